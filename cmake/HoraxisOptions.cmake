@@ -1,0 +1,55 @@
+# Compiler settings shared by every target of the project.
+add_compile_options(-Wall -Wextra)
+if(HORAXIS_WERROR)
+  add_compile_options(-Werror)
+endif()
+# The hour formulas rely on exact IEEE float behaviour.
+add_compile_options(-fno-fast-math)
+
+if(HORAXIS_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+
+if(HORAXIS_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Collects the sources of one folder tree for a layer target; new units are picked up
+# at the next build without touching CMake files.
+function(horaxis_sources out)
+  set(result)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp"
+      "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h")
+    list(APPEND result ${found})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Declares one library of a layer from its folders. A layer without a unit yet is an
+# interface target, so that the layers above can already link it.
+#   horaxis_layer(<name> DIRS <dir>... [EXCLUDE <regex>] [LINKS <target>...])
+function(horaxis_layer name)
+  cmake_parse_arguments(L "" "EXCLUDE" "DIRS;LINKS" ${ARGN})
+  horaxis_sources(srcs ${L_DIRS})
+  if(L_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${L_EXCLUDE}")
+  endif()
+  set(cpp ${srcs})
+  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+  if(cpp)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${L_LINKS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${L_LINKS})
+  endif()
+endfunction()

@@ -1,0 +1,40 @@
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+namespace testsupport {
+
+DossierTemporaire::DossierTemporaire()
+{
+    if (!FDir.isValid())
+        throw std::runtime_error("dossier temporaire impossible à créer");
+}
+
+QString DossierTemporaire::chemin(const QString &nomFichier) const
+{
+    return QDir(FDir.path()).filePath(nomFichier);
+}
+
+QString DossierTemporaire::racine() const
+{
+    return FDir.path();
+}
+
+QByteArray lireOctets(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("lecture impossible: " + chemin.toStdString());
+    return f.readAll();
+}
+
+void ecrireOctets(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(octets) != octets.size())
+        throw std::runtime_error("écriture impossible: " + chemin.toStdString());
+}
+
+} // namespace testsupport
