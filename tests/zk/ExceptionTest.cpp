@@ -1,0 +1,21 @@
+#include "zk/src/Exception.h"
+
+#include <gtest/gtest.h>
+
+TEST(Exception, AssertionPorteLeMessageOuLeMessageParDefaut)
+{
+    EXPECT_NO_THROW(zk::Assert(true));
+    try {
+        zk::Assert(false);
+        FAIL();
+    } catch (const zk::EAssertionFailed &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Echec de l'assertion"));
+    }
+    try {
+        zk::Assert(false, QStringLiteral("aFrequencePanne doit être compris entre 0 et 100"));
+        FAIL();
+    } catch (const zk::Exception &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("aFrequencePanne doit être compris entre 0 et 100"));
+        EXPECT_STREQ(e.what(), "aFrequencePanne doit être compris entre 0 et 100");
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The exceptions of the whole program: a failure carries its French message, as the
+// user will read it. Model code throws them; dialogs at the interface edge show them.
+#include <QString>
+#include <QByteArray>
+#include <exception>
+
+namespace zk {
+
+class Exception : public std::exception
+{
+public:
+    explicit Exception(QString message);
+    const QString &message() const noexcept { return FMessage; }
+    const char *what() const noexcept override { return FUtf8.constData(); }
+
+private:
+    QString FMessage;
+    QByteArray FUtf8;
+};
+
+// A failed precondition: a programming error, not caught by the program.
+class EAssertionFailed : public Exception
+{
+public:
+    explicit EAssertionFailed(const QString &message = QString());
+};
+
+inline constexpr const char *MESSAGE_ECHEC_ASSERTION = "Echec de l'assertion";
+
+// Throws EAssertionFailed with the given message ("Echec de l'assertion" when empty)
+// unless the condition holds.
+void Assert(bool condition, const QString &message = QString());
+
+} // namespace zk
