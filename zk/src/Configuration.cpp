@@ -8,6 +8,11 @@ bool gReadWriteUtiliserDecalageChaine = true;
 QString gVersionLibrairie;
 QString gTitreLibrairie;
 
+int TAILLE_GLYPHES = 32;
+int HAUTEUR_BOUTONS = 32 + 8;
+int LARGEUR_BOUTON_AIDE = 32 + 8;
+int HAUTEUR_PANNEAU_BAS = 32 + 18;
+
 int TAILLE_IMAGE_BOUTON_HTML;
 int TAILLE_ICONE_INFORMATION;
 QString POLICE_BODY;

@@ -1,0 +1,60 @@
+// Cost of tracing a routine, against the same routine untraced, in one run.
+// "off": logging inactive, the case of every run without the trace option: should stay
+// within a few nanoseconds of the baseline. "on": each routine writes two lines to disk.
+#include "zk/src/Start.h"
+#include "zk/src/classes/TMonitoring.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+int gCompteur = 0;
+
+__attribute__((noinline)) void routineSimple()
+{
+    benchmark::DoNotOptimize(++gCompteur);
+}
+
+__attribute__((noinline)) void routineTracee()
+{
+    ZK_TRACE_ROUTINE("TBench.routine");
+    benchmark::DoNotOptimize(++gCompteur);
+}
+
+void BM_SansTrace(benchmark::State &state)
+{
+    for (auto _ : state)
+        routineSimple();
+}
+
+void BM_TraceInactive(benchmark::State &state)
+{
+    QTemporaryDir dossier;
+    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")), false, false,
+                            QString(), false, false, false, QString(), 0, nullptr, true, true, true);
+    zk::VARIABLE_LOGUER = false;
+    for (auto _ : state)
+        routineTracee();
+    zk::VARIABLE_LOGUER = true;
+    zk::libereLibrairie();
+}
+
+void BM_TraceActive(benchmark::State &state)
+{
+    QTemporaryDir dossier;
+    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")), true, false,
+                            QString(), false, false, false, QString(), 1000, nullptr, true, true, true);
+    for (auto _ : state)
+        routineTracee();
+    zk::libereLibrairie();
+}
+
+} // namespace
+
+BENCHMARK(BM_SansTrace);
+BENCHMARK(BM_TraceInactive);
+BENCHMARK(BM_TraceActive);
+BENCHMARK_MAIN();

@@ -1,0 +1,45 @@
+#pragma once
+// What the services and the model ask of the main window. The main window implements
+// these interfaces; tests use tests/support/ServicesFenetrePrincipaleFactice.h.
+#include <QString>
+
+namespace thrx {
+
+// The window message number that the action journal sends when the data change
+// (WM_USER + 3); kept as the name of the queued notice.
+inline constexpr int MESSAGE_DONNEES_MODIFIEES = 1027;
+
+// The progress panel of the main window. Called on the main thread.
+class IEvenementsProgression
+{
+public:
+    virtual ~IEvenementsProgression() = default;
+    // Shows a progress panel of aNombreEtapes steps with the message, unless one is
+    // already shown, and disables the tabs and the menus "Fichier", "Aide" and
+    // "Année scolaire" meanwhile.
+    virtual void I_initialiseProgression(int aNombreEtapes, const QString &aMessageInformations) = 0;
+    // One step further when a panel is shown; nothing otherwise.
+    virtual void I_avancementProgression() = 0;
+    // Removes the panel when one is shown and enables the tabs and menus again.
+    virtual void I_termineProgression() = 0;
+};
+
+class IServicesFenetrePrincipale : public IEvenementsProgression
+{
+public:
+    // The data changed (MESSAGE_DONNEES_MODIFIEES): refresh the status bar. May be
+    // called from any thread; the implementation carries it to the main thread with a
+    // queued call.
+    virtual void onMessageDonneesModifiees() = 0;
+    // Outside viewer mode: stops the running autosave thread if any, then starts a new
+    // one with the current settings.
+    virtual void creerThreadSauvegardeAutomatique() = 0;
+    // Outside viewer mode, when a thread runs: asks it to stop, waits for its end and
+    // forgets it.
+    virtual void tuerThreadSauvegardeAutomatique() = 0;
+    // At start, right after the data file was read, outside viewer mode and when the
+    // start-up settings ask for it: a backup copy of the data file.
+    virtual void sauvegardeFichierDeDonneesExistant() = 0;
+};
+
+} // namespace thrx

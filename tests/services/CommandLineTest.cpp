@@ -1,0 +1,82 @@
+// The command-line options and the stand-in for the main window's services.
+#include "src/classes/CommandLine.h"
+#include "src/classes/ModesFonctionnement.h"
+#include "tests/support/ServicesFenetrePrincipaleFactice.h"
+
+#include <gtest/gtest.h>
+
+using thrx::TCommandLine;
+
+TEST(CommandLine, ReglesDeCoherence)
+{
+    TCommandLine capture;
+    capture.Capture = capture.Numeros = capture.Dev = capture.Actions = true;
+    capture.BaguetteMagique = capture.DonneesCompletes = capture.Visionneuse = true;
+    capture.appliqueReglesCoherence();
+    EXPECT_FALSE(capture.Numeros);
+    EXPECT_FALSE(capture.Dev);
+    EXPECT_FALSE(capture.Actions);
+    EXPECT_FALSE(capture.BaguetteMagique);
+    EXPECT_FALSE(capture.DonneesCompletes);
+    EXPECT_TRUE(capture.Visionneuse); // untouched
+
+    TCommandLine sansLog;
+    sansLog.LoguerChronometrage = sansLog.LoguerChronometrageAPart = sansLog.LoguerCodeSite = true;
+    sansLog.LoguerSeuilChronometrage = 500;
+    sansLog.appliqueReglesCoherence();
+    EXPECT_EQ(sansLog, TCommandLine());
+
+    TCommandLine viaRapporteur;
+    viaRapporteur.Loguer = viaRapporteur.LoguerApiEurekaLog = viaRapporteur.LoguerCodeSiteLiveViewer = true;
+    viaRapporteur.appliqueReglesCoherence();
+    EXPECT_FALSE(viaRapporteur.LoguerCodeSiteLiveViewer);
+    EXPECT_TRUE(viaRapporteur.LoguerApiEurekaLog);
+
+    TCommandLine seuilNegatif;
+    seuilNegatif.Loguer = seuilNegatif.LoguerChronometrage = true;
+    seuilNegatif.LoguerSeuilChronometrage = -5;
+    seuilNegatif.appliqueReglesCoherence();
+    EXPECT_EQ(seuilNegatif.LoguerSeuilChronometrage, 0);
+    EXPECT_TRUE(seuilNegatif.LoguerChronometrage);
+
+    TCommandLine sansChrono;
+    sansChrono.Loguer = sansChrono.LoguerChronometrageAPart = true;
+    sansChrono.LoguerSeuilChronometrage = 200;
+    sansChrono.appliqueReglesCoherence();
+    EXPECT_FALSE(sansChrono.LoguerChronometrageAPart);
+    EXPECT_EQ(sansChrono.LoguerSeuilChronometrage, 0);
+}
+
+TEST(ModesFonctionnement, SeulLeZeroEstUneErreur)
+{
+    EXPECT_FALSE(thrx::estModeNormal(thrx::TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect));
+    EXPECT_TRUE(thrx::estModeNormal(thrx::TModesFonctionnement::tmfNormal));
+    EXPECT_EQ(static_cast<int>(thrx::TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect), 0);
+}
+
+TEST(ServicesFenetrePrincipaleFactice, SuitLesReglesDeLaFenetre)
+{
+    testsupport::ServicesFenetrePrincipaleFactice fenetre;
+    thrx::IServicesFenetrePrincipale &services = fenetre;
+    services.I_avancementProgression(); // no panel: nothing
+    services.I_initialiseProgression(3, QStringLiteral("Création du semainier"));
+    services.I_initialiseProgression(9, QStringLiteral("ignoré")); // one panel at a time
+    services.I_avancementProgression();
+    services.I_avancementProgression();
+    EXPECT_EQ(fenetre.nombreEtapes, 3);
+    EXPECT_EQ(fenetre.etapesFaites, 2);
+    services.I_termineProgression();
+    EXPECT_FALSE(fenetre.progressionAffichee);
+    EXPECT_EQ(fenetre.messagesProgression, QStringList{QStringLiteral("Création du semainier")});
+
+    services.creerThreadSauvegardeAutomatique();
+    services.tuerThreadSauvegardeAutomatique();
+    services.tuerThreadSauvegardeAutomatique();
+    EXPECT_EQ(fenetre.arretsSauvegardeAutomatique, 1);
+
+    testsupport::ServicesFenetrePrincipaleFactice visionneuse(true);
+    visionneuse.creerThreadSauvegardeAutomatique();
+    visionneuse.sauvegardeFichierDeDonneesExistant();
+    EXPECT_FALSE(visionneuse.sauvegardeAutomatiqueActive);
+    EXPECT_EQ(visionneuse.sauvegardesDemarrage, 0);
+}

@@ -1,0 +1,374 @@
+#include "zk/src/classes/TMonitoring.h"
+
+#include "support/TestSupport.h"
+#include "zk/src/Configuration.h"
+#include "zk/src/Exception.h"
+#include "zk/src/Start.h"
+#include "zk/src/classes/THorloge.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+const QDateTime MOMENT(QDate(2026, 12, 12), QTime(13, 30, 5));
+const QString H = QStringLiteral("[12/12/2026 13:30:05] ");
+
+QStringList lignes(const QString &chemin)
+{
+    if (!QFile::exists(chemin))
+        return {};
+    QStringList l = QString::fromUtf8(testsupport::lireOctets(chemin)).split(QLatin1Char('\n'));
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+QStringList horodatees(std::initializer_list<const char16_t *> textes)
+{
+    QStringList l;
+    for (const char16_t *t : textes)
+        l << H + QString::fromUtf16(t);
+    return l;
+}
+
+// A trace log installed as the program's one, in a temporary folder, with a fixed moment
+// and a clock the test moves by hand. Everything global is put back afterwards.
+class Monitoring : public ::testing::Test
+{
+protected:
+    void demarre(bool chronometrer, bool aPart, int limite)
+    {
+        zk::initialiseLibrairie(32, 48, trace, chronometrer, aPart, chronos, false, false, false, QString(), limite,
+                                nullptr, true, true, true);
+        zk::VARIABLE_MONITORING->fixeHorloge([this] { return maintenantMs.load(); });
+    }
+    void TearDown() override
+    {
+        zk::libereLibrairie();
+        zk::VARIABLE_LOGUER = true;
+        zk::fixeDrapeauxLectureEcriture(true, true, true);
+        zk::fixeTaillesGlyphes(32, 48);
+    }
+
+    testsupport::DossierTemporaire dossier;
+    const QString trace = dossier.chemin(QStringLiteral("Horaxis.log"));
+    const QString chronos = dossier.chemin(QStringLiteral("Horaxis_chronos.log"));
+    zk::THorlogeFixee horloge{MOMENT};
+    std::atomic<std::int64_t> maintenantMs{0};
+};
+
+// Three nested routines; the innermost takes exactly the threshold, the middle one 1 ms
+// more, the outer one 1523 ms.
+void troisRoutines(std::atomic<std::int64_t> &ms)
+{
+    ZK_TRACE_ROUTINE("TA.a");
+    {
+        ZK_TRACE_ROUTINE("TB.b");
+        {
+            ZK_TRACE_ROUTINE(u"TC.c");
+            ms += 10;
+        }
+        ms += 1;
+    }
+    ms += 1512;
+}
+
+TEST_F(Monitoring, TroisRoutinesImbriqueesAvecChronometrageDansLeJournal)
+{
+    demarre(true, false, 10);
+    troisRoutines(maintenantMs);
+    EXPECT_EQ(lignes(trace), horodatees({
+                                 u"<<< TA.a",
+                                 u"     <<< TB.b",
+                                 u"          <<< TC.c",
+                                 u"          >>> TC.c",
+                                 u"          [11 ms     ] [TB.b] [CHRONOMETRE]",
+                                 u"     >>> TB.b",
+                                 u"     [1523 ms   ] [TA.a] [CHRONOMETRE]",
+                                 u">>> TA.a",
+                             }));
+    EXPECT_FALSE(QFile::exists(chronos));
+    EXPECT_EQ(zk::VARIABLE_MONITORING->indentation(), 0);
+    EXPECT_EQ(zk::VARIABLE_MONITORING->profondeur(), 0);
+}
+
+TEST_F(Monitoring, ChronometragesAPartVontDansLeJournalDesTemps)
+{
+    demarre(true, true, 10);
+    troisRoutines(maintenantMs);
+    EXPECT_EQ(lignes(trace), horodatees({
+                                 u"<<< TA.a",
+                                 u"     <<< TB.b",
+                                 u"          <<< TC.c",
+                                 u"          >>> TC.c",
+                                 u"     >>> TB.b",
+                                 u">>> TA.a",
+                             }));
+    EXPECT_EQ(lignes(chronos), horodatees({u"[11 ms     ] [TB.b]", u"[1523 ms   ] [TA.a]"}));
+}
+
+TEST_F(Monitoring, DureesLonguesNiCoupeesNiCompletees)
+{
+    demarre(true, true, 0);
+    for (std::int64_t duree : {123456, 1234567, 12345678}) {
+        ZK_TRACE_ROUTINE("T.r");
+        maintenantMs += duree;
+    }
+    EXPECT_EQ(lignes(chronos), horodatees({u"[123456 ms ] [T.r]", u"[1234567 ms] [T.r]", u"[12345678 ms] [T.r]"}));
+}
+
+TEST_F(Monitoring, SansChronometrageNiLigneDeTempsNiJournalDesTemps)
+{
+    demarre(false, true, 0);
+    {
+        ZK_TRACE_ROUTINE("T.r");
+        maintenantMs += 5000;
+    }
+    EXPECT_EQ(lignes(trace), horodatees({u"<<< T.r", u">>> T.r"}));
+    EXPECT_TRUE(lignes(chronos).isEmpty());
+}
+
+void routineQuiEchoue()
+{
+    ZK_TRACE_ROUTINE("T.echoue");
+    ZK_TRACE(u"avant");
+    throw zk::Exception(QStringLiteral("panne"));
+}
+
+TEST_F(Monitoring, LaSortieEstEcriteQuandLaRoutineLeveUneException)
+{
+    demarre(true, false, 100);
+    try {
+        ZK_TRACE_ROUTINE("T.appelant");
+        routineQuiEchoue();
+    } catch (const zk::Exception &) {
+    }
+    {
+        ZK_TRACE_ROUTINE("T.suivante");
+    }
+    EXPECT_EQ(lignes(trace), horodatees({
+                                 u"<<< T.appelant",
+                                 u"     <<< T.echoue",
+                                 u"          avant",
+                                 u"     >>> T.echoue",
+                                 u">>> T.appelant",
+                                 u"<<< T.suivante",
+                                 u">>> T.suivante",
+                             }));
+}
+
+TEST_F(Monitoring, JournalInactifRienNEstEcritNiEvalue)
+{
+    demarre(true, false, -1);
+    zk::VARIABLE_LOGUER = false;
+    int evaluations = 0;
+    auto texte = [&] {
+        ++evaluations;
+        return QStringLiteral("x");
+    };
+    {
+        ZK_TRACE_ROUTINE("T.r");
+        ZK_TRACE(texte());
+        zk::VARIABLE_MONITORING->_in(u"T.s");
+        EXPECT_EQ(zk::VARIABLE_MONITORING->profondeur(), 0);
+        EXPECT_EQ(zk::VARIABLE_MONITORING->indentation(), 0);
+        zk::VARIABLE_MONITORING->_out();
+        zk::VARIABLE_MONITORING->_hr();
+        zk::VARIABLE_MONITORING->_config();
+    }
+    EXPECT_EQ(evaluations, 0);
+    EXPECT_TRUE(lignes(trace).isEmpty());
+}
+
+TEST_F(Monitoring, CouperLeJournalDansUneRoutineRemetQuandMemeLesPiles)
+{
+    demarre(false, false, 0);
+    {
+        ZK_TRACE_ROUTINE("T.r");
+        zk::VARIABLE_LOGUER = false;
+    }
+    zk::VARIABLE_LOGUER = true;
+    EXPECT_EQ(zk::VARIABLE_MONITORING->profondeur(), 0);
+    {
+        ZK_TRACE_ROUTINE("T.s");
+    }
+    EXPECT_EQ(lignes(trace), horodatees({u"<<< T.r", u"<<< T.s", u">>> T.s"}));
+}
+
+TEST_F(Monitoring, SortieSansEntreeEchoueSurUneAssertion)
+{
+    demarre(false, false, 0);
+    EXPECT_THROW(zk::VARIABLE_MONITORING->_out(), zk::EAssertionFailed);
+}
+
+TEST_F(Monitoring, LignesDesOperationsDeSortie)
+{
+    const QLocale localeAvant;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    demarre(false, false, 250);
+    zk::TMonitoring &m = *zk::VARIABLE_MONITORING;
+    m._config();
+    m._in(u"T.r");
+    m._(u"texte");
+    m._(u"réel", 1234.5678);
+    m._(u"entier", qint64(-42));
+    m._(u"taille", 7);
+    m._(u"vrai", true);
+    m._(u"faux", false);
+    m._(u"nom", "valeur");
+    m._(u"ids", QList<qint64>{7, 8, 9});
+    m._(u"noms", QStringList{QStringLiteral("un"), QStringLiteral("deux")});
+    m._objet(static_cast<QObject *>(QCoreApplication::instance()));
+    m._hr();
+    m._out();
+    QLocale::setDefault(localeAvant);
+    EXPECT_EQ(lignes(trace), horodatees({
+                                 u"Limite minimale de temps pour le chronométrage = 250 [CONFIGURATION]",
+                                 u"<<< T.r",
+                                 u"     texte",
+                                 u"     réel = 1234,57",
+                                 u"     entier = -42",
+                                 u"     taille = 7",
+                                 u"     vrai = TRUE",
+                                 u"     faux = FALSE",
+                                 u"     nom = valeur",
+                                 u"     3 id dans la liste ids",
+                                 u"     l[0] = 7",
+                                 u"     l[1] = 8",
+                                 u"     l[2] = 9",
+                                 u"     noms",
+                                 u"     un",
+                                 u"     deux",
+                                 u"     On écrit l'objet QCoreApplication",
+                                 u"",
+                                 u">>> T.r",
+                             }));
+    // The separator line is the stamp, one blank, nothing else.
+    EXPECT_EQ(lignes(trace).at(17), QStringLiteral("[12/12/2026 13:30:05] "));
+}
+
+// Each thread traces its own nested routines; its lines must nest by its own depth, and
+// no line may be cut by another thread's.
+TEST_F(Monitoring, DeuxFilsTracentEnMemeTemps)
+{
+    demarre(true, false, -1);
+    constexpr int TOURS = 300;
+    auto travail = [](const QString &fil) {
+        for (int i = 0; i < TOURS; ++i) {
+            ZK_TRACE_ROUTINE(QString(fil + QStringLiteral(".a")));
+            ZK_TRACE_ROUTINE(QString(fil + QStringLiteral(".b")));
+            ZK_TRACE(fil + QStringLiteral(".ligne"), i);
+        }
+    };
+    std::thread f1(travail, QStringLiteral("F1"));
+    std::thread f2(travail, QStringLiteral("F2"));
+    f1.join();
+    f2.join();
+
+    QStringList attendu;
+    for (int i = 0; i < TOURS; ++i) {
+        attendu << QStringLiteral("<<< %1.a") << QStringLiteral("     <<< %1.b")
+                << QStringLiteral("          %1.ligne = ") + QString::number(i)
+                << QStringLiteral("          [0 ms      ] [%1.b] [CHRONOMETRE]") << QStringLiteral("     >>> %1.b")
+                << QStringLiteral("     [0 ms      ] [%1.a] [CHRONOMETRE]") << QStringLiteral(">>> %1.a");
+    }
+    const QStringList toutes = lignes(trace);
+    ASSERT_EQ(toutes.size(), 2 * attendu.size());
+    for (const QString &fil : {QStringLiteral("F1"), QStringLiteral("F2")}) {
+        QStringList duFil;
+        for (const QString &l : toutes) {
+            ASSERT_TRUE(l.startsWith(H)) << qPrintable(l);
+            if (l.contains(fil))
+                duFil << l.mid(H.size());
+        }
+        QStringList attenduDuFil;
+        for (const QString &l : attendu)
+            attenduDuFil << l.arg(fil);
+        EXPECT_EQ(duFil, attenduDuFil);
+    }
+}
+
+TEST_F(Monitoring, UnNouveauJournalRepartDeZeroSansDerangerLesGardesOuvertes)
+{
+    demarre(false, false, 0);
+    {
+        ZK_TRACE_ROUTINE("T.avant");
+        demarre(false, false, 0);
+        ZK_TRACE_ROUTINE("T.apres");
+        EXPECT_EQ(zk::VARIABLE_MONITORING->profondeur(), 1);
+    }
+    EXPECT_EQ(zk::VARIABLE_MONITORING->profondeur(), 0);
+    EXPECT_EQ(lignes(trace), horodatees({u"<<< T.avant", u"<<< T.apres", u">>> T.apres"}));
+}
+
+TEST_F(Monitoring, UnFichierImpossibleNArretePasLeProgramme)
+{
+    testsupport::ecrireOctets(dossier.chemin(QStringLiteral("fichier")), "x");
+    zk::initialiseLibrairie(32, 48, dossier.chemin(QStringLiteral("fichier/sous/Horaxis.log")), false, false,
+                            QString(), false, false, false, QString(), 0, nullptr, true, true, true);
+    ZK_TRACE_ROUTINE("T.r");
+    ZK_TRACE(u"rien");
+    SUCCEED();
+}
+
+TEST(MonitoringRoutines, Horodatage)
+{
+    EXPECT_EQ(zk::TMonitoring::horodatage(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))),
+              QStringLiteral("02/01/2026 03:04:05"));
+    EXPECT_EQ(zk::TMonitoring::horodatage(QDateTime(QDate(2026, 1, 2), QTime(0, 0))), QStringLiteral("02/01/2026"));
+    EXPECT_EQ(zk::TMonitoring::horodatage(QDateTime(QDate(2026, 1, 2), QTime(0, 0, 0, 1))),
+              QStringLiteral("02/01/2026 00:00:00"));
+}
+
+TEST(MonitoringRoutines, CheminsDesFichiersDansLeDossierDeDonnees)
+{
+    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    EXPECT_EQ(zk::TMonitoring::cheminFichier(QStringLiteral("  "), QStringLiteral(".log")),
+              QDir(donnees).filePath(exe + QStringLiteral(".log")));
+    EXPECT_EQ(zk::TMonitoring::cheminFichier(QString(), QStringLiteral("_chronos.log")),
+              QDir(donnees).filePath(exe + QStringLiteral("_chronos.log")));
+    EXPECT_EQ(zk::TMonitoring::cheminFichier(QStringLiteral("trace.log"), QStringLiteral(".log")),
+              QDir(donnees).filePath(QStringLiteral("trace.log")));
+    EXPECT_EQ(zk::TMonitoring::cheminFichier(QStringLiteral("/var/x/trace.log"), QStringLiteral(".log")),
+              QStringLiteral("/var/x/trace.log"));
+}
+
+TEST(Start, TaillesEtDrapeauxDansLOrdreSignatureInversionDecalage)
+{
+    struct Cas
+    {
+        bool signature, inverser, decalage;
+    };
+    testsupport::DossierTemporaire dossier;
+    for (const Cas c : {Cas{true, false, false}, Cas{false, true, false}, Cas{false, false, true}}) {
+        zk::initialiseLibrairie(24, 40, dossier.chemin(QStringLiteral("t.log")), false, false, QString(), true, true,
+                                true, QString(), 0, nullptr, c.signature, c.inverser, c.decalage);
+        EXPECT_EQ(zk::gReadWriteSignature, c.signature);
+        EXPECT_EQ(zk::gReadWriteInverserChaine, c.inverser);
+        EXPECT_EQ(zk::gReadWriteUtiliserDecalageChaine, c.decalage);
+    }
+    EXPECT_EQ(zk::TAILLE_GLYPHES, 24);
+    EXPECT_EQ(zk::HAUTEUR_BOUTONS, 32);
+    EXPECT_EQ(zk::LARGEUR_BOUTON_AIDE, 32);
+    EXPECT_EQ(zk::HAUTEUR_PANNEAU_BAS, 42);
+    EXPECT_EQ(zk::TAILLE_IMAGE_BOUTON_HTML, 40);
+    ASSERT_NE(zk::VARIABLE_MONITORING, nullptr);
+    zk::libereLibrairie();
+    EXPECT_EQ(zk::VARIABLE_MONITORING, nullptr);
+    zk::fixeDrapeauxLectureEcriture(true, true, true);
+    zk::fixeTaillesGlyphes(32, 48);
+}
+
+} // namespace

@@ -1,0 +1,429 @@
+// The persistence stream at byte level: whole files compared byte for byte, the texts
+// of the primitive values, and the read-time checks of damaged files.
+#include "support/TestSupport.h"
+#include "zk/src/Configuration.h"
+#include "zk/src/DateTime.h"
+#include "zk/src/classes/ErreursFlux.h"
+#include "zk/src/classes/TAleatoire.h"
+#include "zk/src/classes/THorloge.h"
+#include "zk/src/classes/TLowLevelRead.h"
+#include "zk/src/classes/TLowLevelSniffer.h"
+#include "zk/src/classes/TLowLevelWrite.h"
+#include "zk/src/classes/TPanneAleatoire.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+using namespace zk;
+
+namespace {
+
+const QByteArray BOM("\xEF\xBB\xBF", 3);
+
+// Restores the three switches at the end of a test.
+class Interrupteurs
+{
+public:
+    Interrupteurs(bool aSignature, bool aInverser, bool aDecaler)
+    {
+        gReadWriteSignature = aSignature;
+        gReadWriteInverserChaine = aInverser;
+        gReadWriteUtiliserDecalageChaine = aDecaler;
+    }
+    ~Interrupteurs()
+    {
+        gReadWriteSignature = true;
+        gReadWriteInverserChaine = true;
+        gReadWriteUtiliserDecalageChaine = true;
+    }
+};
+
+class NomClasse : public IClassName
+{
+public:
+    explicit NomClasse(QString aNom) : FNom(std::move(aNom)) {}
+    QString ClassName() const override { return FNom; }
+
+private:
+    QString FNom;
+};
+
+QByteArray ecrit(quint8 aDecalage, const std::function<void(TLowLevelWrite &)> &aEcriture)
+{
+    QByteArray octets;
+    {
+        TLowLevelWrite w(octets, aDecalage);
+        aEcriture(w);
+        w.valider();
+    }
+    return octets;
+}
+
+// The record of an ASCII text as the stream stores it with both switches on.
+QByteArray enregistrement(const QByteArray &aTexte, quint8 aDecalage)
+{
+    QByteArray r(1, static_cast<char>(aTexte.size()));
+    for (qsizetype i = aTexte.size() - 1; i >= 0; --i)
+        r += static_cast<char>(aTexte[i] + aDecalage);
+    return r;
+}
+
+TDateTime dateHeure(int a, int m, int j, int h = 0, int mn = 0, int s = 0)
+{
+    return enTDateTime(QDate(a, m, j), QTime(h, mn, s));
+}
+
+QString messageDe(const std::function<void()> &aAction)
+{
+    try {
+        aAction();
+    } catch (const Exception &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+QString lecture(const char *aMethode)
+{
+    return QString::fromUtf8("Erreur de lecture de flux dans la méthode %1").arg(QLatin1String(aMethode));
+}
+
+QString ecriture(const char *aMethode)
+{
+    return QString::fromUtf8("Erreur d'écriture de flux dans la méthode %1").arg(QLatin1String(aMethode));
+}
+
+struct CasFichier
+{
+    const char *nom;
+    quint8 decalage;
+    std::function<void(TLowLevelWrite &)> ecriture;
+    QByteArray attendu; // after the byte-order mark
+};
+
+} // namespace
+
+TEST(Stream, FichiersOctetParOctet)
+{
+    const float unDixieme = 0.1f;
+    const CasFichier cas[] = {
+        {"Integer 42", 3, [](TLowLevelWrite &w) { w.WriteInteger(42); }, QByteArray("\x02\x35\x37", 3)},
+        {"chaine vide", 7, [](TLowLevelWrite &w) { w.WriteString(QString()); }, QByteArray(1, '\0')},
+        {"trois lettres", 1, [](TLowLevelWrite &w) { w.WriteString(QStringLiteral("abc")); }, QByteArray("\x03" "dcb")},
+        {"unite enroulee", 5, [](TLowLevelWrite &w) { w.WriteString(QString(QChar(0xFFFF))); }, QByteArray("\x01\x04", 2)},
+        {"Int64 minimum", 0, [](TLowLevelWrite &w) { w.WriteInteger(std::numeric_limits<qint64>::min()); },
+         enregistrement("-9223372036854775808", 0)},
+        {"Float 0.1", 0, [&](TLowLevelWrite &w) { w.WriteFloat(unDixieme); }, enregistrement("0,100000001490116", 0)},
+        {"Float 7.5", 2, [](TLowLevelWrite &w) { w.WriteFloat(7.5f); }, enregistrement("7,5", 2)},
+        {"DateTime minuit", 0, [](TLowLevelWrite &w) { w.WriteDateTime(dateHeure(2024, 9, 7)); },
+         enregistrement("07/09/2024", 0)},
+        {"DateTime 08:30", 0, [](TLowLevelWrite &w) { w.WriteDateTime(dateHeure(2024, 9, 7, 8, 30)); },
+         enregistrement("07/09/2024 08:30:00", 0)},
+        {"Date d'une date-heure", 0, [](TLowLevelWrite &w) { w.WriteDate(dateHeure(2024, 9, 7, 8, 30)); },
+         enregistrement("07/09/2024", 0)},
+        {"Booleens", 0, [](TLowLevelWrite &w) { w.WriteBoolean(true); w.WriteBoolean(false); },
+         enregistrement("-1", 0) + enregistrement("0", 0)},
+        {"liste vide", 4, [](TLowLevelWrite &w) { w.WriteStrings({}); }, enregistrement("0", 4)},
+        {"liste d'ids", 0, [](TLowLevelWrite &w) { w.WriteListeIdentifiants({7, -12}); },
+         enregistrement("2", 0) + enregistrement("7", 0) + enregistrement("-12", 0)},
+        {"accent sur deux octets", 0, [](TLowLevelWrite &w) { w.WriteString(QString::fromUtf8("é")); },
+         QByteArray("\x01\xC3\xA9", 3)},
+        {"longueur sur deux octets", 0, [](TLowLevelWrite &w) { w.WriteString(QString(200, QLatin1Char('x'))); },
+         QByteArray("\xC3\x88", 2) + QByteArray(200, 'x')},
+    };
+    for (const CasFichier &c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(ecrit(c.decalage, c.ecriture), BOM + c.attendu);
+    }
+}
+
+TEST(Stream, FichierSurDisqueIdentiqueALaMemoire)
+{
+    testsupport::DossierTemporaire dossier;
+    const QString chemin = dossier.chemin(QStringLiteral("quarante-deux.bin"));
+    {
+        TLowLevelWrite w(chemin, 3);
+        w.WriteInteger(42);
+        w.valider();
+    }
+    EXPECT_EQ(testsupport::lireOctets(chemin), BOM + QByteArray("\x02\x35\x37", 3));
+    TLowLevelRead r(chemin, 3);
+    EXPECT_EQ(r.ReadInteger(), 42);
+}
+
+TEST(Stream, RelectureDesValeurs)
+{
+    const QString texte = QString::fromUtf8("Élève\n\0 ① ligne", 18) + QChar(0xFFFF) + QChar(0xFFFA);
+    const QByteArray octets = ecrit(200, [&](TLowLevelWrite &w) {
+        w.WriteString(texte);
+        w.WriteInteger(std::numeric_limits<qint64>::min());
+        w.WriteInteger(std::numeric_limits<qint64>::max());
+        w.WriteFloat(0.1f);
+        w.WriteFloat(-3.25e-7f);
+        w.WriteFloat(std::numeric_limits<float>::max());
+        w.WriteDateTime(dateHeure(2024, 9, 7, 8, 30, 15));
+        w.WriteDateTime(dateHeure(70, 9, 27));
+        w.WriteDate(dateHeure(2024, 9, 7, 23, 59, 59));
+        w.WriteStrings({QStringLiteral("un"), QString(), QStringLiteral("trois")});
+        w.WriteListeIdentifiants({1, 99999999999LL});
+    });
+    TLowLevelRead r(octets, 200);
+    EXPECT_EQ(r.ReadString(), texte);
+    EXPECT_EQ(r.ReadInteger(), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(r.ReadInteger(), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(r.ReadFloat(), 0.1f);
+    EXPECT_EQ(r.ReadFloat(), -3.25e-7f);
+    EXPECT_EQ(r.ReadFloat(), std::numeric_limits<float>::max());
+    EXPECT_EQ(r.ReadDateTime(), dateHeure(2024, 9, 7, 8, 30, 15));
+    EXPECT_EQ(r.ReadDateTime(), dateHeure(70, 9, 27));
+    EXPECT_EQ(r.ReadDate(), dateHeure(2024, 9, 7));
+    EXPECT_EQ(r.ReadStrings(), QStringList({QStringLiteral("un"), QString(), QStringLiteral("trois")}));
+    EXPECT_EQ(r.ReadListeIdentifiants(), TListeIdentifiants({1, 99999999999LL}));
+    EXPECT_EQ(r.octetsRestants(), 0);
+    EXPECT_EQ(messageDe([&] { r.ReadInteger(); }), lecture("ReadInteger"));
+}
+
+TEST(Stream, AutreDecalageDonneDAutresLettresSansEchec)
+{
+    const QByteArray octets = ecrit(1, [](TLowLevelWrite &w) { w.WriteString(QStringLiteral("abc")); });
+    EXPECT_EQ(TLowLevelRead(octets, 1).ReadString(), QStringLiteral("abc"));
+    EXPECT_EQ(TLowLevelRead(octets, 2).ReadString(), QStringLiteral("`ab"));
+}
+
+TEST(Stream, InterrupteursCoupes)
+{
+    Interrupteurs i(true, false, false);
+    const QByteArray octets = ecrit(9, [](TLowLevelWrite &w) { w.WriteString(QStringLiteral("abc")); });
+    EXPECT_EQ(octets, BOM + QByteArray("\x03" "abc"));
+    EXPECT_EQ(TLowLevelRead(octets, 9).ReadString(), QStringLiteral("abc"));
+}
+
+TEST(Stream, TextesDesFloats)
+{
+    const struct
+    {
+        float valeur;
+        const char *texte;
+    } cas[] = {
+        {0.0f, "0"},          {-0.0f, "0"},     {7.5f, "7,5"},    {-2.0f, "-2"},
+        {123456.0f, "123456"}, {0.5f, "0,5"},   {0.25f, "0,25"},  {1e20f, "1,00000002004088E20"},
+        {std::ldexp(1.0f, 50), "1,12589990684262E15"},           {std::ldexp(1.0f, 40), "1099511627776"},
+        {0.0001f, "9,99999974737875E-5"},        {0.0078125f, "0,0078125"},
+        {std::numeric_limits<float>::infinity(), "INF"},         {-std::numeric_limits<float>::infinity(), "-INF"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(TLowLevelWrite::texteFloat(c.valeur), QLatin1String(c.texte));
+        const auto relu = TLowLevelRead::texteVersFloat(QString::fromLatin1(c.texte));
+        ASSERT_TRUE(relu.has_value());
+        EXPECT_EQ(*relu, c.valeur);
+    }
+    EXPECT_TRUE(std::isnan(*TLowLevelRead::texteVersFloat(TLowLevelWrite::texteFloat(std::nanf("")))));
+}
+
+TEST(Stream, LectureDesNombresAvecVirguleOuPoint)
+{
+    EXPECT_EQ(TLowLevelRead::texteVersFloat(u"2,5"), 2.5f);
+    EXPECT_EQ(TLowLevelRead::texteVersFloat(u"2.5"), 2.5f);
+    EXPECT_EQ(TLowLevelRead::texteVersFloat(u"-1,5E3"), -1500.0f);
+    for (const char16_t *faux : {u"", u"2,5,1", u"1e", u"abc", u"1E40", u",", u"2 5", u"0x10"}) {
+        SCOPED_TRACE(QString::fromUtf16(faux).toStdString());
+        EXPECT_FALSE(TLowLevelRead::texteVersFloat(faux).has_value());
+    }
+}
+
+TEST(Stream, LecturesDesBooleens)
+{
+    const struct
+    {
+        const char *texte;
+        int attendu; // 1 true, 0 false, -1 failure
+    } cas[] = {
+        {"-1", 1}, {"1", 1},     {"2,5", 1},   {"2.5", 1},  {"TRUE", 1}, {"true", 1},
+        {"0", 0},  {"false", 0}, {"FALSE", 0}, {"0,0", 0},  {"oui", -1}, {"", -1},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.texte);
+        const QByteArray octets = ecrit(11, [&](TLowLevelWrite &w) { w.WriteString(QString::fromLatin1(c.texte)); });
+        TLowLevelRead r(octets, 11);
+        if (c.attendu < 0)
+            EXPECT_EQ(messageDe([&] { r.ReadBoolean(); }), lecture("ReadBoolean"));
+        else
+            EXPECT_EQ(r.ReadBoolean(), c.attendu == 1);
+    }
+}
+
+TEST(Stream, SignatureIncorrecte)
+{
+    const QByteArray octets = ecrit(0, [](TLowLevelWrite &w) { w.WriteSignature(NomClasse(QStringLiteral("TEquipe"))); });
+    EXPECT_EQ(TLowLevelRead(octets, 0).ReadSignature(NomClasse(QStringLiteral("TEquipe"))), QStringLiteral("TEquipe"));
+    TLowLevelRead r(octets, 0);
+    EXPECT_EQ(messageDe([&] { r.ReadSignature(NomClasse(QStringLiteral("TListeContrats"))); }),
+              QStringLiteral("Signature de flux incorrecte dans la classe TListeContrats"));
+}
+
+TEST(Stream, FichierNeContenantQueLaMarque)
+{
+    testsupport::DossierTemporaire dossier;
+    const QString chemin = dossier.chemin(QStringLiteral("bom.bin"));
+    testsupport::ecrireOctets(chemin, BOM);
+    EXPECT_EQ(messageDe([&] { TLowLevelRead(chemin, 0).ReadInteger(); }), lecture("ReadInteger"));
+    EXPECT_EQ(messageDe([&] { TLowLevelRead(chemin, 0).ReadSignature(NomClasse(QStringLiteral("TEquipe"))); }),
+              QStringLiteral("Signature de flux incorrecte dans la classe TEquipe"));
+}
+
+TEST(Stream, CodagesSelonLaMarque)
+{
+    const struct
+    {
+        const char *nom;
+        QByteArray octets;
+    } cas[] = {
+        {"UTF-8 sans marque", QByteArray("\x02\x35\x37", 3)},
+        {"UTF-16 LE", QByteArray("\xFF\xFE\x02\x00\x35\x00\x37\x00", 8)},
+        {"UTF-16 BE", QByteArray("\xFE\xFF\x00\x02\x00\x35\x00\x37", 8)},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TLowLevelRead r(c.octets, 3);
+        EXPECT_EQ(r.ReadInteger(), 42);
+        EXPECT_EQ(messageDe([&] { r.ReadString(); }), lecture("ReadString"));
+    }
+}
+
+TEST(Stream, EnregistrementsEndommagesRefusesALaLecture)
+{
+    const struct
+    {
+        const char *nom;
+        QByteArray octets; // after the byte-order mark
+        std::function<void(TLowLevelRead &)> lecture;
+        const char *methode;
+    } cas[] = {
+        {"longueur au-dela du fichier", QByteArray("\x05" "ab"), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
+        {"longueur enorme", QByteArray("\xEF\xBF\xBD" "a"), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
+        {"UTF-8 invalide", QByteArray("\x02\xC3\x28", 3), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
+        {"forme trop longue", QByteArray("\x01\xC0\x80", 3), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
+        {"surrogate code en UTF-8", QByteArray("\x01\xED\xA0\x80", 4), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
+        {"paire coupee par la longueur", QByteArray("\x01\xF0\x9F\x98\x80", 5), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
+        {"sequence tronquee", QByteArray("\x01\xE2\x82", 3), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
+        {"Integer trop grand", enregistrement("9223372036854775808", 0), [](TLowLevelRead &r) { r.ReadInteger(); }, "ReadInteger"},
+        {"Integer non numerique", enregistrement("4 2", 0), [](TLowLevelRead &r) { r.ReadInteger(); }, "ReadInteger"},
+        {"Integer vide", QByteArray(1, '\0'), [](TLowLevelRead &r) { r.ReadInteger(); }, "ReadInteger"},
+        {"date inexistante", enregistrement("31/02/2024", 0), [](TLowLevelRead &r) { r.ReadDate(); }, "ReadDate"},
+        {"mois 13", enregistrement("01/13/2024", 0), [](TLowLevelRead &r) { r.ReadDateTime(); }, "ReadDateTime"},
+        {"heure 25", enregistrement("01/12/2024 25:00:00", 0), [](TLowLevelRead &r) { r.ReadDateTime(); }, "ReadDateTime"},
+        {"date avec heure", enregistrement("01/12/2024 08:00:00", 0), [](TLowLevelRead &r) { r.ReadDate(); }, "ReadDate"},
+        {"Float trop grand", enregistrement("1E39", 0), [](TLowLevelRead &r) { r.ReadFloat(); }, "ReadFloat"},
+        {"compte de chaines enorme", enregistrement("1000000000000", 0), [](TLowLevelRead &r) { r.ReadStrings(); }, "ReadStrings"},
+        {"compte de chaines negatif", enregistrement("-1", 0), [](TLowLevelRead &r) { r.ReadStrings(); }, "ReadStrings"},
+        {"compte d'ids enorme", enregistrement("999999", 0) + enregistrement("1", 0),
+         [](TLowLevelRead &r) { r.ReadListeIdentifiants(); }, "ReadListeIdentifiants"},
+        {"chaine manquante dans une liste", enregistrement("2", 0) + enregistrement("a", 0),
+         [](TLowLevelRead &r) { r.ReadStrings(); }, "ReadString"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TLowLevelRead r(BOM + c.octets, 0);
+        EXPECT_EQ(messageDe([&] { c.lecture(r); }), lecture(c.methode));
+    }
+}
+
+TEST(Stream, PaireHorsPlanDeBaseSansInversion)
+{
+    Interrupteurs i(true, false, false);
+    const QString emoji = QString::fromUtf8("a\xF0\x9F\x98\x80z");
+    const QByteArray octets = ecrit(0, [&](TLowLevelWrite &w) { w.WriteString(emoji); });
+    EXPECT_EQ(octets, BOM + QByteArray("\x04" "a\xF0\x9F\x98\x80z"));
+    EXPECT_EQ(TLowLevelRead(octets, 0).ReadString(), emoji);
+}
+
+TEST(Stream, TexteNonTransportableRefuse)
+{
+    const QString horsPlan = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct
+    {
+        const char *nom;
+        QString texte;
+        quint8 decalage;
+    } cas[] = {
+        {"plus de 65535 unites", QString(65536, QLatin1Char('a')), 0},
+        {"longueur dans D800..DFFF", QString(0xD800, QLatin1Char('a')), 0},
+        {"surrogate isole", QString(QChar(0xDC00)), 0},
+        {"unite stockee dans D800..DFFF", QString(QChar(0xD7FF)), 1},
+        {"hors plan de base avec inversion", horsPlan, 0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QByteArray octets;
+        {
+            TLowLevelWrite w(octets, c.decalage);
+            EXPECT_EQ(messageDe([&] { w.WriteString(c.texte); }), ecriture("WriteString"));
+            // Nothing of the refused record is written; the writer goes on.
+            w.WriteString(QStringLiteral("ok"));
+            w.valider();
+        }
+        EXPECT_EQ(TLowLevelRead(octets, c.decalage).ReadString(), QStringLiteral("ok"));
+    }
+    QByteArray octets;
+    TLowLevelWrite w(octets, 0);
+    EXPECT_EQ(messageDe([&] { w.WriteDate(std::nan("")); }), ecriture("WriteDate"));
+    EXPECT_EQ(messageDe([&] { w.WriteDateTime(1e12); }), ecriture("WriteDateTime"));
+    // Before the epoch the fraction still counts forwards from midnight.
+    EXPECT_EQ(TLowLevelWrite::texteDate(-1.25), QStringLiteral("29/12/1899"));
+    EXPECT_EQ(TLowLevelWrite::texteDateTime(-1.25), QStringLiteral("29/12/1899 06:00:00"));
+}
+
+TEST(Stream, TraceDeLecture)
+{
+    testsupport::DossierTemporaire dossier;
+    const QString trace = dossier.chemin(QStringLiteral("sniffer.log"));
+    const THorlogeFixee horloge(QDateTime(QDate(2024, 9, 7), QTime(8, 30)));
+    {
+        TLowLevelSniffer sniffer(trace);
+        const QByteArray octets = ecrit(2, [](TLowLevelWrite &w) { w.WriteString(QStringLiteral("abc")); });
+        TLowLevelRead r(octets, 2, &sniffer);
+        EXPECT_EQ(r.ReadString(), QStringLiteral("abc"));
+    }
+    const QString attendu = QString::fromUtf8("[07/09/2024 08:30:00] On va lire 3 caractère(s)\n"
+                                              "[07/09/2024 08:30:00] On a lu \"abc\"\n");
+    EXPECT_EQ(QString::fromUtf8(testsupport::lireOctets(trace)), attendu);
+}
+
+TEST(Stream, PanneAleatoire)
+{
+    EXPECT_THROW(TPanneAleatoire(101, 0, 1), EAssertionFailed);
+    EXPECT_EQ(messageDe([] { TPanneAleatoire(50, 3, 3); }),
+              QString::fromUtf8("aValeurMin doit être strictement inféfieure à aValeurMax"));
+
+    TPanneAleatoire jamais(0, 0, 10);
+    TPanneAleatoire toujours(100, 0, 10);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_FALSE(jamais.enPanne());
+        EXPECT_TRUE(toujours.enPanne());
+        const qint32 v = toujours.valeurAleatoire();
+        EXPECT_GE(v, -1);
+        EXPECT_LE(v, 10);
+    }
+
+    // Same seed, same faults; a length replaced by a negative value fails the read.
+    const QByteArray octets = ecrit(0, [](TLowLevelWrite &w) { for (int i = 0; i < 50; ++i) w.WriteString(QStringLiteral("x")); });
+    auto tirage = [&] {
+        TAleatoire::fixeGraine(1234);
+        TPanneAleatoire panne(30, -5, -1);
+        TLowLevelRead r(octets, 0, nullptr, &panne);
+        int lus = 0;
+        try {
+            for (; lus < 50; ++lus)
+                r.ReadString();
+        } catch (const EErreurLectureFlux &) {
+        }
+        return lus;
+    };
+    const int premier = tirage();
+    EXPECT_LT(premier, 50);
+    EXPECT_EQ(tirage(), premier);
+}

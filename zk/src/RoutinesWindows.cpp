@@ -1,0 +1,148 @@
+#include "zk/src/RoutinesWindows.h"
+
+#include "zk/BuildInfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace zk {
+
+namespace {
+
+QString avecSeparateurFinal(const QString &aDossier)
+{
+    if (aDossier.isEmpty() || aDossier.endsWith(QLatin1Char('/')))
+        return aDossier;
+    return aDossier + QLatin1Char('/');
+}
+
+QString emplacement(QStandardPaths::StandardLocation aEmplacement)
+{
+    return avecSeparateurFinal(QStandardPaths::writableLocation(aEmplacement));
+}
+
+QString cheminExecutable()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+} // namespace
+
+QString renvoieDossierTelechargements()
+{
+    return emplacement(QStandardPaths::DownloadLocation);
+}
+
+QString renvoieDossierWindows()
+{
+    return qEnvironmentVariable("WINDIR");
+}
+
+QString renvoieDossierBureau()
+{
+    return emplacement(QStandardPaths::DesktopLocation);
+}
+
+QString renvoieDossierDocuments()
+{
+    return emplacement(QStandardPaths::DocumentsLocation);
+}
+
+QString renvoieDossierTemporaire()
+{
+    const QString canonique = QDir(QDir::tempPath()).canonicalPath();
+    return avecSeparateurFinal(canonique.isEmpty() ? QDir::tempPath() : canonique);
+}
+
+QString renvoieDossierProgrammes()
+{
+    return QStringLiteral("/usr/");
+}
+
+QString renvoieDossierDonneesApplication()
+{
+    return emplacement(QStandardPaths::GenericDataLocation);
+}
+
+QString renvoieDossierExecutable()
+{
+    return avecSeparateurFinal(QFileInfo(cheminExecutable()).absolutePath());
+}
+
+QString renvoieVersionFichier(const QString &aFichier, bool aAvecBuild)
+{
+    if (!aFichier.isEmpty()
+        && QFileInfo(aFichier).canonicalFilePath() != QFileInfo(cheminExecutable()).canonicalFilePath())
+        return QString();
+    QString version = QStringLiteral("%1.%2.%3")
+                          .arg(buildinfo::versionMajeure)
+                          .arg(buildinfo::versionMineure)
+                          .arg(buildinfo::versionPatch);
+    if (aAvecBuild)
+        version += QStringLiteral(".0");
+    return version;
+}
+
+TVerrouFichier::TVerrouFichier(QString aChemin) : FChemin(std::move(aChemin))
+{
+    const QByteArray chemin = QFile::encodeName(FChemin);
+    FDescripteur = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (FDescripteur < 0)
+        return;
+    int resultat;
+    do {
+        resultat = ::flock(FDescripteur, LOCK_EX | LOCK_NB);
+    } while (resultat != 0 && errno == EINTR);
+    FAcquis = resultat == 0;
+}
+
+TVerrouFichier::~TVerrouFichier()
+{
+    if (FDescripteur >= 0)
+        ::close(FDescripteur); // releases the lock
+}
+
+std::unique_ptr<TVerrouFichier> creeMutex(const QString &aNom)
+{
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dossier.isEmpty())
+        dossier = QDir::tempPath();
+    return std::make_unique<TVerrouFichier>(avecSeparateurFinal(dossier) + aNom + QStringLiteral(".lock"));
+}
+
+TCommandeRedemarrage renvoieCommandeRedemarrage(const QString &aExecutable, const QStringList &aArguments)
+{
+    TCommandeRedemarrage commande;
+    commande.programme = QStringLiteral("/bin/sh");
+    commande.arguments = {QStringLiteral("-c"), QStringLiteral("sleep 3; exec \"$0\" \"$@\""), aExecutable};
+    commande.arguments += aArguments;
+    return commande;
+}
+
+bool redemarreProgramme()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (application == nullptr)
+        return false;
+    const TCommandeRedemarrage commande =
+        renvoieCommandeRedemarrage(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    QCoreApplication::processEvents();
+    if (!QProcess::startDetached(commande.programme, commande.arguments, QDir::tempPath()))
+        return false;
+    QCoreApplication::processEvents();
+    QCoreApplication::quit();
+    return true;
+}
+
+} // namespace zk

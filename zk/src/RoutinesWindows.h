@@ -1,0 +1,68 @@
+#pragma once
+// Platform routines: the user's usual folders, the single-instance lock, the program's
+// version and its restart. Folders end with a "/" unless said otherwise.
+// Opening files, folders and web pages with the desktop lives in zk/src/gui/RoutinesShell.h.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace zk {
+
+QString renvoieDossierTelechargements();
+// Empty on this platform: there is no system folder variable.
+QString renvoieDossierWindows();
+QString renvoieDossierBureau();
+QString renvoieDossierDocuments();
+// The temporary folder, symbolic links resolved.
+QString renvoieDossierTemporaire();
+QString renvoieDossierProgrammes();
+// The user's application-data folder (~/.local/share/); "/" appended only when the
+// path is not empty.
+QString renvoieDossierDonneesApplication();
+QString renvoieDossierExecutable();
+
+// "major.minor.patch[.build]" of the running program (the version set at build time)
+// when aFichier is empty or names the running executable; empty for any other file,
+// which carries no version here.
+QString renvoieVersionFichier(const QString &aFichier, bool aAvecBuild);
+
+// An exclusive lock (flock) held on a file for as long as the object lives. A file
+// left behind by a crashed run holds no lock. The file is not removed on release.
+class TVerrouFichier
+{
+public:
+    explicit TVerrouFichier(QString aChemin);
+    ~TVerrouFichier();
+    TVerrouFichier(const TVerrouFichier &) = delete;
+    TVerrouFichier &operator=(const TVerrouFichier &) = delete;
+
+    // True when this object holds the lock; false when another live holder has it or
+    // the file cannot be opened.
+    bool estAcquis() const { return FAcquis; }
+    const QString &chemin() const { return FChemin; }
+
+private:
+    QString FChemin;
+    int FDescripteur = -1;
+    bool FAcquis = false;
+};
+
+// The program-wide named lock ("MutexHoraxis"): a lock on a file of that name in the
+// user's runtime folder, to keep for the whole run.
+std::unique_ptr<TVerrouFichier> creeMutex(const QString &aNom);
+
+// What restarting runs: a shell that waits three seconds, then starts the program
+// again with the same arguments (passed as positional parameters, never interpolated).
+struct TCommandeRedemarrage
+{
+    QString programme;
+    QStringList arguments;
+};
+TCommandeRedemarrage renvoieCommandeRedemarrage(const QString &aExecutable, const QStringList &aArguments);
+
+// Starts the program again after a three-second wait (same arguments), then asks the
+// application to quit. Writes no script. Returns false, and does not quit, when the
+// new process could not be started.
+bool redemarreProgramme();
+
+} // namespace zk

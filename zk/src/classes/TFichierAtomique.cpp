@@ -1,0 +1,136 @@
+#include "zk/src/classes/TFichierAtomique.h"
+
+#include "zk/src/Exception.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zk {
+
+namespace {
+
+QString messageSysteme(int aErreur)
+{
+    return QString::fromLocal8Bit(std::strerror(aErreur));
+}
+
+[[noreturn]] void echec(const QString &aFichier, int aErreur)
+{
+    throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\" : %2").arg(aFichier, messageSysteme(aErreur)));
+}
+
+int ouvre(const QByteArray &aChemin, int aDrapeaux, mode_t aMode = 0)
+{
+    int fd;
+    do {
+        fd = ::open(aChemin.constData(), aDrapeaux | O_CLOEXEC, aMode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+} // namespace
+
+TFichierAtomique::TFichierAtomique(const QString &aCible)
+    : FCible(aCible)
+{
+    const QFileInfo info(aCible);
+    const QString dossier = info.absolutePath();
+    // A hidden name in the same folder, so that the rename stays on one file system.
+    for (int essai = 0; essai < 16 && FDescripteur < 0; ++essai) {
+        const QString nom = QStringLiteral("%1/.%2.%3.tmp")
+                                .arg(dossier, info.fileName())
+                                .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+        FDescripteur = ouvre(QFile::encodeName(nom), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (FDescripteur >= 0)
+            FTemporaire = nom;
+        else if (errno != EEXIST)
+            echec(aCible, errno);
+    }
+    if (FDescripteur < 0)
+        echec(aCible, EEXIST);
+    // The new file keeps the permissions of the one it replaces.
+    struct stat etat;
+    if (::stat(QFile::encodeName(aCible).constData(), &etat) == 0)
+        (void)::fchmod(FDescripteur, etat.st_mode & 07777);
+}
+
+TFichierAtomique::~TFichierAtomique()
+{
+    abandonner();
+}
+
+void TFichierAtomique::ecrire(const char *aDonnees, qint64 aTaille)
+{
+    if (FDescripteur < 0)
+        throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\" : fichier fermé").arg(FCible));
+    while (aTaille > 0) {
+        const ssize_t n = ::write(FDescripteur, aDonnees, static_cast<size_t>(aTaille));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            echec(FCible, errno);
+        }
+        aDonnees += n;
+        aTaille -= n;
+    }
+}
+
+void TFichierAtomique::valider()
+{
+    if (FDescripteur < 0)
+        throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\" : fichier fermé").arg(FCible));
+    try {
+        // A failed sync is a failed save: the data may not be on disk.
+        if (::fsync(FDescripteur) != 0)
+            echec(FCible, errno);
+        const int fd = FDescripteur;
+        FDescripteur = -1;
+        if (::close(fd) != 0)
+            echec(FCible, errno);
+        if (::rename(QFile::encodeName(FTemporaire).constData(), QFile::encodeName(FCible).constData()) != 0)
+            echec(FCible, errno);
+        FTemporaire.clear();
+        FValide = true;
+    } catch (...) {
+        abandonner();
+        throw;
+    }
+    // The rename itself must survive a power cut: sync the folder. The new file is in
+    // place by now, so a failure here is reported but changes nothing on disk.
+    const int dossier = ouvre(QFile::encodeName(QFileInfo(FCible).absolutePath()), O_RDONLY | O_DIRECTORY);
+    if (dossier < 0)
+        echec(FCible, errno);
+    const int resultat = ::fsync(dossier);
+    const int erreur = errno;
+    ::close(dossier);
+    if (resultat != 0 && erreur != EINVAL) // EINVAL: the file system cannot sync folders
+        echec(FCible, erreur);
+}
+
+void TFichierAtomique::abandonner()
+{
+    if (FDescripteur >= 0) {
+        ::close(FDescripteur);
+        FDescripteur = -1;
+    }
+    if (!FTemporaire.isEmpty()) {
+        ::unlink(QFile::encodeName(FTemporaire).constData());
+        FTemporaire.clear();
+    }
+}
+
+void TFichierAtomique::ecrireFichier(const QString &aCible, const QByteArray &aOctets)
+{
+    TFichierAtomique fichier(aCible);
+    fichier.ecrire(aOctets);
+    fichier.valider();
+}
+
+} // namespace zk

@@ -1,0 +1,535 @@
+#include "zk/src/classes/TLowLevelRead.h"
+
+#include "zk/src/Configuration.h"
+#include "zk/src/classes/ErreursFlux.h"
+#include "zk/src/classes/TLowLevelSniffer.h"
+#include "zk/src/classes/TPanneAleatoire.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace zk {
+
+namespace {
+
+// Raised inside a primitive; the primitive turns it into its own failure.
+struct EEnregistrementIllisible
+{
+};
+
+[[noreturn]] void illisible()
+{
+    throw EEnregistrementIllisible{};
+}
+
+inline bool estBlanc(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QStringView sansBlancs(QStringView t)
+{
+    while (!t.isEmpty() && estBlanc(t.front().unicode()))
+        t = t.mid(1);
+    while (!t.isEmpty() && estBlanc(t.back().unicode()))
+        t.chop(1);
+    return t;
+}
+
+// A decimal number with "," or "." as separator and an optional exponent, parsed
+// without regard to the process's locale.
+std::optional<double> texteVersNombre(QStringView aTexte)
+{
+    const QStringView t = sansBlancs(aTexte);
+    if (t.isEmpty() || t.size() > 512)
+        return std::nullopt;
+    char tampon[520];
+    qsizetype n = 0;
+    qsizetype i = 0;
+    if (t[i] == u'+' || t[i] == u'-') {
+        if (t[i] == u'-')
+            tampon[n++] = '-';
+        ++i;
+    }
+    int chiffres = 0;
+    bool separateur = false;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            tampon[n++] = static_cast<char>(c);
+            ++chiffres;
+        } else if ((c == u',' || c == u'.') && !separateur) {
+            tampon[n++] = '.';
+            separateur = true;
+        } else {
+            break;
+        }
+    }
+    if (chiffres == 0)
+        return std::nullopt;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        tampon[n++] = 'e';
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            tampon[n++] = static_cast<char>(t[i++].unicode());
+        int chiffresExposant = 0;
+        for (; i < t.size() && t[i] >= u'0' && t[i] <= u'9'; ++i, ++chiffresExposant)
+            tampon[n++] = static_cast<char>(t[i].unicode());
+        if (chiffresExposant == 0)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    double valeur = 0;
+    const auto r = std::from_chars(tampon, tampon + n, valeur);
+    if (r.ec != std::errc() || r.ptr != tampon + n || !std::isfinite(valeur))
+        return std::nullopt;
+    return valeur;
+}
+
+// Reads 1 to aMax digits at aTexte[i]; answers -1 when there is none.
+int lireNombre(QStringView aTexte, qsizetype &i, int aMax)
+{
+    int valeur = 0;
+    int n = 0;
+    while (i < aTexte.size() && n < aMax && aTexte[i] >= u'0' && aTexte[i] <= u'9') {
+        valeur = valeur * 10 + (aTexte[i].unicode() - u'0');
+        ++i;
+        ++n;
+    }
+    return n == 0 ? -1 : valeur;
+}
+
+bool lireCaractere(QStringView aTexte, qsizetype &i, char16_t c)
+{
+    if (i < aTexte.size() && aTexte[i] == c) {
+        ++i;
+        return true;
+    }
+    return false;
+}
+
+// "dd/MM/yyyy" at the start of aTexte; i is left after it.
+std::optional<QDate> lireDate(QStringView aTexte, qsizetype &i)
+{
+    const int jour = lireNombre(aTexte, i, 2);
+    if (jour < 0 || !lireCaractere(aTexte, i, u'/'))
+        return std::nullopt;
+    const int mois = lireNombre(aTexte, i, 2);
+    if (mois < 0 || !lireCaractere(aTexte, i, u'/'))
+        return std::nullopt;
+    const int annee = lireNombre(aTexte, i, 4);
+    if (annee < 1)
+        return std::nullopt;
+    const QDate date(annee, mois, jour);
+    if (!date.isValid()) // 31/02, month 13...: a day that does not exist
+        return std::nullopt;
+    return date;
+}
+
+} // namespace
+
+TLowLevelRead::TLowLevelRead(const QString &aNomFichier, quint8 aDecalage, TLowLevelSniffer *aSniffer,
+                             TPanneAleatoire *aPanneAleatoire)
+    : FNomFichier(aNomFichier)
+    , FPanneAleatoire(aPanneAleatoire)
+    , FDecalage(aDecalage)
+    , FSniffer(aSniffer)
+{
+    QFile fichier(aNomFichier);
+    if (!fichier.open(QIODevice::ReadOnly))
+        throw Exception(QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\" : %2").arg(aNomFichier, fichier.errorString()));
+    FOctets = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError)
+        throw Exception(QString::fromUtf8("Impossible de lire le fichier \"%1\" : %2").arg(aNomFichier, fichier.errorString()));
+    detecteCodage();
+}
+
+TLowLevelRead::TLowLevelRead(QByteArray aOctets, quint8 aDecalage, TLowLevelSniffer *aSniffer,
+                             TPanneAleatoire *aPanneAleatoire)
+    : FOctets(std::move(aOctets))
+    , FPanneAleatoire(aPanneAleatoire)
+    , FDecalage(aDecalage)
+    , FSniffer(aSniffer)
+{
+    detecteCodage();
+}
+
+TLowLevelRead::~TLowLevelRead() = default;
+
+void TLowLevelRead::detecteCodage()
+{
+    const auto *o = reinterpret_cast<const uchar *>(FOctets.constData());
+    const qsizetype n = FOctets.size();
+    if (n >= 3 && o[0] == 0xEF && o[1] == 0xBB && o[2] == 0xBF) {
+        FCodage = TCodage::Utf8;
+        FPosition = 3;
+    } else if (n >= 2 && o[0] == 0xFF && o[1] == 0xFE) {
+        FCodage = TCodage::Utf16LE;
+        FPosition = 2;
+    } else if (n >= 2 && o[0] == 0xFE && o[1] == 0xFF) {
+        FCodage = TCodage::Utf16BE;
+        FPosition = 2;
+    }
+}
+
+int TLowLevelRead::lireUnite()
+{
+    if (FUniteEnAttente >= 0) {
+        const int u = FUniteEnAttente;
+        FUniteEnAttente = -1;
+        return u;
+    }
+    const auto *o = reinterpret_cast<const uchar *>(FOctets.constData());
+    const qsizetype n = FOctets.size();
+    if (FPosition >= n)
+        return -1;
+    if (FCodage != TCodage::Utf8) {
+        if (FPosition + 1 >= n)
+            illisible(); // half a unit
+        const uchar a = o[FPosition];
+        const uchar b = o[FPosition + 1];
+        FPosition += 2;
+        return FCodage == TCodage::Utf16LE ? (a | (b << 8)) : ((a << 8) | b);
+    }
+    // Strict UTF-8: no overlong forms, no encoded surrogates, nothing above U+10FFFF.
+    const uchar b0 = o[FPosition];
+    if (b0 < 0x80) {
+        ++FPosition;
+        return b0;
+    }
+    auto suite = [&](qsizetype k, uchar bas, uchar haut) -> uint {
+        if (FPosition + k >= n)
+            illisible();
+        const uchar b = o[FPosition + k];
+        if (b < bas || b > haut)
+            illisible();
+        return b & 0x3F;
+    };
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        const uint c = ((b0 & 0x1F) << 6) | suite(1, 0x80, 0xBF);
+        FPosition += 2;
+        return static_cast<int>(c);
+    }
+    if (b0 >= 0xE0 && b0 <= 0xEF) {
+        const uchar bas = b0 == 0xE0 ? 0xA0 : 0x80;
+        const uchar haut = b0 == 0xED ? 0x9F : 0xBF;
+        const uint c = ((b0 & 0x0F) << 12) | (suite(1, bas, haut) << 6) | suite(2, 0x80, 0xBF);
+        FPosition += 3;
+        return static_cast<int>(c);
+    }
+    if (b0 >= 0xF0 && b0 <= 0xF4) {
+        const uchar bas = b0 == 0xF0 ? 0x90 : 0x80;
+        const uchar haut = b0 == 0xF4 ? 0x8F : 0xBF;
+        const uint c = ((b0 & 0x07) << 18) | (suite(1, bas, haut) << 12) | (suite(2, 0x80, 0xBF) << 6)
+                       | suite(3, 0x80, 0xBF);
+        FPosition += 4;
+        const uint v = c - 0x10000;
+        FUniteEnAttente = static_cast<int>(0xDC00 | (v & 0x3FF));
+        return static_cast<int>(0xD800 | (v >> 10));
+    }
+    illisible();
+}
+
+void TLowLevelRead::lireUnites(char16_t *aDestination, qsizetype aNombre)
+{
+    if (FCodage == TCodage::Utf8) {
+        const auto *o = reinterpret_cast<const uchar *>(FOctets.constData());
+        const qsizetype n = FOctets.size();
+        qsizetype i = 0;
+        while (i < aNombre) {
+            // ASCII straight through; anything else by the full decoder.
+            qsizetype p = FPosition;
+            if (FUniteEnAttente < 0) {
+                // One- and two-byte forms inline (shifted letters are often two bytes).
+                while (i < aNombre && p < n) {
+                    const uchar b0 = o[p];
+                    if (b0 < 0x80) {
+                        aDestination[i++] = b0;
+                        ++p;
+                    } else if (b0 >= 0xC2 && b0 <= 0xDF && p + 1 < n && (o[p + 1] & 0xC0) == 0x80) {
+                        aDestination[i++] = static_cast<char16_t>(((b0 & 0x1F) << 6) | (o[p + 1] & 0x3F));
+                        p += 2;
+                    } else {
+                        break;
+                    }
+                }
+                FPosition = p;
+                if (i == aNombre)
+                    break;
+            }
+            const int u = lireUnite();
+            if (u < 0)
+                illisible();
+            aDestination[i++] = static_cast<char16_t>(u);
+        }
+        // The record must not end between the two halves of a pair.
+        if (FUniteEnAttente >= 0)
+            illisible();
+        return;
+    }
+    for (qsizetype i = 0; i < aNombre; ++i) {
+        const int u = lireUnite();
+        if (u < 0)
+            illisible();
+        aDestination[i] = static_cast<char16_t>(u);
+    }
+}
+
+QString TLowLevelRead::lireEnregistrement()
+{
+    int longueur = lireUnite();
+    if (longueur >= 0 && FUniteEnAttente >= 0)
+        illisible(); // a length is one unit, never a pair
+    if (FSniffer)
+        FSniffer->sniffe(static_cast<qint32>(longueur));
+    if (FPanneAleatoire && FPanneAleatoire->enPanne())
+        longueur = FPanneAleatoire->valeurAleatoire();
+    if (longueur < 0)
+        illisible();
+    // Every unit takes at least one byte (two in UTF-16): a length beyond what is left
+    // is a damaged record, found before anything is allocated.
+    const qint64 parUnite = FCodage == TCodage::Utf8 ? 1 : 2;
+    if (qint64(longueur) * parUnite > octetsRestants())
+        illisible();
+
+    QString texte(longueur, Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(texte.data());
+    lireUnites(d, longueur);
+    if (gReadWriteUtiliserDecalageChaine && FDecalage != 0) {
+        const char16_t k = FDecalage;
+        for (int i = 0; i < longueur; ++i)
+            d[i] = static_cast<char16_t>(d[i] - k);
+    }
+    if (gReadWriteInverserChaine)
+        std::reverse(d, d + longueur);
+    if (FSniffer)
+        FSniffer->sniffe(texte);
+    return texte;
+}
+
+// The primitive readers: any failure inside becomes the failure naming the primitive.
+#define ZK_LECTURE(methode, corps)                                                                 \
+    try {                                                                                          \
+        corps                                                                                      \
+    } catch (...) {                                                                                \
+        throw EErreurLectureFlux(methode);                                                         \
+    }
+
+QString TLowLevelRead::ReadString()
+{
+    ZK_LECTURE("ReadString", return lireEnregistrement();)
+}
+
+qint64 TLowLevelRead::ReadInteger()
+{
+    ZK_LECTURE("ReadInteger", {
+        const auto v = texteVersInteger(ReadString());
+        if (!v)
+            illisible();
+        return *v;
+    })
+}
+
+bool TLowLevelRead::ReadBoolean()
+{
+    ZK_LECTURE("ReadBoolean", {
+        const auto v = texteVersBoolean(ReadString());
+        if (!v)
+            illisible();
+        return *v;
+    })
+}
+
+float TLowLevelRead::ReadFloat()
+{
+    ZK_LECTURE("ReadFloat", {
+        const auto v = texteVersFloat(ReadString());
+        if (!v)
+            illisible();
+        return *v;
+    })
+}
+
+TDateTime TLowLevelRead::ReadDate()
+{
+    ZK_LECTURE("ReadDate", {
+        const auto v = texteVersDate(ReadString());
+        if (!v)
+            illisible();
+        return *v;
+    })
+}
+
+TDateTime TLowLevelRead::ReadDateTime()
+{
+    ZK_LECTURE("ReadDateTime", {
+        const auto v = texteVersDateTime(ReadString());
+        if (!v)
+            illisible();
+        return *v;
+    })
+}
+
+#undef ZK_LECTURE
+
+QString TLowLevelRead::ReadSignature(const IClassName &aObject)
+{
+    QString lu;
+    try {
+        lu = lireEnregistrement();
+    } catch (...) {
+        lu.clear(); // an unreadable signature is a wrong one
+    }
+    const QString nomClasse = aObject.ClassName();
+    if (lu != nomClasse)
+        throw ESignatureFluxIncorrecte(nomClasse);
+    return lu;
+}
+
+QStringList TLowLevelRead::ReadStrings()
+{
+    QStringList liste;
+    ReadStrings(liste);
+    return liste;
+}
+
+void TLowLevelRead::ReadStrings(QStringList &aListe)
+{
+    const qint64 n = ReadInteger();
+    const qint64 parEnregistrement = FCodage == TCodage::Utf8 ? 1 : 2;
+    if (n < 0 || n > octetsRestants() / parEnregistrement)
+        throw EErreurLectureFlux("ReadStrings");
+    aListe.reserve(aListe.size() + n);
+    for (qint64 i = 0; i < n; ++i)
+        aListe.append(ReadString());
+}
+
+TListeIdentifiants TLowLevelRead::ReadListeIdentifiants()
+{
+    TListeIdentifiants liste;
+    ReadListeIdentifiants(liste);
+    return liste;
+}
+
+void TLowLevelRead::ReadListeIdentifiants(TListeIdentifiants &aListe)
+{
+    const qint64 n = ReadInteger();
+    // An id record is a length and at least one digit.
+    const qint64 parEnregistrement = FCodage == TCodage::Utf8 ? 2 : 4;
+    if (n < 0 || n > octetsRestants() / parEnregistrement)
+        throw EErreurLectureFlux("ReadListeIdentifiants");
+    aListe.reserve(aListe.size() + n);
+    for (qint64 i = 0; i < n; ++i)
+        aListe.append(ReadInteger());
+}
+
+std::optional<qint64> TLowLevelRead::texteVersInteger(QStringView aTexte)
+{
+    qsizetype i = 0;
+    bool negatif = false;
+    if (i < aTexte.size() && (aTexte[i] == u'-' || aTexte[i] == u'+')) {
+        negatif = aTexte[i] == u'-';
+        ++i;
+    }
+    if (i == aTexte.size())
+        return std::nullopt;
+    // Accumulated as a negative number, so that the smallest Int64 fits.
+    qint64 valeur = 0;
+    for (; i < aTexte.size(); ++i) {
+        const char16_t c = aTexte[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        if (__builtin_mul_overflow(valeur, qint64(10), &valeur) || __builtin_sub_overflow(valeur, qint64(c - u'0'), &valeur))
+            return std::nullopt;
+    }
+    if (!negatif) {
+        if (valeur == std::numeric_limits<qint64>::min())
+            return std::nullopt;
+        valeur = -valeur;
+    }
+    return valeur;
+}
+
+std::optional<bool> TLowLevelRead::texteVersBoolean(QStringView aTexte)
+{
+    if (const auto nombre = texteVersNombre(aTexte))
+        return *nombre != 0.0;
+    if (aTexte.compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (aTexte.compare(u"false", Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+std::optional<float> TLowLevelRead::texteVersFloat(QStringView aTexte)
+{
+    const QStringView t = sansBlancs(aTexte);
+    if (t.compare(u"NAN", Qt::CaseInsensitive) == 0)
+        return std::numeric_limits<float>::quiet_NaN();
+    if (t.compare(u"INF", Qt::CaseInsensitive) == 0 || t.compare(u"+INF", Qt::CaseInsensitive) == 0)
+        return std::numeric_limits<float>::infinity();
+    if (t.compare(u"-INF", Qt::CaseInsensitive) == 0)
+        return -std::numeric_limits<float>::infinity();
+    const auto nombre = texteVersNombre(t);
+    if (!nombre)
+        return std::nullopt;
+    // Beyond the largest float plus half a step, rounding gives infinity: an overflow.
+    static const double limite = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
+    if (std::fabs(*nombre) >= limite)
+        return std::nullopt;
+    return static_cast<float>(*nombre);
+}
+
+std::optional<TDateTime> TLowLevelRead::texteVersDate(QStringView aTexte)
+{
+    const QStringView t = sansBlancs(aTexte);
+    qsizetype i = 0;
+    const auto date = lireDate(t, i);
+    if (!date || i != t.size())
+        return std::nullopt;
+    return enTDateTime(*date);
+}
+
+std::optional<TDateTime> TLowLevelRead::texteVersDateTime(QStringView aTexte)
+{
+    const QStringView t = sansBlancs(aTexte);
+    qsizetype i = 0;
+    const auto date = lireDate(t, i);
+    if (!date)
+        return std::nullopt;
+    if (i == t.size())
+        return enTDateTime(*date);
+    // A blank, then hh:nn[:ss[.zzz]] on a 24-hour clock.
+    if (!lireCaractere(t, i, u' '))
+        return std::nullopt;
+    while (lireCaractere(t, i, u' ')) {
+    }
+    const int heures = lireNombre(t, i, 2);
+    if (heures < 0 || !lireCaractere(t, i, u':'))
+        return std::nullopt;
+    const int minutes = lireNombre(t, i, 2);
+    if (minutes < 0)
+        return std::nullopt;
+    int secondes = 0;
+    int ms = 0;
+    if (lireCaractere(t, i, u':')) {
+        secondes = lireNombre(t, i, 2);
+        if (secondes < 0)
+            return std::nullopt;
+        if (lireCaractere(t, i, u'.')) {
+            ms = lireNombre(t, i, 3);
+            if (ms < 0)
+                return std::nullopt;
+        }
+    }
+    if (i != t.size() || !QTime::isValid(heures, minutes, secondes, ms))
+        return std::nullopt;
+    return enTDateTime(*date, QTime(heures, minutes, secondes, ms));
+}
+
+} // namespace zk

@@ -1,0 +1,79 @@
+#pragma once
+// The reading side of the persistence stream. The whole file is read at once; its
+// byte-order mark picks UTF-8, UTF-16 LE or UTF-16 BE (UTF-8 without a mark).
+// Every record is checked as it is read: a length beyond what is left, bytes that are
+// not valid in the encoding, a value that does not parse all fail the primitive.
+#include "zk/src/DateTime.h"
+#include "zk/src/Interfaces.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zk {
+
+class TLowLevelSniffer;
+class TPanneAleatoire;
+
+class TLowLevelRead
+{
+public:
+    // Opens and reads aNomFichier; fails with a zk::Exception when it cannot.
+    // The read trace and the fault injector stay owned by the caller.
+    TLowLevelRead(const QString &aNomFichier, quint8 aDecalage, TLowLevelSniffer *aSniffer = nullptr,
+                  TPanneAleatoire *aPanneAleatoire = nullptr);
+    // Reads a stream held in memory.
+    TLowLevelRead(QByteArray aOctets, quint8 aDecalage, TLowLevelSniffer *aSniffer = nullptr,
+                  TPanneAleatoire *aPanneAleatoire = nullptr);
+    ~TLowLevelRead();
+    TLowLevelRead(const TLowLevelRead &) = delete;
+    TLowLevelRead &operator=(const TLowLevelRead &) = delete;
+
+    // Each fails "Erreur de lecture de flux dans la méthode %s" naming itself.
+    QString ReadString();
+    qint64 ReadInteger();
+    bool ReadBoolean();
+    float ReadFloat();
+    TDateTime ReadDate();
+    TDateTime ReadDateTime();
+    // Fails "Signature de flux incorrecte dans la classe %s" unless the record read
+    // equals aObject's class name (an unreadable record is a wrong signature too).
+    QString ReadSignature(const IClassName &aObject);
+    // Counts are checked against what is left before anything is allocated.
+    QStringList ReadStrings();
+    void ReadStrings(QStringList &aListe);
+    TListeIdentifiants ReadListeIdentifiants();
+    void ReadListeIdentifiants(TListeIdentifiants &aListe);
+
+    qint64 octetsRestants() const { return FOctets.size() - FPosition; }
+    const QString &nomFichier() const { return FNomFichier; }
+    quint8 decalage() const { return FDecalage; }
+
+    // The conversions of the record texts; std::nullopt when the text does not parse.
+    static std::optional<qint64> texteVersInteger(QStringView aTexte);
+    static std::optional<bool> texteVersBoolean(QStringView aTexte);
+    static std::optional<float> texteVersFloat(QStringView aTexte);
+    static std::optional<TDateTime> texteVersDate(QStringView aTexte);
+    static std::optional<TDateTime> texteVersDateTime(QStringView aTexte);
+
+private:
+    enum class TCodage { Utf8, Utf16LE, Utf16BE };
+
+    void detecteCodage();
+    QString lireEnregistrement();
+    // One UTF-16 unit, -1 at the end of the stream; throws on invalid bytes.
+    int lireUnite();
+    void lireUnites(char16_t *aDestination, qsizetype aNombre);
+
+    QString FNomFichier;
+    QByteArray FOctets;
+    qsizetype FPosition = 0;
+    TCodage FCodage = TCodage::Utf8;
+    int FUniteEnAttente = -1; // second half of a pair decoded from four UTF-8 bytes
+    TPanneAleatoire *FPanneAleatoire;
+    quint8 FDecalage;
+    TLowLevelSniffer *FSniffer;
+};
+
+} // namespace zk

@@ -1,0 +1,335 @@
+#include "zk/src/classes/TLowLevelWrite.h"
+
+#include "zk/src/Configuration.h"
+#include "zk/src/classes/ErreursFlux.h"
+#include "zk/src/classes/TFichierAtomique.h"
+
+#include <QIODevice>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace zk {
+
+namespace {
+
+// Large enough for the longest record: a 3-byte length and 65535 units (reserved at
+// 4 bytes each).
+constexpr qsizetype CAPACITE_TAMPON = 256 * 1024;
+static_assert(CAPACITE_TAMPON >= 3 + 4 * 65535);
+constexpr char BOM_UTF8[] = "\xEF\xBB\xBF";
+
+struct ETexteNonTransportable
+{
+};
+
+inline bool estSurrogate(char16_t u)
+{
+    return u >= 0xD800 && u <= 0xDFFF;
+}
+
+inline char *encodeUnite(char *p, char16_t u)
+{
+    if (u < 0x80) {
+        *p++ = static_cast<char>(u);
+    } else if (u < 0x800) {
+        *p++ = static_cast<char>(0xC0 | (u >> 6));
+        *p++ = static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        *p++ = static_cast<char>(0xE0 | (u >> 12));
+        *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (u & 0x3F));
+    }
+    return p;
+}
+
+inline char *encodePaire(char *p, char16_t haut, char16_t bas)
+{
+    const char32_t c = 0x10000 + ((char32_t(haut) - 0xD800) << 10) + (char32_t(bas) - 0xDC00);
+    *p++ = static_cast<char>(0xF0 | (c >> 18));
+    *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    return p;
+}
+
+// Encodes the stored units (already shifted, in stored order) given by aUnite(i).
+// A stored text must be well-formed UTF-16, or its UTF-8 form would not give the same
+// units back: a lone or reversed surrogate is refused.
+template <typename F>
+char *encodeTexte(char *p, qsizetype aLongueur, F aUnite)
+{
+    for (qsizetype i = 0; i < aLongueur; ++i) {
+        const char16_t u = aUnite(i);
+        if (u < 0x80) {
+            *p++ = static_cast<char>(u);
+        } else if (!estSurrogate(u)) {
+            p = encodeUnite(p, u);
+        } else {
+            if (u >= 0xDC00 || i + 1 >= aLongueur)
+                throw ETexteNonTransportable{};
+            const char16_t suivante = aUnite(i + 1);
+            if (suivante < 0xDC00 || suivante > 0xDFFF)
+                throw ETexteNonTransportable{};
+            p = encodePaire(p, u, suivante);
+            ++i;
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+TLowLevelWrite::TLowLevelWrite(const QString &aFilename, quint8 aDecalage)
+    : FFilename(aFilename)
+    , FDecalage(aDecalage)
+    , FFichier(std::make_unique<TFichierAtomique>(aFilename))
+{
+    FTampon = std::make_unique<char[]>(CAPACITE_TAMPON);
+    FUnites = std::make_unique<char16_t[]>(0x10000);
+    ecrireOctets(BOM_UTF8, 3);
+}
+
+TLowLevelWrite::TLowLevelWrite(QByteArray &aDestination, quint8 aDecalage)
+    : FDecalage(aDecalage)
+    , FMemoire(&aDestination)
+{
+    FTampon = std::make_unique<char[]>(CAPACITE_TAMPON);
+    FUnites = std::make_unique<char16_t[]>(0x10000);
+    ecrireOctets(BOM_UTF8, 3);
+}
+
+TLowLevelWrite::TLowLevelWrite(QIODevice &aDevice, quint8 aDecalage)
+    : FDecalage(aDecalage)
+    , FDevice(&aDevice)
+{
+    FTampon = std::make_unique<char[]>(CAPACITE_TAMPON);
+    FUnites = std::make_unique<char16_t[]>(0x10000);
+    ecrireOctets(BOM_UTF8, 3);
+}
+
+TLowLevelWrite::~TLowLevelWrite()
+{
+    // A memory or device stream gets what was written; a file that was not validated
+    // is dropped by its TFichierAtomique, the previous file staying as it was.
+    if (!FFichier) {
+        try {
+            viderTampon();
+        } catch (...) {
+        }
+    }
+}
+
+void TLowLevelWrite::viderTampon()
+{
+    if (FTaille == 0)
+        return;
+    if (FFichier) {
+        FFichier->ecrire(FTampon.get(), FTaille);
+    } else if (FMemoire) {
+        FMemoire->append(FTampon.get(), FTaille);
+    } else if (FDevice) {
+        if (FDevice->write(FTampon.get(), FTaille) != FTaille)
+            throw Exception(FDevice->errorString());
+    }
+    FTaille = 0;
+}
+
+void TLowLevelWrite::ecrireOctets(const char *aDonnees, qsizetype aTaille)
+{
+    if (FTaille + aTaille > CAPACITE_TAMPON)
+        viderTampon();
+    std::memcpy(FTampon.get() + FTaille, aDonnees, static_cast<size_t>(aTaille));
+    FTaille += aTaille;
+}
+
+void TLowLevelWrite::ecrireEnregistrement(const QString &s)
+{
+    const qsizetype longueur = s.size();
+    if (longueur > 0xFFFF || (longueur >= 0xD800 && longueur <= 0xDFFF))
+        throw ETexteNonTransportable{};
+    // Room for the worst case: a 3-byte length and 4 bytes per unit.
+    if (FTaille + 3 + 4 * longueur > CAPACITE_TAMPON)
+        viderTampon();
+
+    char *const debut = FTampon.get() + FTaille;
+    char *p = encodeUnite(debut, static_cast<char16_t>(longueur));
+    // The stored units first (shifted, reversed), then their UTF-8 form.
+    const char16_t *texte = reinterpret_cast<const char16_t *>(s.constData());
+    const char16_t k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
+    char16_t *const unites = FUnites.get();
+    char16_t ou = 0;
+    if (gReadWriteInverserChaine) {
+        for (qsizetype i = 0; i < longueur; ++i) {
+            const char16_t u = char16_t(texte[longueur - 1 - i] + k);
+            unites[i] = u;
+            ou |= u;
+        }
+    } else {
+        for (qsizetype i = 0; i < longueur; ++i) {
+            const char16_t u = char16_t(texte[i] + k);
+            unites[i] = u;
+            ou |= u;
+        }
+    }
+    if (ou < 0x800) {
+        // Only one- and two-byte forms (the usual case, shifted letters included):
+        // both bytes are stored and the pointer moves by the form's length.
+        for (qsizetype i = 0; i < longueur; ++i) {
+            const unsigned u = unites[i];
+            const bool deux = u >= 0x80;
+            p[0] = static_cast<char>(deux ? (0xC0 | (u >> 6)) : u);
+            p[1] = static_cast<char>(0x80 | (u & 0x3F));
+            p += 1 + deux;
+        }
+    } else {
+        // A refused record throws before FTaille moves: nothing of it is written.
+        p = encodeTexte(p, longueur, [unites](qsizetype i) { return unites[i]; });
+    }
+    FTaille += p - debut;
+}
+
+void TLowLevelWrite::valider()
+{
+    viderTampon();
+    if (FFichier)
+        FFichier->valider();
+}
+
+// The primitive writers: any failure inside becomes the failure naming the primitive.
+#define ZK_ECRITURE(methode, corps)                                                                \
+    try {                                                                                          \
+        corps;                                                                                     \
+    } catch (...) {                                                                                \
+        throw EErreurEcritureFlux(methode);                                                        \
+    }
+
+void TLowLevelWrite::WriteString(const QString &s)
+{
+    ZK_ECRITURE("WriteString", ecrireEnregistrement(s))
+}
+
+void TLowLevelWrite::WriteInteger(qint64 i)
+{
+    ZK_ECRITURE("WriteInteger", {
+        char texte[24];
+        const auto r = std::to_chars(texte, texte + sizeof texte, i);
+        WriteString(QString::fromLatin1(texte, r.ptr - texte));
+    })
+}
+
+void TLowLevelWrite::WriteBoolean(bool b)
+{
+    ZK_ECRITURE("WriteBoolean", WriteString(texteBoolean(b)))
+}
+
+void TLowLevelWrite::WriteFloat(float v)
+{
+    ZK_ECRITURE("WriteFloat", WriteString(texteFloat(v)))
+}
+
+void TLowLevelWrite::WriteDate(TDateTime aDate)
+{
+    ZK_ECRITURE("WriteDate", {
+        const QString texte = texteDate(aDate);
+        if (texte.isEmpty())
+            throw ETexteNonTransportable{};
+        WriteString(texte);
+    })
+}
+
+void TLowLevelWrite::WriteDateTime(TDateTime aDateTime)
+{
+    ZK_ECRITURE("WriteDateTime", {
+        const QString texte = texteDateTime(aDateTime);
+        if (texte.isEmpty())
+            throw ETexteNonTransportable{};
+        WriteString(texte);
+    })
+}
+
+void TLowLevelWrite::WriteSignature(const IClassName &aObject)
+{
+    ZK_ECRITURE("WriteSignature", WriteString(aObject.ClassName()))
+}
+
+#undef ZK_ECRITURE
+
+void TLowLevelWrite::WriteStrings(const QStringList &aStringList)
+{
+    WriteInteger(aStringList.size());
+    for (const QString &s : aStringList)
+        WriteString(s);
+}
+
+void TLowLevelWrite::WriteListeIdentifiants(const TListeIdentifiants &aListeIdentifiants)
+{
+    WriteInteger(aListeIdentifiants.size());
+    for (const qint64 id : aListeIdentifiants)
+        WriteInteger(id);
+}
+
+QString TLowLevelWrite::texteBoolean(bool b)
+{
+    return b ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+QString TLowLevelWrite::texteFloat(float v)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NAN");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (v == 0.0f)
+        return QStringLiteral("0");
+    // General format, 15 significant digits, of the value widened: the choice between
+    // fixed and scientific notation is C's %G (scientific below 1E-4 or from 1E15).
+    char texte[64];
+    const auto r = std::to_chars(texte, texte + sizeof texte, static_cast<double>(v), std::chars_format::general, 15);
+    QString resultat;
+    resultat.reserve(r.ptr - texte);
+    for (const char *p = texte; p < r.ptr; ++p) {
+        if (*p == '.') {
+            resultat += QLatin1Char(',');
+        } else if (*p == 'e') {
+            // "E", a "-" only when negative, no leading zeros: 1E20, 9E-5.
+            resultat += QLatin1Char('E');
+            ++p;
+            if (*p == '-')
+                resultat += QLatin1Char('-');
+            if (*p == '-' || *p == '+')
+                ++p;
+            while (p + 1 < r.ptr && *p == '0')
+                ++p;
+            resultat += QLatin1StringView(p, r.ptr - p);
+            break;
+        } else {
+            resultat += QLatin1Char(*p);
+        }
+    }
+    return resultat;
+}
+
+QString TLowLevelWrite::texteDate(TDateTime aDate)
+{
+    QDate d;
+    QTime t;
+    if (!decomposeTDateTime(jourDe(aDate), d, t))
+        return QString();
+    return QString::asprintf("%02d/%02d/%04d", d.day(), d.month(), d.year());
+}
+
+QString TLowLevelWrite::texteDateTime(TDateTime aDateTime)
+{
+    QDate d;
+    QTime t;
+    if (!decomposeTDateTime(aDateTime, d, t))
+        return QString();
+    if (t.msecsSinceStartOfDay() == 0)
+        return QString::asprintf("%02d/%02d/%04d", d.day(), d.month(), d.year());
+    return QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d", d.day(), d.month(), d.year(), t.hour(), t.minute(),
+                             t.second());
+}
+
+} // namespace zk
