@@ -1,0 +1,164 @@
+// Screenshots of the dialog kit, the message boxes, the task dialogs, an HTML panel and the
+// button bar, written to "captures" beside the test program so that anyone can look at them.
+#include "zk/src/gui/BarreOutils.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/TFormHelper.h"
+#include "zk/src/gui/TGlyphes.h"
+#include "zk/src/gui/THtPanel.h"
+#include "zk/src/gui/THtPanelBuilder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace zk;
+
+namespace {
+
+QString dossierCaptures()
+{
+    const QString d = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+    QDir().mkpath(d);
+    return d;
+}
+
+void enregistre(QWidget &w, const QString &nom)
+{
+    // Away from the pointer, so that no button is drawn hovered.
+    w.move(100, 100);
+    w.show();
+    QApplication::processEvents();
+    const QPixmap p = w.grab();
+    ASSERT_FALSE(p.isNull());
+    QPixmap image = p;
+    if (w.isWindow() && !w.windowTitle().isEmpty()) {
+        // The offscreen platform draws no frame: add a title bar so the window's title shows.
+        constexpr int hauteurTitre = 26;
+        image = QPixmap(p.width(), p.height() + hauteurTitre);
+        image.fill(QColor(0xDD, 0xDD, 0xDD));
+        QPainter peintre(&image);
+        peintre.drawText(QRect(8, 0, p.width() - 16, hauteurTitre), Qt::AlignVCenter | Qt::AlignLeft, w.windowTitle());
+        peintre.drawPixmap(0, hauteurTitre, p);
+    }
+    ASSERT_TRUE(image.save(dossierCaptures() + '/' + nom)) << nom.toStdString();
+}
+
+std::vector<QIcon> glyphes()
+{
+    std::vector<QIcon> l;
+    for (int i = 0; i < NOMBRE_GLYPHES_LIBRAIRIE; ++i)
+        l.push_back(glypheLibrairie(i));
+    return l;
+}
+
+} // namespace
+
+TEST(CapturesEcran, DialogueAvecPanneauDuBas)
+{
+    QDialog form;
+    form.resize(600, 260);
+    auto *helper = new TFormHelper(&form, QStringLiteral("Ajouter une absence"), QStringLiteral("https://aide.example.fr"));
+    auto *grille = new QFormLayout(helper->panneauPrincipal());
+    grille->setContentsMargins(20, 20, 20, 20);
+    grille->addRow(QStringLiteral("Nom de l'AED :"), new QLineEdit(QStringLiteral("Camille Martin")));
+    auto *heures = new QComboBox;
+    remplitComboHeures(heures, 8, 10);
+    grille->addRow(QStringLiteral("Début :"), heures);
+    auto *mois = new QComboBox;
+    remplitComboMois(mois, 9, 0, 12);
+    grille->addRow(QStringLiteral("Mois :"), mois);
+    helper->desactiverBoutonValider = false;
+    helper->configurerAffichage();
+    enregistre(form, QStringLiteral("dialogue_panneau_bas.png"));
+}
+
+TEST(CapturesEcran, MessagesEnFrancais)
+{
+    static const bool traductions = chargeTraductionsQt(*qApp);
+    ASSERT_TRUE(traductions);
+    auto confirmation = creeMessage(TTypeMessage::tmConfirmation,
+                                    QStringLiteral("Supprimer l'absence de Camille Martin du lundi 14 septembre ?"));
+    enregistre(*confirmation, QStringLiteral("message_confirmation.png"));
+    auto erreur = creeMessage(TTypeMessage::tmErreur, QStringLiteral("Le fichier de données est endommagé."));
+    enregistre(*erreur, QStringLiteral("message_erreur.png"));
+}
+
+TEST(CapturesEcran, DialogueDeTacheAvecCaseACocher)
+{
+    auto d = creeConfirmationAvecCaseACocher(
+        QStringLiteral("Horaxis"), QStringLiteral("Recopier la semaine ?"),
+        QStringLiteral("Les services de la semaine 38 seront recopiés sur la semaine 39. Les services déjà "
+                       "placés sur la semaine 39 seront remplacés."),
+        QStringLiteral("Ne plus afficher la prochaine fois"), nullptr, true);
+    enregistre(*d, QStringLiteral("dialogue_tache.png"));
+}
+
+TEST(CapturesEcran, PanneauHtml)
+{
+    initialiseApparenceParDefaut();
+    THtPanel panneau;
+    panneau.resize(640, 420);
+    panneau.setImages(glyphes());
+    THtPanelParametres p;
+    p.alerteDanger = true;
+    p.alerteInfo = true;
+    p.autoHeight = false;
+    p.iconeInformationHint = QStringLiteral("Aide");
+    p.iconeInformationCouleur = QStringLiteral("#2E86C1");
+    QStringList html;
+    html << THtPanelBuilder::INFORMATION(QStringLiteral("Planning de la semaine 38"), QString(), true) + THtml::br(2);
+    html << THtPanelBuilder::ALERTE(QStringLiteral("Deux AED sont absents lundi : le poste « Grille » n'est pas couvert."),
+                                    TAlertes::taDanger, true);
+    html << THtml::br();
+    html << THtPanelBuilder::ALERTE(QStringLiteral("Les services peuvent encore être modifiés."), TAlertes::taInfo,
+                                    false);
+    html << THtml::br() + THtPanelBuilder::ENCADRE_AVEC_HINT(
+                              THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Passez la souris ici")),
+                              QStringLiteral("Une bulle d'aide"));
+    html << THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
+    html << THtPanelBuilder::ajouteBouton(panneau, QStringLiteral("btnValider"), glValider,
+                                          QStringLiteral("Valider le planning"), QStringLiteral("Valider"),
+                                          QStringLiteral("Valider"), [] {}, false, false);
+    html << THtPanelBuilder::ajouteBouton(panneau, QStringLiteral("btnAnnuler"), glAnnuler,
+                                          QStringLiteral("Annuler les changements"), QString(),
+                                          QStringLiteral("Annuler"), [] {}, false, true);
+    html << THtPanelBuilder::FIN_DIV();
+    THtPanelBuilder::injecte(panneau, p, html);
+    enregistre(panneau, QStringLiteral("panneau_html.png"));
+}
+
+TEST(CapturesEcran, BarreOutilsQuiDeborde)
+{
+    QWidget fenetre;
+    fenetre.resize(200, 120);
+    QPalette pal = fenetre.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    fenetre.setPalette(pal);
+    fenetre.setAutoFillBackground(true);
+    TBarreOutils barre(32, glyphes(), &fenetre);
+    barre.ajouteBouton(glValider, QStringLiteral("Valider"), [] {});
+    barre.ajouteBouton(glAnnuler, QStringLiteral("Annuler"), [] {});
+    barre.ajouteSeparation();
+    barre.ajouteBouton(glZoomIn, QStringLiteral("Zoomer plus"), [] {});
+    barre.ajouteBouton(glZoomOut, QStringLiteral("Zoomer moins"), [] {}, true, false);
+    barre.ajouteBouton(glZoomReset, QStringLiteral("Zoomer à 100%"), [] {});
+    barre.ajouteBoutonAuBout(glAide, QStringLiteral("Aide"), [] {});
+    barre.replace();
+    enregistre(fenetre, QStringLiteral("barre_outils.png"));
+    ASSERT_GT(barre.prepareMenuDebordement(), 0);
+    QMenu *menu = barre.menuDebordement();
+    menu->adjustSize();
+    enregistre(*menu, QStringLiteral("barre_outils_menu.png"));
+    menu->hide();
+
+    fenetre.resize(520, 120);
+    enregistre(fenetre, QStringLiteral("barre_outils_large.png"));
+}

@@ -1,0 +1,217 @@
+#include "zk/src/gui/RoutinesGUI.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace zk;
+
+namespace {
+
+void chargeTraductionsUneFois()
+{
+    static const bool chargees = chargeTraductionsQt(*qApp);
+    ASSERT_TRUE(chargees);
+}
+
+QString sansAccelerateur(QString t) { return t.remove('&'); }
+
+} // namespace
+
+TEST(RoutinesGUI, PourcentageDeMiseAEchelle)
+{
+    const struct
+    {
+        QSize fenetre, ecran;
+        int pourcentage;
+    } cas[] = {
+        {{1000, 400}, {853, 480}, 85},   // 1280 x 720 at 150 %: 853 / 1000
+        {{853, 430}, {853, 480}, 100},   // exactly W wide and H - 50 high
+        {{854, 430}, {853, 480}, 99},
+        {{1000, 800}, {853, 480}, 53},   // the height decides: 430 / 800
+        {{800, 600}, {1920, 1080}, 100},
+        {{600, 700}, {1920, 700}, 92},   // 650 / 700
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(pourcentageRetaille(c.fenetre, c.ecran), c.pourcentage) << c.fenetre.width() << "x" << c.fenetre.height();
+}
+
+TEST(RoutinesGUI, RetailleUnDialogueTropLarge)
+{
+    QScreen *ecran = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecran, nullptr);
+    const QSize taille = ecran->geometry().size();
+    QDialog d;
+    d.resize(taille.width() + 200, 100);
+    const int attendu = pourcentageRetaille(d.size(), taille);
+    ASSERT_LT(attendu, 100);
+    EXPECT_EQ(retaille(&d, false, ecran), attendu);
+    EXPECT_LE(d.width(), taille.width());
+
+    QDialog petit;
+    petit.resize(200, 100);
+    EXPECT_EQ(retaille(&petit, false, ecran), 100);
+    EXPECT_EQ(petit.size(), QSize(200, 100));
+}
+
+TEST(RoutinesGUI, Combos)
+{
+    QComboBox c;
+    remplitComboMois(&c, 9, 2, 6);
+    ASSERT_EQ(c.count(), 12);
+    const QStringList attendus = {"Septembre", "Octobre", "Novembre", "Décembre", "Janvier", "Février",
+                                  "Mars",      "Avril",   "Mai",      "Juin",     "Juillet", "Août"};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(c.itemText(i), attendus[i]);
+    EXPECT_EQ(c.currentIndex(), 2);
+    EXPECT_EQ(c.maxVisibleItems(), 6);
+    EXPECT_FALSE(c.isEditable());
+
+    remplitComboHeures(&c, 8, 10); // the list is emptied first
+    ASSERT_EQ(c.count(), 24);
+    EXPECT_EQ(c.itemText(0), "0h");
+    EXPECT_EQ(c.itemText(23), "23h");
+    EXPECT_EQ(c.currentText(), "8h");
+
+    remplitComboMinutes(&c, 59, 10);
+    ASSERT_EQ(c.count(), 60);
+    EXPECT_EQ(c.itemText(5), "05");
+    EXPECT_EQ(c.currentText(), "59");
+
+    remplitComboMois(&c, 1, -1, 12);
+    EXPECT_EQ(c.itemText(0), "Janvier");
+    EXPECT_EQ(c.currentIndex(), -1);
+}
+
+TEST(RoutinesGUI, MoitiesDEcran)
+{
+    const QRect zone(0, 30, 1001, 701);
+    EXPECT_EQ(moitieHauteOuBasse(zone, false), QRect(0, 30, 1001, 350));
+    EXPECT_EQ(moitieHauteOuBasse(zone, true), QRect(0, 381, 1001, 350));
+    EXPECT_EQ(moitieGaucheOuDroite(zone, false), QRect(0, 30, 500, 701));
+    EXPECT_EQ(moitieGaucheOuDroite(zone, true), QRect(501, 30, 500, 701));
+}
+
+TEST(RoutinesGUI, Centrage)
+{
+    QWidget parent;
+    parent.resize(300, 100);
+    auto *c = new QWidget(&parent);
+    c->setGeometry(0, 0, 100, 40);
+    centre(c);
+    EXPECT_EQ(c->pos(), QPoint(100, 30));
+    QWidget autre;
+    autre.resize(500, 50);
+    c->move(7, 0);
+    centreVerticalementDans(c, &autre);
+    EXPECT_EQ(c->pos(), QPoint(7, 5));
+    centreHorizontalementDans(c, &autre);
+    EXPECT_EQ(c->pos(), QPoint(200, 5));
+}
+
+TEST(RoutinesGUI, MessagesEnFrancais)
+{
+    chargeTraductionsUneFois();
+    const struct
+    {
+        TTypeMessage type;
+        const char *titre;
+        QMessageBox::Icon icone;
+        QStringList boutons;
+    } cas[] = {
+        {TTypeMessage::tmInformation, "Information", QMessageBox::Information, {"OK"}},
+        {TTypeMessage::tmErreur, "Erreur", QMessageBox::Warning, {"OK"}},
+        {TTypeMessage::tmConfirmation, "Confirmation", QMessageBox::Question, {"Oui", "Non"}},
+    };
+    for (const auto &c : cas) {
+        auto m = creeMessage(c.type, "Texte <b>brut</b>");
+        EXPECT_EQ(m->windowTitle(), c.titre);
+        EXPECT_EQ(m->icon(), c.icone);
+        EXPECT_EQ(m->textFormat(), Qt::PlainText);
+        QStringList textes;
+        for (QAbstractButton *b : m->buttons())
+            textes << sansAccelerateur(b->text());
+        textes.sort();
+        QStringList attendus = c.boutons;
+        attendus.sort();
+        EXPECT_EQ(textes, attendus) << c.titre;
+    }
+    auto confirmation = creeMessage(TTypeMessage::tmConfirmation, "?");
+    EXPECT_EQ(confirmation->defaultButton(), confirmation->button(QMessageBox::No));
+}
+
+TEST(RoutinesGUI, ConfirmationModaleReponduParLeBoutonParDefaut)
+{
+    chargeTraductionsUneFois();
+    QString titre;
+    QTimer::singleShot(0, [&] {
+        auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(m, nullptr);
+        titre = m->windowTitle();
+        m->defaultButton()->click(); // Return would press it: "Non"
+    });
+    EXPECT_FALSE(demandeConfirmation("Supprimer l'AED ?"));
+    EXPECT_EQ(titre, "Confirmation");
+}
+
+TEST(RoutinesGUI, DialoguesDeTache)
+{
+    { // The extra button does not close; the handler sees every click; "Oui" closes.
+        QList<int> clics;
+        auto d = creeConfirmationAvecBouton("Légende", "Titre", "Texte", "Détails", [&](int r) { clics << r; }, true);
+        d->show();
+        ASSERT_EQ(d->boutons().size(), 3u);
+        EXPECT_EQ(d->boutons()[0]->text(), "Détails");
+        EXPECT_TRUE(d->boutons()[2]->isDefault()); // "Non"
+        d->boutons()[0]->click();
+        EXPECT_TRUE(d->isVisible());
+        d->boutons()[1]->click();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->resultatModal(), mrYes);
+        EXPECT_EQ(clics, QList<int>({mrNone, mrYes}));
+    }
+    { // The check box reports its state; No is the default when asked.
+        QList<bool> etats;
+        auto d = creeConfirmationAvecCaseACocher("Légende", "Titre", "Texte", "Ne plus afficher la prochaine fois",
+                                                 [&](bool b) { etats << b; }, true);
+        d->show();
+        ASSERT_NE(d->caseACocher(), nullptr);
+        EXPECT_EQ(d->caseACocher()->text(), "Ne plus afficher la prochaine fois");
+        d->caseACocher()->click();
+        EXPECT_EQ(etats, QList<bool>{true});
+        EXPECT_EQ(d->boutons()[0]->text(), "Oui");
+        EXPECT_TRUE(d->boutons()[1]->isDefault());
+        d->reject();
+        EXPECT_EQ(d->resultatModal(), mrCancel);
+    }
+    { // Blank extra captions: the OK button alone. Otherwise results 0 and 5.
+        auto seul = creeDialogueTache("L", "T", "X", "  ", "", nullptr, QMessageBox::Information);
+        ASSERT_EQ(seul->boutons().size(), 1u);
+        EXPECT_EQ(seul->boutons()[0]->text(), "OK");
+        QList<int> clics;
+        auto deux = creeDialogueTache("L", "T", "X", "Un", "Deux", [&](int r) { clics << r; }, QMessageBox::Warning);
+        deux->show();
+        ASSERT_EQ(deux->boutons().size(), 3u);
+        deux->boutons()[0]->click();
+        EXPECT_TRUE(deux->isVisible());
+        deux->boutons()[1]->click();
+        EXPECT_EQ(deux->resultatModal(), mrIgnore);
+        EXPECT_EQ(clics, QList<int>({mrNone, mrIgnore}));
+    }
+    { // Texts are shown as plain text.
+        auto d = creeDialogueTache("L", "<b>T</b>", "<i>X</i>", "", "", nullptr, QMessageBox::Information);
+        for (QLabel *l : d->findChildren<QLabel *>()) {
+            if (!l->text().isEmpty()) {
+                EXPECT_EQ(l->textFormat(), Qt::PlainText);
+            }
+        }
+    }
+}

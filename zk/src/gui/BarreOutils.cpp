@@ -1,0 +1,322 @@
+#include "zk/src/gui/BarreOutils.h"
+
+#include "zk/src/Exception.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace zk {
+
+TBarreOutils::TBarreOutils(int aTailleGlyphes, std::vector<QIcon> aListeImages, QWidget *aParent)
+    : FTailleGlyphs(aTailleGlyphes), FListeImages(std::move(aListeImages))
+{
+    FCadre = new QFrame(aParent);
+    FBarreOutils = FCadre;
+    FCadre->setObjectName(QStringLiteral("barreOutils"));
+    FCadre->setFrameShape(QFrame::NoFrame);
+    FCadre->setFixedHeight(FTailleGlyphs + 16);
+    FCadre->installEventFilter(this);
+    FMenuPopup = new QMenu(FCadre);
+    if (aParent)
+        aParent->installEventFilter(this);
+    placeBarreOutilsEnHaut(true);
+}
+
+TBarreOutils::~TBarreOutils()
+{
+    FDestruction = true;
+    if (FBarreOutils) {
+        if (QWidget *parent = FBarreOutils->parentWidget())
+            parent->removeEventFilter(this);
+        delete FBarreOutils.data();
+    }
+}
+
+const TBarreOutils::TControl &TBarreOutils::control(int aIndice) const
+{
+    if (aIndice < 0 || aIndice >= nombreControls())
+        throw Exception(QStringLiteral("Indice de liste hors limites (%1)").arg(aIndice));
+    return FListeControls[static_cast<std::size_t>(aIndice)];
+}
+
+QWidget *TBarreOutils::renvoieControl(int aIndice) const { return control(aIndice).widget; }
+
+void TBarreOutils::centreVerticalement(QWidget *aWidget) const
+{
+    aWidget->move(aWidget->x(), (FBarreOutils->height() - aWidget->height()) / 2);
+}
+
+int TBarreOutils::prochainXLibre() const
+{
+    int x = 6;
+    for (const TControl &c : FListeControls)
+        if (c.tag == 0 && c.visible && c.widget)
+            x = c.widget->x() + c.widget->width() + 1;
+    return x;
+}
+
+void TBarreOutils::appliqueVisibilite(TControl &aControl)
+{
+    if (aControl.widget)
+        aControl.widget->setVisible(aControl.visible && !aControl.masquePlace);
+}
+
+int TBarreOutils::ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QString &aHint,
+                                         std::function<void()> aOnClick, bool aVisible, bool aEnabled)
+{
+    auto *b = new QToolButton(FCadre);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(aHint);
+    if (aImageIndex >= 0 && static_cast<std::size_t>(aImageIndex) < FListeImages.size())
+        b->setIcon(FListeImages[static_cast<std::size_t>(aImageIndex)]);
+    b->setIconSize(QSize(FTailleGlyphs, FTailleGlyphs));
+    b->setEnabled(aEnabled);
+    b->setFixedSize(FTailleGlyphs + 8, FTailleGlyphs + 8);
+    b->installEventFilter(this);
+    if (aOnClick)
+        connect(b, &QToolButton::clicked, this, [f = aOnClick] { f(); });
+
+    TControl c{b, tgcBouton, aTag, aVisible, false, aImageIndex, aHint, std::move(aOnClick)};
+    if (aTag == 0)
+        b->move(prochainXLibre(), 0);
+    else
+        b->move(FBarreOutils->width() - 10 - b->width(), 0);
+    centreVerticalement(b);
+    FListeControls.push_back(std::move(c));
+    appliqueVisibilite(FListeControls.back());
+    return nombreControls() - 1;
+}
+
+int TBarreOutils::ajouteBouton(int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
+                               bool aVisible, bool aEnabled)
+{
+    return ajouteBoutonDansGroupe(0, aImageIndex, aHint, std::move(aOnClick), aVisible, aEnabled);
+}
+
+int TBarreOutils::ajouteBoutonAuBout(int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
+                                     bool aVisible, bool aEnabled)
+{
+    return ajouteBoutonDansGroupe(1, aImageIndex, aHint, std::move(aOnClick), aVisible, aEnabled);
+}
+
+int TBarreOutils::ajouteSeparation()
+{
+    auto *s = new QFrame(FCadre);
+    s->setFrameShape(QFrame::NoFrame);
+    s->setStyleSheet(QStringLiteral("background-color: palette(mid);"));
+    s->setFixedSize(1, FTailleGlyphs);
+    s->move(prochainXLibre(), 0);
+    centreVerticalement(s);
+    s->installEventFilter(this);
+    FListeControls.push_back(TControl{s, tgcSeparation, 0, true, false, -1, QString(), {}});
+    appliqueVisibilite(FListeControls.back());
+    return nombreControls() - 1;
+}
+
+QComboBox *TBarreOutils::ajouteComboBox(const QString &aHint, std::function<void(int)> aOnChange, int aWidth,
+                                        bool aEnabled)
+{
+    auto *c = new QComboBox(FCadre);
+    c->setEditable(false);
+    c->setToolTip(aHint);
+    c->setEnabled(aEnabled);
+    c->setFixedWidth(aWidth);
+    c->resize(aWidth, c->sizeHint().height());
+    c->installEventFilter(this);
+    if (aOnChange)
+        connect(c, &QComboBox::currentIndexChanged, this, [f = std::move(aOnChange)](int i) { f(i); });
+    c->move(prochainXLibre(), 0);
+    centreVerticalement(c);
+    FListeControls.push_back(TControl{c, tgcComboBox, 0, true, false, -1, aHint, {}});
+    appliqueVisibilite(FListeControls.back());
+    return c;
+}
+
+void TBarreOutils::replace()
+{
+    if (!FBarreOutils)
+        return;
+    int x = 6;
+    for (TControl &c : FListeControls) {
+        if (c.tag != 0 || !c.visible || !c.widget)
+            continue;
+        c.widget->move(x, c.widget->y());
+        x += c.widget->width() + 1;
+    }
+    const int libre = x;
+    x = FBarreOutils->width() - 10;
+    for (TControl &c : FListeControls) {
+        if (c.tag != 1 || !c.visible || !c.widget)
+            continue;
+        const int gauche = x - c.widget->width();
+        c.widget->move(gauche, c.widget->y());
+        x = gauche - 1;
+        // Left out while it would run into the left group; back once there is room.
+        c.masquePlace = gauche <= libre;
+        appliqueVisibilite(c);
+    }
+}
+
+void TBarreOutils::update()
+{
+    if (OnUpdateEvent)
+        OnUpdateEvent(this);
+    replace();
+}
+
+void TBarreOutils::affiche(bool aVisible)
+{
+    if (FBarreOutils)
+        FBarreOutils->setVisible(aVisible);
+}
+
+void TBarreOutils::placeBarreOutilsEnHaut(bool aEnHaut)
+{
+    FEnHaut = aEnHaut;
+    QWidget *parent = FBarreOutils ? FBarreOutils->parentWidget() : nullptr;
+    if (!parent)
+        return;
+    if (auto *disposition = qobject_cast<QBoxLayout *>(parent->layout())) {
+        disposition->removeWidget(FBarreOutils);
+        if (aEnHaut)
+            disposition->insertWidget(0, FBarreOutils);
+        else
+            disposition->addWidget(FBarreOutils);
+        return;
+    }
+    dispose();
+}
+
+void TBarreOutils::dispose()
+{
+    QWidget *parent = FBarreOutils ? FBarreOutils->parentWidget() : nullptr;
+    if (!parent || parent->layout())
+        return;
+    const int h = FBarreOutils->height();
+    FBarreOutils->setGeometry(0, FEnHaut ? 0 : parent->height() - h, parent->width(), h);
+}
+
+void TBarreOutils::setEnabled(int aIndice, bool aEnabled)
+{
+    if (QWidget *w = control(aIndice).widget)
+        w->setEnabled(aEnabled);
+}
+
+void TBarreOutils::setVisible(int aIndice, bool aVisible)
+{
+    control(aIndice);
+    TControl &c = FListeControls[static_cast<std::size_t>(aIndice)];
+    c.visible = aVisible;
+    appliqueVisibilite(c);
+    replace();
+}
+
+void TBarreOutils::setGlyphHeight(int aTaille)
+{
+    if (aTaille == FTailleGlyphs)
+        return;
+    FTailleGlyphs = aTaille;
+    FBarreOutils->setFixedHeight(FTailleGlyphs + 16);
+    dispose();
+    for (TControl &c : FListeControls) {
+        if (!c.widget)
+            continue;
+        if (c.genre == tgcBouton) {
+            c.widget->setFixedSize(FTailleGlyphs + 8, FTailleGlyphs + 8);
+            static_cast<QToolButton *>(c.widget.data())->setIconSize(QSize(FTailleGlyphs, FTailleGlyphs));
+        } else if (c.genre == tgcSeparation) {
+            c.widget->setFixedSize(1, FTailleGlyphs);
+        }
+        centreVerticalement(c.widget);
+    }
+    update();
+}
+
+int TBarreOutils::prepareMenuDebordement()
+{
+    FMenuPopup->clear();
+    int n = 0;
+    const auto ajoute = [this, &n](const TControl &c) {
+        QAction *a = FMenuPopup->addAction(c.hint);
+        if (c.imageIndex >= 0 && static_cast<std::size_t>(c.imageIndex) < FListeImages.size())
+            a->setIcon(FListeImages[static_cast<std::size_t>(c.imageIndex)]);
+        a->setEnabled(c.widget && c.widget->isEnabled());
+        if (c.onClick)
+            connect(a, &QAction::triggered, this, [f = c.onClick] { f(); });
+        ++n;
+    };
+    const int largeur = FBarreOutils->width();
+    for (const TControl &c : FListeControls)
+        if (c.genre == tgcBouton && c.tag == 0 && c.visible && c.widget &&
+            c.widget->x() + c.widget->width() > largeur)
+            ajoute(c);
+    const int nGauche = n;
+    bool separateur = false;
+    for (auto it = FListeControls.rbegin(); it != FListeControls.rend(); ++it) {
+        if (it->genre != tgcBouton || it->tag != 1 || !it->visible || !it->masquePlace)
+            continue;
+        if (nGauche > 0 && !separateur) {
+            FMenuPopup->addSeparator();
+            separateur = true;
+        }
+        ajoute(*it);
+    }
+    return n;
+}
+
+void TBarreOutils::popupDebordement(const QPoint &aPositionEcran)
+{
+    if (prepareMenuDebordement() > 0)
+        FMenuPopup->popup(aPositionEcran);
+}
+
+bool TBarreOutils::eventFilter(QObject *aObjet, QEvent *aEvenement)
+{
+    if (FDestruction || !FBarreOutils)
+        return false;
+    if (aObjet == FBarreOutils->parentWidget()) {
+        if (aEvenement->type() == QEvent::Resize)
+            dispose();
+        return false;
+    }
+    if (aObjet == FBarreOutils.data()) {
+        switch (aEvenement->type()) {
+        case QEvent::Resize:
+            replace();
+            break;
+        case QEvent::Enter:
+            if (OnEventBarreEnter)
+                OnEventBarreEnter(aObjet);
+            break;
+        case QEvent::Leave:
+            if (OnEventBarreLeave)
+                OnEventBarreLeave(aObjet);
+            break;
+        default:
+            break;
+        }
+    } else {
+        const bool bouton = qobject_cast<QToolButton *>(aObjet) != nullptr;
+        if (aEvenement->type() == QEvent::Enter && (bouton || qobject_cast<QComboBox *>(aObjet)) &&
+            OnEventBoutonEnter)
+            OnEventBoutonEnter(aObjet);
+        if (aEvenement->type() == QEvent::Leave && bouton && OnEventBoutonLeave)
+            OnEventBoutonLeave(aObjet);
+    }
+    if (aEvenement->type() == QEvent::MouseButtonPress) {
+        auto *souris = static_cast<QMouseEvent *>(aEvenement);
+        if (souris->button() == Qt::RightButton) {
+            popupDebordement(souris->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace zk

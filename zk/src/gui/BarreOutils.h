@@ -1,0 +1,106 @@
+#pragma once
+// The library's tool bar: a borderless strip docked at the top or the bottom of its parent,
+// holding flat image buttons, thin separators and drop-down lists in two groups, one packed
+// from the left and one from the right (the first button added to it is the rightmost).
+// Buttons that do not fit stay reachable through a menu on a right click. The glyph size G
+// sets everything: bar G + 16 high, buttons G + 8 square, separators G high.
+//
+// The bar owns its strip widget (a child of the parent given); the index returned by each
+// ajoute... call is the handle of the control.
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QMenu;
+class QToolButton;
+class QWidget;
+
+namespace zk {
+
+class TBarreOutils : public QObject
+{
+    Q_OBJECT
+public:
+    enum TGenreControl { tgcBouton = 1, tgcSeparation = 2, tgcComboBox = 3 };
+
+    TBarreOutils(int aTailleGlyphes, std::vector<QIcon> aListeImages, QWidget *aParent);
+    ~TBarreOutils() override;
+    TBarreOutils(const TBarreOutils &) = delete;
+    TBarreOutils &operator=(const TBarreOutils &) = delete;
+
+    int ajouteBouton(int aImageIndex, const QString &aHint, std::function<void()> aOnClick, bool aVisible = true,
+                     bool aEnabled = true);
+    int ajouteBoutonAuBout(int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
+                           bool aVisible = true, bool aEnabled = true);
+    int ajouteSeparation();
+    QComboBox *ajouteComboBox(const QString &aHint, std::function<void(int)> aOnChange, int aWidth,
+                              bool aEnabled = true);
+
+    void replace();
+    void update();
+    void affiche(bool aVisible);
+    void placeBarreOutilsEnHaut(bool aEnHaut);
+
+    // An index outside the list throws zk::Exception.
+    void setEnabled(int aIndice, bool aEnabled);
+    void setVisible(int aIndice, bool aVisible);
+    QWidget *renvoieControl(int aIndice) const;
+    int nombreControls() const { return static_cast<int>(FListeControls.size()); }
+
+    int GlyphHeight() const { return FTailleGlyphs; }
+    void setGlyphHeight(int aTaille);
+
+    QFrame *barre() const { return FBarreOutils ? FCadre : nullptr; }
+
+    // Fills the overflow menu with the buttons that do not fit; returns the number of
+    // button items. popupDebordement shows it at a point of the screen when not empty.
+    int prepareMenuDebordement();
+    QMenu *menuDebordement() const { return FMenuPopup; }
+    void popupDebordement(const QPoint &aPositionEcran);
+
+    std::function<void(TBarreOutils *)> OnUpdateEvent;
+    std::function<void(QObject *)> OnEventBoutonEnter;
+    std::function<void(QObject *)> OnEventBoutonLeave;
+    std::function<void(QObject *)> OnEventBarreLeave;
+    std::function<void(QObject *)> OnEventBarreEnter;
+
+protected:
+    bool eventFilter(QObject *aObjet, QEvent *aEvenement) override;
+
+private:
+    struct TControl
+    {
+        QPointer<QWidget> widget;
+        TGenreControl genre;
+        int tag = 0;                  // 0: left group, 1: right group
+        bool visible = true;          // as the caller wants it
+        bool masquePlace = false;     // right-group button left out for lack of room
+        int imageIndex = -1;
+        QString hint;
+        std::function<void()> onClick;
+    };
+
+    int ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
+                               bool aVisible, bool aEnabled);
+    int prochainXLibre() const;
+    const TControl &control(int aIndice) const;
+    void centreVerticalement(QWidget *aWidget) const;
+    void dispose();
+    void appliqueVisibilite(TControl &aControl);
+
+    std::vector<TControl> FListeControls;
+    int FTailleGlyphs;
+    // Watched as a QWidget: events reach the filter while the strip is being destroyed.
+    QPointer<QWidget> FBarreOutils;
+    QFrame *FCadre = nullptr;
+    bool FDestruction = false;
+    std::vector<QIcon> FListeImages;
+    QMenu *FMenuPopup = nullptr;
+    bool FEnHaut = true;
+};
+
+} // namespace zk

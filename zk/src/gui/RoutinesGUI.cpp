@@ -1,0 +1,314 @@
+#include "zk/src/gui/RoutinesGUI.h"
+
+#include "zk/src/classes/TMonitoring.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTranslator>
+#include <QWidget>
+#include <cmath>
+
+namespace zk {
+
+namespace {
+
+// The screen of the main window (the first top-level main window), else the primary screen.
+QScreen *ecranFenetrePrincipale()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w) && w->screen())
+            return w->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+QWidget *parentDialogues() { return QApplication::activeWindow(); }
+
+} // namespace
+
+bool chargeTraductionsQt(QCoreApplication &aApplication)
+{
+    const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    bool ok = false;
+    for (const char *nom : {"qtbase_fr", "qt_fr"}) {
+        auto traducteur = std::make_unique<QTranslator>(&aApplication);
+        if (traducteur->load(QLatin1String(nom), dossier)) {
+            aApplication.installTranslator(traducteur.release());
+            ok = true;
+            break;
+        }
+    }
+    if (!ok)
+        ZK_TRACE(QStringLiteral("Traductions de Qt introuvables dans %1").arg(dossier));
+    return ok;
+}
+
+int pourcentageRetaille(QSize aFenetre, QSize aEcran)
+{
+    const int w = aEcran.width();
+    const int h = aEcran.height() - 50;
+    if (w >= aFenetre.width() && h >= aFenetre.height())
+        return 100;
+    if (aFenetre.width() <= 0 || aFenetre.height() <= 0)
+        return 100;
+    const float coefL = w < aFenetre.width() ? static_cast<float>(w) / static_cast<float>(aFenetre.width()) : 1.0f;
+    const float coefH = h < aFenetre.height() ? static_cast<float>(h) / static_cast<float>(aFenetre.height()) : 1.0f;
+    const float coef = std::min(coefL, coefH);
+    ZK_TRACE(u"coefL", static_cast<double>(coefL));
+    ZK_TRACE(u"coefH", static_cast<double>(coefH));
+    ZK_TRACE(u"coef", static_cast<double>(coef));
+    // A screen too small to hold anything would give 0 or less: keep something visible.
+    return std::max(1, static_cast<int>(std::trunc(coef * 100.0f)));
+}
+
+int retaille(QWidget *aForm, bool aAvertir, QScreen *aEcran)
+{
+    ZK_TRACE_ROUTINE("retaille");
+    if (!aForm)
+        return 100;
+    QScreen *ecran = aEcran ? aEcran : ecranFenetrePrincipale();
+    if (!ecran)
+        return 100;
+    const QSize fenetre = aForm->size();
+    const QSize taille = ecran->geometry().size();
+    ZK_TRACE(QStringLiteral("Taille de la fenêtre %1 x %2").arg(fenetre.width()).arg(fenetre.height()));
+    ZK_TRACE(QStringLiteral("Taille de l'écran %1 x %2").arg(taille.width()).arg(taille.height()));
+    const int pourcentage = pourcentageRetaille(fenetre, taille);
+    if (pourcentage == 100)
+        return 100;
+    ZK_TRACE(QStringLiteral("M = %1 et D = 100").arg(pourcentage));
+    QFont f = aForm->font();
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * pourcentage / 100.0);
+    else if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(1, f.pixelSize() * pourcentage / 100));
+    aForm->setFont(f);
+    aForm->setMinimumSize(0, 0);
+    aForm->resize(fenetre.width() * pourcentage / 100, fenetre.height() * pourcentage / 100);
+    if (aAvertir)
+        afficheInformation(QString::fromUtf8(MESSAGE_RETAILLE));
+    return pourcentage;
+}
+
+int renvoieLargeurTexte(const QString &aTexte, const QFont &aFont)
+{
+    return QFontMetrics(aFont).horizontalAdvance(aTexte);
+}
+
+std::unique_ptr<QMessageBox> creeMessage(TTypeMessage aType, const QString &aTexte, QWidget *aParent)
+{
+    auto m = std::make_unique<QMessageBox>(aParent);
+    m->setText(aTexte);
+    m->setTextFormat(Qt::PlainText);
+    switch (aType) {
+    case TTypeMessage::tmInformation:
+        m->setWindowTitle(QStringLiteral("Information"));
+        m->setIcon(QMessageBox::Information);
+        m->setStandardButtons(QMessageBox::Ok);
+        break;
+    case TTypeMessage::tmErreur:
+        m->setWindowTitle(QStringLiteral("Erreur"));
+        m->setIcon(QMessageBox::Warning);
+        m->setStandardButtons(QMessageBox::Ok);
+        break;
+    case TTypeMessage::tmConfirmation:
+        m->setWindowTitle(QStringLiteral("Confirmation"));
+        m->setIcon(QMessageBox::Question);
+        m->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        m->setDefaultButton(QMessageBox::No);
+        m->setEscapeButton(QMessageBox::No);
+        break;
+    }
+    return m;
+}
+
+void afficheInformation(const QString &aTexte) { creeMessage(TTypeMessage::tmInformation, aTexte, parentDialogues())->exec(); }
+
+void afficheErreur(const QString &aTexte) { creeMessage(TTypeMessage::tmErreur, aTexte, parentDialogues())->exec(); }
+
+bool demandeConfirmation(const QString &aTexte)
+{
+    return creeMessage(TTypeMessage::tmConfirmation, aTexte, parentDialogues())->exec() == QMessageBox::Yes;
+}
+
+std::unique_ptr<TDialogueTache> creeConfirmationAvecCaseACocher(const QString &aCaption, const QString &aTitre,
+                                                                const QString &aTexte,
+                                                                const QString &aTexteCaseACocher,
+                                                                std::function<void(bool)> aSurClicCase,
+                                                                bool aDefautNon, QWidget *aParent)
+{
+    auto d = std::make_unique<TDialogueTache>(aCaption, aTitre, aTexte, QMessageBox::Information, aParent);
+    d->ajouteCaseACocher(aTexteCaseACocher, std::move(aSurClicCase));
+    d->ajouteBouton(QStringLiteral("Oui"), mrYes, !aDefautNon);
+    d->ajouteBouton(QStringLiteral("Non"), mrNo, aDefautNon);
+    return d;
+}
+
+std::unique_ptr<TDialogueTache> creeConfirmationAvecBouton(const QString &aCaption, const QString &aTitre,
+                                                           const QString &aTexte, const QString &aCaptionBouton,
+                                                           std::function<void(int)> aSurClicBouton,
+                                                           bool aDefautNon, QWidget *aParent)
+{
+    auto d = std::make_unique<TDialogueTache>(aCaption, aTitre, aTexte, QMessageBox::Information, aParent);
+    d->setSurClicBouton(std::move(aSurClicBouton));
+    d->ajouteBouton(aCaptionBouton, mrNone);
+    d->ajouteBouton(QStringLiteral("Oui"), mrYes, !aDefautNon);
+    d->ajouteBouton(QStringLiteral("Non"), mrNo, aDefautNon);
+    return d;
+}
+
+std::unique_ptr<TDialogueTache> creeDialogueTache(const QString &aCaption, const QString &aTitre,
+                                                  const QString &aTexte, const QString &aCaptionBouton1,
+                                                  const QString &aCaptionBouton2,
+                                                  std::function<void(int)> aSurClicBouton,
+                                                  QMessageBox::Icon aIcone, QWidget *aParent)
+{
+    auto d = std::make_unique<TDialogueTache>(aCaption, aTitre, aTexte, aIcone, aParent);
+    d->setSurClicBouton(std::move(aSurClicBouton));
+    if (!aCaptionBouton1.trimmed().isEmpty())
+        d->ajouteBouton(aCaptionBouton1, mrNone);
+    if (!aCaptionBouton2.trimmed().isEmpty())
+        d->ajouteBouton(aCaptionBouton2, mrIgnore);
+    d->ajouteBouton(QStringLiteral("OK"), mrOk, true);
+    return d;
+}
+
+bool demandeConfirmationAvecCaseACocher(const QString &aCaption, const QString &aTitre, const QString &aTexte,
+                                        const QString &aTexteCaseACocher, std::function<void(bool)> aSurClicCase,
+                                        bool aDefautNon)
+{
+    auto d = creeConfirmationAvecCaseACocher(aCaption, aTitre, aTexte, aTexteCaseACocher, std::move(aSurClicCase),
+                                             aDefautNon, parentDialogues());
+    d->exec();
+    return d->resultatModal() == mrYes;
+}
+
+bool demandeConfirmationAvecBouton(const QString &aCaption, const QString &aTitre, const QString &aTexte,
+                                   const QString &aCaptionBouton, std::function<void(int)> aSurClicBouton,
+                                   bool aDefautNon)
+{
+    auto d = creeConfirmationAvecBouton(aCaption, aTitre, aTexte, aCaptionBouton, std::move(aSurClicBouton),
+                                        aDefautNon, parentDialogues());
+    d->exec();
+    return d->resultatModal() == mrYes;
+}
+
+int afficheDialogueTache(const QString &aCaption, const QString &aTitre, const QString &aTexte,
+                         const QString &aCaptionBouton1, const QString &aCaptionBouton2,
+                         std::function<void(int)> aSurClicBouton, QMessageBox::Icon aIcone)
+{
+    auto d = creeDialogueTache(aCaption, aTitre, aTexte, aCaptionBouton1, aCaptionBouton2, std::move(aSurClicBouton),
+                               aIcone, parentDialogues());
+    d->exec();
+    return d->resultatModal();
+}
+
+QRect moitieHauteOuBasse(const QRect &aZone, bool aBasse)
+{
+    const int h = aZone.height() / 2;
+    return QRect(aZone.left(), aBasse ? aZone.top() + aZone.height() - h : aZone.top(), aZone.width(), h);
+}
+
+QRect moitieGaucheOuDroite(const QRect &aZone, bool aDroite)
+{
+    const int w = aZone.width() / 2;
+    return QRect(aDroite ? aZone.left() + aZone.width() - w : aZone.left(), aZone.top(), w, aZone.height());
+}
+
+void placeDansMoitieHauteOuBasse(QWidget *aForm, bool aBasse)
+{
+    QScreen *ecran = ecranFenetrePrincipale();
+    if (!aForm || !ecran)
+        return;
+    aForm->setWindowState(aForm->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    aForm->setGeometry(moitieHauteOuBasse(ecran->availableGeometry(), aBasse));
+}
+
+void placeDansMoitieGaucheOuDroite(QWidget *aForm, bool aDroite)
+{
+    QScreen *ecran = ecranFenetrePrincipale();
+    if (!aForm || !ecran)
+        return;
+    aForm->setWindowState(aForm->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    aForm->setGeometry(moitieGaucheOuDroite(ecran->availableGeometry(), aDroite));
+}
+
+void centreVerticalementDans(QWidget *aControl, const QWidget *aAutre)
+{
+    if (aControl && aAutre)
+        aControl->move(aControl->x(), (aAutre->contentsRect().height() - aControl->height()) / 2);
+}
+
+void centreVerticalement(QWidget *aControl)
+{
+    if (aControl)
+        centreVerticalementDans(aControl, aControl->parentWidget());
+}
+
+void centreHorizontalementDans(QWidget *aControl, const QWidget *aAutre)
+{
+    if (aControl && aAutre)
+        aControl->move((aAutre->width() - aControl->width()) / 2, aControl->y());
+}
+
+void centreDans(QWidget *aControl, const QWidget *aAutre)
+{
+    centreVerticalementDans(aControl, aAutre);
+    centreHorizontalementDans(aControl, aAutre);
+}
+
+void centre(QWidget *aControl)
+{
+    if (aControl)
+        centreDans(aControl, aControl->parentWidget());
+}
+
+namespace {
+
+void remplitCombo(QComboBox *aCombo, const QStringList &aItems, int aIndexSelectionne, int aNombreVisibles)
+{
+    if (!aCombo)
+        return;
+    aCombo->clear();
+    aCombo->setEditable(false);
+    aCombo->addItems(aItems);
+    aCombo->setMaxVisibleItems(std::max(1, aNombreVisibles));
+    aCombo->setCurrentIndex(aIndexSelectionne >= 0 && aIndexSelectionne < aCombo->count() ? aIndexSelectionne : -1);
+}
+
+} // namespace
+
+void remplitComboHeures(QComboBox *aCombo, int aIndexSelectionne, int aNombreVisibles)
+{
+    QStringList l;
+    for (int h = 0; h < 24; ++h)
+        l << QStringLiteral("%1h").arg(h);
+    remplitCombo(aCombo, l, aIndexSelectionne, aNombreVisibles);
+}
+
+void remplitComboMinutes(QComboBox *aCombo, int aIndexSelectionne, int aNombreVisibles)
+{
+    QStringList l;
+    for (int m = 0; m < 60; ++m)
+        l << QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+    remplitCombo(aCombo, l, aIndexSelectionne, aNombreVisibles);
+}
+
+void remplitComboMois(QComboBox *aCombo, int aPremierMois, int aIndexSelectionne, int aNombreVisibles)
+{
+    static const char *const MOIS[12] = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
+                                         "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
+    const int premier = (aPremierMois >= 1 && aPremierMois <= 12) ? aPremierMois : 1;
+    QStringList l;
+    for (int i = 0; i < 12; ++i)
+        l << QString::fromUtf8(MOIS[(premier - 1 + i) % 12]);
+    remplitCombo(aCombo, l, aIndexSelectionne, aNombreVisibles);
+}
+
+} // namespace zk

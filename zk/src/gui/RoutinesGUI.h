@@ -1,0 +1,87 @@
+#pragma once
+// Routines of the interface: French message boxes and task dialogs, scaling a dialog down
+// to its screen, placing a window in half of the screen, centring widgets, filling the
+// hour, minute and month lists, and loading Qt's own French translations.
+#include "zk/src/gui/TDialogueTache.h"
+
+#include <QMessageBox>
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QCoreApplication;
+class QFont;
+class QScreen;
+class QWidget;
+
+namespace zk {
+
+inline constexpr const char *MESSAGE_RETAILLE =
+    "La boîte de dialogue qui va s'aficher a dû être mise à l'échelle pour s'adapter à la faible résolution "
+    "de l'écran. Il est possible que certains de ses éléments soient mal placés.";
+
+// Installs Qt's French translations on the application, so that the standard buttons read
+// "Oui", "Non", "Annuler". False when they could not be found.
+bool chargeTraductionsQt(QCoreApplication &aApplication);
+
+// The percentage a window of that size must be scaled to so that it fits a screen of that
+// (logical) size, keeping 50 pixels of height free; 100 when it fits.
+int pourcentageRetaille(QSize aFenetre, QSize aEcran);
+// Scales the window down to fit the main window's screen; returns the percentage applied.
+int retaille(QWidget *aForm, bool aAvertir, QScreen *aEcran = nullptr);
+int renvoieLargeurTexte(const QString &aTexte, const QFont &aFont);
+
+enum class TTypeMessage { tmInformation, tmErreur, tmConfirmation };
+// The message box of that kind, not shown (the routines below show it modally).
+std::unique_ptr<QMessageBox> creeMessage(TTypeMessage aType, const QString &aTexte, QWidget *aParent = nullptr);
+void afficheInformation(const QString &aTexte);
+void afficheErreur(const QString &aTexte);
+bool demandeConfirmation(const QString &aTexte);
+
+// The task dialogs, not shown.
+std::unique_ptr<TDialogueTache> creeConfirmationAvecCaseACocher(const QString &aCaption, const QString &aTitre,
+                                                                const QString &aTexte,
+                                                                const QString &aTexteCaseACocher,
+                                                                std::function<void(bool)> aSurClicCase,
+                                                                bool aDefautNon, QWidget *aParent = nullptr);
+std::unique_ptr<TDialogueTache> creeConfirmationAvecBouton(const QString &aCaption, const QString &aTitre,
+                                                           const QString &aTexte, const QString &aCaptionBouton,
+                                                           std::function<void(int)> aSurClicBouton,
+                                                           bool aDefautNon, QWidget *aParent = nullptr);
+std::unique_ptr<TDialogueTache> creeDialogueTache(const QString &aCaption, const QString &aTitre,
+                                                  const QString &aTexte, const QString &aCaptionBouton1,
+                                                  const QString &aCaptionBouton2,
+                                                  std::function<void(int)> aSurClicBouton,
+                                                  QMessageBox::Icon aIcone, QWidget *aParent = nullptr);
+// Shown modally; true when closed with "Oui".
+bool demandeConfirmationAvecCaseACocher(const QString &aCaption, const QString &aTitre, const QString &aTexte,
+                                        const QString &aTexteCaseACocher, std::function<void(bool)> aSurClicCase,
+                                        bool aDefautNon);
+bool demandeConfirmationAvecBouton(const QString &aCaption, const QString &aTitre, const QString &aTexte,
+                                   const QString &aCaptionBouton, std::function<void(int)> aSurClicBouton,
+                                   bool aDefautNon);
+// Shown modally; returns the modal result of the closing button.
+int afficheDialogueTache(const QString &aCaption, const QString &aTitre, const QString &aTexte,
+                         const QString &aCaptionBouton1, const QString &aCaptionBouton2,
+                         std::function<void(int)> aSurClicBouton, QMessageBox::Icon aIcone);
+
+// Half of a work area: the upper or lower half (truncated height), or the left or right one.
+QRect moitieHauteOuBasse(const QRect &aZone, bool aBasse);
+QRect moitieGaucheOuDroite(const QRect &aZone, bool aDroite);
+void placeDansMoitieHauteOuBasse(QWidget *aForm, bool aBasse);
+void placeDansMoitieGaucheOuDroite(QWidget *aForm, bool aDroite);
+
+void centreVerticalementDans(QWidget *aControl, const QWidget *aAutre);
+void centreVerticalement(QWidget *aControl);
+void centreHorizontalementDans(QWidget *aControl, const QWidget *aAutre);
+void centreDans(QWidget *aControl, const QWidget *aAutre);
+void centre(QWidget *aControl);
+
+void remplitComboHeures(QComboBox *aCombo, int aIndexSelectionne, int aNombreVisibles);
+void remplitComboMinutes(QComboBox *aCombo, int aIndexSelectionne, int aNombreVisibles);
+// The twelve months from aPremierMois (1..12), wrapping round after "Décembre".
+void remplitComboMois(QComboBox *aCombo, int aPremierMois, int aIndexSelectionne, int aNombreVisibles);
+
+} // namespace zk

@@ -1,0 +1,304 @@
+#include "zk/src/gui/THtPanel.h"
+
+#include "zk/src/Configuration.h"
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/THtPanelBuilder.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDesktopServices>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <cmath>
+
+namespace zk {
+
+namespace {
+
+// Markers of a converted button until its row is known; never part of generated text.
+const QString DEBUT_CELLULE = QString(QChar(0x1));
+const QString FIN_CELLULE = QString(QChar(0x2));
+
+QString symboleIcone(const QString &aNom)
+{
+    static const std::map<QString, QString> symboles = {
+        {QStringLiteral("fa-info-circle"), QStringLiteral("\u2139")},
+        {QStringLiteral("fa-thumbs-up"), QStringLiteral("\u2714")},
+        {QStringLiteral("fa-exclamation-triangle"), QStringLiteral("\u26A0")},
+        {QStringLiteral("fa-lock-open"), QStringLiteral("\u26BF")},
+        {QStringLiteral("fa-lightbulb"), QStringLiteral("\u2600")},
+        {QStringLiteral("fa-download"), QStringLiteral("\u21E9")},
+        {QStringLiteral("fa-calculator"), QStringLiteral("\u2211")},
+    };
+    const auto it = symboles.find(aNom);
+    return it == symboles.end() ? QString() : it->second;
+}
+
+QString fondAlerte(const QString &aClasse)
+{
+    for (int i = 0; i <= static_cast<int>(TAlertes::taInfo); ++i)
+        if (nomClasseAlerte(static_cast<TAlertes>(i)) == aClasse)
+            return couleurFondAlerte(static_cast<TAlertes>(i));
+    return QStringLiteral("#FFFFFF");
+}
+
+// Runs a regular expression over the text and replaces each match by what f returns.
+template <typename F>
+QString remplace(const QString &aTexte, const QRegularExpression &re, F f)
+{
+    QString r;
+    qsizetype debut = 0;
+    auto it = re.globalMatch(aTexte);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        r += aTexte.mid(debut, m.capturedStart() - debut);
+        r += f(m);
+        debut = m.capturedEnd();
+    }
+    r += aTexte.mid(debut);
+    return r;
+}
+
+QString titre(const QString &aHint)
+{
+    return aHint.isEmpty() ? QString() : QStringLiteral(" title=\"%1\"").arg(aHint);
+}
+
+} // namespace
+
+THtPanel::THtPanel(QWidget *parent)
+    : QTextBrowser(parent), FOuvreurLiens([](const QUrl &u) { QDesktopServices::openUrl(u); })
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &THtPanel::suitLien);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { ajusteHauteur(); });
+}
+
+void THtPanel::setHtmlLignes(const QStringList &aLignes)
+{
+    FHtml = aLignes;
+    rafraichit();
+}
+
+void THtPanel::setCssLignes(const QStringList &aLignes)
+{
+    FCss = aLignes;
+    rafraichit();
+}
+
+void THtPanel::setCouleurFond(const QColor &aCouleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, aCouleur);
+    setPalette(p);
+}
+
+void THtPanel::setMarge(int aMarge) { document()->setDocumentMargin(aMarge); }
+
+void THtPanel::setHauteurAutomatique(bool aAuto)
+{
+    FHauteurAutomatique = aAuto;
+    ajusteHauteur();
+}
+
+void THtPanel::setImages(std::vector<QIcon> aImages)
+{
+    FImages = std::move(aImages);
+    rafraichit();
+}
+
+void THtPanel::setEchelle(int aPourcentage)
+{
+    FEchelle = aPourcentage > 0 ? aPourcentage : 100;
+    rafraichit();
+}
+
+void THtPanel::ajouteRoutine(const QString &aNom, std::function<void()> aRoutine)
+{
+    FRoutines[aNom] = std::move(aRoutine);
+}
+
+bool THtPanel::appelleRoutine(const QString &aNom)
+{
+    const auto it = FRoutines.find(aNom);
+    if (it == FRoutines.end() || !it->second)
+        return false;
+    // Copy first: the routine may replace the panel's routines.
+    const auto routine = it->second;
+    routine();
+    return true;
+}
+
+void THtPanel::setBoutonActive(const QString &aIdBouton, bool aActive)
+{
+    const QString id = QStringLiteral(" id=\"%1\">").arg(THtml::echappe(aIdBouton));
+    const QString de = QStringLiteral("class=\"%1\"").arg(aActive ? QStringLiteral("btn_desactive") : QStringLiteral("btn"));
+    const QString vers = QStringLiteral("class=\"%1\"").arg(aActive ? QStringLiteral("btn") : QStringLiteral("btn_desactive"));
+    for (QString &ligne : FHtml)
+        ligne.replace(de + id, vers + id);
+    rafraichit();
+}
+
+void THtPanel::rafraichit()
+{
+    QString css = FCss.join(QLatin1Char('\n'));
+    if (FEchelle != 100) {
+        static const QRegularExpression taille(QStringLiteral("font-size: ?(\\d+)px"));
+        css = remplace(css, taille, [this](const QRegularExpressionMatch &m) {
+            const int t = static_cast<int>(std::lround(m.captured(1).toInt() * FEchelle / 100.0));
+            return QStringLiteral("font-size: %1px").arg(std::max(t, 1));
+        });
+    }
+    document()->setDefaultStyleSheet(css);
+    QString html = versHtmlQt(FHtml.join(QLatin1Char('\n')));
+    static const QRegularExpression iconeAGauche(QStringLiteral("#icone \\{[^}]*; left: "));
+    if (iconeAGauche.match(css).hasMatch())
+        html.replace(QLatin1String("float: right"), QLatin1String("float: left"));
+    setHtml(html);
+    ajusteHauteur();
+    viewport()->update();
+}
+
+void THtPanel::ajusteHauteur()
+{
+    if (!FHauteurAutomatique)
+        return;
+    const int h = static_cast<int>(std::ceil(document()->size().height())) + 2 * frameWidth();
+    if (h != height())
+        setFixedHeight(h);
+}
+
+void THtPanel::suitLien(const QUrl &aUrl)
+{
+    const QString schema = aUrl.scheme().toLower();
+    if (schema == QLatin1String(SCHEMA_ROUTINE)) {
+        if (!appelleRoutine(aUrl.path()))
+            ZK_TRACE(QStringLiteral("Panneau HTML : routine inconnue \"%1\"").arg(aUrl.path()));
+        return;
+    }
+    if (schema == QLatin1String("http") || schema == QLatin1String("https") || schema == QLatin1String("mailto")) {
+        if (FOuvreurLiens)
+            FOuvreurLiens(aUrl);
+        return;
+    }
+    ZK_TRACE(QStringLiteral("Panneau HTML : lien ignoré \"%1\"").arg(aUrl.toDisplayString()));
+}
+
+QVariant THtPanel::loadResource(int type, const QUrl &name)
+{
+    if (type == QTextDocument::ImageResource) {
+        const QString texte = name.toString();
+        const qsizetype q = texte.indexOf(QLatin1Char('?'));
+        bool ok = false;
+        const int indice = (q < 0 ? texte : texte.left(q)).toInt(&ok);
+        if (ok) {
+            if (indice < 0 || static_cast<std::size_t>(indice) >= FImages.size())
+                return QVariant();
+            const int taille = std::max(1, TAILLE_IMAGE_BOUTON_HTML * FEchelle / 100);
+            const QIcon::Mode mode = q >= 0 ? QIcon::Disabled : QIcon::Normal;
+            return FImages[static_cast<std::size_t>(indice)]
+                .pixmap(QSize(taille, taille), devicePixelRatioF(), mode)
+                .toImage();
+        }
+    }
+    return QTextBrowser::loadResource(type, name);
+}
+
+QString THtPanel::versHtmlQt(const QString &aHtml)
+{
+    // Buttons become cells: a link "hrx:<routine>" when enabled, plain grey text when not.
+    static const QRegularExpression bouton(QStringLiteral(
+        R"re((?:<span data-\w+="([^"]*)" class="[^"]*">)?<div (?:onclick="([^"(]*)\(\)" )?class="(btn|btn_desactive)")re"
+        R"re((?: id="[^"]*")?><img\s+(?:style="[^"]*"\s*)?src="(\d+)"([^>]*)/><span>(.*?)</span></div>)re"));
+    QString html = aHtml;
+    // The row markers below must not come from the text itself.
+    html.remove(DEBUT_CELLULE).remove(FIN_CELLULE);
+    {
+        QString r;
+        qsizetype debut = 0;
+        auto it = bouton.globalMatch(html);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            r += html.mid(debut, m.capturedStart() - debut);
+            debut = m.capturedEnd();
+            const QString hint = m.captured(1);
+            if (m.capturedLength(1) > 0 && html.mid(debut, 7) == QLatin1String("</span>"))
+                debut += 7;
+            const bool actif = m.captured(3) == QLatin1String("btn") && !m.captured(2).isEmpty();
+            const QString image = QStringLiteral("<img src=\"%1%2\"%3/>")
+                                      .arg(m.captured(4), actif ? QString() : QStringLiteral("?gris"), m.captured(5));
+            QString cellule;
+            if (actif)
+                cellule = QStringLiteral("<a href=\"%1:%2\"%3 style=\"text-decoration: none;\">%4&nbsp;%5</a>")
+                              .arg(QLatin1String(SCHEMA_ROUTINE), m.captured(2), titre(hint), image, m.captured(6));
+            else
+                cellule = QStringLiteral("<span%1 style=\"color: #A0A0A0;\">%2&nbsp;%3</span>")
+                              .arg(titre(hint), image, m.captured(6));
+            r += DEBUT_CELLULE + cellule + FIN_CELLULE;
+        }
+        r += html.mid(debut);
+        html = r;
+    }
+
+    const QString cellules = QStringLiteral("((?:\\s*%1[^%2]*%2)*)\\s*").arg(DEBUT_CELLULE, FIN_CELLULE);
+    static const QRegularExpression conteneur(QStringLiteral("<div class=\"container\">") + cellules +
+                                              QStringLiteral("</div>"));
+    static const QRegularExpression cellule(QStringLiteral("%1([^%2]*)%2").arg(DEBUT_CELLULE, FIN_CELLULE));
+    html = remplace(html, conteneur, [](const QRegularExpressionMatch &m) {
+        QString c = m.captured(1).trimmed();
+        c.replace(QRegularExpression(QStringLiteral("%1([^%2]*)%2\\s*").arg(DEBUT_CELLULE, FIN_CELLULE)),
+                  QStringLiteral("<td style=\"padding: 10px;\">\\1</td>"));
+        return QStringLiteral("<table align=\"center\" cellspacing=\"10\" style=\"margin-top: 20px;\"><tr>") + c +
+               QStringLiteral("</tr></table>");
+    });
+    html = remplace(html, cellule, [](const QRegularExpressionMatch &m) {
+        return QStringLiteral("<table cellspacing=\"10\"><tr><td style=\"padding: 10px;\">") + m.captured(1) +
+               QStringLiteral("</td></tr></table>");
+    });
+
+    // Alerts become one-row tables: a framed cell when rounded, a coloured left strip when square.
+    static const QRegularExpression alerte(QStringLiteral(
+        R"re((<span style="text-align: center;">)?<div class="(a--)?alerte--([a-z]+)(--c)?">(.*?)</div>(</span>)?)re"));
+    html = remplace(html, alerte, [](const QRegularExpressionMatch &m) {
+        const QString fond = fondAlerte(QStringLiteral("alerte--") + m.captured(3));
+        const QString bord = couleurBordureAlerte(fond);
+        const bool arrondie = !m.captured(2).isEmpty();
+        const bool centree = !m.captured(4).isEmpty();
+        const QString aligne = m.captured(1).isEmpty() ? QString() : QStringLiteral(" align=\"center\"");
+        const int largeur = std::clamp(POURCENTAGE_LARGEUR_ALERTES, 10, 100);
+        QString t = QStringLiteral("<table width=\"%1%\"%2 cellspacing=\"0\" cellpadding=\"10\" ")
+                        .arg(largeur)
+                        .arg(centree ? QStringLiteral(" align=\"center\"") : QString());
+        if (arrondie)
+            return t + QStringLiteral("border=\"%1\" style=\"border-color: %2; border-style: solid; "
+                                      "background-color: %3;\"><tr><td%4>%5</td></tr></table>")
+                           .arg(EPAISSEUR_BORDURE_ALERTES_ARRONDIES)
+                           .arg(bord, fond, aligne, m.captured(5));
+        return t + QStringLiteral("border=\"0\" style=\"background-color: %1;\"><tr><td width=\"%2\" "
+                                  "style=\"background-color: %3; padding: 0px;\"></td><td%4>%5</td></tr></table>")
+                       .arg(fond)
+                       .arg(EPAISSEUR_BORDURE_GAUCHE_ALERTES)
+                       .arg(bord, aligne, m.captured(5));
+    });
+
+    // The information icon: a symbol in a floating cell.
+    static const QRegularExpression icone(QStringLiteral(
+        R"re(<div id="icone">(?:<span data-\w+="([^"]*)" class="[^"]*">)?<i class="fa fa-solid ([a-z-]+)"></i>(?:</span>)?</div>)re"));
+    html = remplace(html, icone, [](const QRegularExpressionMatch &m) {
+        return QStringLiteral("<table style=\"float: right\"><tr><td id=\"icone\"%1>%2</td></tr></table>")
+            .arg(titre(m.captured(1)), symboleIcone(m.captured(2)));
+    });
+
+    // Hints become tooltips.
+    static const QRegularExpression hint(QStringLiteral(R"re(<span data-\w+="([^"]*)" class="[^"]*">)re"));
+    html = remplace(html, hint, [](const QRegularExpressionMatch &m) {
+        return QStringLiteral("<span title=\"%1\">").arg(m.captured(1));
+    });
+
+    static const QRegularExpression grise(QStringLiteral(R"re(<img style="opacity:0.3;" src="(\d+)")re"));
+    html.replace(grise, QStringLiteral("<img src=\"\\1?gris\""));
+    return html;
+}
+
+} // namespace zk
