@@ -1,0 +1,220 @@
+// Repaint of the planner grid: a week of 7 groups x 40 positions and 400 items at
+// 1920 x 1080, beside a baseline that only fills and strokes the same item rectangles
+// and draws the same cell lines with QPainter. Read the ratio of the two.
+#include "src/widgets/planner/PlannerGrid.h"
+#include "tests/demo/PlannerWeekScene.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+using namespace thrx::widgets;
+
+namespace {
+
+constexpr QSize kScreen(1920, 1080);
+
+PlannerOrientation orientationOf(const benchmark::State &state)
+{
+    return state.range(0) == 0 ? PlannerOrientation::Horizontal : PlannerOrientation::Vertical;
+}
+
+std::unique_ptr<PlannerGrid> makeWeek(PlannerOrientation orientation, QSize size = kScreen)
+{
+    auto grid = std::make_unique<PlannerGrid>();
+    plannerdemo::fillWeek(*grid, orientation);
+    grid->resize(size);
+    grid->show();
+    QCoreApplication::processEvents();
+    return grid;
+}
+
+// What the baseline paints: the item rectangles the grid draws and its cell lines.
+struct Scene
+{
+    std::vector<QRectF> items;
+    std::vector<QColor> colors;
+    std::vector<QLineF> lines;
+    QRectF cells;
+};
+
+Scene sceneOf(const PlannerGrid &grid)
+{
+    Scene scene;
+    const PlannerGeometry &g = grid.plannerGeometry();
+    scene.cells = g.cellsArea();
+    for (int i = 0; i < grid.itemCount(); ++i) {
+        const QRectF r = grid.itemDrawnRect(*grid.item(i));
+        if (!r.isNull() && r.intersects(scene.cells)) {
+            scene.items.push_back(r);
+            scene.colors.push_back(grid.item(i)->color());
+        }
+    }
+    const double p0 = g.pOf(scene.cells.topLeft()), p1 = g.pOf(scene.cells.bottomRight());
+    const double t0 = g.tOf(scene.cells.topLeft()), t1 = g.tOf(scene.cells.bottomRight());
+    const bool horizontal = g.options().orientation == PlannerOrientation::Horizontal;
+    auto line = [horizontal](double ta, double pa, double tb, double pb) {
+        return horizontal ? QLineF(ta, pa, tb, pb) : QLineF(pa, ta, pb, tb);
+    };
+    for (int u = 0; u <= g.unitCount(); ++u) {
+        const double t = g.minuteToT(g.cellStartMinute(u));
+        if (t >= t0 && t <= t1)
+            scene.lines.push_back(line(t, p0, t, p1));
+    }
+    for (int p = 0; p <= g.options().positionCount; ++p) {
+        const double pp = g.positionToP(p);
+        if (pp >= p0 && pp <= p1)
+            scene.lines.push_back(line(t0, pp, t1, pp));
+    }
+    return scene;
+}
+
+void paintBaseline(QPainter &painter, const Scene &scene)
+{
+    painter.fillRect(scene.cells, Qt::white);
+    painter.setPen(QPen(QColor(0xe2, 0xe2, 0xe2), 0));
+    for (const QLineF &l : scene.lines)
+        painter.drawLine(l);
+    for (std::size_t i = 0; i < scene.items.size(); ++i) {
+        painter.fillRect(scene.items[i], scene.colors[i]);
+        painter.setPen(QPen(scene.colors[i].darker(150), 0));
+        painter.drawRect(scene.items[i].adjusted(0, 0, -1, -1));
+    }
+}
+
+// Scrolls the positions to the morning of Tuesday, so that the view is in mid-week.
+void scrollToTuesday(PlannerGrid &grid, PlannerOrientation orientation)
+{
+    QScrollBar *positions = orientation == PlannerOrientation::Horizontal ? grid.verticalScrollBar()
+                                                                          : grid.horizontalScrollBar();
+    positions->setValue(positions->maximum() / 6);
+}
+
+// The grid's own painting of the screen: what a change of items or layout repaints.
+void BM_GridRepaint(benchmark::State &state)
+{
+    auto grid = makeWeek(orientationOf(state));
+    scrollToTuesday(*grid, orientationOf(state));
+    QImage image(kScreen, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        grid->viewport()->render(&image, QPoint(), QRegion(), {});
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["items_shown"] = double(sceneOf(*grid).items.size());
+}
+
+// The whole widget, with Qt's frame and scroll bars (painted again only when they change).
+void BM_GridWidgetWithScrollBars(benchmark::State &state)
+{
+    auto grid = makeWeek(orientationOf(state));
+    scrollToTuesday(*grid, orientationOf(state));
+    QImage image(kScreen, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        grid->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_Baseline(benchmark::State &state)
+{
+    auto grid = makeWeek(orientationOf(state));
+    scrollToTuesday(*grid, orientationOf(state));
+    const Scene scene = sceneOf(*grid);
+    QImage image(kScreen, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        paintBaseline(painter, scene);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["items_shown"] = double(scene.items.size());
+}
+
+// The whole week (every position, every item) scaled into one 1920 x 1080 image, as for
+// a page; its baseline paints the same rectangles and lines at the same scale.
+void BM_WholeWeek(benchmark::State &state)
+{
+    auto grid = makeWeek(orientationOf(state));
+    QImage image(kScreen, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        grid->renderGrid(painter, QRectF(QPointF(0, 0), kScreen));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_WholeWeekBaseline(benchmark::State &state)
+{
+    // A grid as large as the whole week shows every item without scrolling.
+    auto probe = makeWeek(orientationOf(state));
+    const PlannerGeometry &g = probe->plannerGeometry();
+    const bool horizontal = orientationOf(state) == PlannerOrientation::Horizontal;
+    const double extraT = (horizontal ? g.viewportSize().width() : g.viewportSize().height()) - g.availableLengthT();
+    const double extraP = (horizontal ? g.viewportSize().height() : g.viewportSize().width()) - g.availableLengthP();
+    const QSizeF full = horizontal ? QSizeF(extraT + g.contentLengthT(), extraP + g.contentLengthP())
+                                   : QSizeF(extraP + g.contentLengthP(), extraT + g.contentLengthT());
+    auto whole = makeWeek(orientationOf(state), full.toSize() + QSize(2, 2));
+    const Scene scene = sceneOf(*whole);
+    const double scale = std::min(kScreen.width() / full.width(), kScreen.height() / full.height());
+    QImage image(kScreen, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        paintBaseline(painter, scene);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["items_shown"] = double(scene.items.size());
+}
+
+// One item changes colour: no layout, and only its rectangle is painted again.
+void BM_ColourChange(benchmark::State &state)
+{
+    auto grid = makeWeek(orientationOf(state));
+    const QRectF cells = grid->plannerGeometry().cellsArea();
+    PlannerItem *item = nullptr;
+    for (int i = 0; i < grid->itemCount() && !item; ++i) {
+        if (cells.contains(grid->itemDrawnRect(*grid->item(i))))
+            item = grid->item(i);
+    }
+    const QRect dirty = grid->itemDrawnRect(*item).toAlignedRect().adjusted(-1, -1, 1, 1);
+    QImage image(kScreen, QImage::Format_ARGB32_Premultiplied);
+    const quint64 layouts = grid->layoutGeneration();
+    bool flip = false;
+    for (auto _ : state) {
+        item->setColor(flip ? QColor(0xf2, 0x9e, 0x9e) : QColor(0x8e, 0xc9, 0xe8));
+        flip = !flip;
+        grid->viewport()->render(&image, dirty.topLeft(), QRegion(dirty));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["relayouts"] = double(grid->layoutGeneration() - layouts);
+}
+
+BENCHMARK(BM_GridRepaint)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridWidgetWithScrollBars)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeWeek)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeWeekBaseline)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColourChange)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

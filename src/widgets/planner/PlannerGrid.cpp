@@ -1,0 +1,1309 @@
+#include "src/widgets/planner/PlannerGrid.h"
+
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStaticText>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace thrx::widgets {
+
+namespace {
+
+// Pointer travel, in pixels, before a press on an item becomes a drag.
+constexpr double kDragThreshold = 3.0;
+
+int normalisedAngle(int degrees)
+{
+    return degrees == 90 || degrees == -90 ? degrees : 0;
+}
+
+QString minuteLabel(int minute)
+{
+    return QStringLiteral("%1:%2").arg(minute / 60 % 24, 2, 10, QLatin1Char('0')).arg(minute % 60, 2, 10,
+                                                                                   QLatin1Char('0'));
+}
+
+} // namespace
+
+PlannerGrid::PlannerGrid(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    relayout();
+}
+
+PlannerGrid::~PlannerGrid()
+{
+    // Items outlive no grid: detach them so that nothing calls back during destruction.
+    for (auto &item : FItems)
+        item->FGrid = nullptr;
+}
+
+// ---------------------------------------------------------------- layout
+
+void PlannerGrid::setLayoutOptions(const PlannerLayoutOptions &options)
+{
+    FOptions = options;
+    FOptions.positionCount = positionCount();
+    relayout();
+}
+
+void PlannerGrid::setOrientation(PlannerOrientation orientation)
+{
+    if (orientation == FOptions.orientation)
+        return;
+    // The scroll offsets stay on their logical axes: the same hours and positions stay in view.
+    FOptions.orientation = orientation;
+    relayout();
+}
+
+void PlannerGrid::setUnitMinutes(int minutes)
+{
+    FOptions.unitMinutes = std::clamp(minutes, 1, 60);
+    relayout();
+}
+
+void PlannerGrid::setDisplayWindow(int firstMinute, int lastMinute)
+{
+    FOptions.firstMinute = firstMinute;
+    FOptions.lastMinute = lastMinute;
+    relayout();
+}
+
+void PlannerGrid::setPositionSize(double size)
+{
+    FOptions.positionSize = size;
+    relayout();
+}
+
+void PlannerGrid::setUnitSize(double size)
+{
+    FOptions.unitSize = size;
+    relayout();
+}
+
+void PlannerGrid::setStretch(bool positions, bool time)
+{
+    FOptions.stretchPositions = positions;
+    FOptions.stretchTime = time;
+    relayout();
+}
+
+void PlannerGrid::setPositions(std::vector<PlannerPosition> positions)
+{
+    FPositions = std::move(positions);
+    FOptions.positionCount = positionCount();
+    setGroups(std::move(FGroups));
+}
+
+void PlannerGrid::setGroups(std::vector<PlannerGroup> groups)
+{
+    FGroups = std::move(groups);
+    FGroupStarts.assign(FPositions.size(), 0);
+    for (const PlannerGroup &g : FGroups) {
+        if (g.first > 0 && g.first < positionCount())
+            FGroupStarts[std::size_t(g.first)] = 1;
+    }
+    relayout();
+}
+
+void PlannerGrid::setPositionTextAngle(int degrees)
+{
+    FPositionTextAngle = normalisedAngle(degrees);
+    requestRepaint();
+}
+
+void PlannerGrid::setGroupTextAngle(int degrees)
+{
+    FGroupTextAngle = normalisedAngle(degrees);
+    requestRepaint();
+}
+
+void PlannerGrid::setItemTextAngle(int degrees)
+{
+    FItemTextAngle = normalisedAngle(degrees);
+    requestRepaint();
+}
+
+void PlannerGrid::setColors(const PlannerColors &colors)
+{
+    FColors = colors;
+    requestRepaint();
+}
+
+PlannerGeometry PlannerGrid::makeGeometry(QSizeF size) const
+{
+    std::vector<PlannerSpan> spans;
+    spans.reserve(FGroups.size());
+    for (const PlannerGroup &g : FGroups)
+        spans.push_back({g.first, g.last});
+    return PlannerGeometry(FOptions, std::move(spans), size);
+}
+
+void PlannerGrid::relayout()
+{
+    if (FUpdateDepth > 0) {
+        FPendingLayout = true;
+        return;
+    }
+    const double t = FGeometry.scrollT();
+    const double p = FGeometry.scrollP();
+    FGeometry = makeGeometry(QSizeF(viewport()->size()));
+    FGeometry.setScroll(t, p);
+    ++FLayoutGeneration;
+    updateScrollBars();
+    requestRepaint();
+}
+
+void PlannerGrid::updateScrollBars()
+{
+    const bool horizontal = FOptions.orientation == PlannerOrientation::Horizontal;
+    const double maxX = horizontal ? FGeometry.maxScrollT() : FGeometry.maxScrollP();
+    const double maxY = horizontal ? FGeometry.maxScrollP() : FGeometry.maxScrollT();
+    const double pageX = horizontal ? FGeometry.availableLengthT() : FGeometry.availableLengthP();
+    const double pageY = horizontal ? FGeometry.availableLengthP() : FGeometry.availableLengthT();
+    const double stepX = horizontal ? FGeometry.unitSize() : FGeometry.positionSize();
+    const double stepY = horizontal ? FGeometry.positionSize() : FGeometry.unitSize();
+    const double valueX = horizontal ? FGeometry.scrollT() : FGeometry.scrollP();
+    const double valueY = horizontal ? FGeometry.scrollP() : FGeometry.scrollT();
+
+    const QSignalBlocker blockX(horizontalScrollBar());
+    const QSignalBlocker blockY(verticalScrollBar());
+    horizontalScrollBar()->setRange(0, int(std::ceil(maxX)));
+    horizontalScrollBar()->setPageStep(std::max(1, int(pageX)));
+    horizontalScrollBar()->setSingleStep(std::max(1, int(stepX)));
+    horizontalScrollBar()->setValue(int(std::lround(valueX)));
+    verticalScrollBar()->setRange(0, int(std::ceil(maxY)));
+    verticalScrollBar()->setPageStep(std::max(1, int(pageY)));
+    verticalScrollBar()->setSingleStep(std::max(1, int(stepY)));
+    verticalScrollBar()->setValue(int(std::lround(valueY)));
+}
+
+void PlannerGrid::applyScroll()
+{
+    const double x = horizontalScrollBar()->value();
+    const double y = verticalScrollBar()->value();
+    if (FOptions.orientation == PlannerOrientation::Horizontal)
+        FGeometry.setScroll(x, y);
+    else
+        FGeometry.setScroll(y, x);
+}
+
+void PlannerGrid::scrollContentsBy(int, int)
+{
+    applyScroll();
+    requestRepaint();
+}
+
+void PlannerGrid::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void PlannerGrid::requestRepaint()
+{
+    if (FUpdateDepth > 0) {
+        FPendingRepaint = true;
+        return;
+    }
+    viewport()->update();
+}
+
+// ---------------------------------------------------------------- items
+
+PlannerItem *PlannerGrid::addItem(int position, PlannerTime start, PlannerTime end, qint64 tag)
+{
+    auto item = std::unique_ptr<PlannerItem>(new PlannerItem(this, FNextSerial++));
+    item->FPosition = position;
+    item->FStart = start;
+    item->FEnd = end;
+    item->FTag = tag;
+    FItems.push_back(std::move(item));
+    requestRepaint();
+    return FItems.back().get();
+}
+
+void PlannerGrid::removeItem(PlannerItem *item)
+{
+    const auto it = std::find_if(FItems.begin(), FItems.end(), [item](const auto &p) { return p.get() == item; });
+    if (it == FItems.end())
+        return;
+    const quint64 serial = item->serial();
+    if (FActiveSerial == serial)
+        FActiveSerial = 0;
+    if (FHoverSerial == serial)
+        FHoverSerial = 0;
+    if (FTooltipSerial == serial)
+        FTooltipSerial = 0;
+    // The gesture of a removed item ends quietly: there is nothing left to drag.
+    if (FGesture.serial == serial)
+        resetGesture();
+    FItems.erase(it);
+    requestRepaint();
+}
+
+void PlannerGrid::clearItems()
+{
+    FItems.clear();
+    FActiveSerial = FHoverSerial = FTooltipSerial = 0;
+    resetGesture();
+    requestRepaint();
+}
+
+PlannerItem *PlannerGrid::itemByTag(qint64 tag) const
+{
+    for (const auto &item : FItems) {
+        if (item->tag() == tag)
+            return item.get();
+    }
+    return nullptr;
+}
+
+PlannerItem *PlannerGrid::itemBySerial(quint64 serial) const
+{
+    if (serial == 0)
+        return nullptr;
+    for (const auto &item : FItems) {
+        if (item->serial() == serial)
+            return item.get();
+    }
+    return nullptr;
+}
+
+void PlannerGrid::setActiveItem(PlannerItem *item)
+{
+    const quint64 serial = item ? item->serial() : 0;
+    if (serial == FActiveSerial)
+        return;
+    FActiveSerial = serial;
+    requestRepaint();
+}
+
+void PlannerGrid::beginUpdate()
+{
+    ++FUpdateDepth;
+}
+
+void PlannerGrid::endUpdate()
+{
+    if (FUpdateDepth == 0 || --FUpdateDepth > 0)
+        return;
+    if (FPendingLayout) {
+        FPendingLayout = false;
+        relayout();
+    }
+    if (FPendingRepaint) {
+        FPendingRepaint = false;
+        viewport()->update();
+    }
+}
+
+void PlannerGrid::itemChanged(PlannerItem *item, bool moved)
+{
+    if (FUpdateDepth > 0) {
+        FPendingRepaint = true;
+        return;
+    }
+    if (moved) {
+        viewport()->update();
+        return;
+    }
+    // Text, colours or hint: only the item's own rectangle is repainted.
+    const QRectF rect = drawnRect(FGeometry, *item);
+    if (!rect.isNull())
+        viewport()->update(rect.toAlignedRect().adjusted(-1, -1, 1, 1));
+    if (item->serial() == FTooltipSerial && QToolTip::isVisible()) {
+        if (item->hint().isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(QCursor::pos(), item->hint(), viewport(), rect.toAlignedRect());
+    }
+}
+
+QRectF PlannerGrid::drawnRect(const PlannerGeometry &geometry, const PlannerItem &item) const
+{
+    const int day = item.start().day();
+    QRectF rect =
+        geometry.itemRect(item.position(), item.start().minutesSinceDay(day), item.end().minutesSinceDay(day));
+    if (!rect.isNull() && FHooks.customizeItemRect)
+        rect = FHooks.customizeItemRect(item, rect);
+    return rect;
+}
+
+QRectF PlannerGrid::itemDrawnRect(const PlannerItem &item) const
+{
+    return drawnRect(FGeometry, item);
+}
+
+PlannerItem *PlannerGrid::itemAt(const PlannerGeometry &geometry, QPointF point) const
+{
+    if (!geometry.cellsArea().contains(point))
+        return nullptr;
+    // Topmost first: the active item is painted last, then the others in reverse order.
+    if (PlannerItem *active = activeItem()) {
+        if (PlannerGeometry::zoneInItem(drawnRect(geometry, *active), point, FOptions.orientation, false)
+            != PlannerItemZone::None)
+            return active;
+    }
+    for (auto it = FItems.rbegin(); it != FItems.rend(); ++it) {
+        const PlannerItem &item = **it;
+        if (PlannerGeometry::zoneInItem(drawnRect(geometry, item), point, FOptions.orientation, false)
+            != PlannerItemZone::None)
+            return it->get();
+    }
+    return nullptr;
+}
+
+bool PlannerGrid::overlapsAnother(const PlannerItem &item, int position, PlannerTime start, PlannerTime end) const
+{
+    for (const auto &other : FItems) {
+        if (other.get() == &item || other->position() != position)
+            continue;
+        if (PlannerGeometry::overlaps(start, end, other->start(), other->end()))
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- hit-testing
+
+PlannerHit PlannerGrid::hitTest(QPointF point) const
+{
+    PlannerHit hit;
+    hit.cell = FGeometry.cellAt(point);
+    PlannerSide side = PlannerSide::Near;
+    if (const int group = FGeometry.groupHeaderAt(point, &side); group >= 0) {
+        hit.kind = PlannerHit::Kind::GroupHeader;
+        hit.group = group;
+        hit.side = side;
+        return hit;
+    }
+    if (const int position = FGeometry.positionHeaderAt(point, &side); position >= 0) {
+        hit.kind = PlannerHit::Kind::PositionHeader;
+        hit.position = position;
+        hit.side = side;
+        return hit;
+    }
+    if (PlannerItem *item = itemAt(FGeometry, point)) {
+        hit.kind = PlannerHit::Kind::Item;
+        hit.item = item;
+        hit.position = item->position();
+        hit.zone = PlannerGeometry::zoneInItem(drawnRect(FGeometry, *item), point, FOptions.orientation,
+                                               item->hasFlag(PlannerItem::Sizeable));
+        return hit;
+    }
+    if (hit.cell.isValid()) {
+        hit.kind = PlannerHit::Kind::Cell;
+        hit.position = hit.cell.position;
+        return hit;
+    }
+    for (PlannerSide s : {PlannerSide::Near, PlannerSide::Far}) {
+        if (FGeometry.timeLineRect(s).contains(point)) {
+            hit.kind = PlannerHit::Kind::TimeLine;
+            hit.side = s;
+            return hit;
+        }
+    }
+    return hit;
+}
+
+// ---------------------------------------------------------------- current time
+
+void PlannerGrid::setCurrentTimeVisible(bool visible)
+{
+    FCurrentTimeVisible = visible;
+    requestRepaint();
+}
+
+void PlannerGrid::setCurrentMinute(double minuteOfDay)
+{
+    FCurrentMinute = minuteOfDay;
+    if (FCurrentTimeVisible)
+        requestRepaint();
+}
+
+void PlannerGrid::setCurrentTimeOverItems(bool over)
+{
+    FCurrentTimeOverItems = over;
+    requestRepaint();
+}
+
+void PlannerGrid::setCurrentTimePositions(int first, int last)
+{
+    FCurrentFirst = first;
+    FCurrentLast = last;
+    requestRepaint();
+}
+
+// ---------------------------------------------------------------- painting
+
+void PlannerGrid::drawText(QPainter &painter, const QRectF &rect, const QString &text, int angle,
+                           Qt::Alignment alignment, const QColor &color, bool elide)
+{
+    if (text.isEmpty() || rect.width() < 2 || rect.height() < 2)
+        return;
+    angle = normalisedAngle(angle);
+    painter.save();
+    painter.setPen(color);
+    QRectF box = rect;
+    if (angle != 0) {
+        painter.translate(rect.center());
+        painter.rotate(angle);
+        box = QRectF(-rect.height() / 2, -rect.width() / 2, rect.height(), rect.width());
+    }
+    QString shown = text;
+    if (elide) {
+        const QFontMetricsF metrics(painter.font());
+        if (metrics.horizontalAdvance(text) > box.width())
+            shown = metrics.elidedText(text, Qt::ElideRight, box.width());
+    }
+    painter.drawText(box, int(alignment) | Qt::TextSingleLine, shown);
+    painter.restore();
+}
+
+void PlannerGrid::paintText(QPainter &painter, const QRectF &rect, const QString &text, int angle,
+                            Qt::Alignment alignment, const QColor &color, bool elide) const
+{
+    if (text.isEmpty() || rect.width() < 2 || rect.height() < 2)
+        return;
+    angle = normalisedAngle(angle);
+    const double room = angle == 0 ? rect.width() : rect.height();
+    // Shaping and eliding a text costs far more than drawing it: each text is laid out
+    // once for its room and font weight, then drawn from the cache.
+    QString key = text;
+    key += QChar(0x1f);
+    key += QString::number(elide ? int(room) : -1);
+    key += painter.font().bold() ? QLatin1Char('b') : QLatin1Char('n');
+    auto it = FTextCache.constFind(key);
+    if (it == FTextCache.constEnd()) {
+        if (FTextCache.size() > 8192)
+            FTextCache.clear();
+        QString shown = text;
+        if (elide) {
+            const QFontMetricsF metrics(painter.font());
+            if (metrics.horizontalAdvance(text) > room)
+                shown = metrics.elidedText(text, Qt::ElideRight, room);
+        }
+        QStaticText prepared(shown);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.setPerformanceHint(QStaticText::AggressiveCaching);
+        prepared.prepare(QTransform(), painter.font());
+        it = FTextCache.insert(key, prepared);
+    }
+    const QStaticText &prepared = it.value();
+    const QSizeF size = prepared.size();
+    QRectF box = rect;
+    if (angle != 0) {
+        painter.save();
+        painter.translate(rect.center());
+        painter.rotate(angle);
+        box = QRectF(-rect.height() / 2, -rect.width() / 2, rect.height(), rect.width());
+    }
+    double x = box.left();
+    if (alignment & Qt::AlignHCenter)
+        x = box.center().x() - size.width() / 2;
+    else if (alignment & Qt::AlignRight)
+        x = box.right() - size.width();
+    double y = box.center().y() - size.height() / 2;
+    if (alignment & Qt::AlignTop)
+        y = box.top();
+    else if (alignment & Qt::AlignBottom)
+        y = box.bottom() - size.height();
+    painter.setPen(color);
+    painter.drawStaticText(QPointF(x, y), prepared);
+    if (angle != 0)
+        painter.restore();
+}
+
+void PlannerGrid::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        FTextCache.clear();
+        requestRepaint();
+    }
+    QAbstractScrollArea::changeEvent(event);
+}
+
+void PlannerGrid::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    painter.setFont(font());
+    paintGrid(painter, FGeometry, QRectF(event->rect()));
+}
+
+PlannerGeometry PlannerGrid::wholeGeometry(QSizeF fitInto) const
+{
+    // Stretched sizes are first fitted into the given size, then frozen: the whole grid
+    // is laid out at those sizes with room for every position and every unit.
+    const PlannerGeometry fitted = makeGeometry(fitInto);
+    const bool horizontal = FOptions.orientation == PlannerOrientation::Horizontal;
+    const double extraT = (horizontal ? fitInto.width() : fitInto.height()) - fitted.availableLengthT();
+    const double extraP = (horizontal ? fitInto.height() : fitInto.width()) - fitted.availableLengthP();
+    const double fullT = extraT + fitted.contentLengthT();
+    const double fullP = extraP + fitted.contentLengthP();
+    PlannerLayoutOptions frozen = FOptions;
+    frozen.unitSize = fitted.unitSize();
+    frozen.positionSize = fitted.positionSize();
+    frozen.stretchPositions = frozen.stretchTime = false;
+    std::vector<PlannerSpan> spans;
+    for (const PlannerGroup &g : FGroups)
+        spans.push_back({g.first, g.last});
+    return PlannerGeometry(frozen, std::move(spans), horizontal ? QSizeF(fullT, fullP) : QSizeF(fullP, fullT));
+}
+
+QSizeF PlannerGrid::wholeGridSize() const
+{
+    return wholeGeometry(QSizeF(viewport()->size())).viewportSize();
+}
+
+void PlannerGrid::renderGrid(QPainter &painter, const QRectF &target) const
+{
+    if (target.isEmpty())
+        return;
+    const PlannerGeometry whole = wholeGeometry(target.size());
+    const QSizeF full = whole.viewportSize();
+    if (full.isEmpty())
+        return;
+    const double scale = std::min(target.width() / full.width(), target.height() / full.height());
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(scale, scale);
+    painter.setFont(font());
+    paintGrid(painter, whole, QRectF(QPointF(0, 0), full));
+    painter.restore();
+}
+
+bool PlannerGrid::isGroupStart(int position) const
+{
+    return position >= 0 && position < int(FGroupStarts.size()) && FGroupStarts[std::size_t(position)];
+}
+
+void PlannerGrid::paintGrid(QPainter &painter, const PlannerGeometry &geometry, const QRectF &dirty) const
+{
+    const bool horizontal = geometry.options().orientation == PlannerOrientation::Horizontal;
+    const QRectF cells = geometry.cellsArea();
+
+    // The grid covers the viewport up to its far bands; the rest gets the window colour.
+    QRectF covered = cells;
+    for (PlannerSide side : {PlannerSide::Near, PlannerSide::Far}) {
+        for (const QRectF &band : {geometry.timeLineRect(side), geometry.positionHeaderBand(side),
+                                   geometry.groupHeaderBand(side)}) {
+            if (!band.isNull())
+                covered = covered.united(band);
+        }
+    }
+    covered.setTopLeft(QPointF(0, 0));
+    if (dirty.right() > covered.right())
+        painter.fillRect(QRectF(QPointF(covered.right(), dirty.top()), dirty.bottomRight()), palette().window());
+    if (dirty.bottom() > covered.bottom())
+        painter.fillRect(QRectF(QPointF(dirty.left(), covered.bottom()), QPointF(covered.right(), dirty.bottom())),
+                         palette().window());
+
+    // Positions and units whose span meets the dirty area, each axis on its own: a dirty
+    // header needs its positions even where no cell is dirty.
+    int p0 = 0, p1 = -1, u0 = 0, u1 = -1;
+    if (geometry.options().positionCount > 0 && geometry.unitCount() > 0 && !cells.isEmpty()) {
+        const double pa = std::max(geometry.pOf(cells.topLeft()), horizontal ? dirty.top() : dirty.left());
+        const double pb = std::min(geometry.pOf(cells.bottomRight()), horizontal ? dirty.bottom() : dirty.right());
+        const double ta = std::max(geometry.tOf(cells.topLeft()), horizontal ? dirty.left() : dirty.top());
+        const double tb = std::min(geometry.tOf(cells.bottomRight()), horizontal ? dirty.right() : dirty.bottom());
+        if (pb > pa) {
+            p0 = std::max(0, geometry.pToPosition(pa));
+            p1 = geometry.pToPosition(pb - 0.5);
+            if (p1 < 0)
+                p1 = geometry.options().positionCount - 1;
+        }
+        if (tb > ta) {
+            u0 = std::max(0, geometry.tToUnit(ta));
+            u1 = geometry.tToUnit(tb - 0.5);
+            if (u1 < 0)
+                u1 = geometry.unitCount() - 1;
+        }
+    }
+
+    const QRectF dirtyCells = cells.intersected(dirty);
+    if (!dirtyCells.isEmpty()) {
+        painter.save();
+        painter.setClipRect(dirtyCells);
+        paintCells(painter, geometry, dirtyCells, p0, p1, u0, u1);
+        paintLines(painter, geometry, p0, p1, u0, u1);
+        if (!FCurrentTimeOverItems)
+            paintCurrentTime(painter, geometry);
+        paintItems(painter, geometry, dirtyCells);
+        if (FCurrentTimeOverItems)
+            paintCurrentTime(painter, geometry);
+        painter.restore();
+    }
+    for (PlannerSide side : {PlannerSide::Near, PlannerSide::Far}) {
+        if (geometry.timeLineRect(side).intersects(dirty))
+            paintTimeLine(painter, geometry, side, u0, u1);
+        if (geometry.positionHeaderBand(side).intersects(dirty))
+            paintPositionHeaders(painter, geometry, side, p0, p1);
+        if (geometry.groupHeaderBand(side).intersects(dirty))
+            paintGroupHeaders(painter, geometry, side, p0, p1);
+    }
+    paintCorners(painter, geometry, dirty);
+}
+
+void PlannerGrid::paintCells(QPainter &painter, const PlannerGeometry &geometry, const QRectF &area, int p0,
+                             int p1, int u0, int u1) const
+{
+    painter.fillRect(area, FColors.cell);
+    const bool perCell = bool(FHooks.beforeDrawCell) || bool(FHooks.afterDrawCell);
+    if (!perCell && !FHooks.isCellInactive)
+        return;
+    for (int p = p0; p <= p1; ++p) {
+        int runStart = -1;
+        for (int u = u0; u <= u1 + 1; ++u) {
+            const bool inside = u <= u1;
+            const int s = geometry.cellStartMinute(u);
+            const int e = geometry.cellEndMinute(u);
+            const bool inactive = inside && FHooks.isCellInactive && FHooks.isCellInactive(p, s, e);
+            if (perCell && inside) {
+                PlannerCellPaint info{&painter, geometry.cellRect({p, u}), {p, u}, s, e, inactive};
+                painter.save();
+                const bool done = FHooks.beforeDrawCell && FHooks.beforeDrawCell(info);
+                painter.restore();
+                if (!done && inactive)
+                    painter.fillRect(info.rect, FColors.inactiveCell);
+                if (FHooks.afterDrawCell) {
+                    painter.save();
+                    FHooks.afterDrawCell(info);
+                    painter.restore();
+                }
+                continue;
+            }
+            // Without cell hooks, consecutive inactive cells are filled as one run.
+            if (inactive && runStart < 0)
+                runStart = u;
+            if (!inactive && runStart >= 0) {
+                const QRectF a = geometry.cellRect({p, runStart});
+                const QRectF b = geometry.cellRect({p, u - 1});
+                painter.fillRect(a.united(b), FColors.inactiveCell);
+                runStart = -1;
+            }
+        }
+    }
+}
+
+void PlannerGrid::paintLines(QPainter &painter, const PlannerGeometry &geometry, int p0, int p1, int u0,
+                             int u1) const
+{
+    const QRectF cells = geometry.cellsArea();
+    const double pStart = geometry.pOf(cells.topLeft());
+    const double pEnd = geometry.pOf(cells.bottomRight());
+    const double tStart = geometry.tOf(cells.topLeft());
+    const double tEnd = geometry.tOf(cells.bottomRight());
+    const bool horizontal = geometry.options().orientation == PlannerOrientation::Horizontal;
+    auto lineOf = [horizontal](double t0, double p0_, double t1, double p1_) {
+        return horizontal ? QLineF(t0, p0_, t1, p1_) : QLineF(p0_, t0, p1_, t1);
+    };
+    auto draw = [&](const PlannerLinePaint &info, const QColor &color) {
+        bool done = false;
+        if (FHooks.beforeDrawCellLine) {
+            painter.save();
+            done = FHooks.beforeDrawCellLine(info);
+            painter.restore();
+        }
+        if (!done) {
+            painter.setPen(QPen(color, 0));
+            painter.drawLine(info.line);
+        }
+        if (FHooks.afterDrawCellLine) {
+            painter.save();
+            FHooks.afterDrawCellLine(info);
+            painter.restore();
+        }
+    };
+
+    for (int u = u0; u <= u1 + 1 && u1 >= u0; ++u) {
+        const int minute = geometry.cellStartMinute(u);
+        const double t = std::round(geometry.minuteToT(minute));
+        PlannerLinePaint info{&painter, lineOf(t, pStart, t, pEnd), PlannerLinePaint::Kind::BetweenUnits, u, false};
+        draw(info, minute % 60 == 0 ? FColors.hourLine : FColors.line);
+    }
+    for (int p = p0; p <= p1 + 1 && p1 >= p0; ++p) {
+        const double pp = std::round(geometry.positionToP(p));
+        const bool groupStart = isGroupStart(p);
+        PlannerLinePaint info{&painter, lineOf(tStart, pp, tEnd, pp), PlannerLinePaint::Kind::BetweenPositions, p,
+                              groupStart};
+        draw(info, groupStart ? FColors.groupLine : FColors.hourLine);
+    }
+}
+
+void PlannerGrid::paintItem(QPainter &painter, const PlannerItem &item, const QRectF &rect) const
+{
+    const bool active = item.serial() == FActiveSerial;
+    PlannerItemPaint info{&painter, &item, rect, active, item.serial() == FHoverSerial};
+    bool done = false;
+    if (FHooks.beforeDrawItem) {
+        painter.save();
+        done = FHooks.beforeDrawItem(info);
+        painter.restore();
+    }
+    if (!done) {
+        const QColor fill = active ? item.activeColor() : item.color();
+        painter.fillRect(rect, fill);
+        painter.setPen(QPen(fill.darker(150), 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+
+        PlannerItemPaint text = info;
+        text.rect = rect.adjusted(3, 1, -3, -1);
+        bool textDone = false;
+        if (FHooks.beforeDrawItemText) {
+            painter.save();
+            textDone = FHooks.beforeDrawItemText(text);
+            painter.restore();
+        }
+        if (!textDone) {
+            const Qt::Alignment alignment =
+                FItemTextAngle == 0 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter;
+            paintText(painter, text.rect, item.text(), FItemTextAngle, alignment,
+                     active ? item.activeFontColor() : item.fontColor());
+        }
+    }
+    if (FHooks.afterDrawItem) {
+        painter.save();
+        FHooks.afterDrawItem(info);
+        painter.restore();
+    }
+}
+
+void PlannerGrid::paintItems(QPainter &painter, const PlannerGeometry &geometry, const QRectF &cells) const
+{
+    const PlannerItem *active = nullptr;
+    for (const auto &item : FItems) {
+        if (item->serial() == FActiveSerial) {
+            active = item.get();
+            continue;
+        }
+        const QRectF rect = drawnRect(geometry, *item);
+        if (!rect.isNull() && rect.intersects(cells))
+            paintItem(painter, *item, rect);
+    }
+    if (active) {
+        const QRectF rect = drawnRect(geometry, *active);
+        if (!rect.isNull() && rect.intersects(cells))
+            paintItem(painter, *active, rect);
+    }
+}
+
+void PlannerGrid::paintCurrentTime(QPainter &painter, const PlannerGeometry &geometry) const
+{
+    if (!FCurrentTimeVisible || FCurrentMinute < geometry.windowStartMinute()
+        || FCurrentMinute > geometry.windowEndMinute())
+        return;
+    const int count = geometry.options().positionCount;
+    const int first = FCurrentFirst < 0 ? 0 : std::min(FCurrentFirst, count);
+    const int last = FCurrentLast < 0 ? count - 1 : std::min(FCurrentLast, count - 1);
+    if (last < first)
+        return;
+    const double t = std::round(geometry.minuteToT(FCurrentMinute));
+    const double pa = geometry.positionToP(first);
+    const double pb = geometry.positionToP(last + 1);
+    const QRectF line = geometry.toView(t - 1, t + 1, pa, pb);
+    painter.fillRect(line, FColors.currentTime);
+}
+
+void PlannerGrid::paintTimeLine(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int u0,
+                                int u1) const
+{
+    const QRectF band = geometry.timeLineRect(side);
+    if (band.isNull() || band.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(band);
+    painter.fillRect(band, FColors.header);
+    const bool horizontal = geometry.options().orientation == PlannerOrientation::Horizontal;
+    const int g = geometry.unitMinutes();
+
+    // Labels every "step" minutes, the finest round step whose labels do not collide.
+    QFont bold = painter.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    const QFontMetricsF metrics(bold);
+    const double needed = (horizontal ? metrics.horizontalAdvance(QStringLiteral("00:00")) : metrics.height()) + 6;
+    int step = 1440;
+    for (int candidate : {1, 2, 5, 10, 15, 20, 30, 45, 60, 90, 120, 180, 240, 360, 720}) {
+        if (candidate % g != 0 && g % candidate != 0)
+            continue;
+        const int minutes = std::max(candidate, g);
+        if (minutes / double(g) * geometry.unitSize() >= needed) {
+            step = minutes;
+            break;
+        }
+    }
+
+    const double pa = horizontal ? band.top() : band.left();
+    const double pb = horizontal ? band.bottom() : band.right();
+    const double cellEdge = side == PlannerSide::Near ? pb : pa;
+    const double tickInward = side == PlannerSide::Near ? -1 : 1;
+    const double length = pb - pa;
+    auto lineOf = [horizontal](double t, double p0, double p1) {
+        return horizontal ? QLineF(t, p0, t, p1) : QLineF(p0, t, p1, t);
+    };
+    // A label runs over the following units: start early enough to redraw a label whose
+    // text reaches into the painted units.
+    const int first = u1 >= u0 ? std::max(0, u0 - step / g) : u0;
+    for (int u = first; u <= u1 + 1 && u1 >= u0; ++u) {
+        const int minute = geometry.cellStartMinute(u);
+        const double t = std::round(geometry.minuteToT(minute));
+        const bool labelled = minute % step == 0;
+        const double tick = labelled ? length : (minute % 60 == 0 ? length / 2 : length / 4);
+        painter.setPen(QPen(FColors.headerLine, 0));
+        painter.drawLine(lineOf(t, cellEdge, cellEdge + tickInward * tick));
+        if (labelled && u <= u1) {
+            const double span = step / double(g) * geometry.unitSize();
+            const QRectF box = geometry.toView(t + 3, t + std::max(span, needed) - 1, pa, pb);
+            paintText(painter, box, minuteLabel(minute), 0,
+                     horizontal ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+                                : Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop),
+                     FColors.headerText, false);
+        }
+    }
+    // The edge along the cells.
+    painter.setPen(QPen(FColors.headerLine, 0));
+    const double edge = side == PlannerSide::Near ? cellEdge - 1 : cellEdge;
+    painter.drawLine(horizontal ? QLineF(band.left(), edge, band.right(), edge)
+                                : QLineF(edge, band.top(), edge, band.bottom()));
+    painter.restore();
+}
+
+void PlannerGrid::paintPositionHeaders(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side,
+                                       int p0, int p1) const
+{
+    const QRectF band = geometry.positionHeaderBand(side);
+    if (band.isNull() || band.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(band);
+    painter.fillRect(band, FColors.header);
+    const bool horizontal = geometry.options().orientation == PlannerOrientation::Horizontal;
+    const Qt::Alignment alignment = FPositionTextAngle != 0 ? Qt::Alignment(Qt::AlignCenter)
+        : horizontal                                        ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+                                                            : Qt::Alignment(Qt::AlignCenter);
+    for (int p = p0; p <= p1 && p < positionCount(); ++p) {
+        const PlannerPosition &position = FPositions[std::size_t(p)];
+        PlannerHeaderPaint info{&painter, geometry.positionHeaderRect(p, side), p, side, position.text};
+        bool done = false;
+        if (FHooks.beforeDrawPositionHeader) {
+            painter.save();
+            done = FHooks.beforeDrawPositionHeader(info);
+            painter.restore();
+        }
+        if (!done) {
+            if (position.color.isValid())
+                painter.fillRect(info.rect, position.color);
+            painter.setPen(QPen(isGroupStart(p) ? FColors.groupLine : FColors.headerLine, 0));
+            const QRectF r = info.rect;
+            painter.drawLine(horizontal ? QLineF(r.left(), r.top(), r.right(), r.top())
+                                        : QLineF(r.left(), r.top(), r.left(), r.bottom()));
+            paintText(painter, r.adjusted(4, 0, -4, 0), position.text, FPositionTextAngle, alignment,
+                     FColors.headerText);
+        }
+        if (FHooks.afterDrawPositionHeader) {
+            painter.save();
+            FHooks.afterDrawPositionHeader(info);
+            painter.restore();
+        }
+    }
+    painter.restore();
+}
+
+void PlannerGrid::paintGroupHeaders(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int p0,
+                                    int p1) const
+{
+    const QRectF band = geometry.groupHeaderBand(side);
+    if (band.isNull() || band.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(band);
+    painter.fillRect(band, FColors.header);
+    QFont bold = painter.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    const bool horizontal = geometry.options().orientation == PlannerOrientation::Horizontal;
+    for (int i = 0; i < groupCount(); ++i) {
+        const PlannerGroup &group = FGroups[std::size_t(i)];
+        if (group.last < p0 || group.first > p1)
+            continue;
+        PlannerHeaderPaint info{&painter, geometry.groupHeaderRect({group.first, group.last}, side), i, side,
+                                group.text};
+        bool done = false;
+        if (FHooks.beforeDrawGroupHeader) {
+            painter.save();
+            done = FHooks.beforeDrawGroupHeader(info);
+            painter.restore();
+        }
+        if (!done) {
+            const QRectF r = info.rect;
+            if (isGroupStart(group.first)) {
+                painter.setPen(QPen(FColors.groupLine, 0));
+                painter.drawLine(horizontal ? QLineF(r.left(), r.top(), r.right(), r.top())
+                                            : QLineF(r.left(), r.top(), r.left(), r.bottom()));
+            }
+            // Keep the text of a long group in sight while its positions scroll.
+            const QRectF visible = r.intersected(band);
+            paintText(painter, visible.adjusted(2, 2, -2, -2), group.text, FGroupTextAngle, Qt::AlignCenter,
+                     FColors.headerText);
+        }
+        if (FHooks.afterDrawGroupHeader) {
+            painter.save();
+            FHooks.afterDrawGroupHeader(info);
+            painter.restore();
+        }
+    }
+    painter.restore();
+}
+
+void PlannerGrid::paintCorners(QPainter &painter, const PlannerGeometry &geometry, const QRectF &dirty) const
+{
+    const bool horizontal = geometry.options().orientation == PlannerOrientation::Horizontal;
+    struct Band
+    {
+        PlannerCorner corner;
+        QRectF rect;
+    };
+    const Band bands[] = {{PlannerCorner::GroupNear, geometry.groupHeaderBand(PlannerSide::Near)},
+                          {PlannerCorner::PositionNear, geometry.positionHeaderBand(PlannerSide::Near)},
+                          {PlannerCorner::PositionFar, geometry.positionHeaderBand(PlannerSide::Far)},
+                          {PlannerCorner::GroupFar, geometry.groupHeaderBand(PlannerSide::Far)}};
+    for (PlannerSide side : {PlannerSide::Near, PlannerSide::Far}) {
+        const QRectF time = geometry.timeLineRect(side);
+        if (time.isNull())
+            continue;
+        for (const Band &band : bands) {
+            if (band.rect.isNull())
+                continue;
+            // The corner spans the header band across T and the time band across P.
+            const QRectF rect = horizontal ? QRectF(QPointF(band.rect.left(), time.top()),
+                                                    QPointF(band.rect.right(), time.bottom()))
+                                           : QRectF(QPointF(time.left(), band.rect.top()),
+                                                    QPointF(time.right(), band.rect.bottom()));
+            if (!rect.intersects(dirty))
+                continue;
+            PlannerHeaderPaint info{&painter, rect, int(band.corner), side, QString()};
+            bool done = false;
+            if (FHooks.beforeDrawCorner) {
+                painter.save();
+                done = FHooks.beforeDrawCorner(info);
+                painter.restore();
+            }
+            if (!done)
+                painter.fillRect(rect, FColors.header);
+            if (FHooks.afterDrawCorner) {
+                painter.save();
+                FHooks.afterDrawCorner(info);
+                painter.restore();
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- mouse and keys
+
+bool PlannerGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const PlannerHit hit = hitTest(help->pos());
+        QString text;
+        QRectF area;
+        FTooltipSerial = 0;
+        if (hit.kind == PlannerHit::Kind::Item) {
+            text = hit.item->hint();
+            area = itemDrawnRect(*hit.item);
+            FTooltipSerial = hit.item->serial();
+        } else if (hit.kind == PlannerHit::Kind::PositionHeader) {
+            text = position(hit.position).hint;
+            area = FGeometry.positionHeaderRect(hit.position, hit.side);
+        } else if (hit.kind == PlannerHit::Kind::GroupHeader) {
+            const PlannerGroup &g = group(hit.group);
+            text = g.hint;
+            area = FGeometry.groupHeaderRect({g.first, g.last}, hit.side);
+        }
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, viewport(), area.toAlignedRect());
+        }
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void PlannerGrid::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    const QPointF point = event->position();
+    if (FGesture.kind != PlannerGesture::None)
+        return;
+    if (FHooks.mousePress)
+        FHooks.mousePress({hitTest(point), point, event->button(), event->buttons(), event->modifiers()});
+    // The hook may have rebuilt the items: test again.
+    const PlannerHit hit = hitTest(point);
+    resetGesture();
+    if (event->button() != Qt::LeftButton || hit.kind != PlannerHit::Kind::Item)
+        return;
+    PlannerItem *item = hit.item;
+    if (item->hasFlag(PlannerItem::Selectable))
+        setActiveItem(item);
+    FGesture.serial = item->serial();
+    FGesture.pressPoint = point;
+    FGesture.pressMinute = FGeometry.tToMinute(FGeometry.tOf(point));
+    FGesture.day = item->start().day();
+    FGesture.position = item->position();
+    FGesture.start = item->start();
+    FGesture.end = item->end();
+    if (hit.zone == PlannerItemZone::StartEdge)
+        FGesture.kind = PlannerGesture::ResizeStart;
+    else if (hit.zone == PlannerItemZone::EndEdge)
+        FGesture.kind = PlannerGesture::ResizeEnd;
+    else if (item->hasFlag(PlannerItem::Movable))
+        FGesture.kind = PlannerGesture::Move;
+    updateCursor(hit);
+}
+
+void PlannerGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF point = event->position();
+    if (FHooks.mouseMove)
+        FHooks.mouseMove({hitTest(point), point, Qt::NoButton, event->buttons(), event->modifiers()});
+    if (FGesture.serial != 0 && (event->buttons() & Qt::LeftButton)) {
+        if (!FGesture.dragged) {
+            const QPointF d = point - FGesture.pressPoint;
+            FGesture.dragged = std::abs(d.x()) + std::abs(d.y()) > kDragThreshold;
+        }
+        if (FGesture.dragged && FGesture.kind != PlannerGesture::None)
+            dragTo(point);
+        return;
+    }
+    updateHover(point);
+}
+
+void PlannerGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || FGesture.serial == 0)
+        return;
+    const GestureState done = FGesture;
+    resetGesture();
+    PlannerItem *item = itemBySerial(done.serial);
+    if (!item)
+        return;
+    if (done.stepAccepted) {
+        if (done.kind == PlannerGesture::Move && FHooks.afterMove)
+            FHooks.afterMove(item);
+        else if (done.kind != PlannerGesture::Move && FHooks.afterSize)
+            FHooks.afterSize(item);
+    } else if (!done.dragged && FHooks.itemClick) {
+        FHooks.itemClick(item);
+    }
+    updateHover(event->position());
+}
+
+void PlannerGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const PlannerHit hit = hitTest(event->position());
+    if (hit.kind == PlannerHit::Kind::Item && FHooks.itemDoubleClick)
+        FHooks.itemDoubleClick(hit.item);
+    else if (hit.kind == PlannerHit::Kind::PositionHeader && FHooks.positionDoubleClick)
+        FHooks.positionDoubleClick(hit.position);
+}
+
+void PlannerGrid::leaveEvent(QEvent *event)
+{
+    QAbstractScrollArea::leaveEvent(event);
+    if (FHoverSerial != 0 && FGesture.kind == PlannerGesture::None) {
+        FHoverSerial = 0;
+        if (FHooks.hoverItemChanged)
+            FHooks.hoverItemChanged(nullptr);
+    }
+}
+
+void PlannerGrid::updateHover(QPointF point)
+{
+    const PlannerHit hit = hitTest(point);
+    const quint64 serial = hit.item ? hit.item->serial() : 0;
+    if (serial != FHoverSerial) {
+        FHoverSerial = serial;
+        if (FHooks.hoverItemChanged)
+            FHooks.hoverItemChanged(itemBySerial(serial));
+    }
+    updateCursor(hitTest(point));
+}
+
+void PlannerGrid::setToolCursor(const QCursor &cursor)
+{
+    FToolCursor = cursor;
+    viewport()->setCursor(cursor);
+}
+
+void PlannerGrid::clearToolCursor()
+{
+    FToolCursor.reset();
+    viewport()->unsetCursor();
+}
+
+void PlannerGrid::updateCursor(const PlannerHit &hit)
+{
+    if (FToolCursor) {
+        viewport()->setCursor(*FToolCursor);
+        return;
+    }
+    const bool horizontal = FOptions.orientation == PlannerOrientation::Horizontal;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (hit.kind == PlannerHit::Kind::Item) {
+        if (hit.zone == PlannerItemZone::StartEdge || hit.zone == PlannerItemZone::EndEdge)
+            shape = horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+        else if (hit.item->hasFlag(PlannerItem::Movable))
+            shape = Qt::SizeAllCursor;
+    }
+    viewport()->setCursor(shape);
+}
+
+void PlannerGrid::dragTo(QPointF point)
+{
+    PlannerItem *item = itemBySerial(FGesture.serial);
+    if (!item) {
+        resetGesture();
+        return;
+    }
+    const PlannerGeometry &geo = FGeometry;
+    const int day = FGesture.day;
+    const double delta = geo.tToMinute(geo.tOf(point)) - FGesture.pressMinute;
+    const double s0 = FGesture.start.minutesSinceDay(day);
+    const double e0 = FGesture.end.minutesSinceDay(day);
+    const int g = geo.unitMinutes();
+    const int windowStart = geo.windowStartMinute();
+    const int windowEnd = geo.windowEndMinute();
+
+    int position = FGesture.position;
+    PlannerTime start = FGesture.start;
+    PlannerTime end = FGesture.end;
+    switch (FGesture.kind) {
+    case PlannerGesture::Move: {
+        const qint64 length = FGesture.end.totalSeconds() - FGesture.start.totalSeconds();
+        start = PlannerTime::fromDayTime(day, geo.snapMinute(s0 + delta));
+        end = start.addSeconds(length);
+        const PlannerTime limit = PlannerTime::fromDayTime(day, windowEnd);
+        if (end > limit) {
+            end = limit;
+            start = std::max(PlannerTime::fromDayTime(day, windowStart), end.addSeconds(-length));
+        }
+        if (!item->hasFlag(PlannerItem::FixedPosition)) {
+            const int under = geo.pToPosition(geo.pOf(point));
+            position = under >= 0 ? under : item->position();
+        }
+        break;
+    }
+    case PlannerGesture::ResizeEnd: {
+        int minute = geo.snapMinute(e0 + delta);
+        if (minute <= s0) // at least up to the first boundary after the start
+            minute = windowStart + (int(std::floor((s0 - windowStart) / g)) + 1) * g;
+        if (minute > windowEnd || minute <= s0)
+            return;
+        end = PlannerTime::fromDayTime(day, minute);
+        break;
+    }
+    case PlannerGesture::ResizeStart: {
+        int minute = geo.snapMinute(s0 + delta);
+        if (minute >= e0) // at least down to the last boundary before the end
+            minute = windowStart + (int(std::ceil((e0 - windowStart) / g)) - 1) * g;
+        if (minute < windowStart || minute >= e0)
+            return;
+        start = PlannerTime::fromDayTime(day, minute);
+        break;
+    }
+    case PlannerGesture::None:
+        return;
+    }
+
+    if (position == item->position() && start == item->start() && end == item->end())
+        return;
+    if (!item->hasFlag(PlannerItem::Overlappable) && overlapsAnother(*item, position, start, end))
+        return;
+    const bool moving = FGesture.kind == PlannerGesture::Move;
+    const auto &veto = moving ? FHooks.beforeMove : FHooks.beforeSize;
+    const quint64 serial = item->serial();
+    if (veto && !veto(item, position, start, end))
+        return;
+    // The veto may have rebuilt the items.
+    item = itemBySerial(serial);
+    if (!item) {
+        resetGesture();
+        return;
+    }
+    item->setPlace(position, start, end);
+    FGesture.stepAccepted = true;
+    const auto &step = moving ? FHooks.move : FHooks.size;
+    if (step)
+        step(item);
+    // The view may have removed the item while handling the step.
+    if (!itemBySerial(serial))
+        resetGesture();
+}
+
+void PlannerGrid::cancelGesture()
+{
+    if (FGesture.kind == PlannerGesture::None) {
+        resetGesture();
+        return;
+    }
+    const GestureState done = FGesture;
+    resetGesture();
+    PlannerItem *item = itemBySerial(done.serial);
+    if (!item)
+        return;
+    if (done.stepAccepted) {
+        item->setPlace(done.position, done.start, done.end);
+        const auto &step = done.kind == PlannerGesture::Move ? FHooks.move : FHooks.size;
+        if (step)
+            step(item);
+    }
+    item = itemBySerial(done.serial);
+    if (item && FHooks.gestureCancelled)
+        FHooks.gestureCancelled(item);
+}
+
+void PlannerGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && FGesture.kind != PlannerGesture::None) {
+        cancelGesture();
+        event->accept();
+        return;
+    }
+    if (FHooks.keyDown && FHooks.keyDown(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && FKeyboardDelete && FGesture.kind == PlannerGesture::None) {
+        if (PlannerItem *item = activeItem()) {
+            const quint64 serial = item->serial();
+            if (FHooks.beforeDeleteItem && FHooks.beforeDeleteItem(item))
+                removeItem(itemBySerial(serial)); // unless the hook removed it already
+            event->accept();
+            return;
+        }
+    }
+    if (!event->text().isEmpty() && FHooks.keyPress && FHooks.keyPress(event->text(), event->modifiers())) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+} // namespace thrx::widgets

@@ -1,0 +1,361 @@
+#pragma once
+// The planner grid: positions (rows or columns), optional groups of positions, a time
+// line in units of g minutes, and items on (position, start, end) that the user moves and
+// resizes by drag. One scroll area paints everything itself; the views draw, veto and
+// react through the hooks (plain callables, all optional). It knows nothing of what its
+// items stand for: a view tells them apart by their 64-bit tag.
+#include "src/widgets/planner/PlannerGeometry.h"
+#include "src/widgets/planner/PlannerItem.h"
+#include "src/widgets/planner/PlannerTime.h"
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QCursor>
+#include <QHash>
+#include <QLineF>
+#include <QStaticText>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace thrx::widgets {
+
+struct PlannerPosition
+{
+    QString text;
+    QString hint;
+    QColor color;   // header background; invalid = the grid's header colour
+    qint64 tag = 0;
+};
+
+struct PlannerGroup
+{
+    int first = 0;  // first and last position of the group, both included
+    int last = -1;
+    QString text;
+    QString hint;
+    qint64 tag = 0;
+};
+
+struct PlannerColors
+{
+    QColor cell = QColor(0xff, 0xff, 0xff);
+    QColor inactiveCell = QColor(0xe4, 0xe4, 0xe4);
+    QColor line = QColor(0xe2, 0xe2, 0xe2);
+    QColor hourLine = QColor(0xb8, 0xb8, 0xb8);
+    QColor groupLine = QColor(0x50, 0x50, 0x50);
+    QColor header = QColor(0xf3, 0xf3, 0xf3);
+    QColor headerText = QColor(0x20, 0x20, 0x20);
+    QColor headerLine = QColor(0xc0, 0xc0, 0xc0);
+    QColor currentTime = QColor(0xe0, 0x20, 0x20);
+};
+
+// What lies under a point, tested in this order: group header, position header, item, cell.
+struct PlannerHit
+{
+    enum class Kind { None, Corner, TimeLine, GroupHeader, PositionHeader, Item, Cell };
+    Kind kind = Kind::None;
+    int group = -1;
+    int position = -1;
+    PlannerSide side = PlannerSide::Near;
+    PlannerItem *item = nullptr;
+    PlannerItemZone zone = PlannerItemZone::None;
+    PlannerCell cell;     // the cell under the point, also when an item covers it
+};
+
+struct PlannerMouseEvent
+{
+    PlannerHit hit;
+    QPointF point;
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// Arguments of the drawing hooks; the painter is set up for the element and restored
+// after the hook.
+struct PlannerCellPaint
+{
+    QPainter *painter = nullptr;
+    QRectF rect;
+    PlannerCell cell;
+    int startMinute = 0;
+    int endMinute = 0;
+    bool inactive = false;
+};
+
+struct PlannerLinePaint
+{
+    enum class Kind { BetweenUnits, BetweenPositions };
+    QPainter *painter = nullptr;
+    QLineF line;
+    Kind kind = Kind::BetweenUnits;
+    int index = 0;          // the unit or position that begins at the line
+    bool groupStart = false; // a position line where a group begins
+};
+
+enum class PlannerCorner { GroupNear, PositionNear, PositionFar, GroupFar };
+
+struct PlannerHeaderPaint
+{
+    QPainter *painter = nullptr;
+    QRectF rect;
+    int index = 0;          // position, group, or PlannerCorner
+    PlannerSide side = PlannerSide::Near;   // header side; for a corner, the time-line side
+    QString text;
+};
+
+struct PlannerItemPaint
+{
+    QPainter *painter = nullptr;
+    const PlannerItem *item = nullptr;
+    QRectF rect;            // drawn rectangle (the text rectangle for the text hooks)
+    bool active = false;
+    bool hovered = false;
+};
+
+enum class PlannerGesture { None, Move, ResizeStart, ResizeEnd };
+
+struct PlannerGridHooks
+{
+    // Drawing: a "before" hook that returns true has drawn the element itself and the
+    // default drawing is skipped; "after" hooks draw over it.
+    std::function<bool(const PlannerCellPaint &)> beforeDrawCell;
+    std::function<void(const PlannerCellPaint &)> afterDrawCell;
+    std::function<bool(const PlannerLinePaint &)> beforeDrawCellLine;
+    std::function<void(const PlannerLinePaint &)> afterDrawCellLine;
+    std::function<bool(const PlannerHeaderPaint &)> beforeDrawPositionHeader;
+    std::function<void(const PlannerHeaderPaint &)> afterDrawPositionHeader;
+    std::function<bool(const PlannerHeaderPaint &)> beforeDrawGroupHeader;
+    std::function<void(const PlannerHeaderPaint &)> afterDrawGroupHeader;
+    std::function<bool(const PlannerHeaderPaint &)> beforeDrawCorner;
+    std::function<void(const PlannerHeaderPaint &)> afterDrawCorner;
+    std::function<bool(const PlannerItemPaint &)> beforeDrawItem;
+    std::function<void(const PlannerItemPaint &)> afterDrawItem;
+    std::function<bool(const PlannerItemPaint &)> beforeDrawItemText;
+
+    // Layout: the drawn rectangle of an item (inset it, stretch it over several
+    // positions); painting and hit-testing use what it returns.
+    std::function<QRectF(const PlannerItem &, const QRectF &)> customizeItemRect;
+    // Inactive cells are painted in the inactive colour.
+    std::function<bool(int position, int startMinute, int endMinute)> isCellInactive;
+
+    // Mouse: raw press and move with what lies under the point, then the higher events.
+    std::function<void(const PlannerMouseEvent &)> mousePress;
+    std::function<void(const PlannerMouseEvent &)> mouseMove;
+    std::function<void(PlannerItem *)> itemClick;
+    std::function<void(PlannerItem *)> itemDoubleClick;
+    std::function<void(int position)> positionDoubleClick;
+    std::function<void(PlannerItem *)> hoverItemChanged;   // null when the pointer leaves items
+
+    // Keys: true consumes the key. keyDown sees every key, keyPress the typed text.
+    std::function<bool(int key, Qt::KeyboardModifiers)> keyDown;
+    std::function<bool(const QString &text, Qt::KeyboardModifiers)> keyPress;
+    // The Delete key on the active item: true lets the grid remove the item.
+    std::function<bool(PlannerItem *)> beforeDeleteItem;
+
+    // Drag. Each step is snapped to the time unit, checked for overlap, then offered to
+    // the veto; an accepted step moves the item and raises move / size, during which the
+    // view may rewrite the item and remove or add other items. After the last step,
+    // afterMove / afterSize once. Escape puts the item back, raises move / size with the
+    // starting place (so that the view can restore its data) and gestureCancelled.
+    std::function<bool(PlannerItem *, int position, PlannerTime start, PlannerTime end)> beforeMove;
+    std::function<bool(PlannerItem *, int position, PlannerTime start, PlannerTime end)> beforeSize;
+    std::function<void(PlannerItem *)> move;
+    std::function<void(PlannerItem *)> size;
+    std::function<void(PlannerItem *)> afterMove;
+    std::function<void(PlannerItem *)> afterSize;
+    std::function<void(PlannerItem *)> gestureCancelled;
+};
+
+class PlannerGrid : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit PlannerGrid(QWidget *parent = nullptr);
+    ~PlannerGrid() override;
+
+    PlannerGridHooks &hooks() { return FHooks; }
+
+    // Layout. Every change lays the grid out again; items keep their places.
+    const PlannerLayoutOptions &layoutOptions() const { return FOptions; }
+    void setLayoutOptions(const PlannerLayoutOptions &options);
+    PlannerOrientation orientation() const { return FOptions.orientation; }
+    void setOrientation(PlannerOrientation orientation);
+    int unitMinutes() const { return FOptions.unitMinutes; }
+    void setUnitMinutes(int minutes);
+    void setDisplayWindow(int firstMinute, int lastMinute);
+    void setPositionSize(double size);
+    void setUnitSize(double size);
+    void setStretch(bool positions, bool time);
+    void setPositions(std::vector<PlannerPosition> positions);
+    int positionCount() const { return int(FPositions.size()); }
+    const PlannerPosition &position(int index) const { return FPositions.at(std::size_t(index)); }
+    void setGroups(std::vector<PlannerGroup> groups);
+    int groupCount() const { return int(FGroups.size()); }
+    const PlannerGroup &group(int index) const { return FGroups.at(std::size_t(index)); }
+    // Text angles: 0, 90 or -90 degrees.
+    void setPositionTextAngle(int degrees);
+    void setGroupTextAngle(int degrees);
+    void setItemTextAngle(int degrees);
+    void setColors(const PlannerColors &colors);
+    const PlannerColors &colors() const { return FColors; }
+
+    // The geometry of the last layout, with stretched sizes and scroll offsets.
+    const PlannerGeometry &plannerGeometry() const { return FGeometry; }
+    double firstColumnWidth() const { return FGeometry.firstColumnWidth(); }
+    double firstRowHeight() const { return FGeometry.firstRowHeight(); }
+    // Counts the layouts, so that a caller can see a change that needed none.
+    quint64 layoutGeneration() const { return FLayoutGeneration; }
+
+    // Items.
+    PlannerItem *addItem(int position, PlannerTime start, PlannerTime end, qint64 tag = 0);
+    void removeItem(PlannerItem *item);
+    void clearItems();
+    int itemCount() const { return int(FItems.size()); }
+    PlannerItem *item(int index) const { return FItems.at(std::size_t(index)).get(); }
+    PlannerItem *itemByTag(qint64 tag) const;
+    PlannerItem *itemBySerial(quint64 serial) const;
+    PlannerItem *activeItem() const { return itemBySerial(FActiveSerial); }
+    void setActiveItem(PlannerItem *item);
+    // Batched changes: one repaint (and at most one layout) at the last endUpdate.
+    void beginUpdate();
+    void endUpdate();
+    // The rectangle an item is drawn in (after customizeItemRect); null when not shown.
+    QRectF itemDrawnRect(const PlannerItem &item) const;
+
+    // Hit-testing, in viewport coordinates.
+    PlannerHit hitTest(QPointF point) const;
+    PlannerCell cellAt(QPointF point) const { return FGeometry.cellAt(point); }
+    int cellStartMinute(int unit) const { return FGeometry.cellStartMinute(unit); }
+    int cellEndMinute(int unit) const { return FGeometry.cellEndMinute(unit); }
+
+    // The current-time line, across the given positions (all by default).
+    void setCurrentTimeVisible(bool visible);
+    void setCurrentMinute(double minuteOfDay);
+    void setCurrentTimeOverItems(bool over);
+    void setCurrentTimePositions(int first, int last);
+    bool currentTimeVisible() const { return FCurrentTimeVisible; }
+
+    // Interaction settings.
+    void setKeyboardDeleteEnabled(bool enabled) { FKeyboardDelete = enabled; }
+    // A tool cursor shown over the whole grid in place of the grid's own cursors.
+    void setToolCursor(const QCursor &cursor);
+    void clearToolCursor();
+    PlannerGesture gesture() const { return FGesture.kind; }
+    void cancelGesture();
+
+    // Paints the whole grid (every position, the whole time window, no scroll bar)
+    // into a rectangle of any painter, scaled to fit it: previews and PDF pages.
+    // Stretched sizes are fitted into the target first.
+    void renderGrid(QPainter &painter, const QRectF &target) const;
+    // The size of the whole grid at the sizes shown on screen: renderGrid into a
+    // rectangle of this size paints at the screen's scale.
+    QSizeF wholeGridSize() const;
+
+    // Text inside a rectangle, optionally elided and rotated by 90 or -90 degrees.
+    static void drawText(QPainter &painter, const QRectF &rect, const QString &text, int angle,
+                         Qt::Alignment alignment, const QColor &color, bool elide = true);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend class PlannerItem;
+
+    struct GestureState
+    {
+        PlannerGesture kind = PlannerGesture::None;
+        quint64 serial = 0;     // pressed item, 0 = none
+        QPointF pressPoint;
+        double pressMinute = 0.0;
+        int day = 0;
+        int position = 0;
+        PlannerTime start;
+        PlannerTime end;
+        bool dragged = false;
+        bool stepAccepted = false;
+    };
+
+    void itemChanged(PlannerItem *item, bool moved);
+    void relayout();
+    void updateScrollBars();
+    void applyScroll();
+    void requestRepaint();
+    PlannerGeometry makeGeometry(QSizeF size) const;
+    PlannerGeometry wholeGeometry(QSizeF fitInto) const;
+    QRectF drawnRect(const PlannerGeometry &geometry, const PlannerItem &item) const;
+    PlannerItem *itemAt(const PlannerGeometry &geometry, QPointF point) const;
+    void paintGrid(QPainter &painter, const PlannerGeometry &geometry, const QRectF &dirty) const;
+    void paintCells(QPainter &painter, const PlannerGeometry &geometry, const QRectF &area, int p0, int p1, int u0,
+                    int u1) const;
+    void paintLines(QPainter &painter, const PlannerGeometry &geometry, int p0, int p1, int u0, int u1) const;
+    void paintItems(QPainter &painter, const PlannerGeometry &geometry, const QRectF &cells) const;
+    void paintItem(QPainter &painter, const PlannerItem &item, const QRectF &rect) const;
+    void paintCurrentTime(QPainter &painter, const PlannerGeometry &geometry) const;
+    void paintTimeLine(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int u0, int u1) const;
+    void paintPositionHeaders(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int p0,
+                              int p1) const;
+    void paintGroupHeaders(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int p0,
+                           int p1) const;
+    void paintCorners(QPainter &painter, const PlannerGeometry &geometry, const QRectF &dirty) const;
+    void paintText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
+                   const QColor &color, bool elide = true) const;
+    bool isGroupStart(int position) const;
+    void updateHover(QPointF point);
+    void updateCursor(const PlannerHit &hit);
+    void dragTo(QPointF point);
+    bool overlapsAnother(const PlannerItem &item, int position, PlannerTime start, PlannerTime end) const;
+    void resetGesture() { FGesture = GestureState{}; }
+
+    PlannerGridHooks FHooks;
+    PlannerLayoutOptions FOptions;
+    PlannerColors FColors;
+    std::vector<PlannerPosition> FPositions;
+    std::vector<PlannerGroup> FGroups;
+    std::vector<char> FGroupStarts;   // per position: a group begins there
+    PlannerGeometry FGeometry;
+    quint64 FLayoutGeneration = 0;
+    int FPositionTextAngle = 0;
+    int FGroupTextAngle = 0;
+    int FItemTextAngle = 0;
+
+    mutable QHash<QString, QStaticText> FTextCache;
+
+    std::vector<std::unique_ptr<PlannerItem>> FItems;
+    quint64 FNextSerial = 1;
+    quint64 FActiveSerial = 0;
+    quint64 FHoverSerial = 0;
+    quint64 FTooltipSerial = 0;
+    int FUpdateDepth = 0;
+    bool FPendingLayout = false;
+    bool FPendingRepaint = false;
+
+    bool FCurrentTimeVisible = false;
+    bool FCurrentTimeOverItems = true;
+    double FCurrentMinute = 0.0;
+    int FCurrentFirst = -1;
+    int FCurrentLast = -1;
+
+    bool FKeyboardDelete = true;
+    std::optional<QCursor> FToolCursor;
+    GestureState FGesture;
+};
+
+} // namespace thrx::widgets

@@ -1,0 +1,342 @@
+// Geometry of the planner grid, checked on both orientations from the same tables: every
+// expectation is written on the logical axes (T = time, P = positions) and mapped to x/y.
+#include "src/widgets/planner/PlannerGeometry.h"
+#include "src/widgets/planner/PlannerTime.h"
+
+#include <gtest/gtest.h>
+
+using namespace thrx::widgets;
+
+namespace {
+
+constexpr PlannerOrientation kBoth[] = {PlannerOrientation::Horizontal, PlannerOrientation::Vertical};
+
+const char *nameOf(PlannerOrientation o)
+{
+    return o == PlannerOrientation::Horizontal ? "horizontal" : "vertical";
+}
+
+QRectF logical(PlannerOrientation o, double t0, double t1, double p0, double p1)
+{
+    return o == PlannerOrientation::Horizontal ? QRectF(QPointF(t0, p0), QPointF(t1, p1))
+                                               : QRectF(QPointF(p0, t0), QPointF(p1, t1));
+}
+
+QPointF point(PlannerOrientation o, double t, double p)
+{
+    return o == PlannerOrientation::Horizontal ? QPointF(t, p) : QPointF(p, t);
+}
+
+// 10 positions of 20 px, 30-minute units of 40 px over the whole day (48 units), a time
+// line of 30 px, position headers of 100 px and group headers of 50 px on the near side;
+// a viewport of 800 px along time and 600 px across. Cells start at T = 150, P = 30.
+PlannerLayoutOptions baseOptions(PlannerOrientation o)
+{
+    PlannerLayoutOptions options;
+    options.orientation = o;
+    options.positionCount = 10;
+    options.unitMinutes = 30;
+    options.positionSize = 20;
+    options.unitSize = 40;
+    options.timeLineSize = 30;
+    options.positionHeaderSize = 100;
+    options.groupHeaderSize = 50;
+    return options;
+}
+
+QSizeF viewport(PlannerOrientation o, double lengthT = 800, double lengthP = 600)
+{
+    return o == PlannerOrientation::Horizontal ? QSizeF(lengthT, lengthP) : QSizeF(lengthP, lengthT);
+}
+
+PlannerGeometry makeGeometry(PlannerOrientation o, const PlannerLayoutOptions &options,
+                             std::vector<PlannerSpan> groups = {{0, 4}, {5, 9}})
+{
+    return PlannerGeometry(options, std::move(groups), viewport(o));
+}
+
+} // namespace
+
+TEST(PlannerTime, DayOffsetAndSubMinuteEnds)
+{
+    struct Case
+    {
+        PlannerTime time;
+        int day;
+        int secondOfDay;
+        double minutesSinceDay0;
+    };
+    const Case cases[] = {
+        {PlannerTime::fromDayTime(0, 0), 0, 0, 0.0},
+        {PlannerTime::fromDayTime(2, 450), 2, 27000, 2 * 1440 + 450.0},
+        {PlannerTime::fromDayTime(0, 1439, 59), 0, 86399, 1439 + 59 / 60.0},
+        {PlannerTime::fromDayTime(0, 1440), 1, 0, 1440.0},          // midnight belongs to the next day
+        {PlannerTime::fromDayTime(0, -30), -1, 84600, -30.0},       // before day 0
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.time.day(), c.day);
+        EXPECT_EQ(c.time.secondOfDay(), c.secondOfDay);
+        EXPECT_DOUBLE_EQ(c.time.minutesSinceDay(0), c.minutesSinceDay0);
+    }
+    EXPECT_LT(PlannerTime::fromDayTime(0, 1439, 59), PlannerTime::fromDayTime(1, 0));
+}
+
+TEST(PlannerGeometry, TimeWindowInUnits)
+{
+    struct Case
+    {
+        int unit, first, last;
+        int firstUnit, unitCount, windowStart, windowEnd;
+    };
+    const Case cases[] = {
+        {60, 0, 1439, 0, 24, 0, 1440},
+        {45, 0, 1439, 0, 32, 0, 1440},     // minute 1439 lies in the last unit, 23:15-24:00
+        {30, 450, 1080, 15, 22, 450, 1110}, // the unit that holds the last minute is shown whole
+        {1, 0, 1439, 0, 1440, 0, 1440},
+        {15, 465, 1079, 31, 41, 465, 1080},
+        {60, 0, 1440, 0, 24, 0, 1440},      // 1440 is taken as 1439
+        {30, 600, 500, 20, 0, 600, 600},    // empty window
+    };
+    for (const Case &c : cases) {
+        PlannerLayoutOptions options = baseOptions(PlannerOrientation::Horizontal);
+        options.unitMinutes = c.unit;
+        options.firstMinute = c.first;
+        options.lastMinute = c.last;
+        const PlannerGeometry g(options, {}, QSizeF(800, 600));
+        SCOPED_TRACE(testing::Message() << c.unit << " " << c.first << "-" << c.last);
+        EXPECT_EQ(g.firstUnit(), c.firstUnit);
+        EXPECT_EQ(g.unitCount(), c.unitCount);
+        EXPECT_EQ(g.windowStartMinute(), c.windowStart);
+        EXPECT_EQ(g.windowEndMinute(), c.windowEnd);
+    }
+}
+
+TEST(PlannerGeometry, SnapsToTheNearestUnitBoundaryInsideTheWindow)
+{
+    struct Case
+    {
+        int unit, first;
+        double minute;
+        int snapped;
+    };
+    const Case cases[] = {
+        {30, 0, 44.0, 30},   {30, 0, 45.0, 60},    {30, 0, 46.0, 60},   {15, 0, 7.4, 0},
+        {1, 0, 10.6, 11},    {45, 0, 1500.0, 1440}, {30, 0, -20.0, 0},  {30, 450, 440.0, 450},
+        {20, 450, 461.0, 460}, // units lie on multiples of g: the window starts at 440
+        {60, 0, 1439.98, 1440},
+    };
+    for (const Case &c : cases) {
+        PlannerLayoutOptions options = baseOptions(PlannerOrientation::Horizontal);
+        options.unitMinutes = c.unit;
+        options.firstMinute = c.first;
+        const PlannerGeometry g(options, {}, QSizeF(800, 600));
+        EXPECT_EQ(g.snapMinute(c.minute), c.snapped) << c.unit << " " << c.minute;
+    }
+}
+
+TEST(PlannerGeometry, TimeAndPixelsBothWays)
+{
+    struct Case
+    {
+        double minute;
+        double t;
+    };
+    const Case cases[] = {{0, 150}, {15, 170}, {60, 230}, {1439, 150 + 1439 / 30.0 * 40}, {1440, 2070}};
+    for (PlannerOrientation o : kBoth) {
+        const PlannerGeometry g = makeGeometry(o, baseOptions(o));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << nameOf(o) << " minute " << c.minute);
+            EXPECT_DOUBLE_EQ(g.minuteToT(c.minute), c.t);
+            EXPECT_NEAR(g.tToMinute(c.t), c.minute, 1e-9);
+        }
+        EXPECT_EQ(g.positionToP(0), 30);
+        EXPECT_EQ(g.positionToP(3), 90);
+        EXPECT_EQ(g.pToPosition(89.9), 2);
+        EXPECT_EQ(g.pToPosition(90), 3);
+        EXPECT_EQ(g.pToPosition(230), -1);
+        EXPECT_EQ(g.pToPosition(29), -1);
+    }
+}
+
+TEST(PlannerGeometry, RectanglesInBothOrientations)
+{
+    for (PlannerOrientation o : kBoth) {
+        SCOPED_TRACE(nameOf(o));
+        const PlannerGeometry g = makeGeometry(o, baseOptions(o));
+        // Cells, items (sub-minute end included), headers and bands.
+        EXPECT_EQ(g.cellRect({2, 3}), logical(o, 270, 310, 70, 90));
+        EXPECT_EQ(g.cellRect({0, 0}), logical(o, 150, 190, 30, 50));
+        EXPECT_TRUE(g.cellRect({10, 0}).isNull());
+        EXPECT_EQ(g.itemRect(2, 45, 75), logical(o, 210, 250, 70, 90));
+        EXPECT_EQ(g.itemRect(9, 1380, 1439 + 59 / 60.0), logical(o, 1990, 2070, 210, 230));
+        EXPECT_EQ(g.itemRect(9, 1380, 1440), logical(o, 1990, 2070, 210, 230));
+        EXPECT_TRUE(g.itemRect(10, 0, 60).isNull());   // position out of range: not shown
+        EXPECT_TRUE(g.itemRect(-1, 0, 60).isNull());
+        EXPECT_EQ(g.cellsArea(), logical(o, 150, 800, 30, 230));
+        EXPECT_EQ(g.timeLineRect(PlannerSide::Near), logical(o, 150, 800, 0, 30));
+        EXPECT_TRUE(g.timeLineRect(PlannerSide::Far).isNull());
+        EXPECT_EQ(g.positionHeaderRect(3, PlannerSide::Near), logical(o, 50, 150, 90, 110));
+        EXPECT_EQ(g.groupHeaderRect({5, 9}, PlannerSide::Near), logical(o, 0, 50, 130, 230));
+        EXPECT_EQ(g.timeUnitHeaderRect(1, PlannerSide::Near), logical(o, 190, 230, 0, 30));
+        EXPECT_EQ(g.firstColumnWidth(), o == PlannerOrientation::Horizontal ? 40 : 20);
+        EXPECT_EQ(g.firstRowHeight(), o == PlannerOrientation::Horizontal ? 20 : 40);
+    }
+}
+
+TEST(PlannerGeometry, ItemsAreClippedToTheWindow)
+{
+    for (PlannerOrientation o : kBoth) {
+        PlannerLayoutOptions options = baseOptions(o);
+        options.firstMinute = 480; // 08:00 - 18:00
+        options.lastMinute = 1079;
+        const PlannerGeometry g = makeGeometry(o, options);
+        EXPECT_EQ(g.itemRect(0, 450, 510), logical(o, 150, 190, 30, 50)) << nameOf(o);
+        EXPECT_TRUE(g.itemRect(0, 1100, 1200).isNull()) << nameOf(o);
+        EXPECT_TRUE(g.itemRect(0, 300, 480).isNull()) << nameOf(o); // ends where the window starts
+    }
+}
+
+TEST(PlannerGeometry, FarSidesFollowTheContent)
+{
+    for (PlannerOrientation o : kBoth) {
+        SCOPED_TRACE(nameOf(o));
+        PlannerLayoutOptions options = baseOptions(o);
+        options.timeLineSides = PlannerSides::NearAndFar;
+        options.positionHeaderSides = PlannerSides::NearAndFar;
+        options.groupHeaderSides = PlannerSides::NearAndFar;
+        options.lastMinute = 239; // 8 units = 320 px: less than the room left
+        const PlannerGeometry g = makeGeometry(o, options);
+        // Along T: group 0-50, positions 50-150, cells 150-470, positions 470-570, group 570-620.
+        EXPECT_EQ(g.cellsArea(), logical(o, 150, 470, 30, 230));
+        EXPECT_EQ(g.positionHeaderRect(0, PlannerSide::Far), logical(o, 470, 570, 30, 50));
+        EXPECT_EQ(g.groupHeaderRect({0, 4}, PlannerSide::Far), logical(o, 570, 620, 30, 130));
+        EXPECT_EQ(g.timeLineRect(PlannerSide::Far), logical(o, 150, 470, 230, 260));
+        EXPECT_EQ(g.maxScrollT(), 0);
+    }
+}
+
+TEST(PlannerGeometry, HiddenBandsLeaveTheirRoomToTheCells)
+{
+    for (PlannerOrientation o : kBoth) {
+        PlannerLayoutOptions options = baseOptions(o);
+        options.timeLineSides = PlannerSides::None;
+        options.groupHeaderSides = PlannerSides::None;
+        const PlannerGeometry g = makeGeometry(o, options);
+        EXPECT_TRUE(g.timeLineRect(PlannerSide::Near).isNull()) << nameOf(o);
+        EXPECT_EQ(g.cellsArea(), logical(o, 100, 800, 0, 200)) << nameOf(o);
+        EXPECT_EQ(g.groupHeaderAt(point(o, 20, 10)), -1) << nameOf(o);
+        EXPECT_EQ(g.positionHeaderAt(point(o, 20, 10)), 0) << nameOf(o);
+    }
+}
+
+TEST(PlannerGeometry, StretchedSizesFillTheViewport)
+{
+    for (PlannerOrientation o : kBoth) {
+        SCOPED_TRACE(nameOf(o));
+        PlannerLayoutOptions options = baseOptions(o);
+        options.stretchTime = true;
+        options.stretchPositions = true;
+        const PlannerGeometry g = makeGeometry(o, options);
+        EXPECT_DOUBLE_EQ(g.unitSize(), 650.0 / 48);   // 800 - 150 of headers
+        EXPECT_DOUBLE_EQ(g.positionSize(), 57.0);     // (600 - 30) / 10
+        EXPECT_EQ(g.cellsArea(), logical(o, 150, 800, 30, 600));
+        EXPECT_EQ(g.maxScrollT(), 0);
+        EXPECT_EQ(g.maxScrollP(), 0);
+        EXPECT_DOUBLE_EQ(g.firstColumnWidth(), o == PlannerOrientation::Horizontal ? 650.0 / 48 : 57.0);
+    }
+}
+
+TEST(PlannerGeometry, ScrollingMovesCellsUnderFrozenHeaders)
+{
+    for (PlannerOrientation o : kBoth) {
+        SCOPED_TRACE(nameOf(o));
+        PlannerLayoutOptions options = baseOptions(o);
+        options.positionCount = 40; // 800 px of positions for 570 px of room
+        PlannerGeometry g(options, {}, viewport(o));
+        EXPECT_DOUBLE_EQ(g.maxScrollT(), 1920 - 650);
+        EXPECT_DOUBLE_EQ(g.maxScrollP(), 800 - 570);
+        g.setScroll(5000, -10); // clamped
+        EXPECT_DOUBLE_EQ(g.scrollT(), 1270);
+        EXPECT_DOUBLE_EQ(g.scrollP(), 0);
+        g.setScroll(400, 100);
+        EXPECT_EQ(g.cellRect({5, 10}), logical(o, 150 + 400 - 400, 190, 30, 50)); // unit 10 at 400 px
+        EXPECT_EQ(g.positionHeaderRect(5, PlannerSide::Near), logical(o, 50, 150, 30, 50));
+        EXPECT_EQ(g.timeLineRect(PlannerSide::Near), logical(o, 150, 800, 0, 30));
+        // A cell hidden under the frozen headers is not hit.
+        EXPECT_FALSE(g.cellAt(point(o, 149, 40)).isValid());
+        EXPECT_EQ(g.cellAt(point(o, 150, 30)), (PlannerCell{5, 10}));
+    }
+}
+
+TEST(PlannerGeometry, HitTesting)
+{
+    struct Case
+    {
+        double t, p;
+        PlannerCell cell;
+        int positionHeader;
+        int group;
+    };
+    const Case cases[] = {
+        {150, 30, {0, 0}, -1, -1},
+        {189.9, 49.9, {0, 0}, -1, -1},
+        {190, 50, {1, 1}, -1, -1},
+        {799, 229, {9, 16}, -1, -1},
+        {799, 230, {}, -1, -1},   // below the last position
+        {100, 95, {}, 3, -1},     // position header
+        {20, 95, {}, -1, 0},      // group header of positions 0-4
+        {20, 135, {}, -1, 1},
+        {200, 10, {}, -1, -1},    // time line
+    };
+    for (PlannerOrientation o : kBoth) {
+        const PlannerGeometry g = makeGeometry(o, baseOptions(o));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << nameOf(o) << " t=" << c.t << " p=" << c.p);
+            const QPointF pt = point(o, c.t, c.p);
+            EXPECT_EQ(g.cellAt(pt), c.cell);
+            EXPECT_EQ(g.positionHeaderAt(pt), c.positionHeader);
+            EXPECT_EQ(g.groupHeaderAt(pt), c.group);
+        }
+    }
+}
+
+TEST(PlannerGeometry, ResizeZonesOfThreePixels)
+{
+    struct Case
+    {
+        double t;
+        bool sizeable;
+        PlannerItemZone zone;
+    };
+    // An item from T = 100 to 140.
+    const Case cases[] = {
+        {99.9, true, PlannerItemZone::None},     {100, true, PlannerItemZone::StartEdge},
+        {102.9, true, PlannerItemZone::StartEdge}, {103, true, PlannerItemZone::Body},
+        {136.9, true, PlannerItemZone::Body},    {137, true, PlannerItemZone::EndEdge},
+        {139.9, true, PlannerItemZone::EndEdge}, {140, true, PlannerItemZone::None},
+        {101, false, PlannerItemZone::Body},     {139, false, PlannerItemZone::Body},
+    };
+    for (PlannerOrientation o : kBoth) {
+        const QRectF rect = logical(o, 100, 140, 10, 30);
+        for (const Case &c : cases)
+            EXPECT_EQ(PlannerGeometry::zoneInItem(rect, point(o, c.t, 20), o, c.sizeable), c.zone)
+                << nameOf(o) << " t=" << c.t;
+        // A 6-pixel item keeps a body between its two zones.
+        const QRectF small = logical(o, 100, 106, 10, 30);
+        EXPECT_EQ(PlannerGeometry::zoneInItem(small, point(o, 103, 20), o, true), PlannerItemZone::Body);
+    }
+}
+
+TEST(PlannerGeometry, TouchingSpansDoNotOverlap)
+{
+    struct Case
+    {
+        int a0, a1, b0, b1;
+        bool overlap;
+    };
+    const Case cases[] = {{0, 10, 10, 20, false}, {10, 20, 0, 10, false}, {0, 11, 10, 20, true},
+                          {5, 6, 0, 20, true},    {0, 20, 5, 6, true},    {0, 10, 20, 30, false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(PlannerGeometry::overlaps(c.a0, c.a1, c.b0, c.b1), c.overlap)
+            << c.a0 << "-" << c.a1 << " / " << c.b0 << "-" << c.b1;
+}

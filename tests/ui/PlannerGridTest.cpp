@@ -1,0 +1,636 @@
+// The planner grid driven as a user would: synthetic mouse and key events on the real
+// widget (offscreen), in both orientations, with vetoes, items rebuilt during a gesture
+// and Escape; grabs compared with the geometry and written as PNG files to look at.
+#include "src/widgets/planner/PlannerGrid.h"
+#include "tests/demo/PlannerWeekScene.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHelpEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace thrx::widgets;
+
+namespace {
+
+PlannerTime at(int hour, int minute = 0)
+{
+    return PlannerTime::fromDayTime(0, hour * 60 + minute);
+}
+
+// Where the tests write their pictures: beside the test program, in the build tree.
+QString pictureFolder()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/planner-grid-png");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+class PlannerGridTest : public testing::TestWithParam<PlannerOrientation>
+{
+protected:
+    // 10 positions of 20 px in two groups, 30-minute units of 40 px from 07:00 to 18:00
+    // (22 units): everything fits, no scroll bar. Cells start at T = 150, P = 30.
+    void SetUp() override
+    {
+        FOrientation = GetParam();
+        grid = std::make_unique<PlannerGrid>();
+        grid->setFrameShape(QFrame::NoFrame);
+        std::vector<PlannerPosition> positions;
+        for (int i = 0; i < 10; ++i)
+            positions.push_back({QStringLiteral("P%1").arg(i), QStringLiteral("Position %1").arg(i), QColor(), i});
+        grid->setPositions(std::move(positions));
+        grid->setGroups({{0, 4, QStringLiteral("Lundi"), QStringLiteral("Premier jour"), 0},
+                         {5, 9, QStringLiteral("Mardi"), QString(), 1}});
+        PlannerLayoutOptions options;
+        options.orientation = FOrientation;
+        options.unitMinutes = 30;
+        options.firstMinute = 7 * 60;
+        options.lastMinute = 18 * 60 - 1;
+        options.positionSize = 20;
+        options.unitSize = 40;
+        options.timeLineSize = 30;
+        options.positionHeaderSize = 100;
+        options.groupHeaderSize = 50;
+        grid->setLayoutOptions(options);
+        grid->resize(horizontal() ? QSize(1100, 300) : QSize(300, 1100));
+        grid->show();
+        QCoreApplication::processEvents();
+    }
+
+    bool horizontal() const { return FOrientation == PlannerOrientation::Horizontal; }
+    QPointF point(double t, double p) const { return horizontal() ? QPointF(t, p) : QPointF(p, t); }
+    double tOf(QPointF pt) const { return horizontal() ? pt.x() : pt.y(); }
+    // T of a minute of the day, P of the middle of a position.
+    double tMinute(int minute) const { return 150 + (minute - 420) / 30.0 * 40; }
+    double pMiddle(int position) const { return 30 + position * 20 + 10; }
+
+    PlannerItem *addBar(int position, PlannerTime start, PlannerTime end, qint64 tag)
+    {
+        PlannerItem *item = grid->addItem(position, start, end, tag);
+        item->setFlags(PlannerItem::Selectable | PlannerItem::Movable | PlannerItem::Sizeable);
+        return item;
+    }
+
+    void mouse(QEvent::Type type, QPointF pt, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(type, pt, grid->viewport()->mapToGlobal(pt), button, buttons, modifiers);
+        QCoreApplication::sendEvent(grid->viewport(), &event);
+    }
+    void press(QPointF pt, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(QEvent::MouseButtonPress, pt, button, button);
+    }
+    void dragTo(QPointF pt) { mouse(QEvent::MouseMove, pt, Qt::NoButton, Qt::LeftButton); }
+    void hover(QPointF pt) { mouse(QEvent::MouseMove, pt, Qt::NoButton, Qt::NoButton); }
+    void release(QPointF pt, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(QEvent::MouseButtonRelease, pt, button, Qt::NoButton);
+    }
+    void key(int code, const QString &text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyPress, code, modifiers, text);
+        QCoreApplication::sendEvent(grid.get(), &event);
+    }
+    QImage grab() { return grid->viewport()->grab().toImage(); }
+
+    PlannerOrientation FOrientation = PlannerOrientation::Horizontal;
+    std::unique_ptr<PlannerGrid> grid;
+};
+
+struct Step
+{
+    int position;
+    PlannerTime start;
+    PlannerTime end;
+    bool operator==(const Step &) const = default;
+};
+
+} // namespace
+
+TEST_P(PlannerGridTest, MoveFollowsTheMouseSnapsAndAsksTheVeto)
+{
+    PlannerItem *bar = addBar(1, at(8), at(9), 42);
+    std::vector<Step> asked;
+    int moves = 0, afterMoves = 0;
+    grid->hooks().beforeMove = [&](PlannerItem *item, int position, PlannerTime start, PlannerTime end) {
+        EXPECT_EQ(item, bar);
+        asked.push_back({position, start, end});
+        return start < at(11); // nothing may start at 11:00 or later
+    };
+    grid->hooks().move = [&](PlannerItem *item) {
+        ++moves;
+        // Live: the item is already where the step put it.
+        EXPECT_EQ(item->start(), asked.back().start);
+    };
+    grid->hooks().afterMove = [&](PlannerItem *) { ++afterMoves; };
+
+    const QPointF grip = point(tMinute(8 * 60 + 30), pMiddle(1));
+    press(grip);
+    EXPECT_EQ(grid->gesture(), PlannerGesture::Move);
+    // 48 minutes later and two positions down: the start snaps to 09:00.
+    dragTo(grip + (horizontal() ? QPointF(64, 40) : QPointF(40, 64)));
+    EXPECT_EQ((Step{bar->position(), bar->start(), bar->end()}), (Step{3, at(9), at(10)}));
+    // Two more hours: refused by the veto, the item stays at its last accepted place.
+    dragTo(grip + (horizontal() ? QPointF(224, 40) : QPointF(40, 224)));
+    EXPECT_EQ(bar->start(), at(9));
+    release(grip);
+    EXPECT_EQ(asked, (std::vector<Step>{{3, at(9), at(10)}, {3, at(11), at(12)}}));
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(afterMoves, 1);
+    EXPECT_EQ(grid->gesture(), PlannerGesture::None);
+    EXPECT_EQ(grid->activeItem(), bar);
+}
+
+TEST_P(PlannerGridTest, ResizeZonesAtBothEnds)
+{
+    PlannerItem *bar = addBar(2, at(8), at(9), 1);
+    std::vector<Step> asked;
+    int sizes = 0, afterSizes = 0;
+    grid->hooks().beforeSize = [&](PlannerItem *, int position, PlannerTime start, PlannerTime end) {
+        asked.push_back({position, start, end});
+        return true;
+    };
+    grid->hooks().size = [&](PlannerItem *) { ++sizes; };
+    grid->hooks().afterSize = [&](PlannerItem *) { ++afterSizes; };
+    grid->hooks().beforeMove = [](PlannerItem *, int, PlannerTime, PlannerTime) -> bool {
+        ADD_FAILURE() << "a resize is not a move";
+        return false;
+    };
+
+    // The end zone: the last 3 pixels; drag 2 units further.
+    const QPointF endGrip = point(tMinute(9 * 60) - 1, pMiddle(2));
+    press(endGrip);
+    EXPECT_EQ(grid->gesture(), PlannerGesture::ResizeEnd);
+    dragTo(endGrip + (horizontal() ? QPointF(80, 30) : QPointF(30, 80))); // position change ignored
+    release(endGrip);
+    EXPECT_EQ((Step{bar->position(), bar->start(), bar->end()}), (Step{2, at(8), at(10)}));
+
+    // The start zone: dragging past the end stops one unit before it.
+    const QPointF startGrip = point(tMinute(8 * 60) + 1, pMiddle(2));
+    press(startGrip);
+    EXPECT_EQ(grid->gesture(), PlannerGesture::ResizeStart);
+    dragTo(startGrip + (horizontal() ? QPointF(400, 0) : QPointF(0, 400)));
+    release(startGrip);
+    EXPECT_EQ(bar->start(), at(9, 30));
+    EXPECT_EQ(bar->end(), at(10));
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(sizes, 2);
+    EXPECT_EQ(afterSizes, 2);
+}
+
+TEST_P(PlannerGridTest, NonOverlappableItemsMayTouchButNotOverlap)
+{
+    PlannerItem *a = addBar(4, at(8), at(9), 1);
+    PlannerItem *b = addBar(4, at(10), at(11), 2);
+    int vetoes = 0;
+    grid->hooks().beforeSize = [&](PlannerItem *, int, PlannerTime, PlannerTime) {
+        ++vetoes;
+        return true;
+    };
+    const QPointF endGrip = point(tMinute(9 * 60) - 1, pMiddle(4));
+    press(endGrip);
+    dragTo(endGrip + (horizontal() ? QPointF(80, 0) : QPointF(0, 80)));  // to 10:00: touches b
+    EXPECT_EQ(a->end(), at(10));
+    dragTo(endGrip + (horizontal() ? QPointF(120, 0) : QPointF(0, 120))); // to 10:30: overlaps
+    EXPECT_EQ(a->end(), at(10));
+    release(endGrip);
+    EXPECT_EQ(vetoes, 1); // the overlapping step never reached the veto
+
+    // An overlappable item may.
+    a->setFlags(a->flags() | PlannerItem::Overlappable);
+    const QPointF grip = point(tMinute(10 * 60) - 1, pMiddle(4));
+    press(grip);
+    dragTo(grip + (horizontal() ? QPointF(40, 0) : QPointF(0, 40)));
+    release(grip);
+    EXPECT_EQ(a->end(), at(10, 30));
+    EXPECT_EQ(b->start(), at(10));
+}
+
+TEST_P(PlannerGridTest, ItemsRebuiltDuringAGestureDoNotBreakIt)
+{
+    PlannerItem *bar = addBar(1, at(8), at(9), 7);
+    // The view rebuilds a line of summary items and rewrites the dragged item at each step.
+    auto rebuild = [&]() {
+        while (PlannerItem *old = grid->itemByTag(-4))
+            grid->removeItem(old);
+        for (int p = 5; p < 10; ++p)
+            grid->addItem(p, bar->start(), bar->end(), -4)->setText(QStringLiteral("1"));
+    };
+    rebuild();
+    int steps = 0, afterMoves = 0;
+    grid->hooks().move = [&](PlannerItem *item) {
+        ++steps;
+        item->setText(QStringLiteral("étape %1").arg(steps));
+        rebuild();
+    };
+    grid->hooks().afterMove = [&](PlannerItem *) { ++afterMoves; };
+
+    const QPointF grip = point(tMinute(8 * 60 + 30), pMiddle(1));
+    press(grip);
+    for (int i = 1; i <= 3; ++i)
+        dragTo(grip + (horizontal() ? QPointF(40 * i, 0) : QPointF(0, 40 * i)));
+    release(grip);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(afterMoves, 1);
+    EXPECT_EQ(bar->start(), at(9, 30));
+    EXPECT_EQ(bar->text(), QStringLiteral("étape 3"));
+    EXPECT_EQ(grid->itemCount(), 6);
+    EXPECT_EQ(grid->itemByTag(-4)->start(), at(9, 30));
+
+    // A view that removes the dragged item itself ends the gesture quietly.
+    grid->hooks().move = [&](PlannerItem *item) { grid->removeItem(item); };
+    press(point(tMinute(10 * 60), pMiddle(1)));
+    dragTo(point(tMinute(11 * 60), pMiddle(1)));
+    EXPECT_EQ(grid->gesture(), PlannerGesture::None);
+    dragTo(point(tMinute(12 * 60), pMiddle(1)));
+    release(point(tMinute(12 * 60), pMiddle(1)));
+    EXPECT_EQ(afterMoves, 1);
+    EXPECT_EQ(grid->itemByTag(7), nullptr);
+}
+
+TEST_P(PlannerGridTest, EscapeCancelsBackToTheStart)
+{
+    PlannerItem *bar = addBar(1, at(8), at(9), 3);
+    std::vector<Step> seenByView;
+    int cancelled = 0, afterMoves = 0;
+    grid->hooks().move = [&](PlannerItem *item) {
+        seenByView.push_back({item->position(), item->start(), item->end()});
+    };
+    grid->hooks().afterMove = [&](PlannerItem *) { ++afterMoves; };
+    grid->hooks().gestureCancelled = [&](PlannerItem *item) {
+        EXPECT_EQ(item, bar);
+        ++cancelled;
+    };
+    const QPointF grip = point(tMinute(8 * 60 + 30), pMiddle(1));
+    press(grip);
+    dragTo(grip + (horizontal() ? QPointF(80, 20) : QPointF(20, 80)));
+    dragTo(grip + (horizontal() ? QPointF(160, 40) : QPointF(40, 160)));
+    EXPECT_EQ(bar->start(), at(10));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(grid->gesture(), PlannerGesture::None);
+    EXPECT_EQ((Step{bar->position(), bar->start(), bar->end()}), (Step{1, at(8), at(9)}));
+    // The view was told the starting place, so that its data follow.
+    EXPECT_EQ(seenByView.back(), (Step{1, at(8), at(9)}));
+    EXPECT_EQ(cancelled, 1);
+    dragTo(grip + (horizontal() ? QPointF(200, 0) : QPointF(0, 200)));
+    release(grip);
+    EXPECT_EQ(bar->start(), at(8));
+    EXPECT_EQ(afterMoves, 0);
+}
+
+TEST_P(PlannerGridTest, ClicksAndHitTestsInOrder)
+{
+    PlannerItem *bar = addBar(3, at(8), at(9), 5);
+    PlannerItem *fixed = grid->addItem(6, at(8), at(9), -2); // neither selectable nor movable
+    fixed->setFlags({});
+    std::vector<PlannerHit::Kind> kinds;
+    PlannerMouseEvent last;
+    grid->hooks().mousePress = [&](const PlannerMouseEvent &e) {
+        kinds.push_back(e.hit.kind);
+        last = e;
+    };
+    std::vector<PlannerItem *> clicks;
+    grid->hooks().itemClick = [&](PlannerItem *item) { clicks.push_back(item); };
+
+    press(point(20, pMiddle(7)), Qt::RightButton);  // group header
+    EXPECT_EQ(last.hit.group, 1);
+    EXPECT_EQ(last.button, Qt::RightButton);
+    press(point(100, pMiddle(2)), Qt::RightButton); // position header
+    EXPECT_EQ(last.hit.position, 2);
+    press(point(tMinute(12 * 60) + 5, pMiddle(4)), Qt::RightButton); // empty cell 12:00-12:30
+    EXPECT_EQ(last.hit.cell, (PlannerCell{4, 10}));
+    EXPECT_EQ(grid->cellStartMinute(last.hit.cell.unit), 12 * 60);
+    EXPECT_EQ(grid->cellEndMinute(last.hit.cell.unit), 12 * 60 + 30);
+    const QPointF onBar = point(tMinute(8 * 60 + 15), pMiddle(3));
+    press(onBar); // item: the cell under it is reported too
+    EXPECT_EQ(last.hit.item, bar);
+    EXPECT_EQ(last.hit.cell, (PlannerCell{3, 2}));
+    release(onBar);
+    const QPointF onFixed = point(tMinute(8 * 60 + 15), pMiddle(6));
+    press(onFixed);
+    EXPECT_EQ(grid->gesture(), PlannerGesture::None);
+    release(onFixed);
+    EXPECT_EQ(kinds, (std::vector<PlannerHit::Kind>{PlannerHit::Kind::GroupHeader, PlannerHit::Kind::PositionHeader,
+                                                     PlannerHit::Kind::Cell, PlannerHit::Kind::Item,
+                                                     PlannerHit::Kind::Item}));
+    EXPECT_EQ(clicks, (std::vector<PlannerItem *>{bar, fixed}));
+    EXPECT_EQ(grid->activeItem(), bar); // the fixed item is not selectable
+
+    int positionDoubleClicks = -1;
+    PlannerItem *doubleClicked = nullptr;
+    grid->hooks().positionDoubleClick = [&](int p) { positionDoubleClicks = p; };
+    grid->hooks().itemDoubleClick = [&](PlannerItem *item) { doubleClicked = item; };
+    mouse(QEvent::MouseButtonDblClick, point(100, pMiddle(8)), Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonDblClick, onBar, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(positionDoubleClicks, 8);
+    EXPECT_EQ(doubleClicked, bar);
+
+    // Hovering reports item changes; an item out of range is never hit.
+    std::vector<PlannerItem *> hovered;
+    grid->hooks().hoverItemChanged = [&](PlannerItem *item) { hovered.push_back(item); };
+    grid->addItem(12, at(8), at(18), 99);
+    hover(onBar);
+    hover(point(tMinute(13 * 60), pMiddle(3)));
+    EXPECT_EQ(hovered, (std::vector<PlannerItem *>{bar, nullptr}));
+}
+
+TEST_P(PlannerGridTest, KeysAndTheDeleteQuestion)
+{
+    PlannerItem *bar = addBar(3, at(8), at(9), 5);
+    grid->setActiveItem(bar);
+    int asked = 0;
+    bool answer = false;
+    grid->hooks().beforeDeleteItem = [&](PlannerItem *item) {
+        EXPECT_EQ(item, bar);
+        ++asked;
+        return answer;
+    };
+    key(Qt::Key_Delete);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(grid->itemCount(), 1);
+
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> downs;
+    std::vector<QString> typed;
+    grid->hooks().keyDown = [&](int code, Qt::KeyboardModifiers modifiers) {
+        downs.push_back({code, modifiers});
+        return code == Qt::Key_Z && modifiers == Qt::ControlModifier;
+    };
+    grid->hooks().keyPress = [&](const QString &text, Qt::KeyboardModifiers) {
+        typed.push_back(text);
+        return true;
+    };
+    key(Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier); // consumed by keyDown
+    key(Qt::Key_H, QStringLiteral("h"));
+    key(Qt::Key_Right, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(downs.size(), 3u);
+    EXPECT_EQ(downs[2].second, Qt::ShiftModifier);
+    EXPECT_EQ(typed, (std::vector<QString>{QStringLiteral("h")}));
+
+    answer = true;
+    key(Qt::Key_Delete);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(grid->itemCount(), 0);
+    EXPECT_EQ(grid->activeItem(), nullptr);
+}
+
+TEST_P(PlannerGridTest, TooltipsFollowTheHint)
+{
+    PlannerItem *bar = addBar(3, at(8), at(9), 5);
+    bar->setHint(QStringLiteral("Première bulle"));
+    const QPointF onBar = point(tMinute(8 * 60 + 15), pMiddle(3));
+    auto tip = [&](QPointF pt) {
+        QHelpEvent event(QEvent::ToolTip, pt.toPoint(), grid->viewport()->mapToGlobal(pt.toPoint()));
+        QCoreApplication::sendEvent(grid->viewport(), &event);
+        // An ignored event shows no tip (an old one fades out on its own).
+        return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tip(onBar), QStringLiteral("Première bulle"));
+    bar->setHint(QStringLiteral("Seconde bulle")); // changed while hovering
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Seconde bulle"));
+    EXPECT_EQ(tip(point(100, pMiddle(4))), QStringLiteral("Position 4"));
+    EXPECT_EQ(tip(point(20, pMiddle(1))), QStringLiteral("Premier jour"));
+    EXPECT_EQ(tip(point(20, pMiddle(6))), QString()); // a group without hint
+    QToolTip::hideText();
+}
+
+TEST_P(PlannerGridTest, PaintingMatchesTheGeometry)
+{
+    PlannerColors colors;
+    colors.currentTime = QColor(255, 0, 0);
+    grid->setColors(colors);
+    PlannerItem *bar = addBar(2, at(9), at(10), 1); // no text: its fill is plain
+    bar->setColor(QColor(10, 200, 30));
+    // Inset by a pixel, as the views ask; the night item runs to 23:59:59 past the window.
+    grid->hooks().customizeItemRect = [](const PlannerItem &, const QRectF &r) { return r.adjusted(1, 1, -1, -1); };
+    PlannerItem *late = grid->addItem(5, at(17), PlannerTime::fromDayTime(0, 1439, 59), -2);
+    late->setColor(QColor(20, 20, 160));
+    grid->hooks().isCellInactive = [](int position, int start, int) { return position == 7 && start >= 12 * 60; };
+    QCoreApplication::processEvents();
+
+    const quint64 layouts = grid->layoutGeneration();
+    QImage image = grab();
+    const QRectF drawn = grid->itemDrawnRect(*bar);
+    EXPECT_EQ(drawn, grid->plannerGeometry().itemRect(2, 540, 600).adjusted(1, 1, -1, -1));
+    EXPECT_EQ(QColor(image.pixel(drawn.center().toPoint())), QColor(10, 200, 30));
+    EXPECT_NE(QColor(image.pixel(drawn.topLeft().toPoint() - QPoint(1, 1))), QColor(10, 200, 30));
+    const QRectF lateRect = grid->itemDrawnRect(*late);
+    EXPECT_EQ(tOf(lateRect.bottomRight()), tMinute(18 * 60) - 1); // clipped to the window
+    EXPECT_EQ(QColor(image.pixel(lateRect.center().toPoint())), QColor(20, 20, 160));
+    const QRectF inactive = grid->plannerGeometry().cellRect({7, 12});
+    EXPECT_EQ(QColor(image.pixel(inactive.center().toPoint())), colors.inactiveCell);
+    const QRectF active = grid->plannerGeometry().cellRect({7, 9});
+    EXPECT_EQ(QColor(image.pixel(active.center().toPoint())), colors.cell);
+
+    // A colour and the current-time line repaint without any new layout.
+    bar->setColor(QColor(200, 100, 0));
+    grid->setCurrentMinute(13 * 60 + 15);
+    grid->setCurrentTimeVisible(true);
+    QCoreApplication::processEvents();
+    image = grab();
+    EXPECT_EQ(grid->layoutGeneration(), layouts);
+    EXPECT_EQ(QColor(image.pixel(drawn.center().toPoint())), QColor(200, 100, 0));
+    EXPECT_EQ(QColor(image.pixel(point(tMinute(13 * 60 + 15), pMiddle(4)).toPoint())), QColor(255, 0, 0));
+    // Drawn under the items when asked.
+    grid->setCurrentMinute(9 * 60 + 30);
+    grid->setCurrentTimeOverItems(false);
+    image = grab();
+    EXPECT_EQ(QColor(image.pixel(point(tMinute(9 * 60 + 30), pMiddle(2)).toPoint())), QColor(200, 100, 0));
+    EXPECT_EQ(QColor(image.pixel(point(tMinute(9 * 60 + 30), pMiddle(4)).toPoint())), QColor(255, 0, 0));
+}
+
+TEST_P(PlannerGridTest, RendersIntoAnyPainterAndRectangle)
+{
+    PlannerItem *bar = addBar(2, at(9), at(10), 1);
+    bar->setColor(QColor(10, 200, 30));
+    const QRectF drawn = grid->itemDrawnRect(*bar);
+    // Nothing is scrolled here: at its whole size the page is the screen (up to the far
+    // edges of the grid); at half that size every rectangle is halved.
+    const QSizeF size = grid->wholeGridSize();
+    EXPECT_EQ(size, horizontal() ? QSizeF(150 + 22 * 40, 30 + 10 * 20) : QSizeF(30 + 10 * 20, 150 + 22 * 40));
+    for (double scale : {1.0, 0.5}) {
+        QImage page((size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        grid->renderGrid(painter, QRectF(QPointF(0, 0), page.size()));
+        painter.end();
+        EXPECT_EQ(QColor(page.pixel((drawn.center() * scale).toPoint())), QColor(10, 200, 30)) << scale;
+        EXPECT_EQ(QColor(page.pixel((point(tMinute(13 * 60) + 5, pMiddle(6)) * scale).toPoint())),
+                  grid->colors().cell)
+            << scale;
+    }
+}
+
+TEST_P(PlannerGridTest, CursorsShowWhatADragWouldDo)
+{
+    PlannerItem *bar = addBar(2, at(9), at(10), 1);
+    PlannerItem *fixed = grid->addItem(4, at(9), at(10), 2);
+    fixed->setFlags(PlannerItem::Selectable);
+    const Qt::CursorShape resize = horizontal() ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+    auto shapeAt = [&](QPointF pt) {
+        hover(pt);
+        return grid->viewport()->cursor().shape();
+    };
+    EXPECT_EQ(shapeAt(point(tMinute(10 * 60) - 1, pMiddle(2))), resize);
+    EXPECT_EQ(shapeAt(point(tMinute(9 * 60), pMiddle(2))), resize);
+    EXPECT_EQ(shapeAt(point(tMinute(9 * 60 + 30), pMiddle(2))), Qt::SizeAllCursor);
+    EXPECT_EQ(shapeAt(point(tMinute(9 * 60 + 30), pMiddle(4))), Qt::ArrowCursor);
+    EXPECT_EQ(shapeAt(point(tMinute(12 * 60), pMiddle(3))), Qt::ArrowCursor);
+    grid->setToolCursor(QCursor(Qt::CrossCursor)); // a tool's cursor wins everywhere
+    EXPECT_EQ(shapeAt(point(tMinute(9 * 60 + 30), pMiddle(2))), Qt::CrossCursor);
+    grid->clearToolCursor();
+    EXPECT_EQ(shapeAt(point(tMinute(9 * 60 + 30), pMiddle(2))), Qt::SizeAllCursor);
+    EXPECT_NE(bar, nullptr);
+}
+
+TEST_P(PlannerGridTest, DrawingHooksReplaceTheDefault)
+{
+    PlannerItem *bar = addBar(2, at(9), at(10), 1);
+    bar->setText(QStringLiteral("texte"));
+    int itemTexts = 0, positionLines = 0, corners = 0, groupHeaders = 0;
+    grid->hooks().beforeDrawItem = [](const PlannerItemPaint &p) {
+        p.painter->fillRect(p.rect, QColor(1, 2, 3));
+        return true; // the default fill and text are skipped
+    };
+    grid->hooks().beforeDrawItemText = [&](const PlannerItemPaint &) { return ++itemTexts > 0; };
+    grid->hooks().beforeDrawCellLine = [&](const PlannerLinePaint &l) {
+        if (l.kind == PlannerLinePaint::Kind::BetweenPositions && l.groupStart) {
+            ++positionLines;
+            l.painter->setPen(QPen(QColor(0, 0, 255), 3));
+            l.painter->drawLine(l.line);
+            return true;
+        }
+        return false;
+    };
+    grid->hooks().afterDrawCorner = [&](const PlannerHeaderPaint &) { ++corners; };
+    grid->hooks().beforeDrawGroupHeader = [&](const PlannerHeaderPaint &h) {
+        ++groupHeaders;
+        h.painter->fillRect(h.rect, QColor(0, 128, 0));
+        return true;
+    };
+    grid->hooks().beforeDrawCell = [](const PlannerCellPaint &c) {
+        if (c.cell == PlannerCell{0, 0})
+            c.painter->fillRect(c.rect, QColor(250, 0, 250));
+        return false;
+    };
+    const QImage image = grab();
+    const QRectF drawn = grid->itemDrawnRect(*bar);
+    EXPECT_EQ(QColor(image.pixel(drawn.center().toPoint())), QColor(1, 2, 3));
+    EXPECT_EQ(itemTexts, 0);
+    EXPECT_EQ(positionLines, 1); // one group starts after the first
+    EXPECT_EQ(QColor(image.pixel(point(400, 30 + 5 * 20).toPoint())), QColor(0, 0, 255));
+    EXPECT_EQ(corners, 2);       // time line near side x group and position bands
+    EXPECT_EQ(groupHeaders, 2);
+    EXPECT_EQ(QColor(image.pixel(point(25, pMiddle(1)).toPoint())), QColor(0, 128, 0));
+    EXPECT_EQ(QColor(image.pixel(point(170, 40).toPoint())), QColor(250, 0, 250));
+}
+
+TEST_P(PlannerGridTest, StretchedItemsAreHitOverEveryPositionTheyCover)
+{
+    PlannerItem *night = grid->addItem(5, at(17), at(18), -2);
+    night->setFlags({});
+    grid->hooks().customizeItemRect = [this](const PlannerItem &item, const QRectF &r) {
+        if (item.tag() != -2)
+            return r;
+        return horizontal() ? QRectF(r.left(), r.top(), r.width(), r.height() * 3)
+                            : QRectF(r.left(), r.top(), r.width() * 3, r.height());
+    };
+    EXPECT_EQ(grid->hitTest(point(tMinute(17 * 60 + 30), pMiddle(7))).item, night);
+    EXPECT_EQ(grid->hitTest(point(tMinute(17 * 60 + 30), pMiddle(8))).item, nullptr);
+}
+
+TEST_P(PlannerGridTest, OrientationSwitchesAtRunTime)
+{
+    PlannerItem *bar = addBar(2, at(9), at(10), 1);
+    const QRectF before = grid->itemDrawnRect(*bar);
+    const PlannerOrientation other =
+        horizontal() ? PlannerOrientation::Vertical : PlannerOrientation::Horizontal;
+    grid->setOrientation(other);
+    grid->resize(grid->height(), grid->width());
+    QCoreApplication::processEvents();
+    const QRectF after = grid->itemDrawnRect(*bar);
+    EXPECT_EQ(after, before.transposed().translated(before.top() - before.left(), before.left() - before.top()));
+    EXPECT_EQ(grid->firstColumnWidth(), other == PlannerOrientation::Horizontal ? 40 : 20);
+    EXPECT_EQ(grid->firstRowHeight(), other == PlannerOrientation::Horizontal ? 20 : 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, PlannerGridTest,
+                         testing::Values(PlannerOrientation::Horizontal, PlannerOrientation::Vertical),
+                         [](const testing::TestParamInfo<PlannerOrientation> &info) {
+                             return info.param == PlannerOrientation::Horizontal ? "Horizontal" : "Vertical";
+                         });
+
+// A week of 7 groups x 40 positions and 400 items at 1920 x 1080, both orientations:
+// the screen grab and the whole week rendered for a page are written as PNG files.
+TEST(PlannerGridWeek, PicturesOfAWeek)
+{
+    for (PlannerOrientation o : {PlannerOrientation::Horizontal, PlannerOrientation::Vertical}) {
+        const QString name = o == PlannerOrientation::Horizontal ? QStringLiteral("horizontal")
+                                                                 : QStringLiteral("vertical");
+        PlannerGrid grid;
+        plannerdemo::fillWeek(grid, o);
+        grid.resize(1920, 1080);
+        grid.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid.itemCount(), plannerdemo::kItems);
+        EXPECT_EQ(grid.positionCount(), plannerdemo::kGroups * plannerdemo::kPositionsPerGroup);
+        grid.setActiveItem(grid.item(3));
+        grid.setCurrentMinute(10 * 60 + 40);
+        grid.setCurrentTimeVisible(true);
+
+        const QImage screen = grid.grab().toImage();
+        EXPECT_TRUE(screen.save(pictureFolder() + QStringLiteral("/week-") + name + QStringLiteral("-screen.png")));
+        // Every item that is shown on screen is painted in its colour at its centre,
+        // unless its text covers that pixel: check a pixel near its start instead.
+        int checked = 0;
+        const QRectF cells = grid.plannerGeometry().cellsArea();
+        for (int i = 0; i < grid.itemCount(); ++i) {
+            const PlannerItem &item = *grid.item(i);
+            const QRectF r = grid.itemDrawnRect(item);
+            if (!cells.contains(r) || &item == grid.activeItem())
+                continue;
+            const QPoint probe = (o == PlannerOrientation::Horizontal ? QPointF(r.left() + 2, r.bottom() - 2)
+                                                                      : QPointF(r.right() - 2, r.top() + 2))
+                                     .toPoint();
+            EXPECT_EQ(QColor(screen.pixel(grid.viewport()->mapTo(&grid, probe))), item.color()) << i;
+            ++checked;
+        }
+        EXPECT_GT(checked, 20);
+
+        // The whole week on one page as large as its content.
+        QImage page(grid.wholeGridSize().toSize(), QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            grid.renderGrid(painter, QRectF(QPointF(0, 0), page.size()));
+        }
+        EXPECT_TRUE(page.save(pictureFolder() + QStringLiteral("/week-") + name + QStringLiteral("-whole.png")));
+        // On the page, every one of the 400 items is painted in its colour.
+        const PlannerGeometry &screenGeometry = grid.plannerGeometry();
+        const QPointF scroll = o == PlannerOrientation::Horizontal
+            ? QPointF(screenGeometry.scrollT(), screenGeometry.scrollP())
+            : QPointF(screenGeometry.scrollP(), screenGeometry.scrollT());
+        int onPage = 0;
+        for (int i = 0; i < grid.itemCount(); ++i) {
+            const PlannerItem &item = *grid.item(i);
+            if (&item == grid.activeItem())
+                continue;
+            const QRectF r = grid.itemDrawnRect(item).translated(scroll);
+            const QPoint probe = (o == PlannerOrientation::Horizontal ? QPointF(r.left() + 2, r.bottom() - 2)
+                                                                      : QPointF(r.right() - 2, r.top() + 2))
+                                     .toPoint();
+            onPage += QColor(page.pixel(probe)) == item.color();
+        }
+        EXPECT_EQ(onPage, plannerdemo::kItems - 1);
+    }
+}
