@@ -1,6 +1,10 @@
 #pragma once
 // What the services and the model ask of the main window. The main window implements
 // these interfaces; tests use tests/support/ServicesFenetrePrincipaleFactice.h.
+// IEvenementsProgression belongs to the model's listener interfaces, since the model
+// itself reports progress through it.
+#include "src/classes/modele/Interfaces.h"
+
 #include <QString>
 
 namespace thrx {
@@ -8,21 +12,6 @@ namespace thrx {
 // The window message number that the action journal sends when the data change
 // (WM_USER + 3); kept as the name of the queued notice.
 inline constexpr int MESSAGE_DONNEES_MODIFIEES = 1027;
-
-// The progress panel of the main window. Called on the main thread.
-class IEvenementsProgression
-{
-public:
-    virtual ~IEvenementsProgression() = default;
-    // Shows a progress panel of aNombreEtapes steps with the message, unless one is
-    // already shown, and disables the tabs and the menus "Fichier", "Aide" and
-    // "Année scolaire" meanwhile.
-    virtual void I_initialiseProgression(int aNombreEtapes, const QString &aMessageInformations) = 0;
-    // One step further when a panel is shown; nothing otherwise.
-    virtual void I_avancementProgression() = 0;
-    // Removes the panel when one is shown and enables the tabs and menus again.
-    virtual void I_termineProgression() = 0;
-};
 
 class IServicesFenetrePrincipale : public IEvenementsProgression
 {

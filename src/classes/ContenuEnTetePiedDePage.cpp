@@ -1,0 +1,56 @@
+#include "src/classes/ContenuEnTetePiedDePage.h"
+
+#include "src/classes/readWrite/Contrat.h"
+#include "src/classes/readWrite/Surveillant.h"
+
+#include "zk/src/classes/THorloge.h"
+
+#include <QLocale>
+
+namespace thrx {
+
+namespace {
+
+int quotite(const TSurveillant *aAED)
+{
+    return aAED && aAED->contratActuel() ? aAED->contratActuel()->quotite() : 0;
+}
+
+int heures(const TSurveillant *aAED)
+{
+    return aAED && aAED->contratActuel() ? aAED->contratActuel()->nombreHeures() : 0;
+}
+
+} // namespace
+
+QString texteNomPrenom(const TSurveillant *aAED)
+{
+    return aAED ? aAED->nomPrenom() : QString();
+}
+
+QString texteNomPrenomQuotite(const TSurveillant *aAED)
+{
+    return QStringLiteral("%1 (%2%)").arg(texteNomPrenom(aAED)).arg(quotite(aAED));
+}
+
+QString texteNomPrenomQuotiteHeuresContrat(const TSurveillant *aAED)
+{
+    return QStringLiteral("%1 (%2%/%3h)").arg(texteNomPrenom(aAED)).arg(quotite(aAED)).arg(heures(aAED));
+}
+
+QString texteNomPrenomHeuresContrat(const TSurveillant *aAED)
+{
+    return QStringLiteral("%1 (%2h)").arg(texteNomPrenom(aAED)).arg(heures(aAED));
+}
+
+QString texteDateCreation()
+{
+    return QLocale().toString(zk::THorloge::aujourdhui(), QLocale::ShortFormat);
+}
+
+QString texteNomProgramme()
+{
+    return QStringLiteral("Horaxis");
+}
+
+} // namespace thrx

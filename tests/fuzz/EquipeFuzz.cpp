@@ -1,0 +1,72 @@
+// Reads an AED team from arbitrary bytes. Only the stream's read failures may come out;
+// every group member of a team read names one of its AED; what reads writes back and
+// reads again to the same records; the team's counts, sorted lists and copy run on it
+// without failing.
+#include "src/classes/readWrite/Equipe.h"
+
+#include "zk/src/Configuration.h"
+#include "zk/src/classes/ErreursFlux.h"
+#include "zk/src/classes/TReadFlowImpl.h"
+#include "zk/src/classes/TWriteFlowImpl.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void verifie(bool aCondition)
+{
+    if (!aCondition)
+        std::abort();
+}
+
+QByteArray ecrit(const zk::IReadWrite &aObjet, quint8 aDecalage)
+{
+    QByteArray octets;
+    zk::TWriteFlowImpl flux(octets, aDecalage);
+    aObjet.Write(flux);
+    flux.valider();
+    return octets;
+}
+
+std::unique_ptr<thrx::TEquipe> lit(const QByteArray &aOctets, quint8 aDecalage)
+{
+    try {
+        zk::TReadFlowImpl flux(aOctets, aDecalage);
+        return std::make_unique<thrx::TEquipe>(flux);
+    } catch (const zk::EErreurLectureFlux &) {
+    } catch (const zk::ESignatureFluxIncorrecte &) {
+    }
+    return nullptr;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *aDonnees, std::size_t aTaille)
+{
+    if (aTaille < 1)
+        return 0;
+    zk::initialiseConfigurationLibrairie();
+    const quint8 decalage = aDonnees[0];
+    const QByteArray octets(reinterpret_cast<const char *>(aDonnees + 1), static_cast<qsizetype>(aTaille - 1));
+
+    auto equipe = lit(octets, decalage);
+    if (!equipe)
+        return 0;
+    for (const thrx::TGroupeAED *groupe : equipe->listeGroupesAED().elements())
+        for (const qint64 id : groupe->listeIdentifiants())
+            verifie(equipe->objetParId(id) != nullptr);
+    const QByteArray ecrits = ecrit(*equipe, decalage);
+    auto relue = lit(ecrits, decalage);
+    verifie(relue != nullptr && ecrit(*relue, decalage) == ecrits);
+
+    (void)equipe->ETP_formate();
+    (void)equipe->ETPHommes_formate();
+    (void)equipe->renvoieListeIdentifiantsTriee(true, false);
+    (void)equipe->renvoieListeIdentifiantsTriee(false, true);
+    equipe->trier(false);
+    const thrx::TEquipe copie(*equipe);
+    verifie(copie.effectif() == equipe->effectif());
+    verifie(copie.generateurId().racine() >= equipe->generateurId().racine());
+    return 0;
+}
