@@ -1,0 +1,38 @@
+#pragma once
+// A workbook written as one PDF document: every sheet's pages in order, painted by
+// TRenduClasseur into QPdfWriter, then completed with qpdf with what QPdfWriter cannot
+// set (author, subject, producer, the document language, bookmarks). The file is written
+// through a temporary file and renamed over the target once complete: a failure leaves
+// no partial file and the previous file untouched.
+#include "zk/src/classes/TClasseur.h"
+
+#include <QString>
+
+namespace zk {
+
+struct TProprietesPdf
+{
+    QString titre;
+    QString auteur;
+    QString sujet;
+    QString createur;
+    QString producteur; // the program, when empty
+    QString langue = QStringLiteral("fr-FR");
+    // When not empty: one bookmark of that text, holding one bookmark per sheet (its
+    // name, to its first page). When empty: no bookmark.
+    QString signetRacine;
+};
+
+// Fails with a zk::Exception carrying a French message.
+void ecritPdf(const TClasseur &aClasseur, const QString &aFichier, const TProprietesPdf &aProprietes);
+
+// The reports' export: author aTexte1 (the program's name), creator aTexte2 (the program's
+// version text), language "fr-FR", subject and root bookmark aNomExport when it is not
+// empty (the sheets' names otherwise, and no bookmark), title the file's base name.
+void exportePDF(const TClasseur &aClasseur, const QString &aFichier, const QString &aTexte1, const QString &aTexte2,
+                const QString &aNomExport);
+
+// "Horaxis 1.2.3": what PDF files name as their producer.
+QString producteurPdf();
+
+} // namespace zk
