@@ -1,0 +1,303 @@
+#include "src/classes/modele/RoutinesZX81Semainier.h"
+
+#include "src/classes/readWrite/Barrette.h"
+#include "src/classes/readWrite/BarretteExceptionnelle.h"
+#include "src/classes/readWrite/Contrat.h"
+#include "src/classes/readWrite/OrganisationSemaine.h"
+#include "src/classes/readWrite/ParametresMetier.h"
+#include "src/classes/readWrite/Semainier.h"
+#include "src/classes/readWrite/Surveillant.h"
+#include "src/classes/readWrite/listes/ListeBarrettes.h"
+#include "src/classes/readWrite/listes/ListeBarrettesExceptionnelles.h"
+#include "src/classes/readWrite/listes/ListeBarrettesSemainier.h"
+#include "zk/src/DateTime.h"
+#include "zk/src/classes/TJoursAssistant.h"
+#include "zk/src/classes/TMonitoring.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace thrx {
+
+namespace {
+
+constexpr int JOURS_PAR_SEMAINE = 7;
+
+// The criteria shared by every board sum: the AED on its current contract, counted times.
+TCriteresAuditTempsDeTravail criteresSemainier(const TSurveillant &aAED, const QDate &aDate)
+{
+    TCriteresAuditTempsDeTravail c;
+    c.aedID = aAED.id();
+    c.contratID = aAED.contratActuel()->id();
+    c.filtrerSurContrat = true;
+    c.utiliserTempsDecompte = true;
+    c.dateSemaine = aDate;
+    c.compterAbsencesNonRattrapables = true;
+    c.compterOuverturesExceptionnelles = true;
+    c.compterEvenementsExceptionnels = true;
+    return c;
+}
+
+void ajouteNuits(TCriteresAuditTempsDeTravail &aCriteres, const TSemainier &aSemainier, const TSurveillant &aAED,
+                 bool aInternat, const TParametresMetier &aParametresMetier, const QDate &aDate)
+{
+    aCriteres.internat = aInternat;
+    aCriteres.compterNuits = aInternat;
+    if (!aInternat)
+        return;
+    aCriteres.forfaitNuitEnMinutes = aParametresMetier.tempsEnMinutesForfaitNuit();
+    aCriteres.nombreNuitsContrat =
+        aSemainier.renvoieNombreNuitsCetAEDCetteSemaine(aDate, aAED, TTypeDecompte::ttdContrat);
+    aCriteres.nombreNuitsHorsContrat =
+        aSemainier.renvoieNombreNuitsCetAEDCetteSemaine(aDate, aAED, TTypeDecompte::ttdHorsContrat);
+}
+
+// The Mondays of the board from the first one while before aLundiLimite.
+template <typename F>
+void pourChaqueLundiAvant(const TSemainier &aSemainier, const QDate &aLundiLimite, F aTraitement)
+{
+    for (QDate lundi = aSemainier.premierLundi(); lundi.isValid() && lundi < aLundiLimite;
+         lundi = lundi.addDays(JOURS_PAR_SEMAINE))
+        aTraitement(lundi);
+}
+
+} // namespace
+
+const TListeBarrettes &listeBarrettesSemaine(const TSemainier &aSemainier, const QDate &aDate)
+{
+    static const TListeBarrettes listeVide;
+    const TListeBarrettes *liste = aSemainier.listeBarrettes().listeExistante(aDate);
+    return liste != nullptr ? *liste : listeVide;
+}
+
+int tempsTravailHebdomadaireSemainier(const TSemainier &aSemainier, const TSurveillant &aAED, const QDate &aDate)
+{
+    ZK_TRACE_ROUTINE("ZX_81_tempsTravailHebdomadaireSemainier");
+    ZK_TRACE(u"dateSemaine", aDate.toString(QStringLiteral("dd/MM/yyyy")));
+    const TCriteresAuditTempsDeTravail criteres = criteresSemainier(aAED, aDate);
+    TResultatAuditTempsDeTravail resultat;
+    auditTempsDeTravail(listeBarrettesSemaine(aSemainier, aDate), &aSemainier.listeBarrettesExceptionnelles(),
+                        criteres, resultat);
+    return resultat.tempsTotal;
+}
+
+int tempsTravailSemaineCouranteSemainier(const TSemainier &aSemainier, const TSurveillant &aAED)
+{
+    return tempsTravailHebdomadaireSemainier(aSemainier, aAED, aSemainier.lundiCourant());
+}
+
+int tempsTravailHebdomadaireAvecNuitsSemainier(const TSemainier &aSemainier, const TSurveillant &aAED, bool aInternat,
+                                               const TParametresMetier &aParametresMetier, const QDate &aDate)
+{
+    TCriteresAuditTempsDeTravail criteres = criteresSemainier(aAED, aDate);
+    ajouteNuits(criteres, aSemainier, aAED, aInternat, aParametresMetier, aDate);
+    TResultatAuditTempsDeTravail resultat;
+    auditTempsDeTravail(listeBarrettesSemaine(aSemainier, aDate), &aSemainier.listeBarrettesExceptionnelles(),
+                        criteres, resultat);
+    return resultat.tempsTotal;
+}
+
+int tempsTravailCumuleSemainier(const TSemainier &aSemainier, const TSurveillant &aAED, bool aInternat,
+                                const TParametresMetier &aParametresMetier, const QDate &aDate)
+{
+    const QDate limite = TListeBarrettesSemainier::lundiDe(aDate).addDays(JOURS_PAR_SEMAINE);
+    int total = 0;
+    pourChaqueLundiAvant(aSemainier, limite, [&](const QDate &aLundi) {
+        total += tempsTravailHebdomadaireAvecNuitsSemainier(aSemainier, aAED, aInternat, aParametresMetier, aLundi);
+    });
+    return total;
+}
+
+int tempsTravailTotalSemainier(const TSemainier &aSemainier, const TSurveillant &aAED, bool aInternat,
+                               const TParametresMetier &aParametresMetier)
+{
+    return tempsTravailCumuleSemainier(aSemainier, aAED, aInternat, aParametresMetier, aSemainier.dernierLundi());
+}
+
+void renvoieAuditHebdomadaireSemainier(const TSemainier &aSemainier, const TSurveillant &aAED, bool aInternat,
+                                       const QDate &aDate, const TParametresMetier &aParametresMetier,
+                                       TInfosHebdomadaireAuditSemainier &aInfos)
+{
+    TCriteresAuditTempsDeTravail criteres = criteresSemainier(aAED, aDate);
+    criteres.compterHorsContrat = true;
+    criteres.compterAbsencesRattrapables = true;
+    ajouteNuits(criteres, aSemainier, aAED, aInternat, aParametresMetier, aDate);
+    aInfos.dateSemaine = aDate;
+    auditTempsDeTravail(listeBarrettesSemaine(aSemainier, aDate), &aSemainier.listeBarrettesExceptionnelles(),
+                        criteres, aInfos.resultatAudit);
+}
+
+// ---------------------------------------------------------------------------------------
+// The whole team at once
+
+namespace {
+
+// Identifiers below this bound are looked up in a table indexed by identifier.
+constexpr qint64 BORNE_INDICES_DIRECTS = 1 << 16;
+
+} // namespace
+
+TAuditHebdomadaireEquipeSemainier::TAuditHebdomadaireEquipeSemainier(const TSemainier &aSemainier,
+                                                                     std::vector<const TSurveillant *> aListeAED,
+                                                                     bool aInternat,
+                                                                     const TParametresMetier &aParametresMetier)
+    : FSemainier(aSemainier),
+      FListeAED(std::move(aListeAED)),
+      FInternat(aInternat),
+      FForfaitNuit(aInternat ? aParametresMetier.tempsEnMinutesForfaitNuit() : 0)
+{
+    qint64 plusGrandId = -1;
+    bool directs = true;
+    for (const TSurveillant *aed : FListeAED) {
+        FContrats.push_back(aed->contratActuel()->id());
+        directs = directs && aed->id() >= 0 && aed->id() < BORNE_INDICES_DIRECTS;
+        plusGrandId = std::max(plusGrandId, aed->id());
+    }
+    const int n = static_cast<int>(FListeAED.size());
+    if (directs) {
+        FIndicesDirects.assign(static_cast<std::size_t>(plusGrandId + 1), -1);
+        // The first AED of a repeated identifier wins, as in the sorted table.
+        for (int i = n - 1; i >= 0; --i)
+            FIndicesDirects[static_cast<std::size_t>(FListeAED[static_cast<std::size_t>(i)]->id())] = i;
+    } else {
+        for (int i = 0; i < n; ++i)
+            FIndicesTries.emplace_back(FListeAED[static_cast<std::size_t>(i)]->id(), i);
+        std::stable_sort(FIndicesTries.begin(), FIndicesTries.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+    }
+    FResultats.resize(FListeAED.size());
+    FNuitsContrat.resize(FListeAED.size());
+    FNuitsHorsContrat.resize(FListeAED.size());
+}
+
+int TAuditHebdomadaireEquipeSemainier::indice(qint64 aAEDId) const
+{
+    if (!FIndicesTries.empty() || FIndicesDirects.empty()) {
+        const auto it = std::lower_bound(FIndicesTries.begin(), FIndicesTries.end(), aAEDId,
+                                         [](const auto &a, qint64 aId) { return a.first < aId; });
+        return it != FIndicesTries.end() && it->first == aAEDId ? it->second : -1;
+    }
+    if (aAEDId < 0 || aAEDId >= static_cast<qint64>(FIndicesDirects.size()))
+        return -1;
+    return FIndicesDirects[static_cast<std::size_t>(aAEDId)];
+}
+
+void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
+                                                      TListeInfosHebdomadairesAuditSemainier &aInfos)
+{
+    const std::size_t n = FListeAED.size();
+    std::fill(FResultats.begin(), FResultats.end(), TResultatAuditTempsDeTravail{});
+    std::fill(FNuitsContrat.begin(), FNuitsContrat.end(), 0);
+    std::fill(FNuitsHorsContrat.begin(), FNuitsHorsContrat.end(), 0);
+
+    const QDate lundi = zk::TJoursAssistant::renvoieLundiCetteSemaine(aDate);
+    const TOrganisationSemaine *organisation = FSemainier.organisationHebdomadaire();
+    const bool nuitsAConsulter = FInternat && organisation != nullptr && organisation->internat();
+    const double jourLundi = zk::enTDateTime(lundi);
+    // The nights already met, by weekday: only the first night of a date counts.
+    unsigned joursNuitVus = 0;
+
+    // Day service and absences, as the kernel with every category counted; the nights of
+    // the board's own count (the first night bar of each date with a boarding night).
+    for (const TBarrette *barrette : listeBarrettesSemaine(FSemainier, aDate).elements()) {
+        if (barrette->barretteNuit()) {
+            if (!nuitsAConsulter)
+                continue;
+            const double decalage = std::floor(barrette->date()) - jourLundi;
+            if (!(decalage >= 0.0 && decalage < JOURS_PAR_SEMAINE))
+                continue;
+            const int jour = static_cast<int>(decalage);
+            if ((joursNuitVus & (1u << jour)) != 0)
+                continue;
+            joursNuitVus |= 1u << jour;
+            if (!organisation->nuitInternat(static_cast<zk::TJours>(jour)))
+                continue;
+            const int nombre = barrette->renvoieNombreAEDSurBarrette();
+            for (int p = 0; p < nombre; ++p) {
+                const qint64 aedId = barrette->getIdSurveillant(p);
+                const int i = indice(aedId);
+                if (i < 0)
+                    continue;
+                const auto k = static_cast<std::size_t>(i);
+                if (barrette->getContratIdSurveillant(p) != FContrats[k])
+                    continue;
+                // The AED's first place on the night decides, as for the AED alone.
+                bool dejaVu = false;
+                for (int q = 0; q < p && !dejaVu; ++q)
+                    dejaVu = barrette->getIdSurveillant(q) == aedId
+                             && barrette->getContratIdSurveillant(q) == FContrats[k];
+                if (dejaVu)
+                    continue;
+                ++(barrette->getHorsContratSurveillant(p) ? FNuitsHorsContrat : FNuitsContrat)[k];
+            }
+            continue;
+        }
+        const bool jour = barrette->barretteJour();
+        if (!jour && !barrette->barretteAbsence())
+            continue;
+        const int i = indice(barrette->AEDid());
+        if (i < 0 || barrette->contratAEDId() != FContrats[static_cast<std::size_t>(i)])
+            continue;
+        TResultatAuditTempsDeTravail &r = FResultats[static_cast<std::size_t>(i)];
+        const int t = barrette->tempsDecompteEnMinutes();
+        const bool horsContrat = barrette->horsContrat();
+        if (jour)
+            (horsContrat ? r.tempsBarrettesJourHorsContrat : r.tempsBarrettesJour) += t;
+        else if (barrette->rattrapable())
+            r.tempsBarrettesAbsencesRattrapables += t;
+        else if (horsContrat)
+            r.tempsBarrettesAbsencesNonRattrapablesHorsContrat += t;
+        else
+            r.tempsBarrettesAbsencesNonRattrapables += t;
+    }
+
+    // Exceptional events: each AED counted once per event, with its first participation
+    // under its current contract (or the event's own time when it takes part otherwise).
+    const QDate dimanche = lundi.addDays(JOURS_PAR_SEMAINE - 1);
+    for (const TBarretteExceptionnelle *evenement : FSemainier.listeBarrettesExceptionnelles().elements()) {
+        const QDate &date = evenement->date();
+        if (date < lundi || date > dimanche)
+            continue;
+        const TListeInformationsAEDBarretteExceptionnelle &participants = evenement->listeInformations();
+        for (qsizetype p = 0; p < participants.size(); ++p) {
+            const qint64 aedId = participants[p].aedID;
+            const int i = indice(aedId);
+            if (i < 0)
+                continue;
+            // Only the AED's first appearance in the event counts.
+            bool dejaVu = false;
+            for (qsizetype q = 0; q < p && !dejaVu; ++q)
+                dejaVu = participants[q].aedID == aedId;
+            if (dejaVu)
+                continue;
+            const TInformationAEDBarretteExceptionnelle informations =
+                evenement->renvoieInformations(aedId, FContrats[static_cast<std::size_t>(i)]);
+            const int t = tempsEvenementExceptionnel(*evenement, informations);
+            TResultatAuditTempsDeTravail &r = FResultats[static_cast<std::size_t>(i)];
+            const bool horsContrat = informations.horsContrat;
+            if (evenement->ouverture())
+                (horsContrat ? r.tempsOuverturesExceptionnellesHorsContrat : r.tempsOuverturesExceptionnelles) += t;
+            else
+                (horsContrat ? r.tempsEvenementsExceptionnelsHorsContrat : r.tempsEvenementsExceptionnels) += t;
+        }
+    }
+
+    aInfos.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        TCriteresAuditTempsDeTravail criteres = criteresSemainier(*FListeAED[i], aDate);
+        criteres.compterHorsContrat = true;
+        criteres.compterAbsencesRattrapables = true;
+        criteres.internat = FInternat;
+        criteres.compterNuits = FInternat;
+        if (FInternat) {
+            criteres.forfaitNuitEnMinutes = FForfaitNuit;
+            criteres.nombreNuitsContrat = FNuitsContrat[i];
+            criteres.nombreNuitsHorsContrat = FNuitsHorsContrat[i];
+        }
+        aInfos[i].dateSemaine = aDate;
+        aInfos[i].resultatAudit = FResultats[i];
+        termineAuditTempsDeTravail(criteres, aInfos[i].resultatAudit);
+    }
+}
+
+} // namespace thrx

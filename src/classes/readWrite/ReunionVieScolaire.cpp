@@ -1,0 +1,60 @@
+#include "src/classes/readWrite/ReunionVieScolaire.h"
+
+#include "zk/src/classes/ErreursFlux.h"
+#include "zk/src/classes/TMonitoring.h"
+
+namespace thrx {
+
+namespace {
+
+constexpr const char *METHODE_LECTURE = "TReunionVieScolaire.Read";
+
+} // namespace
+
+TReunionVieScolaire::TReunionVieScolaire() : zk::TReadWriteObjectWithID(1) {}
+
+TReunionVieScolaire::TReunionVieScolaire(const zk::TListeIdentifiants &aListeAEDId, zk::TDateTime aDateHeure,
+                                         const QStringList &aAutresPersonnesPresentes, const QStringList &aResume)
+    : TReunionVieScolaire()
+{
+    ZK_TRACE_ROUTINE("TReunionVieScolaire.Create");
+    FListeAEDID = aListeAEDId;
+    FDateHeure = aDateHeure;
+    FAutresPersonnesPresentes = aAutresPersonnesPresentes;
+    FResume = aResume;
+}
+
+TReunionVieScolaire::TReunionVieScolaire(zk::IReadFlow &flux) : TReunionVieScolaire()
+{
+    Read(flux);
+}
+
+TReunionVieScolaire::~TReunionVieScolaire() = default;
+
+void TReunionVieScolaire::Write(zk::IWriteFlow &flux) const
+{
+    StartWrite(flux);
+    flux.WriteDateTime(FDateHeure);
+    flux.WriteListeIdentifiants(FListeAEDID);
+    flux.WriteStrings(FAutresPersonnesPresentes);
+    flux.WriteStrings(FResume);
+}
+
+void TReunionVieScolaire::Read(zk::IReadFlow &flux)
+{
+    StartRead(flux);
+    const zk::TDateTime dateHeure = flux.ReadDateTime();
+    QDate jour;
+    QTime heure;
+    if (!zk::decomposeTDateTime(dateHeure, jour, heure))
+        throw zk::EErreurLectureFlux(METHODE_LECTURE);
+    zk::TListeIdentifiants aed = flux.ReadListeIdentifiants();
+    QStringList autres = flux.ReadStrings();
+    QStringList resume = flux.ReadStrings();
+    FDateHeure = dateHeure;
+    FListeAEDID = std::move(aed);
+    FAutresPersonnesPresentes = std::move(autres);
+    FResume = std::move(resume);
+}
+
+} // namespace thrx
