@@ -37,11 +37,16 @@ TAuditSemaininer::creePourEquipe(const TSemainier &aSemainier, const std::vector
                                  const QDate &aPremierLundi, const QDate &aDernierLundi, const QDate &aLundiCourant,
                                  bool aSemaineTravailleeUniquement)
 {
+    const qint64 nombreSemaines = aPremierLundi.isValid() && aDernierLundi >= aPremierLundi
+                                      ? aPremierLundi.daysTo(aDernierLundi) / JOURS_PAR_SEMAINE + 1
+                                      : 0;
     std::vector<std::unique_ptr<TAuditSemaininer>> audits;
     audits.reserve(aListeAED.size());
-    for (std::size_t i = 0; i < aListeAED.size(); ++i)
+    for (std::size_t i = 0; i < aListeAED.size(); ++i) {
         audits.push_back(std::unique_ptr<TAuditSemaininer>(
             new TAuditSemaininer(aInternat, aParametresMetier.tempsEnMinutesForfaitNuit())));
+        audits.back()->FListeInfos.reserve(static_cast<std::size_t>(nombreSemaines));
+    }
 
     TAuditHebdomadaireEquipeSemainier equipe(aSemainier, aListeAED, aInternat, aParametresMetier);
     TListeInfosHebdomadairesAuditSemainier semaine;

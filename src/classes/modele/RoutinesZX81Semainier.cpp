@@ -154,6 +154,7 @@ TAuditHebdomadaireEquipeSemainier::TAuditHebdomadaireEquipeSemainier(const TSema
         plusGrandId = std::max(plusGrandId, aed->id());
     }
     const int n = static_cast<int>(FListeAED.size());
+    FDirects = directs;
     if (directs) {
         FIndicesDirects.assign(static_cast<std::size_t>(plusGrandId + 1), -1);
         // The first AED of a repeated identifier wins, as in the sorted table.
@@ -170,16 +171,11 @@ TAuditHebdomadaireEquipeSemainier::TAuditHebdomadaireEquipeSemainier(const TSema
     FNuitsHorsContrat.resize(FListeAED.size());
 }
 
-int TAuditHebdomadaireEquipeSemainier::indice(qint64 aAEDId) const
+int TAuditHebdomadaireEquipeSemainier::indiceTrie(qint64 aAEDId) const
 {
-    if (!FIndicesTries.empty() || FIndicesDirects.empty()) {
-        const auto it = std::lower_bound(FIndicesTries.begin(), FIndicesTries.end(), aAEDId,
-                                         [](const auto &a, qint64 aId) { return a.first < aId; });
-        return it != FIndicesTries.end() && it->first == aAEDId ? it->second : -1;
-    }
-    if (aAEDId < 0 || aAEDId >= static_cast<qint64>(FIndicesDirects.size()))
-        return -1;
-    return FIndicesDirects[static_cast<std::size_t>(aAEDId)];
+    const auto it = std::lower_bound(FIndicesTries.begin(), FIndicesTries.end(), aAEDId,
+                                     [](const auto &a, qint64 aId) { return a.first < aId; });
+    return it != FIndicesTries.end() && it->first == aAEDId ? it->second : -1;
 }
 
 void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
@@ -239,7 +235,10 @@ void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
         if (i < 0 || barrette->contratAEDId() != FContrats[static_cast<std::size_t>(i)])
             continue;
         TResultatAuditTempsDeTravail &r = FResultats[static_cast<std::size_t>(i)];
-        const int t = barrette->tempsDecompteEnMinutes();
+        // At coefficient 1 the counted time is the amplitude itself (an exact float):
+        // spare the float work on the common case.
+        const int t =
+            barrette->coefficient() == 1.0f ? barrette->amplitudeEnMinutes() : barrette->tempsDecompteEnMinutes();
         const bool horsContrat = barrette->horsContrat();
         if (jour)
             (horsContrat ? r.tempsBarrettesJourHorsContrat : r.tempsBarrettesJour) += t;

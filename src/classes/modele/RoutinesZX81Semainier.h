@@ -43,7 +43,8 @@ void renvoieAuditHebdomadaireSemainier(const TSemainier &aSemainier, const TSurv
 class TAuditHebdomadaireEquipeSemainier
 {
 public:
-    // The AED (not owned) must outlive the object and keep their current contracts.
+    // The AED (not owned, each listed once) must outlive the object and keep their
+    // current contracts.
     TAuditHebdomadaireEquipeSemainier(const TSemainier &aSemainier, std::vector<const TSurveillant *> aListeAED,
                                       bool aInternat, const TParametresMetier &aParametresMetier);
 
@@ -52,8 +53,16 @@ public:
     void auditeSemaine(const QDate &aDate, TListeInfosHebdomadairesAuditSemainier &aInfos);
 
 private:
-    // Position of the AED in FListeAED, -1 when not audited.
-    int indice(qint64 aAEDId) const;
+    // Position of the AED in FListeAED, -1 when not audited. Once per bar: kept inline.
+    int indice(qint64 aAEDId) const
+    {
+        if (!FDirects)
+            return indiceTrie(aAEDId);
+        if (aAEDId < 0 || aAEDId >= static_cast<qint64>(FIndicesDirects.size()))
+            return -1;
+        return FIndicesDirects[static_cast<std::size_t>(aAEDId)];
+    }
+    int indiceTrie(qint64 aAEDId) const;
 
     const TSemainier &FSemainier;
     std::vector<const TSurveillant *> FListeAED;
@@ -61,6 +70,7 @@ private:
     bool FInternat;
     int FForfaitNuit;
     // By identifier when the identifiers are small (the usual case), else sorted pairs.
+    bool FDirects = true;
     std::vector<std::int32_t> FIndicesDirects;
     std::vector<std::pair<qint64, int>> FIndicesTries;
     // Scratch per AED, reused from week to week.

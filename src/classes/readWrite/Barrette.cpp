@@ -367,19 +367,9 @@ bool TBarrette::rattrapable() const
     return FMotifAbsence != TMotifAbsences::tmaGreve && FRattrapable;
 }
 
-qint64 TBarrette::AEDid() const
-{
-    return participant(0).aedId();
-}
-
 void TBarrette::setAEDid(qint64 aValeur)
 {
     participant(0).setAedId(aValeur);
-}
-
-qint64 TBarrette::contratAEDId() const
-{
-    return participant(0).contratId();
 }
 
 void TBarrette::setContratAEDId(qint64 aValeur)

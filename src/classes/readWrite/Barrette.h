@@ -200,9 +200,10 @@ public:
     bool horsContrat() const { return FHorsContrat; }
     void setHorsContrat(bool aValeur) { FHorsContrat = aValeur; }
     // The first participant; fails with an index error when there is none.
-    qint64 AEDid() const;
+    // Inline: the audits read these for every bar of the year.
+    qint64 AEDid() const { return premierParticipant().aedId(); }
     void setAEDid(qint64 aValeur);
-    qint64 contratAEDId() const;
+    qint64 contratAEDId() const { return premierParticipant().contratId(); }
     void setContratAEDId(qint64 aValeur);
 
     // Kind and world.
@@ -273,6 +274,12 @@ private:
     static std::unique_ptr<TBarrette> copieSemainier(const TBarrette &aBarrette);
     void ajouteParticipant(qint64 aAEDId, qint64 aContratId);
     const TInfosMinimalesBarretteNuit &participant(int aIndice) const;
+    const TInfosMinimalesBarretteNuit &premierParticipant() const
+    {
+        if (FListeSurveillantInfo.empty())
+            return participant(0); // fails the range assertion
+        return *FListeSurveillantInfo.front();
+    }
     TInfosMinimalesBarretteNuit &participant(int aIndice);
     void verifieNuitOuEvenement() const;
     // Checks what a file gave: a damaged record is a read failure.
