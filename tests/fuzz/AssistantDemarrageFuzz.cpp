@@ -16,23 +16,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include "tests/fuzz/FuzzSupport.h"
+
+using fuzz::verifie;
+using fuzz::ecrit;
 
 namespace {
-
-void verifie(bool aCondition)
-{
-    if (!aCondition)
-        std::abort();
-}
-
-QByteArray ecrit(const zk::IReadWrite &aObjet, quint8 aDecalage)
-{
-    QByteArray octets;
-    zk::TWriteFlowImpl flux(octets, aDecalage);
-    aObjet.Write(flux);
-    flux.valider();
-    return octets;
-}
 
 zk::TReleveSysteme releve()
 {

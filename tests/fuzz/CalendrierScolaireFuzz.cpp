@@ -13,25 +13,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include "tests/fuzz/FuzzSupport.h"
+
+using fuzz::verifie;
+using fuzz::ecrit;
 
 namespace {
 
 constexpr quint8 DECALAGE_CALENDRIER = thrx::TFichierCalendrierScolaire::DECALAGE_FICHIER_CALENDRIER;
-
-void verifie(bool aCondition)
-{
-    if (!aCondition)
-        std::abort();
-}
-
-QByteArray ecrit(const zk::IReadWrite &aObjet, quint8 aDecalage)
-{
-    QByteArray octets;
-    zk::TWriteFlowImpl flux(octets, aDecalage);
-    aObjet.Write(flux);
-    flux.valider();
-    return octets;
-}
 
 void exerceCalendrier(const thrx::TCalendrierScolaire &aCalendrier)
 {

@@ -10,19 +10,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include "tests/fuzz/FuzzSupport.h"
 
 using testsupport::TElementTest;
 using testsupport::TListeElementsTestUndo;
 
-namespace {
-
-void verifie(bool aCondition)
-{
-    if (!aCondition)
-        std::abort();
-}
-
-} // namespace
+using fuzz::verifie;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *aDonnees, std::size_t aTaille)
 {

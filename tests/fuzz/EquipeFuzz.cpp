@@ -11,36 +11,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include "tests/fuzz/FuzzSupport.h"
 
-namespace {
-
-void verifie(bool aCondition)
-{
-    if (!aCondition)
-        std::abort();
-}
-
-QByteArray ecrit(const zk::IReadWrite &aObjet, quint8 aDecalage)
-{
-    QByteArray octets;
-    zk::TWriteFlowImpl flux(octets, aDecalage);
-    aObjet.Write(flux);
-    flux.valider();
-    return octets;
-}
-
-std::unique_ptr<thrx::TEquipe> lit(const QByteArray &aOctets, quint8 aDecalage)
-{
-    try {
-        zk::TReadFlowImpl flux(aOctets, aDecalage);
-        return std::make_unique<thrx::TEquipe>(flux);
-    } catch (const zk::EErreurLectureFlux &) {
-    } catch (const zk::ESignatureFluxIncorrecte &) {
-    }
-    return nullptr;
-}
-
-} // namespace
+using fuzz::verifie;
+using fuzz::ecrit;
+using fuzz::lit;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *aDonnees, std::size_t aTaille)
 {
@@ -50,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *aDonnees, std::size_t 
     const quint8 decalage = aDonnees[0];
     const QByteArray octets(reinterpret_cast<const char *>(aDonnees + 1), static_cast<qsizetype>(aTaille - 1));
 
-    auto equipe = lit(octets, decalage);
+    auto equipe = lit<thrx::TEquipe>(octets, decalage);
     if (!equipe)
         return 0;
     for (const thrx::TGroupeAED *groupe : equipe->listeGroupesAED().elements())
         for (const qint64 id : groupe->listeIdentifiants())
             verifie(equipe->objetParId(id) != nullptr);
     const QByteArray ecrits = ecrit(*equipe, decalage);
-    auto relue = lit(ecrits, decalage);
+    auto relue = lit<thrx::TEquipe>(ecrits, decalage);
     verifie(relue != nullptr && ecrit(*relue, decalage) == ecrits);
 
     (void)equipe->ETP_formate();

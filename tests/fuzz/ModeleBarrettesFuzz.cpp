@@ -12,35 +12,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include "tests/fuzz/FuzzSupport.h"
+
+using fuzz::verifie;
+using fuzz::ecrit;
+using fuzz::lit;
 
 namespace {
-
-void verifie(bool aCondition)
-{
-    if (!aCondition)
-        std::abort();
-}
-
-QByteArray ecrit(const zk::IReadWrite &aObjet, quint8 aDecalage)
-{
-    QByteArray octets;
-    zk::TWriteFlowImpl flux(octets, aDecalage);
-    aObjet.Write(flux);
-    flux.valider();
-    return octets;
-}
-
-template <typename T>
-std::unique_ptr<T> lit(const QByteArray &aOctets, quint8 aDecalage)
-{
-    try {
-        zk::TReadFlowImpl flux(aOctets, aDecalage);
-        return std::make_unique<T>(flux);
-    } catch (const zk::EErreurLectureFlux &) {
-    } catch (const zk::ESignatureFluxIncorrecte &) {
-    }
-    return nullptr;
-}
 
 void exerceListe(thrx::TListeBarrettes &aListe)
 {

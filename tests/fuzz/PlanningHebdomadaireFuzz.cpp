@@ -14,14 +14,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include "tests/fuzz/FuzzSupport.h"
+
+using fuzz::verifie;
 
 namespace {
-
-void verifie(bool aCondition)
-{
-    if (!aCondition)
-        std::abort();
-}
 
 QByteArray ecrit(const zk::IReadWrite &aObjet, quint8 aDecalage, const QString &aFormat)
 {
