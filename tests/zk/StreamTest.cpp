@@ -332,6 +332,29 @@ TEST(Stream, EnregistrementsEndommagesRefusesALaLecture)
     }
 }
 
+// UTF-16 files carry any unit; what the writer could not write back is refused on reading.
+TEST(Stream, SurrogatesIsolesRefusesEnUTF16)
+{
+    const struct
+    {
+        const char *nom;
+        QByteArray octets;
+    } cas[] = {
+        {"haut isole", QByteArray("\xFF\xFE\x02\x00\x01\xD8\x41\x00", 8)},
+        {"bas isole", QByteArray("\xFF\xFE\x01\x00\x01\xDC", 6)},
+        {"paire inversee", QByteArray("\xFF\xFE\x02\x00\x00\xDC\x00\xD8", 8)},
+        {"longueur surrogate", QByteArray("\xFF\xFE\x00\xD8", 4)},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TLowLevelRead r(c.octets, 0);
+        EXPECT_EQ(messageDe([&] { r.ReadString(); }), lecture("ReadString"));
+    }
+    Interrupteurs i(true, false, false);
+    const QByteArray paire("\xFF\xFE\x02\x00\x3D\xD8\x00\xDE", 8);
+    EXPECT_EQ(TLowLevelRead(paire, 0).ReadString(), QString::fromUtf8("\xF0\x9F\x98\x80"));
+}
+
 TEST(Stream, PaireHorsPlanDeBaseSansInversion)
 {
     Interrupteurs i(true, false, false);

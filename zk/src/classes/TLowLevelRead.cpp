@@ -278,6 +278,18 @@ void TLowLevelRead::lireUnites(char16_t *aDestination, qsizetype aNombre)
             illisible();
         aDestination[i] = static_cast<char16_t>(u);
     }
+    // UTF-16 carries any unit: the stored text must still be well-formed, as the writer
+    // requires, or a file that reads could never be saved again.
+    for (qsizetype i = 0; i < aNombre; ++i) {
+        const char16_t u = aDestination[i];
+        if (u >= 0xDC00 && u <= 0xDFFF)
+            illisible();
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (i + 1 >= aNombre || aDestination[i + 1] < 0xDC00 || aDestination[i + 1] > 0xDFFF)
+                illisible();
+            ++i;
+        }
+    }
 }
 
 QString TLowLevelRead::lireEnregistrement()
@@ -285,6 +297,8 @@ QString TLowLevelRead::lireEnregistrement()
     int longueur = lireUnite();
     if (longueur >= 0 && FUniteEnAttente >= 0)
         illisible(); // a length is one unit, never a pair
+    if (longueur >= 0xD800 && longueur <= 0xDFFF)
+        illisible(); // no writer makes such a length
     if (FSniffer)
         FSniffer->sniffe(static_cast<qint32>(longueur));
     if (FPanneAleatoire && FPanneAleatoire->enPanne())
