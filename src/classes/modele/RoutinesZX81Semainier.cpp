@@ -166,6 +166,22 @@ TAuditHebdomadaireEquipeSemainier::TAuditHebdomadaireEquipeSemainier(const TSema
         std::stable_sort(FIndicesTries.begin(), FIndicesTries.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });
     }
+    FCriteres.reserve(FListeAED.size());
+    for (const TSurveillant *aed : FListeAED) {
+        TCriteresAuditTempsDeTravail criteres = criteresSemainier(*aed, QDate());
+        criteres.compterHorsContrat = true;
+        criteres.compterAbsencesRattrapables = true;
+        criteres.internat = FInternat;
+        criteres.compterNuits = FInternat;
+        if (FInternat)
+            criteres.forfaitNuitEnMinutes = FForfaitNuit;
+        FCriteres.push_back(criteres);
+    }
+    for (const TBarretteExceptionnelle *evenement : FSemainier.listeBarrettesExceptionnelles().elements())
+        FEvenements.emplace_back(evenement->date(), evenement);
+    // Stable: events of one date keep the list's order, as the AED alone sees them.
+    std::stable_sort(FEvenements.begin(), FEvenements.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
     FResultats.resize(FListeAED.size());
     FNuitsContrat.resize(FListeAED.size());
     FNuitsHorsContrat.resize(FListeAED.size());
@@ -177,6 +193,19 @@ int TAuditHebdomadaireEquipeSemainier::indiceTrie(qint64 aAEDId) const
                                      [](const auto &a, qint64 aId) { return a.first < aId; });
     return it != FIndicesTries.end() && it->first == aAEDId ? it->second : -1;
 }
+
+namespace {
+using TChampResultat = int TResultatAuditTempsDeTravail::*;
+// Day bar in contract, out of contract; absence not recoverable in contract, out of
+// contract; recoverable absence (in and out of contract together).
+constexpr TChampResultat TOTAUX_BARRETTES[] = {
+    &TResultatAuditTempsDeTravail::tempsBarrettesJour,
+    &TResultatAuditTempsDeTravail::tempsBarrettesJourHorsContrat,
+    &TResultatAuditTempsDeTravail::tempsBarrettesAbsencesNonRattrapables,
+    &TResultatAuditTempsDeTravail::tempsBarrettesAbsencesNonRattrapablesHorsContrat,
+    &TResultatAuditTempsDeTravail::tempsBarrettesAbsencesRattrapables,
+};
+} // namespace
 
 void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
                                                       TListeInfosHebdomadairesAuditSemainier &aInfos)
@@ -239,24 +268,21 @@ void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
         // spare the float work on the common case.
         const int t =
             barrette->coefficient() == 1.0f ? barrette->amplitudeEnMinutes() : barrette->tempsDecompteEnMinutes();
-        const bool horsContrat = barrette->horsContrat();
-        if (jour)
-            (horsContrat ? r.tempsBarrettesJourHorsContrat : r.tempsBarrettesJour) += t;
-        else if (barrette->rattrapable())
-            r.tempsBarrettesAbsencesRattrapables += t;
-        else if (horsContrat)
-            r.tempsBarrettesAbsencesNonRattrapablesHorsContrat += t;
-        else
-            r.tempsBarrettesAbsencesNonRattrapables += t;
+        // The total is chosen by arithmetic rather than branches: day bars and absences
+        // alternate without pattern, and mispredicted branches cost more than the sums.
+        const int horsContrat = barrette->horsContrat() ? 1 : 0;
+        const int rattrapable = !jour && barrette->rattrapable() ? 1 : 0;
+        const int total = jour ? horsContrat : 2 + horsContrat + rattrapable * (2 - horsContrat);
+        r.*TOTAUX_BARRETTES[total] += t;
     }
 
     // Exceptional events: each AED counted once per event, with its first participation
     // under its current contract (or the event's own time when it takes part otherwise).
     const QDate dimanche = lundi.addDays(JOURS_PAR_SEMAINE - 1);
-    for (const TBarretteExceptionnelle *evenement : FSemainier.listeBarrettesExceptionnelles().elements()) {
-        const QDate &date = evenement->date();
-        if (date < lundi || date > dimanche)
-            continue;
+    const auto premier = std::lower_bound(FEvenements.begin(), FEvenements.end(), lundi,
+                                          [](const auto &e, const QDate &d) { return e.first < d; });
+    for (auto it = premier; it != FEvenements.end() && it->first <= dimanche; ++it) {
+        const TBarretteExceptionnelle *evenement = it->second;
         const TListeInformationsAEDBarretteExceptionnelle &participants = evenement->listeInformations();
         for (qsizetype p = 0; p < participants.size(); ++p) {
             const qint64 aedId = participants[p].aedID;
@@ -283,13 +309,9 @@ void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
 
     aInfos.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        TCriteresAuditTempsDeTravail criteres = criteresSemainier(*FListeAED[i], aDate);
-        criteres.compterHorsContrat = true;
-        criteres.compterAbsencesRattrapables = true;
-        criteres.internat = FInternat;
-        criteres.compterNuits = FInternat;
+        TCriteresAuditTempsDeTravail criteres = FCriteres[i];
+        criteres.dateSemaine = aDate;
         if (FInternat) {
-            criteres.forfaitNuitEnMinutes = FForfaitNuit;
             criteres.nombreNuitsContrat = FNuitsContrat[i];
             criteres.nombreNuitsHorsContrat = FNuitsHorsContrat[i];
         }

@@ -73,6 +73,10 @@ private:
     bool FDirects = true;
     std::vector<std::int32_t> FIndicesDirects;
     std::vector<std::pair<qint64, int>> FIndicesTries;
+    // Per AED, the week's criteria but for the date and the nights: built once.
+    std::vector<TCriteresAuditTempsDeTravail> FCriteres;
+    // The exceptional events by date, so that a week reads only its own.
+    std::vector<std::pair<QDate, const TBarretteExceptionnelle *>> FEvenements;
     // Scratch per AED, reused from week to week.
     std::vector<TResultatAuditTempsDeTravail> FResultats;
     std::vector<int> FNuitsContrat;

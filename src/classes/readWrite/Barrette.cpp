@@ -256,6 +256,7 @@ void TBarrette::clone(const TBarrette &a)
     for (const auto &p : a.FListeSurveillantInfo)
         FListeSurveillantInfo.push_back(
             std::make_unique<TInfosMinimalesBarretteNuit>(p->aedId(), p->contratId(), p->horsContrat(), p->remarque()));
+    retientPremierParticipant();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -310,8 +311,10 @@ void TBarrette::Read(zk::IReadFlow &flux)
     FHorsContrat = flux.ReadBoolean();
     const qint64 nombre = flux.ReadEffectif(METHODE_LECTURE);
     FListeSurveillantInfo.clear();
+    retientPremierParticipant();
     for (qint64 i = 0; i < nombre; ++i)
         FListeSurveillantInfo.push_back(std::make_unique<TInfosMinimalesBarretteNuit>(flux));
+    retientPremierParticipant();
     valideLecture();
 }
 
@@ -362,19 +365,16 @@ void TBarrette::setCoefficient(float aValeur)
     FCoefficient = aValeur;
 }
 
-bool TBarrette::rattrapable() const
-{
-    return FMotifAbsence != TMotifAbsences::tmaGreve && FRattrapable;
-}
-
 void TBarrette::setAEDid(qint64 aValeur)
 {
     participant(0).setAedId(aValeur);
+    retientPremierParticipant();
 }
 
 void TBarrette::setContratAEDId(qint64 aValeur)
 {
     participant(0).setContratId(aValeur);
+    retientPremierParticipant();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -383,6 +383,14 @@ void TBarrette::setContratAEDId(qint64 aValeur)
 void TBarrette::ajouteParticipant(qint64 aAEDId, qint64 aContratId)
 {
     FListeSurveillantInfo.push_back(std::make_unique<TInfosMinimalesBarretteNuit>(aAEDId, aContratId, false, QString()));
+    retientPremierParticipant();
+}
+
+void TBarrette::retientPremierParticipant()
+{
+    FAvecParticipant = !FListeSurveillantInfo.empty();
+    FAEDIdPremier = FAvecParticipant ? FListeSurveillantInfo.front()->aedId() : 0;
+    FContratIdPremier = FAvecParticipant ? FListeSurveillantInfo.front()->contratId() : -1;
 }
 
 const TInfosMinimalesBarretteNuit &TBarrette::participant(int aIndice) const
@@ -477,6 +485,7 @@ bool TBarrette::depositionneAED(const TSurveillantInfosMinimum &aSurveillantInfo
     for (auto it = FListeSurveillantInfo.begin(); it != FListeSurveillantInfo.end(); ++it) {
         if ((*it)->aedId() == aSurveillantInfo.aedId() && (*it)->contratId() == aSurveillantInfo.contratId()) {
             FListeSurveillantInfo.erase(it);
+            retientPremierParticipant();
             return true;
         }
     }
@@ -489,6 +498,7 @@ bool TBarrette::depositionneAED(qint64 aId)
     for (auto it = FListeSurveillantInfo.begin(); it != FListeSurveillantInfo.end(); ++it) {
         if ((*it)->aedId() == aId) {
             FListeSurveillantInfo.erase(it);
+            retientPremierParticipant();
             return true;
         }
     }
@@ -516,6 +526,7 @@ bool TBarrette::estPositionneAED(qint64 aId) const
 void TBarrette::positionneAucunAED()
 {
     FListeSurveillantInfo.clear();
+    retientPremierParticipant();
 }
 
 void TBarrette::fixeAED(const TSurveillantInfosMinimum &aSurveillantInfo)
@@ -523,6 +534,7 @@ void TBarrette::fixeAED(const TSurveillantInfosMinimum &aSurveillantInfo)
     TInfosMinimalesBarretteNuit &p = participant(0);
     p.setAedId(aSurveillantInfo.aedId());
     p.setContratId(aSurveillantInfo.contratId());
+    retientPremierParticipant();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -135,7 +135,7 @@ struct TBarretteEvenement
     QString remarque{};
 };
 
-class TBarrette : public zk::TReadWriteObjectWithID, public zk::IClone<TBarrette>
+class alignas(64) TBarrette : public zk::TReadWriteObjectWithID, public zk::IClone<TBarrette>
 {
 public:
     ZK_CLASSNAME(TBarrette)
@@ -193,7 +193,7 @@ public:
     qint64 posteId() const { return FPosteId; }
     void setPosteId(qint64 aValeur) { FPosteId = aValeur; }
     // Never true for a strike, whatever was stored.
-    bool rattrapable() const;
+    bool rattrapable() const { return FMotifAbsence != TMotifAbsences::tmaGreve && FRattrapable; }
     void setRattrapable(bool aValeur) { FRattrapable = aValeur; }
     TMotifAbsences motif() const { return FMotifAbsence; }
     void setMotif(TMotifAbsences aValeur) { FMotifAbsence = aValeur; }
@@ -201,9 +201,9 @@ public:
     void setHorsContrat(bool aValeur) { FHorsContrat = aValeur; }
     // The first participant; fails with an index error when there is none.
     // Inline: the audits read these for every bar of the year.
-    qint64 AEDid() const { return premierParticipant().aedId(); }
+    qint64 AEDid() const { return FAvecParticipant ? FAEDIdPremier : premierParticipant().aedId(); }
     void setAEDid(qint64 aValeur);
-    qint64 contratAEDId() const { return premierParticipant().contratId(); }
+    qint64 contratAEDId() const { return FAvecParticipant ? FContratIdPremier : premierParticipant().contratId(); }
     void setContratAEDId(qint64 aValeur);
 
     // Kind and world.
@@ -281,26 +281,35 @@ private:
         return *FListeSurveillantInfo.front();
     }
     TInfosMinimalesBarretteNuit &participant(int aIndice);
+    // To call after every change of the participants or of the first one's identifiers.
+    void retientPremierParticipant();
     void verifieNuitOuEvenement() const;
     // Checks what a file gave: a damaged record is a read failure.
     void valideLecture() const;
 
-    bool FBarretteSemainier = false;
+    // What the audits read for every bar of a year, kept in one cache line: the kind, the
+    // times and a copy of the first participant's identifiers, so that auditing a bar
+    // does not chase the participant list.
     TTypeBarrette FTypeBarrette = TTypeBarrette::tbJour;
-    TMotifAbsences FMotifAbsence = TMotifAbsences::tmaAutre;
+    bool FHorsContrat = false;
     bool FRattrapable = false;
+    bool FAvecParticipant = false;
+    TMotifAbsences FMotifAbsence = TMotifAbsences::tmaAutre;
+    int FHeureDebutEnMinutes = 0;
+    int FHeureFinEnMinutes = 0;
+    float FCoefficient = 1.0f;
+    qint64 FAEDIdPremier = 0;
+    qint64 FContratIdPremier = -1;
+
+    bool FBarretteSemainier = false;
     qint64 FPosteId = -1;
     bool FOrigineNuit = false;
     qint64 FOriginePosteId = -1;
     bool FOrigineHorsContrat = false;
     zk::TDateTime FDate = 0.0;
     zk::TJours FJour = zk::TJours::tjourLundi;
-    bool FHorsContrat = false;
-    int FHeureDebutEnMinutes = 0;
-    int FHeureFinEnMinutes = 0;
     QString FDescriptionEvenement;
     QString FRemarque;
-    float FCoefficient = 1.0f;
     bool FCadeau = false;
     bool FHabituelle = false;
     std::vector<std::unique_ptr<TInfosMinimalesBarretteNuit>> FListeSurveillantInfo;
