@@ -11,6 +11,16 @@ if(HORAXIS_SANITIZE)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
+# ThreadSanitizer, in a build of its own: it cannot be combined with AddressSanitizer.
+option(HORAXIS_TSAN "Build with ThreadSanitizer" OFF)
+if(HORAXIS_TSAN)
+  if(HORAXIS_SANITIZE OR HORAXIS_FUZZ)
+    message(FATAL_ERROR "HORAXIS_TSAN excludes HORAXIS_SANITIZE and HORAXIS_FUZZ")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 if(HORAXIS_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "The fuzz targets need clang (CXX=clang++)")

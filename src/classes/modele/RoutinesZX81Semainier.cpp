@@ -156,10 +156,11 @@ TAuditHebdomadaireEquipeSemainier::TAuditHebdomadaireEquipeSemainier(const TSema
     const int n = static_cast<int>(FListeAED.size());
     FDirects = directs;
     if (directs) {
-        FIndicesDirects.assign(static_cast<std::size_t>(plusGrandId + 1), -1);
+        FPlacesDirectes.assign(static_cast<std::size_t>(plusGrandId + 1), TPlaceAED{});
         // The first AED of a repeated identifier wins, as in the sorted table.
         for (int i = n - 1; i >= 0; --i)
-            FIndicesDirects[static_cast<std::size_t>(FListeAED[static_cast<std::size_t>(i)]->id())] = i;
+            FPlacesDirectes[static_cast<std::size_t>(FListeAED[static_cast<std::size_t>(i)]->id())] =
+                TPlaceAED{FContrats[static_cast<std::size_t>(i)], i};
     } else {
         for (int i = 0; i < n; ++i)
             FIndicesTries.emplace_back(FListeAED[static_cast<std::size_t>(i)]->id(), i);
@@ -187,11 +188,13 @@ TAuditHebdomadaireEquipeSemainier::TAuditHebdomadaireEquipeSemainier(const TSema
     FNuitsHorsContrat.resize(FListeAED.size());
 }
 
-int TAuditHebdomadaireEquipeSemainier::indiceTrie(qint64 aAEDId) const
+TAuditHebdomadaireEquipeSemainier::TPlaceAED TAuditHebdomadaireEquipeSemainier::placeTriee(qint64 aAEDId) const
 {
     const auto it = std::lower_bound(FIndicesTries.begin(), FIndicesTries.end(), aAEDId,
                                      [](const auto &a, qint64 aId) { return a.first < aId; });
-    return it != FIndicesTries.end() && it->first == aAEDId ? it->second : -1;
+    if (it == FIndicesTries.end() || it->first != aAEDId)
+        return {};
+    return TPlaceAED{FContrats[static_cast<std::size_t>(it->second)], it->second};
 }
 
 namespace {
@@ -224,6 +227,9 @@ void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
 
     // Day service and absences, as the kernel with every category counted; the nights of
     // the board's own count (the first night bar of each date with a boarding night).
+    // The sums go through a local pointer: written through a member, they would make the
+    // compiler read the tables again at every bar.
+    TResultatAuditTempsDeTravail *const resultats = FResultats.data();
     for (const TBarrette *barrette : listeBarrettesSemaine(FSemainier, aDate).elements()) {
         if (barrette->barretteNuit()) {
             if (!nuitsAConsulter)
@@ -260,10 +266,10 @@ void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
         const bool jour = barrette->barretteJour();
         if (!jour && !barrette->barretteAbsence())
             continue;
-        const int i = indice(barrette->AEDid());
-        if (i < 0 || barrette->contratAEDId() != FContrats[static_cast<std::size_t>(i)])
+        const TPlaceAED place = this->place(barrette->AEDid());
+        if (place.indice < 0 || barrette->contratAEDId() != place.contrat)
             continue;
-        TResultatAuditTempsDeTravail &r = FResultats[static_cast<std::size_t>(i)];
+        TResultatAuditTempsDeTravail &r = resultats[place.indice];
         // At coefficient 1 the counted time is the amplitude itself (an exact float):
         // spare the float work on the common case.
         const int t =

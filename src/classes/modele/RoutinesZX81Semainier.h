@@ -53,16 +53,23 @@ public:
     void auditeSemaine(const QDate &aDate, TListeInfosHebdomadairesAuditSemainier &aInfos);
 
 private:
-    // Position of the AED in FListeAED, -1 when not audited. Once per bar: kept inline.
-    int indice(qint64 aAEDId) const
+    // Where an audited AED stands, with its current contract: what each bar asks, in one read.
+    struct TPlaceAED
+    {
+        qint64 contrat = -1;
+        int indice = -1;
+    };
+    // The place of the AED in FListeAED; indice -1 when not audited. Once per bar: inline.
+    TPlaceAED place(qint64 aAEDId) const
     {
         if (!FDirects)
-            return indiceTrie(aAEDId);
-        if (aAEDId < 0 || aAEDId >= static_cast<qint64>(FIndicesDirects.size()))
-            return -1;
-        return FIndicesDirects[static_cast<std::size_t>(aAEDId)];
+            return placeTriee(aAEDId);
+        if (aAEDId < 0 || aAEDId >= static_cast<qint64>(FPlacesDirectes.size()))
+            return {};
+        return FPlacesDirectes[static_cast<std::size_t>(aAEDId)];
     }
-    int indiceTrie(qint64 aAEDId) const;
+    int indice(qint64 aAEDId) const { return place(aAEDId).indice; }
+    TPlaceAED placeTriee(qint64 aAEDId) const;
 
     const TSemainier &FSemainier;
     std::vector<const TSurveillant *> FListeAED;
@@ -71,7 +78,7 @@ private:
     int FForfaitNuit;
     // By identifier when the identifiers are small (the usual case), else sorted pairs.
     bool FDirects = true;
-    std::vector<std::int32_t> FIndicesDirects;
+    std::vector<TPlaceAED> FPlacesDirectes;
     std::vector<std::pair<qint64, int>> FIndicesTries;
     // Per AED, the week's criteria but for the date and the nights: built once.
     std::vector<TCriteresAuditTempsDeTravail> FCriteres;

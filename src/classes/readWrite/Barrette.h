@@ -135,7 +135,7 @@ struct TBarretteEvenement
     QString remarque{};
 };
 
-class alignas(64) TBarrette : public zk::TReadWriteObjectWithID, public zk::IClone<TBarrette>
+class TBarrette : public zk::TReadWriteObjectWithID, public zk::IClone<TBarrette>
 {
 public:
     ZK_CLASSNAME(TBarrette)

@@ -1,0 +1,42 @@
+#pragma once
+// Dated backup copies of a data file, kept in the backup folder.
+//
+// A backup is named after the last-write date and time (local) of the file it copies,
+// "yyyy_MM_dd_hh_mm_ss_NE_SURTOUT_PAS_EFFACER.hrxdonnees", so that the names sort from
+// the oldest to the newest. Only files with exactly that form of name are backups: any
+// other file of the folder, "*.hrxdonnees" or not, is neither counted nor deleted.
+#include "src/classes/CommandLine.h"
+#include "src/classes/ModesFonctionnement.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace thrx {
+
+// Backups kept before a new copy is made: with more than that, the oldest go until
+// NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1 remain.
+inline constexpr int NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE = 100;
+
+// The bare name of the backup of a file last written at aDerniereEcriture.
+QString renvoieNomFichierBackup(const QDateTime &aDerniereEcriture);
+
+// True when aNomFichier (bare name) has the form of a backup's name.
+bool estNomFichierBackup(const QString &aNomFichier);
+
+// The bare names of the backups in aRepertoire (top level only), oldest first. Fails
+// with a zk::Exception when the folder cannot be listed.
+QStringList listeFichiersBackup(const QString &aRepertoire);
+
+// Copies aCheminCompletFichier into the backup folder of aCommandLine (created when
+// missing) under its dated name, replacing a backup of the same name, after deleting
+// the oldest backups beyond the limit. Does nothing when the file does not exist or
+// when aModeFonctionnement says that the data file could not be read. The copy is
+// atomic: the new backup takes its name only once complete and on disk. Fails with a
+// zk::Exception (French message) when the folder cannot be made or listed, a backup
+// cannot be deleted, or the copy fails. Answers the backup's full name, empty when
+// nothing was copied.
+QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
+                          const TCommandLine *aCommandLine);
+
+} // namespace thrx

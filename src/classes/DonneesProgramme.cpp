@@ -1,0 +1,584 @@
+#include "src/classes/DonneesProgramme.h"
+
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/ParametresApplication.h"
+#include "src/classes/TTheme.h"
+#include "src/classes/modele/VersionFormat.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/classes/readWrite/BlocInformationsDebutFichier.h"
+#include "src/classes/readWrite/IdentiteEtablissement.h"
+#include "src/classes/readWrite/InfosReserve.h"
+#include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
+#include "src/classes/readWrite/listes/ListePostsIt.h"
+#include "src/classes/readWrite/listes/ListeUtilisateurs.h"
+
+#include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/classes/TReadFlowImpl.h"
+#include "zk/src/classes/TWriteFlowImpl.h"
+
+#include <QFileInfo>
+
+namespace thrx {
+
+namespace {
+
+// One line naming the block about to be written. Only the class name goes to the log:
+// a block's content (a user's password field among others) never does.
+void traceBlocEcrit(const zk::IClassName &aBloc)
+{
+    if (zk::TMonitoring *m = zk::monitoringActif())
+        m->_objet(aBloc.ClassName());
+}
+
+quint8 decalageVerifie(int aDecalage)
+{
+    if (aDecalage < 0 || aDecalage > 255)
+        throw EDecalageHorsLimites(aDecalage);
+    return static_cast<quint8>(aDecalage);
+}
+
+} // namespace
+
+// ---- TEtapesLectureDonneesAssistant ----
+
+void TEtapesLectureDonneesAssistant::initialise(TEtapesLectureDonnees &aEtapesLectureDonnees)
+{
+    aEtapesLectureDonnees = TEtapesLectureDonnees{};
+}
+
+std::array<bool, TEtapesLectureDonneesAssistant::NOMBRE_ETAPES>
+TEtapesLectureDonneesAssistant::enTableau(const TEtapesLectureDonnees &e)
+{
+    return {e.FBlocInformationsLu,      e.FListeUtilisateursLue, e.FParametresLus,
+            e.FListePostItLue,          e.FInformationsReserveLues, e.FActionsCollectorLue,
+            e.FBlocReserveLu,           e.FAssistantDemarrageLu, e.FAssistantNouvelleAnneeLu,
+            e.FListeAnneesScolairesLue};
+}
+
+int TEtapesLectureDonneesAssistant::nombreEtapesLues(const TEtapesLectureDonnees &aEtapesLectureDonnees)
+{
+    int n = 0;
+    for (bool lu : enTableau(aEtapesLectureDonnees)) {
+        if (!lu)
+            break;
+        ++n;
+    }
+    return n;
+}
+
+QString TEtapesLectureDonneesAssistant::libelle(int aEtape)
+{
+    static const std::array<QString, NOMBRE_ETAPES> libelles = {
+        QStringLiteral("Bloc d'informations de début de fichier lu correctement"),
+        QStringLiteral("Liste des utilisateurs lue correctement"),
+        QStringLiteral("Paramètres d'application lus correctement"),
+        QStringLiteral("Liste des PostIt lue correctement"),
+        QStringLiteral("Informations de \"réserve\" lues correctement"),
+        QStringLiteral("\"Actions collector\" lu correctement"),
+        QStringLiteral("Identité de l'établissement lue correctement"),
+        QStringLiteral("Assistant de démarrage lu correctement"),
+        QStringLiteral("Assistant de \"Nouvelle année scolaire\" lu correctement"),
+        QStringLiteral("Liste des années scolaires lue correctement"),
+    };
+    zk::Assert(aEtape >= 0 && aEtape < NOMBRE_ETAPES);
+    return libelles[static_cast<std::size_t>(aEtape)];
+}
+
+void TEtapesLectureDonneesAssistant::L_(const TEtapesLectureDonnees &aEtapesLectureDonnees)
+{
+    const auto etapes = enTableau(aEtapesLectureDonnees);
+    for (int i = 0; i < NOMBRE_ETAPES; ++i)
+        ZK_TRACE(libelle(i), etapes[static_cast<std::size_t>(i)]);
+}
+
+// ---- Exceptions ----
+
+EDecalageHorsLimites::EDecalageHorsLimites(int aDecalage)
+    : zk::Exception(QStringLiteral("Décalage de caractères hors limites (%1) : il doit être compris entre 0 et 255")
+                        .arg(aDecalage))
+{
+}
+
+// ---- TDonneesProgramme ----
+
+QString TDonneesProgramme::messageEchecLecture(const QString &aNomFichierDeDonnees)
+{
+    return QStringLiteral("Impossible de lire le fichier de donnéees %1")
+        .arg(QFileInfo(aNomFichierDeDonnees).fileName());
+}
+
+TDonneesProgramme::TDonneesProgramme(zk::TDateTime aDateDemarrageActuel)
+{
+    ZK_TRACE_ROUTINE("TDonneesProgramme.Create");
+    FBlocInformationsDebutFichier = std::make_unique<TBlocInformationsDebutFichier>(aDateDemarrageActuel);
+    FListeUtilisateurs = std::make_unique<TListeUtilisateurs>();
+    FParametresApplication = std::make_unique<TParametresApplication>();
+    FListePostsIt = std::make_unique<TListePostsIt>();
+    FInformationsReserve = std::make_unique<TInfosReserve>();
+    FActionsCollector = std::make_unique<TActionsCollector>();
+    rattacheJournal();
+    creeTheme();
+    marqueFichierDonneesSauve(FActionsCollector->marqueModifications());
+    FActionsCollector->actionDemarrageProgramme();
+    FActionsCollector->actionCreationFichierDeDonnees();
+}
+
+TDonneesProgramme::TDonneesProgramme(const QString &aNomFichierDeDonnees, zk::TDateTime aDateDemarrageActuel,
+                                     const TCommandLine * /*aCommandLine*/, TEtapesLectureDonnees &aEtapes,
+                                     bool aAjouterActionDemarrage, bool aAjouterActionChargementDonnees)
+{
+    ZK_TRACE_ROUTINE("TDonneesProgramme.Create");
+    TEtapesLectureDonneesAssistant::initialise(aEtapes);
+    ZK_TRACE(u"Fichier de données", aNomFichierDeDonnees);
+    // Opening is not part of the reading: a file that cannot be opened says so itself.
+    zk::TReadFlowImpl flux(aNomFichierDeDonnees, static_cast<quint8>(DECALAGE_FICHIER_DONNEES));
+    lisEtTermine(flux, aNomFichierDeDonnees, aDateDemarrageActuel, aEtapes, true, aAjouterActionDemarrage,
+                 aAjouterActionChargementDonnees);
+}
+
+TDonneesProgramme::TDonneesProgramme(const QByteArray &aOctets, const QString &aNomFichierDeDonnees,
+                                     zk::TDateTime aDateDemarrageActuel, TEtapesLectureDonnees &aEtapes,
+                                     bool aAjouterActionDemarrage, bool aAjouterActionChargementDonnees)
+{
+    ZK_TRACE_ROUTINE("TDonneesProgramme.Create");
+    TEtapesLectureDonneesAssistant::initialise(aEtapes);
+    ZK_TRACE(u"Fichier de données", aNomFichierDeDonnees);
+    zk::TReadFlowImpl flux(aOctets, static_cast<quint8>(DECALAGE_FICHIER_DONNEES));
+    lisEtTermine(flux, aNomFichierDeDonnees, aDateDemarrageActuel, aEtapes, false, aAjouterActionDemarrage,
+                 aAjouterActionChargementDonnees);
+}
+
+TDonneesProgramme::~TDonneesProgramme()
+{
+    liberationMemoire();
+}
+
+void TDonneesProgramme::lisEtTermine(zk::IReadFlow &aFlux, const QString &aNomFichierDeDonnees,
+                                     zk::TDateTime aDateDemarrageActuel, TEtapesLectureDonnees &aEtapes,
+                                     bool aFixerMiseAJourFormat, bool aAjouterActionDemarrage,
+                                     bool aAjouterActionChargementDonnees)
+{
+    const auto echec = [&] {
+        ZK_TRACE(u"Impossible d'initialiser complètement l'objet TDonneesProgramme");
+        ZK_TRACE(QStringLiteral("Impossible de lire correctement le fichier de données %1")
+                     .arg(QFileInfo(aNomFichierDeDonnees).fileName()));
+        liberationMemoire();
+    };
+    try {
+        lis(aFlux, aDateDemarrageActuel, aEtapes, aFixerMiseAJourFormat);
+    } catch (const EFichierNonFichierDeDonnees &) {
+        // Not a data file, or a format this program does not know: the caller must tell
+        // these apart from a damaged file (such a file is never offered for erasing).
+        echec();
+        throw;
+    } catch (const EFormatFichierDeDonneesNonPrisEnCharge &) {
+        echec();
+        throw;
+    } catch (...) {
+        echec();
+        throw zk::Exception(messageEchecLecture(aNomFichierDeDonnees));
+    }
+    creeTheme();
+    marqueFichierDonneesSauve(FActionsCollector->marqueModifications());
+    if (aAjouterActionDemarrage)
+        FActionsCollector->actionDemarrageProgramme();
+    if (aAjouterActionChargementDonnees)
+        FActionsCollector->actionChargementDonnees(aNomFichierDeDonnees);
+}
+
+void TDonneesProgramme::lis(zk::IReadFlow &aFlux, zk::TDateTime aDateDemarrageActuel, TEtapesLectureDonnees &aEtapes,
+                            bool aFixerMiseAJourFormat)
+{
+    FBlocInformationsDebutFichier = std::make_unique<TBlocInformationsDebutFichier>(aFlux, aDateDemarrageActuel);
+    aEtapes.FBlocInformationsLu = true;
+    ZK_TRACE(u"Objet TBlocInformationsDebutFichier initialisé correctement");
+    if (aFixerMiseAJourFormat && estDernierFormat(aFlux.formatFichier()))
+        fixeMiseAJourSystematiqueDernierFormat(true);
+
+    FListeUtilisateurs = std::make_unique<TListeUtilisateurs>(aFlux);
+    aEtapes.FListeUtilisateursLue = true;
+    ZK_TRACE(u"Objet TListeUtilisateurs initialisé correctement");
+
+    FParametresApplication = std::make_unique<TParametresApplication>(aFlux);
+    aEtapes.FParametresLus = true;
+    ZK_TRACE(u"Objet TParametresApplication initialisé correctement");
+
+    FListePostsIt = std::make_unique<TListePostsIt>(aFlux);
+    aEtapes.FListePostItLue = true;
+    ZK_TRACE(u"Objet TListePostsIt initialisé correctement");
+
+    FInformationsReserve = std::make_unique<TInfosReserve>(aFlux);
+    aEtapes.FInformationsReserveLues = true;
+
+    FActionsCollector = std::make_unique<TActionsCollector>(aFlux);
+    rattacheJournal();
+    aEtapes.FActionsCollectorLue = true;
+
+    // The reserved block carries the school identity; false: none (files of every
+    // earlier version).
+    if (aFlux.ReadBoolean())
+        FIdentiteEtablissement = std::make_unique<TIdentiteEtablissement>(aFlux);
+    aEtapes.FBlocReserveLu = true;
+
+    if (aFlux.ReadBoolean()) {
+        FAssistantDemarrage = std::make_unique<TAssistantDemarrage>(FIdentiteEtablissement.get(), aFlux);
+        ZK_TRACE(u"Objet TAssistantDemarrage initialisé correctement");
+    } else {
+        ZK_TRACE(u"L'objet TAssistantDemarrage n'est pas encore initialisé");
+    }
+    aEtapes.FAssistantDemarrageLu = true;
+
+    if (aFlux.ReadBoolean()) {
+        FAssistantNouvelleAnneeScolaire = std::make_unique<TAssistantDemarrage>(FIdentiteEtablissement.get(), aFlux);
+        ZK_TRACE(u"Objet TAssistantNouvelleAnneeScolaire initialisé correctement");
+    } else {
+        ZK_TRACE(u"L'objet TAssistantNouvelleAnneeScolaire n'est pas encore initialisé");
+    }
+    aEtapes.FAssistantNouvelleAnneeLu = true;
+
+    if (aFlux.ReadBoolean()) {
+        FListeAnneesScolaires = std::make_unique<TListeAnneesScolaires>(aFlux);
+        ZK_TRACE(u"Objet TListeAnneesScolaires initialisé correctement");
+    } else {
+        ZK_TRACE(u"L'objet TListeAnneesScolaires n'est pas encore initialisé");
+    }
+    aEtapes.FListeAnneesScolairesLue = true;
+}
+
+void TDonneesProgramme::rattacheJournal()
+{
+    FActionsCollector->fixeUtilisateurCourant(FListeUtilisateurs->renvoieUtilisateurActif());
+    const TParametresApplicationAutres &autres = *FParametresApplication->autres();
+    FActionsCollector->miseAJourParametresCollecte(autres.collecterActions(), autres.nombreMaximumActionsCollectees());
+}
+
+void TDonneesProgramme::creeTheme()
+{
+    FTheme = std::make_unique<TTheme>(*FParametresApplication->couleursApplication());
+}
+
+void TDonneesProgramme::liberationMemoire()
+{
+    ZK_TRACE_ROUTINE("TDonneesProgramme.liberationMemoire");
+    // Whatever refers to another block goes before it: the theme (colour table), the
+    // wizards (identity), the journal (current user).
+    FTheme.reset();
+    FListeAnneesScolaires.reset();
+    FAssistantNouvelleAnneeScolaire.reset();
+    FAssistantDemarrage.reset();
+    FIdentiteEtablissement.reset();
+    FActionsCollector.reset();
+    FInformationsReserve.reset();
+    FListePostsIt.reset();
+    FParametresApplication.reset();
+    FListeUtilisateurs.reset();
+    FBlocInformationsDebutFichier.reset();
+}
+
+// ---- Saving ----
+
+void TDonneesProgramme::ecrisDonnees(zk::IWriteFlow &aFlux) const
+{
+    for (int i = 0; i < NOMBRE_ELEMENTS; ++i)
+        ecrisElement(i, aFlux);
+}
+
+void TDonneesProgramme::ecrisElement(int aIndice, zk::IWriteFlow &aFlux) const
+{
+    const auto bloc = [&aFlux](const zk::IReadWrite &aBloc) {
+        traceBlocEcrit(aBloc);
+        aBloc.Write(aFlux);
+    };
+    // An optional block: its Boolean, then the block when present.
+    const auto optionnel = [&](const zk::IReadWrite *aBloc, const char16_t *aAbsent) {
+        aFlux.WriteBoolean(aBloc != nullptr);
+        if (aBloc)
+            bloc(*aBloc);
+        else if (aAbsent)
+            ZK_TRACE(aAbsent);
+    };
+    switch (aIndice) {
+    case 0: bloc(*FBlocInformationsDebutFichier); break;
+    case 1: bloc(*FListeUtilisateurs); break;
+    case 2: bloc(*FParametresApplication); break;
+    case 3: bloc(*FListePostsIt); break;
+    case 4: bloc(*FInformationsReserve); break;
+    case 5: bloc(*FActionsCollector); break;
+    case 6: optionnel(FIdentiteEtablissement.get(), nullptr); break;
+    case 7: optionnel(FAssistantDemarrage.get(), u"On n'écrit pas encore l'objet TAssistantDemarrage"); break;
+    case 8:
+        optionnel(FAssistantNouvelleAnneeScolaire.get(),
+                  u"On n'écrit pas encore l'objet TAssistantNouvelleAnneeScolaire");
+        break;
+    case 9: optionnel(FListeAnneesScolaires.get(), u"On n'écrit pas encore l'objet TListeAnneeScolaires"); break;
+    default: zk::Assert(false, QStringLiteral("Elément de fichier de données inconnu (%1)").arg(aIndice));
+    }
+}
+
+TDonneesSerialisees TDonneesProgramme::serialise(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
+                                                 bool aAjouterActionQuitterProgramme, bool aAjouterActionSauverDonnees,
+                                                 bool aSauverFichierBinaireActions,
+                                                 int aDecalageInterneReadWriteActions,
+                                                 const TCommandLine *aCommandLine)
+{
+    ZK_TRACE_ROUTINE("TDonneesProgramme.serialise");
+    // Checked before anything is written or recorded.
+    const quint8 decalage = decalageVerifie(aDecalageInterneReadWrite);
+    if (aSauverFichierBinaireActions) {
+        decalageVerifie(aDecalageInterneReadWriteActions);
+        // In the data folder, whatever folder the data file goes to.
+        FActionsCollector->sauverFichierBinaire(renvoieNomFichierActions(aCommandLine),
+                                                aDecalageInterneReadWriteActions);
+    }
+    if (aAjouterActionSauverDonnees)
+        FActionsCollector->actionSauvegardeDonnees(aNomFichierDeDonnees);
+    if (aAjouterActionQuitterProgramme)
+        FActionsCollector->actionQuitterProgramme();
+
+    TDonneesSerialisees resultat;
+    resultat.FMarque = FActionsCollector->marqueModifications();
+    resultat.FOctets.reserve(FTailleSerialisation + FTailleSerialisation / 8 + 65536);
+    zk::TWriteFlowImpl flux(resultat.FOctets, decalage);
+    ecrisDonnees(flux);
+    flux.valider();
+    FTailleSerialisation = resultat.FOctets.size();
+    return resultat;
+}
+
+void TDonneesProgramme::ecrisFichier(const QString &aNomFichier, const QByteArray &aOctets)
+{
+    ZK_TRACE_ROUTINE("TDonneesProgramme.ecrisFichier");
+    zk::TFichierAtomique::ecrireFichier(aNomFichier, aOctets);
+}
+
+void TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
+                              bool aAjouterActionQuitterProgramme, bool aAjouterActionSauverDonnees,
+                              bool aSauverFichierBinaireActions, int aDecalageInterneReadWriteActions,
+                              const TCommandLine *aCommandLine)
+{
+    ZK_TRACE_ROUTINE("TDonneesProgramme.sauve");
+    const QFileInfo info(aNomFichierDeDonnees);
+    ZK_TRACE(QStringLiteral("On écrit le fichier \"%1\" dans le répertoire \"%2\"")
+                 .arg(info.fileName(), info.absolutePath()));
+    const TDonneesSerialisees donnees =
+        serialise(aNomFichierDeDonnees, aDecalageInterneReadWrite, aAjouterActionQuitterProgramme,
+                  aAjouterActionSauverDonnees, aSauverFichierBinaireActions, aDecalageInterneReadWriteActions,
+                  aCommandLine);
+    ecrisFichier(aNomFichierDeDonnees, donnees.FOctets);
+    // Only now is the file in place.
+    marqueFichierDonneesSauve(donnees.FMarque);
+}
+
+void TDonneesProgramme::marqueFichierDonneesSauve(const TMarqueModifications &aMarque)
+{
+    FMarqueDonnees.store(aMarque.FDonnees);
+    FMarqueDonneesEtAffichage.store(aMarque.FDonneesEtAffichage);
+}
+
+TMarqueModifications TDonneesProgramme::marqueFichierDonnees() const
+{
+    return {FMarqueDonnees.load(), FMarqueDonneesEtAffichage.load()};
+}
+
+bool TDonneesProgramme::donneesModifiees(bool aAussiActionGUI) const
+{
+    return FActionsCollector->modifieDepuis(marqueFichierDonnees(), aAussiActionGUI);
+}
+
+// ---- School years and wizards ----
+
+TAnneeScolaire *TDonneesProgramme::anneeScolaire() const
+{
+    return FListeAnneesScolaires ? FListeAnneesScolaires->renvoieAnneeScolaireCourante() : nullptr;
+}
+
+bool TDonneesProgramme::creationAnneeScolaireEnCours() const
+{
+    return FListeAnneesScolaires && FListeAnneesScolaires->creationNouvelleAnneeScolaireEnCours();
+}
+
+void TDonneesProgramme::demarreCreationNouvelleAnneeScolaire()
+{
+    zk::Assert(FListeAnneesScolaires != nullptr, QStringLiteral("Aucune liste d'années scolaires"));
+    FListeAnneesScolaires->setCreationNouvelleAnneeScolaireEnCours(true);
+    reinitialiseAssistantNouvelleAnneeScolaire();
+}
+
+void TDonneesProgramme::annuleCreationNouvelleAnneeScolaire()
+{
+    zk::Assert(FListeAnneesScolaires != nullptr, QStringLiteral("Aucune liste d'années scolaires"));
+    FListeAnneesScolaires->setCreationNouvelleAnneeScolaireEnCours(false);
+}
+
+bool TDonneesProgramme::appliqueAssistantDemarrage()
+{
+    ZK_TRACE_ROUTINE("TDonneesProgramme.appliqueAssistantDemarrage");
+    if (!FAssistantDemarrage || !FAssistantDemarrage->assistantDeDemarrageTermine())
+        return false;
+    if (!FListeAnneesScolaires) {
+        ZK_TRACE(u"On crée la TListeAnneesScolaires");
+        FListeAnneesScolaires = std::make_unique<TListeAnneesScolaires>();
+    }
+    ZK_TRACE(u"On ajoute une année scolaire");
+    FListeAnneesScolaires->ajouteAnneeScolaire(*FAssistantDemarrage, FTheme->couleurBarretteNonPostee());
+    FAssistantDemarrage->setValide(true);
+    FAssistantDemarrage->setAfficherMessageInformationsApresValidation(true);
+    FActionsCollector->actionAssistantValide(true);
+    return true;
+}
+
+bool TDonneesProgramme::appliqueNouvelleAnneeScolaire()
+{
+    ZK_TRACE_ROUTINE("TDonneesProgramme.appliqueNouvelleAnneeScolaire");
+    if (!FAssistantNouvelleAnneeScolaire || !FAssistantNouvelleAnneeScolaire->assistantDeDemarrageTermine())
+        return false;
+    // A new year without the list of the first one cannot happen through the wizards;
+    // build it rather than fail.
+    if (!FListeAnneesScolaires)
+        FListeAnneesScolaires = std::make_unique<TListeAnneesScolaires>();
+    ZK_TRACE(u"On ajoute une année scolaire");
+    FListeAnneesScolaires->ajouteAnneeScolaire(*FAssistantNouvelleAnneeScolaire, FTheme->couleurBarretteNonPostee());
+    FAssistantNouvelleAnneeScolaire->setValide(true);
+    FAssistantNouvelleAnneeScolaire->setAfficherMessageInformationsApresValidation(false);
+    FActionsCollector->actionAssistantValide(false);
+    FListeAnneesScolaires->setCreationNouvelleAnneeScolaireEnCours(false);
+    return true;
+}
+
+void TDonneesProgramme::reinitialiseAssistantDeDemarrage()
+{
+    FAssistantDemarrage = std::make_unique<TAssistantDemarrage>(FIdentiteEtablissement.get());
+}
+
+void TDonneesProgramme::reinitialiseAssistantNouvelleAnneeScolaire()
+{
+    FAssistantNouvelleAnneeScolaire = std::make_unique<TAssistantDemarrage>(FIdentiteEtablissement.get());
+}
+
+void TDonneesProgramme::remplaceIdentite(std::unique_ptr<TIdentiteEtablissement> aIdentite)
+{
+    // The wizards only refer to the identity: each is rebuilt or pointed at the new one
+    // before the old one goes.
+    FIdentiteEtablissement.swap(aIdentite);
+}
+
+void TDonneesProgramme::initialiseAssistantDemarrage(const TIdentiteEtablissement &aIdentite)
+{
+    auto copie = std::make_unique<TIdentiteEtablissement>(aIdentite);
+    auto assistant = std::make_unique<TAssistantDemarrage>(copie.get());
+    std::unique_ptr<TAssistantDemarrage> autre;
+    if (FAssistantNouvelleAnneeScolaire) {
+        // Same state, pointed at the copy: a wizard cannot change its identity, so it is
+        // carried over through its record.
+        QByteArray octets;
+        {
+            zk::TWriteFlowImpl ecriture(octets, 0);
+            FAssistantNouvelleAnneeScolaire->Write(ecriture);
+            ecriture.valider();
+        }
+        zk::TReadFlowImpl lecture(octets, 0);
+        autre = std::make_unique<TAssistantDemarrage>(copie.get(), lecture);
+    }
+    FAssistantDemarrage = std::move(assistant);
+    if (autre)
+        FAssistantNouvelleAnneeScolaire = std::move(autre);
+    remplaceIdentite(std::move(copie));
+}
+
+void TDonneesProgramme::initialiseAssistantCreationNouvelleAnneeScolaire(const TIdentiteEtablissement &aIdentite)
+{
+    auto copie = std::make_unique<TIdentiteEtablissement>(aIdentite);
+    auto assistant = std::make_unique<TAssistantDemarrage>(copie.get());
+    std::unique_ptr<TAssistantDemarrage> autre;
+    if (FAssistantDemarrage) {
+        QByteArray octets;
+        {
+            zk::TWriteFlowImpl ecriture(octets, 0);
+            FAssistantDemarrage->Write(ecriture);
+            ecriture.valider();
+        }
+        zk::TReadFlowImpl lecture(octets, 0);
+        autre = std::make_unique<TAssistantDemarrage>(copie.get(), lecture);
+    }
+    FAssistantNouvelleAnneeScolaire = std::move(assistant);
+    if (autre)
+        FAssistantDemarrage = std::move(autre);
+    remplaceIdentite(std::move(copie));
+}
+
+void TDonneesProgramme::effaceDonnees()
+{
+    FAssistantDemarrage.reset();
+    FAssistantNouvelleAnneeScolaire.reset();
+    FIdentiteEtablissement.reset();
+    FListeAnneesScolaires.reset();
+}
+
+void TDonneesProgramme::installeListeAnneesScolaires(std::unique_ptr<TListeAnneesScolaires> aListe)
+{
+    FListeAnneesScolaires = std::move(aListe);
+}
+
+bool TDonneesProgramme::demandeConfirmation(const QString &aTexte) const
+{
+    return FConfirmation && FConfirmation(aTexte);
+}
+
+bool TDonneesProgramme::supprimeAnneeScolaireCourante()
+{
+    ZK_TRACE_ROUTINE("TDonneesProgramme.supprimeAnneeScolaireCourante");
+    TAnneeScolaire *annee = anneeScolaire();
+    if (!annee)
+        return false;
+    const QString chaine = annee->chaine();
+    if (!demandeConfirmation(
+            QStringLiteral("Voulez-vous vraiment supprimer l'année scolaire %1 ? (deuxième confirmation à suivre)")
+                .arg(chaine)))
+        return false;
+    if (!demandeConfirmation(QStringLiteral("L'année scolaire %1 va être supprimée. TOUTES les données de cette année "
+                                            "seront supprimées. Vous confirmez votre choix ?")
+                                 .arg(chaine)))
+        return false;
+    const TAnneeScolaire *restante = FListeAnneesScolaires->supprimeAnneeScolaire(annee->debut());
+    reinitialiseAssistantNouvelleAnneeScolaire();
+    reinitialiseAssistantDeDemarrage();
+    if (restante) {
+        FAssistantDemarrage->setValide(true);
+        FAssistantDemarrage->setAfficherMessageInformationsApresValidation(false);
+    }
+    return true;
+}
+
+std::unique_ptr<QStringList> TDonneesProgramme::renvoieTousLesIntitulesPostes() const
+{
+    if (!FListeAnneesScolaires || FListeAnneesScolaires->effectif() == 0)
+        return nullptr;
+    auto intitules = std::make_unique<QStringList>();
+    for (int i = 0; i < FListeAnneesScolaires->effectif(); ++i)
+        intitules->append(FListeAnneesScolaires->renvoieObjet(i)->listeDesPostes().renvoieListeIntitules(true));
+    return intitules;
+}
+
+// ---- Password ----
+
+bool TDonneesProgramme::demanderMotDePasseAuDemarrage() const
+{
+    const TUtilisateur *actif = FListeUtilisateurs->renvoieUtilisateurActif();
+    return FParametresApplication->demarrage()->demanderMotDePasse() && actif && actif->motDePasseDefini();
+}
+
+QString TDonneesProgramme::motDePasseActuel() const
+{
+    const TUtilisateur *actif = FListeUtilisateurs->renvoieUtilisateurActif();
+    return actif ? actif->motDePasseEnregistre() : QString();
+}
+
+bool TDonneesProgramme::verifieMotDePasseActuel(const QString &aSaisie) const
+{
+    const TUtilisateur *actif = FListeUtilisateurs->renvoieUtilisateurActif();
+    return actif ? actif->verifieMotDePasse(aSaisie) : aSaisie.trimmed().isEmpty();
+}
+
+} // namespace thrx

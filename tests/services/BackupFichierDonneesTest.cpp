@@ -1,0 +1,180 @@
+// Dated backups of the data file: rotation among backups only, replacement by name,
+// nothing copied from an unreadable data file, a failed copy that never takes a name.
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/EmplacementsFichiers.h"
+#include "support/TestSupport.h"
+
+#include "zk/src/Exception.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace thrx;
+
+namespace {
+
+// A data folder and a backup folder in a temporary folder, and a source file with a
+// chosen last-write time.
+class BackupFichierDonneesTest : public ::testing::Test
+{
+protected:
+    BackupFichierDonneesTest()
+    {
+        FLigneCommande.RepertoireRacine = FDossier.chemin(QStringLiteral("donnees"));
+        FLigneCommande.RepertoireSauvegarde = FDossier.chemin(QStringLiteral("copies"));
+        QDir().mkpath(FLigneCommande.RepertoireRacine);
+        FSource = FLigneCommande.RepertoireRacine + QStringLiteral("/TEMPORAIRE.hrxdonnees");
+    }
+
+    QString repertoire() const { return renvoieRepertoireSauvegarde(&FLigneCommande); }
+
+    void ecrisSource(const QByteArray &aOctets, const QDateTime &aDerniereEcriture)
+    {
+        testsupport::ecrireOctets(FSource, aOctets);
+        QFile f(FSource);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(aDerniereEcriture, QFileDevice::FileModificationTime));
+    }
+
+    void creeDansRepertoire(const QString &aNom, const QByteArray &aOctets = "ancien")
+    {
+        QDir().mkpath(repertoire());
+        testsupport::ecrireOctets(repertoire() + aNom, aOctets);
+    }
+
+    QStringList contenuRepertoire() const
+    {
+        return QDir(repertoire()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    testsupport::DossierTemporaire FDossier;
+    TCommandLine FLigneCommande;
+    QString FSource;
+};
+
+const QDateTime DATE_SOURCE(QDate(2030, 5, 17), QTime(14, 3, 9));
+
+QString nomBackupNumero(int aNumero)
+{
+    return renvoieNomFichierBackup(QDateTime(QDate(2020, 1, 1).addDays(aNumero), QTime(8, 30, 0)));
+}
+
+} // namespace
+
+TEST(BackupFichierDonneesNoms, FormeDuNomEtMotifStrict)
+{
+    EXPECT_EQ(renvoieNomFichierBackup(QDateTime(QDate(2024, 9, 2), QTime(8, 30, 0))),
+              QStringLiteral("2024_09_02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    EXPECT_EQ(renvoieNomFichierBackup(QDateTime(QDate(2024, 12, 31), QTime(23, 5, 7))),
+              QStringLiteral("2024_12_31_23_05_07_NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    EXPECT_TRUE(estNomFichierBackup(QStringLiteral("2024_09_02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees")));
+    for (const char *nom : {"NE_SURTOUT_PAS_EFFACER.hrxdonnees", "TEMPORAIRE.hrxdonnees", "autre.hrxdonnees",
+                            "2024_09_02_08_30_00_AUTRE.hrxdonnees", "2024_09_02_08_30_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
+                            "x2024_09_02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
+                            "2024_09_02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees.bak",
+                            "2024_09_02_08_30_00_ne_surtout_pas_effacer.hrxdonnees",
+                            "2024-09-02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"})
+        EXPECT_FALSE(estNomFichierBackup(QString::fromLatin1(nom))) << nom;
+}
+
+TEST_F(BackupFichierDonneesTest, RotationParmiLesSeulesSauvegardes)
+{
+    // Files that are not backups, one of which sorts before every backup.
+    const QStringList etrangers{QStringLiteral("0000_AAAA.hrxdonnees"), QStringLiteral("mes_donnees.hrxdonnees"),
+                                QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
+                                QStringLiteral("1999_01_01_00_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees.bak"),
+                                QStringLiteral("notes.txt")};
+    struct Cas
+    {
+        int avant;
+        int effaces; // the oldest ones
+    };
+    for (const Cas cas : {Cas{99, 0}, Cas{100, 0}, Cas{101, 2}, Cas{103, 4}}) {
+        SCOPED_TRACE(cas.avant);
+        QDir(repertoire()).removeRecursively();
+        for (int i = 0; i < cas.avant; ++i)
+            creeDansRepertoire(nomBackupNumero(i));
+        for (const QString &nom : etrangers)
+            creeDansRepertoire(nom, "etranger");
+        ecrisSource("nouvelles données", DATE_SOURCE);
+
+        const QString backup = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, &FLigneCommande);
+
+        EXPECT_EQ(backup, repertoire() + renvoieNomFichierBackup(DATE_SOURCE));
+        EXPECT_EQ(testsupport::lireOctets(backup), "nouvelles données");
+        QStringList attendus;
+        for (int i = cas.effaces; i < cas.avant; ++i)
+            attendus << nomBackupNumero(i);
+        attendus << renvoieNomFichierBackup(DATE_SOURCE);
+        EXPECT_EQ(listeFichiersBackup(repertoire()), attendus);
+        for (const QString &nom : etrangers)
+            EXPECT_EQ(testsupport::lireOctets(repertoire() + nom), "etranger") << nom.toStdString();
+        EXPECT_EQ(contenuRepertoire().size(), attendus.size() + etrangers.size()) << "no temporary file left";
+    }
+}
+
+TEST_F(BackupFichierDonneesTest, MemeDateDeModificationUneSeuleCopie)
+{
+    ecrisSource("premier", DATE_SOURCE);
+    const QString premier = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, &FLigneCommande);
+    ecrisSource("second", DATE_SOURCE);
+    const QString second = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, &FLigneCommande);
+
+    EXPECT_EQ(premier, second);
+    EXPECT_EQ(contenuRepertoire(), QStringList{renvoieNomFichierBackup(DATE_SOURCE)});
+    EXPECT_EQ(testsupport::lireOctets(second), "second");
+    EXPECT_EQ(QFileInfo(second).lastModified(), DATE_SOURCE) << "the copy keeps the source's date";
+}
+
+TEST_F(BackupFichierDonneesTest, RienACopier)
+{
+    // Unreadable data file: no copy, even though the file exists; no folder made either.
+    ecrisSource("illisible", DATE_SOURCE);
+    EXPECT_EQ(backupFichierDonnees(FSource, TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect, &FLigneCommande),
+              QString());
+    EXPECT_FALSE(QFileInfo::exists(repertoire()));
+
+    // Missing source, or a folder in its place.
+    EXPECT_EQ(backupFichierDonnees(FSource + QStringLiteral(".absent"), TModesFonctionnement::tmfNormal, &FLigneCommande),
+              QString());
+    EXPECT_EQ(backupFichierDonnees(FLigneCommande.RepertoireRacine, TModesFonctionnement::tmfNormal, &FLigneCommande),
+              QString());
+    EXPECT_FALSE(QFileInfo::exists(repertoire()));
+}
+
+TEST_F(BackupFichierDonneesTest, RepertoireImpossibleACreerSignale)
+{
+    ecrisSource("données", DATE_SOURCE);
+    // A file where the backup folder should be.
+    testsupport::ecrireOctets(FDossier.chemin(QStringLiteral("copies")), "pas un dossier");
+    try {
+        backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, &FLigneCommande);
+        FAIL() << "a backup without its folder must fail";
+    } catch (const zk::Exception &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossible de créer le répertoire de sauvegarde")))
+            << e.what();
+    }
+    EXPECT_EQ(testsupport::lireOctets(FDossier.chemin(QStringLiteral("copies"))), "pas un dossier");
+}
+
+TEST_F(BackupFichierDonneesTest, CopieInterrompueNePrendPasLeNom)
+{
+    // Reading this file fails at its first byte, after the copy has begun.
+    const QString source = QStringLiteral("/proc/self/mem");
+    if (!QFileInfo(source).isFile())
+        GTEST_SKIP() << "no /proc";
+    const QString nom = renvoieNomFichierBackup(QFileInfo(source).lastModified());
+    creeDansRepertoire(nom, "bonne copie");
+
+    try {
+        backupFichierDonnees(source, TModesFonctionnement::tmfNormal, &FLigneCommande);
+        FAIL() << "a copy that cannot read its source must fail";
+    } catch (const zk::Exception &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossible de lire le fichier"))) << e.what();
+    }
+
+    EXPECT_EQ(contenuRepertoire(), QStringList{nom}) << "no temporary file left, no other name taken";
+    EXPECT_EQ(testsupport::lireOctets(repertoire() + nom), "bonne copie");
+}

@@ -1,0 +1,654 @@
+// The program data and the data file: the top-level layout, reading back a whole year,
+// damaged and cut files, failed saves, the modified state, the wizards and the years.
+#include "src/classes/DonneesProgramme.h"
+
+#include "src/classes/CommandLine.h"
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/ParametresApplication.h"
+#include "src/classes/modele/ActionAssistant.h"
+#include "src/classes/modele/CalendrierScolaireAssistant.h"
+#include "src/classes/modele/VersionFormat.h"
+#include "src/classes/readWrite/ActionUtilisateur.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/classes/readWrite/BlocInformationsDebutFichier.h"
+#include "src/classes/readWrite/IdentiteEtablissement.h"
+#include "src/classes/readWrite/InfosReserve.h"
+#include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
+#include "src/classes/readWrite/listes/ListePostsIt.h"
+#include "src/classes/readWrite/listes/ListeUtilisateurs.h"
+#include "support/AnneeScolaireFactice.h"
+#include "support/TestSupport.h"
+
+#include "zk/src/classes/TAleatoire.h"
+#include "zk/src/classes/THorloge.h"
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/classes/TReadFlowImpl.h"
+#include "zk/src/classes/TWriteFlowImpl.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <vector>
+
+using namespace thrx;
+
+namespace {
+
+const zk::TDateTime DEMARRAGE = zk::enTDateTime(QDate(2025, 9, 1), QTime(8, 0));
+const QDateTime MAINTENANT(QDate(2025, 9, 1), QTime(8, 5));
+constexpr quint8 DECALAGE = static_cast<quint8>(DECALAGE_FICHIER_DONNEES);
+
+QByteArray ecritEnMemoire(const zk::IReadWrite &aObjet)
+{
+    QByteArray octets;
+    zk::TWriteFlowImpl flux(octets, DECALAGE);
+    aObjet.Write(flux);
+    flux.valider();
+    return octets;
+}
+
+QStringList fichiersDe(const QString &aDossier)
+{
+    return QDir(aDossier).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// A completed wizard for aAnnee (zone A) with a few AED and posts.
+void remplitAssistant(TAssistantDemarrage &aAssistant, int aAnnee, int aNombrePostes = 3)
+{
+    namespace af = testsupport::annee_factice;
+    aAssistant.fixeDebutAnneeScolaire(aAnnee, -1);
+    aAssistant.fixeOrganisationHebdomadaire(*af::organisation());
+    aAssistant.fixeParametresMetier(TParametresMetier());
+    const auto calendrier = TCalendrierScolaireAssistant::renvoieCalendrierScolaire(aAnnee, QStringLiteral("Zone A"));
+    ASSERT_NE(calendrier, nullptr);
+    aAssistant.fixeCalendrierScolaire(*calendrier);
+    aAssistant.fixeListePostesVieScolaire(*af::postes(aNombrePostes));
+    aAssistant.fixeEquipe(*af::equipe(4));
+}
+
+// Program data with every block present: the identity, a school year made by the
+// start-up wizard, a new-year wizard half done, a post-it, a user with a password.
+std::unique_ptr<TDonneesProgramme> donneesCompletes()
+{
+    auto d = std::make_unique<TDonneesProgramme>(DEMARRAGE);
+    d->initialiseAssistantDemarrage(*testsupport::annee_factice::identite());
+    remplitAssistant(*d->assistantDemarrage(), 2024);
+    EXPECT_TRUE(d->appliqueAssistantDemarrage());
+    d->demarreCreationNouvelleAnneeScolaire();
+    d->assistantNouvelleAnneeScolaire()->fixeDebutAnneeScolaire(2025, -1);
+    d->listeUtilisateurs().renvoieUtilisateurActif()->setMotDePasse(QStringLiteral("Secret123"));
+    d->listePostsIt().ajoutePostIt(QStringLiteral("Rentrée"), QStringLiteral("Appeler le standard"), -1, -1, true,
+                                   zk::TColor{0});
+    d->informationsReserve().setNombreSemainesHabituelles(35);
+    return d;
+}
+
+// offsets[k]: the size of a file holding the first k items.
+std::vector<qsizetype> frontieres(const TDonneesProgramme &d)
+{
+    std::vector<qsizetype> offsets;
+    for (int k = 0; k <= TDonneesProgramme::NOMBRE_ELEMENTS; ++k) {
+        QByteArray octets;
+        zk::TWriteFlowImpl flux(octets, DECALAGE);
+        for (int i = 0; i < k; ++i)
+            d.ecrisElement(i, flux);
+        flux.valider();
+        offsets.push_back(octets.size());
+    }
+    return offsets;
+}
+
+// Reads aOctets, expecting the failure message; answers the step record.
+TEtapesLectureDonnees lectureRefusee(const QByteArray &aOctets)
+{
+    TEtapesLectureDonnees etapes;
+    etapes.FListeAnneesScolairesLue = true; // reset by the reader
+    try {
+        TDonneesProgramme d(aOctets, QStringLiteral("/un/dossier/coupe.hrxdonnees"), DEMARRAGE, etapes, true, true);
+        ADD_FAILURE() << "read a file of " << aOctets.size() << " bytes";
+    } catch (const EFichierNonFichierDeDonnees &) {
+        ADD_FAILURE() << "a cut file taken for a foreign one";
+    } catch (const zk::Exception &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Impossible de lire le fichier de donnéees coupe.hrxdonnees"));
+    }
+    return etapes;
+}
+
+int etapesLues(const TEtapesLectureDonnees &e)
+{
+    const auto t = TEtapesLectureDonneesAssistant::enTableau(e);
+    return static_cast<int>(std::count(t.begin(), t.end(), true));
+}
+
+QByteArray bytesOf(TDonneesProgramme &d)
+{
+    return d.serialise(QStringLiteral("x.hrxdonnees"), DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr).FOctets;
+}
+
+// A journal code of the wanted category among the former numbers.
+int codeDeCategorie(TCategoriesActions aCategorie)
+{
+    for (int code = 1; code < 300; ++code)
+        if (TActionAssistant::renvoieCategorieAction(code) == aCategorie)
+            return code;
+    ADD_FAILURE() << "no code of that category";
+    return 0;
+}
+
+// Every file written from now on fails once it reaches aOctets bytes (a full disk).
+class LimiteTailleFichier
+{
+public:
+    explicit LimiteTailleFichier(rlim_t aOctets)
+    {
+        getrlimit(RLIMIT_FSIZE, &FAvant);
+        FSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = FAvant;
+        limite.rlim_cur = aOctets;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    }
+    ~LimiteTailleFichier()
+    {
+        setrlimit(RLIMIT_FSIZE, &FAvant);
+        std::signal(SIGXFSZ, FSignal);
+    }
+
+private:
+    rlimit FAvant{};
+    void (*FSignal)(int) = nullptr;
+};
+
+class DonneesProgramme : public ::testing::Test
+{
+protected:
+    zk::THorlogeFixee FHorloge{MAINTENANT};
+    testsupport::DossierTemporaire FDossier;
+    QString FFichier = FDossier.chemin(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+};
+
+} // namespace
+
+TEST_F(DonneesProgramme, FichierNeufSelonLaDispositionDuFichier)
+{
+    TDonneesProgramme neuf(DEMARRAGE);
+    neuf.sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, false, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+
+    zk::TReadFlowImpl f(FFichier, DECALAGE);
+    // 1. The header, primitive by primitive.
+    EXPECT_EQ(f.ReadString(), "TBlocInformationsDebutFichier");
+    f.ReadInteger();
+    f.ReadInteger();
+    EXPECT_EQ(f.ReadString(), "QuartzLanterneOrigamiPoivre");
+    EXPECT_EQ(f.ReadString(), "TInformationsLibrairie");
+    f.ReadInteger();
+    f.ReadInteger();
+    EXPECT_EQ(f.ReadString(), "Korvane");
+    f.ReadString(); // library version
+    EXPECT_TRUE(f.ReadBoolean());
+    EXPECT_TRUE(f.ReadBoolean());
+    EXPECT_TRUE(f.ReadBoolean());
+    EXPECT_EQ(f.ReadString(), DERNIER_FORMAT_FICHIER_DE_DONNEES);
+    f.ReadString(); // creator
+    f.ReadDateTime();
+    EXPECT_EQ(f.ReadDateTime(), DEMARRAGE);
+    EXPECT_EQ(f.ReadDateTime(), zk::enTDateTime(MAINTENANT));
+    f.ReadString(); // last saver
+    f.setFormatFichier(DERNIER_FORMAT_FICHIER_DE_DONNEES);
+    // 2 to 5 through their own readers.
+    EXPECT_EQ(TListeUtilisateurs(f).effectif(), 1);
+    TParametresApplication parametres(f);
+    EXPECT_EQ(TListePostsIt(f).effectif(), 0);
+    TInfosReserve reserve(f);
+    // 6. The journal as a set: the start, then the creation of the file.
+    EXPECT_EQ(f.ReadString(), "TActionsCollector");
+    ASSERT_EQ(f.ReadInteger(), 2);
+    EXPECT_EQ(TActionUtilisateur(f).action().numeroUnique(), -1);
+    EXPECT_EQ(TActionUtilisateur(f).action().numeroUnique(), -9);
+    // 7 to 10: the four Booleans false, then nothing.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(f.ReadBoolean()) << i;
+    EXPECT_EQ(f.octetsRestants(), 0);
+
+    TEtapesLectureDonnees etapes;
+    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, false, false);
+    EXPECT_EQ(etapesLues(etapes), 10);
+    EXPECT_EQ(relu.identiteEtablissement(), nullptr);
+    EXPECT_EQ(relu.assistantDemarrage(), nullptr);
+    EXPECT_EQ(relu.assistantNouvelleAnneeScolaire(), nullptr);
+    EXPECT_EQ(relu.listeAnneesScolaires(), nullptr);
+    EXPECT_EQ(relu.anneeScolaire(), nullptr);
+    EXPECT_FALSE(relu.creationAnneeScolaireEnCours());
+    EXPECT_EQ(relu.renvoieTousLesIntitulesPostes(), nullptr);
+    EXPECT_EQ(relu.actionsCollector().nombreMaximumActions(), NOMBRE_MAXIMUM_ACTIONS_COLLECTEES);
+    EXPECT_EQ(relu.actionsCollector().effectif(), 2);
+    EXPECT_FALSE(relu.donneesModifiees(true));
+}
+
+TEST_F(DonneesProgramme, GrandeAnneeSauveeEtRelueBlocParBloc)
+{
+    auto liste = std::make_unique<TListeAnneesScolaires>();
+    liste->ajoute(testsupport::anneeScolaireFactice(), true);
+    const zk::THorlogeFixee horloge(MAINTENANT); // the fixture sets the clock back
+    auto d = std::make_unique<TDonneesProgramme>(DEMARRAGE);
+    d->initialiseAssistantDemarrage(*testsupport::annee_factice::identite());
+    remplitAssistant(*d->assistantDemarrage(), 2025);
+    d->assistantDemarrage()->setValide(true);
+    d->reinitialiseAssistantNouvelleAnneeScolaire();
+    liste->activeAnneeScolaire(testsupport::annee_factice::ANNEE);
+    d->installeListeAnneesScolaires(std::move(liste));
+    d->listeUtilisateurs().renvoieUtilisateurActif()->setMotDePasse(QStringLiteral("Secret123"));
+    d->listePostsIt().ajoutePostIt(QStringLiteral("Rentrée"), QStringLiteral("Appeler le standard"), -1, -1, true,
+                                   zk::TColor{0});
+
+    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    const QByteArray fichier = testsupport::lireOctets(FFichier);
+    EXPECT_GT(fichier.size(), 100'000);
+
+    TEtapesLectureDonnees etapes;
+    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, false, false);
+    EXPECT_EQ(etapesLues(etapes), 10);
+    // Reading the file counts one start; apart from that, the same settings.
+    TParametresApplicationDemarrage &demarrage = *relu.parametresApplication().demarrage();
+    EXPECT_EQ(demarrage.nombreDemarrages(), d->parametresApplication().demarrage()->nombreDemarrages() + 1);
+    demarrage.setNombreDemarrages(d->parametresApplication().demarrage()->nombreDemarrages());
+    const auto blocs = [](const TDonneesProgramme &x) {
+        return std::vector<const zk::IReadWrite *>{&x.listeUtilisateurs(),   &x.parametresApplication(),
+                                                   &x.listePostsIt(),        &x.informationsReserve(),
+                                                   &x.actionsCollector(),    x.identiteEtablissement(),
+                                                   x.assistantDemarrage(),   x.assistantNouvelleAnneeScolaire(),
+                                                   x.listeAnneesScolaires()};
+    };
+    const auto avant = blocs(*d), apres = blocs(relu);
+    for (std::size_t i = 0; i < avant.size(); ++i) {
+        ASSERT_NE(apres[i], nullptr) << qPrintable(avant[i]->ClassName());
+        EXPECT_EQ(ecritEnMemoire(*apres[i]), ecritEnMemoire(*avant[i])) << qPrintable(avant[i]->ClassName());
+    }
+    EXPECT_EQ(relu.blocInformations().versionFormatFichierDeDonnees(), DERNIER_FORMAT_FICHIER_DE_DONNEES);
+    EXPECT_EQ(relu.blocInformations().dateHeureDerniereSauvegarde(), zk::enTDateTime(MAINTENANT));
+    // The wizards refer to the identity the data hold.
+    EXPECT_EQ(relu.assistantDemarrage()->identiteEtablissement(), relu.identiteEtablissement());
+    EXPECT_EQ(relu.assistantNouvelleAnneeScolaire()->identiteEtablissement(), relu.identiteEtablissement());
+    EXPECT_EQ(relu.identiteEtablissement()->etablissement().nom(), "Lycée Ampère");
+    EXPECT_EQ(relu.anneeScolaire()->chaine(), "2025/2026");
+    EXPECT_TRUE(relu.verifieMotDePasseActuel(QStringLiteral("Secret123")));
+    // Nothing added: saved again, the same file.
+    relu.sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, false, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    EXPECT_EQ(testsupport::lireOctets(FFichier), fichier);
+}
+
+TEST_F(DonneesProgramme, FichierCoupeRefuseAvecLesEtapesLues)
+{
+    auto d = donneesCompletes();
+    const QByteArray octets = bytesOf(*d);
+    const std::vector<qsizetype> offsets = frontieres(*d);
+    ASSERT_EQ(offsets.size(), 11u);
+    ASSERT_EQ(offsets.back(), octets.size()); // the items are the whole file
+
+    const auto itemsEntiers = [&](qsizetype aCoupure) {
+        int n = 0;
+        while (n < 10 && offsets[static_cast<std::size_t>(n + 1)] <= aCoupure)
+            ++n;
+        return n;
+    };
+    // At every boundary, and one byte short of it.
+    for (int k = 0; k < 10; ++k) {
+        const TEtapesLectureDonnees e = lectureRefusee(octets.left(offsets[static_cast<std::size_t>(k)]));
+        EXPECT_EQ(TEtapesLectureDonneesAssistant::nombreEtapesLues(e), k);
+        EXPECT_EQ(etapesLues(e), k);
+        EXPECT_EQ(etapesLues(lectureRefusee(octets.left(offsets[static_cast<std::size_t>(k + 1)] - 1))), k);
+    }
+    // Cut after the settings: exactly the first three steps.
+    const TEtapesLectureDonnees apresParametres = lectureRefusee(octets.left(offsets[3]));
+    EXPECT_TRUE(apresParametres.FParametresLus);
+    EXPECT_FALSE(apresParametres.FListePostItLue);
+
+    zk::TAleatoire::fixeGraine(9);
+    for (int i = 0; i < 50; ++i) {
+        const qsizetype coupure = zk::TAleatoire::entier(static_cast<int>(octets.size()));
+        EXPECT_EQ(etapesLues(lectureRefusee(octets.left(coupure))), itemsEntiers(coupure)) << coupure;
+    }
+    // A whole file reads.
+    TEtapesLectureDonnees etapes;
+    TDonneesProgramme relu(octets, FFichier, DEMARRAGE, etapes, false, false);
+    EXPECT_EQ(etapesLues(etapes), 10);
+}
+
+TEST_F(DonneesProgramme, FichierDUnAutreGenreSignaleAPart)
+{
+    TDonneesProgramme neuf(DEMARRAGE);
+    QByteArray octets = bytesOf(neuf);
+    // The header's marker, and then its format, replaced by a text of the same length.
+    const auto remplace = [&](const QString &aAncien, const QString &aNouveau) {
+        QByteArray copie;
+        zk::TWriteFlowImpl f(copie, DECALAGE);
+        f.WriteString(aAncien);
+        f.valider();
+        QByteArray nouveau;
+        zk::TWriteFlowImpl g(nouveau, DECALAGE);
+        g.WriteString(aNouveau);
+        g.valider();
+        QByteArray resultat = octets;
+        const qsizetype i = resultat.indexOf(copie.mid(3));
+        EXPECT_GT(i, 0);
+        return resultat.replace(i, copie.size() - 3, nouveau.mid(3));
+    };
+    TEtapesLectureDonnees etapes;
+    etapes.FParametresLus = true;
+    EXPECT_THROW(TDonneesProgramme(remplace(QStringLiteral("QuartzLanterneOrigamiPoivre"),
+                                            QStringLiteral("QuartzLanterneOrigamiPoivrE")),
+                                   FFichier, DEMARRAGE, etapes, false, false),
+                 EFichierNonFichierDeDonnees);
+    EXPECT_EQ(etapesLues(etapes), 0);
+    EXPECT_THROW(TDonneesProgramme(remplace(DERNIER_FORMAT_FICHIER_DE_DONNEES, QStringLiteral("2.0")), FFichier,
+                                   DEMARRAGE, etapes, false, false),
+                 EFormatFichierDeDonneesNonPrisEnCharge);
+    EXPECT_EQ(etapesLues(etapes), 0);
+    // A missing file says so, it is not a damaged one.
+    try {
+        TDonneesProgramme absent(FDossier.chemin(QStringLiteral("absent.hrxdonnees")), DEMARRAGE, nullptr, etapes,
+                                 false, false);
+        ADD_FAILURE();
+    } catch (const zk::Exception &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossible d'ouvrir le fichier"))) << e.what();
+    }
+}
+
+TEST_F(DonneesProgramme, SauvegardeQuiEchoueLaisseLeFichierPrecedent)
+{
+    auto d = donneesCompletes();
+    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, false, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    const QByteArray precedent = testsupport::lireOctets(FFichier);
+    d->listePostsIt().ajoutePostIt(QStringLiteral("Nouveau"), QString(), -1, -1, true, zk::TColor{0});
+    d->actionsCollector().collectActionPublique(codeDeCategorie(TCategoriesActions::tcaDonnees), QString());
+    ASSERT_TRUE(d->donneesModifiees(false));
+    const qsizetype taille = bytesOf(*d).size();
+
+    for (const rlim_t limite : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, rlim_t(taille / 2), rlim_t(taille - 1)}) {
+        {
+            const LimiteTailleFichier disquePlein(limite);
+            EXPECT_THROW(d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, DECALAGE_FICHIER_ACTIONS,
+                                  nullptr),
+                         zk::Exception)
+                << limite;
+        }
+        EXPECT_EQ(testsupport::lireOctets(FFichier), precedent) << limite;
+        EXPECT_TRUE(d->donneesModifiees(true)) << limite;
+        EXPECT_EQ(fichiersDe(FDossier.racine()), QStringList{QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")});
+    }
+    // The autosave's writing path fails the same way.
+    {
+        const LimiteTailleFichier disquePlein(10);
+        EXPECT_THROW(TDonneesProgramme::ecrisFichier(FFichier, bytesOf(*d)), zk::Exception);
+    }
+    EXPECT_EQ(testsupport::lireOctets(FFichier), precedent);
+
+    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    EXPECT_FALSE(d->donneesModifiees(true));
+    TEtapesLectureDonnees etapes;
+    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, false, false);
+    EXPECT_EQ(relu.listePostsIt().effectif(), 2);
+}
+
+TEST_F(DonneesProgramme, DecalageHorsLimitesRefuseAvantToutEcriture)
+{
+    TDonneesProgramme d(DEMARRAGE);
+    const int actions = d.actionsCollector().effectif();
+    const QString existant = FDossier.chemin(QStringLiteral("existant.hrxdonnees"));
+    testsupport::ecrireOctets(existant, "avant");
+    TCommandLine cl;
+    cl.RepertoireRacine = FDossier.racine();
+    for (const auto &[donnees, journal] : {std::pair{256, DECALAGE_FICHIER_ACTIONS}, std::pair{-1, 0},
+                                           std::pair{DECALAGE_FICHIER_DONNEES, 256}}) {
+        EXPECT_THROW(d.sauve(FFichier, donnees, true, true, true, journal, &cl), EDecalageHorsLimites);
+        EXPECT_THROW(d.sauve(existant, donnees, true, true, true, journal, &cl), EDecalageHorsLimites);
+    }
+    EXPECT_FALSE(QFile::exists(FFichier));
+    EXPECT_FALSE(QFile::exists(renvoieNomFichierActions(&cl)));
+    EXPECT_EQ(testsupport::lireOctets(existant), "avant");
+    EXPECT_EQ(d.actionsCollector().effectif(), actions);
+    d.sauve(FFichier, 255, false, false, false, 0, nullptr);
+    d.sauve(FFichier, 0, false, false, false, 0, nullptr);
+    EXPECT_TRUE(QFile::exists(FFichier));
+}
+
+TEST_F(DonneesProgramme, DonneesModifieesSelonLesCompteurs)
+{
+    TDonneesProgramme d(DEMARRAGE);
+    const int donnees = codeDeCategorie(TCategoriesActions::tcaDonnees);
+    const int affichage = codeDeCategorie(TCategoriesActions::tcaGUI);
+    d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    EXPECT_FALSE(d.donneesModifiees(true));
+
+    d.actionsCollector().collectActionPublique(affichage, QString());
+    EXPECT_FALSE(d.donneesModifiees(false));
+    EXPECT_TRUE(d.donneesModifiees(true));
+
+    // The autosave serialises without moving the data file's mark.
+    d.actionsCollector().collectActionPublique(donnees, QString());
+    const TDonneesSerialisees autosave = d.serialise(FDossier.chemin(QStringLiteral("TEMPORAIRE.hrxdonnees")),
+                                                     DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr);
+    EXPECT_TRUE(d.donneesModifiees(false));
+    EXPECT_FALSE(d.actionsCollector().modifieDepuis(autosave.FMarque, true));
+
+    // Collection off, a full journal: the changes still count.
+    d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    d.actionsCollector().miseAJourParametresCollecte(false, 0);
+    d.actionsCollector().collectActionPublique(donnees, QString());
+    EXPECT_TRUE(d.donneesModifiees(false));
+
+    // A new root and a root just read with its start and load recorded.
+    TDonneesProgramme neuf(DEMARRAGE);
+    EXPECT_EQ(neuf.donneesModifiees(true),
+              TActionAssistant::renvoieCategorieAction(-9) == TCategoriesActions::tcaDonnees ||
+                  TActionAssistant::renvoieCategorieAction(-1) == TCategoriesActions::tcaDonnees);
+    TEtapesLectureDonnees etapes;
+    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, true, true);
+    EXPECT_EQ(relu.actionsCollector().renvoieObjet(relu.actionsCollector().effectif() - 1)->action().numeroUnique(),
+              -10);
+}
+
+TEST_F(DonneesProgramme, FichierDuJournalDansLeDossierDesDonnees)
+{
+    testsupport::DossierTemporaire dossierDonnees;
+    TCommandLine cl;
+    cl.RepertoireRacine = dossierDonnees.racine();
+    TDonneesProgramme d(DEMARRAGE);
+    // The data file elsewhere (a copy): the journal file stays in the data folder.
+    d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, true, true, true, DECALAGE_FICHIER_ACTIONS, &cl);
+    ASSERT_TRUE(QFile::exists(renvoieNomFichierActions(&cl)));
+    EXPECT_EQ(fichiersDe(FDossier.racine()), QStringList{QFileInfo(FFichier).fileName()});
+
+    zk::TReadFlowImpl f(renvoieNomFichierActions(&cl), static_cast<quint8>(DECALAGE_FICHIER_ACTIONS));
+    TActionsCollector journal(f);
+    // Written before the save and quit actions, which only the data file holds.
+    EXPECT_EQ(journal.effectif(), 2);
+    TEtapesLectureDonnees etapes;
+    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, false, false);
+    EXPECT_EQ(relu.actionsCollector().effectif(), 4);
+}
+
+TEST_F(DonneesProgramme, DrapeauDuDernierFormatEtFormatQuiVoyageAvecLeFlux)
+{
+    // A "1.3" file: the header in that format, then the blocks written for it.
+    TDonneesProgramme source(DEMARRAGE);
+    QByteArray ancien;
+    {
+        zk::TWriteFlowImpl f(ancien, DECALAGE);
+        f.WriteString(QStringLiteral("TBlocInformationsDebutFichier"));
+        f.WriteInteger(1);
+        f.WriteInteger(0);
+        f.WriteString(TBlocInformationsDebutFichier::MARQUE_FICHIER_DE_DONNEES);
+        zk::TInformationsLibrairie().Write(f);
+        f.WriteString(FORMAT_1_3);
+        f.WriteString(QStringLiteral("1.3.0"));
+        for (int i = 0; i < 3; ++i) // creation, last start, last save; "1.3" ends there
+            f.WriteDateTime(DEMARRAGE);
+        f.setFormatFichier(FORMAT_1_3);
+        for (int i = 1; i < TDonneesProgramme::NOMBRE_ELEMENTS; ++i)
+            source.ecrisElement(i, f);
+        f.valider();
+    }
+    const QString fichierAncien = FDossier.chemin(QStringLiteral("ancien.hrxdonnees"));
+    const QString fichierRecent = FDossier.chemin(QStringLiteral("recent.hrxdonnees"));
+    source.sauve(fichierRecent, DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr);
+
+    struct Retablit
+    {
+        ~Retablit() { fixeMiseAJourSystematiqueDernierFormat(true); }
+    } retablit;
+    fixeMiseAJourSystematiqueDernierFormat(false); // the command line's NoUpdate
+    TEtapesLectureDonnees etapes;
+    testsupport::ecrireOctets(fichierAncien, ancien);
+    TDonneesProgramme vieux(fichierAncien, DEMARRAGE, nullptr, etapes, false, false);
+    ASSERT_EQ(etapesLues(etapes), 10);
+    EXPECT_FALSE(renvoieMiseAJourSystematiqueDernierFormat());
+
+    // Previewing a current file does not change how the open data are saved.
+    TDonneesProgramme apercu(testsupport::lireOctets(fichierRecent), fichierRecent, DEMARRAGE, etapes, false, false);
+    EXPECT_FALSE(renvoieMiseAJourSystematiqueDernierFormat());
+    vieux.sauve(fichierAncien, DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr);
+    TDonneesProgramme relu(fichierAncien, DEMARRAGE, nullptr, etapes, false, false);
+    EXPECT_EQ(relu.blocInformations().versionFormatFichierDeDonnees(), FORMAT_1_3);
+
+    // Opening a current data file sets the flag again.
+    TDonneesProgramme recent(fichierRecent, DEMARRAGE, nullptr, etapes, false, false);
+    EXPECT_TRUE(renvoieMiseAJourSystematiqueDernierFormat());
+}
+
+TEST_F(DonneesProgramme, AssistantsEtIdentite)
+{
+    TDonneesProgramme d(DEMARRAGE);
+    EXPECT_FALSE(d.appliqueAssistantDemarrage()); // no wizard yet
+    d.initialiseAssistantDemarrage(*testsupport::annee_factice::identite());
+    ASSERT_NE(d.assistantDemarrage(), nullptr);
+    EXPECT_EQ(d.assistantDemarrage()->identiteEtablissement(), d.identiteEtablissement());
+    EXPECT_FALSE(d.appliqueAssistantDemarrage()); // not finished
+    remplitAssistant(*d.assistantDemarrage(), 2024);
+    ASSERT_TRUE(d.appliqueAssistantDemarrage());
+    EXPECT_TRUE(d.assistantDemarrage()->valide());
+    EXPECT_TRUE(d.assistantDemarrage()->afficherMessageInformationsApresValidation());
+    EXPECT_EQ(d.anneeScolaire()->chaine(), "2024/2025");
+
+    d.demarreCreationNouvelleAnneeScolaire();
+    EXPECT_TRUE(d.creationAnneeScolaireEnCours());
+    d.assistantNouvelleAnneeScolaire()->fixeDebutAnneeScolaire(2025, -1);
+    // A new identity: both wizards point at the copy the data hold, the half-done new-year
+    // wizard keeps its state.
+    auto autre = testsupport::annee_factice::identite();
+    autre->setEmailContact(QStringLiteral("cpe@lycee-ampere.example"));
+    d.initialiseAssistantCreationNouvelleAnneeScolaire(*autre);
+    EXPECT_NE(d.identiteEtablissement(), autre.get());
+    EXPECT_EQ(d.identiteEtablissement()->emailContact(), "cpe@lycee-ampere.example");
+    EXPECT_EQ(d.assistantDemarrage()->identiteEtablissement(), d.identiteEtablissement());
+    EXPECT_TRUE(d.assistantDemarrage()->valide());
+    EXPECT_EQ(d.assistantNouvelleAnneeScolaire()->identiteEtablissement(), d.identiteEtablissement());
+    EXPECT_FALSE(d.assistantNouvelleAnneeScolaire()->etape1Validee()); // a fresh one
+
+    remplitAssistant(*d.assistantNouvelleAnneeScolaire(), 2025);
+    ASSERT_TRUE(d.appliqueNouvelleAnneeScolaire());
+    EXPECT_FALSE(d.creationAnneeScolaireEnCours());
+    EXPECT_FALSE(d.assistantNouvelleAnneeScolaire()->afficherMessageInformationsApresValidation());
+    EXPECT_EQ(d.anneeScolaire()->chaine(), "2025/2026");
+    EXPECT_EQ(d.listeAnneesScolaires()->effectif(), 2);
+
+    d.demarreCreationNouvelleAnneeScolaire();
+    d.annuleCreationNouvelleAnneeScolaire();
+    EXPECT_FALSE(d.creationAnneeScolaireEnCours());
+
+    d.effaceDonnees();
+    EXPECT_EQ(d.identiteEtablissement(), nullptr);
+    EXPECT_EQ(d.assistantDemarrage(), nullptr);
+    EXPECT_EQ(d.listeAnneesScolaires(), nullptr);
+    EXPECT_THROW(d.demarreCreationNouvelleAnneeScolaire(), zk::EAssertionFailed);
+}
+
+TEST_F(DonneesProgramme, SuppressionDeLAnneeCouranteApresDeuxConfirmations)
+{
+    auto d = donneesCompletes();
+    remplitAssistant(*d->assistantNouvelleAnneeScolaire(), 2025);
+    ASSERT_TRUE(d->appliqueNouvelleAnneeScolaire());
+
+    // Without anyone to answer, the answer is No.
+    EXPECT_FALSE(d->supprimeAnneeScolaireCourante());
+    QStringList questions;
+    std::vector<bool> reponses;
+    d->fixeConfirmation([&](const QString &aQuestion) {
+        questions << aQuestion;
+        const bool r = reponses.front();
+        reponses.erase(reponses.begin());
+        return r;
+    });
+    reponses = {true, false};
+    EXPECT_FALSE(d->supprimeAnneeScolaireCourante());
+    EXPECT_EQ(d->listeAnneesScolaires()->effectif(), 2);
+    EXPECT_EQ(questions,
+              (QStringList{QStringLiteral("Voulez-vous vraiment supprimer l'année scolaire 2025/2026 ? (deuxième "
+                                          "confirmation à suivre)"),
+                           QStringLiteral("L'année scolaire 2025/2026 va être supprimée. TOUTES les données de cette "
+                                          "année seront supprimées. Vous confirmez votre choix ?")}));
+
+    reponses = {true, true};
+    ASSERT_TRUE(d->supprimeAnneeScolaireCourante());
+    EXPECT_EQ(d->anneeScolaire()->chaine(), "2024/2025");
+    EXPECT_TRUE(d->assistantDemarrage()->valide());
+    EXPECT_FALSE(d->assistantDemarrage()->afficherMessageInformationsApresValidation());
+    EXPECT_FALSE(d->assistantDemarrage()->etape1Validee());
+
+    reponses = {true, true};
+    ASSERT_TRUE(d->supprimeAnneeScolaireCourante());
+    EXPECT_EQ(d->anneeScolaire(), nullptr);
+    EXPECT_FALSE(d->assistantDemarrage()->valide());
+    EXPECT_EQ(d->renvoieTousLesIntitulesPostes(), nullptr);
+    EXPECT_FALSE(d->supprimeAnneeScolaireCourante());
+}
+
+TEST_F(DonneesProgramme, IntitulesDesPostesDeToutesLesAnnees)
+{
+    auto d = donneesCompletes();
+    remplitAssistant(*d->assistantNouvelleAnneeScolaire(), 2025);
+    ASSERT_TRUE(d->appliqueNouvelleAnneeScolaire());
+    const auto intitules = d->renvoieTousLesIntitulesPostes();
+    ASSERT_NE(intitules, nullptr);
+    // Each year's titles in its own order ("<Aucun poste>" first, then by title).
+    const QStringList uneAnnee = {QStringLiteral("<Aucun poste>"), QStringLiteral("Accueil"),
+                                  QStringLiteral("Cour de récréation"), QStringLiteral("Vie scolaire")};
+    EXPECT_EQ(*intitules, uneAnnee + uneAnnee);
+}
+
+TEST_F(DonneesProgramme, MotDePasseJamaisDansLaTrace)
+{
+    auto d = donneesCompletes();
+    d->parametresApplication().demarrage()->setDemanderMotDePasse(true);
+    EXPECT_TRUE(d->demanderMotDePasseAuDemarrage());
+    EXPECT_TRUE(d->verifieMotDePasseActuel(QStringLiteral("Secret123")));
+    EXPECT_FALSE(d->verifieMotDePasseActuel(QStringLiteral("secret123")));
+    EXPECT_NE(d->motDePasseActuel(), QStringLiteral("Secret123"));
+    d->listeUtilisateurs().renvoieUtilisateurActif()->setMotDePasse(QString());
+    EXPECT_FALSE(d->demanderMotDePasseAuDemarrage());
+    d->listeUtilisateurs().renvoieUtilisateurActif()->setMotDePasse(QStringLiteral("Secret123"));
+    const QString empreinte = d->motDePasseActuel();
+
+    testsupport::DossierTemporaire dossierTrace;
+    const QString trace = dossierTrace.chemin(QStringLiteral("Horaxis.log"));
+    const bool loguer = zk::VARIABLE_LOGUER;
+    zk::VARIABLE_MONITORING = std::make_unique<zk::TMonitoring>(trace, false, false, 0, QString());
+    zk::VARIABLE_LOGUER = true;
+    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, 0, nullptr);
+    TEtapesLectureDonnees etapes;
+    {
+        TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, true, true);
+        TEtapesLectureDonneesAssistant::L_(etapes);
+    }
+    zk::VARIABLE_MONITORING.reset();
+    zk::VARIABLE_LOGUER = loguer;
+
+    const QString texte = QString::fromUtf8(testsupport::lireOctets(trace));
+    EXPECT_TRUE(texte.contains(QStringLiteral("TListeUtilisateurs"))) << qPrintable(texte.left(2000));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Liste des années scolaires lue correctement")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("Secret123")));
+    EXPECT_FALSE(texte.contains(empreinte));
+}

@@ -1,0 +1,273 @@
+// The autosave thread against a main thread that keeps editing: every backup is a whole,
+// consistent program data; the data file still needs saving afterwards; a stop is seen
+// at once, even while the thread waits for the main thread; a failed pass is reported and
+// the next one tries again.
+#include "src/classes/SauvegardeAutomatique.h"
+
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/DonneesProgramme.h"
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/readWrite/listes/ListePostsIt.h"
+#include "support/TestSupport.h"
+
+#include "zk/src/DateTime.h"
+#include "zk/src/Exception.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+using namespace thrx;
+
+namespace {
+
+// A data action that the journal counts (the settings changed).
+constexpr int ACTION_DONNEES = -8;
+
+class SauvegardeAutomatiqueTest : public ::testing::Test
+{
+protected:
+    SauvegardeAutomatiqueTest()
+    {
+        FLigneCommande.RepertoireRacine = FDossier.chemin(QStringLiteral("donnees"));
+        FLigneCommande.RepertoireSauvegarde = FDossier.chemin(QStringLiteral("copies"));
+        QDir().mkpath(FLigneCommande.RepertoireRacine);
+        FDonnees = std::make_unique<TDonneesProgramme>(zk::enTDateTime(QDateTime::currentDateTime()));
+    }
+
+    ~SauvegardeAutomatiqueTest() override
+    {
+        // The thread goes before the data it saves.
+        FSauvegarde.reset();
+    }
+
+    // A thread with the period in milliseconds (0: the frequency in minutes), whose
+    // signals are gathered on the main thread.
+    TSauvegardeAutomatique &demarre(qint64 aPeriodeMs, int aFrequenceEnMinutes = 30, bool aTracerActions = false)
+    {
+        FSauvegarde = std::make_unique<TSauvegardeAutomatique>(FDonnees.get(), DECALAGE_FICHIER_DONNEES,
+                                                               TModesFonctionnement::tmfNormal, aFrequenceEnMinutes,
+                                                               aTracerActions, &FLigneCommande);
+        if (aPeriodeMs > 0)
+            FSauvegarde->fixePeriodeEnMillisecondes(aPeriodeMs);
+        QObject::connect(FSauvegarde.get(), &TSauvegardeAutomatique::sauvegardeEffectuee, &FContexte,
+                         [this](const QString &aNom) { FBackups << aNom; });
+        QObject::connect(FSauvegarde.get(), &TSauvegardeAutomatique::erreurSauvegarde, &FContexte,
+                         [this](const QString &aMessage) { FErreurs << aMessage; });
+        FSauvegarde->start();
+        return *FSauvegarde;
+    }
+
+    // One step of editing: a new post-it "k", k written into the first post-it and a data
+    // action remarking k. A save made in the middle of a step breaks one of these.
+    void edite()
+    {
+        ++FEtape;
+        const QString k = QString::number(FEtape);
+        TListePostsIt &postIts = FDonnees->listePostsIt();
+        postIts.ajoutePostIt(k, QString(), 0, 0, true, zk::TColor{0});
+        postIts.renvoieObjet(0)->setContenu(k);
+        FDonnees->actionsCollector().collectActionPublique(ACTION_DONNEES, k);
+    }
+
+    // Runs the main thread's events until aCondition holds or aDelaiMs has passed.
+    static bool attendsQue(const std::function<bool()> &aCondition, int aDelaiMs = 60000)
+    {
+        QElapsedTimer chrono;
+        chrono.start();
+        while (!aCondition()) {
+            if (chrono.elapsed() > aDelaiMs)
+                return false;
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    static void attendsSansCondition(int aDelaiMs)
+    {
+        attendsQue([] { return false; }, aDelaiMs);
+    }
+
+    void sauveFichierDonnees()
+    {
+        FDonnees->sauve(renvoieNomFichierDonnees(&FLigneCommande), DECALAGE_FICHIER_DONNEES, false, true, false,
+                        DECALAGE_FICHIER_ACTIONS, &FLigneCommande);
+    }
+
+    // Stops the thread and answers how long it took, in milliseconds.
+    qint64 arrete()
+    {
+        QElapsedTimer chrono;
+        chrono.start();
+        FSauvegarde->demandeArret();
+        EXPECT_TRUE(FSauvegarde->wait(5000));
+        return chrono.elapsed();
+    }
+
+    testsupport::DossierTemporaire FDossier;
+    TCommandLine FLigneCommande;
+    std::unique_ptr<TDonneesProgramme> FDonnees;
+    QObject FContexte;
+    QStringList FBackups;
+    QStringList FErreurs;
+    int FEtape = 0;
+    std::unique_ptr<TSauvegardeAutomatique> FSauvegarde;
+};
+
+// Reads a data file back and checks that it holds whole editing steps only; answers the
+// number of steps it holds.
+int verifieCoherence(const QString &aFichier)
+{
+    SCOPED_TRACE(aFichier.toStdString());
+    TEtapesLectureDonnees etapes;
+    std::unique_ptr<TDonneesProgramme> lues;
+    try {
+        lues = std::make_unique<TDonneesProgramme>(testsupport::lireOctets(aFichier), aFichier,
+                                                   zk::enTDateTime(QDateTime::currentDateTime()), etapes, false,
+                                                   false);
+    } catch (const zk::Exception &e) {
+        ADD_FAILURE() << "unreadable: " << e.what();
+        return -1;
+    }
+    EXPECT_EQ(TEtapesLectureDonneesAssistant::nombreEtapesLues(etapes), TEtapesLectureDonneesAssistant::NOMBRE_ETAPES);
+    const TListePostsIt &postIts = lues->listePostsIt();
+    const int etapesLues = postIts.effectif();
+    for (int i = 0; i < etapesLues; ++i)
+        EXPECT_EQ(postIts.renvoieObjet(i)->titre(), QString::number(i + 1));
+    QString derniereRemarque;
+    for (const TActionUtilisateur *action : lues->actionsCollector().elements())
+        if (action->action().numeroUnique() == ACTION_DONNEES)
+            derniereRemarque = action->action().remarque();
+    if (etapesLues > 0) {
+        EXPECT_EQ(postIts.renvoieObjet(0)->contenu(), QString::number(etapesLues));
+        EXPECT_EQ(derniereRemarque, QString::number(etapesLues));
+    }
+    return etapesLues;
+}
+
+} // namespace
+
+TEST_F(SauvegardeAutomatiqueTest, SauvegardesCoherentesPendantLesEditions)
+{
+    // Each backup is read as soon as it is announced, before the next pass may replace it.
+    int maximumEtapes = 0;
+    QObject lecteur;
+    demarre(200, 30, true);
+    QObject::connect(FSauvegarde.get(), &TSauvegardeAutomatique::sauvegardeEffectuee, &lecteur,
+                     [&](const QString &aNom) { maximumEtapes = std::max(maximumEtapes, verifieCoherence(aNom)); });
+    QTimer editions;
+    QObject::connect(&editions, &QTimer::timeout, [this] { edite(); });
+    editions.start(2);
+
+    ASSERT_TRUE(attendsQue([this] { return FBackups.size() >= 6; })) << FErreurs.join(u'\n').toStdString();
+    editions.stop();
+    arrete();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(FErreurs.isEmpty()) << FErreurs.join(u'\n').toStdString();
+    EXPECT_GT(maximumEtapes, 0);
+    // The autosave never stands for a save of the data file.
+    EXPECT_TRUE(FDonnees->donneesModifiees(true));
+    EXPECT_TRUE(FDonnees->donneesModifiees(false));
+
+    // What is left in the folder: backups only, each whole and consistent.
+    const QStringList fichiers = QDir(renvoieRepertoireSauvegarde(&FLigneCommande)).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_FALSE(fichiers.isEmpty());
+    for (const QString &nom : fichiers) {
+        EXPECT_TRUE(estNomFichierBackup(nom)) << nom.toStdString();
+        verifieCoherence(renvoieRepertoireSauvegarde(&FLigneCommande) + nom);
+    }
+    EXPECT_FALSE(QFileInfo::exists(renvoieNomFichierTemporaire(&FLigneCommande)));
+    // The data file did not exist: the first turn wrote it. With the option, so was the journal file.
+    verifieCoherence(renvoieNomFichierDonnees(&FLigneCommande));
+    EXPECT_TRUE(QFileInfo::exists(renvoieNomFichierActions(&FLigneCommande)));
+}
+
+TEST_F(SauvegardeAutomatiqueTest, UneSauvegardeParModificationSeulement)
+{
+    sauveFichierDonnees();
+    const QByteArray fichierDonnees = testsupport::lireOctets(renvoieNomFichierDonnees(&FLigneCommande));
+    TSauvegardeAutomatique &sauvegarde = demarre(20);
+
+    // Nothing changed since the data file was saved: nothing to back up.
+    attendsSansCondition(300);
+    EXPECT_TRUE(FBackups.isEmpty());
+
+    edite();
+    ASSERT_TRUE(attendsQue([this] { return FBackups.size() == 1; }));
+    EXPECT_FALSE(FDonnees->actionsCollector().modifieDepuis(sauvegarde.marqueSauvegardeAutomatique(), true));
+    // No further change: no further backup, and the data file still needs its save.
+    attendsSansCondition(300);
+    EXPECT_EQ(FBackups.size(), 1);
+    EXPECT_TRUE(FDonnees->donneesModifiees(false));
+    EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(&FLigneCommande)), fichierDonnees);
+
+    // Once the data file is saved, a change made since the last backup is not backed up
+    // either: the data file holds it.
+    edite();
+    sauveFichierDonnees();
+    attendsSansCondition(300);
+    EXPECT_EQ(FBackups.size(), 1);
+    EXPECT_TRUE(FErreurs.isEmpty()) << FErreurs.join(u'\n').toStdString();
+}
+
+TEST_F(SauvegardeAutomatiqueTest, ArretPendantLAttente)
+{
+    sauveFichierDonnees();
+    demarre(0); // thirty minutes
+    attendsSansCondition(100);
+    EXPECT_LT(arrete(), 1000);
+    EXPECT_TRUE(FSauvegarde->isFinished());
+}
+
+TEST_F(SauvegardeAutomatiqueTest, ArretPendantLAppelAuFilPrincipalSansBlocage)
+{
+    // No data file: the thread's first turn asks the main thread to write it, and the
+    // main thread, busy, does not answer before it asks the thread to stop.
+    const int actionsAvant = FDonnees->actionsCollector().effectif();
+    demarre(20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LT(arrete(), 1000);
+
+    // The call still queued runs now and does nothing.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(QFileInfo::exists(renvoieNomFichierDonnees(&FLigneCommande)));
+    EXPECT_EQ(FDonnees->actionsCollector().effectif(), actionsAvant);
+    EXPECT_TRUE(FBackups.isEmpty());
+    EXPECT_TRUE(FErreurs.isEmpty());
+}
+
+TEST_F(SauvegardeAutomatiqueTest, ErreurSignaleeEtPasseSuivanteReessaie)
+{
+    sauveFichierDonnees();
+    edite();
+    // A file where the backup folder should be (a folder without write access does not
+    // stop a test run as root).
+    const QString obstacle = FDossier.chemin(QStringLiteral("copies"));
+    testsupport::ecrireOctets(obstacle, "pas un dossier");
+    TSauvegardeAutomatique &sauvegarde = demarre(50);
+
+    ASSERT_TRUE(attendsQue([this] { return !FErreurs.isEmpty(); }));
+    EXPECT_TRUE(FErreurs.first().startsWith(QStringLiteral("Impossible de créer le répertoire de sauvegarde")))
+        << FErreurs.first().toStdString();
+    EXPECT_TRUE(FBackups.isEmpty());
+    EXPECT_TRUE(FDonnees->actionsCollector().modifieDepuis(sauvegarde.marqueSauvegardeAutomatique(), true))
+        << "a failed pass does not move the autosave's mark";
+
+    // Without any new change, a later pass makes the backup once the folder can be made.
+    ASSERT_TRUE(QFile::remove(obstacle));
+    ASSERT_TRUE(attendsQue([this] { return !FBackups.isEmpty(); }));
+    EXPECT_EQ(verifieCoherence(FBackups.first()), 1);
+    EXPECT_FALSE(FSauvegarde->isFinished());
+}
