@@ -450,3 +450,62 @@ TEST(Stream, PanneAleatoire)
     EXPECT_LT(premier, 50);
     EXPECT_EQ(tirage(), premier);
 }
+
+// Numbers and dates are written and read without going through a QString; what they
+// give must be what the general path gives, whatever the shift and the reversal.
+TEST(Stream, ChiffresSansPassageParLeTexte)
+{
+    const char *textes[] = {"0",  "-1", "+5", "007", "-0", "42", "999999999999999999", "9223372036854775807",
+                            "-9223372036854775808", "9223372036854775808", "12a", "-", " 7", "", "1,5", "2.5"};
+    for (const bool inverser : {true, false}) {
+        Interrupteurs i(true, inverser, true);
+        for (const int decalage : {0, 41, 100, 200, 255}) {
+            for (const char *texte : textes) {
+                SCOPED_TRACE(::testing::Message() << '"' << texte << "\" decalage " << decalage << " inverser "
+                                                  << inverser);
+                const QString t = QString::fromLatin1(texte);
+                const QByteArray octets = ecrit(static_cast<quint8>(decalage), [&](TLowLevelWrite &w) {
+                    for (int n = 0; n < 3; ++n)
+                        w.WriteString(t);
+                });
+                TLowLevelRead r(octets, static_cast<quint8>(decalage));
+                const auto entier = TLowLevelRead::texteVersInteger(t);
+                if (entier)
+                    EXPECT_EQ(r.ReadInteger(), *entier);
+                else
+                    EXPECT_EQ(messageDe([&] { r.ReadInteger(); }), lecture("ReadInteger"));
+                const auto booleen = TLowLevelRead::texteVersBoolean(t);
+                if (booleen)
+                    EXPECT_EQ(r.ReadBoolean(), *booleen);
+                else
+                    EXPECT_EQ(messageDe([&] { r.ReadBoolean(); }), lecture("ReadBoolean"));
+                const auto flottant = TLowLevelRead::texteVersFloat(t);
+                if (flottant)
+                    EXPECT_EQ(r.ReadFloat(), *flottant);
+                else
+                    EXPECT_EQ(messageDe([&] { r.ReadFloat(); }), lecture("ReadFloat"));
+            }
+            const qint64 entiers[] = {0, -1, 7, 1234567890123LL, std::numeric_limits<qint64>::min(),
+                                      std::numeric_limits<qint64>::max()};
+            for (const qint64 v : entiers) {
+                SCOPED_TRACE(v);
+                EXPECT_EQ(ecrit(static_cast<quint8>(decalage), [&](TLowLevelWrite &w) { w.WriteInteger(v); }),
+                          ecrit(static_cast<quint8>(decalage),
+                                [&](TLowLevelWrite &w) { w.WriteString(QString::number(v)); }));
+            }
+            EXPECT_EQ(ecrit(static_cast<quint8>(decalage),
+                            [&](TLowLevelWrite &w) {
+                                w.WriteBoolean(true);
+                                w.WriteFloat(0.1f);
+                                w.WriteDateTime(dateHeure(2024, 9, 7, 8, 30, 15));
+                                w.WriteDate(dateHeure(7, 1, 2, 23, 59));
+                            }),
+                      ecrit(static_cast<quint8>(decalage), [&](TLowLevelWrite &w) {
+                          w.WriteString(QStringLiteral("-1"));
+                          w.WriteString(QStringLiteral("0,100000001490116"));
+                          w.WriteString(QStringLiteral("07/09/2024 08:30:15"));
+                          w.WriteString(QStringLiteral("02/01/0007"));
+                      }));
+        }
+    }
+}

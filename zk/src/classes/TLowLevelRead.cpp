@@ -292,9 +292,15 @@ void TLowLevelRead::lireUnites(char16_t *aDestination, qsizetype aNombre)
     }
 }
 
-QString TLowLevelRead::lireEnregistrement()
+int TLowLevelRead::lireLongueur()
 {
-    int longueur = lireUnite();
+    // Most lengths are one ASCII byte: read it inline.
+    int longueur;
+    if (FCodage == TCodage::Utf8 && FUniteEnAttente < 0 && FPosition < FOctets.size()
+        && static_cast<uchar>(FOctets.constData()[FPosition]) < 0x80)
+        longueur = static_cast<uchar>(FOctets.constData()[FPosition++]);
+    else
+        longueur = lireUnite();
     if (longueur >= 0 && FUniteEnAttente >= 0)
         illisible(); // a length is one unit, never a pair
     if (longueur >= 0xD800 && longueur <= 0xDFFF)
@@ -310,9 +316,39 @@ QString TLowLevelRead::lireEnregistrement()
     const qint64 parUnite = FCodage == TCodage::Utf8 ? 1 : 2;
     if (qint64(longueur) * parUnite > octetsRestants())
         illisible();
+    return longueur;
+}
 
-    QString texte(longueur, Qt::Uninitialized);
-    char16_t *d = reinterpret_cast<char16_t *>(texte.data());
+void TLowLevelRead::lireTexte(char16_t *d, int longueur)
+{
+    // The usual record, one- and two-byte forms only, decoded straight to its place;
+    // anything else starts again through the full decoder.
+    if (FCodage == TCodage::Utf8 && FUniteEnAttente < 0) {
+        const auto *o = reinterpret_cast<const uchar *>(FOctets.constData());
+        const qsizetype n = FOctets.size();
+        const char16_t k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
+        const bool inverser = gReadWriteInverserChaine;
+        qsizetype p = FPosition;
+        int i = 0;
+        for (; i < longueur && p < n; ++i) {
+            const uchar b0 = o[p];
+            char16_t u;
+            if (b0 < 0x80) {
+                u = b0;
+                ++p;
+            } else if (b0 >= 0xC2 && b0 <= 0xDF && p + 1 < n && (o[p + 1] & 0xC0) == 0x80) {
+                u = static_cast<char16_t>(((b0 & 0x1F) << 6) | (o[p + 1] & 0x3F));
+                p += 2;
+            } else {
+                break;
+            }
+            d[inverser ? longueur - 1 - i : i] = static_cast<char16_t>(u - k);
+        }
+        if (i == longueur) {
+            FPosition = p;
+            return;
+        }
+    }
     lireUnites(d, longueur);
     if (gReadWriteUtiliserDecalageChaine && FDecalage != 0) {
         const char16_t k = FDecalage;
@@ -321,9 +357,67 @@ QString TLowLevelRead::lireEnregistrement()
     }
     if (gReadWriteInverserChaine)
         std::reverse(d, d + longueur);
+}
+
+bool TLowLevelRead::lireEntierDirect(qint64 &aValeur)
+{
+    if (FCodage != TCodage::Utf8 || FUniteEnAttente >= 0 || FSniffer || FPanneAleatoire)
+        return false;
+    const auto *o = reinterpret_cast<const uchar *>(FOctets.constData());
+    const qsizetype debut = FPosition + 1;
+    if (FPosition >= FOctets.size())
+        return false;
+    const int longueur = o[FPosition];
+    if (longueur == 0 || longueur > 18 || debut + longueur > FOctets.size())
+        return false;
+    const int k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
+    const bool inverse = gReadWriteInverserChaine;
+    // The character at position j of the text, -1 when its unit is not one ASCII byte.
+    auto caractere = [&](int j) -> int {
+        const uchar b = o[debut + (inverse ? longueur - 1 - j : j)];
+        return b < 0x80 ? (b - k) & 0xFFFF : -1;
+    };
+    int j = 0;
+    const int premier = caractere(0);
+    const bool negatif = premier == '-';
+    if (negatif || premier == '+')
+        j = 1;
+    if (j == longueur)
+        return false;
+    qint64 valeur = 0;
+    for (; j < longueur; ++j) {
+        const int c = caractere(j);
+        if (c < '0' || c > '9')
+            return false;
+        valeur = valeur * 10 + (c - '0');
+    }
+    FPosition = debut + longueur;
+    aValeur = negatif ? -valeur : valeur;
+    return true;
+}
+
+QString TLowLevelRead::lireEnregistrement()
+{
+    const int longueur = lireLongueur();
+    QString texte(longueur, Qt::Uninitialized);
+    lireTexte(reinterpret_cast<char16_t *>(texte.data()), longueur);
     if (FSniffer)
         FSniffer->sniffe(texte);
     return texte;
+}
+
+QStringView TLowLevelRead::lireEnregistrement(TEnregistrementCourt &aTampon)
+{
+    const int longueur = lireLongueur();
+    if (FSniffer || longueur > TEnregistrementCourt::CAPACITE) {
+        aTampon.FLong = QString(longueur, Qt::Uninitialized);
+        lireTexte(reinterpret_cast<char16_t *>(aTampon.FLong.data()), longueur);
+        if (FSniffer)
+            FSniffer->sniffe(aTampon.FLong);
+        return aTampon.FLong;
+    }
+    lireTexte(aTampon.FUnites, longueur);
+    return QStringView(aTampon.FUnites, longueur);
 }
 
 // The primitive readers: any failure inside becomes the failure naming the primitive.
@@ -342,7 +436,11 @@ QString TLowLevelRead::ReadString()
 qint64 TLowLevelRead::ReadInteger()
 {
     ZK_LECTURE("ReadInteger", {
-        const auto v = texteVersInteger(ReadString());
+        qint64 direct;
+        if (lireEntierDirect(direct))
+            return direct;
+        TEnregistrementCourt tampon;
+        const auto v = texteVersInteger(lireEnregistrement(tampon));
         if (!v)
             illisible();
         return *v;
@@ -352,7 +450,12 @@ qint64 TLowLevelRead::ReadInteger()
 bool TLowLevelRead::ReadBoolean()
 {
     ZK_LECTURE("ReadBoolean", {
-        const auto v = texteVersBoolean(ReadString());
+        // A whole number is true when not zero, as through the general parse.
+        qint64 direct;
+        if (lireEntierDirect(direct))
+            return direct != 0;
+        TEnregistrementCourt tampon;
+        const auto v = texteVersBoolean(lireEnregistrement(tampon));
         if (!v)
             illisible();
         return *v;
@@ -362,7 +465,12 @@ bool TLowLevelRead::ReadBoolean()
 float TLowLevelRead::ReadFloat()
 {
     ZK_LECTURE("ReadFloat", {
-        const auto v = texteVersFloat(ReadString());
+        // A whole number (coefficients are mostly 1) rounds the same way from here.
+        qint64 direct;
+        if (lireEntierDirect(direct))
+            return static_cast<float>(static_cast<double>(direct));
+        TEnregistrementCourt tampon;
+        const auto v = texteVersFloat(lireEnregistrement(tampon));
         if (!v)
             illisible();
         return *v;
@@ -372,7 +480,8 @@ float TLowLevelRead::ReadFloat()
 TDateTime TLowLevelRead::ReadDate()
 {
     ZK_LECTURE("ReadDate", {
-        const auto v = texteVersDate(ReadString());
+        TEnregistrementCourt tampon;
+        const auto v = texteVersDate(lireEnregistrement(tampon));
         if (!v)
             illisible();
         return *v;
@@ -382,7 +491,8 @@ TDateTime TLowLevelRead::ReadDate()
 TDateTime TLowLevelRead::ReadDateTime()
 {
     ZK_LECTURE("ReadDateTime", {
-        const auto v = texteVersDateTime(ReadString());
+        TEnregistrementCourt tampon;
+        const auto v = texteVersDateTime(lireEnregistrement(tampon));
         if (!v)
             illisible();
         return *v;
@@ -393,16 +503,17 @@ TDateTime TLowLevelRead::ReadDateTime()
 
 QString TLowLevelRead::ReadSignature(const IClassName &aObject)
 {
-    QString lu;
+    TEnregistrementCourt tampon;
+    QStringView lu;
     try {
-        lu = lireEnregistrement();
+        lu = lireEnregistrement(tampon);
     } catch (...) {
-        lu.clear(); // an unreadable signature is a wrong one
+        lu = QStringView(); // an unreadable signature is a wrong one
     }
-    const QString nomClasse = aObject.ClassName();
+    QString nomClasse = aObject.ClassName();
     if (lu != nomClasse)
         throw ESignatureFluxIncorrecte(nomClasse);
-    return lu;
+    return nomClasse;
 }
 
 QStringList TLowLevelRead::ReadStrings()
@@ -452,6 +563,17 @@ std::optional<qint64> TLowLevelRead::texteVersInteger(QStringView aTexte)
     }
     if (i == aTexte.size())
         return std::nullopt;
+    // Up to 18 digits no overflow is possible.
+    if (aTexte.size() - i <= 18) {
+        qint64 valeur = 0;
+        for (; i < aTexte.size(); ++i) {
+            const char16_t c = aTexte[i].unicode();
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            valeur = valeur * 10 + (c - u'0');
+        }
+        return negatif ? -valeur : valeur;
+    }
     // Accumulated as a negative number, so that the smallest Int64 fits.
     qint64 valeur = 0;
     for (; i < aTexte.size(); ++i) {
@@ -471,6 +593,11 @@ std::optional<qint64> TLowLevelRead::texteVersInteger(QStringView aTexte)
 
 std::optional<bool> TLowLevelRead::texteVersBoolean(QStringView aTexte)
 {
+    // What every writer writes, first.
+    if (aTexte == u"-1")
+        return true;
+    if (aTexte == u"0")
+        return false;
     if (const auto nombre = texteVersNombre(aTexte))
         return *nombre != 0.0;
     if (aTexte.compare(u"true", Qt::CaseInsensitive) == 0)

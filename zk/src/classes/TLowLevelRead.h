@@ -60,8 +60,25 @@ public:
 private:
     enum class TCodage { Utf8, Utf16LE, Utf16BE };
 
+    // The text of a short record: the primitives parse it from here, sparing an
+    // allocation per record; a longer one (or one the sniffer must see) goes to FLong.
+    struct TEnregistrementCourt
+    {
+        static constexpr int CAPACITE = 64;
+        char16_t FUnites[CAPACITE];
+        QString FLong;
+    };
+
     void detecteCodage();
     QString lireEnregistrement();
+    QStringView lireEnregistrement(TEnregistrementCourt &aTampon);
+    // A whole-number record as writers make it (at most 18 digits, every stored unit
+    // one ASCII byte), parsed straight from the bytes; false, nothing read, otherwise.
+    bool lireEntierDirect(qint64 &aValeur);
+    // The length unit of the next record, checked against what is left.
+    int lireLongueur();
+    // aLongueur stored units, decoded, unshifted and put back in order.
+    void lireTexte(char16_t *aDestination, int aLongueur);
     // One UTF-16 unit, -1 at the end of the stream; throws on invalid bytes.
     int lireUnite();
     void lireUnites(char16_t *aDestination, qsizetype aNombre);

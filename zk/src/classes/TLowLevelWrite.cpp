@@ -79,6 +79,85 @@ char *encodeTexte(char *p, qsizetype aLongueur, F aUnite)
     return p;
 }
 
+// The Float record's text into aTexte (40 characters at most): general format, 15
+// significant digits of the value widened, "," as separator; NAN, INF, -INF.
+qsizetype texteFloatAscii(float v, char *aTexte)
+{
+    auto copie = [aTexte](const char *t) {
+        const qsizetype n = static_cast<qsizetype>(std::strlen(t));
+        std::memcpy(aTexte, t, static_cast<size_t>(n));
+        return n;
+    };
+    if (std::isnan(v))
+        return copie("NAN");
+    if (std::isinf(v))
+        return copie(v > 0 ? "INF" : "-INF");
+    if (v == 0.0f)
+        return copie("0");
+    // The choice between fixed and scientific notation is C's %G (scientific below 1E-4
+    // or from 1E15).
+    char brut[40];
+    const auto r = std::to_chars(brut, brut + sizeof brut, static_cast<double>(v), std::chars_format::general, 15);
+    char *q = aTexte;
+    for (const char *p = brut; p < r.ptr; ++p) {
+        if (*p == '.') {
+            *q++ = ',';
+        } else if (*p == 'e') {
+            // "E", a "-" only when negative, no leading zeros: 1E20, 9E-5.
+            *q++ = 'E';
+            ++p;
+            if (*p == '-')
+                *q++ = '-';
+            if (*p == '-' || *p == '+')
+                ++p;
+            while (p + 1 < r.ptr && *p == '0')
+                ++p;
+            while (p < r.ptr)
+                *q++ = *p++;
+            break;
+        } else {
+            *q++ = *p;
+        }
+    }
+    return q - aTexte;
+}
+
+char *deuxChiffres(char *p, int v)
+{
+    p[0] = static_cast<char>('0' + v / 10);
+    p[1] = static_cast<char>('0' + v % 10);
+    return p + 2;
+}
+
+// "dd/MM/yyyy", then " hh:mm:ss" when aAvecHeure and the time of day is not midnight;
+// 0 when no such day.
+qsizetype texteDateAscii(TDateTime aDateTime, bool aAvecHeure, char *aTexte)
+{
+    QDate d;
+    QTime t;
+    if (!decomposeTDateTime(aAvecHeure ? aDateTime : jourDe(aDateTime), d, t))
+        return 0;
+    int annee = 0;
+    int mois = 0;
+    int jour = 0;
+    d.getDate(&annee, &mois, &jour); // one calendar computation, not three
+    char *p = deuxChiffres(aTexte, jour);
+    *p++ = '/';
+    p = deuxChiffres(p, mois);
+    *p++ = '/';
+    p = deuxChiffres(p, annee / 100);
+    p = deuxChiffres(p, annee % 100);
+    if (aAvecHeure && t.msecsSinceStartOfDay() != 0) {
+        *p++ = ' ';
+        p = deuxChiffres(p, t.hour());
+        *p++ = ':';
+        p = deuxChiffres(p, t.minute());
+        *p++ = ':';
+        p = deuxChiffres(p, t.second());
+    }
+    return p - aTexte;
+}
+
 } // namespace
 
 TLowLevelWrite::TLowLevelWrite(const QString &aFilename, quint8 aDecalage)
@@ -146,7 +225,33 @@ void TLowLevelWrite::ecrireOctets(const char *aDonnees, qsizetype aTaille)
 
 void TLowLevelWrite::ecrireEnregistrement(const QString &s)
 {
-    const qsizetype longueur = s.size();
+    ecrireEnregistrement(reinterpret_cast<const char16_t *>(s.constData()), s.size());
+}
+
+void TLowLevelWrite::ecrireEnregistrementAscii(const char *aTexte, qsizetype aLongueur)
+{
+    // An ASCII unit shifted by at most 255 stays below 0x800: one or two bytes, never a
+    // surrogate, so nothing here can be refused.
+    Q_ASSERT(aLongueur < 0x80);
+    if (FTaille + 1 + 2 * aLongueur > CAPACITE_TAMPON)
+        viderTampon();
+    char *const debut = FTampon.get() + FTaille;
+    char *p = debut;
+    *p++ = static_cast<char>(aLongueur);
+    const unsigned k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
+    const bool inverse = gReadWriteInverserChaine;
+    for (qsizetype i = 0; i < aLongueur; ++i) {
+        const unsigned u = static_cast<unsigned char>(aTexte[inverse ? aLongueur - 1 - i : i]) + k;
+        const bool deux = u >= 0x80;
+        p[0] = static_cast<char>(deux ? (0xC0 | (u >> 6)) : u);
+        p[1] = static_cast<char>(0x80 | (u & 0x3F));
+        p += 1 + deux;
+    }
+    FTaille += p - debut;
+}
+
+void TLowLevelWrite::ecrireEnregistrement(const char16_t *texte, qsizetype longueur)
+{
     if (longueur > 0xFFFF || (longueur >= 0xD800 && longueur <= 0xDFFF))
         throw ETexteNonTransportable{};
     // Room for the worst case: a 3-byte length and 4 bytes per unit.
@@ -156,7 +261,6 @@ void TLowLevelWrite::ecrireEnregistrement(const QString &s)
     char *const debut = FTampon.get() + FTaille;
     char *p = encodeUnite(debut, static_cast<char16_t>(longueur));
     // The stored units first (shifted, reversed), then their UTF-8 form.
-    const char16_t *texte = reinterpret_cast<const char16_t *>(s.constData());
     const char16_t k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
     char16_t *const unites = FUnites.get();
     char16_t ou = 0;
@@ -215,37 +319,42 @@ void TLowLevelWrite::WriteInteger(qint64 i)
     ZK_ECRITURE("WriteInteger", {
         char texte[24];
         const auto r = std::to_chars(texte, texte + sizeof texte, i);
-        WriteString(QString::fromLatin1(texte, r.ptr - texte));
+        ecrireEnregistrementAscii(texte, r.ptr - texte);
     })
 }
 
 void TLowLevelWrite::WriteBoolean(bool b)
 {
-    ZK_ECRITURE("WriteBoolean", WriteString(texteBoolean(b)))
+    ZK_ECRITURE("WriteBoolean", b ? ecrireEnregistrementAscii("-1", 2) : ecrireEnregistrementAscii("0", 1))
 }
 
 void TLowLevelWrite::WriteFloat(float v)
 {
-    ZK_ECRITURE("WriteFloat", WriteString(texteFloat(v)))
+    ZK_ECRITURE("WriteFloat", {
+        char texte[40];
+        ecrireEnregistrementAscii(texte, texteFloatAscii(v, texte));
+    })
 }
 
 void TLowLevelWrite::WriteDate(TDateTime aDate)
 {
     ZK_ECRITURE("WriteDate", {
-        const QString texte = texteDate(aDate);
-        if (texte.isEmpty())
+        char texte[32];
+        const qsizetype n = texteDateAscii(aDate, false, texte);
+        if (n == 0)
             throw ETexteNonTransportable{};
-        WriteString(texte);
+        ecrireEnregistrementAscii(texte, n);
     })
 }
 
 void TLowLevelWrite::WriteDateTime(TDateTime aDateTime)
 {
     ZK_ECRITURE("WriteDateTime", {
-        const QString texte = texteDateTime(aDateTime);
-        if (texte.isEmpty())
+        char texte[32];
+        const qsizetype n = texteDateAscii(aDateTime, true, texte);
+        if (n == 0)
             throw ETexteNonTransportable{};
-        WriteString(texte);
+        ecrireEnregistrementAscii(texte, n);
     })
 }
 
@@ -277,59 +386,20 @@ QString TLowLevelWrite::texteBoolean(bool b)
 
 QString TLowLevelWrite::texteFloat(float v)
 {
-    if (std::isnan(v))
-        return QStringLiteral("NAN");
-    if (std::isinf(v))
-        return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (v == 0.0f)
-        return QStringLiteral("0");
-    // General format, 15 significant digits, of the value widened: the choice between
-    // fixed and scientific notation is C's %G (scientific below 1E-4 or from 1E15).
-    char texte[64];
-    const auto r = std::to_chars(texte, texte + sizeof texte, static_cast<double>(v), std::chars_format::general, 15);
-    QString resultat;
-    resultat.reserve(r.ptr - texte);
-    for (const char *p = texte; p < r.ptr; ++p) {
-        if (*p == '.') {
-            resultat += QLatin1Char(',');
-        } else if (*p == 'e') {
-            // "E", a "-" only when negative, no leading zeros: 1E20, 9E-5.
-            resultat += QLatin1Char('E');
-            ++p;
-            if (*p == '-')
-                resultat += QLatin1Char('-');
-            if (*p == '-' || *p == '+')
-                ++p;
-            while (p + 1 < r.ptr && *p == '0')
-                ++p;
-            resultat += QLatin1StringView(p, r.ptr - p);
-            break;
-        } else {
-            resultat += QLatin1Char(*p);
-        }
-    }
-    return resultat;
+    char texte[40];
+    return QString::fromLatin1(texte, texteFloatAscii(v, texte));
 }
 
 QString TLowLevelWrite::texteDate(TDateTime aDate)
 {
-    QDate d;
-    QTime t;
-    if (!decomposeTDateTime(jourDe(aDate), d, t))
-        return QString();
-    return QString::asprintf("%02d/%02d/%04d", d.day(), d.month(), d.year());
+    char texte[32];
+    return QString::fromLatin1(texte, texteDateAscii(aDate, false, texte));
 }
 
 QString TLowLevelWrite::texteDateTime(TDateTime aDateTime)
 {
-    QDate d;
-    QTime t;
-    if (!decomposeTDateTime(aDateTime, d, t))
-        return QString();
-    if (t.msecsSinceStartOfDay() == 0)
-        return QString::asprintf("%02d/%02d/%04d", d.day(), d.month(), d.year());
-    return QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d", d.day(), d.month(), d.year(), t.hour(), t.minute(),
-                             t.second());
+    char texte[32];
+    return QString::fromLatin1(texte, texteDateAscii(aDateTime, true, texte));
 }
 
 } // namespace zk

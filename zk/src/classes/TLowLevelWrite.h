@@ -55,6 +55,9 @@ public:
     static QString texteDateTime(TDateTime aDateTime); // empty when no such day
 
 private:
+    void ecrireEnregistrement(const char16_t *aTexte, qsizetype aLongueur);
+    // A record whose text is ASCII made here (numbers, dates): no QString on the way.
+    void ecrireEnregistrementAscii(const char *aTexte, qsizetype aLongueur);
     void ecrireEnregistrement(const QString &s);
     void ecrireOctets(const char *aDonnees, qsizetype aTaille);
     void viderTampon();
