@@ -15,9 +15,16 @@ QDate epoqueTDateTime()
     return QDate(1899, 12, 30);
 }
 
+namespace {
+// The Julian day of 30 December 1899, computed once: every date read or written uses it.
+const qint64 JOUR_JULIEN_EPOQUE = QDate(1899, 12, 30).toJulianDay();
+} // namespace
+
 TDateTime enTDateTime(const QDate &aDate)
 {
-    return static_cast<double>(epoqueTDateTime().daysTo(aDate));
+    if (!aDate.isValid())
+        return static_cast<double>(epoqueTDateTime().daysTo(aDate));
+    return static_cast<double>(aDate.toJulianDay() - JOUR_JULIEN_EPOQUE);
 }
 
 TDateTime enTDateTime(const QDate &aDate, const QTime &aHeure)
@@ -46,7 +53,7 @@ bool decomposeTDateTime(TDateTime aValeur, QDate &aDate, QTime &aHeure)
     }
     if (jours < JOUR_MIN || jours > JOUR_MAX)
         return false;
-    aDate = epoqueTDateTime().addDays(jours);
+    aDate = QDate::fromJulianDay(JOUR_JULIEN_EPOQUE + jours);
     aHeure = QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
     return aDate.isValid() && aHeure.isValid();
 }

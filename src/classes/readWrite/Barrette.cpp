@@ -254,8 +254,7 @@ void TBarrette::clone(const TBarrette &a)
     FListeSurveillantInfo.clear();
     FListeSurveillantInfo.reserve(a.FListeSurveillantInfo.size());
     for (const auto &p : a.FListeSurveillantInfo)
-        FListeSurveillantInfo.push_back(
-            std::make_unique<TInfosMinimalesBarretteNuit>(p->aedId(), p->contratId(), p->horsContrat(), p->remarque()));
+        FListeSurveillantInfo.emplace_back(p.aedId(), p.contratId(), p.horsContrat(), p.remarque());
     retientPremierParticipant();
 }
 
@@ -285,7 +284,7 @@ void TBarrette::Write(zk::IWriteFlow &flux) const
     flux.WriteBoolean(FHorsContrat);
     flux.WriteInteger(static_cast<qint64>(FListeSurveillantInfo.size()));
     for (const auto &p : FListeSurveillantInfo)
-        p->Write(flux);
+        p.Write(flux);
 }
 
 void TBarrette::Read(zk::IReadFlow &flux)
@@ -313,7 +312,7 @@ void TBarrette::Read(zk::IReadFlow &flux)
     FListeSurveillantInfo.clear();
     retientPremierParticipant();
     for (qint64 i = 0; i < nombre; ++i)
-        FListeSurveillantInfo.push_back(std::make_unique<TInfosMinimalesBarretteNuit>(flux));
+        FListeSurveillantInfo.emplace_back(flux);
     retientPremierParticipant();
     valideLecture();
 }
@@ -382,22 +381,22 @@ void TBarrette::setContratAEDId(qint64 aValeur)
 
 void TBarrette::ajouteParticipant(qint64 aAEDId, qint64 aContratId)
 {
-    FListeSurveillantInfo.push_back(std::make_unique<TInfosMinimalesBarretteNuit>(aAEDId, aContratId, false, QString()));
+    FListeSurveillantInfo.emplace_back(aAEDId, aContratId, false, QString());
     retientPremierParticipant();
 }
 
 void TBarrette::retientPremierParticipant()
 {
     FAvecParticipant = !FListeSurveillantInfo.empty();
-    FAEDIdPremier = FAvecParticipant ? FListeSurveillantInfo.front()->aedId() : 0;
-    FContratIdPremier = FAvecParticipant ? FListeSurveillantInfo.front()->contratId() : -1;
+    FAEDIdPremier = FAvecParticipant ? FListeSurveillantInfo.front().aedId() : 0;
+    FContratIdPremier = FAvecParticipant ? FListeSurveillantInfo.front().contratId() : -1;
 }
 
 const TInfosMinimalesBarretteNuit &TBarrette::participant(int aIndice) const
 {
     if (aIndice < 0 || aIndice >= renvoieNombreAEDSurBarrette())
         zk::Assert(false, QStringLiteral("Index de liste hors limites (%1)").arg(aIndice));
-    return *FListeSurveillantInfo[static_cast<std::size_t>(aIndice)];
+    return FListeSurveillantInfo[static_cast<std::size_t>(aIndice)];
 }
 
 TInfosMinimalesBarretteNuit &TBarrette::participant(int aIndice)
@@ -445,7 +444,7 @@ QList<qint64> TBarrette::renvoieListeIdentifiantsPositionnes() const
     QList<qint64> resultat;
     resultat.reserve(static_cast<qsizetype>(FListeSurveillantInfo.size()));
     for (const auto &p : FListeSurveillantInfo)
-        resultat.append(p->aedId());
+        resultat.append(p.aedId());
     return resultat;
 }
 
@@ -454,7 +453,7 @@ int TBarrette::renvoieIndiceAED(const TSurveillant &aAED) const
     const TContrat *contrat = aAED.contratActuel();
     zk::Assert(contrat != nullptr);
     for (std::size_t i = 0; i < FListeSurveillantInfo.size(); ++i) {
-        const auto &p = *FListeSurveillantInfo[i];
+        const auto &p = FListeSurveillantInfo[i];
         if (p.aedId() == aAED.id() && p.contratId() == contrat->id())
             return static_cast<int>(i);
     }
@@ -483,7 +482,7 @@ bool TBarrette::depositionneAED(const TSurveillantInfosMinimum &aSurveillantInfo
 {
     verifieNuitOuEvenement();
     for (auto it = FListeSurveillantInfo.begin(); it != FListeSurveillantInfo.end(); ++it) {
-        if ((*it)->aedId() == aSurveillantInfo.aedId() && (*it)->contratId() == aSurveillantInfo.contratId()) {
+        if (it->aedId() == aSurveillantInfo.aedId() && it->contratId() == aSurveillantInfo.contratId()) {
             FListeSurveillantInfo.erase(it);
             retientPremierParticipant();
             return true;
@@ -496,7 +495,7 @@ bool TBarrette::depositionneAED(qint64 aId)
 {
     verifieNuitOuEvenement();
     for (auto it = FListeSurveillantInfo.begin(); it != FListeSurveillantInfo.end(); ++it) {
-        if ((*it)->aedId() == aId) {
+        if (it->aedId() == aId) {
             FListeSurveillantInfo.erase(it);
             retientPremierParticipant();
             return true;
@@ -509,7 +508,7 @@ bool TBarrette::estPositionneAED(const TSurveillantInfosMinimum &aSurveillantInf
 {
     verifieNuitOuEvenement();
     for (const auto &p : FListeSurveillantInfo)
-        if (p->aedId() == aSurveillantInfo.aedId() && p->contratId() == aSurveillantInfo.contratId())
+        if (p.aedId() == aSurveillantInfo.aedId() && p.contratId() == aSurveillantInfo.contratId())
             return true;
     return false;
 }
@@ -518,7 +517,7 @@ bool TBarrette::estPositionneAED(qint64 aId) const
 {
     verifieNuitOuEvenement();
     for (const auto &p : FListeSurveillantInfo)
-        if (p->aedId() == aId)
+        if (p.aedId() == aId)
             return true;
     return false;
 }

@@ -278,7 +278,7 @@ private:
     {
         if (FListeSurveillantInfo.empty())
             return participant(0); // fails the range assertion
-        return *FListeSurveillantInfo.front();
+        return FListeSurveillantInfo.front();
     }
     TInfosMinimalesBarretteNuit &participant(int aIndice);
     // To call after every change of the participants or of the first one's identifiers.
@@ -312,7 +312,8 @@ private:
     QString FRemarque;
     bool FCadeau = false;
     bool FHabituelle = false;
-    std::vector<std::unique_ptr<TInfosMinimalesBarretteNuit>> FListeSurveillantInfo;
+    // By value: one allocation for the usual single participant, not two.
+    std::vector<TInfosMinimalesBarretteNuit> FListeSurveillantInfo;
 };
 
 } // namespace thrx

@@ -21,7 +21,6 @@
 #include "zk/src/classes/TGenerateurId.h"
 
 #include <QList>
-#include <QSet>
 
 #include <algorithm>
 
@@ -188,13 +187,17 @@ protected:
     // damaged stream.
     void verifieElementsLus(const TElements &aLus) const override
     {
-        QSet<qint64> vus;
-        vus.reserve(static_cast<qsizetype>(aLus.size()));
+        // Sorted rather than hashed: one allocation for the whole list.
+        std::vector<qint64> ids;
+        ids.reserve(aLus.size());
         for (const auto &element : aLus) {
-            if (element->id() > RACINE_MAXIMALE || vus.contains(element->id()))
+            if (element->id() > RACINE_MAXIMALE)
                 throw EErreurLectureFlux("ReadInteger");
-            vus.insert(element->id());
+            ids.push_back(element->id());
         }
+        std::sort(ids.begin(), ids.end());
+        if (std::adjacent_find(ids.begin(), ids.end()) != ids.end())
+            throw EErreurLectureFlux("ReadInteger");
     }
 
     void integreElementsLus(TElements &&aLus) override

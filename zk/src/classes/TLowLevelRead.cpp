@@ -163,6 +163,12 @@ TLowLevelRead::~TLowLevelRead() = default;
 
 void TLowLevelRead::detecteCodage()
 {
+    // Also fixes what the whole reading may count on; the bytes never change afterwards.
+    struct Fin
+    {
+        TLowLevelRead &r;
+        ~Fin() { r.FLectureDirecte = r.FCodage == TCodage::Utf8 && !r.FSniffer && !r.FPanneAleatoire; }
+    } fin{*this};
     const auto *o = reinterpret_cast<const uchar *>(FOctets.constData());
     const qsizetype n = FOctets.size();
     if (n >= 3 && o[0] == 0xEF && o[1] == 0xBB && o[2] == 0xBF) {
@@ -361,44 +367,70 @@ void TLowLevelRead::lireTexte(char16_t *d, int longueur)
 
 bool TLowLevelRead::lireEntierDirect(qint64 &aValeur)
 {
-    if (FCodage != TCodage::Utf8 || FUniteEnAttente >= 0 || FSniffer || FPanneAleatoire)
+    if (!FLectureDirecte || FUniteEnAttente >= 0)
         return false;
-    const auto *o = reinterpret_cast<const uchar *>(FOctets.constData());
-    const qsizetype debut = FPosition + 1;
-    if (FPosition >= FOctets.size())
+    const qsizetype taille = FOctets.size();
+    if (FPosition >= taille)
         return false;
-    const int longueur = o[FPosition];
-    if (longueur == 0 || longueur > 18 || debut + longueur > FOctets.size())
+    const auto *o = reinterpret_cast<const uchar *>(FOctets.constData()) + FPosition;
+    const int longueur = o[0];
+    if (longueur == 0 || longueur > 18 || FPosition + 1 + longueur > taille)
         return false;
+    // The text in reading order: from its last stored unit when the records are reversed.
+    char texte[18];
     const int k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
     const bool inverse = gReadWriteInverserChaine;
-    // The character at position j of the text, -1 when its unit is not one ASCII byte.
-    auto caractere = [&](int j) -> int {
-        const uchar b = o[debut + (inverse ? longueur - 1 - j : j)];
-        return b < 0x80 ? (b - k) & 0xFFFF : -1;
-    };
+    for (int j = 0; j < longueur; ++j) {
+        const uchar b = o[1 + j];
+        if (b >= 0x80)
+            return false; // not a one-byte unit: the general path decides
+        texte[inverse ? longueur - 1 - j : j] = static_cast<char>((b - k) & 0xFF);
+        if (((b - k) & 0xFFFF) > 0x7F)
+            return false;
+    }
     int j = 0;
-    const int premier = caractere(0);
-    const bool negatif = premier == '-';
-    if (negatif || premier == '+')
+    const bool negatif = texte[0] == '-';
+    if (negatif || texte[0] == '+')
         j = 1;
     if (j == longueur)
         return false;
     qint64 valeur = 0;
     for (; j < longueur; ++j) {
-        const int c = caractere(j);
-        if (c < '0' || c > '9')
+        const unsigned chiffre = static_cast<unsigned>(texte[j] - '0');
+        if (chiffre > 9)
             return false;
-        valeur = valeur * 10 + (c - '0');
+        valeur = valeur * 10 + chiffre;
     }
-    FPosition = debut + longueur;
+    FPosition += 1 + longueur;
     aValeur = negatif ? -valeur : valeur;
+    return true;
+}
+
+bool TLowLevelRead::signatureDirecte(const QString &aNomClasse)
+{
+    const qsizetype longueur = aNomClasse.size();
+    if (!FLectureDirecte || FUniteEnAttente >= 0 || longueur == 0 || longueur >= 0x80
+        || FPosition + 1 + longueur > FOctets.size())
+        return false;
+    const auto *o = reinterpret_cast<const uchar *>(FOctets.constData()) + FPosition;
+    if (o[0] != longueur)
+        return false;
+    const unsigned k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
+    const bool inverse = gReadWriteInverserChaine;
+    for (qsizetype j = 0; j < longueur; ++j) {
+        const unsigned attendu = aNomClasse[inverse ? longueur - 1 - j : j].unicode() + k;
+        if (attendu >= 0x80 || o[1 + j] != attendu)
+            return false;
+    }
+    FPosition += 1 + longueur;
     return true;
 }
 
 QString TLowLevelRead::lireEnregistrement()
 {
     const int longueur = lireLongueur();
+    if (longueur == 0 && !FSniffer)
+        return QString(); // many texts are empty: no allocation for them
     QString texte(longueur, Qt::Uninitialized);
     lireTexte(reinterpret_cast<char16_t *>(texte.data()), longueur);
     if (FSniffer)
@@ -503,6 +535,9 @@ TDateTime TLowLevelRead::ReadDateTime()
 
 QString TLowLevelRead::ReadSignature(const IClassName &aObject)
 {
+    QString nomClasse = aObject.ClassName();
+    if (signatureDirecte(nomClasse))
+        return nomClasse;
     TEnregistrementCourt tampon;
     QStringView lu;
     try {
@@ -510,7 +545,6 @@ QString TLowLevelRead::ReadSignature(const IClassName &aObject)
     } catch (...) {
         lu = QStringView(); // an unreadable signature is a wrong one
     }
-    QString nomClasse = aObject.ClassName();
     if (lu != nomClasse)
         throw ESignatureFluxIncorrecte(nomClasse);
     return nomClasse;

@@ -75,6 +75,9 @@ private:
     // A whole-number record as writers make it (at most 18 digits, every stored unit
     // one ASCII byte), parsed straight from the bytes; false, nothing read, otherwise.
     bool lireEntierDirect(qint64 &aValeur);
+    // The next record is aNomClasse, each stored unit one ASCII byte: read it and answer
+    // true; false, nothing read, otherwise.
+    bool signatureDirecte(const QString &aNomClasse);
     // The length unit of the next record, checked against what is left.
     int lireLongueur();
     // aLongueur stored units, decoded, unshifted and put back in order.
@@ -87,6 +90,9 @@ private:
     QByteArray FOctets;
     qsizetype FPosition = 0;
     TCodage FCodage = TCodage::Utf8;
+    // UTF-8 with neither trace nor fault injector: short records may be parsed straight
+    // from the bytes.
+    bool FLectureDirecte = false;
     int FUniteEnAttente = -1; // second half of a pair decoded from four UTF-8 bytes
     TPanneAleatoire *FPanneAleatoire;
     quint8 FDecalage;
