@@ -509,3 +509,25 @@ TEST(Stream, ChiffresSansPassageParLeTexte)
         }
     }
 }
+
+// A signature is compared on the bytes when it can be: the same answers as the text.
+TEST(Stream, SignaturesSelonLeDecalage)
+{
+    for (const bool inverser : {true, false}) {
+        Interrupteurs i(true, inverser, true);
+        for (const int decalage : {0, 41, 100, 200, 255}) {
+            SCOPED_TRACE(::testing::Message() << "decalage " << decalage << " inverser " << inverser);
+            const QByteArray octets = ecrit(static_cast<quint8>(decalage), [](TLowLevelWrite &w) {
+                w.WriteSignature(NomClasse(QStringLiteral("TBarrette")));
+                w.WriteSignature(NomClasse(QStringLiteral("TBarrette")));
+                w.WriteSignature(NomClasse(QStringLiteral("TBarrettes")));
+                w.WriteInteger(7);
+            });
+            TLowLevelRead r(octets, static_cast<quint8>(decalage));
+            EXPECT_EQ(r.ReadSignature(NomClasse(QStringLiteral("TBarrette"))), QStringLiteral("TBarrette"));
+            EXPECT_THROW(r.ReadSignature(NomClasse(QStringLiteral("TBarrettf"))), ESignatureFluxIncorrecte);
+            EXPECT_THROW(r.ReadSignature(NomClasse(QStringLiteral("TBarrette"))), ESignatureFluxIncorrecte);
+            EXPECT_EQ(r.ReadInteger(), 7);
+        }
+    }
+}

@@ -376,30 +376,34 @@ bool TLowLevelRead::lireEntierDirect(qint64 &aValeur)
     const int longueur = o[0];
     if (longueur == 0 || longueur > 18 || FPosition + 1 + longueur > taille)
         return false;
-    // The text in reading order: from its last stored unit when the records are reversed.
-    char texte[18];
-    const int k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
-    const bool inverse = gReadWriteInverserChaine;
-    for (int j = 0; j < longueur; ++j) {
-        const uchar b = o[1 + j];
-        if (b >= 0x80)
-            return false; // not a one-byte unit: the general path decides
-        texte[inverse ? longueur - 1 - j : j] = static_cast<char>((b - k) & 0xFF);
-        if (((b - k) & 0xFFFF) > 0x7F)
+    // The characters in reading order: from the last stored unit when the records are
+    // reversed. A unit that is not one ASCII byte, or any other character than a sign
+    // then digits, leaves the record to the general path.
+    const unsigned k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
+    const int pas = gReadWriteInverserChaine ? -1 : 1;
+    int indice = pas < 0 ? longueur : 1;
+    auto caractere = [&]() -> unsigned {
+        const uchar b = o[indice];
+        indice += pas;
+        return b < 0x80 ? ((b - k) & 0xFFFF) : 0xFFFF;
+    };
+    int restants = longueur;
+    unsigned c = caractere();
+    const bool negatif = c == '-';
+    if (negatif || c == '+') {
+        if (--restants == 0)
             return false;
+        c = caractere();
     }
-    int j = 0;
-    const bool negatif = texte[0] == '-';
-    if (negatif || texte[0] == '+')
-        j = 1;
-    if (j == longueur)
-        return false;
     qint64 valeur = 0;
-    for (; j < longueur; ++j) {
-        const unsigned chiffre = static_cast<unsigned>(texte[j] - '0');
+    for (;;) {
+        const unsigned chiffre = c - '0';
         if (chiffre > 9)
             return false;
         valeur = valeur * 10 + chiffre;
+        if (--restants == 0)
+            break;
+        c = caractere();
     }
     FPosition += 1 + longueur;
     aValeur = negatif ? -valeur : valeur;
@@ -412,17 +416,30 @@ bool TLowLevelRead::signatureDirecte(const QString &aNomClasse)
     if (!FLectureDirecte || FUniteEnAttente >= 0 || longueur == 0 || longueur >= 0x80
         || FPosition + 1 + longueur > FOctets.size())
         return false;
-    const auto *o = reinterpret_cast<const uchar *>(FOctets.constData()) + FPosition;
-    if (o[0] != longueur)
+    const auto *o = reinterpret_cast<const uchar *>(FOctets.constData());
+    const qsizetype fin = FOctets.size();
+    qsizetype p = FPosition;
+    if (o[p++] != longueur)
         return false;
+    // The bytes the writer makes for each stored unit of the name, compared in place.
     const unsigned k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
     const bool inverse = gReadWriteInverserChaine;
     for (qsizetype j = 0; j < longueur; ++j) {
-        const unsigned attendu = aNomClasse[inverse ? longueur - 1 - j : j].unicode() + k;
-        if (attendu >= 0x80 || o[1 + j] != attendu)
+        const unsigned c = aNomClasse[inverse ? longueur - 1 - j : j].unicode();
+        if (c >= 0x80)
             return false;
+        const unsigned u = c + k; // below 0x800: one or two bytes
+        if (u < 0x80) {
+            if (p >= fin || o[p] != u)
+                return false;
+            ++p;
+        } else {
+            if (p + 1 >= fin || o[p] != (0xC0 | (u >> 6)) || o[p + 1] != (0x80 | (u & 0x3F)))
+                return false;
+            p += 2;
+        }
     }
-    FPosition += 1 + longueur;
+    FPosition = p;
     return true;
 }
 
