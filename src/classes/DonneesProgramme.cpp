@@ -466,45 +466,36 @@ void TDonneesProgramme::remplaceIdentite(std::unique_ptr<TIdentiteEtablissement>
 
 void TDonneesProgramme::initialiseAssistantDemarrage(const TIdentiteEtablissement &aIdentite)
 {
+    installeIdentite(aIdentite, FAssistantDemarrage, FAssistantNouvelleAnneeScolaire);
+}
+
+void TDonneesProgramme::initialiseAssistantCreationNouvelleAnneeScolaire(const TIdentiteEtablissement &aIdentite)
+{
+    installeIdentite(aIdentite, FAssistantNouvelleAnneeScolaire, FAssistantDemarrage);
+}
+
+void TDonneesProgramme::installeIdentite(const TIdentiteEtablissement &aIdentite,
+                                         std::unique_ptr<TAssistantDemarrage> &aAssistantNeuf,
+                                         std::unique_ptr<TAssistantDemarrage> &aAutreAssistant)
+{
     auto copie = std::make_unique<TIdentiteEtablissement>(aIdentite);
     auto assistant = std::make_unique<TAssistantDemarrage>(copie.get());
     std::unique_ptr<TAssistantDemarrage> autre;
-    if (FAssistantNouvelleAnneeScolaire) {
+    if (aAutreAssistant) {
         // Same state, pointed at the copy: a wizard cannot change its identity, so it is
         // carried over through its record.
         QByteArray octets;
         {
             zk::TWriteFlowImpl ecriture(octets, 0);
-            FAssistantNouvelleAnneeScolaire->Write(ecriture);
+            aAutreAssistant->Write(ecriture);
             ecriture.valider();
         }
         zk::TReadFlowImpl lecture(octets, 0);
         autre = std::make_unique<TAssistantDemarrage>(copie.get(), lecture);
     }
-    FAssistantDemarrage = std::move(assistant);
+    aAssistantNeuf = std::move(assistant);
     if (autre)
-        FAssistantNouvelleAnneeScolaire = std::move(autre);
-    remplaceIdentite(std::move(copie));
-}
-
-void TDonneesProgramme::initialiseAssistantCreationNouvelleAnneeScolaire(const TIdentiteEtablissement &aIdentite)
-{
-    auto copie = std::make_unique<TIdentiteEtablissement>(aIdentite);
-    auto assistant = std::make_unique<TAssistantDemarrage>(copie.get());
-    std::unique_ptr<TAssistantDemarrage> autre;
-    if (FAssistantDemarrage) {
-        QByteArray octets;
-        {
-            zk::TWriteFlowImpl ecriture(octets, 0);
-            FAssistantDemarrage->Write(ecriture);
-            ecriture.valider();
-        }
-        zk::TReadFlowImpl lecture(octets, 0);
-        autre = std::make_unique<TAssistantDemarrage>(copie.get(), lecture);
-    }
-    FAssistantNouvelleAnneeScolaire = std::move(assistant);
-    if (autre)
-        FAssistantDemarrage = std::move(autre);
+        aAutreAssistant = std::move(autre);
     remplaceIdentite(std::move(copie));
 }
 

@@ -241,6 +241,10 @@ private:
     void creeTheme();
     void rattacheJournal();
     void remplaceIdentite(std::unique_ptr<TIdentiteEtablissement> aIdentite);
+    // Holds a copy of aIdentite, gives aAssistantNeuf a fresh wizard on it and carries
+    // aAutreAssistant, when present, over to it.
+    void installeIdentite(const TIdentiteEtablissement &aIdentite, std::unique_ptr<TAssistantDemarrage> &aAssistantNeuf,
+                          std::unique_ptr<TAssistantDemarrage> &aAutreAssistant);
     bool demandeConfirmation(const QString &aTexte) const;
     void liberationMemoire();
 
