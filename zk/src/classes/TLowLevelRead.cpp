@@ -91,6 +91,22 @@ std::optional<double> texteVersNombre(QStringView aTexte)
     return valeur;
 }
 
+// The one- or two-byte UTF-8 form at o[p] (p < n): its unit in aUnite and its length;
+// 0 for any other form, left to the full decoder.
+inline int formeCourte(const uchar *o, qsizetype p, qsizetype n, char16_t &aUnite)
+{
+    const uchar b0 = o[p];
+    if (b0 < 0x80) {
+        aUnite = b0;
+        return 1;
+    }
+    if (b0 >= 0xC2 && b0 <= 0xDF && p + 1 < n && (o[p + 1] & 0xC0) == 0x80) {
+        aUnite = static_cast<char16_t>(((b0 & 0x1F) << 6) | (o[p + 1] & 0x3F));
+        return 2;
+    }
+    return 0;
+}
+
 // Reads 1 to aMax digits at aTexte[i]; answers -1 when there is none.
 int lireNombre(QStringView aTexte, qsizetype &i, int aMax)
 {
@@ -253,16 +269,11 @@ void TLowLevelRead::lireUnites(char16_t *aDestination, qsizetype aNombre)
             if (FUniteEnAttente < 0) {
                 // One- and two-byte forms inline (shifted letters are often two bytes).
                 while (i < aNombre && p < n) {
-                    const uchar b0 = o[p];
-                    if (b0 < 0x80) {
-                        aDestination[i++] = b0;
-                        ++p;
-                    } else if (b0 >= 0xC2 && b0 <= 0xDF && p + 1 < n && (o[p + 1] & 0xC0) == 0x80) {
-                        aDestination[i++] = static_cast<char16_t>(((b0 & 0x1F) << 6) | (o[p + 1] & 0x3F));
-                        p += 2;
-                    } else {
+                    const int taille = formeCourte(o, p, n, aDestination[i]);
+                    if (taille == 0)
                         break;
-                    }
+                    ++i;
+                    p += taille;
                 }
                 FPosition = p;
                 if (i == aNombre)
@@ -337,17 +348,11 @@ void TLowLevelRead::lireTexte(char16_t *d, int longueur)
         qsizetype p = FPosition;
         int i = 0;
         for (; i < longueur && p < n; ++i) {
-            const uchar b0 = o[p];
             char16_t u;
-            if (b0 < 0x80) {
-                u = b0;
-                ++p;
-            } else if (b0 >= 0xC2 && b0 <= 0xDF && p + 1 < n && (o[p + 1] & 0xC0) == 0x80) {
-                u = static_cast<char16_t>(((b0 & 0x1F) << 6) | (o[p + 1] & 0x3F));
-                p += 2;
-            } else {
+            const int taille = formeCourte(o, p, n, u);
+            if (taille == 0)
                 break;
-            }
+            p += taille;
             d[inverser ? longueur - 1 - i : i] = static_cast<char16_t>(u - k);
         }
         if (i == longueur) {

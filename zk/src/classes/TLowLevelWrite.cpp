@@ -79,6 +79,16 @@ char *encodeTexte(char *p, qsizetype aLongueur, F aUnite)
     return p;
 }
 
+// A unit below 0x800 in its one- or two-byte form: both bytes are stored and the
+// pointer moves by the form's length, with no branch. Room for two bytes is needed.
+inline char *encodeCourt(char *p, unsigned u)
+{
+    const bool deux = u >= 0x80;
+    p[0] = static_cast<char>(deux ? (0xC0 | (u >> 6)) : u);
+    p[1] = static_cast<char>(0x80 | (u & 0x3F));
+    return p + 1 + deux;
+}
+
 // The Float record's text into aTexte (40 characters at most): general format, 15
 // significant digits of the value widened, "," as separator; NAN, INF, -INF.
 qsizetype texteFloatAscii(float v, char *aTexte)
@@ -241,11 +251,7 @@ void TLowLevelWrite::ecrireEnregistrementAscii(const char *aTexte, qsizetype aLo
     const unsigned k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
     const bool inverse = gReadWriteInverserChaine;
     for (qsizetype i = 0; i < aLongueur; ++i) {
-        const unsigned u = static_cast<unsigned char>(aTexte[inverse ? aLongueur - 1 - i : i]) + k;
-        const bool deux = u >= 0x80;
-        p[0] = static_cast<char>(deux ? (0xC0 | (u >> 6)) : u);
-        p[1] = static_cast<char>(0x80 | (u & 0x3F));
-        p += 1 + deux;
+        p = encodeCourt(p, static_cast<unsigned char>(aTexte[inverse ? aLongueur - 1 - i : i]) + k);
     }
     FTaille += p - debut;
 }
@@ -280,13 +286,8 @@ void TLowLevelWrite::ecrireEnregistrement(const char16_t *texte, qsizetype longu
     if (ou < 0x800) {
         // Only one- and two-byte forms (the usual case, shifted letters included):
         // both bytes are stored and the pointer moves by the form's length.
-        for (qsizetype i = 0; i < longueur; ++i) {
-            const unsigned u = unites[i];
-            const bool deux = u >= 0x80;
-            p[0] = static_cast<char>(deux ? (0xC0 | (u >> 6)) : u);
-            p[1] = static_cast<char>(0x80 | (u & 0x3F));
-            p += 1 + deux;
-        }
+        for (qsizetype i = 0; i < longueur; ++i)
+            p = encodeCourt(p, unites[i]);
     } else {
         // A refused record throws before FTaille moves: nothing of it is written.
         p = encodeTexte(p, longueur, [unites](qsizetype i) { return unites[i]; });
