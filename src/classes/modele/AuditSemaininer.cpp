@@ -25,10 +25,10 @@ TAuditSemaininer::TAuditSemaininer(const TSemainier &aSemainier, const TSurveill
 {
     for (QDate lundi = aPremierLundi; lundi.isValid() && lundi <= aDernierLundi;
          lundi = lundi.addDays(JOURS_PAR_SEMAINE)) {
-        TInfosHebdomadaireAuditSemainier infos;
-        renvoieAuditHebdomadaireSemainier(aSemainier, aAED, aInternat, lundi, aParametresMetier, infos);
-        ajouteSemaine(infos, aLundiCourant, aSemaineTravailleeUniquement);
+        renvoieAuditHebdomadaireSemainier(aSemainier, aAED, aInternat, lundi, aParametresMetier,
+                                          FListeInfos.emplace_back());
     }
+    etablitTotaux(aLundiCourant, aSemaineTravailleeUniquement);
 }
 
 std::vector<std::unique_ptr<TAuditSemaininer>>
@@ -54,24 +54,29 @@ TAuditSemaininer::creePourEquipe(const TSemainier &aSemainier, const std::vector
          lundi = lundi.addDays(JOURS_PAR_SEMAINE)) {
         equipe.auditeSemaine(lundi, semaine);
         for (std::size_t i = 0; i < audits.size(); ++i)
-            audits[i]->ajouteSemaine(semaine[i], aLundiCourant, aSemaineTravailleeUniquement);
+            audits[i]->FListeInfos.push_back(semaine[i]);
     }
+    // The totals AED by AED: each one's weeks lie together.
+    for (const auto &audit : audits)
+        audit->etablitTotaux(aLundiCourant, aSemaineTravailleeUniquement);
     return audits;
 }
 
-void TAuditSemaininer::ajouteSemaine(const TInfosHebdomadaireAuditSemainier &aInfos, const QDate &aLundiCourant,
-                                     bool aSemaineTravailleeUniquement)
+void TAuditSemaininer::etablitTotaux(const QDate &aLundiCourant, bool aSemaineTravailleeUniquement)
 {
-    const TResultatAuditTempsDeTravail &r = aInfos.resultatAudit;
-    if (aSemaineTravailleeUniquement && r.tempsTotal == 0)
-        return;
-    FTotauxAnnuels.ajoute(r, FInternat, FTempsForfaitNuit);
-    FTotauxHorsContratAnnuels.ajoute(r, FInternat, FTempsForfaitNuit);
-    if (aInfos.dateSemaine <= aLundiCourant) {
-        FTotauxCourants.ajoute(r, FInternat, FTempsForfaitNuit);
-        FTotauxHorsContratCourants.ajoute(r, FInternat, FTempsForfaitNuit);
+    if (aSemaineTravailleeUniquement)
+        std::erase_if(FListeInfos, [](const TInfosHebdomadaireAuditSemainier &aInfos) {
+            return aInfos.resultatAudit.tempsTotal == 0;
+        });
+    for (const TInfosHebdomadaireAuditSemainier &infos : FListeInfos) {
+        const TResultatAuditTempsDeTravail &r = infos.resultatAudit;
+        FTotauxAnnuels.ajoute(r, FInternat, FTempsForfaitNuit);
+        FTotauxHorsContratAnnuels.ajoute(r, FInternat, FTempsForfaitNuit);
+        if (infos.dateSemaine <= aLundiCourant) {
+            FTotauxCourants.ajoute(r, FInternat, FTempsForfaitNuit);
+            FTotauxHorsContratCourants.ajoute(r, FInternat, FTempsForfaitNuit);
+        }
     }
-    FListeInfos.push_back(aInfos);
 }
 
 const TInfosHebdomadaireAuditSemainier &TAuditSemaininer::renvoieAuditSemaine(int aIndice) const

@@ -45,8 +45,8 @@ public:
 
 private:
     TAuditSemaininer(bool aInternat, int aTempsForfaitNuit);
-    void ajouteSemaine(const TInfosHebdomadaireAuditSemainier &aInfos, const QDate &aLundiCourant,
-                       bool aSemaineTravailleeUniquement);
+    // The totals of the weeks of FListeInfos, once they are all there.
+    void etablitTotaux(const QDate &aLundiCourant, bool aSemaineTravailleeUniquement);
 
     bool FInternat;
     int FTempsForfaitNuit;

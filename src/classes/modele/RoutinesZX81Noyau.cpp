@@ -17,34 +17,6 @@ int tempsBarrette(const TBarrette &aBarrette, bool aUtiliserTempsDecompte)
 
 } // namespace
 
-void TAuditTotaux::ajoute(const TResultatAuditTempsDeTravail &aResultatAudit, bool aInternat, int aTempsForfaitNuit)
-{
-    tempsTotalBarrettesAbsencesRattrapables += aResultatAudit.tempsBarrettesAbsencesRattrapables;
-    tempsTotalBarrettesAbsencesNonRattrapables += aResultatAudit.tempsBarrettesAbsencesNonRattrapables;
-    tempsTotalEvenementsExceptionnels += aResultatAudit.tempsEvenementsExceptionnels;
-    tempsTotalOuverturesExceptionnelles += aResultatAudit.tempsOuverturesExceptionnelles;
-    tempsTotal += aResultatAudit.tempsTotal;
-    if (aInternat) {
-        nombreTotalNuits += aResultatAudit.nombreNuitsContrat;
-        tempsTotalNuits = aTempsForfaitNuit * nombreTotalNuits;
-    }
-}
-
-void TAuditTotauxHorsContrat::ajoute(const TResultatAuditTempsDeTravail &aResultatAudit, bool aInternat,
-                                     int aTempsForfaitNuit)
-{
-    tempsTotalBarrettesJourHorsContrat += aResultatAudit.tempsBarrettesJourHorsContrat;
-    tempsTotalBarrettesAbsencesNonRattrapablesHorsContrat +=
-        aResultatAudit.tempsBarrettesAbsencesNonRattrapablesHorsContrat;
-    tempsTotalEvenementsExceptionnelsHorsContrat += aResultatAudit.tempsEvenementsExceptionnelsHorsContrat;
-    tempsTotalOuverturesExceptionnellesHorsContrat += aResultatAudit.tempsOuverturesExceptionnellesHorsContrat;
-    tempsTotal += aResultatAudit.tempsTotalHorsContrat;
-    if (aInternat) {
-        nombreTotalNuitsHorsContrat += aResultatAudit.nombreNuitsHorsContrat;
-        tempsTotalNuitsHorsContrat = aTempsForfaitNuit * nombreTotalNuitsHorsContrat;
-    }
-}
-
 int tempsEvenementExceptionnel(const TBarretteExceptionnelle &aBarretteExceptionnelle,
                                const TInformationAEDBarretteExceptionnelle &aInformations)
 {
@@ -121,36 +93,6 @@ void auditTempsDeTravail(const TListeBarrettes &aBarrettes,
     }
 
     termineAuditTempsDeTravail(aCriteres, aResultat);
-}
-
-void termineAuditTempsDeTravail(const TCriteresAuditTempsDeTravail &aCriteres, TResultatAuditTempsDeTravail &aResultat)
-{
-    const TCriteresAuditTempsDeTravail &c = aCriteres;
-    TResultatAuditTempsDeTravail &r = aResultat;
-    if (c.internat && c.compterNuits) {
-        r.tempsNuits = c.forfaitNuitEnMinutes * c.nombreNuitsContrat;
-        r.tempsNuitsHorsContrat = c.compterHorsContrat ? c.forfaitNuitEnMinutes * c.nombreNuitsHorsContrat : 0;
-    } else {
-        r.tempsNuits = 0;
-        r.tempsNuitsHorsContrat = 0;
-    }
-    r.nombreNuitsContrat = c.nombreNuitsContrat;
-    r.nombreNuitsHorsContrat = c.nombreNuitsHorsContrat;
-    r.nombreNuitsTotal = c.nombreNuitsContrat + c.nombreNuitsHorsContrat;
-    r.forfaitNuitEnMinutes = c.forfaitNuitEnMinutes;
-
-    r.tempsTotalEnJournee = r.tempsBarrettesJour + r.tempsBarrettesAbsencesNonRattrapables;
-    r.tempsTotal = r.tempsTotalEnJournee + r.tempsEvenementsExceptionnels + r.tempsOuverturesExceptionnelles
-                   + r.tempsNuits;
-    if (c.compterHorsContrat) {
-        r.tempsTotalEnJourneeHorsContrat =
-            r.tempsBarrettesJourHorsContrat + r.tempsBarrettesAbsencesNonRattrapablesHorsContrat;
-        r.tempsTotalHorsContrat = r.tempsTotalEnJourneeHorsContrat + r.tempsEvenementsExceptionnelsHorsContrat
-                                  + r.tempsOuverturesExceptionnellesHorsContrat + r.tempsNuitsHorsContrat;
-    } else {
-        r.tempsTotalEnJourneeHorsContrat = 0;
-        r.tempsTotalHorsContrat = 0;
-    }
 }
 
 bool estUneSemaineTravaillee(const TInfosHebdomadaireAuditSemainier &aInfos)

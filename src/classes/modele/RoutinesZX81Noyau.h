@@ -114,17 +114,77 @@ struct TAuditTotauxHorsContrat
     bool operator==(const TAuditTotauxHorsContrat &) const = default;
 };
 
+// Inline, as the kernel's ending below: the yearly audits of the whole team run these once
+// per AED and week.
+inline void TAuditTotaux::ajoute(const TResultatAuditTempsDeTravail &aResultatAudit, bool aInternat,
+                                 int aTempsForfaitNuit)
+{
+    tempsTotalBarrettesAbsencesRattrapables += aResultatAudit.tempsBarrettesAbsencesRattrapables;
+    tempsTotalBarrettesAbsencesNonRattrapables += aResultatAudit.tempsBarrettesAbsencesNonRattrapables;
+    tempsTotalEvenementsExceptionnels += aResultatAudit.tempsEvenementsExceptionnels;
+    tempsTotalOuverturesExceptionnelles += aResultatAudit.tempsOuverturesExceptionnelles;
+    tempsTotal += aResultatAudit.tempsTotal;
+    if (aInternat) {
+        nombreTotalNuits += aResultatAudit.nombreNuitsContrat;
+        tempsTotalNuits = aTempsForfaitNuit * nombreTotalNuits;
+    }
+}
+
+inline void TAuditTotauxHorsContrat::ajoute(const TResultatAuditTempsDeTravail &aResultatAudit, bool aInternat,
+                                            int aTempsForfaitNuit)
+{
+    tempsTotalBarrettesJourHorsContrat += aResultatAudit.tempsBarrettesJourHorsContrat;
+    tempsTotalBarrettesAbsencesNonRattrapablesHorsContrat +=
+        aResultatAudit.tempsBarrettesAbsencesNonRattrapablesHorsContrat;
+    tempsTotalEvenementsExceptionnelsHorsContrat += aResultatAudit.tempsEvenementsExceptionnelsHorsContrat;
+    tempsTotalOuverturesExceptionnellesHorsContrat += aResultatAudit.tempsOuverturesExceptionnellesHorsContrat;
+    tempsTotal += aResultatAudit.tempsTotalHorsContrat;
+    if (aInternat) {
+        nombreTotalNuitsHorsContrat += aResultatAudit.nombreNuitsHorsContrat;
+        tempsTotalNuitsHorsContrat = aTempsForfaitNuit * nombreTotalNuitsHorsContrat;
+    }
+}
+
+// The day totals, the nights and the totals of a result from its category times: what
+// the kernel does once the bars and events are summed. aResultat holds the day, absence,
+// event and opening times on entry.
+inline void termineAuditTempsDeTravail(const TCriteresAuditTempsDeTravail &aCriteres,
+                                       TResultatAuditTempsDeTravail &aResultat)
+{
+    const TCriteresAuditTempsDeTravail &c = aCriteres;
+    TResultatAuditTempsDeTravail &r = aResultat;
+    if (c.internat && c.compterNuits) {
+        r.tempsNuits = c.forfaitNuitEnMinutes * c.nombreNuitsContrat;
+        r.tempsNuitsHorsContrat = c.compterHorsContrat ? c.forfaitNuitEnMinutes * c.nombreNuitsHorsContrat : 0;
+    } else {
+        r.tempsNuits = 0;
+        r.tempsNuitsHorsContrat = 0;
+    }
+    r.nombreNuitsContrat = c.nombreNuitsContrat;
+    r.nombreNuitsHorsContrat = c.nombreNuitsHorsContrat;
+    r.nombreNuitsTotal = c.nombreNuitsContrat + c.nombreNuitsHorsContrat;
+    r.forfaitNuitEnMinutes = c.forfaitNuitEnMinutes;
+
+    r.tempsTotalEnJournee = r.tempsBarrettesJour + r.tempsBarrettesAbsencesNonRattrapables;
+    r.tempsTotal = r.tempsTotalEnJournee + r.tempsEvenementsExceptionnels + r.tempsOuverturesExceptionnelles
+                   + r.tempsNuits;
+    if (c.compterHorsContrat) {
+        r.tempsTotalEnJourneeHorsContrat =
+            r.tempsBarrettesJourHorsContrat + r.tempsBarrettesAbsencesNonRattrapablesHorsContrat;
+        r.tempsTotalHorsContrat = r.tempsTotalEnJourneeHorsContrat + r.tempsEvenementsExceptionnelsHorsContrat
+                                  + r.tempsOuverturesExceptionnellesHorsContrat + r.tempsNuitsHorsContrat;
+    } else {
+        r.tempsTotalEnJourneeHorsContrat = 0;
+        r.tempsTotalHorsContrat = 0;
+    }
+}
+
 // The minutes of aCriteres.aedID in aBarrettes (day and absence bars; nights and event
 // bars are ignored here) and, when given, in the exceptional events of the week of
 // aCriteres.dateSemaine. One pass over each list, no allocation.
 void auditTempsDeTravail(const TListeBarrettes &aBarrettes,
                          const TListeBarrettesExceptionnelles *aBarrettesExceptionnelles,
                          const TCriteresAuditTempsDeTravail &aCriteres, TResultatAuditTempsDeTravail &aResultat);
-
-// The day totals, the nights and the totals of a result from its category times: what
-// the kernel does once the bars and events are summed. aResultat holds the day, absence,
-// event and opening times on entry.
-void termineAuditTempsDeTravail(const TCriteresAuditTempsDeTravail &aCriteres, TResultatAuditTempsDeTravail &aResultat);
 
 // The time of one exceptional event for one participant: its own presence time, else the
 // lump, else the amplitude.

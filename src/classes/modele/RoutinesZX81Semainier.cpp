@@ -134,6 +134,8 @@ namespace {
 
 // Identifiers below this bound are looked up in a table indexed by identifier.
 constexpr qint64 BORNE_INDICES_DIRECTS = 1 << 16;
+// How many bars ahead the team audit fetches: from 4 to 32 measure alike.
+constexpr int DISTANCE_PRECHARGEMENT = 8;
 
 } // namespace
 
@@ -230,7 +232,17 @@ void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
     // The sums go through a local pointer: written through a member, they would make the
     // compiler read the tables again at every bar.
     TResultatAuditTempsDeTravail *const resultats = FResultats.data();
-    for (const TBarrette *barrette : listeBarrettesSemaine(FSemainier, aDate).elements()) {
+    // The bars lie apart in memory and each one's read would stall the loop: the bar
+    // some places ahead is fetched while this one is summed.
+    const auto barrettes = listeBarrettesSemaine(FSemainier, aDate).elements();
+    auto devant = barrettes.begin();
+    for (int k = 0; k < DISTANCE_PRECHARGEMENT && devant != barrettes.end(); ++k)
+        ++devant;
+    for (const TBarrette *barrette : barrettes) {
+        if (devant != barrettes.end()) {
+            (*devant)->prechargePourAudit();
+            ++devant;
+        }
         if (barrette->barretteNuit()) {
             if (!nuitsAConsulter)
                 continue;
@@ -270,10 +282,7 @@ void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
         if (place.indice < 0 || barrette->contratAEDId() != place.contrat)
             continue;
         TResultatAuditTempsDeTravail &r = resultats[place.indice];
-        // At coefficient 1 the counted time is the amplitude itself (an exact float):
-        // spare the float work on the common case.
-        const int t =
-            barrette->coefficient() == 1.0f ? barrette->amplitudeEnMinutes() : barrette->tempsDecompteEnMinutes();
+        const int t = barrette->tempsDecompteEnMinutes();
         // The total is chosen by arithmetic rather than branches: day bars and absences
         // alternate without pattern, and mispredicted branches cost more than the sums.
         const int horsContrat = barrette->horsContrat() ? 1 : 0;

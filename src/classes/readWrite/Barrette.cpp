@@ -539,14 +539,6 @@ void TBarrette::fixeAED(const TSurveillantInfosMinimum &aSurveillantInfo)
 // ---------------------------------------------------------------------------------------
 // Times and texts
 
-int TBarrette::tempsDecompteEnMinutes() const
-{
-    // 32-bit float throughout, then truncation toward zero: 45 min x 1.5 counts 67.
-    const float amplitude = static_cast<float>(amplitudeEnMinutes());
-    const float produit = amplitude * FCoefficient;
-    return static_cast<int>(std::trunc(produit));
-}
-
 void TBarrette::agrandirReduireBarrette(int aNombreMinutes, bool aAuDebut, bool aAgrandir)
 {
     if (aAuDebut)

@@ -211,6 +211,9 @@ public:
     bool barretteNuit() const { return FTypeBarrette == TTypeBarrette::tbNuit; }
     bool barretteAbsence() const { return FTypeBarrette == TTypeBarrette::tbAbsence; }
     bool barretteEvenementExceptionnel() const { return FTypeBarrette == TTypeBarrette::tbEvenementExceptionnel; }
+    // Asks the processor to fetch what the audits read (kind, times, first participant),
+    // so that a loop over many bars can start the next reads before it needs them.
+    void prechargePourAudit() const { __builtin_prefetch(&FTypeBarrette); }
     bool barrettePlanningHebdomadaire() const { return !FBarretteSemainier; }
 
     // Participants.
@@ -242,8 +245,12 @@ public:
 
     // Times and texts.
     int amplitudeEnMinutes() const { return FHeureFinEnMinutes - FHeureDebutEnMinutes; }
-    // Length times coefficient, in 32-bit float, truncated toward zero.
-    int tempsDecompteEnMinutes() const;
+    // Length times coefficient, in 32-bit float, truncated toward zero (as the conversion
+    // does): 45 min x 1.5 counts 67. Inline: the audits read it for every bar.
+    int tempsDecompteEnMinutes() const
+    {
+        return static_cast<int>(static_cast<float>(amplitudeEnMinutes()) * FCoefficient);
+    }
     // Moves the start (aAuDebut) or the end by aNombreMinutes, outward when aAgrandir,
     // inward otherwise; no range check.
     void agrandirReduireBarrette(int aNombreMinutes, bool aAuDebut, bool aAgrandir);
