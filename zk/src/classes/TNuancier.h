@@ -118,7 +118,7 @@ public:
     static double ValeurHSV(TColor aCouleur);
 
     // H, S and L are first brought into range. aUtiliserMethodeVCL: the 0..240 integer
-    // HLS conversion of the original platform; otherwise the toolkit's own formulas.
+    // HLS conversion; otherwise the toolkit's own formulas.
     static TColor HSLToTColor(const THSL &aHSL, bool aUtiliserMethodeVCL);
     static TColor HSLToTColor(double h, double s, double l, bool aUtiliserMethodeVCL);
     // The 0..240 scale: H x 2/3, S x 2.4, L x 2.4.

@@ -261,8 +261,8 @@ bool TFormHelper::annulationAcceptee()
 
 void TFormHelper::ferme(int aResultat)
 {
-    // The dialog's owner frees it (liberationAutomatique only matters to the original
-    // frame's ownership); a modal run ends with the result, a modeless dialog closes.
+    // The dialog's owner frees it (liberationAutomatique only matters to a frame that
+    // frees its own dialogs); a modal run ends with the result, a modeless dialog closes.
     FForm->done(aResultat);
 }
 
