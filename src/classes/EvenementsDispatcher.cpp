@@ -173,6 +173,19 @@ void TEvenementsDispatcher::diffuse(Appel &&aAppel, Enregistrement &&aEnregistre
     std::rethrow_exception(erreurEcouteur);
 }
 
+template <typename Enregistrement>
+void TEvenementsDispatcher::diffuseModificationBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId,
+                                                        TTypeModificationBarrette aModification, qint64 aIdPlanning,
+                                                        Enregistrement &&aEnregistrement)
+{
+    diffuse<IEvenementsBarrettes>(
+        [&](IEvenementsBarrettes &e) {
+            e.I_apresModificationBarrette(aSemainier, aIdBarrette, aAEDId, aModification, TTypeBarrette::tbJour,
+                                          aIdPlanning);
+        },
+        aEnregistrement);
+}
+
 template <typename Appel, typename Remarque>
 void TEvenementsDispatcher::diffuseNuit(bool aSemainier, Appel &&aAppel, Remarque &&aRemarque)
 {
@@ -473,11 +486,8 @@ void TEvenementsDispatcher::supprimerPlusieursBarrettes(bool aSemainier, const Q
 void TEvenementsDispatcher::deplacerBarrette(bool aSemainier, const TBarrette &aBarrette, const TSurveillant &aAED,
                                              const TPosteVieScolaire *aPoste, const TPlanningHebdomadaire *aPlanning)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresModificationBarrette(aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbHeure,
-                                          TTypeBarrette::tbJour, idOuAucun(aPlanning));
-        },
+    diffuseModificationBarrette(
+        aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbHeure, idOuAucun(aPlanning),
         [&] {
             FActionsCollector->deplacerBarrette(
                 aSemainier, descriptionBarrettePoste(aSemainier, aBarrette, aAED, aPoste, aPlanning));
@@ -487,12 +497,8 @@ void TEvenementsDispatcher::deplacerBarrette(bool aSemainier, const TBarrette &a
 void TEvenementsDispatcher::retaillerBarrette(bool aSemainier, const TBarrette &aBarrette, const TSurveillant &aAED,
                                               const TPosteVieScolaire *aPoste, const TPlanningHebdomadaire *aPlanning)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresModificationBarrette(aSemainier, aBarrette.id(), aAED.id(),
-                                          TTypeModificationBarrette::tmbEtendue, TTypeBarrette::tbJour,
-                                          idOuAucun(aPlanning));
-        },
+    diffuseModificationBarrette(
+        aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbEtendue, idOuAucun(aPlanning),
         [&] {
             FActionsCollector->retaillerBarrette(
                 aSemainier, descriptionBarrettePoste(aSemainier, aBarrette, aAED, aPoste, aPlanning));
@@ -504,12 +510,8 @@ void TEvenementsDispatcher::agrandirReduireBarrette(bool aSemainier, const TBarr
                                                     int aNombreMinutes, bool aAuDebut, bool aAgrandir,
                                                     const TPlanningHebdomadaire *aPlanning)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresModificationBarrette(aSemainier, aBarrette.id(), aAED.id(),
-                                          TTypeModificationBarrette::tmbEtendue, TTypeBarrette::tbJour,
-                                          idOuAucun(aPlanning));
-        },
+    diffuseModificationBarrette(
+        aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbEtendue, idOuAucun(aPlanning),
         [&] {
             FActionsCollector->agrandirReduireBarrette(aSemainier, aBarrette, aAED, aPoste, aNombreMinutes, aAuDebut,
                                                        aAgrandir);
@@ -521,11 +523,8 @@ void TEvenementsDispatcher::modifierPosteBarrette(bool aSemainier, const TBarret
                                                   const TPosteVieScolaire *aNouveauPoste,
                                                   const TPlanningHebdomadaire *aPlanning)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresModificationBarrette(aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbPoste,
-                                          TTypeBarrette::tbJour, idOuAucun(aPlanning));
-        },
+    diffuseModificationBarrette(
+        aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbPoste, idOuAucun(aPlanning),
         [&] {
             FActionsCollector->modifierPosteBarrette(aSemainier,
                                                      descriptionBarrette(aSemainier, aBarrette, aAED, aPlanning),
@@ -539,11 +538,8 @@ void TEvenementsDispatcher::modifierCoefficientBarrettePlanningHebdomadaire(cons
                                                                             float aAncienCoefficient,
                                                                             float aNouveauCoefficient)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresModificationBarrette(false, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbCoefficient,
-                                          TTypeBarrette::tbJour, aPlanning.id());
-        },
+    diffuseModificationBarrette(
+        false, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbCoefficient, aPlanning.id(),
         [&] {
             FActionsCollector->modifierCoefficientBarrette(
                 TInformationsBarrettePlanning::Create(&aPlanning, &aBarrette, &aAED), aAncienCoefficient,
@@ -554,11 +550,8 @@ void TEvenementsDispatcher::modifierCoefficientBarrettePlanningHebdomadaire(cons
 void TEvenementsDispatcher::modifierCoefficientBarretteSemainier(qint64 aIdBarrette, qint64 aAEDId,
                                                                  float aAncienCoefficient, float aNouveauCoefficient)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresModificationBarrette(true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbCoefficient,
-                                          TTypeBarrette::tbJour, -1);
-        },
+    diffuseModificationBarrette(
+        true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbCoefficient, -1,
         [&] {
             FActionsCollector->modifierCoefficientBarretteSemainier(aIdBarrette, aAncienCoefficient,
                                                                     aNouveauCoefficient);
@@ -569,11 +562,8 @@ void TEvenementsDispatcher::modifierEtendueBarrette(const TPlanningHebdomadaire 
                                                     const TSurveillant &aAED, int aNouvelleHeureDebut,
                                                     int aNouvelleHeureFin, TTypeDirection aDirection)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresModificationBarrette(false, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbEtendue,
-                                          TTypeBarrette::tbJour, aPlanning.id());
-        },
+    diffuseModificationBarrette(
+        false, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbEtendue, aPlanning.id(),
         [&] {
             FActionsCollector->modifierEtendueBarrette(TInformationsBarrettePlanning::Create(&aPlanning, &aBarrette,
                                                                                              &aAED),
@@ -584,52 +574,37 @@ void TEvenementsDispatcher::modifierEtendueBarrette(const TPlanningHebdomadaire 
 void TEvenementsDispatcher::modifierJourBarrette(qint64 aIdBarrette, qint64 aIdPlanning, qint64 aAEDId,
                                                  zk::TJours aNouveauJour)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresModificationBarrette(false, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbJour,
-                                          TTypeBarrette::tbJour, aIdPlanning);
-        },
+    diffuseModificationBarrette(
+        false, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbJour, aIdPlanning,
         [&] { FActionsCollector->modifierJourBarrette(aIdBarrette, aIdPlanning, aAEDId, aNouveauJour); });
 }
 
 void TEvenementsDispatcher::etendreDerriereBarretteSemainier(qint64 aIdBarrette, qint64 aAEDId)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresModificationBarrette(true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbEtendue,
-                                          TTypeBarrette::tbJour, -1);
-        },
+    diffuseModificationBarrette(
+        true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbEtendue, -1,
         [&] { FActionsCollector->etendreBarretteDerriereSemainier(aIdBarrette); });
 }
 
 void TEvenementsDispatcher::etendreDevantBarretteSemainier(qint64 aIdBarrette, qint64 aAEDId)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresModificationBarrette(true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbEtendue,
-                                          TTypeBarrette::tbJour, -1);
-        },
+    diffuseModificationBarrette(
+        true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbEtendue, -1,
         [&] { FActionsCollector->etendreBarretteDevantSemainier(aIdBarrette); });
 }
 
 void TEvenementsDispatcher::etendreDevantDerriereBarretteSemainier(qint64 aIdBarrette, qint64 aAEDId)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresModificationBarrette(true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbEtendue,
-                                          TTypeBarrette::tbJour, -1);
-        },
+    diffuseModificationBarrette(
+        true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbEtendue, -1,
         [&] { FActionsCollector->etendreBarretteDevantDerriereSemainier(aIdBarrette); });
 }
 
 void TEvenementsDispatcher::apresChangementBarretteHorsContrat(const TBarrette &aBarrette, const TSurveillant &aAED,
                                                                const TPosteVieScolaire *aPoste)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresModificationBarrette(true, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbNature,
-                                          TTypeBarrette::tbJour, -1);
-        },
+    diffuseModificationBarrette(
+        true, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbNature, -1,
         [&] {
             FActionsCollector->collectActionPublique(aBarrette.horsContrat()
                                                          ? TActionDisponible::taTransformerBarretteSemainierHorsContrat

@@ -214,6 +214,11 @@ private:
     // threw; the listener's exception then goes on.
     template <typename I, typename Appel, typename Enregistrement>
     void diffuse(Appel &&aAppel, Enregistrement &&aEnregistrement);
+    // A day bar changed: diffuse with the bar listeners' call for that change.
+    template <typename Enregistrement>
+    void diffuseModificationBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId,
+                                     TTypeModificationBarrette aModification, qint64 aIdPlanning,
+                                     Enregistrement &&aEnregistrement);
     // Night events: listeners, then a public entry (139 planning, 140 board) with the
     // remark aRemarque() builds.
     template <typename Appel, typename Remarque>
