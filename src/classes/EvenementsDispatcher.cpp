@@ -186,6 +186,16 @@ void TEvenementsDispatcher::diffuseModificationBarrette(bool aSemainier, qint64 
         aEnregistrement);
 }
 
+template <typename Enregistrement>
+void TEvenementsDispatcher::diffuseChangementPlanning(qint64 aIdPlanning, Enregistrement &&aEnregistrement)
+{
+    diffuse<IEvenementsBarrettePlanningHebdomadaire>(
+        [&](IEvenementsBarrettePlanningHebdomadaire &e) {
+            e.I_apresChangementBarrettesPlanningHebdomadaire(aIdPlanning);
+        },
+        aEnregistrement);
+}
+
 template <typename Appel, typename Remarque>
 void TEvenementsDispatcher::diffuseNuit(bool aSemainier, Appel &&aAppel, Remarque &&aRemarque)
 {
@@ -828,67 +838,51 @@ void TEvenementsDispatcher::dupliquerAvantApresBarrettePlanningHebdomadaire(qint
 
 void TEvenementsDispatcher::permuterAvecBarretteDevant(qint64 aIdBarrette1, qint64 aIdBarrette2, qint64 aIdPlanning)
 {
-    diffuse<IEvenementsBarrettePlanningHebdomadaire>(
-        [&](IEvenementsBarrettePlanningHebdomadaire &e) {
-            e.I_apresChangementBarrettesPlanningHebdomadaire(aIdPlanning);
-        },
-        [&] {
-            FActionsCollector->permuterAvecBarrette(aIdBarrette1, aIdBarrette2, aIdPlanning, TTypeDirection::tdAvant);
-        });
+    diffuseChangementPlanning(aIdPlanning, [&] {
+        FActionsCollector->permuterAvecBarrette(aIdBarrette1, aIdBarrette2, aIdPlanning, TTypeDirection::tdAvant);
+    });
 }
 
 void TEvenementsDispatcher::permuterAvecBarretteDerriere(qint64 aIdBarrette1, qint64 aIdBarrette2,
                                                          qint64 aIdPlanning)
 {
-    diffuse<IEvenementsBarrettePlanningHebdomadaire>(
-        [&](IEvenementsBarrettePlanningHebdomadaire &e) {
-            e.I_apresChangementBarrettesPlanningHebdomadaire(aIdPlanning);
-        },
-        [&] {
-            FActionsCollector->permuterAvecBarrette(aIdBarrette1, aIdBarrette2, aIdPlanning, TTypeDirection::tdApres);
-        });
+    diffuseChangementPlanning(aIdPlanning, [&] {
+        FActionsCollector->permuterAvecBarrette(aIdBarrette1, aIdBarrette2, aIdPlanning, TTypeDirection::tdApres);
+    });
 }
 
 void TEvenementsDispatcher::permuterServicesPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2,
                                                                  qint64 aIdPlanning)
 {
-    diffuse<IEvenementsBarrettePlanningHebdomadaire>(
-        [&](IEvenementsBarrettePlanningHebdomadaire &e) {
-            e.I_apresChangementBarrettesPlanningHebdomadaire(aIdPlanning);
-        },
-        [&] { FActionsCollector->permuterServicesPlanningHebdomadaire(aAED1, aAED2, aIdPlanning); });
+    diffuseChangementPlanning(aIdPlanning, [&] {
+        FActionsCollector->permuterServicesPlanningHebdomadaire(aAED1, aAED2, aIdPlanning);
+    });
 }
 
 void TEvenementsDispatcher::permuterServicesUnJourPlanningHebdomadaire(const TSurveillant &aAED1,
                                                                        const TSurveillant &aAED2, zk::TJours aJour,
                                                                        qint64 aIdPlanning)
 {
-    diffuse<IEvenementsBarrettePlanningHebdomadaire>(
-        [&](IEvenementsBarrettePlanningHebdomadaire &e) {
-            e.I_apresChangementBarrettesPlanningHebdomadaire(aIdPlanning);
-        },
-        [&] { FActionsCollector->permuterServicesUnJourPlanningHebdomadaire(aAED1, aAED2, aJour, aIdPlanning); });
+    diffuseChangementPlanning(aIdPlanning, [&] {
+        FActionsCollector->permuterServicesUnJourPlanningHebdomadaire(aAED1, aAED2, aJour, aIdPlanning);
+    });
 }
 
 void TEvenementsDispatcher::remplacerServicesPlanningHebdomadaire(const TSurveillant &aAED1,
                                                                   const TSurveillant &aAED2, qint64 aIdPlanning)
 {
-    diffuse<IEvenementsBarrettePlanningHebdomadaire>(
-        [&](IEvenementsBarrettePlanningHebdomadaire &e) {
-            e.I_apresChangementBarrettesPlanningHebdomadaire(aIdPlanning);
-        },
-        [&] { FActionsCollector->remplacerServicesPlanningHebdomadaire(aAED1, aAED2, aIdPlanning); });
+    diffuseChangementPlanning(aIdPlanning, [&] {
+        FActionsCollector->remplacerServicesPlanningHebdomadaire(aAED1, aAED2, aIdPlanning);
+    });
 }
 
 void TEvenementsDispatcher::remplacerServicesUnJourPlanningHebdomadaire(const TSurveillant &aAED1,
                                                                         const TSurveillant &aAED2, zk::TJours aJour,
                                                                         qint64 aIdPlanning)
 {
-    diffuse<IEvenementsBarrettePlanningHebdomadaire>(
-        [&](IEvenementsBarrettePlanningHebdomadaire &e) {
-            e.I_apresChangementBarrettesPlanningHebdomadaire(aIdPlanning);
-        },
-        [&] { FActionsCollector->remplacerServicesUnJourPlanningHebdomadaire(aAED1, aAED2, aJour, aIdPlanning); });
+    diffuseChangementPlanning(aIdPlanning, [&] {
+        FActionsCollector->remplacerServicesUnJourPlanningHebdomadaire(aAED1, aAED2, aJour, aIdPlanning);
+    });
 }
 
 void TEvenementsDispatcher::undoBarrettesPlanningHebdomadaire(const TPlanningHebdomadaire &aPlanning)

@@ -219,6 +219,9 @@ private:
     void diffuseModificationBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId,
                                      TTypeModificationBarrette aModification, qint64 aIdPlanning,
                                      Enregistrement &&aEnregistrement);
+    // The bars of a weekly planning changed together: diffuse with that call.
+    template <typename Enregistrement>
+    void diffuseChangementPlanning(qint64 aIdPlanning, Enregistrement &&aEnregistrement);
     // Night events: listeners, then a public entry (139 planning, 140 board) with the
     // remark aRemarque() builds.
     template <typename Appel, typename Remarque>
