@@ -187,6 +187,29 @@ void TEvenementsDispatcher::diffuseModificationBarrette(bool aSemainier, qint64 
 }
 
 template <typename Enregistrement>
+void TEvenementsDispatcher::diffuseAjoutBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId,
+                                                 qint64 aIdPlanning, Enregistrement &&aEnregistrement)
+{
+    diffuse<IEvenementsBarrettes>(
+        [&](IEvenementsBarrettes &e) {
+            e.I_apresAjoutBarrette(aSemainier, aIdBarrette, aAEDId, TTypeBarrette::tbJour, aIdPlanning);
+        },
+        aEnregistrement);
+}
+
+template <typename Enregistrement>
+void TEvenementsDispatcher::diffuseSuppressionBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId,
+                                                       TTypeBarrette aTypeBarrette, qint64 aIdPlanning,
+                                                       Enregistrement &&aEnregistrement)
+{
+    diffuse<IEvenementsBarrettes>(
+        [&](IEvenementsBarrettes &e) {
+            e.I_apresSuppressionBarrette(aSemainier, aIdBarrette, aAEDId, aTypeBarrette, aIdPlanning);
+        },
+        aEnregistrement);
+}
+
+template <typename Enregistrement>
 void TEvenementsDispatcher::diffuseChangementPlanning(qint64 aIdPlanning, Enregistrement &&aEnregistrement)
 {
     diffuse<IEvenementsBarrettePlanningHebdomadaire>(
@@ -628,10 +651,8 @@ void TEvenementsDispatcher::collerDepuisPPBarrettePlanningHebdomadaire(const TPl
                                                                        const TSurveillant &aAED,
                                                                        const TPosteVieScolaire *aPoste)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresAjoutBarrette(false, aBarrette.id(), aAED.id(), TTypeBarrette::tbJour, aPlanning.id());
-        },
+    diffuseAjoutBarrette(
+        false, aBarrette.id(), aAED.id(), aPlanning.id(),
         [&] {
             FActionsCollector->collerDepuisPPBarrettePlanningHebdomadaire(
                 TInformationsBarrettePlanning::Create(&aPlanning, &aBarrette, &aAED), aPoste);
@@ -641,20 +662,16 @@ void TEvenementsDispatcher::collerDepuisPPBarrettePlanningHebdomadaire(const TPl
 void TEvenementsDispatcher::collerDepuisPPBarretteSemainier(const TBarrette &aBarrette, const TSurveillant &aAED,
                                                             const TPosteVieScolaire *aPoste)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresAjoutBarrette(true, aBarrette.id(), aAED.id(), TTypeBarrette::tbJour, -1);
-        },
+    diffuseAjoutBarrette(
+        true, aBarrette.id(), aAED.id(), -1,
         [&] { FActionsCollector->collerDepuisPPBarretteSemainier(aBarrette, aAED, aPoste); });
 }
 
 void TEvenementsDispatcher::copierBarretteVersJour(qint64 aIdBarrette, qint64 aIdPlanning, qint64 aAEDId,
                                                    zk::TJours aJour)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresAjoutBarrette(false, aIdBarrette, aAEDId, TTypeBarrette::tbJour, aIdPlanning);
-        },
+    diffuseAjoutBarrette(
+        false, aIdBarrette, aAEDId, aIdPlanning,
         [&] { FActionsCollector->copierBarretteVersJour(aIdBarrette, aIdPlanning, aAEDId, aJour); });
 }
 
@@ -662,10 +679,8 @@ void TEvenementsDispatcher::dupliquerAvantBarrettePlanningHebdomadaire(qint64 aI
                                                                        qint64 aIdNouvelleBarrette,
                                                                        qint64 aIdPlanning, qint64 aAEDId)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresAjoutBarrette(false, aIdNouvelleBarrette, aAEDId, TTypeBarrette::tbJour, aIdPlanning);
-        },
+    diffuseAjoutBarrette(
+        false, aIdNouvelleBarrette, aAEDId, aIdPlanning,
         [&] {
             FActionsCollector->dupliquerBarrettePlanningHebdomadaire(aIdBarrette, aIdNouvelleBarrette, aIdPlanning,
                                                                      aAEDId, true);
@@ -676,10 +691,8 @@ void TEvenementsDispatcher::dupliquerApresBarrettePlanningHebdomadaire(qint64 aI
                                                                        qint64 aIdNouvelleBarrette,
                                                                        qint64 aIdPlanning, qint64 aAEDId)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresAjoutBarrette(false, aIdNouvelleBarrette, aAEDId, TTypeBarrette::tbJour, aIdPlanning);
-        },
+    diffuseAjoutBarrette(
+        false, aIdNouvelleBarrette, aAEDId, aIdPlanning,
         [&] {
             FActionsCollector->dupliquerBarrettePlanningHebdomadaire(aIdBarrette, aIdNouvelleBarrette, aIdPlanning,
                                                                      aAEDId, false);
@@ -691,10 +704,8 @@ void TEvenementsDispatcher::dupliquerAvantBarretteSemainier(qint64 aIdBarrette, 
                                                             qint64 aAEDId)
 {
     Q_UNUSED(aIdNouvelleBarrette);
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresAjoutBarrette(true, aIdBarrette, aAEDId, TTypeBarrette::tbJour, -1);
-        },
+    diffuseAjoutBarrette(
+        true, aIdBarrette, aAEDId, -1,
         [&] { FActionsCollector->dupliquerAvantBarretteSemainier(aIdBarrette); });
 }
 
@@ -702,10 +713,8 @@ void TEvenementsDispatcher::dupliquerApresBarretteSemainier(qint64 aIdBarrette, 
                                                             qint64 aAEDId)
 {
     Q_UNUSED(aIdNouvelleBarrette);
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresAjoutBarrette(true, aIdBarrette, aAEDId, TTypeBarrette::tbJour, -1);
-        },
+    diffuseAjoutBarrette(
+        true, aIdBarrette, aAEDId, -1,
         [&] { FActionsCollector->dupliquerApresBarretteSemainier(aIdBarrette); });
 }
 
@@ -714,50 +723,40 @@ void TEvenementsDispatcher::dupliquerAvantApresBarretteSemainier(qint64 aIdBarre
 {
     Q_UNUSED(aIdBarretteAvant);
     Q_UNUSED(aIdBarretteApres);
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresAjoutBarrette(true, aIdBarrette, aAEDId, TTypeBarrette::tbJour, -1);
-        },
+    diffuseAjoutBarrette(
+        true, aIdBarrette, aAEDId, -1,
         [&] { FActionsCollector->dupliquerAvantApresBarretteSemainier(aIdBarrette); });
 }
 
 void TEvenementsDispatcher::fusionnerBarretteAvant(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
                                                    qint64 aIdPlanning, qint64 aAEDId)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresSuppressionBarrette(false, aIdBarrette, aAEDId, TTypeBarrette::tbJour, aIdPlanning);
-        },
+    diffuseSuppressionBarrette(
+        false, aIdBarrette, aAEDId, TTypeBarrette::tbJour, aIdPlanning,
         [&] { FActionsCollector->fusionnerBarrette(aIdBarrette, aIdNouvelleBarrette, aIdPlanning, aAEDId, true); });
 }
 
 void TEvenementsDispatcher::fusionnerBarretteApres(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
                                                    qint64 aIdPlanning, qint64 aAEDId)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresSuppressionBarrette(false, aIdBarrette, aAEDId, TTypeBarrette::tbJour, aIdPlanning);
-        },
+    diffuseSuppressionBarrette(
+        false, aIdBarrette, aAEDId, TTypeBarrette::tbJour, aIdPlanning,
         [&] { FActionsCollector->fusionnerBarrette(aIdBarrette, aIdNouvelleBarrette, aIdPlanning, aAEDId, false); });
 }
 
 void TEvenementsDispatcher::fusionnerBarretteAvantSemainier(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
                                                             qint64 aAEDId)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresSuppressionBarrette(true, aIdBarrette, aAEDId, TTypeBarrette::tbJour, -1);
-        },
+    diffuseSuppressionBarrette(
+        true, aIdBarrette, aAEDId, TTypeBarrette::tbJour, -1,
         [&] { FActionsCollector->fusionnerBarretteSemainier(aIdBarrette, aIdNouvelleBarrette, aAEDId, true); });
 }
 
 void TEvenementsDispatcher::fusionnerBarretteApresSemainier(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
                                                             qint64 aAEDId)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresSuppressionBarrette(true, aIdBarrette, aAEDId, TTypeBarrette::tbJour, -1);
-        },
+    diffuseSuppressionBarrette(
+        true, aIdBarrette, aAEDId, TTypeBarrette::tbJour, -1,
         [&] { FActionsCollector->fusionnerBarretteSemainier(aIdBarrette, aIdNouvelleBarrette, aAEDId, false); });
 }
 
@@ -765,11 +764,8 @@ void TEvenementsDispatcher::transformerBarretteSemainierEnAbsence(qint64 aIdBarr
                                                                   const TSurveillant &aAED, TMotifAbsences aMotif,
                                                                   bool aBarretteJour)
 {
-    diffuse<IEvenementsBarrettes>(
-        [&](IEvenementsBarrettes &e) {
-            e.I_apresSuppressionBarrette(true, aIdBarrette, aAED.id(),
-                                         aBarretteJour ? TTypeBarrette::tbJour : TTypeBarrette::tbNuit, -1);
-        },
+    diffuseSuppressionBarrette(
+        true, aIdBarrette, aAED.id(), aBarretteJour ? TTypeBarrette::tbJour : TTypeBarrette::tbNuit, -1,
         [&] {
             FActionsCollector->transformerBarretteSemainierEnAbsence(aIdBarrette, aDate, aAED, aMotif,
                                                                      aBarretteJour);

@@ -219,6 +219,14 @@ private:
     void diffuseModificationBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId,
                                      TTypeModificationBarrette aModification, qint64 aIdPlanning,
                                      Enregistrement &&aEnregistrement);
+    // A day bar was added: diffuse with the bar listeners' call for it.
+    template <typename Enregistrement>
+    void diffuseAjoutBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId, qint64 aIdPlanning,
+                              Enregistrement &&aEnregistrement);
+    // A bar was taken away: diffuse with the bar listeners' call for it.
+    template <typename Enregistrement>
+    void diffuseSuppressionBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId, TTypeBarrette aTypeBarrette,
+                                    qint64 aIdPlanning, Enregistrement &&aEnregistrement);
     // The bars of a weekly planning changed together: diffuse with that call.
     template <typename Enregistrement>
     void diffuseChangementPlanning(qint64 aIdPlanning, Enregistrement &&aEnregistrement);
