@@ -3,7 +3,7 @@
 // what the AED dashboard shows. Baseline: one plain pass that sums the amplitude of every
 // bar of the board. Read the ratio AuditEquipe/Baseline of one run: it should stay at or
 // below 5. AuditAEDUnParUn shows what auditing the AED one at a time would cost.
-#include "src/classes/modele/AuditSemaininer.h"
+#include "src/classes/calculs/AuditSemaininer.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/Semainier.h"

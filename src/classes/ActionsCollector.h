@@ -4,10 +4,8 @@
 // the "data modified" answer through its change counters, which every data (or display)
 // action bumps whether or not the entry is kept.
 #include "src/classes/ModesFonctionnement.h"
-#include "src/classes/ParametresApplicationBilanInternat.h"
-#include "src/classes/ParametresApplicationFichePoste.h"
-#include "src/classes/ParametresApplicationRapportActivite.h"
 #include "src/classes/modele/Enumerations.h"
+#include "src/classes/parametres/EnumerationsParametres.h"
 #include "src/classes/modele/InformationsBarrettePlanning.h"
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "zk/src/DateTime.h"

@@ -1,7 +1,7 @@
 #include "src/classes/DonneesProgramme.h"
 
 #include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/modele/VersionFormat.h"
 #include "src/classes/readWrite/AnneeScolaire.h"

@@ -1,7 +1,7 @@
 #include "src/classes/EvenementsDispatcher.h"
 
 #include "src/classes/ActionsCollector.h"
-#include "src/classes/modele/RoutinesDescriptions.h"
+#include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/modele/RoutinesTexte.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"

@@ -9,7 +9,7 @@
 //             endian, modulo its size), by the rest of the input;
 //   20 and above: the rest of the input is the whole file.
 #include "src/classes/DonneesProgramme.h"
-#include "src/classes/modele/CalendrierScolaireAssistant.h"
+#include "src/classes/calculs/CalendrierScolaireAssistant.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/BlocInformationsDebutFichier.h"
 #include "tests/fuzz/FuzzSupport.h"

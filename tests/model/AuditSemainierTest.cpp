@@ -2,9 +2,9 @@
 // yearly tally, and the whole-team audit against the AED audited one by one.
 #include "../support/AnneeScolaireFactice.h"
 
-#include "src/classes/modele/AuditSemaininer.h"
-#include "src/classes/modele/RoutinesZX81Noyau.h"
-#include "src/classes/modele/RoutinesZX81Semainier.h"
+#include "src/classes/calculs/AuditSemaininer.h"
+#include "src/classes/calculs/RoutinesZX81Noyau.h"
+#include "src/classes/calculs/RoutinesZX81Semainier.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/ParametresMetier.h"

@@ -1,7 +1,7 @@
 // Time bars: kinds, participants, time tests, copy and clone, the stored record.
 #include "EnregistrementsTexte.h"
 
-#include "src/classes/modele/BarretteAssistant.h"
+#include "src/classes/readWrite/BarretteAssistant.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"

@@ -1,9 +1,9 @@
 // The built-in school calendars and the holiday zones: the zone table, the calendars of
 // the four school years, the answers without a calendar, and one sweep that checks every
 // built-in calendar for consistency.
-#include "src/classes/modele/AcademieAssistant.h"
-#include "src/classes/modele/CalendrierScolaireAssistant.h"
-#include "src/classes/modele/GrandesZonesVacancesScolaires.h"
+#include "src/classes/calculs/AcademieAssistant.h"
+#include "src/classes/calculs/CalendrierScolaireAssistant.h"
+#include "src/classes/calculs/GrandesZonesVacancesScolaires.h"
 #include "src/classes/readWrite/CalendrierScolaire.h"
 
 #include <gtest/gtest.h>

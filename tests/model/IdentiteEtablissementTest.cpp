@@ -1,5 +1,5 @@
 // Académies, departments, establishments, the school identity and the reference list.
-#include "src/classes/modele/AcademieAssistant.h"
+#include "src/classes/calculs/AcademieAssistant.h"
 #include "src/classes/modele/RoutinesTexte.h"
 #include "src/classes/readWrite/Academie.h"
 #include "src/classes/readWrite/Departement.h"

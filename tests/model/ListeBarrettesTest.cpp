@@ -1,7 +1,7 @@
 // The bar list's editing operations with their undo, and the bar filter.
 #include "EnregistrementsTexte.h"
 
-#include "src/classes/modele/FiltreBarrette.h"
+#include "src/classes/readWrite/FiltreBarrette.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "zk/src/Exception.h"

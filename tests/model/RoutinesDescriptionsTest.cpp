@@ -1,5 +1,5 @@
 // The texts that describe model objects in the journal, the trace log and the dialogs.
-#include "src/classes/modele/RoutinesDescriptions.h"
+#include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/classes/readWrite/GroupeAED.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"

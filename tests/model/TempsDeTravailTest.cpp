@@ -1,10 +1,10 @@
 // The working-time figures: the contract formulas (exact to the minute, 32-bit floats and
 // truncation), the weekly kernel's categories, the planning sums and the AED comparers.
-#include "src/classes/modele/CalculateurAssistant.h"
+#include "src/classes/calculs/CalculateurAssistant.h"
 #include "src/classes/modele/ObjetMetier.h"
-#include "src/classes/modele/RoutinesZX81Noyau.h"
-#include "src/classes/modele/RoutinesZX81Planning.h"
-#include "src/classes/modele/TriAssistant.h"
+#include "src/classes/calculs/RoutinesZX81Noyau.h"
+#include "src/classes/calculs/RoutinesZX81Planning.h"
+#include "src/classes/calculs/TriAssistant.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
 #include "src/classes/readWrite/Equipe.h"

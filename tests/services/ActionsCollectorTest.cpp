@@ -4,7 +4,7 @@
 #include "src/classes/ActionsCollector.h"
 
 #include "src/classes/AbsenceAssistant.h"
-#include "src/classes/modele/RoutinesDescriptions.h"
+#include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/classes/readWrite/GroupeAED.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"

@@ -4,9 +4,9 @@
 
 #include "src/classes/CommandLine.h"
 #include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/modele/ActionAssistant.h"
-#include "src/classes/modele/CalendrierScolaireAssistant.h"
+#include "src/classes/calculs/CalendrierScolaireAssistant.h"
 #include "src/classes/modele/VersionFormat.h"
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/AnneeScolaire.h"

@@ -2,7 +2,7 @@
 // records; listeners that deregister or throw during a walk.
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"
-#include "src/classes/modele/RoutinesDescriptions.h"
+#include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/PosteVieScolaire.h"

@@ -1,7 +1,7 @@
 // Settings pages: stream layout under each data-file format, defaults of the groups an
 // older file lacks, change tracking through clone/injecte, and the checks made on values
 // read from a file.
-#include "src/classes/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/modele/FacteurZoom.h"
 
 #include "model/EnregistrementsTexte.h"

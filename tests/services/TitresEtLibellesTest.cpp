@@ -2,7 +2,7 @@
 // header/footer contents.
 #include "src/classes/AbsenceAssistant.h"
 #include "src/classes/OngletsAssistant.h"
-#include "src/classes/ParametresApplicationAssistant.h"
+#include "src/classes/parametres/ParametresApplicationAssistant.h"
 #include "src/classes/TTypeHeaderFooterExportationPlanningAssistant.h"
 #include "src/classes/TitresFenetres.h"
 

@@ -15,7 +15,7 @@
 // Header-only: include it from any test or benchmark program.
 //     auto annee = testsupport::anneeScolaireFactice();            // everything
 //     auto petite = testsupport::anneeScolaireFactice({.nombreAED = 6, .nombrePlannings = 2});
-#include "src/classes/modele/CalendrierScolaireAssistant.h"
+#include "src/classes/calculs/CalendrierScolaireAssistant.h"
 #include "src/classes/readWrite/Academie.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"

@@ -6,7 +6,7 @@
 //
 //     auto donnees = testsupport::creeDonneesSemainier({.nombreAED = 60, .nombreBarrettesJour = 400});
 //     auto semainier = donnees.genere();
-#include "src/classes/modele/CalendrierScolaireAssistant.h"
+#include "src/classes/calculs/CalendrierScolaireAssistant.h"
 #include "src/classes/readWrite/CalendrierScolaire.h"
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"

@@ -1,6 +1,6 @@
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 
-#include "src/classes/modele/BarretteAssistant.h"
+#include "src/classes/readWrite/BarretteAssistant.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 
 #include "zk/src/Exception.h"

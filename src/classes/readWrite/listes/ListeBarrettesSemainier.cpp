@@ -1,6 +1,6 @@
 #include "src/classes/readWrite/listes/ListeBarrettesSemainier.h"
 
-#include "src/classes/modele/BarretteAssistant.h"
+#include "src/classes/readWrite/BarretteAssistant.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "zk/src/DateTime.h"
