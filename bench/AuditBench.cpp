@@ -62,9 +62,9 @@ void AuditEquipe(benchmark::State &state)
     const Donnees &d = donnees();
     const thrx::TSemainier &s = *d.annee->semainier();
     for (auto _ : state) {
-        auto audits = thrx::TAuditSemaininer::creePourEquipe(s, d.equipe, true, d.annee->parametresMetier(),
-                                                             s.premierLundi(), s.dernierLundi(), s.lundiCourant(),
-                                                             false);
+        auto audits =
+            thrx::TAuditSemaininer::creePourEquipe(s, d.equipe, true, d.annee->parametresMetier(), s.premierLundi(),
+                                                   s.dernierLundi(), s.lundiCourant(), false);
         benchmark::DoNotOptimize(audits.data());
     }
     state.counters["AED"] = static_cast<double>(d.equipe.size());
@@ -77,8 +77,8 @@ void AuditAEDUnParUn(benchmark::State &state)
     const thrx::TSemainier &s = *d.annee->semainier();
     for (auto _ : state) {
         for (const thrx::TSurveillant *aed : d.equipe) {
-            thrx::TAuditSemaininer audit(s, *aed, true, d.annee->parametresMetier(), s.premierLundi(),
-                                         s.dernierLundi(), s.lundiCourant(), false);
+            thrx::TAuditSemaininer audit(s, *aed, true, d.annee->parametresMetier(), s.premierLundi(), s.dernierLundi(),
+                                         s.lundiCourant(), false);
             benchmark::DoNotOptimize(audit.renvoieNombreSemaines());
         }
     }

@@ -61,7 +61,8 @@ void BM_Baseline(benchmark::State &state)
     for (auto _ : state) {
         QPdfWriter pdf(fichier);
         pdf.setResolution(1200);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
         QPainter p(&pdf);
         const double k = 1200 / 72.0;
         QFont police(QStringLiteral("Arial"));

@@ -98,9 +98,8 @@ void BM_Serialisation(benchmark::State &state)
 {
     qint64 octets = 0;
     for (auto _ : state) {
-        const QByteArray b = donnees()
-                                 .serialise(fichier(), thrx::DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr)
-                                 .FOctets;
+        const QByteArray b =
+            donnees().serialise(fichier(), thrx::DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr).FOctets;
         octets = b.size();
     }
     state.SetBytesProcessed(state.iterations() * octets);

@@ -91,8 +91,8 @@ void paintBaseline(QPainter &painter, const Scene &scene)
 // Scrolls the positions to the morning of Tuesday, so that the view is in mid-week.
 void scrollToTuesday(PlannerGrid &grid, PlannerOrientation orientation)
 {
-    QScrollBar *positions = orientation == PlannerOrientation::Horizontal ? grid.verticalScrollBar()
-                                                                          : grid.horizontalScrollBar();
+    QScrollBar *positions =
+        orientation == PlannerOrientation::Horizontal ? grid.verticalScrollBar() : grid.horizontalScrollBar();
     positions->setValue(positions->maximum() / 6);
 }
 

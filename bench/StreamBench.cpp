@@ -20,10 +20,10 @@ const QStringList &textes()
     static const QStringList liste = [] {
         // Words of the program's data: names, posts, remarks, with French accents.
         const QStringList mots = {
-            QStringLiteral("Surveillance"), QStringLiteral("cour"),     QString::fromUtf8("récréation"),
-            QStringLiteral("Dupont"),       QStringLiteral("internat"), QString::fromUtf8("étude"),
+            QStringLiteral("Surveillance"), QStringLiteral("cour"),      QString::fromUtf8("récréation"),
+            QStringLiteral("Dupont"),       QStringLiteral("internat"),  QString::fromUtf8("étude"),
             QStringLiteral("CDI"),          QString::fromUtf8("entrée"), QStringLiteral("Martin"),
-            QStringLiteral("permanence"),   QStringLiteral("12h30"),    QString::fromUtf8("Hélène"),
+            QStringLiteral("permanence"),   QStringLiteral("12h30"),     QString::fromUtf8("Hélène"),
         };
         std::mt19937 generateur(20240907);
         std::uniform_int_distribution<int> longueur(5, 60);

@@ -33,8 +33,8 @@ void BM_SansTrace(benchmark::State &state)
 void BM_TraceInactive(benchmark::State &state)
 {
     QTemporaryDir dossier;
-    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")), false, false,
-                            QString(), false, false, false, QString(), 0, nullptr, true, true, true);
+    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")), false, false, QString(),
+                            false, false, false, QString(), 0, nullptr, true, true, true);
     zk::VARIABLE_LOGUER = false;
     for (auto _ : state)
         routineTracee();
@@ -45,8 +45,8 @@ void BM_TraceInactive(benchmark::State &state)
 void BM_TraceActive(benchmark::State &state)
 {
     QTemporaryDir dossier;
-    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")), true, false,
-                            QString(), false, false, false, QString(), 1000, nullptr, true, true, true);
+    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")), true, false, QString(),
+                            false, false, false, QString(), 1000, nullptr, true, true, true);
     for (auto _ : state)
         routineTracee();
     zk::libereLibrairie();

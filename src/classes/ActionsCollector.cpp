@@ -2,13 +2,13 @@
 
 #include "src/classes/AbsenceAssistant.h"
 #include "src/classes/OngletsAssistant.h"
-#include "src/classes/parametres/ParametresApplicationAssistant.h"
 #include "src/classes/ServicesFenetrePrincipale.h"
 #include "src/classes/TTypeHeaderFooterExportationPlanningAssistant.h"
+#include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/modele/ActionAssistant.h"
 #include "src/classes/modele/GranulariteAssistant.h"
-#include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/modele/RoutinesTexte.h"
+#include "src/classes/parametres/ParametresApplicationAssistant.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
 #include "src/classes/readWrite/GroupeAED.h"
@@ -80,8 +80,7 @@ QString descriptionPlanning(const TPlanningHebdomadaire &aPlanning)
 }
 
 // "%s (%s) - \"%s\"" of the header and footer recorders.
-QString remarqueHeaderFooter(bool aHeader, bool aPersonnalise, TPositionHeaderFooter aPosition,
-                             const QString &aContenu)
+QString remarqueHeaderFooter(bool aHeader, bool aPersonnalise, TPositionHeaderFooter aPosition, const QString &aContenu)
 {
     QString quoi = aHeader ? QStringLiteral("En-tête") : QStringLiteral("Pied de page");
     if (aPersonnalise)
@@ -141,17 +140,17 @@ struct TRaccourci
 
 // In the order they are compared; letters stand for their capital and small forms.
 constexpr std::array<TRaccourci, 34> RACCOURCIS = {{
-    {"A", TCtrl::indifferent, -121}, {"B", TCtrl::indifferent, -122}, {"C", TCtrl::indifferent, -123},
-    {"D", TCtrl::indifferent, -124}, {"E", TCtrl::indifferent, -125}, {"F", TCtrl::indifferent, -126},
-    {"G", TCtrl::indifferent, -127}, {"H", TCtrl::sans, -128},        {"I", TCtrl::indifferent, -129},
-    {"J", TCtrl::indifferent, -130}, {"K", TCtrl::indifferent, -131}, {"L", TCtrl::sans, -132},
-    {"M", TCtrl::indifferent, -133}, {"N", TCtrl::indifferent, -134}, {"O", TCtrl::indifferent, -135},
-    {"P", TCtrl::indifferent, -136}, {"Q", TCtrl::indifferent, -137}, {"R", TCtrl::indifferent, -138},
-    {"S", TCtrl::indifferent, -139}, {"T", TCtrl::indifferent, -140}, {"V", TCtrl::indifferent, -141},
-    {"X", TCtrl::indifferent, -142}, {"Y", TCtrl::indifferent, -143}, {"Z", TCtrl::sans, -144},
+    {"A", TCtrl::indifferent, -121}, {"B", TCtrl::indifferent, -122},  {"C", TCtrl::indifferent, -123},
+    {"D", TCtrl::indifferent, -124}, {"E", TCtrl::indifferent, -125},  {"F", TCtrl::indifferent, -126},
+    {"G", TCtrl::indifferent, -127}, {"H", TCtrl::sans, -128},         {"I", TCtrl::indifferent, -129},
+    {"J", TCtrl::indifferent, -130}, {"K", TCtrl::indifferent, -131},  {"L", TCtrl::sans, -132},
+    {"M", TCtrl::indifferent, -133}, {"N", TCtrl::indifferent, -134},  {"O", TCtrl::indifferent, -135},
+    {"P", TCtrl::indifferent, -136}, {"Q", TCtrl::indifferent, -137},  {"R", TCtrl::indifferent, -138},
+    {"S", TCtrl::indifferent, -139}, {"T", TCtrl::indifferent, -140},  {"V", TCtrl::indifferent, -141},
+    {"X", TCtrl::indifferent, -142}, {"Y", TCtrl::indifferent, -143},  {"Z", TCtrl::sans, -144},
     {"<", TCtrl::indifferent, -147}, {"/:", TCtrl::indifferent, -145}, {"-", TCtrl::sans, -149},
-    {"+", TCtrl::sans, -148},        {" ", TCtrl::indifferent, -146}, {"H", TCtrl::avec, -150},
-    {"L", TCtrl::avec, -151},        {"Z", TCtrl::avec, -152},        {"+", TCtrl::avec, -153},
+    {"+", TCtrl::sans, -148},        {" ", TCtrl::indifferent, -146},  {"H", TCtrl::avec, -150},
+    {"L", TCtrl::avec, -151},        {"Z", TCtrl::avec, -152},         {"+", TCtrl::avec, -153},
     {"-", TCtrl::avec, -154},
 }};
 
@@ -174,8 +173,7 @@ QSet<QChar> touches(const char *aTouches)
 
 TActionsCollector::TActionsCollector() = default;
 
-TActionsCollector::TActionsCollector(const TUtilisateur *aUtilisateurCourant)
-    : FUtilisateurCourant(aUtilisateurCourant)
+TActionsCollector::TActionsCollector(const TUtilisateur *aUtilisateurCourant) : FUtilisateurCourant(aUtilisateurCourant)
 {
 }
 
@@ -300,8 +298,10 @@ bool TActionsCollector::actionCategorieDonneesPresente(bool aAussiActionGUI) con
     for (const TActionUtilisateur *action : elements()) {
         zk::Assert(action != nullptr, QStringLiteral("L'objet o (%1) n'est pas assigné").arg(indice));
         if (!action->perimee()) {
-            const TCategoriesActions categorie = TActionAssistant::renvoieCategorieAction(action->action().numeroUnique());
-            if (categorie == TCategoriesActions::tcaDonnees || (aAussiActionGUI && categorie == TCategoriesActions::tcaGUI))
+            const TCategoriesActions categorie =
+                TActionAssistant::renvoieCategorieAction(action->action().numeroUnique());
+            if (categorie == TCategoriesActions::tcaDonnees ||
+                (aAussiActionGUI && categorie == TCategoriesActions::tcaGUI))
                 return true;
         }
         ++indice;
@@ -325,8 +325,8 @@ std::vector<const TActionUtilisateur *> TActionsCollector::renvoieActions(const 
     const QString filtre = aDescriptionOuRemarque.trimmed().toUpper();
     const auto voulue = [aCategorie](TCategoriesActions aCategorieAction) {
         if (aCategorie == TCategoriesActions::tcaToutes)
-            return aCategorieAction == TCategoriesActions::tcaNeutre || aCategorieAction == TCategoriesActions::tcaGUI ||
-                   aCategorieAction == TCategoriesActions::tcaDonnees;
+            return aCategorieAction == TCategoriesActions::tcaNeutre ||
+                   aCategorieAction == TCategoriesActions::tcaGUI || aCategorieAction == TCategoriesActions::tcaDonnees;
         return aCategorieAction == aCategorie;
     };
     std::vector<const TActionUtilisateur *> liste;
@@ -366,54 +366,108 @@ void TActionsCollector::sauverFichierBinaire(const QString &aChemin, int aDecala
 // ---------------------------------------------------------------------------------
 // Opening a screen
 
-void TActionsCollector::actionOuvrirEcran01FenetrePrincipale() { collectePublique(-72); }
-void TActionsCollector::actionOuvrirEcran04RestaurerFichierDonnees() { collectePublique(-75); }
-void TActionsCollector::actionOuvrirEcran05ChoisirAnneeScolaire() { collectePublique(-76); }
-void TActionsCollector::actionOuvrirEcran06PlagesHorairesQuotidiennes() { collectePublique(-77); }
-void TActionsCollector::actionOuvrirEcran07ParametresMetier() { collectePublique(-78); }
-void TActionsCollector::actionOuvrirEcran08CreerCalendrierScolaire() { collectePublique(-79); }
-void TActionsCollector::actionOuvrirEcran09CreerPostesVieScolaire() { collectePublique(-80); }
-void TActionsCollector::actionOuvrirEcran10CreerEquipe() { collectePublique(-81); }
-void TActionsCollector::actionOuvrirEcran11CreerPoste() { collectePublique(-82); }
+void TActionsCollector::actionOuvrirEcran01FenetrePrincipale()
+{
+    collectePublique(-72);
+}
+void TActionsCollector::actionOuvrirEcran04RestaurerFichierDonnees()
+{
+    collectePublique(-75);
+}
+void TActionsCollector::actionOuvrirEcran05ChoisirAnneeScolaire()
+{
+    collectePublique(-76);
+}
+void TActionsCollector::actionOuvrirEcran06PlagesHorairesQuotidiennes()
+{
+    collectePublique(-77);
+}
+void TActionsCollector::actionOuvrirEcran07ParametresMetier()
+{
+    collectePublique(-78);
+}
+void TActionsCollector::actionOuvrirEcran08CreerCalendrierScolaire()
+{
+    collectePublique(-79);
+}
+void TActionsCollector::actionOuvrirEcran09CreerPostesVieScolaire()
+{
+    collectePublique(-80);
+}
+void TActionsCollector::actionOuvrirEcran10CreerEquipe()
+{
+    collectePublique(-81);
+}
+void TActionsCollector::actionOuvrirEcran11CreerPoste()
+{
+    collectePublique(-82);
+}
 
 void TActionsCollector::actionOuvrirEcran11ModifierPoste(const TPosteVieScolaire &aPoste)
 {
     collectePublique(-83, renvoieDescriptionPoste(&aPoste));
 }
 
-void TActionsCollector::actionOuvrirEcran12CreerSurveillant() { collectePublique(-84); }
+void TActionsCollector::actionOuvrirEcran12CreerSurveillant()
+{
+    collectePublique(-84);
+}
 
 void TActionsCollector::actionOuvrirEcran12ModifierSurveillant(const TSurveillant &aAED)
 {
     collectePublique(-85, renvoieDescriptionAED(aAED, {}));
 }
 
-void TActionsCollector::actionPriveeOuvrirEcran13HistoriqueActions() { collectePrivee(-86); }
+void TActionsCollector::actionPriveeOuvrirEcran13HistoriqueActions()
+{
+    collectePrivee(-86);
+}
 
 void TActionsCollector::actionOuvrirEcran15DetailActiviteSurveillant(const TSurveillant &aAED)
 {
     collectePublique(-88, renvoieDescriptionAED(aAED, {}));
 }
 
-void TActionsCollector::actionOuvrirEcran16ExportationPlanningHebdomadaire() { collectePublique(-89); }
-void TActionsCollector::actionOuvrirEcran17CreerPlusieursAED() { collectePublique(-90); }
-void TActionsCollector::actionOuvrirEcran18VoirOrganisationHebdomadaireActuelle() { collectePublique(-91); }
-void TActionsCollector::actionOuvrirEcran19AjouterPlanningHebdomadaire() { collectePublique(-92); }
+void TActionsCollector::actionOuvrirEcran16ExportationPlanningHebdomadaire()
+{
+    collectePublique(-89);
+}
+void TActionsCollector::actionOuvrirEcran17CreerPlusieursAED()
+{
+    collectePublique(-90);
+}
+void TActionsCollector::actionOuvrirEcran18VoirOrganisationHebdomadaireActuelle()
+{
+    collectePublique(-91);
+}
+void TActionsCollector::actionOuvrirEcran19AjouterPlanningHebdomadaire()
+{
+    collectePublique(-92);
+}
 
 void TActionsCollector::actionOuvrirEcran20ModifierPlanningHebdomadaire(const QString &aIntitulePlanning)
 {
     collectePublique(-93, aIntitulePlanning);
 }
 
-void TActionsCollector::actionOuvrirEcran21RecupererFichierDonnees() { collectePublique(-94); }
+void TActionsCollector::actionOuvrirEcran21RecupererFichierDonnees()
+{
+    collectePublique(-94);
+}
 
 void TActionsCollector::actionOuvrirEcran22PlanningHebdomadaireDetache(const TPlanningHebdomadaire &aPlanning)
 {
     collectePublique(-95, descriptionPlanning(aPlanning));
 }
 
-void TActionsCollector::actionOuvrirEcran23AjouterBarrettesPlanningHebdomadaire() { collectePublique(-96); }
-void TActionsCollector::actionOuvrirEcran24ConfigurationApplication() { collectePublique(-97); }
+void TActionsCollector::actionOuvrirEcran23AjouterBarrettesPlanningHebdomadaire()
+{
+    collectePublique(-96);
+}
+void TActionsCollector::actionOuvrirEcran24ConfigurationApplication()
+{
+    collectePublique(-97);
+}
 
 void TActionsCollector::actionOuvrirEcran27AjouterModifierOuvertureEvenementExceptionnel(bool aOuverture)
 {
@@ -421,17 +475,50 @@ void TActionsCollector::actionOuvrirEcran27AjouterModifierOuvertureEvenementExce
                                       : QStringLiteral("Evénement exceptionnel"));
 }
 
-void TActionsCollector::actionOuvrirEcran30ConseilsDemarrage() { collectePublique(-103); }
-void TActionsCollector::actionOuvrirEcran31RaccourcisClavier(const QString &aEcran) { collectePublique(-104, aEcran); }
-void TActionsCollector::actionPriveeOuvrirEcran35InformationsDeveloppement() { collectePrivee(-108); }
-void TActionsCollector::actionOuvrirEcran36AProposDe() { collectePublique(-109); }
-void TActionsCollector::actionOuvrirEcran38SimulateurHoraireHebdomadaireTheorique() { collectePublique(-111); }
-void TActionsCollector::actionOuvrirEcran39VoirCalendrierAnnuel() { collectePublique(-112); }
-void TActionsCollector::actionOuvrirEcran40CalculateurReserveHoraire() { collectePublique(-113); }
-void TActionsCollector::actionOuvrirEcran43InformationsTechniques() { collectePublique(-116); }
-void TActionsCollector::actionOuvrirEcran45CreerFichesDePoste() { collectePublique(-118); }
-void TActionsCollector::actionOuvrirEcran46CreerBilanInternat() { collectePublique(-119); }
-void TActionsCollector::actionOuvrirEcran47CreerRapportActivite() { collectePublique(-120); }
+void TActionsCollector::actionOuvrirEcran30ConseilsDemarrage()
+{
+    collectePublique(-103);
+}
+void TActionsCollector::actionOuvrirEcran31RaccourcisClavier(const QString &aEcran)
+{
+    collectePublique(-104, aEcran);
+}
+void TActionsCollector::actionPriveeOuvrirEcran35InformationsDeveloppement()
+{
+    collectePrivee(-108);
+}
+void TActionsCollector::actionOuvrirEcran36AProposDe()
+{
+    collectePublique(-109);
+}
+void TActionsCollector::actionOuvrirEcran38SimulateurHoraireHebdomadaireTheorique()
+{
+    collectePublique(-111);
+}
+void TActionsCollector::actionOuvrirEcran39VoirCalendrierAnnuel()
+{
+    collectePublique(-112);
+}
+void TActionsCollector::actionOuvrirEcran40CalculateurReserveHoraire()
+{
+    collectePublique(-113);
+}
+void TActionsCollector::actionOuvrirEcran43InformationsTechniques()
+{
+    collectePublique(-116);
+}
+void TActionsCollector::actionOuvrirEcran45CreerFichesDePoste()
+{
+    collectePublique(-118);
+}
+void TActionsCollector::actionOuvrirEcran46CreerBilanInternat()
+{
+    collectePublique(-119);
+}
+void TActionsCollector::actionOuvrirEcran47CreerRapportActivite()
+{
+    collectePublique(-120);
+}
 
 // ---------------------------------------------------------------------------------
 // Program, files and web pages
@@ -455,19 +542,58 @@ void TActionsCollector::actionMettreAJourVersNouvelleVersion(int aVersionMajeure
     collectePublique(-3, version);
 }
 
-void TActionsCollector::actionCreationFichierDeDonnees() { collectePublique(-9); }
-void TActionsCollector::actionChargementDonnees(const QString &aNomFichier) { collectePublique(-10, aNomFichier); }
-void TActionsCollector::actionSauvegardeDonnees(const QString &aNomFichier) { collectePublique(-11, aNomFichier); }
-void TActionsCollector::actionSauvegardeAutomatique() { collectePublique(-12); }
-void TActionsCollector::actionRestaurerFichierDonnees(const QString &aNomFichier) { collectePublique(-13, aNomFichier); }
-void TActionsCollector::actionCopierFichierDonnees(const QString &aDestination) { collectePublique(-14, aDestination); }
-void TActionsCollector::actionRecupererFichierDonnees(const QString &aSource) { collectePublique(-15, aSource); }
-void TActionsCollector::actionVoirVideoPresentation(const QString &aURL) { collectePublique(-20, aURL); }
-void TActionsCollector::actionVoirAideEnLigne(const QString &aURL) { collectePublique(-21, aURL); }
-void TActionsCollector::actionVoirPageAideVersionBeta(const QString &aURL) { collectePublique(-22, aURL); }
-void TActionsCollector::actionVoirPageAideVersionPortable(const QString &aURL) { collectePublique(-23, aURL); }
-void TActionsCollector::actionVoirTutorielsVideos(const QString &aURL) { collectePublique(-24, aURL); }
-void TActionsCollector::actionVoirConditionsGeneralesUtilisation(const QString &aURL) { collectePublique(-25, aURL); }
+void TActionsCollector::actionCreationFichierDeDonnees()
+{
+    collectePublique(-9);
+}
+void TActionsCollector::actionChargementDonnees(const QString &aNomFichier)
+{
+    collectePublique(-10, aNomFichier);
+}
+void TActionsCollector::actionSauvegardeDonnees(const QString &aNomFichier)
+{
+    collectePublique(-11, aNomFichier);
+}
+void TActionsCollector::actionSauvegardeAutomatique()
+{
+    collectePublique(-12);
+}
+void TActionsCollector::actionRestaurerFichierDonnees(const QString &aNomFichier)
+{
+    collectePublique(-13, aNomFichier);
+}
+void TActionsCollector::actionCopierFichierDonnees(const QString &aDestination)
+{
+    collectePublique(-14, aDestination);
+}
+void TActionsCollector::actionRecupererFichierDonnees(const QString &aSource)
+{
+    collectePublique(-15, aSource);
+}
+void TActionsCollector::actionVoirVideoPresentation(const QString &aURL)
+{
+    collectePublique(-20, aURL);
+}
+void TActionsCollector::actionVoirAideEnLigne(const QString &aURL)
+{
+    collectePublique(-21, aURL);
+}
+void TActionsCollector::actionVoirPageAideVersionBeta(const QString &aURL)
+{
+    collectePublique(-22, aURL);
+}
+void TActionsCollector::actionVoirPageAideVersionPortable(const QString &aURL)
+{
+    collectePublique(-23, aURL);
+}
+void TActionsCollector::actionVoirTutorielsVideos(const QString &aURL)
+{
+    collectePublique(-24, aURL);
+}
+void TActionsCollector::actionVoirConditionsGeneralesUtilisation(const QString &aURL)
+{
+    collectePublique(-25, aURL);
+}
 
 void TActionsCollector::actionProtegeeRequeteNouvelleVersionDisponible(const QString &aURL)
 {
@@ -477,12 +603,30 @@ void TActionsCollector::actionProtegeeRequeteNouvelleVersionDisponible(const QSt
 // ---------------------------------------------------------------------------------
 // Wizards, years, users, groups, posts, AED, plannings and board
 
-void TActionsCollector::actionEtape1AssistantValidee() { collectePublique(-44); }
-void TActionsCollector::actionEtape2AssistantValidee() { collectePublique(-45); }
-void TActionsCollector::actionEtape3AssistantValidee() { collectePublique(-46); }
-void TActionsCollector::actionEtape4AssistantValidee() { collectePublique(-47); }
-void TActionsCollector::actionEtape5AssistantValidee() { collectePublique(-48); }
-void TActionsCollector::actionEtape6AssistantValidee() { collectePublique(-49); }
+void TActionsCollector::actionEtape1AssistantValidee()
+{
+    collectePublique(-44);
+}
+void TActionsCollector::actionEtape2AssistantValidee()
+{
+    collectePublique(-45);
+}
+void TActionsCollector::actionEtape3AssistantValidee()
+{
+    collectePublique(-46);
+}
+void TActionsCollector::actionEtape4AssistantValidee()
+{
+    collectePublique(-47);
+}
+void TActionsCollector::actionEtape5AssistantValidee()
+{
+    collectePublique(-48);
+}
+void TActionsCollector::actionEtape6AssistantValidee()
+{
+    collectePublique(-49);
+}
 
 void TActionsCollector::actionAssistantValide(bool aAssistantDemarrage)
 {
@@ -491,15 +635,42 @@ void TActionsCollector::actionAssistantValide(bool aAssistantDemarrage)
                                               : QStringLiteral("Assitant \"Nouvelle année scolaire\""));
 }
 
-void TActionsCollector::actionMasquerMessageInformationsApresAssistant() { collectePublique(-51); }
-void TActionsCollector::actionAssistantDemarrageReinitialise() { collectePublique(-52); }
-void TActionsCollector::actionEtape1NouvelleAnneeScolaireValidee() { collectePublique(-215); }
-void TActionsCollector::actionEtape2NouvelleAnneeScolaireValidee() { collectePublique(-216); }
-void TActionsCollector::actionEtape3NouvelleAnneeScolaireValidee() { collectePublique(-217); }
-void TActionsCollector::actionEtape4NouvelleAnneeScolaireValidee() { collectePublique(-218); }
-void TActionsCollector::actionEtape5NouvelleAnneeScolaireValidee() { collectePublique(-219); }
-void TActionsCollector::actionEtape6NouvelleAnneeScolaireValidee() { collectePublique(-220); }
-void TActionsCollector::actionAssistantNouvelleAnneeScolaireAbandonne() { collectePublique(-221); }
+void TActionsCollector::actionMasquerMessageInformationsApresAssistant()
+{
+    collectePublique(-51);
+}
+void TActionsCollector::actionAssistantDemarrageReinitialise()
+{
+    collectePublique(-52);
+}
+void TActionsCollector::actionEtape1NouvelleAnneeScolaireValidee()
+{
+    collectePublique(-215);
+}
+void TActionsCollector::actionEtape2NouvelleAnneeScolaireValidee()
+{
+    collectePublique(-216);
+}
+void TActionsCollector::actionEtape3NouvelleAnneeScolaireValidee()
+{
+    collectePublique(-217);
+}
+void TActionsCollector::actionEtape4NouvelleAnneeScolaireValidee()
+{
+    collectePublique(-218);
+}
+void TActionsCollector::actionEtape5NouvelleAnneeScolaireValidee()
+{
+    collectePublique(-219);
+}
+void TActionsCollector::actionEtape6NouvelleAnneeScolaireValidee()
+{
+    collectePublique(-220);
+}
+void TActionsCollector::actionAssistantNouvelleAnneeScolaireAbandonne()
+{
+    collectePublique(-221);
+}
 
 void TActionsCollector::actionAjouterAnneeScolaire(const QString &aAnneeScolaire)
 {
@@ -565,21 +736,48 @@ void TActionsCollector::actionModifierPoste(const TPosteVieScolaire &aPoste)
     collectePublique(-182, renvoieDescriptionPoste(&aPoste));
 }
 
-void TActionsCollector::actionSupprimerPoste(const QString &aDescription) { collectePublique(-183, aDescription); }
+void TActionsCollector::actionSupprimerPoste(const QString &aDescription)
+{
+    collectePublique(-183, aDescription);
+}
 
 void TActionsCollector::actionAjouterPostes(int aNombrePostes)
 {
     collectePublique(-184, QStringLiteral("%1 postes").arg(aNombrePostes));
 }
 
-void TActionsCollector::actionSupprimerListePostes() { collectePublique(-185); }
-void TActionsCollector::actionColorerAutomatiquementPostes() { collectePublique(-186); }
-void TActionsCollector::actionUndoColorerAutomatiquementPostes() { collectePublique(-187); }
-void TActionsCollector::actionSauverPostesDansFichier(const QString &aNomFichier) { collectePublique(-188, aNomFichier); }
-void TActionsCollector::actionCopierListeDansPressePapiers() { collectePublique(-189); }
-void TActionsCollector::actionChargerListePostesDepuisFichier() { collectePublique(-190); }
-void TActionsCollector::actionCollerListePostesDepuisListePostesHabituels() { collectePublique(-191); }
-void TActionsCollector::actionCollerListePostesDepuisPressePapiers() { collectePublique(-192); }
+void TActionsCollector::actionSupprimerListePostes()
+{
+    collectePublique(-185);
+}
+void TActionsCollector::actionColorerAutomatiquementPostes()
+{
+    collectePublique(-186);
+}
+void TActionsCollector::actionUndoColorerAutomatiquementPostes()
+{
+    collectePublique(-187);
+}
+void TActionsCollector::actionSauverPostesDansFichier(const QString &aNomFichier)
+{
+    collectePublique(-188, aNomFichier);
+}
+void TActionsCollector::actionCopierListeDansPressePapiers()
+{
+    collectePublique(-189);
+}
+void TActionsCollector::actionChargerListePostesDepuisFichier()
+{
+    collectePublique(-190);
+}
+void TActionsCollector::actionCollerListePostesDepuisListePostesHabituels()
+{
+    collectePublique(-191);
+}
+void TActionsCollector::actionCollerListePostesDepuisPressePapiers()
+{
+    collectePublique(-192);
+}
 
 void TActionsCollector::actionAjouterAED(const TSurveillant &aAED)
 {
@@ -607,7 +805,10 @@ void TActionsCollector::actionDupliquerAED(const TSurveillant &aAED)
     collectePublique(-195, renvoieDescriptionAED(aAED, {}));
 }
 
-void TActionsCollector::actionSupprimerAED(const QString &aDescription) { collectePublique(-196, aDescription); }
+void TActionsCollector::actionSupprimerAED(const QString &aDescription)
+{
+    collectePublique(-196, aDescription);
+}
 
 void TActionsCollector::actionDesactiverAED(const TSurveillant &aAED)
 {
@@ -629,10 +830,22 @@ void TActionsCollector::actionModifierCouleurPersonnaliseeAED(const TSurveillant
     collectePublique(-200, renvoieDescriptionAED(aAED, {}));
 }
 
-void TActionsCollector::actionSupprimerListeAED() { collectePublique(-201); }
-void TActionsCollector::actionColorerAutomatiquementAED() { collectePublique(-202); }
-void TActionsCollector::actionUndoColorerAutomatiquementAED() { collectePublique(-203); }
-void TActionsCollector::actionSauverAEDDansFichier(const QString &aNomFichier) { collectePublique(-204, aNomFichier); }
+void TActionsCollector::actionSupprimerListeAED()
+{
+    collectePublique(-201);
+}
+void TActionsCollector::actionColorerAutomatiquementAED()
+{
+    collectePublique(-202);
+}
+void TActionsCollector::actionUndoColorerAutomatiquementAED()
+{
+    collectePublique(-203);
+}
+void TActionsCollector::actionSauverAEDDansFichier(const QString &aNomFichier)
+{
+    collectePublique(-204, aNomFichier);
+}
 
 void TActionsCollector::actionAjouterPlanningHebdomadaire(const TPlanningHebdomadaire &aPlanning)
 {
@@ -661,8 +874,8 @@ void TActionsCollector::actionSupprimerPlanningHebdomadaire(const QString &aDesc
 void TActionsCollector::actionModifierNomPlanningHebdomadaire(const TPlanningHebdomadaire &aPlanning,
                                                               const QString &aAncienIntitule)
 {
-    collectePublique(-60,
-                     QStringLiteral("%1 - Ancien intitulé \"%2\"").arg(descriptionPlanning(aPlanning), aAncienIntitule));
+    collectePublique(
+        -60, QStringLiteral("%1 - Ancien intitulé \"%2\"").arg(descriptionPlanning(aPlanning), aAncienIntitule));
 }
 
 void TActionsCollector::actionModifierCommentairePlanningHebdomadaire(const TPlanningHebdomadaire &aPlanning,
@@ -674,9 +887,9 @@ void TActionsCollector::actionModifierCommentairePlanningHebdomadaire(const TPla
 
 void TActionsCollector::actionVerrouillerDeverrouillerPlanningHebdomadaire(const TPlanningHebdomadaire &aPlanning)
 {
-    collectePublique(-62, QStringLiteral("%1 - %2")
-                              .arg(descriptionPlanning(aPlanning), aPlanning.verrouille() ? QStringLiteral("Verrouillé")
-                                                                                          : QStringLiteral("Déverrouillé")));
+    collectePublique(-62, QStringLiteral("%1 - %2").arg(descriptionPlanning(aPlanning),
+                                                        aPlanning.verrouille() ? QStringLiteral("Verrouillé")
+                                                                               : QStringLiteral("Déverrouillé")));
 }
 
 void TActionsCollector::actionChoisirPlanningHebdomadaire(const TPlanningHebdomadaire &aPlanning)
@@ -694,7 +907,10 @@ void TActionsCollector::actionSauverOrganisationHebdomadaireDansFichier(const QS
     collectePublique(-175, aNomFichier);
 }
 
-void TActionsCollector::actionModifierOrganisationHebdomadaire() { collectePublique(-177); }
+void TActionsCollector::actionModifierOrganisationHebdomadaire()
+{
+    collectePublique(-177);
+}
 
 void TActionsCollector::actionAjouterEvenementExceptionnel(const TBarretteExceptionnelle &aEvenementExceptionnel)
 {
@@ -706,7 +922,10 @@ void TActionsCollector::actionModifierEvenementExceptionnel(const TBarretteExcep
     collectePublique(-170, aEvenementExceptionnel.descriptionComplete(true));
 }
 
-void TActionsCollector::actionSupprimerEvenementExceptionnel(const QString &aMessage) { collectePublique(-171, aMessage); }
+void TActionsCollector::actionSupprimerEvenementExceptionnel(const QString &aMessage)
+{
+    collectePublique(-171, aMessage);
+}
 
 void TActionsCollector::actionAjouterOuvertureExceptionnelle(const TBarretteExceptionnelle &aOuvertureExceptionnelle)
 {
@@ -726,11 +945,14 @@ void TActionsCollector::actionSupprimerOuvertureExceptionnelle(const QString &aM
 void TActionsCollector::actionCreerSemainier(const TPlanningHebdomadaire &aPlanning, zk::TDateTime aDateDebut,
                                              zk::TDateTime aDateFin)
 {
-    collectePublique(-205,
-                     QStringLiteral("%1 du %2 au %3").arg(descriptionPlanning(aPlanning), date(aDateDebut), date(aDateFin)));
+    collectePublique(
+        -205, QStringLiteral("%1 du %2 au %3").arg(descriptionPlanning(aPlanning), date(aDateDebut), date(aDateFin)));
 }
 
-void TActionsCollector::actionSupprimerSemainier() { collectePublique(-206); }
+void TActionsCollector::actionSupprimerSemainier()
+{
+    collectePublique(-206);
+}
 
 void TActionsCollector::actionAfficherSemaineSuivante(zk::TDateTime aDate)
 {
@@ -807,12 +1029,12 @@ void TActionsCollector::actionModifierHeaderFooterBilanInternat(bool aHeader, TP
                                                THeaderFooterBilanInternatAssistant::renvoieLibelle(aHeaderFooter)));
 }
 
-void TActionsCollector::actionModifierHeaderFooterExportationPlanning(bool aHeader, TPositionHeaderFooter aPosition,
-                                                                      TTypeHeaderFooterExportationPlanning aHeaderFooter)
+void TActionsCollector::actionModifierHeaderFooterExportationPlanning(
+    bool aHeader, TPositionHeaderFooter aPosition, TTypeHeaderFooterExportationPlanning aHeaderFooter)
 {
-    collectePublique(-71,
-                     remarqueHeaderFooter(aHeader, false, aPosition,
-                                          TTypeHeaderFooterExportationPlanningAssistant::renvoieLibelle(aHeaderFooter)));
+    collectePublique(
+        -71, remarqueHeaderFooter(aHeader, false, aPosition,
+                                  TTypeHeaderFooterExportationPlanningAssistant::renvoieLibelle(aHeaderFooter)));
 }
 
 void TActionsCollector::actionModifierHeaderFooterRapportActivite(bool aHeader, TPositionHeaderFooter aPosition,
@@ -855,7 +1077,8 @@ void TActionsCollector::actionPriveeModificationParametres(TSetParametresApplica
     for (int i = TEnumInfo<TCategoriesParametresApplication>::nombre - 1; i >= 0; --i) {
         const auto categorie = static_cast<TCategoriesParametresApplication>(i);
         if (aSetParametresApplication.contient(categorie))
-            remarque += QStringLiteral("[%1] ").arg(TParametresApplicationAssistant::renvoieDescriptionCategorie(categorie));
+            remarque +=
+                QStringLiteral("[%1] ").arg(TParametresApplicationAssistant::renvoieDescriptionCategorie(categorie));
     }
     collectePrivee(-8, remarque.trimmed());
 }
@@ -867,8 +1090,14 @@ void TActionsCollector::actionPriveeChangementOnglet(int aAncienIndex, int aNouv
                                  TOngletsAssistant::renvoieDescription(aNouveauIndex), nombre(aNouveauIndex + 1LL)));
 }
 
-void TActionsCollector::actionMinimiserPanneauResumeServices() { collectePrivee(-37); }
-void TActionsCollector::actionMaximiserPanneauResumeServices() { collectePrivee(-38); }
+void TActionsCollector::actionMinimiserPanneauResumeServices()
+{
+    collectePrivee(-37);
+}
+void TActionsCollector::actionMaximiserPanneauResumeServices()
+{
+    collectePrivee(-38);
+}
 
 void TActionsCollector::actionRetaillerPanneauResumeServices(bool aPlanning, int aLargeur)
 {
@@ -940,20 +1169,62 @@ void TActionsCollector::modeAffichageInformationBarrettes(const QString &aDescri
     collectActionPrivee(TActionDisponible::taModeAffichageInformationBarrettes, aDescription);
 }
 
-void TActionsCollector::actionZoomParDefaut() { collectePrivee(-159); }
-void TActionsCollector::actionZoomPlus() { collectePrivee(-160); }
-void TActionsCollector::actionZoomMoins() { collectePrivee(-161); }
-void TActionsCollector::actionZoomOccuperTouteLaLargeur() { collectePrivee(-162); }
-void TActionsCollector::actionZoomOccuperTouteLaHauteur() { collectePrivee(-163); }
-void TActionsCollector::actionZoomAgrandirLargeurColonnes() { collectePrivee(-164); }
-void TActionsCollector::actionZoomDiminuerLargeurColonnes() { collectePrivee(-165); }
-void TActionsCollector::actionZoomAgrandirHauteurLignes() { collectePrivee(-166); }
-void TActionsCollector::actionZoomDiminuerHauteurLignes() { collectePrivee(-167); }
-void TActionsCollector::actionZoomVerrouillerDeverrouiller() { collectePrivee(-168); }
-void TActionsCollector::actionToucheShiftFlecheGauche() { collectePrivee(-155); }
-void TActionsCollector::actionToucheShiftFlecheDroite() { collectePrivee(-156); }
-void TActionsCollector::actionToucheShiftFlecheHaut() { collectePrivee(-157); }
-void TActionsCollector::actionToucheShiftFlecheBas() { collectePrivee(-158); }
+void TActionsCollector::actionZoomParDefaut()
+{
+    collectePrivee(-159);
+}
+void TActionsCollector::actionZoomPlus()
+{
+    collectePrivee(-160);
+}
+void TActionsCollector::actionZoomMoins()
+{
+    collectePrivee(-161);
+}
+void TActionsCollector::actionZoomOccuperTouteLaLargeur()
+{
+    collectePrivee(-162);
+}
+void TActionsCollector::actionZoomOccuperTouteLaHauteur()
+{
+    collectePrivee(-163);
+}
+void TActionsCollector::actionZoomAgrandirLargeurColonnes()
+{
+    collectePrivee(-164);
+}
+void TActionsCollector::actionZoomDiminuerLargeurColonnes()
+{
+    collectePrivee(-165);
+}
+void TActionsCollector::actionZoomAgrandirHauteurLignes()
+{
+    collectePrivee(-166);
+}
+void TActionsCollector::actionZoomDiminuerHauteurLignes()
+{
+    collectePrivee(-167);
+}
+void TActionsCollector::actionZoomVerrouillerDeverrouiller()
+{
+    collectePrivee(-168);
+}
+void TActionsCollector::actionToucheShiftFlecheGauche()
+{
+    collectePrivee(-155);
+}
+void TActionsCollector::actionToucheShiftFlecheDroite()
+{
+    collectePrivee(-156);
+}
+void TActionsCollector::actionToucheShiftFlecheHaut()
+{
+    collectePrivee(-157);
+}
+void TActionsCollector::actionToucheShiftFlecheBas()
+{
+    collectePrivee(-158);
+}
 
 void TActionsCollector::actionToucheRaccourci(const QSet<QChar> &aRaccourci, bool aCtrl)
 {
@@ -1011,13 +1282,13 @@ void TActionsCollector::agrandirReduireBarrette(bool aSemainier, const TBarrette
 {
     const QString description = renvoieDescriptionBarretteAEDPoste(aBarrette, aAED, aPoste);
     const QString sens = aAgrandir ? QStringLiteral("Agrandie") : QStringLiteral("Réduite");
-    const QString remarque = aDebut ? QStringLiteral("%1 - %2 au début de %3 minute(s)")
-                                          .arg(description, sens, nombre(aNombreMinutes))
-                                    : QStringLiteral("%1 - %2 à la fin de %3 minute(s)")
-                                          .arg(description, sens, nombre(aNombreMinutes));
+    const QString remarque =
+        aDebut ? QStringLiteral("%1 - %2 au début de %3 minute(s)").arg(description, sens, nombre(aNombreMinutes))
+               : QStringLiteral("%1 - %2 à la fin de %3 minute(s)").arg(description, sens, nombre(aNombreMinutes));
     TActionDisponible code;
     if (aSemainier)
-        code = aAgrandir ? TActionDisponible::taAgrandirBarretteSemainier : TActionDisponible::taReduireBarretteSemainier;
+        code =
+            aAgrandir ? TActionDisponible::taAgrandirBarretteSemainier : TActionDisponible::taReduireBarretteSemainier;
     else
         code = aAgrandir ? TActionDisponible::taAgrandirBarrettePlanningHebdomadaire
                          : TActionDisponible::taReduireBarrettePlanningHebdomadaire;
@@ -1108,8 +1379,7 @@ void TActionsCollector::transformerBarretteSemainierEnAbsence(qint64 aIdBarrette
                                                               const TSurveillant &aAED, TMotifAbsences aMotif,
                                                               bool aBarretteJour)
 {
-    const QString aed =
-        QStringLiteral("(AED \"%1 %2\" d'id %3)").arg(aAED.nom(), aAED.prenom(), nombre(aAED.id()));
+    const QString aed = QStringLiteral("(AED \"%1 %2\" d'id %3)").arg(aAED.nom(), aAED.prenom(), nombre(aAED.id()));
     const QString motif = TAbsenceAssistant::renvoieDescription(aMotif);
     const QString remarque =
         aBarretteJour
@@ -1174,8 +1444,8 @@ void TActionsCollector::dupliquerBarrettePlanningHebdomadaire(qint64 aIdBarrette
     collecteBarrette(aAvant ? TActionDisponible::taDupliquerAvantBarrettePlanningHebdomadaire
                             : TActionDisponible::taDupliquerApresBarrettePlanningHebdomadaire,
                      QStringLiteral("nouvelle barrette (id %1) %2 barrette (id %3) (planning id %4 pour l'AED (id %5))")
-                         .arg(nombre(aIdNouvelleBarrette), avantApres(aAvant), nombre(aIdBarrette),
-                              nombre(aIdPlanning), nombre(aAEDId)));
+                         .arg(nombre(aIdNouvelleBarrette), avantApres(aAvant), nombre(aIdBarrette), nombre(aIdPlanning),
+                              nombre(aAEDId)));
 }
 
 void TActionsCollector::dupliquerBarretteAvantEtApresPlanningHebdomadaire(qint64 aIdBarrette, qint64 aIdBarretteAvant,
@@ -1189,8 +1459,7 @@ void TActionsCollector::dupliquerBarretteAvantEtApresPlanningHebdomadaire(qint64
                  nombre(aAEDId)));
 }
 
-void TActionsCollector::copierBarretteVersJour(qint64 aIdBarrette, qint64 aIdPlanning, qint64 aAEDId,
-                                               zk::TJours aJour)
+void TActionsCollector::copierBarretteVersJour(qint64 aIdBarrette, qint64 aIdPlanning, qint64 aAEDId, zk::TJours aJour)
 {
     collecteBarrette(TActionDisponible::taCopierBarretteVersJour,
                      QStringLiteral("barrette (id %1) copiée le %2 (planning id %3 pour l'AED (id %4))")
@@ -1281,9 +1550,8 @@ void TActionsCollector::permuterServicesPlanningHebdomadaire(const TSurveillant 
     collecteBarrette(TActionDisponible::taPermuterServicesPlanningHebdomadaire, deuxAED(aAED1, aAED2));
 }
 
-void TActionsCollector::permuterServicesUnJourPlanningHebdomadaire(const TSurveillant &aAED1,
-                                                                   const TSurveillant &aAED2, zk::TJours aJour,
-                                                                   qint64 aIdPlanning)
+void TActionsCollector::permuterServicesUnJourPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2,
+                                                                   zk::TJours aJour, qint64 aIdPlanning)
 {
     (void)aIdPlanning;
     collecteBarrette(TActionDisponible::taPermuterServicesPlanningHebdomadaire,
@@ -1324,8 +1592,9 @@ void TActionsCollector::copierServiceUnAEDVersJour(qint64 aIdPlanning, qint64 aI
 void TActionsCollector::copierServiceUnAEDVersAutresJours(qint64 aIdPlanning, qint64 aIdAED, zk::TJours aJourExclu)
 {
     (void)aIdPlanning;
-    collecteBarrette(TActionDisponible::taCopierServiceUnAEDVersAutresJours,
-                     QStringLiteral("AED (id %1) tous les autres jours sauf le %2").arg(nombre(aIdAED), jour(aJourExclu)));
+    collecteBarrette(
+        TActionDisponible::taCopierServiceUnAEDVersAutresJours,
+        QStringLiteral("AED (id %1) tous les autres jours sauf le %2").arg(nombre(aIdAED), jour(aJourExclu)));
 }
 
 } // namespace thrx

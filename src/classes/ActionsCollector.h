@@ -5,8 +5,8 @@
 // action bumps whether or not the entry is kept.
 #include "src/classes/ModesFonctionnement.h"
 #include "src/classes/modele/Enumerations.h"
-#include "src/classes/parametres/EnumerationsParametres.h"
 #include "src/classes/modele/InformationsBarrettePlanning.h"
+#include "src/classes/parametres/EnumerationsParametres.h"
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "zk/src/DateTime.h"
 #include "zk/src/Types.h"
@@ -178,8 +178,7 @@ public:
     void collectAction(int aNumeroUnique, const QString &aRemarque, TStatusActionUtilisateur aStatus,
                        bool aForcerCollecte);
     void collectActionPublique(int aNumeroUnique, const QString &aRemarque, bool aForcerCollecte = false);
-    void collectActionPublique(TActionDisponible aCodeAction, const QString &aRemarque,
-                               bool aForcerCollecte = false);
+    void collectActionPublique(TActionDisponible aCodeAction, const QString &aRemarque, bool aForcerCollecte = false);
     void collectActionProtegee(int aNumeroUnique, const QString &aRemarque, bool aForcerCollecte = false);
     void collectActionPrivee(TActionDisponible aCodeAction, const QString &aRemarque, bool aForcerCollecte = false);
     void collectActionPrivee(int aNumeroUnique, const QString &aRemarque, bool aForcerCollecte = false);
@@ -312,8 +311,7 @@ public:
     void actionAjouterOuvertureExceptionnelle(const TBarretteExceptionnelle &aOuvertureExceptionnelle);
     void actionModifierOuvertureExceptionnelle(const TBarretteExceptionnelle &aOuvertureExceptionnelle);
     void actionSupprimerOuvertureExceptionnelle(const QString &aMessage);
-    void actionCreerSemainier(const TPlanningHebdomadaire &aPlanning, zk::TDateTime aDateDebut,
-                              zk::TDateTime aDateFin);
+    void actionCreerSemainier(const TPlanningHebdomadaire &aPlanning, zk::TDateTime aDateDebut, zk::TDateTime aDateFin);
     void actionSupprimerSemainier();
     void actionAfficherSemaineSuivante(zk::TDateTime aDate);
     void actionAfficherSemainePrecedente(zk::TDateTime aDate);
@@ -337,8 +335,7 @@ public:
     void actionModifierHeaderFooterRapportActivite(bool aHeader, TPositionHeaderFooter aPosition,
                                                    THeaderFooterRapportActivite aHeaderFooter);
     void actionModifierHeaderFooterFichePostes(bool aHeader, TPositionHeaderFooter aPosition, const QString &aValeur);
-    void actionModifierHeaderFooterBilanInternat(bool aHeader, TPositionHeaderFooter aPosition,
-                                                 const QString &aValeur);
+    void actionModifierHeaderFooterBilanInternat(bool aHeader, TPositionHeaderFooter aPosition, const QString &aValeur);
     void actionModifierHeaderFooterExportationPlanning(bool aHeader, TPositionHeaderFooter aPosition,
                                                        const QString &aValeur);
     void actionModifierHeaderFooterRapportActivite(bool aHeader, TPositionHeaderFooter aPosition,
@@ -415,8 +412,7 @@ public:
     void dupliquerBarrettePlanningHebdomadaire(qint64 aIdBarrette, qint64 aIdNouvelleBarrette, qint64 aIdPlanning,
                                                qint64 aAEDId, bool aAvant);
     void dupliquerBarretteAvantEtApresPlanningHebdomadaire(qint64 aIdBarrette, qint64 aIdBarretteAvant,
-                                                           qint64 aIdBarretteApres, qint64 aIdPlanning,
-                                                           qint64 aAEDId);
+                                                           qint64 aIdBarretteApres, qint64 aIdPlanning, qint64 aAEDId);
     void copierBarretteVersJour(qint64 aIdBarrette, qint64 aIdPlanning, qint64 aAEDId, zk::TJours aJour);
     void copierBarretteVersAutresJours(qint64 aIdBarrette, qint64 aIdPlanning, zk::TJours aJourExclu);
     void copierPlusieursBarrettesVersJour(qint64 aIdPlanning, zk::TJours aJourDepart, zk::TJours aJourDestination);
@@ -435,7 +431,8 @@ public:
     void permuterServicesPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2, qint64 aIdPlanning);
     void permuterServicesUnJourPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2,
                                                     zk::TJours aJour, qint64 aIdPlanning);
-    void remplacerServicesPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2, qint64 aIdPlanning);
+    void remplacerServicesPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2,
+                                               qint64 aIdPlanning);
     void remplacerServicesUnJourPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2,
                                                      zk::TJours aJour, qint64 aIdPlanning);
     void collerDepuisPPBarrettePlanningHebdomadaire(const TInformationsBarrettePlanning &aInfosBarrettePlanning,

@@ -20,8 +20,8 @@ constexpr qint64 TAILLE_BLOC_COPIE = 1 << 20;
 
 const QRegularExpression &motifNomBackup()
 {
-    static const QRegularExpression motif(
-        QStringLiteral(R"(^[0-9]{4}_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}_NE_SURTOUT_PAS_EFFACER\.hrxdonnees$)"));
+    static const QRegularExpression motif(QStringLiteral(
+        R"(^[0-9]{4}_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}_NE_SURTOUT_PAS_EFFACER\.hrxdonnees$)"));
     return motif;
 }
 
@@ -67,7 +67,8 @@ QStringList listeFichiersBackup(const QString &aRepertoire)
 {
     const QDir dossier(aRepertoire);
     if (!dossier.exists() || !dossier.isReadable())
-        throw zk::Exception(QStringLiteral("Impossible de lire le contenu du répertoire de sauvegarde \"%1\"").arg(aRepertoire));
+        throw zk::Exception(
+            QStringLiteral("Impossible de lire le contenu du répertoire de sauvegarde \"%1\"").arg(aRepertoire));
     QStringList noms = dossier.entryList({QStringLiteral("*.hrxdonnees")}, QDir::Files | QDir::Hidden, QDir::NoSort);
     noms.removeIf([](const QString &nom) { return !estNomFichierBackup(nom); });
     // The names begin with the date: in code-unit order, the oldest come first.
@@ -76,7 +77,7 @@ QStringList listeFichiersBackup(const QString &aRepertoire)
 }
 
 QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
-                          const TCommandLine *aCommandLine)
+                             const TCommandLine *aCommandLine)
 {
     ZK_TRACE_ROUTINE("backupFichierDonnees");
     ZK_TRACE(u"aCheminCompletFichier", aCheminCompletFichier);

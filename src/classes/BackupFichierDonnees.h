@@ -37,6 +37,6 @@ QStringList listeFichiersBackup(const QString &aRepertoire);
 // cannot be deleted, or the copy fails. Answers the backup's full name, empty when
 // nothing was copied.
 QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
-                          const TCommandLine *aCommandLine);
+                             const TCommandLine *aCommandLine);
 
 } // namespace thrx

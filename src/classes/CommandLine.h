@@ -9,25 +9,25 @@ namespace thrx {
 
 struct TCommandLine
 {
-    bool Capture = false;          // -Capture, -c: screen-capture mode
-    bool Numeros = false;          // -Numeros, -n: screen numbers in titles
-    bool Actions = false;          // -Actions, -a: action-history menu item
-    bool Dev = false;              // -Dev, -d: developer-information menu item
-    bool BaguetteMagique = false;  // -BaguetteMagique, -bm: random bars in the planner views
-    bool DonneesCompletes = false; // -DonneesCompletes, -dc: full data-file preview
-    bool TracerActions = false;    // -TracerActions, -ta: each save also writes the journal file
-    bool NoEurekaLog = false;      // -NoEurekalog, -ne: crash reporter off
-    QString RepertoireRacine;      // -RepertoireRacine, -rr <folder>: data folder
-    QString RepertoireSauvegarde;  // -RepertoireSauvegarde, -rs <folder>: backup folder
-    bool Visionneuse = false;      // -Visionneuse, -v: viewer mode
-    bool NoUpdate = false;         // -NoUpdate, -nu: keep the format of the file read
-    bool Loguer = false;           // -Log, -l: trace log on
-    bool LoguerCodeSite = false;   // -LoguerCodeSite, -lcs
-    bool LoguerApiEurekaLog = false;        // -LoguerApiEurekaLog, -la
-    bool LoguerChronometrage = false;       // -LoguerChronometrage, -lc: timing of traced routines
-    bool LoguerChronometrageAPart = false;  // -LoguerChronometrageAPart, -lcap: timing in its own file
-    int LoguerSeuilChronometrage = 0;       // -LoguerSeuilChronometrage, -lsc <ms>: timing threshold
-    bool LoguerCodeSiteLiveViewer = false;  // -LoguerCodeSiteLiveViewer, -lcslv
+    bool Capture = false;                  // -Capture, -c: screen-capture mode
+    bool Numeros = false;                  // -Numeros, -n: screen numbers in titles
+    bool Actions = false;                  // -Actions, -a: action-history menu item
+    bool Dev = false;                      // -Dev, -d: developer-information menu item
+    bool BaguetteMagique = false;          // -BaguetteMagique, -bm: random bars in the planner views
+    bool DonneesCompletes = false;         // -DonneesCompletes, -dc: full data-file preview
+    bool TracerActions = false;            // -TracerActions, -ta: each save also writes the journal file
+    bool NoEurekaLog = false;              // -NoEurekalog, -ne: crash reporter off
+    QString RepertoireRacine;              // -RepertoireRacine, -rr <folder>: data folder
+    QString RepertoireSauvegarde;          // -RepertoireSauvegarde, -rs <folder>: backup folder
+    bool Visionneuse = false;              // -Visionneuse, -v: viewer mode
+    bool NoUpdate = false;                 // -NoUpdate, -nu: keep the format of the file read
+    bool Loguer = false;                   // -Log, -l: trace log on
+    bool LoguerCodeSite = false;           // -LoguerCodeSite, -lcs
+    bool LoguerApiEurekaLog = false;       // -LoguerApiEurekaLog, -la
+    bool LoguerChronometrage = false;      // -LoguerChronometrage, -lc: timing of traced routines
+    bool LoguerChronometrageAPart = false; // -LoguerChronometrageAPart, -lcap: timing in its own file
+    int LoguerSeuilChronometrage = 0;      // -LoguerSeuilChronometrage, -lsc <ms>: timing threshold
+    bool LoguerCodeSiteLiveViewer = false; // -LoguerCodeSiteLiveViewer, -lcslv
 
     // The rules that follow parsing, in order: capture mode clears the numbering and the
     // developer switches; without the log no trace option holds and the threshold is 0;

@@ -15,42 +15,42 @@ namespace {
 // Built-in colours: identifier, category, colour; the comment names the theme role that
 // reads it. 114 comes before 113.
 constexpr std::array<TCouleurIntegree, NOMBRE_COULEURS_APPLICATION> COULEURS_INTEGREES = {{
-    {101, 1, 0x000000}, // couleurBarretteNonPostee
-    {102, 1, 0x008000}, // couleurBarretteComplete
-    {103, 1, 0x0000FF}, // couleurBarretteIncomplete
-    {104, 1, 0x8B0000}, // couleurBarretteNuit
-    {105, 1, 0xFFFFFF}, // couleurCelluleEffectif
-    {106, 1, 0xA1F679}, // couleurBarretteEffectifNonNul
-    {107, 1, 0x595BFE}, // couleurBarretteEffectifNul
-    {108, 1, 0xFFFFFF}, // couleurBarretteEffectifAucuneCouleur
-    {109, 1, 0xFFFFFF}, // couleurCelluleVide
-    {110, 1, 0xFACE87}, // couleurCelluleInternat
-    {111, 1, 0xC0C0C0}, // couleurCelluleEtablissementFerme
-    {112, 1, 0xFFFFFF}, // couleurBarretteModeNoirEtBlanc
-    {114, 1, 0x000000}, // couleurCadreBarrette
-    {113, 1, 0x808080}, // couleurCadreBarretteModeNoirEtBlanc
-    {115, 1, 0x808080}, // couleurFonteGranularite
-    {116, 1, 0x808080}, // couleurFonteJourOuDate
-    {117, 1, 0x008000}, // couleurZoneRetaillerBarrette
-    {118, 1, 0x000000}, // couleurLignesEpaissesEntreJours
-    {201, 2, 0x000000}, // couleurExportationPdfCouleurPolice
-    {202, 2, 0xD3D3D3}, // couleurExportationPdfCouleurQuadrillage
-    {203, 2, 0xA9A9A9}, // couleurExportationPdfCouleurGraduation
-    {204, 2, 0xA9A9A9}, // couleurExportationPdfCouleurPoliceGraduation
+    {101, 1, 0x000000},                             // couleurBarretteNonPostee
+    {102, 1, 0x008000},                             // couleurBarretteComplete
+    {103, 1, 0x0000FF},                             // couleurBarretteIncomplete
+    {104, 1, 0x8B0000},                             // couleurBarretteNuit
+    {105, 1, 0xFFFFFF},                             // couleurCelluleEffectif
+    {106, 1, 0xA1F679},                             // couleurBarretteEffectifNonNul
+    {107, 1, 0x595BFE},                             // couleurBarretteEffectifNul
+    {108, 1, 0xFFFFFF},                             // couleurBarretteEffectifAucuneCouleur
+    {109, 1, 0xFFFFFF},                             // couleurCelluleVide
+    {110, 1, 0xFACE87},                             // couleurCelluleInternat
+    {111, 1, 0xC0C0C0},                             // couleurCelluleEtablissementFerme
+    {112, 1, 0xFFFFFF},                             // couleurBarretteModeNoirEtBlanc
+    {114, 1, 0x000000},                             // couleurCadreBarrette
+    {113, 1, 0x808080},                             // couleurCadreBarretteModeNoirEtBlanc
+    {115, 1, 0x808080},                             // couleurFonteGranularite
+    {116, 1, 0x808080},                             // couleurFonteJourOuDate
+    {117, 1, 0x008000},                             // couleurZoneRetaillerBarrette
+    {118, 1, 0x000000},                             // couleurLignesEpaissesEntreJours
+    {201, 2, 0x000000},                             // couleurExportationPdfCouleurPolice
+    {202, 2, 0xD3D3D3},                             // couleurExportationPdfCouleurQuadrillage
+    {203, 2, 0xA9A9A9},                             // couleurExportationPdfCouleurGraduation
+    {204, 2, 0xA9A9A9},                             // couleurExportationPdfCouleurPoliceGraduation
     {205, 2, static_cast<zk::TColor>(0xFF000001u)}, // couleurExportationPdfCouleurTraitsEpais
-    {206, 2, 0xC0C0C0}, // couleurExportationPdfCouleurMarquesMarges
-    {207, 2, 0x000000}, // couleurExportationPdfCouleurPoliceEnTete
-    {208, 2, 0x000000}, // couleurExportationPdfCouleurPolicePiedDePage
-    {301, 3, 0x00A5FF}, // couleurOuvertureExceptionnelle
-    {302, 3, 0x8B8B00}, // couleurEvenementExceptionnel
-    {303, 3, 0x60A4F4}, // couleurBarretteAbsence
-    {304, 3, 0x00A5FF}, // couleurGroupeAujourdhui
-    {305, 3, 0xF5F0FF}, // couleurCelluleVacances
-    {306, 3, 0xF0FFFF}, // couleurCelluleEnDehorsCalendrierScolaire
-    {307, 3, 0x98FB98}, // couleurCelluleJourParticulier
-    {308, 3, 0xDCF5F5}, // couleurCelluleAucunContratActif
-    {309, 3, 0x0000FF}, // couleurIndicateurHeure
-    {401, 4, 0x32CD9A}, // couleurResumeDesServicesPlanningProgressBarPourcentageOccupation
+    {206, 2, 0xC0C0C0},                             // couleurExportationPdfCouleurMarquesMarges
+    {207, 2, 0x000000},                             // couleurExportationPdfCouleurPoliceEnTete
+    {208, 2, 0x000000},                             // couleurExportationPdfCouleurPolicePiedDePage
+    {301, 3, 0x00A5FF},                             // couleurOuvertureExceptionnelle
+    {302, 3, 0x8B8B00},                             // couleurEvenementExceptionnel
+    {303, 3, 0x60A4F4},                             // couleurBarretteAbsence
+    {304, 3, 0x00A5FF},                             // couleurGroupeAujourdhui
+    {305, 3, 0xF5F0FF},                             // couleurCelluleVacances
+    {306, 3, 0xF0FFFF},                             // couleurCelluleEnDehorsCalendrierScolaire
+    {307, 3, 0x98FB98},                             // couleurCelluleJourParticulier
+    {308, 3, 0xDCF5F5},                             // couleurCelluleAucunContratActif
+    {309, 3, 0x0000FF},                             // couleurIndicateurHeure
+    {401, 4, 0x32CD9A},                             // couleurResumeDesServicesPlanningProgressBarPourcentageOccupation
     {402, 4, 0x000000}, // couleurResumeDesServicesPlanningProgressBarPourcentageOccupationFonte
     {403, 4, 0x0000FF}, // couleurResumeDesServicesPlanningProgressBarPourcentageOccupationPourcentageDepasse
     {404, 4, 0xF0FAFF}, // couleurResumeDesServicesPlanningProgressBarPourcentageOccupationPartieVide
@@ -72,7 +72,8 @@ constexpr std::array<TCouleurIntegree, NOMBRE_COULEURS_APPLICATION> COULEURS_INT
     {508, 5, 0xF0FAFF}, // couleurResumeDesServicesSemainierProgressBarPourcentageOccupationAnnuellePartieVide
     {509, 5, 0x84E1C2}, // couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadaire
     {510, 5, 0x000000}, // couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadaireFonte
-    {511, 5, 0x0000FF}, // couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadairePourcentageDepasse
+    {511, 5,
+     0x0000FF}, // couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadairePourcentageDepasse
     {512, 5, 0xF0FAFF}, // couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadairePartieVide
     {513, 5, 0x32CD9A}, // couleurResumeDesServicesSemainierProgressBarTempsTravailAnnuelCumule
     {514, 5, 0x000000}, // couleurResumeDesServicesSemainierProgressBarTempsTravailAnnuelCumuleFonte
@@ -84,7 +85,8 @@ constexpr std::array<TCouleurIntegree, NOMBRE_COULEURS_APPLICATION> COULEURS_INT
     {520, 5, 0xF0FAFF}, // couleurResumeDesServicesSemainierProgressBarHoraireAnnuelPrevisionnelPartieVide
     {521, 5, 0x5BD7AE}, // couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectue
     {522, 5, 0x000000}, // couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectueFonte
-    {523, 5, 0x0000FF}, // couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectuePourcentageDepasse
+    {523, 5,
+     0x0000FF}, // couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectuePourcentageDepasse
     {524, 5, 0xF0FAFF}, // couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectuePartieVide
     {601, 6, 0x00A5FF}, // couleurTableauSyntheseActiviteAEDFondLigneSemaineCourante
     {602, 6, 0xFEFFFF}, // couleurTableauSyntheseActiviteAEDFondLignePaire
@@ -95,51 +97,52 @@ constexpr std::array<TCouleurIntegree, NOMBRE_COULEURS_APPLICATION> COULEURS_INT
     {607, 6, 0xF0FAFF}, // couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadairePartieVide
     {608, 6, 0x32CD9A}, // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadaire
     {609, 6, 0x000000}, // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadaireFonte
-    {610, 6, 0x0000FF}, // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadairePourcentageDepasse
-    {611, 6, 0xF0FAFF}, // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadairePartieVide
-    {612, 6, 0x32CD9A}, // couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumule
-    {613, 6, 0x000000}, // couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumuleFonte
-    {614, 6, 0x0000FF}, // couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumulePourcentageDepasse
-    {615, 6, 0xF0FAFF}, // couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumulePartieVide
-    {616, 6, 0x32CD9A}, // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuelle
-    {617, 6, 0x000000}, // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuelleFonte
-    {618, 6, 0x0000FF}, // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuellePourcentageDepasse
-    {619, 6, 0xF0FAFF}, // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuellePartieVide
-    {620, 6, 0x32CD9A}, // couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponible
-    {621, 6, 0x000000}, // couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponibleFonte
-    {622, 6, 0x0000FF}, // couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponiblePourcentageDepasse
-    {623, 6, 0xF0FAFF}, // couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponiblePartieVide
-    {701, 7, 0x00A5FF}, // couleurFondBatonGraphiqueTravailHebdomadaireSemaineCourante
-    {702, 7, 0x00A5FF}, // couleurFondBatonGraphiqueTravailAnnuelSemaineCourante
-    {703, 7, 0xC47244}, // couleurFondBatonGraphiqueTravailHebdomadaire
-    {704, 7, 0xC47244}, // couleurFondBatonGraphiqueTravailAnnuel
-    {705, 7, 0x0000FF}, // couleurDroiteHorizontaleTravailHebdomadaire
-    {706, 7, 0x0000FF}, // couleurDroiteHorizontaleTravailAnnuel
-    {707, 7, 0xF5C057}, // couleurLigneHorizontaleCrossHairTravailHebdomadaire
-    {708, 7, 0xF5C057}, // couleurLigneVerticaleCrossHairTravailHebdomadaire
-    {709, 7, 0xF5C057}, // couleurLigneHorizontaleCrossHairTravailAnnuel
-    {710, 7, 0xF5C057}, // couleurLigneVerticaleCrossHairTravailAnnuel
-    {711, 7, 0xF5C057}, // couleurFondEtiquetteCrossHairXTravailHebdomadaire
-    {712, 7, 0xF5C057}, // couleurFondEtiquetteCrossHairYTravailHebdomadaire
-    {713, 7, 0xF5C057}, // couleurFondEtiquetteCrossHairXTravailAnnuel
-    {714, 7, 0xF5C057}, // couleurFondEtiquetteCrossHairYTravailAnnuel
-    {715, 7, 0xFFFFFF}, // couleurFonteEtiquetteCrossHairXTravailHebdomadaire
-    {716, 7, 0xFFFFFF}, // couleurFonteEtiquetteCrossHairYTravailHebdomadaire
-    {717, 7, 0xFFFFFF}, // couleurFonteEtiquetteCrossHairXTravailAnnuel
-    {718, 7, 0xFFFFFF}, // couleurFonteEtiquetteCrossHairYTravailAnnuel
-    {719, 7, 0xF5C057}, // couleurContourEtiquetteCrossHairXTravailHebdomadaire
-    {720, 7, 0xF5C057}, // couleurContourEtiquetteCrossHairYTravailHebdomadaire
-    {721, 7, 0xF5C057}, // couleurContourEtiquetteCrossHairXTravailAnnuel
-    {722, 7, 0xF5C057}, // couleurContourEtiquetteCrossHairYTravailAnnuel
-    {801, 8, 0xD77800}, // couleurTableauDeBordAEDFondLigneSelectionnee
-    {802, 8, 0xFFFFFF}, // couleurTableauDeBordAEDFonteLigneSelectionnee
-    {803, 8, 0xFAE6E6}, // couleurTableauDeBordAEDFondLigneHomme
-    {804, 8, 0xD8BFD8}, // couleurTableauDeBordAEDFondLigneFemme
-    {805, 8, 0xFEFFFF}, // couleurTableauDeBordAEDFondLignePaire
-    {806, 8, 0xFCF8F6}, // couleurTableauDeBordAEDFondLigneImpaire
-    {901, 9, 0xD77800}, // couleurTableauDeBordPostesFondLigneSelectionnee
-    {902, 9, 0xFFFFFF}, // couleurTableauDeBordPostesFonteLigneSelectionnee
-    {903, 9, 0xF0CAA6}, // couleurParDefautPosteVieScolaire
+    {610, 6,
+     0x0000FF}, // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadairePourcentageDepasse
+    {611, 6, 0xF0FAFF},   // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadairePartieVide
+    {612, 6, 0x32CD9A},   // couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumule
+    {613, 6, 0x000000},   // couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumuleFonte
+    {614, 6, 0x0000FF},   // couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumulePourcentageDepasse
+    {615, 6, 0xF0FAFF},   // couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumulePartieVide
+    {616, 6, 0x32CD9A},   // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuelle
+    {617, 6, 0x000000},   // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuelleFonte
+    {618, 6, 0x0000FF},   // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuellePourcentageDepasse
+    {619, 6, 0xF0FAFF},   // couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuellePartieVide
+    {620, 6, 0x32CD9A},   // couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponible
+    {621, 6, 0x000000},   // couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponibleFonte
+    {622, 6, 0x0000FF},   // couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponiblePourcentageDepasse
+    {623, 6, 0xF0FAFF},   // couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponiblePartieVide
+    {701, 7, 0x00A5FF},   // couleurFondBatonGraphiqueTravailHebdomadaireSemaineCourante
+    {702, 7, 0x00A5FF},   // couleurFondBatonGraphiqueTravailAnnuelSemaineCourante
+    {703, 7, 0xC47244},   // couleurFondBatonGraphiqueTravailHebdomadaire
+    {704, 7, 0xC47244},   // couleurFondBatonGraphiqueTravailAnnuel
+    {705, 7, 0x0000FF},   // couleurDroiteHorizontaleTravailHebdomadaire
+    {706, 7, 0x0000FF},   // couleurDroiteHorizontaleTravailAnnuel
+    {707, 7, 0xF5C057},   // couleurLigneHorizontaleCrossHairTravailHebdomadaire
+    {708, 7, 0xF5C057},   // couleurLigneVerticaleCrossHairTravailHebdomadaire
+    {709, 7, 0xF5C057},   // couleurLigneHorizontaleCrossHairTravailAnnuel
+    {710, 7, 0xF5C057},   // couleurLigneVerticaleCrossHairTravailAnnuel
+    {711, 7, 0xF5C057},   // couleurFondEtiquetteCrossHairXTravailHebdomadaire
+    {712, 7, 0xF5C057},   // couleurFondEtiquetteCrossHairYTravailHebdomadaire
+    {713, 7, 0xF5C057},   // couleurFondEtiquetteCrossHairXTravailAnnuel
+    {714, 7, 0xF5C057},   // couleurFondEtiquetteCrossHairYTravailAnnuel
+    {715, 7, 0xFFFFFF},   // couleurFonteEtiquetteCrossHairXTravailHebdomadaire
+    {716, 7, 0xFFFFFF},   // couleurFonteEtiquetteCrossHairYTravailHebdomadaire
+    {717, 7, 0xFFFFFF},   // couleurFonteEtiquetteCrossHairXTravailAnnuel
+    {718, 7, 0xFFFFFF},   // couleurFonteEtiquetteCrossHairYTravailAnnuel
+    {719, 7, 0xF5C057},   // couleurContourEtiquetteCrossHairXTravailHebdomadaire
+    {720, 7, 0xF5C057},   // couleurContourEtiquetteCrossHairYTravailHebdomadaire
+    {721, 7, 0xF5C057},   // couleurContourEtiquetteCrossHairXTravailAnnuel
+    {722, 7, 0xF5C057},   // couleurContourEtiquetteCrossHairYTravailAnnuel
+    {801, 8, 0xD77800},   // couleurTableauDeBordAEDFondLigneSelectionnee
+    {802, 8, 0xFFFFFF},   // couleurTableauDeBordAEDFonteLigneSelectionnee
+    {803, 8, 0xFAE6E6},   // couleurTableauDeBordAEDFondLigneHomme
+    {804, 8, 0xD8BFD8},   // couleurTableauDeBordAEDFondLigneFemme
+    {805, 8, 0xFEFFFF},   // couleurTableauDeBordAEDFondLignePaire
+    {806, 8, 0xFCF8F6},   // couleurTableauDeBordAEDFondLigneImpaire
+    {901, 9, 0xD77800},   // couleurTableauDeBordPostesFondLigneSelectionnee
+    {902, 9, 0xFFFFFF},   // couleurTableauDeBordPostesFonteLigneSelectionnee
+    {903, 9, 0xF0CAA6},   // couleurParDefautPosteVieScolaire
     {1001, 10, 0xD77800}, // couleurAssistantDeDemarrageFondLigneSelectionnee
     {1002, 10, 0xFFFFFF}, // couleurAssistantDeDemarrageFonteLigneSelectionnee
     {1101, 11, 0xFFF8F0}, // couleurActionDepuisDernierDemarrage
@@ -181,8 +184,7 @@ const std::array<TCouleurIntegree, NOMBRE_COULEURS_APPLICATION> &couleursIntegre
     return COULEURS_INTEGREES;
 }
 
-TCouleursApplication::TCouleursApplication()
-    : FListeCouleurs(std::make_unique<zk::TListeParametresCouleurs>())
+TCouleursApplication::TCouleursApplication() : FListeCouleurs(std::make_unique<zk::TListeParametresCouleurs>())
 {
     for (const TCouleurIntegree &c : COULEURS_INTEGREES)
         FListeCouleurs->ajoute(c.couleur, c.identifiant, c.categorie);

@@ -1,9 +1,9 @@
 #include "src/classes/DonneesProgramme.h"
 
 #include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/modele/VersionFormat.h"
+#include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/BlocInformationsDebutFichier.h"
@@ -51,10 +51,9 @@ void TEtapesLectureDonneesAssistant::initialise(TEtapesLectureDonnees &aEtapesLe
 std::array<bool, TEtapesLectureDonneesAssistant::NOMBRE_ETAPES>
 TEtapesLectureDonneesAssistant::enTableau(const TEtapesLectureDonnees &e)
 {
-    return {e.FBlocInformationsLu,      e.FListeUtilisateursLue, e.FParametresLus,
-            e.FListePostItLue,          e.FInformationsReserveLues, e.FActionsCollectorLue,
-            e.FBlocReserveLu,           e.FAssistantDemarrageLu, e.FAssistantNouvelleAnneeLu,
-            e.FListeAnneesScolairesLue};
+    return {e.FBlocInformationsLu,       e.FListeUtilisateursLue,   e.FParametresLus, e.FListePostItLue,
+            e.FInformationsReserveLues,  e.FActionsCollectorLue,    e.FBlocReserveLu, e.FAssistantDemarrageLu,
+            e.FAssistantNouvelleAnneeLu, e.FListeAnneesScolairesLue};
 }
 
 int TEtapesLectureDonneesAssistant::nombreEtapesLues(const TEtapesLectureDonnees &aEtapesLectureDonnees)
@@ -300,28 +299,46 @@ void TDonneesProgramme::ecrisElement(int aIndice, zk::IWriteFlow &aFlux) const
             ZK_TRACE(aAbsent);
     };
     switch (aIndice) {
-    case 0: bloc(*FBlocInformationsDebutFichier); break;
-    case 1: bloc(*FListeUtilisateurs); break;
-    case 2: bloc(*FParametresApplication); break;
-    case 3: bloc(*FListePostsIt); break;
-    case 4: bloc(*FInformationsReserve); break;
-    case 5: bloc(*FActionsCollector); break;
-    case 6: optionnel(FIdentiteEtablissement.get(), nullptr); break;
-    case 7: optionnel(FAssistantDemarrage.get(), u"On n'écrit pas encore l'objet TAssistantDemarrage"); break;
+    case 0:
+        bloc(*FBlocInformationsDebutFichier);
+        break;
+    case 1:
+        bloc(*FListeUtilisateurs);
+        break;
+    case 2:
+        bloc(*FParametresApplication);
+        break;
+    case 3:
+        bloc(*FListePostsIt);
+        break;
+    case 4:
+        bloc(*FInformationsReserve);
+        break;
+    case 5:
+        bloc(*FActionsCollector);
+        break;
+    case 6:
+        optionnel(FIdentiteEtablissement.get(), nullptr);
+        break;
+    case 7:
+        optionnel(FAssistantDemarrage.get(), u"On n'écrit pas encore l'objet TAssistantDemarrage");
+        break;
     case 8:
         optionnel(FAssistantNouvelleAnneeScolaire.get(),
                   u"On n'écrit pas encore l'objet TAssistantNouvelleAnneeScolaire");
         break;
-    case 9: optionnel(FListeAnneesScolaires.get(), u"On n'écrit pas encore l'objet TListeAnneeScolaires"); break;
-    default: zk::Assert(false, QStringLiteral("Elément de fichier de données inconnu (%1)").arg(aIndice));
+    case 9:
+        optionnel(FListeAnneesScolaires.get(), u"On n'écrit pas encore l'objet TListeAnneeScolaires");
+        break;
+    default:
+        zk::Assert(false, QStringLiteral("Elément de fichier de données inconnu (%1)").arg(aIndice));
     }
 }
 
 TDonneesSerialisees TDonneesProgramme::serialise(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
                                                  bool aAjouterActionQuitterProgramme, bool aAjouterActionSauverDonnees,
                                                  bool aSauverFichierBinaireActions,
-                                                 int aDecalageInterneReadWriteActions,
-                                                 const TCommandLine *aCommandLine)
+                                                 int aDecalageInterneReadWriteActions, const TCommandLine *aCommandLine)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.serialise");
     // Checked before anything is written or recorded.
@@ -362,10 +379,9 @@ void TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecalage
     const QFileInfo info(aNomFichierDeDonnees);
     ZK_TRACE(QStringLiteral("On écrit le fichier \"%1\" dans le répertoire \"%2\"")
                  .arg(info.fileName(), info.absolutePath()));
-    const TDonneesSerialisees donnees =
-        serialise(aNomFichierDeDonnees, aDecalageInterneReadWrite, aAjouterActionQuitterProgramme,
-                  aAjouterActionSauverDonnees, aSauverFichierBinaireActions, aDecalageInterneReadWriteActions,
-                  aCommandLine);
+    const TDonneesSerialisees donnees = serialise(
+        aNomFichierDeDonnees, aDecalageInterneReadWrite, aAjouterActionQuitterProgramme, aAjouterActionSauverDonnees,
+        aSauverFichierBinaireActions, aDecalageInterneReadWriteActions, aCommandLine);
     ecrisFichier(aNomFichierDeDonnees, donnees.FOctets);
     // Only now is the file in place.
     marqueFichierDonneesSauve(donnees.FMarque);

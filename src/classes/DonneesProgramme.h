@@ -125,16 +125,16 @@ public:
     // A current-format file sets the write-latest-format flag (the command line may have
     // cleared it). aCommandLine is not consulted.
     TDonneesProgramme(const QString &aNomFichierDeDonnees, zk::TDateTime aDateDemarrageActuel,
-                      const TCommandLine *aCommandLine, TEtapesLectureDonnees &aEtapes,
-                      bool aAjouterActionDemarrage, bool aAjouterActionChargementDonnees);
+                      const TCommandLine *aCommandLine, TEtapesLectureDonnees &aEtapes, bool aAjouterActionDemarrage,
+                      bool aAjouterActionChargementDonnees);
 
     // The same from the bytes of a data file (preview, tests); aNomFichierDeDonnees only
     // names the file in messages and in the loading action. It never touches the
     // write-latest-format flag: reading these bytes does not change how the open data
     // are saved.
     TDonneesProgramme(const QByteArray &aOctets, const QString &aNomFichierDeDonnees,
-                      zk::TDateTime aDateDemarrageActuel, TEtapesLectureDonnees &aEtapes,
-                      bool aAjouterActionDemarrage, bool aAjouterActionChargementDonnees);
+                      zk::TDateTime aDateDemarrageActuel, TEtapesLectureDonnees &aEtapes, bool aAjouterActionDemarrage,
+                      bool aAjouterActionChargementDonnees);
 
     ~TDonneesProgramme();
     TDonneesProgramme(const TDonneesProgramme &) = delete;
@@ -161,10 +161,9 @@ public:
 
     // serialise, ecrisFichier, then (only once the file is in place) the data file's mark
     // := the serialised mark. A failure goes on to the caller with the previous file intact.
-    void sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
-               bool aAjouterActionQuitterProgramme, bool aAjouterActionSauverDonnees,
-               bool aSauverFichierBinaireActions, int aDecalageInterneReadWriteActions,
-               const TCommandLine *aCommandLine);
+    void sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite, bool aAjouterActionQuitterProgramme,
+               bool aAjouterActionSauverDonnees, bool aSauverFichierBinaireActions,
+               int aDecalageInterneReadWriteActions, const TCommandLine *aCommandLine);
 
     // The journal's counters as last saved to the data file. Any thread.
     void marqueFichierDonneesSauve(const TMarqueModifications &aMarque);

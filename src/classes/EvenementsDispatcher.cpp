@@ -29,8 +29,8 @@ namespace {
 QString nomClasse(const std::type_info &aType)
 {
     int statut = 0;
-    const std::unique_ptr<char, decltype(&std::free)> nom(
-        abi::__cxa_demangle(aType.name(), nullptr, nullptr, &statut), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> nom(abi::__cxa_demangle(aType.name(), nullptr, nullptr, &statut),
+                                                          &std::free);
     return QString::fromLatin1(statut == 0 && nom ? nom.get() : aType.name());
 }
 
@@ -118,8 +118,8 @@ void TEvenementsDispatcher::dereferenceObject(IEcouteur *aObjet) noexcept
         }
         const auto it = std::find(FListeObjets.begin(), FListeObjets.end(), aObjet);
         const qsizetype indice = it == FListeObjets.end() ? -1 : it - FListeObjets.begin();
-        ZK_TRACE(QStringLiteral("On déréférence l'objet %1 d'indice %2")
-                     .arg(nomClasse(*aObjet), QString::number(indice)));
+        ZK_TRACE(
+            QStringLiteral("On déréférence l'objet %1 d'indice %2").arg(nomClasse(*aObjet), QString::number(indice)));
         if (it != FListeObjets.end())
             FListeObjets.erase(it);
     } catch (const std::exception &e) {
@@ -187,8 +187,8 @@ void TEvenementsDispatcher::diffuseModificationBarrette(bool aSemainier, qint64 
 }
 
 template <typename Enregistrement>
-void TEvenementsDispatcher::diffuseAjoutBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId,
-                                                 qint64 aIdPlanning, Enregistrement &&aEnregistrement)
+void TEvenementsDispatcher::diffuseAjoutBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId, qint64 aIdPlanning,
+                                                 Enregistrement &&aEnregistrement)
 {
     diffuse<IEvenementsBarrettes>(
         [&](IEvenementsBarrettes &e) {
@@ -361,8 +361,8 @@ void TEvenementsDispatcher::ajouterPlanningHebdomadaireAPartirAutre(const TPlann
         [&] { FActionsCollector->actionAjouterPlanningHebdomadaire(aPlanning, aPlanningSource); });
 }
 
-void TEvenementsDispatcher::ajouterPlanningHebdomadaireAPartirSemaineSemainier(
-    const TPlanningHebdomadaire &aPlanning, zk::TDateTime aDateInitiale)
+void TEvenementsDispatcher::ajouterPlanningHebdomadaireAPartirSemaineSemainier(const TPlanningHebdomadaire &aPlanning,
+                                                                               zk::TDateTime aDateInitiale)
 {
     diffuse<IEvenementsPlanningHebdomadaire>(
         [&](IEvenementsPlanningHebdomadaire &e) { e.I_apresAjoutPlanningHebdomadaire(aPlanning.id()); },
@@ -520,8 +520,7 @@ void TEvenementsDispatcher::deplacerBarrette(bool aSemainier, const TBarrette &a
                                              const TPosteVieScolaire *aPoste, const TPlanningHebdomadaire *aPlanning)
 {
     diffuseModificationBarrette(
-        aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbHeure, idOuAucun(aPlanning),
-        [&] {
+        aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbHeure, idOuAucun(aPlanning), [&] {
             FActionsCollector->deplacerBarrette(
                 aSemainier, descriptionBarrettePoste(aSemainier, aBarrette, aAED, aPoste, aPlanning));
         });
@@ -531,8 +530,7 @@ void TEvenementsDispatcher::retaillerBarrette(bool aSemainier, const TBarrette &
                                               const TPosteVieScolaire *aPoste, const TPlanningHebdomadaire *aPlanning)
 {
     diffuseModificationBarrette(
-        aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbEtendue, idOuAucun(aPlanning),
-        [&] {
+        aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbEtendue, idOuAucun(aPlanning), [&] {
             FActionsCollector->retaillerBarrette(
                 aSemainier, descriptionBarrettePoste(aSemainier, aBarrette, aAED, aPoste, aPlanning));
         });
@@ -543,25 +541,22 @@ void TEvenementsDispatcher::agrandirReduireBarrette(bool aSemainier, const TBarr
                                                     int aNombreMinutes, bool aAuDebut, bool aAgrandir,
                                                     const TPlanningHebdomadaire *aPlanning)
 {
-    diffuseModificationBarrette(
-        aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbEtendue, idOuAucun(aPlanning),
-        [&] {
-            FActionsCollector->agrandirReduireBarrette(aSemainier, aBarrette, aAED, aPoste, aNombreMinutes, aAuDebut,
-                                                       aAgrandir);
-        });
+    diffuseModificationBarrette(aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbEtendue,
+                                idOuAucun(aPlanning), [&] {
+                                    FActionsCollector->agrandirReduireBarrette(aSemainier, aBarrette, aAED, aPoste,
+                                                                               aNombreMinutes, aAuDebut, aAgrandir);
+                                });
 }
 
-void TEvenementsDispatcher::modifierPosteBarrette(bool aSemainier, const TBarrette &aBarrette,
-                                                  const TSurveillant &aAED, const TPosteVieScolaire *aAncienPoste,
+void TEvenementsDispatcher::modifierPosteBarrette(bool aSemainier, const TBarrette &aBarrette, const TSurveillant &aAED,
+                                                  const TPosteVieScolaire *aAncienPoste,
                                                   const TPosteVieScolaire *aNouveauPoste,
                                                   const TPlanningHebdomadaire *aPlanning)
 {
     diffuseModificationBarrette(
-        aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbPoste, idOuAucun(aPlanning),
-        [&] {
-            FActionsCollector->modifierPosteBarrette(aSemainier,
-                                                     descriptionBarrette(aSemainier, aBarrette, aAED, aPlanning),
-                                                     aAncienPoste, aNouveauPoste);
+        aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbPoste, idOuAucun(aPlanning), [&] {
+            FActionsCollector->modifierPosteBarrette(
+                aSemainier, descriptionBarrette(aSemainier, aBarrette, aAED, aPlanning), aAncienPoste, aNouveauPoste);
         });
 }
 
@@ -571,79 +566,69 @@ void TEvenementsDispatcher::modifierCoefficientBarrettePlanningHebdomadaire(cons
                                                                             float aAncienCoefficient,
                                                                             float aNouveauCoefficient)
 {
-    diffuseModificationBarrette(
-        false, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbCoefficient, aPlanning.id(),
-        [&] {
-            FActionsCollector->modifierCoefficientBarrette(
-                TInformationsBarrettePlanning::Create(&aPlanning, &aBarrette, &aAED), aAncienCoefficient,
-                aNouveauCoefficient);
-        });
+    diffuseModificationBarrette(false, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbCoefficient,
+                                aPlanning.id(), [&] {
+                                    FActionsCollector->modifierCoefficientBarrette(
+                                        TInformationsBarrettePlanning::Create(&aPlanning, &aBarrette, &aAED),
+                                        aAncienCoefficient, aNouveauCoefficient);
+                                });
 }
 
 void TEvenementsDispatcher::modifierCoefficientBarretteSemainier(qint64 aIdBarrette, qint64 aAEDId,
                                                                  float aAncienCoefficient, float aNouveauCoefficient)
 {
-    diffuseModificationBarrette(
-        true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbCoefficient, -1,
-        [&] {
-            FActionsCollector->modifierCoefficientBarretteSemainier(aIdBarrette, aAncienCoefficient,
-                                                                    aNouveauCoefficient);
-        });
+    diffuseModificationBarrette(true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbCoefficient, -1, [&] {
+        FActionsCollector->modifierCoefficientBarretteSemainier(aIdBarrette, aAncienCoefficient, aNouveauCoefficient);
+    });
 }
 
 void TEvenementsDispatcher::modifierEtendueBarrette(const TPlanningHebdomadaire &aPlanning, const TBarrette &aBarrette,
                                                     const TSurveillant &aAED, int aNouvelleHeureDebut,
                                                     int aNouvelleHeureFin, TTypeDirection aDirection)
 {
-    diffuseModificationBarrette(
-        false, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbEtendue, aPlanning.id(),
-        [&] {
-            FActionsCollector->modifierEtendueBarrette(TInformationsBarrettePlanning::Create(&aPlanning, &aBarrette,
-                                                                                             &aAED),
-                                                       aNouvelleHeureDebut, aNouvelleHeureFin, aDirection);
-        });
+    diffuseModificationBarrette(false, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbEtendue, aPlanning.id(),
+                                [&] {
+                                    FActionsCollector->modifierEtendueBarrette(
+                                        TInformationsBarrettePlanning::Create(&aPlanning, &aBarrette, &aAED),
+                                        aNouvelleHeureDebut, aNouvelleHeureFin, aDirection);
+                                });
 }
 
 void TEvenementsDispatcher::modifierJourBarrette(qint64 aIdBarrette, qint64 aIdPlanning, qint64 aAEDId,
                                                  zk::TJours aNouveauJour)
 {
-    diffuseModificationBarrette(
-        false, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbJour, aIdPlanning,
-        [&] { FActionsCollector->modifierJourBarrette(aIdBarrette, aIdPlanning, aAEDId, aNouveauJour); });
+    diffuseModificationBarrette(false, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbJour, aIdPlanning, [&] {
+        FActionsCollector->modifierJourBarrette(aIdBarrette, aIdPlanning, aAEDId, aNouveauJour);
+    });
 }
 
 void TEvenementsDispatcher::etendreDerriereBarretteSemainier(qint64 aIdBarrette, qint64 aAEDId)
 {
-    diffuseModificationBarrette(
-        true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbEtendue, -1,
-        [&] { FActionsCollector->etendreBarretteDerriereSemainier(aIdBarrette); });
+    diffuseModificationBarrette(true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbEtendue, -1,
+                                [&] { FActionsCollector->etendreBarretteDerriereSemainier(aIdBarrette); });
 }
 
 void TEvenementsDispatcher::etendreDevantBarretteSemainier(qint64 aIdBarrette, qint64 aAEDId)
 {
-    diffuseModificationBarrette(
-        true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbEtendue, -1,
-        [&] { FActionsCollector->etendreBarretteDevantSemainier(aIdBarrette); });
+    diffuseModificationBarrette(true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbEtendue, -1,
+                                [&] { FActionsCollector->etendreBarretteDevantSemainier(aIdBarrette); });
 }
 
 void TEvenementsDispatcher::etendreDevantDerriereBarretteSemainier(qint64 aIdBarrette, qint64 aAEDId)
 {
-    diffuseModificationBarrette(
-        true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbEtendue, -1,
-        [&] { FActionsCollector->etendreBarretteDevantDerriereSemainier(aIdBarrette); });
+    diffuseModificationBarrette(true, aIdBarrette, aAEDId, TTypeModificationBarrette::tmbEtendue, -1,
+                                [&] { FActionsCollector->etendreBarretteDevantDerriereSemainier(aIdBarrette); });
 }
 
 void TEvenementsDispatcher::apresChangementBarretteHorsContrat(const TBarrette &aBarrette, const TSurveillant &aAED,
                                                                const TPosteVieScolaire *aPoste)
 {
-    diffuseModificationBarrette(
-        true, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbNature, -1,
-        [&] {
-            FActionsCollector->collectActionPublique(aBarrette.horsContrat()
-                                                         ? TActionDisponible::taTransformerBarretteSemainierHorsContrat
-                                                         : TActionDisponible::taAnnulerBarretteSemainierHorsContrat,
-                                                     renvoieDescriptionBarretteAEDPoste(aBarrette, aAED, aPoste));
-        });
+    diffuseModificationBarrette(true, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbNature, -1, [&] {
+        FActionsCollector->collectActionPublique(aBarrette.horsContrat()
+                                                     ? TActionDisponible::taTransformerBarretteSemainierHorsContrat
+                                                     : TActionDisponible::taAnnulerBarretteSemainierHorsContrat,
+                                                 renvoieDescriptionBarretteAEDPoste(aBarrette, aAED, aPoste));
+    });
 }
 
 void TEvenementsDispatcher::collerDepuisPPBarrettePlanningHebdomadaire(const TPlanningHebdomadaire &aPlanning,
@@ -651,52 +636,42 @@ void TEvenementsDispatcher::collerDepuisPPBarrettePlanningHebdomadaire(const TPl
                                                                        const TSurveillant &aAED,
                                                                        const TPosteVieScolaire *aPoste)
 {
-    diffuseAjoutBarrette(
-        false, aBarrette.id(), aAED.id(), aPlanning.id(),
-        [&] {
-            FActionsCollector->collerDepuisPPBarrettePlanningHebdomadaire(
-                TInformationsBarrettePlanning::Create(&aPlanning, &aBarrette, &aAED), aPoste);
-        });
+    diffuseAjoutBarrette(false, aBarrette.id(), aAED.id(), aPlanning.id(), [&] {
+        FActionsCollector->collerDepuisPPBarrettePlanningHebdomadaire(
+            TInformationsBarrettePlanning::Create(&aPlanning, &aBarrette, &aAED), aPoste);
+    });
 }
 
 void TEvenementsDispatcher::collerDepuisPPBarretteSemainier(const TBarrette &aBarrette, const TSurveillant &aAED,
                                                             const TPosteVieScolaire *aPoste)
 {
-    diffuseAjoutBarrette(
-        true, aBarrette.id(), aAED.id(), -1,
-        [&] { FActionsCollector->collerDepuisPPBarretteSemainier(aBarrette, aAED, aPoste); });
+    diffuseAjoutBarrette(true, aBarrette.id(), aAED.id(), -1,
+                         [&] { FActionsCollector->collerDepuisPPBarretteSemainier(aBarrette, aAED, aPoste); });
 }
 
 void TEvenementsDispatcher::copierBarretteVersJour(qint64 aIdBarrette, qint64 aIdPlanning, qint64 aAEDId,
                                                    zk::TJours aJour)
 {
-    diffuseAjoutBarrette(
-        false, aIdBarrette, aAEDId, aIdPlanning,
-        [&] { FActionsCollector->copierBarretteVersJour(aIdBarrette, aIdPlanning, aAEDId, aJour); });
+    diffuseAjoutBarrette(false, aIdBarrette, aAEDId, aIdPlanning,
+                         [&] { FActionsCollector->copierBarretteVersJour(aIdBarrette, aIdPlanning, aAEDId, aJour); });
 }
 
-void TEvenementsDispatcher::dupliquerAvantBarrettePlanningHebdomadaire(qint64 aIdBarrette,
-                                                                       qint64 aIdNouvelleBarrette,
+void TEvenementsDispatcher::dupliquerAvantBarrettePlanningHebdomadaire(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
                                                                        qint64 aIdPlanning, qint64 aAEDId)
 {
-    diffuseAjoutBarrette(
-        false, aIdNouvelleBarrette, aAEDId, aIdPlanning,
-        [&] {
-            FActionsCollector->dupliquerBarrettePlanningHebdomadaire(aIdBarrette, aIdNouvelleBarrette, aIdPlanning,
-                                                                     aAEDId, true);
-        });
+    diffuseAjoutBarrette(false, aIdNouvelleBarrette, aAEDId, aIdPlanning, [&] {
+        FActionsCollector->dupliquerBarrettePlanningHebdomadaire(aIdBarrette, aIdNouvelleBarrette, aIdPlanning, aAEDId,
+                                                                 true);
+    });
 }
 
-void TEvenementsDispatcher::dupliquerApresBarrettePlanningHebdomadaire(qint64 aIdBarrette,
-                                                                       qint64 aIdNouvelleBarrette,
+void TEvenementsDispatcher::dupliquerApresBarrettePlanningHebdomadaire(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
                                                                        qint64 aIdPlanning, qint64 aAEDId)
 {
-    diffuseAjoutBarrette(
-        false, aIdNouvelleBarrette, aAEDId, aIdPlanning,
-        [&] {
-            FActionsCollector->dupliquerBarrettePlanningHebdomadaire(aIdBarrette, aIdNouvelleBarrette, aIdPlanning,
-                                                                     aAEDId, false);
-        });
+    diffuseAjoutBarrette(false, aIdNouvelleBarrette, aAEDId, aIdPlanning, [&] {
+        FActionsCollector->dupliquerBarrettePlanningHebdomadaire(aIdBarrette, aIdNouvelleBarrette, aIdPlanning, aAEDId,
+                                                                 false);
+    });
 }
 
 // On the board the views find the new bars from the one that was duplicated.
@@ -704,18 +679,16 @@ void TEvenementsDispatcher::dupliquerAvantBarretteSemainier(qint64 aIdBarrette, 
                                                             qint64 aAEDId)
 {
     Q_UNUSED(aIdNouvelleBarrette);
-    diffuseAjoutBarrette(
-        true, aIdBarrette, aAEDId, -1,
-        [&] { FActionsCollector->dupliquerAvantBarretteSemainier(aIdBarrette); });
+    diffuseAjoutBarrette(true, aIdBarrette, aAEDId, -1,
+                         [&] { FActionsCollector->dupliquerAvantBarretteSemainier(aIdBarrette); });
 }
 
 void TEvenementsDispatcher::dupliquerApresBarretteSemainier(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
                                                             qint64 aAEDId)
 {
     Q_UNUSED(aIdNouvelleBarrette);
-    diffuseAjoutBarrette(
-        true, aIdBarrette, aAEDId, -1,
-        [&] { FActionsCollector->dupliquerApresBarretteSemainier(aIdBarrette); });
+    diffuseAjoutBarrette(true, aIdBarrette, aAEDId, -1,
+                         [&] { FActionsCollector->dupliquerApresBarretteSemainier(aIdBarrette); });
 }
 
 void TEvenementsDispatcher::dupliquerAvantApresBarretteSemainier(qint64 aIdBarrette, qint64 aIdBarretteAvant,
@@ -723,41 +696,40 @@ void TEvenementsDispatcher::dupliquerAvantApresBarretteSemainier(qint64 aIdBarre
 {
     Q_UNUSED(aIdBarretteAvant);
     Q_UNUSED(aIdBarretteApres);
-    diffuseAjoutBarrette(
-        true, aIdBarrette, aAEDId, -1,
-        [&] { FActionsCollector->dupliquerAvantApresBarretteSemainier(aIdBarrette); });
+    diffuseAjoutBarrette(true, aIdBarrette, aAEDId, -1,
+                         [&] { FActionsCollector->dupliquerAvantApresBarretteSemainier(aIdBarrette); });
 }
 
-void TEvenementsDispatcher::fusionnerBarretteAvant(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
-                                                   qint64 aIdPlanning, qint64 aAEDId)
+void TEvenementsDispatcher::fusionnerBarretteAvant(qint64 aIdBarrette, qint64 aIdNouvelleBarrette, qint64 aIdPlanning,
+                                                   qint64 aAEDId)
 {
-    diffuseSuppressionBarrette(
-        false, aIdBarrette, aAEDId, TTypeBarrette::tbJour, aIdPlanning,
-        [&] { FActionsCollector->fusionnerBarrette(aIdBarrette, aIdNouvelleBarrette, aIdPlanning, aAEDId, true); });
+    diffuseSuppressionBarrette(false, aIdBarrette, aAEDId, TTypeBarrette::tbJour, aIdPlanning, [&] {
+        FActionsCollector->fusionnerBarrette(aIdBarrette, aIdNouvelleBarrette, aIdPlanning, aAEDId, true);
+    });
 }
 
-void TEvenementsDispatcher::fusionnerBarretteApres(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
-                                                   qint64 aIdPlanning, qint64 aAEDId)
+void TEvenementsDispatcher::fusionnerBarretteApres(qint64 aIdBarrette, qint64 aIdNouvelleBarrette, qint64 aIdPlanning,
+                                                   qint64 aAEDId)
 {
-    diffuseSuppressionBarrette(
-        false, aIdBarrette, aAEDId, TTypeBarrette::tbJour, aIdPlanning,
-        [&] { FActionsCollector->fusionnerBarrette(aIdBarrette, aIdNouvelleBarrette, aIdPlanning, aAEDId, false); });
+    diffuseSuppressionBarrette(false, aIdBarrette, aAEDId, TTypeBarrette::tbJour, aIdPlanning, [&] {
+        FActionsCollector->fusionnerBarrette(aIdBarrette, aIdNouvelleBarrette, aIdPlanning, aAEDId, false);
+    });
 }
 
 void TEvenementsDispatcher::fusionnerBarretteAvantSemainier(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
                                                             qint64 aAEDId)
 {
-    diffuseSuppressionBarrette(
-        true, aIdBarrette, aAEDId, TTypeBarrette::tbJour, -1,
-        [&] { FActionsCollector->fusionnerBarretteSemainier(aIdBarrette, aIdNouvelleBarrette, aAEDId, true); });
+    diffuseSuppressionBarrette(true, aIdBarrette, aAEDId, TTypeBarrette::tbJour, -1, [&] {
+        FActionsCollector->fusionnerBarretteSemainier(aIdBarrette, aIdNouvelleBarrette, aAEDId, true);
+    });
 }
 
 void TEvenementsDispatcher::fusionnerBarretteApresSemainier(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
                                                             qint64 aAEDId)
 {
-    diffuseSuppressionBarrette(
-        true, aIdBarrette, aAEDId, TTypeBarrette::tbJour, -1,
-        [&] { FActionsCollector->fusionnerBarretteSemainier(aIdBarrette, aIdNouvelleBarrette, aAEDId, false); });
+    diffuseSuppressionBarrette(true, aIdBarrette, aAEDId, TTypeBarrette::tbJour, -1, [&] {
+        FActionsCollector->fusionnerBarretteSemainier(aIdBarrette, aIdNouvelleBarrette, aAEDId, false);
+    });
 }
 
 void TEvenementsDispatcher::transformerBarretteSemainierEnAbsence(qint64 aIdBarrette, zk::TDateTime aDate,
@@ -765,10 +737,8 @@ void TEvenementsDispatcher::transformerBarretteSemainierEnAbsence(qint64 aIdBarr
                                                                   bool aBarretteJour)
 {
     diffuseSuppressionBarrette(
-        true, aIdBarrette, aAED.id(), aBarretteJour ? TTypeBarrette::tbJour : TTypeBarrette::tbNuit, -1,
-        [&] {
-            FActionsCollector->transformerBarretteSemainierEnAbsence(aIdBarrette, aDate, aAED, aMotif,
-                                                                     aBarretteJour);
+        true, aIdBarrette, aAED.id(), aBarretteJour ? TTypeBarrette::tbJour : TTypeBarrette::tbNuit, -1, [&] {
+            FActionsCollector->transformerBarretteSemainierEnAbsence(aIdBarrette, aDate, aAED, aMotif, aBarretteJour);
         });
 }
 
@@ -780,8 +750,7 @@ void TEvenementsDispatcher::retransformerAbsenceEnBarrette(qint64 aIdBarretteAbs
 
 // Many bars of a weekly planning -------------------------------------------------------
 
-void TEvenementsDispatcher::copierBarretteVersAutresJours(qint64 aIdBarrette, qint64 aIdPlanning,
-                                                          zk::TJours aJourExclu)
+void TEvenementsDispatcher::copierBarretteVersAutresJours(qint64 aIdBarrette, qint64 aIdPlanning, zk::TJours aJourExclu)
 {
     diffuse<IEvenementsBarrettePlanningHebdomadaire>(
         [&](IEvenementsBarrettePlanningHebdomadaire &e) { e.I_apresAjoutBarrettesPlanningHebdomadaire(aIdPlanning); },
@@ -811,18 +780,16 @@ void TEvenementsDispatcher::copierServiceUnAEDVersJour(qint64 aIdPlanning, qint6
         [&] { FActionsCollector->copierServiceUnAEDVersJour(aIdPlanning, aIdAED, aJourDepart, aJourDestination); });
 }
 
-void TEvenementsDispatcher::copierServiceUnAEDVersAutresJours(qint64 aIdPlanning, qint64 aIdAED,
-                                                              zk::TJours aJourExclu)
+void TEvenementsDispatcher::copierServiceUnAEDVersAutresJours(qint64 aIdPlanning, qint64 aIdAED, zk::TJours aJourExclu)
 {
     diffuse<IEvenementsBarrettePlanningHebdomadaire>(
         [&](IEvenementsBarrettePlanningHebdomadaire &e) { e.I_apresAjoutBarrettesPlanningHebdomadaire(aIdPlanning); },
         [&] { FActionsCollector->copierServiceUnAEDVersAutresJours(aIdPlanning, aIdAED, aJourExclu); });
 }
 
-void TEvenementsDispatcher::dupliquerAvantApresBarrettePlanningHebdomadaire(qint64 aIdBarrette,
-                                                                            qint64 aIdBarretteAvant,
-                                                                            qint64 aIdBarretteApres,
-                                                                            qint64 aIdPlanning, qint64 aAEDId)
+void TEvenementsDispatcher::dupliquerAvantApresBarrettePlanningHebdomadaire(qint64 aIdBarrette, qint64 aIdBarretteAvant,
+                                                                            qint64 aIdBarretteApres, qint64 aIdPlanning,
+                                                                            qint64 aAEDId)
 {
     diffuse<IEvenementsBarrettePlanningHebdomadaire>(
         [&](IEvenementsBarrettePlanningHebdomadaire &e) { e.I_apresAjoutBarrettesPlanningHebdomadaire(aIdPlanning); },
@@ -839,8 +806,7 @@ void TEvenementsDispatcher::permuterAvecBarretteDevant(qint64 aIdBarrette1, qint
     });
 }
 
-void TEvenementsDispatcher::permuterAvecBarretteDerriere(qint64 aIdBarrette1, qint64 aIdBarrette2,
-                                                         qint64 aIdPlanning)
+void TEvenementsDispatcher::permuterAvecBarretteDerriere(qint64 aIdBarrette1, qint64 aIdBarrette2, qint64 aIdPlanning)
 {
     diffuseChangementPlanning(aIdPlanning, [&] {
         FActionsCollector->permuterAvecBarrette(aIdBarrette1, aIdBarrette2, aIdPlanning, TTypeDirection::tdApres);
@@ -850,9 +816,8 @@ void TEvenementsDispatcher::permuterAvecBarretteDerriere(qint64 aIdBarrette1, qi
 void TEvenementsDispatcher::permuterServicesPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2,
                                                                  qint64 aIdPlanning)
 {
-    diffuseChangementPlanning(aIdPlanning, [&] {
-        FActionsCollector->permuterServicesPlanningHebdomadaire(aAED1, aAED2, aIdPlanning);
-    });
+    diffuseChangementPlanning(
+        aIdPlanning, [&] { FActionsCollector->permuterServicesPlanningHebdomadaire(aAED1, aAED2, aIdPlanning); });
 }
 
 void TEvenementsDispatcher::permuterServicesUnJourPlanningHebdomadaire(const TSurveillant &aAED1,
@@ -864,12 +829,11 @@ void TEvenementsDispatcher::permuterServicesUnJourPlanningHebdomadaire(const TSu
     });
 }
 
-void TEvenementsDispatcher::remplacerServicesPlanningHebdomadaire(const TSurveillant &aAED1,
-                                                                  const TSurveillant &aAED2, qint64 aIdPlanning)
+void TEvenementsDispatcher::remplacerServicesPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2,
+                                                                  qint64 aIdPlanning)
 {
-    diffuseChangementPlanning(aIdPlanning, [&] {
-        FActionsCollector->remplacerServicesPlanningHebdomadaire(aAED1, aAED2, aIdPlanning);
-    });
+    diffuseChangementPlanning(
+        aIdPlanning, [&] { FActionsCollector->remplacerServicesPlanningHebdomadaire(aAED1, aAED2, aIdPlanning); });
 }
 
 void TEvenementsDispatcher::remplacerServicesUnJourPlanningHebdomadaire(const TSurveillant &aAED1,
@@ -1032,8 +996,7 @@ void TEvenementsDispatcher::apresSuppressionsTousLesAEDToutesLesNuits(bool aSema
 void TEvenementsDispatcher::apresSuppressionToutesLesNuits(bool aSemainier, const TPlanningHebdomadaire *aPlanning)
 {
     diffuseNuit(
-        aSemainier,
-        [&](IEvenementsNuit &e) { e.I_apresSuppressionToutesLesNuits(aSemainier, idOuAucun(aPlanning)); },
+        aSemainier, [&](IEvenementsNuit &e) { e.I_apresSuppressionToutesLesNuits(aSemainier, idOuAucun(aPlanning)); },
         [&] {
             if (aSemainier || aPlanning == nullptr)
                 return QStringLiteral("Suppression de toutes les nuits de la semaine courante pour tous les AED");
@@ -1059,8 +1022,8 @@ void TEvenementsDispatcher::apresSuppressionToutesLesNuitsSauf(const TJDate &aJD
         });
 }
 
-void TEvenementsDispatcher::apresPermutationNuits(const TSurveillant &aAED1, const TSurveillant &aAED2,
-                                                  bool aSemainier, const TPlanningHebdomadaire *aPlanning)
+void TEvenementsDispatcher::apresPermutationNuits(const TSurveillant &aAED1, const TSurveillant &aAED2, bool aSemainier,
+                                                  const TPlanningHebdomadaire *aPlanning)
 {
     diffuseNuit(
         aSemainier,

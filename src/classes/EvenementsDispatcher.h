@@ -136,17 +136,16 @@ public:
     // A board bar put out of contract or back under it (aBarrette holds its new state).
     void apresChangementBarretteHorsContrat(const TBarrette &aBarrette, const TSurveillant &aAED,
                                             const TPosteVieScolaire *aPoste);
-    void collerDepuisPPBarrettePlanningHebdomadaire(const TPlanningHebdomadaire &aPlanning,
-                                                    const TBarrette &aBarrette, const TSurveillant &aAED,
-                                                    const TPosteVieScolaire *aPoste);
+    void collerDepuisPPBarrettePlanningHebdomadaire(const TPlanningHebdomadaire &aPlanning, const TBarrette &aBarrette,
+                                                    const TSurveillant &aAED, const TPosteVieScolaire *aPoste);
     void collerDepuisPPBarretteSemainier(const TBarrette &aBarrette, const TSurveillant &aAED,
                                          const TPosteVieScolaire *aPoste);
     void copierBarretteVersJour(qint64 aIdBarrette, qint64 aIdPlanning, qint64 aAEDId, zk::TJours aJour);
     // The listeners get the new bar's id.
-    void dupliquerAvantBarrettePlanningHebdomadaire(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
-                                                    qint64 aIdPlanning, qint64 aAEDId);
-    void dupliquerApresBarrettePlanningHebdomadaire(qint64 aIdBarrette, qint64 aIdNouvelleBarrette,
-                                                    qint64 aIdPlanning, qint64 aAEDId);
+    void dupliquerAvantBarrettePlanningHebdomadaire(qint64 aIdBarrette, qint64 aIdNouvelleBarrette, qint64 aIdPlanning,
+                                                    qint64 aAEDId);
+    void dupliquerApresBarrettePlanningHebdomadaire(qint64 aIdBarrette, qint64 aIdNouvelleBarrette, qint64 aIdPlanning,
+                                                    qint64 aAEDId);
     // The listeners get the id of the bar that was duplicated.
     void dupliquerAvantBarretteSemainier(qint64 aIdBarrette, qint64 aIdNouvelleBarrette, qint64 aAEDId);
     void dupliquerApresBarretteSemainier(qint64 aIdBarrette, qint64 aIdNouvelleBarrette, qint64 aAEDId);
@@ -172,8 +171,7 @@ public:
                                                          qint64 aIdBarretteApres, qint64 aIdPlanning, qint64 aAEDId);
     void permuterAvecBarretteDevant(qint64 aIdBarrette1, qint64 aIdBarrette2, qint64 aIdPlanning);
     void permuterAvecBarretteDerriere(qint64 aIdBarrette1, qint64 aIdBarrette2, qint64 aIdPlanning);
-    void permuterServicesPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2,
-                                              qint64 aIdPlanning);
+    void permuterServicesPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2, qint64 aIdPlanning);
     void permuterServicesUnJourPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2,
                                                     zk::TJours aJour, qint64 aIdPlanning);
     void remplacerServicesPlanningHebdomadaire(const TSurveillant &aAED1, const TSurveillant &aAED2,

@@ -6,10 +6,7 @@ namespace thrx {
 
 // 0: the data file could not be read. Any other value is normal operation; nothing
 // distinguishes among them so far.
-enum class TModesFonctionnement : std::uint8_t {
-    tmfErreurFichierDeDonneesIncorrect = 0,
-    tmfNormal = 1
-};
+enum class TModesFonctionnement : std::uint8_t { tmfErreurFichierDeDonneesIncorrect = 0, tmfNormal = 1 };
 
 inline bool estModeNormal(TModesFonctionnement aMode)
 {

@@ -90,8 +90,8 @@ void TParametresRequeteCalendrier::remplitHote(const zk::TInformationsSysteme &a
 }
 
 void renvoieURLTelechargementCalendrierScolaire(const TParametresRequeteCalendrier &aParametres, int aAnneeScolaire,
-                                               int aCodeGrandeZone, bool aTesterTelechargement, QString &aURL,
-                                               QString &aNomFichier)
+                                                int aCodeGrandeZone, bool aTesterTelechargement, QString &aURL,
+                                                QString &aNomFichier)
 {
     ZK_TRACE_ROUTINE("renvoieURLTelechargementCalendrierScolaire");
     const TParametresRequeteCalendrier &p = aParametres;
@@ -119,8 +119,9 @@ void renvoieURLTelechargementCalendrierScolaire(const TParametresRequeteCalendri
     for (const auto &[nom, valeur] : valeurs)
         requete << QString::fromLatin1(nom) + QLatin1Char('=') + zk::encodeURL(valeur);
 
-    const QString page = renvoieRacineServiceWeb() + QLatin1Char('/') + QString::fromLatin1(DOSSIER_SERVICE_CALENDRIERS)
-                         + QStringLiteral("/telecharger_calendrier_scolaire.php");
+    const QString page = renvoieRacineServiceWeb() + QLatin1Char('/') +
+                         QString::fromLatin1(DOSSIER_SERVICE_CALENDRIERS) +
+                         QStringLiteral("/telecharger_calendrier_scolaire.php");
     aURL = page + QLatin1Char('?') + requete.join(QLatin1Char('&'));
     aNomFichier = renvoieNomFichierCalendrierScolaire(aAnneeScolaire, aCodeGrandeZone);
     // The query carries the school's name and e-mail: only the page is traced.
@@ -158,9 +159,9 @@ bool telechargeCalendrierScolaire(int aAnneeScolaire, int aCodeGrandeZone,
         }
         return QString();
     };
-    return zk::telechargeEtSauvegardeFichier(url, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                                             aRepertoireDonnees, nomFichier, aConfigurerExplicitementPileSSL,
-                                             aErreur, aSimulateur, {}, TAILLE_MAX_CALENDRIER, valideCalendrier);
+    return zk::telechargeEtSauvegardeFichier(url, QString::fromLatin1(zk::buildinfo::nomProgramme), aRepertoireDonnees,
+                                             nomFichier, aConfigurerExplicitementPileSSL, aErreur, aSimulateur, {},
+                                             TAILLE_MAX_CALENDRIER, valideCalendrier);
 }
 
 } // namespace thrx

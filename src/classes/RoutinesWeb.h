@@ -45,16 +45,16 @@ struct TParametresRequeteCalendrier
     int typeEtablissement = 0; // ordinal: 0 collège, 1 lycée
     QString nomEtablissement;
     QString emailContact;
-    QString versionOS;         // "major.minor build N"
-    QString bits;              // "32 bits", "64 bits" or "?? bits"
-    int largeurEcran = 0;      // the current screen
+    QString versionOS;    // "major.minor build N"
+    QString bits;         // "32 bits", "64 bits" or "?? bits"
+    int largeurEcran = 0; // the current screen
     int hauteurEcran = 0;
-    double ramTotale = 0;      // gigabytes
+    double ramTotale = 0;         // gigabytes
     double espaceDisqueLibre = 0; // gigabytes free on the current drive
     QString repertoireProgramme;
     QString versionProgramme;
     QString nomTimeZone;
-    int biaisTimeZone = 0;     // minutes
+    int biaisTimeZone = 0; // minutes
 
     // Fills the computer's part from a snapshot (the program version excepted).
     void remplitHote(const zk::TInformationsSysteme &aSysteme);
@@ -64,8 +64,8 @@ struct TParametresRequeteCalendrier
 // component (numbers written with "."), and the calendar file's name. Only the address
 // without its query and the file name are traced.
 void renvoieURLTelechargementCalendrierScolaire(const TParametresRequeteCalendrier &aParametres, int aAnneeScolaire,
-                                               int aCodeGrandeZone, bool aTesterTelechargement, QString &aURL,
-                                               QString &aNomFichier);
+                                                int aCodeGrandeZone, bool aTesterTelechargement, QString &aURL,
+                                                QString &aNomFichier);
 
 // "2024_2025_zone_3_calendrier.hrx" for the year starting in 2024 and zone 3.
 QString renvoieNomFichierCalendrierScolaire(int aAnneeDebutAnneeScolaire, int aCodeZone);

@@ -56,13 +56,9 @@ TSauvegardeAutomatique::TSauvegardeAutomatique(TDonneesProgramme *aDonneesProgra
                                                TModesFonctionnement aModeFonctionnement, int aFrequenceEnMinutes,
                                                bool aSauverFichierBinaireActions, const TCommandLine *aCommandLine,
                                                QObject *aParent)
-    : QThread(aParent),
-      FDonneesProgramme(aDonneesProgramme),
-      FFrequenceEnMinutes(aFrequenceEnMinutes),
-      FModeFonctionnement(aModeFonctionnement),
-      FDecalageInterneReadWrite(aDecalageInterneReadWrite),
-      FSauverFichierBinaireActions(aSauverFichierBinaireActions),
-      FCommandLine(aCommandLine),
+    : QThread(aParent), FDonneesProgramme(aDonneesProgramme), FFrequenceEnMinutes(aFrequenceEnMinutes),
+      FModeFonctionnement(aModeFonctionnement), FDecalageInterneReadWrite(aDecalageInterneReadWrite),
+      FSauverFichierBinaireActions(aSauverFichierBinaireActions), FCommandLine(aCommandLine),
       // The settings keep the frequency at one minute at least; a zero here would save
       // without pause.
       FPeriodeMs(qint64{60000} * std::max(1, aFrequenceEnMinutes))
@@ -188,8 +184,7 @@ void TSauvegardeAutomatique::sauveFichierDonneesAbsent()
         if (QFileInfo::exists(nomFichierDonnees))
             return;
         ZK_TRACE(u"Sauvegarde automatique : on sauve le fichier de données car il n'existe pas encore");
-        donnees->sauve(nomFichierDonnees, decalage, false, true, sauverActions, DECALAGE_FICHIER_ACTIONS,
-                       commandLine);
+        donnees->sauve(nomFichierDonnees, decalage, false, true, sauverActions, DECALAGE_FICHIER_ACTIONS, commandLine);
     });
 }
 

@@ -8,10 +8,7 @@ namespace {
 constexpr int POURCENTAGE_ECLAIRCISSEMENT = 20;
 }
 
-TTheme::TTheme(TCouleursApplication &aCouleursApplication)
-    : FCouleursApplication(&aCouleursApplication)
-{
-}
+TTheme::TTheme(TCouleursApplication &aCouleursApplication) : FCouleursApplication(&aCouleursApplication) {}
 
 void TTheme::valeursParDefaut()
 {

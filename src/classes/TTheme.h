@@ -73,72 +73,252 @@ public:
     zk::TColor couleurCelluleJourParticulier() const { return FCouleursApplication->couleur(307); }
     zk::TColor couleurCelluleAucunContratActif() const { return FCouleursApplication->couleur(308); }
     zk::TColor couleurIndicateurHeure() const { return FCouleursApplication->couleur(309); }
-    zk::TColor couleurResumeDesServicesPlanningProgressBarPourcentageOccupation() const { return FCouleursApplication->couleur(401); }
-    zk::TColor couleurResumeDesServicesPlanningProgressBarPourcentageOccupationFonte() const { return FCouleursApplication->couleur(402); }
-    zk::TColor couleurResumeDesServicesPlanningProgressBarPourcentageOccupationPourcentageDepasse() const { return FCouleursApplication->couleur(403); }
-    zk::TColor couleurResumeDesServicesPlanningProgressBarPourcentageOccupationPartieVide() const { return FCouleursApplication->couleur(404); }
-    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireAttribue() const { return FCouleursApplication->couleur(405); }
-    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireAttribueFonte() const { return FCouleursApplication->couleur(406); }
-    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireAttribuePourcentageDepasse() const { return FCouleursApplication->couleur(407); }
-    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireAttribuePartieVide() const { return FCouleursApplication->couleur(408); }
-    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireEncoreAAttribuer() const { return FCouleursApplication->couleur(409); }
-    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireEncoreAAttribuerFonte() const { return FCouleursApplication->couleur(410); }
-    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireEncoreAAttribuerPourcentageDepasse() const { return FCouleursApplication->couleur(411); }
-    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireEncoreAAttribuerPartieVide() const { return FCouleursApplication->couleur(412); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarCagnotteHoraireDisponible() const { return FCouleursApplication->couleur(501); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarCagnotteHoraireDisponibleFonte() const { return FCouleursApplication->couleur(502); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarCagnotteHoraireDisponiblePourcentageDepasse() const { return FCouleursApplication->couleur(503); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarCagnotteHoraireDisponiblePartieVide() const { return FCouleursApplication->couleur(504); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationAnnuelle() const { return FCouleursApplication->couleur(505); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationAnnuelleFonte() const { return FCouleursApplication->couleur(506); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationAnnuellePourcentageDepasse() const { return FCouleursApplication->couleur(507); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationAnnuellePartieVide() const { return FCouleursApplication->couleur(508); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadaire() const { return FCouleursApplication->couleur(509); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadaireFonte() const { return FCouleursApplication->couleur(510); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadairePourcentageDepasse() const { return FCouleursApplication->couleur(511); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadairePartieVide() const { return FCouleursApplication->couleur(512); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailAnnuelCumule() const { return FCouleursApplication->couleur(513); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailAnnuelCumuleFonte() const { return FCouleursApplication->couleur(514); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailAnnuelCumulePourcentageDepasse() const { return FCouleursApplication->couleur(515); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailAnnuelCumulePartieVide() const { return FCouleursApplication->couleur(516); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarHoraireAnnuelPrevisionnel() const { return FCouleursApplication->couleur(517); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarHoraireAnnuelPrevisionnelFonte() const { return FCouleursApplication->couleur(518); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarHoraireAnnuelPrevisionnelPourcentageDepasse() const { return FCouleursApplication->couleur(519); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarHoraireAnnuelPrevisionnelPartieVide() const { return FCouleursApplication->couleur(520); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectue() const { return FCouleursApplication->couleur(521); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectueFonte() const { return FCouleursApplication->couleur(522); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectuePourcentageDepasse() const { return FCouleursApplication->couleur(523); }
-    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectuePartieVide() const { return FCouleursApplication->couleur(524); }
-    zk::TColor couleurTableauSyntheseActiviteAEDFondLigneSemaineCourante() const { return FCouleursApplication->couleur(601); }
+    zk::TColor couleurResumeDesServicesPlanningProgressBarPourcentageOccupation() const
+    {
+        return FCouleursApplication->couleur(401);
+    }
+    zk::TColor couleurResumeDesServicesPlanningProgressBarPourcentageOccupationFonte() const
+    {
+        return FCouleursApplication->couleur(402);
+    }
+    zk::TColor couleurResumeDesServicesPlanningProgressBarPourcentageOccupationPourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(403);
+    }
+    zk::TColor couleurResumeDesServicesPlanningProgressBarPourcentageOccupationPartieVide() const
+    {
+        return FCouleursApplication->couleur(404);
+    }
+    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireAttribue() const
+    {
+        return FCouleursApplication->couleur(405);
+    }
+    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireAttribueFonte() const
+    {
+        return FCouleursApplication->couleur(406);
+    }
+    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireAttribuePourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(407);
+    }
+    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireAttribuePartieVide() const
+    {
+        return FCouleursApplication->couleur(408);
+    }
+    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireEncoreAAttribuer() const
+    {
+        return FCouleursApplication->couleur(409);
+    }
+    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireEncoreAAttribuerFonte() const
+    {
+        return FCouleursApplication->couleur(410);
+    }
+    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireEncoreAAttribuerPourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(411);
+    }
+    zk::TColor couleurResumeDesServicesPlanningProgressBarHoraireEncoreAAttribuerPartieVide() const
+    {
+        return FCouleursApplication->couleur(412);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarCagnotteHoraireDisponible() const
+    {
+        return FCouleursApplication->couleur(501);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarCagnotteHoraireDisponibleFonte() const
+    {
+        return FCouleursApplication->couleur(502);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarCagnotteHoraireDisponiblePourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(503);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarCagnotteHoraireDisponiblePartieVide() const
+    {
+        return FCouleursApplication->couleur(504);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationAnnuelle() const
+    {
+        return FCouleursApplication->couleur(505);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationAnnuelleFonte() const
+    {
+        return FCouleursApplication->couleur(506);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationAnnuellePourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(507);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationAnnuellePartieVide() const
+    {
+        return FCouleursApplication->couleur(508);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadaire() const
+    {
+        return FCouleursApplication->couleur(509);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadaireFonte() const
+    {
+        return FCouleursApplication->couleur(510);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadairePourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(511);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarPourcentageOccupationHebdomadairePartieVide() const
+    {
+        return FCouleursApplication->couleur(512);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailAnnuelCumule() const
+    {
+        return FCouleursApplication->couleur(513);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailAnnuelCumuleFonte() const
+    {
+        return FCouleursApplication->couleur(514);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailAnnuelCumulePourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(515);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailAnnuelCumulePartieVide() const
+    {
+        return FCouleursApplication->couleur(516);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarHoraireAnnuelPrevisionnel() const
+    {
+        return FCouleursApplication->couleur(517);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarHoraireAnnuelPrevisionnelFonte() const
+    {
+        return FCouleursApplication->couleur(518);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarHoraireAnnuelPrevisionnelPourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(519);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarHoraireAnnuelPrevisionnelPartieVide() const
+    {
+        return FCouleursApplication->couleur(520);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectue() const
+    {
+        return FCouleursApplication->couleur(521);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectueFonte() const
+    {
+        return FCouleursApplication->couleur(522);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectuePourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(523);
+    }
+    zk::TColor couleurResumeDesServicesSemainierProgressBarTempsTravailHebdomadaireEffectuePartieVide() const
+    {
+        return FCouleursApplication->couleur(524);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDFondLigneSemaineCourante() const
+    {
+        return FCouleursApplication->couleur(601);
+    }
     zk::TColor couleurTableauSyntheseActiviteAEDFondLignePaire() const { return FCouleursApplication->couleur(602); }
     zk::TColor couleurTableauSyntheseActiviteAEDFondLigneImpaire() const { return FCouleursApplication->couleur(603); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadaire() const { return FCouleursApplication->couleur(604); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadaireFonte() const { return FCouleursApplication->couleur(605); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadairePourcentageDepasse() const { return FCouleursApplication->couleur(606); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadairePartieVide() const { return FCouleursApplication->couleur(607); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadaire() const { return FCouleursApplication->couleur(608); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadaireFonte() const { return FCouleursApplication->couleur(609); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadairePourcentageDepasse() const { return FCouleursApplication->couleur(610); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadairePartieVide() const { return FCouleursApplication->couleur(611); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumule() const { return FCouleursApplication->couleur(612); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumuleFonte() const { return FCouleursApplication->couleur(613); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumulePourcentageDepasse() const { return FCouleursApplication->couleur(614); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumulePartieVide() const { return FCouleursApplication->couleur(615); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuelle() const { return FCouleursApplication->couleur(616); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuelleFonte() const { return FCouleursApplication->couleur(617); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuellePourcentageDepasse() const { return FCouleursApplication->couleur(618); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuellePartieVide() const { return FCouleursApplication->couleur(619); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponible() const { return FCouleursApplication->couleur(620); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponibleFonte() const { return FCouleursApplication->couleur(621); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponiblePourcentageDepasse() const { return FCouleursApplication->couleur(622); }
-    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponiblePartieVide() const { return FCouleursApplication->couleur(623); }
-    zk::TColor couleurFondBatonGraphiqueTravailHebdomadaireSemaineCourante() const { return FCouleursApplication->couleur(701); }
-    zk::TColor couleurFondBatonGraphiqueTravailAnnuelSemaineCourante() const { return FCouleursApplication->couleur(702); }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadaire() const
+    {
+        return FCouleursApplication->couleur(604);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadaireFonte() const
+    {
+        return FCouleursApplication->couleur(605);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadairePourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(606);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadairePartieVide() const
+    {
+        return FCouleursApplication->couleur(607);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadaire() const
+    {
+        return FCouleursApplication->couleur(608);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadaireFonte() const
+    {
+        return FCouleursApplication->couleur(609);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadairePourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(610);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadairePartieVide() const
+    {
+        return FCouleursApplication->couleur(611);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumule() const
+    {
+        return FCouleursApplication->couleur(612);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumuleFonte() const
+    {
+        return FCouleursApplication->couleur(613);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumulePourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(614);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumulePartieVide() const
+    {
+        return FCouleursApplication->couleur(615);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuelle() const
+    {
+        return FCouleursApplication->couleur(616);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuelleFonte() const
+    {
+        return FCouleursApplication->couleur(617);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuellePourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(618);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuellePartieVide() const
+    {
+        return FCouleursApplication->couleur(619);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponible() const
+    {
+        return FCouleursApplication->couleur(620);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponibleFonte() const
+    {
+        return FCouleursApplication->couleur(621);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponiblePourcentageDepasse() const
+    {
+        return FCouleursApplication->couleur(622);
+    }
+    zk::TColor couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponiblePartieVide() const
+    {
+        return FCouleursApplication->couleur(623);
+    }
+    zk::TColor couleurFondBatonGraphiqueTravailHebdomadaireSemaineCourante() const
+    {
+        return FCouleursApplication->couleur(701);
+    }
+    zk::TColor couleurFondBatonGraphiqueTravailAnnuelSemaineCourante() const
+    {
+        return FCouleursApplication->couleur(702);
+    }
     zk::TColor couleurFondBatonGraphiqueTravailHebdomadaire() const { return FCouleursApplication->couleur(703); }
     zk::TColor couleurFondBatonGraphiqueTravailAnnuel() const { return FCouleursApplication->couleur(704); }
     zk::TColor couleurDroiteHorizontaleTravailHebdomadaire() const { return FCouleursApplication->couleur(705); }
     zk::TColor couleurDroiteHorizontaleTravailAnnuel() const { return FCouleursApplication->couleur(706); }
-    zk::TColor couleurLigneHorizontaleCrossHairTravailHebdomadaire() const { return FCouleursApplication->couleur(707); }
+    zk::TColor couleurLigneHorizontaleCrossHairTravailHebdomadaire() const
+    {
+        return FCouleursApplication->couleur(707);
+    }
     zk::TColor couleurLigneVerticaleCrossHairTravailHebdomadaire() const { return FCouleursApplication->couleur(708); }
     zk::TColor couleurLigneHorizontaleCrossHairTravailAnnuel() const { return FCouleursApplication->couleur(709); }
     zk::TColor couleurLigneVerticaleCrossHairTravailAnnuel() const { return FCouleursApplication->couleur(710); }
@@ -150,8 +330,14 @@ public:
     zk::TColor couleurFonteEtiquetteCrossHairYTravailHebdomadaire() const { return FCouleursApplication->couleur(716); }
     zk::TColor couleurFonteEtiquetteCrossHairXTravailAnnuel() const { return FCouleursApplication->couleur(717); }
     zk::TColor couleurFonteEtiquetteCrossHairYTravailAnnuel() const { return FCouleursApplication->couleur(718); }
-    zk::TColor couleurContourEtiquetteCrossHairXTravailHebdomadaire() const { return FCouleursApplication->couleur(719); }
-    zk::TColor couleurContourEtiquetteCrossHairYTravailHebdomadaire() const { return FCouleursApplication->couleur(720); }
+    zk::TColor couleurContourEtiquetteCrossHairXTravailHebdomadaire() const
+    {
+        return FCouleursApplication->couleur(719);
+    }
+    zk::TColor couleurContourEtiquetteCrossHairYTravailHebdomadaire() const
+    {
+        return FCouleursApplication->couleur(720);
+    }
     zk::TColor couleurContourEtiquetteCrossHairXTravailAnnuel() const { return FCouleursApplication->couleur(721); }
     zk::TColor couleurContourEtiquetteCrossHairYTravailAnnuel() const { return FCouleursApplication->couleur(722); }
     zk::TColor couleurTableauDeBordAEDFondLigneSelectionnee() const { return FCouleursApplication->couleur(801); }

@@ -42,8 +42,8 @@ QString TTypeHeaderFooterExportationPlanningAssistant::renvoieLibelle(int aIndic
     return QString::fromUtf16(LIBELLES[static_cast<std::size_t>(aIndice)]);
 }
 
-QString TTypeHeaderFooterExportationPlanningAssistant::renvoieLibelle(
-    TTypeHeaderFooterExportationPlanning aTypeHeaderFooter)
+QString
+TTypeHeaderFooterExportationPlanningAssistant::renvoieLibelle(TTypeHeaderFooterExportationPlanning aTypeHeaderFooter)
 {
     return renvoieLibelle(ordinal(aTypeHeaderFooter));
 }

@@ -28,7 +28,10 @@ struct TTitre
 constexpr TTitre TITRES[] = {
     {5, u"Assistant de démarrage - Etape n°1 : choisir l'année scolaire", AUCUN},
     {6, u"Assistant de démarrage - Etape n°2 : définir vos plages horaires quotidiennes pour l'année scolaire %s", UN},
-    {7, u"Assistant de démarrage - Etape n°3 : vérifier les paramètres de base et fixer vos critères de calcul des horaires", AUCUN},
+    {7,
+     u"Assistant de démarrage - Etape n°3 : vérifier les paramètres de base et fixer vos critères de calcul des "
+     u"horaires",
+     AUCUN},
     {8, u"Assistant de démarrage - Etape n°4 : calendrier scolaire pour l'année scolaire %s", UN},
     {9, u"Assistant de démarrage - Etape n°5 : créer votre liste des postes \"Vie Scolaire\"", AUCUN},
     {10, u"Assistant de démarrage - Etape n°6 : créer votre équipe d'AED", AUCUN},
@@ -64,10 +67,20 @@ constexpr TTitre TITRES[] = {
     {65, u"Conseils et astuces d'utilisation", AUCUN},
     {66, u"Modifier le mot de passe de démarrage", AUCUN},
     {68, u"Assistant de création d'une nouvelle année scolaire - Etape n°1 : choisir l'année scolaire", AUCUN},
-    {69, u"Assistant de création d'une nouvelle année scolaire - Etape n°2 : définir vos plages horaires quotidiennes pour l'année scolaire %s", UN},
-    {70, u"Assistant de création d'une nouvelle année scolaire - Etape n°3 : vérifier les paramètres de base et fixer vos critères de calcul des horaires", AUCUN},
-    {71, u"Assistant de création d'une nouvelle année scolaire - Etape n°4 : calendrier scolaire pour l'année scolaire %s", UN},
-    {72, u"Assistant de création d'une nouvelle année scolaire - Etape n°5 : créer votre liste des postes \"Vie Scolaire\"", AUCUN},
+    {69,
+     u"Assistant de création d'une nouvelle année scolaire - Etape n°2 : définir vos plages horaires quotidiennes pour "
+     u"l'année scolaire %s",
+     UN},
+    {70,
+     u"Assistant de création d'une nouvelle année scolaire - Etape n°3 : vérifier les paramètres de base et fixer vos "
+     u"critères de calcul des horaires",
+     AUCUN},
+    {71,
+     u"Assistant de création d'une nouvelle année scolaire - Etape n°4 : calendrier scolaire pour l'année scolaire %s",
+     UN},
+    {72,
+     u"Assistant de création d'une nouvelle année scolaire - Etape n°5 : créer votre liste des postes \"Vie Scolaire\"",
+     AUCUN},
     {73, u"Assistant de création d'une nouvelle année scolaire - Etape n°6 : créer votre équipe d'AED", AUCUN},
     {76, u"A propos de \"%s\"", NOM_PRODUIT},
     {78, u"Informations sur votre ordinateur et le fonctionnement de \"%s\"", NOM_PRODUIT},
@@ -118,8 +131,8 @@ QString remplit(const QString &aFormat, std::initializer_list<QString> aTextes)
 QString titreFenetre(int aNumero, const TCommandLine *aOptions, const QString &aPremier, const QString &aDeuxieme,
                      const QString &aTroisieme)
 {
-    const auto trouve = std::find_if(std::begin(TITRES), std::end(TITRES),
-                                     [aNumero](const TTitre &t) { return t.numero == aNumero; });
+    const auto trouve =
+        std::find_if(std::begin(TITRES), std::end(TITRES), [aNumero](const TTitre &t) { return t.numero == aNumero; });
     if (trouve == std::end(TITRES))
         return QString();
     const QString format = QString::fromUtf16(trouve->titre);

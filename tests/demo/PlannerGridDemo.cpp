@@ -42,7 +42,8 @@ int main(int argc, char **argv)
     plannerdemo::fillWeek(*grid, current);
     auto describe = [](PlannerItem *item) {
         return QStringLiteral("%1 - %2, position %3")
-            .arg(plannerdemo::hhmm(item->start().secondOfDay() / 60), plannerdemo::hhmm(int(item->end().minutesSinceDay(item->start().day()))))
+            .arg(plannerdemo::hhmm(item->start().secondOfDay() / 60),
+                 plannerdemo::hhmm(int(item->end().minutesSinceDay(item->start().day()))))
             .arg(item->position());
     };
     PlannerGridHooks &hooks = grid->hooks();
@@ -52,8 +53,8 @@ int main(int argc, char **argv)
     hooks.beforeMove = sameDay;
     hooks.beforeSize = sameDay;
     auto follow = [&](PlannerItem *item) {
-        item->setText(plannerdemo::hhmm(item->start().secondOfDay() / 60) + QStringLiteral("-")
-                      + plannerdemo::hhmm(int(item->end().minutesSinceDay(item->start().day()))));
+        item->setText(plannerdemo::hhmm(item->start().secondOfDay() / 60) + QStringLiteral("-") +
+                      plannerdemo::hhmm(int(item->end().minutesSinceDay(item->start().day()))));
         status->setText(QStringLiteral("En cours : ") + describe(item));
     };
     hooks.move = follow;
@@ -65,8 +66,8 @@ int main(int argc, char **argv)
     hooks.beforeDeleteItem = [&](PlannerItem *) { return true; };
 
     QObject::connect(orientation, &QPushButton::clicked, [&]() {
-        current = current == PlannerOrientation::Horizontal ? PlannerOrientation::Vertical
-                                                            : PlannerOrientation::Horizontal;
+        current =
+            current == PlannerOrientation::Horizontal ? PlannerOrientation::Vertical : PlannerOrientation::Horizontal;
         PlannerLayoutOptions options = grid->layoutOptions();
         const bool horizontal = current == PlannerOrientation::Horizontal;
         options.orientation = current;

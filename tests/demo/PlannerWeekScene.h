@@ -29,9 +29,8 @@ inline QString hhmm(int minute)
 inline void fillWeek(thrx::widgets::PlannerGrid &grid, thrx::widgets::PlannerOrientation orientation)
 {
     using namespace thrx::widgets;
-    static const QStringList days = {QStringLiteral("Lundi"),    QStringLiteral("Mardi"),
-                                     QStringLiteral("Mercredi"), QStringLiteral("Jeudi"),
-                                     QStringLiteral("Vendredi"), QStringLiteral("Samedi"),
+    static const QStringList days = {QStringLiteral("Lundi"),   QStringLiteral("Mardi"),    QStringLiteral("Mercredi"),
+                                     QStringLiteral("Jeudi"),   QStringLiteral("Vendredi"), QStringLiteral("Samedi"),
                                      QStringLiteral("Dimanche")};
     static const QStringList names = {
         QStringLiteral("Arnaud B."),   QStringLiteral("Bérénice C."), QStringLiteral("Camille D."),
@@ -48,10 +47,9 @@ inline void fillWeek(thrx::widgets::PlannerGrid &grid, thrx::widgets::PlannerOri
         QStringLiteral("Hélène I."),   QStringLiteral("Ibrahim J."),  QStringLiteral("Jeanne K."),
         QStringLiteral("Kevin L."),    QStringLiteral("Laura M."),    QStringLiteral("Mathis N."),
         QStringLiteral("Nadia O.")};
-    static const std::array<QColor, 8> palette = {QColor(0x8e, 0xc9, 0xe8), QColor(0xa8, 0xdb, 0x9c),
-                                                  QColor(0xf4, 0xc0, 0x7a), QColor(0xd7, 0xa9, 0xe3),
-                                                  QColor(0xf2, 0x9e, 0x9e), QColor(0x9f, 0xd8, 0xcf),
-                                                  QColor(0xe8, 0xd9, 0x7a), QColor(0xb6, 0xbc, 0xf2)};
+    static const std::array<QColor, 8> palette = {
+        QColor(0x8e, 0xc9, 0xe8), QColor(0xa8, 0xdb, 0x9c), QColor(0xf4, 0xc0, 0x7a), QColor(0xd7, 0xa9, 0xe3),
+        QColor(0xf2, 0x9e, 0x9e), QColor(0x9f, 0xd8, 0xcf), QColor(0xe8, 0xd9, 0x7a), QColor(0xb6, 0xbc, 0xf2)};
     const bool horizontal = orientation == PlannerOrientation::Horizontal;
 
     grid.beginUpdate();
@@ -112,8 +110,8 @@ inline void fillWeek(thrx::widgets::PlannerGrid &grid, thrx::widgets::PlannerOri
         if (!free)
             continue;
         taken[std::size_t(position)].push_back({start, end});
-        PlannerItem *item = grid.addItem(position, PlannerTime::fromDayTime(day, start),
-                                         PlannerTime::fromDayTime(day, end), made + 1);
+        PlannerItem *item =
+            grid.addItem(position, PlannerTime::fromDayTime(day, start), PlannerTime::fromDayTime(day, end), made + 1);
         item->setText(hhmm(start) + QStringLiteral("-") + hhmm(end));
         item->setHint(QStringLiteral("Élément %1 : %2 - %3").arg(made + 1).arg(hhmm(start), hhmm(end)));
         const QColor color = palette[std::size_t(made) % palette.size()];

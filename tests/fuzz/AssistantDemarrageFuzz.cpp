@@ -13,13 +13,13 @@
 #include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
+#include "tests/fuzz/FuzzSupport.h"
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include "tests/fuzz/FuzzSupport.h"
 
-using fuzz::verifie;
 using fuzz::ecrit;
+using fuzz::verifie;
 
 namespace {
 

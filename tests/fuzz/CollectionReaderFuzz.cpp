@@ -8,9 +8,9 @@
 #include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
+#include "tests/fuzz/FuzzSupport.h"
 #include <cstdint>
 #include <cstdlib>
-#include "tests/fuzz/FuzzSupport.h"
 
 using testsupport::TElementTest;
 using testsupport::TListeElementsTestUndo;

@@ -9,13 +9,13 @@
 #include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
+#include "tests/fuzz/FuzzSupport.h"
 #include <cstdint>
 #include <cstdlib>
-#include "tests/fuzz/FuzzSupport.h"
 
-using fuzz::verifie;
 using fuzz::ecrit;
 using fuzz::lit;
+using fuzz::verifie;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *aDonnees, std::size_t aTaille)
 {

@@ -12,9 +12,9 @@
 #include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
+#include "tests/fuzz/FuzzSupport.h"
 #include <cstdint>
 #include <cstdlib>
-#include "tests/fuzz/FuzzSupport.h"
 
 using fuzz::verifie;
 

@@ -34,16 +34,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aDonnees, size_t aTaille)
         const Objet objet;
         for (int tour = 0; tour < 1000; ++tour) {
             switch ((tour + depart) % 10) {
-            case 0: (void)flux.ReadString(); break;
-            case 1: (void)flux.ReadInteger(); break;
-            case 2: (void)flux.ReadBoolean(); break;
-            case 3: (void)flux.ReadFloat(); break;
-            case 4: (void)flux.ReadDate(); break;
-            case 5: (void)flux.ReadDateTime(); break;
-            case 6: (void)flux.ReadStrings(); break;
-            case 7: (void)flux.ReadListeIdentifiants(); break;
-            case 8: (void)flux.ReadSignature(objet); break;
-            case 9: (void)flux.ReadEffectif("ReadEffectif"); break;
+            case 0:
+                (void)flux.ReadString();
+                break;
+            case 1:
+                (void)flux.ReadInteger();
+                break;
+            case 2:
+                (void)flux.ReadBoolean();
+                break;
+            case 3:
+                (void)flux.ReadFloat();
+                break;
+            case 4:
+                (void)flux.ReadDate();
+                break;
+            case 5:
+                (void)flux.ReadDateTime();
+                break;
+            case 6:
+                (void)flux.ReadStrings();
+                break;
+            case 7:
+                (void)flux.ReadListeIdentifiants();
+                break;
+            case 8:
+                (void)flux.ReadSignature(objet);
+                break;
+            case 9:
+                (void)flux.ReadEffectif("ReadEffectif");
+                break;
             }
         }
     } catch (const zk::Exception &) {

@@ -46,8 +46,8 @@ TServices services(const TPlanningHebdomadaire &aPlanning)
     TServices resultat;
     for (const TBarrette *b : aPlanning.listeDesBarrettes().elements())
         if (b->barretteJour())
-            resultat.insert({ordinal(b->jour()), b->AEDid(), b->heureDebutEnMinutes(), b->heureFinEnMinutes(),
-                             b->posteId()});
+            resultat.insert(
+                {ordinal(b->jour()), b->AEDid(), b->heureDebutEnMinutes(), b->heureFinEnMinutes(), b->posteId()});
     return resultat;
 }
 
@@ -147,14 +147,14 @@ TEST(AnneeScolaire, AjoutEtSuppressionDesPlannings)
 
 TEST(AnneeScolaire, PlanningCopieDesJoursChoisis)
 {
-    auto annee = testsupport::anneeScolaireFactice({.nombreAED = 6, .nombrePostes = 5, .nombrePlannings = 1,
-                                                    .avecSemainier = false});
+    auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 6, .nombrePostes = 5, .nombrePlannings = 1, .avecSemainier = false});
     TPlanningHebdomadaire *source = annee->renvoiePlanningHebdomadaireActif();
     source->setVerrouille(true);
     TJoursAImporter jours{};
     jours[0] = true; // Monday only
-    const qint64 id = annee->ajouteNouveauPlanningHebdomadaire("Lundis", "copie", source->id(), jours,
-                                                               TGranularites::ttg15Minutes);
+    const qint64 id =
+        annee->ajouteNouveauPlanningHebdomadaire("Lundis", "copie", source->id(), jours, TGranularites::ttg15Minutes);
     const TPlanningHebdomadaire *copie = annee->renvoiePlanningHebdomadaireParId(id);
     EXPECT_EQ(copie->intitule(), "Lundis");
     EXPECT_EQ(copie->commentaire(), "copie");
@@ -169,16 +169,16 @@ TEST(AnneeScolaire, PlanningCopieDesJoursChoisis)
 
 TEST(AnneeScolaire, SemainierGenereRemplaceEtRetourneEnPlanning)
 {
-    auto annee = testsupport::anneeScolaireFactice({.nombreAED = 6, .nombrePostes = 5, .nombrePlannings = 2,
-                                                    .avecEvenements = false});
+    auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 6, .nombrePostes = 5, .nombrePlannings = 2, .avecEvenements = false});
     ASSERT_TRUE(annee->semainierCree());
     const TPlanningHebdomadaire &actif = *annee->renvoiePlanningHebdomadaireActif();
 
     // A plain week (every contract running, no holiday) of the board, turned back into a
     // planning, is the planning the board was made from: services and nights.
     const auto graduation = TGranularites::ttg30Minutes;
-    const qint64 id = annee->ajouteNouveauPlanningHebdomadaire("Semaine du 17 novembre", "", QDate(2025, 11, 19),
-                                                               graduation);
+    const qint64 id =
+        annee->ajouteNouveauPlanningHebdomadaire("Semaine du 17 novembre", "", QDate(2025, 11, 19), graduation);
     const TPlanningHebdomadaire &semaine = *annee->renvoiePlanningHebdomadaireParId(id);
     EXPECT_EQ(services(semaine), services(actif));
     ASSERT_GT(actif.renvoieNombreAEDPositionnesSurNuits(), 0);
@@ -202,14 +202,14 @@ TEST(AnneeScolaire, SemainierGenereRemplaceEtRetourneEnPlanning)
     EXPECT_EQ(annee->renvoieListeIdPostesUtilises(true), postesPlannings);
     const TSurveillant *aed = annee->equipe().renvoieObjet(0);
     annee->semainier()->listeBarrettes().ajouteBarretteDeJour(aed->id(), aed->contratActuel()->id(),
-                                                              QDate(2025, 11, 22), 600, 660, autre->id(), 1.0f,
-                                                              false, false, QString(), true, false);
+                                                              QDate(2025, 11, 22), 600, 660, autre->id(), 1.0f, false,
+                                                              false, QString(), true, false);
     EXPECT_EQ(annee->renvoieListeIdPostesUtilises(true), postesPlannings + zk::TListeIdentifiants{autre->id()});
 
     // A new generation replaces the board; deleting it leaves none.
     const qint64 autrePlanning = annee->renvoiePlanningHebdomadaire(1)->id();
-    const TSemainier *nouveau = annee->initialiseSemainier(nullptr, annee->equipe(), autrePlanning,
-                                                           QDate(2026, 1, 5), QDate(2026, 1, 9));
+    const TSemainier *nouveau =
+        annee->initialiseSemainier(nullptr, annee->equipe(), autrePlanning, QDate(2026, 1, 5), QDate(2026, 1, 9));
     EXPECT_EQ(nouveau, annee->semainier());
     EXPECT_FALSE(annee->renvoieListeIdPostesUtilises(true).contains(autre->id()));
     annee->supprimeSemainier();
@@ -285,8 +285,8 @@ TEST(AnneeScolaire, AnneeSansCalendrierNiSemainierRelue)
 
 TEST(AnneeScolaire, AnneeAbimeeRefuseeEtLaissee)
 {
-    const auto annee = testsupport::anneeScolaireFactice({.nombreAED = 4, .nombrePostes = 3, .nombrePlannings = 2,
-                                                          .avecEvenements = false});
+    const auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 4, .nombrePostes = 3, .nombrePlannings = 2, .avecEvenements = false});
     const QStringList sain = testmodele::enregistrements(*annee);
     ASSERT_NO_THROW(relitAnnee(testmodele::fluxDeTextes(sain)));
     const int entete = static_cast<int>(sain.indexOf("TAnneeScolaire"));
@@ -339,9 +339,8 @@ TEST(AnneeScolaire, AnneeAbimeeRefuseeEtLaissee)
 TEST(ReunionsEtProjets, EnregistrementsEtDatesAbimees)
 {
     TListeReunionsVieScolaire reunions;
-    const TReunionVieScolaire *r = reunions.ajouteReunion({3, 5}, {"Mme Caron"},
-                                                          zk::enTDateTime(QDate(2025, 10, 2), QTime(17, 15)),
-                                                          {"ORDRE DU JOUR", "Point 2"});
+    const TReunionVieScolaire *r = reunions.ajouteReunion(
+        {3, 5}, {"Mme Caron"}, zk::enTDateTime(QDate(2025, 10, 2), QTime(17, 15)), {"ORDRE DU JOUR", "Point 2"});
     EXPECT_EQ(r->id(), 1);
     TListeProjetsVieScolaire projets;
     TProjetVieScolaire *p = projets.ajouteProjet({5}, "Foyer", "Réaménager le foyer");
@@ -360,8 +359,7 @@ TEST(ReunionsEtProjets, EnregistrementsEtDatesAbimees)
     // A meeting time or a progress day that is no date is refused.
     QStringList reunionAbimee = testmodele::enregistrements(reunions);
     reunionAbimee[reunionAbimee.indexOf("3") - 2] = "xx";
-    EXPECT_THROW(testmodele::relit<TListeReunionsVieScolaire>(testmodele::fluxDeTextes(reunionAbimee)),
-                 zk::Exception);
+    EXPECT_THROW(testmodele::relit<TListeReunionsVieScolaire>(testmodele::fluxDeTextes(reunionAbimee)), zk::Exception);
     QStringList projetAbime = testmodele::enregistrements(projets);
     projetAbime[projetAbime.indexOf("AVANCEMENT") - 1] = "xx";
     EXPECT_THROW(testmodele::relit<TListeProjetsVieScolaire>(testmodele::fluxDeTextes(projetAbime)), zk::Exception);

@@ -52,10 +52,10 @@ TParametresMetier parametres()
 
 std::unique_ptr<TCalendrierScolaire> calendrier()
 {
-    auto c = std::make_unique<TCalendrierScolaire>(
-        TTypesCalendrierScolaire::tcsManuel, 2,
-        TDatesClesCalendrierScolaire{QDate(2025, 8, 28), QDate(2025, 8, 29), QDate(2025, 9, 1), QDate(2026, 7, 4),
-                                     QDate(2026, 7, 10)});
+    auto c = std::make_unique<TCalendrierScolaire>(TTypesCalendrierScolaire::tcsManuel, 2,
+                                                   TDatesClesCalendrierScolaire{QDate(2025, 8, 28), QDate(2025, 8, 29),
+                                                                                QDate(2025, 9, 1), QDate(2026, 7, 4),
+                                                                                QDate(2026, 7, 10)});
     c->ajouteVacancesScolaires(QStringLiteral("Vacances de Noël"), 20, 12, 2025, 5, 1, 2026, true, true, true);
     c->ajouteJourFerie(QStringLiteral("Armistice"), 11, 11, 2025, false);
     return c;
@@ -140,8 +140,8 @@ TEST(AssistantDemarrage, InterrompuApresDeuxEtapes)
     assistant.setAfficherMessageInformationsApresValidation(true);
 
     // Flags, year, then the organisation's record alone.
-    const QStringList attendus = ENTETE + QStringList({"-1", "-1", "0", "0", "0", "0", "0", "-1", "2025"}) +
-                                 enregistrements(organisation());
+    const QStringList attendus =
+        ENTETE + QStringList({"-1", "-1", "0", "0", "0", "0", "0", "-1", "2025"}) + enregistrements(organisation());
     EXPECT_EQ(enregistrements(assistant), attendus);
 
     const auto lu = relitAssistant(ecritEnMemoire(assistant), &ident);

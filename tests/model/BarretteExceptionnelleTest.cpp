@@ -25,9 +25,15 @@ using Infos = TInformationAEDBarretteExceptionnelle;
 std::unique_ptr<TBarretteExceptionnelle> portesOuvertes()
 {
     return TBarretteExceptionnelle::creeOuverture(
-        {.date = MERCREDI, .description = QStringLiteral("Portes ouvertes"), .heureDebut = 480, .heureFin = 720,
+        {.date = MERCREDI,
+         .description = QStringLiteral("Portes ouvertes"),
+         .heureDebut = 480,
+         .heureFin = 720,
          .listeInformations = {Infos::Create(1, 10, false, false, 0), Infos::Create(2, 20, true, true, 90)},
-         .forfaitaire = true, .valeurForfait = 180, .notes = QStringLiteral("n"), .affichageTexte = taiTout,
+         .forfaitaire = true,
+         .valeurForfait = 180,
+         .notes = QStringLiteral("n"),
+         .affichageTexte = taiTout,
          .masquerBarrette = false});
 }
 
@@ -49,7 +55,12 @@ std::unique_ptr<TBarretteExceptionnelle> relitEvenement(const QByteArray &aOctet
 
 TEST(BarretteExceptionnelle, IntitulesDesModesDAffichage)
 {
-    struct Cas { TAffichageInformationBarretteExceptionnelle mode; const char *ouverture; const char *evenement; };
+    struct Cas
+    {
+        TAffichageInformationBarretteExceptionnelle mode;
+        const char *ouverture;
+        const char *evenement;
+    };
     const Cas cas[] = {
         {taiTout, "Toutes les informations affichables", "Toutes les informations affichables"},
         {taiDescriptionHorairesAmplitude, "Le nom, les horaires, l'amplitude horaire décomptée",
@@ -84,15 +95,21 @@ TEST(BarretteExceptionnelle, DescriptionsCompletes)
     evenement->ajouteParticipant(TSurveillantInfosMinimum(3, 30), false, false, 0);
     evenement->setDescription(QStringLiteral("%1 et %2"));
     evenement->setHeureDebut(1005);
-    EXPECT_EQ(evenement->descriptionComplete(false),
-              QStringLiteral("Evénement exceptionnel \"%1 et %2\" de 16h45 à 18h décompté 1h15 dans le temps de travail "
-                             "(1 AED prévu)"));
+    EXPECT_EQ(
+        evenement->descriptionComplete(false),
+        QStringLiteral("Evénement exceptionnel \"%1 et %2\" de 16h45 à 18h décompté 1h15 dans le temps de travail "
+                       "(1 AED prévu)"));
 }
 
 TEST(BarretteExceptionnelle, TexteAfficheSelonLeMode)
 {
     auto e = conseil(JEUDI, true);
-    struct Cas { TAffichageInformationBarretteExceptionnelle mode; int participants; const char *texte; };
+    struct Cas
+    {
+        TAffichageInformationBarretteExceptionnelle mode;
+        int participants;
+        const char *texte;
+    };
     const Cas cas[] = {
         {taiDescriptionHorairesAmplitude, 0, "Conseil - De 17h à 18h - Temps de travail décompté : 1h"},
         {taiNombreAEDSelectionnes, 0, "Aucun AED prévu"},
@@ -185,12 +202,32 @@ TEST(BarretteExceptionnelle, EnregistrementDansLOrdreDuFormat)
     o->setMasquer(true);
     o->setAffichageTexte(taiHoraires);
     const QStringList attendu = {
-        "TBarretteExceptionnelle", "1", "0", "4",           // header with identifier
-        "-1", "0", "Portes ouvertes", "15/10/2025",         // opening, not at the start, description, date
-        "480", "720", "-1", "180", "-1", "n", "3",          // minutes, lump, hidden, notes, text mode
-        "2",                                                // participants: AED, contract, out of contract,
-        "1", "10", "0", "0", "0",                           //   own time flag, own time
-        "2", "20", "-1", "-1", "90",
+        "TBarretteExceptionnelle",
+        "1",
+        "0",
+        "4", // header with identifier
+        "-1",
+        "0",
+        "Portes ouvertes",
+        "15/10/2025", // opening, not at the start, description, date
+        "480",
+        "720",
+        "-1",
+        "180",
+        "-1",
+        "n",
+        "3", // minutes, lump, hidden, notes, text mode
+        "2", // participants: AED, contract, out of contract,
+        "1",
+        "10",
+        "0",
+        "0",
+        "0", //   own time flag, own time
+        "2",
+        "20",
+        "-1",
+        "-1",
+        "90",
     };
     EXPECT_EQ(enregistrements(*o), attendu);
 }
@@ -220,7 +257,8 @@ TEST(ListeBarrettesExceptionnelles, AllerRetourDansLeFlux)
     EXPECT_EQ(r->notes(), QStringLiteral("é\n\"x\""));
     EXPECT_EQ(r->affichageTexte(), taiRien);
     // The participant keeps its out-of-contract flag, its own-time flag and its own time.
-    EXPECT_EQ(r->listeInformations(), (TListeInformationsAEDBarretteExceptionnelle{Infos::Create(8, 80, true, true, 25)}));
+    EXPECT_EQ(r->listeInformations(),
+              (TListeInformationsAEDBarretteExceptionnelle{Infos::Create(8, 80, true, true, 25)}));
     // A new event never takes an identifier already used.
     EXPECT_EQ(relue.ajoute(conseil(JEUDI, true), true)->id(), 4);
 }
@@ -230,7 +268,12 @@ TEST(BarretteExceptionnelle, EnregistrementsEndommagesRefuses)
     const QStringList sain = enregistrements(*portesOuvertes());
     ASSERT_NO_THROW(relitEvenement(fluxDeTextes(sain)));
 
-    struct Cas { int indice; QString valeur; const char *quoi; };
+    struct Cas
+    {
+        int indice;
+        QString valeur;
+        const char *quoi;
+    };
     const Cas cas[] = {
         {7, "31/02/2025", "a date that does not exist"},
         {8, "721", "start after end"},

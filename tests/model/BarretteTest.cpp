@@ -1,8 +1,8 @@
 // Time bars: kinds, participants, time tests, copy and clone, the stored record.
 #include "EnregistrementsTexte.h"
 
-#include "src/classes/readWrite/BarretteAssistant.h"
 #include "src/classes/readWrite/Barrette.h"
+#include "src/classes/readWrite/BarretteAssistant.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "zk/src/Exception.h"
@@ -71,7 +71,12 @@ void attendEgales(const TBarrette &a, const TBarrette &b)
 
 TEST(Barrette, TempsDecompteEnFlottant32TronqueVersZero)
 {
-    struct Cas { int amplitude; float coefficient; int attendu; };
+    struct Cas
+    {
+        int amplitude;
+        float coefficient;
+        int attendu;
+    };
     const Cas cas[] = {{50, 1.5f, 75}, {45, 1.5f, 67}, {60, 1.0f, 60}, {59, 2.5f, 147}, {1, 0.5f, 0}, {0, 3.0f, 0}};
     for (const Cas &c : cas) {
         TBarrette b = jourPlanning(480, 480 + c.amplitude, c.coefficient);
@@ -93,15 +98,18 @@ TEST(Barrette, TestsHorairesAuxBornes)
     EXPECT_FALSE(b.contientHoraire(6, TJours::tjourMardi, 480, 600));
     EXPECT_FALSE(b.contientHoraire(5, TJours::tjourMercredi, 480, 600));
 
-    struct Cas { int debut; int fin; bool attendu; };
+    struct Cas
+    {
+        int debut;
+        int fin;
+        bool attendu;
+    };
     const Cas cas[] = {
-        {600, 700, false}, // touches the end
-        {300, 480, false}, // touches the start
-        {599, 700, true},
-        {400, 481, true},
-        {500, 550, true},  // inside the bar
-        {400, 700, true},  // covers the bar
-        {480, 600, true},  // the same span
+        {600, 700, false},                                     // touches the end
+        {300, 480, false},                                     // touches the start
+        {599, 700, true},  {400, 481, true}, {500, 550, true}, // inside the bar
+        {400, 700, true},                                      // covers the bar
+        {480, 600, true},                                      // the same span
     };
     for (const Cas &c : cas)
         EXPECT_EQ(TBarretteAssistant::intersectePlageHoraire(b, c.debut, c.fin), c.attendu) << c.debut << ".." << c.fin;
@@ -189,8 +197,12 @@ TEST(Barrette, IndiceDUnAEDSousSonContratActuel)
 
 TEST(Barrette, JourDUneBarretteDuSemainierSuitSaDate)
 {
-    TBarrette b(TBarretteJourSemainier{.date = SAMEDI, .aedId = 1, .contratId = 2, .heureDebutEnMinutes = 480,
-                                       .heureFinEnMinutes = 600, .posteId = 4});
+    TBarrette b(TBarretteJourSemainier{.date = SAMEDI,
+                                       .aedId = 1,
+                                       .contratId = 2,
+                                       .heureDebutEnMinutes = 480,
+                                       .heureFinEnMinutes = 600,
+                                       .posteId = 4});
     b.setJour(TJours::tjourLundi); // ignored for a dated bar
     EXPECT_EQ(b.jour(), TJours::tjourSamedi);
     EXPECT_EQ(b.jourSemaine(), TJours::tjourSamedi);
@@ -203,8 +215,12 @@ TEST(Barrette, JourDUneBarretteDuSemainierSuitSaDate)
 
 TEST(Barrette, GreveJamaisRattrapable)
 {
-    TBarrette absence(TBarretteAbsence{.date = SAMEDI, .aedId = 1, .contratId = 2, .heureDebutEnMinutes = 480,
-                                       .heureFinEnMinutes = 600, .motif = TMotifAbsences::tmaGreve,
+    TBarrette absence(TBarretteAbsence{.date = SAMEDI,
+                                       .aedId = 1,
+                                       .contratId = 2,
+                                       .heureDebutEnMinutes = 480,
+                                       .heureFinEnMinutes = 600,
+                                       .motif = TMotifAbsences::tmaGreve,
                                        .rattrapable = true});
     EXPECT_FALSE(absence.rattrapable());
     // Written as stored...
@@ -219,8 +235,12 @@ TEST(Barrette, GreveJamaisRattrapable)
 
 TEST(Barrette, CopieSelonLaNature)
 {
-    TBarrette nuit(TBarretteNuitSemainier{.date = SAMEDI, .heureDebutEnMinutes = 1320, .heureFinEnMinutes = 1440,
-                                          .coefficient = 2.0f, .cadeau = true, .habituelle = true,
+    TBarrette nuit(TBarretteNuitSemainier{.date = SAMEDI,
+                                          .heureDebutEnMinutes = 1320,
+                                          .heureFinEnMinutes = 1440,
+                                          .coefficient = 2.0f,
+                                          .cadeau = true,
+                                          .habituelle = true,
                                           .remarque = QStringLiteral("internat")});
     nuit.setId(8);
     nuit.positionneAED(3);
@@ -236,9 +256,16 @@ TEST(Barrette, CopieSelonLaNature)
     clone.clone(nuit);
     attendEgales(nuit, clone);
 
-    TBarrette jourS(TBarretteJourSemainier{.date = SAMEDI, .aedId = 1, .contratId = 2, .heureDebutEnMinutes = 480,
-                                           .heureFinEnMinutes = 600, .posteId = 4, .coefficient = 1.5f,
-                                           .habituelle = true, .remarque = QStringLiteral("x"), .horsContrat = true});
+    TBarrette jourS(TBarretteJourSemainier{.date = SAMEDI,
+                                           .aedId = 1,
+                                           .contratId = 2,
+                                           .heureDebutEnMinutes = 480,
+                                           .heureFinEnMinutes = 600,
+                                           .posteId = 4,
+                                           .coefficient = 1.5f,
+                                           .habituelle = true,
+                                           .remarque = QStringLiteral("x"),
+                                           .horsContrat = true});
     const auto copieJour = TBarrette::copie(jourS);
     EXPECT_EQ(copieJour->AEDid(), 1);
     EXPECT_EQ(copieJour->contratAEDId(), 2);
@@ -258,40 +285,81 @@ TEST(Barrette, CopieSelonLaNature)
 
 TEST(Barrette, EnregistrementDansLOrdreDuFormat)
 {
-    TBarrette b(TBarretteJourSemainier{.date = SAMEDI, .aedId = 21, .contratId = 22, .heureDebutEnMinutes = 480,
-                                       .heureFinEnMinutes = 600, .posteId = 4, .coefficient = 1.5f,
-                                       .cadeau = true, .habituelle = false, .remarque = QStringLiteral("rem"),
+    TBarrette b(TBarretteJourSemainier{.date = SAMEDI,
+                                       .aedId = 21,
+                                       .contratId = 22,
+                                       .heureDebutEnMinutes = 480,
+                                       .heureFinEnMinutes = 600,
+                                       .posteId = 4,
+                                       .coefficient = 1.5f,
+                                       .cadeau = true,
+                                       .habituelle = false,
+                                       .remarque = QStringLiteral("rem"),
                                        .horsContrat = true});
     b.setId(12);
     b.setRemarqueSurveillant(0, QStringLiteral("p"));
     const QStringList attendu = {
-        "TBarrette", "1", "0", "12",                  // header with identifier
-        "-1", "0", "5", "0", "4", "0", "-1", "0",     // board, day bar, reason "autre", not recoverable, post, origins
-        "07/09/2024", "0", "480", "600", "", "rem",   // date, weekday as stored, minutes, description, remark
-        "1,5", "-1", "0", "-1",                       // coefficient, cadeau, habituelle, out of contract
-        "1",                                          // one participant
-        "TInfosMinimalesBarretteNuit", "1", "0", "21", "22", "0", "p",
+        "TBarrette",
+        "1",
+        "0",
+        "12", // header with identifier
+        "-1",
+        "0",
+        "5",
+        "0",
+        "4",
+        "0",
+        "-1",
+        "0", // board, day bar, reason "autre", not recoverable, post, origins
+        "07/09/2024",
+        "0",
+        "480",
+        "600",
+        "",
+        "rem", // date, weekday as stored, minutes, description, remark
+        "1,5",
+        "-1",
+        "0",
+        "-1", // coefficient, cadeau, habituelle, out of contract
+        "1",  // one participant
+        "TInfosMinimalesBarretteNuit",
+        "1",
+        "0",
+        "21",
+        "22",
+        "0",
+        "p",
     };
     EXPECT_EQ(testmodele::enregistrements(b), attendu);
 }
 
 TEST(Barrette, AllerRetourDansLeFlux)
 {
-    TBarrette absence(TBarretteAbsence{.date = SAMEDI, .aedId = 1, .contratId = 2, .heureDebutEnMinutes = 0,
-                                       .heureFinEnMinutes = 1440, .motif = TMotifAbsences::tmaExamen,
-                                       .rattrapable = true, .origineNuit = true, .originePosteId = 6,
-                                       .origineHorsContrat = true, .remarque = QStringLiteral("é\n\"x\"")});
+    TBarrette absence(TBarretteAbsence{.date = SAMEDI,
+                                       .aedId = 1,
+                                       .contratId = 2,
+                                       .heureDebutEnMinutes = 0,
+                                       .heureFinEnMinutes = 1440,
+                                       .motif = TMotifAbsences::tmaExamen,
+                                       .rattrapable = true,
+                                       .origineNuit = true,
+                                       .originePosteId = 6,
+                                       .origineHorsContrat = true,
+                                       .remarque = QStringLiteral("é\n\"x\"")});
     absence.setId(3);
     absence.setTag(-4);
-    TBarrette evenement(TBarretteEvenement{.date = SAMEDI, .heureDebutEnMinutes = 600, .heureFinEnMinutes = 700,
-                                           .coefficient = 0.1f, .descriptionEvenement = QStringLiteral("Sortie"),
+    TBarrette evenement(TBarretteEvenement{.date = SAMEDI,
+                                           .heureDebutEnMinutes = 600,
+                                           .heureFinEnMinutes = 700,
+                                           .coefficient = 0.1f,
+                                           .descriptionEvenement = QStringLiteral("Sortie"),
                                            .remarque = QStringLiteral("bus")});
     evenement.positionneAED(4);
     evenement.positionneAED(TSurveillantInfosMinimum(5, 6));
     evenement.setHorsContratSurveillant(1, true);
     TBarrette nuitPlanning(TJours::tjourDimanche);
-    TBarrette nuitDuSemainier(TBarretteNuitSemainier{.date = SAMEDI, .heureDebutEnMinutes = 1320,
-                                                     .heureFinEnMinutes = 420});
+    TBarrette nuitDuSemainier(
+        TBarretteNuitSemainier{.date = SAMEDI, .heureDebutEnMinutes = 1320, .heureFinEnMinutes = 420});
 
     for (const TBarrette *b : {&absence, &evenement, &nuitPlanning, &nuitDuSemainier}) {
         const auto relue = relitBarrette(testmodele::ecritEnMemoire(*b));
@@ -305,7 +373,12 @@ TEST(Barrette, EnregistrementsEndommagesRefuses)
     const QStringList sain = testmodele::enregistrements(b);
     ASSERT_NO_THROW(relitBarrette(testmodele::fluxDeTextes(sain)));
 
-    struct Cas { int indice; QString valeur; const char *quoi; };
+    struct Cas
+    {
+        int indice;
+        QString valeur;
+        const char *quoi;
+    };
     const Cas cas[] = {
         {5, "4", "kind out of range"},
         {6, "6", "reason out of range"},

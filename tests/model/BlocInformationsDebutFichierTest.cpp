@@ -1,7 +1,7 @@
 // Format versions of the data file and the header block that records them.
+#include "src/classes/readWrite/BlocInformationsDebutFichier.h"
 #include "src/classes/modele/RoutinesTexte.h"
 #include "src/classes/modele/VersionFormat.h"
-#include "src/classes/readWrite/BlocInformationsDebutFichier.h"
 
 #include "EnregistrementsTexte.h"
 
@@ -29,11 +29,26 @@ protected:
 };
 
 // The records of a stored header of format aFormat; the ninth field only from "1.6" on.
-QStringList enteteStocke(const QString &aFormat, const QString &aMarque = TBlocInformationsDebutFichier::MARQUE_FICHIER_DE_DONNEES)
+QStringList enteteStocke(const QString &aFormat,
+                         const QString &aMarque = TBlocInformationsDebutFichier::MARQUE_FICHIER_DE_DONNEES)
 {
-    QStringList r = {"TBlocInformationsDebutFichier", "1", "0", aMarque,
-                     "TInformationsLibrairie", "1", "0", "Korvane", "1.20.0", "-1", "0", "-1",
-                     aFormat, "0.9.0 (32 bits)", "03/09/2019 08:00:00", "01/12/2026 07:45:00", "02/12/2026 18:00:00"};
+    QStringList r = {"TBlocInformationsDebutFichier",
+                     "1",
+                     "0",
+                     aMarque,
+                     "TInformationsLibrairie",
+                     "1",
+                     "0",
+                     "Korvane",
+                     "1.20.0",
+                     "-1",
+                     "0",
+                     "-1",
+                     aFormat,
+                     "0.9.0 (32 bits)",
+                     "03/09/2019 08:00:00",
+                     "01/12/2026 07:45:00",
+                     "02/12/2026 18:00:00"};
     if (aFormat == "1.6" || aFormat == "1.7")
         r << "0.9.5 (32 bits)";
     return r;
@@ -130,7 +145,9 @@ TEST_F(DrapeauDernierFormat, ChaqueFormatLuEtReecrit)
         ecritureGarde.valider();
         EXPECT_EQ(ecritureGarde.formatFichier(), format);
         QStringList attendu = enteteStocke(format).mid(0, 12);
-        attendu << format << "0.9.0 (32 bits)" << "03/09/2019 08:00:00" << "12/12/2026 09:00:00"
+        attendu << format << "0.9.0 (32 bits)"
+                << "03/09/2019 08:00:00"
+                << "12/12/2026 09:00:00"
                 << "12/12/2026 10:30:00";
         if (neuviemeChamp)
             attendu << "0.9.5 (32 bits)";

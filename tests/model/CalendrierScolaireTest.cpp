@@ -1,7 +1,7 @@
 // School calendars: key days, holiday periods and special days, the day tests the board
 // relies on, the record and the calendar file (saved atomically, validated when read).
-#include "src/classes/modele/EncodageDate.h"
 #include "src/classes/readWrite/CalendrierScolaire.h"
+#include "src/classes/modele/EncodageDate.h"
 #include "src/classes/readWrite/FichierCalendrierScolaire.h"
 
 #include "EnregistrementsTexte.h"
@@ -30,11 +30,13 @@ QDate d(int aJour, int aMois, int aAnnee)
 // Monday 01/09, last day of classes Saturday 04/07, supervision until Friday 10/07.
 std::unique_ptr<TCalendrierScolaire> calendrier2025()
 {
-    auto c = std::make_unique<TCalendrierScolaire>(
-        TTypesCalendrierScolaire::tcsWeb, 2,
-        TDatesClesCalendrierScolaire{.rentreeVieScolaire = d(28, 8, 2025), .rentreeEnseignants = d(29, 8, 2025),
-                                     .rentreeEleves = d(1, 9, 2025), .dernierJourDeClasse = d(4, 7, 2026),
-                                     .dernierJourVieScolaire = d(10, 7, 2026)});
+    auto c =
+        std::make_unique<TCalendrierScolaire>(TTypesCalendrierScolaire::tcsWeb, 2,
+                                              TDatesClesCalendrierScolaire{.rentreeVieScolaire = d(28, 8, 2025),
+                                                                           .rentreeEnseignants = d(29, 8, 2025),
+                                                                           .rentreeEleves = d(1, 9, 2025),
+                                                                           .dernierJourDeClasse = d(4, 7, 2026),
+                                                                           .dernierJourVieScolaire = d(10, 7, 2026)});
     c->ajouteVacancesScolaires(QStringLiteral("Vacances de la Toussaint"), 18, 10, 2025, 3, 11, 2025, false, false,
                                false);
     c->ajouteVacancesScolaires(QStringLiteral("Vacances de Noël"), 20, 12, 2025, 5, 1, 2026, true, true, true);
@@ -66,7 +68,13 @@ TEST(CalendrierScolaire, JoursClesEtLeursNoms)
     EXPECT_EQ(c->codeZoneVacancesScolaires(), 2);
     EXPECT_EQ(c->typeCalendrierScolaire(), TTypesCalendrierScolaire::tcsWeb);
 
-    struct Cas { const TJourParticulier *jour; const char *nom; TTypesJourParticulier type; QDate date; };
+    struct Cas
+    {
+        const TJourParticulier *jour;
+        const char *nom;
+        TTypesJourParticulier type;
+        QDate date;
+    };
     const Cas cas[] = {
         {c->rentreeEleves(), "Rentrée des élèves", ttjRentree, d(1, 9, 2025)},
         {c->rentreeEnseignants(), "Rentrée des enseignants", ttjRentree, d(29, 8, 2025)},
@@ -89,8 +97,9 @@ TEST(CalendrierScolaire, JoursClesEtLeursNoms)
 
     // Months are added by the calendar: from 29/02, twelve months on is 28/02 (the month
     // has no 29th), and the year ends the day before.
-    const TCalendrierScolaire bissextile(TTypesCalendrierScolaire::tcsManuel, 1,
-                                         {d(27, 2, 2024), d(28, 2, 2024), d(29, 2, 2024), d(1, 2, 2025), d(2, 2, 2025)});
+    const TCalendrierScolaire bissextile(
+        TTypesCalendrierScolaire::tcsManuel, 1,
+        {d(27, 2, 2024), d(28, 2, 2024), d(29, 2, 2024), d(1, 2, 2025), d(2, 2, 2025)});
     EXPECT_EQ(bissextile.dernierJourAnneeScolaire()->date(), d(27, 2, 2025));
     EXPECT_EQ(bissextile.premierMois(), 2);
 }
@@ -98,7 +107,12 @@ TEST(CalendrierScolaire, JoursClesEtLeursNoms)
 TEST(CalendrierScolaire, JoursDeVacances)
 {
     const auto c = calendrier2025();
-    struct Cas { QDate date; bool vacances; const char *periode; };
+    struct Cas
+    {
+        QDate date;
+        bool vacances;
+        const char *periode;
+    };
     const Cas cas[] = {
         {d(17, 10, 2025), false, nullptr},
         {d(18, 10, 2025), true, "Vacances de la Toussaint"}, // the start day is a holiday day
@@ -129,7 +143,12 @@ TEST(CalendrierScolaire, JoursDeVacances)
 TEST(CalendrierScolaire, TestsDUnJour)
 {
     const auto c = calendrier2025();
-    struct Cas { QDate date; bool travaillable, ferieOuVaque, deCeCalendrier, rentree, sortie; const char *quoi; };
+    struct Cas
+    {
+        QDate date;
+        bool travaillable, ferieOuVaque, deCeCalendrier, rentree, sortie;
+        const char *quoi;
+    };
     const Cas cas[] = {
         {d(27, 8, 2025), false, false, false, false, false, "before the supervision start"},
         {d(28, 8, 2025), false, false, true, true, false, "supervision start"},
@@ -324,7 +343,11 @@ TEST(FichierCalendrierScolaire, FichiersEndommagesRefuses)
 
     // Records: 3 kind, 4 zone, 5 first month, 6..14 supervision start (10 day, 11 month,
     // 12 year, 14 kind), 34 period count, 35..47 the period (39..41 its start), 49 day count.
-    struct Cas { QList<std::pair<int, QString>> changements; const char *quoi; };
+    struct Cas
+    {
+        QList<std::pair<int, QString>> changements;
+        const char *quoi;
+    };
     const Cas cas[] = {
         {{{3, "3"}}, "calendar kind out of range"},
         {{{4, "0"}}, "zone code 0"},
@@ -354,7 +377,11 @@ TEST(FichierCalendrierScolaire, FichiersEndommagesRefuses)
         EXPECT_THROW(TFichierCalendrierScolaire::chargeCalendrier(nom), ECalendrierScolaireIllisible) << k.quoi;
     }
 
-    struct CasFichier { QByteArray octets; const char *quoi; };
+    struct CasFichier
+    {
+        QByteArray octets;
+        const char *quoi;
+    };
     const CasFichier fichiers[] = {
         {fluxDeTextes(sain.mid(0, 40), DECALAGE), "cut short"},
         {fluxDeTextes(sain + QStringList{"1"}, DECALAGE), "a record after the calendar"},

@@ -142,8 +142,7 @@ TEST(GrandesZonesVacancesScolaires, ZoneDUneAcademie)
 
     // Every académie of the reference list has a zone title of the table.
     for (const QString &nom : TAcademieAssistant::renvoieNomsAcademies()) {
-        const QString zone =
-            TCalendrierScolaireAssistant::renvoieGrandeZoneVacancesScolaires(nom, tteCollege, false);
+        const QString zone = TCalendrierScolaireAssistant::renvoieGrandeZoneVacancesScolaires(nom, tteCollege, false);
         EXPECT_GE(TGrandesZonesVacancesScolairesAssistant::renvoieCode(zone), 1) << nom.toStdString();
     }
 }
@@ -194,18 +193,12 @@ TEST(CalendriersIntegres, ZoneA20252026)
     // National holidays in their order, then the bridge on the Friday and Saturday after
     // Ascension Thursday.
     const std::vector<TJour> jours = {
-        {"Toussaint", d(1, 11, 2025), ttjFerie},
-        {"Armistice 1918", d(11, 11, 2025), ttjFerie},
-        {"Jour de Noël", d(25, 12, 2025), ttjFerie},
-        {"Jour de l'An", d(1, 1, 2026), ttjFerie},
-        {"Fête du Travail", d(1, 5, 2026), ttjFerie},
-        {"Victoire 1945", d(8, 5, 2026), ttjFerie},
-        {"Fête Nationale", d(14, 7, 2026), ttjFerie},
-        {"Assomption", d(15, 8, 2026), ttjFerie},
-        {"Lundi de Pâques", d(6, 4, 2026), ttjFerie},
-        {"Jeudi de l'Ascension", d(14, 5, 2026), ttjFerie},
-        {"Lundi de Pentecôte", d(25, 5, 2026), ttjFerie},
-        {"Pont de l'Ascension", d(15, 5, 2026), ttjVaque},
+        {"Toussaint", d(1, 11, 2025), ttjFerie},           {"Armistice 1918", d(11, 11, 2025), ttjFerie},
+        {"Jour de Noël", d(25, 12, 2025), ttjFerie},       {"Jour de l'An", d(1, 1, 2026), ttjFerie},
+        {"Fête du Travail", d(1, 5, 2026), ttjFerie},      {"Victoire 1945", d(8, 5, 2026), ttjFerie},
+        {"Fête Nationale", d(14, 7, 2026), ttjFerie},      {"Assomption", d(15, 8, 2026), ttjFerie},
+        {"Lundi de Pâques", d(6, 4, 2026), ttjFerie},      {"Jeudi de l'Ascension", d(14, 5, 2026), ttjFerie},
+        {"Lundi de Pentecôte", d(25, 5, 2026), ttjFerie},  {"Pont de l'Ascension", d(15, 5, 2026), ttjVaque},
         {"Pont de l'Ascension", d(16, 5, 2026), ttjVaque},
     };
     ASSERT_EQ(c->renvoieNombreJoursParticuliers(), static_cast<int>(jours.size()));
@@ -356,8 +349,8 @@ TEST(CalendriersIntegres, OutreMer20252026)
     EXPECT_EQ(schoelcher->typeJour(), ttjVaque);
 
     // Saint-Barthélemy and Saint-Martin are served by académie as well as by zone title.
-    const auto saintMartin = TCalendrierScolaireAssistant::renvoieCalendrierScolaire(
-        2025, q("Saint-Martin"), TTypesEtablissements::tteCollege);
+    const auto saintMartin = TCalendrierScolaireAssistant::renvoieCalendrierScolaire(2025, q("Saint-Martin"),
+                                                                                     TTypesEtablissements::tteCollege);
     ASSERT_NE(saintMartin, nullptr);
     EXPECT_EQ(saintMartin->codeZoneVacancesScolaires(), 13);
 }

@@ -122,9 +122,31 @@ TEST_F(Configurations, EnregistrementParFormat)
     c.setAfficherUnSeulJour(true);
     c.setSeulJourAffiche(zk::TJours::tjourJeudi);
 
-    const QStringList commun = {"TConfigurationPlanningHebdomadaire", "1", "0", "1", "-1", "6", "2", "0", "0", "8",
-                                "0", "0", "0", "30", "30", "30", "30", "33,2999992370605", "35", "30", "35",
-                                "2", "7", "5", "0"};
+    const QStringList commun = {"TConfigurationPlanningHebdomadaire",
+                                "1",
+                                "0",
+                                "1",
+                                "-1",
+                                "6",
+                                "2",
+                                "0",
+                                "0",
+                                "8",
+                                "0",
+                                "0",
+                                "0",
+                                "30",
+                                "30",
+                                "30",
+                                "30",
+                                "33,2999992370605",
+                                "35",
+                                "30",
+                                "35",
+                                "2",
+                                "7",
+                                "5",
+                                "0"};
     const QStringList unJour = {"-1", "3", "30", "35", "30", "35"};
     const QStringList complet = commun + QStringList({"0", "240"}) + unJour;
     EXPECT_EQ(enregistrements(ecrit(c, "1.1")), complet);
@@ -155,9 +177,37 @@ TEST_F(Configurations, LectureAvecValeursParDefaut)
     fixeFacteurZoomParDefaut(true, 2.0f);
     // Unreadable values (and sizes that are no size) take their defaults; the graduation
     // and all-days sizes scale with the zoom, the one-day sizes do not.
-    const QStringList textes = {"TConfigurationPlanningHebdomadaire", "1", "0", "x", "?", "x", "x", "x", "x", "x", "x",
-                                "x", "x", "x", "NAN", "-3", "0", "x", "x", "x", "INF", "0", "0", "-1", "200",
-                                "x", "x", "x", "x", "x", "x"};
+    const QStringList textes = {"TConfigurationPlanningHebdomadaire",
+                                "1",
+                                "0",
+                                "x",
+                                "?",
+                                "x",
+                                "x",
+                                "x",
+                                "x",
+                                "x",
+                                "x",
+                                "x",
+                                "x",
+                                "x",
+                                "NAN",
+                                "-3",
+                                "0",
+                                "x",
+                                "x",
+                                "x",
+                                "INF",
+                                "0",
+                                "0",
+                                "-1",
+                                "200",
+                                "x",
+                                "x",
+                                "x",
+                                "x",
+                                "x",
+                                "x"};
     zk::TReadFlowImpl flux(fluxDeTextes(textes), 7);
     TConfigurationPlanningHebdomadaire c(flux);
     EXPECT_EQ(c.contrainteAffichage(), TContrainteAffichage::tcaTaillesAutomatiques);

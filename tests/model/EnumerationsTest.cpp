@@ -75,8 +75,8 @@ TEST(Enumerations, OrdinalLuHorsIntervalleEstUnEchecDeLecture)
     QByteArray octets;
     {
         zk::TWriteFlowImpl flux(octets, 0);
-        flux.WriteInteger(3);  // tbEvenementExceptionnel
-        flux.WriteInteger(4);  // one past the last kind of bar
+        flux.WriteInteger(3); // tbEvenementExceptionnel
+        flux.WriteInteger(4); // one past the last kind of bar
         flux.WriteInteger(-1);
         flux.valider();
     }
@@ -88,7 +88,8 @@ TEST(Enumerations, OrdinalLuHorsIntervalleEstUnEchecDeLecture)
 
 TEST(Enumerations, Ensembles)
 {
-    TSetParametresApplication e{TCategoriesParametresApplication::tcpDemarrage, TCategoriesParametresApplication::tcpAutres};
+    TSetParametresApplication e{TCategoriesParametresApplication::tcpDemarrage,
+                                TCategoriesParametresApplication::tcpAutres};
     EXPECT_TRUE(e.contient(TCategoriesParametresApplication::tcpAutres));
     EXPECT_FALSE(e.contient(TCategoriesParametresApplication::tcpSortie));
     EXPECT_FALSE(e.contient(static_cast<TCategoriesParametresApplication>(40)));
@@ -117,8 +118,8 @@ TEST(Enumerations, TJDate)
 
 TEST(Enumerations, Assistants)
 {
-    EXPECT_EQ(TTypeColonneTableauDeBordAEDAssistant::renvoieChaine(TTypeColonneTableauDeBordAED::tctCouleurPersonnalisee,
-                                                                    QStringLiteral("avant")),
+    EXPECT_EQ(TTypeColonneTableauDeBordAEDAssistant::renvoieChaine(
+                  TTypeColonneTableauDeBordAED::tctCouleurPersonnalisee, QStringLiteral("avant")),
               QString());
     EXPECT_EQ(TTypeColonneTableauDeBordAEDAssistant::renvoieChaine(TTypeColonneTableauDeBordAED::tctNomAED),
               QStringLiteral("Tous les AED de l'équipe"));
@@ -141,8 +142,9 @@ TEST(Enumerations, Assistants)
               QStringLiteral("au centre"));
     EXPECT_EQ(TTypeArrondiPourcentageAssistant::renvoieChaine(TTypeArrondiPourcentage::tapDixieme),
               QStringLiteral("Au dixième"));
-    EXPECT_EQ(TTypeColonneResumeServicesSemainierAssistant::renvoieChaine(TTypeColonneResumeServicesSemainier::tcrssDetail),
-              QStringLiteral("Synthèse"));
+    EXPECT_EQ(
+        TTypeColonneResumeServicesSemainierAssistant::renvoieChaine(TTypeColonneResumeServicesSemainier::tcrssDetail),
+        QStringLiteral("Synthèse"));
     EXPECT_EQ(TTypeColonneResumeServicesPlanningAssistant::renvoieChaine(
                   TTypeColonneResumeServicesPlanning::tcrspPourcentageOccupation),
               QStringLiteral("% d'occupation"));

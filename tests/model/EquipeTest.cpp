@@ -59,7 +59,8 @@ std::unique_ptr<TEquipe> equipeComplete()
     TSurveillant *alice = equipe->ajouteSurveillant(identite("MARTIN", "Alice", true), contrat(100), 0x80FF80);
     TSurveillant *bruno = equipe->ajouteSurveillant(identite("Petit", "Bruno", false), contrat(50));
     equipe->ajouteSurveillant(identite("Durand", "Chloé", true, false), contrat(50));
-    equipe->listeEntretiensIndividuels().ajouteEntretien(3, alice->id(), zk::enTDateTime(QDate(2025, 11, 4), QTime(10, 30)),
+    equipe->listeEntretiensIndividuels().ajouteEntretien(3, alice->id(),
+                                                         zk::enTDateTime(QDate(2025, 11, 4), QTime(10, 30)),
                                                          {"PRESENT"}, {"Bilan du trimestre", "RESUME"});
     equipe->listeJustificatifsFormation().ajouteJustificatif(3, bruno->id(), QDate(2026, 1, 15), 12, {"PRECISION"});
     equipe->listeVoeuxAED().ajouteVoeu(
@@ -78,8 +79,14 @@ std::unique_ptr<TEquipe> equipeComplete()
 TEST(Equipe, ETPEtEffectifsFormatesEnFrancais)
 {
     const LocaleParDefaut francais(QLocale(QLocale::French, QLocale::France));
-    struct Membre { bool femme; int quotite; bool actif; };
-    struct Cas {
+    struct Membre
+    {
+        bool femme;
+        int quotite;
+        bool actif;
+    };
+    struct Cas
+    {
         std::vector<Membre> membres;
         const char *etp, *femmes, *hommes;
         int nombreFemmes, nombreHommes;
@@ -154,18 +161,22 @@ TEST(Equipe, ActivationCouleursEtRecherches)
 
 TEST(Equipe, NomsEtDiminutifsRendusUniques)
 {
-    struct Existant { const char *nom, *prenom, *diminutif; };
-    struct Cas {
+    struct Existant
+    {
+        const char *nom, *prenom, *diminutif;
+    };
+    struct Cas
+    {
         std::vector<Existant> equipe;
         const char *nom, *prenom;
         const char *attendu;
     };
     const Cas cas[] = {
         {{{"Durand", "Marie 1", "Marie D."}}, "Durand", "Marie", "Marie 2"},
-        {{}, "Durand", "Marie", "Marie 1"},                                   // free names still get the suffix
-        {{{"Martin", "Léa", "  marie 1 "}}, "Durand", "Marie", "Marie 2"},    // short name taken, trimmed, any case
+        {{}, "Durand", "Marie", "Marie 1"},                                // free names still get the suffix
+        {{{"Martin", "Léa", "  marie 1 "}}, "Durand", "Marie", "Marie 2"}, // short name taken, trimmed, any case
         {{{"DURAND", "marie 1", "x"}, {"Durand", "Marie 2", "y"}}, "Durand", "Marie", "Marie 3"},
-        {{{"Dupont", "Marie 1", "Marie D."}}, "Durand", "Marie", "Marie 1"},  // another surname
+        {{{"Dupont", "Marie 1", "Marie D."}}, "Durand", "Marie", "Marie 1"}, // another surname
     };
     for (const Cas &k : cas) {
         TEquipe equipe;
@@ -182,8 +193,8 @@ TEST(Equipe, TriFrancaisSansCasse)
 {
     TEquipe equipe;
     // short names, surnames
-    const char *aed[][2] = {{"zoé", "Abel"}, {"Émile", "bernard"}, {"eric", "Écuyer"}, {"Zacharie", "Aaron"},
-                            {"albert", "Zola"}};
+    const char *aed[][2] = {
+        {"zoé", "Abel"}, {"Émile", "bernard"}, {"eric", "Écuyer"}, {"Zacharie", "Aaron"}, {"albert", "Zola"}};
     for (const auto &a : aed)
         equipe.ajouteSurveillant(identite(a[1], "X", false, true, a[0]), contrat(100));
 
@@ -213,7 +224,8 @@ TEST(GroupeAED, CriteresDesGroupesDynamiques)
     TEquipe equipe;
     TSurveillant *femme50 = equipe.ajouteSurveillant(identite("A", "Femme", true), contrat(50));
     TSurveillant *homme100 = equipe.ajouteSurveillant(identite("B", "Homme", false), contrat(100));
-    struct Cas {
+    struct Cas
+    {
         TCritereGroupeDynamique critere;
         bool femme50, homme100;
     };
@@ -227,7 +239,8 @@ TEST(GroupeAED, CriteresDesGroupesDynamiques)
         {TCritereGroupeDynamique(-1, TCritereSexe::tcsNonRenseigne), true, true},
     };
     for (const Cas &k : cas) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(k.critere.quotite()).arg(ordinal(k.critere.critereSexe())).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(k.critere.quotite()).arg(ordinal(k.critere.critereSexe())).toStdString());
         EXPECT_EQ(k.critere.estSatisfaitPar(*femme50), k.femme50);
         EXPECT_EQ(k.critere.estSatisfaitPar(*homme100), k.homme100);
     }
@@ -308,7 +321,8 @@ TEST(Equipe, AllerRetourParLeFlux)
     const TVoeuAED *voeu = relue->listeVoeuxAED().renvoieObjet(0);
     EXPECT_EQ(voeu->choix(), TChoixVoeuAED::tcvRester);
     EXPECT_EQ(voeu->indisponibilitesEnJournee().size(), 2);
-    EXPECT_EQ(voeu->indisponibilitesNuits(), TListeIndisponibilitesNuits{TIndisponibilitesNuitsVoeuAED::tinvDimancheLundi});
+    EXPECT_EQ(voeu->indisponibilitesNuits(),
+              TListeIndisponibilitesNuits{TIndisponibilitesNuitsVoeuAED::tinvDimancheLundi});
     const TGroupeAED *dynamique = relue->listeGroupesAED().renvoieGroupe("GROUPE_DYN");
     ASSERT_NE(dynamique, nullptr);
     ASSERT_NE(dynamique->critere(), nullptr);
@@ -329,9 +343,10 @@ TEST(Equipe, AllerRetourParLeFlux)
 
 TEST(VoeuAED, EnregistrementDesIndisponibilites)
 {
-    TVoeuAED voeu(7, 2, TChoixVoeuAED::tcvNeSaitPas, 50,
-                  {TIndisponibilitesEnJourneeVoeuAED::tijvMardiApresMidi, TIndisponibilitesEnJourneeVoeuAED::tijvJeudiMatin},
-                  {}, "r");
+    TVoeuAED voeu(
+        7, 2, TChoixVoeuAED::tcvNeSaitPas, 50,
+        {TIndisponibilitesEnJourneeVoeuAED::tijvMardiApresMidi, TIndisponibilitesEnJourneeVoeuAED::tijvJeudiMatin}, {},
+        "r");
     voeu.setId(4);
     const QStringList attendu = {"TVoeuAED", "1", "0", "4", "7", "2", "1", "50", "2", "3", "6", "0", "r"};
     EXPECT_EQ(testmodele::enregistrements(voeu), attendu);
@@ -354,7 +369,12 @@ TEST(Equipe, EquipeAbimeeRefusee)
     const int groupe = indice("GROUPE_DYN");
     const int precision = indice("PRECISION");
     const int present = indice("PRESENT");
-    struct Cas { int indice; QString valeur; const char *quoi; };
+    struct Cas
+    {
+        int indice;
+        QString valeur;
+        const char *quoi;
+    };
     const Cas cas[] = {
         {remarque - 7, "3", "choice beyond tcvRester"},
         {remarque - 7, "-1", "negative choice"},

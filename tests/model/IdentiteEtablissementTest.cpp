@@ -1,10 +1,10 @@
 // Académies, departments, establishments, the school identity and the reference list.
+#include "src/classes/readWrite/IdentiteEtablissement.h"
 #include "src/classes/calculs/AcademieAssistant.h"
 #include "src/classes/modele/RoutinesTexte.h"
 #include "src/classes/readWrite/Academie.h"
 #include "src/classes/readWrite/Departement.h"
 #include "src/classes/readWrite/Etablissement.h"
-#include "src/classes/readWrite/IdentiteEtablissement.h"
 #include "src/classes/readWrite/listes/ListeAcademies.h"
 #include "src/classes/readWrite/listes/ListeDepartements.h"
 
@@ -222,8 +222,9 @@ TEST(Academie, PremierMoisEtInvariants)
     TAcademie strasbourg(QStringLiteral("Strasbourg"), QStringLiteral("Académie de Strasbourg"), 28);
     strasbourg.modifiePremierMois(9);
     EXPECT_EQ(strasbourg.premierMois(), 8);
-    EXPECT_EQ(strasbourg.resume(),
-              QStringLiteral("nom = Strasbourg / nomComplet = Académie de Strasbourg / codeInterne = 28 / premierMois = 8"));
+    EXPECT_EQ(
+        strasbourg.resume(),
+        QStringLiteral("nom = Strasbourg / nomComplet = Académie de Strasbourg / codeInterne = 28 / premierMois = 8"));
 
     EXPECT_TRUE(message([] { TAcademie(QStringLiteral("  "), QStringLiteral("Académie"), 10); }).contains("<FNom>"));
     EXPECT_TRUE(message([] { TAcademie(QStringLiteral("X"), QString(), 10); }).contains("<FNomComplet>"));
@@ -263,8 +264,9 @@ TEST(Etablissement, NomVerifie)
     EXPECT_EQ(e.typeEtablissement(), TTypesEtablissements::tteCollege);
 
     EXPECT_THROW(TEtablissement(cinquante + QStringLiteral("x"), TTypesEtablissements::tteLycee), zk::Exception);
-    EXPECT_TRUE(message([] { TEtablissement(QStringLiteral(" "), TTypesEtablissements::tteLycee); })
-                    .contains("TEtablissement"));
+    EXPECT_TRUE(message([] {
+                    TEtablissement(QStringLiteral(" "), TTypesEtablissements::tteLycee);
+                }).contains("TEtablissement"));
 
     TEtablissement modifiable(QStringLiteral("Collège A"), TTypesEtablissements::tteCollege);
     EXPECT_THROW(modifiable.setNom(QString()), zk::Exception);
@@ -282,11 +284,27 @@ TEST(IdentiteEtablissement, EnregistrementEtAllerRetour)
 
     // Field order: académie (first month, short name, full name, code), department
     // (name, code, id), establishment (name, kind), then the contact e-mail.
-    const QStringList attendus = {"TIdentiteEtablissement", "1", "0",
-                                  "TAcademie", "1", "0", "9", "Etablissements français à l'étranger",
-                                  "Etablissements français à l'étranger", "46",
-                                  "TDepartement", "1", "0", "Corse-du-Sud", "100", "2A",
-                                  "TEtablissement", "1", "0", "Lycée Jean Moulin", "1",
+    const QStringList attendus = {"TIdentiteEtablissement",
+                                  "1",
+                                  "0",
+                                  "TAcademie",
+                                  "1",
+                                  "0",
+                                  "9",
+                                  "Etablissements français à l'étranger",
+                                  "Etablissements français à l'étranger",
+                                  "46",
+                                  "TDepartement",
+                                  "1",
+                                  "0",
+                                  "Corse-du-Sud",
+                                  "100",
+                                  "2A",
+                                  "TEtablissement",
+                                  "1",
+                                  "0",
+                                  "Lycée Jean Moulin",
+                                  "1",
                                   "vie.scolaire@exemple.fr"};
     EXPECT_EQ(enregistrements(identite), attendus);
 
@@ -336,19 +354,20 @@ TEST(IdentiteEtablissement, EnregistrementEndommageRefuse)
         int indice;
         const char *valeur;
     };
-    for (const Cas &cas : std::vector<Cas>{{"premier mois 13", 6, "13"},
-                                           {"premier mois 0", 6, "0"},
-                                           {"nom d'académie vide", 7, " "},
-                                           {"nom complet vide", 8, ""},
-                                           {"code d'académie négatif", 9, "-1"},
-                                           {"code d'académie hors 32 bits", 9, "4294967296"},
-                                           {"code de département hors 32 bits", 14, "-4294967296"},
-                                           {"signature du département", 10, "TAcademie"},
-                                           {"nom d'établissement vide", 19, "  "},
-                                           {"nom d'établissement trop long", 19, "Lycée de cinquante et un caractères, un de trop !!!"},
-                                           {"type d'établissement inconnu", 20, "2"},
-                                           {"type d'établissement négatif", 20, "-1"},
-                                           {"adresse invalide", 21, "pas@une adresse"}}) {
+    for (const Cas &cas :
+         std::vector<Cas>{{"premier mois 13", 6, "13"},
+                          {"premier mois 0", 6, "0"},
+                          {"nom d'académie vide", 7, " "},
+                          {"nom complet vide", 8, ""},
+                          {"code d'académie négatif", 9, "-1"},
+                          {"code d'académie hors 32 bits", 9, "4294967296"},
+                          {"code de département hors 32 bits", 14, "-4294967296"},
+                          {"signature du département", 10, "TAcademie"},
+                          {"nom d'établissement vide", 19, "  "},
+                          {"nom d'établissement trop long", 19, "Lycée de cinquante et un caractères, un de trop !!!"},
+                          {"type d'établissement inconnu", 20, "2"},
+                          {"type d'établissement négatif", 20, "-1"},
+                          {"adresse invalide", 21, "pas@une adresse"}}) {
         SCOPED_TRACE(cas.quoi);
         QStringList endommage = sain;
         endommage[cas.indice] = QString::fromUtf8(cas.valeur);
@@ -380,10 +399,9 @@ TEST(ListeAcademies, AjoutsNomsEtFlux)
     liste.ajouteAcademie(QStringLiteral("amiens"), QStringLiteral("Académie d'Amiens"), 19);
     EXPECT_THROW(liste.ajouteAcademie(QString(), QStringLiteral("Académie"), 1), zk::Exception);
     EXPECT_EQ(liste.effectif(), 3);
-    EXPECT_EQ(liste.renvoieNoms(),
-              QStringList({"amiens", "Etablissements français à l'étranger", "Reims"}));
-    EXPECT_EQ(liste.renvoieNomsComplets(), QStringList({"Académie d'Amiens", "Académie de Reims",
-                                                        "Etablissements français à l'étranger"}));
+    EXPECT_EQ(liste.renvoieNoms(), QStringList({"amiens", "Etablissements français à l'étranger", "Reims"}));
+    EXPECT_EQ(liste.renvoieNomsComplets(),
+              QStringList({"Académie d'Amiens", "Académie de Reims", "Etablissements français à l'étranger"}));
 
     const auto lue = relit<TListeAcademies>(ecritEnMemoire(liste));
     EXPECT_EQ(enregistrements(lue), enregistrements(liste));

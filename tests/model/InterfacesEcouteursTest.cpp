@@ -29,8 +29,7 @@ public:
 };
 
 class ObjetQuelconque : public IEcouteur
-{
-};
+{};
 
 } // namespace
 

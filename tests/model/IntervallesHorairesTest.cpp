@@ -11,7 +11,12 @@ using namespace thrx;
 
 namespace {
 
-struct Ajout { int debut; int fin; qint64 poste; };
+struct Ajout
+{
+    int debut;
+    int fin;
+    qint64 poste;
+};
 using Resultat = std::vector<std::tuple<int, int, qint64>>;
 
 Resultat remplit(const std::vector<Ajout> &aAjouts, bool aTangents, bool aSystematique)
@@ -31,14 +36,24 @@ Resultat remplit(const std::vector<Ajout> &aAjouts, bool aTangents, bool aSystem
 
 TEST(ListeIntervallesHoraires, FusionDesIntervallesTangents)
 {
-    struct Cas { const char *quoi; std::vector<Ajout> ajouts; bool tangents; bool systematique; Resultat attendu; };
+    struct Cas
+    {
+        const char *quoi;
+        std::vector<Ajout> ajouts;
+        bool tangents;
+        bool systematique;
+        Resultat attendu;
+    };
     const Cas cas[] = {
         {"other post, per post", {{480, 600, 1}, {600, 700, 2}}, true, false, {{480, 600, 1}, {600, 700, 2}}},
         {"other post, systematic", {{480, 600, 1}, {600, 700, 2}}, true, true, {{480, 700, 1}}},
         {"gap filled", {{480, 600, 1}, {700, 800, 1}, {600, 700, 1}}, true, false, {{480, 800, 1}}},
         {"before the first", {{600, 700, 1}, {480, 600, 1}}, true, false, {{480, 700, 1}}},
         {"no merging asked", {{600, 700, 1}, {480, 600, 1}}, false, false, {{480, 600, 1}, {600, 700, 1}}},
-        {"apart, sorted", {{700, 800, 3}, {480, 500, 3}, {550, 600, 3}}, true, true,
+        {"apart, sorted",
+         {{700, 800, 3}, {480, 500, 3}, {550, 600, 3}},
+         true,
+         true,
          {{480, 500, 3}, {550, 600, 3}, {700, 800, 3}}},
         {"overlapping are not touching", {{480, 600, 1}, {550, 700, 1}}, true, true, {{480, 600, 1}, {550, 700, 1}}},
     };

@@ -30,11 +30,11 @@ protected:
     TBarrette *ajouteJour(int debut, int fin, qint64 aed = AED, TJours jour = MARDI, qint64 poste = 1)
     {
         const qint64 id = liste.ajoute(std::make_unique<TBarrette>(TBarretteJourPlanning{.jour = jour,
-                                                                                          .aedId = aed,
-                                                                                          .contratId = 2,
-                                                                                          .posteId = poste,
-                                                                                          .heureDebutEnMinutes = debut,
-                                                                                          .heureFinEnMinutes = fin}),
+                                                                                         .aedId = aed,
+                                                                                         .contratId = 2,
+                                                                                         .posteId = poste,
+                                                                                         .heureDebutEnMinutes = debut,
+                                                                                         .heureFinEnMinutes = fin}),
                                        false);
         return liste.objetParId(id);
     }
@@ -56,8 +56,8 @@ TEST_F(ListeBarrettes, VoisinsEtTempsLibre)
 {
     TBarrette *a = ajouteJour(480, 600);
     TBarrette *b = ajouteJour(600, 720);
-    ajouteJour(700, 800, AED + 1);              // another AED
-    ajouteJour(300, 400, AED, TJours::tjourMercredi); // another day
+    ajouteJour(700, 800, AED + 1);                           // another AED
+    ajouteJour(300, 400, AED, TJours::tjourMercredi);        // another day
     liste.ajoute(std::make_unique<TBarrette>(MARDI), false); // a night has no neighbour
 
     EXPECT_EQ(liste.tempsDisponibleApres(*a, plage), 0);
@@ -70,12 +70,14 @@ TEST_F(ListeBarrettes, VoisinsEtTempsLibre)
 
     // A bar 600..660 with a neighbour in front ending at 540, range from 450.
     TListeBarrettes autre;
-    const qint64 devant = autre.ajoute(std::make_unique<TBarrette>(TBarretteJourPlanning{
-                                           .jour = MARDI, .aedId = AED, .heureDebutEnMinutes = 480, .heureFinEnMinutes = 540}),
-                                       false);
-    const qint64 barre = autre.ajoute(std::make_unique<TBarrette>(TBarretteJourPlanning{
-                                          .jour = MARDI, .aedId = AED, .heureDebutEnMinutes = 600, .heureFinEnMinutes = 660}),
-                                      false);
+    const qint64 devant =
+        autre.ajoute(std::make_unique<TBarrette>(TBarretteJourPlanning{
+                         .jour = MARDI, .aedId = AED, .heureDebutEnMinutes = 480, .heureFinEnMinutes = 540}),
+                     false);
+    const qint64 barre =
+        autre.ajoute(std::make_unique<TBarrette>(TBarretteJourPlanning{
+                         .jour = MARDI, .aedId = AED, .heureDebutEnMinutes = 600, .heureFinEnMinutes = 660}),
+                     false);
     EXPECT_EQ(autre.tempsDisponibleAvant(*autre.objetParId(barre), plage), 60);
     autre.supprimeBarrette(devant, false);
     EXPECT_EQ(autre.tempsDisponibleAvant(*autre.objetParId(barre), plage), 150);
@@ -108,21 +110,26 @@ TEST_F(ListeBarrettes, TempsApres)
 
 TEST_F(ListeBarrettes, DupliquerAvantApres)
 {
-    struct Cas { int debut; int fin; bool apres; bool accepte; std::pair<int, int> copie; };
+    struct Cas
+    {
+        int debut;
+        int fin;
+        bool apres;
+        bool accepte;
+        std::pair<int, int> copie;
+    };
     const Cas cas[] = {
-        {600, 690, true, true, {690, 780}},
-        {990, 1050, true, false, {}},  // 30 minutes free after, the bar lasts 60
-        {900, 990, true, true, {990, 1080}},
-        {600, 690, false, true, {510, 600}},
-        {480, 540, false, false, {}},  // 30 free before
+        {600, 690, true, true, {690, 780}},  {990, 1050, true, false, {}}, // 30 minutes free after, the bar lasts 60
+        {900, 990, true, true, {990, 1080}}, {600, 690, false, true, {510, 600}},
+        {480, 540, false, false, {}}, // 30 free before
         {540, 630, false, true, {450, 540}},
     };
     for (const Cas &c : cas) {
         TListeBarrettes l;
-        const qint64 id = l.ajoute(std::make_unique<TBarrette>(TBarretteJourPlanning{
-                                       .jour = MARDI, .aedId = AED, .posteId = 4, .heureDebutEnMinutes = c.debut,
-                                       .heureFinEnMinutes = c.fin}),
-                                   false);
+        const qint64 id = l.ajoute(
+            std::make_unique<TBarrette>(TBarretteJourPlanning{
+                .jour = MARDI, .aedId = AED, .posteId = 4, .heureDebutEnMinutes = c.debut, .heureFinEnMinutes = c.fin}),
+            false);
         TBarrette *b = l.objetParId(id);
         TBarrette *copie = c.apres ? l.dupliqueBarretteApres(b, plage, true) : l.dupliqueBarretteAvant(b, plage, true);
         EXPECT_EQ(copie != nullptr, c.accepte) << c.debut;
@@ -226,14 +233,21 @@ TEST_F(ListeBarrettes, FusionnerAvecLesVoisinsColles)
 TEST_F(ListeBarrettes, UneBarretteDeJourNAvalePasUneAbsence)
 {
     TListeBarrettes semaine;
-    const qint64 jour = semaine.ajoute(std::make_unique<TBarrette>(TBarretteJourSemainier{
-                                           .date = SAMEDI, .aedId = AED, .contratId = 2, .heureDebutEnMinutes = 480,
-                                           .heureFinEnMinutes = 600, .posteId = 1}),
+    const qint64 jour = semaine.ajoute(std::make_unique<TBarrette>(TBarretteJourSemainier{.date = SAMEDI,
+                                                                                          .aedId = AED,
+                                                                                          .contratId = 2,
+                                                                                          .heureDebutEnMinutes = 480,
+                                                                                          .heureFinEnMinutes = 600,
+                                                                                          .posteId = 1}),
                                        false);
-    const qint64 absence = semaine.ajoute(std::make_unique<TBarrette>(TBarretteAbsence{
-                                              .date = SAMEDI, .aedId = AED, .contratId = 2, .heureDebutEnMinutes = 600,
-                                              .heureFinEnMinutes = 720, .motif = TMotifAbsences::tmaMaladie}),
-                                          false);
+    const qint64 absence =
+        semaine.ajoute(std::make_unique<TBarrette>(TBarretteAbsence{.date = SAMEDI,
+                                                                    .aedId = AED,
+                                                                    .contratId = 2,
+                                                                    .heureDebutEnMinutes = 600,
+                                                                    .heureFinEnMinutes = 720,
+                                                                    .motif = TMotifAbsences::tmaMaladie}),
+                       false);
     // They are neighbours all the same.
     EXPECT_EQ(semaine.renvoieBarretteColleeDerriere(semaine.objetParId(jour)), semaine.objetParId(absence));
     EXPECT_EQ(semaine.fusionneAvecBarretteDerriere(jour), nullptr);
@@ -242,10 +256,10 @@ TEST_F(ListeBarrettes, UneBarretteDeJourNAvalePasUneAbsence)
     EXPECT_FALSE(semaine.undoDisponible());
 
     // Two absences merge.
-    const qint64 absence2 = semaine.ajoute(std::make_unique<TBarrette>(TBarretteAbsence{
-                                               .date = SAMEDI, .aedId = AED, .contratId = 2,
-                                               .heureDebutEnMinutes = 720, .heureFinEnMinutes = 780}),
-                                           false);
+    const qint64 absence2 = semaine.ajoute(
+        std::make_unique<TBarrette>(TBarretteAbsence{
+            .date = SAMEDI, .aedId = AED, .contratId = 2, .heureDebutEnMinutes = 720, .heureFinEnMinutes = 780}),
+        false);
     EXPECT_NE(semaine.fusionneAvecBarretteDerriere(absence), nullptr);
     EXPECT_EQ(semaine.objetParId(absence)->heureFinEnMinutes(), 780);
     EXPECT_EQ(semaine.objetParId(absence2), nullptr);
@@ -276,7 +290,11 @@ TEST_F(ListeBarrettes, CouperStrictementALInterieur)
     TBarrette *b = ajouteJour(480, 720);
     b->setRemarque(QStringLiteral("x"));
     const qint64 id = b->id();
-    struct Cas { int minute; bool coupe; };
+    struct Cas
+    {
+        int minute;
+        bool coupe;
+    };
     const Cas refus[] = {{480, false}, {720, false}, {300, false}, {800, false}};
     for (const Cas &c : refus) {
         EXPECT_EQ(liste.coupeBarrette(b, c.minute), nullptr) << c.minute;
@@ -297,8 +315,8 @@ TEST_F(ListeBarrettes, CouperStrictementALInterieur)
     const qint64 nuit = liste.ajoute(std::make_unique<TBarrette>(MARDI), false);
     EXPECT_EQ(liste.coupeBarrette(liste.objetParId(nuit), 30), nullptr);
     // A bar of another list is not cut here.
-    TBarrette etrangere(TBarretteJourPlanning{.jour = MARDI, .aedId = AED, .heureDebutEnMinutes = 480,
-                                              .heureFinEnMinutes = 720});
+    TBarrette etrangere(
+        TBarretteJourPlanning{.jour = MARDI, .aedId = AED, .heureDebutEnMinutes = 480, .heureFinEnMinutes = 720});
     etrangere.setId(id);
     EXPECT_EQ(liste.coupeBarrette(&etrangere, 600), nullptr);
 }
@@ -311,7 +329,12 @@ TEST_F(ListeBarrettes, FiltresCompterListerSupprimer)
     ajouteJour(660, 720, 2, TJours::tjourJeudi, 20);
     liste.ajoute(std::make_unique<TBarrette>(MARDI), false);
 
-    struct Cas { const char *quoi; TFiltreBarrette filtre; int attendu; };
+    struct Cas
+    {
+        const char *quoi;
+        TFiltreBarrette filtre;
+        int attendu;
+    };
     const Cas cas[] = {
         {"none", TFiltreBarrette(), 4},
         {"Tuesday", TFiltreBarrette::jour(MARDI, false), 2},

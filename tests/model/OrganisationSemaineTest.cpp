@@ -1,7 +1,7 @@
 // Daily ranges, time-axis steps and the week organisation with its record, file and
 // HTML summary.
-#include "src/classes/modele/GranulariteAssistant.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
+#include "src/classes/modele/GranulariteAssistant.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 
 #include "EnregistrementsTexte.h"
@@ -26,8 +26,8 @@ std::unique_ptr<TPlageHoraireQuotidienne> plage(TJours aJour, int aDebut, int aF
 std::unique_ptr<TOrganisationSemaine> semaine(int aDebut, int aFin)
 {
     auto o = std::make_unique<TOrganisationSemaine>();
-    for (TJours j : {TJours::tjourLundi, TJours::tjourMardi, TJours::tjourMercredi, TJours::tjourJeudi,
-                     TJours::tjourVendredi})
+    for (TJours j :
+         {TJours::tjourLundi, TJours::tjourMardi, TJours::tjourMercredi, TJours::tjourJeudi, TJours::tjourVendredi})
         o->setPlageHoraire(j, plage(j, aDebut, aFin));
     return o;
 }
@@ -59,15 +59,17 @@ TEST(PlageHoraireQuotidienne, EnregistrementEtLectureValidee)
     EXPECT_EQ(lu.heureFinEnMinutes(), 1080);
 
     const QStringList mauvais[] = {
-        {"TPlageHoraireQuotidienne", "1", "0", "7", "450", "1080"},  // no eighth weekday
+        {"TPlageHoraireQuotidienne", "1", "0", "7", "450", "1080"}, // no eighth weekday
         {"TPlageHoraireQuotidienne", "1", "0", "-1", "450", "1080"},
         {"TPlageHoraireQuotidienne", "1", "0", "0", "-10", "1080"},
         {"TPlageHoraireQuotidienne", "1", "0", "0", "450", "1441"},
     };
     for (const QStringList &textes : mauvais)
-        EXPECT_THROW(relit<TPlageHoraireQuotidienne>(fluxDeTextes(textes)), zk::EErreurLectureFlux) << textes.join(',').toStdString();
+        EXPECT_THROW(relit<TPlageHoraireQuotidienne>(fluxDeTextes(textes)), zk::EErreurLectureFlux)
+            << textes.join(',').toStdString();
     // The whole day is a valid range.
-    EXPECT_NO_THROW(relit<TPlageHoraireQuotidienne>(fluxDeTextes({"TPlageHoraireQuotidienne", "1", "0", "6", "0", "1440"})));
+    EXPECT_NO_THROW(
+        relit<TPlageHoraireQuotidienne>(fluxDeTextes({"TPlageHoraireQuotidienne", "1", "0", "6", "0", "1440"})));
 }
 
 TEST(Granularites, Assistant)
@@ -81,9 +83,12 @@ TEST(Granularites, Assistant)
     ASSERT_EQ(libelles.size(), 9);
     EXPECT_EQ(libelles[0], QStringLiteral("Chaque minute"));
     EXPECT_EQ(libelles[8], QStringLiteral("Toutes les 60 minutes"));
-    EXPECT_EQ(TGranulariteAssistant::renvoieGranularitePrecedente(TGranularites::ttg1Minute), TGranularites::ttg1Minute);
-    EXPECT_EQ(TGranulariteAssistant::renvoieGranulariteSuivante(TGranularites::ttg60Minutes), TGranularites::ttg60Minutes);
-    EXPECT_EQ(TGranulariteAssistant::renvoieGranulariteSuivante(TGranularites::ttg5Minutes), TGranularites::ttg10Minutes);
+    EXPECT_EQ(TGranulariteAssistant::renvoieGranularitePrecedente(TGranularites::ttg1Minute),
+              TGranularites::ttg1Minute);
+    EXPECT_EQ(TGranulariteAssistant::renvoieGranulariteSuivante(TGranularites::ttg60Minutes),
+              TGranularites::ttg60Minutes);
+    EXPECT_EQ(TGranulariteAssistant::renvoieGranulariteSuivante(TGranularites::ttg5Minutes),
+              TGranularites::ttg10Minutes);
     EXPECT_TRUE(TGranulariteAssistant::estDerniereGranularite(TGranularites::ttg60Minutes));
 }
 
@@ -143,8 +148,7 @@ TEST(OrganisationSemaine, JoursActifsEtNuits)
     EXPECT_TRUE(o.nuitPrecedenteInternat(TJours::tjourLundi));
     EXPECT_FALSE(o.nuitPrecedenteInternat(TJours::tjourMardi));
     EXPECT_EQ(o.renvoieNombreDeNuits(), 2);
-    EXPECT_EQ(o.renvoieListeNomsJoursActifs(),
-              QStringList({"Mardi", "Mercredi", "Jeudi", "Vendredi", "Dimanche"}));
+    EXPECT_EQ(o.renvoieListeNomsJoursActifs(), QStringList({"Mardi", "Mercredi", "Jeudi", "Vendredi", "Dimanche"}));
     const TNuitsSemaine nuits = o.renvoieNuitsSemaine();
     EXPECT_TRUE(nuits[TJours::tjourDimanche]);
     EXPECT_FALSE(nuits[TJours::tjourLundi]);
@@ -157,11 +161,30 @@ TEST(OrganisationSemaine, EnregistrementSansInternat)
     TOrganisationSemaine o;
     o.setPlageHoraire(TJours::tjourLundi, plage(TJours::tjourLundi, 480, 1020));
     o.setNuitInternat(TJours::tjourLundi, true); // not written without boarding
-    const QStringList attendu = {"TOrganisationSemaine", "1", "0",
-                                 "-1", "-1", "-1", "-1", "-1", "0", "0", // worked days
-                                 "0",                                    // internat
-                                 "-1", "TPlageHoraireQuotidienne", "1", "0", "0", "480", "1020",
-                                 "0", "0", "0", "0", "0", "0"};
+    const QStringList attendu = {"TOrganisationSemaine",
+                                 "1",
+                                 "0",
+                                 "-1",
+                                 "-1",
+                                 "-1",
+                                 "-1",
+                                 "-1",
+                                 "0",
+                                 "0", // worked days
+                                 "0", // internat
+                                 "-1",
+                                 "TPlageHoraireQuotidienne",
+                                 "1",
+                                 "0",
+                                 "0",
+                                 "480",
+                                 "1020",
+                                 "0",
+                                 "0",
+                                 "0",
+                                 "0",
+                                 "0",
+                                 "0"};
     EXPECT_EQ(enregistrements(o), attendu);
     const auto lu = relit<TOrganisationSemaine>(ecritEnMemoire(o));
     EXPECT_FALSE(lu.nuitInternat(TJours::tjourLundi));

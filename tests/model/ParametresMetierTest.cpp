@@ -34,7 +34,8 @@ TEST(ParametresMetier, AllerRetourEtCopie)
 
     // The copy takes the six figures, not the tag.
     const TParametresMetier copie(p);
-    EXPECT_EQ(enregistrements(copie), QStringList({"TParametresMetier", "1", "0", "1500", "100", "0", "7", "0", "240"}));
+    EXPECT_EQ(enregistrements(copie),
+              QStringList({"TParametresMetier", "1", "0", "1500", "100", "0", "7", "0", "240"}));
 }
 
 TEST(ParametresMetier, ValeursImpossiblesRefusees)

@@ -1,7 +1,7 @@
 // Weekly plannings: the template week's bar list, nights, copies of plannings, the list
 // of plannings and their stored form.
-#include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/listes/ListePlanningsHebdomadaires.h"
 
 #include "EnregistrementsTexte.h"
@@ -205,7 +205,8 @@ TEST_F(Planning, PermutationEtRemplacementDeServices)
     jour(MARDI, 480, 600, MARIE);
     jour(MARDI, 700, 800, PAUL);
     liste.permuteServices(MARDI, MARIE, PAUL);
-    EXPECT_EQ(barrettesJour(), (std::vector<B>{{LUNDI, 480, 600, MARIE}, {MARDI, 480, 600, PAUL}, {MARDI, 700, 800, MARIE}}));
+    EXPECT_EQ(barrettesJour(),
+              (std::vector<B>{{LUNDI, 480, 600, MARIE}, {MARDI, 480, 600, PAUL}, {MARDI, 700, 800, MARIE}}));
     // The contracts stay with the bars.
     EXPECT_EQ(planning.renvoieBarrettes(MARDI).front()->contratAEDId(), 20 + MARIE);
     EXPECT_EQ(liste.nombreEtapesUndo(), 1);
@@ -346,7 +347,8 @@ TEST_F(Planning, AllerRetourParLeFlux)
     planning.setId(12);
 
     TListePlanningsHebdomadaires plannings;
-    plannings.ajoute(std::make_unique<TPlanningHebdomadaire>(nuitsLundiAJeudi(), "B", "", TGranularites::ttg15Minutes), true);
+    plannings.ajoute(std::make_unique<TPlanningHebdomadaire>(nuitsLundiAJeudi(), "B", "", TGranularites::ttg15Minutes),
+                     true);
     const qint64 id = plannings.ajoutePlanningHebdomadaire(nuitsLundiAJeudi(), "C", "x", TGranularites::ttg60Minutes);
 
     QByteArray octets;
@@ -373,7 +375,8 @@ TEST_F(Planning, AllerRetourParLeFlux)
     ASSERT_EQ(listeLue.effectif(), 2);
     EXPECT_EQ(listeLue.objetParId(id)->configuration().granularite(), TGranularites::ttg60Minutes);
     // New bars do not reuse a stored identifier.
-    const qint64 nouvelle = lu.listeDesBarrettes().ajouteBarrette(VENDREDI, MARIE, 1, 1, 480, 600, 1.0f, "", false)->id();
+    const qint64 nouvelle =
+        lu.listeDesBarrettes().ajouteBarrette(VENDREDI, MARIE, 1, 1, 480, 600, 1.0f, "", false)->id();
     for (const TBarrette *b : planning.listeDesBarrettes().elements())
         EXPECT_NE(b->id(), nouvelle);
 }
@@ -398,11 +401,10 @@ TEST_F(Planning, LectureRefuseeSansUneNuitParJour)
         {"deux nuits le mardi", [](auto &l) { l.ajoute(std::make_unique<TBarrette>(MARDI), false); }},
         {"barrette du semainier",
          [](auto &l) {
-             l.ajoute(std::make_unique<TBarrette>(TBarretteJourSemainier{.date = QDate(2026, 12, 7),
-                                                                          .aedId = MARIE,
-                                                                          .heureDebutEnMinutes = 480,
-                                                                          .heureFinEnMinutes = 600}),
-                      false);
+             l.ajoute(
+                 std::make_unique<TBarrette>(TBarretteJourSemainier{
+                     .date = QDate(2026, 12, 7), .aedId = MARIE, .heureDebutEnMinutes = 480, .heureFinEnMinutes = 600}),
+                 false);
          }},
     };
     for (const Cas &c : cas) {

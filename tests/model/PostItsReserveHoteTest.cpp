@@ -78,8 +78,17 @@ TEST(PostIt, EnregistrementEtAllerRetour)
 
     // Header with identifier, category, user, creation moment, title, text, automatic
     // colour, colour.
-    const QStringList champsNote = {"TPostIt", "1", "0", "1", "2", "7", "02/03/2026 10:30:00", "Conseil de classe",
-                                    "Salle 12\n<b>17 h</b>", "0", QString::number(0x00FFCC)};
+    const QStringList champsNote = {"TPostIt",
+                                    "1",
+                                    "0",
+                                    "1",
+                                    "2",
+                                    "7",
+                                    "02/03/2026 10:30:00",
+                                    "Conseil de classe",
+                                    "Salle 12\n<b>17 h</b>",
+                                    "0",
+                                    QString::number(0x00FFCC)};
     EXPECT_EQ(enregistrements(*note), champsNote);
 
     // The notes' framing and root, then the categories' framing and root.
@@ -243,15 +252,45 @@ TEST(Hote, ReleveInjecteEtEnregistrement)
     EXPECT_EQ(hote.versionProgramme(), renvoieVersionProgramme(true));
     EXPECT_FALSE(hote.versionBeta());
 
-    const QStringList attendus = {
-        "THote", "1", "0",
-        "2560", "1440", "6", "1", "18", "Debian GNU/Linux 12 (bookworm)", "0", "-1", "8", "Europe/Paris", "-60", "12,5",
-        hote.repertoireProgramme(), hote.versionProgramme(), "0",
-        hote.repertoireTelechargements(), hote.repertoireTemporaire(), hote.repertoireUtilisateur(),
-        hote.repertoireWindows(), hote.repertoireDocuments(), "poste-vie-scolaire", hote.nomUtilisateur(),
-        "8", "100,25", "512", "2",
-        "0", "2560", "1440", "144", "-1",
-        "1", "1920", "1080", "96", "0"};
+    const QStringList attendus = {"THote",
+                                  "1",
+                                  "0",
+                                  "2560",
+                                  "1440",
+                                  "6",
+                                  "1",
+                                  "18",
+                                  "Debian GNU/Linux 12 (bookworm)",
+                                  "0",
+                                  "-1",
+                                  "8",
+                                  "Europe/Paris",
+                                  "-60",
+                                  "12,5",
+                                  hote.repertoireProgramme(),
+                                  hote.versionProgramme(),
+                                  "0",
+                                  hote.repertoireTelechargements(),
+                                  hote.repertoireTemporaire(),
+                                  hote.repertoireUtilisateur(),
+                                  hote.repertoireWindows(),
+                                  hote.repertoireDocuments(),
+                                  "poste-vie-scolaire",
+                                  hote.nomUtilisateur(),
+                                  "8",
+                                  "100,25",
+                                  "512",
+                                  "2",
+                                  "0",
+                                  "2560",
+                                  "1440",
+                                  "144",
+                                  "-1",
+                                  "1",
+                                  "1920",
+                                  "1080",
+                                  "96",
+                                  "0"};
     EXPECT_EQ(enregistrements(hote), attendus);
 }
 

@@ -49,9 +49,9 @@ TEST(PosteVieScolaire, ConstructeursEtEnregistrement)
     const auto lu = relit<TPosteVieScolaire>(ecritEnMemoire(choisi));
     EXPECT_EQ(enregistrements(lu), enregistrements(choisi));
     // A colour beyond 32 bits is a damaged record.
-    EXPECT_THROW(relit<TPosteVieScolaire>(
-                     fluxDeTextes({"TPosteVieScolaire", "1", "0", "3", "Cour", "4294967296", "0", "-1"})),
-                 zk::EErreurLectureFlux);
+    EXPECT_THROW(
+        relit<TPosteVieScolaire>(fluxDeTextes({"TPosteVieScolaire", "1", "0", "3", "Cour", "4294967296", "0", "-1"})),
+        zk::EErreurLectureFlux);
 }
 
 TEST(ListePostes, RechercheEtAucunPoste)
@@ -90,7 +90,7 @@ TEST(ListePostes, PleineEtPostesEncorePossibles)
         int encorePossibles;
     };
     const Cas cas[] = {
-        {25, true, true, 0}, {24, true, false, 1}, {25, false, true, 0},
+        {25, true, true, 0},   {24, true, false, 1}, {25, false, true, 0},
         {24, false, false, 1}, {0, true, false, 25}, {0, false, false, 25},
     };
     for (const Cas &c : cas) {
@@ -231,9 +231,13 @@ TEST(ListePostes, FichierDePostesRefuse)
         const char *debutMessage; // nullptr: accepted
     };
     const Cas cas[] = {
-        {"doublon", {"Self", "Cour", "SELF"}, "Le fichier de postes \"doublon\" contient plusieurs postes intitulés \"SELF\"."},
+        {"doublon",
+         {"Self", "Cour", "SELF"},
+         "Le fichier de postes \"doublon\" contient plusieurs postes intitulés \"SELF\"."},
         {"trop", vingtSix, "Le fichier de postes \"trop\" donnerait 27 postes"}, // with "Avant"
-        {"long", {"Self", "Un intitulé bien trop long"}, "Le fichier de postes \"long\" contient un intitulé de plus de 20 caractères"},
+        {"long",
+         {"Self", "Un intitulé bien trop long"},
+         "Le fichier de postes \"long\" contient un intitulé de plus de 20 caractères"},
         {"juste", vingtCinqEtAucun, nullptr},
         {"vingt", {"12345678901234567890"}, nullptr},
     };

@@ -19,8 +19,8 @@ namespace {
 std::unique_ptr<TSurveillant> aed(qint64 aId, bool aCdi, int aQuotite, const QString &aNom = QStringLiteral(" DURAND "))
 {
     auto s = std::make_unique<TSurveillant>(
-        TDonneesSurveillant{.nom = aNom, .prenom = QStringLiteral("Marie"), .diminutif = QStringLiteral("Marie D."),
-                            .cdi = aCdi},
+        TDonneesSurveillant{
+            .nom = aNom, .prenom = QStringLiteral("Marie"), .diminutif = QStringLiteral("Marie D."), .cdi = aCdi},
         TDonneesContrat{.anneeScolaire = 2025,
                         .dateDebut = QDate(2025, 9, 1),
                         .dateFin = QDate(2026, 8, 31),
@@ -75,7 +75,12 @@ TEST(RoutinesDescriptions, AED)
 {
     const auto cdi = aed(3, true, 50);
     const auto precaire = aed(8, false, 100, QStringLiteral("%1"));
-    struct Cas { const TSurveillant *aed; QString ancienNom; QString attendu; };
+    struct Cas
+    {
+        const TSurveillant *aed;
+        QString ancienNom;
+        QString attendu;
+    };
     const Cas cas[] = {
         {cdi.get(), QString(), QStringLiteral("\"DURAND Marie\" [Marie D.] [CDI] [50%] (id 3)")},
         {precaire.get(), QString(), QStringLiteral("\"%1 Marie\" [Marie D.] [pas en CDI] [100%] (id 8)")},
@@ -92,31 +97,36 @@ TEST(RoutinesDescriptions, AED)
 TEST(RoutinesDescriptions, BarrettesEtCombinaisons)
 {
     const auto jourPlanning = barrette(TBarretteJourPlanning{.jour = zk::TJours::tjourMardi,
-                                                            .aedId = 3,
-                                                            .contratId = 1,
-                                                            .posteId = 4,
-                                                            .heureDebutEnMinutes = 480,
-                                                            .heureFinEnMinutes = 605},
-                                      12);
+                                                             .aedId = 3,
+                                                             .contratId = 1,
+                                                             .posteId = 4,
+                                                             .heureDebutEnMinutes = 480,
+                                                             .heureFinEnMinutes = 605},
+                                       12);
     const auto jourSemainier = barrette(TBarretteJourSemainier{.date = QDate(2025, 9, 1),
-                                                              .aedId = 3,
-                                                              .contratId = 1,
-                                                              .heureDebutEnMinutes = 450,
-                                                              .heureFinEnMinutes = 720,
-                                                              .posteId = 4},
+                                                               .aedId = 3,
+                                                               .contratId = 1,
+                                                               .heureDebutEnMinutes = 450,
+                                                               .heureFinEnMinutes = 720,
+                                                               .posteId = 4},
                                         13);
-    const auto nuit = barrette(TBarretteNuitSemainier{.date = QDate(2025, 9, 2), .heureDebutEnMinutes = 1320,
-                                                      .heureFinEnMinutes = 1440},
-                               14);
-    const auto absence = barrette(TBarretteAbsence{.date = QDate(2025, 9, 3), .aedId = 3, .contratId = 1,
-                                                   .heureDebutEnMinutes = 480, .heureFinEnMinutes = 600},
+    const auto nuit = barrette(
+        TBarretteNuitSemainier{.date = QDate(2025, 9, 2), .heureDebutEnMinutes = 1320, .heureFinEnMinutes = 1440}, 14);
+    const auto absence = barrette(TBarretteAbsence{.date = QDate(2025, 9, 3),
+                                                   .aedId = 3,
+                                                   .contratId = 1,
+                                                   .heureDebutEnMinutes = 480,
+                                                   .heureFinEnMinutes = 600},
                                   15);
-    const auto evenement = barrette(TBarretteEvenement{.date = QDate(2025, 9, 4), .heureDebutEnMinutes = 480,
-                                                       .heureFinEnMinutes = 600},
-                                    16);
+    const auto evenement = barrette(
+        TBarretteEvenement{.date = QDate(2025, 9, 4), .heureDebutEnMinutes = 480, .heureFinEnMinutes = 600}, 16);
     TBarrette nuitPlanning(zk::TJours::tjourJeudi);
 
-    struct Cas { const TBarrette *barrette; QString attendu; };
+    struct Cas
+    {
+        const TBarrette *barrette;
+        QString attendu;
+    };
     const Cas cas[] = {
         {jourPlanning.get(), QStringLiteral("Barrette 8h-10h05 le mardi (id 12)")},
         {jourSemainier.get(), QStringLiteral("Barrette 7h30-12h le lundi 01/09/25 (id 13)")},
@@ -155,10 +165,18 @@ TEST(RoutinesDescriptions, BarrettesEtCombinaisons)
 
 TEST(RoutinesDescriptions, LibellesDesBarrettes)
 {
-    struct Cas { bool externat; int nombre; const char *attendu; };
-    const Cas libelles[] = {{false, 0, "barrette"},           {false, 1, "barrette"},
-                            {false, 2, "barrettes"},          {true, 1, "barrette d'externat"},
-                            {true, 2, "barrettes d'externat"}, {false, -1, "barrettes"}};
+    struct Cas
+    {
+        bool externat;
+        int nombre;
+        const char *attendu;
+    };
+    const Cas libelles[] = {{false, 0, "barrette"},
+                            {false, 1, "barrette"},
+                            {false, 2, "barrettes"},
+                            {true, 1, "barrette d'externat"},
+                            {true, 2, "barrettes d'externat"},
+                            {false, -1, "barrettes"}};
     for (const Cas &k : libelles)
         EXPECT_EQ(renvoieLibelleBarrettes(k.externat, k.nombre), QString::fromUtf8(k.attendu)) << k.nombre;
 

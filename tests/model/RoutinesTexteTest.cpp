@@ -1,7 +1,7 @@
 // Percentages, short dates, list membership, version and title texts, and the
 // validators' messages.
-#include "src/classes/modele/Maxlength.h"
 #include "src/classes/modele/RoutinesTexte.h"
+#include "src/classes/modele/Maxlength.h"
 
 #include "zk/src/Exception.h"
 
@@ -39,16 +39,16 @@ TEST(RoutinesTexte, Pourcentage)
         const char *attendu;
     };
     const Cas cas[] = {
-        {TTypeArrondiPourcentage::tapUnite, 1, 8, "12%"},   // 12.5: the even neighbour
-        {TTypeArrondiPourcentage::tapUnite, 3, 8, "38%"},   // 37.5: the even neighbour
-        {TTypeArrondiPourcentage::tapUnite, 5, 8, "62%"},   // 62.5
+        {TTypeArrondiPourcentage::tapUnite, 1, 8, "12%"}, // 12.5: the even neighbour
+        {TTypeArrondiPourcentage::tapUnite, 3, 8, "38%"}, // 37.5: the even neighbour
+        {TTypeArrondiPourcentage::tapUnite, 5, 8, "62%"}, // 62.5
         {TTypeArrondiPourcentage::tapUnite, 21, 50, "42%"},
         {TTypeArrondiPourcentage::tapUnite, 0, 7, "0%"},
         {TTypeArrondiPourcentage::tapUnite, 15, 10, "150%"},
         {TTypeArrondiPourcentage::tapUnite, -1, 300, "0%"}, // never "-0%"
         {TTypeArrondiPourcentage::tapDixieme, 1, 8, "12,5 %"},
         {TTypeArrondiPourcentage::tapDixieme, 1, 3, "33,3 %"},
-        {TTypeArrondiPourcentage::tapDixieme, 1, 4, "25 %"},    // no ",0"
+        {TTypeArrondiPourcentage::tapDixieme, 1, 4, "25 %"},     // no ",0"
         {TTypeArrondiPourcentage::tapDixieme, 1, 1600, "0,1 %"}, // 0.0625 -> 0.1
         {TTypeArrondiPourcentage::tapDixieme, 25, 1, "2500 %"},  // no group separator
         {TTypeArrondiPourcentage::tapUnite, 1, 0, "-"},          // no total: no figure

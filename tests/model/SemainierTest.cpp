@@ -1,7 +1,7 @@
 // The working-week board: generation from a weekly planning over a school year, nights
 // made on demand, undo per week, stored form and damaged files.
-#include "src/classes/modele/Interfaces.h"
 #include "src/classes/readWrite/Semainier.h"
+#include "src/classes/modele/Interfaces.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/classes/readWrite/listes/ListeBarrettesSemainier.h"
 
@@ -120,8 +120,7 @@ TEST(Semainier, GenerationZoneA20252026)
     EXPECT_EQ(progression.terminaisons, 1);
 
     EXPECT_EQ(s->premierLundi(), QDate(2025, 9, 1));
-    EXPECT_EQ(s->dernierLundi(),
-              TListeBarrettesSemainier::lundiDe(d.calendrier->dernierJourAnneeScolaire()->date()));
+    EXPECT_EQ(s->dernierLundi(), TListeBarrettesSemainier::lundiDe(d.calendrier->dernierJourAnneeScolaire()->date()));
     // Today outside the board: it opens on its first week.
     EXPECT_EQ(s->lundiCourant(), QDate(2025, 9, 1));
     EXPECT_EQ(s->listeBarrettes().lundiActif(), QDate(2025, 9, 1));
@@ -174,8 +173,11 @@ TEST(Semainier, GenerationBornesEtSemaineCourante)
 {
     // Today inside the board: it opens on today's week.
     zk::THorlogeFixee horloge{QDateTime(QDate(2026, 1, 15), QTime(9, 0))};
-    auto d = creeDonneesSemainier({.nombreAED = 3, .nombreBarrettesJour = 5, .nombreNuits = 0,
-                                   .dateDebut = QDate(2025, 11, 17), .dateFin = QDate(2025, 11, 21)});
+    auto d = creeDonneesSemainier({.nombreAED = 3,
+                                   .nombreBarrettesJour = 5,
+                                   .nombreNuits = 0,
+                                   .dateDebut = QDate(2025, 11, 17),
+                                   .dateFin = QDate(2025, 11, 21)});
     auto s = d.genere();
     EXPECT_EQ(s->lundiCourant(), QDate(2026, 1, 12));
     EXPECT_EQ(s->listeBarrettes().lundiActif(), QDate(2026, 1, 12));
@@ -209,13 +211,13 @@ TEST(Semainier, HorairesNuitSansPlageQuotidienne)
     };
     for (const Cas &c : cas) {
         auto d = creeDonneesSemainier({.nombreAED = 0, .nombreBarrettesJour = 0, .nombreNuits = 1});
-        d.organisation->setPlageHoraire(TJours::tjourLundi, c.plageJour ? std::make_unique<TPlageHoraireQuotidienne>(
-                                                                             TJours::tjourLundi, 7 * 60, 19 * 60)
-                                                                       : nullptr);
-        d.organisation->setPlageHoraire(TJours::tjourMardi, c.plageLendemain
-                                                                ? std::make_unique<TPlageHoraireQuotidienne>(
-                                                                      TJours::tjourMardi, 8 * 60, 18 * 60)
-                                                                : nullptr);
+        d.organisation->setPlageHoraire(
+            TJours::tjourLundi,
+            c.plageJour ? std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourLundi, 7 * 60, 19 * 60) : nullptr);
+        d.organisation->setPlageHoraire(
+            TJours::tjourMardi, c.plageLendemain
+                                    ? std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourMardi, 8 * 60, 18 * 60)
+                                    : nullptr);
         TSemainier s;
         s.attache(d.calendrier.get(), d.organisation.get());
         EXPECT_EQ(s.horairesNuit(TJours::tjourLundi), c.attendu) << c.nom;
@@ -243,15 +245,16 @@ TEST(Semainier, NuitsALaDemandeSansEtapeAnnulation)
     // The user's edits fill the whole undo history.
     std::vector<qint64> ids;
     for (int i = 0; i < TListeBarrettesSemainier::TAILLE_MAXI_PILE_UNDO; ++i)
-        ids.push_back(l.ajouteBarretteDeJour(d.aed[0], 1, LUNDI.addDays(i % 5), 480 + i, 490 + i, 1, 1.0f, false,
-                                             false, QString(), false, true)
+        ids.push_back(l.ajouteBarretteDeJour(d.aed[0], 1, LUNDI.addDays(i % 5), 480 + i, 490 + i, 1, 1.0f, false, false,
+                                             QString(), false, true)
                           ->id());
     const TSurveillant &aed = *d.equipe->objetParId(d.aed[0]);
     // Read-only questions make the week's nights, and no undo step.
     EXPECT_EQ(s.renvoieNombreAEDPositionnesSurNuitsSemaine(), 0);
     EXPECT_EQ(s.renvoieNombreNuitsCetAEDCetteSemaine(aed, TTypeDecompte::ttdContratEtHorsContrat), 0);
     EXPECT_EQ(l.renvoieNombreBarrettesNuit(), 5);
-    EXPECT_EQ(l.renvoieListeBarrettesSemaineActive().nombreEtapesUndo(), TListeBarrettesSemainier::TAILLE_MAXI_PILE_UNDO);
+    EXPECT_EQ(l.renvoieListeBarrettesSemaineActive().nombreEtapesUndo(),
+              TListeBarrettesSemainier::TAILLE_MAXI_PILE_UNDO);
     // All ten user steps are still there: undoing them all removes every day bar.
     int annulations = 0;
     while (l.undo())
@@ -299,7 +302,8 @@ TEST(ListeBarrettesSemainier, ListesParTypeEtAEDDuJour)
     TListeBarrettesSemainier l;
     l.setLundiActif(LUNDI.addDays(3));
     EXPECT_EQ(l.lundiActif(), LUNDI);
-    const qint64 jour = l.ajouteBarretteDeJour(1, 11, LUNDI.addDays(1), 480, 600, 7, 1.0f, false, false, "", false, false)->id();
+    const qint64 jour =
+        l.ajouteBarretteDeJour(1, 11, LUNDI.addDays(1), 480, 600, 7, 1.0f, false, false, "", false, false)->id();
     l.ajouteBarretteAbsence(LUNDI.addDays(1), 2, 12, 480, 600, TMotifAbsences::tmaAutre, true, true, 7, false, "",
                             false);
     TBarrette *nuitLundi = l.ajouteBarretteDeNuit(LUNDI, 1110, 450, 1.0f, false, false, "", false);
@@ -378,7 +382,7 @@ TEST(Semainier, AllerRetourParLeFlux)
     // Weeks created out of order are written in Monday order.
     s->listeBarrettes().renvoieListeBarrettes(QDate(2027, 3, 3));
     s->listeBarrettes().ajouteBarretteAbsence(QDate(2025, 12, 4), d.aed[1], 1, 600, 660, TMotifAbsences::tmaAutre,
-                                             false, false, -1, false, "rdv", true);
+                                              false, false, -1, false, "rdv", true);
     const QByteArray octets = ecritEnMemoire(*s);
 
     zk::TReadFlowImpl flux(octets, 7);

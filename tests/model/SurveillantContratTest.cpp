@@ -81,9 +81,13 @@ TEST(Contrat, JoursEtSemainesCouverts)
     EXPECT_EQ(c.horaireHebdomadaireImpose(), -1);
     EXPECT_EQ(c.remarqueContrat(), QStringLiteral(" remarque ")); // not trimmed
 
-    struct Cas { QDate jour; bool attendu; };
-    const Cas avantCloture[] = {{QDate(2025, 8, 31), false}, {QDate(2025, 9, 1), true},
-                                {QDate(2026, 8, 31), true},  {QDate(2026, 9, 1), false}};
+    struct Cas
+    {
+        QDate jour;
+        bool attendu;
+    };
+    const Cas avantCloture[] = {
+        {QDate(2025, 8, 31), false}, {QDate(2025, 9, 1), true}, {QDate(2026, 8, 31), true}, {QDate(2026, 9, 1), false}};
     for (const Cas &k : avantCloture)
         EXPECT_EQ(c.ceJourDansContrat(k.jour), k.attendu) << k.jour.toString().toStdString();
 
@@ -114,13 +118,32 @@ TEST(Contrat, EnregistrementEtAllerRetour)
     c.volumesHebdomadairesExceptionnels().ajouteVolumeHoraireExceptionnel(90, QStringLiteral("\t stage \n"));
 
     const QStringList attendu = {
-        "TContrat", "1", "0", "12",
-        "01/09/2025", "31/08/2026", "50", "803", "41", "0", // dates, ratio, hours, weeks, balance
-        "0", "30/12/1899", " remarque ",                     // not closed, closing date written anyway, remark
-        "-1", "0", "0", "1200",                              // training, credit, computed weekly hours, imposed
-        "TListeVolumesHorairesExceptionnels", "1",
-        "TVolumeHoraireExceptionnel", "1", "0", "1", "90", "stage",
-        "1",                                                 // generator root
+        "TContrat",
+        "1",
+        "0",
+        "12",
+        "01/09/2025",
+        "31/08/2026",
+        "50",
+        "803",
+        "41",
+        "0", // dates, ratio, hours, weeks, balance
+        "0",
+        "30/12/1899",
+        " remarque ", // not closed, closing date written anyway, remark
+        "-1",
+        "0",
+        "0",
+        "1200", // training, credit, computed weekly hours, imposed
+        "TListeVolumesHorairesExceptionnels",
+        "1",
+        "TVolumeHoraireExceptionnel",
+        "1",
+        "0",
+        "1",
+        "90",
+        "stage",
+        "1", // generator root
     };
     EXPECT_EQ(testmodele::enregistrements(c), attendu);
 
@@ -135,7 +158,12 @@ TEST(Contrat, ContratsIncoherentsRefusesALaLecture)
     const QStringList sain = testmodele::enregistrements(c);
     ASSERT_NO_THROW(relit<TContrat>(testmodele::fluxDeTextes(sain)));
 
-    struct Cas { int indice; QString valeur; const char *quoi; };
+    struct Cas
+    {
+        int indice;
+        QString valeur;
+        const char *quoi;
+    };
     const Cas cas[] = {
         {8, "0", "no worked week"},
         {8, "-3", "negative weeks"},
@@ -194,9 +222,13 @@ TEST(Surveillant, IdentiteEtTextes)
 
 TEST(Surveillant, DateDeNaissanceEnTexte)
 {
-    struct Cas { QString texte; bool connue; };
-    const Cas cas[] = {{"14/07/1999", true}, {"1/2/2000", true}, {"", false}, {"  /  /    ", false},
-                       {"31/02/2000", false}, {"2000-01-01", false}};
+    struct Cas
+    {
+        QString texte;
+        bool connue;
+    };
+    const Cas cas[] = {{"14/07/1999", true},  {"1/2/2000", true},    {"", false},
+                       {"  /  /    ", false}, {"31/02/2000", false}, {"2000-01-01", false}};
     for (const Cas &c : cas) {
         TSurveillant aed(identite(c.texte), contratAnnuel(), 0);
         EXPECT_EQ(aed.dateDeNaissanceRenseignee(), c.connue) << c.texte.toStdString();
@@ -245,9 +277,9 @@ TEST(Surveillant, EnregistrementEtAllerRetour)
     aed.setId(3);
     const QStringList r = testmodele::enregistrements(aed);
     // Unknown birth date: no Date record after the first Boolean.
-    const QStringList debut = {"TSurveillant", "1", "0", "3", "0", "-1", "  DURAND ", " Marie", "Marie D.",
-                               "0600000000", "m@exemple.fr", "r", "-1", "65280", "0", "2", "0", "TListeContrats", "1",
-                               "TContrat"};
+    const QStringList debut = {
+        "TSurveillant", "1", "0",  "3",     "0", "-1", "  DURAND ", " Marie",         "Marie D.", "0600000000",
+        "m@exemple.fr", "r", "-1", "65280", "0", "2",  "0",         "TListeContrats", "1",        "TContrat"};
     EXPECT_EQ(r.mid(0, debut.size()), debut);
     EXPECT_EQ(r.last(), QString::number(aed.contratActuel()->id()));
 

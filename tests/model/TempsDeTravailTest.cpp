@@ -1,10 +1,10 @@
 // The working-time figures: the contract formulas (exact to the minute, 32-bit floats and
 // truncation), the weekly kernel's categories, the planning sums and the AED comparers.
 #include "src/classes/calculs/CalculateurAssistant.h"
-#include "src/classes/modele/ObjetMetier.h"
 #include "src/classes/calculs/RoutinesZX81Noyau.h"
 #include "src/classes/calculs/RoutinesZX81Planning.h"
 #include "src/classes/calculs/TriAssistant.h"
+#include "src/classes/modele/ObjetMetier.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
 #include "src/classes/readWrite/Equipe.h"
@@ -68,8 +68,7 @@ const CasContrat CAS_CONTRAT[] = {
 };
 
 class FormulesContrat : public ::testing::TestWithParam<CasContrat>
-{
-};
+{};
 
 } // namespace
 
@@ -80,8 +79,7 @@ TEST_P(FormulesContrat, MinutesDuesEtHebdomadaires)
                                                       c.creditCompte, c.auProrata),
               c.annuel);
     EXPECT_EQ(TObjetMetier::calculeHoraireHebdomadaireEnMinutes(c.heures, c.credit, c.fractionnement, c.quotite,
-                                                                c.semaines, c.enFormation, c.creditCompte,
-                                                                c.auProrata),
+                                                                c.semaines, c.enFormation, c.creditCompte, c.auProrata),
               c.hebdomadaire);
 }
 
@@ -174,31 +172,30 @@ protected:
     TListeBarrettes barrettes;
     TListeBarrettesExceptionnelles evenements;
 
-    void jour(int decalage, int debut, int fin, float coefficient = 1.0f, bool horsContrat = false,
-              qint64 aed = AED, qint64 contratId = CONTRAT)
+    void jour(int decalage, int debut, int fin, float coefficient = 1.0f, bool horsContrat = false, qint64 aed = AED,
+              qint64 contratId = CONTRAT)
     {
         barrettes.ajoute(std::make_unique<TBarrette>(TBarretteJourSemainier{.date = LUNDI.addDays(decalage),
-                                                                             .aedId = aed,
-                                                                             .contratId = contratId,
-                                                                             .heureDebutEnMinutes = debut,
-                                                                             .heureFinEnMinutes = fin,
-                                                                             .posteId = 1,
-                                                                             .coefficient = coefficient,
-                                                                             .horsContrat = horsContrat}),
+                                                                            .aedId = aed,
+                                                                            .contratId = contratId,
+                                                                            .heureDebutEnMinutes = debut,
+                                                                            .heureFinEnMinutes = fin,
+                                                                            .posteId = 1,
+                                                                            .coefficient = coefficient,
+                                                                            .horsContrat = horsContrat}),
                          false);
     }
     TBarrette *absence(int decalage, int debut, int fin, bool rattrapable,
                        TMotifAbsences motif = TMotifAbsences::tmaAutre, qint64 aed = AED)
     {
-        const qint64 id =
-            barrettes.ajoute(std::make_unique<TBarrette>(TBarretteAbsence{.date = LUNDI.addDays(decalage),
-                                                                          .aedId = aed,
-                                                                          .contratId = CONTRAT,
-                                                                          .heureDebutEnMinutes = debut,
-                                                                          .heureFinEnMinutes = fin,
-                                                                          .motif = motif,
-                                                                          .rattrapable = rattrapable}),
-                             false);
+        const qint64 id = barrettes.ajoute(std::make_unique<TBarrette>(TBarretteAbsence{.date = LUNDI.addDays(decalage),
+                                                                                        .aedId = aed,
+                                                                                        .contratId = CONTRAT,
+                                                                                        .heureDebutEnMinutes = debut,
+                                                                                        .heureFinEnMinutes = fin,
+                                                                                        .motif = motif,
+                                                                                        .rattrapable = rattrapable}),
+                                           false);
         return barrettes.objetParId(id);
     }
     void evenement(bool ouverture, const QDate &date, int debut, int fin,
@@ -219,27 +216,26 @@ protected:
     void SetUp() override
     {
         using I = TInformationAEDBarretteExceptionnelle;
-        jour(0, 480, 600);                                      // 120 in contract
-        jour(1, 480, 570, 1.5f);                                // 90, counted 135
-        jour(2, 600, 660, 1.0f, true);                          // 60 out of contract
-        jour(3, 480, 540, 1.0f, false, AED, AUTRE_CONTRAT);     // another contract: 60
-        jour(0, 480, 1000, 1.0f, false, AUTRE_AED);             // another AED
-        absence(3, 600, 630, false);                            // 30 not recoverable
-        absence(4, 600, 645, true);                             // 45 recoverable
-        absence(4, 700, 720, true, TMotifAbsences::tmaGreve);   // a strike is never recoverable: 20
-        absence(4, 800, 810, false)->setHorsContrat(true);      // 10 out of contract
+        jour(0, 480, 600);                                                // 120 in contract
+        jour(1, 480, 570, 1.5f);                                          // 90, counted 135
+        jour(2, 600, 660, 1.0f, true);                                    // 60 out of contract
+        jour(3, 480, 540, 1.0f, false, AED, AUTRE_CONTRAT);               // another contract: 60
+        jour(0, 480, 1000, 1.0f, false, AUTRE_AED);                       // another AED
+        absence(3, 600, 630, false);                                      // 30 not recoverable
+        absence(4, 600, 645, true);                                       // 45 recoverable
+        absence(4, 700, 720, true, TMotifAbsences::tmaGreve);             // a strike is never recoverable: 20
+        absence(4, 800, 810, false)->setHorsContrat(true);                // 10 out of contract
         absence(1, 600, 700, false, TMotifAbsences::tmaAutre, AUTRE_AED); // another AED's absence
-        const qint64 nuit = barrettes.ajoute(
-            std::make_unique<TBarrette>(
-                TBarretteNuitSemainier{.date = LUNDI, .heureDebutEnMinutes = 1200, .heureFinEnMinutes = 420}),
-            false);
+        const qint64 nuit = barrettes.ajoute(std::make_unique<TBarrette>(TBarretteNuitSemainier{
+                                                 .date = LUNDI, .heureDebutEnMinutes = 1200, .heureFinEnMinutes = 420}),
+                                             false);
         // Nights are not the kernel's: their time comes from the criteria.
         barrettes.objetParId(nuit)->positionneAED(TSurveillantInfosMinimum(AED, CONTRAT));
 
-        evenement(true, LUNDI.addDays(2), 480, 720, {I::Create(AED, CONTRAT, false, false, 0)});      // opening 240
+        evenement(true, LUNDI.addDays(2), 480, 720, {I::Create(AED, CONTRAT, false, false, 0)}); // opening 240
         evenement(false, LUNDI.addDays(4), 1000, 1120, {I::Create(AED, CONTRAT, false, false, 0)}, true, 90); // lump 90
-        evenement(false, LUNDI.addDays(3), 1000, 1120, {I::Create(AED, CONTRAT, true, true, 45)});    // own 45, out
-        evenement(false, LUNDI.addDays(7), 1000, 1120, {I::Create(AED, CONTRAT, false, false, 0)});   // next week
+        evenement(false, LUNDI.addDays(3), 1000, 1120, {I::Create(AED, CONTRAT, true, true, 45)});  // own 45, out
+        evenement(false, LUNDI.addDays(7), 1000, 1120, {I::Create(AED, CONTRAT, false, false, 0)}); // next week
         evenement(false, LUNDI.addDays(1), 1000, 1120, {I::Create(AUTRE_AED, CONTRAT, false, false, 0)});
     }
 
@@ -304,9 +300,9 @@ TEST_F(NoyauAudit, CriteresRestrictifs)
     TResultatAuditTempsDeTravail r;
     auditTempsDeTravail(barrettes, &evenements, c, r);
     EXPECT_EQ(r.tempsBarrettesJour, 120 + 90);
-    EXPECT_EQ(r.tempsBarrettesJourHorsContrat + r.tempsBarrettesAbsencesNonRattrapablesHorsContrat
-                  + r.tempsTotalEnJourneeHorsContrat + r.tempsEvenementsExceptionnelsHorsContrat
-                  + r.tempsOuverturesExceptionnellesHorsContrat + r.tempsNuitsHorsContrat + r.tempsTotalHorsContrat,
+    EXPECT_EQ(r.tempsBarrettesJourHorsContrat + r.tempsBarrettesAbsencesNonRattrapablesHorsContrat +
+                  r.tempsTotalEnJourneeHorsContrat + r.tempsEvenementsExceptionnelsHorsContrat +
+                  r.tempsOuverturesExceptionnellesHorsContrat + r.tempsNuitsHorsContrat + r.tempsTotalHorsContrat,
               0);
     EXPECT_EQ(r.tempsNuits, 0);
     EXPECT_EQ(r.nombreNuitsTotal, 3);
@@ -420,8 +416,7 @@ TEST(SommesPlanning, JourSemaineNuitsEtEquipe)
         b.heureDebutEnMinutes = debut;
         b.heureFinEnMinutes = fin;
         b.coefficient = coef;
-        planning.listeDesBarrettes().ajoute(std::make_unique<TBarrette>(b),
-                                            false);
+        planning.listeDesBarrettes().ajoute(std::make_unique<TBarrette>(b), false);
     };
     ajoute(TJours::tjourLundi, a->id(), 1, 480, 600, 1.0f);
     ajoute(TJours::tjourMardi, a->id(), 99, 480, 525, 1.5f); // any contract counts: 45, counted 67
@@ -446,12 +441,14 @@ TEST(SommesPlanning, JourSemaineNuitsEtEquipe)
 TEST(TriAssistant, ComparateursCroissants)
 {
     const TParametresMetier parametres;
-    TSurveillant femme(TDonneesSurveillant{.femme = true, .nom = "élodie", .prenom = "Zoé", .diminutif = "Zed",
-                                           .anneesExperience = 3, .cdi = false},
-                       contrat(803, 50, 39, false));
-    TSurveillant homme(TDonneesSurveillant{.femme = false, .nom = "Fabre", .prenom = "Alain", .diminutif = "Al",
-                                           .anneesExperience = 1, .cdi = true},
-                       contrat(1607, 100, 41, true));
+    TSurveillant femme(
+        TDonneesSurveillant{
+            .femme = true, .nom = "élodie", .prenom = "Zoé", .diminutif = "Zed", .anneesExperience = 3, .cdi = false},
+        contrat(803, 50, 39, false));
+    TSurveillant homme(
+        TDonneesSurveillant{
+            .femme = false, .nom = "Fabre", .prenom = "Alain", .diminutif = "Al", .anneesExperience = 1, .cdi = true},
+        contrat(1607, 100, 41, true));
     // "ÉLODIE ZOÉ" before "FABRE ALAIN" in French order; by short names "AL" before "ZED".
     EXPECT_EQ(TTriAssistant::compareNomPrenom(femme, homme, false), -1);
     EXPECT_EQ(TTriAssistant::compareNomPrenom(femme, homme, true), 1);

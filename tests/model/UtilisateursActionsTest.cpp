@@ -73,7 +73,12 @@ TEST(CatalogueActions, TailleCategoriesEtDescriptions)
     EXPECT_EQ(catalogue.actions()[162].FNumeroUnique, -176);
     EXPECT_EQ(catalogue.actions()[163].FNumeroUnique, -175);
 
-    struct Cas { int numero; C categorie; const char *description; };
+    struct Cas
+    {
+        int numero;
+        C categorie;
+        const char *description;
+    };
     const Cas cas[] = {
         {-1, C::tcaNeutre, "Démarrage du programme"},
         {-3, C::tcaDonnees, "Mise à jour du programme vers une nouvelle version"},
@@ -119,22 +124,93 @@ TEST(CatalogueActions, NumeroAbsentNeutreEtDecrit)
 
 TEST(AnciensNumeros, ConversionDescriptionsEtCategories)
 {
-    struct Cas { int ancien; int nouveau; };
+    struct Cas
+    {
+        int ancien;
+        int nouveau;
+    };
     const Cas conversions[] = {
-        {0, -40},    {1, -38},    {2, -37},    {3, -41},    {4, -42},    {5, -53},    {9, -57},
-        {10, -169},  {15, -174},  {16, -159},  {25, -168},  {26, -16},   {29, -10},   {30, -11},
-        {31, -9},    {34, -13},   {38, -20},   {39, -12},   {41, -14},   {42, -15},   {43, -26},
-        {46, -8},    {47, -1},    {48, -2},    {49, -3},    {50, -178},  {52, -180},  {58, -175},
-        {59, -176},  {60, -181},  {61, -184},  {62, -183},  {63, -182},  {64, -185},  {78, -199},
-        {79, -201},  {82, -204},  {83, -44},   {90, -51},   {91, -215},  {96, -220},  {115, -205},
-        {119, -209}, {120, -212}, {143, -58},  {145, -60},  {146, -63},  {150, -67},  {151, -214},
-        {152, -68},  {153, -69},  {154, -71},  {155, -70},  {180, -72},  {183, -75},  {194, -86},
-        {196, -88},  {205, -97},  {210, -103}, {211, -104}, {215, -108}, {216, -109}, {217, -111},
-        {219, -113}, {221, -116}, {223, -118}, {225, -120}, {230, -39},  {231, -43},  {232, -121},
+        {0, -40},
+        {1, -38},
+        {2, -37},
+        {3, -41},
+        {4, -42},
+        {5, -53},
+        {9, -57},
+        {10, -169},
+        {15, -174},
+        {16, -159},
+        {25, -168},
+        {26, -16},
+        {29, -10},
+        {30, -11},
+        {31, -9},
+        {34, -13},
+        {38, -20},
+        {39, -12},
+        {41, -14},
+        {42, -15},
+        {43, -26},
+        {46, -8},
+        {47, -1},
+        {48, -2},
+        {49, -3},
+        {50, -178},
+        {52, -180},
+        {58, -175},
+        {59, -176},
+        {60, -181},
+        {61, -184},
+        {62, -183},
+        {63, -182},
+        {64, -185},
+        {78, -199},
+        {79, -201},
+        {82, -204},
+        {83, -44},
+        {90, -51},
+        {91, -215},
+        {96, -220},
+        {115, -205},
+        {119, -209},
+        {120, -212},
+        {143, -58},
+        {145, -60},
+        {146, -63},
+        {150, -67},
+        {151, -214},
+        {152, -68},
+        {153, -69},
+        {154, -71},
+        {155, -70},
+        {180, -72},
+        {183, -75},
+        {194, -86},
+        {196, -88},
+        {205, -97},
+        {210, -103},
+        {211, -104},
+        {215, -108},
+        {216, -109},
+        {217, -111},
+        {219, -113},
+        {221, -116},
+        {223, -118},
+        {225, -120},
+        {230, -39},
+        {231, -43},
+        {232, -121},
         {269, -158},
         // unchanged
-        {27, 27},    {35, 35},    {36, 36},    {103, 103},  {195, 195},  {229, 229},  {270, 270},
-        {-5, -5},    {-1, -1},
+        {27, 27},
+        {35, 35},
+        {36, 36},
+        {103, 103},
+        {195, 195},
+        {229, 229},
+        {270, 270},
+        {-5, -5},
+        {-1, -1},
     };
     for (const Cas &k : conversions) {
         SCOPED_TRACE(k.ancien);
@@ -155,7 +231,12 @@ TEST(AnciensNumeros, ConversionDescriptionsEtCategories)
     EXPECT_EQ(converties, 175);
     EXPECT_EQ(cibles.size(), converties);
 
-    struct Reste { int numero; C categorie; const char *description; };
+    struct Reste
+    {
+        int numero;
+        C categorie;
+        const char *description;
+    };
     const Reste restes[] = {
         {35, C::tcaNeutre, "Redémarrage le programme"},
         {36, C::tcaNeutre, "DESCRIPTION NON RENSEIGNEE"},
@@ -295,7 +376,11 @@ TEST(Utilisateur, EmpreinteSaleeJamaisLeMotDePasse)
         EXPECT_TRUE(u.verifieMotDePasse(clair)) << texte;
     }
 
-    struct Cas { const char *saisie; bool attendu; };
+    struct Cas
+    {
+        const char *saisie;
+        bool attendu;
+    };
     const Cas cas[] = {{"Été-2025", true}, {"été-2025", false}, {"Été-2025 ", false}, {"", false}, {"Été", false}};
     for (const Cas &k : cas)
         EXPECT_EQ(a.verifieMotDePasse(QString::fromUtf8(k.saisie)), k.attendu) << k.saisie;
@@ -312,8 +397,8 @@ TEST(Utilisateur, EmpreinteSaleeJamaisLeMotDePasse)
 TEST(Utilisateur, MotDePasseEnClairDUnAncienFichier)
 {
     const TIterationsEmpreinteFixees rapide(ITERATIONS_RAPIDES);
-    const auto lu = relit<TUtilisateur>(utilisateurAvecChampMotDePasse(QStringLiteral("Durand Marie"),
-                                                                       QStringLiteral("ancien secret")));
+    const auto lu = relit<TUtilisateur>(
+        utilisateurAvecChampMotDePasse(QStringLiteral("Durand Marie"), QStringLiteral("ancien secret")));
     EXPECT_EQ(lu.id(), 7);
     EXPECT_TRUE(lu.motDePasseDefini());
     EXPECT_TRUE(lu.verifieMotDePasse(QStringLiteral("ancien secret")));

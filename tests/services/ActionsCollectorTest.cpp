@@ -192,10 +192,10 @@ TEST(ActionsCollector, FiltreParDescriptionRemarqueEtCategorie)
 {
     TActionsCollector journal;
     journal.actionChargementDonnees(QStringLiteral("/tmp/Mon FICHIER.hrxdonnees")); // neutral
-    journal.actionZoomPlus();                                                         // display
-    journal.actionAjouterPostes(2);                                                   // data
-    journal.actionSauverPostesDansFichier(QStringLiteral("postes.txt"));              // neutral
-    journal.actionOuvrirEcran36AProposDe();                                           // neutral
+    journal.actionZoomPlus();                                                       // display
+    journal.actionAjouterPostes(2);                                                 // data
+    journal.actionSauverPostesDansFichier(QStringLiteral("postes.txt"));            // neutral
+    journal.actionOuvrirEcran36AProposDe();                                         // neutral
 
     const auto codes = [](const std::vector<const TActionUtilisateur *> &aListe) {
         std::vector<int> resultat;
@@ -244,7 +244,12 @@ TEST(ActionsCollector, DatesEtActionsDUnJour)
 
 TEST(ActionsCollector, ToucheRaccourci)
 {
-    struct Cas { QSet<QChar> touches; bool ctrl; int attendu; };
+    struct Cas
+    {
+        QSet<QChar> touches;
+        bool ctrl;
+        int attendu;
+    };
     const auto ens = [](const char *aTouches) {
         QSet<QChar> e;
         for (const char *c = aTouches; *c != '\0'; ++c)
@@ -252,11 +257,11 @@ TEST(ActionsCollector, ToucheRaccourci)
         return e;
     };
     const Cas cas[] = {
-        {ens("Hh"), true, -150},  {ens("Hh"), false, -128}, {ens("Aa"), true, -121},  {ens("Aa"), false, -121},
-        {ens("Ll"), true, -151},  {ens("Ll"), false, -132}, {ens("Zz"), true, -152},  {ens("Zz"), false, -144},
-        {ens("+"), true, -153},   {ens("+"), false, -148},  {ens("-"), true, -154},   {ens("-"), false, -149},
-        {ens("/:"), false, -145}, {ens(" "), true, -146},   {ens("<"), false, -147},  {ens("Yy"), false, -143},
-        {ens("Uu"), false, 0},    {ens("Ww"), true, 0},     {ens("H"), false, 0},     {ens("/"), false, 0},
+        {ens("Hh"), true, -150},  {ens("Hh"), false, -128}, {ens("Aa"), true, -121}, {ens("Aa"), false, -121},
+        {ens("Ll"), true, -151},  {ens("Ll"), false, -132}, {ens("Zz"), true, -152}, {ens("Zz"), false, -144},
+        {ens("+"), true, -153},   {ens("+"), false, -148},  {ens("-"), true, -154},  {ens("-"), false, -149},
+        {ens("/:"), false, -145}, {ens(" "), true, -146},   {ens("<"), false, -147}, {ens("Yy"), false, -143},
+        {ens("Uu"), false, 0},    {ens("Ww"), true, 0},     {ens("H"), false, 0},    {ens("/"), false, 0},
     };
     for (const Cas &c : cas) {
         TActionsCollector journal;
@@ -299,8 +304,8 @@ TEST(ActionsCollector, Enregistreurs)
     groupe.ajouteAED(14);
     TUtilisateur utilisateur(QStringLiteral("Martin Paul"), QString(), false);
     utilisateur.setId(2);
-    TBarrette barrette(TBarretteJourSemainier{.date = QDate(2025, 9, 3), .aedId = 12, .heureDebutEnMinutes = 480,
-                                              .heureFinEnMinutes = 765, .posteId = 7});
+    TBarrette barrette(TBarretteJourSemainier{
+        .date = QDate(2025, 9, 3), .aedId = 12, .heureDebutEnMinutes = 480, .heureFinEnMinutes = 765, .posteId = 7});
     barrette.setId(40);
     const zk::TDateTime mercredi = zk::enTDateTime(QDate(2025, 9, 3));
     const auto L = zk::TJours::tjourLundi;

@@ -70,12 +70,13 @@ TEST(BackupFichierDonneesNoms, FormeDuNomEtMotifStrict)
     EXPECT_EQ(renvoieNomFichierBackup(QDateTime(QDate(2024, 12, 31), QTime(23, 5, 7))),
               QStringLiteral("2024_12_31_23_05_07_NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
     EXPECT_TRUE(estNomFichierBackup(QStringLiteral("2024_09_02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees")));
-    for (const char *nom : {"NE_SURTOUT_PAS_EFFACER.hrxdonnees", "TEMPORAIRE.hrxdonnees", "autre.hrxdonnees",
-                            "2024_09_02_08_30_00_AUTRE.hrxdonnees", "2024_09_02_08_30_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
-                            "x2024_09_02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
-                            "2024_09_02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees.bak",
-                            "2024_09_02_08_30_00_ne_surtout_pas_effacer.hrxdonnees",
-                            "2024-09-02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"})
+    for (const char *nom :
+         {"NE_SURTOUT_PAS_EFFACER.hrxdonnees", "TEMPORAIRE.hrxdonnees", "autre.hrxdonnees",
+          "2024_09_02_08_30_00_AUTRE.hrxdonnees", "2024_09_02_08_30_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
+          "x2024_09_02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
+          "2024_09_02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees.bak",
+          "2024_09_02_08_30_00_ne_surtout_pas_effacer.hrxdonnees",
+          "2024-09-02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"})
         EXPECT_FALSE(estNomFichierBackup(QString::fromLatin1(nom))) << nom;
 }
 
@@ -137,8 +138,9 @@ TEST_F(BackupFichierDonneesTest, RienACopier)
     EXPECT_FALSE(QFileInfo::exists(repertoire()));
 
     // Missing source, or a folder in its place.
-    EXPECT_EQ(backupFichierDonnees(FSource + QStringLiteral(".absent"), TModesFonctionnement::tmfNormal, &FLigneCommande),
-              QString());
+    EXPECT_EQ(
+        backupFichierDonnees(FSource + QStringLiteral(".absent"), TModesFonctionnement::tmfNormal, &FLigneCommande),
+        QString());
     EXPECT_EQ(backupFichierDonnees(FLigneCommande.RepertoireRacine, TModesFonctionnement::tmfNormal, &FLigneCommande),
               QString());
     EXPECT_FALSE(QFileInfo::exists(repertoire()));

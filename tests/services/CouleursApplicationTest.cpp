@@ -1,8 +1,8 @@
 // The colour table and the theme: built-in order and values, the block in the data
 // file with the look of dialogs and HTML panels, colours restored from the built-ins,
 // HTML colour texts from a file, and the roles that combine colours.
-#include "model/EnregistrementsTexte.h"
 #include "src/classes/CouleursApplication.h"
+#include "model/EnregistrementsTexte.h"
 #include "src/classes/TTheme.h"
 
 #include "zk/src/Configuration.h"
@@ -18,13 +18,19 @@ using testmodele::fluxDeTextes;
 namespace {
 
 constexpr int RECORDS_PAR_COULEUR = 8; // signature, version, tag, own tag, id, category, default, colour
-const QStringList LOOK_PAR_DEFAUT = {"16775416", "16448255", "15794175", "#0091EA", "#FFFFFF", "#0091EA",
-                                     "#E1F5FE", "#E1F5FE",  "#CC5566",  "#2E86C1", "lightgray"};
+const QStringList LOOK_PAR_DEFAUT = {"16775416", "16448255", "15794175", "#0091EA", "#FFFFFF",  "#0091EA",
+                                     "#E1F5FE",  "#E1F5FE",  "#CC5566",  "#2E86C1", "lightgray"};
 
 QStringList parametre(int aId, int aCategorie, zk::TColor aDefaut, zk::TColor aCouleur)
 {
-    return {QStringLiteral("TParametreCouleur"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-            QString::number(aId), QString::number(aCategorie), QString::number(aDefaut), QString::number(aCouleur)};
+    return {QStringLiteral("TParametreCouleur"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QString::number(aId),
+            QString::number(aCategorie),
+            QString::number(aDefaut),
+            QString::number(aCouleur)};
 }
 
 // A block whose list holds the built-ins except aSauf, each colour replaced by
@@ -81,8 +87,8 @@ TEST_F(CouleursApplication, UneTableNeuveEcritLes130IntegreesDansLOrdre)
 
 TEST_F(CouleursApplication, AllerRetourParLeFluxAvecLesValeursDuFichier)
 {
-    const QStringList look = {"1", "2", "-16777211", "#010203", "white", "#A0B0C0", "#abcdef",
-                              "Navy", "#CC5566", "#2E86C1", "silver"};
+    const QStringList look = {"1",       "2",    "-16777211", "#010203", "white", "#A0B0C0",
+                              "#abcdef", "Navy", "#CC5566",   "#2E86C1", "silver"};
     const QStringList textes = bloc({}, 0x0A0B0C, look);
     TCouleursApplication table;
     lit(table, textes);
@@ -96,8 +102,8 @@ TEST_F(CouleursApplication, AllerRetourParLeFluxAvecLesValeursDuFichier)
 
 TEST_F(CouleursApplication, UneCouleurHTMLRefuseePrendSaValeurParDefaut)
 {
-    const QStringList mauvaises = {"red; } body { background: url(http://x) }", "#12345", "", "#GGGGGG",
-                                   "<script>", "#0091EA;x"};
+    const QStringList mauvaises = {
+        "red; } body { background: url(http://x) }", "#12345", "", "#GGGGGG", "<script>", "#0091EA;x"};
     for (int rang = 0; rang < 8; ++rang) {
         for (const QString &mauvaise : mauvaises) {
             QStringList look = LOOK_PAR_DEFAUT;
@@ -184,8 +190,8 @@ TEST_F(CouleursApplication, ValeursParDefautDuThemeRestaureTableEtApparence)
 {
     TCouleursApplication table;
     TTheme theme(table);
-    lit(table, bloc({}, 0x0A0B0C, {"1", "2", "3", "#010203", "white", "#A0B0C0", "#abcdef", "Navy", "#CC5566",
-                                   "#2E86C1", "silver"}));
+    lit(table, bloc({}, 0x0A0B0C,
+                    {"1", "2", "3", "#010203", "white", "#A0B0C0", "#abcdef", "Navy", "#CC5566", "#2E86C1", "silver"}));
     theme.fixeCouleurFondBodyHtPanel(0x445566);
     EXPECT_EQ(zk::COULEUR_BODY, 0x445566);
     zk::POLICE_BODY = QStringLiteral("Autre");

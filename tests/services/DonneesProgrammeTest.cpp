@@ -4,10 +4,10 @@
 
 #include "src/classes/CommandLine.h"
 #include "src/classes/EmplacementsFichiers.h"
-#include "src/classes/parametres/ParametresApplication.h"
-#include "src/classes/modele/ActionAssistant.h"
 #include "src/classes/calculs/CalendrierScolaireAssistant.h"
+#include "src/classes/modele/ActionAssistant.h"
 #include "src/classes/modele/VersionFormat.h"
+#include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
@@ -126,7 +126,8 @@ int etapesLues(const TEtapesLectureDonnees &e)
 
 QByteArray bytesOf(TDonneesProgramme &d)
 {
-    return d.serialise(QStringLiteral("x.hrxdonnees"), DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr).FOctets;
+    return d.serialise(QStringLiteral("x.hrxdonnees"), DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr)
+        .FOctets;
 }
 
 // A journal code of the wanted category among the former numbers.
@@ -256,10 +257,10 @@ TEST_F(DonneesProgramme, GrandeAnneeSauveeEtRelueBlocParBloc)
     EXPECT_EQ(demarrage.nombreDemarrages(), d->parametresApplication().demarrage()->nombreDemarrages() + 1);
     demarrage.setNombreDemarrages(d->parametresApplication().demarrage()->nombreDemarrages());
     const auto blocs = [](const TDonneesProgramme &x) {
-        return std::vector<const zk::IReadWrite *>{&x.listeUtilisateurs(),   &x.parametresApplication(),
-                                                   &x.listePostsIt(),        &x.informationsReserve(),
-                                                   &x.actionsCollector(),    x.identiteEtablissement(),
-                                                   x.assistantDemarrage(),   x.assistantNouvelleAnneeScolaire(),
+        return std::vector<const zk::IReadWrite *>{&x.listeUtilisateurs(),  &x.parametresApplication(),
+                                                   &x.listePostsIt(),       &x.informationsReserve(),
+                                                   &x.actionsCollector(),   x.identiteEtablissement(),
+                                                   x.assistantDemarrage(),  x.assistantNouvelleAnneeScolaire(),
                                                    x.listeAnneesScolaires()};
     };
     const auto avant = blocs(*d), apres = blocs(relu);
@@ -370,9 +371,9 @@ TEST_F(DonneesProgramme, SauvegardeQuiEchoueLaisseLeFichierPrecedent)
     for (const rlim_t limite : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, rlim_t(taille / 2), rlim_t(taille - 1)}) {
         {
             const LimiteTailleFichier disquePlein(limite);
-            EXPECT_THROW(d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, DECALAGE_FICHIER_ACTIONS,
-                                  nullptr),
-                         zk::Exception)
+            EXPECT_THROW(
+                d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, DECALAGE_FICHIER_ACTIONS, nullptr),
+                zk::Exception)
                 << limite;
         }
         EXPECT_EQ(testsupport::lireOctets(FFichier), precedent) << limite;
@@ -401,8 +402,8 @@ TEST_F(DonneesProgramme, DecalageHorsLimitesRefuseAvantToutEcriture)
     testsupport::ecrireOctets(existant, "avant");
     TCommandLine cl;
     cl.RepertoireRacine = FDossier.racine();
-    for (const auto &[donnees, journal] : {std::pair{256, DECALAGE_FICHIER_ACTIONS}, std::pair{-1, 0},
-                                           std::pair{DECALAGE_FICHIER_DONNEES, 256}}) {
+    for (const auto &[donnees, journal] :
+         {std::pair{256, DECALAGE_FICHIER_ACTIONS}, std::pair{-1, 0}, std::pair{DECALAGE_FICHIER_DONNEES, 256}}) {
         EXPECT_THROW(d.sauve(FFichier, donnees, true, true, true, journal, &cl), EDecalageHorsLimites);
         EXPECT_THROW(d.sauve(existant, donnees, true, true, true, journal, &cl), EDecalageHorsLimites);
     }

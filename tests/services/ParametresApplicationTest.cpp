@@ -108,7 +108,9 @@ int enregistrementDe(const Page &aPage, const char *aNom, const QString &aFormat
         const TDescriptionParametre &d = aPage.descriptions()[static_cast<std::size_t>(k)];
         if (!d.estPresent(aFormat))
             continue;
-        n += d.genre == TGenreParametre::ListeJours ? 1 + static_cast<int>(std::get<TListeJours>(aPage.valeur(k)).size()) : 1;
+        n += d.genre == TGenreParametre::ListeJours
+                 ? 1 + static_cast<int>(std::get<TListeJours>(aPage.valeur(k)).size())
+                 : 1;
     }
     return n;
 }
@@ -152,20 +154,21 @@ const std::vector<CasPage> &pages()
 {
     static const std::vector<CasPage> liste{
         //                                                              1.0  1.1  1.2  1.3  1.4  1.5  1.6  1.7
-        cas<TParametresApplicationPlanningHebdomadaire>("Planning", {37 + 10, 35 + 10, 35 + 16, 35 + 16, 35 + 16, 38 + 16, 40 + 16, 40 + 16}),
-        casSemainier(                                               {37 + 21, 35 + 21, 35 + 30, 35 + 30, 35 + 30, 38 + 30, 40 + 30, 40 + 30}),
-        cas<TParametresApplicationDemarrage>("Demarrage",           {9, 9, 10, 10, 10, 10, 10, 10}),
-        cas<TParametresApplicationSortie>("Sortie",                 {3, 3, 3, 3, 3, 3, 3, 3}),
-        cas<TParametresApplicationTableauDeBordAED>("TableauAED",   {29, 29, 36, 36, 36, 36, 36, 36}),
-        cas<TParametresApplicationTableauDeBordPostes>("Postes",    {3, 3, 4, 4, 4, 4, 4, 4}),
-        cas<TParametresApplicationAutres>("Autres",                 {6, 6, 13, 13, 13, 13, 16, 16}),
-        cas<TParametresApplicationDetailActiviteAED>("Detail",      {38, 38, 38, 38, 38, 38, 38, 38}),
-        cas<TParametresApplicationRapportActivite>("Rapport",       {86, 86, 86, 86, 86, 86, 86, 86}),
-        cas<TParametresApplicationFichePoste>("FichePoste",         {50, 50, 50, 50, 50, 50, 50, 50}),
-        cas<TParametresApplicationBilanInternat>("Bilan",           {48, 48, 48, 48, 48, 48, 48, 48}),
-        cas<TParametresApplicationExportationListePostes>("Liste",  {13, 13, 13, 13, 13, 13, 13, 13}),
+        cas<TParametresApplicationPlanningHebdomadaire>(
+            "Planning", {37 + 10, 35 + 10, 35 + 16, 35 + 16, 35 + 16, 38 + 16, 40 + 16, 40 + 16}),
+        casSemainier({37 + 21, 35 + 21, 35 + 30, 35 + 30, 35 + 30, 38 + 30, 40 + 30, 40 + 30}),
+        cas<TParametresApplicationDemarrage>("Demarrage", {9, 9, 10, 10, 10, 10, 10, 10}),
+        cas<TParametresApplicationSortie>("Sortie", {3, 3, 3, 3, 3, 3, 3, 3}),
+        cas<TParametresApplicationTableauDeBordAED>("TableauAED", {29, 29, 36, 36, 36, 36, 36, 36}),
+        cas<TParametresApplicationTableauDeBordPostes>("Postes", {3, 3, 4, 4, 4, 4, 4, 4}),
+        cas<TParametresApplicationAutres>("Autres", {6, 6, 13, 13, 13, 13, 16, 16}),
+        cas<TParametresApplicationDetailActiviteAED>("Detail", {38, 38, 38, 38, 38, 38, 38, 38}),
+        cas<TParametresApplicationRapportActivite>("Rapport", {86, 86, 86, 86, 86, 86, 86, 86}),
+        cas<TParametresApplicationFichePoste>("FichePoste", {50, 50, 50, 50, 50, 50, 50, 50}),
+        cas<TParametresApplicationBilanInternat>("Bilan", {48, 48, 48, 48, 48, 48, 48, 48}),
+        cas<TParametresApplicationExportationListePostes>("Liste", {13, 13, 13, 13, 13, 13, 13, 13}),
         // The day list holds Monday and Wednesday once modified: count and two ordinals.
-        cas<TParametresApplicationExportationPlanning>("Export",    {68, 68, 68, 68, 68, 68, 68, 68}),
+        cas<TParametresApplicationExportationPlanning>("Export", {68, 68, 68, 68, 68, 68, 68, 68}),
     };
     return liste;
 }
@@ -181,7 +184,8 @@ TEST(ParametresApplication, GroupesSelonLeFormat)
         for (int f = 0; f < 8; ++f) {
             for (bool dernier : {false, true}) {
                 const QString format = formatEcrit(renvoieFormatsFichierDeDonnees()[f], dernier);
-                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(c.nom), format).arg(dernier).toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(c.nom), format).arg(dernier).toStdString());
                 auto page = c.cree();
                 modifieTout(*page);
                 const QByteArray octets = ecrit(*page, format);
@@ -196,7 +200,8 @@ TEST(ParametresApplication, GroupesSelonLeFormat)
                     if (d.options & (OPT_SANS_SUIVI | OPT_RETIRE))
                         continue;
                     const bool present = d.estPresent(format);
-                    EXPECT_EQ(relue->valeur(static_cast<int>(i)), present ? page->valeur(static_cast<int>(i)) : d.defaut)
+                    EXPECT_EQ(relue->valeur(static_cast<int>(i)),
+                              present ? page->valeur(static_cast<int>(i)) : d.defaut)
                         << d.nom;
                 }
             }
@@ -270,7 +275,9 @@ TEST(ParametresApplication, DetailDesChangementsDuSemainier)
     const Cas cas[] = {
         {[](TParametresApplicationSemainier &) {}, false, {}},
         {[](TParametresApplicationSemainier &p) { p.setAfficherDiminutifs(true); }, true, {D::tdcDiminutifs}},
-        {[](TParametresApplicationSemainier &p) { p.setAfficherJusteAEDQuiTravaillent(false); }, true, {D::tdcAffichageAED}},
+        {[](TParametresApplicationSemainier &p) { p.setAfficherJusteAEDQuiTravaillent(false); },
+         true,
+         {D::tdcAffichageAED}},
         {[](TParametresApplicationSemainier &p) {
              p.setAfficherJustePostesUtilises(false);
              p.setAfficherDiminutifs(true);
@@ -346,7 +353,9 @@ TEST(ParametresApplication, PositionsDeColonnesLues)
         std::array<const char *, 3> positions;
         std::array<int, 3> attendues;
     };
-    const Cas cas[] = {{{"1", "3", "2"}, {1, 3, 2}}, {{"1", "1", "2"}, {3, 2, 1}}, {{"0", "3", "2"}, {3, 2, 1}},
+    const Cas cas[] = {{{"1", "3", "2"}, {1, 3, 2}},
+                       {{"1", "1", "2"}, {3, 2, 1}},
+                       {{"0", "3", "2"}, {3, 2, 1}},
                        {{"4", "3", "2"}, {3, 2, 1}}};
     for (const Cas &c : cas) {
         TParametresApplicationPlanningHebdomadaire page;

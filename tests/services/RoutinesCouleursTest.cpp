@@ -18,7 +18,8 @@ TEST(RoutinesCouleurs, EclaircirAssombrirEtTirages)
 {
     EXPECT_EQ(eclaircitCouleur(0x000000, 20), 0xCCCCCC);
     EXPECT_EQ(assombritCouleur(0x333333, 30), 0x000000);
-    const std::vector<zk::TColor> couleurs = renvoieCouleursAleatoiresClaires(6, zk::TypeClarteCouleurs::tccClaires, 30, 60);
+    const std::vector<zk::TColor> couleurs =
+        renvoieCouleursAleatoiresClaires(6, zk::TypeClarteCouleurs::tccClaires, 30, 60);
     ASSERT_EQ(couleurs.size(), 6u);
     EXPECT_EQ(std::set<zk::TColor>(couleurs.begin(), couleurs.end()).size(), 6u);
     const zk::TColor claire = renvoieCouleurAleatoireClaire(zk::TypeClarteCouleurs::tccTresClaires, 30, 60);

@@ -51,10 +51,10 @@ TParametresRequeteCalendrier parametres()
 
 QByteArray octetsCalendrierValide(const QString &aDossier)
 {
-    const TCalendrierScolaire calendrier(
-        TTypesCalendrierScolaire::tcsWeb, 3,
-        TDatesClesCalendrierScolaire{QDate(2024, 8, 29), QDate(2024, 8, 30), QDate(2024, 9, 2), QDate(2025, 7, 5),
-                                     QDate(2025, 7, 11)});
+    const TCalendrierScolaire calendrier(TTypesCalendrierScolaire::tcsWeb, 3,
+                                         TDatesClesCalendrierScolaire{QDate(2024, 8, 29), QDate(2024, 8, 30),
+                                                                      QDate(2024, 9, 2), QDate(2025, 7, 5),
+                                                                      QDate(2025, 7, 11)});
     const QString chemin = QDir(aDossier).filePath(QStringLiteral("modele.hrx"));
     EXPECT_TRUE(TFichierCalendrierScolaire(calendrier).sauve(chemin));
     const QByteArray octets = testsupport::lireOctets(chemin);
@@ -307,8 +307,8 @@ TEST_F(TelechargementCalendrier, LesDonneesPersonnellesNeVontPasDansLaTrace)
     const QString texte = QString::fromUtf8(testsupport::lireOctets(trace));
     EXPECT_TRUE(texte.contains(QStringLiteral("telechargeCalendrierScolaire")));
     EXPECT_TRUE(texte.contains(NOM));
-    for (const QString &secret : {QStringLiteral("lycee.example"), QStringLiteral("vie.scolaire"),
-                                  QStringLiteral("Marie"), QStringLiteral("Lyc%C3%A9e"), QStringLiteral("Horaxis%20bin"),
-                                  QStringLiteral("Europe")})
+    for (const QString &secret :
+         {QStringLiteral("lycee.example"), QStringLiteral("vie.scolaire"), QStringLiteral("Marie"),
+          QStringLiteral("Lyc%C3%A9e"), QStringLiteral("Horaxis%20bin"), QStringLiteral("Europe")})
         EXPECT_FALSE(texte.contains(secret)) << qPrintable(secret);
 }

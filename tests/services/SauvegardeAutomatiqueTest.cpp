@@ -133,8 +133,7 @@ int verifieCoherence(const QString &aFichier)
     std::unique_ptr<TDonneesProgramme> lues;
     try {
         lues = std::make_unique<TDonneesProgramme>(testsupport::lireOctets(aFichier), aFichier,
-                                                   zk::enTDateTime(QDateTime::currentDateTime()), etapes, false,
-                                                   false);
+                                                   zk::enTDateTime(QDateTime::currentDateTime()), etapes, false, false);
     } catch (const zk::Exception &e) {
         ADD_FAILURE() << "unreadable: " << e.what();
         return -1;
@@ -181,7 +180,8 @@ TEST_F(SauvegardeAutomatiqueTest, SauvegardesCoherentesPendantLesEditions)
     EXPECT_TRUE(FDonnees->donneesModifiees(false));
 
     // What is left in the folder: backups only, each whole and consistent.
-    const QStringList fichiers = QDir(renvoieRepertoireSauvegarde(&FLigneCommande)).entryList(QDir::Files | QDir::Hidden);
+    const QStringList fichiers =
+        QDir(renvoieRepertoireSauvegarde(&FLigneCommande)).entryList(QDir::Files | QDir::Hidden);
     ASSERT_FALSE(fichiers.isEmpty());
     for (const QString &nom : fichiers) {
         EXPECT_TRUE(estNomFichierBackup(nom)) << nom.toStdString();

@@ -2,9 +2,9 @@
 // header/footer contents.
 #include "src/classes/AbsenceAssistant.h"
 #include "src/classes/OngletsAssistant.h"
-#include "src/classes/parametres/ParametresApplicationAssistant.h"
 #include "src/classes/TTypeHeaderFooterExportationPlanningAssistant.h"
 #include "src/classes/TitresFenetres.h"
+#include "src/classes/parametres/ParametresApplicationAssistant.h"
 
 #include "zk/src/classes/THorloge.h"
 
@@ -37,9 +37,9 @@ TEST(TitresFenetres, TitresAvecEtSansNumero)
         {34, "Semaine A", "", "", QString::fromUtf8("Planning hebdomadaire \"Semaine A\"")},
         {5, "ignoré", "", "", QString::fromUtf8("Assistant de démarrage - Etape n°1 : choisir l'année scolaire")},
         {33, "barrettes", "Semaine B", "", "Ajouter des barrettes au planning hebdomadaire \"Semaine B\""},
-        {50, "lundi", "02/09/24", "Sortie", QString::fromUtf8("Modifier l'événement exceptionnel du lundi 02/09/24 Sortie")},
-        {95, "ignoré", "", "",
-         "Créer la fiche de poste des AED pour le planning hebdomadaire \"%s\" au format Excel"},
+        {50, "lundi", "02/09/24", "Sortie",
+         QString::fromUtf8("Modifier l'événement exceptionnel du lundi 02/09/24 Sortie")},
+        {95, "ignoré", "", "", "Créer la fiche de poste des AED pour le planning hebdomadaire \"%s\" au format Excel"},
         {76, "", "", "", "A propos de \"Horaxis\""},
         {80, "", "", "", "Horaxis"},
         {100, "", "", "", "Exporter la liste des postes \"Vie Scolaire\" au format \"Horaxis\" .hrxpostes"},
@@ -56,8 +56,7 @@ TEST(TitresFenetres, TitresAvecEtSansNumero)
         EXPECT_EQ(titreFenetre(c.numero, &numeros, c.premier, c.deuxieme, c.troisieme),
                   c.titre + QStringLiteral(" [#%1]").arg(c.numero))
             << c.numero;
-        EXPECT_EQ(titreFenetre(c.numero, &numerosEtCapture, c.premier, c.deuxieme, c.troisieme), c.titre)
-            << c.numero;
+        EXPECT_EQ(titreFenetre(c.numero, &numerosEtCapture, c.premier, c.deuxieme, c.troisieme), c.titre) << c.numero;
     }
 }
 

@@ -100,16 +100,31 @@ inline std::unique_ptr<thrx::TOrganisationSemaine> organisation()
 
 inline const QStringList &intitulesPostes()
 {
-    static const QStringList intitules = {
-        QStringLiteral("Accueil"),          QStringLiteral("Vie scolaire"),      QStringLiteral("Cour de récréation"),
-        QStringLiteral("Cantine"),          QStringLiteral("Permanence 1"),      QStringLiteral("Permanence 2"),
-        QStringLiteral("CDI"),              QStringLiteral("Internat garçons"),  QStringLiteral("Internat filles"),
-        QStringLiteral("Entrée principale"), QStringLiteral("Portail sud"),      QStringLiteral("Self"),
-        QStringLiteral("Etude du soir"),    QStringLiteral("Foyer des élèves"),  QStringLiteral("Infirmerie"),
-        QStringLiteral("Bus scolaires"),    QStringLiteral("Gymnase"),           QStringLiteral("Préau"),
-        QStringLiteral("Bureau des CPE"),   QStringLiteral("Salle polyvalente"), QStringLiteral("Appels absences"),
-        QStringLiteral("Casiers"),          QStringLiteral("Parking vélos"),     QStringLiteral("Club lecture"),
-        QStringLiteral("Atelier devoirs")};
+    static const QStringList intitules = {QStringLiteral("Accueil"),
+                                          QStringLiteral("Vie scolaire"),
+                                          QStringLiteral("Cour de récréation"),
+                                          QStringLiteral("Cantine"),
+                                          QStringLiteral("Permanence 1"),
+                                          QStringLiteral("Permanence 2"),
+                                          QStringLiteral("CDI"),
+                                          QStringLiteral("Internat garçons"),
+                                          QStringLiteral("Internat filles"),
+                                          QStringLiteral("Entrée principale"),
+                                          QStringLiteral("Portail sud"),
+                                          QStringLiteral("Self"),
+                                          QStringLiteral("Etude du soir"),
+                                          QStringLiteral("Foyer des élèves"),
+                                          QStringLiteral("Infirmerie"),
+                                          QStringLiteral("Bus scolaires"),
+                                          QStringLiteral("Gymnase"),
+                                          QStringLiteral("Préau"),
+                                          QStringLiteral("Bureau des CPE"),
+                                          QStringLiteral("Salle polyvalente"),
+                                          QStringLiteral("Appels absences"),
+                                          QStringLiteral("Casiers"),
+                                          QStringLiteral("Parking vélos"),
+                                          QStringLiteral("Club lecture"),
+                                          QStringLiteral("Atelier devoirs")};
     return intitules;
 }
 
@@ -148,21 +163,21 @@ inline thrx::TDonneesContrat contrat(int k)
 inline std::unique_ptr<thrx::TEquipe> equipe(int aNombre)
 {
     static const std::array<const char16_t *, 30> noms = {
-        u"Martin",  u"Bernard", u"Thomas",   u"Petit",    u"Robert",  u"Richard", u"Durand",  u"Dubois",
-        u"Moreau",  u"Laurent", u"Simon",    u"Michel",   u"Lefebvre", u"Leroy",  u"Roux",    u"David",
-        u"Bertrand", u"Morel",  u"Fournier", u"Girard",   u"Bonnet",  u"Dupont",  u"Lambert", u"Fontaine",
-        u"Rousseau", u"Vincent", u"Muller",  u"Lefèvre",  u"Faure",   u"André"};
+        u"Martin",   u"Bernard", u"Thomas",   u"Petit",   u"Robert",   u"Richard", u"Durand",  u"Dubois",
+        u"Moreau",   u"Laurent", u"Simon",    u"Michel",  u"Lefebvre", u"Leroy",   u"Roux",    u"David",
+        u"Bertrand", u"Morel",   u"Fournier", u"Girard",  u"Bonnet",   u"Dupont",  u"Lambert", u"Fontaine",
+        u"Rousseau", u"Vincent", u"Muller",   u"Lefèvre", u"Faure",    u"André"};
     struct TPrenom
     {
         const char16_t *prenom;
         bool femme;
     };
     static const std::array<TPrenom, 30> prenoms = {{
-        {u"Léa", true},     {u"Hugo", false},   {u"Chloé", true},   {u"Lucas", false},  {u"Emma", true},
-        {u"Louis", false},  {u"Manon", true},   {u"Nathan", false}, {u"Camille", true}, {u"Enzo", false},
-        {u"Inès", true},    {u"Jules", false},  {u"Sarah", true},   {u"Théo", false},   {u"Jade", true},
-        {u"Tom", false},    {u"Zoé", true},     {u"Noah", false},   {u"Lina", true},    {u"Adam", false},
-        {u"Clara", true},   {u"Arthur", false}, {u"Louise", true},  {u"Paul", false},   {u"Alice", true},
+        {u"Léa", true},     {u"Hugo", false},   {u"Chloé", true},    {u"Lucas", false},  {u"Emma", true},
+        {u"Louis", false},  {u"Manon", true},   {u"Nathan", false},  {u"Camille", true}, {u"Enzo", false},
+        {u"Inès", true},    {u"Jules", false},  {u"Sarah", true},    {u"Théo", false},   {u"Jade", true},
+        {u"Tom", false},    {u"Zoé", true},     {u"Noah", false},    {u"Lina", true},    {u"Adam", false},
+        {u"Clara", true},   {u"Arthur", false}, {u"Louise", true},   {u"Paul", false},   {u"Alice", true},
         {u"Victor", false}, {u"Anaïs", true},   {u"Raphaël", false}, {u"Margaux", true}, {u"Mathis", false},
     }};
     auto e = std::make_unique<thrx::TEquipe>();
@@ -299,9 +314,8 @@ inline void evenements(thrx::TAnneeScolaire &aAnnee)
     const thrx::TListePostes &lesPostes = aAnnee.listeDesPostes();
     const QDate premierJour = date(8, 9, ANNEE);
     constexpr std::array<thrx::TMotifAbsences, 6> motifs = {
-        thrx::TMotifAbsences::tmaMaladie, thrx::TMotifAbsences::tmaFormation,
-        thrx::TMotifAbsences::tmaExamen,  thrx::TMotifAbsences::tmaGardeEnfantMalade,
-        thrx::TMotifAbsences::tmaGreve,   thrx::TMotifAbsences::tmaAutre};
+        thrx::TMotifAbsences::tmaMaladie,           thrx::TMotifAbsences::tmaFormation, thrx::TMotifAbsences::tmaExamen,
+        thrx::TMotifAbsences::tmaGardeEnfantMalade, thrx::TMotifAbsences::tmaGreve,     thrx::TMotifAbsences::tmaAutre};
 
     // Absences: a service of a day of the year becomes an absence on the same span.
     int absences = 0;
@@ -359,12 +373,12 @@ inline void evenements(thrx::TAnneeScolaire &aAnnee)
     auto ouverture = [&](const QDate &aDate, const QString &aDescription, int aDebut, int aFin, int aPremier,
                          int aNombre, bool aForfait) {
         auto b = thrx::TBarretteExceptionnelle::creeOuverture({.date = aDate,
-                                                                .description = aDescription,
-                                                                .heureDebut = aDebut,
-                                                                .heureFin = aFin,
-                                                                .forfaitaire = aForfait,
-                                                                .valeurForfait = aForfait ? minutes(3) : 0,
-                                                                .notes = QStringLiteral("Prévoir les badges")});
+                                                               .description = aDescription,
+                                                               .heureDebut = aDebut,
+                                                               .heureFin = aFin,
+                                                               .forfaitaire = aForfait,
+                                                               .valeurForfait = aForfait ? minutes(3) : 0,
+                                                               .notes = QStringLiteral("Prévoir les badges")});
         participants(*b, aPremier, aNombre, 0);
         exceptionnelles.ajoute(std::move(b), true);
     };
@@ -407,13 +421,12 @@ inline void reunionsEtProjets(thrx::TAnneeScolaire &aAnnee)
                                                        {QStringLiteral("Bilan du premier trimestre")});
     aAnnee.listeDesReunionsVieScolaire().ajouteReunion({}, {}, zk::enTDateTime(date(15, 6, ANNEE + 1), QTime(17, 0)),
                                                        {});
-    thrx::TProjetVieScolaire *harcelement = aAnnee.listeProjetsVieScolaire().ajouteProjet(
-        aed.mid(2, 3), QStringLiteral("Prévention du harcèlement"),
-        QStringLiteral("Ateliers avec les délégués de classe"));
+    thrx::TProjetVieScolaire *harcelement =
+        aAnnee.listeProjetsVieScolaire().ajouteProjet(aed.mid(2, 3), QStringLiteral("Prévention du harcèlement"),
+                                                      QStringLiteral("Ateliers avec les délégués de classe"));
     harcelement->listePointsAvancements().ajoutePointAvancement(QStringLiteral("Formation des ambassadeurs"),
                                                                 date(10, 10, ANNEE));
-    harcelement->listePointsAvancements().ajoutePointAvancement(QStringLiteral("Premier atelier"),
-                                                                date(14, 11, ANNEE));
+    harcelement->listePointsAvancements().ajoutePointAvancement(QStringLiteral("Premier atelier"), date(14, 11, ANNEE));
     harcelement->setBilan(QStringLiteral("Bonne participation des élèves"));
     aAnnee.listeProjetsVieScolaire().ajouteProjet(aed.mid(5, 2), QStringLiteral("Foyer des élèves"),
                                                   QStringLiteral("Réaménagement et règlement du foyer"));

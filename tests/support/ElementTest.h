@@ -64,10 +64,7 @@ class TListeElementsTestUndo : public zk::TListeGeneriqueWithMultiUndo<TElementT
 public:
     ZK_CLASSNAME(TListeElementsTestUndo)
     TListeElementsTestUndo() = default;
-    explicit TListeElementsTestUndo(qint32 aTailleMaxiPileUndo)
-        : TListeGeneriqueWithMultiUndo(aTailleMaxiPileUndo)
-    {
-    }
+    explicit TListeElementsTestUndo(qint32 aTailleMaxiPileUndo) : TListeGeneriqueWithMultiUndo(aTailleMaxiPileUndo) {}
     explicit TListeElementsTestUndo(zk::IReadFlow &flux) { Read(flux); }
 };
 

@@ -69,16 +69,15 @@ struct TDonneesSemainierFactices
 // Monday to Friday worked with the same range, weekend without range; boarding on the
 // first aNombreNuits evenings from Monday.
 inline std::unique_ptr<thrx::TOrganisationSemaine> creeOrganisationFactice(int aOuverture, int aFermeture,
-                                                                          int aNombreNuits)
+                                                                           int aNombreNuits)
 {
     auto organisation = std::make_unique<thrx::TOrganisationSemaine>();
     for (int j = 0; j < zk::NOMBRE_JOURS; ++j) {
         const auto jour = static_cast<zk::TJours>(j);
         const bool travaille = j < 5;
         organisation->setTravaille(jour, travaille);
-        organisation->setPlageHoraire(jour, travaille ? std::make_unique<thrx::TPlageHoraireQuotidienne>(
-                                                            jour, aOuverture, aFermeture)
-                                                      : nullptr);
+        organisation->setPlageHoraire(
+            jour, travaille ? std::make_unique<thrx::TPlageHoraireQuotidienne>(jour, aOuverture, aFermeture) : nullptr);
         organisation->setNuitInternat(jour, j < aNombreNuits);
     }
     organisation->setInternat(aNombreNuits > 0);
@@ -128,10 +127,9 @@ inline TDonneesSemainierFactices creeDonneesSemainier(const TOptionsSemainierFac
     }
     for (int j = 0; j < zk::NOMBRE_JOURS && j < aOptions.nombreNuits; ++j)
         for (int n = 0; n < aOptions.nombreAEDParNuit && !d.aed.empty(); ++n)
-            d.planning->positionneAEDSurNuit(static_cast<zk::TJours>(j),
-                                             d.aed[static_cast<std::size_t>(j * aOptions.nombreAEDParNuit + n) %
-                                                   d.aed.size()],
-                                             false);
+            d.planning->positionneAEDSurNuit(
+                static_cast<zk::TJours>(j),
+                d.aed[static_cast<std::size_t>(j * aOptions.nombreAEDParNuit + n) % d.aed.size()], false);
     return d;
 }
 

@@ -55,8 +55,8 @@ inline void ajouteExtension(X509 *aCertificat, X509 *aEmetteur, int aNid, const 
 }
 
 // A certificate for aCle, signed by aCleEmetteur (self-signed when aEmetteur is null).
-inline X509 *creeCertificat(EVP_PKEY *aCle, const char *aNom, X509 *aEmetteur, EVP_PKEY *aCleEmetteur,
-                            bool aAutorite, const char *aNomsAlternatifs, long aSerie)
+inline X509 *creeCertificat(EVP_PKEY *aCle, const char *aNom, X509 *aEmetteur, EVP_PKEY *aCleEmetteur, bool aAutorite,
+                            const char *aNomsAlternatifs, long aSerie)
 {
     X509 *x = X509_new();
     verifie(x != nullptr, "X509_new");
@@ -93,9 +93,9 @@ struct Certificats
     EVP_PKEY *cleCA = nullptr;
     X509 *ca = nullptr;
     EVP_PKEY *cleServeur = nullptr;
-    X509 *serveur = nullptr;      // signed by the authority, for 127.0.0.1
-    X509 *autoSigne = nullptr;    // for 127.0.0.1, signed by nobody trusted
-    X509 *autreNom = nullptr;     // signed by the authority, for another host name
+    X509 *serveur = nullptr;   // signed by the authority, for 127.0.0.1
+    X509 *autoSigne = nullptr; // for 127.0.0.1, signed by nobody trusted
+    X509 *autreNom = nullptr;  // signed by the authority, for another host name
 
     Certificats()
     {
@@ -138,12 +138,12 @@ struct ReponseHTTP
 {
     int statut = 200;
     QByteArray corps;
-    QList<QByteArray> entetes;     // extra header lines, without CRLF
-    bool longueurAnnoncee = true;  // a Content-Length header; otherwise the close ends the body
-    qint64 longueurForcee = -1;    // a Content-Length other than the body's
-    int tailleMorceau = 0;         // > 0: the body goes in blocks of that size...
-    int pauseMs = 0;               // ...with this pause between blocks
-    bool bloquerApres = false;     // after the body sent so far, silence until the client leaves
+    QList<QByteArray> entetes;    // extra header lines, without CRLF
+    bool longueurAnnoncee = true; // a Content-Length header; otherwise the close ends the body
+    qint64 longueurForcee = -1;   // a Content-Length other than the body's
+    int tailleMorceau = 0;        // > 0: the body goes in blocks of that size...
+    int pauseMs = 0;              // ...with this pause between blocks
+    bool bloquerApres = false;    // after the body sent so far, silence until the client leaves
 };
 
 class ServeurHTTPSLocal
@@ -159,7 +159,7 @@ public:
         FContexte = SSL_CTX_new(TLS_server_method());
         https_detail::verifie(FContexte != nullptr, "SSL_CTX_new");
         SSL_CTX_set_min_proto_version(FContexte, TLS1_2_VERSION);
-        X509 *certificat = aCertificat == Certificat::ccSigneParCA ? c.serveur
+        X509 *certificat = aCertificat == Certificat::ccSigneParCA  ? c.serveur
                            : aCertificat == Certificat::ccAutoSigne ? c.autoSigne
                                                                     : c.autreNom;
         https_detail::verifie(SSL_CTX_use_certificate(FContexte, certificat) == 1, "certificat");
@@ -273,10 +273,9 @@ private:
         }
         QByteArray entete = "HTTP/1.1 " + QByteArray::number(reponse.statut) + " Test\r\n";
         if (reponse.longueurAnnoncee)
-            entete += "Content-Length: "
-                      + QByteArray::number(reponse.longueurForcee >= 0 ? reponse.longueurForcee
-                                                                        : reponse.corps.size())
-                      + "\r\n";
+            entete += "Content-Length: " +
+                      QByteArray::number(reponse.longueurForcee >= 0 ? reponse.longueurForcee : reponse.corps.size()) +
+                      "\r\n";
         for (const QByteArray &e : reponse.entetes)
             entete += e + "\r\n";
         entete += "Connection: close\r\n\r\n";

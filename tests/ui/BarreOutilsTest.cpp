@@ -1,5 +1,5 @@
-#include "zk/src/Exception.h"
 #include "zk/src/gui/BarreOutils.h"
+#include "zk/src/Exception.h"
 #include "zk/src/gui/TGlyphes.h"
 
 #include <QAction>

@@ -65,7 +65,8 @@ TEST(CapturesEcran, DialogueAvecPanneauDuBas)
 {
     QDialog form;
     form.resize(600, 260);
-    auto *helper = new TFormHelper(&form, QStringLiteral("Ajouter une absence"), QStringLiteral("https://aide.example.fr"));
+    auto *helper =
+        new TFormHelper(&form, QStringLiteral("Ajouter une absence"), QStringLiteral("https://aide.example.fr"));
     auto *grille = new QFormLayout(helper->panneauPrincipal());
     grille->setContentsMargins(20, 20, 20, 20);
     grille->addRow(QStringLiteral("Nom de l'AED :"), new QLineEdit(QStringLiteral("Camille Martin")));
@@ -115,8 +116,9 @@ TEST(CapturesEcran, PanneauHtml)
     p.iconeInformationCouleur = QStringLiteral("#2E86C1");
     QStringList html;
     html << THtPanelBuilder::INFORMATION(QStringLiteral("Planning de la semaine 38"), QString(), true) + THtml::br(2);
-    html << THtPanelBuilder::ALERTE(QStringLiteral("Deux AED sont absents lundi : le poste « Grille » n'est pas couvert."),
-                                    TAlertes::taDanger, true);
+    html << THtPanelBuilder::ALERTE(
+        QStringLiteral("Deux AED sont absents lundi : le poste « Grille » n'est pas couvert."), TAlertes::taDanger,
+        true);
     html << THtml::br();
     html << THtPanelBuilder::ALERTE(QStringLiteral("Les services peuvent encore être modifiés."), TAlertes::taInfo,
                                     false);
@@ -124,12 +126,12 @@ TEST(CapturesEcran, PanneauHtml)
                               THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Passez la souris ici")),
                               QStringLiteral("Une bulle d'aide"));
     html << THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
-    html << THtPanelBuilder::ajouteBouton(panneau, QStringLiteral("btnValider"), glValider,
-                                          QStringLiteral("Valider le planning"), QStringLiteral("Valider"),
-                                          QStringLiteral("Valider"), [] {}, false, false);
-    html << THtPanelBuilder::ajouteBouton(panneau, QStringLiteral("btnAnnuler"), glAnnuler,
-                                          QStringLiteral("Annuler les changements"), QString(),
-                                          QStringLiteral("Annuler"), [] {}, false, true);
+    html << THtPanelBuilder::ajouteBouton(
+        panneau, QStringLiteral("btnValider"), glValider, QStringLiteral("Valider le planning"),
+        QStringLiteral("Valider"), QStringLiteral("Valider"), [] {}, false, false);
+    html << THtPanelBuilder::ajouteBouton(
+        panneau, QStringLiteral("btnAnnuler"), glAnnuler, QStringLiteral("Annuler les changements"), QString(),
+        QStringLiteral("Annuler"), [] {}, false, true);
     html << THtPanelBuilder::FIN_DIV();
     THtPanelBuilder::injecte(panneau, p, html);
     enregistre(panneau, QStringLiteral("panneau_html.png"));
@@ -148,7 +150,8 @@ TEST(CapturesEcran, BarreOutilsQuiDeborde)
     barre.ajouteBouton(glAnnuler, QStringLiteral("Annuler"), [] {});
     barre.ajouteSeparation();
     barre.ajouteBouton(glZoomIn, QStringLiteral("Zoomer plus"), [] {});
-    barre.ajouteBouton(glZoomOut, QStringLiteral("Zoomer moins"), [] {}, true, false);
+    barre.ajouteBouton(
+        glZoomOut, QStringLiteral("Zoomer moins"), [] {}, true, false);
     barre.ajouteBouton(glZoomReset, QStringLiteral("Zoomer à 100%"), [] {});
     barre.ajouteBoutonAuBout(glAide, QStringLiteral("Aide"), [] {});
     barre.replace();

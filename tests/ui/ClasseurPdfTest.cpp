@@ -1,9 +1,9 @@
 // A workbook painted into PDF and preview images: the file's properties read back by
 // poppler's tools, its pages rendered by pdftoppm and compared with the preview.
+#include "zk/src/gui/ClasseurPdf.h"
 #include "support/ClasseurExemple.h"
 #include "support/TestSupport.h"
 #include "zk/src/Exception.h"
-#include "zk/src/gui/ClasseurPdf.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
 #define POINTERHOLDER_TRANSITION 4
@@ -50,8 +50,10 @@ QString champ(const QString &aInfo, const QString &aNom)
 double ecartMoyen(const QImage &a, const QImage &b)
 {
     const QSize s(a.width() / 4, a.height() / 4);
-    const QImage x = a.convertToFormat(QImage::Format_Grayscale8).scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage y = b.convertToFormat(QImage::Format_Grayscale8).scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage x =
+        a.convertToFormat(QImage::Format_Grayscale8).scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage y =
+        b.convertToFormat(QImage::Format_Grayscale8).scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     double somme = 0;
     for (int j = 0; j < s.height(); ++j)
         for (int i = 0; i < s.width(); ++i)
@@ -69,7 +71,8 @@ TEST(ClasseurPdf, ProprietesPagesEtApercuConformes)
     const QString fichier = dossier.chemin(QStringLiteral("Fiches de poste.pdf"));
     exportePDF(c, fichier, QStringLiteral("Horaxis"), QStringLiteral("Horaxis 1.0.0 (64 bits)"),
                QStringLiteral("Liste des AED"));
-    EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Fiches de poste.pdf")});
+    EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Fiches de poste.pdf")});
 
     const QString info = lance(QStringLiteral("pdfinfo"), {fichier});
     EXPECT_EQ(champ(info, QStringLiteral("Author")), QStringLiteral("Horaxis"));
@@ -81,7 +84,7 @@ TEST(ClasseurPdf, ProprietesPagesEtApercuConformes)
     EXPECT_EQ(champ(info, QStringLiteral("Pages")), QStringLiteral("2"));
     // Landscape first sheet, portrait second.
     const QString tailles = lance(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                                             QStringLiteral("-l"), QStringLiteral("2"), fichier});
+                                                              QStringLiteral("-l"), QStringLiteral("2"), fichier});
     EXPECT_TRUE(tailles.contains(QRegularExpression(QStringLiteral("Page +1 size: +842 x 595 pts \\(A4\\)"))))
         << tailles.toStdString();
     EXPECT_TRUE(tailles.contains(QRegularExpression(QStringLiteral("Page +2 size: +595 x 842 pts \\(A4\\)"))))
@@ -104,7 +107,8 @@ TEST(ClasseurPdf, ProprietesPagesEtApercuConformes)
 
     // Pages as pdftoppm renders them at 96 dpi, beside the preview at zoom 1.
     const QString prefixe = dossierCaptures() + QStringLiteral("/classeur-pdf");
-    lance(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), fichier, prefixe});
+    lance(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), fichier, prefixe});
     const TRenduClasseur rendu(c);
     ASSERT_EQ(rendu.nombrePages(), 2);
     for (int page = 0; page < 2; ++page) {
@@ -168,7 +172,7 @@ TEST(ClasseurPdf, AjustementDesColonnesAuTexte)
     EXPECT_LT(TFeuille::largeurEnPoints(f.largeurColonne(1)), texte * 1.1 + 15);
     EXPECT_LT(f.largeurColonne(2), f.largeurColonne(1));
     EXPECT_NEAR(f.largeurColonne(3) / f.largeurColonne(1), 2.0, 0.15); // twice the font size
-    EXPECT_FALSE(f.largeurColonneFixee(4));                             // no text: left alone
+    EXPECT_FALSE(f.largeurColonneFixee(4));                            // no text: left alone
 }
 
 TEST(ClasseurPdf, EchecDEcritureSansFichierPartiel)

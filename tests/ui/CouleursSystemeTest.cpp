@@ -15,9 +15,9 @@ TEST(CouleursSysteme, RoleDePaletteOuValeurUsuelle)
     palette.setColor(QPalette::ButtonText, QColor(7, 8, 9));
 
     const auto systeme = [](unsigned aNumero) { return static_cast<TColor>(0xFF000000u | aNumero); };
-    EXPECT_EQ(versQColor(systeme(5), palette), QColor(1, 2, 3));   // window
-    EXPECT_EQ(versQColor(systeme(13), palette), QColor(4, 5, 6));  // highlight
-    EXPECT_EQ(versQColor(systeme(18), palette), QColor(7, 8, 9));  // button text
+    EXPECT_EQ(versQColor(systeme(5), palette), QColor(1, 2, 3));  // window
+    EXPECT_EQ(versQColor(systeme(13), palette), QColor(4, 5, 6)); // highlight
+    EXPECT_EQ(versQColor(systeme(18), palette), QColor(7, 8, 9)); // button text
     // The desktop background has no role: its usual value, black (the PDF thick lines).
     EXPECT_FALSE(rolePaletteCouleurSysteme(systeme(1)).has_value());
     EXPECT_EQ(versQColor(systeme(1), palette), QColor(0, 0, 0));

@@ -209,7 +209,8 @@ TEST(DialoguesLibrairie, NouvelleVersionNotesEchappees)
 {
     const TVersionINF v = versionExemple();
     const QString h = TFormNouvelleVersionDisponible::html(v, QStringLiteral("1.0.0 (64 bits)"));
-    EXPECT_TRUE(h.contains(QString::fromUtf8("<b>Vous utilisez actuellement la version 1.0.0 (64 bits) de \"Horaxis\".</b>")));
+    EXPECT_TRUE(
+        h.contains(QString::fromUtf8("<b>Vous utilisez actuellement la version 1.0.0 (64 bits) de \"Horaxis\".</b>")));
     EXPECT_TRUE(h.contains(QString::fromUtf8("la 2.4.1, est disponible au téléchargement.</b>")));
     // The notes are text: markup escaped, web addresses made links, other schemes left as text.
     EXPECT_TRUE(h.contains(QStringLiteral("&lt;b&gt;plus&lt;/b&gt; rapides &amp; plus")));
@@ -326,8 +327,10 @@ TEST(DialoguesLibrairie, Captures)
         TClasseur c(2);
         testsupport::remplitClasseurExemple(c);
         const TRenduClasseur rendu(c);
-        TFormBoiteDeDialoguePreviewXLS f(nullptr, rendu, QString::fromUtf8("Fiche de poste de l'AED \"Dupont Jeanne\""));
-        f.helper()->captionValider = QString::fromUtf8("Créer le fichier .pdf avec la fiche de poste de l'AED \"Dupont Jeanne\"");
+        TFormBoiteDeDialoguePreviewXLS f(nullptr, rendu,
+                                         QString::fromUtf8("Fiche de poste de l'AED \"Dupont Jeanne\""));
+        f.helper()->captionValider =
+            QString::fromUtf8("Créer le fichier .pdf avec la fiche de poste de l'AED \"Dupont Jeanne\"");
         f.helper()->captionAnnuler = QStringLiteral("Fermer sans créer le fichier");
         f.helper()->widthValider = 650;
         f.helper()->widthAnnuler = 250;

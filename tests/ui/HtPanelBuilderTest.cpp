@@ -1,6 +1,6 @@
+#include "zk/src/gui/TGlyphes.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
-#include "zk/src/gui/TGlyphes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -31,7 +31,8 @@ TEST_F(HtPanelBuilder, FragmentsExacts)
 {
     const CasHtml cas[] = {
         {"A sans hint", THtml::A("https://ex.fr/a", "Site", "  "), R"x(<a href="https://ex.fr/a" >Site</a>)x"},
-        {"A avec hint", THtml::A("https://ex.fr", "Site", "Aide"), R"x(<a href="https://ex.fr" title="Aide">Site</a>)x"},
+        {"A avec hint", THtml::A("https://ex.fr", "Site", "Aide"),
+         R"x(<a href="https://ex.fr" title="Aide">Site</a>)x"},
         {"IMG simple", THtml::IMG(3), R"x(<img  src="3"/>)x"},
         {"IMG dimensionnee grisee", THtml::IMG(3, 48, 48, true),
          R"x(<img style="opacity:0.3;" src="3" width="48" height="48"/>)x"},
@@ -63,7 +64,8 @@ TEST_F(HtPanelBuilder, FragmentsExacts)
         {"avertissement gras", THtPanelBuilder::AVERTISSEMENT("Attention", "", true),
          R"x(<span class="attention"><b>Attention</b></span>)x"},
         {"information", THtPanelBuilder::INFORMATION("Info"), R"x(<span class="information">Info</span>)x"},
-        {"div avertissement", THtPanelBuilder::DIV_AVERTISSEMENT("A", true), R"x(<div class="attention"><b>A</b></div>)x"},
+        {"div avertissement", THtPanelBuilder::DIV_AVERTISSEMENT("A", true),
+         R"x(<div class="attention"><b>A</b></div>)x"},
         {"icone", THtPanelBuilder::ICONE(TIconeHtPanel::tiaAvertissement),
          R"x(<div id="icone"><i class="fa fa-solid fa-exclamation-triangle"></i></div>)x"},
         {"bouton actif", THtPanelBuilder::htmlBoutonCliquable(1, "Valider", "Valider", "", "btnV", false),
@@ -132,25 +134,26 @@ TEST_F(HtPanelBuilder, FeuilleDeStyleOptions)
     p.hintDefault = false;
     p.bodyAfficherBordure = false;
     p.iconeInformationADroite = false;
-    EXPECT_EQ(p.CSS(), QStringList({
-                           R"x(body { font-family: "Segoe UI"; padding: 20px; font-size: 14px; border: solid 0px lightgray; margin:0px;})x",
-                           "#icone { font-size: 60px; color: #E1F5FE; position: absolute; top:20px; left: 20px}",
-                       }));
+    EXPECT_EQ(
+        p.CSS(),
+        QStringList({
+            R"x(body { font-family: "Segoe UI"; padding: 20px; font-size: 14px; border: solid 0px lightgray; margin:0px;})x",
+            "#icone { font-size: 60px; color: #E1F5FE; position: absolute; top:20px; left: 20px}",
+        }));
 
     p.iconeInformationAfficher = false;
     p.alerteDanger = true;
     const QString bord = couleurBordureAlerte("#F8D6D9");
-    EXPECT_EQ(p.CSS().mid(1),
-              QStringList({
-                  ".a--alerte--danger { background-color: #F8D6D9; border: solid 2px " + bord +
-                      "; width: 90%; border-radius: 4px; margin:0px; padding: 10px;}",
-                  ".a--alerte--danger--c { background-color: #F8D6D9; border: solid 2px " + bord +
-                      "; width: 90%; border-radius: 4px; margin:0px auto; padding: 10px;}",
-                  ".alerte--danger { background-color: #F8D6D9; border-left: solid 6px " + bord +
-                      "; width: 90%; margin:0px; padding: 10px;}",
-                  ".alerte--danger--c { background-color: #F8D6D9; border-left: solid 6px " + bord +
-                      "; width: 90%; margin:0px auto; padding: 10px;}",
-              }));
+    EXPECT_EQ(p.CSS().mid(1), QStringList({
+                                  ".a--alerte--danger { background-color: #F8D6D9; border: solid 2px " + bord +
+                                      "; width: 90%; border-radius: 4px; margin:0px; padding: 10px;}",
+                                  ".a--alerte--danger--c { background-color: #F8D6D9; border: solid 2px " + bord +
+                                      "; width: 90%; border-radius: 4px; margin:0px auto; padding: 10px;}",
+                                  ".alerte--danger { background-color: #F8D6D9; border-left: solid 6px " + bord +
+                                      "; width: 90%; margin:0px; padding: 10px;}",
+                                  ".alerte--danger--c { background-color: #F8D6D9; border-left: solid 6px " + bord +
+                                      "; width: 90%; margin:0px auto; padding: 10px;}",
+                              }));
 
     const struct
     {
@@ -249,10 +252,10 @@ TEST_F(HtPanelBuilder, BoutonsDuPanneauAppellentLeursRoutines)
     int valide = 0, supprime = 0;
     QStringList html;
     html << THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
-    html << THtPanelBuilder::ajouteBouton(panneau, "btnV", 0, "Valider", "Valider la saisie", "Valider",
-                                          [&] { ++valide; }, false, false);
-    html << THtPanelBuilder::ajouteBouton(panneau, "btnS", 1, "Supprimer", "", "Supprimer", [&] { ++supprime; },
-                                          false, true);
+    html << THtPanelBuilder::ajouteBouton(
+        panneau, "btnV", 0, "Valider", "Valider la saisie", "Valider", [&] { ++valide; }, false, false);
+    html << THtPanelBuilder::ajouteBouton(
+        panneau, "btnS", 1, "Supprimer", "", "Supprimer", [&] { ++supprime; }, false, true);
     html << THtPanelBuilder::FIN_DIV();
     THtPanelBuilder::injecte(panneau, p, html);
     panneau.show();
@@ -260,7 +263,7 @@ TEST_F(HtPanelBuilder, BoutonsDuPanneauAppellentLeursRoutines)
 
     EXPECT_TRUE(contientLien(panneau, "hrx:Valider"));
     EXPECT_FALSE(contientLien(panneau, "hrx:Supprimer")); // disabled: drawn without a link
-    bool bulle = false; // the hint becomes the link's tooltip
+    bool bulle = false;                                   // the hint becomes the link's tooltip
     for (QTextBlock b = panneau.document()->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it)
             bulle = bulle || it.fragment().charFormat().toolTip() == "Valider la saisie";
@@ -302,8 +305,8 @@ TEST_F(HtPanelBuilder, LiensOuvertsSeulementPourHttpHttpsMailto)
     panneau.resize(600, 400);
     QList<QUrl> ouverts;
     panneau.setOuvreurLiens([&](const QUrl &u) { ouverts << u; });
-    const QStringList liens = {"https://ex.fr/a", "http://ex.fr/b", "mailto:vie@ecole.fr", "file:///etc/passwd",
-                               "javascript:alert(1)", "hrx:Inconnue", "ftp://ex.fr/c"};
+    const QStringList liens = {"https://ex.fr/a",     "http://ex.fr/b", "mailto:vie@ecole.fr", "file:///etc/passwd",
+                               "javascript:alert(1)", "hrx:Inconnue",   "ftp://ex.fr/c"};
     QStringList html;
     for (const QString &l : liens)
         html << THtml::A(l, "lien " + l) + "<br>";

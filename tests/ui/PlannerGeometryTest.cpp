@@ -70,8 +70,8 @@ TEST(PlannerTime, DayOffsetAndSubMinuteEnds)
         {PlannerTime::fromDayTime(0, 0), 0, 0, 0.0},
         {PlannerTime::fromDayTime(2, 450), 2, 27000, 2 * 1440 + 450.0},
         {PlannerTime::fromDayTime(0, 1439, 59), 0, 86399, 1439 + 59 / 60.0},
-        {PlannerTime::fromDayTime(0, 1440), 1, 0, 1440.0},          // midnight belongs to the next day
-        {PlannerTime::fromDayTime(0, -30), -1, 84600, -30.0},       // before day 0
+        {PlannerTime::fromDayTime(0, 1440), 1, 0, 1440.0},    // midnight belongs to the next day
+        {PlannerTime::fromDayTime(0, -30), -1, 84600, -30.0}, // before day 0
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.time.day(), c.day);
@@ -90,12 +90,12 @@ TEST(PlannerGeometry, TimeWindowInUnits)
     };
     const Case cases[] = {
         {60, 0, 1439, 0, 24, 0, 1440},
-        {45, 0, 1439, 0, 32, 0, 1440},     // minute 1439 lies in the last unit, 23:15-24:00
+        {45, 0, 1439, 0, 32, 0, 1440},      // minute 1439 lies in the last unit, 23:15-24:00
         {30, 450, 1080, 15, 22, 450, 1110}, // the unit that holds the last minute is shown whole
         {1, 0, 1439, 0, 1440, 0, 1440},
         {15, 465, 1079, 31, 41, 465, 1080},
-        {60, 0, 1440, 0, 24, 0, 1440},      // 1440 is taken as 1439
-        {30, 600, 500, 20, 0, 600, 600},    // empty window
+        {60, 0, 1440, 0, 24, 0, 1440},   // 1440 is taken as 1439
+        {30, 600, 500, 20, 0, 600, 600}, // empty window
     };
     for (const Case &c : cases) {
         PlannerLayoutOptions options = baseOptions(PlannerOrientation::Horizontal);
@@ -119,12 +119,14 @@ TEST(PlannerGeometry, SnapsToTheNearestUnitBoundaryInsideTheWindow)
         double minute;
         int snapped;
     };
-    const Case cases[] = {
-        {30, 0, 44.0, 30},   {30, 0, 45.0, 60},    {30, 0, 46.0, 60},   {15, 0, 7.4, 0},
-        {1, 0, 10.6, 11},    {45, 0, 1500.0, 1440}, {30, 0, -20.0, 0},  {30, 450, 440.0, 450},
-        {20, 450, 461.0, 460}, // units lie on multiples of g: the window starts at 440
-        {60, 0, 1439.98, 1440},
-    };
+    const Case
+        cases[] =
+            {
+                {30, 0, 44.0, 30},      {30, 0, 45.0, 60},     {30, 0, 46.0, 60}, {15, 0, 7.4, 0},
+                {1, 0, 10.6, 11},       {45, 0, 1500.0, 1440}, {30, 0, -20.0, 0}, {30, 450, 440.0, 450},
+                {20, 450, 461.0, 460}, // units lie on multiples of g: the window starts at 440
+                {60, 0, 1439.98, 1440},
+            };
     for (const Case &c : cases) {
         PlannerLayoutOptions options = baseOptions(PlannerOrientation::Horizontal);
         options.unitMinutes = c.unit;
@@ -170,7 +172,7 @@ TEST(PlannerGeometry, RectanglesInBothOrientations)
         EXPECT_EQ(g.itemRect(2, 45, 75), logical(o, 210, 250, 70, 90));
         EXPECT_EQ(g.itemRect(9, 1380, 1439 + 59 / 60.0), logical(o, 1990, 2070, 210, 230));
         EXPECT_EQ(g.itemRect(9, 1380, 1440), logical(o, 1990, 2070, 210, 230));
-        EXPECT_TRUE(g.itemRect(10, 0, 60).isNull());   // position out of range: not shown
+        EXPECT_TRUE(g.itemRect(10, 0, 60).isNull()); // position out of range: not shown
         EXPECT_TRUE(g.itemRect(-1, 0, 60).isNull());
         EXPECT_EQ(g.cellsArea(), logical(o, 150, 800, 30, 230));
         EXPECT_EQ(g.timeLineRect(PlannerSide::Near), logical(o, 150, 800, 0, 30));
@@ -237,8 +239,8 @@ TEST(PlannerGeometry, StretchedSizesFillTheViewport)
         options.stretchTime = true;
         options.stretchPositions = true;
         const PlannerGeometry g = makeGeometry(o, options);
-        EXPECT_DOUBLE_EQ(g.unitSize(), 650.0 / 48);   // 800 - 150 of headers
-        EXPECT_DOUBLE_EQ(g.positionSize(), 57.0);     // (600 - 30) / 10
+        EXPECT_DOUBLE_EQ(g.unitSize(), 650.0 / 48); // 800 - 150 of headers
+        EXPECT_DOUBLE_EQ(g.positionSize(), 57.0);   // (600 - 30) / 10
         EXPECT_EQ(g.cellsArea(), logical(o, 150, 800, 30, 600));
         EXPECT_EQ(g.maxScrollT(), 0);
         EXPECT_EQ(g.maxScrollP(), 0);
@@ -278,15 +280,11 @@ TEST(PlannerGeometry, HitTesting)
         int group;
     };
     const Case cases[] = {
-        {150, 30, {0, 0}, -1, -1},
-        {189.9, 49.9, {0, 0}, -1, -1},
-        {190, 50, {1, 1}, -1, -1},
-        {799, 229, {9, 16}, -1, -1},
-        {799, 230, {}, -1, -1},   // below the last position
-        {100, 95, {}, 3, -1},     // position header
-        {20, 95, {}, -1, 0},      // group header of positions 0-4
-        {20, 135, {}, -1, 1},
-        {200, 10, {}, -1, -1},    // time line
+        {150, 30, {0, 0}, -1, -1},   {189.9, 49.9, {0, 0}, -1, -1}, {190, 50, {1, 1}, -1, -1},
+        {799, 229, {9, 16}, -1, -1}, {799, 230, {}, -1, -1}, // below the last position
+        {100, 95, {}, 3, -1},                                // position header
+        {20, 95, {}, -1, 0},                                 // group header of positions 0-4
+        {20, 135, {}, -1, 1},        {200, 10, {}, -1, -1},  // time line
     };
     for (PlannerOrientation o : kBoth) {
         const PlannerGeometry g = makeGeometry(o, baseOptions(o));
@@ -310,11 +308,11 @@ TEST(PlannerGeometry, ResizeZonesOfThreePixels)
     };
     // An item from T = 100 to 140.
     const Case cases[] = {
-        {99.9, true, PlannerItemZone::None},     {100, true, PlannerItemZone::StartEdge},
+        {99.9, true, PlannerItemZone::None},       {100, true, PlannerItemZone::StartEdge},
         {102.9, true, PlannerItemZone::StartEdge}, {103, true, PlannerItemZone::Body},
-        {136.9, true, PlannerItemZone::Body},    {137, true, PlannerItemZone::EndEdge},
-        {139.9, true, PlannerItemZone::EndEdge}, {140, true, PlannerItemZone::None},
-        {101, false, PlannerItemZone::Body},     {139, false, PlannerItemZone::Body},
+        {136.9, true, PlannerItemZone::Body},      {137, true, PlannerItemZone::EndEdge},
+        {139.9, true, PlannerItemZone::EndEdge},   {140, true, PlannerItemZone::None},
+        {101, false, PlannerItemZone::Body},       {139, false, PlannerItemZone::Body},
     };
     for (PlannerOrientation o : kBoth) {
         const QRectF rect = logical(o, 100, 140, 10, 30);

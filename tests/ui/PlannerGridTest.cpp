@@ -200,7 +200,7 @@ TEST_P(PlannerGridTest, NonOverlappableItemsMayTouchButNotOverlap)
     };
     const QPointF endGrip = point(tMinute(9 * 60) - 1, pMiddle(4));
     press(endGrip);
-    dragTo(endGrip + (horizontal() ? QPointF(80, 0) : QPointF(0, 80)));  // to 10:00: touches b
+    dragTo(endGrip + (horizontal() ? QPointF(80, 0) : QPointF(0, 80))); // to 10:00: touches b
     EXPECT_EQ(a->end(), at(10));
     dragTo(endGrip + (horizontal() ? QPointF(120, 0) : QPointF(0, 120))); // to 10:30: overlaps
     EXPECT_EQ(a->end(), at(10));
@@ -303,7 +303,7 @@ TEST_P(PlannerGridTest, ClicksAndHitTestsInOrder)
     std::vector<PlannerItem *> clicks;
     grid->hooks().itemClick = [&](PlannerItem *item) { clicks.push_back(item); };
 
-    press(point(20, pMiddle(7)), Qt::RightButton);  // group header
+    press(point(20, pMiddle(7)), Qt::RightButton); // group header
     EXPECT_EQ(last.hit.group, 1);
     EXPECT_EQ(last.button, Qt::RightButton);
     press(point(100, pMiddle(2)), Qt::RightButton); // position header
@@ -321,9 +321,9 @@ TEST_P(PlannerGridTest, ClicksAndHitTestsInOrder)
     press(onFixed);
     EXPECT_EQ(grid->gesture(), PlannerGesture::None);
     release(onFixed);
-    EXPECT_EQ(kinds, (std::vector<PlannerHit::Kind>{PlannerHit::Kind::GroupHeader, PlannerHit::Kind::PositionHeader,
-                                                     PlannerHit::Kind::Cell, PlannerHit::Kind::Item,
-                                                     PlannerHit::Kind::Item}));
+    EXPECT_EQ(kinds,
+              (std::vector<PlannerHit::Kind>{PlannerHit::Kind::GroupHeader, PlannerHit::Kind::PositionHeader,
+                                             PlannerHit::Kind::Cell, PlannerHit::Kind::Item, PlannerHit::Kind::Item}));
     EXPECT_EQ(clicks, (std::vector<PlannerItem *>{bar, fixed}));
     EXPECT_EQ(grid->activeItem(), bar); // the fixed item is not selectable
 
@@ -465,8 +465,7 @@ TEST_P(PlannerGridTest, RendersIntoAnyPainterAndRectangle)
         grid->renderGrid(painter, QRectF(QPointF(0, 0), page.size()));
         painter.end();
         EXPECT_EQ(QColor(page.pixel((drawn.center() * scale).toPoint())), QColor(10, 200, 30)) << scale;
-        EXPECT_EQ(QColor(page.pixel((point(tMinute(13 * 60) + 5, pMiddle(6)) * scale).toPoint())),
-                  grid->colors().cell)
+        EXPECT_EQ(QColor(page.pixel((point(tMinute(13 * 60) + 5, pMiddle(6)) * scale).toPoint())), grid->colors().cell)
             << scale;
     }
 }
@@ -529,7 +528,7 @@ TEST_P(PlannerGridTest, DrawingHooksReplaceTheDefault)
     EXPECT_EQ(itemTexts, 0);
     EXPECT_EQ(positionLines, 1); // one group starts after the first
     EXPECT_EQ(QColor(image.pixel(point(400, 30 + 5 * 20).toPoint())), QColor(0, 0, 255));
-    EXPECT_EQ(corners, 2);       // time line near side x group and position bands
+    EXPECT_EQ(corners, 2); // time line near side x group and position bands
     EXPECT_EQ(groupHeaders, 2);
     EXPECT_EQ(QColor(image.pixel(point(25, pMiddle(1)).toPoint())), QColor(0, 128, 0));
     EXPECT_EQ(QColor(image.pixel(point(170, 40).toPoint())), QColor(250, 0, 250));
@@ -553,8 +552,7 @@ TEST_P(PlannerGridTest, OrientationSwitchesAtRunTime)
 {
     PlannerItem *bar = addBar(2, at(9), at(10), 1);
     const QRectF before = grid->itemDrawnRect(*bar);
-    const PlannerOrientation other =
-        horizontal() ? PlannerOrientation::Vertical : PlannerOrientation::Horizontal;
+    const PlannerOrientation other = horizontal() ? PlannerOrientation::Vertical : PlannerOrientation::Horizontal;
     grid->setOrientation(other);
     grid->resize(grid->height(), grid->width());
     QCoreApplication::processEvents();
@@ -575,8 +573,8 @@ INSTANTIATE_TEST_SUITE_P(BothOrientations, PlannerGridTest,
 TEST(PlannerGridWeek, PicturesOfAWeek)
 {
     for (PlannerOrientation o : {PlannerOrientation::Horizontal, PlannerOrientation::Vertical}) {
-        const QString name = o == PlannerOrientation::Horizontal ? QStringLiteral("horizontal")
-                                                                 : QStringLiteral("vertical");
+        const QString name =
+            o == PlannerOrientation::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
         PlannerGrid grid;
         plannerdemo::fillWeek(grid, o);
         grid.resize(1920, 1080);
@@ -618,8 +616,8 @@ TEST(PlannerGridWeek, PicturesOfAWeek)
         // On the page, every one of the 400 items is painted in its colour.
         const PlannerGeometry &screenGeometry = grid.plannerGeometry();
         const QPointF scroll = o == PlannerOrientation::Horizontal
-            ? QPointF(screenGeometry.scrollT(), screenGeometry.scrollP())
-            : QPointF(screenGeometry.scrollP(), screenGeometry.scrollT());
+                                   ? QPointF(screenGeometry.scrollT(), screenGeometry.scrollP())
+                                   : QPointF(screenGeometry.scrollP(), screenGeometry.scrollT());
         int onPage = 0;
         for (int i = 0; i < grid.itemCount(); ++i) {
             const PlannerItem &item = *grid.item(i);

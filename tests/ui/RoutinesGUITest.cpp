@@ -22,7 +22,10 @@ void chargeTraductionsUneFois()
     ASSERT_TRUE(chargees);
 }
 
-QString sansAccelerateur(QString t) { return t.remove('&'); }
+QString sansAccelerateur(QString t)
+{
+    return t.remove('&');
+}
 
 } // namespace
 
@@ -33,15 +36,14 @@ TEST(RoutinesGUI, PourcentageDeMiseAEchelle)
         QSize fenetre, ecran;
         int pourcentage;
     } cas[] = {
-        {{1000, 400}, {853, 480}, 85},   // 1280 x 720 at 150 %: 853 / 1000
-        {{853, 430}, {853, 480}, 100},   // exactly W wide and H - 50 high
-        {{854, 430}, {853, 480}, 99},
-        {{1000, 800}, {853, 480}, 53},   // the height decides: 430 / 800
-        {{800, 600}, {1920, 1080}, 100},
-        {{600, 700}, {1920, 700}, 92},   // 650 / 700
+        {{1000, 400}, {853, 480}, 85},                                  // 1280 x 720 at 150 %: 853 / 1000
+        {{853, 430}, {853, 480}, 100},                                  // exactly W wide and H - 50 high
+        {{854, 430}, {853, 480}, 99},    {{1000, 800}, {853, 480}, 53}, // the height decides: 430 / 800
+        {{800, 600}, {1920, 1080}, 100}, {{600, 700}, {1920, 700}, 92}, // 650 / 700
     };
     for (const auto &c : cas)
-        EXPECT_EQ(pourcentageRetaille(c.fenetre, c.ecran), c.pourcentage) << c.fenetre.width() << "x" << c.fenetre.height();
+        EXPECT_EQ(pourcentageRetaille(c.fenetre, c.ecran), c.pourcentage)
+            << c.fenetre.width() << "x" << c.fenetre.height();
 }
 
 TEST(RoutinesGUI, RetailleUnDialogueTropLarge)
@@ -166,7 +168,8 @@ TEST(RoutinesGUI, DialoguesDeTache)
 {
     { // The extra button does not close; the handler sees every click; "Oui" closes.
         QList<int> clics;
-        auto d = creeConfirmationAvecBouton("Légende", "Titre", "Texte", "Détails", [&](int r) { clics << r; }, true);
+        auto d = creeConfirmationAvecBouton(
+            "Légende", "Titre", "Texte", "Détails", [&](int r) { clics << r; }, true);
         d->show();
         ASSERT_EQ(d->boutons().size(), 3u);
         EXPECT_EQ(d->boutons()[0]->text(), "Détails");
@@ -180,8 +183,8 @@ TEST(RoutinesGUI, DialoguesDeTache)
     }
     { // The check box reports its state; No is the default when asked.
         QList<bool> etats;
-        auto d = creeConfirmationAvecCaseACocher("Légende", "Titre", "Texte", "Ne plus afficher la prochaine fois",
-                                                 [&](bool b) { etats << b; }, true);
+        auto d = creeConfirmationAvecCaseACocher(
+            "Légende", "Titre", "Texte", "Ne plus afficher la prochaine fois", [&](bool b) { etats << b; }, true);
         d->show();
         ASSERT_NE(d->caseACocher(), nullptr);
         EXPECT_EQ(d->caseACocher()->text(), "Ne plus afficher la prochaine fois");
@@ -197,7 +200,8 @@ TEST(RoutinesGUI, DialoguesDeTache)
         ASSERT_EQ(seul->boutons().size(), 1u);
         EXPECT_EQ(seul->boutons()[0]->text(), "OK");
         QList<int> clics;
-        auto deux = creeDialogueTache("L", "T", "X", "Un", "Deux", [&](int r) { clics << r; }, QMessageBox::Warning);
+        auto deux = creeDialogueTache(
+            "L", "T", "X", "Un", "Deux", [&](int r) { clics << r; }, QMessageBox::Warning);
         deux->show();
         ASSERT_EQ(deux->boutons().size(), 3u);
         deux->boutons()[0]->click();

@@ -96,8 +96,11 @@ TEST_F(Collections, IdentifiantsApresAjoutSuppressionUndoRedoEtRelecture)
         {"redo", [](auto &l) { EXPECT_TRUE(l.redo()); }, {2}, true, true},
         // Identifier 3 went with the undone step; it is never handed out again.
         {"ajoute d", [](auto &l) { EXPECT_EQ(l.ajoute(element("d"), true), 4); }, {2, 4}, true, false},
-        {"ajoute e sans id", [](auto &l) { l.TListeGenerique::ajoute(elementAvecId("e", 40), false); },
-         {2, 4, 40}, true, false},
+        {"ajoute e sans id",
+         [](auto &l) { l.TListeGenerique::ajoute(elementAvecId("e", 40), false); },
+         {2, 4, 40},
+         true,
+         false},
         {"relecture",
          [](auto &l) {
              const QByteArray octets = ecrit(l);
@@ -109,7 +112,9 @@ TEST_F(Collections, IdentifiantsApresAjoutSuppressionUndoRedoEtRelecture)
              l.vider(true);
              lit(l, octets);
          },
-         {2, 4, 40}, true, false},
+         {2, 4, 40},
+         true,
+         false},
         {"ajoute f", [](auto &l) { EXPECT_EQ(l.ajoute(element("f"), true), 41); }, {2, 4, 40, 41}, true, false},
     };
 
@@ -223,16 +228,26 @@ TEST_F(Collections, InstantanesPrisOuNonSelonLOperation)
         {"supprimeObjet(b, true)", [](auto &l) { l.supprimeObjet(*l.objetParId(2), true); }, 1, {1, 3}},
         {"supprimeObjet(b, false)", [](auto &l) { l.supprimeObjet(*l.objetParId(2), false); }, 0, {1, 3}},
         {"supprimeObjets(vide, true)", [](auto &l) { l.supprimeObjets(TListeIdentifiants{}, true); }, 0, {1, 2, 3}},
-        {"supprimeObjets({3, 1}, true)", [](auto &l) { l.supprimeObjets(TListeIdentifiants{3, 1}, true); }, 1, {2}},
+        {"supprimeObjets({3, 1}, true)",
+         [](auto &l) {
+             l.supprimeObjets(TListeIdentifiants{3, 1}, true);
+         },
+         1,
+         {2}},
         {"supprimeObjets(0, 1, true)", [](auto &l) { l.supprimeObjets(0, 1, true); }, 1, {3}},
         {"vider(true)", [](auto &l) { l.vider(true); }, 1, {}},
         {"vider()", [](auto &l) { l.vider(); }, 0, {}},
         {"ajouteObjets(soi-même, true)",
-         [](auto &l) { EXPECT_EQ(l.ajouteObjets(l.elements(), true), (TListeIdentifiants{4, 5, 6})); }, 1,
+         [](auto &l) {
+             EXPECT_EQ(l.ajouteObjets(l.elements(), true), (TListeIdentifiants{4, 5, 6}));
+         },
+         1,
          {1, 2, 3, 4, 5, 6}},
         // A range that fails keeps its snapshot; undoing it gives the unchanged list.
         {"supprimeObjets(1, 7, true)",
-         [](auto &l) { EXPECT_THROW(l.supprimeObjets(1, 7, true), zk::EAssertionFailed); }, 1, {1, 2, 3}},
+         [](auto &l) { EXPECT_THROW(l.supprimeObjets(1, 7, true), zk::EAssertionFailed); },
+         1,
+         {1, 2, 3}},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -360,7 +375,8 @@ TEST_F(Collections, FluxEndommagesEchouentEtLaissentLaListeIntacte)
         std::function<void(zk::IWriteFlow &)> ecriture;
         QString message;
     };
-    const QString messageSignature = QStringLiteral("Signature de flux incorrecte dans la classe TListeElementsTestUndo");
+    const QString messageSignature =
+        QStringLiteral("Signature de flux incorrecte dans la classe TListeElementsTestUndo");
     const std::vector<Cas> cas = {
         {"effectif négatif",
          [&](auto &f) {

@@ -12,10 +12,8 @@ TEST(DateTime, ConversionsDansLesDeuxSens)
         QDateTime moment;
         double valeur;
     } cas[] = {
-        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0.0},
-        {QDateTime(QDate(1899, 12, 31), QTime(12, 0)), 1.5},
-        {QDateTime(QDate(1899, 12, 29), QTime(6, 0)), -1.25},
-        {QDateTime(QDate(2024, 9, 7), QTime(0, 0)), 45542.0},
+        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0.0},     {QDateTime(QDate(1899, 12, 31), QTime(12, 0)), 1.5},
+        {QDateTime(QDate(1899, 12, 29), QTime(6, 0)), -1.25},   {QDateTime(QDate(2024, 9, 7), QTime(0, 0)), 45542.0},
         {QDateTime(QDate(2024, 9, 7), QTime(18, 0)), 45542.75},
     };
     for (const auto &c : cas) {

@@ -92,8 +92,7 @@ TEST(InformationsSysteme, Architectures)
 
 TEST(InformationsSysteme, LectureDesTextesDuSysteme)
 {
-    EXPECT_EQ(TReleveSysteme::memoireDepuisMeminfo("MemTotal:       16314216 kB\nMemFree: 1 kB\n"),
-              16314216LL * 1024);
+    EXPECT_EQ(TReleveSysteme::memoireDepuisMeminfo("MemTotal:       16314216 kB\nMemFree: 1 kB\n"), 16314216LL * 1024);
     EXPECT_EQ(TReleveSysteme::memoireDepuisMeminfo("MemFree: 1 kB\nMemTotal: 2048 kB\n"), 2048 * 1024);
     EXPECT_EQ(TReleveSysteme::memoireDepuisMeminfo(""), 0);
     EXPECT_EQ(TReleveSysteme::memoireDepuisMeminfo("MemTotal: beaucoup kB"), 0);

@@ -1,19 +1,19 @@
 // Weekdays, the injectable clock, the shared random generator and the general routines.
+#include "tests/support/TestSupport.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/Exception.h"
 #include "zk/src/Routines.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TAleatoire.h"
-#include "zk/src/classes/TReadFlowImpl.h"
-#include "zk/src/classes/TWriteFlowImpl.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TJoursAssistant.h"
-#include "tests/support/TestSupport.h"
+#include "zk/src/classes/TReadFlowImpl.h"
+#include "zk/src/classes/TWriteFlowImpl.h"
 
-#include <QDir>
-#include <cmath>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zk;
@@ -33,10 +33,9 @@ TEST(FormateMinutes, DureesEtHeures)
         bool minuit;
         const char *attendu;
     } cas[] = {
-        {0, true, "minuit"},  {0, false, "0 mn"},    {45, false, "45 mn"}, {65, false, "1h05"},
-        {125, true, "2h05"},  {150, false, "2h30"},  {120, false, "2h"},   {1440, true, "minuit"},
-        {1440, false, "24h"}, {-5, true, "???"},     {-5, false, "???"},   {-60, false, "???"},
-        {59, false, "59 mn"}, {610, false, "10h10"}, {2000, true, "33h20"},
+        {0, true, "minuit"},  {0, false, "0 mn"},  {45, false, "45 mn"},   {65, false, "1h05"},   {125, true, "2h05"},
+        {150, false, "2h30"}, {120, false, "2h"},  {1440, true, "minuit"}, {1440, false, "24h"},  {-5, true, "???"},
+        {-5, false, "???"},   {-60, false, "???"}, {59, false, "59 mn"},   {610, false, "10h10"}, {2000, true, "33h20"},
     };
     for (const auto &c : cas)
         EXPECT_EQ(formateMinutes(c.minutes, c.minuit), QString::fromUtf8(c.attendu)) << c.minutes << " " << c.minuit;
@@ -188,9 +187,15 @@ TEST(Routines, EncodageEtEmail)
         const char *texte;
         bool valide;
     } cas[] = {
-        {"vie.scolaire@college.fr", true}, {"a+b@ac-lyon.fr", true}, {"", false},
-        {"sans-arobase.fr", false},        {"a@b", false},           {"a@@b.fr", false},
-        {"a b@c.fr", false},               {"a@b.fr ", false},       {"@b.fr", false},
+        {"vie.scolaire@college.fr", true},
+        {"a+b@ac-lyon.fr", true},
+        {"", false},
+        {"sans-arobase.fr", false},
+        {"a@b", false},
+        {"a@@b.fr", false},
+        {"a b@c.fr", false},
+        {"a@b.fr ", false},
+        {"@b.fr", false},
     };
     for (const auto &c : cas)
         EXPECT_EQ(estEmailValide(QString::fromUtf8(c.texte)), c.valide) << c.texte;
@@ -198,7 +203,8 @@ TEST(Routines, EncodageEtEmail)
 
 TEST(Routines, MotDePasseAleatoire)
 {
-    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$%&*+-=?@_");
+    const QString alphabet =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$%&*+-=?@_");
     EXPECT_EQ(genereMotDePasseAleatoire(0), QString());
     EXPECT_EQ(genereMotDePasseAleatoire(-3), QString());
     for (const int n : {1, 3, 20, 100}) {
@@ -222,7 +228,8 @@ TEST(Routines, Versions)
     EXPECT_TRUE(estVersionCourante(buildinfo::versionMajeure, buildinfo::versionMineure, buildinfo::versionPatch));
     EXPECT_FALSE(estVersionCourante(buildinfo::versionMajeure, buildinfo::versionMineure, buildinfo::versionPatch + 1));
     EXPECT_EQ(renvoieVersionFichier(QString(), false), QString::fromLatin1(buildinfo::versionTexte));
-    EXPECT_EQ(renvoieVersionFichier(QString(), true), QString::fromLatin1(buildinfo::versionTexte) + QStringLiteral(".0"));
+    EXPECT_EQ(renvoieVersionFichier(QString(), true),
+              QString::fromLatin1(buildinfo::versionTexte) + QStringLiteral(".0"));
     EXPECT_EQ(renvoieVersionFichier(QStringLiteral("/bin/sh"), false), QString());
 }
 
@@ -234,7 +241,8 @@ TEST(RoutinesWindows, DossiersFinissentParUnSeparateur)
         EXPECT_TRUE(dossier.endsWith(QLatin1Char('/'))) << dossier.toStdString();
     }
     EXPECT_TRUE(QDir(renvoieDossierTemporaire()).exists());
-    EXPECT_TRUE(QFileInfo::exists(renvoieDossierExecutable() + QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+    EXPECT_TRUE(
+        QFileInfo::exists(renvoieDossierExecutable() + QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
 }
 
 TEST(RoutinesWindows, VerrouTenuPendantLaVie)

@@ -315,8 +315,8 @@ TEST_F(Monitoring, UnNouveauJournalRepartDeZeroSansDerangerLesGardesOuvertes)
 TEST_F(Monitoring, UnFichierImpossibleNArretePasLeProgramme)
 {
     testsupport::ecrireOctets(dossier.chemin(QStringLiteral("fichier")), "x");
-    zk::initialiseLibrairie(32, 48, dossier.chemin(QStringLiteral("fichier/sous/Horaxis.log")), false, false,
-                            QString(), false, false, false, QString(), 0, nullptr, true, true, true);
+    zk::initialiseLibrairie(32, 48, dossier.chemin(QStringLiteral("fichier/sous/Horaxis.log")), false, false, QString(),
+                            false, false, false, QString(), 0, nullptr, true, true, true);
     ZK_TRACE_ROUTINE("T.r");
     ZK_TRACE(u"rien");
     SUCCEED();

@@ -3,8 +3,8 @@
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TNuancier.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 
 using namespace zk;
@@ -54,9 +54,8 @@ TEST(Convertisseur, HTMLMalFormeDonneNoir)
         const char *texte;
         TColor attendu;
     } cas[] = {
-        {"#FF0000", 255},  {"#ff8000", 0x0080FF}, {"FF0000", 0},   {"#FF00", 0},     {"#GG0000", 0},
-        {"#FF00000", 0},   {"", 0},               {"# F0000", 0},  {"#+10000", 0},   {"#0x1000", 0},
-        {"#FFFFFF", 0xFFFFFF},
+        {"#FF0000", 255}, {"#ff8000", 0x0080FF}, {"FF0000", 0},  {"#FF00", 0},   {"#GG0000", 0},        {"#FF00000", 0},
+        {"", 0},          {"# F0000", 0},        {"#+10000", 0}, {"#0x1000", 0}, {"#FFFFFF", 0xFFFFFF},
     };
     for (const auto &c : cas)
         EXPECT_EQ(C::HTMLToTColor(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
@@ -150,9 +149,9 @@ TEST(Convertisseur, HSLVersCouleurLesDeuxMethodes)
         {0, 100, 50, ROUGE, ROUGE},
         {120, 100, 50, 0x00FF00, 0x00FF00},
         {240, 100, 50, BLEU, BLEU},
-        {0, 0, 50, 0x808080, 0x7F7F7F},   // 127.5 rounds to even 128; the 0..240 scale truncates
-        {360, 100, 50, ROUGE, ROUGE},     // 360 is 0
-        {-120, 100, 50, BLEU, BLEU},      // brought into range
+        {0, 0, 50, 0x808080, 0x7F7F7F}, // 127.5 rounds to even 128; the 0..240 scale truncates
+        {360, 100, 50, ROUGE, ROUGE},   // 360 is 0
+        {-120, 100, 50, BLEU, BLEU},    // brought into range
         {720 + 120, 100, 150, 0x00FF00, 0x00FF00},
         {0, 100, 100, COULEUR_BLANC, COULEUR_BLANC}, // 100 stays 100
         {0, 200, 0, COULEUR_NOIR, COULEUR_NOIR},
@@ -184,21 +183,19 @@ TEST(Nuancier, ContrasteEtLuminance)
 TEST(Nuancier, FonteContrastee)
 {
     using M = TypeMethodeFonteContrastee;
-    const M methodes[] = {M::tmfcMethodeContraste,       M::tmfcMethodeLuminanceHSL, M::tmfcMethodeHSP130,
-                          M::tmfcMethodeHSP147,          M::tmfcMethodeMoyennePonderee,
-                          M::tmfcMethodeEmpirique,       M::tmfcMethodePerceivedLighness};
+    const M methodes[] = {M::tmfcMethodeContraste,        M::tmfcMethodeLuminanceHSL,    M::tmfcMethodeHSP130,
+                          M::tmfcMethodeHSP147,           M::tmfcMethodeMoyennePonderee, M::tmfcMethodeEmpirique,
+                          M::tmfcMethodePerceivedLighness};
     constexpr TColor N = COULEUR_NOIR, B = COULEUR_BLANC;
     const struct
     {
         TColor fond;
         TColor attendu[7]; // in the order of the methods above
     } cas[] = {
-        {COULEUR_NOIR, {B, B, B, B, B, B, B}},
-        {COULEUR_BLANC, {N, N, N, N, N, N, N}},
-        {GRIS, {N, N, B, B, N, B, N}},  // 128: the measures disagree around the middle
-        {BLEU, {B, N, B, B, B, B, B}},  // HSL lightness 50 is not below 50
-        {JAUNE, {N, N, N, N, N, N, N}},
-        {0x8C8C8C, {N, N, N, B, N, N, N}}, // 140: HSP 140 is below 146.8 only
+        {COULEUR_NOIR, {B, B, B, B, B, B, B}}, {COULEUR_BLANC, {N, N, N, N, N, N, N}},
+        {GRIS, {N, N, B, B, N, B, N}}, // 128: the measures disagree around the middle
+        {BLEU, {B, N, B, B, B, B, B}}, // HSL lightness 50 is not below 50
+        {JAUNE, {N, N, N, N, N, N, N}},        {0x8C8C8C, {N, N, N, B, N, N, N}}, // 140: HSP 140 is below 146.8 only
     };
     for (const auto &c : cas)
         for (int m = 0; m < 7; ++m)
@@ -313,7 +310,8 @@ TEST(Nuancier, CouleursAleatoires)
         const THSL claire = C::TColorToHSL(TNuancier::couleurAleatoireClaire(TypeClarteCouleurs::tccClaires, 30, 60));
         EXPECT_NEAR(claire.L, 90, 0.5);
     }
-    EXPECT_EQ(TNuancier::couleursAleatoiresClaires(0, TypeClarteCouleurs::tccClaires, 30, 60)->renvoieNombreCouleurs(), 0);
+    EXPECT_EQ(TNuancier::couleursAleatoiresClaires(0, TypeClarteCouleurs::tccClaires, 30, 60)->renvoieNombreCouleurs(),
+              0);
     const auto sept = TNuancier::couleursAleatoiresClaires(7, TypeClarteCouleurs::tccClaires, 30, 60);
     ASSERT_EQ(sept->renvoieNombreCouleurs(), 7);
     EXPECT_EQ(std::set<TColor>(sept->couleurs().begin(), sept->couleurs().end()).size(), 7u);
@@ -351,6 +349,7 @@ TEST(ListeCouleurs, AccesEtTirages)
     EXPECT_EQ(auPlus->renvoieNombreCouleurs(), 2); // only two different ones to give
     EXPECT_EQ(liste.renvoieCouleursAleatoires(0)->renvoieNombreCouleurs(), 0);
 
-    EXPECT_EQ(TTypeClarteCouleursAssistant::renvoieChaines(),
-              (QStringList{QStringLiteral("Pas trop claires"), QStringLiteral("Claires"), QStringLiteral("Très claires")}));
+    EXPECT_EQ(
+        TTypeClarteCouleursAssistant::renvoieChaines(),
+        (QStringList{QStringLiteral("Pas trop claires"), QStringLiteral("Claires"), QStringLiteral("Très claires")}));
 }

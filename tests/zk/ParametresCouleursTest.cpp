@@ -25,8 +25,14 @@ QStringList identifiants(const TListeParametresCouleurs &aListe)
 // The records of one colour parameter, header included (signatures on).
 QStringList parametre(const QString &aId, int aCategorie, TColor aDefaut, TColor aCouleur, int aTag = 0)
 {
-    return {QStringLiteral("TParametreCouleur"), QStringLiteral("0"), QStringLiteral("0"), QString::number(aTag),
-            aId, QString::number(aCategorie), QString::number(aDefaut), QString::number(aCouleur)};
+    return {QStringLiteral("TParametreCouleur"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QString::number(aTag),
+            aId,
+            QString::number(aCategorie),
+            QString::number(aDefaut),
+            QString::number(aCouleur)};
 }
 
 } // namespace
@@ -150,22 +156,14 @@ TEST(CouleursHTML, SeulsHexadecimalASixChiffresEtNomsCSS)
         bool acceptee;
     };
     const Cas cas[] = {
-        {u"#0091EA", true},
-        {u"#e1f5fe", true},
-        {u"lightgray", true},
-        {u"LightGray", true},
-        {u"rebeccapurple", true},
-        {u"", false},
-        {u"#FFF", false},
-        {u"#0091EA ", false},
-        {u" red", false},
-        {u"#12345G", false},
-        {u"#+12345", false},
-        {u"#0091EAFF", false},
-        {u"rgb(1,2,3)", false},
-        {u"red; } body { background: url(x) ", false},
-        {u"notacolour", false},
-        {u"\u212Ahaki", false}, // Kelvin sign: lower-cases to "khaki"
+        {u"#0091EA", true},       {u"#e1f5fe", true},
+        {u"lightgray", true},     {u"LightGray", true},
+        {u"rebeccapurple", true}, {u"", false},
+        {u"#FFF", false},         {u"#0091EA ", false},
+        {u" red", false},         {u"#12345G", false},
+        {u"#+12345", false},      {u"#0091EAFF", false},
+        {u"rgb(1,2,3)", false},   {u"red; } body { background: url(x) ", false},
+        {u"notacolour", false},   {u"\u212Ahaki", false}, // Kelvin sign: lower-cases to "khaki"
     };
     for (const Cas &c : cas)
         EXPECT_EQ(estCouleurHTMLAcceptee(QString::fromUtf16(c.texte)), c.acceptee)

@@ -63,9 +63,9 @@ public:
     }
     bool operator==(const TContrat &o) const
     {
-        return id() == o.id() && tag() == o.tag() && version() == o.version() && nom == o.nom && heures == o.heures
-               && actif == o.actif && quotite == o.quotite && debut == o.debut && creation == o.creation
-               && remarques == o.remarques && postes == o.postes;
+        return id() == o.id() && tag() == o.tag() && version() == o.version() && nom == o.nom && heures == o.heures &&
+               actif == o.actif && quotite == o.quotite && debut == o.debut && creation == o.creation &&
+               remarques == o.remarques && postes == o.postes;
     }
 
     QString nom;

@@ -90,8 +90,9 @@ TEST(AnalyseVersionINF, TableDesCas)
          "# version publiée\r\n\r\n  majeure = 3 \r\nmineure=0\r\n#patch=9\r\npatch=\t7\r\nfichier=a.exe\r\n"
          "url=https://h/a.exe\r\nreleasenotes=https://h/n\r\n",
          true, "3", "0", "7", "a.exe", "https://h/a.exe", "https://h/n"},
-        {"une valeur contenant patch", "majeure=1\nmineure=2\npatch=3\nfichier=setup_patch.exe\n"
-                                       "url=https://h/patch/setup_patch.exe\nreleasenotes=https://h/patchnotes\n",
+        {"une valeur contenant patch",
+         "majeure=1\nmineure=2\npatch=3\nfichier=setup_patch.exe\n"
+         "url=https://h/patch/setup_patch.exe\nreleasenotes=https://h/patchnotes\n",
          true, "1", "2", "3", "setup_patch.exe", "https://h/patch/setup_patch.exe", "https://h/patchnotes"},
         {"la ligne suivante l'emporte", "majeure=1\nmajeure=4\nmineure=2\npatch=3\nfichier=f\nurl=u\nreleasenotes=r\n",
          true, "4", "2", "3", "f", "u", "r"},
@@ -136,7 +137,7 @@ TEST(AnalyseVersionINF, ComparaisonDesVersions)
         bool plusRecente;
     };
     const Cas cas[] = {
-        {{1, 2, 3}, {1, 2, 3}, false}, {{1, 2, 4}, {1, 2, 3}, true},  {{1, 3, 0}, {1, 2, 9}, true},
+        {{1, 2, 3}, {1, 2, 3}, false}, {{1, 2, 4}, {1, 2, 3}, true},   {{1, 3, 0}, {1, 2, 9}, true},
         {{2, 0, 0}, {1, 9, 9}, true},  {{1, 2, 3}, {1, 2, 10}, false}, {{1, 10, 0}, {1, 9, 0}, true},
         {{0, 9, 9}, {1, 0, 0}, false},
     };
@@ -291,8 +292,7 @@ TEST_F(ReseauTest, ServeurMuetApresLesEntetes)
     QString resultat;
     QElapsedTimer chrono;
     chrono.start();
-    EXPECT_FALSE(
-        envoieRequeteReseau(FServeur.url("/muet"), PROGRAMME, true, erreur, TSimulateurErreurs(), resultat));
+    EXPECT_FALSE(envoieRequeteReseau(FServeur.url("/muet"), PROGRAMME, true, erreur, TSimulateurErreurs(), resultat));
     EXPECT_LT(chrono.elapsed(), 5000);
     attendEchecReseau(erreur, "__envoieRequeteReseau");
     EXPECT_EQ(erreur.exception(), QStringLiteral("Aucune donnée reçue du serveur depuis 1000 ms"));
@@ -349,8 +349,7 @@ TEST_F(ReseauTest, ReponseTropVolumineuseRefusee)
     }
     TErreur erreur;
     QString resultat;
-    EXPECT_TRUE(
-        envoieRequeteReseau(FServeur.url("/limite"), PROGRAMME, true, erreur, TSimulateurErreurs(), resultat));
+    EXPECT_TRUE(envoieRequeteReseau(FServeur.url("/limite"), PROGRAMME, true, erreur, TSimulateurErreurs(), resultat));
     EXPECT_EQ(resultat.size(), TAILLE_MAX_TEXTE);
 }
 
@@ -440,9 +439,8 @@ TEST_F(ReseauTest, UnTelechargementRateNeLaisseRienEtNeRemplaceRien)
     for (const char *chemin : {"/absent", "/coupe"}) {
         SCOPED_TRACE(chemin);
         TErreur erreur;
-        EXPECT_FALSE(telechargeEtSauvegardeFichier(FServeur.url(QString::fromUtf8(chemin)), PROGRAMME,
-                                                   dossier.racine(), QStringLiteral("f.bin"), true, erreur,
-                                                   TSimulateurErreurs()));
+        EXPECT_FALSE(telechargeEtSauvegardeFichier(FServeur.url(QString::fromUtf8(chemin)), PROGRAMME, dossier.racine(),
+                                                   QStringLiteral("f.bin"), true, erreur, TSimulateurErreurs()));
         attendEchecReseau(erreur, "__telechargeEtSauvegardeFichier");
     }
     // A file the caller's check refuses.
@@ -470,8 +468,8 @@ TEST_F(ReseauTest, EchecsDEcriture)
                                                QStringLiteral("f.bin"), true, erreur, simulateur));
     EXPECT_EQ(erreur.code(), TCodesErreur::tceErreurEcritureFlux);
     EXPECT_EQ(erreur.createur(), createurAttendu("__telechargeEtSauvegardeFichier"));
-    EXPECT_EQ(erreur.msg(), QStringLiteral("Erreur en sauvant le fichier \"f.bin\" dans le répertoire \"%1\"")
-                                .arg(dossier.racine()));
+    EXPECT_EQ(erreur.msg(),
+              QStringLiteral("Erreur en sauvant le fichier \"f.bin\" dans le répertoire \"%1\"").arg(dossier.racine()));
 
     // A name that would lead out of the folder.
     for (const char *nom : {"../f.bin", "a/f.bin", "..", ""}) {
@@ -494,13 +492,13 @@ TEST_F(ReseauTest, LeNomDeLInstallateurEstNettoyeEtRienNEstEcrase)
     version.url = FServeur.url("/setup.exe");
     TErreur erreur;
     QString chemin;
-    EXPECT_TRUE(telechargeNouvelleVersion(version, PROGRAMME, dossier.racine(), true, erreur, TSimulateurErreurs(),
-                                          {}, &chemin));
+    EXPECT_TRUE(telechargeNouvelleVersion(version, PROGRAMME, dossier.racine(), true, erreur, TSimulateurErreurs(), {},
+                                          &chemin));
     EXPECT_EQ(chemin, dossier.chemin("setup_1.exe"));
     EXPECT_EQ(testsupport::lireOctets(dossier.chemin("setup.exe")), "mien");
     EXPECT_EQ(testsupport::lireOctets(chemin), "nouveau");
-    EXPECT_TRUE(telechargeNouvelleVersion(version, PROGRAMME, dossier.racine(), true, erreur, TSimulateurErreurs(),
-                                          {}, &chemin));
+    EXPECT_TRUE(telechargeNouvelleVersion(version, PROGRAMME, dossier.racine(), true, erreur, TSimulateurErreurs(), {},
+                                          &chemin));
     EXPECT_EQ(chemin, dossier.chemin("setup_2.exe"));
 
     version.fichier = QStringLiteral("..");
@@ -512,9 +510,9 @@ TEST_F(ReseauTest, LeNomDeLInstallateurEstNettoyeEtRienNEstEcrase)
 
 TEST_F(ReseauTest, VerificationDeNouvelleVersion)
 {
-    const QByteArray descripteur = "# Horaxis\nmajeure=2\nmineure=1\npatch=0\nfichier=setup_patch.exe\nurl="
-                                   + FServeur.url("/download/setup_patch.exe").toUtf8() + "\nreleasenotes="
-                                   + FServeur.url("/notes.txt").toUtf8() + "\n";
+    const QByteArray descripteur = "# Horaxis\nmajeure=2\nmineure=1\npatch=0\nfichier=setup_patch.exe\nurl=" +
+                                   FServeur.url("/download/setup_patch.exe").toUtf8() +
+                                   "\nreleasenotes=" + FServeur.url("/notes.txt").toUtf8() + "\n";
     FServeur.route("/v.inf", texte(descripteur));
     FServeur.route("/notes.txt", texte("Nouveautés :\n- un\r\n- deux\n"));
 
@@ -532,8 +530,8 @@ TEST_F(ReseauTest, VerificationDeNouvelleVersion)
     const auto avant = FServeur.requetes().size();
     TVersionINF memeVersion;
     TErreur aucune;
-    EXPECT_FALSE(verifieNouvelleVersionDisponible(FServeur.url("/v.inf"), PROGRAMME, true, 2, 1, 0, memeVersion,
-                                                  aucune, TSimulateurErreurs()));
+    EXPECT_FALSE(verifieNouvelleVersionDisponible(FServeur.url("/v.inf"), PROGRAMME, true, 2, 1, 0, memeVersion, aucune,
+                                                  TSimulateurErreurs()));
     EXPECT_EQ(aucune.code(), TCodesErreur::tceAucuneErreur);
     EXPECT_EQ(FServeur.requetes().size(), avant + 1);
 }
@@ -543,15 +541,15 @@ TEST_F(ReseauTest, DescripteurIllisibleOuNotesVidesSontDesErreurs)
     FServeur.route("/illisible.inf", texte("<html>maintenance</html>"));
     FServeur.route("/vide.inf", texte("  \n "));
     FServeur.route("/sansnotes.inf", texte("majeure=9\nmineure=0\npatch=0\nfichier=s.exe\nurl=https://127.0.0.1/s\n"
-                                           "releasenotes="
-                                           + FServeur.url("/notesvides.txt").toUtf8() + "\n"));
+                                           "releasenotes=" +
+                                           FServeur.url("/notesvides.txt").toUtf8() + "\n"));
     FServeur.route("/notesvides.txt", texte(" \r\n"));
     for (const char *chemin : {"/illisible.inf", "/vide.inf", "/sansnotes.inf"}) {
         SCOPED_TRACE(chemin);
         TVersionINF version;
         TErreur erreur;
-        EXPECT_FALSE(verifieNouvelleVersionDisponible(FServeur.url(QString::fromUtf8(chemin)), PROGRAMME, true, 1, 0,
-                                                      0, version, erreur, TSimulateurErreurs()));
+        EXPECT_FALSE(verifieNouvelleVersionDisponible(FServeur.url(QString::fromUtf8(chemin)), PROGRAMME, true, 1, 0, 0,
+                                                      version, erreur, TSimulateurErreurs()));
         EXPECT_EQ(erreur.code(), TCodesErreur::tceReponseReseauErronee);
         EXPECT_EQ(erreur.createur(), createurAttendu("__verifieNouvelleVersionDisponible"));
         EXPECT_FALSE(erreur.msg().isEmpty());

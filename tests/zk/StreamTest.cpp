@@ -112,8 +112,11 @@ TEST(Stream, FichiersOctetParOctet)
     const CasFichier cas[] = {
         {"Integer 42", 3, [](TLowLevelWrite &w) { w.WriteInteger(42); }, QByteArray("\x02\x35\x37", 3)},
         {"chaine vide", 7, [](TLowLevelWrite &w) { w.WriteString(QString()); }, QByteArray(1, '\0')},
-        {"trois lettres", 1, [](TLowLevelWrite &w) { w.WriteString(QStringLiteral("abc")); }, QByteArray("\x03" "dcb")},
-        {"unite enroulee", 5, [](TLowLevelWrite &w) { w.WriteString(QString(QChar(0xFFFF))); }, QByteArray("\x01\x04", 2)},
+        {"trois lettres", 1, [](TLowLevelWrite &w) { w.WriteString(QStringLiteral("abc")); },
+         QByteArray("\x03"
+                    "dcb")},
+        {"unite enroulee", 5, [](TLowLevelWrite &w) { w.WriteString(QString(QChar(0xFFFF))); },
+         QByteArray("\x01\x04", 2)},
         {"Int64 minimum", 0, [](TLowLevelWrite &w) { w.WriteInteger(std::numeric_limits<qint64>::min()); },
          enregistrement("-9223372036854775808", 0)},
         {"Float 0.1", 0, [&](TLowLevelWrite &w) { w.WriteFloat(unDixieme); }, enregistrement("0,100000001490116", 0)},
@@ -124,10 +127,17 @@ TEST(Stream, FichiersOctetParOctet)
          enregistrement("07/09/2024 08:30:00", 0)},
         {"Date d'une date-heure", 0, [](TLowLevelWrite &w) { w.WriteDate(dateHeure(2024, 9, 7, 8, 30)); },
          enregistrement("07/09/2024", 0)},
-        {"Booleens", 0, [](TLowLevelWrite &w) { w.WriteBoolean(true); w.WriteBoolean(false); },
+        {"Booleens", 0,
+         [](TLowLevelWrite &w) {
+             w.WriteBoolean(true);
+             w.WriteBoolean(false);
+         },
          enregistrement("-1", 0) + enregistrement("0", 0)},
         {"liste vide", 4, [](TLowLevelWrite &w) { w.WriteStrings({}); }, enregistrement("0", 4)},
-        {"liste d'ids", 0, [](TLowLevelWrite &w) { w.WriteListeIdentifiants({7, -12}); },
+        {"liste d'ids", 0,
+         [](TLowLevelWrite &w) {
+             w.WriteListeIdentifiants({7, -12});
+         },
          enregistrement("2", 0) + enregistrement("7", 0) + enregistrement("-12", 0)},
         {"accent sur deux octets", 0, [](TLowLevelWrite &w) { w.WriteString(QString::fromUtf8("é")); },
          QByteArray("\x01\xC3\xA9", 3)},
@@ -197,7 +207,8 @@ TEST(Stream, InterrupteursCoupes)
 {
     Interrupteurs i(true, false, false);
     const QByteArray octets = ecrit(9, [](TLowLevelWrite &w) { w.WriteString(QStringLiteral("abc")); });
-    EXPECT_EQ(octets, BOM + QByteArray("\x03" "abc"));
+    EXPECT_EQ(octets, BOM + QByteArray("\x03"
+                                       "abc"));
     EXPECT_EQ(TLowLevelRead(octets, 9).ReadString(), QStringLiteral("abc"));
 }
 
@@ -208,11 +219,20 @@ TEST(Stream, TextesDesFloats)
         float valeur;
         const char *texte;
     } cas[] = {
-        {0.0f, "0"},          {-0.0f, "0"},     {7.5f, "7,5"},    {-2.0f, "-2"},
-        {123456.0f, "123456"}, {0.5f, "0,5"},   {0.25f, "0,25"},  {1e20f, "1,00000002004088E20"},
-        {std::ldexp(1.0f, 50), "1,12589990684262E15"},           {std::ldexp(1.0f, 40), "1099511627776"},
-        {0.0001f, "9,99999974737875E-5"},        {0.0078125f, "0,0078125"},
-        {std::numeric_limits<float>::infinity(), "INF"},         {-std::numeric_limits<float>::infinity(), "-INF"},
+        {0.0f, "0"},
+        {-0.0f, "0"},
+        {7.5f, "7,5"},
+        {-2.0f, "-2"},
+        {123456.0f, "123456"},
+        {0.5f, "0,5"},
+        {0.25f, "0,25"},
+        {1e20f, "1,00000002004088E20"},
+        {std::ldexp(1.0f, 50), "1,12589990684262E15"},
+        {std::ldexp(1.0f, 40), "1099511627776"},
+        {0.0001f, "9,99999974737875E-5"},
+        {0.0078125f, "0,0078125"},
+        {std::numeric_limits<float>::infinity(), "INF"},
+        {-std::numeric_limits<float>::infinity(), "-INF"},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.texte);
@@ -242,8 +262,8 @@ TEST(Stream, LecturesDesBooleens)
         const char *texte;
         int attendu; // 1 true, 0 false, -1 failure
     } cas[] = {
-        {"-1", 1}, {"1", 1},     {"2,5", 1},   {"2.5", 1},  {"TRUE", 1}, {"true", 1},
-        {"0", 0},  {"false", 0}, {"FALSE", 0}, {"0,0", 0},  {"oui", -1}, {"", -1},
+        {"-1", 1}, {"1", 1},     {"2,5", 1},   {"2.5", 1}, {"TRUE", 1}, {"true", 1},
+        {"0", 0},  {"false", 0}, {"FALSE", 0}, {"0,0", 0}, {"oui", -1}, {"", -1},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.texte);
@@ -258,7 +278,8 @@ TEST(Stream, LecturesDesBooleens)
 
 TEST(Stream, SignatureIncorrecte)
 {
-    const QByteArray octets = ecrit(0, [](TLowLevelWrite &w) { w.WriteSignature(NomClasse(QStringLiteral("TEquipe"))); });
+    const QByteArray octets =
+        ecrit(0, [](TLowLevelWrite &w) { w.WriteSignature(NomClasse(QStringLiteral("TEquipe"))); });
     EXPECT_EQ(TLowLevelRead(octets, 0).ReadSignature(NomClasse(QStringLiteral("TEquipe"))), QStringLiteral("TEquipe"));
     TLowLevelRead r(octets, 0);
     EXPECT_EQ(messageDe([&] { r.ReadSignature(NomClasse(QStringLiteral("TListeContrats"))); }),
@@ -303,23 +324,36 @@ TEST(Stream, EnregistrementsEndommagesRefusesALaLecture)
         std::function<void(TLowLevelRead &)> lecture;
         const char *methode;
     } cas[] = {
-        {"longueur au-dela du fichier", QByteArray("\x05" "ab"), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
-        {"longueur enorme", QByteArray("\xEF\xBF\xBD" "a"), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
+        {"longueur au-dela du fichier",
+         QByteArray("\x05"
+                    "ab"),
+         [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
+        {"longueur enorme",
+         QByteArray("\xEF\xBF\xBD"
+                    "a"),
+         [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
         {"UTF-8 invalide", QByteArray("\x02\xC3\x28", 3), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
         {"forme trop longue", QByteArray("\x01\xC0\x80", 3), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
-        {"surrogate code en UTF-8", QByteArray("\x01\xED\xA0\x80", 4), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
-        {"paire coupee par la longueur", QByteArray("\x01\xF0\x9F\x98\x80", 5), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
+        {"surrogate code en UTF-8", QByteArray("\x01\xED\xA0\x80", 4), [](TLowLevelRead &r) { r.ReadString(); },
+         "ReadString"},
+        {"paire coupee par la longueur", QByteArray("\x01\xF0\x9F\x98\x80", 5),
+         [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
         {"sequence tronquee", QByteArray("\x01\xE2\x82", 3), [](TLowLevelRead &r) { r.ReadString(); }, "ReadString"},
-        {"Integer trop grand", enregistrement("9223372036854775808", 0), [](TLowLevelRead &r) { r.ReadInteger(); }, "ReadInteger"},
+        {"Integer trop grand", enregistrement("9223372036854775808", 0), [](TLowLevelRead &r) { r.ReadInteger(); },
+         "ReadInteger"},
         {"Integer non numerique", enregistrement("4 2", 0), [](TLowLevelRead &r) { r.ReadInteger(); }, "ReadInteger"},
         {"Integer vide", QByteArray(1, '\0'), [](TLowLevelRead &r) { r.ReadInteger(); }, "ReadInteger"},
         {"date inexistante", enregistrement("31/02/2024", 0), [](TLowLevelRead &r) { r.ReadDate(); }, "ReadDate"},
         {"mois 13", enregistrement("01/13/2024", 0), [](TLowLevelRead &r) { r.ReadDateTime(); }, "ReadDateTime"},
-        {"heure 25", enregistrement("01/12/2024 25:00:00", 0), [](TLowLevelRead &r) { r.ReadDateTime(); }, "ReadDateTime"},
-        {"date avec heure", enregistrement("01/12/2024 08:00:00", 0), [](TLowLevelRead &r) { r.ReadDate(); }, "ReadDate"},
+        {"heure 25", enregistrement("01/12/2024 25:00:00", 0), [](TLowLevelRead &r) { r.ReadDateTime(); },
+         "ReadDateTime"},
+        {"date avec heure", enregistrement("01/12/2024 08:00:00", 0), [](TLowLevelRead &r) { r.ReadDate(); },
+         "ReadDate"},
         {"Float trop grand", enregistrement("1E39", 0), [](TLowLevelRead &r) { r.ReadFloat(); }, "ReadFloat"},
-        {"compte de chaines enorme", enregistrement("1000000000000", 0), [](TLowLevelRead &r) { r.ReadStrings(); }, "ReadStrings"},
-        {"compte de chaines negatif", enregistrement("-1", 0), [](TLowLevelRead &r) { r.ReadStrings(); }, "ReadStrings"},
+        {"compte de chaines enorme", enregistrement("1000000000000", 0), [](TLowLevelRead &r) { r.ReadStrings(); },
+         "ReadStrings"},
+        {"compte de chaines negatif", enregistrement("-1", 0), [](TLowLevelRead &r) { r.ReadStrings(); },
+         "ReadStrings"},
         {"compte d'ids enorme", enregistrement("999999", 0) + enregistrement("1", 0),
          [](TLowLevelRead &r) { r.ReadListeIdentifiants(); }, "ReadListeIdentifiants"},
         {"chaine manquante dans une liste", enregistrement("2", 0) + enregistrement("a", 0),
@@ -360,7 +394,8 @@ TEST(Stream, PaireHorsPlanDeBaseSansInversion)
     Interrupteurs i(true, false, false);
     const QString emoji = QString::fromUtf8("a\xF0\x9F\x98\x80z");
     const QByteArray octets = ecrit(0, [&](TLowLevelWrite &w) { w.WriteString(emoji); });
-    EXPECT_EQ(octets, BOM + QByteArray("\x04" "a\xF0\x9F\x98\x80z"));
+    EXPECT_EQ(octets, BOM + QByteArray("\x04"
+                                       "a\xF0\x9F\x98\x80z"));
     EXPECT_EQ(TLowLevelRead(octets, 0).ReadString(), emoji);
 }
 
@@ -433,7 +468,10 @@ TEST(Stream, PanneAleatoire)
     }
 
     // Same seed, same faults; a length replaced by a negative value fails the read.
-    const QByteArray octets = ecrit(0, [](TLowLevelWrite &w) { for (int i = 0; i < 50; ++i) w.WriteString(QStringLiteral("x")); });
+    const QByteArray octets = ecrit(0, [](TLowLevelWrite &w) {
+        for (int i = 0; i < 50; ++i)
+            w.WriteString(QStringLiteral("x"));
+    });
     auto tirage = [&] {
         TAleatoire::fixeGraine(1234);
         TPanneAleatoire panne(30, -5, -1);
@@ -455,14 +493,28 @@ TEST(Stream, PanneAleatoire)
 // give must be what the general path gives, whatever the shift and the reversal.
 TEST(Stream, ChiffresSansPassageParLeTexte)
 {
-    const char *textes[] = {"0",  "-1", "+5", "007", "-0", "42", "999999999999999999", "9223372036854775807",
-                            "-9223372036854775808", "9223372036854775808", "12a", "-", " 7", "", "1,5", "2.5"};
+    const char *textes[] = {"0",
+                            "-1",
+                            "+5",
+                            "007",
+                            "-0",
+                            "42",
+                            "999999999999999999",
+                            "9223372036854775807",
+                            "-9223372036854775808",
+                            "9223372036854775808",
+                            "12a",
+                            "-",
+                            " 7",
+                            "",
+                            "1,5",
+                            "2.5"};
     for (const bool inverser : {true, false}) {
         Interrupteurs i(true, inverser, true);
         for (const int decalage : {0, 41, 100, 200, 255}) {
             for (const char *texte : textes) {
-                SCOPED_TRACE(::testing::Message() << '"' << texte << "\" decalage " << decalage << " inverser "
-                                                  << inverser);
+                SCOPED_TRACE(::testing::Message()
+                             << '"' << texte << "\" decalage " << decalage << " inverser " << inverser);
                 const QString t = QString::fromLatin1(texte);
                 const QByteArray octets = ecrit(static_cast<quint8>(decalage), [&](TLowLevelWrite &w) {
                     for (int n = 0; n < 3; ++n)
@@ -485,8 +537,8 @@ TEST(Stream, ChiffresSansPassageParLeTexte)
                 else
                     EXPECT_EQ(messageDe([&] { r.ReadFloat(); }), lecture("ReadFloat"));
             }
-            const qint64 entiers[] = {0, -1, 7, 1234567890123LL, std::numeric_limits<qint64>::min(),
-                                      std::numeric_limits<qint64>::max()};
+            const qint64 entiers[] = {
+                0, -1, 7, 1234567890123LL, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
             for (const qint64 v : entiers) {
                 SCOPED_TRACE(v);
                 EXPECT_EQ(ecrit(static_cast<quint8>(decalage), [&](TLowLevelWrite &w) { w.WriteInteger(v); }),

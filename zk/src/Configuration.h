@@ -25,10 +25,10 @@ void initialiseConfigurationLibrairie();
 
 // Glyph sizes, set by the library start-up (fixeTaillesGlyphes). Until then they hold the
 // values for 32-pixel glyphs, the size the program uses.
-extern int TAILLE_GLYPHES;        // G, size of the standard glyphs in pixels
-extern int HAUTEUR_BOUTONS;       // G + 8, height of the standard dialog buttons
-extern int LARGEUR_BOUTON_AIDE;   // G + 8, width of the square help button
-extern int HAUTEUR_PANNEAU_BAS;   // G + 18, height of the bottom panel of dialogs
+extern int TAILLE_GLYPHES;      // G, size of the standard glyphs in pixels
+extern int HAUTEUR_BOUTONS;     // G + 8, height of the standard dialog buttons
+extern int LARGEUR_BOUTON_AIDE; // G + 8, width of the square help button
+extern int HAUTEUR_PANNEAU_BAS; // G + 18, height of the bottom panel of dialogs
 
 // Look of HTML panels and dialogs; the colour theme may change them.
 extern int TAILLE_IMAGE_BOUTON_HTML;

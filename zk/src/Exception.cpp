@@ -2,11 +2,7 @@
 
 namespace zk {
 
-Exception::Exception(QString message)
-    : FMessage(std::move(message))
-    , FUtf8(FMessage.toUtf8())
-{
-}
+Exception::Exception(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toUtf8()) {}
 
 EAssertionFailed::EAssertionFailed(const QString &message)
     : Exception(message.isEmpty() ? QString::fromUtf8(MESSAGE_ECHEC_ASSERTION) : message)

@@ -1,8 +1,8 @@
 #pragma once
 // The exceptions of the whole program: a failure carries its French message, as the
 // user will read it. Model code throws them; dialogs at the interface edge show them.
-#include <QString>
 #include <QByteArray>
+#include <QString>
 #include <exception>
 
 namespace zk {

@@ -26,9 +26,15 @@ public:
 //         ZK_CLASSNAME(TContrat)
 //         ...
 // It gives the virtual ClassName() and the static staticClassName().
-#define ZK_CLASSNAME(Nom)                                                                          \
-    static QString staticClassName() { return QStringLiteral(#Nom); }                               \
-    QString ClassName() const override { return staticClassName(); }
+#define ZK_CLASSNAME(Nom)                                                                                              \
+    static QString staticClassName()                                                                                   \
+    {                                                                                                                  \
+        return QStringLiteral(#Nom);                                                                                   \
+    }                                                                                                                  \
+    QString ClassName() const override                                                                                 \
+    {                                                                                                                  \
+        return staticClassName();                                                                                      \
+    }
 
 // Reads the primitive records of one stream, in the order in which they were written.
 // Every failure is a zk::Exception carrying the stream's French message.

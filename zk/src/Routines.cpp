@@ -33,8 +33,7 @@ bool estMemeListeIdentifiants(const TListeIdentifiants &aListe1, const TListeIde
 {
     if (aListe1.size() != aListe2.size())
         return false;
-    return std::all_of(aListe1.cbegin(), aListe1.cend(),
-                       [&aListe2](qint64 aId) { return aListe2.contains(aId); });
+    return std::all_of(aListe1.cbegin(), aListe1.cend(), [&aListe2](qint64 aId) { return aListe2.contains(aId); });
 }
 
 bool renvoieBooleenAleatoire()
@@ -156,9 +155,9 @@ QString genereMotDePasseAleatoire(int aLongueur)
 
 bool estEmailValide(const QString &aTexte)
 {
-    static const QRegularExpression MOTIF(QStringLiteral(
-        R"(^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*@)"
-        R"(([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\.)+[A-Za-z]{2,}$)"));
+    static const QRegularExpression MOTIF(
+        QStringLiteral(R"(^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*@)"
+                       R"(([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\.)+[A-Za-z]{2,}$)"));
     return MOTIF.match(aTexte).hasMatch();
 }
 

@@ -25,10 +25,22 @@ bool estMemeListeIdentifiants(const TListeIdentifiants &aListe1, const TListeIde
 
 bool renvoieBooleenAleatoire();
 
-inline int siAlorsEntier(bool aCondition, int aSiVrai, int aSiFaux) { return aCondition ? aSiVrai : aSiFaux; }
-inline bool siAlorsBooleen(bool aCondition, bool aSiVrai, bool aSiFaux) { return aCondition ? aSiVrai : aSiFaux; }
-inline double siAlorsReel(bool aCondition, double aSiVrai, double aSiFaux) { return aCondition ? aSiVrai : aSiFaux; }
-inline TColor siAlorsCouleur(bool aCondition, TColor aSiVrai, TColor aSiFaux) { return aCondition ? aSiVrai : aSiFaux; }
+inline int siAlorsEntier(bool aCondition, int aSiVrai, int aSiFaux)
+{
+    return aCondition ? aSiVrai : aSiFaux;
+}
+inline bool siAlorsBooleen(bool aCondition, bool aSiVrai, bool aSiFaux)
+{
+    return aCondition ? aSiVrai : aSiFaux;
+}
+inline double siAlorsReel(bool aCondition, double aSiVrai, double aSiFaux)
+{
+    return aCondition ? aSiVrai : aSiFaux;
+}
+inline TColor siAlorsCouleur(bool aCondition, TColor aSiVrai, TColor aSiFaux)
+{
+    return aCondition ? aSiVrai : aSiFaux;
+}
 inline QString siAlorsChaine(bool aCondition, const QString &aSiVrai, const QString &aSiFaux)
 {
     return aCondition ? aSiVrai : aSiFaux;
@@ -62,7 +74,10 @@ bool estJourAnterieur(TDateTime aA, TDateTime aB);
 bool estJourAnterieurOuEgal(TDateTime aA, TDateTime aB);
 bool estJourCompris(TDateTime aA, TDateTime aB, TDateTime aC);
 
-inline int convertitBooleenEnEntier(bool aValeur) { return aValeur ? 1 : 0; }
+inline int convertitBooleenEnEntier(bool aValeur)
+{
+    return aValeur ? 1 : 0;
+}
 
 // "yyyy-MM-dd HH:mm:ss.zzz" and "yyyy-MM-dd".
 QString formateDateHeureComplete(const QDateTime &aDateHeure);

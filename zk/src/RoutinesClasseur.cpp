@@ -120,8 +120,8 @@ void ecritCelluleEncadree(TClasseur &aClasseur, int aLigne, int aColonne, const 
     encadreCellule(aClasseur, aLigne, aColonne, aFeuille, aCouleur);
 }
 
-void ecritCelluleEncadreeCentree(TClasseur &aClasseur, int aLigne, int aColonne, const QString &aTexte,
-                                 int aFeuille, TColor aCouleur)
+void ecritCelluleEncadreeCentree(TClasseur &aClasseur, int aLigne, int aColonne, const QString &aTexte, int aFeuille,
+                                 TColor aCouleur)
 {
     ecritCelluleEncadree(aClasseur, aLigne, aColonne, aTexte, aFeuille, aCouleur);
     centreCellule(aClasseur, aLigne, aColonne, aFeuille);

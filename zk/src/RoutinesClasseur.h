@@ -27,8 +27,8 @@ void encadreCellule(TClasseur &aClasseur, int aLigne, int aColonne, int aFeuille
 void centreCellule(TClasseur &aClasseur, int aLigne, int aColonne, int aFeuille);
 void ecritCelluleEncadree(TClasseur &aClasseur, int aLigne, int aColonne, const QString &aTexte, int aFeuille,
                           TColor aCouleur);
-void ecritCelluleEncadreeCentree(TClasseur &aClasseur, int aLigne, int aColonne, const QString &aTexte,
-                                 int aFeuille, TColor aCouleur);
+void ecritCelluleEncadreeCentree(TClasseur &aClasseur, int aLigne, int aColonne, const QString &aTexte, int aFeuille,
+                                 TColor aCouleur);
 // Header and footer of the active sheet.
 void fixeEnteteEtPiedDePage(TClasseur &aClasseur, const QString &aEnteteGauche, const QString &aEnteteCentre,
                             const QString &aEnteteDroite, const QString &aPiedGauche, const QString &aPiedCentre,

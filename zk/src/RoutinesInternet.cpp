@@ -306,8 +306,8 @@ bool estEntierNaturel(const QString &aTexte)
 }
 
 // The keys of a descriptor that are missing or wrong, for the technical message.
-QString clesInvalides(const QString &aMajeure, const QString &aMineure, const QString &aPatch,
-                      const QString &aFichier, const QString &aURL, const QString &aReleaseNotes)
+QString clesInvalides(const QString &aMajeure, const QString &aMineure, const QString &aPatch, const QString &aFichier,
+                      const QString &aURL, const QString &aReleaseNotes)
 {
     QStringList cles;
     if (!estEntierNaturel(aMajeure))
@@ -336,8 +336,7 @@ bool fichiersSSLPresents(bool &aLibcryptoPresent, bool &aLibsslPresent, bool aSi
     return aLibcryptoPresent && aLibsslPresent;
 }
 
-QString renvoieMessageFichiersSSLManquants(bool aLibcryptoPresent, bool aLibsslPresent,
-                                           const QString &aNomProgramme)
+QString renvoieMessageFichiersSSLManquants(bool aLibcryptoPresent, bool aLibsslPresent, const QString &aNomProgramme)
 {
     if (!aLibcryptoPresent && !aLibsslPresent)
         return QString::fromUtf8("Les 2 fichiers \"%1\" et \"%2\" nécessaires pour se connecter à Internet sont "
@@ -406,9 +405,8 @@ bool envoieRequeteReseau(const QString &aURL, const QString &aNomProgramme, bool
 
 bool telechargeEtSauvegardeFichier(const QString &aURL, const QString &aNomProgramme, const QString &aRepertoire,
                                    const QString &aNomFichier, bool aConfigurerSSL, TErreur &aErreur,
-                                   const TSimulateurErreurs &aSimulateur,
-                                   const TEvenementsTelechargement &aEvenements, qint64 aTailleMax,
-                                   const TValidationTelechargement &aValidation)
+                                   const TSimulateurErreurs &aSimulateur, const TEvenementsTelechargement &aEvenements,
+                                   qint64 aTailleMax, const TValidationTelechargement &aValidation)
 {
     ZK_TRACE_ROUTINE("telechargeEtSauvegardeFichier");
     const char *ROUTINE = "__telechargeEtSauvegardeFichier";
@@ -427,8 +425,8 @@ bool telechargeEtSauvegardeFichier(const QString &aURL, const QString &aNomProgr
     };
 
     // The name is joined to the folder: it must not lead anywhere else.
-    if (aNomFichier.isEmpty() || QFileInfo(aNomFichier).fileName() != aNomFichier || aNomFichier.contains(u'\\')
-        || aNomFichier == QLatin1String(".") || aNomFichier == QLatin1String(".."))
+    if (aNomFichier.isEmpty() || QFileInfo(aNomFichier).fileName() != aNomFichier || aNomFichier.contains(u'\\') ||
+        aNomFichier == QLatin1String(".") || aNomFichier == QLatin1String(".."))
         return erreurEcriture(QStringLiteral("Nom de fichier invalide"));
     QString chemin = QDir(aRepertoire).filePath(aNomFichier);
     if (aSimulateur.simulerErreurEcritureFichierTelecharge)
@@ -492,8 +490,8 @@ QString renvoieNomFichierSur(const QString &aNom)
     if (separateur >= 0)
         nom = nom.mid(separateur + 1);
     for (QChar &c : nom) {
-        const bool permis = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-                            || c == u'.' || c == u'-' || c == u'_';
+        const bool permis = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                            c == u'.' || c == u'-' || c == u'_';
         if (!permis)
             c = u'_';
     }
@@ -507,10 +505,9 @@ QString renvoieNomFichierSur(const QString &aNom)
     return nom;
 }
 
-bool telechargeNouvelleVersion(const TVersionINF &aVersion, const QString &aNomProgramme,
-                               const QString &aRepertoire, bool aConfigurerSSL, TErreur &aErreur,
-                               const TSimulateurErreurs &aSimulateur, const TEvenementsTelechargement &aEvenements,
-                               QString *aCheminFichier)
+bool telechargeNouvelleVersion(const TVersionINF &aVersion, const QString &aNomProgramme, const QString &aRepertoire,
+                               bool aConfigurerSSL, TErreur &aErreur, const TSimulateurErreurs &aSimulateur,
+                               const TEvenementsTelechargement &aEvenements, QString *aCheminFichier)
 {
     ZK_TRACE_ROUTINE("telechargeNouvelleVersion");
     const QString nom = renvoieNomFichierSur(aVersion.fichier);
@@ -582,8 +579,8 @@ bool analyseFichierVersionINF(const QString &aTexte, QString &aMajeure, QString 
 }
 
 bool verifieNouvelleVersionDisponible(const QString &aURL, const QString &aNomProgramme, bool aConfigurerSSL,
-                                      int aMajeure, int aMineure, int aPatch, TVersionINF &aVersion,
-                                      TErreur &aErreur, const TSimulateurErreurs &aSimulateur)
+                                      int aMajeure, int aMineure, int aPatch, TVersionINF &aVersion, TErreur &aErreur,
+                                      const TSimulateurErreurs &aSimulateur)
 {
     ZK_TRACE_ROUTINE("verifieNouvelleVersionDisponible");
     const char *ROUTINE = "__verifieNouvelleVersionDisponible";

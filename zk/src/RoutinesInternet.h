@@ -53,8 +53,7 @@ using TValidationTelechargement = std::function<QString(const QString &aFichierT
 bool fichiersSSLPresents(bool &aLibcryptoPresent, bool &aLibsslPresent, bool aSimuler);
 
 // The message telling which of the two libraries are missing, naming the program.
-QString renvoieMessageFichiersSSLManquants(bool aLibcryptoPresent, bool aLibsslPresent,
-                                           const QString &aNomProgramme);
+QString renvoieMessageFichiersSSLManquants(bool aLibcryptoPresent, bool aLibsslPresent, const QString &aNomProgramme);
 
 // Fills the error for missing TLS libraries (tceErreurSSL), aRoutine naming who failed.
 void renseigneErreurFichiersSSL(const QString &aRoutine, TErreur &aErreur);
@@ -88,11 +87,9 @@ bool telechargeEtSauvegardeFichier(const QString &aURL, const QString &aNomProgr
 // the server, so it is reduced to a safe bare name first, and a file already there is
 // never replaced: the next free name is taken ("nom_1.ext"...). The file is never run.
 // aCheminFichier, when given, receives the full path written.
-bool telechargeNouvelleVersion(const TVersionINF &aVersion, const QString &aNomProgramme,
-                               const QString &aRepertoire, bool aConfigurerSSL, TErreur &aErreur,
-                               const TSimulateurErreurs &aSimulateur,
-                               const TEvenementsTelechargement &aEvenements = {},
-                               QString *aCheminFichier = nullptr);
+bool telechargeNouvelleVersion(const TVersionINF &aVersion, const QString &aNomProgramme, const QString &aRepertoire,
+                               bool aConfigurerSSL, TErreur &aErreur, const TSimulateurErreurs &aSimulateur,
+                               const TEvenementsTelechargement &aEvenements = {}, QString *aCheminFichier = nullptr);
 
 // A file name received from outside reduced to a bare, safe name: the folder part
 // dropped, characters outside letters, digits, ".", "-" and "_" replaced by "_", no
@@ -112,7 +109,7 @@ bool analyseFichierVersionINF(const QString &aTexte, QString &aMajeure, QString 
 // version is not newer; a garbled descriptor or empty release notes are the error
 // tceReponseReseauErronee, never "no new version".
 bool verifieNouvelleVersionDisponible(const QString &aURL, const QString &aNomProgramme, bool aConfigurerSSL,
-                                      int aMajeure, int aMineure, int aPatch, TVersionINF &aVersion,
-                                      TErreur &aErreur, const TSimulateurErreurs &aSimulateur);
+                                      int aMajeure, int aMineure, int aPatch, TVersionINF &aVersion, TErreur &aErreur,
+                                      const TSimulateurErreurs &aSimulateur);
 
 } // namespace zk

@@ -82,8 +82,8 @@ QString renvoieDossierExecutable()
 
 QString renvoieVersionFichier(const QString &aFichier, bool aAvecBuild)
 {
-    if (!aFichier.isEmpty()
-        && QFileInfo(aFichier).canonicalFilePath() != QFileInfo(cheminExecutable()).canonicalFilePath())
+    if (!aFichier.isEmpty() &&
+        QFileInfo(aFichier).canonicalFilePath() != QFileInfo(cheminExecutable()).canonicalFilePath())
         return QString();
     QString version = QStringLiteral("%1.%2.%3")
                           .arg(buildinfo::versionMajeure)

@@ -14,10 +14,10 @@ void initialiseLibrairie(int aTailleGlyphes, int aTailleImageBoutonHtml, const Q
     // No memory-manager event log here: the system allocator is used, and memory faults are
     // the sanitizers' business in the test build.
     VARIABLE_MONITORING.reset();
-    VARIABLE_MONITORING = std::make_unique<TMonitoring>(
-        aCheminFichierMonitoring, aChronometrer, aChronometragesAPart, aLimiteChronometrage,
-        aCheminFichierChronometrages, aUtiliserCodeSite, aLiveViewer, aUtiliserAPIEurekaLog, aCheminFichierCSL,
-        aProprietaire);
+    VARIABLE_MONITORING =
+        std::make_unique<TMonitoring>(aCheminFichierMonitoring, aChronometrer, aChronometragesAPart,
+                                      aLimiteChronometrage, aCheminFichierChronometrages, aUtiliserCodeSite,
+                                      aLiveViewer, aUtiliserAPIEurekaLog, aCheminFichierCSL, aProprietaire);
     fixeTaillesGlyphes(aTailleGlyphes, aTailleImageBoutonHtml);
     fixeDrapeauxLectureEcriture(aSignature, aInverserChaine, aDecalageChaine);
 }

@@ -33,8 +33,8 @@ TAuditSemaininer::TAuditSemaininer(const TSemainier &aSemainier, const TSurveill
 
 std::vector<std::unique_ptr<TAuditSemaininer>>
 TAuditSemaininer::creePourEquipe(const TSemainier &aSemainier, const std::vector<const TSurveillant *> &aListeAED,
-                                 bool aInternat, const TParametresMetier &aParametresMetier,
-                                 const QDate &aPremierLundi, const QDate &aDernierLundi, const QDate &aLundiCourant,
+                                 bool aInternat, const TParametresMetier &aParametresMetier, const QDate &aPremierLundi,
+                                 const QDate &aDernierLundi, const QDate &aLundiCourant,
                                  bool aSemaineTravailleeUniquement)
 {
     const qint64 nombreSemaines = aPremierLundi.isValid() && aDernierLundi >= aPremierLundi

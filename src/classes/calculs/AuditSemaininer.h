@@ -23,8 +23,8 @@ public:
     // of the list and of every total. A kept week adds to the yearly totals and, when its
     // Monday is on or before aLundiCourant, to the current totals.
     TAuditSemaininer(const TSemainier &aSemainier, const TSurveillant &aAED, bool aInternat,
-                     const TParametresMetier &aParametresMetier, const QDate &aPremierLundi,
-                     const QDate &aDernierLundi, const QDate &aLundiCourant, bool aSemaineTravailleeUniquement);
+                     const TParametresMetier &aParametresMetier, const QDate &aPremierLundi, const QDate &aDernierLundi,
+                     const QDate &aLundiCourant, bool aSemaineTravailleeUniquement);
     // The same for each AED of aListeAED, in that order; the board is read once per week
     // for all of them (TAuditHebdomadaireEquipeSemainier).
     static std::vector<std::unique_ptr<TAuditSemaininer>>

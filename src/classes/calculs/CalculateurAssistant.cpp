@@ -15,8 +15,8 @@ int TCalculateurAssistant::renvoieHoraireHebdomadaireTheoriqueEnMinutes(const TS
         return contrat.horaireHebdomadaireImpose();
     return TObjetMetier::calculeHoraireHebdomadaireEnMinutes(
         contrat.nombreHeures(), aParametresMetier.nombreHeuresCreditFormation(),
-        aParametresMetier.nombreHeuresFractionnementDesConges(), contrat.quotite(),
-        contrat.nombreSemainesTravaillees(), contrat.enFormation(), contrat.prendreEnCompteCreditFormation(),
+        aParametresMetier.nombreHeuresFractionnementDesConges(), contrat.quotite(), contrat.nombreSemainesTravaillees(),
+        contrat.enFormation(), contrat.prendreEnCompteCreditFormation(),
         aParametresMetier.calculerFractionnementDeCongesAuProrata());
 }
 

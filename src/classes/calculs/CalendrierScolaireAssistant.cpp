@@ -134,8 +134,8 @@ const std::vector<TCalendrierIntegre> &calendriersIntegres()
         {2022,
          {Z::tgzZoneA},
          {{{25, 8, 2022}, {31, 8, 2022}, {1, 9, 2022}, {8, 7, 2023}, {15, 7, 2023}}},
-         {TOUSSAINT, NOEL, periode(HIVER, {4, 2, 2023}, {20, 2, 2023}),
-          periode(PRINTEMPS, {8, 4, 2023}, {24, 4, 2023}), FERIES, PONT, ETE}},
+         {TOUSSAINT, NOEL, periode(HIVER, {4, 2, 2023}, {20, 2, 2023}), periode(PRINTEMPS, {8, 4, 2023}, {24, 4, 2023}),
+          FERIES, PONT, ETE}},
         {2022,
          {Z::tgzZoneB, Z::tgzZoneBAlsaceMoselle},
          {{{25, 8, 2022}, {31, 8, 2022}, {1, 9, 2022}, {8, 7, 2023}, {15, 7, 2023}}},
@@ -146,14 +146,14 @@ const std::vector<TCalendrierIntegre> &calendriersIntegres()
         {2022,
          {Z::tgzZoneC},
          {{{25, 8, 2022}, {31, 8, 2022}, {1, 9, 2022}, {8, 7, 2023}, {15, 7, 2023}}},
-         {TOUSSAINT, NOEL, periode(HIVER, {18, 2, 2023}, {6, 3, 2023}),
-          periode(PRINTEMPS, {22, 4, 2023}, {9, 5, 2023}), FERIES, PONT, ETE}},
+         {TOUSSAINT, NOEL, periode(HIVER, {18, 2, 2023}, {6, 3, 2023}), periode(PRINTEMPS, {22, 4, 2023}, {9, 5, 2023}),
+          FERIES, PONT, ETE}},
         {2022,
          {Z::tgzCorse},
          {{{26, 8, 2022}, {1, 9, 2022}, {2, 9, 2022}, {7, 7, 2023}, {13, 7, 2023}}},
-         {TOUSSAINT, NOEL, periode(HIVER, {18, 2, 2023}, {6, 3, 2023}),
-          periode(PRINTEMPS, {15, 4, 2023}, {2, 5, 2023}), periode(ETE_PROPRE, {7, 7, 2023}, {1, 9, 2023}),
-          FERIES, vaque({8, 9, 2022}), banalisee({8, 12, 2022}), PONT}},
+         {TOUSSAINT, NOEL, periode(HIVER, {18, 2, 2023}, {6, 3, 2023}), periode(PRINTEMPS, {15, 4, 2023}, {2, 5, 2023}),
+          periode(ETE_PROPRE, {7, 7, 2023}, {1, 9, 2023}), FERIES, vaque({8, 9, 2022}), banalisee({8, 12, 2022}),
+          PONT}},
 
         // ---- 2023-2024
         {2023,
@@ -177,8 +177,8 @@ const std::vector<TCalendrierIntegre> &calendriersIntegres()
          {Z::tgzCorse},
          {{{29, 8, 2023}, {4, 9, 2023}, {5, 9, 2023}, {6, 7, 2024}, {13, 7, 2024}}},
          {TOUSSAINT, NOEL, periode(HIVER, {24, 2, 2024}, {11, 3, 2024}),
-          periode(PRINTEMPS, {27, 4, 2024}, {13, 5, 2024}), periode(ETE_PROPRE, {6, 7, 2024}, {2, 9, 2024}),
-          FERIES, vaque({8, 9, 2023}), banalisee({8, 12, 2023}), PONT}},
+          periode(PRINTEMPS, {27, 4, 2024}, {13, 5, 2024}), periode(ETE_PROPRE, {6, 7, 2024}, {2, 9, 2024}), FERIES,
+          vaque({8, 9, 2023}), banalisee({8, 12, 2023}), PONT}},
 
         // ---- 2024-2025 (metropolitan zones only)
         {2024,
@@ -189,9 +189,8 @@ const std::vector<TCalendrierIntegre> &calendriersIntegres()
         {2024,
          {Z::tgzZoneB, Z::tgzZoneBAlsaceMoselle},
          {{{26, 8, 2024}, {30, 8, 2024}, {2, 9, 2024}, {5, 7, 2025}, {12, 7, 2025}}},
-         {TOUSSAINT, NOEL, periode(HIVER, {8, 2, 2025}, {24, 2, 2025}),
-          periode(PRINTEMPS, {5, 4, 2025}, {22, 4, 2025}), FERIES,
-          ferie(SAINT_ETIENNE, {26, 12, 2024}, Z::tgzZoneBAlsaceMoselle),
+         {TOUSSAINT, NOEL, periode(HIVER, {8, 2, 2025}, {24, 2, 2025}), periode(PRINTEMPS, {5, 4, 2025}, {22, 4, 2025}),
+          FERIES, ferie(SAINT_ETIENNE, {26, 12, 2024}, Z::tgzZoneBAlsaceMoselle),
           ferie(VENDREDI_SAINT, {18, 4, 2025}, Z::tgzZoneBAlsaceMoselle), PONT, ETE}},
         {2024,
          {Z::tgzZoneC},
@@ -203,8 +202,8 @@ const std::vector<TCalendrierIntegre> &calendriersIntegres()
         {2025,
          {Z::tgzZoneA},
          {{{25, 8, 2025}, {29, 8, 2025}, {1, 9, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
-         {TOUSSAINT, NOEL, periode(HIVER, {7, 2, 2026}, {23, 2, 2026}),
-          periode(PRINTEMPS, {4, 4, 2026}, {20, 4, 2026}), FERIES, PONT, ETE}},
+         {TOUSSAINT, NOEL, periode(HIVER, {7, 2, 2026}, {23, 2, 2026}), periode(PRINTEMPS, {4, 4, 2026}, {20, 4, 2026}),
+          FERIES, PONT, ETE}},
         {2025,
          {Z::tgzZoneB, Z::tgzZoneBAlsaceMoselle},
          {{{25, 8, 2025}, {29, 8, 2025}, {1, 9, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
@@ -215,20 +214,20 @@ const std::vector<TCalendrierIntegre> &calendriersIntegres()
         {2025,
          {Z::tgzZoneC},
          {{{25, 8, 2025}, {29, 8, 2025}, {1, 9, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
-         {TOUSSAINT, NOEL, periode(HIVER, {21, 2, 2026}, {9, 3, 2026}),
-          periode(PRINTEMPS, {18, 4, 2026}, {4, 5, 2026}), FERIES, PONT, ETE}},
+         {TOUSSAINT, NOEL, periode(HIVER, {21, 2, 2026}, {9, 3, 2026}), periode(PRINTEMPS, {18, 4, 2026}, {4, 5, 2026}),
+          FERIES, PONT, ETE}},
         {2025,
          {Z::tgzCorse},
          {{{26, 8, 2025}, {1, 9, 2025}, {2, 9, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
          {TOUSSAINT, NOEL, periode(HIVER, {14, 2, 2026}, {2, 3, 2026}),
-          periode(PRINTEMPS, {11, 4, 2026}, {27, 4, 2026}), periode(ETE_PROPRE, {4, 7, 2026}, {1, 9, 2026}),
-          FERIES, vaque({8, 9, 2025}), banalisee({8, 12, 2025}), PONT}},
+          periode(PRINTEMPS, {11, 4, 2026}, {27, 4, 2026}), periode(ETE_PROPRE, {4, 7, 2026}, {1, 9, 2026}), FERIES,
+          vaque({8, 9, 2025}), banalisee({8, 12, 2025}), PONT}},
         {2025,
          {Z::tgzGuadeloupe},
          {{{25, 8, 2025}, {29, 8, 2025}, {1, 9, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
-         {TOUSSAINT, NOEL, periode(CARNAVAL, {7, 2, 2026}, {23, 2, 2026}),
-          periode(PAQUES, {2, 4, 2026}, {20, 4, 2026}), PONT, ETE, FERIES, ferie(MI_CAREME, {12, 3, 2026}),
-          ferie(VENDREDI_SAINT, {3, 4, 2026}), ferie(ABOLITION, {27, 5, 2026}), vaque(SCHOELCHER, {21, 7, 2026})}},
+         {TOUSSAINT, NOEL, periode(CARNAVAL, {7, 2, 2026}, {23, 2, 2026}), periode(PAQUES, {2, 4, 2026}, {20, 4, 2026}),
+          PONT, ETE, FERIES, ferie(MI_CAREME, {12, 3, 2026}), ferie(VENDREDI_SAINT, {3, 4, 2026}),
+          ferie(ABOLITION, {27, 5, 2026}), vaque(SCHOELCHER, {21, 7, 2026})}},
         {2025,
          {Z::tgzMartinique},
          {{{25, 8, 2025}, {29, 8, 2025}, {1, 9, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
@@ -238,10 +237,9 @@ const std::vector<TCalendrierIntegre> &calendriersIntegres()
         {2025,
          {Z::tgzGuyane},
          {{{25, 8, 2025}, {29, 8, 2025}, {1, 9, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
-         {TOUSSAINT, NOEL, periode(CARNAVAL, {7, 2, 2026}, {23, 2, 2026}),
-          periode(PAQUES, {1, 4, 2026}, {16, 4, 2026}), ETE, FERIES, ferie(ABOLITION, {10, 6, 2026}),
-          ferie(u"Lundi Gras", {16, 2, 2026}), ferie(u"Mardi Gras", {17, 2, 2026}),
-          ferie(u"Mercredi des Cendres", {18, 2, 2026}), PONT}},
+         {TOUSSAINT, NOEL, periode(CARNAVAL, {7, 2, 2026}, {23, 2, 2026}), periode(PAQUES, {1, 4, 2026}, {16, 4, 2026}),
+          ETE, FERIES, ferie(ABOLITION, {10, 6, 2026}), ferie(u"Lundi Gras", {16, 2, 2026}),
+          ferie(u"Mardi Gras", {17, 2, 2026}), ferie(u"Mercredi des Cendres", {18, 2, 2026}), PONT}},
         {2025,
          {Z::tgzLaReunion},
          {{{12, 8, 2025}, {18, 8, 2025}, {19, 8, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
@@ -249,14 +247,13 @@ const std::vector<TCalendrierIntegre> &calendriersIntegres()
           periode(u"Vacances d'été austral", {19, 12, 2025}, {21, 1, 2026}),
           periode(u"Vacances après 3e période", {28, 2, 2026}, {16, 3, 2026}),
           periode(u"Vacances après 4e période", {2, 5, 2026}, {18, 5, 2026}),
-          periode(u"Vacances d'hiver austral", {4, 7, 2026}, {17, 8, 2026}), FERIES,
-          ferie(ABOLITION, {20, 12, 2025})}},
+          periode(u"Vacances d'hiver austral", {4, 7, 2026}, {17, 8, 2026}), FERIES, ferie(ABOLITION, {20, 12, 2025})}},
         {2025,
          {Z::tgzSaintPierreEtMiquelon},
          {{{25, 8, 2025}, {29, 8, 2025}, {1, 9, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
          {periode(u"Vacances de la Toussaint", {22, 10, 2025}, {3, 11, 2025}), NOEL,
-          periode(HIVER, {14, 2, 2026}, {2, 3, 2026}), periode(PRINTEMPS, {11, 4, 2026}, {27, 4, 2026}), ETE,
-          FERIES, PONT}},
+          periode(HIVER, {14, 2, 2026}, {2, 3, 2026}), periode(PRINTEMPS, {11, 4, 2026}, {27, 4, 2026}), ETE, FERIES,
+          PONT}},
         {2025,
          {Z::tgzMayotte},
          {{{18, 8, 2025}, {22, 8, 2025}, {25, 8, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
@@ -267,16 +264,15 @@ const std::vector<TCalendrierIntegre> &calendriersIntegres()
         {2025,
          {Z::tgzSaintBarthelemy},
          {{{25, 8, 2025}, {29, 8, 2025}, {1, 9, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
-         {TOUSSAINT, NOEL, periode(CARNAVAL, {7, 2, 2026}, {23, 2, 2026}),
-          periode(PAQUES, {2, 4, 2026}, {20, 4, 2026}), periode(u"Semaine en mai", {14, 5, 2026}, {28, 5, 2026}),
-          ETE, FERIES, PONT, ferie(ABOLITION, {9, 10, 2025}), ferie(MI_CAREME, {12, 3, 2026})}},
+         {TOUSSAINT, NOEL, periode(CARNAVAL, {7, 2, 2026}, {23, 2, 2026}), periode(PAQUES, {2, 4, 2026}, {20, 4, 2026}),
+          periode(u"Semaine en mai", {14, 5, 2026}, {28, 5, 2026}), ETE, FERIES, PONT, ferie(ABOLITION, {9, 10, 2025}),
+          ferie(MI_CAREME, {12, 3, 2026})}},
         {2025,
          {Z::tgzSaintMartin},
          {{{25, 8, 2025}, {29, 8, 2025}, {1, 9, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
-         {TOUSSAINT, NOEL, periode(CARNAVAL, {7, 2, 2026}, {23, 2, 2026}),
-          periode(PAQUES, {2, 4, 2026}, {20, 4, 2026}), periode(u"Semaine en mai", {27, 5, 2026}, {1, 6, 2026}),
-          ETE, FERIES, PONT, ferie(ABOLITION, {28, 5, 2026}), ferie(MI_CAREME, {12, 3, 2026}),
-          vaque(SCHOELCHER, {21, 7, 2026})}},
+         {TOUSSAINT, NOEL, periode(CARNAVAL, {7, 2, 2026}, {23, 2, 2026}), periode(PAQUES, {2, 4, 2026}, {20, 4, 2026}),
+          periode(u"Semaine en mai", {27, 5, 2026}, {1, 6, 2026}), ETE, FERIES, PONT, ferie(ABOLITION, {28, 5, 2026}),
+          ferie(MI_CAREME, {12, 3, 2026}), vaque(SCHOELCHER, {21, 7, 2026})}},
         {2025,
          {Z::tgzPolynesieFrancaiseColleges, Z::tgzPolynesieFrancaiseLycees},
          {{{5, 8, 2025}, {11, 8, 2025}, {12, 8, 2025}, {4, 7, 2026}, {11, 7, 2026}}},
@@ -316,8 +312,7 @@ QString texte(const char16_t *aTexte)
 // Built-in periods are locked and built-in days cannot be renamed.
 constexpr bool MODIFIABLE = false;
 
-void ajoutePeriode(TCalendrierScolaire &aCalendrier, const QString &aIntitule, const QDate &aDebut,
-                   const QDate &aFin)
+void ajoutePeriode(TCalendrierScolaire &aCalendrier, const QString &aIntitule, const QDate &aDebut, const QDate &aFin)
 {
     aCalendrier.ajouteVacancesScolaires(aIntitule, aDebut.day(), aDebut.month(), aDebut.year(), aFin.day(),
                                         aFin.month(), aFin.year(), MODIFIABLE, MODIFIABLE, MODIFIABLE);
@@ -362,13 +357,13 @@ std::unique_ptr<TCalendrierScolaire> construit(const TCalendrierIntegre &aLigne,
                                                int aCode)
 {
     const auto &cles = aLigne.datesCles;
-    auto calendrier = std::make_unique<TCalendrierScolaire>(
-        TTypesCalendrierScolaire::tcsCompile, aCode,
-        TDatesClesCalendrierScolaire{.rentreeVieScolaire = cles[0].date(),
-                                     .rentreeEnseignants = cles[1].date(),
-                                     .rentreeEleves = cles[2].date(),
-                                     .dernierJourDeClasse = cles[3].date(),
-                                     .dernierJourVieScolaire = cles[4].date()});
+    auto calendrier =
+        std::make_unique<TCalendrierScolaire>(TTypesCalendrierScolaire::tcsCompile, aCode,
+                                              TDatesClesCalendrierScolaire{.rentreeVieScolaire = cles[0].date(),
+                                                                           .rentreeEnseignants = cles[1].date(),
+                                                                           .rentreeEleves = cles[2].date(),
+                                                                           .dernierJourDeClasse = cles[3].date(),
+                                                                           .dernierJourVieScolaire = cles[4].date()});
     TCalendrierScolaire &c = *calendrier;
     const int y = aAnnee.anneeDebut;
     for (const TLigneAjout &a : aLigne.ajouts) {
@@ -432,7 +427,7 @@ QString intitule(Z aZone)
 } // namespace
 
 std::unique_ptr<TCalendrierScolaire> TCalendrierScolaireAssistant::renvoieCalendrierScolaireParCode(int aAnneeScolaire,
-                                                                                                  int aCodeZone)
+                                                                                                    int aCodeZone)
 {
     ZK_TRACE_ROUTINE("TCalendrierScolaireAssistant.renvoieCalendrierScolaire");
     const auto annee = std::find_if(ANNEES.begin(), ANNEES.end(), [aAnneeScolaire](const TAnneeScolaireIntegree &a) {
@@ -451,7 +446,7 @@ std::unique_ptr<TCalendrierScolaire> TCalendrierScolaireAssistant::renvoieCalend
 }
 
 std::unique_ptr<TCalendrierScolaire> TCalendrierScolaireAssistant::renvoieCalendrierScolaire(int aAnneeScolaire,
-                                                                                           const QString &aGrandeZone)
+                                                                                             const QString &aGrandeZone)
 {
     const int code = TGrandesZonesVacancesScolairesAssistant::renvoieCode(aGrandeZone);
     if (code == 0)
@@ -481,7 +476,7 @@ QString TCalendrierScolaireAssistant::renvoieGrandeZoneVacancesScolaires(const Q
         return intitule(Z::tgzZoneC);
     if (estNom(aNomAcademie, u"Polynésie française"))
         return intitule(aTypeEtablissement == TTypesEtablissements::tteLycee ? Z::tgzPolynesieFrancaiseLycees
-                                                                              : Z::tgzPolynesieFrancaiseColleges);
+                                                                             : Z::tgzPolynesieFrancaiseColleges);
     struct TNomZone
     {
         const char16_t *nomAcademie;

@@ -50,10 +50,14 @@ QString renvoieDescriptionPlanningHebdomadaire(const TPlanningHebdomadaire &aPla
 QString renvoieLibelleTypeBarrette(TTypeBarrette aType)
 {
     switch (aType) {
-    case TTypeBarrette::tbJour: return QStringLiteral("barrette de jour");
-    case TTypeBarrette::tbNuit: return QStringLiteral("barrette de nuit");
-    case TTypeBarrette::tbAbsence: return QStringLiteral("barrette d'absence");
-    case TTypeBarrette::tbEvenementExceptionnel: return QStringLiteral("barrette d'évènement exceptionnel");
+    case TTypeBarrette::tbJour:
+        return QStringLiteral("barrette de jour");
+    case TTypeBarrette::tbNuit:
+        return QStringLiteral("barrette de nuit");
+    case TTypeBarrette::tbAbsence:
+        return QStringLiteral("barrette d'absence");
+    case TTypeBarrette::tbEvenementExceptionnel:
+        return QStringLiteral("barrette d'évènement exceptionnel");
     }
     return QString();
 }
@@ -102,14 +106,14 @@ QString renvoieDescriptionBarretteAED(const TBarrette &aBarrette, const TSurveil
 }
 
 QString renvoieDescriptionBarretteAEDPoste(const TBarrette &aBarrette, const TSurveillant &aAED,
-                                          const TPosteVieScolaire *aPoste)
+                                           const TPosteVieScolaire *aPoste)
 {
     return QStringLiteral("%1 - AED %2 - Poste %3")
         .arg(renvoieDescriptionBarrette(aBarrette), renvoieDescriptionAED(aAED, {}), renvoieDescriptionPoste(aPoste));
 }
 
 QString renvoieDescriptionPlanningBarretteAED(const TPlanningHebdomadaire &aPlanning, const TBarrette &aBarrette,
-                                             const TSurveillant &aAED)
+                                              const TSurveillant &aAED)
 {
     return QStringLiteral("%1 - %2 - AED %3")
         .arg(renvoieDescriptionPlanningHebdomadaire(aPlanning, false), renvoieDescriptionBarrette(aBarrette),
@@ -117,7 +121,7 @@ QString renvoieDescriptionPlanningBarretteAED(const TPlanningHebdomadaire &aPlan
 }
 
 QString renvoieDescriptionPlanningBarretteAEDPoste(const TPlanningHebdomadaire &aPlanning, const TBarrette &aBarrette,
-                                                  const TSurveillant &aAED, const TPosteVieScolaire *aPoste)
+                                                   const TSurveillant &aAED, const TPosteVieScolaire *aPoste)
 {
     return QStringLiteral("%1 - %2 - AED %3 - Poste %4")
         .arg(renvoieDescriptionPlanningHebdomadaire(aPlanning, false), renvoieDescriptionBarrette(aBarrette),
@@ -133,7 +137,7 @@ QString renvoieDescriptionInformationsBarrette(const TInformationsBarrettePlanni
 }
 
 QString renvoieDescriptionInformationsBarrettePoste(const TInformationsBarrettePlanning &aInformations,
-                                                   const TPosteVieScolaire *aPoste)
+                                                    const TPosteVieScolaire *aPoste)
 {
     return QStringLiteral("%1 - Poste %2")
         .arg(renvoieDescriptionInformationsBarrette(aInformations), renvoieDescriptionPoste(aPoste));

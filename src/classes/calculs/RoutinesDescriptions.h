@@ -32,15 +32,15 @@ QString renvoieDescriptionAED(const TSurveillant &aAED, const QString &aAncienNo
 QString renvoieDescriptionGroupeAED(const TGroupeAED &aGroupe);
 QString renvoieDescriptionBarretteAED(const TBarrette &aBarrette, const TSurveillant &aAED);
 QString renvoieDescriptionBarretteAEDPoste(const TBarrette &aBarrette, const TSurveillant &aAED,
-                                          const TPosteVieScolaire *aPoste);
+                                           const TPosteVieScolaire *aPoste);
 QString renvoieDescriptionPlanningBarretteAED(const TPlanningHebdomadaire &aPlanning, const TBarrette &aBarrette,
-                                             const TSurveillant &aAED);
+                                              const TSurveillant &aAED);
 QString renvoieDescriptionPlanningBarretteAEDPoste(const TPlanningHebdomadaire &aPlanning, const TBarrette &aBarrette,
-                                                  const TSurveillant &aAED, const TPosteVieScolaire *aPoste);
+                                                   const TSurveillant &aAED, const TPosteVieScolaire *aPoste);
 // The three members must be set.
 QString renvoieDescriptionInformationsBarrette(const TInformationsBarrettePlanning &aInformations);
 QString renvoieDescriptionInformationsBarrettePoste(const TInformationsBarrettePlanning &aInformations,
-                                                   const TPosteVieScolaire *aPoste);
+                                                    const TPosteVieScolaire *aPoste);
 
 // "barrette" below 2 (a negative count is taken as a large unsigned one), "barrettes"
 // otherwise; followed by " d'externat" when asked.

@@ -63,8 +63,8 @@ void auditTempsDeTravail(const TListeBarrettes &aBarrettes,
         }
     }
 
-    if (aBarrettesExceptionnelles != nullptr
-        && (c.compterOuverturesExceptionnelles || c.compterEvenementsExceptionnels)) {
+    if (aBarrettesExceptionnelles != nullptr &&
+        (c.compterOuverturesExceptionnelles || c.compterEvenementsExceptionnels)) {
         const QDate lundi = zk::TJoursAssistant::renvoieLundiCetteSemaine(c.dateSemaine);
         const QDate dimanche = lundi.addDays(6);
         for (const TBarretteExceptionnelle *evenement : aBarrettesExceptionnelles->elements()) {

@@ -166,13 +166,13 @@ inline void termineAuditTempsDeTravail(const TCriteresAuditTempsDeTravail &aCrit
     r.forfaitNuitEnMinutes = c.forfaitNuitEnMinutes;
 
     r.tempsTotalEnJournee = r.tempsBarrettesJour + r.tempsBarrettesAbsencesNonRattrapables;
-    r.tempsTotal = r.tempsTotalEnJournee + r.tempsEvenementsExceptionnels + r.tempsOuverturesExceptionnelles
-                   + r.tempsNuits;
+    r.tempsTotal =
+        r.tempsTotalEnJournee + r.tempsEvenementsExceptionnels + r.tempsOuverturesExceptionnelles + r.tempsNuits;
     if (c.compterHorsContrat) {
         r.tempsTotalEnJourneeHorsContrat =
             r.tempsBarrettesJourHorsContrat + r.tempsBarrettesAbsencesNonRattrapablesHorsContrat;
-        r.tempsTotalHorsContrat = r.tempsTotalEnJourneeHorsContrat + r.tempsEvenementsExceptionnelsHorsContrat
-                                  + r.tempsOuverturesExceptionnellesHorsContrat + r.tempsNuitsHorsContrat;
+        r.tempsTotalHorsContrat = r.tempsTotalEnJourneeHorsContrat + r.tempsEvenementsExceptionnelsHorsContrat +
+                                  r.tempsOuverturesExceptionnellesHorsContrat + r.tempsNuitsHorsContrat;
     } else {
         r.tempsTotalEnJourneeHorsContrat = 0;
         r.tempsTotalHorsContrat = 0;

@@ -28,8 +28,7 @@ int tempsTotal(const TPlanningHebdomadaire &aPlanning, const TCriteresAuditTemps
 
 } // namespace
 
-int tempsTravailHebdomadairePlanning(const TPlanningHebdomadaire &aPlanning, bool aUtiliserTempsDecompte,
-                                     qint64 aAEDId)
+int tempsTravailHebdomadairePlanning(const TPlanningHebdomadaire &aPlanning, bool aUtiliserTempsDecompte, qint64 aAEDId)
 {
     return tempsTotal(aPlanning, criteresPlanning(aUtiliserTempsDecompte, aAEDId));
 }
@@ -44,8 +43,7 @@ int tempsTravailJournalierPlanning(const TPlanningHebdomadaire &aPlanning, zk::T
 }
 
 int tempsTravailHebdomadaireAvecNuitsPlanning(const TPlanningHebdomadaire &aPlanning, bool aUtiliserTempsDecompte,
-                                              bool aInternat, qint64 aAEDId,
-                                              const TParametresMetier &aParametresMetier)
+                                              bool aInternat, qint64 aAEDId, const TParametresMetier &aParametresMetier)
 {
     TCriteresAuditTempsDeTravail criteres = criteresPlanning(aUtiliserTempsDecompte, aAEDId);
     if (aInternat) {

@@ -76,8 +76,8 @@ int tempsTravailHebdomadaireSemainier(const TSemainier &aSemainier, const TSurve
     ZK_TRACE(u"dateSemaine", aDate.toString(QStringLiteral("dd/MM/yyyy")));
     const TCriteresAuditTempsDeTravail criteres = criteresSemainier(aAED, aDate);
     TResultatAuditTempsDeTravail resultat;
-    auditTempsDeTravail(listeBarrettesSemaine(aSemainier, aDate), &aSemainier.listeBarrettesExceptionnelles(),
-                        criteres, resultat);
+    auditTempsDeTravail(listeBarrettesSemaine(aSemainier, aDate), &aSemainier.listeBarrettesExceptionnelles(), criteres,
+                        resultat);
     return resultat.tempsTotal;
 }
 
@@ -92,8 +92,8 @@ int tempsTravailHebdomadaireAvecNuitsSemainier(const TSemainier &aSemainier, con
     TCriteresAuditTempsDeTravail criteres = criteresSemainier(aAED, aDate);
     ajouteNuits(criteres, aSemainier, aAED, aInternat, aParametresMetier, aDate);
     TResultatAuditTempsDeTravail resultat;
-    auditTempsDeTravail(listeBarrettesSemaine(aSemainier, aDate), &aSemainier.listeBarrettesExceptionnelles(),
-                        criteres, resultat);
+    auditTempsDeTravail(listeBarrettesSemaine(aSemainier, aDate), &aSemainier.listeBarrettesExceptionnelles(), criteres,
+                        resultat);
     return resultat.tempsTotal;
 }
 
@@ -123,8 +123,8 @@ void renvoieAuditHebdomadaireSemainier(const TSemainier &aSemainier, const TSurv
     criteres.compterAbsencesRattrapables = true;
     ajouteNuits(criteres, aSemainier, aAED, aInternat, aParametresMetier, aDate);
     aInfos.dateSemaine = aDate;
-    auditTempsDeTravail(listeBarrettesSemaine(aSemainier, aDate), &aSemainier.listeBarrettesExceptionnelles(),
-                        criteres, aInfos.resultatAudit);
+    auditTempsDeTravail(listeBarrettesSemaine(aSemainier, aDate), &aSemainier.listeBarrettesExceptionnelles(), criteres,
+                        aInfos.resultatAudit);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -143,9 +143,7 @@ TAuditHebdomadaireEquipeSemainier::TAuditHebdomadaireEquipeSemainier(const TSema
                                                                      std::vector<const TSurveillant *> aListeAED,
                                                                      bool aInternat,
                                                                      const TParametresMetier &aParametresMetier)
-    : FSemainier(aSemainier),
-      FListeAED(std::move(aListeAED)),
-      FInternat(aInternat),
+    : FSemainier(aSemainier), FListeAED(std::move(aListeAED)), FInternat(aInternat),
       FForfaitNuit(aInternat ? aParametresMetier.tempsEnMinutesForfaitNuit() : 0)
 {
     qint64 plusGrandId = -1;
@@ -267,8 +265,8 @@ void TAuditHebdomadaireEquipeSemainier::auditeSemaine(const QDate &aDate,
                 // The AED's first place on the night decides, as for the AED alone.
                 bool dejaVu = false;
                 for (int q = 0; q < p && !dejaVu; ++q)
-                    dejaVu = barrette->getIdSurveillant(q) == aedId
-                             && barrette->getContratIdSurveillant(q) == FContrats[k];
+                    dejaVu =
+                        barrette->getIdSurveillant(q) == aedId && barrette->getContratIdSurveillant(q) == FContrats[k];
                 if (dejaVu)
                     continue;
                 ++(barrette->getHorsContratSurveillant(p) ? FNuitsHorsContrat : FNuitsContrat)[k];

@@ -80,8 +80,8 @@ int TEmpreinteMotDePasse::iterations()
 }
 
 TIterationsEmpreinteFixees::TIterationsEmpreinteFixees(int aIterations)
-    : FAnciennes(gIterations.exchange(std::clamp(aIterations, TEmpreinteMotDePasse::ITERATIONS_MINIMUM,
-                                                 TEmpreinteMotDePasse::ITERATIONS_MAXIMUM)))
+    : FAnciennes(gIterations.exchange(
+          std::clamp(aIterations, TEmpreinteMotDePasse::ITERATIONS_MINIMUM, TEmpreinteMotDePasse::ITERATIONS_MAXIMUM)))
 {
 }
 

@@ -69,7 +69,10 @@ constexpr std::array<const char *, 8> LIBELLES_RESUME_SEMAINIER = {
 };
 
 constexpr std::array<const char *, 4> LIBELLES_HINT_AED = {
-    "Service hebdomadaire", "Dates du contrat actuel", "Quotité de service", "Date d'anniversaire",
+    "Service hebdomadaire",
+    "Dates du contrat actuel",
+    "Quotité de service",
+    "Date d'anniversaire",
 };
 
 constexpr std::array<const char *, 2> LIBELLES_ARRONDI = {"A l'unité", "Au dixième"};
@@ -109,11 +112,16 @@ QString TTypeEtablissementAssistant::renvoieChaine(TTypesEtablissements aType, c
 float TTypeCoefficientAssistant::renvoieCoefficient(TTypesCoefficients aType)
 {
     switch (aType) {
-    case TTypesCoefficients::ttcUn: return 1.0f;
-    case TTypesCoefficients::ttcUnEtDemi: return 1.5f;
-    case TTypesCoefficients::ttcDeux: return 2.0f;
-    case TTypesCoefficients::ttcDeuxEtDemi: return 2.5f;
-    case TTypesCoefficients::ttcTrois: return 3.0f;
+    case TTypesCoefficients::ttcUn:
+        return 1.0f;
+    case TTypesCoefficients::ttcUnEtDemi:
+        return 1.5f;
+    case TTypesCoefficients::ttcDeux:
+        return 2.0f;
+    case TTypesCoefficients::ttcDeuxEtDemi:
+        return 2.5f;
+    case TTypesCoefficients::ttcTrois:
+        return 3.0f;
     }
     return 1.0f;
 }
@@ -129,8 +137,7 @@ QStringList TModeColorationTableauDeBordAEDAssistant::renvoieChaines()
     return libelles(LIBELLES_MODE_COLORATION);
 }
 
-QString TTypeColonneTableauDeBordAEDAssistant::renvoieChaine(TTypeColonneTableauDeBordAED aType,
-                                                             const QString &aDefaut)
+QString TTypeColonneTableauDeBordAEDAssistant::renvoieChaine(TTypeColonneTableauDeBordAED aType, const QString &aDefaut)
 {
     return libelle(LIBELLES_COLONNES_TABLEAU_DE_BORD, aType, aDefaut);
 }
@@ -165,9 +172,12 @@ QString TTypeArrondiPourcentageAssistant::renvoieChaine(TTypeArrondiPourcentage 
 int TTaillesBoutonsBarresOutilsAssistant::renvoieTailleEnPixels(TTaillesBoutonsBarresOutils aTaille)
 {
     switch (aTaille) {
-    case TTaillesBoutonsBarresOutils::tbboPetits: return 24;
-    case TTaillesBoutonsBarresOutils::tbboStandards: return 32;
-    case TTaillesBoutonsBarresOutils::tbboGrands: return 40;
+    case TTaillesBoutonsBarresOutils::tbboPetits:
+        return 24;
+    case TTaillesBoutonsBarresOutils::tbboStandards:
+        return 32;
+    case TTaillesBoutonsBarresOutils::tbboGrands:
+        return 40;
     }
     return 0;
 }

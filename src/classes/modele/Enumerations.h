@@ -35,11 +35,11 @@ constexpr int ordinal(E aValeur) noexcept
 template <typename E>
 struct TEnumInfo;
 
-#define THRX_ENUM_INFO(E, DERNIERE)                                                   \
-    template <>                                                                       \
-    struct TEnumInfo<E>                                                               \
-    {                                                                                 \
-        static constexpr int nombre = static_cast<int>(E::DERNIERE) + 1;              \
+#define THRX_ENUM_INFO(E, DERNIERE)                                                                                    \
+    template <>                                                                                                        \
+    struct TEnumInfo<E>                                                                                                \
+    {                                                                                                                  \
+        static constexpr int nombre = static_cast<int>(E::DERNIERE) + 1;                                               \
     }
 
 enum class TCategoriesActions : int { tcaToutes, tcaNeutre, tcaGUI, tcaDonnees };
@@ -141,12 +141,7 @@ THRX_ENUM_INFO(TGraphiqueAffiche, tgaTravailAnnuelCumule);
 enum class TTypeDecompte : int { ttdContrat, ttdHorsContrat, ttdContratEtHorsContrat };
 THRX_ENUM_INFO(TTypeDecompte, ttdContratEtHorsContrat);
 
-enum class TInformationHintAED : int {
-    tihServiceHebdomadaire,
-    tihDatesContratActuel,
-    tihQuotite,
-    tihDateAnniversaire
-};
+enum class TInformationHintAED : int { tihServiceHebdomadaire, tihDatesContratActuel, tihQuotite, tihDateAnniversaire };
 THRX_ENUM_INFO(TInformationHintAED, tihDateAnniversaire);
 
 enum class TAnglesDroits : int { tadPlus90, tadMoins90 };
@@ -168,14 +163,7 @@ THRX_ENUM_INFO(TGranularites, ttg60Minutes);
 enum class TTypeBarrette : int { tbJour, tbNuit, tbAbsence, tbEvenementExceptionnel };
 THRX_ENUM_INFO(TTypeBarrette, tbEvenementExceptionnel);
 
-enum class TMotifAbsences : int {
-    tmaMaladie,
-    tmaFormation,
-    tmaExamen,
-    tmaGardeEnfantMalade,
-    tmaGreve,
-    tmaAutre
-};
+enum class TMotifAbsences : int { tmaMaladie, tmaFormation, tmaExamen, tmaGardeEnfantMalade, tmaGreve, tmaAutre };
 THRX_ENUM_INFO(TMotifAbsences, tmaAutre);
 
 enum class TTypeDirection : int { tdAvant, tdApres, tdAvantApres };
@@ -203,11 +191,7 @@ enum class TCategoriesParametresApplication : int {
 };
 THRX_ENUM_INFO(TCategoriesParametresApplication, tcpAutres);
 
-enum class TDetailChangementParametresApplication : int {
-    tdcDiminutifs,
-    tdcAffichageAED,
-    tdcAffichagePostes
-};
+enum class TDetailChangementParametresApplication : int { tdcDiminutifs, tdcAffichageAED, tdcAffichagePostes };
 THRX_ENUM_INFO(TDetailChangementParametresApplication, tdcAffichagePostes);
 
 enum class TAffichageNuits : int { tanMasquerNuits, tanMontrerNuits, tanMontrerNuitsSaufMatinees };
@@ -216,12 +200,7 @@ THRX_ENUM_INFO(TAffichageNuits, tanMontrerNuitsSaufMatinees);
 enum class TModeAffichage : int { tmaAED, tmaPostes };
 THRX_ENUM_INFO(TModeAffichage, tmaPostes);
 
-enum class TModeColorationBarrettes : int {
-    tmcNormal,
-    tmcAEDouPostes,
-    tmcMontrerIncomplet,
-    tmcNoirEtBlanc
-};
+enum class TModeColorationBarrettes : int { tmcNormal, tmcAEDouPostes, tmcMontrerIncomplet, tmcNoirEtBlanc };
 THRX_ENUM_INFO(TModeColorationBarrettes, tmcNoirEtBlanc);
 
 enum class TContrainteAffichage : int { tcaTaillesAutomatiques, tcaTaillesLibres };
@@ -244,12 +223,7 @@ THRX_ENUM_INFO(TTypesJourParticulier, ttjPersonnalise);
 enum class TTypesEtablissements : int { tteCollege, tteLycee };
 THRX_ENUM_INFO(TTypesEtablissements, tteLycee);
 
-enum class TEcranActuel : int {
-    teaPlanningHebdomadaire,
-    teaSemainier,
-    teaTableauDeBordAED,
-    teaTableauDeBordPostes
-};
+enum class TEcranActuel : int { teaPlanningHebdomadaire, teaSemainier, teaTableauDeBordAED, teaTableauDeBordPostes };
 THRX_ENUM_INFO(TEcranActuel, teaTableauDeBordPostes);
 
 template <>
@@ -324,8 +298,15 @@ public:
 
     constexpr TEnsembleEnum operator+(const TEnsembleEnum &a) const noexcept { return fromMasque(FMasque | a.FMasque); }
     constexpr TEnsembleEnum operator*(const TEnsembleEnum &a) const noexcept { return fromMasque(FMasque & a.FMasque); }
-    constexpr TEnsembleEnum operator-(const TEnsembleEnum &a) const noexcept { return fromMasque(FMasque & ~a.FMasque); }
-    constexpr TEnsembleEnum &operator+=(const TEnsembleEnum &a) noexcept { FMasque |= a.FMasque; return *this; }
+    constexpr TEnsembleEnum operator-(const TEnsembleEnum &a) const noexcept
+    {
+        return fromMasque(FMasque & ~a.FMasque);
+    }
+    constexpr TEnsembleEnum &operator+=(const TEnsembleEnum &a) noexcept
+    {
+        FMasque |= a.FMasque;
+        return *this;
+    }
     constexpr bool operator==(const TEnsembleEnum &) const noexcept = default;
 
 private:
@@ -348,7 +329,10 @@ class TNuitsSemaine
 public:
     constexpr TNuitsSemaine() noexcept = default;
     constexpr bool &operator[](zk::TJours aJour) noexcept { return FNuits[static_cast<std::size_t>(ordinal(aJour))]; }
-    constexpr bool operator[](zk::TJours aJour) const noexcept { return FNuits[static_cast<std::size_t>(ordinal(aJour))]; }
+    constexpr bool operator[](zk::TJours aJour) const noexcept
+    {
+        return FNuits[static_cast<std::size_t>(ordinal(aJour))];
+    }
     constexpr bool operator==(const TNuitsSemaine &) const noexcept = default;
 
 private:
@@ -405,7 +389,8 @@ using TAEDEvent = std::function<void(std::int64_t aAEDId)>;
 // The sender is the object that finished the download.
 using TCallbackFinTelechargementCalendrierScolaireEvent =
     std::function<void(QObject *aSender, const QString &aNomFichierCalendrier, zk::TErreur &aErreur)>;
-using TCallbackCreationSemainier = std::function<void(std::int64_t aPlanningId, const QDate &aDateDebut, const QDate &aDateFin)>;
+using TCallbackCreationSemainier =
+    std::function<void(std::int64_t aPlanningId, const QDate &aDateDebut, const QDate &aDateFin)>;
 using TCallbackActionEncorePossible = std::function<bool()>;
 using TCallbackEffacementFichierDonnees = std::function<void(bool aFichierDeDonneesCorrompu)>;
 using TProcedureFournisseurListeAED = std::function<void(QList<std::int64_t> &aListeIdentifiants)>;

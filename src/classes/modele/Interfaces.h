@@ -99,8 +99,8 @@ public:
     virtual void I_apresAjoutBarrette(bool aSemainier, qint64 aBarretteId, qint64 aAEDID, TTypeBarrette aTypeBarrette,
                                       qint64 aPlanningId) = 0;
     virtual void I_apresModificationBarrette(bool aSemainier, qint64 aBarretteId, qint64 aAEDID,
-                                             TTypeModificationBarrette aTypeModification,
-                                             TTypeBarrette aTypeBarrette, qint64 aPlanningId) = 0;
+                                             TTypeModificationBarrette aTypeModification, TTypeBarrette aTypeBarrette,
+                                             qint64 aPlanningId) = 0;
 };
 
 class IEvenementsBarrettePlanningHebdomadaire : public virtual IEcouteur
@@ -131,8 +131,7 @@ public:
     virtual void I_apresSuppressionsTousLesAEDToutesLesNuits(bool aSemainier, qint64 aPlanningId,
                                                              qint64 aAEDIdSauf) = 0;
     virtual void I_apresSuppressionToutesLesNuits(bool aSemainier, qint64 aPlanningId) = 0;
-    virtual void I_apresSuppressionToutesLesNuitsSaufUne(const TJDate &aJDate, bool aSemainier,
-                                                         qint64 aPlanningId) = 0;
+    virtual void I_apresSuppressionToutesLesNuitsSaufUne(const TJDate &aJDate, bool aSemainier, qint64 aPlanningId) = 0;
     virtual void I_apresPermutationNuits(qint64 aAEDId1, qint64 aAEDId2, bool aSemainier, qint64 aPlanningId) = 0;
 };
 

@@ -15,8 +15,8 @@ std::int64_t lireEntierDansIntervalle(zk::IReadFlow &aFlux, std::int64_t aMinimu
 
 int lireEntier32(zk::IReadFlow &aFlux, const char *aMethode)
 {
-    return static_cast<int>(lireEntierDansIntervalle(aFlux, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max(), aMethode));
+    return static_cast<int>(
+        lireEntierDansIntervalle(aFlux, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), aMethode));
 }
 
 int lireMinutesJournee(zk::IReadFlow &aFlux, const char *aMethode)

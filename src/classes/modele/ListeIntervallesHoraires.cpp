@@ -1,7 +1,7 @@
 #include "src/classes/modele/ListeIntervallesHoraires.h"
 
-#include "zk/src/classes/TMonitoring.h"
 #include "zk/src/Exception.h"
+#include "zk/src/classes/TMonitoring.h"
 
 #include <algorithm>
 

@@ -38,9 +38,9 @@ void verifieDansIntervalle(const QString &aContexte, std::int64_t aValeur, std::
 {
     verifieInferieurOuEgal(aContexte, aMinimum, aMaximum);
     if (aValeur < aMinimum || aValeur > aMaximum)
-        throw zk::Exception(QStringLiteral("Erreur dans %1 : la valeur %2 n'est pas dans l'intervalle [%3, %4]")
-                                .arg(aContexte, QString::number(aValeur), QString::number(aMinimum),
-                                     QString::number(aMaximum)));
+        throw zk::Exception(
+            QStringLiteral("Erreur dans %1 : la valeur %2 n'est pas dans l'intervalle [%3, %4]")
+                .arg(aContexte, QString::number(aValeur), QString::number(aMinimum), QString::number(aMaximum)));
 }
 
 } // namespace thrx

@@ -25,6 +25,7 @@ void verifieInferieurOuEgal(const QString &aContexte, std::int64_t aValeur, std:
 // Checked as verifieInferieurOuEgal(aContexte, 0, aValeur): the message names 0 first.
 void verifiePositifOuNul(const QString &aContexte, std::int64_t aValeur);
 // Throws the "inférieure ou égale" message first when aMinimum > aMaximum.
-void verifieDansIntervalle(const QString &aContexte, std::int64_t aValeur, std::int64_t aMinimum, std::int64_t aMaximum);
+void verifieDansIntervalle(const QString &aContexte, std::int64_t aValeur, std::int64_t aMinimum,
+                           std::int64_t aMaximum);
 
 } // namespace thrx

@@ -54,7 +54,7 @@ float TObjetMetier::heuresAuProrataEnMinutes(int aNombreHeures, int aQuotite, bo
 }
 
 float TObjetMetier::renvoieTempsFractionnementCongesEnMinutes(int aNombreHeuresFractionnement, int aQuotite,
-                                                             bool aAuProrata)
+                                                              bool aAuProrata)
 {
     return heuresAuProrataEnMinutes(aNombreHeuresFractionnement, aQuotite, aAuProrata);
 }
@@ -91,8 +91,8 @@ int TObjetMetier::renvoieTotalHeuresContrat(int aNombreHeures, int aNombreHeures
                                             int aNombreHeuresFractionnement, int aQuotite, bool aEnFormation,
                                             bool aPrendreEnCompteCreditFormation, bool aAuProrata)
 {
-    return tronque(tempsDuEnMinutes(aNombreHeures, aNombreHeuresCreditFormation, aNombreHeuresFractionnement,
-                                    aQuotite, aEnFormation, aPrendreEnCompteCreditFormation, aAuProrata));
+    return tronque(tempsDuEnMinutes(aNombreHeures, aNombreHeuresCreditFormation, aNombreHeuresFractionnement, aQuotite,
+                                    aEnFormation, aPrendreEnCompteCreditFormation, aAuProrata));
 }
 
 int TObjetMetier::calculeHoraireHebdomadaireEnMinutes(int aNombreHeures, int aNombreHeuresCreditFormation,

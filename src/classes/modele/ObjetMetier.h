@@ -14,7 +14,7 @@ public:
     static int renvoieTempsContratAnnuelEnMinutes(int aNombreHeures);
     // Hours x 60 at full time or without pro rata; hours / 100 x share x 60 otherwise.
     static float renvoieTempsFractionnementCongesEnMinutes(int aNombreHeuresFractionnement, int aQuotite,
-                                                          bool aAuProrata);
+                                                           bool aAuProrata);
     // 0 unless in training with the credit counted; then hours x 60 at full time, hours /
     // 100 x share x 60 otherwise.
     static float renvoieTempsCreditFormationEnMinutes(int aNombreHeuresCreditFormation, int aQuotite, bool aEnFormation,

@@ -32,8 +32,10 @@ QString renvoieTextePourcentage(TTypeArrondiPourcentage aTypeArrondi, TValeurPar
 int renvoieAngleDroit(TAnglesDroits aAngle, int aDefaut)
 {
     switch (aAngle) {
-    case TAnglesDroits::tadPlus90: return 90;
-    case TAnglesDroits::tadMoins90: return -90;
+    case TAnglesDroits::tadPlus90:
+        return 90;
+    case TAnglesDroits::tadMoins90:
+        return -90;
     }
     return aDefaut;
 }

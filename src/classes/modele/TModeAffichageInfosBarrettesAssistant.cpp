@@ -44,9 +44,8 @@ QString TModeAffichageInfosBarrettesAssistant::renvoieLibelle(int aIndice, bool 
 
 // aAutre is what the row does not already say: the post in a view of AED rows, the AED
 // in a view of post rows.
-QString TModeAffichageInfosBarrettesAssistant::renvoieChaine(M aMode, const QString &aAmplitude,
-                                                             const QString &aDuree, const QString &aAutre,
-                                                             const QString &aNomSurveillant,
+QString TModeAffichageInfosBarrettesAssistant::renvoieChaine(M aMode, const QString &aAmplitude, const QString &aDuree,
+                                                             const QString &aAutre, const QString &aNomSurveillant,
                                                              const QString &aNomPoste)
 {
     switch (aMode) {

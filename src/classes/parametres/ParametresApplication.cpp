@@ -5,8 +5,7 @@
 namespace thrx {
 
 TParametresApplication::TParametresApplication()
-    : zk::TReadWriteObject(1),
-      FPlanningHebdomadaire(std::make_unique<TParametresApplicationPlanningHebdomadaire>()),
+    : zk::TReadWriteObject(1), FPlanningHebdomadaire(std::make_unique<TParametresApplicationPlanningHebdomadaire>()),
       FSemainier(std::make_unique<TParametresApplicationSemainier>()),
       FDemarrage(std::make_unique<TParametresApplicationDemarrage>()),
       FSortie(std::make_unique<TParametresApplicationSortie>()),

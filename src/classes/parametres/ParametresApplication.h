@@ -50,7 +50,10 @@ public:
     TCouleursApplication *couleursApplication() const { return FCouleursApplication.get(); }
     TParametresApplicationFichePoste *fichePoste() const { return FFichePoste.get(); }
     TParametresApplicationBilanInternat *bilanInternat() const { return FBilanInternat.get(); }
-    TParametresApplicationExportationListePostes *exportationListePostes() const { return FExportationListePostes.get(); }
+    TParametresApplicationExportationListePostes *exportationListePostes() const
+    {
+        return FExportationListePostes.get();
+    }
     TParametresApplicationExportationPlanning *exportationPlanning() const { return FExportationPlanning.get(); }
     TParametresApplicationRapportActivite *rapportActivite() const { return FRapportActivite.get(); }
 

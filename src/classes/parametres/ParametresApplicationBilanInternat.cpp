@@ -25,16 +25,15 @@ TParametresApplicationBilanInternat::TParametresApplicationBilanInternat(zk::IRe
 
 QString THeaderFooterBilanInternatAssistant::renvoieLibelle(int aIndice)
 {
-    static const std::array<QString, 9> LIBELLES{
-        QStringLiteral("<Rien du tout>"),
-        QStringLiteral("Bilan de l'internat"),
-        QStringLiteral("<Nom de votre établissement>"),
-        QStringLiteral("<Année scolaire>"),
-        QStringLiteral("<Date de création>"),
-        texteNomProgramme(),
-        QStringLiteral("<n° page>"),
-        QStringLiteral("<n° page/total pages>"),
-        QStringLiteral("<Contenu personnalisé>")};
+    static const std::array<QString, 9> LIBELLES{QStringLiteral("<Rien du tout>"),
+                                                 QStringLiteral("Bilan de l'internat"),
+                                                 QStringLiteral("<Nom de votre établissement>"),
+                                                 QStringLiteral("<Année scolaire>"),
+                                                 QStringLiteral("<Date de création>"),
+                                                 texteNomProgramme(),
+                                                 QStringLiteral("<n° page>"),
+                                                 QStringLiteral("<n° page/total pages>"),
+                                                 QStringLiteral("<Contenu personnalisé>")};
     if (!estOrdinalValide<THeaderFooterBilanInternat>(aIndice))
         return QString();
     return LIBELLES[static_cast<std::size_t>(aIndice)];

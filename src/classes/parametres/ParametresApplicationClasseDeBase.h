@@ -234,25 +234,30 @@ private:
 // ---- Declaring a page from its list ----
 
 #define THRX_PARAMETRE_INDICE(nom, ...) nom,
-#define THRX_PARAMETRE_ACCESSEURS(nom, Nom, Type, ...)                                  \
-    Type nom() const { return lit<Type>(static_cast<int>(Champ::nom)); }                \
-    void set##Nom(const Type &aValeur) { fixe<Type>(static_cast<int>(Champ::nom), aValeur); }
+#define THRX_PARAMETRE_ACCESSEURS(nom, Nom, Type, ...)                                                                 \
+    Type nom() const                                                                                                   \
+    {                                                                                                                  \
+        return lit<Type>(static_cast<int>(Champ::nom));                                                                \
+    }                                                                                                                  \
+    void set##Nom(const Type &aValeur)                                                                                 \
+    {                                                                                                                  \
+        fixe<Type>(static_cast<int>(Champ::nom), aValeur);                                                             \
+    }
 #define THRX_PARAMETRE_SANS_ACCESSEUR(...)
-#define THRX_PARAMETRE_DESCRIPTION(nom, Nom, Type, defaut, presence, options) \
+#define THRX_PARAMETRE_DESCRIPTION(nom, Nom, Type, defaut, presence, options)                                          \
     ::thrx::decritParametre<Type>(#nom, defaut, presence, options),
-#define THRX_PARAMETRE_RETIRE_DESCRIPTION(nom, Type, ecrit, presence) \
+#define THRX_PARAMETRE_RETIRE_DESCRIPTION(nom, Type, ecrit, presence)                                                  \
     ::thrx::decritParametre<Type>(#nom, ecrit, presence, ::thrx::OPT_RETIRE),
 
 // In the class body: the indices (from PREMIER, after a parent's values) and the accessors.
-#define THRX_PAGE_PARAMETRES(LISTE, PREMIER)                                                   \
-public:                                                                                        \
-    enum class Champ : int {                                                                   \
-        avant_ = (PREMIER)-1,                                                                  \
-        LISTE(THRX_PARAMETRE_INDICE, THRX_PARAMETRE_INDICE) fin_                               \
-    };                                                                                         \
-    static constexpr int NOMBRE_PARAMETRES = static_cast<int>(Champ::fin_);                     \
+#define THRX_PAGE_PARAMETRES(LISTE, PREMIER)                                                                           \
+public:                                                                                                                \
+    enum class Champ : int { avant_ = (PREMIER)-1, LISTE(THRX_PARAMETRE_INDICE, THRX_PARAMETRE_INDICE) fin_ };         \
+    static constexpr int NOMBRE_PARAMETRES = static_cast<int>(Champ::fin_);                                            \
     LISTE(THRX_PARAMETRE_ACCESSEURS, THRX_PARAMETRE_SANS_ACCESSEUR)
 
 // In the page's .cpp: the initialiser list of its descriptions.
-#define THRX_DESCRIPTIONS_PARAMETRES(LISTE) \
-    { LISTE(THRX_PARAMETRE_DESCRIPTION, THRX_PARAMETRE_RETIRE_DESCRIPTION) }
+#define THRX_DESCRIPTIONS_PARAMETRES(LISTE)                                                                            \
+    {                                                                                                                  \
+        LISTE(THRX_PARAMETRE_DESCRIPTION, THRX_PARAMETRE_RETIRE_DESCRIPTION)                                           \
+    }

@@ -10,8 +10,8 @@ namespace thrx {
 
 const TDescriptionsParametres &TParametresApplicationCommunPlanningHebdomadaireSemainier::descriptionsCommunes()
 {
-    static const TDescriptionsParametres descriptions
-        THRX_DESCRIPTIONS_PARAMETRES(THRX_PARAMETRES_COMMUN_PLANNING_SEMAINIER);
+    static const TDescriptionsParametres descriptions THRX_DESCRIPTIONS_PARAMETRES(
+        THRX_PARAMETRES_COMMUN_PLANNING_SEMAINIER);
     return descriptions;
 }
 

@@ -4,8 +4,8 @@ namespace thrx {
 
 const TDescriptionsParametres &TParametresApplicationExportationListePostes::descriptionsPage()
 {
-    static const TDescriptionsParametres descriptions
-        THRX_DESCRIPTIONS_PARAMETRES(THRX_PARAMETRES_EXPORTATION_LISTE_POSTES);
+    static const TDescriptionsParametres descriptions THRX_DESCRIPTIONS_PARAMETRES(
+        THRX_PARAMETRES_EXPORTATION_LISTE_POSTES);
     return descriptions;
 }
 

@@ -4,8 +4,8 @@ namespace thrx {
 
 const TDescriptionsParametres &TParametresApplicationExportationPlanning::descriptionsPage()
 {
-    static const TDescriptionsParametres descriptions
-        THRX_DESCRIPTIONS_PARAMETRES(THRX_PARAMETRES_EXPORTATION_PLANNING);
+    static const TDescriptionsParametres descriptions THRX_DESCRIPTIONS_PARAMETRES(
+        THRX_PARAMETRES_EXPORTATION_PLANNING);
     return descriptions;
 }
 

@@ -2,9 +2,9 @@
 // Settings page: the export of a weekly planning to a PDF file (paper, fonts and lines,
 // header and footer cells, time scale, days and AED shown, bars and nights, and what
 // follows the writing of the file).
-#include "src/classes/parametres/ParametresApplicationClasseDeBase.h"
 #include "src/classes/TGraduationsPossiblesAssistant.h"
 #include "src/classes/modele/TModeAffichageInfosBarrettesAssistant.h"
+#include "src/classes/parametres/ParametresApplicationClasseDeBase.h"
 
 #include <memory>
 
@@ -17,7 +17,6 @@ struct TEnumInfo<TFormatPage>
 {
     static constexpr int nombre = 2;
 };
-
 
 // joursAffiches empty: every day on which at least one AED works. limiteRabotageStockee
 // -1: one graduation step (see limiteRabotage()). The header's and footer's margins and

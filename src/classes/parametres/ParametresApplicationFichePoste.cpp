@@ -48,10 +48,9 @@ QString THeaderFooterFichePosteAssistant::renvoieLibelle(THeaderFooterFichePoste
     return renvoieLibelle(ordinal(aHeaderFooter));
 }
 
-QString THeaderFooterFichePosteAssistant::renvoieValeur(THeaderFooterFichePoste aHeaderFooter,
-                                                        const TSurveillant *aAED, const QString &aNomEtablissement,
-                                                        const QString &aNomPlanning, const QString &aAnneeScolaire,
-                                                        const QString &aAutre)
+QString THeaderFooterFichePosteAssistant::renvoieValeur(THeaderFooterFichePoste aHeaderFooter, const TSurveillant *aAED,
+                                                        const QString &aNomEtablissement, const QString &aNomPlanning,
+                                                        const QString &aAnneeScolaire, const QString &aAutre)
 {
     using H = THeaderFooterFichePoste;
     switch (aHeaderFooter) {

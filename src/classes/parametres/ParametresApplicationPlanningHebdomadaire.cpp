@@ -12,12 +12,20 @@ using C = TParametresApplicationPlanningHebdomadaire::Champ;
 constexpr int NOMBRE_COLONNES = nombreValeurs<TTypeColonneResumeServicesPlanning>();
 
 // Per column ordinal: its visibility value and its position value (fin_: fixed).
-constexpr std::array<C, NOMBRE_COLONNES> VISIBILITE{
-    C::fin_, C::afficherColonnePourcentageOccupation, C::afficherColonneHoraireAttribue,
-    C::afficherColonneEncoreAAttribuer, C::afficherColonneNuits, C::afficherColonneQuotite, C::afficherColonneDetail};
-constexpr std::array<C, NOMBRE_COLONNES> POSITION{
-    C::fin_, C::indiceColonnePourcentageOccupation, C::indiceColonneHoraireAttribue, C::indiceColonneEncoreAAttribuer,
-    C::fin_, C::fin_, C::fin_};
+constexpr std::array<C, NOMBRE_COLONNES> VISIBILITE{C::fin_,
+                                                    C::afficherColonnePourcentageOccupation,
+                                                    C::afficherColonneHoraireAttribue,
+                                                    C::afficherColonneEncoreAAttribuer,
+                                                    C::afficherColonneNuits,
+                                                    C::afficherColonneQuotite,
+                                                    C::afficherColonneDetail};
+constexpr std::array<C, NOMBRE_COLONNES> POSITION{C::fin_,
+                                                  C::indiceColonnePourcentageOccupation,
+                                                  C::indiceColonneHoraireAttribue,
+                                                  C::indiceColonneEncoreAAttribuer,
+                                                  C::fin_,
+                                                  C::fin_,
+                                                  C::fin_};
 
 int champ(const std::array<C, NOMBRE_COLONNES> &aTable, TTypeColonneResumeServicesPlanning aType)
 {

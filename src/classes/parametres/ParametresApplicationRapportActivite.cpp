@@ -48,8 +48,7 @@ QString THeaderFooterRapportActiviteAssistant::renvoieLibelle(THeaderFooterRappo
 }
 
 QString THeaderFooterRapportActiviteAssistant::renvoieValeur(THeaderFooterRapportActivite aHeaderFooter,
-                                                             const TSurveillant *aAED,
-                                                             const QString &aNomEtablissement,
+                                                             const TSurveillant *aAED, const QString &aNomEtablissement,
                                                              const QString &aAnneeScolaire, const QString &aAutre)
 {
     using H = THeaderFooterRapportActivite;

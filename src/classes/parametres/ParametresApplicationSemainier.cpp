@@ -12,24 +12,22 @@ using C = TParametresApplicationSemainier::Champ;
 constexpr int NOMBRE_COLONNES = nombreValeurs<TTypeColonneResumeServicesSemainier>();
 
 // Per column ordinal: its visibility value and its position value (fin_: fixed).
-constexpr std::array<C, NOMBRE_COLONNES> VISIBILITE{
-    C::fin_,
-    C::afficherColonneCagnotteHoraireDisponible,
-    C::afficherColonneTempsTravailAnnuelCumule,
-    C::afficherColonnePourcentageOccupationAnnuellePrevue,
-    C::afficherColonneHoraireAnnuelPrevisionnel,
-    C::afficherColonnePourcentageOccupationCetteSemaine,
-    C::afficherColonneHoraireEffectueCetteSemaine,
-    C::afficherColonneDetail};
-constexpr std::array<C, NOMBRE_COLONNES> POSITION{
-    C::fin_,
-    C::indiceColonneCagnotteHoraireDisponible,
-    C::indiceColonneTempsTravailAnnuelCumule,
-    C::indiceColonnePourcentageOccupationAnnuellePrevue,
-    C::indiceColonneHoraireAnnuelPrevisionnel,
-    C::indiceColonnePourcentageOccupationCetteSemaine,
-    C::indiceColonneHoraireEffectueCetteSemaine,
-    C::fin_};
+constexpr std::array<C, NOMBRE_COLONNES> VISIBILITE{C::fin_,
+                                                    C::afficherColonneCagnotteHoraireDisponible,
+                                                    C::afficherColonneTempsTravailAnnuelCumule,
+                                                    C::afficherColonnePourcentageOccupationAnnuellePrevue,
+                                                    C::afficherColonneHoraireAnnuelPrevisionnel,
+                                                    C::afficherColonnePourcentageOccupationCetteSemaine,
+                                                    C::afficherColonneHoraireEffectueCetteSemaine,
+                                                    C::afficherColonneDetail};
+constexpr std::array<C, NOMBRE_COLONNES> POSITION{C::fin_,
+                                                  C::indiceColonneCagnotteHoraireDisponible,
+                                                  C::indiceColonneTempsTravailAnnuelCumule,
+                                                  C::indiceColonnePourcentageOccupationAnnuellePrevue,
+                                                  C::indiceColonneHoraireAnnuelPrevisionnel,
+                                                  C::indiceColonnePourcentageOccupationCetteSemaine,
+                                                  C::indiceColonneHoraireEffectueCetteSemaine,
+                                                  C::fin_};
 
 int champ(const std::array<C, NOMBRE_COLONNES> &aTable, TTypeColonneResumeServicesSemainier aType)
 {

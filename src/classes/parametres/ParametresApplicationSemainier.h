@@ -44,7 +44,8 @@ namespace thrx {
 
 class TParametresApplicationSemainier : public TParametresApplicationCommunPlanningHebdomadaireSemainier
 {
-    THRX_PAGE_PARAMETRES(THRX_PARAMETRES_SEMAINIER, TParametresApplicationCommunPlanningHebdomadaireSemainier::NOMBRE_PARAMETRES)
+    THRX_PAGE_PARAMETRES(THRX_PARAMETRES_SEMAINIER,
+                         TParametresApplicationCommunPlanningHebdomadaireSemainier::NOMBRE_PARAMETRES)
 
 public:
     using T = TTypeColonneResumeServicesSemainier;
@@ -55,7 +56,8 @@ public:
     std::unique_ptr<TParametresApplicationSemainier> clone() const { return cloneDe(*this); }
     // aDetailChangements: the changes that need more than a repaint (short names, which
     // AED, which posts), compared before anything is copied.
-    bool injecte(const TParametresApplicationSemainier &aClone, TSetDetailChangementParametresApplication &aDetailChangements);
+    bool injecte(const TParametresApplicationSemainier &aClone,
+                 TSetDetailChangementParametresApplication &aDetailChangements);
 
     bool afficherColonne(T aTypeColonne) const;
     void fixeAfficherColonne(T aTypeColonne, bool aAfficher);

@@ -13,20 +13,42 @@ constexpr int NOMBRE_COLONNES = nombreValeurs<TTypeColonneTableauDeBordAED>();
 constexpr int PREMIERE_MOBILE = 2;
 
 // Per column ordinal: its visibility and its position (fin_ where it has none).
-constexpr std::array<C, NOMBRE_COLONNES> VISIBILITE{
-    C::fin_, C::fin_, C::afficherColonneSexe, C::afficherColonneDateAnniversaire, C::afficherColonneQuotite,
-    C::afficherColonneHoraireHebdomadaire, C::afficherColonneHeuresAuContrat, C::afficherColonneDebutDeContrat,
-    C::afficherColonneFinDeContrat, C::afficherColonneSemainesTravaillees, C::afficherColonneAnneesExperience,
-    C::afficherColonneEnCDI, C::afficherColonneEnFormation, C::afficherColonnePriseEnCompteCreditFormation,
-    C::afficherColonneNumeroPortable, C::afficherColonneEmail, C::afficherColonneAutreInformationEventuelle,
-    C::fin_};
-constexpr std::array<C, NOMBRE_COLONNES> POSITION{
-    C::fin_, C::fin_, C::indiceColonneSexe, C::indiceColonneDateAnniversaire, C::indiceColonneQuotite,
-    C::indiceColonneHoraireHebdomadaire, C::indiceColonneHeuresAuContrat, C::indiceColonneDebutDeContrat,
-    C::indiceColonneFinDeContrat, C::indiceColonneSemainesTravaillees, C::indiceColonneAnneesExperience,
-    C::indiceColonneEnCDI, C::indiceColonneEnFormation, C::indiceColonnePriseEnCompteCreditFormation,
-    C::indiceColonneNumeroPortable, C::indiceColonneEmail, C::indiceColonneAutreInformationEventuelle,
-    C::indiceColonneCouleurPersonnalisee};
+constexpr std::array<C, NOMBRE_COLONNES> VISIBILITE{C::fin_,
+                                                    C::fin_,
+                                                    C::afficherColonneSexe,
+                                                    C::afficherColonneDateAnniversaire,
+                                                    C::afficherColonneQuotite,
+                                                    C::afficherColonneHoraireHebdomadaire,
+                                                    C::afficherColonneHeuresAuContrat,
+                                                    C::afficherColonneDebutDeContrat,
+                                                    C::afficherColonneFinDeContrat,
+                                                    C::afficherColonneSemainesTravaillees,
+                                                    C::afficherColonneAnneesExperience,
+                                                    C::afficherColonneEnCDI,
+                                                    C::afficherColonneEnFormation,
+                                                    C::afficherColonnePriseEnCompteCreditFormation,
+                                                    C::afficherColonneNumeroPortable,
+                                                    C::afficherColonneEmail,
+                                                    C::afficherColonneAutreInformationEventuelle,
+                                                    C::fin_};
+constexpr std::array<C, NOMBRE_COLONNES> POSITION{C::fin_,
+                                                  C::fin_,
+                                                  C::indiceColonneSexe,
+                                                  C::indiceColonneDateAnniversaire,
+                                                  C::indiceColonneQuotite,
+                                                  C::indiceColonneHoraireHebdomadaire,
+                                                  C::indiceColonneHeuresAuContrat,
+                                                  C::indiceColonneDebutDeContrat,
+                                                  C::indiceColonneFinDeContrat,
+                                                  C::indiceColonneSemainesTravaillees,
+                                                  C::indiceColonneAnneesExperience,
+                                                  C::indiceColonneEnCDI,
+                                                  C::indiceColonneEnFormation,
+                                                  C::indiceColonnePriseEnCompteCreditFormation,
+                                                  C::indiceColonneNumeroPortable,
+                                                  C::indiceColonneEmail,
+                                                  C::indiceColonneAutreInformationEventuelle,
+                                                  C::indiceColonneCouleurPersonnalisee};
 
 int champ(const std::array<C, NOMBRE_COLONNES> &aTable, TTypeColonneTableauDeBordAED aType)
 {
@@ -40,8 +62,7 @@ int champ(const std::array<C, NOMBRE_COLONNES> &aTable, TTypeColonneTableauDeBor
 
 const TDescriptionsParametres &TParametresApplicationTableauDeBordAED::descriptionsPage()
 {
-    static const TDescriptionsParametres descriptions
-        THRX_DESCRIPTIONS_PARAMETRES(THRX_PARAMETRES_TABLEAU_DE_BORD_AED);
+    static const TDescriptionsParametres descriptions THRX_DESCRIPTIONS_PARAMETRES(THRX_PARAMETRES_TABLEAU_DE_BORD_AED);
     return descriptions;
 }
 

@@ -4,8 +4,8 @@ namespace thrx {
 
 const TDescriptionsParametres &TParametresApplicationTableauDeBordPostes::descriptionsPage()
 {
-    static const TDescriptionsParametres descriptions
-        THRX_DESCRIPTIONS_PARAMETRES(THRX_PARAMETRES_TABLEAU_DE_BORD_POSTES);
+    static const TDescriptionsParametres descriptions THRX_DESCRIPTIONS_PARAMETRES(
+        THRX_PARAMETRES_TABLEAU_DE_BORD_POSTES);
     return descriptions;
 }
 

@@ -51,8 +51,7 @@ int TAcademie::premierMoisDepuisNom(const QString &aNom)
     return 8;
 }
 
-void TAcademie::verifieInvariants(const QString &aNom, const QString &aNomComplet, int aCodeInterne,
-                                  int aPremierMois)
+void TAcademie::verifieInvariants(const QString &aNom, const QString &aNomComplet, int aCodeInterne, int aPremierMois)
 {
     verifieChaineNonVide(CONTEXTE, aNom, QStringLiteral("FNom"));
     verifieChaineNonVide(CONTEXTE, aNomComplet, QStringLiteral("FNomComplet"));

@@ -47,8 +47,7 @@ public:
 
 private:
     static int premierMoisDepuisNom(const QString &aNom);
-    static void verifieInvariants(const QString &aNom, const QString &aNomComplet, int aCodeInterne,
-                                  int aPremierMois);
+    static void verifieInvariants(const QString &aNom, const QString &aNomComplet, int aCodeInterne, int aPremierMois);
 
     int FPremierMois = 8;
     int FCodeInterne = 0;

@@ -11,16 +11,14 @@ constexpr qint64 AUCUN_UTILISATEUR = -1;
 
 } // namespace
 
-TActionUtilisateur::TActionUtilisateur()
-    : zk::TReadWriteObject(1), FActionBasique(std::make_unique<TActionBasique>())
+TActionUtilisateur::TActionUtilisateur() : zk::TReadWriteObject(1), FActionBasique(std::make_unique<TActionBasique>())
 {
 }
 
 TActionUtilisateur::TActionUtilisateur(const TUtilisateur *aUtilisateur, int aNumeroUnique, const QString &aRemarque,
                                        bool aToujoursCollectee, TStatusActionUtilisateur aStatus)
     : zk::TReadWriteObject(1), FStatusAction(aStatus),
-      FActionBasique(std::make_unique<TActionBasique>(aNumeroUnique, aRemarque)),
-      FToujoursCollectee(aToujoursCollectee)
+      FActionBasique(std::make_unique<TActionBasique>(aNumeroUnique, aRemarque)), FToujoursCollectee(aToujoursCollectee)
 {
     if (aUtilisateur != nullptr) {
         FIdUtilisateur = aUtilisateur->id();

@@ -33,10 +33,8 @@ void ajouteSansDoublon(zk::TListeIdentifiants &aListe, const zk::TListeIdentifia
 } // namespace
 
 TAnneeScolaire::TAnneeScolaire()
-    : zk::TReadWriteObjectWithID(1),
-      FParametresMetier(std::make_unique<TParametresMetier>()),
-      FOrganisationSemaine(std::make_unique<TOrganisationSemaine>()),
-      FListeDesPostes(std::make_unique<TListePostes>()),
+    : zk::TReadWriteObjectWithID(1), FParametresMetier(std::make_unique<TParametresMetier>()),
+      FOrganisationSemaine(std::make_unique<TOrganisationSemaine>()), FListeDesPostes(std::make_unique<TListePostes>()),
       FListeReunionsVieScolaire(std::make_unique<TListeReunionsVieScolaire>()),
       FListeProjetsVieScolaire(std::make_unique<TListeProjetsVieScolaire>()),
       FListePlanningsHebdomadaires(std::make_unique<TListePlanningsHebdomadaires>()),
@@ -121,8 +119,8 @@ void TAnneeScolaire::Read(zk::IReadFlow &aFlux)
     // Everything is read aside first: a record that fails halfway changes nothing.
     const int premierMois = static_cast<int>(lireEntierDansIntervalle(aFlux, 1, 12, METHODE_LECTURE));
     ZK_TRACE(u"FPremierMois", premierMois);
-    const int anneeDebut = static_cast<int>(
-        lireEntierDansIntervalle(aFlux, ANNEE_DEBUT_MINIMUM, ANNEE_DEBUT_MAXIMUM, METHODE_LECTURE));
+    const int anneeDebut =
+        static_cast<int>(lireEntierDansIntervalle(aFlux, ANNEE_DEBUT_MINIMUM, ANNEE_DEBUT_MAXIMUM, METHODE_LECTURE));
     ZK_TRACE(u"FAnneeDebutAnneeScolaire", anneeDebut);
     auto parametres = std::make_unique<TParametresMetier>(aFlux);
     auto organisation = std::make_unique<TOrganisationSemaine>(aFlux);
@@ -244,7 +242,7 @@ qint64 TAnneeScolaire::ajouteNouveauPlanningHebdomadaire(const QString &aIntitul
 {
     ZK_TRACE_ROUTINE("TAnneeScolaire.ajouteNouveauPlanningHebdomadaire");
     const qint64 id = FListePlanningsHebdomadaires->ajoutePlanningHebdomadaire(aIdPlanningHebdomadaire,
-                                                                              aListeJoursAImporter, aGraduation);
+                                                                               aListeJoursAImporter, aGraduation);
     TPlanningHebdomadaire *planning = FListePlanningsHebdomadaires->objetParId(id);
     planning->setIntitule(aIntitule);
     planning->setCommentaire(aCommentaire);
@@ -275,9 +273,8 @@ qint64 TAnneeScolaire::ajouteNouveauPlanningHebdomadaire(const QString &aIntitul
         if (barrette->barretteJour()) {
             planning->listeDesBarrettes().ajouteBarrette(barrette->jourSemaine(), barrette->AEDid(),
                                                          barrette->contratAEDId(), barrette->posteId(),
-                                                         barrette->heureDebutEnMinutes(),
-                                                         barrette->heureFinEnMinutes(), barrette->coefficient(),
-                                                         QString(), false);
+                                                         barrette->heureDebutEnMinutes(), barrette->heureFinEnMinutes(),
+                                                         barrette->coefficient(), QString(), false);
         } else if (barrette->barretteNuit()) {
             for (const qint64 aed : barrette->renvoieListeIdentifiantsPositionnes())
                 planning->positionneAEDSurNuit(barrette->jourSemaine(), aed, false);
@@ -309,8 +306,8 @@ TSemainier *TAnneeScolaire::initialiseSemainier(IEvenementsProgression *aInterfa
     const TCalendrierScolaire &calendrier = calendrierScolaire();
     // The new board is made before the old one goes, so that a generation that fails
     // leaves the year with the board it had.
-    auto semainier = std::make_unique<TSemainier>(aInterfaceProgression, FAnneeDebutAnneeScolaire, aEquipe,
-                                                  calendrier, *FOrganisationSemaine, *planning, aDateDebut, aDateFin);
+    auto semainier = std::make_unique<TSemainier>(aInterfaceProgression, FAnneeDebutAnneeScolaire, aEquipe, calendrier,
+                                                  *FOrganisationSemaine, *planning, aDateDebut, aDateFin);
     if (FSemainier)
         ZK_TRACE(u"FSemainier assigned, on libère d'abord l'objet");
     FSemainier = std::move(semainier);

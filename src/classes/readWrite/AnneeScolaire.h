@@ -106,12 +106,11 @@ public:
     // weekdays, with that title and comment, unlocked; its identifier.
     qint64 ajouteNouveauPlanningHebdomadaire(const QString &aIntitule, const QString &aCommentaire,
                                              qint64 aIdPlanningHebdomadaire,
-                                             const TJoursAImporter &aListeJoursAImporter,
-                                             TGranularites aGraduation);
+                                             const TJoursAImporter &aListeJoursAImporter, TGranularites aGraduation);
     // A new planning holding the board's week of aDate: its day bars on their weekdays and
     // the AED of its nights. Without a board the planning stays empty.
-    qint64 ajouteNouveauPlanningHebdomadaire(const QString &aIntitule, const QString &aCommentaire,
-                                             const QDate &aDate, TGranularites aGraduation);
+    qint64 ajouteNouveauPlanningHebdomadaire(const QString &aIntitule, const QString &aCommentaire, const QDate &aDate,
+                                             TGranularites aGraduation);
     // Deletes the planning and answers the identifier of the one now at the previous
     // index (0 at least); -1, with nothing deleted, for the only planning or an unknown
     // identifier. The active identifier is left to the caller.

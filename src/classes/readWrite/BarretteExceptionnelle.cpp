@@ -42,22 +42,28 @@ QString texteHeure(int aMinutes)
 // ---------------------------------------------------------------------------------------
 // TAffichageInformationAssistant
 
-QString TAffichageInformationAssistant::renvoieIntitule(TAffichageInformationBarretteExceptionnelle aAffichageInformation,
-                                                        bool aOuvertureExceptionnelle)
+QString
+TAffichageInformationAssistant::renvoieIntitule(TAffichageInformationBarretteExceptionnelle aAffichageInformation,
+                                                bool aOuvertureExceptionnelle)
 {
     using enum TAffichageInformationBarretteExceptionnelle;
     switch (aAffichageInformation) {
-    case taiTout: return QStringLiteral("Toutes les informations affichables");
-    case taiDescriptionHorairesAmplitude: return QStringLiteral("Le nom, les horaires, l'amplitude horaire décomptée");
+    case taiTout:
+        return QStringLiteral("Toutes les informations affichables");
+    case taiDescriptionHorairesAmplitude:
+        return QStringLiteral("Le nom, les horaires, l'amplitude horaire décomptée");
     case taiNombreAEDSelectionnes:
         return aOuvertureExceptionnelle ? QStringLiteral("Le nombre d'AED prévus pour cette ouverture exceptionnelle")
                                         : QStringLiteral("Le nombre d'AED prévus pour cet événement exceptionnel");
-    case taiHoraires: return QStringLiteral("Les horaires de début et de fin");
-    case taiAmplitude: return QStringLiteral("L'amplitude horaire décomptée");
+    case taiHoraires:
+        return QStringLiteral("Les horaires de début et de fin");
+    case taiAmplitude:
+        return QStringLiteral("L'amplitude horaire décomptée");
     case taiDescription:
         return aOuvertureExceptionnelle ? QStringLiteral("Le nom de cette ouverture exceptionnelle")
                                         : QStringLiteral("Le nom de cet événement exceptionnel");
-    case taiRien: return QStringLiteral("Rien du tout");
+    case taiRien:
+        return QStringLiteral("Rien du tout");
     }
     return QString();
 }
@@ -171,8 +177,9 @@ void TBarretteExceptionnelle::valideLecture() const
 void TBarretteExceptionnelle::ajouteParticipant(const TSurveillantInfosMinimum &aSurveillantInfo, bool aHorsForfait,
                                                 bool aTempsPresenceParticulier, int aTempsDecompte)
 {
-    FListeInformations.append(TInformationAEDBarretteExceptionnelle::Create(
-        aSurveillantInfo.aedId(), aSurveillantInfo.contratId(), aHorsForfait, aTempsPresenceParticulier, aTempsDecompte));
+    FListeInformations.append(TInformationAEDBarretteExceptionnelle::Create(aSurveillantInfo.aedId(),
+                                                                            aSurveillantInfo.contratId(), aHorsForfait,
+                                                                            aTempsPresenceParticulier, aTempsDecompte));
 }
 
 bool TBarretteExceptionnelle::participe(qint64 aAEDId) const
@@ -266,18 +273,24 @@ QString TBarretteExceptionnelle::texteAffiche() const
     using enum TAffichageInformationBarretteExceptionnelle;
     const QString temps = QStringLiteral("Temps de travail décompté : %1").arg(texteTempsDecompte());
     switch (FAffichageTexte) {
-    case taiTout: return descriptionComplete(true);
-    case taiDescriptionHorairesAmplitude: return QStringLiteral("%1 - %2 - %3").arg(FDescription, texteHoraires(), temps);
+    case taiTout:
+        return descriptionComplete(true);
+    case taiDescriptionHorairesAmplitude:
+        return QStringLiteral("%1 - %2 - %3").arg(FDescription, texteHoraires(), temps);
     case taiNombreAEDSelectionnes: {
         const int n = nombreParticipants();
         return n == 0   ? QStringLiteral("Aucun AED prévu")
                : n == 1 ? QStringLiteral("1 AED prévu")
                         : QStringLiteral("%1 AED prévus").arg(n);
     }
-    case taiHoraires: return texteHoraires();
-    case taiAmplitude: return temps;
-    case taiDescription: return FDescription;
-    case taiRien: return QString();
+    case taiHoraires:
+        return texteHoraires();
+    case taiAmplitude:
+        return temps;
+    case taiDescription:
+        return FDescription;
+    case taiRien:
+        return QString();
     }
     return QString();
 }

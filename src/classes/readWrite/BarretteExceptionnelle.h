@@ -91,7 +91,7 @@ public:
     static std::unique_ptr<TBarretteExceptionnelle> creeOuverture(const TDonneesBarretteExceptionnelle &a);
     // An event, at the start of the day when aDebutDeJournee, at its end otherwise.
     static std::unique_ptr<TBarretteExceptionnelle> creeEvenement(const TDonneesBarretteExceptionnelle &a,
-                                                                   bool aDebutDeJournee);
+                                                                  bool aDebutDeJournee);
     ~TBarretteExceptionnelle() override;
 
     // Fails with the read failure (the object then holds no participant) for an

@@ -34,8 +34,9 @@ EFichierNonFichierDeDonnees::EFichierNonFichierDeDonnees()
 }
 
 EFormatFichierDeDonneesNonPrisEnCharge::EFormatFichierDeDonneesNonPrisEnCharge(const QString &aFormat)
-    : zk::Exception(QStringLiteral("Format de fichier de données \"%1\" non pris en charge").arg(formatAffichable(aFormat)))
-    , FFormat(aFormat)
+    : zk::Exception(
+          QStringLiteral("Format de fichier de données \"%1\" non pris en charge").arg(formatAffichable(aFormat))),
+      FFormat(aFormat)
 {
 }
 
@@ -47,18 +48,14 @@ zk::TDateTime TBlocInformationsDebutFichier::dateCreationSentinelle()
 }
 
 TBlocInformationsDebutFichier::TBlocInformationsDebutFichier()
-    : zk::TReadWriteObject(1)
-    , FMarqueFichierDeDonnees(MARQUE_FICHIER_DE_DONNEES)
-    , FInformationsLibrairie(std::make_unique<zk::TInformationsLibrairie>())
-    , FVersionFormatFichierDeDonnees(DERNIER_FORMAT_FICHIER_DE_DONNEES)
-    , FVersionProgrammeCreation(renvoieVersionProgramme(true))
-    , FDateCreationFichier(dateCreationSentinelle())
-    , FDateDemarrageActuel(maintenant())
-    , FDateDernierDemarrage(FDateDemarrageActuel)
-    , FDateDerniereSauvegarde(FDateDemarrageActuel)
-    , FDerniereVersionProgramme(FVersionProgrammeCreation)
-    , FFormatFichierAuDemarrage(FVersionFormatFichierDeDonnees)
-    , FVersionProgrammeCreationAuDemarrage(FVersionProgrammeCreation)
+    : zk::TReadWriteObject(1), FMarqueFichierDeDonnees(MARQUE_FICHIER_DE_DONNEES),
+      FInformationsLibrairie(std::make_unique<zk::TInformationsLibrairie>()),
+      FVersionFormatFichierDeDonnees(DERNIER_FORMAT_FICHIER_DE_DONNEES),
+      FVersionProgrammeCreation(renvoieVersionProgramme(true)), FDateCreationFichier(dateCreationSentinelle()),
+      FDateDemarrageActuel(maintenant()), FDateDernierDemarrage(FDateDemarrageActuel),
+      FDateDerniereSauvegarde(FDateDemarrageActuel), FDerniereVersionProgramme(FVersionProgrammeCreation),
+      FFormatFichierAuDemarrage(FVersionFormatFichierDeDonnees),
+      FVersionProgrammeCreationAuDemarrage(FVersionProgrammeCreation)
 {
 }
 

@@ -28,8 +28,7 @@ std::unique_ptr<TJourParticulier> copieJour(const std::unique_ptr<TJourParticuli
 } // namespace
 
 TCalendrierScolaire::TCalendrierScolaire()
-    : zk::TReadWriteObject(1),
-      FListePeriodesVacances(std::make_unique<TListePeriodesVacances>()),
+    : zk::TReadWriteObject(1), FListePeriodesVacances(std::make_unique<TListePeriodesVacances>()),
       FListeJoursParticuliers(std::make_unique<TListeJoursParticuliers>())
 {
 }
@@ -47,21 +46,22 @@ TCalendrierScolaire::TCalendrierScolaire(TTypesCalendrierScolaire aTypeCalendrie
     FTypeCalendrierScolaire = aTypeCalendrierScolaire;
     FCodeZoneVacancesScolaires = aCodeZoneVacancesScolaires;
     const QDate rentreeEleves = dateValidee(aDates.rentreeEleves);
-    FRentreeEleves = std::make_unique<TJourParticulier>(QStringLiteral("Rentrée des élèves"), rentreeEleves, true,
-                                                        ttjRentree);
-    FRentreeEnseignants = std::make_unique<TJourParticulier>(
-        QStringLiteral("Rentrée des enseignants"), dateValidee(aDates.rentreeEnseignants), true, ttjRentree);
-    FRentreeVieScolaire = std::make_unique<TJourParticulier>(
-        QStringLiteral("Rentrée \"Vie Scolaire\""), dateValidee(aDates.rentreeVieScolaire), true, ttjRentree);
-    FDernierJourDeClasse = std::make_unique<TJourParticulier>(
-        QStringLiteral("Dernier jour de classe"), dateValidee(aDates.dernierJourDeClasse), true, ttjDernierJourDeClasse);
+    FRentreeEleves =
+        std::make_unique<TJourParticulier>(QStringLiteral("Rentrée des élèves"), rentreeEleves, true, ttjRentree);
+    FRentreeEnseignants = std::make_unique<TJourParticulier>(QStringLiteral("Rentrée des enseignants"),
+                                                             dateValidee(aDates.rentreeEnseignants), true, ttjRentree);
+    FRentreeVieScolaire = std::make_unique<TJourParticulier>(QStringLiteral("Rentrée \"Vie Scolaire\""),
+                                                             dateValidee(aDates.rentreeVieScolaire), true, ttjRentree);
+    FDernierJourDeClasse =
+        std::make_unique<TJourParticulier>(QStringLiteral("Dernier jour de classe"),
+                                           dateValidee(aDates.dernierJourDeClasse), true, ttjDernierJourDeClasse);
     // A whole year from the pupils' start, by calendar arithmetic.
     FDernierJourAnneeScolaire =
         std::make_unique<TJourParticulier>(QStringLiteral("Dernier jour année scolaire"),
                                            rentreeEleves.addMonths(12).addDays(-1), true, ttjDernierJourAnneeScolaire);
-    FDernierJourVieScolaire =
-        std::make_unique<TJourParticulier>(QStringLiteral("Dernier jour \"Vie Scolaire\""),
-                                           dateValidee(aDates.dernierJourVieScolaire), true, ttjDernierJourAnneeScolaire);
+    FDernierJourVieScolaire = std::make_unique<TJourParticulier>(QStringLiteral("Dernier jour \"Vie Scolaire\""),
+                                                                 dateValidee(aDates.dernierJourVieScolaire), true,
+                                                                 ttjDernierJourAnneeScolaire);
     FPremierMois = rentreeEleves.month();
 }
 
@@ -181,14 +181,14 @@ TJourParticulier *TCalendrierScolaire::ajouteAutreJourParticulier(const QString 
     return ajouteJour(aIntitule, aJour, aMois, aAnnee, aRenommable, TTypesJourParticulier::ttjPersonnalise);
 }
 
-TPeriodeVacances *TCalendrierScolaire::ajouteVacancesScolaires(const QString &aIntitule, int aJourDebut,
-                                                               int aMoisDebut, int aAnneeDebut, int aJourFin,
-                                                               int aMoisFin, int aAnneeFin, bool aDateDebutModifiable,
+TPeriodeVacances *TCalendrierScolaire::ajouteVacancesScolaires(const QString &aIntitule, int aJourDebut, int aMoisDebut,
+                                                               int aAnneeDebut, int aJourFin, int aMoisFin,
+                                                               int aAnneeFin, bool aDateDebutModifiable,
                                                                bool aDateFinModifiable, bool aSupprimable)
 {
-    return FListePeriodesVacances->ajoute(std::make_unique<TPeriodeVacances>(
-        aIntitule, aJourDebut, aMoisDebut, aAnneeDebut, aJourFin, aMoisFin, aAnneeFin, aDateDebutModifiable,
-        aDateFinModifiable, aSupprimable));
+    return FListePeriodesVacances->ajoute(
+        std::make_unique<TPeriodeVacances>(aIntitule, aJourDebut, aMoisDebut, aAnneeDebut, aJourFin, aMoisFin,
+                                           aAnneeFin, aDateDebutModifiable, aDateFinModifiable, aSupprimable));
 }
 
 TPeriodeVacances *TCalendrierScolaire::ajouteVacancesScolaires(const TPeriodeVacances &aPeriodeVacances)

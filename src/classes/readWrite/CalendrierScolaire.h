@@ -96,9 +96,9 @@ public:
     TJourParticulier *ajouteJourneeBanalisee(int aJour, int aMois, int aAnnee, bool aRenommable);
     TJourParticulier *ajouteAutreJourParticulier(const QString &aIntitule, int aJour, int aMois, int aAnnee,
                                                  bool aRenommable);
-    TPeriodeVacances *ajouteVacancesScolaires(const QString &aIntitule, int aJourDebut, int aMoisDebut,
-                                              int aAnneeDebut, int aJourFin, int aMoisFin, int aAnneeFin,
-                                              bool aDateDebutModifiable, bool aDateFinModifiable, bool aSupprimable);
+    TPeriodeVacances *ajouteVacancesScolaires(const QString &aIntitule, int aJourDebut, int aMoisDebut, int aAnneeDebut,
+                                              int aJourFin, int aMoisFin, int aAnneeFin, bool aDateDebutModifiable,
+                                              bool aDateFinModifiable, bool aSupprimable);
     // Appends a copy of the period.
     TPeriodeVacances *ajouteVacancesScolaires(const TPeriodeVacances &aPeriodeVacances);
 

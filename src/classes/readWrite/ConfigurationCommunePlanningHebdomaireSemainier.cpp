@@ -12,8 +12,7 @@ namespace thrx {
 
 TConfigurationCommunePlanningHebdomadaireSemainier::TConfigurationCommunePlanningHebdomadaireSemainier(
     bool aModePlanningHebdomadaire)
-    : zk::TReadWriteObject(1)
-    , FModePlanningHebdomadaire(aModePlanningHebdomadaire)
+    : zk::TReadWriteObject(1), FModePlanningHebdomadaire(aModePlanningHebdomadaire)
 {
 }
 

@@ -37,8 +37,14 @@ public:
     void setModeAffichage(TModeAffichage a) { FModeAffichage = a; }
     TModeAffichageInfosBarrettes modeAffichageInfosBarrettesAED() const { return FModeAffichageInfosBarrettesAED; }
     void setModeAffichageInfosBarrettesAED(TModeAffichageInfosBarrettes a) { FModeAffichageInfosBarrettesAED = a; }
-    TModeAffichageInfosBarrettes modeAffichageInfosBarrettesPostes() const { return FModeAffichageInfosBarrettesPostes; }
-    void setModeAffichageInfosBarrettesPostes(TModeAffichageInfosBarrettes a) { FModeAffichageInfosBarrettesPostes = a; }
+    TModeAffichageInfosBarrettes modeAffichageInfosBarrettesPostes() const
+    {
+        return FModeAffichageInfosBarrettesPostes;
+    }
+    void setModeAffichageInfosBarrettesPostes(TModeAffichageInfosBarrettes a)
+    {
+        FModeAffichageInfosBarrettesPostes = a;
+    }
     TModeColorationBarrettes modeColorationBarrettesAED() const { return FModeColorationBarrettesAED; }
     void setModeColorationBarrettesAED(TModeColorationBarrettes a) { FModeColorationBarrettesAED = a; }
     TModeColorationBarrettes modeColorationBarrettesPostes() const { return FModeColorationBarrettesPostes; }

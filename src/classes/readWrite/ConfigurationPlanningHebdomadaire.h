@@ -21,7 +21,8 @@ public:
 
     // The configuration a copied planning starts with: defaults, then the one-day
     // choice and the four one-day sizes of aParametres. Nothing else is taken.
-    static std::unique_ptr<TConfigurationPlanningHebdomadaire> copie(const TConfigurationPlanningHebdomadaire &aParametres);
+    static std::unique_ptr<TConfigurationPlanningHebdomadaire>
+    copie(const TConfigurationPlanningHebdomadaire &aParametres);
 
     bool afficherUnSeulJour() const { return FAfficherUnSeulJour; }
     void setAfficherUnSeulJour(bool a) { FAfficherUnSeulJour = a; }

@@ -32,9 +32,7 @@ QDate lireDate(zk::IReadFlow &flux)
 } // namespace
 
 TContrat::TContrat()
-    : zk::TReadWriteObjectWithID(1),
-      FDateDebut(zk::epoqueTDateTime()),
-      FDateFin(zk::epoqueTDateTime()),
+    : zk::TReadWriteObjectWithID(1), FDateDebut(zk::epoqueTDateTime()), FDateFin(zk::epoqueTDateTime()),
       FDateCloture(zk::epoqueTDateTime()),
       FListeVolumesHebdomadaireExceptionnels(std::make_unique<TListeVolumesHorairesExceptionnels>())
 {

@@ -76,7 +76,10 @@ public:
     bool prendreEnCompteCreditFormation() const { return FPrendreEnCompteCreditFormation; }
     void setPrendreEnCompteCreditFormation(bool aValeur) { FPrendreEnCompteCreditFormation = aValeur; }
 
-    TListeVolumesHorairesExceptionnels &volumesHebdomadairesExceptionnels() { return *FListeVolumesHebdomadaireExceptionnels; }
+    TListeVolumesHorairesExceptionnels &volumesHebdomadairesExceptionnels()
+    {
+        return *FListeVolumesHebdomadaireExceptionnels;
+    }
     const TListeVolumesHorairesExceptionnels &volumesHebdomadairesExceptionnels() const
     {
         return *FListeVolumesHebdomadaireExceptionnels;

@@ -39,8 +39,7 @@ QString formateETP(float aValeur)
 TEquipe::TEquipe()
     : FListeEntretiensIndividuels(std::make_unique<TListeEntretiensIndividuels>()),
       FListeJustificatifsFormation(std::make_unique<TListeJustificatifsFormation>()),
-      FListeVoeuxAED(std::make_unique<TListeVoeuxAED>()),
-      FListeGroupesAED(std::make_unique<TListeGroupesAED>())
+      FListeVoeuxAED(std::make_unique<TListeVoeuxAED>()), FListeGroupesAED(std::make_unique<TListeGroupesAED>())
 {
 }
 

@@ -8,7 +8,8 @@
 namespace thrx {
 
 ECalendrierScolaireIllisible::ECalendrierScolaireIllisible(const QString &aNomFichier)
-    : zk::Exception(QStringLiteral("Le fichier \"%1\" ne contient pas de calendrier scolaire lisible.").arg(aNomFichier))
+    : zk::Exception(
+          QStringLiteral("Le fichier \"%1\" ne contient pas de calendrier scolaire lisible.").arg(aNomFichier))
 {
 }
 

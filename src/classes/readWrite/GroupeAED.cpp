@@ -33,9 +33,15 @@ bool TCritereGroupeDynamique::estSatisfaitPar(const TSurveillant &aAED) const
     const bool quotiteOk = FQuotite == QUOTITE_QUELCONQUE || FQuotite == aAED.contratActuel()->quotite();
     bool sexeOk = false;
     switch (FCritereSexe) {
-    case TCritereSexe::tcsNonRenseigne: sexeOk = true; break;
-    case TCritereSexe::tcsFemme: sexeOk = aAED.femme(); break;
-    case TCritereSexe::tcsHomme: sexeOk = !aAED.femme(); break;
+    case TCritereSexe::tcsNonRenseigne:
+        sexeOk = true;
+        break;
+    case TCritereSexe::tcsFemme:
+        sexeOk = aAED.femme();
+        break;
+    case TCritereSexe::tcsHomme:
+        sexeOk = !aAED.femme();
+        break;
     }
     return quotiteOk && sexeOk;
 }

@@ -21,8 +21,7 @@ std::unique_ptr<TAcademie> copieAcademie(const TAcademie &aAcademie)
 
 TIdentiteEtablissement::TIdentiteEtablissement(const TAcademie &aAcademie, const TDepartement &aDepartement,
                                                const TEtablissement &aEtablissement, const QString &aEmailContact)
-    : zk::TReadWriteObject(1),
-      FAcademie(copieAcademie(aAcademie)),
+    : zk::TReadWriteObject(1), FAcademie(copieAcademie(aAcademie)),
       FDepartement(std::make_unique<TDepartement>(aDepartement)),
       FEtablissement(std::make_unique<TEtablissement>(aEtablissement))
 {
@@ -36,9 +35,7 @@ TIdentiteEtablissement::TIdentiteEtablissement(const TIdentiteEtablissement &aId
 }
 
 TIdentiteEtablissement::TIdentiteEtablissement(zk::IReadFlow &aFlux)
-    : zk::TReadWriteObject(1),
-      FAcademie(std::make_unique<TAcademie>()),
-      FDepartement(std::make_unique<TDepartement>()),
+    : zk::TReadWriteObject(1), FAcademie(std::make_unique<TAcademie>()), FDepartement(std::make_unique<TDepartement>()),
       FEtablissement(std::make_unique<TEtablissement>())
 {
     Read(aFlux);
@@ -48,8 +45,8 @@ TIdentiteEtablissement::~TIdentiteEtablissement() = default;
 
 bool TIdentiteEtablissement::emailContactAcceptable(const QString &aEmailContact)
 {
-    return aEmailContact.isEmpty()
-           || (aEmailContact.size() <= LONGUEUR_MAXIMALE_EMAIL && zk::estEmailValide(aEmailContact));
+    return aEmailContact.isEmpty() ||
+           (aEmailContact.size() <= LONGUEUR_MAXIMALE_EMAIL && zk::estEmailValide(aEmailContact));
 }
 
 void TIdentiteEtablissement::setEmailContact(const QString &aEmailContact)

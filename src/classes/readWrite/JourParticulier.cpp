@@ -18,12 +18,7 @@ TJourParticulier::TJourParticulier(zk::IReadFlow &flux) : TJourParticulier()
 
 TJourParticulier::TJourParticulier(const QString &aNom, int aJour, int aMois, int aAnnee, bool aRenommable,
                                    TTypesJourParticulier aTypeJour)
-    : zk::TReadWriteObject(1),
-      FJour(aJour),
-      FMois(aMois),
-      FAnnee(aAnnee),
-      FNom(aNom),
-      FRenommable(aRenommable),
+    : zk::TReadWriteObject(1), FJour(aJour), FMois(aMois), FAnnee(aAnnee), FNom(aNom), FRenommable(aRenommable),
       FTypeJour(aTypeJour)
 {
 }

@@ -13,7 +13,8 @@ constexpr const char *METHODE_LECTURE = "TJustificatifFormation.Read";
 
 } // namespace
 
-TJustificatifFormation::TJustificatifFormation() : zk::TReadWriteObjectWithID(1), FDatePresentation(zk::epoqueTDateTime())
+TJustificatifFormation::TJustificatifFormation()
+    : zk::TReadWriteObjectWithID(1), FDatePresentation(zk::epoqueTDateTime())
 {
 }
 

@@ -13,7 +13,7 @@ namespace thrx {
 namespace {
 
 constexpr std::array<zk::TJours, 7> JOURS = {
-    zk::TJours::tjourLundi, zk::TJours::tjourMardi,   zk::TJours::tjourMercredi, zk::TJours::tjourJeudi,
+    zk::TJours::tjourLundi,    zk::TJours::tjourMardi,  zk::TJours::tjourMercredi, zk::TJours::tjourJeudi,
     zk::TJours::tjourVendredi, zk::TJours::tjourSamedi, zk::TJours::tjourDimanche,
 };
 
@@ -35,8 +35,7 @@ TOrganisationSemaine::TOrganisationSemaine(zk::IReadFlow &aFlux) : zk::TReadWrit
     calculeJoursActifs();
 }
 
-TOrganisationSemaine::TOrganisationSemaine(const TOrganisationSemaine &aOrganisationSemaine)
-    : zk::TReadWriteObject(1)
+TOrganisationSemaine::TOrganisationSemaine(const TOrganisationSemaine &aOrganisationSemaine) : zk::TReadWriteObject(1)
 {
     FTravaille = aOrganisationSemaine.FTravaille;
     for (zk::TJours jour : JOURS) {
@@ -292,7 +291,8 @@ QStringList TOrganisationSemaine::CSS()
     QString police = zk::POLICE_BODY;
     police.remove(QLatin1Char('"')).remove(QLatin1Char('\\')).remove(QLatin1Char('<')).remove(QLatin1Char('>'));
     return {
-        QStringLiteral("table { font-family: \"%1\"; font-size : %2px; }").arg(police, QString::number(zk::TAILLE_POLICE_BODY)),
+        QStringLiteral("table { font-family: \"%1\"; font-size : %2px; }")
+            .arg(police, QString::number(zk::TAILLE_POLICE_BODY)),
         QStringLiteral("tr { margin : 5px ; border-bottom : solid 1px lightgray; }"),
         QStringLiteral("td { width : 300px; }"),
         QStringLiteral(".col1 { width : 100px;}"),

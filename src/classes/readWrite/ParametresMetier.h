@@ -25,11 +25,17 @@ public:
     int nombreHeuresCreditFormation() const { return FNombreHeuresCreditFormation; }
     void setNombreHeuresCreditFormation(int aValeur) { FNombreHeuresCreditFormation = aValeur; }
     bool tenirCompteCreditFormationCalculHoraires() const { return FTenirCompteCreditFormationCalculHoraires; }
-    void setTenirCompteCreditFormationCalculHoraires(bool aValeur) { FTenirCompteCreditFormationCalculHoraires = aValeur; }
+    void setTenirCompteCreditFormationCalculHoraires(bool aValeur)
+    {
+        FTenirCompteCreditFormationCalculHoraires = aValeur;
+    }
     int nombreHeuresFractionnementDesConges() const { return FNombreHeuresFractionnementDesConges; }
     void setNombreHeuresFractionnementDesConges(int aValeur) { FNombreHeuresFractionnementDesConges = aValeur; }
     bool calculerFractionnementDeCongesAuProrata() const { return FCalculerFractionnementDeCongesAuProrata; }
-    void setCalculerFractionnementDeCongesAuProrata(bool aValeur) { FCalculerFractionnementDeCongesAuProrata = aValeur; }
+    void setCalculerFractionnementDeCongesAuProrata(bool aValeur)
+    {
+        FCalculerFractionnementDeCongesAuProrata = aValeur;
+    }
     int tempsEnMinutesForfaitNuit() const { return FTempsEnMinutesForfaitNuit; }
     void setTempsEnMinutesForfaitNuit(int aValeur) { FTempsEnMinutesForfaitNuit = aValeur; }
 

@@ -22,24 +22,16 @@ TPeriodeVacances::TPeriodeVacances(zk::IReadFlow &flux) : TPeriodeVacances()
 TPeriodeVacances::TPeriodeVacances(const QString &aIntitule, int aJourDebut, int aMoisDebut, int aAnneeDebut,
                                    int aJourFin, int aMoisFin, int aAnneeFin, bool aDateDebutModifiable,
                                    bool aDateFinModifiable, bool aSupprimable)
-    : zk::TReadWriteObject(1),
-      FIntitule(aIntitule),
-      FDateDebut(encodeDate(aJourDebut, aMoisDebut, aAnneeDebut)),
-      FDateFin(encodeDate(aJourFin, aMoisFin, aAnneeFin)),
-      FDateDebutModifiable(aDateDebutModifiable),
-      FDateFinModifiable(aDateFinModifiable),
-      FSupprimable(aSupprimable)
+    : zk::TReadWriteObject(1), FIntitule(aIntitule), FDateDebut(encodeDate(aJourDebut, aMoisDebut, aAnneeDebut)),
+      FDateFin(encodeDate(aJourFin, aMoisFin, aAnneeFin)), FDateDebutModifiable(aDateDebutModifiable),
+      FDateFinModifiable(aDateFinModifiable), FSupprimable(aSupprimable)
 {
 }
 
 TPeriodeVacances::TPeriodeVacances(const TPeriodeVacances &aPeriodeVacances)
-    : zk::TReadWriteObject(1),
-      FIntitule(aPeriodeVacances.FIntitule),
-      FDateDebut(aPeriodeVacances.FDateDebut),
-      FDateFin(aPeriodeVacances.FDateFin),
-      FDateDebutModifiable(aPeriodeVacances.FDateDebutModifiable),
-      FDateFinModifiable(aPeriodeVacances.FDateFinModifiable),
-      FSupprimable(aPeriodeVacances.FSupprimable)
+    : zk::TReadWriteObject(1), FIntitule(aPeriodeVacances.FIntitule), FDateDebut(aPeriodeVacances.FDateDebut),
+      FDateFin(aPeriodeVacances.FDateFin), FDateDebutModifiable(aPeriodeVacances.FDateDebutModifiable),
+      FDateFinModifiable(aPeriodeVacances.FDateFinModifiable), FSupprimable(aPeriodeVacances.FSupprimable)
 {
 }
 

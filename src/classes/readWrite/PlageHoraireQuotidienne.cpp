@@ -104,18 +104,24 @@ bool TPlageHoraireQuotidienne::granulariteAdaptee(TGranularites aGranularite) co
     };
     switch (m) {
     case 0:
-    case 30: return parmi({1, 2, 5, 10, 15});
+    case 30:
+        return parmi({1, 2, 5, 10, 15});
     case 20:
-    case 40: return parmi({1, 2, 5, 10, 20});
+    case 40:
+        return parmi({1, 2, 5, 10, 20});
     case 10:
-    case 50: return parmi({1, 2, 5, 10});
+    case 50:
+        return parmi({1, 2, 5, 10});
     case 15:
-    case 45: return parmi({1, 5, 15});
+    case 45:
+        return parmi({1, 5, 15});
     case 5:
     case 25:
     case 35:
-    case 55: return parmi({1, 5});
-    default: return m % 2 == 0 ? parmi({1, 2}) : parmi({1});
+    case 55:
+        return parmi({1, 5});
+    default:
+        return m % 2 == 0 ? parmi({1, 2}) : parmi({1});
     }
 }
 

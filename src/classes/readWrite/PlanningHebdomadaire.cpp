@@ -9,7 +9,7 @@ namespace thrx {
 namespace {
 
 constexpr std::array<zk::TJours, zk::NOMBRE_JOURS> JOURS = {
-    zk::TJours::tjourLundi,   zk::TJours::tjourMardi,  zk::TJours::tjourMercredi, zk::TJours::tjourJeudi,
+    zk::TJours::tjourLundi,    zk::TJours::tjourMardi,  zk::TJours::tjourMercredi, zk::TJours::tjourJeudi,
     zk::TJours::tjourVendredi, zk::TJours::tjourSamedi, zk::TJours::tjourDimanche,
 };
 
@@ -21,10 +21,10 @@ zk::TDateTime maintenant()
 } // namespace
 
 TPlanningHebdomadaire::TPlanningHebdomadaire()
-    : zk::TReadWriteObjectWithID(1)
-    , FListeDesBarrettes(std::make_unique<TListeBarrettesPlanningHebdomadaire>(TAILLE_MAXI_PILE_UNDO))
-    , FConfiguration(std::make_unique<TConfigurationPlanningHebdomadaire>())
-    , FConfigurationDetachee(std::make_unique<TConfigurationPlanningHebdomadaire>())
+    : zk::TReadWriteObjectWithID(1),
+      FListeDesBarrettes(std::make_unique<TListeBarrettesPlanningHebdomadaire>(TAILLE_MAXI_PILE_UNDO)),
+      FConfiguration(std::make_unique<TConfigurationPlanningHebdomadaire>()),
+      FConfigurationDetachee(std::make_unique<TConfigurationPlanningHebdomadaire>())
 {
 }
 
@@ -43,17 +43,12 @@ TPlanningHebdomadaire::TPlanningHebdomadaire(const TNuitsSemaine &aNuitsSemaine,
 TPlanningHebdomadaire::TPlanningHebdomadaire(const TPlanningHebdomadaire &aSource,
                                              const TJoursAImporter &aListeJoursAImporter,
                                              TGranularites aGraduationOptimale)
-    : zk::TReadWriteObjectWithID(1)
-    , FDateCreation(maintenant())
-    , FIntitule(aSource.FIntitule)
-    , FCommentaire(aSource.FCommentaire)
-    , FVerrouille(aSource.FVerrouille)
-    , FNuitsSemaine(aSource.FNuitsSemaine)
-    , FListeDesBarrettes(std::make_unique<TListeBarrettesPlanningHebdomadaire>(*aSource.FListeDesBarrettes,
-                                                                               aListeJoursAImporter,
-                                                                               TAILLE_MAXI_PILE_UNDO))
-    , FConfiguration(TConfigurationPlanningHebdomadaire::copie(*aSource.FConfiguration))
-    , FConfigurationDetachee(TConfigurationPlanningHebdomadaire::copie(*aSource.FConfigurationDetachee))
+    : zk::TReadWriteObjectWithID(1), FDateCreation(maintenant()), FIntitule(aSource.FIntitule),
+      FCommentaire(aSource.FCommentaire), FVerrouille(aSource.FVerrouille), FNuitsSemaine(aSource.FNuitsSemaine),
+      FListeDesBarrettes(std::make_unique<TListeBarrettesPlanningHebdomadaire>(
+          *aSource.FListeDesBarrettes, aListeJoursAImporter, TAILLE_MAXI_PILE_UNDO)),
+      FConfiguration(TConfigurationPlanningHebdomadaire::copie(*aSource.FConfiguration)),
+      FConfigurationDetachee(TConfigurationPlanningHebdomadaire::copie(*aSource.FConfigurationDetachee))
 {
     ZK_TRACE_ROUTINE("TPlanningHebdomadaire.Create");
     FConfiguration->setGranularite(aGraduationOptimale);

@@ -167,9 +167,8 @@ void TSemainier::initialiseBarrettes(IEvenementsProgression *aInterfaceProgressi
                          .arg(jour.day())
                          .arg(jour.month())
                          .arg(jour.year()));
-            TBarrette *nuit = FListeBarrettes->ajouteBarretteDeNuit(jour, horaires->heureDebutEnMinutes,
-                                                                    horaires->heureFinEnMinutes, 1.0f, cadeau, true,
-                                                                    QString(), false);
+            TBarrette *nuit = FListeBarrettes->ajouteBarretteDeNuit(
+                jour, horaires->heureDebutEnMinutes, horaires->heureFinEnMinutes, 1.0f, cadeau, true, QString(), false);
             const int nombre = aPlanningHebdomadaire.renvoieNombreAEDPositionnesNuit(jourSemaine);
             for (int i = 0; i < nombre; ++i) {
                 const TSurveillant *aed =

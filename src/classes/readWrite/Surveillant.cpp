@@ -35,8 +35,7 @@ QDate convertitDateFrancaise(const QString &aTexte)
 } // namespace
 
 TSurveillant::TSurveillant()
-    : zk::TReadWriteObjectWithID(1),
-      FDateDeNaissance(zk::epoqueTDateTime()),
+    : zk::TReadWriteObjectWithID(1), FDateDeNaissance(zk::epoqueTDateTime()),
       FListeDesContrats(std::make_unique<TListeContrats>())
 {
 }
@@ -48,8 +47,7 @@ TSurveillant::TSurveillant(const TDonneesSurveillant &aIdentite, const TDonneesC
     FCouleurAutomatique = true;
 }
 
-TSurveillant::TSurveillant(const TDonneesSurveillant &aIdentite, const TDonneesContrat &aContrat,
-                           zk::TColor aCouleur)
+TSurveillant::TSurveillant(const TDonneesSurveillant &aIdentite, const TDonneesContrat &aContrat, zk::TColor aCouleur)
     : TSurveillant()
 {
     initialise(aIdentite, aContrat);

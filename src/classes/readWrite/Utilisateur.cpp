@@ -24,17 +24,16 @@ void verifieNom(const QString &aNomPrenom)
 void verifieLongueurMotDePasse(const QString &aMotDePasse)
 {
     if (aMotDePasse.size() > TMaxlengthHelper::UTILISATEUR_MOT_DE_PASSE())
-        throw zk::Exception(QStringLiteral("Erreur dans %1 : la chaîne du champ <%2> dépasse la longueur %3")
-                                .arg(CONTEXTE, CHAMP_MOT_DE_PASSE,
-                                     QString::number(TMaxlengthHelper::UTILISATEUR_MOT_DE_PASSE())));
+        throw zk::Exception(
+            QStringLiteral("Erreur dans %1 : la chaîne du champ <%2> dépasse la longueur %3")
+                .arg(CONTEXTE, CHAMP_MOT_DE_PASSE, QString::number(TMaxlengthHelper::UTILISATEUR_MOT_DE_PASSE())));
 }
 
 } // namespace
 
 TUtilisateur::TUtilisateur() : zk::TReadWriteObjectWithID(1), FDroits(std::make_unique<TDroitsUtilisateur>(false)) {}
 
-TUtilisateur::TUtilisateur(const QString &aNomPrenom, const QString &aMotDePasse, bool aAdministrateur)
-    : TUtilisateur()
+TUtilisateur::TUtilisateur(const QString &aNomPrenom, const QString &aMotDePasse, bool aAdministrateur) : TUtilisateur()
 {
     verifieNom(aNomPrenom);
     verifieLongueurMotDePasse(aMotDePasse);

@@ -1,7 +1,7 @@
 #include "src/classes/readWrite/VolumeHoraireExceptionnel.h"
 
-#include "zk/src/Routines.h"
 #include "src/classes/modele/LectureValidee.h"
+#include "zk/src/Routines.h"
 
 namespace thrx {
 

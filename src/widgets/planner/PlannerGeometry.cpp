@@ -23,8 +23,7 @@ bool inside(const QRectF &r, QPointF p)
 
 } // namespace
 
-PlannerGeometry::PlannerGeometry(const PlannerLayoutOptions &options, std::vector<PlannerSpan> groups,
-                                 QSizeF viewport)
+PlannerGeometry::PlannerGeometry(const PlannerLayoutOptions &options, std::vector<PlannerSpan> groups, QSizeF viewport)
     : FOptions(options), FGroups(std::move(groups)), FViewport(viewport)
 {
     FOptions.positionCount = std::max(0, FOptions.positionCount);
@@ -37,8 +36,9 @@ PlannerGeometry::PlannerGeometry(const PlannerLayoutOptions &options, std::vecto
     FUnitCount = std::max(0, FOptions.lastMinute / g - FFirstUnit + 1);
 
     const PlannerLayoutOptions &o = FOptions;
-    const double bandsT = bandT(o.groupHeaderSides, o.groupHeaderSize) + bandT(o.positionHeaderSides, o.positionHeaderSize)
-        + bandFarT(o.positionHeaderSides, o.positionHeaderSize) + bandFarT(o.groupHeaderSides, o.groupHeaderSize);
+    const double bandsT =
+        bandT(o.groupHeaderSides, o.groupHeaderSize) + bandT(o.positionHeaderSides, o.positionHeaderSize) +
+        bandFarT(o.positionHeaderSides, o.positionHeaderSize) + bandFarT(o.groupHeaderSides, o.groupHeaderSize);
     const double bandsP = bandT(o.timeLineSides, o.timeLineSize) + bandFarT(o.timeLineSides, o.timeLineSize);
     FAvailT = std::max(0.0, lengthT() - bandsT);
     FAvailP = std::max(0.0, lengthP() - bandsP);
@@ -61,8 +61,8 @@ double PlannerGeometry::lengthP() const
 
 double PlannerGeometry::cellsStartT() const
 {
-    return bandT(FOptions.groupHeaderSides, FOptions.groupHeaderSize)
-        + bandT(FOptions.positionHeaderSides, FOptions.positionHeaderSize);
+    return bandT(FOptions.groupHeaderSides, FOptions.groupHeaderSize) +
+           bandT(FOptions.positionHeaderSides, FOptions.positionHeaderSize);
 }
 
 double PlannerGeometry::cellsEndT() const
@@ -187,8 +187,8 @@ QRectF PlannerGeometry::groupHeaderBand(PlannerSide side) const
         return {};
     const double size = FOptions.groupHeaderSize;
     const double start = side == PlannerSide::Near
-        ? 0.0
-        : cellsEndT() + bandFarT(FOptions.positionHeaderSides, FOptions.positionHeaderSize);
+                             ? 0.0
+                             : cellsEndT() + bandFarT(FOptions.positionHeaderSides, FOptions.positionHeaderSize);
     return toView(start, start + size, cellsStartP(), cellsEndP());
 }
 

@@ -27,8 +27,8 @@ struct PlannerLayoutOptions
 {
     PlannerOrientation orientation = PlannerOrientation::Horizontal;
     int positionCount = 0;
-    int unitMinutes = 30;   // 1 to 60
-    int firstMinute = 0;    // first and last minute shown; the units that hold them are shown whole
+    int unitMinutes = 30; // 1 to 60
+    int firstMinute = 0;  // first and last minute shown; the units that hold them are shown whole
     int lastMinute = 1439;
     double positionSize = 24.0; // pixels of one position, across time
     double unitSize = 40.0;     // pixels of one time unit, along time
@@ -66,7 +66,11 @@ public:
     // Unit lengths the grid accepts.
     static bool isValidUnit(int minutes) { return minutes >= 1 && minutes <= 60; }
     // Two spans overlap when they share more than an end point: touching is allowed.
-    template <typename T> static bool overlaps(T a0, T a1, T b0, T b1) { return a0 < b1 && b0 < a1; }
+    template <typename T>
+    static bool overlaps(T a0, T a1, T b0, T b1)
+    {
+        return a0 < b1 && b0 < a1;
+    }
 
     PlannerGeometry() = default;
     PlannerGeometry(const PlannerLayoutOptions &options, std::vector<PlannerSpan> groups, QSizeF viewport);
@@ -104,13 +108,13 @@ public:
     double minuteToT(double minute) const;
     double tToMinute(double t) const;
     double positionToP(int position) const;
-    int pToPosition(double p) const;         // -1 outside the positions
-    int tToUnit(double t) const;             // -1 outside the window
+    int pToPosition(double p) const; // -1 outside the positions
+    int tToUnit(double t) const;     // -1 outside the window
     // Nearest unit boundary (whole minutes), kept inside the shown window.
     int snapMinute(double minute) const;
 
     // Bands (viewport coordinates).
-    QRectF cellsArea() const;                // visible part of the cells
+    QRectF cellsArea() const; // visible part of the cells
     QRectF timeLineRect(PlannerSide side) const;
     QRectF positionHeaderBand(PlannerSide side) const;
     QRectF groupHeaderBand(PlannerSide side) const;
@@ -133,8 +137,7 @@ public:
     PlannerCell cellAt(QPointF point) const;
     int positionHeaderAt(QPointF point, PlannerSide *side = nullptr) const;
     int groupHeaderAt(QPointF point, PlannerSide *side = nullptr) const;
-    static PlannerItemZone zoneInItem(const QRectF &rect, QPointF point, PlannerOrientation orientation,
-                                      bool sizeable);
+    static PlannerItemZone zoneInItem(const QRectF &rect, QPointF point, PlannerOrientation orientation, bool sizeable);
 
     // Logical (T, P) <-> view (x, y).
     QRectF toView(double t0, double t1, double p0, double p1) const;
@@ -145,10 +148,7 @@ private:
     double lengthT() const;
     double lengthP() const;
     double bandT(PlannerSides sides, double size) const { return sides == PlannerSides::None ? 0.0 : size; }
-    double bandFarT(PlannerSides sides, double size) const
-    {
-        return sides == PlannerSides::NearAndFar ? size : 0.0;
-    }
+    double bandFarT(PlannerSides sides, double size) const { return sides == PlannerSides::NearAndFar ? size : 0.0; }
     double cellsStartT() const;
     double cellsEndT() const;
     double cellsStartP() const;

@@ -27,8 +27,9 @@ int normalisedAngle(int degrees)
 
 QString minuteLabel(int minute)
 {
-    return QStringLiteral("%1:%2").arg(minute / 60 % 24, 2, 10, QLatin1Char('0')).arg(minute % 60, 2, 10,
-                                                                                   QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(minute / 60 % 24, 2, 10, QLatin1Char('0'))
+        .arg(minute % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -353,14 +354,14 @@ PlannerItem *PlannerGrid::itemAt(const PlannerGeometry &geometry, QPointF point)
         return nullptr;
     // Topmost first: the active item is painted last, then the others in reverse order.
     if (PlannerItem *active = activeItem()) {
-        if (PlannerGeometry::zoneInItem(drawnRect(geometry, *active), point, FOptions.orientation, false)
-            != PlannerItemZone::None)
+        if (PlannerGeometry::zoneInItem(drawnRect(geometry, *active), point, FOptions.orientation, false) !=
+            PlannerItemZone::None)
             return active;
     }
     for (auto it = FItems.rbegin(); it != FItems.rend(); ++it) {
         const PlannerItem &item = **it;
-        if (PlannerGeometry::zoneInItem(drawnRect(geometry, item), point, FOptions.orientation, false)
-            != PlannerItemZone::None)
+        if (PlannerGeometry::zoneInItem(drawnRect(geometry, item), point, FOptions.orientation, false) !=
+            PlannerItemZone::None)
             return it->get();
     }
     return nullptr;
@@ -598,8 +599,8 @@ void PlannerGrid::paintGrid(QPainter &painter, const PlannerGeometry &geometry, 
     // The grid covers the viewport up to its far bands; the rest gets the window colour.
     QRectF covered = cells;
     for (PlannerSide side : {PlannerSide::Near, PlannerSide::Far}) {
-        for (const QRectF &band : {geometry.timeLineRect(side), geometry.positionHeaderBand(side),
-                                   geometry.groupHeaderBand(side)}) {
+        for (const QRectF &band :
+             {geometry.timeLineRect(side), geometry.positionHeaderBand(side), geometry.groupHeaderBand(side)}) {
             if (!band.isNull())
                 covered = covered.united(band);
         }
@@ -657,8 +658,8 @@ void PlannerGrid::paintGrid(QPainter &painter, const PlannerGeometry &geometry, 
     paintCorners(painter, geometry, dirty);
 }
 
-void PlannerGrid::paintCells(QPainter &painter, const PlannerGeometry &geometry, const QRectF &area, int p0,
-                             int p1, int u0, int u1) const
+void PlannerGrid::paintCells(QPainter &painter, const PlannerGeometry &geometry, const QRectF &area, int p0, int p1,
+                             int u0, int u1) const
 {
     painter.fillRect(area, FColors.cell);
     const bool perCell = bool(FHooks.beforeDrawCell) || bool(FHooks.afterDrawCell);
@@ -698,8 +699,7 @@ void PlannerGrid::paintCells(QPainter &painter, const PlannerGeometry &geometry,
     }
 }
 
-void PlannerGrid::paintLines(QPainter &painter, const PlannerGeometry &geometry, int p0, int p1, int u0,
-                             int u1) const
+void PlannerGrid::paintLines(QPainter &painter, const PlannerGeometry &geometry, int p0, int p1, int u0, int u1) const
 {
     const QRectF cells = geometry.cellsArea();
     const double pStart = geometry.pOf(cells.topLeft());
@@ -772,7 +772,7 @@ void PlannerGrid::paintItem(QPainter &painter, const PlannerItem &item, const QR
             const Qt::Alignment alignment =
                 FItemTextAngle == 0 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter;
             paintText(painter, text.rect, item.text(), FItemTextAngle, alignment,
-                     active ? item.activeFontColor() : item.fontColor());
+                      active ? item.activeFontColor() : item.fontColor());
         }
     }
     if (FHooks.afterDrawItem) {
@@ -803,8 +803,8 @@ void PlannerGrid::paintItems(QPainter &painter, const PlannerGeometry &geometry,
 
 void PlannerGrid::paintCurrentTime(QPainter &painter, const PlannerGeometry &geometry) const
 {
-    if (!FCurrentTimeVisible || FCurrentMinute < geometry.windowStartMinute()
-        || FCurrentMinute > geometry.windowEndMinute())
+    if (!FCurrentTimeVisible || FCurrentMinute < geometry.windowStartMinute() ||
+        FCurrentMinute > geometry.windowEndMinute())
         return;
     const int count = geometry.options().positionCount;
     const int first = FCurrentFirst < 0 ? 0 : std::min(FCurrentFirst, count);
@@ -869,9 +869,9 @@ void PlannerGrid::paintTimeLine(QPainter &painter, const PlannerGeometry &geomet
             const double span = step / double(g) * geometry.unitSize();
             const QRectF box = geometry.toView(t + 3, t + std::max(span, needed) - 1, pa, pb);
             paintText(painter, box, minuteLabel(minute), 0,
-                     horizontal ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
-                                : Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop),
-                     FColors.headerText, false);
+                      horizontal ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+                                 : Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop),
+                      FColors.headerText, false);
         }
     }
     // The edge along the cells.
@@ -882,8 +882,8 @@ void PlannerGrid::paintTimeLine(QPainter &painter, const PlannerGeometry &geomet
     painter.restore();
 }
 
-void PlannerGrid::paintPositionHeaders(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side,
-                                       int p0, int p1) const
+void PlannerGrid::paintPositionHeaders(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int p0,
+                                       int p1) const
 {
     const QRectF band = geometry.positionHeaderBand(side);
     if (band.isNull() || band.isEmpty())
@@ -893,7 +893,7 @@ void PlannerGrid::paintPositionHeaders(QPainter &painter, const PlannerGeometry 
     painter.fillRect(band, FColors.header);
     const bool horizontal = geometry.options().orientation == PlannerOrientation::Horizontal;
     const Qt::Alignment alignment = FPositionTextAngle != 0 ? Qt::Alignment(Qt::AlignCenter)
-        : horizontal                                        ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+                                    : horizontal            ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
                                                             : Qt::Alignment(Qt::AlignCenter);
     for (int p = p0; p <= p1 && p < positionCount(); ++p) {
         const PlannerPosition &position = FPositions[std::size_t(p)];
@@ -912,7 +912,7 @@ void PlannerGrid::paintPositionHeaders(QPainter &painter, const PlannerGeometry 
             painter.drawLine(horizontal ? QLineF(r.left(), r.top(), r.right(), r.top())
                                         : QLineF(r.left(), r.top(), r.left(), r.bottom()));
             paintText(painter, r.adjusted(4, 0, -4, 0), position.text, FPositionTextAngle, alignment,
-                     FColors.headerText);
+                      FColors.headerText);
         }
         if (FHooks.afterDrawPositionHeader) {
             painter.save();
@@ -958,7 +958,7 @@ void PlannerGrid::paintGroupHeaders(QPainter &painter, const PlannerGeometry &ge
             // Keep the text of a long group in sight while its positions scroll.
             const QRectF visible = r.intersected(band);
             paintText(painter, visible.adjusted(2, 2, -2, -2), group.text, FGroupTextAngle, Qt::AlignCenter,
-                     FColors.headerText);
+                      FColors.headerText);
         }
         if (FHooks.afterDrawGroupHeader) {
             painter.save();
@@ -989,10 +989,9 @@ void PlannerGrid::paintCorners(QPainter &painter, const PlannerGeometry &geometr
             if (band.rect.isNull())
                 continue;
             // The corner spans the header band across T and the time band across P.
-            const QRectF rect = horizontal ? QRectF(QPointF(band.rect.left(), time.top()),
-                                                    QPointF(band.rect.right(), time.bottom()))
-                                           : QRectF(QPointF(time.left(), band.rect.top()),
-                                                    QPointF(time.right(), band.rect.bottom()));
+            const QRectF rect =
+                horizontal ? QRectF(QPointF(band.rect.left(), time.top()), QPointF(band.rect.right(), time.bottom()))
+                           : QRectF(QPointF(time.left(), band.rect.top()), QPointF(time.right(), band.rect.bottom()));
             if (!rect.intersects(dirty))
                 continue;
             PlannerHeaderPaint info{&painter, rect, int(band.corner), side, QString()};

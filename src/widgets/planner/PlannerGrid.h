@@ -29,13 +29,13 @@ struct PlannerPosition
 {
     QString text;
     QString hint;
-    QColor color;   // header background; invalid = the grid's header colour
+    QColor color; // header background; invalid = the grid's header colour
     qint64 tag = 0;
 };
 
 struct PlannerGroup
 {
-    int first = 0;  // first and last position of the group, both included
+    int first = 0; // first and last position of the group, both included
     int last = -1;
     QString text;
     QString hint;
@@ -65,7 +65,7 @@ struct PlannerHit
     PlannerSide side = PlannerSide::Near;
     PlannerItem *item = nullptr;
     PlannerItemZone zone = PlannerItemZone::None;
-    PlannerCell cell;     // the cell under the point, also when an item covers it
+    PlannerCell cell; // the cell under the point, also when an item covers it
 };
 
 struct PlannerMouseEvent
@@ -95,7 +95,7 @@ struct PlannerLinePaint
     QPainter *painter = nullptr;
     QLineF line;
     Kind kind = Kind::BetweenUnits;
-    int index = 0;          // the unit or position that begins at the line
+    int index = 0;           // the unit or position that begins at the line
     bool groupStart = false; // a position line where a group begins
 };
 
@@ -105,8 +105,8 @@ struct PlannerHeaderPaint
 {
     QPainter *painter = nullptr;
     QRectF rect;
-    int index = 0;          // position, group, or PlannerCorner
-    PlannerSide side = PlannerSide::Near;   // header side; for a corner, the time-line side
+    int index = 0;                        // position, group, or PlannerCorner
+    PlannerSide side = PlannerSide::Near; // header side; for a corner, the time-line side
     QString text;
 };
 
@@ -114,7 +114,7 @@ struct PlannerItemPaint
 {
     QPainter *painter = nullptr;
     const PlannerItem *item = nullptr;
-    QRectF rect;            // drawn rectangle (the text rectangle for the text hooks)
+    QRectF rect; // drawn rectangle (the text rectangle for the text hooks)
     bool active = false;
     bool hovered = false;
 };
@@ -151,7 +151,7 @@ struct PlannerGridHooks
     std::function<void(PlannerItem *)> itemClick;
     std::function<void(PlannerItem *)> itemDoubleClick;
     std::function<void(int position)> positionDoubleClick;
-    std::function<void(PlannerItem *)> hoverItemChanged;   // null when the pointer leaves items
+    std::function<void(PlannerItem *)> hoverItemChanged; // null when the pointer leaves items
 
     // Keys: true consumes the key. keyDown sees every key, keyPress the typed text.
     std::function<bool(int key, Qt::KeyboardModifiers)> keyDown;
@@ -260,8 +260,8 @@ public:
     QSizeF wholeGridSize() const;
 
     // Text inside a rectangle, optionally elided and rotated by 90 or -90 degrees.
-    static void drawText(QPainter &painter, const QRectF &rect, const QString &text, int angle,
-                         Qt::Alignment alignment, const QColor &color, bool elide = true);
+    static void drawText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
+                         const QColor &color, bool elide = true);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -282,7 +282,7 @@ private:
     struct GestureState
     {
         PlannerGesture kind = PlannerGesture::None;
-        quint64 serial = 0;     // pressed item, 0 = none
+        quint64 serial = 0; // pressed item, 0 = none
         QPointF pressPoint;
         double pressMinute = 0.0;
         int day = 0;
@@ -312,8 +312,7 @@ private:
     void paintTimeLine(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int u0, int u1) const;
     void paintPositionHeaders(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int p0,
                               int p1) const;
-    void paintGroupHeaders(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int p0,
-                           int p1) const;
+    void paintGroupHeaders(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int p0, int p1) const;
     void paintCorners(QPainter &painter, const PlannerGeometry &geometry, const QRectF &dirty) const;
     void paintText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
                    const QColor &color, bool elide = true) const;
@@ -329,7 +328,7 @@ private:
     PlannerColors FColors;
     std::vector<PlannerPosition> FPositions;
     std::vector<PlannerGroup> FGroups;
-    std::vector<char> FGroupStarts;   // per position: a group begins there
+    std::vector<char> FGroupStarts; // per position: a group begins there
     PlannerGeometry FGeometry;
     quint64 FLayoutGeneration = 0;
     int FPositionTextAngle = 0;

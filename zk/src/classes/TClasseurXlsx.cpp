@@ -81,15 +81,27 @@ void appliqueFormat(lxw_format *x, const TFormatCellule &f)
         format_set_border_color(x, couleurXlsx(f.couleurBordure));
     }
     switch (f.alignementHorizontal) {
-    case TAlignementHorizontal::tahGeneral: break;
-    case TAlignementHorizontal::tahGauche: format_set_align(x, LXW_ALIGN_LEFT); break;
-    case TAlignementHorizontal::tahCentre: format_set_align(x, LXW_ALIGN_CENTER); break;
-    case TAlignementHorizontal::tahDroite: format_set_align(x, LXW_ALIGN_RIGHT); break;
+    case TAlignementHorizontal::tahGeneral:
+        break;
+    case TAlignementHorizontal::tahGauche:
+        format_set_align(x, LXW_ALIGN_LEFT);
+        break;
+    case TAlignementHorizontal::tahCentre:
+        format_set_align(x, LXW_ALIGN_CENTER);
+        break;
+    case TAlignementHorizontal::tahDroite:
+        format_set_align(x, LXW_ALIGN_RIGHT);
+        break;
     }
     switch (f.alignementVertical) {
-    case TAlignementVertical::tavHaut: format_set_align(x, LXW_ALIGN_VERTICAL_TOP); break;
-    case TAlignementVertical::tavCentre: format_set_align(x, LXW_ALIGN_VERTICAL_CENTER); break;
-    case TAlignementVertical::tavBas: break;
+    case TAlignementVertical::tavHaut:
+        format_set_align(x, LXW_ALIGN_VERTICAL_TOP);
+        break;
+    case TAlignementVertical::tavCentre:
+        format_set_align(x, LXW_ALIGN_VERTICAL_CENTER);
+        break;
+    case TAlignementVertical::tavBas:
+        break;
     }
     if (f.retourALaLigne)
         format_set_text_wrap(x);
@@ -103,7 +115,8 @@ void appliqueFormat(lxw_format *x, const TFormatCellule &f)
 QString raison(lxw_error aErreur)
 {
     switch (aErreur) {
-    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QString::fromUtf8("mémoire insuffisante.");
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return QString::fromUtf8("mémoire insuffisante.");
     case LXW_ERROR_CREATING_XLSX_FILE:
     case LXW_ERROR_CREATING_TMPFILE:
         return QString::fromUtf8("le fichier ne peut pas être créé (dossier protégé en écriture ou disque plein ?).");
@@ -133,7 +146,8 @@ QString TClasseurXlsx::texteEnteteOuPied(const TEnteteOuPied &aTextes)
     for (int i = 0; i < 3; ++i)
         parties[i] = echappePartie(bruts[i]);
     const auto compose = [&parties] {
-        return QStringLiteral("&L") + parties[0] + QStringLiteral("&C") + parties[1] + QStringLiteral("&R") + parties[2];
+        return QStringLiteral("&L") + parties[0] + QStringLiteral("&C") + parties[1] + QStringLiteral("&R") +
+               parties[2];
     };
     QString texte = compose();
     while (nombreCaracteres(texte) > LONGUEUR_MAX_ENTETE) {
@@ -187,9 +201,9 @@ void TClasseurXlsx::sauve(const TClasseur &aClasseur, const QString &aFichier)
                 if (cellule.texte.isEmpty())
                     verifie(worksheet_write_blank(ws, ligne, colonne, x), aFichier);
                 else
-                    verifie(worksheet_write_string(ws, ligne, colonne,
-                                                   tronqueAvecEllipse(cellule.texte, LONGUEUR_MAX_CELLULE).toUtf8().constData(),
-                                                   x),
+                    verifie(worksheet_write_string(
+                                ws, ligne, colonne,
+                                tronqueAvecEllipse(cellule.texte, LONGUEUR_MAX_CELLULE).toUtf8().constData(), x),
                             aFichier);
             }
             const int derniereColonne = feuille.derniereColonne();

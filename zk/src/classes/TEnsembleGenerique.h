@@ -41,8 +41,11 @@ namespace zk {
 // An element of a persisted collection: a persisted class with a constructor without
 // arguments that declares its name with ZK_CLASSNAME.
 template <typename T>
-concept ElementPersistant = std::derived_from<T, IReadWrite> && std::default_initializable<T> && requires {
-    { T::staticClassName() } -> std::convertible_to<QString>;
+concept ElementPersistant = std::derived_from<T, IReadWrite> && std::default_initializable<T> && requires
+{
+    {
+        T::staticClassName()
+        } -> std::convertible_to<QString>;
 };
 
 template <ElementPersistant T>
@@ -58,10 +61,7 @@ public:
 
     // A bare instantiation has no name of its own in the program; named collections
     // override it with ZK_CLASSNAME.
-    QString ClassName() const override
-    {
-        return QStringLiteral("TEnsembleGenerique<%1>").arg(nomElement());
-    }
+    QString ClassName() const override { return QStringLiteral("TEnsembleGenerique<%1>").arg(nomElement()); }
 
     // The class name of the elements, as the trace log shows it.
     static QString nomElement() { return T::staticClassName(); }

@@ -6,8 +6,7 @@
 
 namespace zk {
 
-TErreur::TErreur(TCodesErreur aCodeErreur, QString aCreateur, QString aMessageSupplementaire,
-                 QString aMessageException)
+TErreur::TErreur(TCodesErreur aCodeErreur, QString aCreateur, QString aMessageSupplementaire, QString aMessageException)
     : FCodeErreur(aCodeErreur), FCreateur(std::move(aCreateur)),
       FMessageSupplementaire(std::move(aMessageSupplementaire)), FMessageException(std::move(aMessageException))
 {
@@ -25,17 +24,28 @@ void TErreur::fixe(TCodesErreur aCodeErreur, const QString &aCreateur, const QSt
 QString TErreurAssistant::renvoieDescription(TCodesErreur aCode)
 {
     switch (aCode) {
-    case TCodesErreur::tceAucuneErreur: return QStringLiteral("Aucune erreur");
-    case TCodesErreur::tceErreurGenerique: return QStringLiteral("Erreur générique");
-    case TCodesErreur::tceFichierInexistant: return QStringLiteral("Fichier inexistant");
-    case TCodesErreur::tceErreurSSL: return QStringLiteral("Erreur SSL");
-    case TCodesErreur::tceObjetNil: return QStringLiteral("Objet nil");
-    case TCodesErreur::tceErreurLectureFlux: return QStringLiteral("Erreur de lecture");
-    case TCodesErreur::tceErreurEcritureFlux: return QStringLiteral("Erreur d'écriture");
-    case TCodesErreur::tceCodeErreurNonNul: return QStringLiteral("Code erreur non nul");
-    case TCodesErreur::tceCodeErreurInconnu: return QStringLiteral("Code erreur inconnu");
-    case TCodesErreur::tceTimeoutServeur: return QStringLiteral("Serveur injoignable");
-    case TCodesErreur::tceReponseReseauErronee: return QStringLiteral("Réponse inconnue du serveur");
+    case TCodesErreur::tceAucuneErreur:
+        return QStringLiteral("Aucune erreur");
+    case TCodesErreur::tceErreurGenerique:
+        return QStringLiteral("Erreur générique");
+    case TCodesErreur::tceFichierInexistant:
+        return QStringLiteral("Fichier inexistant");
+    case TCodesErreur::tceErreurSSL:
+        return QStringLiteral("Erreur SSL");
+    case TCodesErreur::tceObjetNil:
+        return QStringLiteral("Objet nil");
+    case TCodesErreur::tceErreurLectureFlux:
+        return QStringLiteral("Erreur de lecture");
+    case TCodesErreur::tceErreurEcritureFlux:
+        return QStringLiteral("Erreur d'écriture");
+    case TCodesErreur::tceCodeErreurNonNul:
+        return QStringLiteral("Code erreur non nul");
+    case TCodesErreur::tceCodeErreurInconnu:
+        return QStringLiteral("Code erreur inconnu");
+    case TCodesErreur::tceTimeoutServeur:
+        return QStringLiteral("Serveur injoignable");
+    case TCodesErreur::tceReponseReseauErronee:
+        return QStringLiteral("Réponse inconnue du serveur");
     }
     return QStringLiteral("Code non renseigné");
 }

@@ -28,8 +28,7 @@ class TErreur
 {
 public:
     TErreur() = default;
-    TErreur(TCodesErreur aCodeErreur, QString aCreateur, QString aMessageSupplementaire,
-            QString aMessageException);
+    TErreur(TCodesErreur aCodeErreur, QString aCreateur, QString aMessageSupplementaire, QString aMessageException);
 
     TCodesErreur code() const { return FCodeErreur; }
     void setCode(TCodesErreur aCode) { FCodeErreur = aCode; }

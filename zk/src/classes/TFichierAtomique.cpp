@@ -23,7 +23,8 @@ QString messageSysteme(int aErreur)
 
 [[noreturn]] void echec(const QString &aFichier, int aErreur)
 {
-    throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\" : %2").arg(aFichier, messageSysteme(aErreur)));
+    throw Exception(
+        QString::fromUtf8("Impossible d'écrire le fichier \"%1\" : %2").arg(aFichier, messageSysteme(aErreur)));
 }
 
 int ouvre(const QByteArray &aChemin, int aDrapeaux, mode_t aMode = 0)
@@ -37,8 +38,7 @@ int ouvre(const QByteArray &aChemin, int aDrapeaux, mode_t aMode = 0)
 
 } // namespace
 
-TFichierAtomique::TFichierAtomique(const QString &aCible)
-    : FCible(aCible)
+TFichierAtomique::TFichierAtomique(const QString &aCible) : FCible(aCible)
 {
     const QFileInfo info(aCible);
     const QString dossier = info.absolutePath();

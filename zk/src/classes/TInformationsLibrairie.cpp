@@ -5,12 +5,9 @@
 namespace zk {
 
 TInformationsLibrairie::TInformationsLibrairie()
-    : TReadWriteObject(1)
-    , FNomLibrairie(QString::fromUtf8(NOM_LIBRAIRIE))
-    , FVersionLibrairie(gVersionLibrairie)
-    , FReadWriteSignature(gReadWriteSignature)
-    , FReadWriteInverserChaine(gReadWriteInverserChaine)
-    , FReadWriteUtiliserDecalageChaine(gReadWriteUtiliserDecalageChaine)
+    : TReadWriteObject(1), FNomLibrairie(QString::fromUtf8(NOM_LIBRAIRIE)), FVersionLibrairie(gVersionLibrairie),
+      FReadWriteSignature(gReadWriteSignature), FReadWriteInverserChaine(gReadWriteInverserChaine),
+      FReadWriteUtiliserDecalageChaine(gReadWriteUtiliserDecalageChaine)
 {
 }
 

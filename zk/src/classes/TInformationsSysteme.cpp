@@ -59,8 +59,7 @@ TArchitectureOS TReleveSysteme::architectureDepuisTexte(const QString &aTexte)
 TReleveSysteme TReleveSysteme::releveMachine(TEcrans aEcrans)
 {
     TReleveSysteme releve;
-    versionDepuisTexte(QSysInfo::kernelVersion(), releve.versionMajeure, releve.versionMineure,
-                       releve.versionBuild);
+    versionDepuisTexte(QSysInfo::kernelVersion(), releve.versionMajeure, releve.versionMineure, releve.versionBuild);
     releve.versionName = QSysInfo::prettyProductName();
     releve.architecture = architectureDepuisTexte(QSysInfo::currentCpuArchitecture());
     releve.ecrans = std::move(aEcrans);
@@ -133,13 +132,34 @@ QString TInformationsSysteme::renvoieVersionOS() const
              QString::number(FReleve.versionBuild), renvoie32ou64bits());
 }
 
-QString TInformationsSysteme::renvoieRepertoireDocuments() { return renvoieDossierDocuments(); }
-QString TInformationsSysteme::renvoieCheminProgramme() { return renvoieDossierExecutable(); }
-QString TInformationsSysteme::renvoieRepertoireTelechargements() { return renvoieDossierTelechargements(); }
-QString TInformationsSysteme::renvoieRepertoireBureau() { return renvoieDossierBureau(); }
-QString TInformationsSysteme::renvoieRepertoireTemporaire() { return renvoieDossierTemporaire(); }
-QString TInformationsSysteme::renvoieRepertoireUtilisateur() { return renvoieDossierDonneesApplication(); }
-QString TInformationsSysteme::renvoieRepertoireWindows() { return renvoieDossierWindows(); }
+QString TInformationsSysteme::renvoieRepertoireDocuments()
+{
+    return renvoieDossierDocuments();
+}
+QString TInformationsSysteme::renvoieCheminProgramme()
+{
+    return renvoieDossierExecutable();
+}
+QString TInformationsSysteme::renvoieRepertoireTelechargements()
+{
+    return renvoieDossierTelechargements();
+}
+QString TInformationsSysteme::renvoieRepertoireBureau()
+{
+    return renvoieDossierBureau();
+}
+QString TInformationsSysteme::renvoieRepertoireTemporaire()
+{
+    return renvoieDossierTemporaire();
+}
+QString TInformationsSysteme::renvoieRepertoireUtilisateur()
+{
+    return renvoieDossierDonneesApplication();
+}
+QString TInformationsSysteme::renvoieRepertoireWindows()
+{
+    return renvoieDossierWindows();
+}
 
 QString TInformationsSysteme::renvoieNomUtilisateur()
 {

@@ -20,8 +20,8 @@ TJours depuisIndice(int aIndice)
     return static_cast<TJours>(((aIndice % NOMBRE_JOURS) + NOMBRE_JOURS) % NOMBRE_JOURS);
 }
 
-const std::array<const char *, NOMBRE_JOURS> NOMS_JOURS = {"Lundi", "Mardi", "Mercredi", "Jeudi",
-                                                            "Vendredi", "Samedi", "Dimanche"};
+const std::array<const char *, NOMBRE_JOURS> NOMS_JOURS = {"Lundi",    "Mardi",  "Mercredi", "Jeudi",
+                                                           "Vendredi", "Samedi", "Dimanche"};
 const std::array<const char *, NOMBRE_JOURS> JOURS_COURTS = {"L.", "M.", "Me.", "J.", "V.", "S.", "D."};
 const std::array<const char *, NOMBRE_JOURS> JOURS_TRES_COURTS = {"L", "M", "Me", "J", "V", "S", "D"};
 

@@ -48,8 +48,7 @@ public:
     TListeGeneriqueWithMultiUndo() = default;
 
     // aTailleMaxiPileUndo must lie in 1 .. TAILLE_MAXI_PILE_UNDO_LIMITE (assertion).
-    explicit TListeGeneriqueWithMultiUndo(qint32 aTailleMaxiPileUndo)
-        : FTailleMaxiPileUndo(aTailleMaxiPileUndo)
+    explicit TListeGeneriqueWithMultiUndo(qint32 aTailleMaxiPileUndo) : FTailleMaxiPileUndo(aTailleMaxiPileUndo)
     {
         Assert(tailleValide(aTailleMaxiPileUndo),
                QStringLiteral("La profondeur d'annulation doit être comprise entre 1 et %1")
@@ -68,11 +67,11 @@ public:
     int nombreEtapesRedo() const { return static_cast<int>(FPileRedo.size()); }
 
     // The list's and the set's forms without snapshot stay available.
+    using Ensemble::vider;
     using Liste::ajoute;
     using Liste::supprimeObjet;
     using Liste::supprimeObjetParId;
     using Liste::supprimeObjets;
-    using Ensemble::vider;
 
     // Takes a snapshot now: the next undo comes back to the list as it is.
     void forceMiseAJourListeUNDO() { miseAJourListeUndo(); }

@@ -18,8 +18,7 @@ namespace {
 
 // Raised inside a primitive; the primitive turns it into its own failure.
 struct EEnregistrementIllisible
-{
-};
+{};
 
 [[noreturn]] void illisible()
 {
@@ -151,26 +150,22 @@ std::optional<QDate> lireDate(QStringView aTexte, qsizetype &i)
 
 TLowLevelRead::TLowLevelRead(const QString &aNomFichier, quint8 aDecalage, TLowLevelSniffer *aSniffer,
                              TPanneAleatoire *aPanneAleatoire)
-    : FNomFichier(aNomFichier)
-    , FPanneAleatoire(aPanneAleatoire)
-    , FDecalage(aDecalage)
-    , FSniffer(aSniffer)
+    : FNomFichier(aNomFichier), FPanneAleatoire(aPanneAleatoire), FDecalage(aDecalage), FSniffer(aSniffer)
 {
     QFile fichier(aNomFichier);
     if (!fichier.open(QIODevice::ReadOnly))
-        throw Exception(QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\" : %2").arg(aNomFichier, fichier.errorString()));
+        throw Exception(
+            QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\" : %2").arg(aNomFichier, fichier.errorString()));
     FOctets = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError)
-        throw Exception(QString::fromUtf8("Impossible de lire le fichier \"%1\" : %2").arg(aNomFichier, fichier.errorString()));
+        throw Exception(
+            QString::fromUtf8("Impossible de lire le fichier \"%1\" : %2").arg(aNomFichier, fichier.errorString()));
     detecteCodage();
 }
 
 TLowLevelRead::TLowLevelRead(QByteArray aOctets, quint8 aDecalage, TLowLevelSniffer *aSniffer,
                              TPanneAleatoire *aPanneAleatoire)
-    : FOctets(std::move(aOctets))
-    , FPanneAleatoire(aPanneAleatoire)
-    , FDecalage(aDecalage)
-    , FSniffer(aSniffer)
+    : FOctets(std::move(aOctets)), FPanneAleatoire(aPanneAleatoire), FDecalage(aDecalage), FSniffer(aSniffer)
 {
     detecteCodage();
 }
@@ -247,8 +242,8 @@ int TLowLevelRead::lireUnite()
     if (b0 >= 0xF0 && b0 <= 0xF4) {
         const uchar bas = b0 == 0xF0 ? 0x90 : 0x80;
         const uchar haut = b0 == 0xF4 ? 0x8F : 0xBF;
-        const uint c = ((b0 & 0x07) << 18) | (suite(1, bas, haut) << 12) | (suite(2, 0x80, 0xBF) << 6)
-                       | suite(3, 0x80, 0xBF);
+        const uint c =
+            ((b0 & 0x07) << 18) | (suite(1, bas, haut) << 12) | (suite(2, 0x80, 0xBF) << 6) | suite(3, 0x80, 0xBF);
         FPosition += 4;
         const uint v = c - 0x10000;
         FUniteEnAttente = static_cast<int>(0xDC00 | (v & 0x3FF));
@@ -313,8 +308,8 @@ int TLowLevelRead::lireLongueur()
 {
     // Most lengths are one ASCII byte: read it inline.
     int longueur;
-    if (FCodage == TCodage::Utf8 && FUniteEnAttente < 0 && FPosition < FOctets.size()
-        && static_cast<uchar>(FOctets.constData()[FPosition]) < 0x80)
+    if (FCodage == TCodage::Utf8 && FUniteEnAttente < 0 && FPosition < FOctets.size() &&
+        static_cast<uchar>(FOctets.constData()[FPosition]) < 0x80)
         longueur = static_cast<uchar>(FOctets.constData()[FPosition++]);
     else
         longueur = lireUnite();
@@ -418,8 +413,8 @@ bool TLowLevelRead::lireEntierDirect(qint64 &aValeur)
 bool TLowLevelRead::signatureDirecte(const QString &aNomClasse)
 {
     const qsizetype longueur = aNomClasse.size();
-    if (!FLectureDirecte || FUniteEnAttente >= 0 || longueur == 0 || longueur >= 0x80
-        || FPosition + 1 + longueur > FOctets.size())
+    if (!FLectureDirecte || FUniteEnAttente >= 0 || longueur == 0 || longueur >= 0x80 ||
+        FPosition + 1 + longueur > FOctets.size())
         return false;
     const auto *o = reinterpret_cast<const uchar *>(FOctets.constData());
     const qsizetype fin = FOctets.size();
@@ -475,11 +470,11 @@ QStringView TLowLevelRead::lireEnregistrement(TEnregistrementCourt &aTampon)
 }
 
 // The primitive readers: any failure inside becomes the failure naming the primitive.
-#define ZK_LECTURE(methode, corps)                                                                 \
-    try {                                                                                          \
-        corps                                                                                      \
-    } catch (...) {                                                                                \
-        throw EErreurLectureFlux(methode);                                                         \
+#define ZK_LECTURE(methode, corps)                                                                                     \
+    try {                                                                                                              \
+        corps                                                                                                          \
+    } catch (...) {                                                                                                    \
+        throw EErreurLectureFlux(methode);                                                                             \
     }
 
 QString TLowLevelRead::ReadString()
@@ -516,42 +511,37 @@ bool TLowLevelRead::ReadBoolean()
     })
 }
 
-float TLowLevelRead::ReadFloat()
-{
-    ZK_LECTURE("ReadFloat", {
-        // A whole number (coefficients are mostly 1) rounds the same way from here.
-        qint64 direct;
-        if (lireEntierDirect(direct))
-            return static_cast<float>(static_cast<double>(direct));
-        TEnregistrementCourt tampon;
-        const auto v = texteVersFloat(lireEnregistrement(tampon));
-        if (!v)
-            illisible();
-        return *v;
-    })
-}
+float TLowLevelRead::ReadFloat(){ZK_LECTURE("ReadFloat",
+                                            {
+                                                // A whole number (coefficients are mostly 1) rounds the same way from
+                                                // here.
+                                                qint64 direct;
+                                                if (lireEntierDirect(direct))
+                                                    return static_cast<float>(static_cast<double>(direct));
+                                                TEnregistrementCourt tampon;
+                                                const auto v = texteVersFloat(lireEnregistrement(tampon));
+                                                if (!v)
+                                                    illisible();
+                                                return *v;
+                                            })}
 
-TDateTime TLowLevelRead::ReadDate()
-{
-    ZK_LECTURE("ReadDate", {
-        TEnregistrementCourt tampon;
-        const auto v = texteVersDate(lireEnregistrement(tampon));
-        if (!v)
-            illisible();
-        return *v;
-    })
-}
+TDateTime TLowLevelRead::ReadDate(){ZK_LECTURE("ReadDate",
+                                               {
+                                                   TEnregistrementCourt tampon;
+                                                   const auto v = texteVersDate(lireEnregistrement(tampon));
+                                                   if (!v)
+                                                       illisible();
+                                                   return *v;
+                                               })}
 
-TDateTime TLowLevelRead::ReadDateTime()
-{
-    ZK_LECTURE("ReadDateTime", {
-        TEnregistrementCourt tampon;
-        const auto v = texteVersDateTime(lireEnregistrement(tampon));
-        if (!v)
-            illisible();
-        return *v;
-    })
-}
+TDateTime TLowLevelRead::ReadDateTime(){ZK_LECTURE("ReadDateTime",
+                                                   {
+                                                       TEnregistrementCourt tampon;
+                                                       const auto v = texteVersDateTime(lireEnregistrement(tampon));
+                                                       if (!v)
+                                                           illisible();
+                                                       return *v;
+                                                   })}
 
 #undef ZK_LECTURE
 
@@ -636,7 +626,8 @@ std::optional<qint64> TLowLevelRead::texteVersInteger(QStringView aTexte)
         const char16_t c = aTexte[i].unicode();
         if (c < u'0' || c > u'9')
             return std::nullopt;
-        if (__builtin_mul_overflow(valeur, qint64(10), &valeur) || __builtin_sub_overflow(valeur, qint64(c - u'0'), &valeur))
+        if (__builtin_mul_overflow(valeur, qint64(10), &valeur) ||
+            __builtin_sub_overflow(valeur, qint64(c - u'0'), &valeur))
             return std::nullopt;
     }
     if (!negatif) {

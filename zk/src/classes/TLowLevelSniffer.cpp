@@ -44,7 +44,8 @@ void TLowLevelSniffer::sniffe(const QString &aString)
 void TLowLevelSniffer::logue(const QString &aMessage)
 {
     // Tag in brackets, a blank, the message; the tag is the moment in French form.
-    const QString ligne = QLatin1Char('[') + TMonitoring::horodatage(THorloge::maintenant()) + QLatin1String("] ") + aMessage;
+    const QString ligne =
+        QLatin1Char('[') + TMonitoring::horodatage(THorloge::maintenant()) + QLatin1String("] ") + aMessage;
     FFichierSniffer->debug("{}", ligne.toStdString());
 }
 

@@ -4,7 +4,9 @@
 #include <QString>
 #include <memory>
 
-namespace spdlog { class logger; }
+namespace spdlog {
+class logger;
+}
 
 namespace zk {
 

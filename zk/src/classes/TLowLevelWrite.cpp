@@ -21,8 +21,7 @@ static_assert(CAPACITE_TAMPON >= 3 + 4 * 65535);
 constexpr char BOM_UTF8[] = "\xEF\xBB\xBF";
 
 struct ETexteNonTransportable
-{
-};
+{};
 
 inline bool estSurrogate(char16_t u)
 {
@@ -171,9 +170,7 @@ qsizetype texteDateAscii(TDateTime aDateTime, bool aAvecHeure, char *aTexte)
 } // namespace
 
 TLowLevelWrite::TLowLevelWrite(const QString &aFilename, quint8 aDecalage)
-    : FFilename(aFilename)
-    , FDecalage(aDecalage)
-    , FFichier(std::make_unique<TFichierAtomique>(aFilename))
+    : FFilename(aFilename), FDecalage(aDecalage), FFichier(std::make_unique<TFichierAtomique>(aFilename))
 {
     FTampon = std::make_unique<char[]>(CAPACITE_TAMPON);
     FUnites = std::make_unique<char16_t[]>(0x10000);
@@ -181,17 +178,14 @@ TLowLevelWrite::TLowLevelWrite(const QString &aFilename, quint8 aDecalage)
 }
 
 TLowLevelWrite::TLowLevelWrite(QByteArray &aDestination, quint8 aDecalage)
-    : FDecalage(aDecalage)
-    , FMemoire(&aDestination)
+    : FDecalage(aDecalage), FMemoire(&aDestination)
 {
     FTampon = std::make_unique<char[]>(CAPACITE_TAMPON);
     FUnites = std::make_unique<char16_t[]>(0x10000);
     ecrireOctets(BOM_UTF8, 3);
 }
 
-TLowLevelWrite::TLowLevelWrite(QIODevice &aDevice, quint8 aDecalage)
-    : FDecalage(aDecalage)
-    , FDevice(&aDevice)
+TLowLevelWrite::TLowLevelWrite(QIODevice &aDevice, quint8 aDecalage) : FDecalage(aDecalage), FDevice(&aDevice)
 {
     FTampon = std::make_unique<char[]>(CAPACITE_TAMPON);
     FUnites = std::make_unique<char16_t[]>(0x10000);
@@ -303,11 +297,11 @@ void TLowLevelWrite::valider()
 }
 
 // The primitive writers: any failure inside becomes the failure naming the primitive.
-#define ZK_ECRITURE(methode, corps)                                                                \
-    try {                                                                                          \
-        corps;                                                                                     \
-    } catch (...) {                                                                                \
-        throw EErreurEcritureFlux(methode);                                                        \
+#define ZK_ECRITURE(methode, corps)                                                                                    \
+    try {                                                                                                              \
+        corps;                                                                                                         \
+    } catch (...) {                                                                                                    \
+        throw EErreurEcritureFlux(methode);                                                                            \
     }
 
 void TLowLevelWrite::WriteString(const QString &s)

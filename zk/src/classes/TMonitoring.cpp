@@ -102,14 +102,10 @@ TMonitoring::TMonitoring(const QString &aCheminCompletFichierMonitoring, bool aC
                          const QString &aCheminCompletFichierChronometrages, bool aUtiliserCodeSiteExpress,
                          bool aUtiliserLiveViewer, bool aUtiliserAPIEurekaLogPourCodeSite,
                          const QString & /*aCheminCompletFichierCSL*/, QObject * /*aComponent*/)
-    : FGeneration(gGenerationSuivante.fetch_add(1)),
-      FUtiliserAPIEurekaLog(aUtiliserAPIEurekaLogPourCodeSite),
-      FChronometragesAPart(aChronometragesAPart),
-      FUtiliserCodeSiteExpress(aUtiliserCodeSiteExpress),
-      FUtiliserLiveViewer(aUtiliserLiveViewer),
-      FLimiteDeltaTempsChronometre(aLimiteDeltaTempsChronometre),
-      FChronometrer(aChronometrerMethodes),
-      FHorlogeMs(horlogeMonotoneMs)
+    : FGeneration(gGenerationSuivante.fetch_add(1)), FUtiliserAPIEurekaLog(aUtiliserAPIEurekaLogPourCodeSite),
+      FChronometragesAPart(aChronometragesAPart), FUtiliserCodeSiteExpress(aUtiliserCodeSiteExpress),
+      FUtiliserLiveViewer(aUtiliserLiveViewer), FLimiteDeltaTempsChronometre(aLimiteDeltaTempsChronometre),
+      FChronometrer(aChronometrerMethodes), FHorlogeMs(horlogeMonotoneMs)
 {
     // The external viewer and the crash reporter's log interface do not exist on Linux:
     // their options are accepted and nothing is sent to them, no viewer file is made.

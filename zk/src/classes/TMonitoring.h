@@ -76,23 +76,22 @@ public:
     // aUtiliserAPIEurekaLogPourCodeSite, aCheminCompletFichierCSL, aComponent) are kept
     // for the callers' sake only: there is no external live viewer nor crash reporter's
     // log interface on Linux, so nothing is ever sent to them and no viewer file is made.
-    TMonitoring(const QString &aCheminCompletFichierMonitoring, bool aChronometrerMethodes,
-                bool aChronometragesAPart, int aLimiteDeltaTempsChronometre,
-                const QString &aCheminCompletFichierChronometrages, bool aUtiliserCodeSiteExpress = false,
-                bool aUtiliserLiveViewer = false, bool aUtiliserAPIEurekaLogPourCodeSite = false,
-                const QString &aCheminCompletFichierCSL = QString(), QObject *aComponent = nullptr);
+    TMonitoring(const QString &aCheminCompletFichierMonitoring, bool aChronometrerMethodes, bool aChronometragesAPart,
+                int aLimiteDeltaTempsChronometre, const QString &aCheminCompletFichierChronometrages,
+                bool aUtiliserCodeSiteExpress = false, bool aUtiliserLiveViewer = false,
+                bool aUtiliserAPIEurekaLogPourCodeSite = false, const QString &aCheminCompletFichierCSL = QString(),
+                QObject *aComponent = nullptr);
     ~TMonitoring();
     TMonitoring(const TMonitoring &) = delete;
     TMonitoring &operator=(const TMonitoring &) = delete;
 
     // Output operations; each line gets the current thread's indentation.
     void _(QAnyStringView aChaine);
-    void _objet(const QObject *aObject);          // "On écrit l'objet <classe>"
-    void _objet(QAnyStringView aNomClasse);       // same, for a class that is not a QObject
+    void _objet(const QObject *aObject);            // "On écrit l'objet <classe>"
+    void _objet(QAnyStringView aNomClasse);         // same, for a class that is not a QObject
     void _(QAnyStringView aChaine, double aDouble); // "%s = %f", two decimals, user's locale
     template <std::integral I>
-        requires(!std::same_as<I, bool>)
-    void _(QAnyStringView aChaine, I aEntier)
+    requires(!std::same_as<I, bool>) void _(QAnyStringView aChaine, I aEntier)
     {
         entier(aChaine, static_cast<std::int64_t>(aEntier));
     }
@@ -138,8 +137,7 @@ private:
     struct EtatFil;
     EtatFil &etatFil() const;
 
-    void ecritLigne(const QString &aTexte, bool aAjouterIndentation, QStringView aCategorie,
-                    spdlog::logger *aCible);
+    void ecritLigne(const QString &aTexte, bool aAjouterIndentation, QStringView aCategorie, spdlog::logger *aCible);
     void entier(QAnyStringView aChaine, std::int64_t aEntier);
     void booleen(QAnyStringView aChaine, bool aBoolean);
     int entre(QAnyStringView aNomRoutine);
@@ -193,13 +191,12 @@ private:
 #define ZK_TRACE_CONCAT(a, b) ZK_TRACE_CONCAT_(a, b)
 
 // Traces the enclosing routine: ZK_TRACE_ROUTINE("TClasse.methode");
-#define ZK_TRACE_ROUTINE(nomRoutine) \
-    const ::zk::TTraceRoutine ZK_TRACE_CONCAT(zkTraceRoutine_, __LINE__)(nomRoutine)
+#define ZK_TRACE_ROUTINE(nomRoutine) const ::zk::TTraceRoutine ZK_TRACE_CONCAT(zkTraceRoutine_, __LINE__)(nomRoutine)
 
 // Writes one trace line with any overload of TMonitoring::_ ; the arguments are evaluated
 // only when logging is active: ZK_TRACE(u"Nombre de barrettes", liste.size());
-#define ZK_TRACE(...)                                                  \
-    do {                                                               \
-        if (::zk::TMonitoring *zkMonitoring_ = ::zk::monitoringActif()) \
-            zkMonitoring_->_(__VA_ARGS__);                             \
+#define ZK_TRACE(...)                                                                                                  \
+    do {                                                                                                               \
+        if (::zk::TMonitoring *zkMonitoring_ = ::zk::monitoringActif())                                                \
+            zkMonitoring_->_(__VA_ARGS__);                                                                             \
     } while (false)

@@ -25,10 +25,9 @@ int arrondi(double aValeur)
 
 // Usual values of the 31 system colours, as RGB (0xRRGGBB).
 constexpr std::array<std::uint32_t, 31> COULEURS_SYSTEME_RGB = {
-    0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
-    0x000000, 0x000000, 0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0,
-    0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
-    0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0};
+    0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000, 0x000000, 0x000000, 0xB4B4B4,
+    0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969,
+    0xE3E3E3, 0x000000, 0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0};
 
 // The sRGB companding: a channel on 0..1 to its linear value.
 double lineaire(double c)
@@ -124,9 +123,12 @@ TColor avecTeinteDecalee(TColor aCouleur, double aDecalage)
 double luminositeClarte(TypeClarteCouleurs aType)
 {
     switch (aType) {
-    case TypeClarteCouleurs::tccPasTropClaires: return 85;
-    case TypeClarteCouleurs::tccClaires: return 90;
-    case TypeClarteCouleurs::tccTresClaires: return 95;
+    case TypeClarteCouleurs::tccPasTropClaires:
+        return 85;
+    case TypeClarteCouleurs::tccClaires:
+        return 90;
+    case TypeClarteCouleurs::tccTresClaires:
+        return 95;
     }
     return 90;
 }
@@ -256,11 +258,26 @@ THSV TConvertisseurCouleur::TColorToHSV(TColor aCouleur)
     return hsv;
 }
 
-double TConvertisseurCouleur::Hue(TColor aCouleur) { return TColorToHSL(aCouleur).H; }
-double TConvertisseurCouleur::SaturationHSL(TColor aCouleur) { return TColorToHSL(aCouleur).S; }
-double TConvertisseurCouleur::LuminanceHSL(TColor aCouleur) { return TColorToHSL(aCouleur).L; }
-double TConvertisseurCouleur::SaturationHSV(TColor aCouleur) { return TColorToHSV(aCouleur).S; }
-double TConvertisseurCouleur::ValeurHSV(TColor aCouleur) { return TColorToHSV(aCouleur).V; }
+double TConvertisseurCouleur::Hue(TColor aCouleur)
+{
+    return TColorToHSL(aCouleur).H;
+}
+double TConvertisseurCouleur::SaturationHSL(TColor aCouleur)
+{
+    return TColorToHSL(aCouleur).S;
+}
+double TConvertisseurCouleur::LuminanceHSL(TColor aCouleur)
+{
+    return TColorToHSL(aCouleur).L;
+}
+double TConvertisseurCouleur::SaturationHSV(TColor aCouleur)
+{
+    return TColorToHSV(aCouleur).S;
+}
+double TConvertisseurCouleur::ValeurHSV(TColor aCouleur)
+{
+    return TColorToHSV(aCouleur).V;
+}
 
 double TConvertisseurCouleur::normaliseTeinte(double aH)
 {
@@ -621,9 +638,18 @@ TColor TNuancier::melangeCouleurs(TColor aCouleur1, TColor aCouleur2)
     return parCanal(aCouleur1, aCouleur2, [](int a, int b) { return arrondi((a + b) / 2.0); });
 }
 
-TColor TNuancier::creerNuance(TColor aCouleur) { return melangeCouleurs(aCouleur, COULEUR_NOIR); }
-TColor TNuancier::creerTeinte(TColor aCouleur) { return melangeCouleurs(aCouleur, COULEUR_BLANC); }
-TColor TNuancier::creerTon(TColor aCouleur) { return melangeCouleurs(aCouleur, 0x808080); }
+TColor TNuancier::creerNuance(TColor aCouleur)
+{
+    return melangeCouleurs(aCouleur, COULEUR_NOIR);
+}
+TColor TNuancier::creerTeinte(TColor aCouleur)
+{
+    return melangeCouleurs(aCouleur, COULEUR_BLANC);
+}
+TColor TNuancier::creerTon(TColor aCouleur)
+{
+    return melangeCouleurs(aCouleur, 0x808080);
+}
 
 TColor TNuancier::couleurEntreCouleurs(TColor aCouleur1, TColor aCouleur2, int aPourcentage)
 {
@@ -717,9 +743,12 @@ TColor TNuancier::couleurFonteContrastee(TColor aCouleur, TypeMethodeFonteContra
 QString TTypeClarteCouleursAssistant::renvoieChaine(TypeClarteCouleurs aType)
 {
     switch (aType) {
-    case TypeClarteCouleurs::tccPasTropClaires: return QStringLiteral("Pas trop claires");
-    case TypeClarteCouleurs::tccClaires: return QStringLiteral("Claires");
-    case TypeClarteCouleurs::tccTresClaires: return QStringLiteral("Très claires");
+    case TypeClarteCouleurs::tccPasTropClaires:
+        return QStringLiteral("Pas trop claires");
+    case TypeClarteCouleurs::tccClaires:
+        return QStringLiteral("Claires");
+    case TypeClarteCouleurs::tccTresClaires:
+        return QStringLiteral("Très claires");
     }
     return QString();
 }

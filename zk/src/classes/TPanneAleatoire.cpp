@@ -8,9 +8,7 @@
 namespace zk {
 
 TPanneAleatoire::TPanneAleatoire(quint8 aFrequencePanne, qint32 aValeurMin, qint32 aValeurMax)
-    : FFrequencePanne(aFrequencePanne)
-    , FValeurMin(aValeurMin)
-    , FValeurMax(aValeurMax)
+    : FFrequencePanne(aFrequencePanne), FValeurMin(aValeurMin), FValeurMax(aValeurMax)
 {
     Assert(aFrequencePanne <= 100, QString::fromUtf8("aFrequencePanne doit être compris entre 0 et 100"));
     Assert(aValeurMin < aValeurMax, QString::fromUtf8("aValeurMin doit être strictement inféfieure à aValeurMax"));

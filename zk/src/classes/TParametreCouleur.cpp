@@ -9,8 +9,7 @@ TParametreCouleur::TParametreCouleur(TColor aCouleur, QString aIdentifiant, qint
 {
 }
 
-TParametreCouleur::TParametreCouleur(IReadFlow &flux)
-    : TParametreCouleur(0, QString(), 0)
+TParametreCouleur::TParametreCouleur(IReadFlow &flux) : TParametreCouleur(0, QString(), 0)
 {
     Read(flux);
 }

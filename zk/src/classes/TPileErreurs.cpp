@@ -10,8 +10,8 @@ void TPileErreurs::empile(std::unique_ptr<TErreur> aErreur)
     FPile.push_back(std::move(aErreur));
 }
 
-void TPileErreurs::empile(TCodesErreur aCodeErreur, const QString &aCreateur,
-                          const QString &aMessageSupplementaire, const QString &aMessageException)
+void TPileErreurs::empile(TCodesErreur aCodeErreur, const QString &aCreateur, const QString &aMessageSupplementaire,
+                          const QString &aMessageException)
 {
     FPile.push_back(std::make_unique<TErreur>(aCodeErreur, aCreateur, aMessageSupplementaire, aMessageException));
 }

@@ -7,10 +7,7 @@
 
 namespace zk {
 
-TReadWriteObject::TReadWriteObject(qint32 aVersion)
-    : FVersion(aVersion)
-{
-}
+TReadWriteObject::TReadWriteObject(qint32 aVersion) : FVersion(aVersion) {}
 
 TReadWriteObject::~TReadWriteObject() = default;
 

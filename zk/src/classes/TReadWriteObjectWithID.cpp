@@ -2,10 +2,7 @@
 
 namespace zk {
 
-TReadWriteObjectWithID::TReadWriteObjectWithID(qint32 aVersion)
-    : TReadWriteObject(aVersion)
-{
-}
+TReadWriteObjectWithID::TReadWriteObjectWithID(qint32 aVersion) : TReadWriteObject(aVersion) {}
 
 TReadWriteObjectWithID::~TReadWriteObjectWithID() = default;
 

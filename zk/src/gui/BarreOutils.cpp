@@ -44,7 +44,10 @@ const TBarreOutils::TControl &TBarreOutils::control(int aIndice) const
     return FListeControls[static_cast<std::size_t>(aIndice)];
 }
 
-QWidget *TBarreOutils::renvoieControl(int aIndice) const { return control(aIndice).widget; }
+QWidget *TBarreOutils::renvoieControl(int aIndice) const
+{
+    return control(aIndice).widget;
+}
 
 void TBarreOutils::centreVerticalement(QWidget *aWidget) const
 {
@@ -93,8 +96,8 @@ int TBarreOutils::ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QStrin
     return nombreControls() - 1;
 }
 
-int TBarreOutils::ajouteBouton(int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
-                               bool aVisible, bool aEnabled)
+int TBarreOutils::ajouteBouton(int aImageIndex, const QString &aHint, std::function<void()> aOnClick, bool aVisible,
+                               bool aEnabled)
 {
     return ajouteBoutonDansGroupe(0, aImageIndex, aHint, std::move(aOnClick), aVisible, aEnabled);
 }
@@ -253,8 +256,7 @@ int TBarreOutils::prepareMenuDebordement()
     };
     const int largeur = FBarreOutils->width();
     for (const TControl &c : FListeControls)
-        if (c.genre == tgcBouton && c.tag == 0 && c.visible && c.widget &&
-            c.widget->x() + c.widget->width() > largeur)
+        if (c.genre == tgcBouton && c.tag == 0 && c.visible && c.widget && c.widget->x() + c.widget->width() > largeur)
             ajoute(c);
     const int nGauche = n;
     bool separateur = false;
@@ -303,8 +305,7 @@ bool TBarreOutils::eventFilter(QObject *aObjet, QEvent *aEvenement)
         }
     } else {
         const bool bouton = qobject_cast<QToolButton *>(aObjet) != nullptr;
-        if (aEvenement->type() == QEvent::Enter && (bouton || qobject_cast<QComboBox *>(aObjet)) &&
-            OnEventBoutonEnter)
+        if (aEvenement->type() == QEvent::Enter && (bouton || qobject_cast<QComboBox *>(aObjet)) && OnEventBoutonEnter)
             OnEventBoutonEnter(aObjet);
         if (aEvenement->type() == QEvent::Leave && bouton && OnEventBoutonLeave)
             OnEventBoutonLeave(aObjet);

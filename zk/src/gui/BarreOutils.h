@@ -34,8 +34,8 @@ public:
 
     int ajouteBouton(int aImageIndex, const QString &aHint, std::function<void()> aOnClick, bool aVisible = true,
                      bool aEnabled = true);
-    int ajouteBoutonAuBout(int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
-                           bool aVisible = true, bool aEnabled = true);
+    int ajouteBoutonAuBout(int aImageIndex, const QString &aHint, std::function<void()> aOnClick, bool aVisible = true,
+                           bool aEnabled = true);
     int ajouteSeparation();
     QComboBox *ajouteComboBox(const QString &aHint, std::function<void(int)> aOnChange, int aWidth,
                               bool aEnabled = true);
@@ -76,9 +76,9 @@ private:
     {
         QPointer<QWidget> widget;
         TGenreControl genre;
-        int tag = 0;                  // 0: left group, 1: right group
-        bool visible = true;          // as the caller wants it
-        bool masquePlace = false;     // right-group button left out for lack of room
+        int tag = 0;              // 0: left group, 1: right group
+        bool visible = true;      // as the caller wants it
+        bool masquePlace = false; // right-group button left out for lack of room
         int imageIndex = -1;
         QString hint;
         std::function<void()> onClick;

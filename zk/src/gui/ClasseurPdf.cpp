@@ -39,8 +39,7 @@ QByteArray metadonneesXmp(const TProprietesPdf &p)
 {
     QByteArray xmp;
     QXmlStreamWriter w(&xmp);
-    w.writeProcessingInstruction(QStringLiteral("xpacket"),
-                                 QStringLiteral("begin='' id='W5M0MpCehiHzreSzNTczkc9d'"));
+    w.writeProcessingInstruction(QStringLiteral("xpacket"), QStringLiteral("begin='' id='W5M0MpCehiHzreSzNTczkc9d'"));
     w.writeStartElement(QStringLiteral("x:xmpmeta"));
     w.writeNamespace(QStringLiteral("adobe:ns:meta/"), QStringLiteral("x"));
     w.writeStartElement(QStringLiteral("rdf:RDF"));
@@ -192,7 +191,8 @@ QByteArray completePdf(const QByteArray &aPdf, const TClasseur &aClasseur, const
     ecrivain.setStaticID(false);
     ecrivain.write();
     const std::shared_ptr<Buffer> resultat = ecrivain.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char *>(resultat->getBuffer()), static_cast<qsizetype>(resultat->getSize()));
+    return QByteArray(reinterpret_cast<const char *>(resultat->getBuffer()),
+                      static_cast<qsizetype>(resultat->getSize()));
 }
 
 } // namespace
@@ -215,7 +215,8 @@ void ecritPdf(const TClasseur &aClasseur, const QString &aFichier, const TPropri
     } catch (const Exception &e) {
         echec(aFichier, e.message());
     } catch (const std::exception &e) {
-        echec(aFichier, QString::fromUtf8("le document n'a pas pu être complété (%1).").arg(QString::fromUtf8(e.what())));
+        echec(aFichier,
+              QString::fromUtf8("le document n'a pas pu être complété (%1).").arg(QString::fromUtf8(e.what())));
     }
     // Only now is anything written to the folder.
     TFichierAtomique::ecrireFichier(aFichier, octets);

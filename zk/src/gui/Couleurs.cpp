@@ -14,37 +14,37 @@ namespace {
 using R = QPalette::ColorRole;
 // Index = the system colour's number (its low byte).
 constexpr std::array<std::optional<R>, 31> ROLES_SYSTEME = {
-    R::Button,           // 0 scroll bar
-    std::nullopt,        // 1 desktop background: no role, its usual value (black)
-    R::Highlight,        // 2 active caption
-    std::nullopt,        // 3 inactive caption
-    R::Window,           // 4 menu
-    R::Base,             // 5 window
-    R::Dark,             // 6 window frame
-    R::WindowText,       // 7 menu text
-    R::Text,             // 8 window text
-    R::HighlightedText,  // 9 caption text
-    std::nullopt,        // 10 active border
-    std::nullopt,        // 11 inactive border
-    R::Dark,             // 12 application workspace
-    R::Highlight,        // 13 highlight
-    R::HighlightedText,  // 14 highlighted text
-    R::Button,           // 15 button face
-    R::Dark,             // 16 button shadow
-    R::PlaceholderText,  // 17 grey text
-    R::ButtonText,       // 18 button text
-    std::nullopt,        // 19 inactive caption text
-    R::Light,            // 20 button highlight
-    R::Shadow,           // 21 3D dark shadow
-    R::Midlight,         // 22 3D light
-    R::ToolTipText,      // 23 tooltip text
-    R::ToolTipBase,      // 24 tooltip background
-    std::nullopt,        // 25 unused
-    R::Link,             // 26 hot-track item
-    std::nullopt,        // 27 active caption gradient
-    std::nullopt,        // 28 inactive caption gradient
-    R::Highlight,        // 29 menu highlight
-    R::Window,           // 30 menu bar
+    R::Button,          // 0 scroll bar
+    std::nullopt,       // 1 desktop background: no role, its usual value (black)
+    R::Highlight,       // 2 active caption
+    std::nullopt,       // 3 inactive caption
+    R::Window,          // 4 menu
+    R::Base,            // 5 window
+    R::Dark,            // 6 window frame
+    R::WindowText,      // 7 menu text
+    R::Text,            // 8 window text
+    R::HighlightedText, // 9 caption text
+    std::nullopt,       // 10 active border
+    std::nullopt,       // 11 inactive border
+    R::Dark,            // 12 application workspace
+    R::Highlight,       // 13 highlight
+    R::HighlightedText, // 14 highlighted text
+    R::Button,          // 15 button face
+    R::Dark,            // 16 button shadow
+    R::PlaceholderText, // 17 grey text
+    R::ButtonText,      // 18 button text
+    std::nullopt,       // 19 inactive caption text
+    R::Light,           // 20 button highlight
+    R::Shadow,          // 21 3D dark shadow
+    R::Midlight,        // 22 3D light
+    R::ToolTipText,     // 23 tooltip text
+    R::ToolTipBase,     // 24 tooltip background
+    std::nullopt,       // 25 unused
+    R::Link,            // 26 hot-track item
+    std::nullopt,       // 27 active caption gradient
+    std::nullopt,       // 28 inactive caption gradient
+    R::Highlight,       // 29 menu highlight
+    R::Window,          // 30 menu bar
 };
 
 QColor valeurUsuelle(TColor aCouleur)

@@ -13,8 +13,8 @@ namespace zk {
 
 QString TFormNouvelleVersionDisponible::texteEnHtml(const QString &aTexte)
 {
-    static const QRegularExpression adresse(
-        QStringLiteral(R"((?:https?://|mailto:)[^\s<>"']+)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression adresse(QStringLiteral(R"((?:https?://|mailto:)[^\s<>"']+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
     QString h;
     qsizetype position = 0;
     auto it = adresse.globalMatch(aTexte);
@@ -72,7 +72,8 @@ TFormNouvelleVersionDisponible::TFormNouvelleVersionDisponible(QWidget *aOwner, 
     contenu->addWidget(FPanneau);
     FCase = new QCheckBox(QString::fromUtf8(" Ne pas afficher au démarrage"), bas);
     FCase->setObjectName(QStringLiteral("cbNePlusVerifier"));
-    FCase->setToolTip(QString::fromUtf8("Vous pourrez modifier ce choix plus tard dans les paramètres de l'application"));
+    FCase->setToolTip(
+        QString::fromUtf8("Vous pourrez modifier ce choix plus tard dans les paramètres de l'application"));
     FCase->setChecked(!aVerifierAuDemarrage);
 
     FHelper = new TFormHelper(this, aCaption, QString());

@@ -6,8 +6,7 @@
 
 namespace zk {
 
-TIndicateurActivite::TIndicateurActivite(QWidget *aParent)
-    : QWidget(aParent), FMinuterie(new QTimer(this))
+TIndicateurActivite::TIndicateurActivite(QWidget *aParent) : QWidget(aParent), FMinuterie(new QTimer(this))
 {
     setFixedSize(TAILLE, TAILLE);
     FMinuterie->setInterval(80);

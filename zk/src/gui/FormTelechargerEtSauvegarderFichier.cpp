@@ -24,10 +24,10 @@ const char *const TEXTE_EN_COURS = "Téléchargement en cours ... merci de patie
 const char *const TEXTE_TERMINE = "Téléchargement terminé ... sauvegarde du fichier";
 } // namespace
 
-TFormTelechargerFichier::TFormTelechargerFichier(QWidget *aOwner, const QString &aCaption,
-                                                 const QString &aNomProgramme, const TVersionINF &aVersion,
-                                                 const QString &aRepertoire, bool aConfigurerSSL,
-                                                 bool aMessageTermine, const TSimulateurErreurs &aSimulateur)
+TFormTelechargerFichier::TFormTelechargerFichier(QWidget *aOwner, const QString &aCaption, const QString &aNomProgramme,
+                                                 const TVersionINF &aVersion, const QString &aRepertoire,
+                                                 bool aConfigurerSSL, bool aMessageTermine,
+                                                 const TSimulateurErreurs &aSimulateur)
     : QDialog(aOwner), telechargeur(&telechargeNouvelleVersion), FNouvelleVersionINF(aVersion),
       FMessageTelechargementTermine(aMessageTermine), FNomProgrammePourMessage(aNomProgramme),
       FConfigurerExplicitementPileSSL(aConfigurerSSL), FRepertoireSauvegarde(aRepertoire),

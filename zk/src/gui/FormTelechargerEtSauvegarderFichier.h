@@ -26,10 +26,9 @@ public:
     static constexpr int ATTENTE_FERMETURE_MS = 1000;
 
     // The download itself; telechargeNouvelleVersion unless replaced (tests).
-    using TTelechargeur = std::function<bool(const TVersionINF &, const QString &aNomProgramme,
-                                             const QString &aRepertoire, bool aConfigurerSSL, TErreur &,
-                                             const TSimulateurErreurs &, const TEvenementsTelechargement &,
-                                             QString *aCheminFichier)>;
+    using TTelechargeur = std::function<bool(
+        const TVersionINF &, const QString &aNomProgramme, const QString &aRepertoire, bool aConfigurerSSL, TErreur &,
+        const TSimulateurErreurs &, const TEvenementsTelechargement &, QString *aCheminFichier)>;
 
     TFormTelechargerFichier(QWidget *aOwner, const QString &aCaption, const QString &aNomProgramme,
                             const TVersionINF &aVersion, const QString &aRepertoire, bool aConfigurerSSL,

@@ -17,8 +17,8 @@ namespace {
 QString partie(const QString &aTitre, const QString &aTexte)
 {
     // "<b>Titre</b> %s %s %s": the line break, the indent, then the text.
-    return THtml::space(5) + QStringLiteral("<b>%1</b> %2 %3 %4").arg(aTitre, THtml::br(), THtml::space(10),
-                                                                      THtml::echappe(aTexte)) +
+    return THtml::space(5) +
+           QStringLiteral("<b>%1</b> %2 %3 %4").arg(aTitre, THtml::br(), THtml::space(10), THtml::echappe(aTexte)) +
            THtml::br(2);
 }
 
@@ -31,10 +31,10 @@ QString TFormVoirErreur::html(const QString &aNomProgramme, const TErreur &aErre
                     QString::fromUtf8("Une erreur exceptionnelle s'est produite dans \"%1\"").arg(aNomProgramme),
                     QString(), true) +
                 THtml::br(3);
-    h += THtml::space(5) + QStringLiteral("<b>Erreur</b> %1 %2 %3 (%4)")
-                               .arg(THtml::br(), THtml::space(10),
-                                    THtml::echappe(TErreurAssistant::renvoieDescription(aErreur)))
-                               .arg(static_cast<int>(aErreur.code())) +
+    h += THtml::space(5) +
+         QStringLiteral("<b>Erreur</b> %1 %2 %3 (%4)")
+             .arg(THtml::br(), THtml::space(10), THtml::echappe(TErreurAssistant::renvoieDescription(aErreur)))
+             .arg(static_cast<int>(aErreur.code())) +
          THtml::br(2);
     if (!aErreur.msg().isEmpty())
         h += partie(QString::fromUtf8("Conséquence"), aErreur.msg());

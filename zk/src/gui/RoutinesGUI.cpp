@@ -28,7 +28,10 @@ QScreen *ecranFenetrePrincipale()
     return QGuiApplication::primaryScreen();
 }
 
-QWidget *parentDialogues() { return QApplication::activeWindow(); }
+QWidget *parentDialogues()
+{
+    return QApplication::activeWindow();
+}
 
 } // namespace
 
@@ -128,9 +131,15 @@ std::unique_ptr<QMessageBox> creeMessage(TTypeMessage aType, const QString &aTex
     return m;
 }
 
-void afficheInformation(const QString &aTexte) { creeMessage(TTypeMessage::tmInformation, aTexte, parentDialogues())->exec(); }
+void afficheInformation(const QString &aTexte)
+{
+    creeMessage(TTypeMessage::tmInformation, aTexte, parentDialogues())->exec();
+}
 
-void afficheErreur(const QString &aTexte) { creeMessage(TTypeMessage::tmErreur, aTexte, parentDialogues())->exec(); }
+void afficheErreur(const QString &aTexte)
+{
+    creeMessage(TTypeMessage::tmErreur, aTexte, parentDialogues())->exec();
+}
 
 bool demandeConfirmation(const QString &aTexte)
 {
@@ -138,10 +147,9 @@ bool demandeConfirmation(const QString &aTexte)
 }
 
 std::unique_ptr<TDialogueTache> creeConfirmationAvecCaseACocher(const QString &aCaption, const QString &aTitre,
-                                                                const QString &aTexte,
-                                                                const QString &aTexteCaseACocher,
-                                                                std::function<void(bool)> aSurClicCase,
-                                                                bool aDefautNon, QWidget *aParent)
+                                                                const QString &aTexte, const QString &aTexteCaseACocher,
+                                                                std::function<void(bool)> aSurClicCase, bool aDefautNon,
+                                                                QWidget *aParent)
 {
     auto d = std::make_unique<TDialogueTache>(aCaption, aTitre, aTexte, QMessageBox::Information, aParent);
     d->ajouteCaseACocher(aTexteCaseACocher, std::move(aSurClicCase));
@@ -152,8 +160,8 @@ std::unique_ptr<TDialogueTache> creeConfirmationAvecCaseACocher(const QString &a
 
 std::unique_ptr<TDialogueTache> creeConfirmationAvecBouton(const QString &aCaption, const QString &aTitre,
                                                            const QString &aTexte, const QString &aCaptionBouton,
-                                                           std::function<void(int)> aSurClicBouton,
-                                                           bool aDefautNon, QWidget *aParent)
+                                                           std::function<void(int)> aSurClicBouton, bool aDefautNon,
+                                                           QWidget *aParent)
 {
     auto d = std::make_unique<TDialogueTache>(aCaption, aTitre, aTexte, QMessageBox::Information, aParent);
     d->setSurClicBouton(std::move(aSurClicBouton));
@@ -163,11 +171,10 @@ std::unique_ptr<TDialogueTache> creeConfirmationAvecBouton(const QString &aCapti
     return d;
 }
 
-std::unique_ptr<TDialogueTache> creeDialogueTache(const QString &aCaption, const QString &aTitre,
-                                                  const QString &aTexte, const QString &aCaptionBouton1,
-                                                  const QString &aCaptionBouton2,
-                                                  std::function<void(int)> aSurClicBouton,
-                                                  QMessageBox::Icon aIcone, QWidget *aParent)
+std::unique_ptr<TDialogueTache> creeDialogueTache(const QString &aCaption, const QString &aTitre, const QString &aTexte,
+                                                  const QString &aCaptionBouton1, const QString &aCaptionBouton2,
+                                                  std::function<void(int)> aSurClicBouton, QMessageBox::Icon aIcone,
+                                                  QWidget *aParent)
 {
     auto d = std::make_unique<TDialogueTache>(aCaption, aTitre, aTexte, aIcone, aParent);
     d->setSurClicBouton(std::move(aSurClicBouton));
@@ -193,8 +200,8 @@ bool demandeConfirmationAvecBouton(const QString &aCaption, const QString &aTitr
                                    const QString &aCaptionBouton, std::function<void(int)> aSurClicBouton,
                                    bool aDefautNon)
 {
-    auto d = creeConfirmationAvecBouton(aCaption, aTitre, aTexte, aCaptionBouton, std::move(aSurClicBouton),
-                                        aDefautNon, parentDialogues());
+    auto d = creeConfirmationAvecBouton(aCaption, aTitre, aTexte, aCaptionBouton, std::move(aSurClicBouton), aDefautNon,
+                                        parentDialogues());
     d->exec();
     return d->resultatModal() == mrYes;
 }

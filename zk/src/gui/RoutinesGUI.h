@@ -42,19 +42,17 @@ bool demandeConfirmation(const QString &aTexte);
 
 // The task dialogs, not shown.
 std::unique_ptr<TDialogueTache> creeConfirmationAvecCaseACocher(const QString &aCaption, const QString &aTitre,
-                                                                const QString &aTexte,
-                                                                const QString &aTexteCaseACocher,
-                                                                std::function<void(bool)> aSurClicCase,
-                                                                bool aDefautNon, QWidget *aParent = nullptr);
+                                                                const QString &aTexte, const QString &aTexteCaseACocher,
+                                                                std::function<void(bool)> aSurClicCase, bool aDefautNon,
+                                                                QWidget *aParent = nullptr);
 std::unique_ptr<TDialogueTache> creeConfirmationAvecBouton(const QString &aCaption, const QString &aTitre,
                                                            const QString &aTexte, const QString &aCaptionBouton,
-                                                           std::function<void(int)> aSurClicBouton,
-                                                           bool aDefautNon, QWidget *aParent = nullptr);
-std::unique_ptr<TDialogueTache> creeDialogueTache(const QString &aCaption, const QString &aTitre,
-                                                  const QString &aTexte, const QString &aCaptionBouton1,
-                                                  const QString &aCaptionBouton2,
-                                                  std::function<void(int)> aSurClicBouton,
-                                                  QMessageBox::Icon aIcone, QWidget *aParent = nullptr);
+                                                           std::function<void(int)> aSurClicBouton, bool aDefautNon,
+                                                           QWidget *aParent = nullptr);
+std::unique_ptr<TDialogueTache> creeDialogueTache(const QString &aCaption, const QString &aTitre, const QString &aTexte,
+                                                  const QString &aCaptionBouton1, const QString &aCaptionBouton2,
+                                                  std::function<void(int)> aSurClicBouton, QMessageBox::Icon aIcone,
+                                                  QWidget *aParent = nullptr);
 // Shown modally; true when closed with "Oui".
 bool demandeConfirmationAvecCaseACocher(const QString &aCaption, const QString &aTitre, const QString &aTexte,
                                         const QString &aTexteCaseACocher, std::function<void(bool)> aSurClicCase,

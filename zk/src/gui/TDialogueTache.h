@@ -29,8 +29,8 @@ class TDialogueTache : public QDialog
 {
     Q_OBJECT
 public:
-    TDialogueTache(const QString &aCaption, const QString &aTitre, const QString &aTexte,
-                   QMessageBox::Icon aIcone, QWidget *parent = nullptr);
+    TDialogueTache(const QString &aCaption, const QString &aTitre, const QString &aTexte, QMessageBox::Icon aIcone,
+                   QWidget *parent = nullptr);
 
     QPushButton *ajouteBouton(const QString &aCaption, int aResultatModal, bool aParDefaut = false);
     void ajouteCaseACocher(const QString &aTexte, std::function<void(bool)> aSurClic);

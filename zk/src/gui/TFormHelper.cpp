@@ -2,8 +2,8 @@
 
 #include "zk/src/Configuration.h"
 #include "zk/src/gui/Couleurs.h"
-#include "zk/src/gui/TGlyphes.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/TGlyphes.h"
 
 #include <QBoxLayout>
 #include <QDesktopServices>
@@ -43,8 +43,7 @@ bool estAffiche(const QWidget *aWidget, const QWidget *aForm)
 TFormHelper::TFormHelper(QDialog *aForm, const QString &aCaption, const QString &aURL)
     : QObject(aForm), colorPanneauPrincipal(versQColor(COULEUR_PANNEAU_PRINCIPAL)),
       colorPanneauDuBas(versQColor(COULEUR_PANNEAU_BAS)), urlAide(aURL), libelleURL(aURL), FForm(aForm),
-      FDemande([](const QString &t) { return demandeConfirmation(t); }),
-      FOuvreurURL([](const QString &u) {
+      FDemande([](const QString &t) { return demandeConfirmation(t); }), FOuvreurURL([](const QString &u) {
           if (!u.trimmed().isEmpty())
               QDesktopServices::openUrl(QUrl(u));
       })
@@ -55,13 +54,34 @@ TFormHelper::TFormHelper(QDialog *aForm, const QString &aCaption, const QString 
     configurerAffichage();
 }
 
-QWidget *TFormHelper::panneauPrincipal() const { return FForm->findChild<QWidget *>(namePanneauPrincipal); }
-QWidget *TFormHelper::panneauDuBas() const { return FForm->findChild<QWidget *>(namePanneauDuBas); }
-QToolButton *TFormHelper::boutonValider() const { return FForm->findChild<QToolButton *>(nameValider); }
-QToolButton *TFormHelper::boutonAnnuler() const { return FForm->findChild<QToolButton *>(nameAnnuler); }
-QToolButton *TFormHelper::boutonAide() const { return FForm->findChild<QToolButton *>(nameAide); }
-QToolButton *TFormHelper::boutonDebug() const { return FForm->findChild<QToolButton *>(nameDebug); }
-QLabel *TFormHelper::labelURL() const { return FForm->findChild<QLabel *>(nameLabelURL); }
+QWidget *TFormHelper::panneauPrincipal() const
+{
+    return FForm->findChild<QWidget *>(namePanneauPrincipal);
+}
+QWidget *TFormHelper::panneauDuBas() const
+{
+    return FForm->findChild<QWidget *>(namePanneauDuBas);
+}
+QToolButton *TFormHelper::boutonValider() const
+{
+    return FForm->findChild<QToolButton *>(nameValider);
+}
+QToolButton *TFormHelper::boutonAnnuler() const
+{
+    return FForm->findChild<QToolButton *>(nameAnnuler);
+}
+QToolButton *TFormHelper::boutonAide() const
+{
+    return FForm->findChild<QToolButton *>(nameAide);
+}
+QToolButton *TFormHelper::boutonDebug() const
+{
+    return FForm->findChild<QToolButton *>(nameDebug);
+}
+QLabel *TFormHelper::labelURL() const
+{
+    return FForm->findChild<QLabel *>(nameLabelURL);
+}
 
 void TFormHelper::creeElementsManquants()
 {
@@ -202,8 +222,8 @@ void TFormHelper::configurerAffichage()
     if (!afficherBordure)
         drapeaux |= Qt::FramelessWindowHint;
     else if (retaillable)
-        drapeaux |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                    Qt::WindowCloseButtonHint;
+        drapeaux |=
+            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
     else
         drapeaux |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
     if (FForm->windowFlags() != drapeaux) {
@@ -240,7 +260,10 @@ void TFormHelper::configurerAffichage()
     disposePanneauBas();
 }
 
-bool TFormHelper::demande(const QString &aTexte) { return FDemande ? FDemande(aTexte) : true; }
+bool TFormHelper::demande(const QString &aTexte)
+{
+    return FDemande ? FDemande(aTexte) : true;
+}
 
 bool TFormHelper::validationAcceptee()
 {

@@ -24,7 +24,7 @@ namespace zk {
 namespace {
 
 constexpr std::array<const char *, NOMBRE_GLYPHES_LIBRAIRIE> NOMS_GLYPHES = {
-    "00_DEBUG",   "01_VALIDER",    "02_ANNULER",      "03_AIDE",         "17_ZOOM_IN",
+    "00_DEBUG",    "01_VALIDER",    "02_ANNULER",      "03_AIDE",         "17_ZOOM_IN",
     "18_ZOOM_OUT", "19_ZOOM_RESET", "20_ZOOM_LARGEUR", "21_ZOOM_HAUTEUR",
 };
 

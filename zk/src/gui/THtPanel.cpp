@@ -94,7 +94,10 @@ void THtPanel::setCouleurFond(const QColor &aCouleur)
     setPalette(p);
 }
 
-void THtPanel::setMarge(int aMarge) { document()->setDocumentMargin(aMarge); }
+void THtPanel::setMarge(int aMarge)
+{
+    document()->setDocumentMargin(aMarge);
+}
 
 void THtPanel::setHauteurAutomatique(bool aAuto)
 {
@@ -133,8 +136,10 @@ bool THtPanel::appelleRoutine(const QString &aNom)
 void THtPanel::setBoutonActive(const QString &aIdBouton, bool aActive)
 {
     const QString id = QStringLiteral(" id=\"%1\">").arg(THtml::echappe(aIdBouton));
-    const QString de = QStringLiteral("class=\"%1\"").arg(aActive ? QStringLiteral("btn_desactive") : QStringLiteral("btn"));
-    const QString vers = QStringLiteral("class=\"%1\"").arg(aActive ? QStringLiteral("btn") : QStringLiteral("btn_desactive"));
+    const QString de =
+        QStringLiteral("class=\"%1\"").arg(aActive ? QStringLiteral("btn_desactive") : QStringLiteral("btn"));
+    const QString vers =
+        QStringLiteral("class=\"%1\"").arg(aActive ? QStringLiteral("btn") : QStringLiteral("btn_desactive"));
     for (QString &ligne : FHtml)
         ligne.replace(de + id, vers + id);
     rafraichit();

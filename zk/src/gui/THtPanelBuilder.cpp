@@ -18,8 +18,8 @@ constexpr std::array<const char *, 6> FONDS_ALERTES = {"#CEE2FE", "#E1E3E5", "#D
 constexpr std::array<const char *, 7> ICONES = {"fa-info-circle", "fa-thumbs-up", "fa-exclamation-triangle",
                                                 "fa-lock-open",   "fa-lightbulb", "fa-download",
                                                 "fa-calculator"};
-constexpr std::array<const char *, 6> SUFFIXES_POSITIONS = {"--top",        "--bottom", "--top--right",
-                                                            "--top--left",  "--left",   "--right"};
+constexpr std::array<const char *, 6> SUFFIXES_POSITIONS = {"--top",       "--bottom", "--top--right",
+                                                            "--top--left", "--left",   "--right"};
 constexpr std::array<const char *, 5> CLASSES_HINTS = {"dhint", "ihint", "ehint", "whint", "shint"};
 constexpr std::array<const char *, 5> SUFFIXES_VARIANTES = {"", "--info", "--error", "--warning", "--success"};
 constexpr std::array<const char *, 5> FONDS_HINTS = {nullptr, "#3986AC", "#B34E4D", "#C09854", "#458746"};
@@ -48,12 +48,13 @@ void ajouteReglesHint(QStringList &l, TVariantesHint v)
                 {"position: absolute;", "-webkit-transform: translate3d(0, 0, 0);", "transform: translate3d(0, 0, 0);",
                  "visibility: hidden;", "opacity: 0;", "z-index: 1000000;", "pointer-events: none;",
                  "transition: 0.3s ease;", "transition-delay: 0ms;"});
-    ajouteRegle(l, s(".%s:hover:before, .%s:hover:after, .%s:focus:before, .%s:focus:after, [data-%s]:hover:before, "
-                     "[data-%s]:hover:after, [data-%s]:focus:before, [data-%s]:focus:after"),
+    ajouteRegle(l,
+                s(".%s:hover:before, .%s:hover:after, .%s:focus:before, .%s:focus:after, [data-%s]:hover:before, "
+                  "[data-%s]:hover:after, [data-%s]:focus:before, [data-%s]:focus:after"),
                 {"visibility: visible;", "opacity: 1;", "transition-delay: 100ms;"});
     ajouteRegle(l, s(".%s:before, [data-%s]:before"),
-                {"content: '';", "position: absolute;", "background: transparent;",
-                 "border: 6px solid transparent;", "z-index: 1000001;"});
+                {"content: '';", "position: absolute;", "background: transparent;", "border: 6px solid transparent;",
+                 "z-index: 1000001;"});
     l << s(".%s:after, [data-%s]:after") + QStringLiteral(" {");
     l << QStringLiteral("  background: %1;").arg(fond);
     l << s("  content: attr(data-%s);");
@@ -83,17 +84,16 @@ void ajouteReglesHint(QStringList &l, TVariantesHint v)
                 {"transform: translateX(-50%) translateY(8px);"});
     // top right
     l << s(".%s--top--right:before") + QStringLiteral(" {") << bordure.arg(QLatin1String("top"))
-      << QStringLiteral("  margin-bottom: -11px;") << QStringLiteral("  left: calc(50% - 6px);")
-      << QStringLiteral("}");
+      << QStringLiteral("  margin-bottom: -11px;") << QStringLiteral("  left: calc(50% - 6px);") << QStringLiteral("}");
     ajouteRegle(l, s(".%s--top--right:before, .%s--top--right:after"), {"bottom: 100%;", "left: 50%;"});
     ajouteRegle(l, s(".%s--top--right:after"), {"transform: translateX(0);", "margin-left: -12px;"});
-    ajouteRegle(l, s(".%s--top--right:hover:before, .%s--top--right:hover:after, .%s--top--right:focus:before, "
-                     ".%s--top--right:focus:after"),
+    ajouteRegle(l,
+                s(".%s--top--right:hover:before, .%s--top--right:hover:after, .%s--top--right:focus:before, "
+                  ".%s--top--right:focus:after"),
                 {"transform: translateY(-8px);"});
     // top left
     l << s(".%s--top--left:before") + QStringLiteral(" {") << bordure.arg(QLatin1String("top"))
-      << QStringLiteral("  margin-bottom: -11px;") << QStringLiteral("  left: calc(50% - 6px);")
-      << QStringLiteral("}");
+      << QStringLiteral("  margin-bottom: -11px;") << QStringLiteral("  left: calc(50% - 6px);") << QStringLiteral("}");
     ajouteRegle(l, s(".%s--top--left:before, .%s--top--left:after"), {"bottom: 100%;", "left: 50%;"});
     ajouteRegle(l, s(".%s--top--left:after"), {"transform: translateX(-100%);", "margin-left: 12px;"});
     ajouteRegle(l, s(".%s--top--left:hover:before, .%s--top--left:focus:before"), {"transform: translateY(-8px);"});
@@ -109,8 +109,9 @@ void ajouteReglesHint(QStringList &l, TVariantesHint v)
       << QStringLiteral("  margin-left: -12px;") << QStringLiteral("  margin-bottom: -6px;") << QStringLiteral("}");
     ajouteRegle(l, s(".%s--right:after"), {"margin-bottom: -14px;"});
     ajouteRegle(l, s(".%s--right:before, .%s--right:after"), {"left: 100%;", "bottom: 50%;"});
-    ajouteRegle(l, s(".%s--right:hover:before, .%s--right:hover:after, .%s--right:focus:before, "
-                     ".%s--right:focus:after"),
+    ajouteRegle(l,
+                s(".%s--right:hover:before, .%s--right:hover:after, .%s--right:focus:before, "
+                  ".%s--right:focus:after"),
                 {"transform: translateX(8px);"});
     l << QString();
 }
@@ -144,12 +145,30 @@ QString encadreSpanClasse(const QString &classe, const QString &chaine, bool gra
 
 } // namespace
 
-QString nomClasseAlerte(TAlertes a) { return QLatin1String(CLASSES_ALERTES[static_cast<std::size_t>(a)]); }
-QString couleurFondAlerte(TAlertes a) { return QLatin1String(FONDS_ALERTES[static_cast<std::size_t>(a)]); }
-QString nomIcone(TIconeHtPanel i) { return QLatin1String(ICONES[static_cast<std::size_t>(i)]); }
-QString suffixePositionHint(TPositionsHint p) { return QLatin1String(SUFFIXES_POSITIONS[static_cast<std::size_t>(p)]); }
-QString nomClasseHint(TVariantesHint v) { return QLatin1String(CLASSES_HINTS[static_cast<std::size_t>(v)]); }
-QString suffixeVarianteHint(TVariantesHint v) { return QLatin1String(SUFFIXES_VARIANTES[static_cast<std::size_t>(v)]); }
+QString nomClasseAlerte(TAlertes a)
+{
+    return QLatin1String(CLASSES_ALERTES[static_cast<std::size_t>(a)]);
+}
+QString couleurFondAlerte(TAlertes a)
+{
+    return QLatin1String(FONDS_ALERTES[static_cast<std::size_t>(a)]);
+}
+QString nomIcone(TIconeHtPanel i)
+{
+    return QLatin1String(ICONES[static_cast<std::size_t>(i)]);
+}
+QString suffixePositionHint(TPositionsHint p)
+{
+    return QLatin1String(SUFFIXES_POSITIONS[static_cast<std::size_t>(p)]);
+}
+QString nomClasseHint(TVariantesHint v)
+{
+    return QLatin1String(CLASSES_HINTS[static_cast<std::size_t>(v)]);
+}
+QString suffixeVarianteHint(TVariantesHint v)
+{
+    return QLatin1String(SUFFIXES_VARIANTES[static_cast<std::size_t>(v)]);
+}
 QString couleurFondHint(TVariantesHint v)
 {
     return v == TVariantesHint::tvhDefault ? COULEUR_FOND_HINT
@@ -194,9 +213,18 @@ QString THtml::IMG(int aIndexImage, int aImageWidth, int aImageHeight, bool aGri
     return QStringLiteral("<img %1 src=\"%2\"/>").arg(style).arg(aIndexImage);
 }
 
-QString THtml::br(int n) { return QStringLiteral("<br>").repeated(std::max(n, 1)); }
-QString THtml::space(int n) { return QStringLiteral("&nbsp;").repeated(std::max(n, 1)); }
-QString THtml::hr() { return QStringLiteral("<hr>"); }
+QString THtml::br(int n)
+{
+    return QStringLiteral("<br>").repeated(std::max(n, 1));
+}
+QString THtml::space(int n)
+{
+    return QStringLiteral("&nbsp;").repeated(std::max(n, 1));
+}
+QString THtml::hr()
+{
+    return QStringLiteral("<hr>");
+}
 
 // --------------------------------------------------------------------------- THtPanelParametres
 
@@ -226,7 +254,9 @@ QStringList THtPanelParametres::CSS() const
     if (A)
         l << QStringLiteral("a { color: %1;}").arg(COULEUR_LIENS);
     if (IMG)
-        l << QStringLiteral("img { padding: %1px; margin: %2px; vertical-align: middle;}").arg(imgPadding).arg(imgMarging);
+        l << QStringLiteral("img { padding: %1px; margin: %2px; vertical-align: middle;}")
+                 .arg(imgPadding)
+                 .arg(imgMarging);
     if (AVERTISSEMENT)
         l << QStringLiteral(".attention { color: %1;}").arg(COULEUR_AVERTISSEMENT);
     if (INFORMATION)
@@ -293,8 +323,8 @@ QStringList THtPanelParametres::HTML() const
 
 // ------------------------------------------------------------------------------ THtPanelBuilder
 
-QString THtPanelBuilder::ENCADRE_AVEC_HINT(const QString &aContenu, const QString &aHint,
-                                           TPositionsHint aPositionHint, TVariantesHint aVarianteHint)
+QString THtPanelBuilder::ENCADRE_AVEC_HINT(const QString &aContenu, const QString &aHint, TPositionsHint aPositionHint,
+                                           TVariantesHint aVarianteHint)
 {
     if (aHint.trimmed().isEmpty())
         return aContenu;
@@ -318,13 +348,19 @@ QString THtPanelBuilder::ENCADRE_CENTER(const QString &aContenu)
     return QStringLiteral("<center>") + aContenu + QStringLiteral("</center>");
 }
 
-QString THtPanelBuilder::FIN_DIV() { return QStringLiteral("</div>"); }
+QString THtPanelBuilder::FIN_DIV()
+{
+    return QStringLiteral("</div>");
+}
 
-QString THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS() { return QStringLiteral("<div class=\"container\">"); }
+QString THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS()
+{
+    return QStringLiteral("<div class=\"container\">");
+}
 
-QString THtPanelBuilder::ALERTE(const QString &aChaine, TAlertes aTypeAlerte, bool aAlerteArrondie,
-                                bool aAlerteCentree, bool aTexteCentre, const QString &aHint,
-                                TPositionsHint aPositionHint, TVariantesHint aVarianteHint)
+QString THtPanelBuilder::ALERTE(const QString &aChaine, TAlertes aTypeAlerte, bool aAlerteArrondie, bool aAlerteCentree,
+                                bool aTexteCentre, const QString &aHint, TPositionsHint aPositionHint,
+                                TVariantesHint aVarianteHint)
 {
     QString classe = nomClasseAlerte(aTypeAlerte);
     if (aAlerteCentree)
@@ -406,9 +442,15 @@ QString THtPanelBuilder::ajouteBoutonToujoursDesactive(int aIndexImage, const QS
     return ENCADRE_AVEC_HINT(div, aHintBouton, aPositionHint, aVarianteHint);
 }
 
-QString THtPanelBuilder::CSS_NOM_CLASSE_BOUTON_DESACTIVE() { return QLatin1String(CLASSE_BOUTON_DESACTIVE); }
+QString THtPanelBuilder::CSS_NOM_CLASSE_BOUTON_DESACTIVE()
+{
+    return QLatin1String(CLASSE_BOUTON_DESACTIVE);
+}
 
-QString THtPanelBuilder::COULEUR_BODY() { return TConvertisseurCouleur::TColorToHTML(zk::COULEUR_BODY); }
+QString THtPanelBuilder::COULEUR_BODY()
+{
+    return TConvertisseurCouleur::TColorToHTML(zk::COULEUR_BODY);
+}
 
 void THtPanelBuilder::appelleRoutineScript(THtPanel &aHtPanel, const QString &aNomRoutineScript)
 {
@@ -473,7 +515,10 @@ void THtPanelBuilder::parametrePanneauToutSimpleAvecMessage(THtPanel &aHtPanel, 
     aHtPanel.setHtmlLignes({QStringLiteral("<body>"), aMessage, QStringLiteral("</body>")});
 }
 
-void THtPanelBuilder::refresh(THtPanel &aHtPanel) { aHtPanel.rafraichit(); }
+void THtPanelBuilder::refresh(THtPanel &aHtPanel)
+{
+    aHtPanel.rafraichit();
+}
 
 void adapteEchelleHtPanel(int aPourcentage, THtPanel &aHtPanel)
 {

@@ -14,7 +14,13 @@ class THtPanel;
 
 enum class TAlertes { taPrimary, taSecondary, taSuccess, taDanger, taWarning, taInfo };
 enum class TIconeHtPanel {
-    tiaInformation, tiaPouce, tiaAvertissement, tiaCadenasOuvert, tiaAmpoule, tiaTelecharger, fiaCalculatrice
+    tiaInformation,
+    tiaPouce,
+    tiaAvertissement,
+    tiaCadenasOuvert,
+    tiaAmpoule,
+    tiaTelecharger,
+    fiaCalculatrice
 };
 enum class TPositionsHint { tphTop, tphBottom, tphTopRight, tphTopLeft, tphLeft, tphRight };
 enum class TVariantesHint { tvhDefault, tvhInfo, tvhError, tvhWarning, tvhSuccess };
@@ -115,14 +121,13 @@ public:
     static QString ICONE(TIconeHtPanel aTypeIcone, const QString &aHint = QString(),
                          TPositionsHint aPositionHint = TPositionsHint::tphBottom,
                          TVariantesHint aVarianteHint = TVariantesHint::tvhDefault);
-    static QString htmlBoutonCliquableEx(int aIndexImage, const QString &aIdCssBouton,
-                                         const QString &aNomRoutineScript, const QString &aTextBouton,
-                                         const QString &aHintBouton, const QString &aClassCSSBouton,
+    static QString htmlBoutonCliquableEx(int aIndexImage, const QString &aIdCssBouton, const QString &aNomRoutineScript,
+                                         const QString &aTextBouton, const QString &aHintBouton,
+                                         const QString &aClassCSSBouton,
                                          TPositionsHint aPositionHint = TPositionsHint::tphBottom,
                                          TVariantesHint aVarianteHint = TVariantesHint::tvhDefault);
-    static QString htmlBoutonCliquable(int aIndexImage, const QString &aNomRoutineScript,
-                                       const QString &aTextBouton, const QString &aHintBouton,
-                                       const QString &aIdCssBouton, bool aDesactiverBouton,
+    static QString htmlBoutonCliquable(int aIndexImage, const QString &aNomRoutineScript, const QString &aTextBouton,
+                                       const QString &aHintBouton, const QString &aIdCssBouton, bool aDesactiverBouton,
                                        TPositionsHint aPositionHint = TPositionsHint::tphBottom,
                                        TVariantesHint aVarianteHint = TVariantesHint::tvhDefault);
     static QString ajouteBoutonToujoursDesactive(int aIndexImage, const QString &aTextBouton,
@@ -163,9 +168,8 @@ public:
                         const QStringList &aCSSSupplementaire, bool aClearHTML = false, bool aAddBodyTag = true);
     // aMessage is HTML built with the routines above.
     static void parametrePanneauToutSimpleAvecMessage(THtPanel &aHtPanel, const QString &aMessage,
-                                                      const QString &aBodyCouleurBorder,
-                                                      bool aAddCSSAvertissement, bool aAddCSSInformation,
-                                                      bool aAddCSSA);
+                                                      const QString &aBodyCouleurBorder, bool aAddCSSAvertissement,
+                                                      bool aAddCSSInformation, bool aAddCSSA);
     static void refresh(THtPanel &aHtPanel);
 };
 
@@ -190,8 +194,8 @@ QStringList zk::THtPanelBuilder::ajouteBouton(THtPanel &aHtPanel, const QString 
     QStringList lignes;
     if (aAjouterDivContainerBoutons)
         lignes << DEBUT_DIV_CONTAINER_BOUTONS();
-    lignes << htmlBoutonCliquable(aIndexImage, aNomRoutineScriptAppelCallback, aTextBouton, aHintBouton,
-                                  aIdCSSBouton, aDesactiverBouton, aPositionHint, aVarianteHint);
+    lignes << htmlBoutonCliquable(aIndexImage, aNomRoutineScriptAppelCallback, aTextBouton, aHintBouton, aIdCSSBouton,
+                                  aDesactiverBouton, aPositionHint, aVarianteHint);
     if (aAjouterDivContainerBoutons)
         lignes << FIN_DIV();
     return lignes;

@@ -15,10 +15,7 @@ namespace zk {
 class TPrevisualiseurClasseur::TPages : public QWidget
 {
 public:
-    explicit TPages(TPrevisualiseurClasseur *aVue) : QWidget(aVue), FVue(aVue)
-    {
-        setAutoFillBackground(false);
-    }
+    explicit TPages(TPrevisualiseurClasseur *aVue) : QWidget(aVue), FVue(aVue) { setAutoFillBackground(false); }
 
     void reinitialise()
     {
@@ -65,8 +62,7 @@ private:
     std::vector<QRect> FRects;
 };
 
-TPrevisualiseurClasseur::TPrevisualiseurClasseur(QWidget *aParent)
-    : QScrollArea(aParent), FPages(new TPages(this))
+TPrevisualiseurClasseur::TPrevisualiseurClasseur(QWidget *aParent) : QScrollArea(aParent), FPages(new TPages(this))
 {
     setWidget(FPages);
     setWidgetResizable(false);

@@ -58,14 +58,26 @@ int drapeauxAlignement(const TFormatCellule &aFormat)
     int d = 0;
     switch (aFormat.alignementHorizontal) {
     case TAlignementHorizontal::tahGeneral:
-    case TAlignementHorizontal::tahGauche: d |= Qt::AlignLeft; break;
-    case TAlignementHorizontal::tahCentre: d |= Qt::AlignHCenter; break;
-    case TAlignementHorizontal::tahDroite: d |= Qt::AlignRight; break;
+    case TAlignementHorizontal::tahGauche:
+        d |= Qt::AlignLeft;
+        break;
+    case TAlignementHorizontal::tahCentre:
+        d |= Qt::AlignHCenter;
+        break;
+    case TAlignementHorizontal::tahDroite:
+        d |= Qt::AlignRight;
+        break;
     }
     switch (aFormat.alignementVertical) {
-    case TAlignementVertical::tavHaut: d |= Qt::AlignTop; break;
-    case TAlignementVertical::tavCentre: d |= Qt::AlignVCenter; break;
-    case TAlignementVertical::tavBas: d |= Qt::AlignBottom; break;
+    case TAlignementVertical::tavHaut:
+        d |= Qt::AlignTop;
+        break;
+    case TAlignementVertical::tavCentre:
+        d |= Qt::AlignVCenter;
+        break;
+    case TAlignementVertical::tavBas:
+        d |= Qt::AlignBottom;
+        break;
     }
     if (aFormat.retourALaLigne)
         d |= Qt::TextWordWrap;
@@ -107,8 +119,7 @@ double centimetresEnPoints(double aCentimetres)
     return 72.0 * aCentimetres / 2.54;
 }
 
-TRenduClasseur::TRenduClasseur(const TClasseur &aClasseur)
-    : FClasseur(aClasseur)
+TRenduClasseur::TRenduClasseur(const TClasseur &aClasseur) : FClasseur(aClasseur)
 {
     mettreAJour();
 }
@@ -195,17 +206,17 @@ void TRenduClasseur::decoupeFeuille(int aFeuille)
         return;
     }
     const QSizeF papier = mp.orientation == TOrientationPage::topPaysage ? QSizeF(HAUTEUR_A4, LARGEUR_A4)
-                                                                        : QSizeF(LARGEUR_A4, HAUTEUR_A4);
-    const double largeurUtile = std::max(
-        10.0, papier.width() - centimetresEnPoints(mp.margeGauche) - centimetresEnPoints(mp.margeDroite));
-    const double hauteurUtile = std::max(
-        10.0, papier.height() - centimetresEnPoints(mp.margeHaut) - centimetresEnPoints(mp.margeBas));
+                                                                         : QSizeF(LARGEUR_A4, HAUTEUR_A4);
+    const double largeurUtile =
+        std::max(10.0, papier.width() - centimetresEnPoints(mp.margeGauche) - centimetresEnPoints(mp.margeDroite));
+    const double hauteurUtile =
+        std::max(10.0, papier.height() - centimetresEnPoints(mp.margeHaut) - centimetresEnPoints(mp.margeBas));
     if (mp.ajusterSurUnePage) {
         TPageClasseur p = base;
         p.derniereLigne = nbLignes;
         p.derniereColonne = nbColonnes;
-        p.echelle = std::min({1.0, largeurUtile / somme(m.largeurs, 1, nbColonnes),
-                              hauteurUtile / somme(m.hauteurs, 1, nbLignes)});
+        p.echelle = std::min(
+            {1.0, largeurUtile / somme(m.largeurs, 1, nbColonnes), hauteurUtile / somme(m.hauteurs, 1, nbLignes)});
         FPages.push_back(p);
         return;
     }
@@ -218,7 +229,8 @@ void TRenduClasseur::decoupeFeuille(int aFeuille)
             p.premiereColonne = c1;
             p.derniereColonne = c2;
             // A single row or column wider than the page is shrunk to fit.
-            p.echelle = std::min({1.0, largeurUtile / somme(m.largeurs, c1, c2), hauteurUtile / somme(m.hauteurs, l1, l2)});
+            p.echelle =
+                std::min({1.0, largeurUtile / somme(m.largeurs, c1, c2), hauteurUtile / somme(m.hauteurs, l1, l2)});
             FPages.push_back(p);
         }
 }
@@ -235,7 +247,7 @@ QSizeF TRenduClasseur::taillePage(int aIndex) const
 {
     const TMiseEnPage &mp = FClasseur.feuille(page(aIndex).feuille).miseEnPage();
     return mp.orientation == TOrientationPage::topPaysage ? QSizeF(HAUTEUR_A4, LARGEUR_A4)
-                                                         : QSizeF(LARGEUR_A4, HAUTEUR_A4);
+                                                          : QSizeF(LARGEUR_A4, HAUTEUR_A4);
 }
 
 void TRenduClasseur::peint(QPainter &aPeintre, int aIndex) const

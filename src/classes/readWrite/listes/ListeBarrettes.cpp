@@ -156,7 +156,8 @@ TBarrette *TListeBarrettes::barretteDerriere(zk::TJours aJour, qint64 aSurveilla
 // ---------------------------------------------------------------------------------------
 // Free time
 
-int TListeBarrettes::tempsDisponibleApres(const TBarrette &aBarrette, const TPlageHoraireQuotidienne &aPlageHoraire) const
+int TListeBarrettes::tempsDisponibleApres(const TBarrette &aBarrette,
+                                          const TPlageHoraireQuotidienne &aPlageHoraire) const
 {
     ZK_TRACE_ROUTINE("TListeBarrettes.tempsDisponibleApres");
     const TBarrette *derriere = renvoieBarretteDerriere(&aBarrette);
@@ -166,7 +167,8 @@ int TListeBarrettes::tempsDisponibleApres(const TBarrette &aBarrette, const TPla
     return r;
 }
 
-int TListeBarrettes::tempsDisponibleAvant(const TBarrette &aBarrette, const TPlageHoraireQuotidienne &aPlageHoraire) const
+int TListeBarrettes::tempsDisponibleAvant(const TBarrette &aBarrette,
+                                          const TPlageHoraireQuotidienne &aPlageHoraire) const
 {
     ZK_TRACE_ROUTINE("TListeBarrettes.tempsDisponibleAvant");
     const TBarrette *devant = renvoieBarretteDevant(&aBarrette);
@@ -183,7 +185,8 @@ int TListeBarrettes::tempsDisponibleAvant(const TBarrette &aBarrette, const TPla
     return r;
 }
 
-int TListeBarrettes::tempsApres(const TPlageHoraireQuotidienne &aPlageHoraire, qint64 aSurveillantId, int aHoraire) const
+int TListeBarrettes::tempsApres(const TPlageHoraireQuotidienne &aPlageHoraire, qint64 aSurveillantId,
+                                int aHoraire) const
 {
     zk::Assert(aHoraire > 0, QStringLiteral("tempsApres : aHoraire doit être strictement positif"));
     const TBarrette *derriere = barretteDerriere(aPlageHoraire.jour(), aSurveillantId, aHoraire);

@@ -9,8 +9,8 @@
 // absence bar of the board, both stand on the same weekday (planning) or date (board), both
 // belong to the same AED and they are different bars. A neighbour is behind when it starts
 // at or after the bar's end, in front when it ends at or before the bar's start.
-#include "src/classes/readWrite/FiltreBarrette.h"
 #include "src/classes/readWrite/Barrette.h"
+#include "src/classes/readWrite/FiltreBarrette.h"
 #include "zk/src/classes/TListeGeneriqueWithMultiUndo.h"
 
 #include <QList>

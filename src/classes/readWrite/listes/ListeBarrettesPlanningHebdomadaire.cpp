@@ -144,8 +144,8 @@ bool TListeBarrettesPlanningHebdomadaire::intersecteBarretteHeureDeDebut(zk::TJo
     return false;
 }
 
-bool TListeBarrettesPlanningHebdomadaire::intersecteBarretteHeureDeFin(zk::TJours aJour, qint64 aAEDId,
-                                                                       int aHoraireMin, int aHoraireMax,
+bool TListeBarrettesPlanningHebdomadaire::intersecteBarretteHeureDeFin(zk::TJours aJour, qint64 aAEDId, int aHoraireMin,
+                                                                       int aHoraireMax,
                                                                        qint64 aBarretteIdAIgnorer) const
 {
     for (const TBarrette *b : elements())
@@ -156,8 +156,7 @@ bool TListeBarrettesPlanningHebdomadaire::intersecteBarretteHeureDeFin(zk::TJour
 }
 
 bool TListeBarrettesPlanningHebdomadaire::plageHoraireDisponible(zk::TJours aJour, qint64 aAEDId,
-                                                                 int aHeureDebutEnMinutes,
-                                                                 int aHeureFinEnMinutes) const
+                                                                 int aHeureDebutEnMinutes, int aHeureFinEnMinutes) const
 {
     ZK_TRACE_ROUTINE("TListeBarrettesPlanningHebdomadaire.plageHoraireDisponible");
     bool disponible = true;
@@ -185,9 +184,9 @@ std::unique_ptr<TListeIntervallesHoraires> TListeBarrettesPlanningHebdomadaire::
     auto liste = std::make_unique<TListeIntervallesHoraires>();
     for (const TBarrette *b : elements())
         if (b->barretteDeJourRemplitCriteres(aJour, aAEDId))
-            liste->ajoute(std::make_unique<TIntervalleHoraire>(b->heureDebutEnMinutes(), b->heureFinEnMinutes(),
-                                                               b->posteId()),
-                          aFusionneIntervallesTangents, aFusionSystematique);
+            liste->ajoute(
+                std::make_unique<TIntervalleHoraire>(b->heureDebutEnMinutes(), b->heureFinEnMinutes(), b->posteId()),
+                aFusionneIntervallesTangents, aFusionSystematique);
     return liste;
 }
 
@@ -325,7 +324,7 @@ bool TListeBarrettesPlanningHebdomadaire::copieServiceAED(
 // Exchanges and replacements of services
 
 QList<qint64> TListeBarrettesPlanningHebdomadaire::identifiantsBarrettesJour(const std::optional<zk::TJours> &aJour,
-                                                                            qint64 aAEDId) const
+                                                                             qint64 aAEDId) const
 {
     QList<qint64> ids;
     for (const TBarrette *b : elements())

@@ -73,7 +73,8 @@ public:
     // A day bar can be copied to aJour, whose opening range is aPlageHoraire: another
     // weekday, both ends within the range (ends included), and no day bar of the same
     // AED there overlapping it (touching is allowed).
-    bool copiePossible(const TBarrette &aBarrette, zk::TJours aJour, const TPlageHoraireQuotidienne &aPlageHoraire) const;
+    bool copiePossible(const TBarrette &aBarrette, zk::TJours aJour,
+                       const TPlageHoraireQuotidienne &aPlageHoraire) const;
     // Copies the bar to the range's weekday when copiePossible accepts it.
     bool copieBarrette(qint64 aId, const TPlageHoraireQuotidienne &aPlageHoraireJourDestination,
                        bool aMiseAJourListeUndo);
@@ -83,7 +84,8 @@ public:
     // the list as it was before any copy.
     bool copieBarrettes(zk::TJours aJourDepart, const TPlageHoraireQuotidienne &aPlageHoraireJourDestination,
                         bool aMiseAJourListeUndo);
-    bool copieBarrettes(zk::TJours aJourDepart, std::span<const TPlageHoraireQuotidienne> aTableauPlagesHorairesQuotidiennes);
+    bool copieBarrettes(zk::TJours aJourDepart,
+                        std::span<const TPlageHoraireQuotidienne> aTableauPlagesHorairesQuotidiennes);
     // The same restricted to the day bars of one AED.
     bool copieServiceAED(qint64 aAEDId, zk::TJours aJourDepart,
                          const TPlageHoraireQuotidienne &aPlageHoraireJourDestination, bool aMiseAJourListeUndo);
@@ -105,8 +107,7 @@ protected:
 
 private:
     struct TSansNuits
-    {
-    };
+    {};
     explicit TListeBarrettesPlanningHebdomadaire(TSansNuits);
 
     void ajouteNuits();

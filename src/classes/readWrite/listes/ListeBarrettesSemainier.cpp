@@ -185,8 +185,8 @@ TBarrette *TListeBarrettesSemainier::ajoute(const QDate &aDate, std::unique_ptr<
 TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 aContratId, const QDate &aDate,
                                                           int aHeureDebutEnMinutes, int aHeureFinEnMinutes,
                                                           qint64 aPosteId, float aCoefficient, bool aCadeau,
-                                                          bool aHabituelle, const QString &aRemarque,
-                                                          bool aHorsContrat, bool aMiseAJourListeUndo)
+                                                          bool aHabituelle, const QString &aRemarque, bool aHorsContrat,
+                                                          bool aMiseAJourListeUndo)
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.ajouteBarretteDeJour");
     ZK_TRACE(u"aAEDId", aAEDId);
@@ -219,8 +219,8 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 
 TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 aContratId, int aJour, int aMois,
                                                           int aAnnee, int aHeureDebutEnMinutes, int aHeureFinEnMinutes,
                                                           qint64 aPosteId, float aCoefficient, bool aCadeau,
-                                                          bool aHabituelle, const QString &aRemarque,
-                                                          bool aHorsContrat, bool aMiseAJourListeUndo)
+                                                          bool aHabituelle, const QString &aRemarque, bool aHorsContrat,
+                                                          bool aMiseAJourListeUndo)
 {
     return ajouteBarretteDeJour(aAEDId, aContratId, QDate(aAnnee, aMois, aJour), aHeureDebutEnMinutes,
                                 aHeureFinEnMinutes, aPosteId, aCoefficient, aCadeau, aHabituelle, aRemarque,
@@ -234,14 +234,14 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeNuit(const QDate &aDate, in
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.ajouteBarretteDeNuit");
     ZK_TRACE(u"aDate", aDate.toString(Qt::ISODate));
-    auto barrette = std::make_unique<TBarrette>(TBarretteNuitSemainier{.date = aDate,
-                                                                       .heureDebutEnMinutes = aHeureDebutNuitEnMinutes,
-                                                                       .heureFinEnMinutes =
-                                                                           aHeureFinNuitLendemainEnMinutes,
-                                                                       .coefficient = aCoefficient,
-                                                                       .cadeau = aCadeau,
-                                                                       .habituelle = aHabituelle,
-                                                                       .remarque = aRemarque});
+    auto barrette =
+        std::make_unique<TBarrette>(TBarretteNuitSemainier{.date = aDate,
+                                                           .heureDebutEnMinutes = aHeureDebutNuitEnMinutes,
+                                                           .heureFinEnMinutes = aHeureFinNuitLendemainEnMinutes,
+                                                           .coefficient = aCoefficient,
+                                                           .cadeau = aCadeau,
+                                                           .habituelle = aHabituelle,
+                                                           .remarque = aRemarque});
     return ajoute(aDate, std::move(barrette), aMiseAJourListeUndo);
 }
 
@@ -282,9 +282,9 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteAbsence(const QDate &aDate, q
 TBarrette *TListeBarrettesSemainier::ajouteBarretteAbsence(int aJour, int aMois, int aAnnee, qint64 aAEDId,
                                                            qint64 aContratId, int aHeureDebutEnMinutes,
                                                            int aHeureFinEnMinutes, TMotifAbsences aMotifAbsence,
-                                                           bool aRattrapable, bool aOrigineNuit,
-                                                           qint64 aOriginePosteId, bool aOrigineHorsContrat,
-                                                           const QString &aRemarque, bool aMiseAJourListeUndo)
+                                                           bool aRattrapable, bool aOrigineNuit, qint64 aOriginePosteId,
+                                                           bool aOrigineHorsContrat, const QString &aRemarque,
+                                                           bool aMiseAJourListeUndo)
 {
     return ajouteBarretteAbsence(QDate(aAnnee, aMois, aJour), aAEDId, aContratId, aHeureDebutEnMinutes,
                                  aHeureFinEnMinutes, aMotifAbsence, aRattrapable, aOrigineNuit, aOriginePosteId,

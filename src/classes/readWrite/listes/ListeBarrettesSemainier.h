@@ -147,8 +147,7 @@ public:
     int tempsApres(const QDate &aDate, const TPlageHoraireQuotidienne &aPlageHoraire,
                    const TSurveillantInfosMinimum &aSurveillantInfo, int aHoraire) const;
     bool tempsSuffisantApres(const QDate &aDate, const TPlageHoraireQuotidienne &aPlageHoraire,
-                             const TSurveillantInfosMinimum &aSurveillantInfo, int aHoraire,
-                             int aTempsDemande) const;
+                             const TSurveillantInfosMinimum &aSurveillantInfo, int aHoraire, int aTempsDemande) const;
     // A day bar of that AED and contract that day, other than the ignored one, starts
     // (ends) strictly between the two minutes.
     bool intersecteBarretteHeureDeDebut(const QDate &aDate, const TSurveillantInfosMinimum &aSurveillantInfo,

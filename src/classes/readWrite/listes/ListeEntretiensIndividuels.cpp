@@ -7,9 +7,9 @@ TEntretienIndividuel *TListeEntretiensIndividuels::ajouteEntretien(qint64 aAnnee
                                                                    const QStringList &aPersonnesPresentes,
                                                                    const QStringList &aResume)
 {
-    return ajoute(std::make_unique<TEntretienIndividuel>(aAnneeScolaireId, aAEDid, aDateHeure, aPersonnesPresentes,
-                                                         aResume),
-                  true);
+    return ajoute(
+        std::make_unique<TEntretienIndividuel>(aAnneeScolaireId, aAEDid, aDateHeure, aPersonnesPresentes, aResume),
+        true);
 }
 
 } // namespace thrx

@@ -7,8 +7,8 @@ TJustificatifFormation *TListeJustificatifsFormation::ajouteJustificatif(qint64 
                                                                          int aNombreHeures,
                                                                          const QStringList &aPrecisions)
 {
-    return ajoute(std::make_unique<TJustificatifFormation>(aAnneeScolaireId, aAEDid, aDatePresentation,
-                                                           aNombreHeures, aPrecisions),
+    return ajoute(std::make_unique<TJustificatifFormation>(aAnneeScolaireId, aAEDid, aDatePresentation, aNombreHeures,
+                                                           aPrecisions),
                   true);
 }
 

@@ -14,9 +14,8 @@ public:
     explicit TListeJustificatifsFormation(zk::IReadFlow &flux) { Read(flux); }
 
     // Appends a new element with a fresh identifier and answers it (owned by the list).
-    TJustificatifFormation *ajouteJustificatif(qint64 aAnneeScolaireId, qint64 aAEDid,
-                                               const QDate &aDatePresentation, int aNombreHeures,
-                                               const QStringList &aPrecisions);
+    TJustificatifFormation *ajouteJustificatif(qint64 aAnneeScolaireId, qint64 aAEDid, const QDate &aDatePresentation,
+                                               int aNombreHeures, const QStringList &aPrecisions);
 };
 
 } // namespace thrx

@@ -16,8 +16,7 @@ TListePlanningsHebdomadaires::TListePlanningsHebdomadaires(zk::IReadFlow &aFlux)
 TListePlanningsHebdomadaires::~TListePlanningsHebdomadaires() = default;
 
 qint64 TListePlanningsHebdomadaires::ajoutePlanningHebdomadaire(const TNuitsSemaine &aNuitsSemaine,
-                                                                const QString &aIntitule,
-                                                                const QString &aCommentaire,
+                                                                const QString &aIntitule, const QString &aCommentaire,
                                                                 TGranularites aGraduation)
 {
     return ajoute(std::make_unique<TPlanningHebdomadaire>(aNuitsSemaine, aIntitule, aCommentaire, aGraduation), true)

@@ -3,7 +3,7 @@
 namespace thrx {
 
 TPointAvancementProjet *TListePointsAvancementsProjet::ajoutePointAvancement(const QString &aDescription,
-                                                                              const QDate &aDate)
+                                                                             const QDate &aDate)
 {
     return ajoute(std::make_unique<TPointAvancementProjet>(aDescription, aDate), true);
 }

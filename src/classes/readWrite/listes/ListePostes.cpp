@@ -27,7 +27,8 @@ TListePostes::TListePostes(zk::IReadFlow &aFlux)
     trier();
 }
 
-TListePostes::TListePostes(const TListePostes &aListePostes, bool aAjouterPosteAucunPoste, zk::TColor aCouleurAucunPoste)
+TListePostes::TListePostes(const TListePostes &aListePostes, bool aAjouterPosteAucunPoste,
+                           zk::TColor aCouleurAucunPoste)
 {
     for (const TPosteVieScolaire *poste : aListePostes.elements())
         clonePoste(*poste);
@@ -217,7 +218,8 @@ bool TListePostes::charger(const QString &aFichier, QString &aMessageErreur)
     // The file's "<Aucun poste>" entry is not taken when this list has its own.
     const bool aucunPosteIci = PosteAucunPosteDansListe();
     const auto contient = [](const QStringList &aListe, const QString &aIntitule) {
-        return std::any_of(aListe.cbegin(), aListe.cend(), [&aIntitule](const QString &i) { return memeIntitule(i, aIntitule); });
+        return std::any_of(aListe.cbegin(), aListe.cend(),
+                           [&aIntitule](const QString &i) { return memeIntitule(i, aIntitule); });
     };
     const QStringList existants = renvoieListeIntitules(false);
     QStringList duFichier;
@@ -227,8 +229,9 @@ bool TListePostes::charger(const QString &aFichier, QString &aMessageErreur)
         if (aucunPosteIci && memeIntitule(intitule, INTITULE_AUCUN_POSTE))
             continue;
         if (intitule.size() > TPosteVieScolaire::LONGUEUR_MAXIMALE_INTITULE)
-            return refuse(QStringLiteral("Le fichier de postes \"%1\" contient un intitulé de plus de %2 caractères : \"%3\".")
-                              .arg(nom, QString::number(TPosteVieScolaire::LONGUEUR_MAXIMALE_INTITULE), intitule));
+            return refuse(
+                QStringLiteral("Le fichier de postes \"%1\" contient un intitulé de plus de %2 caractères : \"%3\".")
+                    .arg(nom, QString::number(TPosteVieScolaire::LONGUEUR_MAXIMALE_INTITULE), intitule));
         if (contient(duFichier, intitule))
             return refuse(QStringLiteral("Le fichier de postes \"%1\" contient plusieurs postes intitulés \"%2\".")
                               .arg(nom, intitule));
@@ -241,9 +244,10 @@ bool TListePostes::charger(const QString &aFichier, QString &aMessageErreur)
         existants.size() + std::count_if(duFichier.cbegin(), duFichier.cend(),
                                          [](const QString &i) { return !memeIntitule(i, INTITULE_AUCUN_POSTE); });
     if (nombrePostes > nombreMaximumPostes())
-        return refuse(QStringLiteral("Le fichier de postes \"%1\" donnerait %2 postes : le nombre de postes \"Vie Scolaire\" "
-                                     "par année scolaire est limité à %3.")
-                          .arg(nom, QString::number(nombrePostes), QString::number(nombreMaximumPostes())));
+        return refuse(
+            QStringLiteral("Le fichier de postes \"%1\" donnerait %2 postes : le nombre de postes \"Vie Scolaire\" "
+                           "par année scolaire est limité à %3.")
+                .arg(nom, QString::number(nombrePostes), QString::number(nombreMaximumPostes())));
 
     // Posts keep the file's identifiers unless one is taken here already.
     for (const TPosteVieScolaire *poste : retenus) {

@@ -14,9 +14,8 @@ TListePostsIt::~TListePostsIt() = default;
 TPostIt *TListePostsIt::ajoutePostIt(const QString &aTitre, const QString &aContenu, qint64 aCategorieId,
                                      qint64 aUtilisateurId, bool aCouleurAutomatique, zk::TColor aCouleur)
 {
-    return ajoute(std::make_unique<TPostIt>(aTitre, aCategorieId, aUtilisateurId, aContenu, aCouleurAutomatique,
-                                            aCouleur),
-                  true);
+    return ajoute(
+        std::make_unique<TPostIt>(aTitre, aCategorieId, aUtilisateurId, aContenu, aCouleurAutomatique, aCouleur), true);
 }
 
 void TListePostsIt::Read(zk::IReadFlow &aFlux)

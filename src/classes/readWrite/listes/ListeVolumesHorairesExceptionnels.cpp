@@ -2,8 +2,8 @@
 
 namespace thrx {
 
-TVolumeHoraireExceptionnel *TListeVolumesHorairesExceptionnels::ajouteVolumeHoraireExceptionnel(
-    int aQuantiteEnMinutes, const QString &aDescription)
+TVolumeHoraireExceptionnel *
+TListeVolumesHorairesExceptionnels::ajouteVolumeHoraireExceptionnel(int aQuantiteEnMinutes, const QString &aDescription)
 {
     return ajoute(std::make_unique<TVolumeHoraireExceptionnel>(aQuantiteEnMinutes, aDescription), true);
 }
