@@ -5,6 +5,9 @@
 
 #include "src/classes/AbsenceAssistant.h"
 #include "src/classes/calculs/RoutinesDescriptions.h"
+#include "src/classes/parametres/ParametresApplicationBilanInternat.h"
+#include "src/classes/parametres/ParametresApplicationFichePoste.h"
+#include "src/classes/parametres/ParametresApplicationRapportActivite.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/classes/readWrite/GroupeAED.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
