@@ -310,7 +310,7 @@ inline void evenements(thrx::TAnneeScolaire &aAnnee)
 {
     thrx::TSemainier &semainier = *aAnnee.semainier();
     thrx::TListeBarrettesSemainier &barrettes = semainier.listeBarrettes();
-    const thrx::TEquipe &lEquipe = aAnnee.equipe();
+    thrx::TEquipe &lEquipe = aAnnee.equipe();
     const thrx::TListePostes &lesPostes = aAnnee.listeDesPostes();
     const QDate premierJour = date(8, 9, ANNEE);
     constexpr std::array<thrx::TMotifAbsences, 6> motifs = {
