@@ -92,8 +92,8 @@ inline std::unique_ptr<thrx::TIdentiteEtablissement> identite()
 inline std::unique_ptr<thrx::TOrganisationSemaine> organisation()
 {
     auto o = creeOrganisationFactice(minutes(7, 30), minutes(18, 30), 4);
-    o->setPlageHoraire(TJours::tjourMercredi, std::make_unique<thrx::TPlageHoraireQuotidienne>(
-                                                  TJours::tjourMercredi, minutes(7, 30), minutes(13)));
+    o->fixePlageHoraire(TJours::tjourMercredi, std::make_unique<thrx::TPlageHoraireQuotidienne>(
+                                                   TJours::tjourMercredi, minutes(7, 30), minutes(13)));
     o->calculeJoursActifs();
     return o;
 }

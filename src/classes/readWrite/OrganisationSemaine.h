@@ -50,7 +50,7 @@ public:
     TPlageHoraireQuotidienne *renvoiePlageHoraire(zk::TJours aJour) { return FPlages[index(aJour)].get(); }
     const TPlageHoraireQuotidienne *renvoiePlageHoraire(zk::TJours aJour) const { return FPlages[index(aJour)].get(); }
     // Replaces the day's range (nullptr removes it).
-    void setPlageHoraire(zk::TJours aJour, std::unique_ptr<TPlageHoraireQuotidienne> aPlage);
+    void fixePlageHoraire(zk::TJours aJour, std::unique_ptr<TPlageHoraireQuotidienne> aPlage);
 
     bool internat() const { return FInternat; }
     void setInternat(bool aInternat) { FInternat = aInternat; }
