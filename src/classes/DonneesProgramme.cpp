@@ -405,7 +405,7 @@ bool TDonneesProgramme::donneesModifiees(bool aAussiActionGUI) const
 
 // ---- School years and wizards ----
 
-TAnneeScolaire *TDonneesProgramme::anneeScolaire() const
+const TAnneeScolaire *TDonneesProgramme::anneeScolaire() const
 {
     return FListeAnneesScolaires ? FListeAnneesScolaires->renvoieAnneeScolaireCourante() : nullptr;
 }

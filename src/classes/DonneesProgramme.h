@@ -29,6 +29,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zk {
 class IReadFlow;
@@ -172,22 +173,34 @@ public:
     // file was last saved (or since these data were created or read). Any thread.
     bool donneesModifiees(bool aAussiActionGUI) const;
 
-    // Blocks.
-    TBlocInformationsDebutFichier &blocInformations() const { return *FBlocInformationsDebutFichier; }
-    TListeUtilisateurs &listeUtilisateurs() const { return *FListeUtilisateurs; }
-    TParametresApplication &parametresApplication() const { return *FParametresApplication; }
-    TListePostsIt &listePostsIt() const { return *FListePostsIt; }
-    TInfosReserve &informationsReserve() const { return *FInformationsReserve; }
-    TActionsCollector &actionsCollector() const { return *FActionsCollector; }
+    // Blocks: const through const data, editable through the others.
+    TBlocInformationsDebutFichier &blocInformations() { return *FBlocInformationsDebutFichier; }
+    const TBlocInformationsDebutFichier &blocInformations() const { return *FBlocInformationsDebutFichier; }
+    TListeUtilisateurs &listeUtilisateurs() { return *FListeUtilisateurs; }
+    const TListeUtilisateurs &listeUtilisateurs() const { return *FListeUtilisateurs; }
+    TParametresApplication &parametresApplication() { return *FParametresApplication; }
+    const TParametresApplication &parametresApplication() const { return *FParametresApplication; }
+    TListePostsIt &listePostsIt() { return *FListePostsIt; }
+    const TListePostsIt &listePostsIt() const { return *FListePostsIt; }
+    TInfosReserve &informationsReserve() { return *FInformationsReserve; }
+    const TInfosReserve &informationsReserve() const { return *FInformationsReserve; }
+    TActionsCollector &actionsCollector() { return *FActionsCollector; }
+    const TActionsCollector &actionsCollector() const { return *FActionsCollector; }
     // nullptr until an identity is installed.
-    TIdentiteEtablissement *identiteEtablissement() const { return FIdentiteEtablissement.get(); }
-    TAssistantDemarrage *assistantDemarrage() const { return FAssistantDemarrage.get(); }
-    TAssistantDemarrage *assistantNouvelleAnneeScolaire() const { return FAssistantNouvelleAnneeScolaire.get(); }
-    TListeAnneesScolaires *listeAnneesScolaires() const { return FListeAnneesScolaires.get(); }
-    TTheme &theme() const { return *FTheme; }
+    TIdentiteEtablissement *identiteEtablissement() { return FIdentiteEtablissement.get(); }
+    const TIdentiteEtablissement *identiteEtablissement() const { return FIdentiteEtablissement.get(); }
+    TAssistantDemarrage *assistantDemarrage() { return FAssistantDemarrage.get(); }
+    const TAssistantDemarrage *assistantDemarrage() const { return FAssistantDemarrage.get(); }
+    TAssistantDemarrage *assistantNouvelleAnneeScolaire() { return FAssistantNouvelleAnneeScolaire.get(); }
+    const TAssistantDemarrage *assistantNouvelleAnneeScolaire() const { return FAssistantNouvelleAnneeScolaire.get(); }
+    TListeAnneesScolaires *listeAnneesScolaires() { return FListeAnneesScolaires.get(); }
+    const TListeAnneesScolaires *listeAnneesScolaires() const { return FListeAnneesScolaires.get(); }
+    TTheme &theme() { return *FTheme; }
+    const TTheme &theme() const { return *FTheme; }
 
     // The current school year, nullptr without a list or a current year.
-    TAnneeScolaire *anneeScolaire() const;
+    TAnneeScolaire *anneeScolaire() { return const_cast<TAnneeScolaire *>(std::as_const(*this).anneeScolaire()); }
+    const TAnneeScolaire *anneeScolaire() const;
     // The list's creation-in-progress flag; false without a list.
     bool creationAnneeScolaireEnCours() const;
     // Sets the creation flag, then a fresh new-year wizard. Requires the list.

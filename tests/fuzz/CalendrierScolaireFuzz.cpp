@@ -39,13 +39,13 @@ void exerceCalendrier(const thrx::TCalendrierScolaire &aCalendrier)
         verifie(aCalendrier.renvoieIndiceJourFerie(jour) == copie.renvoieIndiceJourFerie(jour));
         verifie(aCalendrier.estPendantLesVacances(jour) == copie.estPendantLesVacances(jour));
     }
-    const QList<thrx::TJourParticulier *> jours = aCalendrier.renvoieJoursParticuliersClassesParDate();
+    const QList<const thrx::TJourParticulier *> jours = aCalendrier.renvoieJoursParticuliersClassesParDate();
     verifie(jours.size() == aCalendrier.renvoieNombreJoursParticuliers());
     for (const thrx::TJourParticulier *j : jours)
         (void)aCalendrier.jourParticulierPendantVacancesScolaires(*j);
 }
 
-void exerceEvenements(const thrx::TListeBarrettesExceptionnelles &aListe)
+void exerceEvenements(thrx::TListeBarrettesExceptionnelles &aListe)
 {
     for (thrx::TBarretteExceptionnelle *b : aListe.elements()) {
         (void)b->descriptionComplete(true);

@@ -60,7 +60,7 @@ void exercePlanning(thrx::TPlanningHebdomadaire &aPlanning)
         (void)aPlanning.renvoieNombreAEDPositionnesNuit(jour);
         (void)aPlanning.desBarrettesCeJour(jour);
     }
-    const QList<thrx::TBarrette *> lundi = aPlanning.renvoieBarrettes(zk::TJours::tjourLundi);
+    const QList<const thrx::TBarrette *> lundi = aPlanning.renvoieBarrettes(zk::TJours::tjourLundi);
     if (!lundi.isEmpty()) {
         const qint64 aed = lundi.front()->AEDid();
         liste.permuteServices(aed, aed ^ 1);

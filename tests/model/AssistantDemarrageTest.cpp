@@ -35,8 +35,8 @@ TOrganisationSemaine organisation()
 {
     TOrganisationSemaine o;
     o.setTravaille(zk::TJours::tjourMercredi, false);
-    o.setPlageHoraire(zk::TJours::tjourLundi,
-                      std::make_unique<TPlageHoraireQuotidienne>(zk::TJours::tjourLundi, 450, 1080));
+    o.fixePlageHoraire(zk::TJours::tjourLundi,
+                       std::make_unique<TPlageHoraireQuotidienne>(zk::TJours::tjourLundi, 450, 1080));
     o.setInternat(true);
     o.setNuitInternat(zk::TJours::tjourLundi, true);
     return o;

@@ -28,7 +28,7 @@ std::unique_ptr<TOrganisationSemaine> semaine(int aDebut, int aFin)
     auto o = std::make_unique<TOrganisationSemaine>();
     for (TJours j :
          {TJours::tjourLundi, TJours::tjourMardi, TJours::tjourMercredi, TJours::tjourJeudi, TJours::tjourVendredi})
-        o->setPlageHoraire(j, plage(j, aDebut, aFin));
+        o->fixePlageHoraire(j, plage(j, aDebut, aFin));
     return o;
 }
 
@@ -105,13 +105,13 @@ TEST(OrganisationSemaine, GraduationOptimale)
     };
     for (const Cas &c : cas) {
         TOrganisationSemaine o;
-        o.setPlageHoraire(TJours::tjourMardi, plage(TJours::tjourMardi, c.debut, 17 * 60));
+        o.fixePlageHoraire(TJours::tjourMardi, plage(TJours::tjourMardi, c.debut, 17 * 60));
         EXPECT_EQ(TGranulariteAssistant::renvoieMinutes(o.renvoieGraduationOptimale()), c.minutesAttendues) << c.debut;
     }
 
     // Every day must suit: 8:00 and 8:20 together leave 10 minutes.
     auto o = semaine(8 * 60, 17 * 60);
-    o->setPlageHoraire(TJours::tjourMercredi, plage(TJours::tjourMercredi, 8 * 60 + 20, 12 * 60));
+    o->fixePlageHoraire(TJours::tjourMercredi, plage(TJours::tjourMercredi, 8 * 60 + 20, 12 * 60));
     EXPECT_EQ(o->renvoieGraduationOptimale(), TGranularites::ttg10Minutes);
 }
 
@@ -124,7 +124,7 @@ TEST(OrganisationSemaine, SansPlageHoraireFenetreEntiere)
     EXPECT_EQ(o.renvoiePlusGrandeHeureFin(), 1440);
 
     auto s = semaine(8 * 60, 17 * 60);
-    s->setPlageHoraire(TJours::tjourJeudi, plage(TJours::tjourJeudi, 7 * 60 + 30, 18 * 60));
+    s->fixePlageHoraire(TJours::tjourJeudi, plage(TJours::tjourJeudi, 7 * 60 + 30, 18 * 60));
     EXPECT_EQ(s->renvoiePlusPetiteHeureDebut(), 450);
     EXPECT_EQ(s->renvoiePlusGrandeHeureFin(), 1080);
 }
@@ -159,7 +159,7 @@ TEST(OrganisationSemaine, JoursActifsEtNuits)
 TEST(OrganisationSemaine, EnregistrementSansInternat)
 {
     TOrganisationSemaine o;
-    o.setPlageHoraire(TJours::tjourLundi, plage(TJours::tjourLundi, 480, 1020));
+    o.fixePlageHoraire(TJours::tjourLundi, plage(TJours::tjourLundi, 480, 1020));
     o.setNuitInternat(TJours::tjourLundi, true); // not written without boarding
     const QStringList attendu = {"TOrganisationSemaine",
                                  "1",
@@ -198,7 +198,7 @@ TEST(OrganisationSemaine, AllerRetourAvecInternatEtCopie)
 {
     auto o = semaine(480, 1020);
     o->setTravaille(TJours::tjourSamedi, true);
-    o->setPlageHoraire(TJours::tjourSamedi, plage(TJours::tjourSamedi, 480, 720));
+    o->fixePlageHoraire(TJours::tjourSamedi, plage(TJours::tjourSamedi, 480, 720));
     o->setTravaille(TJours::tjourVendredi, false); // its range stays, but a copy drops it
     o->setInternat(true);
     o->setNuitInternat(TJours::tjourMercredi, true);

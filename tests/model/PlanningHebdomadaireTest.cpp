@@ -359,7 +359,7 @@ TEST_F(Planning, AllerRetourParLeFlux)
         flux.valider();
     }
     zk::TReadFlowImpl lecture(octets, 7);
-    const TPlanningHebdomadaire lu(lecture);
+    TPlanningHebdomadaire lu(lecture);
     const TListePlanningsHebdomadaires listeLue(lecture);
     EXPECT_EQ(lecture.octetsRestants(), 0);
 

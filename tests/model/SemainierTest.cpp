@@ -211,10 +211,10 @@ TEST(Semainier, HorairesNuitSansPlageQuotidienne)
     };
     for (const Cas &c : cas) {
         auto d = creeDonneesSemainier({.nombreAED = 0, .nombreBarrettesJour = 0, .nombreNuits = 1});
-        d.organisation->setPlageHoraire(
+        d.organisation->fixePlageHoraire(
             TJours::tjourLundi,
             c.plageJour ? std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourLundi, 7 * 60, 19 * 60) : nullptr);
-        d.organisation->setPlageHoraire(
+        d.organisation->fixePlageHoraire(
             TJours::tjourMardi, c.plageLendemain
                                     ? std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourMardi, 8 * 60, 18 * 60)
                                     : nullptr);

@@ -92,8 +92,8 @@ inline std::unique_ptr<thrx::TIdentiteEtablissement> identite()
 inline std::unique_ptr<thrx::TOrganisationSemaine> organisation()
 {
     auto o = creeOrganisationFactice(minutes(7, 30), minutes(18, 30), 4);
-    o->setPlageHoraire(TJours::tjourMercredi, std::make_unique<thrx::TPlageHoraireQuotidienne>(
-                                                  TJours::tjourMercredi, minutes(7, 30), minutes(13)));
+    o->fixePlageHoraire(TJours::tjourMercredi, std::make_unique<thrx::TPlageHoraireQuotidienne>(
+                                                   TJours::tjourMercredi, minutes(7, 30), minutes(13)));
     o->calculeJoursActifs();
     return o;
 }
@@ -310,7 +310,7 @@ inline void evenements(thrx::TAnneeScolaire &aAnnee)
 {
     thrx::TSemainier &semainier = *aAnnee.semainier();
     thrx::TListeBarrettesSemainier &barrettes = semainier.listeBarrettes();
-    const thrx::TEquipe &lEquipe = aAnnee.equipe();
+    thrx::TEquipe &lEquipe = aAnnee.equipe();
     const thrx::TListePostes &lesPostes = aAnnee.listeDesPostes();
     const QDate premierJour = date(8, 9, ANNEE);
     constexpr std::array<thrx::TMotifAbsences, 6> motifs = {

@@ -76,7 +76,7 @@ inline std::unique_ptr<thrx::TOrganisationSemaine> creeOrganisationFactice(int a
         const auto jour = static_cast<zk::TJours>(j);
         const bool travaille = j < 5;
         organisation->setTravaille(jour, travaille);
-        organisation->setPlageHoraire(
+        organisation->fixePlageHoraire(
             jour, travaille ? std::make_unique<thrx::TPlageHoraireQuotidienne>(jour, aOuverture, aFermeture) : nullptr);
         organisation->setNuitInternat(jour, j < aNombreNuits);
     }

@@ -39,23 +39,41 @@ public:
     void Read(zk::IReadFlow &flux) override;
     void Write(zk::IWriteFlow &flux) const override;
 
-    TParametresApplicationPlanningHebdomadaire *planningHebdomadaire() const { return FPlanningHebdomadaire.get(); }
-    TParametresApplicationSemainier *semainier() const { return FSemainier.get(); }
-    TParametresApplicationDemarrage *demarrage() const { return FDemarrage.get(); }
-    TParametresApplicationSortie *sortie() const { return FSortie.get(); }
-    TParametresApplicationTableauDeBordAED *tableauDeBordAED() const { return FTableauDeBordAED.get(); }
-    TParametresApplicationTableauDeBordPostes *tableauDeBordPostes() const { return FTableauDeBordPostes.get(); }
-    TParametresApplicationAutres *autres() const { return FAutres.get(); }
-    TParametresApplicationDetailActiviteAED *detailActiviteAED() const { return FDetailActiviteAED.get(); }
-    TCouleursApplication *couleursApplication() const { return FCouleursApplication.get(); }
-    TParametresApplicationFichePoste *fichePoste() const { return FFichePoste.get(); }
-    TParametresApplicationBilanInternat *bilanInternat() const { return FBilanInternat.get(); }
-    TParametresApplicationExportationListePostes *exportationListePostes() const
+    // Each page: const through const settings, editable through the others.
+    TParametresApplicationPlanningHebdomadaire *planningHebdomadaire() { return FPlanningHebdomadaire.get(); }
+    const TParametresApplicationPlanningHebdomadaire *planningHebdomadaire() const
+    {
+        return FPlanningHebdomadaire.get();
+    }
+    TParametresApplicationSemainier *semainier() { return FSemainier.get(); }
+    const TParametresApplicationSemainier *semainier() const { return FSemainier.get(); }
+    TParametresApplicationDemarrage *demarrage() { return FDemarrage.get(); }
+    const TParametresApplicationDemarrage *demarrage() const { return FDemarrage.get(); }
+    TParametresApplicationSortie *sortie() { return FSortie.get(); }
+    const TParametresApplicationSortie *sortie() const { return FSortie.get(); }
+    TParametresApplicationTableauDeBordAED *tableauDeBordAED() { return FTableauDeBordAED.get(); }
+    const TParametresApplicationTableauDeBordAED *tableauDeBordAED() const { return FTableauDeBordAED.get(); }
+    TParametresApplicationTableauDeBordPostes *tableauDeBordPostes() { return FTableauDeBordPostes.get(); }
+    const TParametresApplicationTableauDeBordPostes *tableauDeBordPostes() const { return FTableauDeBordPostes.get(); }
+    TParametresApplicationAutres *autres() { return FAutres.get(); }
+    const TParametresApplicationAutres *autres() const { return FAutres.get(); }
+    TParametresApplicationDetailActiviteAED *detailActiviteAED() { return FDetailActiviteAED.get(); }
+    const TParametresApplicationDetailActiviteAED *detailActiviteAED() const { return FDetailActiviteAED.get(); }
+    TCouleursApplication *couleursApplication() { return FCouleursApplication.get(); }
+    const TCouleursApplication *couleursApplication() const { return FCouleursApplication.get(); }
+    TParametresApplicationFichePoste *fichePoste() { return FFichePoste.get(); }
+    const TParametresApplicationFichePoste *fichePoste() const { return FFichePoste.get(); }
+    TParametresApplicationBilanInternat *bilanInternat() { return FBilanInternat.get(); }
+    const TParametresApplicationBilanInternat *bilanInternat() const { return FBilanInternat.get(); }
+    TParametresApplicationExportationListePostes *exportationListePostes() { return FExportationListePostes.get(); }
+    const TParametresApplicationExportationListePostes *exportationListePostes() const
     {
         return FExportationListePostes.get();
     }
-    TParametresApplicationExportationPlanning *exportationPlanning() const { return FExportationPlanning.get(); }
-    TParametresApplicationRapportActivite *rapportActivite() const { return FRapportActivite.get(); }
+    TParametresApplicationExportationPlanning *exportationPlanning() { return FExportationPlanning.get(); }
+    const TParametresApplicationExportationPlanning *exportationPlanning() const { return FExportationPlanning.get(); }
+    TParametresApplicationRapportActivite *rapportActivite() { return FRapportActivite.get(); }
+    const TParametresApplicationRapportActivite *rapportActivite() const { return FRapportActivite.get(); }
 
 private:
     std::unique_ptr<TParametresApplicationPlanningHebdomadaire> FPlanningHebdomadaire;

@@ -173,7 +173,7 @@ QString TAnneeScolaire::chaine(int aAnneeDebutAnneeScolaire)
     return QStringLiteral("%1/%2").arg(aAnneeDebutAnneeScolaire).arg(static_cast<qint64>(aAnneeDebutAnneeScolaire) + 1);
 }
 
-TCalendrierScolaire &TAnneeScolaire::calendrierScolaire() const
+const TCalendrierScolaire &TAnneeScolaire::calendrierScolaire() const
 {
     if (!FCalendrierScolaire)
         throw zk::Exception(
@@ -186,17 +186,17 @@ int TAnneeScolaire::renvoieNombrePlanningsHebdomadaires() const
     return FListePlanningsHebdomadaires->effectif();
 }
 
-TPlanningHebdomadaire *TAnneeScolaire::renvoiePlanningHebdomadaire(int aIndex) const
+const TPlanningHebdomadaire *TAnneeScolaire::renvoiePlanningHebdomadaire(int aIndex) const
 {
     return FListePlanningsHebdomadaires->renvoieObjet(aIndex);
 }
 
-TPlanningHebdomadaire *TAnneeScolaire::renvoiePlanningHebdomadaireParId(qint64 aPlanningID) const
+const TPlanningHebdomadaire *TAnneeScolaire::renvoiePlanningHebdomadaireParId(qint64 aPlanningID) const
 {
     return FListePlanningsHebdomadaires->objetParId(aPlanningID);
 }
 
-TPlanningHebdomadaire *TAnneeScolaire::renvoiePlanningHebdomadaireParIntitule(const QString &aIntitule) const
+const TPlanningHebdomadaire *TAnneeScolaire::renvoiePlanningHebdomadaireParIntitule(const QString &aIntitule) const
 {
     for (TPlanningHebdomadaire *planning : FListePlanningsHebdomadaires->elements())
         if (planning->intitule() == aIntitule)
@@ -204,10 +204,10 @@ TPlanningHebdomadaire *TAnneeScolaire::renvoiePlanningHebdomadaireParIntitule(co
     return nullptr;
 }
 
-TPlanningHebdomadaire *TAnneeScolaire::renvoiePlanningHebdomadaireActif() const
+const TPlanningHebdomadaire *TAnneeScolaire::renvoiePlanningHebdomadaireActif() const
 {
     // The stored identifier is 32 bits: widened with its sign before comparing.
-    TPlanningHebdomadaire *r = renvoiePlanningHebdomadaireParId(static_cast<qint64>(FIdPlanningHebdomadaireActif));
+    const TPlanningHebdomadaire *r = renvoiePlanningHebdomadaireParId(static_cast<qint64>(FIdPlanningHebdomadaireActif));
     if (r == nullptr)
         ZK_TRACE(u"TAnneeScolaire.renvoiePlanningHebdomadaireActif => r est à nil");
     return r;

@@ -30,6 +30,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace thrx {
 
@@ -70,31 +71,61 @@ public:
     // The first month of the school year (1..12), from the académie.
     int premierMois() const { return FPremierMois; }
 
-    TParametresMetier &parametresMetier() const { return *FParametresMetier; }
-    TOrganisationSemaine &organisationHebdomadaire() const { return *FOrganisationSemaine; }
-    TListePostes &listeDesPostes() const { return *FListeDesPostes; }
-    TListeReunionsVieScolaire &listeDesReunionsVieScolaire() const { return *FListeReunionsVieScolaire; }
-    TListeProjetsVieScolaire &listeProjetsVieScolaire() const { return *FListeProjetsVieScolaire; }
-    TListePlanningsHebdomadaires &listePlanningsHebdomadaires() const { return *FListePlanningsHebdomadaires; }
-    TEquipe &equipe() const { return *FEquipe; }
+    // The year's parts: const through a const year, editable through the others.
+    TParametresMetier &parametresMetier() { return *FParametresMetier; }
+    const TParametresMetier &parametresMetier() const { return *FParametresMetier; }
+    TOrganisationSemaine &organisationHebdomadaire() { return *FOrganisationSemaine; }
+    const TOrganisationSemaine &organisationHebdomadaire() const { return *FOrganisationSemaine; }
+    TListePostes &listeDesPostes() { return *FListeDesPostes; }
+    const TListePostes &listeDesPostes() const { return *FListeDesPostes; }
+    TListeReunionsVieScolaire &listeDesReunionsVieScolaire() { return *FListeReunionsVieScolaire; }
+    const TListeReunionsVieScolaire &listeDesReunionsVieScolaire() const { return *FListeReunionsVieScolaire; }
+    TListeProjetsVieScolaire &listeProjetsVieScolaire() { return *FListeProjetsVieScolaire; }
+    const TListeProjetsVieScolaire &listeProjetsVieScolaire() const { return *FListeProjetsVieScolaire; }
+    TListePlanningsHebdomadaires &listePlanningsHebdomadaires() { return *FListePlanningsHebdomadaires; }
+    const TListePlanningsHebdomadaires &listePlanningsHebdomadaires() const { return *FListePlanningsHebdomadaires; }
+    TEquipe &equipe() { return *FEquipe; }
+    const TEquipe &equipe() const { return *FEquipe; }
     // Throws zk::Exception "TAnneeScolaire.renvoieCalendrierScolaire : FCalendrierScolaire
     // est égal à nil" when the year has none.
-    TCalendrierScolaire &calendrierScolaire() const;
+    TCalendrierScolaire &calendrierScolaire()
+    {
+        return const_cast<TCalendrierScolaire &>(std::as_const(*this).calendrierScolaire());
+    }
+    const TCalendrierScolaire &calendrierScolaire() const;
     bool calendrierScolaireCharge() const { return FCalendrierScolaire != nullptr; }
     // The board, nullptr until generated.
-    TSemainier *semainier() const { return FSemainier.get(); }
+    TSemainier *semainier() { return FSemainier.get(); }
+    const TSemainier *semainier() const { return FSemainier.get(); }
     bool semainierCree() const { return FSemainier != nullptr; }
 
     // Weekly plannings.
     int renvoieNombrePlanningsHebdomadaires() const;
     // Index outside the list fails the assertion "Index de liste hors limites".
-    TPlanningHebdomadaire *renvoiePlanningHebdomadaire(int aIndex) const;
-    TPlanningHebdomadaire *renvoiePlanningHebdomadaireParId(qint64 aPlanningID) const;
+    TPlanningHebdomadaire *renvoiePlanningHebdomadaire(int aIndex)
+    {
+        return const_cast<TPlanningHebdomadaire *>(std::as_const(*this).renvoiePlanningHebdomadaire(aIndex));
+    }
+    const TPlanningHebdomadaire *renvoiePlanningHebdomadaire(int aIndex) const;
+    TPlanningHebdomadaire *renvoiePlanningHebdomadaireParId(qint64 aPlanningID)
+    {
+        return const_cast<TPlanningHebdomadaire *>(std::as_const(*this).renvoiePlanningHebdomadaireParId(aPlanningID));
+    }
+    const TPlanningHebdomadaire *renvoiePlanningHebdomadaireParId(qint64 aPlanningID) const;
     // The first planning titled exactly aIntitule, or nullptr.
-    TPlanningHebdomadaire *renvoiePlanningHebdomadaireParIntitule(const QString &aIntitule) const;
+    TPlanningHebdomadaire *renvoiePlanningHebdomadaireParIntitule(const QString &aIntitule)
+    {
+        return const_cast<TPlanningHebdomadaire *>(
+            std::as_const(*this).renvoiePlanningHebdomadaireParIntitule(aIntitule));
+    }
+    const TPlanningHebdomadaire *renvoiePlanningHebdomadaireParIntitule(const QString &aIntitule) const;
     // The active planning; nullptr (and a trace line) when the active identifier names
     // none: the caller decides what to tell the user.
-    TPlanningHebdomadaire *renvoiePlanningHebdomadaireActif() const;
+    TPlanningHebdomadaire *renvoiePlanningHebdomadaireActif()
+    {
+        return const_cast<TPlanningHebdomadaire *>(std::as_const(*this).renvoiePlanningHebdomadaireActif());
+    }
+    const TPlanningHebdomadaire *renvoiePlanningHebdomadaireActif() const;
     // Kept in 32 bits, as the record holds it.
     void fixePlanningHebdomadaireActif(qint64 aPlanningId);
     qint32 idPlanningHebdomadaireActif() const { return FIdPlanningHebdomadaireActif; }

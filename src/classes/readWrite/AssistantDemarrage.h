@@ -94,7 +94,8 @@ public:
     }
 
     // Not owned; nullptr when the wizard was made without one.
-    TIdentiteEtablissement *identiteEtablissement() const { return FIdentiteEtablissement; }
+    TIdentiteEtablissement *identiteEtablissement() { return FIdentiteEtablissement; }
+    const TIdentiteEtablissement *identiteEtablissement() const { return FIdentiteEtablissement; }
     // ANNEE_NON_FIXEE until step 1.
     int anneeDebutAnneeScolaire() const { return FDebutAnneeScolaire; }
 

@@ -212,13 +212,13 @@ int TCalendrierScolaire::renvoieIndiceJourFerie(const QDate &aDate) const
     return -1;
 }
 
-TJourParticulier *TCalendrierScolaire::renvoieJourParticulierParDate(const QDate &aDate) const
+const TJourParticulier *TCalendrierScolaire::renvoieJourParticulierParDate(const QDate &aDate) const
 {
     const int indice = renvoieIndiceJourFerie(aDate);
     return indice < 0 ? nullptr : FListeJoursParticuliers->renvoieObjet(indice);
 }
 
-TJourParticulier *TCalendrierScolaire::renvoieJourRentree(const QDate &aDate) const
+const TJourParticulier *TCalendrierScolaire::renvoieJourRentree(const QDate &aDate) const
 {
     for (TJourParticulier *j : {FRentreeVieScolaire.get(), FRentreeEleves.get(), FRentreeEnseignants.get()})
         if (j != nullptr && j->estLeJour(aDate))
@@ -226,7 +226,7 @@ TJourParticulier *TCalendrierScolaire::renvoieJourRentree(const QDate &aDate) co
     return nullptr;
 }
 
-TJourParticulier *TCalendrierScolaire::renvoieJourSortie(const QDate &aDate) const
+const TJourParticulier *TCalendrierScolaire::renvoieJourSortie(const QDate &aDate) const
 {
     for (TJourParticulier *j :
          {FDernierJourDeClasse.get(), FDernierJourVieScolaire.get(), FDernierJourAnneeScolaire.get()})
@@ -235,10 +235,10 @@ TJourParticulier *TCalendrierScolaire::renvoieJourSortie(const QDate &aDate) con
     return nullptr;
 }
 
-QList<TJourParticulier *> TCalendrierScolaire::renvoieJoursParticuliersClassesParDate() const
+QList<const TJourParticulier *> TCalendrierScolaire::renvoieJoursParticuliersClassesParDate() const
 {
-    QList<TJourParticulier *> resultat;
-    for (TJourParticulier *j : FListeJoursParticuliers->elements())
+    QList<const TJourParticulier *> resultat;
+    for (const TJourParticulier *j : FListeJoursParticuliers->elements())
         resultat.append(j);
     // By the stored triple, so that sorting never fails on a day being edited.
     const auto cle = [](const TJourParticulier *j) { return std::tuple(j->annee(), j->mois(), j->jour()); };
@@ -247,7 +247,7 @@ QList<TJourParticulier *> TCalendrierScolaire::renvoieJoursParticuliersClassesPa
     return resultat;
 }
 
-TPeriodeVacances *TCalendrierScolaire::renvoiePeriodeVacances(const QDate &aDate) const
+const TPeriodeVacances *TCalendrierScolaire::renvoiePeriodeVacances(const QDate &aDate) const
 {
     for (TPeriodeVacances *p : FListePeriodesVacances->elements())
         if (p->estPendantLesVacances(aDate))

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 namespace thrx {
 
@@ -76,12 +77,18 @@ public:
     int premierMois() const { return FPremierMois; }
 
     // Key days (nullptr in an empty calendar); they stay owned by the calendar.
-    TJourParticulier *rentreeVieScolaire() const { return FRentreeVieScolaire.get(); }
-    TJourParticulier *rentreeEnseignants() const { return FRentreeEnseignants.get(); }
-    TJourParticulier *rentreeEleves() const { return FRentreeEleves.get(); }
-    TJourParticulier *dernierJourDeClasse() const { return FDernierJourDeClasse.get(); }
-    TJourParticulier *dernierJourAnneeScolaire() const { return FDernierJourAnneeScolaire.get(); }
-    TJourParticulier *dernierJourVieScolaire() const { return FDernierJourVieScolaire.get(); }
+    TJourParticulier *rentreeVieScolaire() { return FRentreeVieScolaire.get(); }
+    const TJourParticulier *rentreeVieScolaire() const { return FRentreeVieScolaire.get(); }
+    TJourParticulier *rentreeEnseignants() { return FRentreeEnseignants.get(); }
+    const TJourParticulier *rentreeEnseignants() const { return FRentreeEnseignants.get(); }
+    TJourParticulier *rentreeEleves() { return FRentreeEleves.get(); }
+    const TJourParticulier *rentreeEleves() const { return FRentreeEleves.get(); }
+    TJourParticulier *dernierJourDeClasse() { return FDernierJourDeClasse.get(); }
+    const TJourParticulier *dernierJourDeClasse() const { return FDernierJourDeClasse.get(); }
+    TJourParticulier *dernierJourAnneeScolaire() { return FDernierJourAnneeScolaire.get(); }
+    const TJourParticulier *dernierJourAnneeScolaire() const { return FDernierJourAnneeScolaire.get(); }
+    TJourParticulier *dernierJourVieScolaire() { return FDernierJourVieScolaire.get(); }
+    const TJourParticulier *dernierJourVieScolaire() const { return FDernierJourVieScolaire.get(); }
 
     // Adders: each appends a new object to its set and answers it. Duplicates and days
     // outside the year are accepted; a day, month and year that name no day fail with
@@ -104,26 +111,44 @@ public:
 
     // Access; indexes outside a set fail the assertion "Index de liste hors limites".
     int renvoieNombrePeriodesVacances() const { return FListePeriodesVacances->effectif(); }
-    TPeriodeVacances *renvoiePeriode(int aIndice) const { return FListePeriodesVacances->renvoieObjet(aIndice); }
+    TPeriodeVacances *renvoiePeriode(int aIndice) { return FListePeriodesVacances->renvoieObjet(aIndice); }
+    const TPeriodeVacances *renvoiePeriode(int aIndice) const { return FListePeriodesVacances->renvoieObjet(aIndice); }
     int renvoieNombrePeriodesVacancesNonVerrouillees() const;
     int renvoieNombreJoursParticuliers() const { return FListeJoursParticuliers->effectif(); }
-    TJourParticulier *renvoieJour(int aIndice) const { return FListeJoursParticuliers->renvoieObjet(aIndice); }
+    TJourParticulier *renvoieJour(int aIndice) { return FListeJoursParticuliers->renvoieObjet(aIndice); }
+    const TJourParticulier *renvoieJour(int aIndice) const { return FListeJoursParticuliers->renvoieObjet(aIndice); }
 
     // Index of the first special day, of any kind, on that day; -1 when none.
     int renvoieIndiceJourFerie(const QDate &aDate) const;
     // The first special day on that day, or nullptr.
-    TJourParticulier *renvoieJourParticulierParDate(const QDate &aDate) const;
+    TJourParticulier *renvoieJourParticulierParDate(const QDate &aDate)
+    {
+        return const_cast<TJourParticulier *>(std::as_const(*this).renvoieJourParticulierParDate(aDate));
+    }
+    const TJourParticulier *renvoieJourParticulierParDate(const QDate &aDate) const;
     // The start key day on that day (supervision, pupils, teachers in this order), or
     // nullptr.
-    TJourParticulier *renvoieJourRentree(const QDate &aDate) const;
+    TJourParticulier *renvoieJourRentree(const QDate &aDate)
+    {
+        return const_cast<TJourParticulier *>(std::as_const(*this).renvoieJourRentree(aDate));
+    }
+    const TJourParticulier *renvoieJourRentree(const QDate &aDate) const;
     // The end key day on that day (last day of classes, last supervision day, last day
     // of the school year in this order), or nullptr.
-    TJourParticulier *renvoieJourSortie(const QDate &aDate) const;
+    TJourParticulier *renvoieJourSortie(const QDate &aDate)
+    {
+        return const_cast<TJourParticulier *>(std::as_const(*this).renvoieJourSortie(aDate));
+    }
+    const TJourParticulier *renvoieJourSortie(const QDate &aDate) const;
     // The special days ordered by date (same date: set order); they stay owned by the
     // calendar.
-    QList<TJourParticulier *> renvoieJoursParticuliersClassesParDate() const;
+    QList<const TJourParticulier *> renvoieJoursParticuliersClassesParDate() const;
     // The first period (set order) that holds that day, or nullptr.
-    TPeriodeVacances *renvoiePeriodeVacances(const QDate &aDate) const;
+    TPeriodeVacances *renvoiePeriodeVacances(const QDate &aDate)
+    {
+        return const_cast<TPeriodeVacances *>(std::as_const(*this).renvoiePeriodeVacances(aDate));
+    }
+    const TPeriodeVacances *renvoiePeriodeVacances(const QDate &aDate) const;
 
     // Removal (the objects are freed).
     void supprimeJourFerie(int aIndice) { FListeJoursParticuliers->supprimeObjet(aIndice); }

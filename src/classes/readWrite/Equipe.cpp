@@ -203,9 +203,9 @@ bool TEquipe::enMajusculesPertinent() const
     return std::any_of(FListe.begin(), FListe.end(), [](const auto &s) { return !s->enMajuscule(); });
 }
 
-TSurveillant *TEquipe::renvoieAED(const QString &aNomPrenom) const
+const TSurveillant *TEquipe::renvoieAED(const QString &aNomPrenom) const
 {
-    for (TSurveillant *s : elements())
+    for (const TSurveillant *s : elements())
         if (s->nomPrenom() == aNomPrenom)
             return s;
     return nullptr;
@@ -288,7 +288,7 @@ zk::TListeIdentifiants TEquipe::renvoieListeIdentifiantsTriee(bool aTriDiminutif
     return renvoieListeTriee(ids, aTriDiminutif);
 }
 
-TSurveillant *TEquipe::renvoieSurveillantAleatoire() const
+const TSurveillant *TEquipe::renvoieSurveillantAleatoire() const
 {
     if (effectif() == 0)
         return nullptr;

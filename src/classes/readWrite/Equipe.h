@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace thrx {
 
@@ -85,7 +86,11 @@ public:
     bool enMajusculesPertinent() const;
 
     // The first AED whose nomPrenom is exactly aNomPrenom, or nullptr.
-    TSurveillant *renvoieAED(const QString &aNomPrenom) const;
+    TSurveillant *renvoieAED(const QString &aNomPrenom)
+    {
+        return const_cast<TSurveillant *>(std::as_const(*this).renvoieAED(aNomPrenom));
+    }
+    const TSurveillant *renvoieAED(const QString &aNomPrenom) const;
     // Names, short names (as stored) and ids in list order.
     QStringList renvoieListeNomsEtPrenoms(bool aUniquementActifs) const;
     QStringList renvoieListeNomsEtPrenomsSauf(const TSurveillant &aAED, bool aUniquementActifs) const;
@@ -98,7 +103,11 @@ public:
                                              bool aTriDiminutif) const;
     zk::TListeIdentifiants renvoieListeIdentifiantsTriee(bool aTriDiminutif, bool aUniquementActifs) const;
     // An AED drawn at random, nullptr for an empty team.
-    TSurveillant *renvoieSurveillantAleatoire() const;
+    TSurveillant *renvoieSurveillantAleatoire()
+    {
+        return const_cast<TSurveillant *>(std::as_const(*this).renvoieSurveillantAleatoire());
+    }
+    const TSurveillant *renvoieSurveillantAleatoire() const;
 
     void Read(zk::IReadFlow &flux) override;
     void Write(zk::IWriteFlow &flux) const override;

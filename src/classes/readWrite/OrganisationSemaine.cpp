@@ -109,7 +109,7 @@ bool TOrganisationSemaine::charger(const QString &aFichier)
     return true;
 }
 
-void TOrganisationSemaine::setPlageHoraire(zk::TJours aJour, std::unique_ptr<TPlageHoraireQuotidienne> aPlage)
+void TOrganisationSemaine::fixePlageHoraire(zk::TJours aJour, std::unique_ptr<TPlageHoraireQuotidienne> aPlage)
 {
     FPlages[index(aJour)] = std::move(aPlage);
 }

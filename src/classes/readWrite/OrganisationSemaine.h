@@ -47,9 +47,10 @@ public:
     bool travaille(zk::TJours aJour) const { return FTravaille[index(aJour)]; }
     void setTravaille(zk::TJours aJour, bool aTravaille) { FTravaille[index(aJour)] = aTravaille; }
     // The day's range or nullptr; the organisation keeps it.
-    TPlageHoraireQuotidienne *renvoiePlageHoraire(zk::TJours aJour) const { return FPlages[index(aJour)].get(); }
+    TPlageHoraireQuotidienne *renvoiePlageHoraire(zk::TJours aJour) { return FPlages[index(aJour)].get(); }
+    const TPlageHoraireQuotidienne *renvoiePlageHoraire(zk::TJours aJour) const { return FPlages[index(aJour)].get(); }
     // Replaces the day's range (nullptr removes it).
-    void setPlageHoraire(zk::TJours aJour, std::unique_ptr<TPlageHoraireQuotidienne> aPlage);
+    void fixePlageHoraire(zk::TJours aJour, std::unique_ptr<TPlageHoraireQuotidienne> aPlage);
 
     bool internat() const { return FInternat; }
     void setInternat(bool aInternat) { FInternat = aInternat; }

@@ -115,7 +115,7 @@ void TPlanningHebdomadaire::Read(zk::IReadFlow &aFlux)
 // ---------------------------------------------------------------------------------------
 // Nights
 
-TBarrette *TPlanningHebdomadaire::nuit(zk::TJours aJour) const
+const TBarrette *TPlanningHebdomadaire::nuit(zk::TJours aJour) const
 {
     return uneNuit(aJour) ? FListeDesBarrettes->renvoieBarretteNuit(aJour) : nullptr;
 }
@@ -275,10 +275,10 @@ qint64 TPlanningHebdomadaire::renvoieIdSurveillantPositionne(zk::TJours aJour, i
 // ---------------------------------------------------------------------------------------
 // Day bars
 
-QList<TBarrette *> TPlanningHebdomadaire::renvoieBarrettes(zk::TJours aJour) const
+QList<const TBarrette *> TPlanningHebdomadaire::renvoieBarrettes(zk::TJours aJour) const
 {
-    QList<TBarrette *> barrettes;
-    for (TBarrette *b : FListeDesBarrettes->elements())
+    QList<const TBarrette *> barrettes;
+    for (const TBarrette *b : FListeDesBarrettes->elements())
         if (b->barretteJour() && b->jour() == aJour)
             barrettes.append(b);
     return barrettes;

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 namespace thrx {
 
@@ -58,9 +59,12 @@ public:
     bool verrouille() const { return FVerrouille; }
     void setVerrouille(bool a) { FVerrouille = a; }
     const TNuitsSemaine &nuitsSemaine() const { return FNuitsSemaine; }
-    TListeBarrettesPlanningHebdomadaire &listeDesBarrettes() const { return *FListeDesBarrettes; }
-    TConfigurationPlanningHebdomadaire &configuration() const { return *FConfiguration; }
-    TConfigurationPlanningHebdomadaire &configurationDetachee() const { return *FConfigurationDetachee; }
+    TListeBarrettesPlanningHebdomadaire &listeDesBarrettes() { return *FListeDesBarrettes; }
+    const TListeBarrettesPlanningHebdomadaire &listeDesBarrettes() const { return *FListeDesBarrettes; }
+    TConfigurationPlanningHebdomadaire &configuration() { return *FConfiguration; }
+    const TConfigurationPlanningHebdomadaire &configuration() const { return *FConfiguration; }
+    TConfigurationPlanningHebdomadaire &configurationDetachee() { return *FConfigurationDetachee; }
+    const TConfigurationPlanningHebdomadaire &configurationDetachee() const { return *FConfigurationDetachee; }
 
     // A boarding night starts on that weekday's evening.
     bool uneNuit(zk::TJours aJour) const { return FNuitsSemaine[aJour]; }
@@ -99,7 +103,7 @@ public:
     qint64 renvoieIdSurveillantPositionne(zk::TJours aJour, int aIndex) const;
 
     // The day bars of that weekday in list order; they stay owned by the planning.
-    QList<TBarrette *> renvoieBarrettes(zk::TJours aJour) const;
+    QList<const TBarrette *> renvoieBarrettes(zk::TJours aJour) const;
     // The distinct posts of the day bars, in order of first appearance.
     QList<qint64> renvoieListeIdentifiantsPostesUtilises() const;
     // The weekday has day bars or AED on its night.
@@ -112,7 +116,8 @@ private:
     TPlanningHebdomadaire &operator=(const TPlanningHebdomadaire &) = delete;
 
     // The night bar of a weekday that has a night, or nullptr.
-    TBarrette *nuit(zk::TJours aJour) const;
+    TBarrette *nuit(zk::TJours aJour) { return const_cast<TBarrette *>(std::as_const(*this).nuit(aJour)); }
+    const TBarrette *nuit(zk::TJours aJour) const;
     void miseAJourUndo(bool aMiseAJourListeUndo);
 
     zk::TDateTime FDateCreation = 0.0;

@@ -122,7 +122,7 @@ void TSemainier::initialiseBarrettes(IEvenementsProgression *aInterfaceProgressi
     };
 
     // The planning's bars by weekday, taken once.
-    std::array<QList<TBarrette *>, zk::NOMBRE_JOURS> barrettesJour;
+    std::array<QList<const TBarrette *>, zk::NOMBRE_JOURS> barrettesJour;
     for (int j = 0; j < zk::NOMBRE_JOURS; ++j)
         barrettesJour[static_cast<std::size_t>(j)] = aPlanningHebdomadaire.renvoieBarrettes(static_cast<zk::TJours>(j));
 

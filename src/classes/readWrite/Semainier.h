@@ -69,9 +69,15 @@ public:
     void Write(zk::IWriteFlow &aFlux) const override;
     void Read(zk::IReadFlow &aFlux) override;
 
-    TConfigurationSemainier &configuration() const { return *FConfiguration; }
-    TListeBarrettesSemainier &listeBarrettes() const { return *FListeBarrettes; }
-    TListeBarrettesExceptionnelles &listeBarrettesExceptionnelles() const { return *FListeBarrettesExceptionnelles; }
+    TConfigurationSemainier &configuration() { return *FConfiguration; }
+    const TConfigurationSemainier &configuration() const { return *FConfiguration; }
+    TListeBarrettesSemainier &listeBarrettes() { return *FListeBarrettes; }
+    const TListeBarrettesSemainier &listeBarrettes() const { return *FListeBarrettes; }
+    TListeBarrettesExceptionnelles &listeBarrettesExceptionnelles() { return *FListeBarrettesExceptionnelles; }
+    const TListeBarrettesExceptionnelles &listeBarrettesExceptionnelles() const
+    {
+        return *FListeBarrettesExceptionnelles;
+    }
     const TOrganisationSemaine *organisationHebdomadaire() const { return FOrganisationHebdomadaire; }
     const TCalendrierScolaire *calendrierScolaire() const { return FCalendrierScolaire; }
     void attache(const TCalendrierScolaire *aCalendrierScolaire, const TOrganisationSemaine *aOrganisationHebdomadaire);

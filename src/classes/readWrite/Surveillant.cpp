@@ -137,7 +137,7 @@ QString TSurveillant::dateDeNaissanceFormatee() const
                                       : DATE_NAISSANCE_NON_RENSEIGNEE;
 }
 
-TContrat *TSurveillant::contrat(int aIndex) const
+const TContrat *TSurveillant::contrat(int aIndex) const
 {
     return FListeDesContrats->renvoieObjet(aIndex);
 }

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 namespace thrx {
 
@@ -91,8 +92,10 @@ public:
     QString dateDeNaissanceFormatee() const;
 
     // Never null on a constructed or read AED.
-    TContrat *contratActuel() const { return FContratActuel; }
-    TContrat *contrat(int aIndex) const;
+    TContrat *contratActuel() { return FContratActuel; }
+    const TContrat *contratActuel() const { return FContratActuel; }
+    TContrat *contrat(int aIndex) { return const_cast<TContrat *>(std::as_const(*this).contrat(aIndex)); }
+    const TContrat *contrat(int aIndex) const;
     int nombreContrats() const;
     // Some contract of the list (not only the current one) covers the day.
     bool unContratCeJour(const QDate &aJour) const;

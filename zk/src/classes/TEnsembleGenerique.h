@@ -70,29 +70,31 @@ public:
 
     // The element at aIndex; an index outside 0 .. effectif - 1 fails the assertion
     // "Index de liste hors limites (%d)".
-    T *renvoieObjet(int aIndex) const
+    T *renvoieObjet(int aIndex) { return const_cast<T *>(std::as_const(*this).renvoieObjet(aIndex)); }
+    const T *renvoieObjet(int aIndex) const
     {
         verifieIndice(aIndex, effectif() - 1);
         return FListe[static_cast<std::size_t>(aIndex)].get();
     }
 
-    // The elements in order, seen as non-owning pointers: for (T *e : liste.elements()).
-    // Valid until the collection changes.
-    class TVueElements
+    // The elements in order, seen as non-owning pointers: for (T *e : liste.elements()),
+    // const T * through a const collection. Valid until the collection changes.
+    template <typename E>
+    class TVue
     {
     public:
         class iterator
         {
         public:
             using iterator_category = std::forward_iterator_tag;
-            using value_type = T *;
+            using value_type = E *;
             using difference_type = std::ptrdiff_t;
-            using pointer = T *const *;
-            using reference = T *;
+            using pointer = E *const *;
+            using reference = E *;
 
             iterator() = default;
             explicit iterator(typename TElements::const_iterator aPosition) : FPosition(aPosition) {}
-            T *operator*() const { return FPosition->get(); }
+            E *operator*() const { return FPosition->get(); }
             iterator &operator++()
             {
                 ++FPosition;
@@ -110,7 +112,7 @@ public:
             typename TElements::const_iterator FPosition;
         };
 
-        explicit TVueElements(const TElements &aListe) : FListe(&aListe) {}
+        explicit TVue(const TElements &aListe) : FListe(&aListe) {}
         iterator begin() const { return iterator(FListe->begin()); }
         iterator end() const { return iterator(FListe->end()); }
         int size() const { return static_cast<int>(FListe->size()); }
@@ -119,8 +121,11 @@ public:
     private:
         const TElements *FListe;
     };
+    using TVueElements = TVue<T>;
+    using TVueElementsConstants = TVue<const T>;
 
-    TVueElements elements() const { return TVueElements(FListe); }
+    TVueElements elements() { return TVueElements(FListe); }
+    TVueElementsConstants elements() const { return TVueElementsConstants(FListe); }
 
     // Appends aT, which the set takes over, and answers it.
     T *ajoute(std::unique_ptr<T> aT)

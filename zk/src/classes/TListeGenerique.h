@@ -23,6 +23,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <utility>
 
 namespace zk {
 
@@ -99,21 +100,16 @@ public:
     }
 
     // The first element whose identifier is aId, or nullptr.
-    T *objetParId(qint64 aId) const
+    T *objetParId(qint64 aId) { return const_cast<T *>(std::as_const(*this).objetParId(aId)); }
+    const T *objetParId(qint64 aId) const
     {
         const int indice = renvoieIndice(aId);
         return indice < 0 ? nullptr : this->FListe[static_cast<std::size_t>(indice)].get();
     }
 
     // The elements whose tag is aTag, in list order; they stay owned by the list.
-    QList<T *> objetParTag(qint32 aTag) const
-    {
-        QList<T *> resultat;
-        for (const auto &element : this->FListe)
-            if (element->tag() == aTag)
-                resultat.append(element.get());
-        return resultat;
-    }
+    QList<T *> objetParTag(qint32 aTag) { return parTag<T>(aTag); }
+    QList<const T *> objetParTag(qint32 aTag) const { return parTag<const T>(aTag); }
 
     // Sorts with aComparer(const T &, const T &), negative when the first comes first.
     // Elements that compare equal keep their order.
@@ -164,6 +160,16 @@ public:
     }
 
 protected:
+    template <typename E>
+    QList<E *> parTag(qint32 aTag) const
+    {
+        QList<E *> resultat;
+        for (const auto &element : this->FListe)
+            if (element->tag() == aTag)
+                resultat.append(element.get());
+        return resultat;
+    }
+
     // A root that no generator could have reached fails the read.
     static qint64 lireRacine(IReadFlow &flux)
     {

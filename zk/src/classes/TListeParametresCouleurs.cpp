@@ -29,7 +29,7 @@ TParametreCouleur *TListeParametresCouleurs::ajoute(TColor aCouleur, int aIdenti
     return ajoute(aCouleur, QString::number(aIdentifiant), aCategorie);
 }
 
-TParametreCouleur *TListeParametresCouleurs::element(int aIndice) const
+const TParametreCouleur *TListeParametresCouleurs::element(int aIndice) const
 {
     Assert(aIndice >= 0 && aIndice < effectif(), QStringLiteral("Index de liste hors limites (%1)").arg(aIndice));
     return FListe[static_cast<std::size_t>(aIndice)].get();

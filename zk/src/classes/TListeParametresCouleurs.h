@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zk {
@@ -31,11 +32,16 @@ public:
     TParametreCouleur *ajoute(TColor aCouleur, int aIdentifiant, qint32 aCategorie);
 
     // The entry with that identifier, or nullptr; it stays owned by the list.
-    TParametreCouleur *couleur(const QString &aIdentifiant) const { return FIndex.value(aIdentifiant, nullptr); }
+    TParametreCouleur *couleur(const QString &aIdentifiant) { return FIndex.value(aIdentifiant, nullptr); }
+    const TParametreCouleur *couleur(const QString &aIdentifiant) const { return FIndex.value(aIdentifiant, nullptr); }
 
     int effectif() const { return static_cast<int>(FListe.size()); }
     // An index outside 0..effectif()-1 throws EAssertionFailed.
-    TParametreCouleur *element(int aIndice) const;
+    TParametreCouleur *element(int aIndice)
+    {
+        return const_cast<TParametreCouleur *>(std::as_const(*this).element(aIndice));
+    }
+    const TParametreCouleur *element(int aIndice) const;
 
     // valeurParDefaut on every entry, or on those of one category.
     void valeursParDefaut();

@@ -65,9 +65,9 @@ bool TListeAnneesScolaires::anneeScolaireDejaDansLaListe(int aDebutAnneeScolaire
     return renvoieAnneeScolaire(aDebutAnneeScolaire) != nullptr;
 }
 
-TAnneeScolaire *TListeAnneesScolaires::renvoieAnneeScolaire(int aDebutAnneeScolaire) const
+const TAnneeScolaire *TListeAnneesScolaires::renvoieAnneeScolaire(int aDebutAnneeScolaire) const
 {
-    for (TAnneeScolaire *annee : elements())
+    for (const TAnneeScolaire *annee : elements())
         if (annee->debut() == aDebutAnneeScolaire)
             return annee;
     return nullptr;
@@ -81,7 +81,7 @@ TAnneeScolaire *TListeAnneesScolaires::activeAnneeScolaire(int aDebutAnneeScolai
     return annee;
 }
 
-TAnneeScolaire *TListeAnneesScolaires::renvoieAnneeScolaireCourante() const
+const TAnneeScolaire *TListeAnneesScolaires::renvoieAnneeScolaireCourante() const
 {
     if (FIdAnneeScolaireCourante == AUCUNE_ANNEE_COURANTE)
         return nullptr;

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace thrx {
 
 class TAssistantDemarrage;
@@ -37,10 +39,18 @@ public:
     TAnneeScolaire *ajouteAnneeScolaire(const TAssistantDemarrage &aAssistantDemarrage, zk::TColor aCouleurAucunPoste);
     bool anneeScolaireDejaDansLaListe(int aDebutAnneeScolaire) const;
     // The first year starting in aDebutAnneeScolaire, or nullptr.
-    TAnneeScolaire *renvoieAnneeScolaire(int aDebutAnneeScolaire) const;
+    TAnneeScolaire *renvoieAnneeScolaire(int aDebutAnneeScolaire)
+    {
+        return const_cast<TAnneeScolaire *>(std::as_const(*this).renvoieAnneeScolaire(aDebutAnneeScolaire));
+    }
+    const TAnneeScolaire *renvoieAnneeScolaire(int aDebutAnneeScolaire) const;
     // Makes that year current (none when there is no such year) and answers it.
     TAnneeScolaire *activeAnneeScolaire(int aDebutAnneeScolaire);
-    TAnneeScolaire *renvoieAnneeScolaireCourante() const;
+    TAnneeScolaire *renvoieAnneeScolaireCourante()
+    {
+        return const_cast<TAnneeScolaire *>(std::as_const(*this).renvoieAnneeScolaireCourante());
+    }
+    const TAnneeScolaire *renvoieAnneeScolaireCourante() const;
     // Removes and frees the first year starting in aDebutAnneeScolaire; the first year
     // left then becomes current and is answered (nullptr, none current, when the list is
     // empty).

@@ -71,7 +71,7 @@ bool TListeBarrettes::uneBarretteDevantDerriere(const TBarrette &aBarrette, bool
     return false;
 }
 
-TBarrette *TListeBarrettes::renvoieBarretteDevantDerriere(const TBarrette *aBarrette, bool aDerriere) const
+const TBarrette *TListeBarrettes::renvoieBarretteDevantDerriere(const TBarrette *aBarrette, bool aDerriere) const
 {
     if (aBarrette == nullptr || !uneBarretteDevantDerriere(*aBarrette, aDerriere))
         return nullptr;
@@ -107,35 +107,35 @@ TBarrette *TListeBarrettes::renvoieBarretteDevantDerriere(const TBarrette *aBarr
     return idRetenu == -1 ? nullptr : objetParId(idRetenu);
 }
 
-TBarrette *TListeBarrettes::renvoieBarretteDerriere(const TBarrette *aBarrette) const
+const TBarrette *TListeBarrettes::renvoieBarretteDerriere(const TBarrette *aBarrette) const
 {
     return renvoieBarretteDevantDerriere(aBarrette, true);
 }
 
-TBarrette *TListeBarrettes::renvoieBarretteDevant(const TBarrette *aBarrette) const
+const TBarrette *TListeBarrettes::renvoieBarretteDevant(const TBarrette *aBarrette) const
 {
     return renvoieBarretteDevantDerriere(aBarrette, false);
 }
 
-TBarrette *TListeBarrettes::renvoieBarretteColleeDerriere(const TBarrette *aBarrette) const
+const TBarrette *TListeBarrettes::renvoieBarretteColleeDerriere(const TBarrette *aBarrette) const
 {
-    TBarrette *voisine = renvoieBarretteDerriere(aBarrette);
+    const TBarrette *voisine = renvoieBarretteDerriere(aBarrette);
     return voisine != nullptr && voisine->heureDebutEnMinutes() == aBarrette->heureFinEnMinutes() ? voisine : nullptr;
 }
 
-TBarrette *TListeBarrettes::renvoieBarretteColleeDevant(const TBarrette *aBarrette) const
+const TBarrette *TListeBarrettes::renvoieBarretteColleeDevant(const TBarrette *aBarrette) const
 {
-    TBarrette *voisine = renvoieBarretteDevant(aBarrette);
+    const TBarrette *voisine = renvoieBarretteDevant(aBarrette);
     return voisine != nullptr && voisine->heureFinEnMinutes() == aBarrette->heureDebutEnMinutes() ? voisine : nullptr;
 }
 
-TBarrette *TListeBarrettes::barretteDerriere(zk::TJours aJour, qint64 aSurveillantId, int aHoraire) const
+const TBarrette *TListeBarrettes::barretteDerriere(zk::TJours aJour, qint64 aSurveillantId, int aHoraire) const
 {
     ZK_TRACE_ROUTINE("TListeBarrettes.barretteDerriere");
     int distanceMinimale = DISTANCE_INITIALE;
-    TBarrette *retenue = nullptr;
+    const TBarrette *retenue = nullptr;
     for (int i = 0; i < effectif(); ++i) {
-        TBarrette *c = renvoieObjet(i);
+        const TBarrette *c = renvoieObjet(i);
         if (!c->barretteDeJourRemplitCriteres(aJour, aSurveillantId) || c->heureDebutEnMinutes() <= aHoraire)
             continue;
         const int distance = c->heureDebutEnMinutes() - aHoraire;

@@ -15,6 +15,8 @@
 
 #include <QList>
 
+#include <utility>
+
 namespace thrx {
 
 class TPlageHoraireQuotidienne;
@@ -30,14 +32,34 @@ public:
     ~TListeBarrettes() override;
 
     // Neighbours (nullptr when none). Of equal distances the first in list order wins.
-    TBarrette *renvoieBarretteDerriere(const TBarrette *aBarrette) const;
-    TBarrette *renvoieBarretteDevant(const TBarrette *aBarrette) const;
+    TBarrette *renvoieBarretteDerriere(const TBarrette *aBarrette)
+    {
+        return const_cast<TBarrette *>(std::as_const(*this).renvoieBarretteDerriere(aBarrette));
+    }
+    const TBarrette *renvoieBarretteDerriere(const TBarrette *aBarrette) const;
+    TBarrette *renvoieBarretteDevant(const TBarrette *aBarrette)
+    {
+        return const_cast<TBarrette *>(std::as_const(*this).renvoieBarretteDevant(aBarrette));
+    }
+    const TBarrette *renvoieBarretteDevant(const TBarrette *aBarrette) const;
     // The neighbour behind when it starts exactly at the bar's end.
-    TBarrette *renvoieBarretteColleeDerriere(const TBarrette *aBarrette) const;
+    TBarrette *renvoieBarretteColleeDerriere(const TBarrette *aBarrette)
+    {
+        return const_cast<TBarrette *>(std::as_const(*this).renvoieBarretteColleeDerriere(aBarrette));
+    }
+    const TBarrette *renvoieBarretteColleeDerriere(const TBarrette *aBarrette) const;
     // The neighbour in front when it ends exactly at the bar's start.
-    TBarrette *renvoieBarretteColleeDevant(const TBarrette *aBarrette) const;
+    TBarrette *renvoieBarretteColleeDevant(const TBarrette *aBarrette)
+    {
+        return const_cast<TBarrette *>(std::as_const(*this).renvoieBarretteColleeDevant(aBarrette));
+    }
+    const TBarrette *renvoieBarretteColleeDevant(const TBarrette *aBarrette) const;
     // The day bar of that AED on that weekday starting strictly after aHoraire, nearest to it.
-    TBarrette *barretteDerriere(zk::TJours aJour, qint64 aSurveillantId, int aHoraire) const;
+    TBarrette *barretteDerriere(zk::TJours aJour, qint64 aSurveillantId, int aHoraire)
+    {
+        return const_cast<TBarrette *>(std::as_const(*this).barretteDerriere(aJour, aSurveillantId, aHoraire));
+    }
+    const TBarrette *barretteDerriere(zk::TJours aJour, qint64 aSurveillantId, int aHoraire) const;
 
     // Free minutes after (before) the bar up to its neighbour, or to the end (start) of the
     // day's range; zero or negative when bars overlap or reach past the range.
@@ -100,7 +122,7 @@ private:
     bool estMembre(const TBarrette *aBarrette) const;
     bool sontVoisines(const TBarrette &aBarrette, const TBarrette &aCandidate) const;
     bool uneBarretteDevantDerriere(const TBarrette &aBarrette, bool aDerriere) const;
-    TBarrette *renvoieBarretteDevantDerriere(const TBarrette *aBarrette, bool aDerriere) const;
+    const TBarrette *renvoieBarretteDevantDerriere(const TBarrette *aBarrette, bool aDerriere) const;
     TBarrette *fusionne(qint64 aId, bool aDerriere);
 };
 

@@ -2,9 +2,9 @@
 
 namespace thrx {
 
-TBarretteExceptionnelle *TListeBarrettesExceptionnelles::renvoieOuvertureExceptionnelle(const QDate &aDate) const
+const TBarretteExceptionnelle *TListeBarrettesExceptionnelles::renvoieOuvertureExceptionnelle(const QDate &aDate) const
 {
-    for (TBarretteExceptionnelle *b : elements())
+    for (const TBarretteExceptionnelle *b : elements())
         if (b->ouverture() && b->date() == aDate)
             return b;
     return nullptr;
@@ -15,10 +15,10 @@ bool TListeBarrettesExceptionnelles::uneOuvertureExceptionnelle(const QDate &aDa
     return renvoieOuvertureExceptionnelle(aDate) != nullptr;
 }
 
-TBarretteExceptionnelle *TListeBarrettesExceptionnelles::renvoieEvenementExceptionnel(const QDate &aDate,
-                                                                                      bool aFinDeJournee) const
+const TBarretteExceptionnelle *TListeBarrettesExceptionnelles::renvoieEvenementExceptionnel(const QDate &aDate,
+                                                                                            bool aFinDeJournee) const
 {
-    for (TBarretteExceptionnelle *b : elements())
+    for (const TBarretteExceptionnelle *b : elements())
         if (!b->ouverture() && b->date() == aDate && b->debutDeJournee() != aFinDeJournee)
             return b;
     return nullptr;

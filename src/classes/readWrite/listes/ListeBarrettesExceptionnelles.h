@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <utility>
+
 namespace thrx {
 
 class TListeBarrettesExceptionnelles : public zk::TListeGenerique<TBarretteExceptionnelle>
@@ -17,11 +19,20 @@ public:
     explicit TListeBarrettesExceptionnelles(zk::IReadFlow &flux) { Read(flux); }
 
     // The opening of that day, or nullptr; it stays owned by the list.
-    TBarretteExceptionnelle *renvoieOuvertureExceptionnelle(const QDate &aDate) const;
+    TBarretteExceptionnelle *renvoieOuvertureExceptionnelle(const QDate &aDate)
+    {
+        return const_cast<TBarretteExceptionnelle *>(std::as_const(*this).renvoieOuvertureExceptionnelle(aDate));
+    }
+    const TBarretteExceptionnelle *renvoieOuvertureExceptionnelle(const QDate &aDate) const;
     bool uneOuvertureExceptionnelle(const QDate &aDate) const;
     // The event of that day at its end when aFinDeJournee, at its start otherwise; or
     // nullptr. An opening is never an event.
-    TBarretteExceptionnelle *renvoieEvenementExceptionnel(const QDate &aDate, bool aFinDeJournee) const;
+    TBarretteExceptionnelle *renvoieEvenementExceptionnel(const QDate &aDate, bool aFinDeJournee)
+    {
+        return const_cast<TBarretteExceptionnelle *>(
+            std::as_const(*this).renvoieEvenementExceptionnel(aDate, aFinDeJournee));
+    }
+    const TBarretteExceptionnelle *renvoieEvenementExceptionnel(const QDate &aDate, bool aFinDeJournee) const;
     bool unEvenementExceptionnel(const QDate &aDate, bool aDebutDeJournee) const;
     // An event that day, at either time.
     bool unEvenementExceptionnel(const QDate &aDate) const;

@@ -125,9 +125,9 @@ bool TListeBarrettesPlanningHebdomadaire::deplaceBarrette(qint64 aId, zk::TJours
     return true;
 }
 
-TBarrette *TListeBarrettesPlanningHebdomadaire::renvoieBarretteNuit(zk::TJours aJour) const
+const TBarrette *TListeBarrettesPlanningHebdomadaire::renvoieBarretteNuit(zk::TJours aJour) const
 {
-    for (TBarrette *b : elements())
+    for (const TBarrette *b : elements())
         if (b->barretteNuit() && b->jour() == aJour)
             return b;
     return nullptr;

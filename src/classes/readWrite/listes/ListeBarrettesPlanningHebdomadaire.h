@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace thrx {
 
@@ -50,7 +51,11 @@ public:
     // missing, is not a day bar or is already there. Snapshot when asked, after the checks.
     bool deplaceBarrette(qint64 aId, zk::TJours aJourDestination, bool aMiseAJourListeUndo);
     // The night bar of that weekday, nullptr when none.
-    TBarrette *renvoieBarretteNuit(zk::TJours aJour) const;
+    TBarrette *renvoieBarretteNuit(zk::TJours aJour)
+    {
+        return const_cast<TBarrette *>(std::as_const(*this).renvoieBarretteNuit(aJour));
+    }
+    const TBarrette *renvoieBarretteNuit(zk::TJours aJour) const;
 
     // A day bar of that AED on that weekday, other than aBarretteIdAIgnorer, starts (ends)
     // strictly between the two minutes.

@@ -347,7 +347,7 @@ int TListeBarrettesSemainier::supprimeToutesLesBarrettes(qint64 aAEDId, bool aMi
 
 TBarrette *TListeBarrettesSemainier::renvoieBarretteParId(qint64 aBarretteId) const
 {
-    const TListeBarrettes *liste = listeExistante(FLundiActif);
+    TListeBarrettes *liste = listeExistante(FLundiActif);
     return liste == nullptr ? nullptr : liste->objetParId(aBarretteId);
 }
 
@@ -429,7 +429,7 @@ namespace {
 template <typename F>
 void pourChaqueBarretteDuJour(const TListeBarrettes &aListe, const QDate &aDate, F aFonction)
 {
-    for (TBarrette *b : aListe.elements())
+    for (const TBarrette *b : aListe.elements())
         if (dateDe(*b) == aDate)
             aFonction(b);
 }

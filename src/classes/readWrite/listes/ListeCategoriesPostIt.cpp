@@ -25,9 +25,9 @@ TCategoriePostIt *TListeCategoriesPostIt::ajouteCategorie(const QString &aIntitu
     return ajoute(std::make_unique<TCategoriePostIt>(aIntitule), true);
 }
 
-TCategoriePostIt *TListeCategoriesPostIt::renvoieCategorie(const QString &aIntitule) const
+const TCategoriePostIt *TListeCategoriesPostIt::renvoieCategorie(const QString &aIntitule) const
 {
-    for (TCategoriePostIt *categorie : elements())
+    for (const TCategoriePostIt *categorie : elements())
         if (categorie->intitule() == aIntitule)
             return categorie;
     return nullptr;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace thrx {
 
 class TListeCategoriesPostIt : public zk::TListeGenerique<TCategoriePostIt>
@@ -26,7 +28,11 @@ public:
     // Appends a category with a fresh identifier and answers it (owned by the list).
     TCategoriePostIt *ajouteCategorie(const QString &aIntitule);
     // The first category whose title is exactly aIntitule, or nullptr.
-    TCategoriePostIt *renvoieCategorie(const QString &aIntitule) const;
+    TCategoriePostIt *renvoieCategorie(const QString &aIntitule)
+    {
+        return const_cast<TCategoriePostIt *>(std::as_const(*this).renvoieCategorie(aIntitule));
+    }
+    const TCategoriePostIt *renvoieCategorie(const QString &aIntitule) const;
 };
 
 } // namespace thrx

@@ -40,7 +40,7 @@ QStringList TListeGroupesAED::nomsExistants(const QString &aValeurAExclure) cons
     return noms;
 }
 
-TGroupeAED *TListeGroupesAED::renvoieGroupe(const QString &aNom) const
+const TGroupeAED *TListeGroupesAED::renvoieGroupe(const QString &aNom) const
 {
     const int indice = renvoieIndiceGroupe(aNom);
     return indice < 0 ? nullptr : renvoieObjet(indice);

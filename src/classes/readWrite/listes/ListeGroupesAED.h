@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace thrx {
 
 class TListeGroupesAED : public zk::TListeGenerique<TGroupeAED>
@@ -28,7 +30,11 @@ public:
     // aValeurAExclure when it is not empty.
     QStringList nomsExistants(const QString &aValeurAExclure) const;
     // The first group named exactly aNom, or nullptr / -1.
-    TGroupeAED *renvoieGroupe(const QString &aNom) const;
+    TGroupeAED *renvoieGroupe(const QString &aNom)
+    {
+        return const_cast<TGroupeAED *>(std::as_const(*this).renvoieGroupe(aNom));
+    }
+    const TGroupeAED *renvoieGroupe(const QString &aNom) const;
     int renvoieIndiceGroupe(const QString &aNom) const;
     void supprimeGroupe(const QString &aNom);
     // When an AED is deleted.

@@ -88,15 +88,15 @@ qint64 TListePostes::renvoieIDAucunPoste() const
     return poste ? poste->id() : -1;
 }
 
-TPosteVieScolaire *TListePostes::renvoiePoste(const QString &aIntitule) const
+const TPosteVieScolaire *TListePostes::renvoiePoste(const QString &aIntitule) const
 {
-    for (TPosteVieScolaire *poste : elements())
+    for (const TPosteVieScolaire *poste : elements())
         if (poste->intitule() == aIntitule)
             return poste;
     return nullptr;
 }
 
-TPosteVieScolaire *TListePostes::renvoiePosteAleatoire() const
+const TPosteVieScolaire *TListePostes::renvoiePosteAleatoire() const
 {
     if (effectif() == 0)
         return nullptr;

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace thrx {
 
 class TListePostes : public zk::TListeGenerique<TPosteVieScolaire>
@@ -50,9 +52,17 @@ public:
     static bool aucunPoste(const TPosteVieScolaire &aPoste) { return aPoste.intitule() == INTITULE_AUCUN_POSTE; }
     qint64 renvoieIDAucunPoste() const;
     // First post titled exactly aIntitule, or nullptr.
-    TPosteVieScolaire *renvoiePoste(const QString &aIntitule) const;
+    TPosteVieScolaire *renvoiePoste(const QString &aIntitule)
+    {
+        return const_cast<TPosteVieScolaire *>(std::as_const(*this).renvoiePoste(aIntitule));
+    }
+    const TPosteVieScolaire *renvoiePoste(const QString &aIntitule) const;
     // A post drawn at random, or nullptr for an empty list.
-    TPosteVieScolaire *renvoiePosteAleatoire() const;
+    TPosteVieScolaire *renvoiePosteAleatoire()
+    {
+        return const_cast<TPosteVieScolaire *>(std::as_const(*this).renvoiePosteAleatoire());
+    }
+    const TPosteVieScolaire *renvoiePosteAleatoire() const;
 
     static constexpr int nombreMaximumPostes() { return 25; }
     bool pleine() const;

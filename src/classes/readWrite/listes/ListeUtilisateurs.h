@@ -22,7 +22,8 @@ public:
     qint64 idUtilisateurActif() const { return FIdUtilisateurActif; }
     void setIdUtilisateurActif(qint64 aId) { FIdUtilisateurActif = aId; }
     // The user with the active identifier, or nullptr (that user may have been removed).
-    TUtilisateur *renvoieUtilisateurActif() const { return objetParId(FIdUtilisateurActif); }
+    TUtilisateur *renvoieUtilisateurActif() { return objetParId(FIdUtilisateurActif); }
+    const TUtilisateur *renvoieUtilisateurActif() const { return objetParId(FIdUtilisateurActif); }
 
     // A read that fails adds nothing and keeps the active identifier.
     void Read(zk::IReadFlow &flux) override;
