@@ -109,6 +109,20 @@ void BM_GridRepaint(benchmark::State &state)
     state.counters["items_shown"] = double(sceneOf(*grid).items.size());
 }
 
+// The same with a delegate that hooks every element and draws nothing more: the price
+// of the hooks a view pays for the elements it names.
+void BM_GridRepaintHooked(benchmark::State &state)
+{
+    auto grid = makeWeek(orientationOf(state));
+    grid->setDelegate(new plannerdemo::WeekDelegate(grid.get(), PlannerDelegate::AllElements));
+    scrollToTuesday(*grid, orientationOf(state));
+    QImage image(kScreen, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        grid->viewport()->render(&image, QPoint(), QRegion(), {});
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 // The whole widget, with Qt's frame and scroll bars (painted again only when they change).
 void BM_GridWidgetWithScrollBars(benchmark::State &state)
 {
@@ -200,6 +214,7 @@ void BM_ColourChange(benchmark::State &state)
 }
 
 BENCHMARK(BM_GridRepaint)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridRepaintHooked)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridWidgetWithScrollBars)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeWeek)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);

@@ -46,24 +46,27 @@ int main(int argc, char **argv)
                  plannerdemo::hhmm(int(item->end().minutesSinceDay(item->start().day()))))
             .arg(item->position());
     };
-    PlannerGridHooks &hooks = grid->hooks();
     auto sameDay = [](PlannerItem *item, int position, PlannerTime, PlannerTime) {
         return position / plannerdemo::kPositionsPerGroup == item->position() / plannerdemo::kPositionsPerGroup;
     };
-    hooks.beforeMove = sameDay;
-    hooks.beforeSize = sameDay;
+    grid->setBeforeMove(sameDay);
+    grid->setBeforeSize(sameDay);
+    grid->setBeforeDelete([](PlannerItem *) { return true; });
     auto follow = [&](PlannerItem *item) {
         item->setText(plannerdemo::hhmm(item->start().secondOfDay() / 60) + QStringLiteral("-") +
                       plannerdemo::hhmm(int(item->end().minutesSinceDay(item->start().day()))));
         status->setText(QStringLiteral("En cours : ") + describe(item));
     };
-    hooks.move = follow;
-    hooks.size = follow;
-    hooks.afterMove = [&](PlannerItem *item) { status->setText(QStringLiteral("Déplacé : ") + describe(item)); };
-    hooks.afterSize = [&](PlannerItem *item) { status->setText(QStringLiteral("Retaillé : ") + describe(item)); };
-    hooks.gestureCancelled = [&](PlannerItem *) { status->setText(QStringLiteral("Annulé")); };
-    hooks.itemClick = [&](PlannerItem *item) { status->setText(QStringLiteral("Clic : ") + describe(item)); };
-    hooks.beforeDeleteItem = [&](PlannerItem *) { return true; };
+    QObject::connect(grid, &PlannerGrid::itemMoved, follow);
+    QObject::connect(grid, &PlannerGrid::itemResized, follow);
+    QObject::connect(grid, &PlannerGrid::itemMoveFinished,
+                     [&](PlannerItem *item) { status->setText(QStringLiteral("Déplacé : ") + describe(item)); });
+    QObject::connect(grid, &PlannerGrid::itemResizeFinished,
+                     [&](PlannerItem *item) { status->setText(QStringLiteral("Retaillé : ") + describe(item)); });
+    QObject::connect(grid, &PlannerGrid::gestureCancelled,
+                     [&](PlannerItem *) { status->setText(QStringLiteral("Annulé")); });
+    QObject::connect(grid, &PlannerGrid::itemClicked,
+                     [&](PlannerItem *item) { status->setText(QStringLiteral("Clic : ") + describe(item)); });
 
     QObject::connect(orientation, &QPushButton::clicked, [&]() {
         current =

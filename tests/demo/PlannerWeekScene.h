@@ -25,7 +25,25 @@ inline QString hhmm(int minute)
     return QStringLiteral("%1:%2").arg(minute / 60, 2, 10, QLatin1Char('0')).arg(minute % 60, 2, 10, QLatin1Char('0'));
 }
 
-// Lays the week into a grid: positions, groups, layout, hooks for inactive cells, items.
+// What the week's views answer: items inset by a pixel, as the planner views draw them,
+// and inactive cells. It hooks no element unless asked, so the grid paints at its own speed.
+class WeekDelegate : public thrx::widgets::PlannerDelegate
+{
+public:
+    explicit WeekDelegate(QObject *parent, Elements hooked = Elements()) : PlannerDelegate(hooked, parent) {}
+
+    QRectF customizeItemRect(const thrx::widgets::PlannerItem &, const QRectF &r) const override
+    {
+        return r.adjusted(1, 1, -1, -1);
+    }
+    bool isCellInactive(int position, int start, int) const override
+    {
+        const int day = position / kPositionsPerGroup;
+        return day == 6 || (day == 2 && start >= 12 * 60);
+    }
+};
+
+// Lays the week into a grid: positions, groups, layout, its delegate, items.
 inline void fillWeek(thrx::widgets::PlannerGrid &grid, thrx::widgets::PlannerOrientation orientation)
 {
     using namespace thrx::widgets;
@@ -80,12 +98,8 @@ inline void fillWeek(thrx::widgets::PlannerGrid &grid, thrx::widgets::PlannerOri
     grid.setPositionTextAngle(horizontal ? 0 : -90);
     grid.setItemTextAngle(horizontal ? 0 : 90);
 
-    // Items inset by a pixel, as the planner views draw them.
-    grid.hooks().customizeItemRect = [](const PlannerItem &, const QRectF &r) { return r.adjusted(1, 1, -1, -1); };
-    grid.hooks().isCellInactive = [](int position, int start, int) {
-        const int day = position / kPositionsPerGroup;
-        return day == 6 || (day == 2 && start >= 12 * 60);
-    };
+    if (!dynamic_cast<WeekDelegate *>(grid.delegate()))
+        grid.setDelegate(new WeekDelegate(&grid));
 
     // Deterministic items, none overlapping another of its position.
     grid.clearItems();

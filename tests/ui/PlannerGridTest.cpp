@@ -1,6 +1,7 @@
 // The planner grid driven as a user would: synthetic mouse and key events on the real
 // widget (offscreen), in both orientations, with vetoes, items rebuilt during a gesture
-// and Escape; grabs compared with the geometry and written as PNG files to look at.
+// and Escape, its signals and its delegate; grabs compared with the geometry and written
+// as PNG files to look at.
 #include "src/widgets/planner/PlannerGrid.h"
 #include "tests/demo/PlannerWeekScene.h"
 
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 
 using namespace thrx::widgets;
@@ -104,8 +106,27 @@ protected:
     }
     QImage grab() { return grid->viewport()->grab().toImage(); }
 
+    // Every item a signal of the grid carries, in order.
+    std::vector<PlannerItem *> &recorded(void (PlannerGrid::*signal)(PlannerItem *))
+    {
+        std::vector<PlannerItem *> &items = FRecords.emplace_back();
+        QObject::connect(grid.get(), signal, grid.get(), [&items](PlannerItem *item) { items.push_back(item); });
+        return items;
+    }
+
     PlannerOrientation FOrientation = PlannerOrientation::Horizontal;
+    std::deque<std::vector<PlannerItem *>> FRecords; // outlives the grid's connections
     std::unique_ptr<PlannerGrid> grid;
+};
+
+// Items inset by a pixel, as the views ask, and optionally a rule of inactive cells;
+// draws nothing itself unless told which elements it hooks.
+class InsetDelegate : public PlannerDelegate
+{
+public:
+    explicit InsetDelegate(QObject *parent, Elements hooked = Elements()) : PlannerDelegate(hooked, parent) {}
+    QRectF customizeItemRect(const PlannerItem &, const QRectF &r) const override { return r.adjusted(1, 1, -1, -1); }
+    bool isCellInactive(int position, int start, int) const override { return position == 7 && start >= 12 * 60; }
 };
 
 struct Step
@@ -123,17 +144,18 @@ TEST_P(PlannerGridTest, MoveFollowsTheMouseSnapsAndAsksTheVeto)
     PlannerItem *bar = addBar(1, at(8), at(9), 42);
     std::vector<Step> asked;
     int moves = 0, afterMoves = 0;
-    grid->hooks().beforeMove = [&](PlannerItem *item, int position, PlannerTime start, PlannerTime end) {
+    grid->setBeforeMove([&](PlannerItem *item, int position, PlannerTime start, PlannerTime end) {
         EXPECT_EQ(item, bar);
         asked.push_back({position, start, end});
         return start < at(11); // nothing may start at 11:00 or later
-    };
-    grid->hooks().move = [&](PlannerItem *item) {
+    });
+    QObject::connect(grid.get(), &PlannerGrid::itemMoved, [&](PlannerItem *item) {
         ++moves;
         // Live: the item is already where the step put it.
         EXPECT_EQ(item->start(), asked.back().start);
-    };
-    grid->hooks().afterMove = [&](PlannerItem *) { ++afterMoves; };
+    });
+    QObject::connect(grid.get(), &PlannerGrid::itemMoveFinished, [&](PlannerItem *) { ++afterMoves; });
+    const std::vector<PlannerItem *> &resized = recorded(&PlannerGrid::itemResized);
 
     const QPointF grip = point(tMinute(8 * 60 + 30), pMiddle(1));
     press(grip);
@@ -148,6 +170,7 @@ TEST_P(PlannerGridTest, MoveFollowsTheMouseSnapsAndAsksTheVeto)
     EXPECT_EQ(asked, (std::vector<Step>{{3, at(9), at(10)}, {3, at(11), at(12)}}));
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(afterMoves, 1);
+    EXPECT_TRUE(resized.empty());
     EXPECT_EQ(grid->gesture(), PlannerGesture::None);
     EXPECT_EQ(grid->activeItem(), bar);
 }
@@ -156,17 +179,17 @@ TEST_P(PlannerGridTest, ResizeZonesAtBothEnds)
 {
     PlannerItem *bar = addBar(2, at(8), at(9), 1);
     std::vector<Step> asked;
-    int sizes = 0, afterSizes = 0;
-    grid->hooks().beforeSize = [&](PlannerItem *, int position, PlannerTime start, PlannerTime end) {
+    grid->setBeforeSize([&](PlannerItem *, int position, PlannerTime start, PlannerTime end) {
         asked.push_back({position, start, end});
         return true;
-    };
-    grid->hooks().size = [&](PlannerItem *) { ++sizes; };
-    grid->hooks().afterSize = [&](PlannerItem *) { ++afterSizes; };
-    grid->hooks().beforeMove = [](PlannerItem *, int, PlannerTime, PlannerTime) -> bool {
+    });
+    const std::vector<PlannerItem *> &sizes = recorded(&PlannerGrid::itemResized);
+    const std::vector<PlannerItem *> &afterSizes = recorded(&PlannerGrid::itemResizeFinished);
+    const std::vector<PlannerItem *> &moves = recorded(&PlannerGrid::itemMoved);
+    grid->setBeforeMove([](PlannerItem *, int, PlannerTime, PlannerTime) -> bool {
         ADD_FAILURE() << "a resize is not a move";
         return false;
-    };
+    });
 
     // The end zone: the last 3 pixels; drag 2 units further.
     const QPointF endGrip = point(tMinute(9 * 60) - 1, pMiddle(2));
@@ -185,8 +208,9 @@ TEST_P(PlannerGridTest, ResizeZonesAtBothEnds)
     EXPECT_EQ(bar->start(), at(9, 30));
     EXPECT_EQ(bar->end(), at(10));
     EXPECT_EQ(asked.size(), 2u);
-    EXPECT_EQ(sizes, 2);
-    EXPECT_EQ(afterSizes, 2);
+    EXPECT_EQ(sizes, (std::vector<PlannerItem *>{bar, bar}));
+    EXPECT_EQ(afterSizes, (std::vector<PlannerItem *>{bar, bar}));
+    EXPECT_TRUE(moves.empty());
 }
 
 TEST_P(PlannerGridTest, NonOverlappableItemsMayTouchButNotOverlap)
@@ -194,10 +218,10 @@ TEST_P(PlannerGridTest, NonOverlappableItemsMayTouchButNotOverlap)
     PlannerItem *a = addBar(4, at(8), at(9), 1);
     PlannerItem *b = addBar(4, at(10), at(11), 2);
     int vetoes = 0;
-    grid->hooks().beforeSize = [&](PlannerItem *, int, PlannerTime, PlannerTime) {
+    grid->setBeforeSize([&](PlannerItem *, int, PlannerTime, PlannerTime) {
         ++vetoes;
         return true;
-    };
+    });
     const QPointF endGrip = point(tMinute(9 * 60) - 1, pMiddle(4));
     press(endGrip);
     dragTo(endGrip + (horizontal() ? QPointF(80, 0) : QPointF(0, 80))); // to 10:00: touches b
@@ -228,13 +252,14 @@ TEST_P(PlannerGridTest, ItemsRebuiltDuringAGestureDoNotBreakIt)
             grid->addItem(p, bar->start(), bar->end(), -4)->setText(QStringLiteral("1"));
     };
     rebuild();
-    int steps = 0, afterMoves = 0;
-    grid->hooks().move = [&](PlannerItem *item) {
-        ++steps;
-        item->setText(QStringLiteral("étape %1").arg(steps));
-        rebuild();
-    };
-    grid->hooks().afterMove = [&](PlannerItem *) { ++afterMoves; };
+    int steps = 0;
+    const QMetaObject::Connection rewrite =
+        QObject::connect(grid.get(), &PlannerGrid::itemMoved, [&](PlannerItem *item) {
+            ++steps;
+            item->setText(QStringLiteral("étape %1").arg(steps));
+            rebuild();
+        });
+    const std::vector<PlannerItem *> &afterMoves = recorded(&PlannerGrid::itemMoveFinished);
 
     const QPointF grip = point(tMinute(8 * 60 + 30), pMiddle(1));
     press(grip);
@@ -242,20 +267,21 @@ TEST_P(PlannerGridTest, ItemsRebuiltDuringAGestureDoNotBreakIt)
         dragTo(grip + (horizontal() ? QPointF(40 * i, 0) : QPointF(0, 40 * i)));
     release(grip);
     EXPECT_EQ(steps, 3);
-    EXPECT_EQ(afterMoves, 1);
+    EXPECT_EQ(afterMoves.size(), 1u);
     EXPECT_EQ(bar->start(), at(9, 30));
     EXPECT_EQ(bar->text(), QStringLiteral("étape 3"));
     EXPECT_EQ(grid->itemCount(), 6);
     EXPECT_EQ(grid->itemByTag(-4)->start(), at(9, 30));
 
     // A view that removes the dragged item itself ends the gesture quietly.
-    grid->hooks().move = [&](PlannerItem *item) { grid->removeItem(item); };
+    QObject::disconnect(rewrite);
+    QObject::connect(grid.get(), &PlannerGrid::itemMoved, [&](PlannerItem *item) { grid->removeItem(item); });
     press(point(tMinute(10 * 60), pMiddle(1)));
     dragTo(point(tMinute(11 * 60), pMiddle(1)));
     EXPECT_EQ(grid->gesture(), PlannerGesture::None);
     dragTo(point(tMinute(12 * 60), pMiddle(1)));
     release(point(tMinute(12 * 60), pMiddle(1)));
-    EXPECT_EQ(afterMoves, 1);
+    EXPECT_EQ(afterMoves.size(), 1u);
     EXPECT_EQ(grid->itemByTag(7), nullptr);
 }
 
@@ -263,15 +289,11 @@ TEST_P(PlannerGridTest, EscapeCancelsBackToTheStart)
 {
     PlannerItem *bar = addBar(1, at(8), at(9), 3);
     std::vector<Step> seenByView;
-    int cancelled = 0, afterMoves = 0;
-    grid->hooks().move = [&](PlannerItem *item) {
+    QObject::connect(grid.get(), &PlannerGrid::itemMoved, [&](PlannerItem *item) {
         seenByView.push_back({item->position(), item->start(), item->end()});
-    };
-    grid->hooks().afterMove = [&](PlannerItem *) { ++afterMoves; };
-    grid->hooks().gestureCancelled = [&](PlannerItem *item) {
-        EXPECT_EQ(item, bar);
-        ++cancelled;
-    };
+    });
+    const std::vector<PlannerItem *> &afterMoves = recorded(&PlannerGrid::itemMoveFinished);
+    const std::vector<PlannerItem *> &cancelled = recorded(&PlannerGrid::gestureCancelled);
     const QPointF grip = point(tMinute(8 * 60 + 30), pMiddle(1));
     press(grip);
     dragTo(grip + (horizontal() ? QPointF(80, 20) : QPointF(20, 80)));
@@ -282,11 +304,11 @@ TEST_P(PlannerGridTest, EscapeCancelsBackToTheStart)
     EXPECT_EQ((Step{bar->position(), bar->start(), bar->end()}), (Step{1, at(8), at(9)}));
     // The view was told the starting place, so that its data follow.
     EXPECT_EQ(seenByView.back(), (Step{1, at(8), at(9)}));
-    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(cancelled, std::vector<PlannerItem *>{bar});
     dragTo(grip + (horizontal() ? QPointF(200, 0) : QPointF(0, 200)));
     release(grip);
     EXPECT_EQ(bar->start(), at(8));
-    EXPECT_EQ(afterMoves, 0);
+    EXPECT_TRUE(afterMoves.empty());
 }
 
 TEST_P(PlannerGridTest, ClicksAndHitTestsInOrder)
@@ -296,12 +318,11 @@ TEST_P(PlannerGridTest, ClicksAndHitTestsInOrder)
     fixed->setFlags({});
     std::vector<PlannerHit::Kind> kinds;
     PlannerMouseEvent last;
-    grid->hooks().mousePress = [&](const PlannerMouseEvent &e) {
+    QObject::connect(grid.get(), &PlannerGrid::mousePressed, [&](const PlannerMouseEvent &e) {
         kinds.push_back(e.hit.kind);
         last = e;
-    };
-    std::vector<PlannerItem *> clicks;
-    grid->hooks().itemClick = [&](PlannerItem *item) { clicks.push_back(item); };
+    });
+    const std::vector<PlannerItem *> &clicks = recorded(&PlannerGrid::itemClicked);
 
     press(point(20, pMiddle(7)), Qt::RightButton); // group header
     EXPECT_EQ(last.hit.group, 1);
@@ -328,17 +349,15 @@ TEST_P(PlannerGridTest, ClicksAndHitTestsInOrder)
     EXPECT_EQ(grid->activeItem(), bar); // the fixed item is not selectable
 
     int positionDoubleClicks = -1;
-    PlannerItem *doubleClicked = nullptr;
-    grid->hooks().positionDoubleClick = [&](int p) { positionDoubleClicks = p; };
-    grid->hooks().itemDoubleClick = [&](PlannerItem *item) { doubleClicked = item; };
+    QObject::connect(grid.get(), &PlannerGrid::positionDoubleClicked, [&](int p) { positionDoubleClicks = p; });
+    const std::vector<PlannerItem *> &doubleClicked = recorded(&PlannerGrid::itemDoubleClicked);
     mouse(QEvent::MouseButtonDblClick, point(100, pMiddle(8)), Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonDblClick, onBar, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(positionDoubleClicks, 8);
-    EXPECT_EQ(doubleClicked, bar);
+    EXPECT_EQ(doubleClicked, std::vector<PlannerItem *>{bar});
 
     // Hovering reports item changes; an item out of range is never hit.
-    std::vector<PlannerItem *> hovered;
-    grid->hooks().hoverItemChanged = [&](PlannerItem *item) { hovered.push_back(item); };
+    const std::vector<PlannerItem *> &hovered = recorded(&PlannerGrid::hoverItemChanged);
     grid->addItem(12, at(8), at(18), 99);
     hover(onBar);
     hover(point(tMinute(13 * 60), pMiddle(3)));
@@ -351,25 +370,25 @@ TEST_P(PlannerGridTest, KeysAndTheDeleteQuestion)
     grid->setActiveItem(bar);
     int asked = 0;
     bool answer = false;
-    grid->hooks().beforeDeleteItem = [&](PlannerItem *item) {
+    grid->setBeforeDelete([&](PlannerItem *item) {
         EXPECT_EQ(item, bar);
         ++asked;
         return answer;
-    };
+    });
     key(Qt::Key_Delete);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(grid->itemCount(), 1);
 
     std::vector<std::pair<int, Qt::KeyboardModifiers>> downs;
     std::vector<QString> typed;
-    grid->hooks().keyDown = [&](int code, Qt::KeyboardModifiers modifiers) {
+    grid->setKeyDownHandler([&](int code, Qt::KeyboardModifiers modifiers) {
         downs.push_back({code, modifiers});
         return code == Qt::Key_Z && modifiers == Qt::ControlModifier;
-    };
-    grid->hooks().keyPress = [&](const QString &text, Qt::KeyboardModifiers) {
+    });
+    grid->setKeyPressHandler([&](const QString &text, Qt::KeyboardModifiers) {
         typed.push_back(text);
         return true;
-    };
+    });
     key(Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier); // consumed by keyDown
     key(Qt::Key_H, QStringLiteral("h"));
     key(Qt::Key_Right, QString(), Qt::ShiftModifier);
@@ -412,10 +431,9 @@ TEST_P(PlannerGridTest, PaintingMatchesTheGeometry)
     PlannerItem *bar = addBar(2, at(9), at(10), 1); // no text: its fill is plain
     bar->setColor(QColor(10, 200, 30));
     // Inset by a pixel, as the views ask; the night item runs to 23:59:59 past the window.
-    grid->hooks().customizeItemRect = [](const PlannerItem &, const QRectF &r) { return r.adjusted(1, 1, -1, -1); };
+    grid->setDelegate(new InsetDelegate(grid.get()));
     PlannerItem *late = grid->addItem(5, at(17), PlannerTime::fromDayTime(0, 1439, 59), -2);
     late->setColor(QColor(20, 20, 160));
-    grid->hooks().isCellInactive = [](int position, int start, int) { return position == 7 && start >= 12 * 60; };
     QCoreApplication::processEvents();
 
     const quint64 layouts = grid->layoutGeneration();
@@ -496,54 +514,161 @@ TEST_P(PlannerGridTest, DrawingHooksReplaceTheDefault)
 {
     PlannerItem *bar = addBar(2, at(9), at(10), 1);
     bar->setText(QStringLiteral("texte"));
-    int itemTexts = 0, positionLines = 0, corners = 0, groupHeaders = 0;
-    grid->hooks().beforeDrawItem = [](const PlannerItemPaint &p) {
-        p.painter->fillRect(p.rect, QColor(1, 2, 3));
-        return true; // the default fill and text are skipped
-    };
-    grid->hooks().beforeDrawItemText = [&](const PlannerItemPaint &) { return ++itemTexts > 0; };
-    grid->hooks().beforeDrawCellLine = [&](const PlannerLinePaint &l) {
-        if (l.kind == PlannerLinePaint::Kind::BetweenPositions && l.groupStart) {
-            ++positionLines;
-            l.painter->setPen(QPen(QColor(0, 0, 255), 3));
-            l.painter->drawLine(l.line);
+    class Drawing : public PlannerDelegate
+    {
+    public:
+        explicit Drawing(QObject *parent) : PlannerDelegate(AllElements, parent) {}
+        bool beforePaintItem(const PlannerItemPaint &p) const override
+        {
+            p.painter->fillRect(p.rect, QColor(1, 2, 3));
+            return true; // the default fill and text are skipped
+        }
+        bool beforePaintItemText(const PlannerItemPaint &) const override { return ++itemTexts > 0; }
+        bool beforePaintCellLine(const PlannerLinePaint &l) const override
+        {
+            if (l.kind == PlannerLinePaint::Kind::BetweenPositions && l.groupStart) {
+                ++positionLines;
+                l.painter->setPen(QPen(QColor(0, 0, 255), 3));
+                l.painter->drawLine(l.line);
+                return true;
+            }
+            return false;
+        }
+        void afterPaintHeader(const PlannerHeaderPaint &h) const override
+        {
+            corners += h.kind == PlannerHeaderPaint::Kind::Corner;
+        }
+        bool beforePaintHeader(const PlannerHeaderPaint &h) const override
+        {
+            if (h.kind != PlannerHeaderPaint::Kind::Group)
+                return false;
+            ++groupHeaders;
+            h.painter->fillRect(h.rect, QColor(0, 128, 0));
             return true;
         }
-        return false;
+        bool beforePaintCell(const PlannerCellPaint &c) const override
+        {
+            if (c.cell == PlannerCell{0, 0})
+                c.painter->fillRect(c.rect, QColor(250, 0, 250));
+            return false;
+        }
+        mutable int itemTexts = 0, positionLines = 0, corners = 0, groupHeaders = 0;
     };
-    grid->hooks().afterDrawCorner = [&](const PlannerHeaderPaint &) { ++corners; };
-    grid->hooks().beforeDrawGroupHeader = [&](const PlannerHeaderPaint &h) {
-        ++groupHeaders;
-        h.painter->fillRect(h.rect, QColor(0, 128, 0));
-        return true;
-    };
-    grid->hooks().beforeDrawCell = [](const PlannerCellPaint &c) {
-        if (c.cell == PlannerCell{0, 0})
-            c.painter->fillRect(c.rect, QColor(250, 0, 250));
-        return false;
-    };
+    auto *drawing = new Drawing(grid.get());
+    grid->setDelegate(drawing);
     const QImage image = grab();
     const QRectF drawn = grid->itemDrawnRect(*bar);
     EXPECT_EQ(QColor(image.pixel(drawn.center().toPoint())), QColor(1, 2, 3));
-    EXPECT_EQ(itemTexts, 0);
-    EXPECT_EQ(positionLines, 1); // one group starts after the first
+    EXPECT_EQ(drawing->itemTexts, 0);
+    EXPECT_EQ(drawing->positionLines, 1); // one group starts after the first
     EXPECT_EQ(QColor(image.pixel(point(400, 30 + 5 * 20).toPoint())), QColor(0, 0, 255));
-    EXPECT_EQ(corners, 2); // time line near side x group and position bands
-    EXPECT_EQ(groupHeaders, 2);
+    EXPECT_EQ(drawing->corners, 2); // time line near side x group and position bands
+    EXPECT_EQ(drawing->groupHeaders, 2);
     EXPECT_EQ(QColor(image.pixel(point(25, pMiddle(1)).toPoint())), QColor(0, 128, 0));
     EXPECT_EQ(QColor(image.pixel(point(170, 40).toPoint())), QColor(250, 0, 250));
+}
+
+// Hooked elements go through the delegate one by one, the others through the grid's
+// fast drawing (inactive cells filled in runs): both must give the same picture, and
+// whatever a hook leaves on the painter must stay with its element.
+TEST_P(PlannerGridTest, HookedElementsLookTheSameAndLeakNothing)
+{
+    PlannerItem *bar = addBar(2, at(9), at(10), 1);
+    bar->setText(QStringLiteral("texte"));
+    addBar(7, at(12), at(14), 2)->setText(QStringLiteral("sur des cellules inactives"));
+    grid->setActiveItem(bar);
+    grid->setCurrentMinute(13 * 60);
+    grid->setCurrentTimeVisible(true);
+    grid->setDelegate(new InsetDelegate(grid.get()));
+    const QImage fast = grab();
+
+    class Leaky : public InsetDelegate
+    {
+    public:
+        explicit Leaky(QObject *parent) : InsetDelegate(parent, AllElements) {}
+        // Before forms set up a pen and a brush and let the default draw; after forms
+        // leave the painter moved, clipped and in another font.
+        static bool setUp(QPainter *p)
+        {
+            p->setPen(QPen(QColor(255, 0, 255), 5));
+            p->setBrush(QColor(255, 255, 0));
+            return false;
+        }
+        static void leave(QPainter *p)
+        {
+            p->translate(1000, 1000);
+            p->setClipRect(QRectF(0, 0, 1, 1));
+            p->setFont(QFont(QStringLiteral("Serif"), 40));
+        }
+        bool beforePaintCell(const PlannerCellPaint &i) const override { return setUp(i.painter); }
+        void afterPaintCell(const PlannerCellPaint &i) const override { leave(i.painter); }
+        bool beforePaintCellLine(const PlannerLinePaint &i) const override { return setUp(i.painter); }
+        void afterPaintCellLine(const PlannerLinePaint &i) const override { leave(i.painter); }
+        bool beforePaintHeader(const PlannerHeaderPaint &i) const override { return setUp(i.painter); }
+        void afterPaintHeader(const PlannerHeaderPaint &i) const override { leave(i.painter); }
+        bool beforePaintItem(const PlannerItemPaint &i) const override { return setUp(i.painter); }
+        void afterPaintItem(const PlannerItemPaint &i) const override { leave(i.painter); }
+        void paintItem(const PlannerItemPaint &i) const override
+        {
+            penSeen.push_back(i.painter->pen().color());
+            InsetDelegate::paintItem(i);
+        }
+        mutable std::vector<QColor> penSeen;
+    };
+    auto *leaky = new Leaky(grid.get());
+    grid->setDelegate(leaky);
+    EXPECT_EQ(grab(), fast);
+    // What the before form set up holds for the paint form of the same element.
+    EXPECT_EQ(leaky->penSeen, std::vector<QColor>(2, QColor(255, 0, 255)));
+}
+
+TEST_P(PlannerGridTest, OnlyTheNamedElementsAreHookedAndTheDelegateMayGo)
+{
+    PlannerItem *bar = addBar(2, at(9), at(10), 1);
+    class ItemsOnly : public InsetDelegate
+    {
+    public:
+        explicit ItemsOnly(QObject *parent) : InsetDelegate(parent, Items) {}
+        bool beforePaintItem(const PlannerItemPaint &) const override { return ++items < 0; }
+        bool beforePaintCell(const PlannerCellPaint &) const override { return ++others < 0; }
+        void afterPaintCellLine(const PlannerLinePaint &) const override { ++others; }
+        bool beforePaintHeader(const PlannerHeaderPaint &) const override { return ++others < 0; }
+        mutable int items = 0, others = 0;
+    };
+    auto *delegate = new ItemsOnly(grid.get());
+    grid->setDelegate(delegate);
+    grab();
+    EXPECT_EQ(delegate->items, 1);
+    EXPECT_EQ(delegate->others, 0);
+    // The layout answers hold for an element the delegate does not draw.
+    const QRectF place = grid->plannerGeometry().itemRect(2, 540, 600);
+    EXPECT_EQ(grid->itemDrawnRect(*bar), place.adjusted(1, 1, -1, -1));
+
+    delete delegate;
+    EXPECT_EQ(grid->delegate(), nullptr);
+    EXPECT_EQ(grid->itemDrawnRect(*bar), place);
+    const QImage image = grab();
+    EXPECT_EQ(image.pixel(place.topLeft().toPoint()), bar->color().darker(150).rgb());
 }
 
 TEST_P(PlannerGridTest, StretchedItemsAreHitOverEveryPositionTheyCover)
 {
     PlannerItem *night = grid->addItem(5, at(17), at(18), -2);
     night->setFlags({});
-    grid->hooks().customizeItemRect = [this](const PlannerItem &item, const QRectF &r) {
-        if (item.tag() != -2)
-            return r;
-        return horizontal() ? QRectF(r.left(), r.top(), r.width(), r.height() * 3)
-                            : QRectF(r.left(), r.top(), r.width() * 3, r.height());
+    class Stretch : public PlannerDelegate
+    {
+    public:
+        Stretch(QObject *parent, bool horizontal) : PlannerDelegate(Elements(), parent), FHorizontal(horizontal) {}
+        QRectF customizeItemRect(const PlannerItem &item, const QRectF &r) const override
+        {
+            if (item.tag() != -2)
+                return r;
+            return FHorizontal ? QRectF(r.left(), r.top(), r.width(), r.height() * 3)
+                               : QRectF(r.left(), r.top(), r.width() * 3, r.height());
+        }
+        bool FHorizontal;
     };
+    grid->setDelegate(new Stretch(grid.get(), horizontal()));
     EXPECT_EQ(grid->hitTest(point(tMinute(17 * 60 + 30), pMiddle(7))).item, night);
     EXPECT_EQ(grid->hitTest(point(tMinute(17 * 60 + 30), pMiddle(8))).item, nullptr);
 }
@@ -567,6 +692,38 @@ INSTANTIATE_TEST_SUITE_P(BothOrientations, PlannerGridTest,
                          [](const testing::TestParamInfo<PlannerOrientation> &info) {
                              return info.param == PlannerOrientation::Horizontal ? "Horizontal" : "Vertical";
                          });
+
+// The grid keeps each text laid out for its room; a delegate drawing the same text in
+// another font gets it elided for that font, not for the first one.
+TEST(PlannerGridText, CachedTextsFollowThePaintersFont)
+{
+    PlannerGrid grid;
+    const QString text = QStringLiteral("Surveillance du réfectoire");
+    const QRectF room(10, 5, 150, 50);
+    auto inkRight = [&](int pixelSize) {
+        QImage image(600, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont font = grid.font();
+        font.setPixelSize(pixelSize);
+        painter.setFont(font);
+        grid.paintText(painter, room, text, 0, Qt::AlignLeft | Qt::AlignVCenter, Qt::black);
+        painter.end();
+        int right = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    right = std::max(right, x);
+            }
+        }
+        return right;
+    };
+    const int small = inkRight(8);
+    EXPECT_GT(small, room.left());
+    EXPECT_LE(small, room.right());
+    EXPECT_LE(inkRight(30), room.right());
+    EXPECT_EQ(inkRight(8), small);
+}
 
 // A week of 7 groups x 40 positions and 400 items at 1920 x 1080, both orientations:
 // the screen grab and the whole week rendered for a page are written as PNG files.

@@ -49,6 +49,25 @@ PlannerGrid::~PlannerGrid()
     // Items outlive no grid: detach them so that nothing calls back during destruction.
     for (auto &item : FItems)
         item->FGrid = nullptr;
+    // A delegate that is a child of the grid goes after this destructor.
+    disconnect(FDelegateGone);
+}
+
+void PlannerGrid::setDelegate(PlannerDelegate *delegate)
+{
+    if (delegate == FDelegate)
+        return;
+    disconnect(FDelegateGone);
+    FDelegate = delegate;
+    if (delegate)
+        FDelegateGone = connect(delegate, &QObject::destroyed, this, [this]() { requestRepaint(); });
+    requestRepaint();
+}
+
+const PlannerDelegate &PlannerGrid::drawerOf(PlannerDelegate::Element element) const
+{
+    const PlannerDelegate *delegate = FDelegate.data();
+    return delegate && delegate->hookedElements().testFlag(element) ? *delegate : FDefaultDelegate;
 }
 
 // ---------------------------------------------------------------- layout
@@ -338,8 +357,8 @@ QRectF PlannerGrid::drawnRect(const PlannerGeometry &geometry, const PlannerItem
     const int day = item.start().day();
     QRectF rect =
         geometry.itemRect(item.position(), item.start().minutesSinceDay(day), item.end().minutesSinceDay(day));
-    if (!rect.isNull() && FHooks.customizeItemRect)
-        rect = FHooks.customizeItemRect(item, rect);
+    if (!rect.isNull() && FDelegate)
+        rect = FDelegate->customizeItemRect(item, rect);
     return rect;
 }
 
@@ -487,10 +506,13 @@ void PlannerGrid::paintText(QPainter &painter, const QRectF &rect, const QString
     key += QChar(0x1f);
     key += QString::number(elide ? int(room) : -1);
     key += painter.font().bold() ? QLatin1Char('b') : QLatin1Char('n');
-    auto it = FTextCache.constFind(key);
-    if (it == FTextCache.constEnd()) {
-        if (FTextCache.size() > 8192)
+    auto it = FTextCache.find(key);
+    // A delegate may draw in a font of its own: an entry laid out in another is redone.
+    if (it == FTextCache.end() || it->font != painter.font()) {
+        if (FTextCache.size() > 8192) {
             FTextCache.clear();
+            it = FTextCache.end();
+        }
         QString shown = text;
         if (elide) {
             const QFontMetricsF metrics(painter.font());
@@ -501,9 +523,9 @@ void PlannerGrid::paintText(QPainter &painter, const QRectF &rect, const QString
         prepared.setTextFormat(Qt::PlainText);
         prepared.setPerformanceHint(QStaticText::AggressiveCaching);
         prepared.prepare(QTransform(), painter.font());
-        it = FTextCache.insert(key, prepared);
+        it = FTextCache.insert(key, CachedText{prepared, painter.font()});
     }
-    const QStaticText &prepared = it.value();
+    const QStaticText &prepared = it->text;
     const QSizeF size = prepared.size();
     QRectF box = rect;
     if (angle != 0) {
@@ -662,28 +684,19 @@ void PlannerGrid::paintCells(QPainter &painter, const PlannerGeometry &geometry,
                              int u0, int u1) const
 {
     painter.fillRect(area, FColors.cell);
-    const bool perCell = bool(FHooks.beforeDrawCell) || bool(FHooks.afterDrawCell);
-    if (!perCell && !FHooks.isCellInactive)
+    const PlannerDelegate *delegate = FDelegate.data();
+    if (!delegate)
         return;
+    const bool perCell = delegate->hookedElements().testFlag(PlannerDelegate::Cells);
     for (int p = p0; p <= p1; ++p) {
         int runStart = -1;
         for (int u = u0; u <= u1 + 1; ++u) {
             const bool inside = u <= u1;
             const int s = geometry.cellStartMinute(u);
             const int e = geometry.cellEndMinute(u);
-            const bool inactive = inside && FHooks.isCellInactive && FHooks.isCellInactive(p, s, e);
+            const bool inactive = inside && delegate->isCellInactive(p, s, e);
             if (perCell && inside) {
-                PlannerCellPaint info{&painter, geometry.cellRect({p, u}), {p, u}, s, e, inactive};
-                painter.save();
-                const bool done = FHooks.beforeDrawCell && FHooks.beforeDrawCell(info);
-                painter.restore();
-                if (!done && inactive)
-                    painter.fillRect(info.rect, FColors.inactiveCell);
-                if (FHooks.afterDrawCell) {
-                    painter.save();
-                    FHooks.afterDrawCell(info);
-                    painter.restore();
-                }
+                delegate->drawCell({&painter, this, geometry.cellRect({p, u}), {p, u}, s, e, inactive});
                 continue;
             }
             // Without cell hooks, consecutive inactive cells are filled as one run.
@@ -710,80 +723,24 @@ void PlannerGrid::paintLines(QPainter &painter, const PlannerGeometry &geometry,
     auto lineOf = [horizontal](double t0, double p0_, double t1, double p1_) {
         return horizontal ? QLineF(t0, p0_, t1, p1_) : QLineF(p0_, t0, p1_, t1);
     };
-    auto draw = [&](const PlannerLinePaint &info, const QColor &color) {
-        bool done = false;
-        if (FHooks.beforeDrawCellLine) {
-            painter.save();
-            done = FHooks.beforeDrawCellLine(info);
-            painter.restore();
-        }
-        if (!done) {
-            painter.setPen(QPen(color, 0));
-            painter.drawLine(info.line);
-        }
-        if (FHooks.afterDrawCellLine) {
-            painter.save();
-            FHooks.afterDrawCellLine(info);
-            painter.restore();
-        }
-    };
-
+    const PlannerDelegate &drawer = drawerOf(PlannerDelegate::CellLines);
     for (int u = u0; u <= u1 + 1 && u1 >= u0; ++u) {
         const int minute = geometry.cellStartMinute(u);
         const double t = std::round(geometry.minuteToT(minute));
-        PlannerLinePaint info{&painter, lineOf(t, pStart, t, pEnd), PlannerLinePaint::Kind::BetweenUnits, u, false};
-        draw(info, minute % 60 == 0 ? FColors.hourLine : FColors.line);
+        drawer.drawCellLine({&painter, this, lineOf(t, pStart, t, pEnd), PlannerLinePaint::Kind::BetweenUnits, u, false,
+                             minute % 60 == 0 ? FColors.hourLine : FColors.line});
     }
     for (int p = p0; p <= p1 + 1 && p1 >= p0; ++p) {
         const double pp = std::round(geometry.positionToP(p));
         const bool groupStart = isGroupStart(p);
-        PlannerLinePaint info{&painter, lineOf(tStart, pp, tEnd, pp), PlannerLinePaint::Kind::BetweenPositions, p,
-                              groupStart};
-        draw(info, groupStart ? FColors.groupLine : FColors.hourLine);
-    }
-}
-
-void PlannerGrid::paintItem(QPainter &painter, const PlannerItem &item, const QRectF &rect) const
-{
-    const bool active = item.serial() == FActiveSerial;
-    PlannerItemPaint info{&painter, &item, rect, active, item.serial() == FHoverSerial};
-    bool done = false;
-    if (FHooks.beforeDrawItem) {
-        painter.save();
-        done = FHooks.beforeDrawItem(info);
-        painter.restore();
-    }
-    if (!done) {
-        const QColor fill = active ? item.activeColor() : item.color();
-        painter.fillRect(rect, fill);
-        painter.setPen(QPen(fill.darker(150), 0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
-
-        PlannerItemPaint text = info;
-        text.rect = rect.adjusted(3, 1, -3, -1);
-        bool textDone = false;
-        if (FHooks.beforeDrawItemText) {
-            painter.save();
-            textDone = FHooks.beforeDrawItemText(text);
-            painter.restore();
-        }
-        if (!textDone) {
-            const Qt::Alignment alignment =
-                FItemTextAngle == 0 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter;
-            paintText(painter, text.rect, item.text(), FItemTextAngle, alignment,
-                      active ? item.activeFontColor() : item.fontColor());
-        }
-    }
-    if (FHooks.afterDrawItem) {
-        painter.save();
-        FHooks.afterDrawItem(info);
-        painter.restore();
+        drawer.drawCellLine({&painter, this, lineOf(tStart, pp, tEnd, pp), PlannerLinePaint::Kind::BetweenPositions, p,
+                             groupStart, groupStart ? FColors.groupLine : FColors.hourLine});
     }
 }
 
 void PlannerGrid::paintItems(QPainter &painter, const PlannerGeometry &geometry, const QRectF &cells) const
 {
+    const PlannerDelegate &drawer = drawerOf(PlannerDelegate::Items);
     const PlannerItem *active = nullptr;
     for (const auto &item : FItems) {
         if (item->serial() == FActiveSerial) {
@@ -792,12 +749,12 @@ void PlannerGrid::paintItems(QPainter &painter, const PlannerGeometry &geometry,
         }
         const QRectF rect = drawnRect(geometry, *item);
         if (!rect.isNull() && rect.intersects(cells))
-            paintItem(painter, *item, rect);
+            drawer.drawItem({&painter, this, item.get(), rect, false, item->serial() == FHoverSerial});
     }
     if (active) {
         const QRectF rect = drawnRect(geometry, *active);
         if (!rect.isNull() && rect.intersects(cells))
-            paintItem(painter, *active, rect);
+            drawer.drawItem({&painter, this, active, rect, true, active->serial() == FHoverSerial});
     }
 }
 
@@ -891,34 +848,11 @@ void PlannerGrid::paintPositionHeaders(QPainter &painter, const PlannerGeometry 
     painter.save();
     painter.setClipRect(band);
     painter.fillRect(band, FColors.header);
-    const bool horizontal = geometry.options().orientation == PlannerOrientation::Horizontal;
-    const Qt::Alignment alignment = FPositionTextAngle != 0 ? Qt::Alignment(Qt::AlignCenter)
-                                    : horizontal            ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
-                                                            : Qt::Alignment(Qt::AlignCenter);
+    const PlannerDelegate &drawer = drawerOf(PlannerDelegate::Headers);
     for (int p = p0; p <= p1 && p < positionCount(); ++p) {
-        const PlannerPosition &position = FPositions[std::size_t(p)];
-        PlannerHeaderPaint info{&painter, geometry.positionHeaderRect(p, side), p, side, position.text};
-        bool done = false;
-        if (FHooks.beforeDrawPositionHeader) {
-            painter.save();
-            done = FHooks.beforeDrawPositionHeader(info);
-            painter.restore();
-        }
-        if (!done) {
-            if (position.color.isValid())
-                painter.fillRect(info.rect, position.color);
-            painter.setPen(QPen(isGroupStart(p) ? FColors.groupLine : FColors.headerLine, 0));
-            const QRectF r = info.rect;
-            painter.drawLine(horizontal ? QLineF(r.left(), r.top(), r.right(), r.top())
-                                        : QLineF(r.left(), r.top(), r.left(), r.bottom()));
-            paintText(painter, r.adjusted(4, 0, -4, 0), position.text, FPositionTextAngle, alignment,
-                      FColors.headerText);
-        }
-        if (FHooks.afterDrawPositionHeader) {
-            painter.save();
-            FHooks.afterDrawPositionHeader(info);
-            painter.restore();
-        }
+        const QRectF rect = geometry.positionHeaderRect(p, side);
+        drawer.drawHeader({&painter, this, rect, PlannerHeaderPaint::Kind::Position, p, side,
+                           FPositions[std::size_t(p)].text, rect.intersected(band)});
     }
     painter.restore();
 }
@@ -935,36 +869,14 @@ void PlannerGrid::paintGroupHeaders(QPainter &painter, const PlannerGeometry &ge
     QFont bold = painter.font();
     bold.setBold(true);
     painter.setFont(bold);
-    const bool horizontal = geometry.options().orientation == PlannerOrientation::Horizontal;
+    const PlannerDelegate &drawer = drawerOf(PlannerDelegate::Headers);
     for (int i = 0; i < groupCount(); ++i) {
         const PlannerGroup &group = FGroups[std::size_t(i)];
         if (group.last < p0 || group.first > p1)
             continue;
-        PlannerHeaderPaint info{&painter, geometry.groupHeaderRect({group.first, group.last}, side), i, side,
-                                group.text};
-        bool done = false;
-        if (FHooks.beforeDrawGroupHeader) {
-            painter.save();
-            done = FHooks.beforeDrawGroupHeader(info);
-            painter.restore();
-        }
-        if (!done) {
-            const QRectF r = info.rect;
-            if (isGroupStart(group.first)) {
-                painter.setPen(QPen(FColors.groupLine, 0));
-                painter.drawLine(horizontal ? QLineF(r.left(), r.top(), r.right(), r.top())
-                                            : QLineF(r.left(), r.top(), r.left(), r.bottom()));
-            }
-            // Keep the text of a long group in sight while its positions scroll.
-            const QRectF visible = r.intersected(band);
-            paintText(painter, visible.adjusted(2, 2, -2, -2), group.text, FGroupTextAngle, Qt::AlignCenter,
-                      FColors.headerText);
-        }
-        if (FHooks.afterDrawGroupHeader) {
-            painter.save();
-            FHooks.afterDrawGroupHeader(info);
-            painter.restore();
-        }
+        const QRectF rect = geometry.groupHeaderRect({group.first, group.last}, side);
+        drawer.drawHeader(
+            {&painter, this, rect, PlannerHeaderPaint::Kind::Group, i, side, group.text, rect.intersected(band)});
     }
     painter.restore();
 }
@@ -981,6 +893,7 @@ void PlannerGrid::paintCorners(QPainter &painter, const PlannerGeometry &geometr
                           {PlannerCorner::PositionNear, geometry.positionHeaderBand(PlannerSide::Near)},
                           {PlannerCorner::PositionFar, geometry.positionHeaderBand(PlannerSide::Far)},
                           {PlannerCorner::GroupFar, geometry.groupHeaderBand(PlannerSide::Far)}};
+    const PlannerDelegate &drawer = drawerOf(PlannerDelegate::Headers);
     for (PlannerSide side : {PlannerSide::Near, PlannerSide::Far}) {
         const QRectF time = geometry.timeLineRect(side);
         if (time.isNull())
@@ -994,20 +907,8 @@ void PlannerGrid::paintCorners(QPainter &painter, const PlannerGeometry &geometr
                            : QRectF(QPointF(time.left(), band.rect.top()), QPointF(time.right(), band.rect.bottom()));
             if (!rect.intersects(dirty))
                 continue;
-            PlannerHeaderPaint info{&painter, rect, int(band.corner), side, QString()};
-            bool done = false;
-            if (FHooks.beforeDrawCorner) {
-                painter.save();
-                done = FHooks.beforeDrawCorner(info);
-                painter.restore();
-            }
-            if (!done)
-                painter.fillRect(rect, FColors.header);
-            if (FHooks.afterDrawCorner) {
-                painter.save();
-                FHooks.afterDrawCorner(info);
-                painter.restore();
-            }
+            drawer.drawHeader(
+                {&painter, this, rect, PlannerHeaderPaint::Kind::Corner, int(band.corner), side, QString(), rect});
         }
     }
 }
@@ -1051,9 +952,8 @@ void PlannerGrid::mousePressEvent(QMouseEvent *event)
     const QPointF point = event->position();
     if (FGesture.kind != PlannerGesture::None)
         return;
-    if (FHooks.mousePress)
-        FHooks.mousePress({hitTest(point), point, event->button(), event->buttons(), event->modifiers()});
-    // The hook may have rebuilt the items: test again.
+    emit mousePressed({hitTest(point), point, event->button(), event->buttons(), event->modifiers()});
+    // A receiver may have rebuilt the items: test again.
     const PlannerHit hit = hitTest(point);
     resetGesture();
     if (event->button() != Qt::LeftButton || hit.kind != PlannerHit::Kind::Item)
@@ -1080,8 +980,7 @@ void PlannerGrid::mousePressEvent(QMouseEvent *event)
 void PlannerGrid::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF point = event->position();
-    if (FHooks.mouseMove)
-        FHooks.mouseMove({hitTest(point), point, Qt::NoButton, event->buttons(), event->modifiers()});
+    emit mouseMoved({hitTest(point), point, Qt::NoButton, event->buttons(), event->modifiers()});
     if (FGesture.serial != 0 && (event->buttons() & Qt::LeftButton)) {
         if (!FGesture.dragged) {
             const QPointF d = point - FGesture.pressPoint;
@@ -1104,12 +1003,12 @@ void PlannerGrid::mouseReleaseEvent(QMouseEvent *event)
     if (!item)
         return;
     if (done.stepAccepted) {
-        if (done.kind == PlannerGesture::Move && FHooks.afterMove)
-            FHooks.afterMove(item);
-        else if (done.kind != PlannerGesture::Move && FHooks.afterSize)
-            FHooks.afterSize(item);
-    } else if (!done.dragged && FHooks.itemClick) {
-        FHooks.itemClick(item);
+        if (done.kind == PlannerGesture::Move)
+            emit itemMoveFinished(item);
+        else
+            emit itemResizeFinished(item);
+    } else if (!done.dragged) {
+        emit itemClicked(item);
     }
     updateHover(event->position());
 }
@@ -1117,10 +1016,10 @@ void PlannerGrid::mouseReleaseEvent(QMouseEvent *event)
 void PlannerGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const PlannerHit hit = hitTest(event->position());
-    if (hit.kind == PlannerHit::Kind::Item && FHooks.itemDoubleClick)
-        FHooks.itemDoubleClick(hit.item);
-    else if (hit.kind == PlannerHit::Kind::PositionHeader && FHooks.positionDoubleClick)
-        FHooks.positionDoubleClick(hit.position);
+    if (hit.kind == PlannerHit::Kind::Item)
+        emit itemDoubleClicked(hit.item);
+    else if (hit.kind == PlannerHit::Kind::PositionHeader)
+        emit positionDoubleClicked(hit.position);
 }
 
 void PlannerGrid::leaveEvent(QEvent *event)
@@ -1128,8 +1027,7 @@ void PlannerGrid::leaveEvent(QEvent *event)
     QAbstractScrollArea::leaveEvent(event);
     if (FHoverSerial != 0 && FGesture.kind == PlannerGesture::None) {
         FHoverSerial = 0;
-        if (FHooks.hoverItemChanged)
-            FHooks.hoverItemChanged(nullptr);
+        emit hoverItemChanged(nullptr);
     }
 }
 
@@ -1139,8 +1037,7 @@ void PlannerGrid::updateHover(QPointF point)
     const quint64 serial = hit.item ? hit.item->serial() : 0;
     if (serial != FHoverSerial) {
         FHoverSerial = serial;
-        if (FHooks.hoverItemChanged)
-            FHooks.hoverItemChanged(itemBySerial(serial));
+        emit hoverItemChanged(itemBySerial(serial));
     }
     updateCursor(hitTest(point));
 }
@@ -1236,7 +1133,7 @@ void PlannerGrid::dragTo(QPointF point)
     if (!item->hasFlag(PlannerItem::Overlappable) && overlapsAnother(*item, position, start, end))
         return;
     const bool moving = FGesture.kind == PlannerGesture::Move;
-    const auto &veto = moving ? FHooks.beforeMove : FHooks.beforeSize;
+    const PlannerPlaceVeto &veto = moving ? FBeforeMove : FBeforeSize;
     const quint64 serial = item->serial();
     if (veto && !veto(item, position, start, end))
         return;
@@ -1248,12 +1145,18 @@ void PlannerGrid::dragTo(QPointF point)
     }
     item->setPlace(position, start, end);
     FGesture.stepAccepted = true;
-    const auto &step = moving ? FHooks.move : FHooks.size;
-    if (step)
-        step(item);
+    emitStep(moving, item);
     // The view may have removed the item while handling the step.
     if (!itemBySerial(serial))
         resetGesture();
+}
+
+void PlannerGrid::emitStep(bool moving, PlannerItem *item)
+{
+    if (moving)
+        emit itemMoved(item);
+    else
+        emit itemResized(item);
 }
 
 void PlannerGrid::cancelGesture()
@@ -1269,13 +1172,11 @@ void PlannerGrid::cancelGesture()
         return;
     if (done.stepAccepted) {
         item->setPlace(done.position, done.start, done.end);
-        const auto &step = done.kind == PlannerGesture::Move ? FHooks.move : FHooks.size;
-        if (step)
-            step(item);
+        emitStep(done.kind == PlannerGesture::Move, item);
     }
     item = itemBySerial(done.serial);
-    if (item && FHooks.gestureCancelled)
-        FHooks.gestureCancelled(item);
+    if (item)
+        emit gestureCancelled(item);
 }
 
 void PlannerGrid::keyPressEvent(QKeyEvent *event)
@@ -1285,20 +1186,20 @@ void PlannerGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (FHooks.keyDown && FHooks.keyDown(event->key(), event->modifiers())) {
+    if (FKeyDown && FKeyDown(event->key(), event->modifiers())) {
         event->accept();
         return;
     }
     if (event->key() == Qt::Key_Delete && FKeyboardDelete && FGesture.kind == PlannerGesture::None) {
         if (PlannerItem *item = activeItem()) {
             const quint64 serial = item->serial();
-            if (FHooks.beforeDeleteItem && FHooks.beforeDeleteItem(item))
+            if (FBeforeDelete && FBeforeDelete(item))
                 removeItem(itemBySerial(serial)); // unless the hook removed it already
             event->accept();
             return;
         }
     }
-    if (!event->text().isEmpty() && FHooks.keyPress && FHooks.keyPress(event->text(), event->modifiers())) {
+    if (!event->text().isEmpty() && FKeyPress && FKeyPress(event->text(), event->modifiers())) {
         event->accept();
         return;
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The planner grid: positions (rows or columns), optional groups of positions, a time
 // line in units of g minutes, and items on (position, start, end) that the user moves and
-// resizes by drag. One scroll area paints everything itself; the views draw, veto and
-// react through the hooks (plain callables, all optional). It knows nothing of what its
-// items stand for: a view tells them apart by their 64-bit tag.
+// resizes by drag. One scroll area paints everything itself. A view draws through its
+// delegate (PlannerDelegate), reacts to the signals, and answers the grid's questions
+// (vetoes, keys) through callables, all optional. It knows nothing of what its items
+// stand for: a view tells them apart by their 64-bit tag.
+#include "src/widgets/planner/PlannerDelegate.h"
 #include "src/widgets/planner/PlannerGeometry.h"
 #include "src/widgets/planner/PlannerItem.h"
 #include "src/widgets/planner/PlannerTime.h"
@@ -11,8 +13,9 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QCursor>
+#include <QFont>
 #include <QHash>
-#include <QLineF>
+#include <QPointer>
 #include <QStaticText>
 #include <QString>
 
@@ -77,101 +80,16 @@ struct PlannerMouseEvent
     Qt::KeyboardModifiers modifiers;
 };
 
-// Arguments of the drawing hooks; the painter is set up for the element and restored
-// after the hook.
-struct PlannerCellPaint
-{
-    QPainter *painter = nullptr;
-    QRectF rect;
-    PlannerCell cell;
-    int startMinute = 0;
-    int endMinute = 0;
-    bool inactive = false;
-};
-
-struct PlannerLinePaint
-{
-    enum class Kind { BetweenUnits, BetweenPositions };
-    QPainter *painter = nullptr;
-    QLineF line;
-    Kind kind = Kind::BetweenUnits;
-    int index = 0;           // the unit or position that begins at the line
-    bool groupStart = false; // a position line where a group begins
-};
-
-enum class PlannerCorner { GroupNear, PositionNear, PositionFar, GroupFar };
-
-struct PlannerHeaderPaint
-{
-    QPainter *painter = nullptr;
-    QRectF rect;
-    int index = 0;                        // position, group, or PlannerCorner
-    PlannerSide side = PlannerSide::Near; // header side; for a corner, the time-line side
-    QString text;
-};
-
-struct PlannerItemPaint
-{
-    QPainter *painter = nullptr;
-    const PlannerItem *item = nullptr;
-    QRectF rect; // drawn rectangle (the text rectangle for the text hooks)
-    bool active = false;
-    bool hovered = false;
-};
-
 enum class PlannerGesture { None, Move, ResizeStart, ResizeEnd };
 
-struct PlannerGridHooks
-{
-    // Drawing: a "before" hook that returns true has drawn the element itself and the
-    // default drawing is skipped; "after" hooks draw over it.
-    std::function<bool(const PlannerCellPaint &)> beforeDrawCell;
-    std::function<void(const PlannerCellPaint &)> afterDrawCell;
-    std::function<bool(const PlannerLinePaint &)> beforeDrawCellLine;
-    std::function<void(const PlannerLinePaint &)> afterDrawCellLine;
-    std::function<bool(const PlannerHeaderPaint &)> beforeDrawPositionHeader;
-    std::function<void(const PlannerHeaderPaint &)> afterDrawPositionHeader;
-    std::function<bool(const PlannerHeaderPaint &)> beforeDrawGroupHeader;
-    std::function<void(const PlannerHeaderPaint &)> afterDrawGroupHeader;
-    std::function<bool(const PlannerHeaderPaint &)> beforeDrawCorner;
-    std::function<void(const PlannerHeaderPaint &)> afterDrawCorner;
-    std::function<bool(const PlannerItemPaint &)> beforeDrawItem;
-    std::function<void(const PlannerItemPaint &)> afterDrawItem;
-    std::function<bool(const PlannerItemPaint &)> beforeDrawItemText;
-
-    // Layout: the drawn rectangle of an item (inset it, stretch it over several
-    // positions); painting and hit-testing use what it returns.
-    std::function<QRectF(const PlannerItem &, const QRectF &)> customizeItemRect;
-    // Inactive cells are painted in the inactive colour.
-    std::function<bool(int position, int startMinute, int endMinute)> isCellInactive;
-
-    // Mouse: raw press and move with what lies under the point, then the higher events.
-    std::function<void(const PlannerMouseEvent &)> mousePress;
-    std::function<void(const PlannerMouseEvent &)> mouseMove;
-    std::function<void(PlannerItem *)> itemClick;
-    std::function<void(PlannerItem *)> itemDoubleClick;
-    std::function<void(int position)> positionDoubleClick;
-    std::function<void(PlannerItem *)> hoverItemChanged; // null when the pointer leaves items
-
-    // Keys: true consumes the key. keyDown sees every key, keyPress the typed text.
-    std::function<bool(int key, Qt::KeyboardModifiers)> keyDown;
-    std::function<bool(const QString &text, Qt::KeyboardModifiers)> keyPress;
-    // The Delete key on the active item: true lets the grid remove the item.
-    std::function<bool(PlannerItem *)> beforeDeleteItem;
-
-    // Drag. Each step is snapped to the time unit, checked for overlap, then offered to
-    // the veto; an accepted step moves the item and raises move / size, during which the
-    // view may rewrite the item and remove or add other items. After the last step,
-    // afterMove / afterSize once. Escape puts the item back, raises move / size with the
-    // starting place (so that the view can restore its data) and gestureCancelled.
-    std::function<bool(PlannerItem *, int position, PlannerTime start, PlannerTime end)> beforeMove;
-    std::function<bool(PlannerItem *, int position, PlannerTime start, PlannerTime end)> beforeSize;
-    std::function<void(PlannerItem *)> move;
-    std::function<void(PlannerItem *)> size;
-    std::function<void(PlannerItem *)> afterMove;
-    std::function<void(PlannerItem *)> afterSize;
-    std::function<void(PlannerItem *)> gestureCancelled;
-};
+// What the grid asks a view before it acts; a signal cannot answer, so these are callables.
+// Vetoes: true lets the grid act. A move or resize step, with the place it would give the item:
+using PlannerPlaceVeto = std::function<bool(PlannerItem *item, int position, PlannerTime start, PlannerTime end)>;
+// The Delete key on the active item, which the grid would remove:
+using PlannerItemVeto = std::function<bool(PlannerItem *item)>;
+// Keys: true consumes the key.
+using PlannerKeyHandler = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
+using PlannerTextHandler = std::function<bool(const QString &text, Qt::KeyboardModifiers modifiers)>;
 
 class PlannerGrid : public QAbstractScrollArea
 {
@@ -181,7 +99,20 @@ public:
     explicit PlannerGrid(QWidget *parent = nullptr);
     ~PlannerGrid() override;
 
-    PlannerGridHooks &hooks() { return FHooks; }
+    // The delegate is not owned: make it a child of the view (or of the grid). Without
+    // one, or once it is destroyed, the grid has its default look and layout.
+    void setDelegate(PlannerDelegate *delegate);
+    PlannerDelegate *delegate() const { return FDelegate.data(); }
+
+    // Without a veto the grid acts, except on the Delete key, which removes nothing
+    // unless beforeDelete allows it. A drag step reaches its veto already snapped to the
+    // time unit and checked for overlap.
+    void setBeforeMove(PlannerPlaceVeto veto) { FBeforeMove = std::move(veto); }
+    void setBeforeSize(PlannerPlaceVeto veto) { FBeforeSize = std::move(veto); }
+    void setBeforeDelete(PlannerItemVeto veto) { FBeforeDelete = std::move(veto); }
+    // keyDown sees every key, keyPress the typed text.
+    void setKeyDownHandler(PlannerKeyHandler handler) { FKeyDown = std::move(handler); }
+    void setKeyPressHandler(PlannerTextHandler handler) { FKeyPress = std::move(handler); }
 
     // Layout. Every change lays the grid out again; items keep their places.
     const PlannerLayoutOptions &layoutOptions() const { return FOptions; }
@@ -204,6 +135,11 @@ public:
     void setPositionTextAngle(int degrees);
     void setGroupTextAngle(int degrees);
     void setItemTextAngle(int degrees);
+    int positionTextAngle() const { return FPositionTextAngle; }
+    int groupTextAngle() const { return FGroupTextAngle; }
+    int itemTextAngle() const { return FItemTextAngle; }
+    // A group other than the first begins at this position: its lines take the group colour.
+    bool isGroupStart(int position) const;
     void setColors(const PlannerColors &colors);
     const PlannerColors &colors() const { return FColors; }
 
@@ -227,7 +163,7 @@ public:
     // Batched changes: one repaint (and at most one layout) at the last endUpdate.
     void beginUpdate();
     void endUpdate();
-    // The rectangle an item is drawn in (after customizeItemRect); null when not shown.
+    // The rectangle an item is drawn in (after the delegate's customizeItemRect); null when not shown.
     QRectF itemDrawnRect(const PlannerItem &item) const;
 
     // Hit-testing, in viewport coordinates.
@@ -262,6 +198,34 @@ public:
     // Text inside a rectangle, optionally elided and rotated by 90 or -90 degrees.
     static void drawText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
                          const QColor &color, bool elide = true);
+    // The same, laid out once for its room and font and kept: for the texts drawn at every
+    // repaint. The painter's pen is left in the given colour.
+    void paintText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
+                   const QColor &color, bool elide = true) const;
+
+signals:
+    // The raw press and move, with what lies under the point; after a press the grid
+    // tests the point again, so a receiver may rebuild the items.
+    void mousePressed(const thrx::widgets::PlannerMouseEvent &event);
+    void mouseMoved(const thrx::widgets::PlannerMouseEvent &event);
+    // A press and release on an item without any drag step.
+    void itemClicked(thrx::widgets::PlannerItem *item);
+    void itemDoubleClicked(thrx::widgets::PlannerItem *item);
+    void positionDoubleClicked(int position);
+    // Null when the pointer leaves the items.
+    void hoverItemChanged(thrx::widgets::PlannerItem *item);
+
+    // Drag. Each step is snapped to the time unit, checked for overlap, then offered to
+    // beforeMove / beforeSize; an accepted step moves the item and emits itemMoved /
+    // itemResized, during which a receiver may rewrite the item and remove or add other
+    // items. After the last step, itemMoveFinished / itemResizeFinished once. Escape puts
+    // the item back, emits itemMoved / itemResized with the starting place (so that the
+    // view can restore its data), then gestureCancelled.
+    void itemMoved(thrx::widgets::PlannerItem *item);
+    void itemResized(thrx::widgets::PlannerItem *item);
+    void itemMoveFinished(thrx::widgets::PlannerItem *item);
+    void itemResizeFinished(thrx::widgets::PlannerItem *item);
+    void gestureCancelled(thrx::widgets::PlannerItem *item);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -307,23 +271,28 @@ private:
                     int u1) const;
     void paintLines(QPainter &painter, const PlannerGeometry &geometry, int p0, int p1, int u0, int u1) const;
     void paintItems(QPainter &painter, const PlannerGeometry &geometry, const QRectF &cells) const;
-    void paintItem(QPainter &painter, const PlannerItem &item, const QRectF &rect) const;
     void paintCurrentTime(QPainter &painter, const PlannerGeometry &geometry) const;
     void paintTimeLine(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int u0, int u1) const;
     void paintPositionHeaders(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int p0,
                               int p1) const;
     void paintGroupHeaders(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int p0, int p1) const;
     void paintCorners(QPainter &painter, const PlannerGeometry &geometry, const QRectF &dirty) const;
-    void paintText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
-                   const QColor &color, bool elide = true) const;
-    bool isGroupStart(int position) const;
+    const PlannerDelegate &drawerOf(PlannerDelegate::Element element) const;
     void updateHover(QPointF point);
     void updateCursor(const PlannerHit &hit);
     void dragTo(QPointF point);
+    void emitStep(bool moving, PlannerItem *item);
     bool overlapsAnother(const PlannerItem &item, int position, PlannerTime start, PlannerTime end) const;
     void resetGesture() { FGesture = GestureState{}; }
 
-    PlannerGridHooks FHooks;
+    QPointer<PlannerDelegate> FDelegate;
+    QMetaObject::Connection FDelegateGone;
+    PlannerDelegate FDefaultDelegate{PlannerDelegate::Elements()}; // draws what FDelegate does not hook
+    PlannerPlaceVeto FBeforeMove;
+    PlannerPlaceVeto FBeforeSize;
+    PlannerItemVeto FBeforeDelete;
+    PlannerKeyHandler FKeyDown;
+    PlannerTextHandler FKeyPress;
     PlannerLayoutOptions FOptions;
     PlannerColors FColors;
     std::vector<PlannerPosition> FPositions;
@@ -335,7 +304,12 @@ private:
     int FGroupTextAngle = 0;
     int FItemTextAngle = 0;
 
-    mutable QHash<QString, QStaticText> FTextCache;
+    struct CachedText // laid out in this font
+    {
+        QStaticText text;
+        QFont font;
+    };
+    mutable QHash<QString, CachedText> FTextCache;
 
     std::vector<std::unique_ptr<PlannerItem>> FItems;
     quint64 FNextSerial = 1;
