@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <memory>
 #include <vector>
 
@@ -27,16 +29,16 @@ struct Donnees
 const Donnees &donnees()
 {
     static const Donnees d = [] {
+        // A team audit frees its results together, at the top of the heap: glibc gives those
+        // pages back and faults them in again at the next pass, or not, depending on what the
+        // setup left in the heap. Fixed thresholds keep that out of the measure.
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        mallopt(M_MMAP_THRESHOLD, 16 << 20);
         Donnees r;
         r.annee = testsupport::anneeScolaireFactice();
         for (const thrx::TSurveillant *aed : r.annee->equipe().elements())
             r.equipe.push_back(aed);
-        // Auditing an AED alone makes the boarding nights the board lacks: make them once
-        // here, so that every benchmark reads the same board.
         const thrx::TSemainier &s = *r.annee->semainier();
-        for (const thrx::TSurveillant *aed : r.equipe)
-            thrx::TAuditSemaininer(s, *aed, true, r.annee->parametresMetier(), s.premierLundi(), s.dernierLundi(),
-                                   s.lundiCourant(), false);
         for (const auto &[lundi, liste] : s.listeBarrettes().semaines())
             r.nombreBarrettes += liste->effectif();
         return r;

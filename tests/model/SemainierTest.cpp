@@ -249,10 +249,10 @@ TEST(Semainier, NuitsALaDemandeSansEtapeAnnulation)
                                              QString(), false, true)
                           ->id());
     const TSurveillant &aed = *d.equipe->objetParId(d.aed[0]);
-    // Read-only questions make the week's nights, and no undo step.
+    // Read-only questions make no night, and no undo step.
     EXPECT_EQ(s.renvoieNombreAEDPositionnesSurNuitsSemaine(), 0);
     EXPECT_EQ(s.renvoieNombreNuitsCetAEDCetteSemaine(aed, TTypeDecompte::ttdContratEtHorsContrat), 0);
-    EXPECT_EQ(l.renvoieNombreBarrettesNuit(), 5);
+    EXPECT_EQ(l.renvoieNombreBarrettesNuit(), 0);
     EXPECT_EQ(l.renvoieListeBarrettesSemaineActive().nombreEtapesUndo(),
               TListeBarrettesSemainier::TAILLE_MAXI_PILE_UNDO);
     // All ten user steps are still there: undoing them all removes every day bar.

@@ -295,7 +295,7 @@ inline void remplitPlanning(const thrx::TAnneeScolaire &aAnnee, TPlanningHebdoma
 // The first day bar of that AED on that date, or nullptr.
 inline TBarrette *barretteJour(thrx::TSemainier &aSemainier, const QDate &aDate, qint64 aAEDId)
 {
-    thrx::TListeBarrettes *semaine = aSemainier.listeBarrettes().listeExistante(aDate);
+    thrx::TListeBarrettes *semaine = aSemainier.listeBarrettes().trouveListeSemaine(aDate);
     if (semaine == nullptr)
         return nullptr;
     for (TBarrette *b : semaine->elements())

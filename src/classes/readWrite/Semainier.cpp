@@ -279,7 +279,12 @@ std::optional<THorairesNuit> TSemainier::horairesNuit(zk::TJours aJour) const
     return std::nullopt;
 }
 
-TBarrette *TSemainier::renvoieBarretteDeNuit(const QDate &aDate) const
+const TBarrette *TSemainier::renvoieBarretteNuitSiExiste(const QDate &aDate) const
+{
+    return FListeBarrettes->renvoieBarretteDeNuitParDate(aDate);
+}
+
+TBarrette *TSemainier::renvoieBarretteDeNuit(const QDate &aDate)
 {
     ZK_TRACE_ROUTINE("TSemainier.renvoieBarretteDeNuit");
     if (TBarrette *nuit = FListeBarrettes->renvoieBarretteDeNuitParDate(aDate))
@@ -295,7 +300,7 @@ TBarrette *TSemainier::renvoieBarretteDeNuit(const QDate &aDate) const
     }
     const bool cadeau = FCalendrierScolaire != nullptr && FCalendrierScolaire->estUnJourFerieOuVaque(aDate) &&
                         !FCalendrierScolaire->estPendantLesVacances(aDate);
-    // Made for a question, not by the user: no undo step.
+    // The edit that needs the night takes the undo snapshot.
     return FListeBarrettes->ajouteBarretteDeNuit(aDate, horaires->heureDebutEnMinutes, horaires->heureFinEnMinutes,
                                                  1.0f, cadeau, false, QString(), false);
 }
@@ -308,7 +313,7 @@ int TSemainier::renvoieNombreAEDPositionnesSurNuitsSemaine() const
         const QDate jour = lundi.addDays(j);
         if (!nuitInternat(zk::TJoursAssistant::renvoieJour(jour)))
             continue;
-        if (const TBarrette *nuit = renvoieBarretteDeNuit(jour))
+        if (const TBarrette *nuit = renvoieBarretteNuitSiExiste(jour))
             nombre += nuit->renvoieNombreAEDSurBarrette();
     }
     return nombre;
@@ -328,7 +333,7 @@ int TSemainier::renvoieNombreNuitsCetAEDCetteSemaine(const QDate &aDate, const T
         const QDate jour = lundi.addDays(j);
         if (!nuitInternat(zk::TJoursAssistant::renvoieJour(jour)))
             continue;
-        const TBarrette *nuit = renvoieBarretteDeNuit(jour);
+        const TBarrette *nuit = renvoieBarretteNuitSiExiste(jour);
         if (nuit == nullptr)
             continue;
         const int indice = nuit->renvoieIndiceAED(aAED);
@@ -354,7 +359,7 @@ bool TSemainier::estUneNuitAvecRemarque(const QDate &aDate, const TSurveillant *
 {
     if (aAED == nullptr)
         return false;
-    const TBarrette *nuit = renvoieBarretteDeNuit(aDate);
+    const TBarrette *nuit = renvoieBarretteNuitSiExiste(aDate);
     if (nuit == nullptr)
         return false;
     const int indice = nuit->renvoieIndiceAED(*aAED);
@@ -366,7 +371,7 @@ bool TSemainier::estUneNuitAvecRemarque(const QDate &aDate, const TSurveillant *
 
 bool TSemainier::estUneNuitHorsContrat(const QDate &aDate, const TSurveillant &aAED) const
 {
-    const TBarrette *nuit = renvoieBarretteDeNuit(aDate);
+    const TBarrette *nuit = renvoieBarretteNuitSiExiste(aDate);
     if (nuit == nullptr)
         return false;
     const int indice = nuit->renvoieIndiceAED(aAED);

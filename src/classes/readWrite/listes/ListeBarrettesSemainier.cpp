@@ -9,6 +9,7 @@
 #include "zk/src/classes/TMonitoring.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace thrx {
 
@@ -88,13 +89,25 @@ void TListeBarrettesSemainier::Read(zk::IReadFlow &aFlux)
 // ---------------------------------------------------------------------------------------
 // Weeks
 
-TListeBarrettes *TListeBarrettesSemainier::listeExistante(const QDate &aDate) const
+const TListeBarrettes *TListeBarrettesSemainier::trouveListeSemaine(const QDate &aDate) const
 {
     const auto it = FBarrettes.find(lundiDe(aDate));
     return it == FBarrettes.end() ? nullptr : it->second.get();
 }
 
-TListeBarrettes &TListeBarrettesSemainier::renvoieListeBarrettes(const QDate &aDate) const
+TListeBarrettes *TListeBarrettesSemainier::trouveListeSemaine(const QDate &aDate)
+{
+    return const_cast<TListeBarrettes *>(std::as_const(*this).trouveListeSemaine(aDate));
+}
+
+const TListeBarrettes &TListeBarrettesSemainier::listeSemaineOuVide(const QDate &aDate) const
+{
+    static const TListeBarrettes listeVide;
+    const TListeBarrettes *liste = trouveListeSemaine(aDate);
+    return liste != nullptr ? *liste : listeVide;
+}
+
+TListeBarrettes &TListeBarrettesSemainier::renvoieListeBarrettes(const QDate &aDate)
 {
     auto [it, cree] = FBarrettes.try_emplace(lundiDe(aDate));
     if (cree)
@@ -102,7 +115,7 @@ TListeBarrettes &TListeBarrettesSemainier::renvoieListeBarrettes(const QDate &aD
     return *it->second;
 }
 
-TListeBarrettes &TListeBarrettesSemainier::renvoieListeBarrettesSemaineActive() const
+TListeBarrettes &TListeBarrettesSemainier::renvoieListeBarrettesSemaineActive()
 {
     return renvoieListeBarrettes(FLundiActif);
 }
@@ -135,7 +148,7 @@ void TListeBarrettesSemainier::miseAJourListesAuxiliaires()
     FListeIdentifiantsBarrettesNuit.clear();
     FListeIdentifiantsBarrettesEvenementExceptionnel.clear();
     ZK_TRACE(u"On récupère listeSemaineActive");
-    const TListeBarrettes *liste = listeExistante(FLundiActif);
+    const TListeBarrettes *liste = trouveListeSemaine(FLundiActif);
     if (liste == nullptr)
         return;
     ZK_TRACE(QStringLiteral("listeSemaineActive.effectif = %1").arg(liste->effectif()));
@@ -294,12 +307,12 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteAbsence(int aJour, int aMois,
 bool TListeBarrettesSemainier::supprimeBarrette(qint64 aBarretteId, const QDate &aDate, bool aMiseAJourListeUndo)
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.supprimeBarrette");
-    TListeBarrettes &liste = renvoieListeBarrettes(aDate);
-    const TBarrette *barrette = liste.objetParId(aBarretteId);
+    TListeBarrettes *liste = trouveListeSemaine(aDate);
+    const TBarrette *barrette = liste != nullptr ? liste->objetParId(aBarretteId) : nullptr;
     if (barrette == nullptr)
         return false;
     zk::TListeIdentifiants &identifiants = listeIdentifiants(*barrette);
-    liste.supprimeObjetParId(aBarretteId, aMiseAJourListeUndo);
+    liste->supprimeObjetParId(aBarretteId, aMiseAJourListeUndo);
     if (dansSemaineActive(aDate))
         identifiants.removeAll(aBarretteId);
     return true;
@@ -347,7 +360,8 @@ int TListeBarrettesSemainier::supprimeToutesLesBarrettes(qint64 aAEDId, bool aMi
 
 TBarrette *TListeBarrettesSemainier::renvoieBarretteParId(qint64 aBarretteId) const
 {
-    TListeBarrettes *liste = listeExistante(FLundiActif);
+    // The active week's bars are handed out for edits, as the other bar look-ups of the board do.
+    auto *liste = const_cast<TListeBarrettes *>(trouveListeSemaine(FLundiActif));
     return liste == nullptr ? nullptr : liste->objetParId(aBarretteId);
 }
 
@@ -380,7 +394,7 @@ TBarrette *TListeBarrettesSemainier::renvoieBarretteEvenementExceptionnel(int aI
 bool TListeBarrettesSemainier::undo()
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.undo");
-    TListeBarrettes *liste = listeExistante(FLundiActif);
+    TListeBarrettes *liste = trouveListeSemaine(FLundiActif);
     if (liste == nullptr || !liste->undo())
         return false;
     miseAJourListesAuxiliaires();
@@ -390,7 +404,7 @@ bool TListeBarrettesSemainier::undo()
 bool TListeBarrettesSemainier::redo()
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.redo");
-    TListeBarrettes *liste = listeExistante(FLundiActif);
+    TListeBarrettes *liste = trouveListeSemaine(FLundiActif);
     if (liste == nullptr || !liste->redo())
         return false;
     miseAJourListesAuxiliaires();
@@ -399,13 +413,13 @@ bool TListeBarrettesSemainier::redo()
 
 bool TListeBarrettesSemainier::undoDisponible() const
 {
-    const TListeBarrettes *liste = listeExistante(FLundiActif);
+    const TListeBarrettes *liste = trouveListeSemaine(FLundiActif);
     return liste != nullptr && liste->undoDisponible();
 }
 
 bool TListeBarrettesSemainier::redoDisponible() const
 {
-    const TListeBarrettes *liste = listeExistante(FLundiActif);
+    const TListeBarrettes *liste = trouveListeSemaine(FLundiActif);
     return liste != nullptr && liste->redoDisponible();
 }
 
@@ -441,15 +455,15 @@ int TListeBarrettesSemainier::renvoieNombreBarrettesJour(const QDate &aDate,
 {
     const zk::TDateTime jour = zk::enTDateTime(aDate);
     int nombre = 0;
-    for (const TBarrette *b : renvoieListeBarrettes(aDate).elements())
+    for (const TBarrette *b : listeSemaineOuVide(aDate).elements())
         if (b->barretteDeJourRemplitCriteres(jour, aSurveillantInfo))
             ++nombre;
     return nombre;
 }
 
-TBarrette *TListeBarrettesSemainier::renvoieBarretteDeNuitParDate(const QDate &aDate) const
+const TBarrette *TListeBarrettesSemainier::renvoieBarretteDeNuitParDate(const QDate &aDate) const
 {
-    for (TBarrette *b : renvoieListeBarrettes(aDate).elements())
+    for (const TBarrette *b : listeSemaineOuVide(aDate).elements())
         if (b->barretteNuit() && dateDe(*b) == aDate)
             return b;
     return nullptr;
@@ -466,7 +480,7 @@ zk::TListeIdentifiants TListeBarrettesSemainier::renvoieIdentifiantsAEDBarrettes
                                                                                  bool aMatineesNuitVeille) const
 {
     zk::TListeIdentifiants resultat;
-    pourChaqueBarretteDuJour(renvoieListeBarrettes(aDate), aDate, [&](const TBarrette *b) {
+    pourChaqueBarretteDuJour(listeSemaineOuVide(aDate), aDate, [&](const TBarrette *b) {
         if (b->barretteNuit()) {
             if (aNuitAussi)
                 for (qint64 id : b->renvoieListeIdentifiantsPositionnes())
@@ -478,7 +492,7 @@ zk::TListeIdentifiants TListeBarrettesSemainier::renvoieIdentifiantsAEDBarrettes
     });
     if (aMatineesNuitVeille) {
         const QDate veille = aDate.addDays(-1);
-        pourChaqueBarretteDuJour(renvoieListeBarrettes(veille), veille, [&](const TBarrette *b) {
+        pourChaqueBarretteDuJour(listeSemaineOuVide(veille), veille, [&](const TBarrette *b) {
             if (b->barretteNuit())
                 for (qint64 id : b->renvoieListeIdentifiantsPositionnes())
                     ajouteSansRepetition(resultat, id);
@@ -495,7 +509,7 @@ bool TListeBarrettesSemainier::barretteAujourdhui(qint64 aAEDId, const QDate &aD
 zk::TListeIdentifiants TListeBarrettesSemainier::renvoieIdentifiantsPosteBarrettes(const QDate &aDate) const
 {
     zk::TListeIdentifiants resultat;
-    pourChaqueBarretteDuJour(renvoieListeBarrettes(aDate), aDate, [&](const TBarrette *b) {
+    pourChaqueBarretteDuJour(listeSemaineOuVide(aDate), aDate, [&](const TBarrette *b) {
         if (b->barretteJour())
             ajouteSansRepetition(resultat, b->posteId());
     });
@@ -512,16 +526,16 @@ zk::TListeIdentifiants TListeBarrettesSemainier::renvoieListeIdentifiantsPostesU
     return resultat;
 }
 
-TBarrette *TListeBarrettesSemainier::barretteDerriere(const QDate &aDate,
-                                                      const TSurveillantInfosMinimum &aSurveillantInfo,
-                                                      int aHoraire) const
+const TBarrette *TListeBarrettesSemainier::barretteDerriere(const QDate &aDate,
+                                                            const TSurveillantInfosMinimum &aSurveillantInfo,
+                                                            int aHoraire) const
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.barretteDerriere");
     const zk::TDateTime jour = zk::enTDateTime(aDate);
-    TBarrette *trouvee = nullptr;
+    const TBarrette *trouvee = nullptr;
     int distance = 1440;
     ZK_TRACE(u"On cherche la barrette la plus proche de l'horaire", aHoraire);
-    for (TBarrette *b : renvoieListeBarrettes(aDate).elements()) {
+    for (const TBarrette *b : listeSemaineOuVide(aDate).elements()) {
         if (!b->barretteDeJourRemplitCriteres(jour, aSurveillantInfo) || b->heureDebutEnMinutes() <= aHoraire)
             continue;
         const int d = b->heureDebutEnMinutes() - aHoraire;
@@ -559,7 +573,7 @@ bool TListeBarrettesSemainier::intersecteBarretteHeureDeDebut(const QDate &aDate
                                                               qint64 aBarretteIdAIgnorer) const
 {
     const zk::TDateTime jour = zk::enTDateTime(aDate);
-    const auto &elements = renvoieListeBarrettes(aDate).elements();
+    const auto &elements = listeSemaineOuVide(aDate).elements();
     return std::any_of(elements.begin(), elements.end(), [&](const TBarrette *b) {
         return b->id() != aBarretteIdAIgnorer && b->barretteDeJourRemplitCriteres(jour, aSurveillantInfo) &&
                b->debutIntersecte(aHoraireMin, aHoraireMax);
@@ -572,7 +586,7 @@ bool TListeBarrettesSemainier::intersecteBarretteHeureDeFin(const QDate &aDate,
                                                             qint64 aBarretteIdAIgnorer) const
 {
     const zk::TDateTime jour = zk::enTDateTime(aDate);
-    const auto &elements = renvoieListeBarrettes(aDate).elements();
+    const auto &elements = listeSemaineOuVide(aDate).elements();
     return std::any_of(elements.begin(), elements.end(), [&](const TBarrette *b) {
         return b->id() != aBarretteIdAIgnorer && b->barretteDeJourRemplitCriteres(jour, aSurveillantInfo) &&
                b->finIntersecte(aHoraireMin, aHoraireMax);
@@ -584,7 +598,7 @@ bool TListeBarrettesSemainier::plageHoraireDisponible(const QDate &aDate,
                                                       int aHeureDebutEnMinutes, int aHeureFinEnMinutes) const
 {
     const zk::TDateTime jour = zk::enTDateTime(aDate);
-    for (const TBarrette *b : renvoieListeBarrettes(aDate).elements())
+    for (const TBarrette *b : listeSemaineOuVide(aDate).elements())
         if (b->barretteDeJourRemplitCriteres(jour, aSurveillantInfo) &&
             TBarretteAssistant::intersectePlageHoraire(*b, aHeureDebutEnMinutes, aHeureFinEnMinutes))
             return false;

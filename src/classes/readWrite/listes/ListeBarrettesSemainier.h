@@ -3,9 +3,10 @@
 // the week's Monday. One week is active (the one the view shows): for it the store keeps
 // the identifiers of its bars by kind, in list order, and undo and redo act on its list.
 //
-// A week's list is created empty the first time any operation names a date of that week,
-// read-only look-ups included, and then stays (and is saved). Identifiers are unique
-// within one week's list only: a bar is named by its identifier and its date.
+// A week's list is created empty the first time an edit names a date of that week, and
+// then stays (and is saved). Questions never create it: for them a week without a list
+// is a week without bars. Identifiers are unique within one week's list only: a bar is
+// named by its identifier and its date.
 //
 // After changing a week's list directly (renvoieListeBarrettes and the bar list's own
 // operations), call rafraichirListeBarrettesSemaineCourante.
@@ -24,6 +25,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace thrx {
 
@@ -54,12 +56,15 @@ public:
     // The weeks held, by Monday (the lists stay owned by the store).
     const TSemaines &semaines() const { return FBarrettes; }
     int nombreSemaines() const { return static_cast<int>(FBarrettes.size()); }
-    // The week's list when it exists, without creating it.
-    TListeBarrettes *listeExistante(const QDate &aDate) const;
+    // The week's list when it exists, nullptr otherwise: never creates it.
+    const TListeBarrettes *trouveListeSemaine(const QDate &aDate) const;
+    TListeBarrettes *trouveListeSemaine(const QDate &aDate);
+    // The week's list, or an empty list when it has none: for questions over its bars.
+    const TListeBarrettes &listeSemaineOuVide(const QDate &aDate) const;
 
-    // The list of aDate's week, created when missing.
-    TListeBarrettes &renvoieListeBarrettes(const QDate &aDate) const;
-    TListeBarrettes &renvoieListeBarrettesSemaineActive() const;
+    // The list of aDate's week, created when missing: for edits.
+    TListeBarrettes &renvoieListeBarrettes(const QDate &aDate);
+    TListeBarrettes &renvoieListeBarrettesSemaineActive();
 
     QDate lundiActif() const { return FLundiActif; }
     // aDate's Monday becomes active; the identifier lists are rebuilt when it changes.
@@ -93,7 +98,7 @@ public:
                                      bool aOrigineHorsContrat, const QString &aRemarque, bool aMiseAJourListeUndo);
 
     // Deletes the bar with that identifier from the date's list (snapshot when asked and the
-    // bar exists); false when there is none.
+    // bar exists); false when there is none, and then nothing changes.
     bool supprimeBarrette(qint64 aBarretteId, const QDate &aDate, bool aMiseAJourListeUndo);
     // In every week: the AED's day and absence bars go, the AED leaves every night and
     // event, and those left without participant go; one snapshot per week changed (when
@@ -125,11 +130,15 @@ public:
         return FListeIdentifiantsBarrettesEvenementExceptionnel;
     }
 
-    // Any date.
+    // Any date; none of these creates the date's week.
     // Day bars of that date for that AED and contract.
     int renvoieNombreBarrettesJour(const QDate &aDate, const TSurveillantInfosMinimum &aSurveillantInfo) const;
     // The first night bar of that date, nullptr when none.
-    TBarrette *renvoieBarretteDeNuitParDate(const QDate &aDate) const;
+    const TBarrette *renvoieBarretteDeNuitParDate(const QDate &aDate) const;
+    TBarrette *renvoieBarretteDeNuitParDate(const QDate &aDate)
+    {
+        return const_cast<TBarrette *>(std::as_const(*this).renvoieBarretteDeNuitParDate(aDate));
+    }
     bool estPositionneSurNuit(const QDate &aDate, const TSurveillantInfosMinimum &aSurveillantInfo) const;
     // The AED with a bar that day (nights only when aNuitAussi), then, when
     // aMatineesNuitVeille, those of the night before; no repeats, first appearance first.
@@ -141,8 +150,12 @@ public:
     zk::TListeIdentifiants renvoieListeIdentifiantsPostesUtilises() const;
     // The nearest day bar of that AED and contract that day starting strictly after
     // aHoraire (the first of equal distances), nullptr when none.
-    TBarrette *barretteDerriere(const QDate &aDate, const TSurveillantInfosMinimum &aSurveillantInfo,
-                                int aHoraire) const;
+    const TBarrette *barretteDerriere(const QDate &aDate, const TSurveillantInfosMinimum &aSurveillantInfo,
+                                      int aHoraire) const;
+    TBarrette *barretteDerriere(const QDate &aDate, const TSurveillantInfosMinimum &aSurveillantInfo, int aHoraire)
+    {
+        return const_cast<TBarrette *>(std::as_const(*this).barretteDerriere(aDate, aSurveillantInfo, aHoraire));
+    }
     // (start of barretteDerriere, or the range's end when none) - aHoraire.
     int tempsApres(const QDate &aDate, const TPlageHoraireQuotidienne &aPlageHoraire,
                    const TSurveillantInfosMinimum &aSurveillantInfo, int aHoraire) const;
@@ -174,8 +187,7 @@ private:
     TBarrette *barretteParIndice(const zk::TListeIdentifiants &aListe, int aIndex) const;
     bool dansSemaineActive(const QDate &aDate) const;
 
-    // Mutable: a look-up of a new week creates its empty list.
-    mutable TSemaines FBarrettes;
+    TSemaines FBarrettes;
     QDate FLundiActif;
     zk::TListeIdentifiants FListeIdentifiantsBarrettesJour;
     zk::TListeIdentifiants FListeIdentifiantsBarrettesAbsence;
