@@ -66,7 +66,7 @@ void AuditEquipe(benchmark::State &state)
     for (auto _ : state) {
         auto audits =
             thrx::TAuditSemaininer::creePourEquipe(s, d.equipe, true, d.annee->parametresMetier(), s.premierLundi(),
-                                                   s.dernierLundi(), s.lundiCourant(), false);
+                                                   s.dernierLundi(), s.lundiCourant(), thrx::TSemainesAuditees::toutes);
         benchmark::DoNotOptimize(audits.data());
     }
     state.counters["AED"] = static_cast<double>(d.equipe.size());
@@ -80,7 +80,7 @@ void AuditAEDUnParUn(benchmark::State &state)
     for (auto _ : state) {
         for (const thrx::TSurveillant *aed : d.equipe) {
             thrx::TAuditSemaininer audit(s, *aed, true, d.annee->parametresMetier(), s.premierLundi(), s.dernierLundi(),
-                                         s.lundiCourant(), false);
+                                         s.lundiCourant(), thrx::TSemainesAuditees::toutes);
             benchmark::DoNotOptimize(audit.renvoieNombreSemaines());
         }
     }

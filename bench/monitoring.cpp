@@ -33,8 +33,11 @@ void BM_SansTrace(benchmark::State &state)
 void BM_TraceInactive(benchmark::State &state)
 {
     QTemporaryDir dossier;
-    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")), false, false, QString(),
-                            false, false, false, QString(), 0, nullptr, true, true, true);
+    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")),
+                            zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, QString(),
+                            zk::TOptionVisionneuse::inactive, zk::TOptionVisionneuse::inactive,
+                            zk::TOptionVisionneuse::inactive, QString(), 0, nullptr, zk::TSignature::avec,
+                            zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
     zk::VARIABLE_LOGUER = false;
     for (auto _ : state)
         routineTracee();
@@ -45,8 +48,11 @@ void BM_TraceInactive(benchmark::State &state)
 void BM_TraceActive(benchmark::State &state)
 {
     QTemporaryDir dossier;
-    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")), true, false, QString(),
-                            false, false, false, QString(), 1000, nullptr, true, true, true);
+    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")),
+                            zk::TChronometrage::avec, zk::TEmplacementChronometrages::dansLaTrace, QString(),
+                            zk::TOptionVisionneuse::inactive, zk::TOptionVisionneuse::inactive,
+                            zk::TOptionVisionneuse::inactive, QString(), 1000, nullptr, zk::TSignature::avec,
+                            zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
     for (auto _ : state)
         routineTracee();
     zk::libereLibrairie();

@@ -71,15 +71,16 @@ TEST_F(AuditSemainier, EquipeCommeAEDUnParUn)
     const QDate dernier = semainier().dernierLundi();
     for (const bool internat : {true, false}) {
         for (const bool travailleesUniquement : {false, true}) {
-            const auto audits = TAuditSemaininer::creePourEquipe(semainier(), equipe(), internat, parametres(), premier,
-                                                                 dernier, lundiCourant(), travailleesUniquement);
+            const auto audits =
+                TAuditSemaininer::creePourEquipe(semainier(), equipe(), internat, parametres(), premier, dernier,
+                                                 lundiCourant(), TSemainesAuditees{travailleesUniquement});
             ASSERT_EQ(audits.size(), equipe().size());
             TAuditTotaux somme;
             int jourHorsContrat = 0;
             for (std::size_t i = 0; i < audits.size(); ++i) {
                 SCOPED_TRACE(testing::Message() << "AED " << i << " internat " << internat);
                 const TAuditSemaininer seul(semainier(), *equipe()[i], internat, parametres(), premier, dernier,
-                                            lundiCourant(), travailleesUniquement);
+                                            lundiCourant(), TSemainesAuditees{travailleesUniquement});
                 attendEgaux(*audits[i], seul);
                 const TAuditTotaux &t = seul.totauxAnnuels();
                 somme.tempsTotal += t.tempsTotal;
@@ -149,18 +150,21 @@ TEST_F(AuditSemainier, SemainesTravailleesUniquement)
     // A recoverable absence in a week without any service: counted, but in no total.
     QDate semaineVide;
     {
-        const TAuditSemaininer toutes(semainier(), aed, true, parametres(), premier, dernier, dernier, false);
+        const TAuditSemaininer toutes(semainier(), aed, true, parametres(), premier, dernier, dernier,
+                                      TSemainesAuditees::toutes);
         for (const TInfosHebdomadaireAuditSemainier &s : toutes.listeInfos())
             if (!estUneSemaineTravaillee(s) && s.resultatAudit.tempsBarrettesAbsencesRattrapables == 0)
                 semaineVide = s.dateSemaine;
     }
     ASSERT_TRUE(semaineVide.isValid());
     TBarrette *absence = semainier().listeBarrettes().ajouteBarretteAbsence(
-        semaineVide.addDays(1), aed.id(), aed.contratActuel()->id(), 600, 660, TMotifAbsences::tmaAutre, true, false,
-        -1, false, QString(), false);
+        semaineVide.addDays(1), aed.id(), aed.contratActuel()->id(), 600, 660, TMotifAbsences::tmaAutre,
+        TRattrapable::oui, TOrigineAbsence::jour, -1, THorsContrat::non, QString(), false);
 
-    const TAuditSemaininer toutes(semainier(), aed, true, parametres(), premier, dernier, lundiCourant(), false);
-    const TAuditSemaininer travaillees(semainier(), aed, true, parametres(), premier, dernier, lundiCourant(), true);
+    const TAuditSemaininer toutes(semainier(), aed, true, parametres(), premier, dernier, lundiCourant(),
+                                  TSemainesAuditees::toutes);
+    const TAuditSemaininer travaillees(semainier(), aed, true, parametres(), premier, dernier, lundiCourant(),
+                                       TSemainesAuditees::travailleesUniquement);
     semainier().listeBarrettes().supprimeBarrette(absence->id(), semaineVide, false);
 
     EXPECT_EQ(toutes.renvoieNombreSemaines(), premier.daysTo(dernier) / 7 + 1);
@@ -222,10 +226,11 @@ TEST(AuditSemainierSansCreation, SemainesEtNuitsManquantesCommeVides)
             aed.push_back(a);
         TChiffres c;
         c.equipe = TAuditSemaininer::creePourEquipe(s, aed, true, parametres, s.premierLundi(), s.dernierLundi(),
-                                                    s.dernierLundi(), false);
+                                                    s.dernierLundi(), TSemainesAuditees::toutes);
         for (const TSurveillant *a : aed)
             c.unParUn.push_back(std::make_unique<TAuditSemaininer>(s, *a, true, parametres, s.premierLundi(),
-                                                                   s.dernierLundi(), s.dernierLundi(), false));
+                                                                   s.dernierLundi(), s.dernierLundi(),
+                                                                   TSemainesAuditees::toutes));
         for (QDate lundi = s.premierLundi(); lundi <= s.dernierLundi(); lundi = lundi.addDays(7)) {
             s.setLundiCourant(lundi);
             c.nuits.push_back(s.renvoieNombreAEDPositionnesSurNuitsSemaine());

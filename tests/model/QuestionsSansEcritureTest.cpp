@@ -59,7 +59,8 @@ std::unique_ptr<TAnneeScolaire> anneeAvecNuitManquante()
     const TSurveillant &aed = *annee->equipe().renvoieObjet(0);
     for (int i = 0; i < 2; ++i)
         liste.ajouteBarretteDeJour(aed.id(), aed.contratActuel()->id(), MARDI_SANS_NUIT.addDays(-1), 19 * 60 + i,
-                                   19 * 60 + 30, -1, 1.0f, false, false, QString(), false, true);
+                                   19 * 60 + 30, -1, 1.0f, TCadeau::non, THabituelle::non, QString(), THorsContrat::non,
+                                   true);
     liste.setLundiActif(MARDI_SANS_NUIT);
     liste.undo();
     return annee;
@@ -134,10 +135,11 @@ TEST(QuestionsSansEcriture, NiSemaineNiNuitCreees)
          [&](TA, TS, TL l, TD d, TAED a) { (void)l.renvoieNombreBarrettesJour(d, infos(a)); }},
         {"renvoieIdentifiantsAEDBarrettes",
          [](TA, TS, TL l, TD d, TAED) {
-             (void)l.renvoieIdentifiantsAEDBarrettes(d, true, true);
-             (void)l.renvoieIdentifiantsAEDBarrettes(d.addDays(1), true, true);
+             (void)l.renvoieIdentifiantsAEDBarrettes(d, TNuitsAussi::oui, TMatineesNuitVeille::avec);
+             (void)l.renvoieIdentifiantsAEDBarrettes(d.addDays(1), TNuitsAussi::oui, TMatineesNuitVeille::avec);
          }},
-        {"barretteAujourdhui", [](TA, TS, TL l, TD d, TAED a) { (void)l.barretteAujourdhui(a.id(), d, true); }},
+        {"barretteAujourdhui",
+         [](TA, TS, TL l, TD d, TAED a) { (void)l.barretteAujourdhui(a.id(), d, TNuitsAussi::oui); }},
         {"renvoieIdentifiantsPosteBarrettes",
          [](TA, TS, TL l, TD d, TAED) { (void)l.renvoieIdentifiantsPosteBarrettes(d); }},
         {"barretteDerriere", [&](TA, TS, TL l, TD d, TAED a) { (void)l.barretteDerriere(d, infos(a), 8 * 60); }},
@@ -175,13 +177,14 @@ TEST(QuestionsSansEcriture, NiSemaineNiNuitCreees)
         {"audit d'un AED",
          [](TA an, TS s, TL, TD d, TAED a) {
              const QDate lundi = TListeBarrettesSemainier::lundiDe(d);
-             const TAuditSemaininer audit(s, a, true, an.parametresMetier(), s.premierLundi(), lundi, lundi, false);
+             const TAuditSemaininer audit(s, a, true, an.parametresMetier(), s.premierLundi(), lundi, lundi,
+                                          TSemainesAuditees::toutes);
          }},
         {"audit de l'équipe",
          [&](TA an, TS s, TL, TD d, TAED) {
              const QDate lundi = TListeBarrettesSemainier::lundiDe(d);
              (void)TAuditSemaininer::creePourEquipe(s, equipe(an), true, an.parametresMetier(), s.premierLundi(), lundi,
-                                                    lundi, false);
+                                                    lundi, TSemainesAuditees::toutes);
          }},
     };
 

@@ -118,20 +118,20 @@ TEST(CapturesEcran, PanneauHtml)
     html << THtPanelBuilder::INFORMATION(QStringLiteral("Planning de la semaine 38"), QString(), true) + THtml::br(2);
     html << THtPanelBuilder::ALERTE(
         QStringLiteral("Deux AED sont absents lundi : le poste « Grille » n'est pas couvert."), TAlertes::taDanger,
-        true);
+        TCoinsAlerte::arrondis);
     html << THtml::br();
     html << THtPanelBuilder::ALERTE(QStringLiteral("Les services peuvent encore être modifiés."), TAlertes::taInfo,
-                                    false);
+                                    TCoinsAlerte::carres);
     html << THtml::br() + THtPanelBuilder::ENCADRE_AVEC_HINT(
                               THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Passez la souris ici")),
                               QStringLiteral("Une bulle d'aide"));
     html << THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
     html << THtPanelBuilder::ajouteBouton(
         panneau, QStringLiteral("btnValider"), glValider, QStringLiteral("Valider le planning"),
-        QStringLiteral("Valider"), QStringLiteral("Valider"), [] {}, false, false);
+        QStringLiteral("Valider"), QStringLiteral("Valider"), [] {}, TConteneurBoutons::sans, false);
     html << THtPanelBuilder::ajouteBouton(
         panneau, QStringLiteral("btnAnnuler"), glAnnuler, QStringLiteral("Annuler les changements"), QString(),
-        QStringLiteral("Annuler"), [] {}, false, true);
+        QStringLiteral("Annuler"), [] {}, TConteneurBoutons::sans, true);
     html << THtPanelBuilder::FIN_DIV();
     THtPanelBuilder::injecte(panneau, p, html);
     enregistre(panneau, QStringLiteral("panneau_html.png"));
@@ -151,7 +151,7 @@ TEST(CapturesEcran, BarreOutilsQuiDeborde)
     barre.ajouteSeparation();
     barre.ajouteBouton(glZoomIn, QStringLiteral("Zoomer plus"), [] {});
     barre.ajouteBouton(
-        glZoomOut, QStringLiteral("Zoomer moins"), [] {}, true, false);
+        glZoomOut, QStringLiteral("Zoomer moins"), [] {}, TVisibilite::visible, TActivation::inactif);
     barre.ajouteBouton(glZoomReset, QStringLiteral("Zoomer à 100%"), [] {});
     barre.ajouteBoutonAuBout(glAide, QStringLiteral("Aide"), [] {});
     barre.replace();

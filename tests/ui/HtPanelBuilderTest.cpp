@@ -53,13 +53,17 @@ TEST_F(HtPanelBuilder, FragmentsExacts)
         {"div classe", THtPanelBuilder::ENCADRE_DIV("x", " c1 "), R"x(<div class="c1">x</div>)x"},
         {"center", THtPanelBuilder::ENCADRE_CENTER("x"), "<center>x</center>"},
         {"container", THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS(), R"x(<div class="container">)x"},
-        {"alerte danger arrondie", THtPanelBuilder::ALERTE("Texte", TAlertes::taDanger, true, false, false),
+        {"alerte danger arrondie",
+         THtPanelBuilder::ALERTE("Texte", TAlertes::taDanger, TCoinsAlerte::arrondis, TCentrageAlerte::nonCentree,
+                                 TCentrageTexte::nonCentre),
          R"x(<div class="a--alerte--danger">Texte</div>)x"},
-        {"alerte centree carree", THtPanelBuilder::ALERTE("T", TAlertes::taInfo, false, true, false),
+        {"alerte centree carree",
+         THtPanelBuilder::ALERTE("T", TAlertes::taInfo, TCoinsAlerte::carres, TCentrageAlerte::centree,
+                                 TCentrageTexte::nonCentre),
          R"x(<div class="alerte--info--c">T</div>)x"},
         {"alerte texte centre avec hint",
-         THtPanelBuilder::ALERTE("T", TAlertes::taSuccess, true, true, true, "H", TPositionsHint::tphTop,
-                                 TVariantesHint::tvhInfo),
+         THtPanelBuilder::ALERTE("T", TAlertes::taSuccess, TCoinsAlerte::arrondis, TCentrageAlerte::centree,
+                                 TCentrageTexte::centre, "H", TPositionsHint::tphTop, TVariantesHint::tvhInfo),
          R"x(<span style="text-align: center;"><div class="a--alerte--success--c"><span data-ihint="H" class="ihint--top ihint--info">T</span></div></span>)x"},
         {"avertissement gras", THtPanelBuilder::AVERTISSEMENT("Attention", "", true),
          R"x(<span class="attention"><b>Attention</b></span>)x"},
@@ -87,7 +91,7 @@ TEST_F(HtPanelBuilder, TexteDesDonneesEchappe)
     const QString nom = QStringLiteral("Dupont <b> & \"Fils\" l'aîné");
     const QString echappe = QStringLiteral("Dupont &lt;b&gt; &amp; &quot;Fils&quot; l&#39;aîné");
     EXPECT_EQ(THtPanelBuilder::AVERTISSEMENT(nom), QStringLiteral("<span class=\"attention\">") + echappe + "</span>");
-    EXPECT_EQ(THtPanelBuilder::ALERTE(nom, TAlertes::taWarning, false),
+    EXPECT_EQ(THtPanelBuilder::ALERTE(nom, TAlertes::taWarning, TCoinsAlerte::carres),
               QStringLiteral("<div class=\"alerte--warning\">") + echappe + "</div>");
     EXPECT_EQ(THtPanelBuilder::ENCADRE_AVEC_HINT("x", nom),
               QStringLiteral("<span data-dhint=\"") + echappe + "\" class=\"dhint--bottom dhint\">x</span>");
@@ -189,15 +193,17 @@ TEST_F(HtPanelBuilder, InjectionDansLePanneau)
     THtPanelBuilder::injecteParametres(panneau, p);
     EXPECT_EQ(panneau.htmlLignes(), p.HTML());
     ASSERT_EQ(panneau.htmlLignes().size(), 1);
-    THtPanelBuilder::injecteHTML(panneau, {"<p>a</p>"}, false, true);
+    THtPanelBuilder::injecteHTML(panneau, {"<p>a</p>"}, THtmlPrecedent::conserve, TBaliseBody::avec);
     EXPECT_EQ(panneau.htmlLignes(),
               QStringList({"<body>", THtPanelBuilder::ICONE(TIconeHtPanel::tiaInformation), "<p>a</p>", "</body>"}));
 
-    THtPanelBuilder::injecte(panneau, p, QStringList{"x"}, QStringList{".extra { color: red;}"}, true);
+    THtPanelBuilder::injecte(panneau, p, QStringList{"x"}, QStringList{".extra { color: red;}"},
+                             THtmlPrecedent::efface);
     EXPECT_EQ(panneau.cssLignes().last(), ".extra { color: red;}");
     EXPECT_EQ(panneau.htmlLignes(), QStringList({"<body>", "x", "</body>"}));
 
-    THtPanelBuilder::parametrePanneauToutSimpleAvecMessage(panneau, "Bonjour", "red", true, false, false);
+    THtPanelBuilder::parametrePanneauToutSimpleAvecMessage(panneau, "Bonjour", "red", TCSSAvertissement::avec,
+                                                           TCSSInformation::sans, TCSSLiens::sans);
     EXPECT_EQ(panneau.htmlLignes(), QStringList({"<body>", "Bonjour", "</body>"}));
     EXPECT_TRUE(panneau.cssLignes().first().contains("padding: 10px;"));
     EXPECT_TRUE(panneau.cssLignes().first().contains("border: solid 1px red;"));
@@ -253,9 +259,10 @@ TEST_F(HtPanelBuilder, BoutonsDuPanneauAppellentLeursRoutines)
     QStringList html;
     html << THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
     html << THtPanelBuilder::ajouteBouton(
-        panneau, "btnV", 0, "Valider", "Valider la saisie", "Valider", [&] { ++valide; }, false, false);
+        panneau, "btnV", 0, "Valider", "Valider la saisie", "Valider", [&] { ++valide; }, TConteneurBoutons::sans,
+        false);
     html << THtPanelBuilder::ajouteBouton(
-        panneau, "btnS", 1, "Supprimer", "", "Supprimer", [&] { ++supprime; }, false, true);
+        panneau, "btnS", 1, "Supprimer", "", "Supprimer", [&] { ++supprime; }, TConteneurBoutons::sans, true);
     html << THtPanelBuilder::FIN_DIV();
     THtPanelBuilder::injecte(panneau, p, html);
     panneau.show();
@@ -286,7 +293,8 @@ TEST_F(HtPanelBuilder, BoutonDesactivableParSesRoutines)
     panneau.resize(600, 300);
     int clics = 0;
     const QStringList html = THtPanelBuilder::ajouteBoutonDesactivable(
-        panneau, "btnE", 0, "Enregistrer", "", "activerE", "desactiverE", "Enregistrer", [&] { ++clics; }, true, true);
+        panneau, "btnE", 0, "Enregistrer", "", "activerE", "desactiverE", "Enregistrer", [&] { ++clics; },
+        TConteneurBoutons::avec, true);
     ASSERT_EQ(html.size(), 3);
     EXPECT_EQ(html[0], THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS());
     EXPECT_TRUE(html[1].contains("class=\"btn_desactive\" id=\"btnE\""));
@@ -322,7 +330,7 @@ TEST_F(HtPanelBuilder, LiensOuvertsSeulementPourHttpHttpsMailto)
 TEST_F(HtPanelBuilder, RenduQtDesAlertesEtIcones)
 {
     const QString qt = THtPanel::versHtmlQt(THtPanelBuilder::ICONE(TIconeHtPanel::tiaInformation, "Aide") + "\n" +
-                                            THtPanelBuilder::ALERTE("a < b", TAlertes::taDanger, false));
+                                            THtPanelBuilder::ALERTE("a < b", TAlertes::taDanger, TCoinsAlerte::carres));
     EXPECT_FALSE(qt.contains("<div"));
     EXPECT_FALSE(qt.contains("<i class"));
     EXPECT_TRUE(qt.contains("title=\"Aide\""));

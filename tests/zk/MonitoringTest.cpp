@@ -47,17 +47,18 @@ QStringList horodatees(std::initializer_list<const char16_t *> textes)
 class Monitoring : public ::testing::Test
 {
 protected:
-    void demarre(bool chronometrer, bool aPart, int limite)
+    void demarre(zk::TChronometrage chronometrer, zk::TEmplacementChronometrages aPart, int limite)
     {
-        zk::initialiseLibrairie(32, 48, trace, chronometrer, aPart, chronos, false, false, false, QString(), limite,
-                                nullptr, true, true, true);
+        zk::initialiseLibrairie(32, 48, trace, chronometrer, aPart, chronos, zk::TOptionVisionneuse::inactive,
+                                zk::TOptionVisionneuse::inactive, zk::TOptionVisionneuse::inactive, QString(), limite,
+                                nullptr, zk::TSignature::avec, zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
         zk::VARIABLE_MONITORING->fixeHorloge([this] { return maintenantMs.load(); });
     }
     void TearDown() override
     {
         zk::libereLibrairie();
         zk::VARIABLE_LOGUER = true;
-        zk::fixeDrapeauxLectureEcriture(true, true, true);
+        zk::fixeDrapeauxLectureEcriture(zk::TSignature::avec, zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
         zk::fixeTaillesGlyphes(32, 48);
     }
 
@@ -86,7 +87,7 @@ void troisRoutines(std::atomic<std::int64_t> &ms)
 
 TEST_F(Monitoring, TroisRoutinesImbriqueesAvecChronometrageDansLeJournal)
 {
-    demarre(true, false, 10);
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::dansLaTrace, 10);
     troisRoutines(maintenantMs);
     EXPECT_EQ(lignes(trace), horodatees({
                                  u"<<< TA.a",
@@ -105,7 +106,7 @@ TEST_F(Monitoring, TroisRoutinesImbriqueesAvecChronometrageDansLeJournal)
 
 TEST_F(Monitoring, ChronometragesAPartVontDansLeJournalDesTemps)
 {
-    demarre(true, true, 10);
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::aPart, 10);
     troisRoutines(maintenantMs);
     EXPECT_EQ(lignes(trace), horodatees({
                                  u"<<< TA.a",
@@ -120,7 +121,7 @@ TEST_F(Monitoring, ChronometragesAPartVontDansLeJournalDesTemps)
 
 TEST_F(Monitoring, DureesLonguesNiCoupeesNiCompletees)
 {
-    demarre(true, true, 0);
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::aPart, 0);
     for (std::int64_t duree : {123456, 1234567, 12345678}) {
         ZK_TRACE_ROUTINE("T.r");
         maintenantMs += duree;
@@ -130,7 +131,7 @@ TEST_F(Monitoring, DureesLonguesNiCoupeesNiCompletees)
 
 TEST_F(Monitoring, SansChronometrageNiLigneDeTempsNiJournalDesTemps)
 {
-    demarre(false, true, 0);
+    demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::aPart, 0);
     {
         ZK_TRACE_ROUTINE("T.r");
         maintenantMs += 5000;
@@ -148,7 +149,7 @@ void routineQuiEchoue()
 
 TEST_F(Monitoring, LaSortieEstEcriteQuandLaRoutineLeveUneException)
 {
-    demarre(true, false, 100);
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::dansLaTrace, 100);
     try {
         ZK_TRACE_ROUTINE("T.appelant");
         routineQuiEchoue();
@@ -170,7 +171,7 @@ TEST_F(Monitoring, LaSortieEstEcriteQuandLaRoutineLeveUneException)
 
 TEST_F(Monitoring, JournalInactifRienNEstEcritNiEvalue)
 {
-    demarre(true, false, -1);
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::dansLaTrace, -1);
     zk::VARIABLE_LOGUER = false;
     int evaluations = 0;
     auto texte = [&] {
@@ -193,7 +194,7 @@ TEST_F(Monitoring, JournalInactifRienNEstEcritNiEvalue)
 
 TEST_F(Monitoring, CouperLeJournalDansUneRoutineRemetQuandMemeLesPiles)
 {
-    demarre(false, false, 0);
+    demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0);
     {
         ZK_TRACE_ROUTINE("T.r");
         zk::VARIABLE_LOGUER = false;
@@ -208,7 +209,7 @@ TEST_F(Monitoring, CouperLeJournalDansUneRoutineRemetQuandMemeLesPiles)
 
 TEST_F(Monitoring, SortieSansEntreeEchoueSurUneAssertion)
 {
-    demarre(false, false, 0);
+    demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0);
     EXPECT_THROW(zk::VARIABLE_MONITORING->_out(), zk::EAssertionFailed);
 }
 
@@ -216,7 +217,7 @@ TEST_F(Monitoring, LignesDesOperationsDeSortie)
 {
     const QLocale localeAvant;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    demarre(false, false, 250);
+    demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 250);
     zk::TMonitoring &m = *zk::VARIABLE_MONITORING;
     m._config();
     m._in(u"T.r");
@@ -262,7 +263,7 @@ TEST_F(Monitoring, LignesDesOperationsDeSortie)
 // no line may be cut by another thread's.
 TEST_F(Monitoring, DeuxFilsTracentEnMemeTemps)
 {
-    demarre(true, false, -1);
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::dansLaTrace, -1);
     constexpr int TOURS = 300;
     auto travail = [](const QString &fil) {
         for (int i = 0; i < TOURS; ++i) {
@@ -301,10 +302,10 @@ TEST_F(Monitoring, DeuxFilsTracentEnMemeTemps)
 
 TEST_F(Monitoring, UnNouveauJournalRepartDeZeroSansDerangerLesGardesOuvertes)
 {
-    demarre(false, false, 0);
+    demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0);
     {
         ZK_TRACE_ROUTINE("T.avant");
-        demarre(false, false, 0);
+        demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0);
         ZK_TRACE_ROUTINE("T.apres");
         EXPECT_EQ(zk::VARIABLE_MONITORING->profondeur(), 1);
     }
@@ -315,8 +316,11 @@ TEST_F(Monitoring, UnNouveauJournalRepartDeZeroSansDerangerLesGardesOuvertes)
 TEST_F(Monitoring, UnFichierImpossibleNArretePasLeProgramme)
 {
     testsupport::ecrireOctets(dossier.chemin(QStringLiteral("fichier")), "x");
-    zk::initialiseLibrairie(32, 48, dossier.chemin(QStringLiteral("fichier/sous/Horaxis.log")), false, false, QString(),
-                            false, false, false, QString(), 0, nullptr, true, true, true);
+    zk::initialiseLibrairie(32, 48, dossier.chemin(QStringLiteral("fichier/sous/Horaxis.log")),
+                            zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, QString(),
+                            zk::TOptionVisionneuse::inactive, zk::TOptionVisionneuse::inactive,
+                            zk::TOptionVisionneuse::inactive, QString(), 0, nullptr, zk::TSignature::avec,
+                            zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
     ZK_TRACE_ROUTINE("T.r");
     ZK_TRACE(u"rien");
     SUCCEED();
@@ -353,8 +357,11 @@ TEST(Start, TaillesEtDrapeauxDansLOrdreSignatureInversionDecalage)
     };
     testsupport::DossierTemporaire dossier;
     for (const Cas c : {Cas{true, false, false}, Cas{false, true, false}, Cas{false, false, true}}) {
-        zk::initialiseLibrairie(24, 40, dossier.chemin(QStringLiteral("t.log")), false, false, QString(), true, true,
-                                true, QString(), 0, nullptr, c.signature, c.inverser, c.decalage);
+        zk::initialiseLibrairie(24, 40, dossier.chemin(QStringLiteral("t.log")), zk::TChronometrage::sans,
+                                zk::TEmplacementChronometrages::dansLaTrace, QString(), zk::TOptionVisionneuse::active,
+                                zk::TOptionVisionneuse::active, zk::TOptionVisionneuse::active, QString(), 0, nullptr,
+                                zk::TSignature{c.signature}, zk::TInversionChaine{c.inverser},
+                                zk::TDecalageChaine{c.decalage});
         EXPECT_EQ(zk::gReadWriteSignature, c.signature);
         EXPECT_EQ(zk::gReadWriteInverserChaine, c.inverser);
         EXPECT_EQ(zk::gReadWriteUtiliserDecalageChaine, c.decalage);
@@ -367,7 +374,7 @@ TEST(Start, TaillesEtDrapeauxDansLOrdreSignatureInversionDecalage)
     ASSERT_NE(zk::VARIABLE_MONITORING, nullptr);
     zk::libereLibrairie();
     EXPECT_EQ(zk::VARIABLE_MONITORING, nullptr);
-    zk::fixeDrapeauxLectureEcriture(true, true, true);
+    zk::fixeDrapeauxLectureEcriture(zk::TSignature::avec, zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
     zk::fixeTaillesGlyphes(32, 48);
 }
 

@@ -152,7 +152,8 @@ void TSemainier::initialiseBarrettes(IEvenementsProgression *aInterfaceProgressi
                              .arg(texteDate(jour), aed->nomPrenom()));
                 FListeBarrettes->ajouteBarretteDeJour(aed->id(), aed->contratActuel()->id(), jour,
                                                       b->heureDebutEnMinutes(), b->heureFinEnMinutes(), b->posteId(),
-                                                      b->coefficient(), cadeau, true, QString(), false, false);
+                                                      b->coefficient(), TCadeau{cadeau}, THabituelle::oui, QString(),
+                                                      THorsContrat::non, false);
             }
 
             if (!nuitInternat(jourSemaine) || aPlanningHebdomadaire.renvoieNombreAEDPositionnesNuit(jourSemaine) == 0)
@@ -167,8 +168,9 @@ void TSemainier::initialiseBarrettes(IEvenementsProgression *aInterfaceProgressi
                          .arg(jour.day())
                          .arg(jour.month())
                          .arg(jour.year()));
-            TBarrette *nuit = FListeBarrettes->ajouteBarretteDeNuit(
-                jour, horaires->heureDebutEnMinutes, horaires->heureFinEnMinutes, 1.0f, cadeau, true, QString(), false);
+            TBarrette *nuit =
+                FListeBarrettes->ajouteBarretteDeNuit(jour, horaires->heureDebutEnMinutes, horaires->heureFinEnMinutes,
+                                                      1.0f, TCadeau{cadeau}, THabituelle::oui, QString(), false);
             const int nombre = aPlanningHebdomadaire.renvoieNombreAEDPositionnesNuit(jourSemaine);
             for (int i = 0; i < nombre; ++i) {
                 const TSurveillant *aed =
@@ -302,7 +304,7 @@ TBarrette *TSemainier::renvoieBarretteDeNuit(const QDate &aDate)
                         !FCalendrierScolaire->estPendantLesVacances(aDate);
     // The edit that needs the night takes the undo snapshot.
     return FListeBarrettes->ajouteBarretteDeNuit(aDate, horaires->heureDebutEnMinutes, horaires->heureFinEnMinutes,
-                                                 1.0f, cadeau, false, QString(), false);
+                                                 1.0f, TCadeau{cadeau}, THabituelle::non, QString(), false);
 }
 
 int TSemainier::renvoieNombreAEDPositionnesSurNuitsSemaine() const

@@ -97,15 +97,19 @@ TMonitoring::EtatFil &TMonitoring::etatFil() const
     return etat;
 }
 
-TMonitoring::TMonitoring(const QString &aCheminCompletFichierMonitoring, bool aChronometrerMethodes,
-                         bool aChronometragesAPart, int aLimiteDeltaTempsChronometre,
-                         const QString &aCheminCompletFichierChronometrages, bool aUtiliserCodeSiteExpress,
-                         bool aUtiliserLiveViewer, bool aUtiliserAPIEurekaLogPourCodeSite,
+TMonitoring::TMonitoring(const QString &aCheminCompletFichierMonitoring, TChronometrage aChronometrerMethodes,
+                         TEmplacementChronometrages aChronometragesAPart, int aLimiteDeltaTempsChronometre,
+                         const QString &aCheminCompletFichierChronometrages,
+                         TOptionVisionneuse aUtiliserCodeSiteExpress, TOptionVisionneuse aUtiliserLiveViewer,
+                         TOptionVisionneuse aUtiliserAPIEurekaLogPourCodeSite,
                          const QString & /*aCheminCompletFichierCSL*/, QObject * /*aComponent*/)
-    : FGeneration(gGenerationSuivante.fetch_add(1)), FUtiliserAPIEurekaLog(aUtiliserAPIEurekaLogPourCodeSite),
-      FChronometragesAPart(aChronometragesAPart), FUtiliserCodeSiteExpress(aUtiliserCodeSiteExpress),
-      FUtiliserLiveViewer(aUtiliserLiveViewer), FLimiteDeltaTempsChronometre(aLimiteDeltaTempsChronometre),
-      FChronometrer(aChronometrerMethodes), FHorlogeMs(horlogeMonotoneMs)
+    : FGeneration(gGenerationSuivante.fetch_add(1)),
+      FUtiliserAPIEurekaLog(aUtiliserAPIEurekaLogPourCodeSite == TOptionVisionneuse::active),
+      FChronometragesAPart(aChronometragesAPart == TEmplacementChronometrages::aPart),
+      FUtiliserCodeSiteExpress(aUtiliserCodeSiteExpress == TOptionVisionneuse::active),
+      FUtiliserLiveViewer(aUtiliserLiveViewer == TOptionVisionneuse::active),
+      FLimiteDeltaTempsChronometre(aLimiteDeltaTempsChronometre),
+      FChronometrer(aChronometrerMethodes == TChronometrage::avec), FHorlogeMs(horlogeMonotoneMs)
 {
     // The external viewer and the crash reporter's log interface do not exist on Linux:
     // their options are accepted and nothing is sent to them, no viewer file is made.

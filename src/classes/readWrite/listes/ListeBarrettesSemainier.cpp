@@ -197,11 +197,14 @@ TBarrette *TListeBarrettesSemainier::ajoute(const QDate &aDate, std::unique_ptr<
 
 TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 aContratId, const QDate &aDate,
                                                           int aHeureDebutEnMinutes, int aHeureFinEnMinutes,
-                                                          qint64 aPosteId, float aCoefficient, bool aCadeau,
-                                                          bool aHabituelle, const QString &aRemarque, bool aHorsContrat,
-                                                          bool aMiseAJourListeUndo)
+                                                          qint64 aPosteId, float aCoefficient, TCadeau aCadeau,
+                                                          THabituelle aHabituelle, const QString &aRemarque,
+                                                          THorsContrat aHorsContrat, bool aMiseAJourListeUndo)
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.ajouteBarretteDeJour");
+    const bool cadeau = aCadeau == TCadeau::oui;
+    const bool habituelle = aHabituelle == THabituelle::oui;
+    const bool horsContrat = aHorsContrat == THorsContrat::oui;
     ZK_TRACE(u"aAEDId", aAEDId);
     ZK_TRACE(u"aContratId", aContratId);
     ZK_TRACE(u"aDate", aDate.toString(Qt::ISODate));
@@ -211,9 +214,9 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 
     ZK_TRACE(u"aHeureFinEnMinutes", aHeureFinEnMinutes);
     ZK_TRACE(u"aPosteId", aPosteId);
     ZK_TRACE(u"aCoefficient", static_cast<double>(aCoefficient));
-    ZK_TRACE(u"aCadeau", aCadeau);
-    ZK_TRACE(u"aHabituelle", aHabituelle);
-    ZK_TRACE(u"aHorsContrat", aHorsContrat);
+    ZK_TRACE(u"aCadeau", cadeau);
+    ZK_TRACE(u"aHabituelle", habituelle);
+    ZK_TRACE(u"aHorsContrat", horsContrat);
     ZK_TRACE(u"aMiseAJourListeUndo", aMiseAJourListeUndo);
     auto barrette = std::make_unique<TBarrette>(TBarretteJourSemainier{.date = aDate,
                                                                        .aedId = aAEDId,
@@ -222,18 +225,18 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 
                                                                        .heureFinEnMinutes = aHeureFinEnMinutes,
                                                                        .posteId = aPosteId,
                                                                        .coefficient = aCoefficient,
-                                                                       .cadeau = aCadeau,
-                                                                       .habituelle = aHabituelle,
+                                                                       .cadeau = cadeau,
+                                                                       .habituelle = habituelle,
                                                                        .remarque = aRemarque,
-                                                                       .horsContrat = aHorsContrat});
+                                                                       .horsContrat = horsContrat});
     return ajoute(aDate, std::move(barrette), aMiseAJourListeUndo);
 }
 
 TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 aContratId, int aJour, int aMois,
                                                           int aAnnee, int aHeureDebutEnMinutes, int aHeureFinEnMinutes,
-                                                          qint64 aPosteId, float aCoefficient, bool aCadeau,
-                                                          bool aHabituelle, const QString &aRemarque, bool aHorsContrat,
-                                                          bool aMiseAJourListeUndo)
+                                                          qint64 aPosteId, float aCoefficient, TCadeau aCadeau,
+                                                          THabituelle aHabituelle, const QString &aRemarque,
+                                                          THorsContrat aHorsContrat, bool aMiseAJourListeUndo)
 {
     return ajouteBarretteDeJour(aAEDId, aContratId, QDate(aAnnee, aMois, aJour), aHeureDebutEnMinutes,
                                 aHeureFinEnMinutes, aPosteId, aCoefficient, aCadeau, aHabituelle, aRemarque,
@@ -242,8 +245,8 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 
 
 TBarrette *TListeBarrettesSemainier::ajouteBarretteDeNuit(const QDate &aDate, int aHeureDebutNuitEnMinutes,
                                                           int aHeureFinNuitLendemainEnMinutes, float aCoefficient,
-                                                          bool aCadeau, bool aHabituelle, const QString &aRemarque,
-                                                          bool aMiseAJourListeUndo)
+                                                          TCadeau aCadeau, THabituelle aHabituelle,
+                                                          const QString &aRemarque, bool aMiseAJourListeUndo)
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.ajouteBarretteDeNuit");
     ZK_TRACE(u"aDate", aDate.toString(Qt::ISODate));
@@ -252,8 +255,8 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeNuit(const QDate &aDate, in
                                                            .heureDebutEnMinutes = aHeureDebutNuitEnMinutes,
                                                            .heureFinEnMinutes = aHeureFinNuitLendemainEnMinutes,
                                                            .coefficient = aCoefficient,
-                                                           .cadeau = aCadeau,
-                                                           .habituelle = aHabituelle,
+                                                           .cadeau = aCadeau == TCadeau::oui,
+                                                           .habituelle = aHabituelle == THabituelle::oui,
                                                            .remarque = aRemarque});
     return ajoute(aDate, std::move(barrette), aMiseAJourListeUndo);
 }
@@ -261,8 +264,8 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeNuit(const QDate &aDate, in
 TBarrette *TListeBarrettesSemainier::ajouteBarretteDeNuit(int aJour, int aMois, int aAnnee,
                                                           int aHeureDebutNuitEnMinutes,
                                                           int aHeureFinNuitLendemainEnMinutes, float aCoefficient,
-                                                          bool aCadeau, bool aHabituelle, const QString &aRemarque,
-                                                          bool aMiseAJourListeUndo)
+                                                          TCadeau aCadeau, THabituelle aHabituelle,
+                                                          const QString &aRemarque, bool aMiseAJourListeUndo)
 {
     return ajouteBarretteDeNuit(QDate(aAnnee, aMois, aJour), aHeureDebutNuitEnMinutes, aHeureFinNuitLendemainEnMinutes,
                                 aCoefficient, aCadeau, aHabituelle, aRemarque, aMiseAJourListeUndo);
@@ -270,12 +273,15 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeNuit(int aJour, int aMois, 
 
 TBarrette *TListeBarrettesSemainier::ajouteBarretteAbsence(const QDate &aDate, qint64 aAEDId, qint64 aContratId,
                                                            int aHeureDebutEnMinutes, int aHeureFinEnMinutes,
-                                                           TMotifAbsences aMotifAbsence, bool aRattrapable,
-                                                           bool aOrigineNuit, qint64 aOriginePosteId,
-                                                           bool aOrigineHorsContrat, const QString &aRemarque,
+                                                           TMotifAbsences aMotifAbsence, TRattrapable aRattrapable,
+                                                           TOrigineAbsence aOrigineNuit, qint64 aOriginePosteId,
+                                                           THorsContrat aOrigineHorsContrat, const QString &aRemarque,
                                                            bool aMiseAJourListeUndo)
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.ajouteBarretteAbsence");
+    const bool rattrapable = aRattrapable == TRattrapable::oui;
+    const bool origineNuit = aOrigineNuit == TOrigineAbsence::nuit;
+    const bool origineHorsContrat = aOrigineHorsContrat == THorsContrat::oui;
     ZK_TRACE(u"aDate", aDate.toString(Qt::ISODate));
     ZK_TRACE(u"aAEDId", aAEDId);
     auto barrette = std::make_unique<TBarrette>(TBarretteAbsence{.date = aDate,
@@ -284,10 +290,10 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteAbsence(const QDate &aDate, q
                                                                  .heureDebutEnMinutes = aHeureDebutEnMinutes,
                                                                  .heureFinEnMinutes = aHeureFinEnMinutes,
                                                                  .motif = aMotifAbsence,
-                                                                 .rattrapable = aRattrapable,
-                                                                 .origineNuit = aOrigineNuit,
+                                                                 .rattrapable = rattrapable,
+                                                                 .origineNuit = origineNuit,
                                                                  .originePosteId = aOriginePosteId,
-                                                                 .origineHorsContrat = aOrigineHorsContrat,
+                                                                 .origineHorsContrat = origineHorsContrat,
                                                                  .remarque = aRemarque});
     return ajoute(aDate, std::move(barrette), aMiseAJourListeUndo);
 }
@@ -295,9 +301,9 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteAbsence(const QDate &aDate, q
 TBarrette *TListeBarrettesSemainier::ajouteBarretteAbsence(int aJour, int aMois, int aAnnee, qint64 aAEDId,
                                                            qint64 aContratId, int aHeureDebutEnMinutes,
                                                            int aHeureFinEnMinutes, TMotifAbsences aMotifAbsence,
-                                                           bool aRattrapable, bool aOrigineNuit, qint64 aOriginePosteId,
-                                                           bool aOrigineHorsContrat, const QString &aRemarque,
-                                                           bool aMiseAJourListeUndo)
+                                                           TRattrapable aRattrapable, TOrigineAbsence aOrigineNuit,
+                                                           qint64 aOriginePosteId, THorsContrat aOrigineHorsContrat,
+                                                           const QString &aRemarque, bool aMiseAJourListeUndo)
 {
     return ajouteBarretteAbsence(QDate(aAnnee, aMois, aJour), aAEDId, aContratId, aHeureDebutEnMinutes,
                                  aHeureFinEnMinutes, aMotifAbsence, aRattrapable, aOrigineNuit, aOriginePosteId,
@@ -476,13 +482,14 @@ bool TListeBarrettesSemainier::estPositionneSurNuit(const QDate &aDate,
     return nuit != nullptr && nuit->estPositionneAED(aSurveillantInfo);
 }
 
-zk::TListeIdentifiants TListeBarrettesSemainier::renvoieIdentifiantsAEDBarrettes(const QDate &aDate, bool aNuitAussi,
-                                                                                 bool aMatineesNuitVeille) const
+zk::TListeIdentifiants
+TListeBarrettesSemainier::renvoieIdentifiantsAEDBarrettes(const QDate &aDate, TNuitsAussi aNuitAussi,
+                                                          TMatineesNuitVeille aMatineesNuitVeille) const
 {
     zk::TListeIdentifiants resultat;
     pourChaqueBarretteDuJour(listeSemaineOuVide(aDate), aDate, [&](const TBarrette *b) {
         if (b->barretteNuit()) {
-            if (aNuitAussi)
+            if (aNuitAussi == TNuitsAussi::oui)
                 for (qint64 id : b->renvoieListeIdentifiantsPositionnes())
                     ajouteSansRepetition(resultat, id);
         } else {
@@ -490,7 +497,7 @@ zk::TListeIdentifiants TListeBarrettesSemainier::renvoieIdentifiantsAEDBarrettes
                 ajouteSansRepetition(resultat, id);
         }
     });
-    if (aMatineesNuitVeille) {
+    if (aMatineesNuitVeille == TMatineesNuitVeille::avec) {
         const QDate veille = aDate.addDays(-1);
         pourChaqueBarretteDuJour(listeSemaineOuVide(veille), veille, [&](const TBarrette *b) {
             if (b->barretteNuit())
@@ -501,9 +508,9 @@ zk::TListeIdentifiants TListeBarrettesSemainier::renvoieIdentifiantsAEDBarrettes
     return resultat;
 }
 
-bool TListeBarrettesSemainier::barretteAujourdhui(qint64 aAEDId, const QDate &aDate, bool aNuitAussi) const
+bool TListeBarrettesSemainier::barretteAujourdhui(qint64 aAEDId, const QDate &aDate, TNuitsAussi aNuitAussi) const
 {
-    return renvoieIdentifiantsAEDBarrettes(aDate, aNuitAussi, false).contains(aAEDId);
+    return renvoieIdentifiantsAEDBarrettes(aDate, aNuitAussi, TMatineesNuitVeille::sans).contains(aAEDId);
 }
 
 zk::TListeIdentifiants TListeBarrettesSemainier::renvoieIdentifiantsPosteBarrettes(const QDate &aDate) const

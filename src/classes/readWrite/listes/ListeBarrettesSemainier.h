@@ -29,6 +29,15 @@
 
 namespace thrx {
 
+// The flags of a board bar and of the look-ups by day; "false" value first (zk/src/Types.h).
+enum class TCadeau : bool { non, oui };
+enum class THabituelle : bool { non, oui };
+enum class TRattrapable : bool { non, oui };
+// What an absence replaces: a day bar or a night.
+enum class TOrigineAbsence : bool { jour, nuit };
+enum class TNuitsAussi : bool { non, oui };
+enum class TMatineesNuitVeille : bool { sans, avec };
+
 class TPlageHoraireQuotidienne;
 class TSurveillantInfosMinimum;
 
@@ -73,29 +82,31 @@ public:
     // Additions: snapshot of the date's list when asked; the identifier joins its kind's
     // list when the date lies in the active week. Answer the new bar (owned by the list).
     TBarrette *ajouteBarretteDeJour(qint64 aAEDId, qint64 aContratId, const QDate &aDate, int aHeureDebutEnMinutes,
-                                    int aHeureFinEnMinutes, qint64 aPosteId, float aCoefficient, bool aCadeau,
-                                    bool aHabituelle, const QString &aRemarque, bool aHorsContrat,
+                                    int aHeureFinEnMinutes, qint64 aPosteId, float aCoefficient, TCadeau aCadeau,
+                                    THabituelle aHabituelle, const QString &aRemarque, THorsContrat aHorsContrat,
                                     bool aMiseAJourListeUndo);
     TBarrette *ajouteBarretteDeJour(qint64 aAEDId, qint64 aContratId, int aJour, int aMois, int aAnnee,
                                     int aHeureDebutEnMinutes, int aHeureFinEnMinutes, qint64 aPosteId,
-                                    float aCoefficient, bool aCadeau, bool aHabituelle, const QString &aRemarque,
-                                    bool aHorsContrat, bool aMiseAJourListeUndo);
+                                    float aCoefficient, TCadeau aCadeau, THabituelle aHabituelle,
+                                    const QString &aRemarque, THorsContrat aHorsContrat, bool aMiseAJourListeUndo);
     // A night from aHeureDebutNuitEnMinutes (evening) to aHeureFinNuitLendemainEnMinutes
     // (next morning), no participant.
     TBarrette *ajouteBarretteDeNuit(const QDate &aDate, int aHeureDebutNuitEnMinutes,
-                                    int aHeureFinNuitLendemainEnMinutes, float aCoefficient, bool aCadeau,
-                                    bool aHabituelle, const QString &aRemarque, bool aMiseAJourListeUndo);
+                                    int aHeureFinNuitLendemainEnMinutes, float aCoefficient, TCadeau aCadeau,
+                                    THabituelle aHabituelle, const QString &aRemarque, bool aMiseAJourListeUndo);
     TBarrette *ajouteBarretteDeNuit(int aJour, int aMois, int aAnnee, int aHeureDebutNuitEnMinutes,
-                                    int aHeureFinNuitLendemainEnMinutes, float aCoefficient, bool aCadeau,
-                                    bool aHabituelle, const QString &aRemarque, bool aMiseAJourListeUndo);
+                                    int aHeureFinNuitLendemainEnMinutes, float aCoefficient, TCadeau aCadeau,
+                                    THabituelle aHabituelle, const QString &aRemarque, bool aMiseAJourListeUndo);
     TBarrette *ajouteBarretteAbsence(const QDate &aDate, qint64 aAEDId, qint64 aContratId, int aHeureDebutEnMinutes,
-                                     int aHeureFinEnMinutes, TMotifAbsences aMotifAbsence, bool aRattrapable,
-                                     bool aOrigineNuit, qint64 aOriginePosteId, bool aOrigineHorsContrat,
-                                     const QString &aRemarque, bool aMiseAJourListeUndo);
+                                     int aHeureFinEnMinutes, TMotifAbsences aMotifAbsence, TRattrapable aRattrapable,
+                                     TOrigineAbsence aOrigineNuit, qint64 aOriginePosteId,
+                                     THorsContrat aOrigineHorsContrat, const QString &aRemarque,
+                                     bool aMiseAJourListeUndo);
     TBarrette *ajouteBarretteAbsence(int aJour, int aMois, int aAnnee, qint64 aAEDId, qint64 aContratId,
                                      int aHeureDebutEnMinutes, int aHeureFinEnMinutes, TMotifAbsences aMotifAbsence,
-                                     bool aRattrapable, bool aOrigineNuit, qint64 aOriginePosteId,
-                                     bool aOrigineHorsContrat, const QString &aRemarque, bool aMiseAJourListeUndo);
+                                     TRattrapable aRattrapable, TOrigineAbsence aOrigineNuit, qint64 aOriginePosteId,
+                                     THorsContrat aOrigineHorsContrat, const QString &aRemarque,
+                                     bool aMiseAJourListeUndo);
 
     // Deletes the bar with that identifier from the date's list (snapshot when asked and the
     // bar exists); false when there is none, and then nothing changes.
@@ -142,9 +153,9 @@ public:
     bool estPositionneSurNuit(const QDate &aDate, const TSurveillantInfosMinimum &aSurveillantInfo) const;
     // The AED with a bar that day (nights only when aNuitAussi), then, when
     // aMatineesNuitVeille, those of the night before; no repeats, first appearance first.
-    zk::TListeIdentifiants renvoieIdentifiantsAEDBarrettes(const QDate &aDate, bool aNuitAussi,
-                                                           bool aMatineesNuitVeille) const;
-    bool barretteAujourdhui(qint64 aAEDId, const QDate &aDate, bool aNuitAussi) const;
+    zk::TListeIdentifiants renvoieIdentifiantsAEDBarrettes(const QDate &aDate, TNuitsAussi aNuitAussi,
+                                                           TMatineesNuitVeille aMatineesNuitVeille) const;
+    bool barretteAujourdhui(qint64 aAEDId, const QDate &aDate, TNuitsAussi aNuitAussi) const;
     // The distinct posts of that date's day bars (of all day bars of all weeks), list order.
     zk::TListeIdentifiants renvoieIdentifiantsPosteBarrettes(const QDate &aDate) const;
     zk::TListeIdentifiants renvoieListeIdentifiantsPostesUtilises() const;
