@@ -1,5 +1,6 @@
 #include "zk/src/classes/TFichierTrace.h"
 
+#include <spdlog/details/null_mutex.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
 #include <cerrno>

@@ -4,7 +4,6 @@
 // logs of one run) never break each other, however long they are: a buffered stream would
 // cut a long line into several writes. Past its size limit the file rotates as spdlog's
 // rotating file sink does ("name.log" -> "name.1.log" ... up to the number of backups).
-#include <spdlog/details/null_mutex.h>
 #include <spdlog/sinks/base_sink.h>
 
 #include <cstddef>
