@@ -33,7 +33,9 @@ QString renvoieNomFichierTemporaire(const TCommandLine *aCommandLine);
 // window's placement.
 QString renvoieNomFichierIni(const TCommandLine *aCommandLine, const QString &aNomProgramme = renvoieNomProgramme());
 // The program name with the extension ".log", prefixed "v_" in viewer mode: the trace log
-// (a viewer run beside the run that holds the data never writes into its trace).
+// (a viewer run beside the run that holds the data never writes into its trace). A run that
+// finds the lock held is a viewer too: the start-up takes the lock, and sets Visionneuse
+// when another run holds it, before it starts the trace log.
 QString renvoieNomFichierLog(const TCommandLine *aCommandLine, const QString &aNomProgramme = renvoieNomProgramme());
 // The program name with the extension ".csl": the log viewer's file.
 QString renvoieNomFichierCSL(const TCommandLine *aCommandLine, const QString &aNomProgramme = renvoieNomProgramme());
