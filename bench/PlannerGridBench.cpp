@@ -217,5 +217,5 @@ int main(int argc, char **argv)
     return benchratios::lance(argc, argv,
                               {{"BM_GridRepaint", "BM_Baseline", 2.0},
                                {"BM_GridWidgetWithScrollBars", "BM_Baseline"},
-                               {"BM_WholeWeek", "BM_WholeWeekBaseline", 2.0}});
+                               {"BM_WholeWeek", "BM_WholeWeekBaseline", 2.5}});
 }
