@@ -1,8 +1,9 @@
 // The yearly audit of every AED on a large school year (60 AED, the board generated for
 // the whole year with absences, services out of contract, events and boarding nights):
 // what the AED dashboard shows. Baseline: one plain pass that sums the amplitude of every
-// bar of the board. Read the ratio AuditEquipe/Baseline of one run: it should stay at or
-// below 5. AuditAEDUnParUn shows what auditing the AED one at a time would cost.
+// bar of the board. The run ends with the ratio AuditEquipe/Baseline, which should stay
+// at or below 5, and what auditing the AED one at a time would cost (AuditAEDUnParUn).
+#include "bench/Ratios.h"
 #include "src/classes/calculs/AuditSemaininer.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Equipe.h"
@@ -93,4 +94,9 @@ BENCHMARK(Baseline_SommeDureesBarrettes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AuditEquipe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AuditAEDUnParUn)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchratios::lance(
+        argc, argv,
+        {{"AuditEquipe", "Baseline_SommeDureesBarrettes", 5.0}, {"AuditAEDUnParUn", "Baseline_SommeDureesBarrettes"}});
+}

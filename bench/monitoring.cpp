@@ -1,6 +1,8 @@
 // Cost of tracing a routine, against the same routine untraced, in one run.
 // "off": logging inactive, the case of every run without the trace option: should stay
-// within a few nanoseconds of the baseline. "on": each routine writes two lines to disk.
+// within a few nanoseconds of the baseline (a ratio of 2 at most, the baseline being a
+// call of about 2 ns). "on": each routine writes two lines to disk, shown for comparison.
+#include "bench/Ratios.h"
 #include "zk/src/Start.h"
 #include "zk/src/classes/TMonitoring.h"
 
@@ -63,4 +65,8 @@ void BM_TraceActive(benchmark::State &state)
 BENCHMARK(BM_SansTrace);
 BENCHMARK(BM_TraceInactive);
 BENCHMARK(BM_TraceActive);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchratios::lance(argc, argv,
+                              {{"BM_TraceInactive", "BM_SansTrace", 2.0}, {"BM_TraceActive", "BM_SansTrace"}});
+}

@@ -59,12 +59,10 @@ std::vector<QIcon> glyphes()
     return l;
 }
 
-} // namespace
-
-TEST(CapturesEcran, DialogueAvecPanneauDuBas)
+// The absence dialog with its bottom panel, at the size given.
+void remplitDialogueAbsence(QDialog &form, QSize taille)
 {
-    QDialog form;
-    form.resize(600, 260);
+    form.resize(taille);
     auto *helper =
         new TFormHelper(&form, QStringLiteral("Ajouter une absence"), QStringLiteral("https://aide.example.fr"));
     auto *grille = new QFormLayout(helper->panneauPrincipal());
@@ -78,7 +76,24 @@ TEST(CapturesEcran, DialogueAvecPanneauDuBas)
     grille->addRow(QStringLiteral("Mois :"), mois);
     helper->desactiverBoutonValider = false;
     helper->configurerAffichage();
+}
+
+} // namespace
+
+TEST(CapturesEcran, DialogueAvecPanneauDuBas)
+{
+    QDialog form;
+    remplitDialogueAbsence(form, QSize(600, 260));
     enregistre(form, QStringLiteral("dialogue_panneau_bas.png"));
+}
+
+// A dialog drawn for a large screen, scaled down to fit an 800 x 600 one.
+TEST(CapturesEcran, DialogueMisALEchelleDUnEcran800x600)
+{
+    QDialog form;
+    remplitDialogueAbsence(form, QSize(620, 820));
+    ASSERT_LT(retaille(&form, false, QSize(800, 600)), 100);
+    enregistre(form, QStringLiteral("dialogue_ecran_800x600.png"));
 }
 
 TEST(CapturesEcran, MessagesEnFrancais)

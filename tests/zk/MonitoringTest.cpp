@@ -4,6 +4,7 @@
 #include "zk/src/Configuration.h"
 #include "zk/src/Exception.h"
 #include "zk/src/Start.h"
+#include "zk/src/classes/TFichierTrace.h"
 #include "zk/src/classes/THorloge.h"
 
 #include <QCoreApplication>
@@ -14,10 +15,17 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <map>
+#include <numeric>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <spdlog/logger.h>
 
 #include <stdexcept>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -298,6 +306,78 @@ TEST_F(Monitoring, DeuxFilsTracentEnMemeTemps)
             attenduDuFil << l.arg(fil);
         EXPECT_EQ(duFil, attenduDuFil);
     }
+}
+
+// A line of writer aEcrivain, numbered aNumero: some are far longer than a stream buffer.
+QString ligneEcrivain(QChar aEcrivain, int aNumero)
+{
+    const int longueur = aNumero % 10 == 0 ? 9000 + aNumero : 40 + aNumero % 200;
+    return QStringLiteral("%1 %2 ").arg(aEcrivain).arg(aNumero) + QString(longueur, QChar(u'a' + aNumero % 26));
+}
+
+// Two runs on one trace file (a second run in viewer mode, say), both writing at once: every
+// line of the file is one whole line of one of them, and none is lost.
+TEST_F(Monitoring, DeuxProcessusSurLeMemeFichierNeCoupentAucuneLigne)
+{
+    constexpr int LIGNES = 1500;
+    const auto ecrit = [this](QChar ecrivain) {
+        zk::TMonitoring m(trace, false, false, 0, QString());
+        for (int i = 0; i < LIGNES; ++i)
+            m._(ligneEcrivain(ecrivain, i));
+    };
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        ecrit(u'E');
+        ::_exit(0);
+    }
+    ecrit(u'P');
+    int etat = 0;
+    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+
+    const QRegularExpression forme(QStringLiteral("^\\[[0-9/: ]+\\] ([PE]) ([0-9]+) ([a-z]+)$"));
+    std::map<QChar, std::vector<int>> numeros;
+    int cassees = 0;
+    for (const QString &l : lignes(trace)) {
+        const QRegularExpressionMatch m = forme.match(l);
+        const QChar ecrivain = m.hasMatch() ? m.captured(1).at(0) : QChar();
+        const int numero = m.hasMatch() ? m.captured(2).toInt() : -1;
+        if (!m.hasMatch() || l.mid(l.indexOf(QLatin1String("] ")) + 2) != ligneEcrivain(ecrivain, numero))
+            ++cassees;
+        else
+            numeros[ecrivain].push_back(numero);
+    }
+    EXPECT_EQ(cassees, 0);
+    std::vector<int> tous(LIGNES);
+    std::iota(tous.begin(), tous.end(), 0);
+    EXPECT_EQ(numeros[u'P'], tous);
+    EXPECT_EQ(numeros[u'E'], tous);
+}
+
+// Past its limit the file rotates under spdlog's names, keeping the newest lines whole, the
+// oldest backup dropped.
+TEST(FichierTrace, RotationGardeLesLignesLesPlusRecentes)
+{
+    const testsupport::DossierTemporaire dossier;
+    const QString chemin = dossier.chemin(QStringLiteral("trace.log"));
+    {
+        auto sink = std::make_shared<zk::TFichierTrace>(chemin.toStdString(), 1000, 2);
+        spdlog::logger journal("essai", sink);
+        journal.set_pattern("%v");
+        for (int i = 0; i < 60; ++i)
+            journal.info("ligne {:03} {}", i, std::string(86, 'x')); // 100 bytes with the line end
+    }
+    EXPECT_FALSE(QFileInfo::exists(dossier.chemin(QStringLiteral("trace.3.log"))));
+    QStringList gardees;
+    for (const char *nom : {"trace.2.log", "trace.1.log", "trace.log"}) {
+        const QString fichier = dossier.chemin(QString::fromLatin1(nom));
+        EXPECT_LE(QFileInfo(fichier).size(), 1000) << nom;
+        gardees += lignes(fichier);
+    }
+    ASSERT_EQ(gardees.size(), 30);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(gardees.at(i), QStringLiteral("ligne %1 ").arg(30 + i, 3, 10, QLatin1Char('0')) + QString(86, u'x'));
 }
 
 TEST_F(Monitoring, UnNouveauJournalRepartDeZeroSansDerangerLesGardesOuvertes)

@@ -31,6 +31,8 @@ bool chargeTraductionsQt(QCoreApplication &aApplication);
 int pourcentageRetaille(QSize aFenetre, QSize aEcran);
 // Scales the window down to fit the main window's screen; returns the percentage applied.
 int retaille(QWidget *aForm, bool aAvertir, QScreen *aEcran = nullptr);
+// The same for a screen of that (logical) size.
+int retaille(QWidget *aForm, bool aAvertir, QSize aEcran);
 int renvoieLargeurTexte(const QString &aTexte, const QFont &aFont);
 
 enum class TTypeMessage { tmInformation, tmErreur, tmConfirmation };
