@@ -321,7 +321,7 @@ TEST_F(Monitoring, DeuxProcessusSurLeMemeFichierNeCoupentAucuneLigne)
 {
     constexpr int LIGNES = 1500;
     const auto ecrit = [this](QChar ecrivain) {
-        zk::TMonitoring m(trace, false, false, 0, QString());
+        zk::TMonitoring m(trace, zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0, QString());
         for (int i = 0; i < LIGNES; ++i)
             m._(ligneEcrivain(ecrivain, i));
     };
