@@ -4,7 +4,6 @@
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/ParametresMetier.h"
-#include "src/forms/Ecran07ParametresMetier.h"
 #include "src/forms/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
@@ -12,9 +11,7 @@
 #include "tests/support/InterfaceTest.h"
 
 #include "zk/src/gui/RoutinesGUI.h"
-#include "zk/src/gui/TFormHelper.h"
 
-#include <QButtonGroup>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>

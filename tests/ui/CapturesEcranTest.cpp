@@ -1,8 +1,6 @@
 // Screenshots of the dialog kit, the message boxes, the task dialogs, an HTML panel, the
 // button bar and the program's screens, written to "captures" beside the test program so
 // that anyone can look at them.
-#include "src/classes/readWrite/OrganisationSemaine.h"
-#include "src/classes/readWrite/ParametresMetier.h"
 #include "src/forms/Ecran05ChoisirAnneeScolaire.h"
 #include "src/forms/Ecran06PlagesHorairesQuotidiennes.h"
 #include "src/forms/Ecran07ParametresMetier.h"

@@ -13,7 +13,6 @@
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/gui/RoutinesGUI.h"
-#include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
 
 #include <QCheckBox>
