@@ -1,5 +1,14 @@
-// Screenshots of the dialog kit, the message boxes, the task dialogs, an HTML panel and the
-// button bar, written to "captures" beside the test program so that anyone can look at them.
+// Screenshots of the dialog kit, the message boxes, the task dialogs, an HTML panel, the
+// button bar and the program's screens, written to "captures" beside the test program so
+// that anyone can look at them.
+#include "src/forms/Ecran05ChoisirAnneeScolaire.h"
+#include "src/forms/Ecran06PlagesHorairesQuotidiennes.h"
+#include "src/forms/Ecran07ParametresMetier.h"
+#include "src/forms/IconesTheme.h"
+#include "src/forms/Panneau03AssistantDemarrage.h"
+#include "src/forms/Panneau04ApresAssistantDemarrage.h"
+#include "tests/support/AssistantFactice.h"
+#include "tests/support/InterfaceTest.h"
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -16,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -179,4 +189,85 @@ TEST(CapturesEcran, BarreOutilsQuiDeborde)
 
     fenetre.resize(520, 120);
     enregistre(fenetre, QStringLiteral("barre_outils_large.png"));
+}
+
+namespace {
+
+// The main window's display area, in which the full-window panels are centred.
+class ZoneAffichage : public QWidget
+{
+public:
+    ZoneAffichage()
+    {
+        resize(1100, 820);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(0xF0, 0xF8, 0xFF));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+};
+
+// The panels keep themselves centred in the area.
+void enregistrePanneau(ZoneAffichage &aZone, const QString &aNom)
+{
+    aZone.show();
+    QApplication::processEvents();
+    enregistre(aZone, aNom);
+}
+
+} // namespace
+
+TEST(CapturesEcran, AssistantDeDemarrage)
+{
+    testsupport::initialiseApparenceProgramme();
+    for (const bool nouvelleAnnee : {false, true}) {
+        testsupport::TProgrammeFactice programme(nouvelleAnnee);
+        ZoneAffichage zone;
+        thrx::TPanelAssistantDemarrage panneau(
+            &zone, &zone, *programme.dispatcher, programme.donnees->actionsCollector(), *programme.donnees, nullptr, {},
+            [] {}, nouvelleAnnee ? std::function<void()>([] {}) : nullptr);
+        const QString mode = nouvelleAnnee ? QStringLiteral("nouvelle_annee") : QStringLiteral("demarrage");
+        enregistrePanneau(zone, QStringLiteral("assistant_%1_debut.png").arg(mode));
+        testsupport::valideEtapes(*panneau.assistantCourant(), 3);
+        panneau.miseAJourHTML();
+        enregistrePanneau(zone, QStringLiteral("assistant_%1_trois_etapes.png").arg(mode));
+        testsupport::valideEtapes(*panneau.assistantCourant(), 6);
+        panneau.miseAJourHTML();
+        enregistrePanneau(zone, QStringLiteral("assistant_%1_termine.png").arg(mode));
+    }
+}
+
+TEST(CapturesEcran, ApresAssistantDeDemarrage)
+{
+    testsupport::initialiseApparenceProgramme();
+    ZoneAffichage zone;
+    thrx::TPanelApresAssistantDemarrage panneau(
+        &zone, &zone, [] {}, true);
+    enregistrePanneau(zone, QStringLiteral("apres_assistant.png"));
+}
+
+TEST(CapturesEcran, EcransDesEtapes1a3)
+{
+    testsupport::initialiseApparenceProgramme();
+    testsupport::TProgrammeFactice programme;
+    thrx::TAssistantDemarrage &assistant = *programme.donnees->assistantDemarrage();
+    const thrx::TTheme &theme = programme.donnees->theme();
+    {
+        thrx::TFormChoisirAnneeScolaire ecran05(nullptr, theme, assistant, nullptr, nullptr);
+        enregistre(ecran05, QStringLiteral("ecran05_annee_scolaire.png"));
+        const QStringList existantes = {QStringLiteral("2025/2026")};
+        thrx::TFormChoisirAnneeScolaire barre(nullptr, theme, assistant, nullptr, &existantes);
+        barre.findChild<QSpinBox *>(QStringLiteral("UpDownAnnee"))->setValue(2025);
+        enregistre(barre, QStringLiteral("ecran05_annee_existante.png"));
+    }
+    testsupport::valideEtapes(assistant, 2);
+    {
+        thrx::TFormPlagesHoraires ecran06(nullptr, theme, programme.donnees->actionsCollector(), assistant, nullptr,
+                                          nullptr);
+        enregistre(ecran06, QStringLiteral("ecran06_plages_internat.png"));
+    }
+    {
+        thrx::TFormParametresMetier ecran07(nullptr, theme, &assistant, nullptr, nullptr, false, nullptr);
+        enregistre(ecran07, QStringLiteral("ecran07_parametres_metier.png"));
+    }
 }

@@ -1,3 +1,4 @@
+#include "support/InterfaceTest.h"
 #include "zk/src/gui/TGlyphes.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
@@ -6,9 +7,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 using namespace zk;
+using testsupport::cliqueLien;
+using testsupport::contientLien;
 
 namespace {
 
@@ -210,44 +216,6 @@ TEST_F(HtPanelBuilder, InjectionDansLePanneau)
     EXPECT_FALSE(panneau.cssLignes().join('\n').contains("#icone"));
 }
 
-namespace {
-
-// Clicks, with the left button, the middle of the first character of the link to aHref.
-bool cliqueLien(THtPanel &panneau, const QString &aHref)
-{
-    QTextDocument *doc = panneau.document();
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.charFormat().anchorHref() != aHref)
-                continue;
-            QTextCursor c(doc);
-            c.setPosition(f.position() + 1);
-            const QRect r = panneau.cursorRect(c);
-            const QPoint pt(r.left() - 2, r.center().y());
-            QMouseEvent presse(QEvent::MouseButtonPress, pt, panneau.viewport()->mapToGlobal(pt), Qt::LeftButton,
-                               Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent relache(QEvent::MouseButtonRelease, pt, panneau.viewport()->mapToGlobal(pt), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(panneau.viewport(), &presse);
-            QApplication::sendEvent(panneau.viewport(), &relache);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool contientLien(THtPanel &panneau, const QString &aHref)
-{
-    for (QTextBlock b = panneau.document()->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().anchorHref() == aHref)
-                return true;
-    return false;
-}
-
-} // namespace
-
 TEST_F(HtPanelBuilder, BoutonsDuPanneauAppellentLeursRoutines)
 {
     THtPanel panneau;
@@ -348,4 +316,64 @@ TEST_F(HtPanelBuilder, EchelleReduiteLesPolices)
     adapteEchelleHtPanel(50, panneau);
     EXPECT_EQ(panneau.echelle(), 50);
     EXPECT_TRUE(panneau.document()->defaultStyleSheet().contains("font-size: 7px"));
+}
+
+TEST_F(HtPanelBuilder, BoutonsEnRangeesQuelleQueSoitLeurClasse)
+{
+    QStringList html;
+    html << THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
+    html << THtPanelBuilder::htmlBoutonCliquableExContenu(0, "idBtn1", "Etape1", "<b>Etape</b><br>une", "", "fait");
+    html << THtPanelBuilder::htmlBoutonCliquable(1, "Etape2", "<b>deux</b>", "", "", false);
+    html << THtPanelBuilder::ajouteBoutonToujoursDesactiveContenu(2, "<b>trois</b>", "");
+    html << THtPanelBuilder::FIN_DIV();
+    EXPECT_TRUE(html[1].contains("<span><b>Etape</b><br>une</span>"));     // a fragment goes in as it is
+    EXPECT_TRUE(html[2].contains("<span>&lt;b&gt;deux&lt;/b&gt;</span>")); // a text is escaped
+    EXPECT_TRUE(
+        html[3].contains(R"(<div class="btn_desactive"><img  src="2" width="48" height="48"/><span><b>trois</b>)"));
+    for (const auto &[parRangee, rangees] : {std::pair{0, 1}, std::pair{2, 2}, std::pair{1, 3}}) {
+        const QString qt = THtPanel::versHtmlQt(html.join('\n'), parRangee);
+        EXPECT_EQ(qt.count("</tr><tr>"), rangees - 1) << parRangee;
+        // Any class with a routine is a link; the disabled class is not.
+        EXPECT_TRUE(qt.contains("href=\"hrx:Etape1\""));
+        EXPECT_TRUE(qt.contains("href=\"hrx:Etape2\""));
+        EXPECT_FALSE(qt.contains("<b>trois</b></a>"));
+    }
+}
+
+TEST_F(HtPanelBuilder, ReglesDeClassesQueQtNeSuitPas)
+{
+    THtPanel panneau;
+    panneau.resize(600, 300);
+    panneau.setImages({glypheLibrairie(glValider)});
+    panneau.setCssLignes({".g { float: left;}", ".d { float : right; width : 40px; }",
+                          ".petite { width: 24px; height: 24px; opacity : 0.3; }"});
+    panneau.setHtmlLignes({"<div class=\"ligne\"><span class=\"g\"><b>A</b></span>", "<span class=\"d\">B</span></div>",
+                           "<p>suite</p>", "<div class=\"d\"><span><img class=\"petite\" src=\"0\"/></span></div>"});
+    QList<QTextTable *> tables;
+    for (QTextFrame *f : panneau.document()->rootFrame()->childFrames())
+        if (auto *t = qobject_cast<QTextTable *>(f))
+            tables << t;
+    // Floats side by side: one full-width row, each cell on its side; a lone float: one cell.
+    ASSERT_EQ(tables.size(), 2);
+    ASSERT_EQ(tables[0]->columns(), 2);
+    EXPECT_EQ(tables[0]->format().width(), QTextLength(QTextLength::PercentageLength, 100));
+    const auto texte = [](QTextTable *t, int colonne) {
+        QTextCursor c = t->cellAt(0, colonne).firstCursorPosition();
+        c.setPosition(t->cellAt(0, colonne).lastPosition(), QTextCursor::KeepAnchor);
+        return c.selectedText();
+    };
+    EXPECT_EQ(texte(tables[0], 0), "A");
+    EXPECT_EQ(texte(tables[0], 1), "B");
+    EXPECT_TRUE(tables[0]->cellAt(0, 1).firstCursorPosition().blockFormat().alignment() & Qt::AlignRight);
+    EXPECT_FALSE(tables[0]->cellAt(0, 0).firstCursorPosition().blockFormat().alignment() & Qt::AlignRight);
+    EXPECT_EQ(tables[1]->columns(), 1);
+    // The image takes its class's size and, faded by it, the faded mode.
+    QTextImageFormat image;
+    for (QTextBlock b = panneau.document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                image = it.fragment().charFormat().toImageFormat();
+    EXPECT_EQ(image.width(), 24);
+    EXPECT_EQ(image.height(), 24);
+    EXPECT_EQ(image.name(), "0?gris");
 }

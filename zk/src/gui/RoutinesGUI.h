@@ -19,7 +19,7 @@ class QWidget;
 namespace zk {
 
 inline constexpr const char *MESSAGE_RETAILLE =
-    "La boîte de dialogue qui va s'aficher a dû être mise à l'échelle pour s'adapter à la faible résolution "
+    "La boîte de dialogue qui va s'afficher a dû être mise à l'échelle pour s'adapter à la faible résolution "
     "de l'écran. Il est possible que certains de ses éléments soient mal placés.";
 
 // Installs Qt's French translations on the application, so that the standard buttons read

@@ -408,9 +408,17 @@ QString THtPanelBuilder::htmlBoutonCliquableEx(int aIndexImage, const QString &a
                                                const QString &aHintBouton, const QString &aClassCSSBouton,
                                                TPositionsHint aPositionHint, TVariantesHint aVarianteHint)
 {
+    return htmlBoutonCliquableExContenu(aIndexImage, aIdCssBouton, aNomRoutineScript, THtml::echappe(aTextBouton),
+                                        aHintBouton, aClassCSSBouton, aPositionHint, aVarianteHint);
+}
+
+QString THtPanelBuilder::htmlBoutonCliquableExContenu(int aIndexImage, const QString &aIdCssBouton,
+                                                      const QString &aNomRoutineScript, const QString &aContenuBouton,
+                                                      const QString &aHintBouton, const QString &aClassCSSBouton,
+                                                      TPositionsHint aPositionHint, TVariantesHint aVarianteHint)
+{
     const QString image = THtml::IMG(aIndexImage, TAILLE_IMAGE_BOUTON_HTML, TAILLE_IMAGE_BOUTON_HTML);
     const QString routine = THtml::echappe(aNomRoutineScript) + QStringLiteral("()");
-    const QString texte = THtml::echappe(aTextBouton);
     const QString id = aIdCssBouton.trimmed();
     QString div;
     if (!id.isEmpty())
@@ -418,7 +426,7 @@ QString THtPanelBuilder::htmlBoutonCliquableEx(int aIndexImage, const QString &a
                   .arg(routine, THtml::echappe(aClassCSSBouton), THtml::echappe(id));
     else
         div = QStringLiteral("<div onclick=\"%1\" class=\"%2\">").arg(routine, THtml::echappe(aClassCSSBouton));
-    div += image + QStringLiteral("<span>") + texte + QStringLiteral("</span></div>");
+    div += image + QStringLiteral("<span>") + aContenuBouton + QStringLiteral("</span></div>");
     return ENCADRE_AVEC_HINT(div, aHintBouton, aPositionHint, aVarianteHint);
 }
 
@@ -436,9 +444,17 @@ QString THtPanelBuilder::ajouteBoutonToujoursDesactive(int aIndexImage, const QS
                                                        const QString &aHintBouton, TPositionsHint aPositionHint,
                                                        TVariantesHint aVarianteHint)
 {
+    return ajouteBoutonToujoursDesactiveContenu(aIndexImage, THtml::echappe(aTextBouton), aHintBouton, aPositionHint,
+                                                aVarianteHint);
+}
+
+QString THtPanelBuilder::ajouteBoutonToujoursDesactiveContenu(int aIndexImage, const QString &aContenuBouton,
+                                                              const QString &aHintBouton, TPositionsHint aPositionHint,
+                                                              TVariantesHint aVarianteHint)
+{
     const QString div = QStringLiteral("<div class=\"%1\">").arg(QLatin1String(CLASSE_BOUTON_DESACTIVE)) +
                         THtml::IMG(aIndexImage, TAILLE_IMAGE_BOUTON_HTML, TAILLE_IMAGE_BOUTON_HTML) +
-                        QStringLiteral("<span>") + THtml::echappe(aTextBouton) + QStringLiteral("</span></div>");
+                        QStringLiteral("<span>") + aContenuBouton + QStringLiteral("</span></div>");
     return ENCADRE_AVEC_HINT(div, aHintBouton, aPositionHint, aVarianteHint);
 }
 

@@ -146,6 +146,17 @@ public:
                                                  const QString &aHintBouton,
                                                  TPositionsHint aPositionHint = TPositionsHint::tphBottom,
                                                  TVariantesHint aVarianteHint = TVariantesHint::tvhDefault);
+    // The two above with a caption that is a fragment already built (bold, line breaks), not
+    // plain text: only program texts and escaped values go in.
+    static QString htmlBoutonCliquableExContenu(int aIndexImage, const QString &aIdCssBouton,
+                                                const QString &aNomRoutineScript, const QString &aContenuBouton,
+                                                const QString &aHintBouton, const QString &aClassCSSBouton,
+                                                TPositionsHint aPositionHint = TPositionsHint::tphBottom,
+                                                TVariantesHint aVarianteHint = TVariantesHint::tvhDefault);
+    static QString ajouteBoutonToujoursDesactiveContenu(int aIndexImage, const QString &aContenuBouton,
+                                                        const QString &aHintBouton,
+                                                        TPositionsHint aPositionHint = TPositionsHint::tphBottom,
+                                                        TVariantesHint aVarianteHint = TVariantesHint::tvhDefault);
     static QString CSS_NOM_CLASSE_BOUTON_DESACTIVE();
     static QString COULEUR_BODY();
 
