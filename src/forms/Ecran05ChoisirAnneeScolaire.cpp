@@ -124,7 +124,7 @@ TFormChoisirAnneeScolaire::TFormChoisirAnneeScolaire(QWidget *aOwner, const TThe
                            "de votre établissement. ");
     html << QStringLiteral("A moins que vous n'exerciez dans un établissement français à l'étranger où dans ce cas "
                            "vous devez préciser vous-même le mois de la rentrée \"Vie Scolaire\".");
-    zk::THtPanelBuilder::injecte(*pnlDescription, p, html, false, false);
+    zk::THtPanelBuilder::injecte(*pnlDescription, p, html, zk::THtmlPrecedent::conserve, zk::TBaliseBody::sans);
 
     connect(cbbPremierMois, &QComboBox::currentIndexChanged, this,
             [this] { executeAvecGarde("TFormChoisirAnneeScolaire.cbbPremierMoisChange", [this] { gererGUI(); }); });

@@ -401,7 +401,7 @@ void TFormPlagesHoraires::remplitDescription()
                        "pour voir un message précisant ce que vous devez renseigner. Des boutons sont également "
                        "proposés pour rapidement recopier une plage horaire déjà saisie vers tous les autres jours "
                        "activés ou juste le précédent ou le suivant."),
-        zk::TAlertes::taPrimary, false, true);
+        zk::TAlertes::taPrimary, zk::TCoinsAlerte::carres, zk::TCentrageAlerte::centree);
     html << QStringLiteral("<br>");
     html << zk::THtPanelBuilder::ALERTE(
         FModeNouvelleAnneeScolaire
@@ -411,8 +411,8 @@ void TFormPlagesHoraires::remplitDescription()
             : QStringLiteral("IMPORTANT : ces informations ne pourront plus être modifiées une fois les 6 étapes de "
                              "l'Assistant de démarrage terminées et validées. Il est donc essentiel de bien les "
                              "renseigner."),
-        zk::TAlertes::taDanger, false, true);
-    zk::THtPanelBuilder::injecte(*pnlDescription, p, html, false, false);
+        zk::TAlertes::taDanger, zk::TCoinsAlerte::carres, zk::TCentrageAlerte::centree);
+    zk::THtPanelBuilder::injecte(*pnlDescription, p, html, zk::THtmlPrecedent::conserve, zk::TBaliseBody::sans);
 }
 
 void TFormPlagesHoraires::appliqueEchelle(int aPourcentage)

@@ -258,7 +258,8 @@ void TFormParametresMetier::remplitDescription()
         html << zk::THtPanelBuilder::ALERTE(QStringLiteral("Toutes les données saisies et les choix faits ici pourront "
                                                            "être modifiés si nécessaire à tout moment pendant l'année "
                                                            "scolaire."),
-                                            zk::TAlertes::taPrimary, false, true);
+                                            zk::TAlertes::taPrimary, zk::TCoinsAlerte::carres,
+                                            zk::TCentrageAlerte::centree);
     } else {
         html << figures(QStringLiteral("Cette boîte de dialogue permet de vérifier que les 3 horaires utilisés dans "
                                        "\"%1\" sont conformes aux textes<br> officiels (%2h/%3h/%4h). "));
@@ -282,9 +283,10 @@ void TFormParametresMetier::remplitDescription()
         html << zk::THtPanelBuilder::ALERTE(QStringLiteral("Toutes les données saisies et les choix faits ici peuvent "
                                                            "être modifiés si nécessaire à tout moment pendant l'année "
                                                            "scolaire."),
-                                            zk::TAlertes::taPrimary, false, true);
+                                            zk::TAlertes::taPrimary, zk::TCoinsAlerte::carres,
+                                            zk::TCentrageAlerte::centree);
     }
-    zk::THtPanelBuilder::injecte(*pnlDescription, p, html, false, false);
+    zk::THtPanelBuilder::injecte(*pnlDescription, p, html, zk::THtmlPrecedent::conserve, zk::TBaliseBody::sans);
 }
 
 void TFormParametresMetier::remplitDepuis(const TParametresMetier &aSource)

@@ -54,7 +54,8 @@ public:
         const zk::TDateTime maintenant = zk::enTDateTime(zk::THorloge::maintenant());
         if (QFileInfo::exists(FFichier)) {
             TEtapesLectureDonnees etapes;
-            FDonnees = std::make_unique<TDonneesProgramme>(FFichier, maintenant, &FCommandLine, etapes, true, true);
+            FDonnees = std::make_unique<TDonneesProgramme>(FFichier, maintenant, &FCommandLine, etapes,
+                                                           TActionDemarrage::avec, TActionChargementDonnees::avec);
         } else {
             FDonnees = std::make_unique<TDonneesProgramme>(maintenant);
             FDonnees->initialiseAssistantDemarrage(aEtranger ? *testsupport::identiteEtranger()
@@ -81,7 +82,8 @@ public:
         if (!FDonnees->donneesModifiees(false))
             return;
         try {
-            FDonnees->sauve(FFichier, DECALAGE_FICHIER_DONNEES, true, true, false, DECALAGE_FICHIER_ACTIONS,
+            FDonnees->sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec,
+                            TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS,
                             &FCommandLine);
             std::printf("Données sauvées dans %s\n", qPrintable(FFichier));
         } catch (const std::exception &e) {
