@@ -54,7 +54,7 @@ QString fichierBaseline()
 
 void sauve()
 {
-    donnees().sauve(fichier(), thrx::DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr);
+    donnees().sauve(fichier(), thrx::DECALAGE_FICHIER_DONNEES, false, false, false, 0, {});
 }
 
 // The data file's bytes, as text of the same UTF-8 size.
@@ -99,7 +99,7 @@ void BM_Serialisation(benchmark::State &state)
     qint64 octets = 0;
     for (auto _ : state) {
         const QByteArray b =
-            donnees().serialise(fichier(), thrx::DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr).FOctets;
+            donnees().serialise(fichier(), thrx::DECALAGE_FICHIER_DONNEES, false, false, false, 0, {}).FOctets;
         octets = b.size();
     }
     state.SetBytesProcessed(state.iterations() * octets);
@@ -142,7 +142,7 @@ void BM_Chargement(benchmark::State &state)
     state.counters["enregistrements"] = nombreEnregistrements();
     for (auto _ : state) {
         thrx::TEtapesLectureDonnees etapes;
-        auto d = std::make_unique<TDonneesProgramme>(fichier(), DEMARRAGE, nullptr, etapes, false, false);
+        auto d = std::make_unique<TDonneesProgramme>(fichier(), DEMARRAGE, etapes, false, false);
         benchmark::DoNotOptimize(d->anneeScolaire());
         // Freeing the model is not loading it.
         state.PauseTiming();

@@ -89,7 +89,9 @@ std::unique_ptr<TDonneesProgramme> lit(const QByteArray &aOctets)
     } catch (const thrx::EFichierNonFichierDeDonnees &) {
     } catch (const thrx::EFormatFichierDeDonneesNonPrisEnCharge &) {
     } catch (const zk::Exception &e) {
-        fuzz::verifie(e.message() == TDonneesProgramme::messageEchecLecture(QStringLiteral("fuzz.hrxdonnees")));
+        // A damaged file's message, followed by the reason when bytes follow the data.
+        fuzz::verifie(
+            e.message().startsWith(TDonneesProgramme::messageEchecLecture(QStringLiteral("fuzz.hrxdonnees"))));
     }
     // The steps read are a prefix of the ten.
     const int lues = thrx::TEtapesLectureDonneesAssistant::nombreEtapesLues(etapes);
@@ -101,8 +103,7 @@ std::unique_ptr<TDonneesProgramme> lit(const QByteArray &aOctets)
 
 QByteArray sauve(TDonneesProgramme &d)
 {
-    return d
-        .serialise(QStringLiteral("fuzz.hrxdonnees"), thrx::DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr)
+    return d.serialise(QStringLiteral("fuzz.hrxdonnees"), thrx::DECALAGE_FICHIER_DONNEES, false, false, false, 0, {})
         .FOctets;
 }
 
