@@ -23,6 +23,16 @@ namespace {
 // made. Only the stop waits in slices.
 constexpr int TRANCHE_ARRET_MS = 10;
 
+// What one call to the main thread shares with the autosave thread, on the autosave
+// thread's stack (the call blocks it). Qt hands the outcome back through its own
+// semaphore, which the thread checkers do not see: it also goes through FMutex.
+struct TAppel
+{
+    std::mutex FMutex;
+    bool FExecute = false;
+    std::exception_ptr FErreur;
+};
+
 QString messageErreur(std::exception_ptr aErreur)
 {
     try {
@@ -101,14 +111,7 @@ bool TSauvegardeAutomatique::attendPeriode()
 
 bool TSauvegardeAutomatique::executeSurFilPrincipal(const std::function<void()> &aTache)
 {
-    // The call's outcome, on this thread's stack (the call blocks it), written and read
-    // under its mutex: the thread checkers see the hand-over, which Qt's queue hides.
-    struct TAppel
-    {
-        std::mutex FMutex;
-        bool FExecute = false;
-        std::exception_ptr FErreur;
-    } appel;
+    TAppel appel;
     if (arretDemande())
         return false;
     QMetaObject::invokeMethod(
