@@ -18,6 +18,7 @@
 // travels with the write flow, the format read with the read flow; reading another file
 // never changes how these data are saved.
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/EmplacementsFichiers.h"
 
 #include "zk/src/DateTime.h"
 #include "zk/src/Exception.h"
@@ -48,7 +49,6 @@ class TListePostsIt;
 class TListeUtilisateurs;
 class TParametresApplication;
 class TTheme;
-struct TEmplacementsFichiers;
 
 // Character shifts, fixed for the system and stored in no file.
 inline constexpr int DECALAGE_FICHIER_DONNEES = 41; // the data file and the autosave temporary file
