@@ -362,10 +362,7 @@ void TActionsCollector::sauverFichierBinaire(const QString &aChemin, int aDecala
 {
     ZK_TRACE_ROUTINE("TActionsCollector.sauverFichierBinaire");
     zk::Assert(aDecalage >= 0 && aDecalage <= 255);
-    std::vector<bool> perimees;
-    perimees.reserve(FListe.size());
-    for (const auto &action : FListe)
-        perimees.push_back(action->perimee());
+    const std::vector<bool> perimees = drapeauxPerimee();
     try {
         // The flow writes a temporary file that replaces aChemin only in valider().
         zk::TWriteFlowImpl flux(aChemin, static_cast<quint8>(aDecalage));
@@ -373,19 +370,15 @@ void TActionsCollector::sauverFichierBinaire(const QString &aChemin, int aDecala
         flux.valider();
     } catch (...) {
         // Writing marked the entries: nothing was saved after all.
-        for (std::size_t i = 0; i < perimees.size(); ++i)
-            FListe[i]->fixePerimee(perimees[i]);
+        retablitDrapeauxPerimee(perimees);
         throw;
     }
 }
 
 TActionsCollector::TEssaiSauvegarde::TEssaiSauvegarde(TActionsCollector &aJournal)
-    : FJournal(aJournal), FNombreEntreesAjoutees(aJournal.FNombreEntreesAjoutees)
+    : FJournal(aJournal), FPerimees(aJournal.drapeauxPerimee()), FNombreEntreesAjoutees(aJournal.FNombreEntreesAjoutees)
 {
     zk::Assert(aJournal.FEssai == nullptr, QStringLiteral("Une sauvegarde est déjà en cours"));
-    FPerimees.reserve(aJournal.FListe.size());
-    for (const auto &action : aJournal.FListe)
-        FPerimees.push_back(action->perimee());
     aJournal.FEssai = this;
 }
 
@@ -400,6 +393,21 @@ void TActionsCollector::TEssaiSauvegarde::valide()
 {
     FValide = true;
     FRetirees.clear();
+}
+
+std::vector<bool> TActionsCollector::drapeauxPerimee() const
+{
+    std::vector<bool> perimees;
+    perimees.reserve(FListe.size());
+    for (const auto &action : FListe)
+        perimees.push_back(action->perimee());
+    return perimees;
+}
+
+void TActionsCollector::retablitDrapeauxPerimee(const std::vector<bool> &aPerimees) const
+{
+    for (std::size_t i = 0; i < aPerimees.size(); ++i)
+        FListe[i]->fixePerimee(aPerimees[i]);
 }
 
 void TActionsCollector::retireLesPlusAnciennes(int aNombre)
@@ -421,8 +429,7 @@ void TActionsCollector::annuleEssai(TEssaiSauvegarde &aEssai)
     FListe.insert(FListe.begin(), std::make_move_iterator(aEssai.FRetirees.begin()),
                   std::make_move_iterator(aEssai.FRetirees.end()));
     aEssai.FRetirees.clear();
-    for (std::size_t i = 0; i < aEssai.FPerimees.size(); ++i)
-        FListe[i]->fixePerimee(aEssai.FPerimees[i]);
+    retablitDrapeauxPerimee(aEssai.FPerimees);
     FNombreEntreesAjoutees = aEssai.FNombreEntreesAjoutees;
 }
 

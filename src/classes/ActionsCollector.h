@@ -475,6 +475,9 @@ private:
     void collectePublique(int aNumeroUnique, const QString &aRemarque = QString());
     void collectePrivee(int aNumeroUnique, const QString &aRemarque = QString());
     void collecteBarrette(TActionDisponible aCodeAction, const QString &aRemarque);
+    // Each entry's stale flag, in journal order, and the same flags set back.
+    std::vector<bool> drapeauxPerimee() const;
+    void retablitDrapeauxPerimee(const std::vector<bool> &aPerimees) const;
     // Removes the aNombre oldest entries; a save under way keeps them until it is over.
     void retireLesPlusAnciennes(int aNombre);
     void annuleEssai(TEssaiSauvegarde &aEssai);
