@@ -61,7 +61,7 @@ QString fichierBaseline()
 void sauve()
 {
     donnees().sauve(fichier(), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
-                    thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans, 0, nullptr);
+                    thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans, 0, {});
 }
 
 // The data file's bytes, as text of the same UTF-8 size.
@@ -108,7 +108,7 @@ void BM_Serialisation(benchmark::State &state)
         const QByteArray b =
             donnees()
                 .serialise(fichier(), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
-                           thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans, 0, nullptr)
+                           thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans, 0, {})
                 .FOctets;
         octets = b.size();
     }
@@ -152,8 +152,8 @@ void BM_Chargement(benchmark::State &state)
     state.counters["enregistrements"] = nombreEnregistrements();
     for (auto _ : state) {
         thrx::TEtapesLectureDonnees etapes;
-        auto d = std::make_unique<TDonneesProgramme>(
-            fichier(), DEMARRAGE, nullptr, etapes, thrx::TActionDemarrage::sans, thrx::TActionChargementDonnees::sans);
+        auto d = std::make_unique<TDonneesProgramme>(fichier(), DEMARRAGE, etapes, thrx::TActionDemarrage::sans,
+                                                     thrx::TActionChargementDonnees::sans);
         benchmark::DoNotOptimize(d->anneeScolaire());
         // Freeing the model is not loading it.
         state.PauseTiming();

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 // Every remark is filled in one arg() call where it holds several texts, so that a name
 // holding "%1" stays as it is.
@@ -225,9 +226,10 @@ void TActionsCollector::ajouteAction(const TUtilisateur *aUtilisateur, int aNume
     if (FCollecterActions || aForcerCollecte) {
         zk::Assert(FNombreMaximumActions > 0);
         if (effectif() >= FNombreMaximumActions)
-            supprimeObjets(0, effectif() - FNombreMaximumActions);
+            retireLesPlusAnciennes(effectif() - FNombreMaximumActions + 1);
         ZK_TRACE(QStringLiteral("On ajoute \"%1\"").arg(TActionAssistant::renvoieDescription(aNumeroUnique)));
         ajoute(std::make_unique<TActionUtilisateur>(aUtilisateur, aNumeroUnique, aRemarque, aForcerCollecte, aStatus));
+        ++FNombreEntreesAjoutees;
     }
 
     if (compte && FServices != nullptr)
@@ -360,10 +362,85 @@ void TActionsCollector::sauverFichierBinaire(const QString &aChemin, int aDecala
 {
     ZK_TRACE_ROUTINE("TActionsCollector.sauverFichierBinaire");
     zk::Assert(aDecalage >= 0 && aDecalage <= 255);
-    // The flow writes a temporary file that replaces aChemin only in valider().
-    zk::TWriteFlowImpl flux(aChemin, static_cast<quint8>(aDecalage));
-    Write(flux);
-    flux.valider();
+    const std::vector<bool> perimees = drapeauxPerimee();
+    try {
+        // The flow writes a temporary file that replaces aChemin only in valider().
+        zk::TWriteFlowImpl flux(aChemin, static_cast<quint8>(aDecalage));
+        Write(flux);
+        flux.valider();
+    } catch (...) {
+        // Writing marked the entries: nothing was saved after all.
+        retablitDrapeauxPerimee(perimees);
+        throw;
+    }
+}
+
+TActionsCollector::TEssaiSauvegarde::TEssaiSauvegarde(TActionsCollector &aJournal)
+    : FJournal(aJournal), FPerimees(aJournal.drapeauxPerimee()), FNombreEntreesAjoutees(aJournal.FNombreEntreesAjoutees)
+{
+    zk::Assert(aJournal.FEssai == nullptr, QStringLiteral("Une sauvegarde est déjà en cours"));
+    aJournal.FEssai = this;
+}
+
+TActionsCollector::TEssaiSauvegarde::~TEssaiSauvegarde()
+{
+    if (!FValide)
+        FJournal.annuleEssai(*this);
+    FJournal.FEssai = nullptr;
+}
+
+void TActionsCollector::TEssaiSauvegarde::valide()
+{
+    FValide = true;
+    FRetirees.clear();
+}
+
+std::vector<bool> TActionsCollector::drapeauxPerimee() const
+{
+    std::vector<bool> perimees;
+    perimees.reserve(FListe.size());
+    for (const auto &action : FListe)
+        perimees.push_back(action->perimee());
+    return perimees;
+}
+
+void TActionsCollector::retablitDrapeauxPerimee(const std::vector<bool> &aPerimees) const
+{
+    for (std::size_t i = 0; i < aPerimees.size(); ++i)
+        FListe[i]->fixePerimee(aPerimees[i]);
+}
+
+void TActionsCollector::retireLesPlusAnciennes(int aNombre)
+{
+    if (FEssai) {
+        std::move(FListe.begin(), FListe.begin() + aNombre, std::back_inserter(FEssai->FRetirees));
+        FListe.erase(FListe.begin(), FListe.begin() + aNombre);
+    } else {
+        supprimeObjets(0, aNombre - 1);
+    }
+}
+
+void TActionsCollector::annuleEssai(TEssaiSauvegarde &aEssai)
+{
+    // The entries of before the save that are still here, then those added since.
+    const auto restees = static_cast<qsizetype>(aEssai.FPerimees.size() - aEssai.FRetirees.size());
+    zk::Assert(restees >= 0 && restees <= effectif());
+    FListe.erase(FListe.begin() + restees, FListe.end());
+    FListe.insert(FListe.begin(), std::make_move_iterator(aEssai.FRetirees.begin()),
+                  std::make_move_iterator(aEssai.FRetirees.end()));
+    aEssai.FRetirees.clear();
+    retablitDrapeauxPerimee(aEssai.FPerimees);
+    FNombreEntreesAjoutees = aEssai.FNombreEntreesAjoutees;
+}
+
+void TActionsCollector::marqueEcritesJusqua(quint64 aNombreEntreesAjoutees)
+{
+    // Entries are added at the end and pushed out from the front: the newest ones are
+    // those added since.
+    const quint64 depuis = FNombreEntreesAjoutees - std::min(FNombreEntreesAjoutees, aNombreEntreesAjoutees);
+    const qsizetype ecrites = effectif() - static_cast<qsizetype>(std::min<quint64>(depuis, effectif()));
+    for (qsizetype i = 0; i < ecrites; ++i)
+        FListe[static_cast<std::size_t>(i)]->fixePerimee(true);
 }
 
 // ---------------------------------------------------------------------------------

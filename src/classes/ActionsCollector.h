@@ -155,9 +155,39 @@ public:
 
     // Writes the journal alone as the whole file aChemin with the shift aDecalage,
     // atomically: on failure (thrown, with the flow's message) the previous file stays
-    // as it was. Every entry written is then stale, even when a later one failed: the
-    // counters, not the stale flags, say whether the data need saving.
+    // as it was, and so do the stale flags. Once the file is in place, every entry is
+    // stale.
     void sauverFichierBinaire(const QString &aChemin, int aDecalage) const;
+
+    // A save of the data under way: until valide(), what the save does to the journal is
+    // undone when this object goes, the entries it records (and the oldest ones they push
+    // out) and the stale flags its writing sets, so that a save that failed leaves the
+    // journal as it was. Meanwhile the journal only takes new entries. One at a time, on
+    // the thread that edits the journal, which must outlive it.
+    class TEssaiSauvegarde
+    {
+    public:
+        explicit TEssaiSauvegarde(TActionsCollector &aJournal);
+        ~TEssaiSauvegarde();
+        TEssaiSauvegarde(const TEssaiSauvegarde &) = delete;
+        TEssaiSauvegarde &operator=(const TEssaiSauvegarde &) = delete;
+        // The save is complete: what it did to the journal stays.
+        void valide();
+
+    private:
+        friend class TActionsCollector;
+        TActionsCollector &FJournal;
+        std::vector<bool> FPerimees;
+        quint64 FNombreEntreesAjoutees;
+        TElements FRetirees; // the oldest entries pushed out meanwhile, oldest first
+        bool FValide = false;
+    };
+
+    // How many entries were ever added to this journal; marqueEcritesJusqua takes it.
+    quint64 nombreEntreesAjoutees() const { return FNombreEntreesAjoutees; }
+    // Marks stale the entries that were already in the journal when it had added
+    // aNombreEntreesAjoutees entries: those a write that has completed since held.
+    void marqueEcritesJusqua(quint64 aNombreEntreesAjoutees);
 
     // Queries: new lists of entries that stay owned by the journal, in journal order.
     std::vector<const TActionUtilisateur *> renvoieActions(zk::TDateTime aDate) const;
@@ -446,6 +476,12 @@ private:
     void collectePublique(int aNumeroUnique, const QString &aRemarque = QString());
     void collectePrivee(int aNumeroUnique, const QString &aRemarque = QString());
     void collecteBarrette(TActionDisponible aCodeAction, const QString &aRemarque);
+    // Each entry's stale flag, in journal order, and the same flags set back.
+    std::vector<bool> drapeauxPerimee() const;
+    void retablitDrapeauxPerimee(const std::vector<bool> &aPerimees) const;
+    // Removes the aNombre oldest entries; a save under way keeps them until it is over.
+    void retireLesPlusAnciennes(int aNombre);
+    void annuleEssai(TEssaiSauvegarde &aEssai);
 
     const TUtilisateur *FUtilisateurCourant = nullptr;
     bool FCollecterActions = true;
@@ -453,6 +489,8 @@ private:
     IServicesFenetrePrincipale *FServices = nullptr;
     std::atomic<quint64> FCompteurDonnees{0};
     std::atomic<quint64> FCompteurDonneesEtAffichage{0};
+    quint64 FNombreEntreesAjoutees = 0;
+    TEssaiSauvegarde *FEssai = nullptr;
 };
 
 } // namespace thrx

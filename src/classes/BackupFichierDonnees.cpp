@@ -60,7 +60,14 @@ QString renvoieNomFichierBackup(const QDateTime &aDerniereEcriture)
 
 bool estNomFichierBackup(const QString &aNomFichier)
 {
-    return motifNomBackup().match(aNomFichier).hasMatch();
+    if (!motifNomBackup().match(aNomFichier).hasMatch())
+        return false;
+    // Date and time apart: a local time that a change of hour skips is still a backup's.
+    const auto champ = [&aNomFichier](int aDebut, int aLongueur) {
+        return QStringView(aNomFichier).mid(aDebut, aLongueur).toInt();
+    };
+    return QDate::isValid(champ(0, 4), champ(5, 2), champ(8, 2)) &&
+           QTime::isValid(champ(11, 2), champ(14, 2), champ(17, 2));
 }
 
 QStringList listeFichiersBackup(const QString &aRepertoire)
@@ -77,7 +84,7 @@ QStringList listeFichiersBackup(const QString &aRepertoire)
 }
 
 QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
-                             const TCommandLine *aCommandLine)
+                             const TEmplacementsFichiers &aEmplacements)
 {
     ZK_TRACE_ROUTINE("backupFichierDonnees");
     ZK_TRACE(u"aCheminCompletFichier", aCheminCompletFichier);
@@ -86,8 +93,8 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
     if (!QFileInfo(aCheminCompletFichier).isFile() || !estModeNormal(aModeFonctionnement))
         return QString();
 
-    const QString repertoire = renvoieRepertoireSauvegarde(aCommandLine);
-    if (!creeRepertoireSauvegarde(aCommandLine))
+    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
+    if (!creeRepertoireSauvegarde(aEmplacements))
         throw zk::Exception(QStringLiteral("Impossible de créer le répertoire de sauvegarde \"%1\"").arg(repertoire));
     ZK_TRACE(QStringLiteral("On se place dans le répertoire \"%1\"").arg(repertoire));
 
@@ -121,6 +128,66 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
     if (backup.open(QIODevice::ReadWrite))
         (void)backup.setFileTime(derniereEcriture, QFileDevice::FileModificationTime);
     return nomCompletFichierBackup;
+}
+
+namespace {
+
+// Removes from aDossier the temporary files whose target's name passes aCible; adds the
+// removed ones to aSupprimes.
+template <typename F>
+void supprimeTemporaires(const QString &aDossier, F aCible, QStringList &aSupprimes)
+{
+    const QDir dossier(aDossier);
+    for (const QString &nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
+        const QString cible = zk::TFichierAtomique::cibleDuFichierTemporaire(nom);
+        if (cible.isEmpty() || !aCible(cible))
+            continue;
+        const QString chemin = dossier.filePath(nom);
+        QFile fichier(chemin);
+        if (fichier.remove() || !fichier.exists())
+            aSupprimes << chemin;
+        else
+            ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2")
+                         .arg(chemin, fichier.errorString()));
+    }
+}
+
+} // namespace
+
+QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacements)
+{
+    ZK_TRACE_ROUTINE("nettoieFichiersTemporaires");
+    QStringList supprimes;
+    const QString temporaire = renvoieNomFichierTemporaire(aEmplacements);
+    for (const QString &fichier :
+         {renvoieNomFichierDonnees(aEmplacements), renvoieNomFichierActions(aEmplacements), temporaire}) {
+        // Beside the file, and beside the file its links point at, where its saves write.
+        QStringList chemins{fichier};
+        try {
+            chemins << zk::TFichierAtomique::cheminReel(fichier);
+        } catch (const zk::Exception &e) {
+            ZK_TRACE(e.message());
+        }
+        chemins.removeDuplicates();
+        for (const QString &chemin : chemins) {
+            const QFileInfo info(chemin);
+            supprimeTemporaires(
+                info.absolutePath(), [&info](const QString &aCible) { return aCible == info.fileName(); }, supprimes);
+        }
+    }
+    if (QFileInfo(temporaire).isFile()) {
+        try {
+            backupFichierDonnees(temporaire, TModesFonctionnement::tmfNormal, aEmplacements);
+            QFile fichier(temporaire);
+            if (fichier.remove())
+                supprimes << temporaire;
+        } catch (const zk::Exception &e) {
+            // Kept: it may hold the only copy of the last changes.
+            ZK_TRACE(u"Le fichier temporaire de la sauvegarde automatique reste en place", e.message());
+        }
+    }
+    supprimeTemporaires(renvoieRepertoireSauvegarde(aEmplacements), estNomFichierBackup, supprimes);
+    return supprimes;
 }
 
 } // namespace thrx

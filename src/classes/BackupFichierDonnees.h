@@ -3,9 +3,10 @@
 //
 // A backup is named after the last-write date and time (local) of the file it copies,
 // "yyyy_MM_dd_hh_mm_ss_NE_SURTOUT_PAS_EFFACER.hrxdonnees", so that the names sort from
-// the oldest to the newest. Only files with exactly that form of name are backups: any
-// other file of the folder, "*.hrxdonnees" or not, is neither counted nor deleted.
-#include "src/classes/CommandLine.h"
+// the oldest to the newest. Only files with exactly that form of name, and a date and
+// time that exist, are backups: any other file of the folder, "*.hrxdonnees" or not, is
+// neither counted nor deleted.
+#include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/ModesFonctionnement.h"
 
 #include <QDateTime>
@@ -21,14 +22,15 @@ inline constexpr int NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE = 100;
 // The bare name of the backup of a file last written at aDerniereEcriture.
 QString renvoieNomFichierBackup(const QDateTime &aDerniereEcriture);
 
-// True when aNomFichier (bare name) has the form of a backup's name.
+// True when aNomFichier (bare name) has the form of a backup's name and its date and time
+// exist ("9999_99_99_..." is not a backup and never takes a place among them).
 bool estNomFichierBackup(const QString &aNomFichier);
 
 // The bare names of the backups in aRepertoire (top level only), oldest first. Fails
 // with a zk::Exception when the folder cannot be listed.
 QStringList listeFichiersBackup(const QString &aRepertoire);
 
-// Copies aCheminCompletFichier into the backup folder of aCommandLine (created when
+// Copies aCheminCompletFichier into the backup folder of aEmplacements (created when
 // missing) under its dated name, replacing a backup of the same name, after deleting
 // the oldest backups beyond the limit. Does nothing when the file does not exist or
 // when aModeFonctionnement says that the data file could not be read. The copy is
@@ -37,6 +39,15 @@ QStringList listeFichiersBackup(const QString &aRepertoire);
 // cannot be deleted, or the copy fails. Answers the backup's full name, empty when
 // nothing was copied.
 QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
-                             const TCommandLine *aCommandLine);
+                             const TEmplacementsFichiers &aEmplacements);
+
+// At start, once this run holds the lock (no other run writes these folders then): what a
+// run killed while saving left behind. The temporary files of the atomic saves of the
+// data file, the journal file and the autosave's temporary file (beside the file their
+// links point at) and of the backups are removed; an autosave's temporary file, a whole
+// data file that was not copied yet, is copied into the backups first, as its pass would
+// have done, and stays where it is when that fails. Failures are traced, never thrown.
+// Answers the full names of the files removed.
+QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacements);
 
 } // namespace thrx

@@ -32,6 +32,12 @@ void traceBlocEcrit(const zk::IClassName &aBloc)
         m->_objet(aBloc.ClassName());
 }
 
+// A file read whole whose last item is followed by more bytes.
+struct EOctetsApresLesDonnees
+{
+    qint64 FOctets;
+};
+
 quint8 decalageVerifie(int aDecalage)
 {
     if (aDecalage < 0 || aDecalage > 255)
@@ -125,8 +131,7 @@ TDonneesProgramme::TDonneesProgramme(zk::TDateTime aDateDemarrageActuel)
 }
 
 TDonneesProgramme::TDonneesProgramme(const QString &aNomFichierDeDonnees, zk::TDateTime aDateDemarrageActuel,
-                                     const TCommandLine * /*aCommandLine*/, TEtapesLectureDonnees &aEtapes,
-                                     TActionDemarrage aAjouterActionDemarrage,
+                                     TEtapesLectureDonnees &aEtapes, TActionDemarrage aAjouterActionDemarrage,
                                      TActionChargementDonnees aAjouterActionChargementDonnees)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.Create");
@@ -177,6 +182,11 @@ void TDonneesProgramme::lisEtTermine(zk::IReadFlow &aFlux, const QString &aNomFi
     } catch (const EFormatFichierDeDonneesNonPrisEnCharge &) {
         echec();
         throw;
+    } catch (const EOctetsApresLesDonnees &e) {
+        echec();
+        throw zk::Exception(QStringLiteral("%1 : %2 octets inattendus suivent la fin des données")
+                                .arg(messageEchecLecture(aNomFichierDeDonnees))
+                                .arg(e.FOctets));
     } catch (...) {
         echec();
         throw zk::Exception(messageEchecLecture(aNomFichierDeDonnees));
@@ -246,6 +256,9 @@ void TDonneesProgramme::lis(zk::IReadFlow &aFlux, zk::TDateTime aDateDemarrageAc
         ZK_TRACE(u"L'objet TListeAnneesScolaires n'est pas encore initialisé");
     }
     aEtapes.FListeAnneesScolairesLue = true;
+    // A data file ends with its last item: what follows was appended or is another file.
+    if (aFlux.octetsRestants() != 0)
+        throw EOctetsApresLesDonnees{aFlux.octetsRestants()};
 }
 
 void TDonneesProgramme::rattacheJournal()
@@ -341,15 +354,17 @@ TDonneesSerialisees TDonneesProgramme::serialise(const QString &aNomFichierDeDon
                                                  TActionQuitterProgramme aAjouterActionQuitterProgramme,
                                                  TActionSauverDonnees aAjouterActionSauverDonnees,
                                                  TFichierBinaireActions aSauverFichierBinaireActions,
-                                                 int aDecalageInterneReadWriteActions, const TCommandLine *aCommandLine)
+                                                 int aDecalageInterneReadWriteActions,
+                                                 const TEmplacementsFichiers &aEmplacements)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.serialise");
     // Checked before anything is written or recorded.
     const quint8 decalage = decalageVerifie(aDecalageInterneReadWrite);
+    const quint64 entreesAvant = FActionsCollector->nombreEntreesAjoutees();
     if (aSauverFichierBinaireActions == TFichierBinaireActions::avec) {
         decalageVerifie(aDecalageInterneReadWriteActions);
         // In the data folder, whatever folder the data file goes to.
-        FActionsCollector->sauverFichierBinaire(renvoieNomFichierActions(aCommandLine),
+        FActionsCollector->sauverFichierBinaire(renvoieNomFichierActions(aEmplacements),
                                                 aDecalageInterneReadWriteActions);
     }
     if (aAjouterActionSauverDonnees == TActionSauverDonnees::avec)
@@ -359,6 +374,7 @@ TDonneesSerialisees TDonneesProgramme::serialise(const QString &aNomFichierDeDon
 
     TDonneesSerialisees resultat;
     resultat.FMarque = FActionsCollector->marqueModifications();
+    resultat.FNombreEntreesAjoutees = entreesAvant;
     resultat.FOctets.reserve(FTailleSerialisation + FTailleSerialisation / 8 + 65536);
     zk::TWriteFlowImpl flux(resultat.FOctets, decalage);
     ecrisDonnees(flux);
@@ -377,17 +393,19 @@ void TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecalage
                               TActionQuitterProgramme aAjouterActionQuitterProgramme,
                               TActionSauverDonnees aAjouterActionSauverDonnees,
                               TFichierBinaireActions aSauverFichierBinaireActions, int aDecalageInterneReadWriteActions,
-                              const TCommandLine *aCommandLine)
+                              const TEmplacementsFichiers &aEmplacements)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.sauve");
     const QFileInfo info(aNomFichierDeDonnees);
     ZK_TRACE(QStringLiteral("On écrit le fichier \"%1\" dans le répertoire \"%2\"")
                  .arg(info.fileName(), info.absolutePath()));
+    TActionsCollector::TEssaiSauvegarde essai(*FActionsCollector);
     const TDonneesSerialisees donnees = serialise(
         aNomFichierDeDonnees, aDecalageInterneReadWrite, aAjouterActionQuitterProgramme, aAjouterActionSauverDonnees,
-        aSauverFichierBinaireActions, aDecalageInterneReadWriteActions, aCommandLine);
+        aSauverFichierBinaireActions, aDecalageInterneReadWriteActions, aEmplacements);
     ecrisFichier(aNomFichierDeDonnees, donnees.FOctets);
     // Only now is the file in place.
+    essai.valide();
     marqueFichierDonneesSauve(donnees.FMarque);
 }
 

@@ -13,10 +13,12 @@
 // a completed save of the data file itself moves it.
 //
 // A save serialises into memory first, then writes the file atomically: a failed save
-// leaves the previous file byte-identical and nothing is marked saved. The format written
+// leaves the previous file byte-identical, the journal as it was (no save recorded, no
+// entry marked written) and the data modified. The format written
 // travels with the write flow, the format read with the read flow; reading another file
 // never changes how these data are saved.
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/EmplacementsFichiers.h"
 
 #include "zk/src/DateTime.h"
 #include "zk/src/Exception.h"
@@ -48,7 +50,6 @@ class TListePostsIt;
 class TListeUtilisateurs;
 class TParametresApplication;
 class TTheme;
-struct TCommandLine;
 
 // Character shifts, fixed for the system and stored in no file.
 inline constexpr int DECALAGE_FICHIER_DONNEES = 41; // the data file and the autosave temporary file
@@ -110,6 +111,8 @@ struct TDonneesSerialisees
 {
     QByteArray FOctets;
     TMarqueModifications FMarque;
+    // The journal's nombreEntreesAjoutees before the save recorded its own entries.
+    quint64 FNombreEntreesAjoutees = 0;
 };
 
 class TDonneesProgramme
@@ -129,13 +132,15 @@ public:
     // Reads a data file. aEtapes is reset, then each flag is set once its item is read.
     // A file whose header is not a data file's throws EFichierNonFichierDeDonnees, a
     // format outside "1.0".."1.7" EFormatFichierDeDonneesNonPrisEnCharge (such a file is
-    // neither overwritten nor offered for erasing); any other failure throws zk::Exception
-    // with messageEchecLecture. What was read is freed; aEtapes tells how far it went.
+    // neither overwritten nor offered for erasing); bytes left after the last item, or any
+    // other failure, throw zk::Exception with messageEchecLecture (followed by the reason
+    // for the bytes left). What was read is freed; aEtapes tells how far it went. A path
+    // that is not a plain file, or a file larger than any data file, is refused before it
+    // is read, with its own message (zk::TLowLevelRead).
     // A current-format file sets the write-latest-format flag (the command line may have
-    // cleared it). aCommandLine is not consulted.
+    // cleared it).
     TDonneesProgramme(const QString &aNomFichierDeDonnees, zk::TDateTime aDateDemarrageActuel,
-                      const TCommandLine *aCommandLine, TEtapesLectureDonnees &aEtapes,
-                      TActionDemarrage aAjouterActionDemarrage,
+                      TEtapesLectureDonnees &aEtapes, TActionDemarrage aAjouterActionDemarrage,
                       TActionChargementDonnees aAjouterActionChargementDonnees);
 
     // The same from the bytes of a data file (preview, tests); aNomFichierDeDonnees only
@@ -152,15 +157,16 @@ public:
     TDonneesProgramme &operator=(const TDonneesProgramme &) = delete;
 
     // Saving, steps 1 to 8, into memory: writes the journal file (atomically, in the data
-    // folder named from aCommandLine, with its own shift) when aSauverFichierBinaireActions,
+    // folder of aEmplacements, with its own shift) when aSauverFichierBinaireActions,
     // records the save and quit actions when asked, then serialises the ten items with
     // shift aDecalageInterneReadWrite. A shift outside 0..255 throws EDecalageHorsLimites
-    // before anything is written or recorded. Main thread only.
+    // before anything is written or recorded. Main thread only. Until the bytes are in
+    // their file, hold a TActionsCollector::TEssaiSauvegarde over it.
     TDonneesSerialisees serialise(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
                                   TActionQuitterProgramme aAjouterActionQuitterProgramme,
                                   TActionSauverDonnees aAjouterActionSauverDonnees,
                                   TFichierBinaireActions aSauverFichierBinaireActions,
-                                  int aDecalageInterneReadWriteActions, const TCommandLine *aCommandLine);
+                                  int aDecalageInterneReadWriteActions, const TEmplacementsFichiers &aEmplacements);
     // The ten items alone into a write flow (no action recorded, no journal file).
     void ecrisDonnees(zk::IWriteFlow &aFlux) const;
     // Item aIndice (0..NOMBRE_ELEMENTS - 1) of the top level, in file order.
@@ -172,11 +178,12 @@ public:
     static void ecrisFichier(const QString &aNomFichier, const QByteArray &aOctets);
 
     // serialise, ecrisFichier, then (only once the file is in place) the data file's mark
-    // := the serialised mark. A failure goes on to the caller with the previous file intact.
+    // := the serialised mark. A failure goes on to the caller with the previous file
+    // intact, the journal as it was and the data still modified.
     void sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
                TActionQuitterProgramme aAjouterActionQuitterProgramme, TActionSauverDonnees aAjouterActionSauverDonnees,
                TFichierBinaireActions aSauverFichierBinaireActions, int aDecalageInterneReadWriteActions,
-               const TCommandLine *aCommandLine);
+               const TEmplacementsFichiers &aEmplacements);
 
     // The journal's counters as last saved to the data file. Any thread.
     void marqueFichierDonneesSauve(const TMarqueModifications &aMarque);

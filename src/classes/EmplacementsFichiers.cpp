@@ -1,5 +1,7 @@
 #include "src/classes/EmplacementsFichiers.h"
 
+#include "src/classes/CommandLine.h"
+
 #include "zk/src/Routines.h"
 #include "zk/src/RoutinesWindows.h"
 
@@ -42,10 +44,9 @@ QString changeExtension(const QString &aNom, const QString &aExtension)
 
 // A run in viewer mode keeps files of its own ("v_" before the name): its window placement,
 // and its trace files, which the run that holds the data writes at the same time.
-QString propreALaVisionneuse(const TCommandLine *aCommandLine, const QString &aNom)
+QString propreALaVisionneuse(const TEmplacementsFichiers &aEmplacements, const QString &aNom)
 {
-    const bool visionneuse = aCommandLine && aCommandLine->Visionneuse;
-    return visionneuse ? QStringLiteral("v_") + aNom : aNom;
+    return aEmplacements.FVisionneuse ? QStringLiteral("v_") + aNom : aNom;
 }
 
 } // namespace
@@ -58,74 +59,89 @@ QString renvoieNomProgramme()
     return QFileInfo(chemin).fileName();
 }
 
-QString renvoieRepertoireDonnees(const TCommandLine *aCommandLine)
+TEmplacementsFichiers::TEmplacementsFichiers() : TEmplacementsFichiers(QString(), QString()) {}
+
+TEmplacementsFichiers::TEmplacementsFichiers(const TCommandLine *aCommandLine)
+    : TEmplacementsFichiers(aCommandLine ? aCommandLine->RepertoireRacine : QString(),
+                            aCommandLine ? aCommandLine->RepertoireSauvegarde : QString())
 {
-    if (aCommandLine && estOptionDonnee(aCommandLine->RepertoireRacine))
-        return dossierOption(aCommandLine->RepertoireRacine);
-    return zk::renvoieDossierDonneesApplication() + QStringLiteral("Horaxis/");
+    FVisionneuse = aCommandLine && aCommandLine->Visionneuse;
 }
 
-QString renvoieRepertoireSauvegarde(const TCommandLine *aCommandLine)
+TEmplacementsFichiers::TEmplacementsFichiers(const QString &aRepertoireDonnees, const QString &aRepertoireSauvegarde)
+    : FRepertoireDonnees(estOptionDonnee(aRepertoireDonnees)
+                             ? dossierOption(aRepertoireDonnees)
+                             : zk::renvoieDossierDonneesApplication() + QStringLiteral("Horaxis/")),
+      FRepertoireSauvegarde(estOptionDonnee(aRepertoireSauvegarde)
+                                ? dossierOption(aRepertoireSauvegarde)
+                                : FRepertoireDonnees + QStringLiteral("sauvegardes/"))
 {
-    if (aCommandLine && estOptionDonnee(aCommandLine->RepertoireSauvegarde))
-        return dossierOption(aCommandLine->RepertoireSauvegarde);
-    return renvoieRepertoireDonnees(aCommandLine) + QStringLiteral("sauvegardes/");
 }
 
-QString renvoieNomFichierDonnees(const TCommandLine *aCommandLine)
+QString renvoieRepertoireDonnees(const TEmplacementsFichiers &aEmplacements)
 {
-    return renvoieRepertoireDonnees(aCommandLine) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    return aEmplacements.FRepertoireDonnees;
 }
 
-QString renvoieNomFichierActions(const TCommandLine *aCommandLine)
+QString renvoieRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements)
 {
-    return renvoieRepertoireDonnees(aCommandLine) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxactions");
+    return aEmplacements.FRepertoireSauvegarde;
 }
 
-QString renvoieNomFichierTemporaire(const TCommandLine *aCommandLine)
+QString renvoieNomFichierDonnees(const TEmplacementsFichiers &aEmplacements)
 {
-    return renvoieRepertoireDonnees(aCommandLine) + QStringLiteral("TEMPORAIRE.hrxdonnees");
+    return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees");
 }
 
-QString renvoieNomFichierIni(const TCommandLine *aCommandLine, const QString &aNomProgramme)
+QString renvoieNomFichierActions(const TEmplacementsFichiers &aEmplacements)
 {
-    return renvoieRepertoireDonnees(aCommandLine) +
-           propreALaVisionneuse(aCommandLine, changeExtension(aNomProgramme, QStringLiteral(".ini")));
+    return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxactions");
 }
 
-QString renvoieNomFichierLog(const TCommandLine *aCommandLine, const QString &aNomProgramme)
+QString renvoieNomFichierTemporaire(const TEmplacementsFichiers &aEmplacements)
 {
-    return renvoieRepertoireDonnees(aCommandLine) +
-           propreALaVisionneuse(aCommandLine, changeExtension(aNomProgramme, QStringLiteral(".log")));
+    return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("TEMPORAIRE.hrxdonnees");
 }
 
-QString renvoieNomFichierCSL(const TCommandLine *aCommandLine, const QString &aNomProgramme)
+QString renvoieNomFichierIni(const TEmplacementsFichiers &aEmplacements, const QString &aNomProgramme)
 {
-    return renvoieRepertoireDonnees(aCommandLine) + changeExtension(aNomProgramme, QStringLiteral(".csl"));
+    return renvoieRepertoireDonnees(aEmplacements) +
+           propreALaVisionneuse(aEmplacements, changeExtension(aNomProgramme, QStringLiteral(".ini")));
 }
 
-QString renvoieNomFichierChronos(const TCommandLine *aCommandLine, const QString &aNomProgramme)
+QString renvoieNomFichierLog(const TEmplacementsFichiers &aEmplacements, const QString &aNomProgramme)
+{
+    return renvoieRepertoireDonnees(aEmplacements) +
+           propreALaVisionneuse(aEmplacements, changeExtension(aNomProgramme, QStringLiteral(".log")));
+}
+
+QString renvoieNomFichierCSL(const TEmplacementsFichiers &aEmplacements, const QString &aNomProgramme)
+{
+    return renvoieRepertoireDonnees(aEmplacements) + changeExtension(aNomProgramme, QStringLiteral(".csl"));
+}
+
+QString renvoieNomFichierChronos(const TEmplacementsFichiers &aEmplacements, const QString &aNomProgramme)
 {
     QString nom = aNomProgramme;
     nom.remove(QStringLiteral(".exe"), Qt::CaseSensitive);
-    return renvoieRepertoireDonnees(aCommandLine) +
-           propreALaVisionneuse(aCommandLine, nom + QStringLiteral("_chronos.log"));
+    return renvoieRepertoireDonnees(aEmplacements) +
+           propreALaVisionneuse(aEmplacements, nom + QStringLiteral("_chronos.log"));
 }
 
-bool creeRepertoireDonnees(const TCommandLine *aCommandLine)
+bool creeRepertoireDonnees(const TEmplacementsFichiers &aEmplacements)
 {
-    return QDir().mkpath(renvoieRepertoireDonnees(aCommandLine));
+    return QDir().mkpath(renvoieRepertoireDonnees(aEmplacements));
 }
 
-bool creeRepertoireSauvegarde(const TCommandLine *aCommandLine)
+bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements)
 {
-    return QDir().mkpath(renvoieRepertoireSauvegarde(aCommandLine));
+    return QDir().mkpath(renvoieRepertoireSauvegarde(aEmplacements));
 }
 
-bool existeFichierSauvegarde(const TCommandLine *aCommandLine) noexcept
+bool existeFichierSauvegarde(const TEmplacementsFichiers &aEmplacements) noexcept
 {
     try {
-        const QDir dossier(renvoieRepertoireSauvegarde(aCommandLine));
+        const QDir dossier(renvoieRepertoireSauvegarde(aEmplacements));
         return !dossier.entryList({QStringLiteral("*.hrxdonnees")}, QDir::Files).isEmpty();
     } catch (...) {
         return false;

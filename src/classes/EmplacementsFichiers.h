@@ -6,50 +6,73 @@
 // RepertoireSauvegarde under the same rule, else the data folder followed by
 // "sauvegardes/". A relative folder from the command line is taken from the current
 // folder. Every file, the window-placement and log files included, lies in the data
-// folder (the executable's folder is not writable here). aCommandLine may be null:
-// no option is then set.
+// folder (the executable's folder is not writable here).
+//
+// The locations are worked out once, from the command line, into a TEmplacementsFichiers
+// that the saves, the backups and the autosave take: they need the folders, not the
+// options.
 //
 // aNomProgramme is the file name of the running executable; the ini and log names are
 // made from it.
-#include "src/classes/CommandLine.h"
-
 #include <QString>
 
 namespace thrx {
 
+struct TCommandLine;
+
+struct TEmplacementsFichiers
+{
+    // The default folders, no option set.
+    TEmplacementsFichiers();
+    // From the command line's RepertoireRacine, RepertoireSauvegarde and Visionneuse;
+    // aCommandLine may be null: no option is then set.
+    explicit TEmplacementsFichiers(const TCommandLine *aCommandLine);
+    // The folders as those two options would give them (blank: the default one).
+    explicit TEmplacementsFichiers(const QString &aRepertoireDonnees, const QString &aRepertoireSauvegarde = QString());
+
+    QString FRepertoireDonnees;
+    QString FRepertoireSauvegarde;
+    bool FVisionneuse = false; // viewer mode: the window-placement file is its own
+
+    bool operator==(const TEmplacementsFichiers &) const = default;
+};
+
 // The file name, without folder, of the running executable.
 QString renvoieNomProgramme();
 
-QString renvoieRepertoireDonnees(const TCommandLine *aCommandLine);
-QString renvoieRepertoireSauvegarde(const TCommandLine *aCommandLine);
+QString renvoieRepertoireDonnees(const TEmplacementsFichiers &aEmplacements);
+QString renvoieRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements);
 
 // "NE_SURTOUT_PAS_EFFACER.hrxdonnees": the data file.
-QString renvoieNomFichierDonnees(const TCommandLine *aCommandLine);
+QString renvoieNomFichierDonnees(const TEmplacementsFichiers &aEmplacements);
 // "NE_SURTOUT_PAS_EFFACER.hrxactions": the action-journal file.
-QString renvoieNomFichierActions(const TCommandLine *aCommandLine);
+QString renvoieNomFichierActions(const TEmplacementsFichiers &aEmplacements);
 // "TEMPORAIRE.hrxdonnees": the autosave's temporary file.
-QString renvoieNomFichierTemporaire(const TCommandLine *aCommandLine);
+QString renvoieNomFichierTemporaire(const TEmplacementsFichiers &aEmplacements);
 // The program name with the extension ".ini", prefixed "v_" in viewer mode: the main
 // window's placement.
-QString renvoieNomFichierIni(const TCommandLine *aCommandLine, const QString &aNomProgramme = renvoieNomProgramme());
+QString renvoieNomFichierIni(const TEmplacementsFichiers &aEmplacements,
+                             const QString &aNomProgramme = renvoieNomProgramme());
 // The program name with the extension ".log", prefixed "v_" in viewer mode: the trace log
 // (a viewer run beside the run that holds the data never writes into its trace). A run that
-// finds the lock held is a viewer too: the start-up takes the lock, and sets Visionneuse
+// finds the lock held is a viewer too: the start-up takes the lock, and sets FVisionneuse
 // when another run holds it, before it starts the trace log.
-QString renvoieNomFichierLog(const TCommandLine *aCommandLine, const QString &aNomProgramme = renvoieNomProgramme());
+QString renvoieNomFichierLog(const TEmplacementsFichiers &aEmplacements,
+                             const QString &aNomProgramme = renvoieNomProgramme());
 // The program name with the extension ".csl": the log viewer's file.
-QString renvoieNomFichierCSL(const TCommandLine *aCommandLine, const QString &aNomProgramme = renvoieNomProgramme());
+QString renvoieNomFichierCSL(const TEmplacementsFichiers &aEmplacements,
+                             const QString &aNomProgramme = renvoieNomProgramme());
 // The program name without any ".exe" (that exact case), then "_chronos.log", prefixed
 // "v_" in viewer mode: the timing log.
-QString renvoieNomFichierChronos(const TCommandLine *aCommandLine,
+QString renvoieNomFichierChronos(const TEmplacementsFichiers &aEmplacements,
                                  const QString &aNomProgramme = renvoieNomProgramme());
 
 // Create the folder with every missing parent; false when it could not be made.
-bool creeRepertoireDonnees(const TCommandLine *aCommandLine);
-bool creeRepertoireSauvegarde(const TCommandLine *aCommandLine);
+bool creeRepertoireDonnees(const TEmplacementsFichiers &aEmplacements);
+bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements);
 
 // True when the backup folder holds a "*.hrxdonnees" file (top level only); false when
 // it holds none or cannot be listed. Never throws.
-bool existeFichierSauvegarde(const TCommandLine *aCommandLine) noexcept;
+bool existeFichierSauvegarde(const TEmplacementsFichiers &aEmplacements) noexcept;
 
 } // namespace thrx

@@ -2,14 +2,14 @@
 
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
-#include "src/classes/EmplacementsFichiers.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TMonitoring.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QPointer>
 
 #include <algorithm>
 #include <chrono>
@@ -19,8 +19,19 @@ namespace thrx {
 
 namespace {
 
-// How often a thread waiting for the main thread looks at the stop request.
-constexpr std::chrono::milliseconds TRANCHE_ATTENTE{50};
+// While stopping, how often the main thread drops a call that the thread may have just
+// made. Only the stop waits in slices.
+constexpr int TRANCHE_ARRET_MS = 10;
+
+// What one call to the main thread shares with the autosave thread, on the autosave
+// thread's stack (the call blocks it). Qt hands the outcome back through its own
+// semaphore, which the thread checkers do not see: it also goes through FMutex.
+struct TAppel
+{
+    std::mutex FMutex;
+    bool FExecute = false;
+    std::exception_ptr FErreur;
+};
 
 QString messageErreur(std::exception_ptr aErreur)
 {
@@ -37,28 +48,13 @@ QString messageErreur(std::exception_ptr aErreur)
 
 } // namespace
 
-// What one call on the main thread shares with the autosave thread. Held by both through
-// a shared_ptr, so that a call run after the thread gave up (or was deleted) writes into
-// an object that still exists, and that nobody reads.
-struct TSauvegardeAutomatique::TAppelFilPrincipal
-{
-    std::mutex FMutex;
-    std::condition_variable FFin;
-    bool FAbandonne = false;
-    bool FTermine = false;
-    std::exception_ptr FErreur;
-    // Results of the tasks.
-    bool FAFaire = false;
-    TDonneesSerialisees FDonnees;
-};
-
 TSauvegardeAutomatique::TSauvegardeAutomatique(TDonneesProgramme *aDonneesProgramme, int aDecalageInterneReadWrite,
                                                TModesFonctionnement aModeFonctionnement, int aFrequenceEnMinutes,
-                                               bool aSauverFichierBinaireActions, const TCommandLine *aCommandLine,
-                                               QObject *aParent)
+                                               bool aSauverFichierBinaireActions,
+                                               const TEmplacementsFichiers &aEmplacements, QObject *aParent)
     : QThread(aParent), FDonneesProgramme(aDonneesProgramme), FFrequenceEnMinutes(aFrequenceEnMinutes),
       FModeFonctionnement(aModeFonctionnement), FDecalageInterneReadWrite(aDecalageInterneReadWrite),
-      FSauverFichierBinaireActions(aSauverFichierBinaireActions), FCommandLine(aCommandLine),
+      FSauverFichierBinaireActions(aSauverFichierBinaireActions), FEmplacements(aEmplacements),
       // The settings keep the frequency at one minute at least; a zero here would save
       // without pause.
       FPeriodeMs(qint64{60000} * std::max(1, aFrequenceEnMinutes))
@@ -69,12 +65,10 @@ TSauvegardeAutomatique::TSauvegardeAutomatique(TDonneesProgramme *aDonneesProgra
 
 TSauvegardeAutomatique::~TSauvegardeAutomatique()
 {
-    demandeArret();
-    wait();
+    arrete();
     // Takes the mutex once more after the end of the thread: for the thread checkers, who
     // do not see Qt's wait, what the thread did comes before the members are freed.
     const std::lock_guard verrou(FMutex);
-    FTravauxFilPrincipal.clear();
 }
 
 void TSauvegardeAutomatique::fixePeriodeEnMillisecondes(qint64 aPeriodeMs)
@@ -92,6 +86,15 @@ void TSauvegardeAutomatique::demandeArret()
     requestInterruption();
 }
 
+void TSauvegardeAutomatique::arrete()
+{
+    demandeArret();
+    // The thread may be blocked in a call to this thread, or about to make one: such a
+    // call is dropped (which lets the thread go on) until the thread has ended.
+    while (!wait(QDeadlineTimer(TRANCHE_ARRET_MS)))
+        QCoreApplication::removePostedEvents(&FContexte, QEvent::MetaCall);
+}
+
 TMarqueModifications TSauvegardeAutomatique::marqueSauvegardeAutomatique() const
 {
     const std::lock_guard verrou(FMutex);
@@ -106,137 +109,111 @@ bool TSauvegardeAutomatique::attendPeriode()
     return FArretDemande.load();
 }
 
-void TSauvegardeAutomatique::confieAuFilPrincipal(std::function<void()> aTravail)
+bool TSauvegardeAutomatique::executeSurFilPrincipal(const std::function<void()> &aTache)
 {
-    {
-        const std::lock_guard verrou(FMutex);
-        FTravauxFilPrincipal.push_back(std::move(aTravail));
-    }
-    // This object lives in the main thread; deleting it drops a call still queued.
-    QMetaObject::invokeMethod(this, "executeTravauxFilPrincipal", Qt::QueuedConnection);
-}
-
-void TSauvegardeAutomatique::executeTravauxFilPrincipal()
-{
-    std::deque<std::function<void()>> travaux;
-    {
-        const std::lock_guard verrou(FMutex);
-        travaux.swap(FTravauxFilPrincipal);
-    }
-    // A receiver of the signals may delete this object.
-    const QPointer<TSauvegardeAutomatique> vivant(this);
-    for (const std::function<void()> &travail : travaux) {
-        if (!vivant)
-            return;
-        travail();
-    }
-}
-
-bool TSauvegardeAutomatique::executeSurFilPrincipal(const std::shared_ptr<TAppelFilPrincipal> &aAppel,
-                                                    std::function<void(TAppelFilPrincipal &)> aTache)
-{
-    confieAuFilPrincipal([aAppel, tache = std::move(aTache)] {
-        {
-            const std::lock_guard verrou(aAppel->FMutex);
-            if (aAppel->FAbandonne)
+    TAppel appel;
+    if (arretDemande())
+        return false;
+    QMetaObject::invokeMethod(
+        &FContexte,
+        [this, &aTache, &appel] {
+            const std::lock_guard verrou(appel.FMutex);
+            if (arretDemande())
                 return;
-        }
-        std::exception_ptr erreur;
-        try {
-            tache(*aAppel);
-        } catch (...) {
-            erreur = std::current_exception();
-        }
-        {
-            const std::lock_guard verrou(aAppel->FMutex);
-            aAppel->FErreur = erreur;
-            aAppel->FTermine = true;
-        }
-        aAppel->FFin.notify_all();
-    });
-
-    // In slices: the main thread may itself be waiting for this thread to stop.
-    std::unique_lock verrou(aAppel->FMutex);
-    while (!aAppel->FTermine) {
-        if (FArretDemande.load()) {
-            aAppel->FAbandonne = true;
-            return false;
-        }
-        aAppel->FFin.wait_for(verrou, TRANCHE_ATTENTE);
-    }
-    if (aAppel->FErreur)
-        std::rethrow_exception(aAppel->FErreur);
-    return true;
+            try {
+                aTache();
+            } catch (...) {
+                appel.FErreur = std::current_exception();
+            }
+            appel.FExecute = true;
+        },
+        Qt::BlockingQueuedConnection);
+    const std::lock_guard verrou(appel.FMutex);
+    if (appel.FErreur)
+        std::rethrow_exception(appel.FErreur);
+    return appel.FExecute;
 }
 
 void TSauvegardeAutomatique::sauveFichierDonneesAbsent()
 {
-    const QString nomFichierDonnees = renvoieNomFichierDonnees(FCommandLine);
+    const QString nomFichierDonnees = renvoieNomFichierDonnees(FEmplacements);
     if (QFileInfo::exists(nomFichierDonnees))
         return;
     // Written by the main thread, as every other save of the data file, so that a save
     // of the user's never crosses this one.
-    TDonneesProgramme *donnees = FDonneesProgramme;
-    const int decalage = FDecalageInterneReadWrite;
-    const bool sauverActions = FSauverFichierBinaireActions;
-    const TCommandLine *commandLine = FCommandLine;
-    executeSurFilPrincipal(std::make_shared<TAppelFilPrincipal>(), [=](TAppelFilPrincipal &) {
+    executeSurFilPrincipal([this, &nomFichierDonnees] {
         if (QFileInfo::exists(nomFichierDonnees))
             return;
         ZK_TRACE(u"Sauvegarde automatique : on sauve le fichier de données car il n'existe pas encore");
-        donnees->sauve(nomFichierDonnees, decalage, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
-                       TFichierBinaireActions{sauverActions}, DECALAGE_FICHIER_ACTIONS, commandLine);
+        FDonneesProgramme->sauve(nomFichierDonnees, FDecalageInterneReadWrite, TActionQuitterProgramme::sans,
+                                 TActionSauverDonnees::avec, TFichierBinaireActions{FSauverFichierBinaireActions},
+                                 DECALAGE_FICHIER_ACTIONS, FEmplacements);
     });
 }
 
-void TSauvegardeAutomatique::sauveDansLesBackups()
+QString TSauvegardeAutomatique::sauveOctetsDansLesBackups(const TEmplacementsFichiers &aEmplacements,
+                                                          TModesFonctionnement aModeFonctionnement,
+                                                          const QByteArray &aOctets)
 {
-    const QString cheminCompletFichierTemporaire = renvoieNomFichierTemporaire(FCommandLine);
-    TDonneesProgramme *donnees = FDonneesProgramme;
-    const int decalage = FDecalageInterneReadWrite;
-    const bool sauverActions = FSauverFichierBinaireActions;
-    const TCommandLine *commandLine = FCommandLine;
-    const TMarqueModifications marque = marqueSauvegardeAutomatique();
-
-    // The model is read on the main thread only: the pass takes its bytes from there.
-    const auto appel = std::make_shared<TAppelFilPrincipal>();
-    const bool termine = executeSurFilPrincipal(appel, [=](TAppelFilPrincipal &aAppel) {
-        // Only what changed since this autosave's last pass and is not yet in the data
-        // file is worth a backup.
-        if (!donnees->donneesModifiees(true) || !donnees->actionsCollector().modifieDepuis(marque, true)) {
-            ZK_TRACE(u"On ne sauve pas les données, elles n'ont pas été modifiées");
-            return;
-        }
-        ZK_TRACE(u"cheminCompletFichierTemporaire", cheminCompletFichierTemporaire);
-        ZK_TRACE(u"On sauve les données dans le fichier temporaire");
-        aAppel.FDonnees = donnees->serialise(cheminCompletFichierTemporaire, decalage, TActionQuitterProgramme::sans,
-                                             TActionSauverDonnees::avec, TFichierBinaireActions{sauverActions},
-                                             DECALAGE_FICHIER_ACTIONS, commandLine);
-        donnees->actionsCollector().actionSauvegardeAutomatique();
-        aAppel.FAFaire = true;
-    });
-    if (!termine || !appel->FAFaire)
-        return;
-
-    TDonneesProgramme::ecrisFichier(cheminCompletFichierTemporaire, appel->FDonnees.FOctets);
+    const QString cheminCompletFichierTemporaire = renvoieNomFichierTemporaire(aEmplacements);
+    TDonneesProgramme::ecrisFichier(cheminCompletFichierTemporaire, aOctets);
     ZK_TRACE(u"On fait une sauvegarde du fichier temporaire");
-    const QString nomBackup = backupFichierDonnees(cheminCompletFichierTemporaire, FModeFonctionnement, FCommandLine);
+    const QString nomBackup = backupFichierDonnees(cheminCompletFichierTemporaire, aModeFonctionnement, aEmplacements);
     ZK_TRACE(QStringLiteral("On efface le fichier temporaire %1").arg(cheminCompletFichierTemporaire));
     QFile temporaire(cheminCompletFichierTemporaire);
     if (!temporaire.remove() && temporaire.exists())
         throw zk::Exception(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2")
                                 .arg(cheminCompletFichierTemporaire, temporaire.errorString()));
+    return nomBackup;
+}
+
+void TSauvegardeAutomatique::sauveDansLesBackups()
+{
+    const QString cheminCompletFichierTemporaire = renvoieNomFichierTemporaire(FEmplacements);
+    const TMarqueModifications marque = marqueSauvegardeAutomatique();
+
+    // The model is read on the main thread only: the pass takes its bytes from there.
+    TDonneesSerialisees donnees;
+    bool aFaire = false;
+    const bool appele = executeSurFilPrincipal([&] {
+        TActionsCollector &journal = FDonneesProgramme->actionsCollector();
+        // Only what changed since this autosave's last pass and is not yet in the data
+        // file is worth a backup.
+        if (!FDonneesProgramme->donneesModifiees(true) || !journal.modifieDepuis(marque, true)) {
+            ZK_TRACE(u"On ne sauve pas les données, elles n'ont pas été modifiées");
+            return;
+        }
+        ZK_TRACE(u"cheminCompletFichierTemporaire", cheminCompletFichierTemporaire);
+        ZK_TRACE(u"On sauve les données dans le fichier temporaire");
+        // The bytes hold the save's entries; the journal gets them once the file is written.
+        const TActionsCollector::TEssaiSauvegarde essai(journal);
+        donnees = FDonneesProgramme->serialise(cheminCompletFichierTemporaire, FDecalageInterneReadWrite,
+                                               TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
+                                               TFichierBinaireActions{FSauverFichierBinaireActions},
+                                               DECALAGE_FICHIER_ACTIONS, FEmplacements);
+        aFaire = true;
+    });
+    if (!appele || !aFaire)
+        return;
+
+    const QString nomBackup = sauveOctetsDansLesBackups(FEmplacements, FModeFonctionnement, donnees.FOctets);
     {
         const std::lock_guard verrou(FMutex);
-        FMarque = appel->FDonnees.FMarque;
+        FMarque = donnees.FMarque;
     }
-    confieAuFilPrincipal([this, nomBackup] { Q_EMIT sauvegardeEffectuee(nomBackup); });
+    executeSurFilPrincipal([&] {
+        TActionsCollector &journal = FDonneesProgramme->actionsCollector();
+        journal.marqueEcritesJusqua(donnees.FNombreEntreesAjoutees);
+        journal.actionSauvegardeDonnees(cheminCompletFichierTemporaire);
+        journal.actionSauvegardeAutomatique();
+    });
+    Q_EMIT sauvegardeEffectuee(nomBackup);
 }
 
 void TSauvegardeAutomatique::signaleErreur(const QString &aMessage)
 {
     ZK_TRACE(u"Erreur de la sauvegarde automatique", aMessage);
-    confieAuFilPrincipal([this, aMessage] { Q_EMIT erreurSauvegarde(aMessage); });
+    Q_EMIT erreurSauvegarde(aMessage);
 }
 
 void TSauvegardeAutomatique::run()

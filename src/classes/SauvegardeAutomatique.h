@@ -5,29 +5,28 @@
 // exists yet.
 //
 // The model is never read off the main thread: each pass asks the main thread, by a
-// queued call, to serialise the data into memory (and to record the autosave in the
-// journal); the autosave thread waits for the bytes, watching for a stop request, then
-// writes the file and the backup itself. A call that the main thread runs after the
-// thread gave up waiting does nothing, so the main thread may stop the thread at any
-// moment without deadlock.
+// blocking queued call, to serialise the data into memory, then writes the file and the
+// backup itself. The journal records the autosave (and the stale flags its writing sets)
+// only once a pass has written its file; a pass that failed leaves it as it was.
 //
 // The autosave keeps its own mark of the journal's change counters, moved only by a
 // completed pass: an autosave never makes the data file look saved. An error in a pass is
 // traced and reported by erreurSauvegarde, and the pass is tried again at the next period.
 //
 // Create, start, stop and delete it on the main thread, which must run an event loop.
+// The main thread stops it with arrete() (or by deleting it), never by waiting on the
+// thread alone: the thread may be waiting for the main thread.
 #include "src/classes/ActionsCollector.h"
-#include "src/classes/CommandLine.h"
+#include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/ModesFonctionnement.h"
 
+#include <QObject>
 #include <QString>
 #include <QThread>
 
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 
 namespace thrx {
@@ -39,13 +38,13 @@ class TSauvegardeAutomatique : public QThread
     Q_OBJECT
 
 public:
-    // aDonneesProgramme and aCommandLine are not owned and must outlive the thread. The
-    // thread is created stopped: start it with start().
+    // aDonneesProgramme is not owned and must outlive the thread. The thread is created
+    // stopped: start it with start().
     TSauvegardeAutomatique(TDonneesProgramme *aDonneesProgramme, int aDecalageInterneReadWrite,
                            TModesFonctionnement aModeFonctionnement, int aFrequenceEnMinutes,
-                           bool aSauverFichierBinaireActions, const TCommandLine *aCommandLine,
+                           bool aSauverFichierBinaireActions, const TEmplacementsFichiers &aEmplacements,
                            QObject *aParent = nullptr);
-    // Asks the thread to stop and waits for its end.
+    // arrete().
     ~TSauvegardeAutomatique() override;
 
     // The period between two turns, in milliseconds, in place of the frequency in minutes
@@ -58,12 +57,23 @@ public:
     // step (a file write or a backup under way is finished first). Any thread.
     void demandeArret();
     bool arretDemande() const { return FArretDemande.load(); }
+    // Asks the thread to stop and waits for its end. Main thread: a call of the thread
+    // that waits for it is dropped, not run, so that neither waits for the other.
+    void arrete();
 
     // The mark of the journal's counters that the last completed pass saved.
     TMarqueModifications marqueSauvegardeAutomatique() const;
 
+    // The files of a pass, on the calling thread: aOctets (a whole data file) written
+    // atomically as the temporary file of aEmplacements, copied into the backups, then
+    // the temporary file deleted. Answers the backup's full name (empty when
+    // aModeFonctionnement allows no backup). Fails with a zk::Exception.
+    static QString sauveOctetsDansLesBackups(const TEmplacementsFichiers &aEmplacements,
+                                             TModesFonctionnement aModeFonctionnement, const QByteArray &aOctets);
+
 Q_SIGNALS:
-    // Both are emitted on the main thread.
+    // Both are emitted by the autosave thread: connect them to a receiver of the main
+    // thread, which gets them queued.
     // A pass failed; aMessage is the failure's French message.
     void erreurSauvegarde(const QString &aMessage);
     // A pass wrote aNomCompletFichierBackup (empty when the operating mode allows no
@@ -74,19 +84,10 @@ protected:
     void run() override;
 
 private:
-    struct TAppelFilPrincipal;
-
-    // Everything handed to the main thread goes through FTravauxFilPrincipal under
-    // FMutex, never through the arguments of a queued call: the hand-over stays visible
-    // to the thread checkers, which do not see inside Qt.
-    void confieAuFilPrincipal(std::function<void()> aTravail);
-    Q_INVOKABLE void executeTravauxFilPrincipal();
-
-    // Runs aTache on the main thread and waits for its end; false when a stop was asked
-    // first (aTache then does not run, or runs on its own shared state that nobody
-    // reads). An exception of aTache is thrown again here.
-    bool executeSurFilPrincipal(const std::shared_ptr<TAppelFilPrincipal> &aAppel,
-                                std::function<void(TAppelFilPrincipal &)> aTache);
+    // Runs aTache on the main thread, this thread waiting (a blocking queued call); false
+    // when the thread is stopping, aTache then not run. An exception of aTache is thrown
+    // again here.
+    bool executeSurFilPrincipal(const std::function<void()> &aTache);
     // Waits for the period or a stop request; true when the thread must stop.
     bool attendPeriode();
     void sauveFichierDonneesAbsent();
@@ -98,15 +99,16 @@ private:
     const TModesFonctionnement FModeFonctionnement;
     const int FDecalageInterneReadWrite;
     const bool FSauverFichierBinaireActions;
-    const TCommandLine *const FCommandLine;
+    const TEmplacementsFichiers FEmplacements;
 
+    // Receives the calls of the thread in the main thread; arrete() drops those pending.
+    QObject FContexte;
     std::atomic<qint64> FPeriodeMs;
     std::atomic<bool> FArretDemande{false};
     mutable std::mutex FMutex;
     std::condition_variable FConditionArret;
     // Guarded by FMutex.
     TMarqueModifications FMarque;
-    std::deque<std::function<void()>> FTravauxFilPrincipal;
 };
 
 } // namespace thrx

@@ -50,12 +50,12 @@ public:
     FenetreDemo(const QString &aDossier, bool aEtranger)
     {
         FCommandLine.RepertoireRacine = aDossier;
-        FFichier = renvoieNomFichierDonnees(&FCommandLine);
+        FFichier = renvoieNomFichierDonnees(TEmplacementsFichiers(&FCommandLine));
         const zk::TDateTime maintenant = zk::enTDateTime(zk::THorloge::maintenant());
         if (QFileInfo::exists(FFichier)) {
             TEtapesLectureDonnees etapes;
-            FDonnees = std::make_unique<TDonneesProgramme>(FFichier, maintenant, &FCommandLine, etapes,
-                                                           TActionDemarrage::avec, TActionChargementDonnees::avec);
+            FDonnees = std::make_unique<TDonneesProgramme>(FFichier, maintenant, etapes, TActionDemarrage::avec,
+                                                           TActionChargementDonnees::avec);
         } else {
             FDonnees = std::make_unique<TDonneesProgramme>(maintenant);
             FDonnees->initialiseAssistantDemarrage(aEtranger ? *testsupport::identiteEtranger()
@@ -84,7 +84,7 @@ public:
         try {
             FDonnees->sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec,
                             TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS,
-                            &FCommandLine);
+                            TEmplacementsFichiers(&FCommandLine));
             std::printf("Données sauvées dans %s\n", qPrintable(FFichier));
         } catch (const std::exception &e) {
             std::fprintf(stderr, "Echec de la sauvegarde : %s\n", e.what());

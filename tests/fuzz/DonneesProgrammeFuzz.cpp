@@ -90,7 +90,9 @@ std::unique_ptr<TDonneesProgramme> lit(const QByteArray &aOctets)
     } catch (const thrx::EFichierNonFichierDeDonnees &) {
     } catch (const thrx::EFormatFichierDeDonneesNonPrisEnCharge &) {
     } catch (const zk::Exception &e) {
-        fuzz::verifie(e.message() == TDonneesProgramme::messageEchecLecture(QStringLiteral("fuzz.hrxdonnees")));
+        // A damaged file's message, followed by the reason when bytes follow the data.
+        fuzz::verifie(
+            e.message().startsWith(TDonneesProgramme::messageEchecLecture(QStringLiteral("fuzz.hrxdonnees"))));
     }
     // The steps read are a prefix of the ten.
     const int lues = thrx::TEtapesLectureDonneesAssistant::nombreEtapesLues(etapes);
@@ -105,7 +107,7 @@ QByteArray sauve(TDonneesProgramme &d)
     return d
         .serialise(QStringLiteral("fuzz.hrxdonnees"), thrx::DECALAGE_FICHIER_DONNEES,
                    thrx::TActionQuitterProgramme::sans, thrx::TActionSauverDonnees::sans,
-                   thrx::TFichierBinaireActions::sans, 0, nullptr)
+                   thrx::TFichierBinaireActions::sans, 0, {})
         .FOctets;
 }
 

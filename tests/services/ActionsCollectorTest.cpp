@@ -26,6 +26,8 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 using namespace thrx;
 using S = TStatusActionUtilisateur;
@@ -148,6 +150,72 @@ TEST(ActionsCollector, UneSauvegardeRendLesEntreesPerimees)
     EXPECT_EQ(derniere(journal)->status(), S::tsaPrivate);
     EXPECT_FALSE(journal.actionCategorieDonneesPresente(false));
     EXPECT_TRUE(journal.actionCategorieDonneesPresente(true));
+}
+
+TEST(ActionsCollector, SauvegardeQuiEchoueLaisseLeJournalCommeIlEtait)
+{
+    testsupport::DossierTemporaire dossier;
+    // Full, part of it written: the save's entries push the oldest ones out.
+    TActionsCollector journal;
+    journal.miseAJourParametresCollecte(true, 4);
+    journal.actionCreationFichierDeDonnees();
+    journal.actionDemarrageProgramme();
+    journal.sauverFichierBinaire(dossier.chemin(QStringLiteral("journal.hrxactions")), DECALAGE);
+    journal.actionAjouterPostes(1);
+    journal.actionAjouterPostes(2);
+    const auto etat = [&journal] {
+        std::vector<std::tuple<int, QString, bool>> e;
+        for (const TActionUtilisateur *a : journal.elements())
+            e.emplace_back(a->action().numeroUnique(), a->action().remarque(), a->perimee());
+        return e;
+    };
+    const auto avant = etat();
+    const quint64 ajoutees = journal.nombreEntreesAjoutees();
+
+    for (const bool valide : {false, true}) {
+        SCOPED_TRACE(valide);
+        {
+            TActionsCollector::TEssaiSauvegarde essai(journal);
+            // What a save does: its entries, then its writing (here the journal file).
+            journal.actionSauvegardeDonnees(QStringLiteral("donnees.hrxdonnees"));
+            journal.actionQuitterProgramme();
+            journal.sauverFichierBinaire(dossier.chemin(QStringLiteral("journal.hrxactions")), DECALAGE);
+            if (valide)
+                essai.valide();
+        }
+        if (!valide) {
+            EXPECT_EQ(etat(), avant);
+            EXPECT_EQ(journal.nombreEntreesAjoutees(), ajoutees);
+        }
+    }
+    ASSERT_EQ(journal.effectif(), 4);
+    EXPECT_EQ(code(journal, 2), -11);
+    EXPECT_EQ(code(journal, 3), -2);
+    for (const TActionUtilisateur *a : journal.elements())
+        EXPECT_TRUE(a->perimee());
+
+    // A journal file that cannot be written does not mark the entries either.
+    journal.actionAjouterPostes(3);
+    EXPECT_THROW(journal.sauverFichierBinaire(dossier.chemin(QStringLiteral("absent/journal.hrxactions")), DECALAGE),
+                 zk::Exception);
+    EXPECT_FALSE(derniere(journal)->perimee());
+}
+
+TEST(ActionsCollector, EntreesEcritesMarqueesApresCoup)
+{
+    TActionsCollector journal;
+    journal.miseAJourParametresCollecte(true, 3);
+    journal.actionAjouterPostes(1);
+    journal.actionAjouterPostes(2);
+    const quint64 ecrites = journal.nombreEntreesAjoutees();
+    // Added after the write: one pushes the oldest written entry out.
+    journal.actionAjouterPostes(3);
+    journal.actionAjouterPostes(4);
+    journal.marqueEcritesJusqua(ecrites);
+    ASSERT_EQ(journal.effectif(), 3);
+    EXPECT_TRUE(journal.renvoieObjet(0)->perimee());
+    EXPECT_FALSE(journal.renvoieObjet(1)->perimee());
+    EXPECT_FALSE(journal.renvoieObjet(2)->perimee());
 }
 
 TEST(ActionsCollector, FichierDuJournalRelu)

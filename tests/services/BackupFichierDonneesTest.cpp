@@ -22,13 +22,11 @@ class BackupFichierDonneesTest : public ::testing::Test
 protected:
     BackupFichierDonneesTest()
     {
-        FLigneCommande.RepertoireRacine = FDossier.chemin(QStringLiteral("donnees"));
-        FLigneCommande.RepertoireSauvegarde = FDossier.chemin(QStringLiteral("copies"));
-        QDir().mkpath(FLigneCommande.RepertoireRacine);
-        FSource = FLigneCommande.RepertoireRacine + QStringLiteral("/TEMPORAIRE.hrxdonnees");
+        QDir().mkpath(FEmplacements.FRepertoireDonnees);
+        FSource = FEmplacements.FRepertoireDonnees + QStringLiteral("TEMPORAIRE.hrxdonnees");
     }
 
-    QString repertoire() const { return renvoieRepertoireSauvegarde(&FLigneCommande); }
+    QString repertoire() const { return renvoieRepertoireSauvegarde(FEmplacements); }
 
     void ecrisSource(const QByteArray &aOctets, const QDateTime &aDerniereEcriture)
     {
@@ -50,7 +48,8 @@ protected:
     }
 
     testsupport::DossierTemporaire FDossier;
-    TCommandLine FLigneCommande;
+    const TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees")),
+                                              FDossier.chemin(QStringLiteral("copies"))};
     QString FSource;
 };
 
@@ -76,16 +75,30 @@ TEST(BackupFichierDonneesNoms, FormeDuNomEtMotifStrict)
           "x2024_09_02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
           "2024_09_02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees.bak",
           "2024_09_02_08_30_00_ne_surtout_pas_effacer.hrxdonnees",
-          "2024-09-02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"})
+          "2024-09-02_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
+          // The form, but no such date or time.
+          "9999_99_99_99_99_99_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
+          "2023_02_29_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
+          "2024_04_31_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
+          "2024_00_10_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
+          "0000_01_01_08_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
+          "2024_01_01_24_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
+          "2024_01_01_23_60_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees",
+          "2024_01_01_23_59_60_NE_SURTOUT_PAS_EFFACER.hrxdonnees"})
         EXPECT_FALSE(estNomFichierBackup(QString::fromLatin1(nom))) << nom;
+    // A leap day, and an hour that the change to summer time skips: real backups.
+    EXPECT_TRUE(estNomFichierBackup(QStringLiteral("2024_02_29_23_59_59_NE_SURTOUT_PAS_EFFACER.hrxdonnees")));
+    EXPECT_TRUE(estNomFichierBackup(QStringLiteral("2024_03_31_02_30_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees")));
 }
 
 TEST_F(BackupFichierDonneesTest, RotationParmiLesSeulesSauvegardes)
 {
     // Files that are not backups, one of which sorts before every backup.
-    const QStringList etrangers{QStringLiteral("0000_AAAA.hrxdonnees"), QStringLiteral("mes_donnees.hrxdonnees"),
+    const QStringList etrangers{QStringLiteral("0000_AAAA.hrxdonnees"),
+                                QStringLiteral("mes_donnees.hrxdonnees"),
                                 QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
                                 QStringLiteral("1999_01_01_00_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees.bak"),
+                                QStringLiteral("9999_99_99_99_99_99_NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
                                 QStringLiteral("notes.txt")};
     struct Cas
     {
@@ -101,7 +114,7 @@ TEST_F(BackupFichierDonneesTest, RotationParmiLesSeulesSauvegardes)
             creeDansRepertoire(nom, "etranger");
         ecrisSource("nouvelles données", DATE_SOURCE);
 
-        const QString backup = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, &FLigneCommande);
+        const QString backup = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
 
         EXPECT_EQ(backup, repertoire() + renvoieNomFichierBackup(DATE_SOURCE));
         EXPECT_EQ(testsupport::lireOctets(backup), "nouvelles données");
@@ -119,9 +132,9 @@ TEST_F(BackupFichierDonneesTest, RotationParmiLesSeulesSauvegardes)
 TEST_F(BackupFichierDonneesTest, MemeDateDeModificationUneSeuleCopie)
 {
     ecrisSource("premier", DATE_SOURCE);
-    const QString premier = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, &FLigneCommande);
+    const QString premier = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
     ecrisSource("second", DATE_SOURCE);
-    const QString second = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, &FLigneCommande);
+    const QString second = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
 
     EXPECT_EQ(premier, second);
     EXPECT_EQ(contenuRepertoire(), QStringList{renvoieNomFichierBackup(DATE_SOURCE)});
@@ -133,15 +146,14 @@ TEST_F(BackupFichierDonneesTest, RienACopier)
 {
     // Unreadable data file: no copy, even though the file exists; no folder made either.
     ecrisSource("illisible", DATE_SOURCE);
-    EXPECT_EQ(backupFichierDonnees(FSource, TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect, &FLigneCommande),
+    EXPECT_EQ(backupFichierDonnees(FSource, TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect, FEmplacements),
               QString());
     EXPECT_FALSE(QFileInfo::exists(repertoire()));
 
     // Missing source, or a folder in its place.
-    EXPECT_EQ(
-        backupFichierDonnees(FSource + QStringLiteral(".absent"), TModesFonctionnement::tmfNormal, &FLigneCommande),
-        QString());
-    EXPECT_EQ(backupFichierDonnees(FLigneCommande.RepertoireRacine, TModesFonctionnement::tmfNormal, &FLigneCommande),
+    EXPECT_EQ(backupFichierDonnees(FSource + QStringLiteral(".absent"), TModesFonctionnement::tmfNormal, FEmplacements),
+              QString());
+    EXPECT_EQ(backupFichierDonnees(FEmplacements.FRepertoireDonnees, TModesFonctionnement::tmfNormal, FEmplacements),
               QString());
     EXPECT_FALSE(QFileInfo::exists(repertoire()));
 }
@@ -152,7 +164,7 @@ TEST_F(BackupFichierDonneesTest, RepertoireImpossibleACreerSignale)
     // A file where the backup folder should be.
     testsupport::ecrireOctets(FDossier.chemin(QStringLiteral("copies")), "pas un dossier");
     try {
-        backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, &FLigneCommande);
+        backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
         FAIL() << "a backup without its folder must fail";
     } catch (const zk::Exception &e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossible de créer le répertoire de sauvegarde")))
@@ -171,7 +183,7 @@ TEST_F(BackupFichierDonneesTest, CopieInterrompueNePrendPasLeNom)
     creeDansRepertoire(nom, "bonne copie");
 
     try {
-        backupFichierDonnees(source, TModesFonctionnement::tmfNormal, &FLigneCommande);
+        backupFichierDonnees(source, TModesFonctionnement::tmfNormal, FEmplacements);
         FAIL() << "a copy that cannot read its source must fail";
     } catch (const zk::Exception &e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossible de lire le fichier"))) << e.what();
@@ -179,4 +191,63 @@ TEST_F(BackupFichierDonneesTest, CopieInterrompueNePrendPasLeNom)
 
     EXPECT_EQ(contenuRepertoire(), QStringList{nom}) << "no temporary file left, no other name taken";
     EXPECT_EQ(testsupport::lireOctets(repertoire() + nom), "bonne copie");
+}
+
+TEST_F(BackupFichierDonneesTest, NettoyageAuDemarrageDesFichiersTemporairesLaisses)
+{
+    const QString donnees = FEmplacements.FRepertoireDonnees;
+    QDir().mkpath(repertoire());
+    // The data file is a link to another folder: its temporary files lie beside its target.
+    testsupport::DossierTemporaire ailleurs;
+    ASSERT_TRUE(QFile::link(ailleurs.chemin(QStringLiteral("donnees.hrx")), renvoieNomFichierDonnees(FEmplacements)));
+    const QString hexa = QStringLiteral(".0123456789abcdef.zktmp");
+    const QString backup = renvoieNomFichierBackup(DATE_SOURCE);
+    const QStringList supprimes{
+        donnees + QStringLiteral(".NE_SURTOUT_PAS_EFFACER.hrxdonnees") + hexa,
+        donnees + QStringLiteral(".NE_SURTOUT_PAS_EFFACER.hrxactions") + hexa,
+        donnees + QStringLiteral(".TEMPORAIRE.hrxdonnees") + hexa,
+        ailleurs.chemin(QStringLiteral(".donnees.hrx") + hexa),
+        repertoire() + QLatin1Char('.') + backup + hexa,
+    };
+    const QStringList gardes{
+        // Not one of the files of the data: a viewer's own save may be under way.
+        donnees + QStringLiteral(".v_Horaxis.ini") + hexa,
+        // Not a name that the program makes.
+        donnees + QStringLiteral(".NE_SURTOUT_PAS_EFFACER.hrxactions.0123456789abcdef.tmp"),
+        donnees + QStringLiteral("notes.txt"),
+        ailleurs.chemin(QStringLiteral(".autre.hrx") + hexa),
+        repertoire() + QStringLiteral(".9999_99_99_99_99_99_NE_SURTOUT_PAS_EFFACER.hrxdonnees") + hexa,
+        repertoire() + QStringLiteral(".mes_donnees.hrxdonnees") + hexa,
+        repertoire() + nomBackupNumero(1),
+    };
+    for (const QString &chemin : supprimes + gardes)
+        testsupport::ecrireOctets(chemin, "laissé");
+    // An autosave stopped before its copy: the copy is made, then the file goes.
+    ecrisSource("sauvegarde automatique", DATE_SOURCE);
+
+    QStringList attendus = supprimes;
+    attendus << FSource;
+    QStringList faits = nettoieFichiersTemporaires(FEmplacements);
+    faits.sort();
+    attendus.sort();
+    EXPECT_EQ(faits, attendus);
+    for (const QString &chemin : supprimes)
+        EXPECT_FALSE(QFileInfo::exists(chemin)) << chemin.toStdString();
+    for (const QString &chemin : gardes)
+        EXPECT_EQ(testsupport::lireOctets(chemin), "laissé") << chemin.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(FSource));
+    EXPECT_EQ(testsupport::lireOctets(repertoire() + backup), "sauvegarde automatique");
+    EXPECT_EQ(listeFichiersBackup(repertoire()), (QStringList{nomBackupNumero(1), backup}));
+
+    // Nothing left to do the second time.
+    EXPECT_TRUE(nettoieFichiersTemporaires(FEmplacements).isEmpty());
+}
+
+TEST_F(BackupFichierDonneesTest, FichierDeLaSauvegardeAutomatiqueGardeSiSaCopieEchoue)
+{
+    ecrisSource("sauvegarde automatique", DATE_SOURCE);
+    // A file where the backup folder should be.
+    testsupport::ecrireOctets(FDossier.chemin(QStringLiteral("copies")), "pas un dossier");
+    EXPECT_TRUE(nettoieFichiersTemporaires(FEmplacements).isEmpty());
+    EXPECT_EQ(testsupport::lireOctets(FSource), "sauvegarde automatique");
 }

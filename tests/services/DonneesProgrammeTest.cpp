@@ -22,16 +22,30 @@
 
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/THorloge.h"
+#include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <iostream>
+#include <linux/fs.h>
+#include <memory>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace thrx;
@@ -129,7 +143,7 @@ QByteArray bytesOf(TDonneesProgramme &d)
 {
     return d
         .serialise(QStringLiteral("x.hrxdonnees"), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
-                   TActionSauverDonnees::sans, TFichierBinaireActions::sans, 0, nullptr)
+                   TActionSauverDonnees::sans, TFichierBinaireActions::sans, 0, {})
         .FOctets;
 }
 
@@ -166,6 +180,53 @@ private:
     void (*FSignal)(int) = nullptr;
 };
 
+// A folder where nobody, root included, can create, replace or rename a file: the
+// immutable attribute (a folder without write access does not stop root). pose() is
+// false where the file system or the rights do not allow it.
+class DossierImmuable
+{
+public:
+    explicit DossierImmuable(const QString &aDossier)
+        : FDescripteur(::open(QFile::encodeName(aDossier).constData(), O_RDONLY | O_DIRECTORY))
+    {
+        if (FDescripteur >= 0 && ::ioctl(FDescripteur, FS_IOC_GETFLAGS, &FAttributs) == 0) {
+            int attributs = FAttributs | FS_IMMUTABLE_FL;
+            FPose = ::ioctl(FDescripteur, FS_IOC_SETFLAGS, &attributs) == 0;
+        }
+    }
+    ~DossierImmuable()
+    {
+        if (FPose)
+            ::ioctl(FDescripteur, FS_IOC_SETFLAGS, &FAttributs);
+        if (FDescripteur >= 0)
+            ::close(FDescripteur);
+    }
+    bool pose() const { return FPose; }
+
+private:
+    int FDescripteur;
+    int FAttributs = 0;
+    bool FPose = false;
+};
+
+// The journal as the history shows it: each entry's code and whether it was written to a
+// file.
+std::vector<std::pair<int, bool>> etatJournal(const TActionsCollector &aJournal)
+{
+    std::vector<std::pair<int, bool>> etat;
+    for (const TActionUtilisateur *action : aJournal.elements())
+        etat.emplace_back(action->action().numeroUnique(), action->perimee());
+    return etat;
+}
+
+// The largest memory the process has held so far, in kibibytes.
+long memoireMaximale()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 class DonneesProgramme : public ::testing::Test
 {
 protected:
@@ -180,7 +241,7 @@ TEST_F(DonneesProgramme, FichierNeufSelonLaDispositionDuFichier)
 {
     TDonneesProgramme neuf(DEMARRAGE);
     neuf.sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
-               TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
+               TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, {});
 
     zk::TReadFlowImpl f(FFichier, DECALAGE);
     // 1. The header, primitive by primitive.
@@ -219,8 +280,7 @@ TEST_F(DonneesProgramme, FichierNeufSelonLaDispositionDuFichier)
     EXPECT_EQ(f.octetsRestants(), 0);
 
     TEtapesLectureDonnees etapes;
-    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
-                           TActionChargementDonnees::sans);
+    TDonneesProgramme relu(FFichier, DEMARRAGE, etapes, TActionDemarrage::sans, TActionChargementDonnees::sans);
     EXPECT_EQ(etapesLues(etapes), 10);
     EXPECT_EQ(relu.identiteEtablissement(), nullptr);
     EXPECT_EQ(relu.assistantDemarrage(), nullptr);
@@ -251,13 +311,12 @@ TEST_F(DonneesProgramme, GrandeAnneeSauveeEtRelueBlocParBloc)
                                    zk::TColor{0});
 
     d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
-             TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
+             TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, {});
     const QByteArray fichier = testsupport::lireOctets(FFichier);
     EXPECT_GT(fichier.size(), 100'000);
 
     TEtapesLectureDonnees etapes;
-    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
-                           TActionChargementDonnees::sans);
+    TDonneesProgramme relu(FFichier, DEMARRAGE, etapes, TActionDemarrage::sans, TActionChargementDonnees::sans);
     EXPECT_EQ(etapesLues(etapes), 10);
     // Reading the file counts one start; apart from that, the same settings.
     TParametresApplicationDemarrage &demarrage = *relu.parametresApplication().demarrage();
@@ -285,7 +344,7 @@ TEST_F(DonneesProgramme, GrandeAnneeSauveeEtRelueBlocParBloc)
     EXPECT_TRUE(relu.verifieMotDePasseActuel(QStringLiteral("Secret123")));
     // Nothing added: saved again, the same file.
     relu.sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
-               TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
+               TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, {});
     EXPECT_EQ(testsupport::lireOctets(FFichier), fichier);
 }
 
@@ -358,7 +417,7 @@ TEST_F(DonneesProgramme, FichierDUnAutreGenreSignaleAPart)
     EXPECT_EQ(etapesLues(etapes), 0);
     // A missing file says so, it is not a damaged one.
     try {
-        TDonneesProgramme absent(FDossier.chemin(QStringLiteral("absent.hrxdonnees")), DEMARRAGE, nullptr, etapes,
+        TDonneesProgramme absent(FDossier.chemin(QStringLiteral("absent.hrxdonnees")), DEMARRAGE, etapes,
                                  TActionDemarrage::sans, TActionChargementDonnees::sans);
         ADD_FAILURE();
     } catch (const zk::Exception &e) {
@@ -368,42 +427,183 @@ TEST_F(DonneesProgramme, FichierDUnAutreGenreSignaleAPart)
 
 TEST_F(DonneesProgramme, SauvegardeQuiEchoueLaisseLeFichierPrecedent)
 {
+    // The data file in a folder of its own; the journal file elsewhere, where it is written
+    // (and marks the entries) before the data file fails.
+    const QString dossier = FDossier.chemin(QStringLiteral("donnees"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString fichier = dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    testsupport::DossierTemporaire dossierJournal;
+    const TEmplacementsFichiers emplacements(dossierJournal.racine());
     auto d = donneesCompletes();
-    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
-             TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
-    const QByteArray precedent = testsupport::lireOctets(FFichier);
+    d->sauve(fichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
+             TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, {});
+    const QByteArray precedent = testsupport::lireOctets(fichier);
+    const qsizetype taille = bytesOf(*d).size();
     d->listePostsIt().ajoutePostIt(QStringLiteral("Nouveau"), QString(), -1, -1, true, zk::TColor{0});
     d->actionsCollector().collectActionPublique(codeDeCategorie(TCategoriesActions::tcaDonnees), QString());
     ASSERT_TRUE(d->donneesModifiees(false));
-    const qsizetype taille = bytesOf(*d).size();
+    const auto journal = etatJournal(d->actionsCollector());
+    ASSERT_FALSE(journal.back().second);
 
-    for (const rlim_t limite : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, rlim_t(taille / 2), rlim_t(taille - 1)}) {
+    // Each fault holds while its guard lives.
+    using Panne = std::function<std::shared_ptr<void>()>;
+    std::vector<std::pair<QString, Panne>> pannes;
+    for (const rlim_t limite : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, rlim_t(taille / 2), rlim_t(taille - 1)})
+        pannes.emplace_back(QStringLiteral("disque plein à %1 octets").arg(limite),
+                            [limite] { return std::make_shared<LimiteTailleFichier>(limite); });
+    pannes.emplace_back(QStringLiteral("dossier disparu"), [&] {
+        const QString ailleurs = FDossier.chemin(QStringLiteral("parti"));
+        EXPECT_TRUE(QDir().rename(dossier, ailleurs));
+        return std::shared_ptr<void>(nullptr, [=](void *) { EXPECT_TRUE(QDir().rename(ailleurs, dossier)); });
+    });
+    pannes.emplace_back(QStringLiteral("dossier en lecture seule"), [&]() -> std::shared_ptr<void> {
+        auto immuable = std::make_shared<DossierImmuable>(dossier);
+        if (!immuable->pose())
+            return nullptr;
+        return immuable;
+    });
+
+    for (const auto &[nom, panne] : pannes) {
+        SCOPED_TRACE(nom.toStdString());
         {
-            const LimiteTailleFichier disquePlein(limite);
-            EXPECT_THROW(d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
-                                  TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS,
-                                  nullptr),
-                         zk::Exception)
-                << limite;
+            const std::shared_ptr<void> enPanne = panne();
+            if (nom == QStringLiteral("dossier en lecture seule") && !enPanne) {
+                std::cout << "[ NOTE     ] attribut immuable impossible ici : cas ignoré" << std::endl;
+                continue;
+            }
+            EXPECT_THROW(d->sauve(fichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+                                  TActionSauverDonnees::avec, TFichierBinaireActions::avec, DECALAGE_FICHIER_ACTIONS,
+                                  emplacements),
+                         zk::Exception);
         }
-        EXPECT_EQ(testsupport::lireOctets(FFichier), precedent) << limite;
-        EXPECT_TRUE(d->donneesModifiees(true)) << limite;
-        EXPECT_EQ(fichiersDe(FDossier.racine()), QStringList{QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")});
+        EXPECT_EQ(testsupport::lireOctets(fichier), precedent);
+        EXPECT_TRUE(d->donneesModifiees(true));
+        EXPECT_EQ(etatJournal(d->actionsCollector()), journal) << "no save recorded, no entry marked written";
+        EXPECT_EQ(fichiersDe(dossier), QStringList{QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")});
     }
     // The autosave's writing path fails the same way.
     {
         const LimiteTailleFichier disquePlein(10);
-        EXPECT_THROW(TDonneesProgramme::ecrisFichier(FFichier, bytesOf(*d)), zk::Exception);
+        EXPECT_THROW(TDonneesProgramme::ecrisFichier(fichier, bytesOf(*d)), zk::Exception);
     }
-    EXPECT_EQ(testsupport::lireOctets(FFichier), precedent);
+    EXPECT_EQ(testsupport::lireOctets(fichier), precedent);
 
-    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
-             TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
+    // The fault lifted, the next save writes everything.
+    d->sauve(fichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
+             TFichierBinaireActions::avec, DECALAGE_FICHIER_ACTIONS, emplacements);
     EXPECT_FALSE(d->donneesModifiees(true));
+    const auto apres = etatJournal(d->actionsCollector());
+    EXPECT_EQ(apres.back().first, -11);
+    EXPECT_TRUE(std::all_of(apres.begin(), apres.end(), [](const auto &e) { return e.second; }));
     TEtapesLectureDonnees etapes;
-    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
-                           TActionChargementDonnees::sans);
+    TDonneesProgramme relu(fichier, DEMARRAGE, etapes, TActionDemarrage::sans, TActionChargementDonnees::sans);
     EXPECT_EQ(relu.listePostsIt().effectif(), 2);
+    EXPECT_EQ(relu.actionsCollector().renvoieObjet(relu.actionsCollector().effectif() - 1)->action().numeroUnique(),
+              -11);
+}
+
+TEST_F(DonneesProgramme, SauvegardeAuTraversDUnLienSymbolique)
+{
+    testsupport::DossierTemporaire ailleurs;
+    const QString reel = ailleurs.chemin(QStringLiteral("donnees.hrxdonnees"));
+    ASSERT_TRUE(QFile::link(reel, FFichier));
+    TDonneesProgramme d(DEMARRAGE);
+    // The link names no file yet: the first save makes it.
+    d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
+            TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, {});
+    d.listePostsIt().ajoutePostIt(QStringLiteral("Nouveau"), QString(), -1, -1, true, zk::TColor{0});
+    d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
+            TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, {});
+
+    EXPECT_TRUE(QFileInfo(FFichier).isSymLink());
+    EXPECT_EQ(QFileInfo(FFichier).symLinkTarget(), reel);
+    TEtapesLectureDonnees etapes;
+    EXPECT_EQ(TDonneesProgramme(reel, DEMARRAGE, etapes, TActionDemarrage::sans, TActionChargementDonnees::sans)
+                  .listePostsIt()
+                  .effectif(),
+              1);
+    EXPECT_EQ(fichiersDe(FDossier.racine()), QStringList{QFileInfo(FFichier).fileName()});
+    EXPECT_EQ(fichiersDe(ailleurs.racine()), QStringList{QStringLiteral("donnees.hrxdonnees")});
+}
+
+TEST_F(DonneesProgramme, CheminsQuiNeSontPasUnFichierDeDonneesEntierRefuses)
+{
+    TDonneesProgramme d(DEMARRAGE);
+    const QByteArray valide = bytesOf(d);
+    const auto fichier = [&](const QString &aNom, const QByteArray &aOctets) {
+        const QString chemin = FDossier.chemin(aNom);
+        testsupport::ecrireOctets(chemin, aOctets);
+        return chemin;
+    };
+    const QString tube = FDossier.chemin(QStringLiteral("tube"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const QString dossier = FDossier.chemin(QStringLiteral("dossier"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString pendant = FDossier.chemin(QStringLiteral("pendant"));
+    ASSERT_TRUE(QFile::link(FDossier.chemin(QStringLiteral("absent")), pendant));
+    // Sparse: large to the system, nothing on the disk.
+    const QString creux = FDossier.chemin(QStringLiteral("creux"));
+    const QString grossi = fichier(QStringLiteral("grossi"), valide);
+    for (const auto &[chemin, taille] :
+         {std::pair{creux, qint64{3} << 30}, std::pair{grossi, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER + 1}}) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.resize(taille));
+    }
+
+    struct Cas
+    {
+        const char *nom;
+        QString chemin;
+        QString message; // a part of it
+    };
+    const Cas cas[] = {
+        {"tube", tube, QStringLiteral("c'est un tube, pas un fichier")},
+        {"périphérique", QStringLiteral("/dev/zero"), QStringLiteral("c'est un périphérique, pas un fichier")},
+        {"dossier", dossier, QStringLiteral("c'est un dossier, pas un fichier")},
+        {"lien pendant", pendant, QStringLiteral("Impossible d'ouvrir le fichier \"%1\" : ").arg(pendant)},
+        {"octets ajoutés", fichier(QStringLiteral("ajout"), valide + "ajout"),
+         QStringLiteral("Impossible de lire le fichier de donnéees ajout : 5 octets inattendus suivent la fin des "
+                        "données")},
+        {"fichier ajouté", fichier(QStringLiteral("double"), valide + valide),
+         QStringLiteral(" : %1 octets inattendus").arg(valide.size())},
+        {"creux de 3 Gio", creux,
+         QStringLiteral("sa taille (3072,0 Mio) dépasse celle de tout fichier du programme (256 Mio au plus)")},
+        {"données suivies d'un trou", grossi, QStringLiteral("sa taille (256,1 Mio) dépasse")},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        // Should the read wait on the pipe, a writer comes after two seconds: the case then
+        // fails on its time instead of hanging the run.
+        std::atomic<bool> fini{false};
+        std::thread debloqueur([&] {
+            for (int i = 0; i < 200 && !fini.load(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (const int fd = ::open(QFile::encodeName(tube).constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                ::close(fd);
+        });
+        const long memoireAvant = memoireMaximale();
+        QElapsedTimer chrono;
+        chrono.start();
+        TEtapesLectureDonnees etapes;
+        try {
+            TDonneesProgramme lu(c.chemin, DEMARRAGE, etapes, TActionDemarrage::sans, TActionChargementDonnees::sans);
+            ADD_FAILURE() << "read";
+        } catch (const EFichierNonFichierDeDonnees &) {
+            ADD_FAILURE() << "taken for another kind of file";
+        } catch (const zk::Exception &e) {
+            EXPECT_TRUE(e.message().contains(c.message)) << e.what();
+        }
+        EXPECT_LT(chrono.elapsed(), 1000);
+        EXPECT_LT(memoireMaximale() - memoireAvant, 64 * 1024) << "kibibytes";
+        fini.store(true);
+        debloqueur.join();
+    }
+    // The same bytes held in memory (a preview) are refused too, once every item was read.
+    TEtapesLectureDonnees etapes;
+    EXPECT_THROW(TDonneesProgramme(valide + "x", FFichier, DEMARRAGE, etapes, TActionDemarrage::sans,
+                                   TActionChargementDonnees::sans),
+                 zk::Exception);
+    EXPECT_EQ(etapesLues(etapes), TDonneesProgramme::NOMBRE_ELEMENTS);
 }
 
 TEST_F(DonneesProgramme, DecalageHorsLimitesRefuseAvantToutEcriture)
@@ -412,25 +612,24 @@ TEST_F(DonneesProgramme, DecalageHorsLimitesRefuseAvantToutEcriture)
     const int actions = d.actionsCollector().effectif();
     const QString existant = FDossier.chemin(QStringLiteral("existant.hrxdonnees"));
     testsupport::ecrireOctets(existant, "avant");
-    TCommandLine cl;
-    cl.RepertoireRacine = FDossier.racine();
+    const TEmplacementsFichiers emplacements(FDossier.racine());
     for (const auto &[donnees, journal] :
          {std::pair{256, DECALAGE_FICHIER_ACTIONS}, std::pair{-1, 0}, std::pair{DECALAGE_FICHIER_DONNEES, 256}}) {
         EXPECT_THROW(d.sauve(FFichier, donnees, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
-                             TFichierBinaireActions::avec, journal, &cl),
+                             TFichierBinaireActions::avec, journal, emplacements),
                      EDecalageHorsLimites);
         EXPECT_THROW(d.sauve(existant, donnees, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
-                             TFichierBinaireActions::avec, journal, &cl),
+                             TFichierBinaireActions::avec, journal, emplacements),
                      EDecalageHorsLimites);
     }
     EXPECT_FALSE(QFile::exists(FFichier));
-    EXPECT_FALSE(QFile::exists(renvoieNomFichierActions(&cl)));
+    EXPECT_FALSE(QFile::exists(renvoieNomFichierActions(emplacements)));
     EXPECT_EQ(testsupport::lireOctets(existant), "avant");
     EXPECT_EQ(d.actionsCollector().effectif(), actions);
     d.sauve(FFichier, 255, TActionQuitterProgramme::sans, TActionSauverDonnees::sans, TFichierBinaireActions::sans, 0,
-            nullptr);
+            {});
     d.sauve(FFichier, 0, TActionQuitterProgramme::sans, TActionSauverDonnees::sans, TFichierBinaireActions::sans, 0,
-            nullptr);
+            {});
     EXPECT_TRUE(QFile::exists(FFichier));
 }
 
@@ -440,7 +639,7 @@ TEST_F(DonneesProgramme, DonneesModifieesSelonLesCompteurs)
     const int donnees = codeDeCategorie(TCategoriesActions::tcaDonnees);
     const int affichage = codeDeCategorie(TCategoriesActions::tcaGUI);
     d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
-            TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
+            TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, {});
     EXPECT_FALSE(d.donneesModifiees(true));
 
     d.actionsCollector().collectActionPublique(affichage, QString());
@@ -449,15 +648,15 @@ TEST_F(DonneesProgramme, DonneesModifieesSelonLesCompteurs)
 
     // The autosave serialises without moving the data file's mark.
     d.actionsCollector().collectActionPublique(donnees, QString());
-    const TDonneesSerialisees autosave = d.serialise(
-        FDossier.chemin(QStringLiteral("TEMPORAIRE.hrxdonnees")), DECALAGE_FICHIER_DONNEES,
-        TActionQuitterProgramme::sans, TActionSauverDonnees::sans, TFichierBinaireActions::sans, 0, nullptr);
+    const TDonneesSerialisees autosave =
+        d.serialise(FDossier.chemin(QStringLiteral("TEMPORAIRE.hrxdonnees")), DECALAGE_FICHIER_DONNEES,
+                    TActionQuitterProgramme::sans, TActionSauverDonnees::sans, TFichierBinaireActions::sans, 0, {});
     EXPECT_TRUE(d.donneesModifiees(false));
     EXPECT_FALSE(d.actionsCollector().modifieDepuis(autosave.FMarque, true));
 
     // Collection off, a full journal: the changes still count.
     d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
-            TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
+            TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, {});
     d.actionsCollector().miseAJourParametresCollecte(false, 0);
     d.actionsCollector().collectActionPublique(donnees, QString());
     EXPECT_TRUE(d.donneesModifiees(false));
@@ -468,8 +667,7 @@ TEST_F(DonneesProgramme, DonneesModifieesSelonLesCompteurs)
               TActionAssistant::renvoieCategorieAction(-9) == TCategoriesActions::tcaDonnees ||
                   TActionAssistant::renvoieCategorieAction(-1) == TCategoriesActions::tcaDonnees);
     TEtapesLectureDonnees etapes;
-    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, TActionDemarrage::avec,
-                           TActionChargementDonnees::avec);
+    TDonneesProgramme relu(FFichier, DEMARRAGE, etapes, TActionDemarrage::avec, TActionChargementDonnees::avec);
     EXPECT_EQ(relu.actionsCollector().renvoieObjet(relu.actionsCollector().effectif() - 1)->action().numeroUnique(),
               -10);
 }
@@ -477,22 +675,20 @@ TEST_F(DonneesProgramme, DonneesModifieesSelonLesCompteurs)
 TEST_F(DonneesProgramme, FichierDuJournalDansLeDossierDesDonnees)
 {
     testsupport::DossierTemporaire dossierDonnees;
-    TCommandLine cl;
-    cl.RepertoireRacine = dossierDonnees.racine();
+    const TEmplacementsFichiers emplacements(dossierDonnees.racine());
     TDonneesProgramme d(DEMARRAGE);
     // The data file elsewhere (a copy): the journal file stays in the data folder.
     d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
-            TFichierBinaireActions::avec, DECALAGE_FICHIER_ACTIONS, &cl);
-    ASSERT_TRUE(QFile::exists(renvoieNomFichierActions(&cl)));
+            TFichierBinaireActions::avec, DECALAGE_FICHIER_ACTIONS, emplacements);
+    ASSERT_TRUE(QFile::exists(renvoieNomFichierActions(emplacements)));
     EXPECT_EQ(fichiersDe(FDossier.racine()), QStringList{QFileInfo(FFichier).fileName()});
 
-    zk::TReadFlowImpl f(renvoieNomFichierActions(&cl), static_cast<quint8>(DECALAGE_FICHIER_ACTIONS));
+    zk::TReadFlowImpl f(renvoieNomFichierActions(emplacements), static_cast<quint8>(DECALAGE_FICHIER_ACTIONS));
     TActionsCollector journal(f);
     // Written before the save and quit actions, which only the data file holds.
     EXPECT_EQ(journal.effectif(), 2);
     TEtapesLectureDonnees etapes;
-    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
-                           TActionChargementDonnees::sans);
+    TDonneesProgramme relu(FFichier, DEMARRAGE, etapes, TActionDemarrage::sans, TActionChargementDonnees::sans);
     EXPECT_EQ(relu.actionsCollector().effectif(), 4);
 }
 
@@ -520,7 +716,7 @@ TEST_F(DonneesProgramme, DrapeauDuDernierFormatEtFormatQuiVoyageAvecLeFlux)
     const QString fichierAncien = FDossier.chemin(QStringLiteral("ancien.hrxdonnees"));
     const QString fichierRecent = FDossier.chemin(QStringLiteral("recent.hrxdonnees"));
     source.sauve(fichierRecent, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
-                 TFichierBinaireActions::sans, 0, nullptr);
+                 TFichierBinaireActions::sans, 0, {});
 
     struct Retablit
     {
@@ -529,8 +725,7 @@ TEST_F(DonneesProgramme, DrapeauDuDernierFormatEtFormatQuiVoyageAvecLeFlux)
     fixeMiseAJourSystematiqueDernierFormat(false); // the command line's NoUpdate
     TEtapesLectureDonnees etapes;
     testsupport::ecrireOctets(fichierAncien, ancien);
-    TDonneesProgramme vieux(fichierAncien, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
-                            TActionChargementDonnees::sans);
+    TDonneesProgramme vieux(fichierAncien, DEMARRAGE, etapes, TActionDemarrage::sans, TActionChargementDonnees::sans);
     ASSERT_EQ(etapesLues(etapes), 10);
     EXPECT_FALSE(renvoieMiseAJourSystematiqueDernierFormat());
 
@@ -539,14 +734,12 @@ TEST_F(DonneesProgramme, DrapeauDuDernierFormatEtFormatQuiVoyageAvecLeFlux)
                              TActionDemarrage::sans, TActionChargementDonnees::sans);
     EXPECT_FALSE(renvoieMiseAJourSystematiqueDernierFormat());
     vieux.sauve(fichierAncien, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
-                TFichierBinaireActions::sans, 0, nullptr);
-    TDonneesProgramme relu(fichierAncien, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
-                           TActionChargementDonnees::sans);
+                TFichierBinaireActions::sans, 0, {});
+    TDonneesProgramme relu(fichierAncien, DEMARRAGE, etapes, TActionDemarrage::sans, TActionChargementDonnees::sans);
     EXPECT_EQ(relu.blocInformations().versionFormatFichierDeDonnees(), FORMAT_1_3);
 
     // Opening a current data file sets the flag again.
-    TDonneesProgramme recent(fichierRecent, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
-                             TActionChargementDonnees::sans);
+    TDonneesProgramme recent(fichierRecent, DEMARRAGE, etapes, TActionDemarrage::sans, TActionChargementDonnees::sans);
     EXPECT_TRUE(renvoieMiseAJourSystematiqueDernierFormat());
 }
 
@@ -670,11 +863,10 @@ TEST_F(DonneesProgramme, MotDePasseJamaisDansLaTrace)
         trace, zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0, QString());
     zk::VARIABLE_LOGUER = true;
     d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
-             TFichierBinaireActions::sans, 0, nullptr);
+             TFichierBinaireActions::sans, 0, {});
     TEtapesLectureDonnees etapes;
     {
-        TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, TActionDemarrage::avec,
-                               TActionChargementDonnees::avec);
+        TDonneesProgramme relu(FFichier, DEMARRAGE, etapes, TActionDemarrage::avec, TActionChargementDonnees::avec);
         TEtapesLectureDonneesAssistant::L_(etapes);
     }
     zk::VARIABLE_MONITORING.reset();

@@ -1,5 +1,6 @@
 // Where the program keeps its files, with and without folders on the command line.
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/CommandLine.h"
 #include "support/TestSupport.h"
 
 #include "zk/src/RoutinesWindows.h"
@@ -15,10 +16,11 @@ TEST(EmplacementsFichiers, SansLigneDeCommandeLeDossierDeDonneesDeLUtilisateur)
     const QString attendu = zk::renvoieDossierDonneesApplication() + QStringLiteral("Horaxis/");
     TCommandLine blanc;
     blanc.RepertoireRacine = QStringLiteral("   ");
-    for (const TCommandLine *cl : std::initializer_list<const TCommandLine *>{nullptr, &blanc}) {
-        EXPECT_EQ(renvoieRepertoireDonnees(cl), attendu);
-        EXPECT_EQ(renvoieRepertoireSauvegarde(cl), attendu + QStringLiteral("sauvegardes/"));
-        EXPECT_EQ(renvoieNomFichierDonnees(cl), attendu + QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    for (const TEmplacementsFichiers &e : {TEmplacementsFichiers(nullptr), TEmplacementsFichiers(&blanc),
+                                           TEmplacementsFichiers(), TEmplacementsFichiers(QStringLiteral(" "))}) {
+        EXPECT_EQ(renvoieRepertoireDonnees(e), attendu);
+        EXPECT_EQ(renvoieRepertoireSauvegarde(e), attendu + QStringLiteral("sauvegardes/"));
+        EXPECT_EQ(renvoieNomFichierDonnees(e), attendu + QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
     }
     EXPECT_TRUE(QDir::isAbsolutePath(attendu));
 }
@@ -27,62 +29,68 @@ TEST(EmplacementsFichiers, DossiersDeLaLigneDeCommande)
 {
     TCommandLine cl;
     cl.RepertoireRacine = QStringLiteral("/srv/horaxis");
-    EXPECT_EQ(renvoieRepertoireDonnees(&cl), QStringLiteral("/srv/horaxis/"));
-    EXPECT_EQ(renvoieRepertoireSauvegarde(&cl), QStringLiteral("/srv/horaxis/sauvegardes/"));
-    EXPECT_EQ(renvoieNomFichierActions(&cl), QStringLiteral("/srv/horaxis/NE_SURTOUT_PAS_EFFACER.hrxactions"));
-    EXPECT_EQ(renvoieNomFichierTemporaire(&cl), QStringLiteral("/srv/horaxis/TEMPORAIRE.hrxdonnees"));
-    EXPECT_EQ(renvoieNomFichierIni(&cl, "Horaxis"), QStringLiteral("/srv/horaxis/Horaxis.ini"));
-    EXPECT_EQ(renvoieNomFichierLog(&cl, "Horaxis"), QStringLiteral("/srv/horaxis/Horaxis.log"));
-    EXPECT_EQ(renvoieNomFichierCSL(&cl, "Horaxis"), QStringLiteral("/srv/horaxis/Horaxis.csl"));
-    EXPECT_EQ(renvoieNomFichierChronos(&cl, "Horaxis"), QStringLiteral("/srv/horaxis/Horaxis_chronos.log"));
+    TEmplacementsFichiers e(&cl);
+    EXPECT_EQ(renvoieRepertoireDonnees(e), QStringLiteral("/srv/horaxis/"));
+    EXPECT_EQ(renvoieRepertoireSauvegarde(e), QStringLiteral("/srv/horaxis/sauvegardes/"));
+    EXPECT_EQ(renvoieNomFichierActions(e), QStringLiteral("/srv/horaxis/NE_SURTOUT_PAS_EFFACER.hrxactions"));
+    EXPECT_EQ(renvoieNomFichierTemporaire(e), QStringLiteral("/srv/horaxis/TEMPORAIRE.hrxdonnees"));
+    EXPECT_EQ(renvoieNomFichierIni(e, "Horaxis"), QStringLiteral("/srv/horaxis/Horaxis.ini"));
+    EXPECT_EQ(renvoieNomFichierLog(e, "Horaxis"), QStringLiteral("/srv/horaxis/Horaxis.log"));
+    EXPECT_EQ(renvoieNomFichierCSL(e, "Horaxis"), QStringLiteral("/srv/horaxis/Horaxis.csl"));
+    EXPECT_EQ(renvoieNomFichierChronos(e, "Horaxis"), QStringLiteral("/srv/horaxis/Horaxis_chronos.log"));
 
     cl.RepertoireRacine = QStringLiteral("/srv/horaxis/");
     cl.RepertoireSauvegarde = QStringLiteral("/mnt/copies");
-    EXPECT_EQ(renvoieNomFichierDonnees(&cl), QStringLiteral("/srv/horaxis/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
-    EXPECT_EQ(renvoieRepertoireSauvegarde(&cl), QStringLiteral("/mnt/copies/"));
+    e = TEmplacementsFichiers(&cl);
+    EXPECT_EQ(renvoieNomFichierDonnees(e), QStringLiteral("/srv/horaxis/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    EXPECT_EQ(renvoieRepertoireSauvegarde(e), QStringLiteral("/mnt/copies/"));
+    // The folders alone give the same locations.
+    EXPECT_EQ(TEmplacementsFichiers(cl.RepertoireRacine, cl.RepertoireSauvegarde), e);
 
     // Relative folders are taken from the current folder.
     cl.RepertoireRacine = QStringLiteral("donnees/../essai");
     cl.RepertoireSauvegarde = QStringLiteral("copies");
-    EXPECT_EQ(renvoieRepertoireDonnees(&cl), QDir::currentPath() + QStringLiteral("/essai/"));
-    EXPECT_EQ(renvoieRepertoireSauvegarde(&cl), QDir::currentPath() + QStringLiteral("/copies/"));
+    e = TEmplacementsFichiers(&cl);
+    EXPECT_EQ(renvoieRepertoireDonnees(e), QDir::currentPath() + QStringLiteral("/essai/"));
+    EXPECT_EQ(renvoieRepertoireSauvegarde(e), QDir::currentPath() + QStringLiteral("/copies/"));
 }
 
 TEST(EmplacementsFichiers, NomsTiresDuProgramme)
 {
     TCommandLine cl;
     cl.RepertoireRacine = QStringLiteral("/d");
-    EXPECT_EQ(renvoieNomFichierIni(&cl, "Horaxis.exe"), QStringLiteral("/d/Horaxis.ini"));
-    EXPECT_EQ(renvoieNomFichierChronos(&cl, "Horaxis.exe"), QStringLiteral("/d/Horaxis_chronos.log"));
-    EXPECT_EQ(renvoieNomFichierChronos(&cl, "Horaxis.EXE"), QStringLiteral("/d/Horaxis.EXE_chronos.log"));
-    EXPECT_EQ(renvoieNomFichierLog(&cl, "horaxis.v2.bin"), QStringLiteral("/d/horaxis.v2.log"));
+    TEmplacementsFichiers e(&cl);
+    EXPECT_EQ(renvoieNomFichierIni(e, "Horaxis.exe"), QStringLiteral("/d/Horaxis.ini"));
+    EXPECT_EQ(renvoieNomFichierChronos(e, "Horaxis.exe"), QStringLiteral("/d/Horaxis_chronos.log"));
+    EXPECT_EQ(renvoieNomFichierChronos(e, "Horaxis.EXE"), QStringLiteral("/d/Horaxis.EXE_chronos.log"));
+    EXPECT_EQ(renvoieNomFichierLog(e, "horaxis.v2.bin"), QStringLiteral("/d/horaxis.v2.log"));
     cl.Visionneuse = true;
-    EXPECT_EQ(renvoieNomFichierIni(&cl, "Horaxis"), QStringLiteral("/d/v_Horaxis.ini"));
+    e = TEmplacementsFichiers(&cl);
+    EXPECT_EQ(renvoieNomFichierIni(e, "Horaxis"), QStringLiteral("/d/v_Horaxis.ini"));
     // A viewer run writes trace files of its own, never into those of the run holding the data.
-    EXPECT_EQ(renvoieNomFichierLog(&cl, "Horaxis"), QStringLiteral("/d/v_Horaxis.log"));
-    EXPECT_EQ(renvoieNomFichierChronos(&cl, "Horaxis.exe"), QStringLiteral("/d/v_Horaxis_chronos.log"));
-    EXPECT_EQ(renvoieNomFichierCSL(&cl, "Horaxis"), QStringLiteral("/d/Horaxis.csl"));
+    EXPECT_EQ(renvoieNomFichierLog(e, "Horaxis"), QStringLiteral("/d/v_Horaxis.log"));
+    EXPECT_EQ(renvoieNomFichierChronos(e, "Horaxis.exe"), QStringLiteral("/d/v_Horaxis_chronos.log"));
+    EXPECT_EQ(renvoieNomFichierCSL(e, "Horaxis"), QStringLiteral("/d/Horaxis.csl"));
     // The running program by default.
-    EXPECT_EQ(renvoieNomFichierLog(&cl), QStringLiteral("/d/v_") + renvoieNomProgramme() + QStringLiteral(".log"));
+    EXPECT_EQ(renvoieNomFichierLog(e), QStringLiteral("/d/v_") + renvoieNomProgramme() + QStringLiteral(".log"));
     EXPECT_FALSE(renvoieNomProgramme().isEmpty());
 }
 
 TEST(EmplacementsFichiers, CreationDesDossiersEtFichiersDeSauvegarde)
 {
     testsupport::DossierTemporaire tmp;
-    TCommandLine cl;
-    cl.RepertoireRacine = tmp.chemin(QStringLiteral("a/b"));
-    EXPECT_FALSE(existeFichierSauvegarde(&cl)); // the folder does not exist yet
-    EXPECT_TRUE(creeRepertoireDonnees(&cl));
-    EXPECT_TRUE(creeRepertoireSauvegarde(&cl));
+    const TEmplacementsFichiers e(tmp.chemin(QStringLiteral("a/b")));
+    EXPECT_FALSE(existeFichierSauvegarde(e)); // the folder does not exist yet
+    EXPECT_TRUE(creeRepertoireDonnees(e));
+    EXPECT_TRUE(creeRepertoireSauvegarde(e));
     EXPECT_TRUE(QDir(tmp.chemin(QStringLiteral("a/b/sauvegardes"))).exists());
-    EXPECT_FALSE(existeFichierSauvegarde(&cl));
+    EXPECT_FALSE(existeFichierSauvegarde(e));
 
-    const QString sauvegardes = renvoieRepertoireSauvegarde(&cl);
+    const QString sauvegardes = renvoieRepertoireSauvegarde(e);
     QDir().mkpath(sauvegardes + QStringLiteral("sous/"));
     testsupport::ecrireOctets(sauvegardes + QStringLiteral("sous/2024_01_01_00_00_00_x.hrxdonnees"), "x");
     testsupport::ecrireOctets(sauvegardes + QStringLiteral("notes.txt"), "x");
-    EXPECT_FALSE(existeFichierSauvegarde(&cl)); // top level only
+    EXPECT_FALSE(existeFichierSauvegarde(e)); // top level only
     testsupport::ecrireOctets(sauvegardes + QStringLiteral("2024_01_01_00_00_00_x.hrxdonnees"), "x");
-    EXPECT_TRUE(existeFichierSauvegarde(&cl));
+    EXPECT_TRUE(existeFichierSauvegarde(e));
 }

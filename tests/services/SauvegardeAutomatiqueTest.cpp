@@ -7,6 +7,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/listes/ListePostsIt.h"
 #include "support/TestSupport.h"
 
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -38,9 +40,7 @@ class SauvegardeAutomatiqueTest : public ::testing::Test
 protected:
     SauvegardeAutomatiqueTest()
     {
-        FLigneCommande.RepertoireRacine = FDossier.chemin(QStringLiteral("donnees"));
-        FLigneCommande.RepertoireSauvegarde = FDossier.chemin(QStringLiteral("copies"));
-        QDir().mkpath(FLigneCommande.RepertoireRacine);
+        QDir().mkpath(FEmplacements.FRepertoireDonnees);
         FDonnees = std::make_unique<TDonneesProgramme>(zk::enTDateTime(QDateTime::currentDateTime()));
     }
 
@@ -56,7 +56,7 @@ protected:
     {
         FSauvegarde = std::make_unique<TSauvegardeAutomatique>(FDonnees.get(), DECALAGE_FICHIER_DONNEES,
                                                                TModesFonctionnement::tmfNormal, aFrequenceEnMinutes,
-                                                               aTracerActions, &FLigneCommande);
+                                                               aTracerActions, FEmplacements);
         if (aPeriodeMs > 0)
             FSauvegarde->fixePeriodeEnMillisecondes(aPeriodeMs);
         QObject::connect(FSauvegarde.get(), &TSauvegardeAutomatique::sauvegardeEffectuee, &FContexte,
@@ -100,9 +100,9 @@ protected:
 
     void sauveFichierDonnees()
     {
-        FDonnees->sauve(renvoieNomFichierDonnees(&FLigneCommande), DECALAGE_FICHIER_DONNEES,
+        FDonnees->sauve(renvoieNomFichierDonnees(FEmplacements), DECALAGE_FICHIER_DONNEES,
                         TActionQuitterProgramme::sans, TActionSauverDonnees::avec, TFichierBinaireActions::sans,
-                        DECALAGE_FICHIER_ACTIONS, &FLigneCommande);
+                        DECALAGE_FICHIER_ACTIONS, FEmplacements);
     }
 
     // Stops the thread and answers how long it took, in milliseconds.
@@ -110,13 +110,14 @@ protected:
     {
         QElapsedTimer chrono;
         chrono.start();
-        FSauvegarde->demandeArret();
-        EXPECT_TRUE(FSauvegarde->wait(5000));
+        FSauvegarde->arrete();
+        EXPECT_TRUE(FSauvegarde->isFinished());
         return chrono.elapsed();
     }
 
     testsupport::DossierTemporaire FDossier;
-    TCommandLine FLigneCommande;
+    const TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees")),
+                                              FDossier.chemin(QStringLiteral("copies"))};
     std::unique_ptr<TDonneesProgramme> FDonnees;
     QObject FContexte;
     QStringList FBackups;
@@ -182,23 +183,22 @@ TEST_F(SauvegardeAutomatiqueTest, SauvegardesCoherentesPendantLesEditions)
     EXPECT_TRUE(FDonnees->donneesModifiees(false));
 
     // What is left in the folder: backups only, each whole and consistent.
-    const QStringList fichiers =
-        QDir(renvoieRepertoireSauvegarde(&FLigneCommande)).entryList(QDir::Files | QDir::Hidden);
+    const QStringList fichiers = QDir(renvoieRepertoireSauvegarde(FEmplacements)).entryList(QDir::Files | QDir::Hidden);
     ASSERT_FALSE(fichiers.isEmpty());
     for (const QString &nom : fichiers) {
         EXPECT_TRUE(estNomFichierBackup(nom)) << nom.toStdString();
-        verifieCoherence(renvoieRepertoireSauvegarde(&FLigneCommande) + nom);
+        verifieCoherence(renvoieRepertoireSauvegarde(FEmplacements) + nom);
     }
-    EXPECT_FALSE(QFileInfo::exists(renvoieNomFichierTemporaire(&FLigneCommande)));
+    EXPECT_FALSE(QFileInfo::exists(renvoieNomFichierTemporaire(FEmplacements)));
     // The data file did not exist: the first turn wrote it. With the option, so was the journal file.
-    verifieCoherence(renvoieNomFichierDonnees(&FLigneCommande));
-    EXPECT_TRUE(QFileInfo::exists(renvoieNomFichierActions(&FLigneCommande)));
+    verifieCoherence(renvoieNomFichierDonnees(FEmplacements));
+    EXPECT_TRUE(QFileInfo::exists(renvoieNomFichierActions(FEmplacements)));
 }
 
 TEST_F(SauvegardeAutomatiqueTest, UneSauvegardeParModificationSeulement)
 {
     sauveFichierDonnees();
-    const QByteArray fichierDonnees = testsupport::lireOctets(renvoieNomFichierDonnees(&FLigneCommande));
+    const QByteArray fichierDonnees = testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements));
     TSauvegardeAutomatique &sauvegarde = demarre(20);
 
     // Nothing changed since the data file was saved: nothing to back up.
@@ -212,7 +212,7 @@ TEST_F(SauvegardeAutomatiqueTest, UneSauvegardeParModificationSeulement)
     attendsSansCondition(300);
     EXPECT_EQ(FBackups.size(), 1);
     EXPECT_TRUE(FDonnees->donneesModifiees(false));
-    EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(&FLigneCommande)), fichierDonnees);
+    EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), fichierDonnees);
 
     // Once the data file is saved, a change made since the last backup is not backed up
     // either: the data file holds it.
@@ -244,7 +244,7 @@ TEST_F(SauvegardeAutomatiqueTest, ArretPendantLAppelAuFilPrincipalSansBlocage)
     // The call still queued runs now and does nothing.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
-    EXPECT_FALSE(QFileInfo::exists(renvoieNomFichierDonnees(&FLigneCommande)));
+    EXPECT_FALSE(QFileInfo::exists(renvoieNomFichierDonnees(FEmplacements)));
     EXPECT_EQ(FDonnees->actionsCollector().effectif(), actionsAvant);
     EXPECT_TRUE(FBackups.isEmpty());
     EXPECT_TRUE(FErreurs.isEmpty());
@@ -260,16 +260,34 @@ TEST_F(SauvegardeAutomatiqueTest, ErreurSignaleeEtPasseSuivanteReessaie)
     testsupport::ecrireOctets(obstacle, "pas un dossier");
     TSauvegardeAutomatique &sauvegarde = demarre(50);
 
-    ASSERT_TRUE(attendsQue([this] { return !FErreurs.isEmpty(); }));
+    const auto entrees = [this](int aCode) {
+        const auto elements = FDonnees->actionsCollector().elements();
+        return std::count_if(elements.begin(), elements.end(),
+                             [aCode](const TActionUtilisateur *a) { return a->action().numeroUnique() == aCode; });
+    };
+    const auto sauvegardes = entrees(-11);
+    const auto derniere = FDonnees->actionsCollector().renvoieObjet(FDonnees->actionsCollector().effectif() - 1);
+    ASSERT_FALSE(derniere->perimee());
+
+    ASSERT_TRUE(attendsQue([this] { return FErreurs.size() >= 2; }));
     EXPECT_TRUE(FErreurs.first().startsWith(QStringLiteral("Impossible de créer le répertoire de sauvegarde")))
         << FErreurs.first().toStdString();
     EXPECT_TRUE(FBackups.isEmpty());
     EXPECT_TRUE(FDonnees->actionsCollector().modifieDepuis(sauvegarde.marqueSauvegardeAutomatique(), true))
         << "a failed pass does not move the autosave's mark";
+    // Nor does it show in the journal.
+    EXPECT_EQ(entrees(-12), 0);
+    EXPECT_EQ(entrees(-11), sauvegardes);
+    EXPECT_FALSE(derniere->perimee());
 
     // Without any new change, a later pass makes the backup once the folder can be made.
     ASSERT_TRUE(QFile::remove(obstacle));
     ASSERT_TRUE(attendsQue([this] { return !FBackups.isEmpty(); }));
     EXPECT_EQ(verifieCoherence(FBackups.first()), 1);
     EXPECT_FALSE(FSauvegarde->isFinished());
+    arrete();
+    EXPECT_EQ(entrees(-12), 1);
+    EXPECT_EQ(entrees(-11), sauvegardes + 1);
+    EXPECT_TRUE(derniere->perimee()) << "written to the backup";
+    EXPECT_TRUE(FDonnees->donneesModifiees(false));
 }

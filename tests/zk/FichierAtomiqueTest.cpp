@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace zk;
@@ -52,4 +53,88 @@ TEST(FichierAtomique, RenommageImpossibleSignaleEtNettoye)
     EXPECT_THROW(f.valider(), Exception);
     EXPECT_EQ(fichiersDe(dossier.racine()), QStringList{QStringLiteral("dossier")});
     EXPECT_THROW(TFichierAtomique(dossier.chemin(QStringLiteral("absent/f"))), Exception);
+}
+
+TEST(FichierAtomique, EcritAuTraversDesLiensSymboliques)
+{
+    testsupport::DossierTemporaire dossier;
+    ASSERT_TRUE(QDir(dossier.racine()).mkpath(QStringLiteral("liens")));
+    ASSERT_TRUE(QDir(dossier.racine()).mkpath(QStringLiteral("reels")));
+    const QString liens = dossier.chemin(QStringLiteral("liens"));
+    const QString reels = dossier.chemin(QStringLiteral("reels"));
+    struct Cas
+    {
+        const char *nom;
+        QStringList chaine; // each link's text, the first one in liens/lien
+        QString cible;      // the file written in the end
+    };
+    const QString cible = reels + QStringLiteral("/donnees.hrx");
+    for (const Cas &cas : {
+             Cas{"absolu", {cible}, cible},
+             Cas{"relatif vers un autre dossier", {QStringLiteral("../reels/donnees.hrx")}, cible},
+             Cas{"relatif dans le même dossier", {QStringLiteral("voisin.hrx")}, liens + QStringLiteral("/voisin.hrx")},
+             Cas{"chaîne de deux liens",
+                 {liens + QStringLiteral("/second"), QStringLiteral("../reels/donnees.hrx")},
+                 cible},
+             Cas{"lien pendant", {reels + QStringLiteral("/absent.hrx")}, reels + QStringLiteral("/absent.hrx")},
+         }) {
+        SCOPED_TRACE(cas.nom);
+        for (const QString &nom : fichiersDe(liens))
+            QFile::remove(liens + QLatin1Char('/') + nom);
+        for (const QString &nom : fichiersDe(reels))
+            QFile::remove(reels + QLatin1Char('/') + nom);
+        if (!cas.cible.endsWith(QStringLiteral("absent.hrx")))
+            testsupport::ecrireOctets(cas.cible, "ancien");
+        const QString lien = liens + QStringLiteral("/lien");
+        QString maillon = lien;
+        for (qsizetype i = 0; i < cas.chaine.size(); ++i) {
+            ASSERT_TRUE(QFile::link(cas.chaine[i], maillon));
+            maillon = liens + QStringLiteral("/second");
+        }
+
+        // The same file: its folder, without links or "..", and its name.
+        const auto fichier = [](const QString &aChemin) {
+            const QFileInfo info(aChemin);
+            return QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/') + info.fileName();
+        };
+        EXPECT_EQ(fichier(TFichierAtomique::cheminReel(lien)), fichier(cas.cible));
+        const QString avant = QFileInfo(lien).symLinkTarget();
+        TFichierAtomique::ecrireFichier(lien, "nouveau");
+
+        EXPECT_EQ(testsupport::lireOctets(cas.cible), "nouveau");
+        EXPECT_TRUE(QFileInfo(lien).isSymLink()) << "the link stays a link";
+        EXPECT_EQ(QFileInfo(lien).symLinkTarget(), avant);
+        for (const QString &nom : fichiersDe(liens) + fichiersDe(reels))
+            EXPECT_TRUE(TFichierAtomique::cibleDuFichierTemporaire(nom).isEmpty()) << nom.toStdString();
+    }
+
+    // A loop of links is refused, and nothing is written.
+    const QString boucle = liens + QStringLiteral("/boucle");
+    ASSERT_TRUE(QFile::link(QStringLiteral("boucle"), boucle));
+    EXPECT_THROW(TFichierAtomique::ecrireFichier(boucle, "x"), Exception);
+    EXPECT_TRUE(QFileInfo(boucle).isSymLink());
+}
+
+TEST(FichierAtomique, NomDesFichiersTemporairesReconnu)
+{
+    testsupport::DossierTemporaire dossier;
+    {
+        TFichierAtomique f(dossier.chemin(QStringLiteral("journal.hrx")));
+        const QString temporaire = QFileInfo(f.fichierTemporaire()).fileName();
+        EXPECT_EQ(TFichierAtomique::cibleDuFichierTemporaire(temporaire), QStringLiteral("journal.hrx"));
+    }
+    const std::pair<const char *, const char *> cas[] = {
+        {".NE_SURTOUT_PAS_EFFACER.hrxdonnees.0123456789abcdef.zktmp", "NE_SURTOUT_PAS_EFFACER.hrxdonnees"},
+        {"..cache.0123456789abcdef.zktmp", ".cache"},
+        {".a.0123456789ABCDEF.zktmp", ""}, // the program writes lower-case digits
+        {".a.0123456789abcde.zktmp", ""},
+        {".a.0123456789abcdef.tmp", ""},
+        {"a.0123456789abcdef.zktmp", ""},
+        {".a.0123456789abcdef.zktmp.bak", ""},
+        {"..0123456789abcdef.zktmp", ""},
+        {"journal.hrx", ""},
+    };
+    for (const auto &[nom, cible] : cas)
+        EXPECT_EQ(TFichierAtomique::cibleDuFichierTemporaire(QString::fromLatin1(nom)), QString::fromLatin1(cible))
+            << nom;
 }

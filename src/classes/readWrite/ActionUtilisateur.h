@@ -38,6 +38,8 @@ public:
     TActionBasique &action() { return *FActionBasique; }
     bool toujoursCollectee() const { return FToujoursCollectee; }
     bool perimee() const { return FPerimee; }
+    // Sets the flag back as it was when the file it was written to was not saved after all.
+    void fixePerimee(bool aPerimee) { FPerimee = aPerimee; }
     bool sessionCourante() const { return FSessionCourante; }
     bool privee() const { return FStatusAction == TStatusActionUtilisateur::tsaPrivate; }
 

@@ -2,11 +2,14 @@
 
 #include "zk/src/Exception.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,15 +39,49 @@ int ouvre(const QByteArray &aChemin, int aDrapeaux, mode_t aMode = 0)
     return fd;
 }
 
+// The system's own bound on a chain of links.
+constexpr int NOMBRE_MAXIMUM_LIENS = 40;
+
+const QRegularExpression &motifTemporaire()
+{
+    static const QRegularExpression motif(QStringLiteral(R"(^\.(.+)\.[0-9a-f]{16}\.zktmp$)"));
+    return motif;
+}
+
 } // namespace
 
-TFichierAtomique::TFichierAtomique(const QString &aCible) : FCible(aCible)
+QString TFichierAtomique::cheminReel(const QString &aChemin)
 {
-    const QFileInfo info(aCible);
+    QString chemin = aChemin;
+    for (int i = 0; i < NOMBRE_MAXIMUM_LIENS; ++i) {
+        char lien[PATH_MAX];
+        const ssize_t n = ::readlink(QFile::encodeName(chemin).constData(), lien, sizeof lien);
+        // Not a link (EINVAL), or nothing there: this is the file to write.
+        if (n < 0)
+            return chemin;
+        if (static_cast<size_t>(n) >= sizeof lien)
+            echec(aChemin, ENAMETOOLONG);
+        const QString suite = QFile::decodeName(QByteArray(lien, static_cast<qsizetype>(n)));
+        // A relative link is read from the link's own folder; no cleanPath, for ".." after
+        // a linked folder is the system's business.
+        chemin = QDir::isAbsolutePath(suite) ? suite : QFileInfo(chemin).absolutePath() + QLatin1Char('/') + suite;
+    }
+    echec(aChemin, ELOOP);
+}
+
+QString TFichierAtomique::cibleDuFichierTemporaire(const QString &aNomFichier)
+{
+    const QRegularExpressionMatch trouve = motifTemporaire().match(aNomFichier);
+    return trouve.hasMatch() ? trouve.captured(1) : QString();
+}
+
+TFichierAtomique::TFichierAtomique(const QString &aCible) : FCible(aCible), FCibleReelle(cheminReel(aCible))
+{
+    const QFileInfo info(FCibleReelle);
     const QString dossier = info.absolutePath();
     // A hidden name in the same folder, so that the rename stays on one file system.
     for (int essai = 0; essai < 16 && FDescripteur < 0; ++essai) {
-        const QString nom = QStringLiteral("%1/.%2.%3.tmp")
+        const QString nom = QStringLiteral("%1/.%2.%3.zktmp")
                                 .arg(dossier, info.fileName())
                                 .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
         FDescripteur = ouvre(QFile::encodeName(nom), O_WRONLY | O_CREAT | O_EXCL, 0666);
@@ -57,7 +94,7 @@ TFichierAtomique::TFichierAtomique(const QString &aCible) : FCible(aCible)
         echec(aCible, EEXIST);
     // The new file keeps the permissions of the one it replaces.
     struct stat etat;
-    if (::stat(QFile::encodeName(aCible).constData(), &etat) == 0)
+    if (::stat(QFile::encodeName(FCibleReelle).constData(), &etat) == 0)
         (void)::fchmod(FDescripteur, etat.st_mode & 07777);
 }
 
@@ -94,7 +131,9 @@ void TFichierAtomique::valider()
         FDescripteur = -1;
         if (::close(fd) != 0)
             echec(FCible, errno);
-        if (::rename(QFile::encodeName(FTemporaire).constData(), QFile::encodeName(FCible).constData()) != 0)
+        // Over the file the links point at: renaming over the link would make it a plain
+        // file and leave its target with the old data.
+        if (::rename(QFile::encodeName(FTemporaire).constData(), QFile::encodeName(FCibleReelle).constData()) != 0)
             echec(FCible, errno);
         FTemporaire.clear();
         FValide = true;
@@ -104,7 +143,7 @@ void TFichierAtomique::valider()
     }
     // The rename itself must survive a power cut: sync the folder. The new file is in
     // place by now, so a failure here is reported but changes nothing on disk.
-    const int dossier = ouvre(QFile::encodeName(QFileInfo(FCible).absolutePath()), O_RDONLY | O_DIRECTORY);
+    const int dossier = ouvre(QFile::encodeName(QFileInfo(FCibleReelle).absolutePath()), O_RDONLY | O_DIRECTORY);
     if (dossier < 0)
         echec(FCible, errno);
     const int resultat = ::fsync(dossier);

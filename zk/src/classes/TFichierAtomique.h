@@ -4,6 +4,13 @@
 // disk (write, fsync, rename, fsync of the folder). Until valider() succeeds the
 // target is untouched; a file that is released without valider(), or whose valider()
 // fails, is removed and leaves no temporary file behind.
+//
+// A target that is a symbolic link is written through: the file it finally points at is
+// replaced (its temporary file lies beside it) and the link stays a link.
+//
+// A process killed mid-write leaves its temporary file: ".<target name>.<16 hex digits>.zktmp",
+// a name this class alone makes, so that whoever owns the folder can find and remove it
+// (cibleDuFichierTemporaire).
 #include <QByteArray>
 #include <QString>
 
@@ -30,14 +37,26 @@ public:
     void abandonner();
 
     const QString &cible() const { return FCible; }
+    // The file replaced: the target, or the file its symbolic links finally point at.
+    const QString &cibleReelle() const { return FCibleReelle; }
     const QString &fichierTemporaire() const { return FTemporaire; }
     bool estValide() const { return FValide; }
 
     // Writes aOctets as the whole content of aCible, atomically.
     static void ecrireFichier(const QString &aCible, const QByteArray &aOctets);
 
+    // aChemin with the symbolic links of its last element followed to the end (a
+    // dangling link gives the path it names); aChemin itself when it is not a link.
+    // Fails with a zk::Exception on a loop of links.
+    static QString cheminReel(const QString &aChemin);
+
+    // The bare name of the target whose temporary file is named aNomFichier (a bare name),
+    // empty when aNomFichier is not a temporary file of this class.
+    static QString cibleDuFichierTemporaire(const QString &aNomFichier);
+
 private:
     QString FCible;
+    QString FCibleReelle;
     QString FTemporaire;
     int FDescripteur = -1;
     bool FValide = false;

@@ -8,9 +8,14 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zk {
 
@@ -146,20 +151,102 @@ std::optional<QDate> lireDate(QStringView aTexte, qsizetype &i)
     return date;
 }
 
+Exception echecOuverture(const QString &aNomFichier, const QString &aRaison)
+{
+    return Exception(QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\" : %2").arg(aNomFichier, aRaison));
+}
+
+Exception echecLecture(const QString &aNomFichier, int aErreur)
+{
+    return Exception(QString::fromUtf8("Impossible de lire le fichier \"%1\" : %2")
+                         .arg(aNomFichier, QString::fromLocal8Bit(std::strerror(aErreur))));
+}
+
+// Rounded up, with a decimal comma: a size just above the bound does not read as the bound.
+QString tailleEnMio(qint64 aOctets)
+{
+    return QString::number(std::ceil(static_cast<double>(aOctets) * 10 / (1 << 20)) / 10, 'f', 1)
+        .replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Only a plain file of a bounded size is read: a pipe or a device would block the read
+// or never end, and a huge file would take the memory before being refused.
+void verifieFichierLisible(const QString &aNomFichier, const struct stat &aEtat)
+{
+    const auto refus = [&](const char *aNature) {
+        return echecOuverture(aNomFichier,
+                              QString::fromUtf8("c'est %1, pas un fichier").arg(QString::fromUtf8(aNature)));
+    };
+    if (S_ISDIR(aEtat.st_mode))
+        throw refus("un dossier");
+    if (S_ISFIFO(aEtat.st_mode))
+        throw refus("un tube");
+    if (S_ISCHR(aEtat.st_mode) || S_ISBLK(aEtat.st_mode))
+        throw refus("un périphérique");
+    if (!S_ISREG(aEtat.st_mode))
+        throw refus("un objet spécial du système");
+    if (aEtat.st_size > TLowLevelRead::TAILLE_MAXIMALE_FICHIER)
+        throw echecOuverture(
+            aNomFichier,
+            QString::fromUtf8("sa taille (%1 Mio) dépasse celle de tout fichier du programme (%2 Mio au plus)")
+                .arg(tailleEnMio(aEtat.st_size))
+                .arg(TLowLevelRead::TAILLE_MAXIMALE_FICHIER >> 20));
+}
+
+QByteArray lisFichierEntier(const QString &aNomFichier)
+{
+    const QByteArray chemin = QFile::encodeName(aNomFichier);
+    struct stat etat;
+    // Looked at before it is opened: opening a pipe for reading waits for a writer.
+    if (::stat(chemin.constData(), &etat) != 0)
+        throw echecOuverture(aNomFichier, QString::fromLocal8Bit(std::strerror(errno)));
+    verifieFichierLisible(aNomFichier, etat);
+    int fd;
+    do {
+        fd = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw echecOuverture(aNomFichier, QString::fromLocal8Bit(std::strerror(errno)));
+    struct Fermeture
+    {
+        int fd;
+        ~Fermeture() { ::close(fd); }
+    } fermeture{fd};
+    // The path may name another file by now: the one opened is looked at again.
+    if (::fstat(fd, &etat) != 0)
+        throw echecLecture(aNomFichier, errno);
+    verifieFichierLisible(aNomFichier, etat);
+
+    // Read until the system says end of file, never beyond the bound: the file may grow.
+    QByteArray octets(static_cast<qsizetype>(etat.st_size) + 1, Qt::Uninitialized);
+    qsizetype lus = 0;
+    for (;;) {
+        if (lus == octets.size()) {
+            if (lus > TLowLevelRead::TAILLE_MAXIMALE_FICHIER)
+                throw echecLecture(aNomFichier, EFBIG);
+            octets.resize(std::min<qsizetype>(2 * lus, TLowLevelRead::TAILLE_MAXIMALE_FICHIER + 1));
+        }
+        const ssize_t n = ::read(fd, octets.data() + lus, static_cast<size_t>(octets.size() - lus));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw echecLecture(aNomFichier, errno);
+        }
+        if (n == 0)
+            break;
+        lus += n;
+    }
+    octets.resize(lus);
+    return octets;
+}
+
 } // namespace
 
 TLowLevelRead::TLowLevelRead(const QString &aNomFichier, quint8 aDecalage, TLowLevelSniffer *aSniffer,
                              TPanneAleatoire *aPanneAleatoire)
-    : FNomFichier(aNomFichier), FPanneAleatoire(aPanneAleatoire), FDecalage(aDecalage), FSniffer(aSniffer)
+    : FNomFichier(aNomFichier), FOctets(lisFichierEntier(aNomFichier)), FPanneAleatoire(aPanneAleatoire),
+      FDecalage(aDecalage), FSniffer(aSniffer)
 {
-    QFile fichier(aNomFichier);
-    if (!fichier.open(QIODevice::ReadOnly))
-        throw Exception(
-            QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\" : %2").arg(aNomFichier, fichier.errorString()));
-    FOctets = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        throw Exception(
-            QString::fromUtf8("Impossible de lire le fichier \"%1\" : %2").arg(aNomFichier, fichier.errorString()));
     detecteCodage();
 }
 

@@ -19,7 +19,16 @@ class TPanneAleatoire;
 class TLowLevelRead
 {
 public:
-    // Opens and reads aNomFichier; fails with a zk::Exception when it cannot.
+    // The largest file the stream reads. The data file is the largest the program writes:
+    // the large school year of the tests (60 AED, over 10,000 day bars) makes 4.5 MB, a
+    // full journal (5,000 entries) about 1 MB more; 256 MiB holds fifty such years, and
+    // a file that size still loads in the memory of an ordinary desktop. Anything larger
+    // is not one of the program's files and would only exhaust the memory.
+    static constexpr qint64 TAILLE_MAXIMALE_FICHIER = qint64{256} << 20;
+
+    // Opens and reads aNomFichier; fails with a zk::Exception when it cannot. A path that
+    // is not a plain file (a folder, a device, a pipe) or a file larger than
+    // TAILLE_MAXIMALE_FICHIER is refused before anything is read from it.
     // The read trace and the fault injector stay owned by the caller.
     TLowLevelRead(const QString &aNomFichier, quint8 aDecalage, TLowLevelSniffer *aSniffer = nullptr,
                   TPanneAleatoire *aPanneAleatoire = nullptr);
