@@ -34,6 +34,7 @@ constexpr std::uint8_t SATURATION_MAX_APERCU = 90;
 constexpr int NOMBRE_COULEURS_APERCU = 6;
 // Left margin of a list or a counter without caption, under the box it belongs to.
 constexpr int RETRAIT_SANS_LIBELLE = 24;
+constexpr int LARGEUR_MAX_LISTE_COLONNES = 400;
 
 QLabel *libelleSection(const QString &aTexte, const QColor &aCouleur, QWidget *aParent)
 {
@@ -397,6 +398,8 @@ TListeColonnesParametres::TListeColonnesParametres(TColonnesParametres aColonnes
     FListe = new QListWidget(this);
     FListe->setObjectName(QStringLiteral("lbColonnes"));
     FListe->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Column titles are short: the buttons stay beside them.
+    FListe->setMaximumWidth(LARGEUR_MAX_LISTE_COLONNES);
     h->addWidget(FListe, 1);
     auto *boutons = new QVBoxLayout;
     FHaut = new QToolButton(this);
@@ -411,6 +414,7 @@ TListeColonnesParametres::TListeColonnesParametres(TColonnesParametres aColonnes
     boutons->addWidget(FBas);
     boutons->addStretch(1);
     h->addLayout(boutons);
+    h->addStretch(1);
 
     connect(FListe, &QListWidget::itemChanged, this, [this](QListWidgetItem *aItem) {
         executeProtegeEcran24("TListeColonnesParametres.lbColonnesClickCheck", [&] { surCoche(FListe->row(aItem)); });

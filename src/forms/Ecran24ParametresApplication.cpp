@@ -29,6 +29,8 @@ namespace thrx {
 namespace {
 
 constexpr int NUMERO_TITRE = 83;
+constexpr int LARGEUR = 1040;
+constexpr int HAUTEUR = 661;
 constexpr int LARGEUR_RUBRIQUES = 250;
 // The order in which Valider writes the copies back.
 constexpr std::array<int, 7> ORDRE_INJECTION{
@@ -85,7 +87,9 @@ TFormParametresApplication::TFormParametresApplication(QWidget *aOwner,
 {
     ZK_TRACE_ROUTINE("TFormParametresApplication.Create");
     zk::Assert(aContexte.parametres != nullptr);
-    resize(980, 661);
+    // Wider than the 980 pixels of the first design: the longest captions fit in DejaVu Sans
+    // without a horizontal scroll bar.
+    resize(LARGEUR, HAUTEUR);
     auto *principal = new QWidget(this);
     principal->setObjectName(QStringLiteral("pnlPrincipal"));
     auto *disposition = new QVBoxLayout(this);

@@ -1,5 +1,10 @@
-// Screenshots of the dialog kit, the message boxes, the task dialogs, an HTML panel and the
-// button bar, written to "captures" beside the test program so that anyone can look at them.
+// Screenshots of the dialog kit, the message boxes, the task dialogs, an HTML panel, the
+// button bar and the settings dialog, written to "captures" beside the test program so that anyone can look at them.
+#include "src/classes/TTheme.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/forms/Ecran24ParametresApplication.h"
+#include "tests/support/AnneeScolaireFactice.h"
+
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -12,8 +17,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFormLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -164,4 +171,38 @@ TEST(CapturesEcran, BarreOutilsQuiDeborde)
 
     fenetre.resize(520, 120);
     enregistre(fenetre, QStringLiteral("barre_outils_large.png"));
+}
+
+TEST(CapturesEcran, ConfigurationDuProgramme)
+{
+    // The dialog on each page, with and without a boarding school; beside each, the whole
+    // page as it scrolls.
+    // As the program sets it at start; the offscreen platform names no icon folder.
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral("/usr/share/icons"));
+    QIcon::setThemeName(QStringLiteral("breeze"));
+    auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 6, .nombrePostes = 12, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false});
+    thrx::TParametresApplication parametres;
+    thrx::TTheme theme(*parametres.couleursApplication());
+    for (bool internat : {false, true}) {
+        thrx::TContexteEcran24ParametresApplication c;
+        c.parametres = &parametres;
+        c.listePostes = &annee->listeDesPostes();
+        c.internat = internat;
+        c.semainierCree = true;
+        c.theme = &theme;
+        c.ouvreMotDePasse = [](QWidget *) {};
+        c.ouvreConseils = [](QWidget *, thrx::TParametresApplicationDemarrage &) {};
+        thrx::TFormParametresApplication form(nullptr, c, thrx::rpDemarrage,
+                                              QStringLiteral("Configuration du programme"));
+        const QString suffixe = internat ? QStringLiteral("avec_internat") : QStringLiteral("sans_internat");
+        for (int tag = thrx::rpDemarrage; tag <= thrx::rpAutres; ++tag) {
+            form.selectionneRubrique(tag);
+            const QString nom = QStringLiteral("parametres_%1_%2").arg(tag).arg(suffixe);
+            enregistre(form, nom + QStringLiteral(".png"));
+            QWidget *contenu = form.page(tag)->findChild<QWidget *>(QStringLiteral("pnlContenu"));
+            ASSERT_NE(contenu, nullptr);
+            ASSERT_TRUE(contenu->grab().save(dossierCaptures() + '/' + nom + QStringLiteral("_page.png")));
+        }
+    }
 }

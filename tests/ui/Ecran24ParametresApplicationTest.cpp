@@ -79,6 +79,8 @@ protected:
 
     void SetUp() override
     {
+        // As the program sets it at start; the offscreen platform names no icon folder.
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral("/usr/share/icons"));
         QIcon::setThemeName(QStringLiteral("breeze"));
         dispatcher.referenceObject(&espion);
         postes.ajoutePoste(QStringLiteral("Self"));
