@@ -219,10 +219,13 @@ QWidget *TPageParametres::construitLigne(std::size_t aLigne, QWidget *aParent)
             auto *c = new QComboBox(rangee);
             for (const TElementControleParametre &e : l.elements)
                 c->addItem(e.libelle);
-            connect(c, &QComboBox::currentIndexChanged, this, [surChangement, &l](int index) {
+            const auto choisi = [surChangement, &l](int index) {
                 if (index >= 0 && index < static_cast<int>(l.elements.size()))
                     surChangement(l.elements[static_cast<std::size_t>(index)].valeur);
-            });
+            };
+            connect(c, &QComboBox::currentIndexChanged, this, choisi);
+            // The item shown for a stored value that is none of them is stored when chosen.
+            connect(c, &QComboBox::activated, this, choisi);
             controle = c;
         }
         h->addWidget(controle);

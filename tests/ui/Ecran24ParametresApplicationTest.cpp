@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -666,6 +667,15 @@ TEST_F(Ecran24, Zoom)
     valide();
     EXPECT_FLOAT_EQ(renvoieFacteurZoomParDefaut(true), 1.5f);
     EXPECT_FLOAT_EQ(parametres.semainier()->facteurZoomParDefaut(), 1.1f);
+
+    // Choosing the "100 %" shown for 1.1 stores 1.
+    ouvre({.tag = rpSemainier});
+    zoom = controle<QComboBox>(rpSemainier, "cbbZoomParDefaut");
+    ASSERT_EQ(zoom->currentIndex(), 0);
+    // The user picks the item already shown from the popup.
+    emit zoom->activated(0);
+    EXPECT_FLOAT_EQ(
+        static_cast<TTFrameParametresSemainier *>(form->page(rpSemainier))->parametres().facteurZoomParDefaut(), 1.0f);
 }
 
 TEST_F(Ecran24, AEDQuiTravaillentDesactiveLeSousMenu)
@@ -772,4 +782,35 @@ TEST_F(Ecran24, ApercuDesCouleursTireSeulementAuChangementDeClarte)
         EXPECT_NE(apercu->couleurs(), premieres);
         EXPECT_EQ(apercu->couleurs().size(), 6u);
     }
+}
+
+// ---- The opener ----
+
+TEST_F(Ecran24, OuvreurNoteLOuvertureEtRendLeChoix)
+{
+    // The offscreen screen is small: the dialog is scaled down, without the message.
+    parametres.autres()->setAfficherMessageAvantOuvrirEcranMisAEchelle(false);
+    for (bool valider : {false, true}) {
+        const int avant = journal.effectif();
+        QTimer::singleShot(0, [&] {
+            QWidget *modale = QApplication::activeModalWidget();
+            auto *d = qobject_cast<TFormParametresApplication *>(modale);
+            if (!d) {
+                ADD_FAILURE() << "the settings dialog is not the modal window";
+                if (modale)
+                    modale->close();
+                return;
+            }
+            EXPECT_EQ(d->windowTitle(), "Configuration du programme");
+            EXPECT_EQ(d->pageAffichee(), d->page(rpAutres));
+            if (valider)
+                d->findChild<QCheckBox *>(QStringLiteral("cbAfficherTexteOnglet"))->setChecked(false);
+            (valider ? d->helper()->boutonValider() : d->helper()->boutonAnnuler())->click();
+        });
+        EXPECT_EQ(afficheEcran24ParametresApplication(nullptr, contexte({}), &journal, nullptr, rpAutres), valider);
+        // The opening, then with Valider the settings' change.
+        EXPECT_EQ(journal.effectif(), avant + (valider ? 2 : 1));
+        EXPECT_EQ(parametres.autres()->afficherTexteOnglets(), !valider);
+    }
+    ASSERT_EQ(espion.appels.size(), 1u);
 }
