@@ -54,6 +54,17 @@ QLabel *libelleSimple(const QString &aTexte, QWidget *aParent)
     return l;
 }
 
+// The row of a control under its caption (when it has one).
+QVBoxLayout *colonneAvecLibelle(QWidget *aRangee, const QString &aLibelle)
+{
+    auto *v = new QVBoxLayout(aRangee);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    if (!aLibelle.isEmpty())
+        v->addWidget(libelleSimple(aLibelle, aRangee));
+    return v;
+}
+
 } // namespace
 
 QIcon iconeEcran24(const char *aNom)
@@ -202,11 +213,7 @@ QWidget *TPageParametres::construitLigne(std::size_t aLigne, QWidget *aParent)
     }
     case TGenreControleParametre::Compteur:
     case TGenreControleParametre::Liste: {
-        auto *v = new QVBoxLayout(rangee);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(2);
-        if (!l.libelle.isEmpty())
-            v->addWidget(libelleSimple(l.libelle, rangee));
+        QVBoxLayout *v = colonneAvecLibelle(rangee, l.libelle);
         auto *h = new QHBoxLayout;
         h->setContentsMargins(l.libelle.isEmpty() ? RETRAIT_SANS_LIBELLE : 0, 0, 0, 0);
         if (l.genre == TGenreControleParametre::Compteur) {
@@ -240,11 +247,7 @@ QWidget *TPageParametres::construitLigne(std::size_t aLigne, QWidget *aParent)
         break;
     }
     case TGenreControleParametre::Boutons: {
-        auto *v = new QVBoxLayout(rangee);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(2);
-        if (!l.libelle.isEmpty())
-            v->addWidget(libelleSimple(l.libelle, rangee));
+        QVBoxLayout *v = colonneAvecLibelle(rangee, l.libelle);
         auto *boutons = new QWidget(rangee);
         auto *h = new QHBoxLayout(boutons);
         h->setContentsMargins(0, 0, 0, 0);
@@ -392,6 +395,15 @@ void TPageParametres::retablitValeursParDefaut()
 }
 
 // ---- Column lists ----
+
+std::vector<int> ordinauxParPosition(int aPremier, int aDernier, const std::function<int(int)> &aPosition)
+{
+    std::vector<int> ordre;
+    for (int o = aPremier; o <= aDernier; ++o)
+        ordre.push_back(o);
+    std::stable_sort(ordre.begin(), ordre.end(), [&aPosition](int a, int b) { return aPosition(a) < aPosition(b); });
+    return ordre;
+}
 
 TListeColonnesParametres::TListeColonnesParametres(TColonnesParametres aColonnes, QWidget *aParent)
     : QWidget(aParent), FColonnes(std::move(aColonnes))

@@ -141,17 +141,15 @@ public:
     TLigneControleParametre &liste(C aChamp, const QString &aNom, const QString &aLibelle,
                                    std::vector<TElementControleParametre> aElements)
     {
-        TLigneControleParametre &l = ajoute(static_cast<int>(aChamp), TGenreControleParametre::Liste, aNom, aLibelle);
-        l.elements = std::move(aElements);
-        return l;
+        return avecElements(static_cast<int>(aChamp), TGenreControleParametre::Liste, aNom, aLibelle,
+                            std::move(aElements));
     }
     template <typename C>
     TLigneControleParametre &boutons(C aChamp, const QString &aNom, const QString &aLibelle,
                                      std::vector<TElementControleParametre> aElements)
     {
-        TLigneControleParametre &l = ajoute(static_cast<int>(aChamp), TGenreControleParametre::Boutons, aNom, aLibelle);
-        l.elements = std::move(aElements);
-        return l;
+        return avecElements(static_cast<int>(aChamp), TGenreControleParametre::Boutons, aNom, aLibelle,
+                            std::move(aElements));
     }
     TLigneControleParametre &libelle(const QString &aNom, const QString &aLibelle)
     {
@@ -167,6 +165,13 @@ public:
 private:
     TLigneControleParametre &ajoute(int aChamp, TGenreControleParametre aGenre, const QString &aNom,
                                     const QString &aLibelle);
+    TLigneControleParametre &avecElements(int aChamp, TGenreControleParametre aGenre, const QString &aNom,
+                                          const QString &aLibelle, std::vector<TElementControleParametre> aElements)
+    {
+        TLigneControleParametre &l = ajoute(aChamp, aGenre, aNom, aLibelle);
+        l.elements = std::move(aElements);
+        return l;
+    }
 
     std::vector<TLigneControleParametre> FLignes;
     QString FSection;
@@ -260,6 +265,9 @@ struct TColonnesParametres
     // The last checked line cannot be unchecked.
     bool auMoinsUneVisible = false;
 };
+
+// The ordinals aPremier..aDernier ordered by their positions (ties keep ordinal order).
+std::vector<int> ordinauxParPosition(int aPremier, int aDernier, const std::function<int(int)> &aPosition);
 
 class TListeColonnesParametres : public QWidget
 {

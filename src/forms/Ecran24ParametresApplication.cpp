@@ -36,48 +36,38 @@ constexpr int LARGEUR_RUBRIQUES = 250;
 constexpr std::array<int, 7> ORDRE_INJECTION{
     rpDemarrage, rpSortie, rpAutres, rpSemainier, rpPlanningHebdomadaire, rpTableauDeBordAED, rpTableauDeBordPostes};
 
-TCategoriesParametresApplication categorie(int aTag)
+struct TRubrique
 {
-    switch (aTag) {
-    case rpDemarrage:
-        return TCategoriesParametresApplication::tcpDemarrage;
-    case rpPlanningHebdomadaire:
-        return TCategoriesParametresApplication::tcpPlanningHebdomadaire;
-    case rpSemainier:
-        return TCategoriesParametresApplication::tcpSemainier;
-    case rpTableauDeBordAED:
-        return TCategoriesParametresApplication::tcpTableauDeBordAED;
-    case rpTableauDeBordPostes:
-        return TCategoriesParametresApplication::tcpTableauDeBordPostes;
-    case rpSortie:
-        return TCategoriesParametresApplication::tcpSortie;
-    default:
-        return TCategoriesParametresApplication::tcpAutres;
-    }
+    int tag;
+    const char *libelle;
+    TCategoriesParametresApplication categorie;
+};
+
+constexpr std::array<TRubrique, 7> RUBRIQUES{{
+    {rpDemarrage, "Au démarrage du programme", TCategoriesParametresApplication::tcpDemarrage},
+    {rpPlanningHebdomadaire, "Les plannings hebdomadaires", TCategoriesParametresApplication::tcpPlanningHebdomadaire},
+    {rpSemainier, "Le semainier de travail", TCategoriesParametresApplication::tcpSemainier},
+    {rpTableauDeBordAED, "Le tableau de bord des AED", TCategoriesParametresApplication::tcpTableauDeBordAED},
+    {rpTableauDeBordPostes, "Le tableau de bord des postes \"Vie Scolaire\"",
+     TCategoriesParametresApplication::tcpTableauDeBordPostes},
+    {rpSortie, "Quand on quitte le programme", TCategoriesParametresApplication::tcpSortie},
+    {rpAutres, "Autres paramètres", TCategoriesParametresApplication::tcpAutres},
+}};
+
+const TRubrique *rubrique(int aTag)
+{
+    for (const TRubrique &r : RUBRIQUES)
+        if (r.tag == aTag)
+            return &r;
+    return nullptr;
 }
 
 } // namespace
 
 QString TFormParametresApplication::libelleRubrique(int aTag)
 {
-    switch (aTag) {
-    case rpDemarrage:
-        return QStringLiteral("Au démarrage du programme");
-    case rpPlanningHebdomadaire:
-        return QStringLiteral("Les plannings hebdomadaires");
-    case rpSemainier:
-        return QStringLiteral("Le semainier de travail");
-    case rpTableauDeBordAED:
-        return QStringLiteral("Le tableau de bord des AED");
-    case rpTableauDeBordPostes:
-        return QStringLiteral("Le tableau de bord des postes \"Vie Scolaire\"");
-    case rpSortie:
-        return QStringLiteral("Quand on quitte le programme");
-    case rpAutres:
-        return QStringLiteral("Autres paramètres");
-    default:
-        return QString();
-    }
+    const TRubrique *r = rubrique(aTag);
+    return r ? QString::fromUtf8(r->libelle) : QString();
 }
 
 TFormParametresApplication::TFormParametresApplication(QWidget *aOwner,
@@ -90,12 +80,14 @@ TFormParametresApplication::TFormParametresApplication(QWidget *aOwner,
     // Wider than the 980 pixels of the first design: the longest captions fit in DejaVu Sans
     // without a horizontal scroll bar.
     resize(LARGEUR, HAUTEUR);
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    disposition->addWidget(principal, 1);
+    FHelper = new zk::TFormHelper(this, aCaption, renvoieURLPageAide(QStringLiteral("12_01_configuration.php")));
+    FHelper->afficherBoutonDebug = false;
+    FHelper->desactiverBoutonValider = false;
+    FHelper->confirmerAvantValider = false;
+    FHelper->confirmerAvantAnnuler = false;
+    FHelper->configurerAffichage();
+
+    QWidget *principal = FHelper->panneauPrincipal();
     auto *h = new QHBoxLayout(principal);
     h->setContentsMargins(8, 8, 8, 8);
     FRubriques = new QListWidget(principal);
@@ -109,13 +101,6 @@ TFormParametresApplication::TFormParametresApplication(QWidget *aOwner,
     // Index 0: no section chosen.
     FPages->addWidget(new QWidget(FPages));
     h->addWidget(FPages, 1);
-
-    FHelper = new zk::TFormHelper(this, aCaption, renvoieURLPageAide(QStringLiteral("12_01_configuration.php")));
-    FHelper->afficherBoutonDebug = false;
-    FHelper->desactiverBoutonValider = false;
-    FHelper->confirmerAvantValider = false;
-    FHelper->confirmerAvantAnnuler = false;
-    FHelper->configurerAffichage();
 
     const bool modeMinimum = aContexte.listePostes == nullptr;
     const QColor pastilles =
@@ -202,7 +187,7 @@ TSetParametresApplication TFormParametresApplication::injecteModifications()
         TPageParametres *p = page(tag);
         TSetDetailChangementParametresApplication detailPage;
         if (p && p->injecte(*FContexte.parametres, detailPage)) {
-            categories.inclure(categorie(tag));
+            categories.inclure(rubrique(tag)->categorie);
             detail += detailPage;
         }
     }

@@ -3,8 +3,6 @@
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 
-#include <QVBoxLayout>
-
 namespace thrx {
 
 namespace {
@@ -311,20 +309,9 @@ TTableControlesParametres tableParametresPlanner(bool aSemainier, bool aInternat
 TFrameParametresPlanningHebdomadaire::TFrameParametresPlanningHebdomadaire(
     const TParametresApplicationPlanningHebdomadaire &aParametres, const QString &aTitre, bool aInternat,
     const TListePostes *aListePostes, const QColor &aCouleurPastilles, QWidget *aParent)
-    : TPageParametres(aParametres.clone(), tableParametresPlanner(false, aInternat, aListePostes), aTitre, aInternat,
-                      aCouleurPastilles, aParent)
+    : TPageParametresPlanner(aParametres, aTitre, aInternat, aListePostes, aCouleurPastilles, aParent)
 {
-    FColonnes = new TListeColonnesParametres(
-        colonnesCalculeesParametres<TParametresApplicationPlanningHebdomadaire,
-                                    TTypeColonneResumeServicesPlanningAssistant>(parametres()),
-        this);
-    emplacement(QStringLiteral("pnlColonnes"))->addWidget(FColonnes);
     recharge();
-}
-
-void TFrameParametresPlanningHebdomadaire::chargeSpecifiques()
-{
-    FColonnes->charge();
 }
 
 bool TFrameParametresPlanningHebdomadaire::injecte(TParametresApplication &aParametres,

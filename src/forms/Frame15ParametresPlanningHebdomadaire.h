@@ -6,7 +6,7 @@
 
 #include "src/classes/parametres/ParametresApplicationPlanningHebdomadaire.h"
 
-#include <algorithm>
+#include <QVBoxLayout>
 
 namespace thrx {
 
@@ -15,31 +15,47 @@ class TListePostes;
 // The table of either planner page. aListePostes: the year's posts (not reordered), or null.
 TTableControlesParametres tableParametresPlanner(bool aSemainier, bool aInternat, const TListePostes *aListePostes);
 
-// The column list of a view's services summary: its computed columns by position, at
-// least one of them shown.
+// A planner page: its table over a copy of TPage, with the list of the view's computed
+// summary columns (by position, at least one of them shown, titled by TAssistant).
 template <typename TPage, typename TAssistant>
-TColonnesParametres colonnesCalculeesParametres(TPage &aCopie)
+class TPageParametresPlanner : public TPageParametres
 {
-    using T = typename TPage::T;
-    TColonnesParametres c;
-    c.ordre = [&aCopie] {
-        std::vector<int> ordre;
-        for (int o = TPage::renvoieOrdPremiereColonneCalculee(); o <= TPage::renvoieOrdDerniereColonneCalculee(); ++o)
-            ordre.push_back(o);
-        std::stable_sort(ordre.begin(), ordre.end(), [&aCopie](int a, int b) {
-            return aCopie.renvoieIndice(static_cast<T>(a)) < aCopie.renvoieIndice(static_cast<T>(b));
-        });
-        return ordre;
-    };
-    c.titre = [](int o) { return TAssistant::renvoieChaine(static_cast<T>(o)); };
-    c.visible = [&aCopie](int o) { return aCopie.afficherColonne(static_cast<T>(o)); };
-    c.fixeVisible = [&aCopie](int o, bool v) { aCopie.fixeAfficherColonne(static_cast<T>(o), v); };
-    c.permute = [&aCopie](int a, int b) { aCopie.permuteIndices(static_cast<T>(a), static_cast<T>(b)); };
-    c.auMoinsUneVisible = true;
-    return c;
-}
+public:
+    TPage &parametres() { return static_cast<TPage &>(copie()); }
+    TListeColonnesParametres *listeColonnes() const { return FColonnes; }
 
-class TFrameParametresPlanningHebdomadaire : public TPageParametres
+protected:
+    TPageParametresPlanner(const TPage &aParametres, const QString &aTitre, bool aInternat,
+                           const TListePostes *aListePostes, const QColor &aCouleurPastilles, QWidget *aParent)
+        : TPageParametres(aParametres.clone(),
+                          tableParametresPlanner(!aParametres.modePlanningHebdomadaire(), aInternat, aListePostes),
+                          aTitre, aInternat, aCouleurPastilles, aParent)
+    {
+        using T = typename TPage::T;
+        TPage &copie = parametres();
+        TColonnesParametres c;
+        c.ordre = [&copie] {
+            return ordinauxParPosition(TPage::renvoieOrdPremiereColonneCalculee(),
+                                       TPage::renvoieOrdDerniereColonneCalculee(),
+                                       [&copie](int o) { return copie.renvoieIndice(static_cast<T>(o)); });
+        };
+        c.titre = [](int o) { return TAssistant::renvoieChaine(static_cast<T>(o)); };
+        c.visible = [&copie](int o) { return copie.afficherColonne(static_cast<T>(o)); };
+        c.fixeVisible = [&copie](int o, bool v) { copie.fixeAfficherColonne(static_cast<T>(o), v); };
+        c.permute = [&copie](int a, int b) { copie.permuteIndices(static_cast<T>(a), static_cast<T>(b)); };
+        c.auMoinsUneVisible = true;
+        FColonnes = new TListeColonnesParametres(std::move(c), this);
+        emplacement(QStringLiteral("pnlColonnes"))->addWidget(FColonnes);
+    }
+
+    void chargeSpecifiques() override { FColonnes->charge(); }
+
+private:
+    TListeColonnesParametres *FColonnes;
+};
+
+class TFrameParametresPlanningHebdomadaire : public TPageParametresPlanner<TParametresApplicationPlanningHebdomadaire,
+                                                                           TTypeColonneResumeServicesPlanningAssistant>
 {
     Q_OBJECT
 public:
@@ -47,18 +63,7 @@ public:
                                          const QString &aTitre, bool aInternat, const TListePostes *aListePostes,
                                          const QColor &aCouleurPastilles, QWidget *aParent);
 
-    TParametresApplicationPlanningHebdomadaire &parametres()
-    {
-        return static_cast<TParametresApplicationPlanningHebdomadaire &>(copie());
-    }
     bool injecte(TParametresApplication &aParametres, TSetDetailChangementParametresApplication &aDetail) override;
-    TListeColonnesParametres *listeColonnes() const { return FColonnes; }
-
-protected:
-    void chargeSpecifiques() override;
-
-private:
-    TListeColonnesParametres *FColonnes;
 };
 
 } // namespace thrx

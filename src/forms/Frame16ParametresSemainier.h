@@ -7,7 +7,8 @@
 
 namespace thrx {
 
-class TTFrameParametresSemainier : public TPageParametres
+class TTFrameParametresSemainier
+    : public TPageParametresPlanner<TParametresApplicationSemainier, TTypeColonneResumeServicesSemainierAssistant>
 {
     Q_OBJECT
 public:
@@ -15,16 +16,8 @@ public:
                                bool aInternat, const TListePostes *aListePostes, const QColor &aCouleurPastilles,
                                QWidget *aParent);
 
-    TParametresApplicationSemainier &parametres() { return static_cast<TParametresApplicationSemainier &>(copie()); }
     // Fills aDetail with the changes that need more than a repaint.
     bool injecte(TParametresApplication &aParametres, TSetDetailChangementParametresApplication &aDetail) override;
-    TListeColonnesParametres *listeColonnes() const { return FColonnes; }
-
-protected:
-    void chargeSpecifiques() override;
-
-private:
-    TListeColonnesParametres *FColonnes;
 };
 
 } // namespace thrx

@@ -5,8 +5,6 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace thrx {
 
 namespace {
@@ -20,13 +18,8 @@ TColonnesParametres colonnes(TParametresApplicationTableauDeBordAED &aCopie)
 {
     TColonnesParametres c;
     c.ordre = [&aCopie] {
-        std::vector<int> ordre;
-        for (int o = A::renvoieOrdPremierTypeModifiable(); o <= A::renvoieOrdDernierTypeModifiable(); ++o)
-            ordre.push_back(o);
-        std::stable_sort(ordre.begin(), ordre.end(), [&aCopie](int a, int b) {
-            return aCopie.renvoieIndice(static_cast<T>(a)) < aCopie.renvoieIndice(static_cast<T>(b));
-        });
-        return ordre;
+        return ordinauxParPosition(A::renvoieOrdPremierTypeModifiable(), A::renvoieOrdDernierTypeModifiable(),
+                                   [&aCopie](int o) { return aCopie.renvoieIndice(static_cast<T>(o)); });
     };
     c.titre = [](int o) { return A::renvoieChaine(static_cast<T>(o)); };
     c.visible = [&aCopie](int o) { return aCopie.estAffichee(static_cast<T>(o)); };
