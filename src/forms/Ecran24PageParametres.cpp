@@ -354,7 +354,7 @@ void TPageParametres::recharge()
     try {
         for (std::size_t i = 0; i < FControles.size(); ++i)
             chargeLigne(i);
-        chargeSpecifiques();
+        chargeParticuliers();
     } catch (...) {
         FInitialisationEnCours = false;
         throw;
@@ -383,7 +383,7 @@ void TPageParametres::rafraichitEtats()
         if (FIcones[i])
             FIcones[i]->setEnabled(static_cast<QCheckBox *>(FControles[i])->isChecked());
     }
-    rafraichitSpecifiques();
+    rafraichitParticuliers();
 }
 
 void TPageParametres::retablitValeursParDefaut()

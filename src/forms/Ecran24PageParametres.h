@@ -223,9 +223,9 @@ protected:
     bool initialisationEnCours() const { return FInitialisationEnCours; }
     bool internat() const { return FInternat; }
     // Code-only controls: loaded with the others, and refreshed after every change.
-    virtual void chargeSpecifiques() {}
-    virtual void rafraichitSpecifiques() {}
-    // The enabled states, then rafraichitSpecifiques.
+    virtual void chargeParticuliers() {}
+    virtual void rafraichitParticuliers() {}
+    // The enabled states, then rafraichitParticuliers.
     void rafraichitEtats();
 
 private:

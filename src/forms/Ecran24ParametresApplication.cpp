@@ -77,8 +77,8 @@ TFormParametresApplication::TFormParametresApplication(QWidget *aOwner,
 {
     ZK_TRACE_ROUTINE("TFormParametresApplication.Create");
     zk::Assert(aContexte.parametres != nullptr);
-    // Wider than the 980 pixels of the first design: the longest captions fit in DejaVu Sans
-    // without a horizontal scroll bar.
+    // Wider than 980 pixels: the longest captions fit in DejaVu Sans without a horizontal
+    // scroll bar.
     resize(LARGEUR, HAUTEUR);
     FHelper = new zk::TFormHelper(this, aCaption, renvoieURLPageAide(QStringLiteral("12_01_configuration.php")));
     FHelper->afficherBoutonDebug = false;

@@ -48,7 +48,7 @@ protected:
         emplacement(QStringLiteral("pnlColonnes"))->addWidget(FColonnes);
     }
 
-    void chargeSpecifiques() override { FColonnes->charge(); }
+    void chargeParticuliers() override { FColonnes->charge(); }
 
 private:
     TListeColonnesParametres *FColonnes;

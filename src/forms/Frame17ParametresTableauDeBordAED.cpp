@@ -62,12 +62,12 @@ TFrameParametresTableauDeBordAED::TFrameParametresTableauDeBordAED(
     recharge();
 }
 
-void TFrameParametresTableauDeBordAED::chargeSpecifiques()
+void TFrameParametresTableauDeBordAED::chargeParticuliers()
 {
     FColonnes->charge();
 }
 
-void TFrameParametresTableauDeBordAED::rafraichitSpecifiques()
+void TFrameParametresTableauDeBordAED::rafraichitParticuliers()
 {
     FApercu->fixeClarte(static_cast<int>(parametres().typeClarteCouleurs()));
 }

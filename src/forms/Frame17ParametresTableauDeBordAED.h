@@ -24,8 +24,8 @@ public:
     TApercuClarteCouleurs *apercu() const { return FApercu; }
 
 protected:
-    void chargeSpecifiques() override;
-    void rafraichitSpecifiques() override;
+    void chargeParticuliers() override;
+    void rafraichitParticuliers() override;
 
 private:
     TListeColonnesParametres *FColonnes;

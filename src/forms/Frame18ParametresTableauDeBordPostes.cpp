@@ -37,7 +37,7 @@ TFrameParametresTableauDeBordPostes::TFrameParametresTableauDeBordPostes(
     recharge();
 }
 
-void TFrameParametresTableauDeBordPostes::rafraichitSpecifiques()
+void TFrameParametresTableauDeBordPostes::rafraichitParticuliers()
 {
     FApercu->fixeClarte(static_cast<int>(parametres().typeClarteCouleurs()));
 }

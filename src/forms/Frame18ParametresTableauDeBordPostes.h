@@ -22,7 +22,7 @@ public:
     TApercuClarteCouleurs *apercu() const { return FApercu; }
 
 protected:
-    void rafraichitSpecifiques() override;
+    void rafraichitParticuliers() override;
 
 private:
     TApercuClarteCouleurs *FApercu;

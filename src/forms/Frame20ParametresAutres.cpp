@@ -79,7 +79,7 @@ QString TFrameParametresAutres::bulleMinutes(int aMinutes)
     return QStringLiteral("Sauvegarder automatiquement les données toutes les %1 minutes").arg(aMinutes);
 }
 
-void TFrameParametresAutres::rafraichitSpecifiques()
+void TFrameParametresAutres::rafraichitParticuliers()
 {
     const int minutes = parametres().frequenceSauvegardeAutomatiqueEnMinutes();
     if (auto *s = findChild<QSpinBox *>(QStringLiteral("edtMinutes")))

@@ -22,7 +22,7 @@ public:
     static QString bulleMinutes(int aMinutes);
 
 protected:
-    void rafraichitSpecifiques() override;
+    void rafraichitParticuliers() override;
 };
 
 } // namespace thrx
