@@ -452,14 +452,33 @@ TEST(ParametresApplication, CompteurDeDemarrages)
     EXPECT_EQ(page.clone()->indiceOngletsAuDemarrage(), 0);
 }
 
-TEST(ParametresApplication, ZoomPublie)
+TEST(ParametresApplication, ZoomPublieParLaPageVivanteSeulement)
 {
+    // Each view's default zoom follows its live page: after reading and on injecte. A
+    // setter call publishes nothing, so a copy edited in the settings dialog reaches no
+    // view, before Valider or after Annuler.
+    fixeFacteurZoomParDefaut(true, 1.0f);
+    fixeFacteurZoomParDefaut(false, 1.0f);
     TParametresApplicationPlanningHebdomadaire planning;
     TParametresApplicationSemainier semainier;
-    planning.setFacteurZoomParDefaut(1.25f);
-    semainier.setFacteurZoomParDefaut(0.75f);
+    auto copiePlanning = planning.clone();
+    auto copieSemainier = semainier.clone();
+    copiePlanning->setFacteurZoomParDefaut(1.25f);
+    copieSemainier->setFacteurZoomParDefaut(0.75f);
+    planning.setFacteurZoomParDefaut(2.0f);
+    EXPECT_FLOAT_EQ(renvoieFacteurZoomParDefaut(true), 1.0f);
+    EXPECT_FLOAT_EQ(renvoieFacteurZoomParDefaut(false), 1.0f);
+
+    EXPECT_TRUE(planning.injecte(*copiePlanning));
+    TSetDetailChangementParametresApplication detail;
+    EXPECT_TRUE(semainier.injecte(*copieSemainier, detail));
     EXPECT_FLOAT_EQ(renvoieFacteurZoomParDefaut(true), 1.25f);
     EXPECT_FLOAT_EQ(renvoieFacteurZoomParDefaut(false), 0.75f);
+    // Injecting an equal copy publishes again the value held.
+    fixeFacteurZoomParDefaut(true, 1.0f);
+    EXPECT_FALSE(planning.injecte(*planning.clone()));
+    EXPECT_FLOAT_EQ(renvoieFacteurZoomParDefaut(true), 1.25f);
+
     // Reading publishes the value read.
     lit(semainier, ecrit(TParametresApplicationSemainier(), QString()), QString());
     EXPECT_FLOAT_EQ(renvoieFacteurZoomParDefaut(false), 1.0f);

@@ -9,6 +9,11 @@
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/InterfaceTest.h"
+#include "src/classes/TTheme.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/forms/Ecran24ParametresApplication.h"
+#include "tests/support/AnneeScolaireFactice.h"
+
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -21,8 +26,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFormLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QSpinBox>
@@ -269,5 +276,39 @@ TEST(CapturesEcran, EcransDesEtapes1a3)
     {
         thrx::TFormParametresMetier ecran07(nullptr, theme, &assistant, nullptr, nullptr, false, nullptr);
         enregistre(ecran07, QStringLiteral("ecran07_parametres_metier.png"));
+    }
+}
+
+TEST(CapturesEcran, ConfigurationDuProgramme)
+{
+    // The dialog on each page, with and without a boarding school; beside each, the whole
+    // page as it scrolls.
+    // As the program sets it at start; the offscreen platform names no icon folder.
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral("/usr/share/icons"));
+    QIcon::setThemeName(QStringLiteral("breeze"));
+    auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 6, .nombrePostes = 12, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false});
+    thrx::TParametresApplication parametres;
+    thrx::TTheme theme(*parametres.couleursApplication());
+    for (bool internat : {false, true}) {
+        thrx::TContexteEcran24ParametresApplication c;
+        c.parametres = &parametres;
+        c.listePostes = &annee->listeDesPostes();
+        c.internat = internat;
+        c.semainierCree = true;
+        c.theme = &theme;
+        c.ouvreMotDePasse = [](QWidget *) {};
+        c.ouvreConseils = [](QWidget *, thrx::TParametresApplicationDemarrage &) {};
+        thrx::TFormParametresApplication form(nullptr, c, thrx::rpDemarrage,
+                                              QStringLiteral("Configuration du programme"));
+        const QString suffixe = internat ? QStringLiteral("avec_internat") : QStringLiteral("sans_internat");
+        for (int tag = thrx::rpDemarrage; tag <= thrx::rpAutres; ++tag) {
+            form.selectionneRubrique(tag);
+            const QString nom = QStringLiteral("parametres_%1_%2").arg(tag).arg(suffixe);
+            enregistre(form, nom + QStringLiteral(".png"));
+            QWidget *contenu = form.page(tag)->findChild<QWidget *>(QStringLiteral("pnlContenu"));
+            ASSERT_NE(contenu, nullptr);
+            ASSERT_TRUE(contenu->grab().save(dossierCaptures() + '/' + nom + QStringLiteral("_page.png")));
+        }
     }
 }

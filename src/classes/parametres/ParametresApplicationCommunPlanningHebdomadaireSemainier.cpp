@@ -21,13 +21,12 @@ TParametresApplicationCommunPlanningHebdomadaireSemainier::TParametresApplicatio
 {
 }
 
-void TParametresApplicationCommunPlanningHebdomadaireSemainier::valeurFixee(int aIndice)
+void TParametresApplicationCommunPlanningHebdomadaireSemainier::apresLecture(zk::IReadFlow &)
 {
-    if (aIndice == static_cast<int>(Champ::facteurZoomParDefaut))
-        fixeFacteurZoomParDefaut(FModePlanningHebdomadaire, facteurZoomParDefaut());
+    publieFacteurZoomParDefaut();
 }
 
-void TParametresApplicationCommunPlanningHebdomadaireSemainier::apresLecture(zk::IReadFlow &)
+void TParametresApplicationCommunPlanningHebdomadaireSemainier::publieFacteurZoomParDefaut() const
 {
     fixeFacteurZoomParDefaut(FModePlanningHebdomadaire, facteurZoomParDefaut());
 }

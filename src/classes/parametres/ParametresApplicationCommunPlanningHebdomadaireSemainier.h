@@ -65,9 +65,10 @@ protected:
                                                               const TDescriptionsParametres &aDescriptions);
     static const TDescriptionsParametres &descriptionsCommunes();
 
-    // The default zoom is published to the view at each setter call and after reading.
-    void valeurFixee(int aIndice) override;
+    // Only the live page publishes the default zoom to its view: after reading and on
+    // injecte, never at a setter call, so that the settings dialog's copy reaches no view.
     void apresLecture(zk::IReadFlow &flux) override;
+    void publieFacteurZoomParDefaut() const;
 
     // Positions of the computed summary columns read from a file: when they are not a
     // permutation of 1..aNombre, every one takes its default.

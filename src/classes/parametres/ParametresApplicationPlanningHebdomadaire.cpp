@@ -63,6 +63,13 @@ void TParametresApplicationPlanningHebdomadaire::apresLecture(zk::IReadFlow &flu
                       static_cast<int>(Champ::indiceColonnePourcentageOccupation)});
 }
 
+bool TParametresApplicationPlanningHebdomadaire::injecte(const TParametresApplicationPlanningHebdomadaire &aClone)
+{
+    const bool modifie = injecteDepuis(aClone);
+    publieFacteurZoomParDefaut();
+    return modifie;
+}
+
 bool TParametresApplicationPlanningHebdomadaire::afficherColonne(T aTypeColonne) const
 {
     const int i = champ(VISIBILITE, aTypeColonne);

@@ -40,7 +40,8 @@ public:
     explicit TParametresApplicationPlanningHebdomadaire(zk::IReadFlow &flux);
 
     std::unique_ptr<TParametresApplicationPlanningHebdomadaire> clone() const { return cloneDe(*this); }
-    bool injecte(const TParametresApplicationPlanningHebdomadaire &aClone) { return injecteDepuis(aClone); }
+    // Publishes the default zoom of the view.
+    bool injecte(const TParametresApplicationPlanningHebdomadaire &aClone);
 
     bool afficherColonne(T aTypeColonne) const;
     void fixeAfficherColonne(T aTypeColonne, bool aAfficher);

@@ -83,7 +83,9 @@ bool TParametresApplicationSemainier::injecte(const TParametresApplicationSemain
         aDetailChangements.inclure(TDetailChangementParametresApplication::tdcAffichageAED);
     if (afficherJustePostesUtilises() != aClone.afficherJustePostesUtilises())
         aDetailChangements.inclure(TDetailChangementParametresApplication::tdcAffichagePostes);
-    return injecteDepuis(aClone);
+    const bool modifie = injecteDepuis(aClone);
+    publieFacteurZoomParDefaut();
+    return modifie;
 }
 
 bool TParametresApplicationSemainier::afficherColonne(T aTypeColonne) const
