@@ -1,22 +1,39 @@
 #include "src/exports/PlanningToPDF.h"
 
 #include "src/classes/TGraduationsPossiblesAssistant.h"
+#include "src/classes/TModeColorationBarrettesAssistant.h"
+#include "src/classes/TTheme.h"
 #include "src/classes/TTypeHeaderFooterExportationPlanningAssistant.h"
+#include "src/classes/modele/RoutinesCouleurs.h"
+#include "src/classes/modele/TModeAffichageInfosBarrettesAssistant.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
+#include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/PosteVieScolaire.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
+#include "src/classes/readWrite/listes/ListePostes.h"
 
+#include "zk/BuildInfo.h"
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/ClasseurPdf.h"
 #include "zk/src/gui/RoutinesCanevas.h"
 #include "zk/src/gui/RoutinesPDF.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QIcon>
+#include <QLineF>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 
 #include <algorithm>
 #include <array>
@@ -477,6 +494,325 @@ TLargeurTexte largeurTextePDF()
             it = polices.insert(aTaille, zk::policeCanevas(QStringLiteral("DejaVu Sans"), aTaille));
         return QFontMetricsF(*it).horizontalAdvance(aTexte);
     };
+}
+
+// ---------------------------------------------------------------------------------------
+// Drawing the pages.
+
+namespace {
+
+constexpr zk::TColor NOIR = 0x000000;
+constexpr zk::TColor BLANC = 0xFFFFFF;
+constexpr zk::TColor CADRE_BARRETTE = 0xA9A9A9;
+
+QString famille()
+{
+    return TPlanningHebdomadairePDF::famillePolice();
+}
+
+double largeurTexte(const QString &aTexte, int aTaille)
+{
+    static const TLargeurTexte mesure = largeurTextePDF();
+    return mesure(aTexte, aTaille);
+}
+
+// The SVG of a theme icon, found in the theme's folders (largest size first) so that it
+// is drawn as vectors.
+QString cheminIconeTheme(const QString &aNom)
+{
+    QStringList themes;
+    if (!QIcon::themeName().isEmpty())
+        themes << QIcon::themeName();
+    themes << QStringLiteral("breeze");
+    QStringList racines = QIcon::themeSearchPaths();
+    racines << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                         QStandardPaths::LocateDirectory);
+    racines.removeDuplicates();
+    for (const QString &theme : themes) {
+        for (const QString &racine : std::as_const(racines)) {
+            QString meilleur;
+            int taille = -1;
+            QDirIterator it(racine + QLatin1Char('/') + theme, {aNom + QStringLiteral(".svg")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString chemin = it.next();
+                const int t = QFileInfo(chemin).dir().dirName().toInt();
+                if (t > taille) {
+                    taille = t;
+                    meilleur = chemin;
+                }
+            }
+            if (!meilleur.isEmpty())
+                return meilleur;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+QString TPlanningHebdomadairePDF::cheminGlypheNuit()
+{
+    static const QString chemin = cheminIconeTheme(QStringLiteral("weather-clear-night"));
+    return chemin;
+}
+
+QString TPlanningHebdomadairePDF::renvoieChaineBarrette(const TBarrette &aBarrette) const
+{
+    const TSurveillant *aed = aBarrette.attribuee() ? FAnnee.equipe().objetParId(aBarrette.AEDid()) : nullptr;
+    const TPosteVieScolaire *poste = FAnnee.listeDesPostes().objetParId(aBarrette.posteId());
+    return TModeAffichageInfosBarrettesAssistant::renvoieChaineModeAED(
+        FParametres.modeAffichageInfosBarrettes(), aBarrette.amplitudeFormatee(), aBarrette.dureeFormatee(),
+        aed != nullptr ? aed->renvoieNomAAfficher(FParametres.afficherDiminutifs()) : QString(),
+        poste != nullptr ? poste->intitule() : QString());
+}
+
+void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, const TTheme &aTheme) const
+{
+    if (aIndice < 0 || aIndice >= static_cast<int>(FPages.size()))
+        return;
+    const TInformationPagePDF &page = FPages[static_cast<std::size_t>(aIndice)];
+    const TReglagesExportationPlanning &r = FReglages;
+    const TOrganisationSemaine &organisation = FAnnee.organisationHebdomadaire();
+    const TPlanningHebdomadaire *planning = FAnnee.renvoiePlanningHebdomadaireActif();
+    const double h = r.hauteurLigne;
+    const double p = r.pixelsParMinute;
+    const double D = FLargeurJours;
+    const double A = FLargeurAED;
+    const double G = HAUTEUR_BLOC_GRADUATION;
+    const double mG = page.margeGauche;
+    const double mH = page.margeHaut;
+    const double W = page.largeur;
+    const double H = page.hauteur;
+    const double x0 = mG + (page.blocJoursGauche ? D : 0) + (page.blocAEDGauche ? A : 0);
+    const double y0 = mH + (page.blocGraduationHaut ? G : 0);
+    const double GW = page.renvoieLargeurBlocQuadrillage(p);
+    const int n = page.nombreLignes;
+    const int tMin = page.tempsMin;
+    const int tMax = page.tempsMax;
+    const int s = std::max(1, r.minutesGraduation);
+    const double baseLigne = (h - 14) / 2 + 12;
+
+    // 1. Margin marks.
+    if (FParametres.afficherMarquesMarges()) {
+        const zk::TColor c = aTheme.couleurExportationPdfCouleurMarquesMarges();
+        const double XR = W - page.margeDroite;
+        const double YB = H - page.margeBas;
+        const QLineF marques[] = {{0, mH, mG, mH}, {0, YB, mG, YB}, {XR, mH, W, mH}, {XR, YB, W, YB},
+                                  {mG, 0, mG, mH}, {XR, 0, XR, mH}, {mG, YB, mG, H}, {XR, YB, XR, H}};
+        for (const QLineF &l : marques)
+            zk::dessineLignePointillee(aPeintre, l.p1(), l.p2(), 1, c);
+    }
+
+    // 2. Header and footer: texts made only of blanks are left out.
+    const double cm = zk::centimetresEnPoints(1);
+    const auto trois = [&](const QString &g, const QString &c, const QString &d, double y, zk::TColor couleur) {
+        if (!g.trimmed().isEmpty())
+            zk::dessineTexte(aPeintre, g, famille(), zk::centimetresEnPoints(2), y, 8, couleur);
+        if (!c.trimmed().isEmpty())
+            zk::dessineTexte(aPeintre, c, famille(), (W - largeurTexte(c, 8)) / 2, y, 8, couleur);
+        if (!d.trimmed().isEmpty())
+            zk::dessineTexte(aPeintre, d, famille(), W - zk::centimetresEnPoints(2) - largeurTexte(d, 8), y, 8,
+                             couleur);
+    };
+    trois(page.enteteGauche, page.enteteCentre, page.enteteDroite, cm,
+          aTheme.couleurExportationPdfCouleurPoliceEnTete());
+    trois(page.piedDePageGauche, page.piedDePageCentre, page.piedDePageDroite, H - cm,
+          aTheme.couleurExportationPdfCouleurPolicePiedDePage());
+
+    const zk::TColor quadrillage = aTheme.couleurExportationPdfCouleurQuadrillage();
+    const zk::TColor epais = aTheme.couleurExportationPdfCouleurTraitsEpais();
+    const int span = tMax - tMin;
+
+    // 3. The grid: closed hours, lines, bars, day separators.
+    if (span > 0) {
+        const bool internat = organisation.internat();
+        for (int i = 0; i < n; ++i) {
+            const zk::TJours d = page.listeJours[i];
+            const double y = y0 + i * h;
+            const TPlageHoraireQuotidienne *plage = organisation.renvoiePlageHoraire(d);
+            if (plage == nullptr) {
+                // A day not worked that starts a boarding night: closed all day.
+                zk::dessineRectangleEncadre(aPeintre, aTheme.couleurCelluleEtablissementFerme(), quadrillage, x0, y,
+                                            span * p, h, 1);
+                continue;
+            }
+            const int o = plage->heureDebutEnMinutes();
+            const int c = plage->heureFinEnMinutes();
+            if (o > tMin) {
+                const bool nuit = internat && organisation.nuitPrecedenteInternat(d);
+                zk::dessineRectangleEncadre(
+                    aPeintre, nuit ? aTheme.couleurCelluleInternat() : aTheme.couleurCelluleEtablissementFerme(),
+                    quadrillage, x0, y, std::min(o - tMin, span) * p, h, 1);
+            }
+            if (c < tMax) {
+                const bool nuit = internat && organisation.nuitInternat(d);
+                zk::dessineRectangleEncadre(
+                    aPeintre, nuit ? aTheme.couleurCelluleInternat() : aTheme.couleurCelluleEtablissementFerme(),
+                    quadrillage, x0 + (std::max(c, tMin) - tMin) * p, y, std::min(tMax - c, span) * p, h, 1);
+            }
+        }
+        for (int i = 0; i <= n; ++i)
+            zk::dessineLigne(aPeintre, {x0, y0 + i * h}, {x0 + GW, y0 + i * h}, 0.5, quadrillage);
+        for (int t = (tMin + s - 1) / s * s; t < tMax; t += s)
+            zk::dessineLigne(aPeintre, {x0 + (t - tMin) * p, y0}, {x0 + (t - tMin) * p, y0 + n * h}, 0.5, quadrillage);
+        zk::dessineLigne(aPeintre, {x0 + GW, y0}, {x0 + GW, y0 + n * h}, 0.5, quadrillage);
+
+        // Bars: every piece is collected, then drawn.
+        struct Piece
+        {
+            double x, y;
+            int debut, fin;
+            QString texte;
+            zk::TColor fond;
+        };
+        std::vector<Piece> pieces;
+        if (planning != nullptr) {
+            for (const TBarrette *b : planning->listeDesBarrettes().elements()) {
+                if (!b->barretteJour() || !b->attribuee())
+                    continue;
+                int ligne = -1;
+                for (int i = 0; i < n && ligne < 0; ++i)
+                    if (page.listeJours[i] == b->jour() && page.listeIdentifiantsAED[i] == b->AEDid())
+                        ligne = i;
+                if (ligne < 0)
+                    continue;
+                const int debut = std::max(b->heureDebutEnMinutes(), tMin);
+                const int fin = std::min(b->heureFinEnMinutes(), tMax);
+                if (fin <= debut)
+                    continue;
+                pieces.push_back({x0 + (debut - tMin) * p, y0 + ligne * h, debut, fin, renvoieChaineBarrette(*b),
+                                  TModeColorationBarrettesAssistant::renvoieCouleurBarrette(
+                                      FParametres.modeColorationBarrettes(), *b, FAnnee, aTheme, TVueBarrettes::aed)});
+            }
+        }
+        for (const Piece &piece : pieces) {
+            const double w = (piece.fin - piece.debut) * p;
+            zk::dessineRectangleEncadre(aPeintre, piece.fond, CADRE_BARRETTE, piece.x + 1.5, piece.y + 1.5, w - 3,
+                                        h - 3, 1);
+            zk::dessineTexteCentreTronque(aPeintre, piece.texte, famille(), piece.x, piece.y + baseLigne, w, 14,
+                                          renvoieCouleurFonteContrastee(piece.fond));
+        }
+        for (int i = 0; i < n; ++i)
+            if (page.listeEpaisseurs[i] == 1.5)
+                zk::dessineLigne(aPeintre, {x0, y0 + (i + 1) * h}, {x0 + GW, y0 + (i + 1) * h}, 1.5, epais);
+    }
+
+    // 4. Day columns.
+    const auto colonneJours = [&](double x) {
+        for (int i = 0; i < n;) {
+            int k = 1;
+            while (i + k < n && page.listeJours[i + k] == page.listeJours[i])
+                ++k;
+            const double y = y0 + i * h;
+            zk::dessineRectangle(aPeintre, NOIR, x, y, D, k * h, 1);
+            const zk::TJours j = page.listeJours[i];
+            const QString libelle = FParametres.afficherJoursCourts() ? zk::TJoursAssistant::renvoieJourCourt(j)
+                                                                      : zk::TJoursAssistant::renvoieJour(j, true);
+            zk::dessineTexteCentreTronque(aPeintre, libelle, famille(), x, y + (k * h - 14) / 2 + 12, D, 14, NOIR);
+            if (i + k < n)
+                zk::dessineLigne(aPeintre, {x, y + k * h}, {x + D, y + k * h}, 1.5, epais);
+            i += k;
+        }
+    };
+    if (page.blocJoursGauche)
+        colonneJours(mG);
+    if (page.blocJoursDroite)
+        colonneJours(mG + GW + (page.blocJoursGauche ? D : 0) + (page.blocAEDGauche ? A : 0) +
+                     (page.blocAEDDroite ? A : 0));
+
+    // 5. Time scales.
+    const auto echelle = [&](double y, bool haut) {
+        if (span <= 0)
+            return;
+        const double yT = haut ? y + G - 10 : y + 10;
+        const zk::TColor trait = aTheme.couleurExportationPdfCouleurGraduation();
+        const zk::TColor heures = aTheme.couleurExportationPdfCouleurPoliceGraduation();
+        const auto graduation = [&](int t, double x, bool force) {
+            if (haut)
+                zk::dessineLigne(aPeintre, {x, y + G - 10}, {x, y + G}, 1, trait);
+            else
+                zk::dessineLigne(aPeintre, {x, y + 10}, {x, y}, 1, trait);
+            const QString minutes = QStringLiteral("%1").arg(t % 60, 2, 10, QLatin1Char('0'));
+            zk::dessineTexte(aPeintre, minutes, famille(), x - largeurTexte(minutes, 8) / 2, haut ? yT - 3 : yT + 13, 8,
+                             trait);
+            if (force || t % 60 == 0) {
+                const QString heure = QStringLiteral("%1h").arg(t / 60);
+                zk::dessineTexte(aPeintre, heure, famille(), x - largeurTexte(heure, 10) / 2, haut ? yT - 16 : yT + 29,
+                                 10, heures);
+            }
+        };
+        bool premiere = true;
+        if (tMin % s != 0) {
+            graduation(tMin, x0, true);
+            premiere = false;
+        }
+        // The last minute gets its own forced tick below.
+        for (int t = (tMin + s - 1) / s * s; t < tMax; t += s) {
+            graduation(t, x0 + (t - tMin) * p, premiere);
+            premiere = false;
+        }
+        graduation(tMax, x0 + GW, true);
+    };
+    if (page.blocGraduationHaut)
+        echelle(mH, true);
+    if (page.blocGraduationBas)
+        echelle(mH + n * h + (page.blocGraduationHaut ? G : 0), false);
+
+    // 6. AED columns, with the boarding glyphs.
+    const QString svgNuit = cheminGlypheNuit();
+    const auto colonneAED = [&](double x, bool gauche) {
+        const int g = tailleGlyphInternat();
+        for (int i = 0; i < n; ++i) {
+            const qint64 id = page.listeIdentifiantsAED[i];
+            const TSurveillant *aed = FAnnee.equipe().objetParId(id);
+            const double y = y0 + i * h;
+            const zk::TColor fond = FParametres.colorerFondCelluleAED() && aed != nullptr ? aed->couleur() : BLANC;
+            zk::dessineRectangleEncadre(aPeintre, fond, NOIR, x, y, A, h, 1);
+            if (aed != nullptr)
+                zk::dessineTexteCentreTronque(aPeintre, aed->renvoieNomAAfficher(FParametres.afficherDiminutifs()),
+                                              famille(), x, y + baseLigne, A, 14, renvoieCouleurFonteContrastee(fond));
+            if (!organisation.internat() || planning == nullptr ||
+                !planning->estPositionneSurNuit(page.listeJours[i], id))
+                continue;
+            const double haut = y + (h - g) / 2;
+            const double xGlyphe = gauche ? x + 2 : x + A - g - 2;
+            const double xNombre = gauche ? x + A - g - 2 : x + 2;
+            if (FParametres.afficherGlyphNuit() && !svgNuit.isEmpty()) {
+                QSvgRenderer rendu(svgNuit);
+                rendu.render(&aPeintre, QRectF(xGlyphe, haut, g, g));
+            }
+            if (FParametres.afficherNombreNuits()) {
+                const QString nombre = QString::number(planning->renvoieNombreNuits(id));
+                zk::dessineRectangleEncadre(aPeintre, BLANC, NOIR, xNombre, haut, g, g, 1);
+                const int taille = std::max(4, g - 6);
+                zk::dessineTexte(aPeintre, nombre, famille(), xNombre + (g - largeurTexte(nombre, taille)) / 2,
+                                 zk::renvoieOrdonneeTexteCentre(taille, haut, g) + 1, taille, NOIR);
+            }
+        }
+        for (int i = 0; i < n; ++i)
+            if (page.listeEpaisseurs[i] != 1.0)
+                zk::dessineLigne(aPeintre, {x, y0 + (i + 1) * h}, {x + A, y0 + (i + 1) * h}, 1.5, epais);
+    };
+    if (page.blocAEDGauche)
+        colonneAED(mG + (page.blocJoursGauche ? D : 0), true);
+    if (page.blocAEDDroite)
+        colonneAED(mG + GW + (page.blocJoursGauche ? D : 0) + (page.blocAEDGauche ? A : 0), false);
+}
+
+void TPlanningHebdomadairePDF::creerFichierPDF(const QString &aNomFichier, const TTheme &aTheme) const
+{
+    ZK_TRACE_ROUTINE("TPlanningHebdomadairePDF.creerFichierPDF");
+    const TPlanningHebdomadaire *planning = FAnnee.renvoiePlanningHebdomadaireActif();
+    zk::TProprietesPdf proprietes;
+    proprietes.titre = planning != nullptr ? planning->intitule() : QString();
+    proprietes.auteur = QString::fromUtf8(zk::buildinfo::nomProgramme);
+    proprietes.sujet = QStringLiteral("Exportation au format PDF");
+    std::vector<QSizeF> tailles;
+    for (const TInformationPagePDF &page : FPages)
+        tailles.emplace_back(page.largeur, page.hauteur);
+    zk::ecritPdfPages(aNomFichier, proprietes, tailles,
+                      [this, &aTheme](QPainter &peintre, int i) { dessinePage(peintre, i, aTheme); });
 }
 
 } // namespace thrx

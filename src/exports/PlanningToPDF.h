@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+class QPainter;
+
 namespace thrx {
 
 class TAnneeScolaire;
@@ -152,6 +154,14 @@ public:
     // Writes every page to aNomFichier through a temporary file; fails with a
     // zk::Exception carrying the French message, leaving any older file whole.
     void creerFichierPDF(const QString &aNomFichier, const TTheme &aTheme) const;
+    // Page aIndice (from 0) on a painter whose unit is the point.
+    void dessinePage(QPainter &aPeintre, int aIndice, const TTheme &aTheme) const;
+    // The text written in a bar, under the export's information mode.
+    QString renvoieChaineBarrette(const TBarrette &aBarrette) const;
+    // The export's one font family, for measuring and drawing.
+    static QString famillePolice() { return QStringLiteral("DejaVu Sans"); }
+    // The theme's night glyph as an SVG file; empty when the theme has none.
+    static QString cheminGlypheNuit();
 
     const TAnneeScolaire &annee() const { return FAnnee; }
     const TParametresApplicationExportationPlanning &parametres() const { return FParametres; }
