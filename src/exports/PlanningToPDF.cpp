@@ -22,17 +22,13 @@
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/ClasseurPdf.h"
 #include "zk/src/gui/RoutinesCanevas.h"
+#include "zk/src/gui/RoutinesIcones.h"
 #include "zk/src/gui/RoutinesPDF.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QIcon>
 #include <QLineF>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -516,44 +512,11 @@ double largeurTexte(const QString &aTexte, int aTaille)
     return mesure(aTexte, aTaille);
 }
 
-// The SVG of a theme icon, found in the theme's folders (largest size first) so that it
-// is drawn as vectors.
-QString cheminIconeTheme(const QString &aNom)
-{
-    QStringList themes;
-    if (!QIcon::themeName().isEmpty())
-        themes << QIcon::themeName();
-    themes << QStringLiteral("breeze");
-    QStringList racines = QIcon::themeSearchPaths();
-    racines << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                         QStandardPaths::LocateDirectory);
-    racines.removeDuplicates();
-    for (const QString &theme : themes) {
-        for (const QString &racine : std::as_const(racines)) {
-            QString meilleur;
-            int taille = -1;
-            QDirIterator it(racine + QLatin1Char('/') + theme, {aNom + QStringLiteral(".svg")}, QDir::Files,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString chemin = it.next();
-                const int t = QFileInfo(chemin).dir().dirName().toInt();
-                if (t > taille) {
-                    taille = t;
-                    meilleur = chemin;
-                }
-            }
-            if (!meilleur.isEmpty())
-                return meilleur;
-        }
-    }
-    return QString();
-}
-
 } // namespace
 
 QString TPlanningHebdomadairePDF::cheminGlypheNuit()
 {
-    static const QString chemin = cheminIconeTheme(QStringLiteral("weather-clear-night"));
+    static const QString chemin = zk::cheminIconeTheme(QStringLiteral("weather-clear-night"));
     return chemin;
 }
 
