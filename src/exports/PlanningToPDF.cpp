@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -723,7 +724,13 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
         echelle(mH + n * h + (page.blocGraduationHaut ? G : 0), false);
 
     // 6. AED columns, with the boarding glyphs.
-    const QString svgNuit = cheminGlypheNuit();
+    // Parsed once for the page.
+    std::unique_ptr<QSvgRenderer> svgNuit;
+    const auto glyphe = [&]() -> QSvgRenderer * {
+        if (!svgNuit && !cheminGlypheNuit().isEmpty())
+            svgNuit = std::make_unique<QSvgRenderer>(cheminGlypheNuit());
+        return svgNuit && svgNuit->isValid() ? svgNuit.get() : nullptr;
+    };
     const auto colonneAED = [&](double x, bool gauche) {
         const int g = tailleGlyphInternat();
         for (int i = 0; i < n; ++i) {
@@ -741,10 +748,9 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
             const double haut = y + (h - g) / 2;
             const double xGlyphe = gauche ? x + 2 : x + A - g - 2;
             const double xNombre = gauche ? x + A - g - 2 : x + 2;
-            if (FParametres.afficherGlyphNuit() && !svgNuit.isEmpty()) {
-                QSvgRenderer rendu(svgNuit);
-                rendu.render(&aPeintre, QRectF(xGlyphe, haut, g, g));
-            }
+            if (FParametres.afficherGlyphNuit())
+                if (QSvgRenderer *rendu = glyphe())
+                    rendu->render(&aPeintre, QRectF(xGlyphe, haut, g, g));
             if (FParametres.afficherNombreNuits()) {
                 const QString nombre = QString::number(planning->renvoieNombreNuits(id));
                 zk::dessineRectangleEncadre(aPeintre, BLANC, NOIR, xNombre, haut, g, g, 1);
