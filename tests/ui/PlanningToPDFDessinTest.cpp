@@ -15,6 +15,7 @@
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "support/TestSupport.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "ui/OutilsPoppler.h"
 #include "ui/PeintreEnregistreur.h"
 
 #include "zk/src/Exception.h"
@@ -40,6 +41,9 @@ using namespace thrx;
 using testsupport::TPeintreEnregistreur;
 using testsupport::TTraceDessin;
 using zk::TJours;
+
+using testsupport::champ;
+using testsupport::lance;
 
 namespace {
 
@@ -89,23 +93,6 @@ int ligneDe(const TInformationPagePDF &page, TJours j, qint64 id)
         if (page.listeJours[i] == j && page.listeIdentifiantsAED[i] == id)
             return i;
     return -1;
-}
-
-QString lance(const QString &aProgramme, const QStringList &aArguments)
-{
-    QProcess p;
-    p.start(aProgramme, aArguments);
-    EXPECT_TRUE(p.waitForFinished(120000)) << aProgramme.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString champ(const QString &aInfo, const QString &aNom)
-{
-    for (const QString &ligne : aInfo.split(QLatin1Char('\n')))
-        if (ligne.startsWith(aNom + QLatin1Char(':')))
-            return ligne.mid(aNom.size() + 1).trimmed();
-    return QString();
 }
 
 } // namespace
