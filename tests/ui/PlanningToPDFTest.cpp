@@ -277,3 +277,20 @@ TEST(PlanningToPDF, ToutSurUnePageALaTailleDuContenu)
     EXPECT_EQ(page.tempsMax, pdf.renvoieHoraireMaximum());
     EXPECT_TRUE(page.blocAEDDroite && page.blocJoursDroite && page.blocGraduationBas);
 }
+
+TEST(PlanningToPDF, ColonnesPlusLargesQueLaPage)
+{
+    const TAnneeScolaire &annee = *petiteAnnee();
+    TParametresApplicationExportationPlanning prm;
+    prm.setPaysage(false);
+    EXPECT_FALSE(TPlanningHebdomadairePDF(annee, prm, QString(), largeurFixe()).colonnesTropLarges());
+    // Names 400 points wide: the day and AED columns leave the axis no room.
+    const TPlanningHebdomadairePDF large(annee, prm, QString(), [](const QString &, int) { return 400.0; });
+    EXPECT_TRUE(large.colonnesTropLarges());
+    // Still laid out: every minute on a page, every row on a band.
+    int minutes = 0;
+    for (const TInformationPagePDF &page : large.pages())
+        if (page.numeroLigne == 1)
+            minutes += page.tempsMax - page.tempsMin;
+    EXPECT_EQ(minutes, large.renvoieHoraireMaximum() - large.renvoieHoraireMinimum());
+}
