@@ -1,18 +1,22 @@
 // Screenshots of the dialog kit, the message boxes, the task dialogs, an HTML panel, the
 // button bar and the program's screens, written to "captures" beside the test program so
 // that anyone can look at them.
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/CouleursApplication.h"
+#include "src/classes/TTheme.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/exports/PlanningToPDF.h"
 #include "src/forms/Ecran05ChoisirAnneeScolaire.h"
 #include "src/forms/Ecran06PlagesHorairesQuotidiennes.h"
 #include "src/forms/Ecran07ParametresMetier.h"
+#include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
+#include "src/forms/Ecran24ParametresApplication.h"
 #include "src/forms/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
+#include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/InterfaceTest.h"
-#include "src/classes/TTheme.h"
-#include "src/classes/parametres/ParametresApplication.h"
-#include "src/forms/Ecran24ParametresApplication.h"
-#include "tests/support/AnneeScolaireFactice.h"
 
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -311,4 +315,36 @@ TEST(CapturesEcran, ConfigurationDuProgramme)
             ASSERT_TRUE(contenu->grab().save(dossierCaptures() + '/' + nom + QStringLiteral("_page.png")));
         }
     }
+}
+
+TEST(CapturesEcran, Ecran16ExporterPlanningHebdomadaireEtUnePageDuPdf)
+{
+    const auto annee = testsupport::anneeScolaireFactice({.avecSemainier = false, .avecEvenements = false});
+    thrx::TCouleursApplication table;
+    const thrx::TTheme theme(table);
+    thrx::TActionsCollector collector;
+    thrx::TParametresApplicationExportationPlanning parametres;
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeName(QStringLiteral("breeze"));
+    thrx::TFormBoiteDeDialogueExporterPlanningHebdomadaire form(nullptr, *annee, theme, collector, parametres,
+                                                                QStringLiteral("Collège Jean Moulin"), false);
+    form.setWindowTitle(QStringLiteral("Exporter le planning hebdomadaire au format PDF"));
+    // As on the offscreen 800 x 600 screen (scaled down, sections scroll), then at its own size.
+    enregistre(form, QStringLiteral("ecran16-exporter-planning-petit-ecran.png"));
+    form.setFixedSize(1060, 810);
+    QApplication::processEvents();
+    enregistre(form, QStringLiteral("ecran16-exporter-planning.png"));
+
+    // The first page as the PDF draws it, at 1.5 pixel a point.
+    const thrx::TPlanningHebdomadairePDF pdf(*annee, parametres, QStringLiteral("Collège Jean Moulin"),
+                                             thrx::largeurTextePDF());
+    const thrx::TInformationPagePDF &page = pdf.pages().front();
+    QImage image(QSize(int(page.largeur * 1.5), int(page.hauteur * 1.5)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.scale(1.5, 1.5);
+        pdf.dessinePage(p, 0, theme);
+    }
+    ASSERT_TRUE(image.save(dossierCaptures() + QStringLiteral("/ecran16-page-pdf-1.png")));
 }

@@ -3,6 +3,7 @@
 #include "zk/src/gui/ClasseurPdf.h"
 #include "support/ClasseurExemple.h"
 #include "support/TestSupport.h"
+#include "ui/OutilsPoppler.h"
 #include "zk/src/Exception.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
@@ -19,6 +20,9 @@
 
 using namespace zk;
 
+using testsupport::champ;
+using testsupport::lance;
+
 namespace {
 
 QString dossierCaptures()
@@ -26,23 +30,6 @@ QString dossierCaptures()
     const QString d = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
     QDir().mkpath(d);
     return d;
-}
-
-QString lance(const QString &aProgramme, const QStringList &aArguments)
-{
-    QProcess p;
-    p.start(aProgramme, aArguments);
-    EXPECT_TRUE(p.waitForFinished(60000)) << aProgramme.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString champ(const QString &aInfo, const QString &aNom)
-{
-    for (const QString &ligne : aInfo.split(QLatin1Char('\n')))
-        if (ligne.startsWith(aNom + QLatin1Char(':')))
-            return ligne.mid(aNom.size() + 1).trimmed();
-    return QString();
 }
 
 // Mean difference of grey levels (0..255) of two images of the same size, after both

@@ -22,6 +22,7 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
 #include <exception>
 
 namespace zk {
@@ -121,13 +122,12 @@ QPDFObjectHandle texte(const QString &aTexte)
     return QPDFObjectHandle::newUnicodeString(aTexte.toStdString());
 }
 
-// The bookmarks point at the pages of the layout that was painted.
-QByteArray completePdf(const QByteArray &aPdf, const TRenduClasseur &rendu, const TProprietesPdf &p)
+// The document information and language; aSignets adds what the document needs more.
+QByteArray completePdf(const QByteArray &aPdf, const TProprietesPdf &p, const std::function<void(QPDF &)> &aSignets)
 {
-    const TClasseur &classeur = rendu.classeur();
     QPDF pdf;
     pdf.setSuppressWarnings(true);
-    pdf.processMemoryFile("classeur", aPdf.constData(), static_cast<size_t>(aPdf.size()));
+    pdf.processMemoryFile("document", aPdf.constData(), static_cast<size_t>(aPdf.size()));
 
     QPDFObjectHandle trailer = pdf.getTrailer();
     QPDFObjectHandle info = trailer.getKey("/Info");
@@ -141,9 +141,24 @@ QByteArray completePdf(const QByteArray &aPdf, const TRenduClasseur &rendu, cons
     info.replaceKey("/Creator", texte(p.createur));
     info.replaceKey("/Producer", texte(p.producteur));
 
-    QPDFObjectHandle racine = pdf.getRoot();
-    racine.replaceKey("/Lang", texte(p.langue));
+    pdf.getRoot().replaceKey("/Lang", texte(p.langue));
+    if (aSignets)
+        aSignets(pdf);
 
+    QPDFWriter ecrivain(pdf);
+    ecrivain.setOutputMemory();
+    ecrivain.setStaticID(false);
+    ecrivain.write();
+    const std::shared_ptr<Buffer> resultat = ecrivain.getBufferSharedPointer();
+    return QByteArray(reinterpret_cast<const char *>(resultat->getBuffer()),
+                      static_cast<qsizetype>(resultat->getSize()));
+}
+
+// The bookmarks point at the pages of the layout that was painted.
+void ajouteSignets(QPDF &pdf, const TRenduClasseur &rendu, const TProprietesPdf &p)
+{
+    const TClasseur &classeur = rendu.classeur();
+    QPDFObjectHandle racine = pdf.getRoot();
     if (!p.signetRacine.isEmpty()) {
         const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
         const auto destination = [&pages](int aPage) {
@@ -185,14 +200,30 @@ QByteArray completePdf(const QByteArray &aPdf, const TRenduClasseur &rendu, cons
         racine.replaceKey("/Outlines", plan);
         racine.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
     }
+}
 
-    QPDFWriter ecrivain(pdf);
-    ecrivain.setOutputMemory();
-    ecrivain.setStaticID(false);
-    ecrivain.write();
-    const std::shared_ptr<Buffer> resultat = ecrivain.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char *>(resultat->getBuffer()),
-                      static_cast<qsizetype>(resultat->getSize()));
+// Painted into memory, completed, then written: a failure leaves the folder untouched.
+template <typename Fabrique>
+void ecritFichierPdf(const QString &aFichier, const Fabrique &aFabrique)
+{
+    QByteArray octets;
+    try {
+        octets = aFabrique();
+    } catch (const Exception &e) {
+        echec(aFichier, e.message());
+    } catch (const std::exception &e) {
+        echec(aFichier,
+              QString::fromUtf8("le document n'a pas pu être complété (%1).").arg(QString::fromUtf8(e.what())));
+    }
+    TFichierAtomique::ecrireFichier(aFichier, octets);
+}
+
+TProprietesPdf avecProducteur(const TProprietesPdf &aProprietes)
+{
+    TProprietesPdf p = aProprietes;
+    if (p.producteur.isEmpty())
+        p.producteur = producteurPdf();
+    return p;
 }
 
 } // namespace
@@ -206,22 +237,52 @@ QString producteurPdf()
 void ecritPdf(const TClasseur &aClasseur, const QString &aFichier, const TProprietesPdf &aProprietes)
 {
     ZK_TRACE_ROUTINE("ecritPdf");
-    TProprietesPdf p = aProprietes;
-    if (p.producteur.isEmpty())
-        p.producteur = producteurPdf();
-    QByteArray octets;
-    try {
+    const TProprietesPdf p = avecProducteur(aProprietes);
+    ecritFichierPdf(aFichier, [&] {
         // Laid out once: the pages painted and the bookmarks share that layout.
         const TRenduClasseur rendu(aClasseur);
-        octets = completePdf(peintPdf(rendu, p), rendu, p);
-    } catch (const Exception &e) {
-        echec(aFichier, e.message());
-    } catch (const std::exception &e) {
-        echec(aFichier,
-              QString::fromUtf8("le document n'a pas pu être complété (%1).").arg(QString::fromUtf8(e.what())));
-    }
-    // Only now is anything written to the folder.
-    TFichierAtomique::ecrireFichier(aFichier, octets);
+        return completePdf(peintPdf(rendu, p), p, [&](QPDF &pdf) { ajouteSignets(pdf, rendu, p); });
+    });
+}
+
+void ecritPdfPages(const QString &aFichier, const TProprietesPdf &aProprietes, const std::vector<QSizeF> &aTaillesPages,
+                   const TPeintrePagePdf &aPeintre)
+{
+    ZK_TRACE_ROUTINE("ecritPdfPages");
+    const TProprietesPdf p = avecProducteur(aProprietes);
+    ecritFichierPdf(aFichier, [&] {
+        QBuffer tampon;
+        tampon.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&tampon);
+            pdf.setResolution(72);
+            pdf.setTitle(p.titre);
+            pdf.setCreator(p.createur);
+            pdf.setDocumentXmpMetadata(metadonneesXmp(p));
+            const auto miseEnPage = [&aTaillesPages](std::size_t i) {
+                const QSizeF t = i < aTaillesPages.size() ? aTaillesPages[i] : QSizeF(595, 842);
+                // The page size is given upright; the orientation turns it.
+                const QPageSize taille(QSizeF(std::min(t.width(), t.height()), std::max(t.width(), t.height())),
+                                       QPageSize::Point, QString(), QPageSize::ExactMatch);
+                return QPageLayout(taille, t.width() > t.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                   QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+            };
+            pdf.setPageLayout(miseEnPage(0));
+            QPainter peintre;
+            if (!peintre.begin(&pdf))
+                throw Exception(QString::fromUtf8("le document ne peut pas être commencé."));
+            for (std::size_t i = 0; i < std::max<std::size_t>(1, aTaillesPages.size()); ++i) {
+                if (i > 0) {
+                    pdf.setPageLayout(miseEnPage(i));
+                    pdf.newPage();
+                }
+                if (i < aTaillesPages.size())
+                    aPeintre(peintre, static_cast<int>(i));
+            }
+            peintre.end();
+        }
+        return completePdf(tampon.data(), p, {});
+    });
 }
 
 void exportePDF(const TClasseur &aClasseur, const QString &aFichier, const QString &aTexte1, const QString &aTexte2,

@@ -6,7 +6,13 @@
 // no partial file and the previous file untouched.
 #include "zk/src/classes/TClasseur.h"
 
+#include <QSizeF>
 #include <QString>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
 
 namespace zk {
 
@@ -31,6 +37,13 @@ void ecritPdf(const TClasseur &aClasseur, const QString &aFichier, const TPropri
 // empty (the sheets' names otherwise, and no bookmark), title the file's base name.
 void exportePDF(const TClasseur &aClasseur, const QString &aFichier, const QString &aTexte1, const QString &aTexte2,
                 const QString &aNomExport);
+
+// Any document painted page by page: QPdfWriter at 72 dpi (one unit is one point, no
+// margin), page i of aTaillesPages[i] points, painted by aPeintre; then completed by qpdf
+// like a workbook (no bookmark) and written through a temporary file.
+using TPeintrePagePdf = std::function<void(QPainter &aPeintre, int aPage)>;
+void ecritPdfPages(const QString &aFichier, const TProprietesPdf &aProprietes, const std::vector<QSizeF> &aTaillesPages,
+                   const TPeintrePagePdf &aPeintre);
 
 // "Horaxis 1.2.3": what PDF files name as their producer.
 QString producteurPdf();

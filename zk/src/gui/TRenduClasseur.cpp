@@ -147,11 +147,6 @@ double somme(const std::vector<double> &aTailles, int aPremier, int aDernier)
 
 } // namespace
 
-double centimetresEnPoints(double aCentimetres)
-{
-    return 72.0 * aCentimetres / 2.54;
-}
-
 TRenduClasseur::TRenduClasseur(const TClasseur &aClasseur) : FClasseur(aClasseur)
 {
     mettreAJour();

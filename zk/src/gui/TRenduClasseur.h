@@ -4,6 +4,7 @@
 // file and the preview images at any zoom show the same thing. Units are points.
 // Also measures texts with the fonts it paints with, for the column auto-fit.
 #include "zk/src/classes/TClasseur.h"
+#include "zk/src/gui/RoutinesPDF.h"
 
 #include <QFont>
 #include <QImage>
@@ -73,8 +74,5 @@ private:
     std::vector<TPageClasseur> FPages;
     std::vector<TMiseEnPageFeuille> FFeuilles;
 };
-
-// Centimetres to points.
-double centimetresEnPoints(double aCentimetres);
 
 } // namespace zk

@@ -1,0 +1,192 @@
+#pragma once
+// The weekly planning as PDF pages for the office wall: a time axis from left to right,
+// one row per (day, AED), each day bar a box in its row. The drawing is usually far wider
+// than a page, so it is cut into columns of pages along the time axis and bands of pages
+// along the rows.
+//
+// TPlanningHebdomadairePDF lays the pages out in its constructor and never fails: the
+// export dialog builds one at each option change to show the page count. It holds no
+// painter and opens no file; the width of a text is injected so that the layout can be
+// checked without fonts. creerFichierPDF draws the pages.
+#include "src/classes/parametres/ParametresApplicationExportationPlanning.h"
+
+#include "zk/src/Types.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QPainter;
+
+namespace thrx {
+
+class TAnneeScolaire;
+class TBarrette;
+class TPlanningHebdomadaire;
+class TTheme;
+
+// Width in points of aTexte in the export's font at aTaille points.
+using TLargeurTexte = std::function<double(const QString &aTexte, int aTaille)>;
+
+// One page.
+struct TInformationPagePDF
+{
+    QString enteteGauche, enteteCentre, enteteDroite;
+    QString piedDePageGauche, piedDePageCentre, piedDePageDroite;
+    int numeroPage = 1;
+    int numeroLigne = 1;   // band, from 1
+    int numeroColonne = 1; // column within the band, from 1
+    double margeGauche = 0, margeDroite = 0, margeHaut = 0, margeBas = 0;
+    double largeur = 0, hauteur = 0;
+    double largeurUtile = 0, hauteurUtile = 0;
+    int tempsMin = 0, tempsMax = 0;
+    double origineBarretteX = 0, origineBarretteY = 0;
+    int nombreLignes = 0;
+    bool blocJoursGauche = false, blocJoursDroite = false;
+    bool blocAEDGauche = false, blocAEDDroite = false;
+    bool blocGraduationHaut = false, blocGraduationBas = false;
+    QList<qint64> listeIdentifiantsAED;
+    QList<zk::TJours> listeJours;
+    // The line under each row: 1.5 between two days, else 1.0.
+    QList<double> listeEpaisseurs;
+
+    double renvoieHauteurBlocQuadrillage(double aHauteurParLigne) const { return nombreLignes * aHauteurParLigne; }
+    double renvoieLargeurBlocQuadrillage(double aPixelsParMinute) const
+    {
+        return tempsMax > tempsMin ? (tempsMax - tempsMin) * aPixelsParMinute : 0.0;
+    }
+};
+
+// The export settings as the layout reads them, out-of-range stored values brought back
+// into the dialog's range.
+struct TReglagesExportationPlanning
+{
+    bool paysage = true;
+    bool toutSurUnePage = false;
+    int hauteurLigne = 24;        // 10..30
+    double pixelsParMinute = 4.0; // 1..100
+    bool deuxGraduations = true;
+    bool deuxColonnesAED = true;
+    bool deuxColonnesJour = true;
+    bool raboter = true;
+    int limiteRabotage = 15; // >= 1
+    int minutesGraduation = 15;
+    int plageHoraireMin = -1; // -1 or 0..1440
+    int plageHoraireMax = -1;
+
+    static TReglagesExportationPlanning depuis(const TParametresApplicationExportationPlanning &aParametres);
+};
+
+// The cut along the time axis.
+struct TDecoupageLargeur
+{
+    int nombrePages = 1;
+    int minutesPremierePage = 0;
+    int minutesParPage = 0;
+    int minutesDernierePage = 0;
+};
+
+struct TEntreeDecoupageLargeur
+{
+    int minutesAuTotal = 0;  // T
+    double largeurUtile = 0; // U
+    double largeurJours = 0; // D, one column
+    double largeurAED = 0;   // A, one column
+    double pixelsParMinute = 1;
+    bool deuxColonnesJour = false;
+    bool deuxColonnesAED = false;
+    bool raboter = false;
+    int limiteRabotage = 15; // L
+};
+
+// The cut along the rows: the rows of each band, top to bottom.
+struct TDecoupageHauteur
+{
+    std::vector<int> lignesParBande;
+};
+
+class TPlanningHebdomadairePDF
+{
+public:
+    // aAnnee must have an active weekly planning (else the pages are empty). Fails never.
+    TPlanningHebdomadairePDF(const TAnneeScolaire &aAnnee, const TParametresApplicationExportationPlanning &aParametres,
+                             const QString &aNomEtablissement, TLargeurTexte aLargeurTexte);
+    TPlanningHebdomadairePDF(const TPlanningHebdomadairePDF &) = delete;
+    TPlanningHebdomadairePDF &operator=(const TPlanningHebdomadairePDF &) = delete;
+
+    int nombrePagesLargeur() const { return FNombrePagesLargeur; }
+    int nombrePagesHauteur() const { return FNombrePagesHauteur; }
+    int nombrePagesTotal() const { return FNombrePagesTotal; }
+    const std::vector<TInformationPagePDF> &pages() const { return FPages; }
+    const TReglagesExportationPlanning &reglages() const { return FReglages; }
+    // The day and AED columns leave no room for the time axis on a page.
+    bool colonnesTropLarges() const { return FColonnesTropLarges; }
+
+    int renvoieHoraireMinimum() const { return FHoraireMin; }
+    int renvoieHoraireMaximum() const { return FHoraireMax; }
+    double largeurBlocJours() const { return FLargeurJours; }
+    double largeurBlocAED() const { return FLargeurAED; }
+    // The boarding glyphs' side: row height - 4.
+    int tailleGlyphInternat() const { return FReglages.hauteurLigne - 4; }
+    const QList<qint64> &listeIdentifiantsAED() const { return FIdentifiants; }
+    const QList<zk::TJours> &listeJours() const { return FJours; }
+
+    // The pure pieces of the layout.
+    static constexpr double HAUTEUR_BLOC_GRADUATION = 37.0;
+    static double marge();
+    // The largest number of rows of aHauteurLigne that fit aHauteurUtile beside
+    // aNombreBlocsGraduation time scales; -1 when the scales alone do not fit.
+    static int renvoieNombreLignesParPage(double aHauteurUtile, int aNombreBlocsGraduation, int aHauteurLigne);
+    static TDecoupageLargeur decoupeEnLargeur(const TEntreeDecoupageLargeur &e);
+    // The (first, last) minute of each column of pages of a band.
+    static std::vector<std::pair<int, int>> renvoiePlagesColonnes(const TDecoupageLargeur &aDecoupage, int aHoraireMin,
+                                                                  int aHoraireMax);
+    static TDecoupageHauteur decoupeEnHauteur(int aNombreLignes, double aHauteurUtile, int aHauteurLigne,
+                                              bool aDeuxGraduations);
+    static QList<double> renvoieEpaisseurs(const QList<zk::TJours> &aJours);
+    // The earliest and latest minute of the axis.
+    static std::pair<int, int> renvoieAxe(int aPlusPetiteHeureDebut, int aPlusGrandeHeureFin, bool aInternat,
+                                          TAffichageNuits aAffichageNuits, int aPlageMin, int aPlageMax);
+
+    // Writes every page to aNomFichier through a temporary file; fails with a
+    // zk::Exception carrying the French message, leaving any older file whole.
+    void creerFichierPDF(const QString &aNomFichier, const TTheme &aTheme) const;
+    // Page aIndice (from 0) on a painter whose unit is the point.
+    void dessinePage(QPainter &aPeintre, int aIndice, const TTheme &aTheme) const;
+    // The text written in a bar, under the export's information mode.
+    QString renvoieChaineBarrette(const TBarrette &aBarrette) const;
+    // The export's one font family, for measuring and drawing.
+    static QString famillePolice() { return QStringLiteral("DejaVu Sans"); }
+    // The theme's night glyph as an SVG file; empty when the theme has none.
+    static QString cheminGlypheNuit();
+
+    const TAnneeScolaire &annee() const { return FAnnee; }
+    const TParametresApplicationExportationPlanning &parametres() const { return FParametres; }
+
+private:
+    const TAnneeScolaire &FAnnee;
+    const TParametresApplicationExportationPlanning &FParametres;
+    TReglagesExportationPlanning FReglages;
+    QList<qint64> FIdentifiants;
+    QList<zk::TJours> FJours;
+    int FHoraireMin = 0;
+    int FHoraireMax = 0;
+    double FLargeurJours = 0;
+    double FLargeurAED = 0;
+    bool FColonnesTropLarges = false;
+    int FNombrePagesLargeur = 1;
+    int FNombrePagesHauteur = 1;
+    int FNombrePagesTotal = 1;
+    std::vector<TInformationPagePDF> FPages;
+
+    void construitLignes();
+    void creerDecoupagePages(const QString &aNomEtablissement);
+};
+
+// The real text measure: the export's font (DejaVu Sans) at 72 dpi, cached per size.
+TLargeurTexte largeurTextePDF();
+
+} // namespace thrx

@@ -1,0 +1,201 @@
+// Screen 16 driven as a user would, on the large fixture year, under the offscreen platform.
+#include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
+
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/CouleursApplication.h"
+#include "src/classes/TTheme.h"
+#include "src/classes/readWrite/ActionBasique.h"
+#include "src/classes/readWrite/ActionUtilisateur.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "support/TestSupport.h"
+#include "tests/support/AnneeScolaireFactice.h"
+
+#include "zk/src/gui/TFormHelper.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace thrx;
+
+namespace {
+
+TAnneeScolaire &annee()
+{
+    static const auto a = testsupport::anneeScolaireFactice({.avecSemainier = false, .avecEvenements = false});
+    return *a;
+}
+
+struct Ecran
+{
+    TCouleursApplication table;
+    TTheme theme{table};
+    TActionsCollector collector;
+    TParametresApplicationExportationPlanning parametres;
+    QStringList informations, erreurs, ouverts;
+    QString fichier;
+    std::unique_ptr<TFormBoiteDeDialogueExporterPlanningHebdomadaire> form;
+
+    Ecran()
+    {
+        form = std::make_unique<TFormBoiteDeDialogueExporterPlanningHebdomadaire>(
+            nullptr, annee(), theme, collector, parametres, QStringLiteral("Collège Jean Moulin"), false);
+        form->choisitFichier = [this](const QString &, const QString &filtre) {
+            EXPECT_EQ(filtre, QStringLiteral("Fichier PDF (*.pdf)"));
+            return fichier;
+        };
+        form->afficheInformation = [this](const QString &t) { informations << t; };
+        form->afficheErreur = [this](const QString &t) { erreurs << t; };
+        form->ouvreFichier = [this](const QString &f) { ouverts << f; };
+        form->ouvreDossier = [this](const QString &d) { ouverts << d; };
+        form->show();
+        QApplication::processEvents();
+    }
+    void clique(QAbstractButton *b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
+        QApplication::processEvents();
+    }
+    bool comptesVisibles() const { return form->lblNombrePagesTotal->isVisible(); }
+};
+
+} // namespace
+
+TEST(Ecran16, ChoisirLesJoursSansJourCocheDesactiveLaCreation)
+{
+    Ecran e;
+    QToolButton *valider = e.form->helper()->boutonValider();
+    EXPECT_EQ(valider->text(), QStringLiteral("Créer le fichier .pdf"));
+    EXPECT_EQ(e.form->helper()->boutonAnnuler()->text(), QStringLiteral("Fermer sans créer le fichier"));
+    EXPECT_TRUE(valider->isEnabled());
+    EXPECT_TRUE(e.comptesVisibles());
+    EXPECT_FALSE(e.form->cbListeJours->isEnabled());
+
+    e.clique(e.form->rbChoisirJours);
+    EXPECT_TRUE(e.form->cbListeJours->isEnabled());
+    EXPECT_FALSE(valider->isEnabled());
+    EXPECT_FALSE(e.comptesVisibles());
+    // Saturday and Sunday are neither worked nor boarding evenings: greyed.
+    EXPECT_TRUE(e.form->cbListeJours->item(0)->flags() & Qt::ItemIsEnabled);
+    EXPECT_FALSE(e.form->cbListeJours->item(5)->flags() & Qt::ItemIsEnabled);
+    EXPECT_FALSE(e.form->cbListeJours->item(6)->flags() & Qt::ItemIsEnabled);
+
+    e.form->cbListeJours->item(1)->setCheckState(Qt::Checked);
+    QApplication::processEvents();
+    EXPECT_TRUE(valider->isEnabled());
+    EXPECT_TRUE(e.comptesVisibles());
+    EXPECT_EQ(e.parametres.joursAffiches(), TListeJours{zk::TJours::tjourMardi});
+
+    e.clique(e.form->rbTousLesJours);
+    EXPECT_TRUE(e.parametres.joursAffiches().isEmpty());
+}
+
+TEST(Ecran16, AucunDecoupageGriseLOrientationEtUneSeulePage)
+{
+    Ecran e;
+    EXPECT_TRUE(e.form->rbPortrait->isEnabled());
+    EXPECT_NE(e.form->lblNombrePagesTotal->text(), QStringLiteral("1 seule page A4 au total"));
+    e.clique(e.form->cbToutSurUnePage);
+    EXPECT_TRUE(e.parametres.toutSurUnePage());
+    EXPECT_FALSE(e.form->rbPortrait->isEnabled());
+    EXPECT_FALSE(e.form->rbPaysage->isEnabled());
+    EXPECT_EQ(e.form->lblNombrePagesTotal->text(), QStringLiteral("1 seule page A4 au total"));
+    EXPECT_EQ(e.form->lblNombrePagesEnLargeur->text(), QStringLiteral("1 seule page A4 en largeur"));
+    EXPECT_EQ(e.form->lblNombrePagesEnHauteur->text(), QStringLiteral("x 1 seule page A4 en hauteur"));
+}
+
+TEST(Ecran16, ContenuPersonnaliseGardeSonTexte)
+{
+    Ecran e;
+    e.form->saisitTexte = [](QString &v, const QString &caption, const QString &libelle) {
+        EXPECT_EQ(caption, QStringLiteral("Saisir la valeur personnalisée de l'en-tête au centre"));
+        EXPECT_EQ(libelle, QStringLiteral("En-tête personnalisé (au centre)"));
+        v = QStringLiteral("  Affiché en salle des AED ");
+        return true;
+    };
+    QComboBox *centre = e.form->cbbHeaderFooter[1];
+    QToolButton *bouton = e.form->btnHeaderFooter[1];
+    EXPECT_FALSE(bouton->isEnabled());
+    centre->setCurrentIndex(14);
+    EXPECT_EQ(centre->currentText(), QStringLiteral("<Contenu personnalisé>"));
+    EXPECT_TRUE(bouton->isEnabled());
+    EXPECT_EQ(e.parametres.enTeteCentre(), TTypeHeaderFooterExportationPlanning::thfepAutre);
+    const int avant = e.collector.effectif();
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_EQ(e.parametres.enTeteCentreAutre(), QStringLiteral("Affiché en salle des AED"));
+    EXPECT_EQ(e.collector.effectif(), avant + 1);
+
+    centre->setCurrentIndex(2);
+    EXPECT_FALSE(bouton->isEnabled());
+    EXPECT_EQ(e.parametres.enTeteCentreAutre(), QStringLiteral("Affiché en salle des AED"));
+}
+
+TEST(Ecran16, FermerSansCreerGardeLesOptionsEtDefautsSurConfirmation)
+{
+    Ecran e;
+    e.form->edtHauteurLigne->setValue(20);
+    e.clique(e.form->cbAfficherDiminutif);
+    e.clique(e.form->helper()->boutonAnnuler());
+    EXPECT_FALSE(e.form->isVisible());
+    EXPECT_EQ(e.parametres.hauteurLigne(), 20);
+    EXPECT_TRUE(e.parametres.afficherDiminutifs());
+
+    Ecran f;
+    f.form->edtHauteurLigne->setValue(12);
+    f.form->demandeConfirmation = [](const QString &q) {
+        EXPECT_EQ(q, QStringLiteral("Voulez-vous revenir aux valeurs par défaut ?"));
+        return true;
+    };
+    QTest::mouseClick(f.form->btnValeursParDefaut, Qt::LeftButton);
+    EXPECT_EQ(f.parametres.hauteurLigne(), 24);
+    EXPECT_EQ(f.form->edtHauteurLigne->value(), 24);
+}
+
+TEST(Ecran16, ExportReussiPuisEchecSansFichierNiJournal)
+{
+    testsupport::DossierTemporaire dossier;
+    Ecran e;
+    e.clique(e.form->cbAfficherMessageSucces);
+    e.clique(e.form->cbOuvrirRepertoire);
+    e.fichier = dossier.chemin(QStringLiteral("planning.pdf"));
+    const int avant = e.collector.effectif();
+    EXPECT_TRUE(e.form->exporte());
+    EXPECT_TRUE(QFileInfo::exists(e.fichier));
+    EXPECT_EQ(e.collector.effectif(), avant + 1);
+    ASSERT_EQ(e.informations.size(), 1);
+    EXPECT_EQ(
+        e.informations.front(),
+        QStringLiteral("Le planning hebdomadaire \"%1\" a été exporté avec succès dans le fichier \"planning.pdf\"")
+            .arg(annee().renvoiePlanningHebdomadaireActif()->intitule()));
+    EXPECT_EQ(e.ouverts, (QStringList{e.fichier, QFileInfo(e.fichier).absolutePath()}));
+    EXPECT_TRUE(e.erreurs.isEmpty());
+
+    // A folder that cannot be written: the error names the file, nothing else happens.
+    e.informations.clear();
+    e.ouverts.clear();
+    e.fichier = dossier.chemin(QStringLiteral("absent/planning.pdf"));
+    EXPECT_FALSE(e.form->exporte());
+    ASSERT_EQ(e.erreurs.size(), 1);
+    EXPECT_TRUE(e.erreurs.front().contains(e.fichier)) << e.erreurs.front().toStdString();
+    EXPECT_TRUE(e.informations.isEmpty());
+    EXPECT_TRUE(e.ouverts.isEmpty());
+    EXPECT_EQ(e.collector.effectif(), avant + 1);
+    EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("planning.pdf")});
+
+    // Cancelled file dialog: nothing.
+    e.fichier.clear();
+    EXPECT_FALSE(e.form->exporte());
+    EXPECT_EQ(e.collector.effectif(), avant + 1);
+}

@@ -1,0 +1,315 @@
+// The weekly-planning PDF pages: their geometry read back from a recording painter, and
+// the large year's document read back by poppler's tools.
+#include "src/exports/PlanningToPDF.h"
+
+#include "src/classes/CouleursApplication.h"
+#include "src/classes/TModeColorationBarrettesAssistant.h"
+#include "src/classes/TTheme.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/Barrette.h"
+#include "src/classes/readWrite/Equipe.h"
+#include "src/classes/readWrite/OrganisationSemaine.h"
+#include "src/classes/readWrite/PlageHoraireQuotidienne.h"
+#include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/Surveillant.h"
+#include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
+#include "support/TestSupport.h"
+#include "tests/support/AnneeScolaireFactice.h"
+#include "ui/OutilsPoppler.h"
+#include "ui/PeintreEnregistreur.h"
+
+#include "zk/src/Exception.h"
+#include "zk/src/gui/ClasseurPdf.h"
+#include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/RoutinesCanevas.h"
+#include "zk/src/gui/RoutinesPDF.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+
+#include <set>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace thrx;
+using testsupport::TPeintreEnregistreur;
+using testsupport::TTraceDessin;
+using zk::TJours;
+
+using testsupport::champ;
+using testsupport::lance;
+
+namespace {
+
+const double MARGE = zk::centimetresEnPoints(2);
+
+std::unique_ptr<TAnneeScolaire> petiteAnnee()
+{
+    return testsupport::anneeScolaireFactice(
+        {.nombreAED = 6, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false});
+}
+
+struct Theme
+{
+    TCouleursApplication table;
+    TTheme theme{table};
+};
+
+std::vector<TTraceDessin> dessine(const TPlanningHebdomadairePDF &pdf, int page, const TTheme &theme)
+{
+    TPeintreEnregistreur dev;
+    {
+        QPainter p(&dev);
+        pdf.dessinePage(p, page, theme);
+    }
+    return dev.traces();
+}
+
+std::vector<TTraceDessin> textes(const std::vector<TTraceDessin> &t, int taille = 0)
+{
+    std::vector<TTraceDessin> r;
+    for (const auto &x : t)
+        if (x.genre == TTraceDessin::texte && (taille == 0 || x.taillePolice == taille))
+            r.push_back(x);
+    return r;
+}
+
+// The centre of a text drawn at its left point.
+double centre(const TTraceDessin &t)
+{
+    return t.point.x() +
+           zk::renvoieLargeurTexte(t.chaine, TPlanningHebdomadairePDF::famillePolice(), t.taillePolice) / 2;
+}
+
+int ligneDe(const TInformationPagePDF &page, TJours j, qint64 id)
+{
+    for (int i = 0; i < page.nombreLignes; ++i)
+        if (page.listeJours[i] == j && page.listeIdentifiantsAED[i] == id)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+TEST(PlanningToPDFDessin, BarretteCoupeeParLaPageGardeTouteSonTexte)
+{
+    auto annee = petiteAnnee();
+    const Theme t;
+    TPlanningHebdomadaire &planning = *annee->renvoiePlanningHebdomadaireActif();
+    const TSurveillant &aed = *annee->equipe().renvoieObjet(0);
+    // Saturday is not worked: its row is closed all day.
+    const TBarrette *barrette = planning.listeDesBarrettes().ajouteBarrette(
+        TJours::tjourSamedi, aed.id(), aed.contratActuel()->id(), annee->listeDesPostes().renvoieIDAucunPoste(), 8 * 60,
+        12 * 60, 1.0f, QString(), false);
+    TParametresApplicationExportationPlanning prm;
+    prm.setToutSurUnePage(true);
+    prm.setPlageHoraireMin(10 * 60);
+    prm.setPlageHoraireMax(14 * 60);
+    const TPlanningHebdomadairePDF pdf(*annee, prm, QString(), largeurTextePDF());
+    ASSERT_EQ(pdf.nombrePagesTotal(), 1);
+    const TInformationPagePDF &page = pdf.pages().front();
+    ASSERT_EQ(page.tempsMin, 600);
+    ASSERT_EQ(page.tempsMax, 840);
+    const int r = ligneDe(page, TJours::tjourSamedi, aed.id());
+    ASSERT_GE(r, 0);
+    const double x0 = MARGE + pdf.largeurBlocJours() + pdf.largeurBlocAED();
+    const double y = MARGE + 37 + r * 24;
+
+    const auto traces = dessine(pdf, 0, t.theme);
+    const QColor fond = zk::versQColor(TModeColorationBarrettesAssistant::renvoieCouleurBarrette(
+        TModeColorationBarrettes::tmcNormal, *barrette, *annee, t.theme, TVueBarrettes::aed));
+    int boites = 0;
+    int fermes = 0;
+    int cadres = 0;
+    for (const auto &x : traces) {
+        if (x.genre != TTraceDessin::rectangle)
+            continue;
+        // The box is framed at (x0 + 1.5, y + 1.5, 477, 21), filled inside the frame.
+        cadres += x.rect == QRectF(x0 + 1.5, y + 1.5, 477, 21) && x.pen.color() == QColor(0xA9, 0xA9, 0xA9);
+        if (x.rect == QRectF(x0 + 2, y + 2, 476, 20) && x.brush.color() == fond)
+            ++boites;
+        // The closed-all-day cell spans the whole row.
+        if (x.rect == QRectF(x0 + 0.5, y + 0.5, 960 - 1, 24 - 1) &&
+            x.brush.color() == zk::versQColor(t.theme.couleurCelluleEtablissementFerme()))
+            ++fermes;
+    }
+    EXPECT_EQ(cadres, 1);
+    EXPECT_EQ(boites, 1);
+    EXPECT_EQ(fermes, 1);
+    int texte = 0;
+    for (const auto &x : textes(traces, 14))
+        texte += x.chaine == pdf.renvoieChaineBarrette(*barrette) && std::abs(x.point.y() - (y + 17)) < 1e-6;
+    EXPECT_EQ(texte, 1);
+}
+
+TEST(PlanningToPDFDessin, GraduationsForceesEtBordureGauche)
+{
+    auto annee = petiteAnnee();
+    const Theme t;
+    TParametresApplicationExportationPlanning prm;
+    prm.setToutSurUnePage(true);
+    struct Cas
+    {
+        int ouverture;
+        bool bordure;
+    } cas[] = {{7 * 60 + 20, false}, {7 * 60 + 30, true}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.ouverture);
+        annee->organisationHebdomadaire().fixePlageHoraire(
+            TJours::tjourLundi,
+            std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourLundi, c.ouverture, 18 * 60 + 30));
+        const TPlanningHebdomadairePDF pdf(*annee, prm, QString(), largeurTextePDF());
+        ASSERT_EQ(pdf.renvoieHoraireMinimum(), c.ouverture);
+        const double x0 = MARGE + pdf.largeurBlocJours() + pdf.largeurBlocAED();
+        const auto traces = dessine(pdf, 0, t.theme);
+        const auto a = [&](const QString &s, int taille, double x) {
+            int n = 0;
+            for (const auto &tr : textes(traces, taille))
+                n += tr.chaine == s && std::abs(centre(tr) - x) < 0.01 && tr.point.y() < MARGE + 37;
+            return n;
+        };
+        if (c.ouverture == 440) {
+            EXPECT_EQ(a(QStringLiteral("20"), 8, x0), 1);
+            EXPECT_EQ(a(QStringLiteral("7h"), 10, x0), 1);
+            EXPECT_EQ(a(QStringLiteral("30"), 8, x0 + 40), 1);
+            EXPECT_EQ(a(QStringLiteral("7h"), 10, x0 + 40), 0);
+            EXPECT_EQ(a(QStringLiteral("00"), 8, x0 + 160), 1);
+            EXPECT_EQ(a(QStringLiteral("8h"), 10, x0 + 160), 1);
+        } else {
+            EXPECT_EQ(a(QStringLiteral("30"), 8, x0), 1);
+            EXPECT_EQ(a(QStringLiteral("7h"), 10, x0), 1);
+        }
+        int bordures = 0;
+        for (const auto &tr : traces)
+            bordures += tr.genre == TTraceDessin::ligne && tr.pen.widthF() == 0.5 && tr.ligne_.x1() == x0 &&
+                        tr.ligne_.x2() == x0;
+        EXPECT_EQ(bordures, c.bordure ? 1 : 0);
+    }
+}
+
+TEST(PlanningToPDFDessin, NuitsSurLaSeuleLigneDuJour)
+{
+    auto annee = petiteAnnee();
+    const Theme t;
+    TPlanningHebdomadaire &planning = *annee->renvoiePlanningHebdomadaireActif();
+    ASSERT_TRUE(annee->organisationHebdomadaire().internat());
+    const qint64 id = annee->equipe().renvoieObjet(1)->id();
+    planning.supprimeNuits(false);
+    for (const TJours j : {TJours::tjourLundi, TJours::tjourMardi, TJours::tjourMercredi})
+        planning.positionneAEDSurNuit(j, id, false);
+    ASSERT_EQ(planning.renvoieNombreNuits(id), 3);
+    TParametresApplicationExportationPlanning prm;
+    prm.setToutSurUnePage(true);
+    prm.setJoursAffiches({TJours::tjourMardi, TJours::tjourJeudi});
+    prm.setAfficherTousLesAED(true);
+    // Blank header texts are not drawn; the others sit 1 cm from the top.
+    prm.setEnTeteCentre(TTypeHeaderFooterExportationPlanning::thfepAutre);
+    prm.setEnTeteCentreAutre(QStringLiteral("   "));
+    const TPlanningHebdomadairePDF pdf(*annee, prm, QStringLiteral("Lycée"), largeurTextePDF());
+    const TInformationPagePDF &page = pdf.pages().front();
+    const int mardi = ligneDe(page, TJours::tjourMardi, id);
+    const int jeudi = ligneDe(page, TJours::tjourJeudi, id);
+    ASSERT_GE(mardi, 0);
+    ASSERT_GE(jeudi, 0);
+    const auto traces = dessine(pdf, 0, t.theme);
+
+    const auto dansLigne = [&](const QRectF &r, int ligne) {
+        const double y = MARGE + 37 + ligne * 24;
+        return r.top() >= y && r.bottom() <= y + 24;
+    };
+    const auto dansColonneAED = [&](double x) {
+        return x >= MARGE + pdf.largeurBlocJours() && x <= MARGE + pdf.largeurBlocJours() + pdf.largeurBlocAED();
+    };
+    int glyphesMardi = 0, glyphesJeudi = 0, troisMardi = 0, troisJeudi = 0;
+    for (const auto &tr : traces) {
+        if (tr.genre == TTraceDessin::autre && dansColonneAED(tr.rect.left())) {
+            glyphesMardi += dansLigne(tr.rect, mardi);
+            glyphesJeudi += dansLigne(tr.rect, jeudi);
+        }
+        if (tr.genre == TTraceDessin::texte && tr.chaine == QStringLiteral("3")) {
+            troisMardi += dansLigne(QRectF(tr.point.x(), tr.point.y() - 1, 1, 1), mardi);
+            troisJeudi += dansLigne(QRectF(tr.point.x(), tr.point.y() - 1, 1, 1), jeudi);
+        }
+    }
+    // The theme's icon is installed with the program's dependencies.
+    ASSERT_FALSE(TPlanningHebdomadairePDF::cheminGlypheNuit().isEmpty());
+    EXPECT_GT(glyphesMardi, 0);
+    EXPECT_EQ(glyphesJeudi, 0);
+    EXPECT_EQ(troisMardi, 2); // left and right AED columns
+    EXPECT_EQ(troisJeudi, 0);
+
+    int entetes = 0;
+    for (const auto &tr : textes(traces, 8)) {
+        EXPECT_FALSE(tr.chaine.trimmed().isEmpty());
+        if (std::abs(tr.point.y() - 28.3465) < 1e-3) {
+            ++entetes;
+            EXPECT_TRUE(tr.chaine == planning.intitule() || tr.chaine == QStringLiteral("Lycée"));
+        }
+    }
+    EXPECT_EQ(entetes, 2);
+}
+
+// The large year at the default settings, read back as a user's tools see it.
+TEST(PlanningToPDFDessin, AnneeFacticeEnPdf)
+{
+    const auto annee = testsupport::anneeScolaireFactice({.avecSemainier = false, .avecEvenements = false});
+    const Theme t;
+    const TParametresApplicationExportationPlanning prm;
+    const TPlanningHebdomadairePDF pdf(*annee, prm, QStringLiteral("Collège Jean Moulin"), largeurTextePDF());
+    testsupport::DossierTemporaire dossier;
+    const QString fichier = dossier.chemin(QStringLiteral("planning.pdf"));
+    pdf.creerFichierPDF(fichier, t.theme);
+
+    const QString info = lance(QStringLiteral("pdfinfo"), {fichier});
+    EXPECT_EQ(champ(info, QStringLiteral("Title")), annee->renvoiePlanningHebdomadaireActif()->intitule());
+    EXPECT_EQ(champ(info, QStringLiteral("Author")), QStringLiteral("Horaxis"));
+    EXPECT_EQ(champ(info, QStringLiteral("Subject")), QStringLiteral("Exportation au format PDF"));
+    EXPECT_EQ(champ(info, QStringLiteral("Producer")), zk::producteurPdf());
+    EXPECT_EQ(champ(info, QStringLiteral("Pages")).toInt(), pdf.nombrePagesTotal());
+    // Qt writes page boxes in whole points.
+    EXPECT_TRUE(champ(info, QStringLiteral("Page size")).startsWith(QStringLiteral("842 x 595")))
+        << champ(info, QStringLiteral("Page size")).toStdString();
+
+    const QString texte = lance(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), fichier, QStringLiteral("-")});
+    std::set<qint64> lignes(pdf.listeIdentifiantsAED().begin(), pdf.listeIdentifiantsAED().end());
+    ASSERT_FALSE(lignes.empty());
+    for (const qint64 id : lignes) {
+        const QString nom = annee->equipe().objetParId(id)->renvoieNomAAfficher(false);
+        EXPECT_TRUE(texte.contains(nom)) << nom.toStdString();
+    }
+
+    // Pages for the eye, beside the test program.
+    const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+    QDir().mkpath(captures);
+    lance(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                       QStringLiteral("6"), fichier, captures + QStringLiteral("/planning_pdf")});
+}
+
+TEST(PlanningToPDFDessin, EchecDEcritureSansFichierPartiel)
+{
+    auto annee = petiteAnnee();
+    const Theme t;
+    const TParametresApplicationExportationPlanning prm;
+    const TPlanningHebdomadairePDF pdf(*annee, prm, QString(), largeurTextePDF());
+    testsupport::DossierTemporaire dossier;
+    const QString fichier = dossier.chemin(QStringLiteral("ancien.pdf"));
+    testsupport::ecrireOctets(fichier, "ancien");
+    // A folder that does not exist fails for everyone, root included.
+    EXPECT_THROW(pdf.creerFichierPDF(dossier.chemin(QStringLiteral("absent/nouveau.pdf")), t.theme), zk::Exception);
+    if (::geteuid() != 0) { // root writes in a read-only folder
+        QFile::setPermissions(dossier.racine(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_THROW(pdf.creerFichierPDF(fichier, t.theme), zk::Exception);
+        EXPECT_THROW(pdf.creerFichierPDF(dossier.chemin(QStringLiteral("nouveau.pdf")), t.theme), zk::Exception);
+        QFile::setPermissions(dossier.racine(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    EXPECT_EQ(testsupport::lireOctets(fichier), QByteArray("ancien"));
+    EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ancien.pdf")});
+}
