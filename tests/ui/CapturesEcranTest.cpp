@@ -1,5 +1,7 @@
-// Screenshots of the dialog kit, the message boxes, the task dialogs, an HTML panel and the
-// button bar, written to "captures" beside the test program so that anyone can look at them.
+// Screenshots of the dialog kit, the message boxes, the task dialogs, an HTML panel, the
+// button bar and the planner base, written to "captures" beside the test program so that
+// anyone can look at them.
+#include "tests/support/PlannerRacineFactice.h"
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -164,4 +167,27 @@ TEST(CapturesEcran, BarreOutilsQuiDeborde)
 
     fenetre.resize(520, 120);
     enregistre(fenetre, QStringLiteral("barre_outils_large.png"));
+}
+
+// The planner base over the active weekly planning of the large fixture year (60 AED,
+// boarding nights from Monday to Thursday), at the sizes a new planning opens with.
+TEST(CapturesEcran, PlannerRacineSemaineDuGrandFixture)
+{
+    testsupport::TEnvironnementPlanner env;
+    for (bool horizontal : {true, false}) {
+        env.planning().configuration().setAffichageHorizontal(horizontal);
+        testsupport::TPlannerFactice vue(env);
+        vue.resize(1600, 900);
+        vue.miseAJourAffichage();
+        const QString nom =
+            horizontal ? QStringLiteral("planner_racine_horizontal") : QStringLiteral("planner_racine_vertical");
+        enregistre(vue, nom + QStringLiteral(".png"));
+        // The evening, where Monday's boarders meet Tuesday's first AED.
+        QScrollBar *temps = horizontal ? vue.horizontalScrollBar() : vue.verticalScrollBar();
+        QScrollBar *positions = horizontal ? vue.verticalScrollBar() : vue.horizontalScrollBar();
+        temps->setValue(temps->maximum());
+        const int mardi = vue.positionDe(zk::TJours::tjourMardi, vue.renvoieIdentifiantPosition(0));
+        positions->setValue(int(vue.plannerGeometry().positionSize() * (mardi - 8)));
+        enregistre(vue, nom + QStringLiteral("_soir.png"));
+    }
 }

@@ -12,6 +12,7 @@
 // edits do, so that a question never pushes the user's undo steps out of the history.
 #include "src/classes/modele/Enumerations.h"
 #include "src/classes/readWrite/ConfigurationSemainier.h"
+#include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/listes/ListeBarrettesExceptionnelles.h"
 #include "src/classes/readWrite/listes/ListeBarrettesSemainier.h"
 #include "zk/src/classes/TReadWriteObject.h"
@@ -28,17 +29,8 @@ namespace thrx {
 class IEvenementsProgression;
 class TCalendrierScolaire;
 class TEquipe;
-class TOrganisationSemaine;
 class TPlanningHebdomadaire;
 class TSurveillant;
-
-// The minutes of a boarding night: start (evening) and end (next morning).
-struct THorairesNuit
-{
-    int heureDebutEnMinutes = 0;
-    int heureFinEnMinutes = 0;
-    bool operator==(const THorairesNuit &) const = default;
-};
 
 class TSemainier : public zk::TReadWriteObject
 {
