@@ -1,8 +1,9 @@
 // The yearly audit of every AED on a large school year (60 AED, the board generated for
 // the whole year with absences, services out of contract, events and boarding nights):
 // what the AED dashboard shows. Baseline: one plain pass that sums the amplitude of every
-// bar of the board. Read the ratio AuditEquipe/Baseline of one run: it should stay at or
-// below 5. AuditAEDUnParUn shows what auditing the AED one at a time would cost.
+// bar of the board. The run ends with the ratio AuditEquipe/Baseline, which should stay
+// at or below 5, and what auditing the AED one at a time would cost (AuditAEDUnParUn).
+#include "bench/Ratios.h"
 #include "src/classes/calculs/AuditSemaininer.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Equipe.h"
@@ -11,6 +12,8 @@
 #include "tests/support/AnneeScolaireFactice.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <memory>
 #include <vector>
@@ -27,16 +30,16 @@ struct Donnees
 const Donnees &donnees()
 {
     static const Donnees d = [] {
+        // A team audit frees its results together, at the top of the heap: glibc gives those
+        // pages back and faults them in again at the next pass, or not, depending on what the
+        // setup left in the heap. Fixed thresholds keep that out of the measure.
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        mallopt(M_MMAP_THRESHOLD, 16 << 20);
         Donnees r;
         r.annee = testsupport::anneeScolaireFactice();
         for (const thrx::TSurveillant *aed : r.annee->equipe().elements())
             r.equipe.push_back(aed);
-        // Auditing an AED alone makes the boarding nights the board lacks: make them once
-        // here, so that every benchmark reads the same board.
         const thrx::TSemainier &s = *r.annee->semainier();
-        for (const thrx::TSurveillant *aed : r.equipe)
-            thrx::TAuditSemaininer(s, *aed, true, r.annee->parametresMetier(), s.premierLundi(), s.dernierLundi(),
-                                   s.lundiCourant(), false);
         for (const auto &[lundi, liste] : s.listeBarrettes().semaines())
             r.nombreBarrettes += liste->effectif();
         return r;
@@ -64,7 +67,7 @@ void AuditEquipe(benchmark::State &state)
     for (auto _ : state) {
         auto audits =
             thrx::TAuditSemaininer::creePourEquipe(s, d.equipe, true, d.annee->parametresMetier(), s.premierLundi(),
-                                                   s.dernierLundi(), s.lundiCourant(), false);
+                                                   s.dernierLundi(), s.lundiCourant(), thrx::TSemainesAuditees::toutes);
         benchmark::DoNotOptimize(audits.data());
     }
     state.counters["AED"] = static_cast<double>(d.equipe.size());
@@ -78,7 +81,7 @@ void AuditAEDUnParUn(benchmark::State &state)
     for (auto _ : state) {
         for (const thrx::TSurveillant *aed : d.equipe) {
             thrx::TAuditSemaininer audit(s, *aed, true, d.annee->parametresMetier(), s.premierLundi(), s.dernierLundi(),
-                                         s.lundiCourant(), false);
+                                         s.lundiCourant(), thrx::TSemainesAuditees::toutes);
             benchmark::DoNotOptimize(audit.renvoieNombreSemaines());
         }
     }
@@ -91,4 +94,9 @@ BENCHMARK(Baseline_SommeDureesBarrettes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AuditEquipe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AuditAEDUnParUn)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchratios::lance(
+        argc, argv,
+        {{"AuditEquipe", "Baseline_SommeDureesBarrettes", 5.0}, {"AuditAEDUnParUn", "Baseline_SommeDureesBarrettes"}});
+}

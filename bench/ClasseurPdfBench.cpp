@@ -1,17 +1,21 @@
 // Export of a 40-page workbook to PDF (layout, painting, qpdf completion, atomic write)
 // beside a baseline that paints the same cells' rectangles and texts with QPainter into
-// a QPdfWriter directly. Read the ratio of the two.
+// a QPdfWriter directly. The run ends with the ratio of the two, which should stay at or
+// below 2.
+#include "bench/Ratios.h"
 #include "zk/src/RoutinesClasseur.h"
 #include "zk/src/classes/TClasseur.h"
 #include "zk/src/gui/ClasseurPdf.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
+#include "bench/Ratios.h"
 #include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 using namespace zk;
@@ -101,8 +105,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchratios::lance(argc, argv, {{"BM_ExportePdf", "BM_Baseline", 2.0}});
 }

@@ -1,19 +1,25 @@
 // Saving and loading the whole program data with the large school year of the tests,
 // each beside a baseline of the same run that writes or reads the same number of bytes
 // with a plain buffered file and a UTF-8 conversion of text of the same size.
-// Read the ratios Sauvegarde/Baseline_Ecriture and Chargement/Baseline_Lecture.
+// The run ends with the ratios Sauvegarde/Baseline_Ecriture (goal 4, the save's two fsync
+// included), Serialisation/Baseline_Ecriture (goal 2.5) and Chargement/Baseline_Lecture
+// (goal 8): the levels the core reached before the interface was built on it (about 2.5,
+// 1.3 and 5.5), with room for a busy machine.
 //
 // The save is the program's own: serialised in memory, then a temporary file, fsync,
 // rename and fsync of the folder. Serialisation alone is measured too, to tell the model
 // from the disk.
+#include "bench/Ratios.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
 #include "tests/support/AnneeScolaireFactice.h"
 
 #include "zk/src/classes/TReadFlowImpl.h"
 
+#include "bench/Ratios.h"
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -54,7 +60,8 @@ QString fichierBaseline()
 
 void sauve()
 {
-    donnees().sauve(fichier(), thrx::DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr);
+    donnees().sauve(fichier(), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                    thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans, 0, nullptr);
 }
 
 // The data file's bytes, as text of the same UTF-8 size.
@@ -99,7 +106,10 @@ void BM_Serialisation(benchmark::State &state)
     qint64 octets = 0;
     for (auto _ : state) {
         const QByteArray b =
-            donnees().serialise(fichier(), thrx::DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr).FOctets;
+            donnees()
+                .serialise(fichier(), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                           thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans, 0, nullptr)
+                .FOctets;
         octets = b.size();
     }
     state.SetBytesProcessed(state.iterations() * octets);
@@ -142,7 +152,8 @@ void BM_Chargement(benchmark::State &state)
     state.counters["enregistrements"] = nombreEnregistrements();
     for (auto _ : state) {
         thrx::TEtapesLectureDonnees etapes;
-        auto d = std::make_unique<TDonneesProgramme>(fichier(), DEMARRAGE, nullptr, etapes, false, false);
+        auto d = std::make_unique<TDonneesProgramme>(
+            fichier(), DEMARRAGE, nullptr, etapes, thrx::TActionDemarrage::sans, thrx::TActionChargementDonnees::sans);
         benchmark::DoNotOptimize(d->anneeScolaire());
         // Freeing the model is not loading it.
         state.PauseTiming();
@@ -160,4 +171,10 @@ BENCHMARK(BM_Serialisation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_Lecture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Chargement)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchratios::lance(argc, argv,
+                              {{"BM_Sauvegarde", "BM_Baseline_Ecriture", 4.0},
+                               {"BM_Serialisation", "BM_Baseline_Ecriture", 2.5},
+                               {"BM_Chargement", "BM_Baseline_Lecture", 8.0}});
+}

@@ -1,7 +1,8 @@
 // Generation of the working-week board of a full school year (zone A 2025-2026) for a
 // large team: 60 AED, a planning of 400 day bars and 5 boarding nights of 2 AED each.
 // Baseline: deep copies of those 400 bars, 36 times (the bars the weeks of a school year
-// hold). Read the ratio Generation/Baseline of one run: it should stay at or below 5.
+// hold). The run ends with the ratio Generation/Baseline, which should stay at or below 5.
+#include "bench/Ratios.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "tests/support/SemainierFactice.h"
 
@@ -60,4 +61,7 @@ BENCHMARK(Generation_Semainier)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchratios::lance(argc, argv, {{"Generation_Semainier", "Baseline_CopieBarrettes", 5.0}});
+}

@@ -1,11 +1,15 @@
 // Throughput of the persistence stream on 1,000,000 string records of 5 to 60
 // characters, beside plain UTF-16 <-> UTF-8 conversion of the same texts by Qt.
-// Read the ratios Stream/Baseline of one run.
+// The run ends with the ratios Stream/Baseline, writing and reading, each of which should
+// stay at or below 2.
+#include "bench/Ratios.h"
 #include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/TLowLevelWrite.h"
 
+#include "bench/Ratios.h"
 #include <QStringList>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -154,4 +158,9 @@ BENCHMARK(BM_Baseline_Lecture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stream_Lecture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stream_Fichier_AllerRetour)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchratios::lance(
+        argc, argv,
+        {{"BM_Stream_Ecriture", "BM_Baseline_Ecriture", 2.0}, {"BM_Stream_Lecture", "BM_Baseline_Lecture", 2.0}});
+}

@@ -1,6 +1,8 @@
 // Cost of tracing a routine, against the same routine untraced, in one run.
 // "off": logging inactive, the case of every run without the trace option: should stay
-// within a few nanoseconds of the baseline. "on": each routine writes two lines to disk.
+// within a few nanoseconds of the baseline (a ratio of 2 at most, the baseline being a
+// call of about 2 ns). "on": each routine writes two lines to disk, shown for comparison.
+#include "bench/Ratios.h"
 #include "zk/src/Start.h"
 #include "zk/src/classes/TMonitoring.h"
 
@@ -33,8 +35,11 @@ void BM_SansTrace(benchmark::State &state)
 void BM_TraceInactive(benchmark::State &state)
 {
     QTemporaryDir dossier;
-    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")), false, false, QString(),
-                            false, false, false, QString(), 0, nullptr, true, true, true);
+    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")),
+                            zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, QString(),
+                            zk::TOptionVisionneuse::inactive, zk::TOptionVisionneuse::inactive,
+                            zk::TOptionVisionneuse::inactive, QString(), 0, nullptr, zk::TSignature::avec,
+                            zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
     zk::VARIABLE_LOGUER = false;
     for (auto _ : state)
         routineTracee();
@@ -45,8 +50,11 @@ void BM_TraceInactive(benchmark::State &state)
 void BM_TraceActive(benchmark::State &state)
 {
     QTemporaryDir dossier;
-    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")), true, false, QString(),
-                            false, false, false, QString(), 1000, nullptr, true, true, true);
+    zk::initialiseLibrairie(32, 48, QDir(dossier.path()).filePath(QStringLiteral("bench.log")),
+                            zk::TChronometrage::avec, zk::TEmplacementChronometrages::dansLaTrace, QString(),
+                            zk::TOptionVisionneuse::inactive, zk::TOptionVisionneuse::inactive,
+                            zk::TOptionVisionneuse::inactive, QString(), 1000, nullptr, zk::TSignature::avec,
+                            zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
     for (auto _ : state)
         routineTracee();
     zk::libereLibrairie();
@@ -57,4 +65,8 @@ void BM_TraceActive(benchmark::State &state)
 BENCHMARK(BM_SansTrace);
 BENCHMARK(BM_TraceInactive);
 BENCHMARK(BM_TraceActive);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return benchratios::lance(argc, argv,
+                              {{"BM_TraceInactive", "BM_SansTrace", 2.0}, {"BM_TraceActive", "BM_SansTrace"}});
+}

@@ -1128,11 +1128,12 @@ void TActionsCollector::actionChangementOrdreColonne(bool aModePlanningHebdomada
 }
 
 void TActionsCollector::actionChangementVisibiliteColonnes(bool aModePlanningHebdomadaire,
-                                                           const QString &aIntituleColonne, bool aVisibilite)
+                                                           const QString &aIntituleColonne, zk::TVisibilite aVisibilite)
 {
     collectePrivee(-43, QStringLiteral("%1 - Colonne \"%2\" - %3")
                             .arg(vue(aModePlanningHebdomadaire), aIntituleColonne,
-                                 aVisibilite ? QStringLiteral("Affichée") : QStringLiteral("Masquée")));
+                                 aVisibilite == zk::TVisibilite::visible ? QStringLiteral("Affichée")
+                                                                         : QStringLiteral("Masquée")));
 }
 
 void TActionsCollector::actionDetacherPlanningHebdomadaire(const TPlanningHebdomadaire &aPlanning)
@@ -1280,21 +1281,23 @@ void TActionsCollector::modifierPosteBarrette(bool aSemainier, const QString &aR
 }
 
 void TActionsCollector::agrandirReduireBarrette(bool aSemainier, const TBarrette &aBarrette, const TSurveillant &aAED,
-                                                const TPosteVieScolaire *aPoste, int aNombreMinutes, bool aDebut,
-                                                bool aAgrandir)
+                                                const TPosteVieScolaire *aPoste, int aNombreMinutes,
+                                                TBoutBarrette aDebut, TSensRedimensionnement aAgrandir)
 {
+    const bool agrandir = aAgrandir == TSensRedimensionnement::agrandir;
     const QString description = renvoieDescriptionBarretteAEDPoste(aBarrette, aAED, aPoste);
-    const QString sens = aAgrandir ? QStringLiteral("Agrandie") : QStringLiteral("Réduite");
+    const QString sens = agrandir ? QStringLiteral("Agrandie") : QStringLiteral("Réduite");
     const QString remarque =
-        aDebut ? QStringLiteral("%1 - %2 au début de %3 minute(s)").arg(description, sens, nombre(aNombreMinutes))
-               : QStringLiteral("%1 - %2 à la fin de %3 minute(s)").arg(description, sens, nombre(aNombreMinutes));
+        aDebut == TBoutBarrette::debut
+            ? QStringLiteral("%1 - %2 au début de %3 minute(s)").arg(description, sens, nombre(aNombreMinutes))
+            : QStringLiteral("%1 - %2 à la fin de %3 minute(s)").arg(description, sens, nombre(aNombreMinutes));
     TActionDisponible code;
     if (aSemainier)
         code =
-            aAgrandir ? TActionDisponible::taAgrandirBarretteSemainier : TActionDisponible::taReduireBarretteSemainier;
+            agrandir ? TActionDisponible::taAgrandirBarretteSemainier : TActionDisponible::taReduireBarretteSemainier;
     else
-        code = aAgrandir ? TActionDisponible::taAgrandirBarrettePlanningHebdomadaire
-                         : TActionDisponible::taReduireBarrettePlanningHebdomadaire;
+        code = agrandir ? TActionDisponible::taAgrandirBarrettePlanningHebdomadaire
+                        : TActionDisponible::taReduireBarrettePlanningHebdomadaire;
     collecteBarrette(code, remarque);
 }
 

@@ -353,7 +353,7 @@ public:
     void actionChangementOrdreColonne(bool aModePlanningHebdomadaire, const QString &aIntituleColonne,
                                       int aNouvelIndiceColonne);
     void actionChangementVisibiliteColonnes(bool aModePlanningHebdomadaire, const QString &aIntituleColonne,
-                                            bool aVisibilite);
+                                            zk::TVisibilite aVisibilite);
     void actionDetacherPlanningHebdomadaire(const TPlanningHebdomadaire &aPlanning);
     void actionFermeturePlanningHebdomadaireDetache(const TPlanningHebdomadaire &aPlanning);
     void changementGranularite(TGranularites aNouvelleGranularite);
@@ -386,7 +386,8 @@ public:
     void modifierPosteBarrette(bool aSemainier, const QString &aRemarque, const TPosteVieScolaire *aAncienPoste,
                                const TPosteVieScolaire *aNouveauPoste);
     void agrandirReduireBarrette(bool aSemainier, const TBarrette &aBarrette, const TSurveillant &aAED,
-                                 const TPosteVieScolaire *aPoste, int aNombreMinutes, bool aDebut, bool aAgrandir);
+                                 const TPosteVieScolaire *aPoste, int aNombreMinutes, TBoutBarrette aDebut,
+                                 TSensRedimensionnement aAgrandir);
     void deplacerBarrette(bool aSemainier, const QString &aRemarque);
     void modifierJourBarrette(qint64 aIdBarrette, qint64 aIdPlanning, qint64 aAEDId, zk::TJours aNouveauJour);
     void retaillerBarrette(bool aSemainier, const QString &aRemarque);

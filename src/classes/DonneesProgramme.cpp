@@ -126,7 +126,8 @@ TDonneesProgramme::TDonneesProgramme(zk::TDateTime aDateDemarrageActuel)
 
 TDonneesProgramme::TDonneesProgramme(const QString &aNomFichierDeDonnees, zk::TDateTime aDateDemarrageActuel,
                                      const TCommandLine * /*aCommandLine*/, TEtapesLectureDonnees &aEtapes,
-                                     bool aAjouterActionDemarrage, bool aAjouterActionChargementDonnees)
+                                     TActionDemarrage aAjouterActionDemarrage,
+                                     TActionChargementDonnees aAjouterActionChargementDonnees)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.Create");
     TEtapesLectureDonneesAssistant::initialise(aEtapes);
@@ -139,7 +140,8 @@ TDonneesProgramme::TDonneesProgramme(const QString &aNomFichierDeDonnees, zk::TD
 
 TDonneesProgramme::TDonneesProgramme(const QByteArray &aOctets, const QString &aNomFichierDeDonnees,
                                      zk::TDateTime aDateDemarrageActuel, TEtapesLectureDonnees &aEtapes,
-                                     bool aAjouterActionDemarrage, bool aAjouterActionChargementDonnees)
+                                     TActionDemarrage aAjouterActionDemarrage,
+                                     TActionChargementDonnees aAjouterActionChargementDonnees)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.Create");
     TEtapesLectureDonneesAssistant::initialise(aEtapes);
@@ -156,8 +158,8 @@ TDonneesProgramme::~TDonneesProgramme()
 
 void TDonneesProgramme::lisEtTermine(zk::IReadFlow &aFlux, const QString &aNomFichierDeDonnees,
                                      zk::TDateTime aDateDemarrageActuel, TEtapesLectureDonnees &aEtapes,
-                                     bool aFixerMiseAJourFormat, bool aAjouterActionDemarrage,
-                                     bool aAjouterActionChargementDonnees)
+                                     bool aFixerMiseAJourFormat, TActionDemarrage aAjouterActionDemarrage,
+                                     TActionChargementDonnees aAjouterActionChargementDonnees)
 {
     const auto echec = [&] {
         ZK_TRACE(u"Impossible d'initialiser complètement l'objet TDonneesProgramme");
@@ -181,9 +183,9 @@ void TDonneesProgramme::lisEtTermine(zk::IReadFlow &aFlux, const QString &aNomFi
     }
     creeTheme();
     marqueFichierDonneesSauve(FActionsCollector->marqueModifications());
-    if (aAjouterActionDemarrage)
+    if (aAjouterActionDemarrage == TActionDemarrage::avec)
         FActionsCollector->actionDemarrageProgramme();
-    if (aAjouterActionChargementDonnees)
+    if (aAjouterActionChargementDonnees == TActionChargementDonnees::avec)
         FActionsCollector->actionChargementDonnees(aNomFichierDeDonnees);
 }
 
@@ -336,22 +338,23 @@ void TDonneesProgramme::ecrisElement(int aIndice, zk::IWriteFlow &aFlux) const
 }
 
 TDonneesSerialisees TDonneesProgramme::serialise(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
-                                                 bool aAjouterActionQuitterProgramme, bool aAjouterActionSauverDonnees,
-                                                 bool aSauverFichierBinaireActions,
+                                                 TActionQuitterProgramme aAjouterActionQuitterProgramme,
+                                                 TActionSauverDonnees aAjouterActionSauverDonnees,
+                                                 TFichierBinaireActions aSauverFichierBinaireActions,
                                                  int aDecalageInterneReadWriteActions, const TCommandLine *aCommandLine)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.serialise");
     // Checked before anything is written or recorded.
     const quint8 decalage = decalageVerifie(aDecalageInterneReadWrite);
-    if (aSauverFichierBinaireActions) {
+    if (aSauverFichierBinaireActions == TFichierBinaireActions::avec) {
         decalageVerifie(aDecalageInterneReadWriteActions);
         // In the data folder, whatever folder the data file goes to.
         FActionsCollector->sauverFichierBinaire(renvoieNomFichierActions(aCommandLine),
                                                 aDecalageInterneReadWriteActions);
     }
-    if (aAjouterActionSauverDonnees)
+    if (aAjouterActionSauverDonnees == TActionSauverDonnees::avec)
         FActionsCollector->actionSauvegardeDonnees(aNomFichierDeDonnees);
-    if (aAjouterActionQuitterProgramme)
+    if (aAjouterActionQuitterProgramme == TActionQuitterProgramme::avec)
         FActionsCollector->actionQuitterProgramme();
 
     TDonneesSerialisees resultat;
@@ -371,8 +374,9 @@ void TDonneesProgramme::ecrisFichier(const QString &aNomFichier, const QByteArra
 }
 
 void TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
-                              bool aAjouterActionQuitterProgramme, bool aAjouterActionSauverDonnees,
-                              bool aSauverFichierBinaireActions, int aDecalageInterneReadWriteActions,
+                              TActionQuitterProgramme aAjouterActionQuitterProgramme,
+                              TActionSauverDonnees aAjouterActionSauverDonnees,
+                              TFichierBinaireActions aSauverFichierBinaireActions, int aDecalageInterneReadWriteActions,
                               const TCommandLine *aCommandLine)
 {
     ZK_TRACE_ROUTINE("TDonneesProgramme.sauve");

@@ -54,6 +54,14 @@ struct TCommandLine;
 inline constexpr int DECALAGE_FICHIER_DONNEES = 41; // the data file and the autosave temporary file
 inline constexpr int DECALAGE_FICHIER_ACTIONS = 47; // the action-journal file
 
+// What a read or a save records in the action journal, and whether a save writes the
+// journal file; "false" value first (zk/src/Types.h).
+enum class TActionDemarrage : bool { sans, avec };
+enum class TActionChargementDonnees : bool { sans, avec };
+enum class TActionQuitterProgramme : bool { sans, avec };
+enum class TActionSauverDonnees : bool { sans, avec };
+enum class TFichierBinaireActions : bool { sans, avec };
+
 // How far the reading of a data file went: one flag per top-level item, in stream order,
 // each set as soon as its item has been read. Owned by the caller; it survives a failed
 // read.
@@ -126,16 +134,18 @@ public:
     // A current-format file sets the write-latest-format flag (the command line may have
     // cleared it). aCommandLine is not consulted.
     TDonneesProgramme(const QString &aNomFichierDeDonnees, zk::TDateTime aDateDemarrageActuel,
-                      const TCommandLine *aCommandLine, TEtapesLectureDonnees &aEtapes, bool aAjouterActionDemarrage,
-                      bool aAjouterActionChargementDonnees);
+                      const TCommandLine *aCommandLine, TEtapesLectureDonnees &aEtapes,
+                      TActionDemarrage aAjouterActionDemarrage,
+                      TActionChargementDonnees aAjouterActionChargementDonnees);
 
     // The same from the bytes of a data file (preview, tests); aNomFichierDeDonnees only
     // names the file in messages and in the loading action. It never touches the
     // write-latest-format flag: reading these bytes does not change how the open data
     // are saved.
     TDonneesProgramme(const QByteArray &aOctets, const QString &aNomFichierDeDonnees,
-                      zk::TDateTime aDateDemarrageActuel, TEtapesLectureDonnees &aEtapes, bool aAjouterActionDemarrage,
-                      bool aAjouterActionChargementDonnees);
+                      zk::TDateTime aDateDemarrageActuel, TEtapesLectureDonnees &aEtapes,
+                      TActionDemarrage aAjouterActionDemarrage,
+                      TActionChargementDonnees aAjouterActionChargementDonnees);
 
     ~TDonneesProgramme();
     TDonneesProgramme(const TDonneesProgramme &) = delete;
@@ -147,9 +157,10 @@ public:
     // shift aDecalageInterneReadWrite. A shift outside 0..255 throws EDecalageHorsLimites
     // before anything is written or recorded. Main thread only.
     TDonneesSerialisees serialise(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
-                                  bool aAjouterActionQuitterProgramme, bool aAjouterActionSauverDonnees,
-                                  bool aSauverFichierBinaireActions, int aDecalageInterneReadWriteActions,
-                                  const TCommandLine *aCommandLine);
+                                  TActionQuitterProgramme aAjouterActionQuitterProgramme,
+                                  TActionSauverDonnees aAjouterActionSauverDonnees,
+                                  TFichierBinaireActions aSauverFichierBinaireActions,
+                                  int aDecalageInterneReadWriteActions, const TCommandLine *aCommandLine);
     // The ten items alone into a write flow (no action recorded, no journal file).
     void ecrisDonnees(zk::IWriteFlow &aFlux) const;
     // Item aIndice (0..NOMBRE_ELEMENTS - 1) of the top level, in file order.
@@ -162,9 +173,10 @@ public:
 
     // serialise, ecrisFichier, then (only once the file is in place) the data file's mark
     // := the serialised mark. A failure goes on to the caller with the previous file intact.
-    void sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite, bool aAjouterActionQuitterProgramme,
-               bool aAjouterActionSauverDonnees, bool aSauverFichierBinaireActions,
-               int aDecalageInterneReadWriteActions, const TCommandLine *aCommandLine);
+    void sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
+               TActionQuitterProgramme aAjouterActionQuitterProgramme, TActionSauverDonnees aAjouterActionSauverDonnees,
+               TFichierBinaireActions aSauverFichierBinaireActions, int aDecalageInterneReadWriteActions,
+               const TCommandLine *aCommandLine);
 
     // The journal's counters as last saved to the data file. Any thread.
     void marqueFichierDonneesSauve(const TMarqueModifications &aMarque);
@@ -248,8 +260,9 @@ private:
              bool aFixerMiseAJourFormat);
     // The reading constructors' common body: the failure handling and the actions.
     void lisEtTermine(zk::IReadFlow &aFlux, const QString &aNomFichierDeDonnees, zk::TDateTime aDateDemarrageActuel,
-                      TEtapesLectureDonnees &aEtapes, bool aFixerMiseAJourFormat, bool aAjouterActionDemarrage,
-                      bool aAjouterActionChargementDonnees);
+                      TEtapesLectureDonnees &aEtapes, bool aFixerMiseAJourFormat,
+                      TActionDemarrage aAjouterActionDemarrage,
+                      TActionChargementDonnees aAjouterActionChargementDonnees);
     void creeTheme();
     void rattacheJournal();
     void remplaceIdentite(std::unique_ptr<TIdentiteEtablissement> aIdentite);

@@ -40,6 +40,14 @@ QString changeExtension(const QString &aNom, const QString &aExtension)
     return aNom.left(point) + aExtension;
 }
 
+// A run in viewer mode keeps files of its own ("v_" before the name): its window placement,
+// and its trace files, which the run that holds the data writes at the same time.
+QString propreALaVisionneuse(const TCommandLine *aCommandLine, const QString &aNom)
+{
+    const bool visionneuse = aCommandLine && aCommandLine->Visionneuse;
+    return visionneuse ? QStringLiteral("v_") + aNom : aNom;
+}
+
 } // namespace
 
 QString renvoieNomProgramme()
@@ -81,14 +89,14 @@ QString renvoieNomFichierTemporaire(const TCommandLine *aCommandLine)
 
 QString renvoieNomFichierIni(const TCommandLine *aCommandLine, const QString &aNomProgramme)
 {
-    const QString nom = changeExtension(aNomProgramme, QStringLiteral(".ini"));
-    const bool visionneuse = aCommandLine && aCommandLine->Visionneuse;
-    return renvoieRepertoireDonnees(aCommandLine) + (visionneuse ? QStringLiteral("v_") + nom : nom);
+    return renvoieRepertoireDonnees(aCommandLine) +
+           propreALaVisionneuse(aCommandLine, changeExtension(aNomProgramme, QStringLiteral(".ini")));
 }
 
 QString renvoieNomFichierLog(const TCommandLine *aCommandLine, const QString &aNomProgramme)
 {
-    return renvoieRepertoireDonnees(aCommandLine) + changeExtension(aNomProgramme, QStringLiteral(".log"));
+    return renvoieRepertoireDonnees(aCommandLine) +
+           propreALaVisionneuse(aCommandLine, changeExtension(aNomProgramme, QStringLiteral(".log")));
 }
 
 QString renvoieNomFichierCSL(const TCommandLine *aCommandLine, const QString &aNomProgramme)
@@ -100,7 +108,8 @@ QString renvoieNomFichierChronos(const TCommandLine *aCommandLine, const QString
 {
     QString nom = aNomProgramme;
     nom.remove(QStringLiteral(".exe"), Qt::CaseSensitive);
-    return renvoieRepertoireDonnees(aCommandLine) + nom + QStringLiteral("_chronos.log");
+    return renvoieRepertoireDonnees(aCommandLine) +
+           propreALaVisionneuse(aCommandLine, nom + QStringLiteral("_chronos.log"));
 }
 
 bool creeRepertoireDonnees(const TCommandLine *aCommandLine)

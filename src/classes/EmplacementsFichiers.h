@@ -32,12 +32,15 @@ QString renvoieNomFichierTemporaire(const TCommandLine *aCommandLine);
 // The program name with the extension ".ini", prefixed "v_" in viewer mode: the main
 // window's placement.
 QString renvoieNomFichierIni(const TCommandLine *aCommandLine, const QString &aNomProgramme = renvoieNomProgramme());
-// The program name with the extension ".log": the trace log.
+// The program name with the extension ".log", prefixed "v_" in viewer mode: the trace log
+// (a viewer run beside the run that holds the data never writes into its trace). A run that
+// finds the lock held is a viewer too: the start-up takes the lock, and sets Visionneuse
+// when another run holds it, before it starts the trace log.
 QString renvoieNomFichierLog(const TCommandLine *aCommandLine, const QString &aNomProgramme = renvoieNomProgramme());
 // The program name with the extension ".csl": the log viewer's file.
 QString renvoieNomFichierCSL(const TCommandLine *aCommandLine, const QString &aNomProgramme = renvoieNomProgramme());
-// The program name without any ".exe" (that exact case), then "_chronos.log": the
-// timing log.
+// The program name without any ".exe" (that exact case), then "_chronos.log", prefixed
+// "v_" in viewer mode: the timing log.
 QString renvoieNomFichierChronos(const TCommandLine *aCommandLine,
                                  const QString &aNomProgramme = renvoieNomProgramme());
 

@@ -538,7 +538,8 @@ void TEvenementsDispatcher::retaillerBarrette(bool aSemainier, const TBarrette &
 
 void TEvenementsDispatcher::agrandirReduireBarrette(bool aSemainier, const TBarrette &aBarrette,
                                                     const TSurveillant &aAED, const TPosteVieScolaire *aPoste,
-                                                    int aNombreMinutes, bool aAuDebut, bool aAgrandir,
+                                                    int aNombreMinutes, TBoutBarrette aAuDebut,
+                                                    TSensRedimensionnement aAgrandir,
                                                     const TPlanningHebdomadaire *aPlanning)
 {
     diffuseModificationBarrette(aSemainier, aBarrette.id(), aAED.id(), TTypeModificationBarrette::tmbEtendue,
@@ -905,41 +906,44 @@ void TEvenementsDispatcher::redoBarrettesSemainier()
 // board's form.
 
 void TEvenementsDispatcher::apresChangementPositionnementNuit(const TSurveillant &aAED, const TJDate &aJDate,
-                                                              bool aPositionne, bool aSemainier,
+                                                              TPositionnementNuit aPositionne, bool aSemainier,
                                                               const TPlanningHebdomadaire *aPlanning)
 {
+    const bool positionne = aPositionne == TPositionnementNuit::positionne;
     diffuseNuit(
         aSemainier,
         [&](IEvenementsNuit &e) {
-            e.I_apresChangementPositionnementNuit(aAED.id(), aJDate, aPositionne, aSemainier, idOuAucun(aPlanning));
+            e.I_apresChangementPositionnementNuit(aAED.id(), aJDate, positionne, aSemainier, idOuAucun(aPlanning));
         },
         [&] {
             if (aSemainier || aPlanning == nullptr)
-                return (aPositionne ? QStringLiteral("Positionnement sur la nuit du %1 (%2) pour %3")
-                                    : QStringLiteral("Suppression de la nuit du %1 (%2) pour %3"))
+                return (positionne ? QStringLiteral("Positionnement sur la nuit du %1 (%2) pour %3")
+                                   : QStringLiteral("Suppression de la nuit du %1 (%2) pour %3"))
                     .arg(jourNuit(aJDate), dateNuit(aJDate), aed(aAED));
-            return (aPositionne ? QStringLiteral("%1 - Positionnement sur la nuit du %2 pour %3")
-                                : QStringLiteral("%1 - Suppression de la nuit du %2 pour %3"))
+            return (positionne ? QStringLiteral("%1 - Positionnement sur la nuit du %2 pour %3")
+                               : QStringLiteral("%1 - Suppression de la nuit du %2 pour %3"))
                 .arg(planning(*aPlanning), jourNuit(aJDate), aed(aAED));
         });
 }
 
-void TEvenementsDispatcher::apresChangementPositionnementNuits(const TSurveillant &aAED, bool aPositionne,
-                                                               bool aSemainier, const TPlanningHebdomadaire *aPlanning)
+void TEvenementsDispatcher::apresChangementPositionnementNuits(const TSurveillant &aAED,
+                                                               TPositionnementNuit aPositionne, bool aSemainier,
+                                                               const TPlanningHebdomadaire *aPlanning)
 {
+    const bool positionne = aPositionne == TPositionnementNuit::positionne;
     diffuseNuit(
         aSemainier,
         [&](IEvenementsNuit &e) {
-            e.I_apresChangementPositionnementNuits(aAED.id(), aPositionne, aSemainier, idOuAucun(aPlanning));
+            e.I_apresChangementPositionnementNuits(aAED.id(), positionne, aSemainier, idOuAucun(aPlanning));
         },
         [&] {
             if (aSemainier || aPlanning == nullptr)
-                return (aPositionne
+                return (positionne
                             ? QStringLiteral("Positionnement sur toutes les nuits de la semaine courante pour %1")
                             : QStringLiteral("Suppression de toutes les nuits de la semaine courante pour %1"))
                     .arg(aed(aAED));
-            return (aPositionne ? QStringLiteral("%1 - Positionnement sur toutes les nuits pour %2")
-                                : QStringLiteral("%1 - Suppression de toutes les nuits pour %2"))
+            return (positionne ? QStringLiteral("%1 - Positionnement sur toutes les nuits pour %2")
+                               : QStringLiteral("%1 - Suppression de toutes les nuits pour %2"))
                 .arg(planning(*aPlanning), aed(aAED));
         });
 }

@@ -33,6 +33,9 @@ class TPlanningHebdomadaire;
 class TPosteVieScolaire;
 class TSurveillant;
 
+// An AED put on a night, or taken off it; "false" value first (zk/src/Types.h).
+enum class TPositionnementNuit : bool { supprime, positionne };
+
 class TEvenementsDispatcher
 {
 public:
@@ -115,8 +118,8 @@ public:
     void retaillerBarrette(bool aSemainier, const TBarrette &aBarrette, const TSurveillant &aAED,
                            const TPosteVieScolaire *aPoste, const TPlanningHebdomadaire *aPlanning);
     void agrandirReduireBarrette(bool aSemainier, const TBarrette &aBarrette, const TSurveillant &aAED,
-                                 const TPosteVieScolaire *aPoste, int aNombreMinutes, bool aAuDebut, bool aAgrandir,
-                                 const TPlanningHebdomadaire *aPlanning);
+                                 const TPosteVieScolaire *aPoste, int aNombreMinutes, TBoutBarrette aAuDebut,
+                                 TSensRedimensionnement aAgrandir, const TPlanningHebdomadaire *aPlanning);
     void modifierPosteBarrette(bool aSemainier, const TBarrette &aBarrette, const TSurveillant &aAED,
                                const TPosteVieScolaire *aAncienPoste, const TPosteVieScolaire *aNouveauPoste,
                                const TPlanningHebdomadaire *aPlanning);
@@ -189,9 +192,10 @@ public:
     void redoBarrettesSemainier();
 
     // Nights (aPlanning null on the board; aAEDSauf null: no AED kept) ------------------
-    void apresChangementPositionnementNuit(const TSurveillant &aAED, const TJDate &aJDate, bool aPositionne,
-                                           bool aSemainier, const TPlanningHebdomadaire *aPlanning);
-    void apresChangementPositionnementNuits(const TSurveillant &aAED, bool aPositionne, bool aSemainier,
+    void apresChangementPositionnementNuit(const TSurveillant &aAED, const TJDate &aJDate,
+                                           TPositionnementNuit aPositionne, bool aSemainier,
+                                           const TPlanningHebdomadaire *aPlanning);
+    void apresChangementPositionnementNuits(const TSurveillant &aAED, TPositionnementNuit aPositionne, bool aSemainier,
                                             const TPlanningHebdomadaire *aPlanning);
     void apresSuppressionTousLesAEDSurUneNuit(const TJDate &aJDate, bool aSemainier,
                                               const TPlanningHebdomadaire *aPlanning, const TSurveillant *aAEDSauf);

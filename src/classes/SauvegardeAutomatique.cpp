@@ -184,7 +184,8 @@ void TSauvegardeAutomatique::sauveFichierDonneesAbsent()
         if (QFileInfo::exists(nomFichierDonnees))
             return;
         ZK_TRACE(u"Sauvegarde automatique : on sauve le fichier de données car il n'existe pas encore");
-        donnees->sauve(nomFichierDonnees, decalage, false, true, sauverActions, DECALAGE_FICHIER_ACTIONS, commandLine);
+        donnees->sauve(nomFichierDonnees, decalage, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
+                       TFichierBinaireActions{sauverActions}, DECALAGE_FICHIER_ACTIONS, commandLine);
     });
 }
 
@@ -208,7 +209,8 @@ void TSauvegardeAutomatique::sauveDansLesBackups()
         }
         ZK_TRACE(u"cheminCompletFichierTemporaire", cheminCompletFichierTemporaire);
         ZK_TRACE(u"On sauve les données dans le fichier temporaire");
-        aAppel.FDonnees = donnees->serialise(cheminCompletFichierTemporaire, decalage, false, true, sauverActions,
+        aAppel.FDonnees = donnees->serialise(cheminCompletFichierTemporaire, decalage, TActionQuitterProgramme::sans,
+                                             TActionSauverDonnees::avec, TFichierBinaireActions{sauverActions},
                                              DECALAGE_FICHIER_ACTIONS, commandLine);
         donnees->actionsCollector().actionSauvegardeAutomatique();
         aAppel.FAFaire = true;

@@ -242,30 +242,12 @@ void TDeleguePlannerRacine::dessineGlyphesPosition(const PlannerHeaderPaint &inf
         if (page.afficherGlyphLit())
             dessineImageConteneur(p, premier, {}, litGlyphIndex(nuit->getHorsContratSurveillant(indice)), info.rect,
                                   le_long, 0);
-        if (page.afficherGlyphNombreNuits()) {
-            // The nights of the shown week, counted as the page says; a missing night is none.
-            int nombre = 0;
-            const QDate lundi = semainier->lundiCourant();
-            for (int j = 0; j < 7; ++j) {
-                const TBarrette *n = FPlanner.nuitSemainier(lundi.addDays(j));
-                const int i = n ? n->renvoieIndiceAED(*aed) : -1;
-                if (i < 0)
-                    continue;
-                const bool hors = n->getHorsContratSurveillant(i);
-                switch (page.commentCalculerNuits()) {
-                case TTypeDecompte::ttdContrat:
-                    nombre += hors ? 0 : 1;
-                    break;
-                case TTypeDecompte::ttdHorsContrat:
-                    nombre += hors ? 1 : 0;
-                    break;
-                case TTypeDecompte::ttdContratEtHorsContrat:
-                    ++nombre;
-                    break;
-                }
-            }
-            dessineImageConteneur(p, second, {}, nombreNuitsGlyphIndex(nombre, -1), info.rect, le_long, 0);
-        }
+        if (page.afficherGlyphNombreNuits())
+            dessineImageConteneur(
+                p, second, {},
+                nombreNuitsGlyphIndex(
+                    semainier->renvoieNombreNuitsCetAEDCetteSemaine(*aed, page.commentCalculerNuits()), -1),
+                info.rect, le_long, 0);
         return;
     }
     bool rattrapable = false;

@@ -1,8 +1,8 @@
 #pragma once
 // The glyphs the planner views draw on items and headers, by the image number the views
-// use: icons of the Breeze theme where one fits, our own drawings otherwise (the circled
-// night counts, the coefficient marks). An unknown number gives a null icon, which the
-// drawing routines skip.
+// use: the planner's list of the program's icon table (src/forms/IconesTheme.h) where a
+// theme icon fits, our own drawings otherwise (the circled night counts, the coefficient
+// marks). An unknown number gives a null icon, which the drawing routines skip.
 #include <QIcon>
 
 namespace thrx {

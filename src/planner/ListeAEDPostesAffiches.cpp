@@ -24,7 +24,8 @@ TListeAEDPostesAffiches::TListeAEDPostesAffiches(const TAnneeScolaire &aAnneeSco
 
 void TListeAEDPostesAffiches::remplirListeAED(bool aAfficherDiminutifs)
 {
-    FListeAED.videEtAjoute(FAnneeScolaire->equipe().renvoieListeIdentifiantsTriee(aAfficherDiminutifs, false));
+    FListeAED.videEtAjoute(
+        FAnneeScolaire->equipe().renvoieListeIdentifiantsTriee(TTriAED{aAfficherDiminutifs}, TSelectionAED::tous));
 }
 
 void TListeAEDPostesAffiches::remplirListePostes()
@@ -85,7 +86,7 @@ zk::TListeIdentifiants TListeAEDPostesAffiches::renvoieListeIdentiantsAEDAfficha
 {
     zk::TListeIdentifiants resultat;
     const TEquipe &equipe = FAnneeScolaire->equipe();
-    for (qint64 id : equipe.renvoieListeIdentifiantsTriee(aAfficherDiminutifs, false)) {
+    for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{aAfficherDiminutifs}, TSelectionAED::tous)) {
         const TSurveillant *aed = equipe.objetParId(id);
         if (aed != nullptr && AEDAffiche(*aed, aDate))
             resultat.append(id);

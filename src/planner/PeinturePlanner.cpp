@@ -111,7 +111,7 @@ QString renvoieLibelleBarrette(bool aInternat, int aNombre)
 
 QString renvoieLibelleBarrettesPlanner(bool aInternat)
 {
-    return renvoieTitreBarrettes(aInternat, false);
+    return renvoieTitreBarrettes(TExternat{aInternat}, TCasse::minuscule);
 }
 
 QString renvoieLibellePlanning(bool aInternat)

@@ -12,6 +12,7 @@
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
+#include "src/forms/RoutinesFormulaires.h"
 #include "src/planner/DeleguePlannerRacine.h"
 #include "src/planner/DessinPlanner.h"
 #include "src/planner/TModeColorationBarrettesAssistant.h"
@@ -51,21 +52,6 @@ constexpr double TAILLE_ENTETE_POSITIONS_VERTICAL = 140;
 constexpr double TAILLE_ENTETE_GROUPES = 44;
 constexpr double TAILLE_TIMELINE_HORIZONTAL = 30;
 constexpr double TAILLE_TIMELINE_VERTICAL = 46;
-
-// Handlers run from the event loop: a failure is traced and shown, it never escapes.
-template <typename F>
-void protege(const char *aRoutine, F &&aAction)
-{
-    try {
-        aAction();
-    } catch (const zk::Exception &e) {
-        ZK_TRACE(QStringLiteral("%1 : %2").arg(QLatin1String(aRoutine), e.message()));
-        zk::afficheErreur(e.message());
-    } catch (const std::exception &e) {
-        ZK_TRACE(QStringLiteral("%1 : %2").arg(QLatin1String(aRoutine), QString::fromUtf8(e.what())));
-        zk::afficheErreur(QString::fromUtf8(e.what()));
-    }
-}
 
 // Minutes since midnight of the item's own day (1440 for an end at midnight).
 int minuteDe(PlannerTime aTemps, int aJour)
@@ -643,26 +629,27 @@ void TPlannerRacine::initialiserEvenementsRacine(bool aInitialiserTousLesEveneme
     setDelegate(FDelegue);
     setBeforeMove([this](PlannerItem *item, int position, PlannerTime debut, PlannerTime fin) {
         bool ok = false;
-        protege("TPlannerRacine.onRacineBeforeMoveItem", [&] { ok = autoriseEtape(item, position, debut, fin, true); });
+        executeAvecGarde("TPlannerRacine.onRacineBeforeMoveItem",
+                         [&] { ok = autoriseEtape(item, position, debut, fin, true); });
         return ok;
     });
     setBeforeSize([this](PlannerItem *item, int position, PlannerTime debut, PlannerTime fin) {
         bool ok = false;
-        protege("TPlannerRacine.onRacineBeforeSizeItem",
-                [&] { ok = autoriseEtape(item, position, debut, fin, false); });
+        executeAvecGarde("TPlannerRacine.onRacineBeforeSizeItem",
+                         [&] { ok = autoriseEtape(item, position, debut, fin, false); });
         return ok;
     });
     connect(this, &PlannerGrid::itemMoved, this, [this](PlannerItem *item) {
-        protege("TPlannerRacine.onRacineMoveItem", [&] { etapeDeplacement(item, true); });
+        executeAvecGarde("TPlannerRacine.onRacineMoveItem", [&] { etapeDeplacement(item, true); });
     });
     connect(this, &PlannerGrid::itemResized, this, [this](PlannerItem *item) {
-        protege("TPlannerRacine.onRacineSizeItem", [&] { etapeDeplacement(item, false); });
+        executeAvecGarde("TPlannerRacine.onRacineSizeItem", [&] { etapeDeplacement(item, false); });
     });
     connect(this, &PlannerGrid::itemMoveFinished, this, [this](PlannerItem *item) {
-        protege("TPlannerRacine.onRacineAfterMoveItem", [&] { finDeplacement(item, true); });
+        executeAvecGarde("TPlannerRacine.onRacineAfterMoveItem", [&] { finDeplacement(item, true); });
     });
     connect(this, &PlannerGrid::itemResizeFinished, this, [this](PlannerItem *item) {
-        protege("TPlannerRacine.onRacineAfterSizeItem", [&] { finDeplacement(item, false); });
+        executeAvecGarde("TPlannerRacine.onRacineAfterSizeItem", [&] { finDeplacement(item, false); });
     });
     connect(this, &PlannerGrid::gestureCancelled, this, [this](PlannerItem *) {
         FPenseBeteRacine.FDeplacementEnCours = false;
@@ -868,13 +855,7 @@ const TBarrette *TPlannerRacine::nuitSemainier(const QDate &aDate) const
 {
     // Looking never makes a night: a week or a night that is not there shows no AED.
     const TSemainier *semainier = virtual_renvoieSemainier();
-    const TListeBarrettes *semaine = semainier ? semainier->listeBarrettes().listeExistante(aDate) : nullptr;
-    if (semaine == nullptr)
-        return nullptr;
-    for (const TBarrette *b : semaine->elements())
-        if (b->barretteNuit() && zk::enQDate(b->date()) == aDate)
-            return b;
-    return nullptr;
+    return semainier ? semainier->renvoieBarretteNuitSiExiste(aDate) : nullptr;
 }
 
 // ---------------------------------------------------------------- texts and hints
@@ -926,7 +907,9 @@ QString TPlannerRacine::renvoieHintAED(qint64 aIdAED) const
     if (FModePlanningHebdomadaire) {
         if (const TPlanningHebdomadaire *planning = planningAffiche())
             travail = tempsTravailHebdomadairePlanning(
-                *planning, FParametresApplication->planningHebdomadaire()->utiliserBarrettesCoefficientees(), aIdAED);
+                *planning,
+                TTempsUtilise{FParametresApplication->planningHebdomadaire()->utiliserBarrettesCoefficientees()},
+                aIdAED);
     } else if (const TSemainier *semainier = virtual_renvoieSemainier()) {
         travail = tempsTravailSemaineCouranteSemainier(*semainier, *aed);
     }
@@ -941,7 +924,7 @@ QString TPlannerRacine::renvoieHintAED(qint64 aIdAED) const
 QString TPlannerRacine::hintSurvol(const PlannerHit &aHit) const
 {
     QString hint;
-    protege("TPlannerRacine.onRacineGetPositionHint", [&] {
+    executeAvecGarde("TPlannerRacine.onRacineGetPositionHint", [&] {
         if (aHit.kind != PlannerHit::Kind::PositionHeader || !modeAED())
             return;
         const qint64 id = aHit.position >= 0 && aHit.position < FIdentifiantsPositions.size()

@@ -81,8 +81,9 @@ std::unique_ptr<TDonneesProgramme> lit(const QByteArray &aOctets)
 {
     thrx::TEtapesLectureDonnees etapes;
     try {
-        auto d = std::make_unique<TDonneesProgramme>(aOctets, QStringLiteral("fuzz.hrxdonnees"), DEMARRAGE, etapes,
-                                                     true, true);
+        auto d =
+            std::make_unique<TDonneesProgramme>(aOctets, QStringLiteral("fuzz.hrxdonnees"), DEMARRAGE, etapes,
+                                                thrx::TActionDemarrage::avec, thrx::TActionChargementDonnees::avec);
         fuzz::verifie(thrx::TEtapesLectureDonneesAssistant::nombreEtapesLues(etapes) ==
                       TDonneesProgramme::NOMBRE_ELEMENTS);
         return d;
@@ -102,7 +103,9 @@ std::unique_ptr<TDonneesProgramme> lit(const QByteArray &aOctets)
 QByteArray sauve(TDonneesProgramme &d)
 {
     return d
-        .serialise(QStringLiteral("fuzz.hrxdonnees"), thrx::DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr)
+        .serialise(QStringLiteral("fuzz.hrxdonnees"), thrx::DECALAGE_FICHIER_DONNEES,
+                   thrx::TActionQuitterProgramme::sans, thrx::TActionSauverDonnees::sans,
+                   thrx::TFichierBinaireActions::sans, 0, nullptr)
         .FOctets;
 }
 

@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *aDonnees, std::size_t 
 
     (void)equipe->ETP_formate();
     (void)equipe->ETPHommes_formate();
-    (void)equipe->renvoieListeIdentifiantsTriee(true, false);
-    (void)equipe->renvoieListeIdentifiantsTriee(false, true);
+    (void)equipe->renvoieListeIdentifiantsTriee(thrx::TTriAED::diminutif, thrx::TSelectionAED::tous);
+    (void)equipe->renvoieListeIdentifiantsTriee(thrx::TTriAED::nom, thrx::TSelectionAED::actifsUniquement);
     equipe->trier(false);
     const thrx::TEquipe copie(*equipe);
     verifie(copie.effectif() == equipe->effectif());

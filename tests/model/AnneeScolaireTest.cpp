@@ -201,9 +201,9 @@ TEST(AnneeScolaire, SemainierGenereRemplaceEtRetourneEnPlanning)
     const TPosteVieScolaire *autre = annee->listeDesPostes().ajoutePoste(QStringLiteral("Nouveau poste"));
     EXPECT_EQ(annee->renvoieListeIdPostesUtilises(true), postesPlannings);
     const TSurveillant *aed = annee->equipe().renvoieObjet(0);
-    annee->semainier()->listeBarrettes().ajouteBarretteDeJour(aed->id(), aed->contratActuel()->id(),
-                                                              QDate(2025, 11, 22), 600, 660, autre->id(), 1.0f, false,
-                                                              false, QString(), true, false);
+    annee->semainier()->listeBarrettes().ajouteBarretteDeJour(
+        aed->id(), aed->contratActuel()->id(), QDate(2025, 11, 22), 600, 660, autre->id(), 1.0f, TCadeau::non,
+        THabituelle::non, QString(), THorsContrat::oui, false);
     EXPECT_EQ(annee->renvoieListeIdPostesUtilises(true), postesPlannings + zk::TListeIdentifiants{autre->id()});
 
     // A new generation replaces the board; deleting it leaves none.

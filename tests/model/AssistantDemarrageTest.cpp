@@ -56,7 +56,8 @@ std::unique_ptr<TCalendrierScolaire> calendrier()
                                                    TDatesClesCalendrierScolaire{QDate(2025, 8, 28), QDate(2025, 8, 29),
                                                                                 QDate(2025, 9, 1), QDate(2026, 7, 4),
                                                                                 QDate(2026, 7, 10)});
-    c->ajouteVacancesScolaires(QStringLiteral("Vacances de Noël"), 20, 12, 2025, 5, 1, 2026, true, true, true);
+    c->ajouteVacancesScolaires(QStringLiteral("Vacances de Noël"), 20, 12, 2025, 5, 1, 2026, TDateDebutModifiable::oui,
+                               TDateFinModifiable::oui, TSupprimable::oui);
     c->ajouteJourFerie(QStringLiteral("Armistice"), 11, 11, 2025, false);
     return c;
 }

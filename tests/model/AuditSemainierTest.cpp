@@ -1,6 +1,7 @@
 // The working time of the AED on a generated school-year board: the weekly sums, the
 // yearly tally, and the whole-team audit against the AED audited one by one.
 #include "../support/AnneeScolaireFactice.h"
+#include "EnregistrementsTexte.h"
 
 #include "src/classes/calculs/AuditSemaininer.h"
 #include "src/classes/calculs/RoutinesZX81Noyau.h"
@@ -10,6 +11,7 @@
 #include "src/classes/readWrite/ParametresMetier.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/Surveillant.h"
+#include "src/classes/readWrite/listes/ListeBarrettesSemainier.h"
 #include "zk/src/Exception.h"
 
 #include <gtest/gtest.h>
@@ -69,15 +71,16 @@ TEST_F(AuditSemainier, EquipeCommeAEDUnParUn)
     const QDate dernier = semainier().dernierLundi();
     for (const bool internat : {true, false}) {
         for (const bool travailleesUniquement : {false, true}) {
-            const auto audits = TAuditSemaininer::creePourEquipe(semainier(), equipe(), internat, parametres(), premier,
-                                                                 dernier, lundiCourant(), travailleesUniquement);
+            const auto audits =
+                TAuditSemaininer::creePourEquipe(semainier(), equipe(), internat, parametres(), premier, dernier,
+                                                 lundiCourant(), TSemainesAuditees{travailleesUniquement});
             ASSERT_EQ(audits.size(), equipe().size());
             TAuditTotaux somme;
             int jourHorsContrat = 0;
             for (std::size_t i = 0; i < audits.size(); ++i) {
                 SCOPED_TRACE(testing::Message() << "AED " << i << " internat " << internat);
                 const TAuditSemaininer seul(semainier(), *equipe()[i], internat, parametres(), premier, dernier,
-                                            lundiCourant(), travailleesUniquement);
+                                            lundiCourant(), TSemainesAuditees{travailleesUniquement});
                 attendEgaux(*audits[i], seul);
                 const TAuditTotaux &t = seul.totauxAnnuels();
                 somme.tempsTotal += t.tempsTotal;
@@ -147,18 +150,21 @@ TEST_F(AuditSemainier, SemainesTravailleesUniquement)
     // A recoverable absence in a week without any service: counted, but in no total.
     QDate semaineVide;
     {
-        const TAuditSemaininer toutes(semainier(), aed, true, parametres(), premier, dernier, dernier, false);
+        const TAuditSemaininer toutes(semainier(), aed, true, parametres(), premier, dernier, dernier,
+                                      TSemainesAuditees::toutes);
         for (const TInfosHebdomadaireAuditSemainier &s : toutes.listeInfos())
             if (!estUneSemaineTravaillee(s) && s.resultatAudit.tempsBarrettesAbsencesRattrapables == 0)
                 semaineVide = s.dateSemaine;
     }
     ASSERT_TRUE(semaineVide.isValid());
     TBarrette *absence = semainier().listeBarrettes().ajouteBarretteAbsence(
-        semaineVide.addDays(1), aed.id(), aed.contratActuel()->id(), 600, 660, TMotifAbsences::tmaAutre, true, false,
-        -1, false, QString(), false);
+        semaineVide.addDays(1), aed.id(), aed.contratActuel()->id(), 600, 660, TMotifAbsences::tmaAutre,
+        TRattrapable::oui, TOrigineAbsence::jour, -1, THorsContrat::non, QString(), false);
 
-    const TAuditSemaininer toutes(semainier(), aed, true, parametres(), premier, dernier, lundiCourant(), false);
-    const TAuditSemaininer travaillees(semainier(), aed, true, parametres(), premier, dernier, lundiCourant(), true);
+    const TAuditSemaininer toutes(semainier(), aed, true, parametres(), premier, dernier, lundiCourant(),
+                                  TSemainesAuditees::toutes);
+    const TAuditSemaininer travaillees(semainier(), aed, true, parametres(), premier, dernier, lundiCourant(),
+                                       TSemainesAuditees::travailleesUniquement);
     semainier().listeBarrettes().supprimeBarrette(absence->id(), semaineVide, false);
 
     EXPECT_EQ(toutes.renvoieNombreSemaines(), premier.daysTo(dernier) / 7 + 1);
@@ -181,4 +187,68 @@ TEST_F(AuditSemainier, SemainesTravailleesUniquement)
     EXPECT_EQ(toutes.renvoieAuditSemaine(0).dateSemaine, premier);
     EXPECT_THROW(toutes.renvoieAuditSemaine(toutes.renvoieNombreSemaines()), zk::EAssertionFailed);
     EXPECT_THROW(toutes.renvoieAuditSemaine(-1), zk::EAssertionFailed);
+}
+
+// A week the board holds no list for and a boarding night without a bar count as empty
+// ones: the figures equal those of the same board where every missing week and night has
+// been made, empty, as questions once made them.
+TEST(AuditSemainierSansCreation, SemainesEtNuitsManquantesCommeVides)
+{
+    const QDate mardiSansNuit(2025, 11, 25);
+    const auto prepare = [&mardiSansNuit] {
+        auto annee = testsupport::anneeScolaireFactice({.nombreAED = 6, .nombrePlannings = 1});
+        TListeBarrettesSemainier &liste = annee->semainier()->listeBarrettes();
+        liste.supprimeBarrette(liste.renvoieBarretteDeNuitParDate(mardiSansNuit)->id(), mardiSansNuit, false);
+        return annee;
+    };
+    const auto telle = prepare();
+    const auto completee = prepare();
+    TSemainier &aCompleter = *completee->semainier();
+    for (QDate jour = aCompleter.premierLundi(); jour <= aCompleter.dernierLundi().addDays(6); jour = jour.addDays(1)) {
+        aCompleter.listeBarrettes().renvoieListeBarrettes(jour);
+        aCompleter.renvoieBarretteDeNuit(jour);
+    }
+    ASSERT_EQ(completee->semainier()->listeBarrettes().nombreSemaines(), aCompleter.nombreSemainesEffectives() + 1);
+    ASSERT_LT(telle->semainier()->listeBarrettes().nombreSemaines(), aCompleter.nombreSemainesEffectives() + 1);
+    ASSERT_NE(testmodele::ecritEnMemoire(*telle), testmodele::ecritEnMemoire(*completee));
+
+    struct TChiffres
+    {
+        std::vector<std::unique_ptr<TAuditSemaininer>> equipe;
+        std::vector<std::unique_ptr<TAuditSemaininer>> unParUn;
+        std::vector<int> nuits;
+    };
+    const auto chiffres = [](TAnneeScolaire &aAnnee) {
+        TSemainier &s = *aAnnee.semainier();
+        const TParametresMetier &parametres = aAnnee.parametresMetier();
+        std::vector<const TSurveillant *> aed;
+        for (const TSurveillant *a : aAnnee.equipe().elements())
+            aed.push_back(a);
+        TChiffres c;
+        c.equipe = TAuditSemaininer::creePourEquipe(s, aed, true, parametres, s.premierLundi(), s.dernierLundi(),
+                                                    s.dernierLundi(), TSemainesAuditees::toutes);
+        for (const TSurveillant *a : aed)
+            c.unParUn.push_back(std::make_unique<TAuditSemaininer>(s, *a, true, parametres, s.premierLundi(),
+                                                                   s.dernierLundi(), s.dernierLundi(),
+                                                                   TSemainesAuditees::toutes));
+        for (QDate lundi = s.premierLundi(); lundi <= s.dernierLundi(); lundi = lundi.addDays(7)) {
+            s.setLundiCourant(lundi);
+            c.nuits.push_back(s.renvoieNombreAEDPositionnesSurNuitsSemaine());
+            for (const TSurveillant *a : aed)
+                for (TTypeDecompte t :
+                     {TTypeDecompte::ttdContrat, TTypeDecompte::ttdHorsContrat, TTypeDecompte::ttdContratEtHorsContrat})
+                    c.nuits.push_back(s.renvoieNombreNuitsCetAEDCetteSemaine(*a, t));
+        }
+        return c;
+    };
+    const TChiffres sansCreation = chiffres(*telle);
+    const TChiffres avecCreation = chiffres(*completee);
+    EXPECT_EQ(sansCreation.nuits, avecCreation.nuits);
+    ASSERT_EQ(sansCreation.equipe.size(), avecCreation.equipe.size());
+    for (std::size_t i = 0; i < sansCreation.equipe.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "AED " << i);
+        attendEgaux(*sansCreation.equipe[i], *avecCreation.equipe[i]);
+        attendEgaux(*sansCreation.unParUn[i], *avecCreation.unParUn[i]);
+        attendEgaux(*sansCreation.unParUn[i], *sansCreation.equipe[i]);
+    }
 }

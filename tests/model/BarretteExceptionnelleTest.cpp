@@ -29,7 +29,8 @@ std::unique_ptr<TBarretteExceptionnelle> portesOuvertes()
          .description = QStringLiteral("Portes ouvertes"),
          .heureDebut = 480,
          .heureFin = 720,
-         .listeInformations = {Infos::Create(1, 10, false, false, 0), Infos::Create(2, 20, true, true, 90)},
+         .listeInformations = {Infos::Create(1, 10, THorsContrat::non, TTempsPresence::evenement, 0),
+                               Infos::Create(2, 20, THorsContrat::oui, TTempsPresence::particulier, 90)},
          .forfaitaire = true,
          .valeurForfait = 180,
          .notes = QStringLiteral("n"),
@@ -92,7 +93,7 @@ TEST(BarretteExceptionnelle, DescriptionsCompletes)
     EXPECT_EQ(evenement->descriptionComplete(true),
               QStringLiteral("Evénement exceptionnel \"Conseil\" du jeudi 16/10/25 de 17h à 18h décompté 1h dans le "
                              "temps de travail (aucun AED prévu)"));
-    evenement->ajouteParticipant(TSurveillantInfosMinimum(3, 30), false, false, 0);
+    evenement->ajouteParticipant(TSurveillantInfosMinimum(3, 30), THorsContrat::non, TTempsPresence::evenement, 0);
     evenement->setDescription(QStringLiteral("%1 et %2"));
     evenement->setHeureDebut(1005);
     EXPECT_EQ(
@@ -123,7 +124,7 @@ TEST(BarretteExceptionnelle, TexteAfficheSelonLeMode)
     for (const Cas &c : cas) {
         e->videListeParticipants();
         for (int i = 0; i < c.participants; ++i)
-            e->ajouteParticipant(TSurveillantInfosMinimum(i + 1, 1), false, false, 0);
+            e->ajouteParticipant(TSurveillantInfosMinimum(i + 1, 1), THorsContrat::non, TTempsPresence::evenement, 0);
         e->setAffichageTexte(c.mode);
         EXPECT_EQ(e->texteAffiche(), QString::fromUtf8(c.texte)) << ordinal(c.mode);
     }
@@ -142,7 +143,7 @@ TEST(BarretteExceptionnelle, ParticipantsEtHeures)
     auto o = portesOuvertes();
     EXPECT_TRUE(o->ouverture());
     EXPECT_FALSE(o->debutDeJournee());
-    o->ajouteParticipant(TSurveillantInfosMinimum(1, 11), true, true, 60);
+    o->ajouteParticipant(TSurveillantInfosMinimum(1, 11), THorsContrat::oui, TTempsPresence::particulier, 60);
 
     EXPECT_EQ(o->nombreParticipants(), 3);
     EXPECT_TRUE(o->participe(2));
@@ -150,8 +151,9 @@ TEST(BarretteExceptionnelle, ParticipantsEtHeures)
     EXPECT_TRUE(o->participe(TSurveillantInfosMinimum(1, 11)));
     EXPECT_FALSE(o->participe(TSurveillantInfosMinimum(2, 11)));
     EXPECT_EQ(o->renvoieIdentifiantsParticipants(), (zk::TListeIdentifiants{1, 2}));
-    EXPECT_EQ(o->renvoieInformations(TSurveillantInfosMinimum(1, 11)), Infos::Create(1, 11, true, true, 60));
-    EXPECT_EQ(o->renvoieInformations(2, 20), Infos::Create(2, 20, true, true, 90));
+    EXPECT_EQ(o->renvoieInformations(TSurveillantInfosMinimum(1, 11)),
+              Infos::Create(1, 11, THorsContrat::oui, TTempsPresence::particulier, 60));
+    EXPECT_EQ(o->renvoieInformations(2, 20), Infos::Create(2, 20, THorsContrat::oui, TTempsPresence::particulier, 90));
     EXPECT_EQ(o->renvoieInformations(2, 99), Infos{});
 
     EXPECT_EQ(o->amplitude(), 240);
@@ -168,12 +170,12 @@ TEST(ListeBarrettesExceptionnelles, RecherchesParJour)
     TListeBarrettesExceptionnelles liste;
     liste.ajoute(portesOuvertes(), true);
     auto debut = conseil(JEUDI, true);
-    debut->ajouteParticipant(TSurveillantInfosMinimum(5, 1), false, false, 0);
-    debut->ajouteParticipant(TSurveillantInfosMinimum(6, 1), false, false, 0);
+    debut->ajouteParticipant(TSurveillantInfosMinimum(5, 1), THorsContrat::non, TTempsPresence::evenement, 0);
+    debut->ajouteParticipant(TSurveillantInfosMinimum(6, 1), THorsContrat::non, TTempsPresence::evenement, 0);
     TBarretteExceptionnelle *pDebut = liste.ajoute(std::move(debut), true);
     auto fin = conseil(JEUDI, false);
-    fin->ajouteParticipant(TSurveillantInfosMinimum(6, 2), false, false, 0);
-    fin->ajouteParticipant(TSurveillantInfosMinimum(7, 1), false, false, 0);
+    fin->ajouteParticipant(TSurveillantInfosMinimum(6, 2), THorsContrat::non, TTempsPresence::evenement, 0);
+    fin->ajouteParticipant(TSurveillantInfosMinimum(7, 1), THorsContrat::non, TTempsPresence::evenement, 0);
     TBarretteExceptionnelle *pFin = liste.ajoute(std::move(fin), true);
 
     EXPECT_NE(liste.renvoieOuvertureExceptionnelle(MERCREDI), nullptr);
@@ -237,7 +239,7 @@ TEST(ListeBarrettesExceptionnelles, AllerRetourDansLeFlux)
     TListeBarrettesExceptionnelles liste;
     liste.ajoute(portesOuvertes(), true);
     auto e = conseil(JEUDI, true);
-    e->ajouteParticipant(TSurveillantInfosMinimum(8, 80), true, true, 25);
+    e->ajouteParticipant(TSurveillantInfosMinimum(8, 80), THorsContrat::oui, TTempsPresence::particulier, 25);
     e->setNotes(QStringLiteral("é\n\"x\""));
     e->setAffichageTexte(taiRien);
     liste.ajoute(std::move(e), true);
@@ -257,8 +259,8 @@ TEST(ListeBarrettesExceptionnelles, AllerRetourDansLeFlux)
     EXPECT_EQ(r->notes(), QStringLiteral("é\n\"x\""));
     EXPECT_EQ(r->affichageTexte(), taiRien);
     // The participant keeps its out-of-contract flag, its own-time flag and its own time.
-    EXPECT_EQ(r->listeInformations(),
-              (TListeInformationsAEDBarretteExceptionnelle{Infos::Create(8, 80, true, true, 25)}));
+    EXPECT_EQ(r->listeInformations(), (TListeInformationsAEDBarretteExceptionnelle{
+                                          Infos::Create(8, 80, THorsContrat::oui, TTempsPresence::particulier, 25)}));
     // A new event never takes an identifier already used.
     EXPECT_EQ(relue.ajoute(conseil(JEUDI, true), true)->id(), 4);
 }

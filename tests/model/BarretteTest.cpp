@@ -148,8 +148,8 @@ TEST(Barrette, TextesEtHeures)
     EXPECT_DOUBLE_EQ(b.renvoieDebutEnTDateTime(), 480.0 / 1440.0);
     EXPECT_DOUBLE_EQ(jourPlanning(0, 1440).renvoieFinEnTDateTime(), 1.0);
     TBarrette c = jourPlanning(480, 600);
-    c.agrandirReduireBarrette(30, true, true);
-    c.agrandirReduireBarrette(15, false, false);
+    c.agrandirReduireBarrette(30, TBoutBarrette::debut, TSensRedimensionnement::agrandir);
+    c.agrandirReduireBarrette(15, TBoutBarrette::fin, TSensRedimensionnement::reduire);
     EXPECT_EQ(c.amplitudeFormatee(), QStringLiteral("7h30-9h45"));
 }
 

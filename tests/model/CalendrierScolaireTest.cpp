@@ -37,9 +37,10 @@ std::unique_ptr<TCalendrierScolaire> calendrier2025()
                                                                            .rentreeEleves = d(1, 9, 2025),
                                                                            .dernierJourDeClasse = d(4, 7, 2026),
                                                                            .dernierJourVieScolaire = d(10, 7, 2026)});
-    c->ajouteVacancesScolaires(QStringLiteral("Vacances de la Toussaint"), 18, 10, 2025, 3, 11, 2025, false, false,
-                               false);
-    c->ajouteVacancesScolaires(QStringLiteral("Vacances de Noël"), 20, 12, 2025, 5, 1, 2026, true, true, true);
+    c->ajouteVacancesScolaires(QStringLiteral("Vacances de la Toussaint"), 18, 10, 2025, 3, 11, 2025,
+                               TDateDebutModifiable::non, TDateFinModifiable::non, TSupprimable::non);
+    c->ajouteVacancesScolaires(QStringLiteral("Vacances de Noël"), 20, 12, 2025, 5, 1, 2026, TDateDebutModifiable::oui,
+                               TDateFinModifiable::oui, TSupprimable::oui);
     c->ajouteJourFerie(QStringLiteral("Armistice"), 11, 11, 2025, false);
     c->ajouteJourVaque(10, 11, 2025, true);
     c->ajouteJourneeBanalisee(14, 11, 2025, true);
@@ -130,7 +131,8 @@ TEST(CalendrierScolaire, JoursDeVacances)
     }
 
     // A period that ends on the day it starts holds no day.
-    const TPeriodeVacances vide(QStringLiteral("Vide"), 8, 4, 2026, 8, 4, 2026, true, true, true);
+    const TPeriodeVacances vide(QStringLiteral("Vide"), 8, 4, 2026, 8, 4, 2026, TDateDebutModifiable::oui,
+                                TDateFinModifiable::oui, TSupprimable::oui);
     for (int i = -1; i <= 1; ++i)
         EXPECT_FALSE(vide.estPendantLesVacances(d(8, 4, 2026).addDays(i)));
     EXPECT_TRUE(vide.estPremierJourDesVacances(d(8, 4, 2026)));
@@ -224,7 +226,8 @@ TEST(CalendrierScolaire, DatesImpossiblesRefusees)
     EXPECT_THROW(c->ajouteJourFerie(QStringLiteral("x"), 30, 2, 2026, true), EErreurConversionDate);
     EXPECT_THROW(c->ajouteJourVaque(0, 5, 2026, true), EErreurConversionDate);
     EXPECT_THROW(c->ajouteJourneeBanalisee(1, 13, 2026, true), EErreurConversionDate);
-    EXPECT_THROW(c->ajouteVacancesScolaires(QStringLiteral("x"), 1, 4, 2026, 31, 4, 2026, true, true, true),
+    EXPECT_THROW(c->ajouteVacancesScolaires(QStringLiteral("x"), 1, 4, 2026, 31, 4, 2026, TDateDebutModifiable::oui,
+                                            TDateFinModifiable::oui, TSupprimable::oui),
                  EErreurConversionDate);
     EXPECT_EQ(c->renvoieNombreJoursParticuliers(), 5);
     EXPECT_EQ(c->renvoieNombrePeriodesVacances(), 2);
@@ -241,8 +244,8 @@ TEST(CalendrierScolaire, SuppressionDesPeriodesSupprimables)
                           {d(1, 9, 2025), d(1, 9, 2025), d(1, 9, 2025), d(3, 7, 2026), d(3, 7, 2026)});
     const bool supprimables[] = {false, true, true, false};
     for (int i = 0; i < 4; ++i)
-        c.ajouteVacancesScolaires(QStringLiteral("P%1").arg(i), 1, 10 + i % 3, 2025, 8, 10 + i % 3, 2025, true, true,
-                                  supprimables[i]);
+        c.ajouteVacancesScolaires(QStringLiteral("P%1").arg(i), 1, 10 + i % 3, 2025, 8, 10 + i % 3, 2025,
+                                  TDateDebutModifiable::oui, TDateFinModifiable::oui, TSupprimable{supprimables[i]});
     EXPECT_EQ(c.renvoieNombrePeriodesVacancesNonVerrouillees(), 2);
 
     c.supprimePeriodesVacancesScolaires(true);
@@ -335,7 +338,8 @@ TEST(FichierCalendrierScolaire, FichiersEndommagesRefuses)
     auto petit = std::make_unique<TCalendrierScolaire>(
         TTypesCalendrierScolaire::tcsWeb, 3,
         TDatesClesCalendrierScolaire{d(28, 8, 2025), d(29, 8, 2025), d(1, 9, 2025), d(4, 7, 2026), d(10, 7, 2026)});
-    petit->ajouteVacancesScolaires(QStringLiteral("Toussaint"), 18, 10, 2025, 3, 11, 2025, false, false, false);
+    petit->ajouteVacancesScolaires(QStringLiteral("Toussaint"), 18, 10, 2025, 3, 11, 2025, TDateDebutModifiable::non,
+                                   TDateFinModifiable::non, TSupprimable::non);
     petit->ajouteJourFerie(QStringLiteral("Armistice"), 11, 11, 2025, false);
     const QStringList sain = enregistrements(octetsCalendrier(*petit), DECALAGE);
     ASSERT_EQ(sain[35], QStringLiteral("TPeriodeVacances"));

@@ -206,10 +206,13 @@ TEST(Equipe, TriFrancaisSansCasse)
 
     // By display name; 99 names no AED and is left out.
     EXPECT_EQ(equipe.renvoieListeTriee({1, 99, 5, 2}, true), (zk::TListeIdentifiants{5, 2, 1}));
-    EXPECT_EQ(equipe.renvoieListeIdentifiantsTriee(true, false), (zk::TListeIdentifiants{5, 2, 3, 4, 1}));
-    EXPECT_EQ(equipe.renvoieListeIdentifiantsTriee(false, false), (zk::TListeIdentifiants{4, 1, 2, 3, 5}));
+    EXPECT_EQ(equipe.renvoieListeIdentifiantsTriee(TTriAED::diminutif, TSelectionAED::tous),
+              (zk::TListeIdentifiants{5, 2, 3, 4, 1}));
+    EXPECT_EQ(equipe.renvoieListeIdentifiantsTriee(TTriAED::nom, TSelectionAED::tous),
+              (zk::TListeIdentifiants{4, 1, 2, 3, 5}));
     equipe.desactive(2);
-    EXPECT_EQ(equipe.renvoieListeIdentifiantsTriee(true, true), (zk::TListeIdentifiants{5, 3, 4, 1}));
+    EXPECT_EQ(equipe.renvoieListeIdentifiantsTriee(TTriAED::diminutif, TSelectionAED::actifsUniquement),
+              (zk::TListeIdentifiants{5, 3, 4, 1}));
     // A blank short name shows (and sorts by) the full name.
     equipe.objetParId(4)->setDiminutif("  ");
     EXPECT_EQ(equipe.renvoieListeTriee({4, 3}, true), (zk::TListeIdentifiants{4, 3}));

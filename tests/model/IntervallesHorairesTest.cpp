@@ -23,7 +23,8 @@ Resultat remplit(const std::vector<Ajout> &aAjouts, bool aTangents, bool aSystem
 {
     TListeIntervallesHoraires liste;
     for (const Ajout &a : aAjouts)
-        liste.ajoute(std::make_unique<TIntervalleHoraire>(a.debut, a.fin, a.poste), aTangents, aSystematique);
+        liste.ajoute(std::make_unique<TIntervalleHoraire>(a.debut, a.fin, a.poste),
+                     TFusionIntervallesTangents{aTangents}, TFusionSystematique{aSystematique});
     Resultat r;
     for (int i = 0; i < liste.renvoieNombreIntervalles(); ++i) {
         const TIntervalleHoraire *x = liste.renvoieIntervalle(i);
@@ -72,7 +73,8 @@ TEST(ListeIntervallesHoraires, TextesEtIndices)
     TListeIntervallesHoraires liste;
     EXPECT_EQ(liste.renvoieNombreIntervalles(), 0);
     EXPECT_THROW((void)liste.renvoieIntervalle(0), zk::EAssertionFailed);
-    liste.ajoute(std::make_unique<TIntervalleHoraire>(1, 2, 3), true, true);
+    liste.ajoute(std::make_unique<TIntervalleHoraire>(1, 2, 3), TFusionIntervallesTangents::avec,
+                 TFusionSystematique::systematique);
     EXPECT_THROW((void)liste.renvoieIntervalle(-1), zk::EAssertionFailed);
     EXPECT_THROW((void)liste.renvoieIntervalle(1), zk::EAssertionFailed);
 }

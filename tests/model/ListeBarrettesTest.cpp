@@ -337,25 +337,28 @@ TEST_F(ListeBarrettes, FiltresCompterListerSupprimer)
     };
     const Cas cas[] = {
         {"none", TFiltreBarrette(), 4},
-        {"Tuesday", TFiltreBarrette::jour(MARDI, false), 2},
-        {"not Tuesday", TFiltreBarrette::jour(MARDI, true), 2},
-        {"Tuesday, AED 1", TFiltreBarrette::jourEtAEDouPoste(MARDI, 1, true, false), 1},
-        {"Tuesday, not post 10", TFiltreBarrette::jourEtAEDouPoste(MARDI, 10, false, true), 1},
-        {"AED 2, not Thursday", TFiltreBarrette::aedEtJour(2, TJours::tjourJeudi, true), 1},
-        {"AED 1, post 20", TFiltreBarrette::aedEtPoste(1, 20, false, false), 1},
-        {"not AED 1, not post 20", TFiltreBarrette::aedEtPoste(1, 20, true, true), 1},
-        {"post 10", TFiltreBarrette::aedOuPoste(10, false, false), 2},
-        {"not AED 2", TFiltreBarrette::aedOuPoste(2, true, true), 2},
+        {"Tuesday", TFiltreBarrette::jour(MARDI, TSensCritere::egal), 2},
+        {"not Tuesday", TFiltreBarrette::jour(MARDI, TSensCritere::sauf), 2},
+        {"Tuesday, AED 1", TFiltreBarrette::jourEtAEDouPoste(MARDI, 1, TCibleCritere::aed, TSensCritere::egal), 1},
+        {"Tuesday, not post 10", TFiltreBarrette::jourEtAEDouPoste(MARDI, 10, TCibleCritere::poste, TSensCritere::sauf),
+         1},
+        {"AED 2, not Thursday", TFiltreBarrette::aedEtJour(2, TJours::tjourJeudi, TSensCritere::sauf), 1},
+        {"AED 1, post 20", TFiltreBarrette::aedEtPoste(1, 20, TSensCritere::egal, TSensCritere::egal), 1},
+        {"not AED 1, not post 20", TFiltreBarrette::aedEtPoste(1, 20, TSensCritere::sauf, TSensCritere::sauf), 1},
+        {"post 10", TFiltreBarrette::aedOuPoste(10, TCibleCritere::poste, TSensCritere::egal), 2},
+        {"not AED 2", TFiltreBarrette::aedOuPoste(2, TCibleCritere::aed, TSensCritere::sauf), 2},
     };
     for (const Cas &c : cas)
         EXPECT_EQ(liste.renvoieNombreBarrettes(c.filtre), c.attendu) << c.quoi;
     EXPECT_EQ(liste.renvoieNombreBarrettesJour(), 4);
-    EXPECT_EQ(liste.renvoieListeIdentifiantsBarrettes(TFiltreBarrette::aedOuPoste(10, false, false)),
+    EXPECT_EQ(liste.renvoieListeIdentifiantsBarrettes(
+                  TFiltreBarrette::aedOuPoste(10, TCibleCritere::poste, TSensCritere::egal)),
               (QList<qint64>{1, 3}));
 
-    EXPECT_EQ(liste.supprimeBarrettes(TFiltreBarrette::aedOuPoste(99, true, false), true), 0);
+    EXPECT_EQ(liste.supprimeBarrettes(TFiltreBarrette::aedOuPoste(99, TCibleCritere::aed, TSensCritere::egal), true),
+              0);
     EXPECT_FALSE(liste.undoDisponible());
-    EXPECT_EQ(liste.supprimeBarrettes(TFiltreBarrette::jour(MARDI, false), true), 2);
+    EXPECT_EQ(liste.supprimeBarrettes(TFiltreBarrette::jour(MARDI, TSensCritere::egal), true), 2);
     EXPECT_EQ(liste.effectif(), 3);
     EXPECT_EQ(liste.nombreEtapesUndo(), 1);
     liste.undo();

@@ -193,10 +193,15 @@ TEST_F(Planning, DeplacementsEtIntersections)
     EXPECT_THROW(liste.tempsSuffisantApres(vendredi, MARIE, 600, 0), zk::EAssertionFailed);
 
     jour(VENDREDI, 600, 660, MARIE, 2);
-    const auto intervalles = liste.renvoieListeIntervallesHoraires(VENDREDI, MARIE, true, true);
+    const auto intervalles = liste.renvoieListeIntervallesHoraires(VENDREDI, MARIE, TFusionIntervallesTangents::avec,
+                                                                   TFusionSystematique::systematique);
     ASSERT_EQ(intervalles->renvoieNombreIntervalles(), 1);
     EXPECT_EQ(intervalles->renvoieIntervalle(0)->finEnMinutes(), 660);
-    EXPECT_EQ(liste.renvoieListeIntervallesHoraires(VENDREDI, MARIE, true, false)->renvoieNombreIntervalles(), 2);
+    EXPECT_EQ(liste
+                  .renvoieListeIntervallesHoraires(VENDREDI, MARIE, TFusionIntervallesTangents::avec,
+                                                   TFusionSystematique::memePoste)
+                  ->renvoieNombreIntervalles(),
+              2);
 }
 
 TEST_F(Planning, PermutationEtRemplacementDeServices)

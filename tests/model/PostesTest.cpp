@@ -172,7 +172,7 @@ void ecritFichierPostes(const QString &aFichier, const QStringList &aIntitules)
 {
     TListePostes liste;
     for (const QString &i : aIntitules)
-        liste.ajoute(std::make_unique<TPosteVieScolaire>(i, false, 0x112233, true), true);
+        liste.ajoute(std::make_unique<TPosteVieScolaire>(i, TCouleurAutomatique::non, 0x112233, TEffacable::oui), true);
     ASSERT_TRUE(liste.sauver(aFichier));
 }
 

@@ -185,8 +185,8 @@ TEST(RoutinesDescriptions, LibellesDesBarrettes)
     EXPECT_EQ(renvoieLibelleBarrettesASupprimer(12), QStringLiteral("12 barrettes à supprimer"));
     EXPECT_EQ(renvoieLibelleBarrettesAConserver(1, 9), QStringLiteral("1 barrette à conserver sur 9"));
     EXPECT_EQ(renvoieLibelleBarrettesAConserver(4, 9), QStringLiteral("4 barrettes à conserver sur 9"));
-    EXPECT_EQ(renvoieTitreBarrettes(true, true), QStringLiteral("Barrettes d'externat"));
-    EXPECT_EQ(renvoieTitreBarrettes(false, true), QStringLiteral("Barrettes"));
-    EXPECT_EQ(renvoieTitreBarrettes(true, false), QStringLiteral("barrettes d'externat"));
-    EXPECT_EQ(renvoieTitreBarrettes(false, false), QStringLiteral("barrettes"));
+    EXPECT_EQ(renvoieTitreBarrettes(TExternat::oui, TCasse::majuscule), QStringLiteral("Barrettes d'externat"));
+    EXPECT_EQ(renvoieTitreBarrettes(TExternat::non, TCasse::majuscule), QStringLiteral("Barrettes"));
+    EXPECT_EQ(renvoieTitreBarrettes(TExternat::oui, TCasse::minuscule), QStringLiteral("barrettes d'externat"));
+    EXPECT_EQ(renvoieTitreBarrettes(TExternat::non, TCasse::minuscule), QStringLiteral("barrettes"));
 }

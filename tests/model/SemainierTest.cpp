@@ -245,14 +245,14 @@ TEST(Semainier, NuitsALaDemandeSansEtapeAnnulation)
     // The user's edits fill the whole undo history.
     std::vector<qint64> ids;
     for (int i = 0; i < TListeBarrettesSemainier::TAILLE_MAXI_PILE_UNDO; ++i)
-        ids.push_back(l.ajouteBarretteDeJour(d.aed[0], 1, LUNDI.addDays(i % 5), 480 + i, 490 + i, 1, 1.0f, false, false,
-                                             QString(), false, true)
+        ids.push_back(l.ajouteBarretteDeJour(d.aed[0], 1, LUNDI.addDays(i % 5), 480 + i, 490 + i, 1, 1.0f, TCadeau::non,
+                                             THabituelle::non, QString(), THorsContrat::non, true)
                           ->id());
     const TSurveillant &aed = *d.equipe->objetParId(d.aed[0]);
-    // Read-only questions make the week's nights, and no undo step.
+    // Read-only questions make no night, and no undo step.
     EXPECT_EQ(s.renvoieNombreAEDPositionnesSurNuitsSemaine(), 0);
     EXPECT_EQ(s.renvoieNombreNuitsCetAEDCetteSemaine(aed, TTypeDecompte::ttdContratEtHorsContrat), 0);
-    EXPECT_EQ(l.renvoieNombreBarrettesNuit(), 5);
+    EXPECT_EQ(l.renvoieNombreBarrettesNuit(), 0);
     EXPECT_EQ(l.renvoieListeBarrettesSemaineActive().nombreEtapesUndo(),
               TListeBarrettesSemainier::TAILLE_MAXI_PILE_UNDO);
     // All ten user steps are still there: undoing them all removes every day bar.
@@ -302,15 +302,17 @@ TEST(ListeBarrettesSemainier, ListesParTypeEtAEDDuJour)
     TListeBarrettesSemainier l;
     l.setLundiActif(LUNDI.addDays(3));
     EXPECT_EQ(l.lundiActif(), LUNDI);
-    const qint64 jour =
-        l.ajouteBarretteDeJour(1, 11, LUNDI.addDays(1), 480, 600, 7, 1.0f, false, false, "", false, false)->id();
-    l.ajouteBarretteAbsence(LUNDI.addDays(1), 2, 12, 480, 600, TMotifAbsences::tmaAutre, true, true, 7, false, "",
-                            false);
-    TBarrette *nuitLundi = l.ajouteBarretteDeNuit(LUNDI, 1110, 450, 1.0f, false, false, "", false);
+    const qint64 jour = l.ajouteBarretteDeJour(1, 11, LUNDI.addDays(1), 480, 600, 7, 1.0f, TCadeau::non,
+                                               THabituelle::non, "", THorsContrat::non, false)
+                            ->id();
+    l.ajouteBarretteAbsence(LUNDI.addDays(1), 2, 12, 480, 600, TMotifAbsences::tmaAutre, TRattrapable::oui,
+                            TOrigineAbsence::nuit, 7, THorsContrat::non, "", false);
+    TBarrette *nuitLundi = l.ajouteBarretteDeNuit(LUNDI, 1110, 450, 1.0f, TCadeau::non, THabituelle::non, "", false);
     nuitLundi->positionneAED(TSurveillantInfosMinimum(3, 13));
     nuitLundi->positionneAED(TSurveillantInfosMinimum(1, 11));
     // Another week: the active week's counts do not move.
-    l.ajouteBarretteDeJour(1, 11, LUNDI.addDays(7), 480, 600, 7, 1.0f, false, false, "", false, false);
+    l.ajouteBarretteDeJour(1, 11, LUNDI.addDays(7), 480, 600, 7, 1.0f, TCadeau::non, THabituelle::non, "",
+                           THorsContrat::non, false);
     EXPECT_EQ(l.renvoieNombreBarrettesJour(), 1);
     EXPECT_EQ(l.renvoieNombreBarrettesAbsences(), 1);
     EXPECT_EQ(l.renvoieNombreBarrettesNuit(), 1);
@@ -318,12 +320,16 @@ TEST(ListeBarrettesSemainier, ListesParTypeEtAEDDuJour)
     EXPECT_THROW(l.renvoieBarretteJour(1), zk::EAssertionFailed);
 
     const QDate mardi = LUNDI.addDays(1);
-    EXPECT_EQ(l.renvoieIdentifiantsAEDBarrettes(mardi, true, false), (zk::TListeIdentifiants{1, 2}));
-    EXPECT_EQ(l.renvoieIdentifiantsAEDBarrettes(mardi, true, true), (zk::TListeIdentifiants{1, 2, 3}));
-    EXPECT_EQ(l.renvoieIdentifiantsAEDBarrettes(LUNDI, false, false), zk::TListeIdentifiants{});
-    EXPECT_EQ(l.renvoieIdentifiantsAEDBarrettes(LUNDI, true, false), (zk::TListeIdentifiants{3, 1}));
-    EXPECT_TRUE(l.barretteAujourdhui(3, LUNDI, true));
-    EXPECT_FALSE(l.barretteAujourdhui(3, LUNDI, false));
+    EXPECT_EQ(l.renvoieIdentifiantsAEDBarrettes(mardi, TNuitsAussi::oui, TMatineesNuitVeille::sans),
+              (zk::TListeIdentifiants{1, 2}));
+    EXPECT_EQ(l.renvoieIdentifiantsAEDBarrettes(mardi, TNuitsAussi::oui, TMatineesNuitVeille::avec),
+              (zk::TListeIdentifiants{1, 2, 3}));
+    EXPECT_EQ(l.renvoieIdentifiantsAEDBarrettes(LUNDI, TNuitsAussi::non, TMatineesNuitVeille::sans),
+              zk::TListeIdentifiants{});
+    EXPECT_EQ(l.renvoieIdentifiantsAEDBarrettes(LUNDI, TNuitsAussi::oui, TMatineesNuitVeille::sans),
+              (zk::TListeIdentifiants{3, 1}));
+    EXPECT_TRUE(l.barretteAujourdhui(3, LUNDI, TNuitsAussi::oui));
+    EXPECT_FALSE(l.barretteAujourdhui(3, LUNDI, TNuitsAussi::non));
     EXPECT_EQ(l.renvoieListeIdentifiantsPostesUtilises(), zk::TListeIdentifiants{7});
 
     // Removing AED 1 everywhere: its day bars go, the night keeps AED 3.
@@ -342,8 +348,11 @@ TEST(ListeBarrettesSemainier, UndoRedoParSemaine)
     TListeBarrettesSemainier l;
     l.setLundiActif(LUNDI);
     const QDate autreSemaine = LUNDI.addDays(14);
-    const qint64 a = l.ajouteBarretteDeJour(1, 11, LUNDI, 480, 600, 7, 1.0f, false, false, "", false, true)->id();
-    l.ajouteBarretteDeJour(1, 11, autreSemaine, 480, 600, 7, 1.0f, false, false, "", false, true);
+    const qint64 a = l.ajouteBarretteDeJour(1, 11, LUNDI, 480, 600, 7, 1.0f, TCadeau::non, THabituelle::non, "",
+                                            THorsContrat::non, true)
+                         ->id();
+    l.ajouteBarretteDeJour(1, 11, autreSemaine, 480, 600, 7, 1.0f, TCadeau::non, THabituelle::non, "",
+                           THorsContrat::non, true);
     EXPECT_TRUE(l.supprimeBarrette(a, LUNDI, true));
     EXPECT_FALSE(l.supprimeBarrette(a, LUNDI, true));
     EXPECT_EQ(l.renvoieNombreBarrettesJour(), 0);
@@ -382,7 +391,8 @@ TEST(Semainier, AllerRetourParLeFlux)
     // Weeks created out of order are written in Monday order.
     s->listeBarrettes().renvoieListeBarrettes(QDate(2027, 3, 3));
     s->listeBarrettes().ajouteBarretteAbsence(QDate(2025, 12, 4), d.aed[1], 1, 600, 660, TMotifAbsences::tmaAutre,
-                                              false, false, -1, false, "rdv", true);
+                                              TRattrapable::non, TOrigineAbsence::jour, -1, THorsContrat::non, "rdv",
+                                              true);
     const QByteArray octets = ecritEnMemoire(*s);
 
     zk::TReadFlowImpl flux(octets, 7);
@@ -459,7 +469,8 @@ TEST(ListeBarrettesSemainier, LectureRefuseeFichierAbime)
         f.valider();
         TListeBarrettesSemainier l;
         l.setLundiActif(QDate(2030, 1, 7));
-        l.ajouteBarretteDeJour(1, 1, QDate(2030, 1, 8), 480, 500, 1, 1.0f, false, false, "", false, false);
+        l.ajouteBarretteDeJour(1, 1, QDate(2030, 1, 8), 480, 500, 1, 1.0f, TCadeau::non, THabituelle::non, "",
+                               THorsContrat::non, false);
         const QByteArray avant = ecrit(l);
         EXPECT_THROW(lit(l, octets), zk::EErreurLectureFlux) << c.nom;
         EXPECT_EQ(ecrit(l), avant) << c.nom;

@@ -75,11 +75,14 @@ class FormulesContrat : public ::testing::TestWithParam<CasContrat>
 TEST_P(FormulesContrat, MinutesDuesEtHebdomadaires)
 {
     const CasContrat &c = GetParam();
-    EXPECT_EQ(TObjetMetier::renvoieTotalHeuresContrat(c.heures, c.credit, c.fractionnement, c.quotite, c.enFormation,
-                                                      c.creditCompte, c.auProrata),
+    const TFormation formation{c.enFormation};
+    const TCreditFormation credit{c.creditCompte};
+    const TProrata prorata{c.auProrata};
+    EXPECT_EQ(TObjetMetier::renvoieTotalHeuresContrat(c.heures, c.credit, c.fractionnement, c.quotite, formation,
+                                                      credit, prorata),
               c.annuel);
     EXPECT_EQ(TObjetMetier::calculeHoraireHebdomadaireEnMinutes(c.heures, c.credit, c.fractionnement, c.quotite,
-                                                                c.semaines, c.enFormation, c.creditCompte, c.auProrata),
+                                                                c.semaines, formation, credit, prorata),
               c.hebdomadaire);
 }
 
@@ -95,16 +98,24 @@ TEST(FormulesContrat, ComposantesEnFlottants32Bits)
     EXPECT_EQ(static_cast<int>(std::trunc(f)), 125);
     EXPECT_EQ(TObjetMetier::renvoieTempsFractionnementCongesEnMinutes(7, 30, false), 420.0f);
     EXPECT_EQ(TObjetMetier::renvoieTempsFractionnementCongesEnMinutes(14, 100, true), 840.0f);
-    EXPECT_EQ(TObjetMetier::renvoieTempsCreditFormationEnMinutes(200, 50, true, true), 6000.0f);
-    EXPECT_EQ(TObjetMetier::renvoieTempsCreditFormationEnMinutes(200, 50, false, true), 0.0f);
-    EXPECT_EQ(TObjetMetier::renvoieTempsCreditFormationEnMinutes(200, 50, true, false), 0.0f);
+    EXPECT_EQ(
+        TObjetMetier::renvoieTempsCreditFormationEnMinutes(200, 50, TFormation::enFormation, TCreditFormation::compte),
+        6000.0f);
+    EXPECT_EQ(TObjetMetier::renvoieTempsCreditFormationEnMinutes(200, 50, TFormation::horsFormation,
+                                                                 TCreditFormation::compte),
+              0.0f);
+    EXPECT_EQ(TObjetMetier::renvoieTempsCreditFormationEnMinutes(200, 50, TFormation::enFormation,
+                                                                 TCreditFormation::nonCompte),
+              0.0f);
     EXPECT_EQ(TObjetMetier::renvoieTempsPourNuitsEnMinutes(3, 180, 2, true), 1080);
     EXPECT_EQ(TObjetMetier::renvoieTempsPourNuitsEnMinutes(3, 180, 2, false), 0);
     EXPECT_EQ(TObjetMetier::renvoieTempsPourNuitsEnMinutes(0, 180, 2, true), 0);
     // Absurd hours from a damaged file saturate instead of overflowing.
     EXPECT_EQ(TObjetMetier::renvoieTempsContratAnnuelEnMinutes(std::numeric_limits<int>::max()),
               std::numeric_limits<int>::max());
-    EXPECT_EQ(TObjetMetier::renvoieTotalHeuresContrat(std::numeric_limits<int>::max(), 0, 0, 100, false, false, true),
+    EXPECT_EQ(TObjetMetier::renvoieTotalHeuresContrat(std::numeric_limits<int>::max(), 0, 0, 100,
+                                                      TFormation::horsFormation, TCreditFormation::nonCompte,
+                                                      TProrata::auProrata),
               std::numeric_limits<int>::max());
 }
 
@@ -232,11 +243,16 @@ protected:
         // Nights are not the kernel's: their time comes from the criteria.
         barrettes.objetParId(nuit)->positionneAED(TSurveillantInfosMinimum(AED, CONTRAT));
 
-        evenement(true, LUNDI.addDays(2), 480, 720, {I::Create(AED, CONTRAT, false, false, 0)}); // opening 240
-        evenement(false, LUNDI.addDays(4), 1000, 1120, {I::Create(AED, CONTRAT, false, false, 0)}, true, 90); // lump 90
-        evenement(false, LUNDI.addDays(3), 1000, 1120, {I::Create(AED, CONTRAT, true, true, 45)});  // own 45, out
-        evenement(false, LUNDI.addDays(7), 1000, 1120, {I::Create(AED, CONTRAT, false, false, 0)}); // next week
-        evenement(false, LUNDI.addDays(1), 1000, 1120, {I::Create(AUTRE_AED, CONTRAT, false, false, 0)});
+        evenement(true, LUNDI.addDays(2), 480, 720,
+                  {I::Create(AED, CONTRAT, THorsContrat::non, TTempsPresence::evenement, 0)}); // opening 240
+        evenement(false, LUNDI.addDays(4), 1000, 1120,
+                  {I::Create(AED, CONTRAT, THorsContrat::non, TTempsPresence::evenement, 0)}, true, 90); // lump 90
+        evenement(false, LUNDI.addDays(3), 1000, 1120,
+                  {I::Create(AED, CONTRAT, THorsContrat::oui, TTempsPresence::particulier, 45)}); // own 45, out
+        evenement(false, LUNDI.addDays(7), 1000, 1120,
+                  {I::Create(AED, CONTRAT, THorsContrat::non, TTempsPresence::evenement, 0)}); // next week
+        evenement(false, LUNDI.addDays(1), 1000, 1120,
+                  {I::Create(AUTRE_AED, CONTRAT, THorsContrat::non, TTempsPresence::evenement, 0)});
     }
 
     static TCriteresAuditTempsDeTravail toutCompter()
@@ -389,12 +405,21 @@ TEST(TotauxAudit, AjouteEtNuits)
 TEST_F(NoyauAudit, TempsBarrettesJourPoste)
 {
     jour(0, 700, 760, 2.0f, false, AED, CONTRAT); // same post, 60 counted 120
-    EXPECT_EQ(tempsBarrettesJourPoste(barrettes, TJours::tjourLundi, false, 1, AED, false, false), 120 + 90 + 60 + 60);
-    EXPECT_EQ(tempsBarrettesJourPoste(barrettes, TJours::tjourLundi, true, 1, AED, true, false),
+    EXPECT_EQ(tempsBarrettesJourPoste(barrettes, TJours::tjourLundi, TInclureHorsContrat::non, 1, AED,
+                                      TTempsUtilise::amplitude, TFiltrerSurJour::non),
+              120 + 90 + 60 + 60);
+    EXPECT_EQ(tempsBarrettesJourPoste(barrettes, TJours::tjourLundi, TInclureHorsContrat::oui, 1, AED,
+                                      TTempsUtilise::tempsDecompte, TFiltrerSurJour::non),
               120 + 135 + 60 + 60 + 120);
-    EXPECT_EQ(tempsBarrettesJourPoste(barrettes, TJours::tjourLundi, false, 1, AED, true, true), 120 + 120);
-    EXPECT_EQ(tempsBarrettesJourPoste(barrettes, TJours::tjourLundi, false, 1, -1, false, true), 120 + 60 + 520);
-    EXPECT_EQ(tempsBarrettesJourPoste(barrettes, TJours::tjourLundi, false, 2, -1, false, false), 0);
+    EXPECT_EQ(tempsBarrettesJourPoste(barrettes, TJours::tjourLundi, TInclureHorsContrat::non, 1, AED,
+                                      TTempsUtilise::tempsDecompte, TFiltrerSurJour::oui),
+              120 + 120);
+    EXPECT_EQ(tempsBarrettesJourPoste(barrettes, TJours::tjourLundi, TInclureHorsContrat::non, 1, -1,
+                                      TTempsUtilise::amplitude, TFiltrerSurJour::oui),
+              120 + 60 + 520);
+    EXPECT_EQ(tempsBarrettesJourPoste(barrettes, TJours::tjourLundi, TInclureHorsContrat::non, 2, -1,
+                                      TTempsUtilise::amplitude, TFiltrerSurJour::non),
+              0);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -427,12 +452,17 @@ TEST(SommesPlanning, JourSemaineNuitsEtEquipe)
     planning.positionneAEDSurNuit(TJours::tjourMardi, inactif->id(), false);
     const TParametresMetier parametres; // 180 min a night
 
-    EXPECT_EQ(tempsTravailHebdomadairePlanning(planning, false, a->id()), 165);
-    EXPECT_EQ(tempsTravailHebdomadairePlanning(planning, true, a->id()), 187);
-    EXPECT_EQ(tempsTravailJournalierPlanning(planning, TJours::tjourMardi, true, a->id()), 67);
-    EXPECT_EQ(tempsTravailHebdomadaireAvecNuitsPlanning(planning, true, true, a->id(), parametres), 187 + 360);
-    EXPECT_EQ(tempsTravailHebdomadaireAvecNuitsPlanning(planning, true, false, a->id(), parametres), 187);
-    EXPECT_EQ(tempsTravailHebdomadaireEquipePlanning(planning, equipe, true, true, parametres), 187 + 360 + 60);
+    EXPECT_EQ(tempsTravailHebdomadairePlanning(planning, TTempsUtilise::amplitude, a->id()), 165);
+    EXPECT_EQ(tempsTravailHebdomadairePlanning(planning, TTempsUtilise::tempsDecompte, a->id()), 187);
+    EXPECT_EQ(tempsTravailJournalierPlanning(planning, TJours::tjourMardi, TTempsUtilise::tempsDecompte, a->id()), 67);
+    EXPECT_EQ(
+        tempsTravailHebdomadaireAvecNuitsPlanning(planning, TTempsUtilise::tempsDecompte, true, a->id(), parametres),
+        187 + 360);
+    EXPECT_EQ(
+        tempsTravailHebdomadaireAvecNuitsPlanning(planning, TTempsUtilise::tempsDecompte, false, a->id(), parametres),
+        187);
+    EXPECT_EQ(tempsTravailHebdomadaireEquipePlanning(planning, equipe, TTempsUtilise::tempsDecompte, true, parametres),
+              187 + 360 + 60);
 }
 
 // ---------------------------------------------------------------------------------------

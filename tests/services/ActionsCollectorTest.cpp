@@ -403,7 +403,7 @@ TEST(ActionsCollector, Enregistreurs)
              j.actionChangementArrondiColonne(true, QStringLiteral("Total"), TTypeArrondiPourcentage::tapDixieme);
          },
          -41, S::tsaPrivate, QStringLiteral("Planning hebdomadaire - Total - Au dixième")},
-        {"visibilite", [](auto &j) { j.actionChangementVisibiliteColonnes(true, QStringLiteral("AED"), false); }, -43,
+        {"visibilite", [](auto &j) { j.actionChangementVisibiliteColonnes(true, QStringLiteral("AED"), zk::TVisibilite::invisible); }, -43,
          S::tsaPrivate, QStringLiteral("Planning hebdomadaire - Colonne \"AED\" - Masquée")},
         {"granularite1", [](auto &j) { j.changementGranularite(TGranularites::ttg1Minute); }, 44, S::tsaPrivate,
          QStringLiteral("1 minute")},

@@ -108,7 +108,8 @@ TEtapesLectureDonnees lectureRefusee(const QByteArray &aOctets)
     TEtapesLectureDonnees etapes;
     etapes.FListeAnneesScolairesLue = true; // reset by the reader
     try {
-        TDonneesProgramme d(aOctets, QStringLiteral("/un/dossier/coupe.hrxdonnees"), DEMARRAGE, etapes, true, true);
+        TDonneesProgramme d(aOctets, QStringLiteral("/un/dossier/coupe.hrxdonnees"), DEMARRAGE, etapes,
+                            TActionDemarrage::avec, TActionChargementDonnees::avec);
         ADD_FAILURE() << "read a file of " << aOctets.size() << " bytes";
     } catch (const EFichierNonFichierDeDonnees &) {
         ADD_FAILURE() << "a cut file taken for a foreign one";
@@ -126,7 +127,9 @@ int etapesLues(const TEtapesLectureDonnees &e)
 
 QByteArray bytesOf(TDonneesProgramme &d)
 {
-    return d.serialise(QStringLiteral("x.hrxdonnees"), DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr)
+    return d
+        .serialise(QStringLiteral("x.hrxdonnees"), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+                   TActionSauverDonnees::sans, TFichierBinaireActions::sans, 0, nullptr)
         .FOctets;
 }
 
@@ -176,7 +179,8 @@ protected:
 TEST_F(DonneesProgramme, FichierNeufSelonLaDispositionDuFichier)
 {
     TDonneesProgramme neuf(DEMARRAGE);
-    neuf.sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, false, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    neuf.sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
+               TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
 
     zk::TReadFlowImpl f(FFichier, DECALAGE);
     // 1. The header, primitive by primitive.
@@ -215,7 +219,8 @@ TEST_F(DonneesProgramme, FichierNeufSelonLaDispositionDuFichier)
     EXPECT_EQ(f.octetsRestants(), 0);
 
     TEtapesLectureDonnees etapes;
-    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, false, false);
+    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
+                           TActionChargementDonnees::sans);
     EXPECT_EQ(etapesLues(etapes), 10);
     EXPECT_EQ(relu.identiteEtablissement(), nullptr);
     EXPECT_EQ(relu.assistantDemarrage(), nullptr);
@@ -245,12 +250,14 @@ TEST_F(DonneesProgramme, GrandeAnneeSauveeEtRelueBlocParBloc)
     d->listePostsIt().ajoutePostIt(QStringLiteral("Rentrée"), QStringLiteral("Appeler le standard"), -1, -1, true,
                                    zk::TColor{0});
 
-    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
+             TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
     const QByteArray fichier = testsupport::lireOctets(FFichier);
     EXPECT_GT(fichier.size(), 100'000);
 
     TEtapesLectureDonnees etapes;
-    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, false, false);
+    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
+                           TActionChargementDonnees::sans);
     EXPECT_EQ(etapesLues(etapes), 10);
     // Reading the file counts one start; apart from that, the same settings.
     TParametresApplicationDemarrage &demarrage = *relu.parametresApplication().demarrage();
@@ -277,7 +284,8 @@ TEST_F(DonneesProgramme, GrandeAnneeSauveeEtRelueBlocParBloc)
     EXPECT_EQ(relu.anneeScolaire()->chaine(), "2025/2026");
     EXPECT_TRUE(relu.verifieMotDePasseActuel(QStringLiteral("Secret123")));
     // Nothing added: saved again, the same file.
-    relu.sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, false, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    relu.sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
+               TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
     EXPECT_EQ(testsupport::lireOctets(FFichier), fichier);
 }
 
@@ -314,7 +322,7 @@ TEST_F(DonneesProgramme, FichierCoupeRefuseAvecLesEtapesLues)
     }
     // A whole file reads.
     TEtapesLectureDonnees etapes;
-    TDonneesProgramme relu(octets, FFichier, DEMARRAGE, etapes, false, false);
+    TDonneesProgramme relu(octets, FFichier, DEMARRAGE, etapes, TActionDemarrage::sans, TActionChargementDonnees::sans);
     EXPECT_EQ(etapesLues(etapes), 10);
 }
 
@@ -341,17 +349,17 @@ TEST_F(DonneesProgramme, FichierDUnAutreGenreSignaleAPart)
     etapes.FParametresLus = true;
     EXPECT_THROW(TDonneesProgramme(remplace(QStringLiteral("QuartzLanterneOrigamiPoivre"),
                                             QStringLiteral("QuartzLanterneOrigamiPoivrE")),
-                                   FFichier, DEMARRAGE, etapes, false, false),
+                                   FFichier, DEMARRAGE, etapes, TActionDemarrage::sans, TActionChargementDonnees::sans),
                  EFichierNonFichierDeDonnees);
     EXPECT_EQ(etapesLues(etapes), 0);
     EXPECT_THROW(TDonneesProgramme(remplace(DERNIER_FORMAT_FICHIER_DE_DONNEES, QStringLiteral("2.0")), FFichier,
-                                   DEMARRAGE, etapes, false, false),
+                                   DEMARRAGE, etapes, TActionDemarrage::sans, TActionChargementDonnees::sans),
                  EFormatFichierDeDonneesNonPrisEnCharge);
     EXPECT_EQ(etapesLues(etapes), 0);
     // A missing file says so, it is not a damaged one.
     try {
         TDonneesProgramme absent(FDossier.chemin(QStringLiteral("absent.hrxdonnees")), DEMARRAGE, nullptr, etapes,
-                                 false, false);
+                                 TActionDemarrage::sans, TActionChargementDonnees::sans);
         ADD_FAILURE();
     } catch (const zk::Exception &e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossible d'ouvrir le fichier"))) << e.what();
@@ -361,7 +369,8 @@ TEST_F(DonneesProgramme, FichierDUnAutreGenreSignaleAPart)
 TEST_F(DonneesProgramme, SauvegardeQuiEchoueLaisseLeFichierPrecedent)
 {
     auto d = donneesCompletes();
-    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, false, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
+             TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
     const QByteArray precedent = testsupport::lireOctets(FFichier);
     d->listePostsIt().ajoutePostIt(QStringLiteral("Nouveau"), QString(), -1, -1, true, zk::TColor{0});
     d->actionsCollector().collectActionPublique(codeDeCategorie(TCategoriesActions::tcaDonnees), QString());
@@ -371,9 +380,10 @@ TEST_F(DonneesProgramme, SauvegardeQuiEchoueLaisseLeFichierPrecedent)
     for (const rlim_t limite : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, rlim_t(taille / 2), rlim_t(taille - 1)}) {
         {
             const LimiteTailleFichier disquePlein(limite);
-            EXPECT_THROW(
-                d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, DECALAGE_FICHIER_ACTIONS, nullptr),
-                zk::Exception)
+            EXPECT_THROW(d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+                                  TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS,
+                                  nullptr),
+                         zk::Exception)
                 << limite;
         }
         EXPECT_EQ(testsupport::lireOctets(FFichier), precedent) << limite;
@@ -387,10 +397,12 @@ TEST_F(DonneesProgramme, SauvegardeQuiEchoueLaisseLeFichierPrecedent)
     }
     EXPECT_EQ(testsupport::lireOctets(FFichier), precedent);
 
-    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
+             TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
     EXPECT_FALSE(d->donneesModifiees(true));
     TEtapesLectureDonnees etapes;
-    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, false, false);
+    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
+                           TActionChargementDonnees::sans);
     EXPECT_EQ(relu.listePostsIt().effectif(), 2);
 }
 
@@ -404,15 +416,21 @@ TEST_F(DonneesProgramme, DecalageHorsLimitesRefuseAvantToutEcriture)
     cl.RepertoireRacine = FDossier.racine();
     for (const auto &[donnees, journal] :
          {std::pair{256, DECALAGE_FICHIER_ACTIONS}, std::pair{-1, 0}, std::pair{DECALAGE_FICHIER_DONNEES, 256}}) {
-        EXPECT_THROW(d.sauve(FFichier, donnees, true, true, true, journal, &cl), EDecalageHorsLimites);
-        EXPECT_THROW(d.sauve(existant, donnees, true, true, true, journal, &cl), EDecalageHorsLimites);
+        EXPECT_THROW(d.sauve(FFichier, donnees, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
+                             TFichierBinaireActions::avec, journal, &cl),
+                     EDecalageHorsLimites);
+        EXPECT_THROW(d.sauve(existant, donnees, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
+                             TFichierBinaireActions::avec, journal, &cl),
+                     EDecalageHorsLimites);
     }
     EXPECT_FALSE(QFile::exists(FFichier));
     EXPECT_FALSE(QFile::exists(renvoieNomFichierActions(&cl)));
     EXPECT_EQ(testsupport::lireOctets(existant), "avant");
     EXPECT_EQ(d.actionsCollector().effectif(), actions);
-    d.sauve(FFichier, 255, false, false, false, 0, nullptr);
-    d.sauve(FFichier, 0, false, false, false, 0, nullptr);
+    d.sauve(FFichier, 255, TActionQuitterProgramme::sans, TActionSauverDonnees::sans, TFichierBinaireActions::sans, 0,
+            nullptr);
+    d.sauve(FFichier, 0, TActionQuitterProgramme::sans, TActionSauverDonnees::sans, TFichierBinaireActions::sans, 0,
+            nullptr);
     EXPECT_TRUE(QFile::exists(FFichier));
 }
 
@@ -421,7 +439,8 @@ TEST_F(DonneesProgramme, DonneesModifieesSelonLesCompteurs)
     TDonneesProgramme d(DEMARRAGE);
     const int donnees = codeDeCategorie(TCategoriesActions::tcaDonnees);
     const int affichage = codeDeCategorie(TCategoriesActions::tcaGUI);
-    d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
+            TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
     EXPECT_FALSE(d.donneesModifiees(true));
 
     d.actionsCollector().collectActionPublique(affichage, QString());
@@ -430,13 +449,15 @@ TEST_F(DonneesProgramme, DonneesModifieesSelonLesCompteurs)
 
     // The autosave serialises without moving the data file's mark.
     d.actionsCollector().collectActionPublique(donnees, QString());
-    const TDonneesSerialisees autosave = d.serialise(FDossier.chemin(QStringLiteral("TEMPORAIRE.hrxdonnees")),
-                                                     DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr);
+    const TDonneesSerialisees autosave = d.serialise(
+        FDossier.chemin(QStringLiteral("TEMPORAIRE.hrxdonnees")), DECALAGE_FICHIER_DONNEES,
+        TActionQuitterProgramme::sans, TActionSauverDonnees::sans, TFichierBinaireActions::sans, 0, nullptr);
     EXPECT_TRUE(d.donneesModifiees(false));
     EXPECT_FALSE(d.actionsCollector().modifieDepuis(autosave.FMarque, true));
 
     // Collection off, a full journal: the changes still count.
-    d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, DECALAGE_FICHIER_ACTIONS, nullptr);
+    d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
+            TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, nullptr);
     d.actionsCollector().miseAJourParametresCollecte(false, 0);
     d.actionsCollector().collectActionPublique(donnees, QString());
     EXPECT_TRUE(d.donneesModifiees(false));
@@ -447,7 +468,8 @@ TEST_F(DonneesProgramme, DonneesModifieesSelonLesCompteurs)
               TActionAssistant::renvoieCategorieAction(-9) == TCategoriesActions::tcaDonnees ||
                   TActionAssistant::renvoieCategorieAction(-1) == TCategoriesActions::tcaDonnees);
     TEtapesLectureDonnees etapes;
-    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, true, true);
+    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, TActionDemarrage::avec,
+                           TActionChargementDonnees::avec);
     EXPECT_EQ(relu.actionsCollector().renvoieObjet(relu.actionsCollector().effectif() - 1)->action().numeroUnique(),
               -10);
 }
@@ -459,7 +481,8 @@ TEST_F(DonneesProgramme, FichierDuJournalDansLeDossierDesDonnees)
     cl.RepertoireRacine = dossierDonnees.racine();
     TDonneesProgramme d(DEMARRAGE);
     // The data file elsewhere (a copy): the journal file stays in the data folder.
-    d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, true, true, true, DECALAGE_FICHIER_ACTIONS, &cl);
+    d.sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
+            TFichierBinaireActions::avec, DECALAGE_FICHIER_ACTIONS, &cl);
     ASSERT_TRUE(QFile::exists(renvoieNomFichierActions(&cl)));
     EXPECT_EQ(fichiersDe(FDossier.racine()), QStringList{QFileInfo(FFichier).fileName()});
 
@@ -468,7 +491,8 @@ TEST_F(DonneesProgramme, FichierDuJournalDansLeDossierDesDonnees)
     // Written before the save and quit actions, which only the data file holds.
     EXPECT_EQ(journal.effectif(), 2);
     TEtapesLectureDonnees etapes;
-    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, false, false);
+    TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
+                           TActionChargementDonnees::sans);
     EXPECT_EQ(relu.actionsCollector().effectif(), 4);
 }
 
@@ -495,7 +519,8 @@ TEST_F(DonneesProgramme, DrapeauDuDernierFormatEtFormatQuiVoyageAvecLeFlux)
     }
     const QString fichierAncien = FDossier.chemin(QStringLiteral("ancien.hrxdonnees"));
     const QString fichierRecent = FDossier.chemin(QStringLiteral("recent.hrxdonnees"));
-    source.sauve(fichierRecent, DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr);
+    source.sauve(fichierRecent, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
+                 TFichierBinaireActions::sans, 0, nullptr);
 
     struct Retablit
     {
@@ -504,19 +529,24 @@ TEST_F(DonneesProgramme, DrapeauDuDernierFormatEtFormatQuiVoyageAvecLeFlux)
     fixeMiseAJourSystematiqueDernierFormat(false); // the command line's NoUpdate
     TEtapesLectureDonnees etapes;
     testsupport::ecrireOctets(fichierAncien, ancien);
-    TDonneesProgramme vieux(fichierAncien, DEMARRAGE, nullptr, etapes, false, false);
+    TDonneesProgramme vieux(fichierAncien, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
+                            TActionChargementDonnees::sans);
     ASSERT_EQ(etapesLues(etapes), 10);
     EXPECT_FALSE(renvoieMiseAJourSystematiqueDernierFormat());
 
     // Previewing a current file does not change how the open data are saved.
-    TDonneesProgramme apercu(testsupport::lireOctets(fichierRecent), fichierRecent, DEMARRAGE, etapes, false, false);
+    TDonneesProgramme apercu(testsupport::lireOctets(fichierRecent), fichierRecent, DEMARRAGE, etapes,
+                             TActionDemarrage::sans, TActionChargementDonnees::sans);
     EXPECT_FALSE(renvoieMiseAJourSystematiqueDernierFormat());
-    vieux.sauve(fichierAncien, DECALAGE_FICHIER_DONNEES, false, false, false, 0, nullptr);
-    TDonneesProgramme relu(fichierAncien, DEMARRAGE, nullptr, etapes, false, false);
+    vieux.sauve(fichierAncien, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
+                TFichierBinaireActions::sans, 0, nullptr);
+    TDonneesProgramme relu(fichierAncien, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
+                           TActionChargementDonnees::sans);
     EXPECT_EQ(relu.blocInformations().versionFormatFichierDeDonnees(), FORMAT_1_3);
 
     // Opening a current data file sets the flag again.
-    TDonneesProgramme recent(fichierRecent, DEMARRAGE, nullptr, etapes, false, false);
+    TDonneesProgramme recent(fichierRecent, DEMARRAGE, nullptr, etapes, TActionDemarrage::sans,
+                             TActionChargementDonnees::sans);
     EXPECT_TRUE(renvoieMiseAJourSystematiqueDernierFormat());
 }
 
@@ -635,12 +665,15 @@ TEST_F(DonneesProgramme, MotDePasseJamaisDansLaTrace)
     testsupport::DossierTemporaire dossierTrace;
     const QString trace = dossierTrace.chemin(QStringLiteral("Horaxis.log"));
     const bool loguer = zk::VARIABLE_LOGUER;
-    zk::VARIABLE_MONITORING = std::make_unique<zk::TMonitoring>(trace, false, false, 0, QString());
+    zk::VARIABLE_MONITORING = std::make_unique<zk::TMonitoring>(
+        trace, zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0, QString());
     zk::VARIABLE_LOGUER = true;
-    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, false, true, false, 0, nullptr);
+    d->sauve(FFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
+             TFichierBinaireActions::sans, 0, nullptr);
     TEtapesLectureDonnees etapes;
     {
-        TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, true, true);
+        TDonneesProgramme relu(FFichier, DEMARRAGE, nullptr, etapes, TActionDemarrage::avec,
+                               TActionChargementDonnees::avec);
         TEtapesLectureDonneesAssistant::L_(etapes);
     }
     zk::VARIABLE_MONITORING.reset();

@@ -58,9 +58,12 @@ TEST(EmplacementsFichiers, NomsTiresDuProgramme)
     EXPECT_EQ(renvoieNomFichierLog(&cl, "horaxis.v2.bin"), QStringLiteral("/d/horaxis.v2.log"));
     cl.Visionneuse = true;
     EXPECT_EQ(renvoieNomFichierIni(&cl, "Horaxis"), QStringLiteral("/d/v_Horaxis.ini"));
-    EXPECT_EQ(renvoieNomFichierLog(&cl, "Horaxis"), QStringLiteral("/d/Horaxis.log"));
+    // A viewer run writes trace files of its own, never into those of the run holding the data.
+    EXPECT_EQ(renvoieNomFichierLog(&cl, "Horaxis"), QStringLiteral("/d/v_Horaxis.log"));
+    EXPECT_EQ(renvoieNomFichierChronos(&cl, "Horaxis.exe"), QStringLiteral("/d/v_Horaxis_chronos.log"));
+    EXPECT_EQ(renvoieNomFichierCSL(&cl, "Horaxis"), QStringLiteral("/d/Horaxis.csl"));
     // The running program by default.
-    EXPECT_EQ(renvoieNomFichierLog(&cl), QStringLiteral("/d/") + renvoieNomProgramme() + QStringLiteral(".log"));
+    EXPECT_EQ(renvoieNomFichierLog(&cl), QStringLiteral("/d/v_") + renvoieNomProgramme() + QStringLiteral(".log"));
     EXPECT_FALSE(renvoieNomProgramme().isEmpty());
 }
 

@@ -478,7 +478,8 @@ TEST_F(EvenementsDispatcherTest, TableDesEvenements)
          {appel("I_apresModificationBarrette", false, b1, a1, M::tmbEtendue, B::tbJour, p1)},
          {{113, renvoieDescriptionPlanningBarretteAEDPoste(planning1, barrette1, aed1, &poste1)}}},
         {"agrandirReduireBarrette",
-         [&](D &d) { d.agrandirReduireBarrette(true, barrette1, aed1, &poste1, 30, true, true, nullptr); },
+         [&](D &d) { d.agrandirReduireBarrette(true, barrette1, aed1, &poste1, 30, TBoutBarrette::debut,
+                                              TSensRedimensionnement::agrandir, nullptr); },
          {appel("I_apresModificationBarrette", true, b1, a1, M::tmbEtendue, B::tbJour, qint64{-1})},
          {{107, renvoieDescriptionBarretteAEDPoste(barrette1, aed1, &poste1) +
                     QStringLiteral(" - Agrandie au début de 30 minute(s)")}}},
@@ -608,15 +609,15 @@ TEST_F(EvenementsDispatcherTest, TableDesEvenements)
 
         // Nights
         {"apresChangementPositionnementNuit semainier",
-         [&](D &d) { d.apresChangementPositionnementNuit(aed1, lundi17, true, true, nullptr); },
+         [&](D &d) { d.apresChangementPositionnementNuit(aed1, lundi17, TPositionnementNuit::positionne, true, nullptr); },
          {appel("I_apresChangementPositionnementNuit", a1, lundi17, true, true, qint64{-1})},
          {{140, QStringLiteral("Positionnement sur la nuit du lundi (17/11/25) pour ") + ap1}}},
         {"apresChangementPositionnementNuit planning",
-         [&](D &d) { d.apresChangementPositionnementNuit(aed1, mardi, false, false, &planning1); },
+         [&](D &d) { d.apresChangementPositionnementNuit(aed1, mardi, TPositionnementNuit::supprime, false, &planning1); },
          {appel("I_apresChangementPositionnementNuit", a1, mardi, false, false, p1)},
          {{139, pl1 + QStringLiteral(" - Suppression de la nuit du mardi pour ") + ap1}}},
         {"apresChangementPositionnementNuits planning",
-         [&](D &d) { d.apresChangementPositionnementNuits(aed1, true, false, &planning1); },
+         [&](D &d) { d.apresChangementPositionnementNuits(aed1, TPositionnementNuit::positionne, false, &planning1); },
          {appel("I_apresChangementPositionnementNuits", a1, true, false, p1)},
          {{139, pl1 + QStringLiteral(" - Positionnement sur toutes les nuits pour ") + ap1}}},
         {"apresSuppressionTousLesAEDSurUneNuit sauf un",
@@ -771,7 +772,8 @@ TEST_F(EvenementsDispatcherTest, Trace)
     testsupport::DossierTemporaire dossier;
     const QString trace = dossier.chemin(QStringLiteral("Horaxis.log"));
     const bool loguer = zk::VARIABLE_LOGUER;
-    zk::VARIABLE_MONITORING = std::make_unique<zk::TMonitoring>(trace, false, false, 0, QString());
+    zk::VARIABLE_MONITORING = std::make_unique<zk::TMonitoring>(
+        trace, zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0, QString());
     zk::VARIABLE_LOGUER = true;
     {
         EcouteurFactice a(QStringLiteral("A"), log), b(QStringLiteral("B"), log);

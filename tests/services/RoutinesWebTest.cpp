@@ -295,7 +295,8 @@ TEST_F(TelechargementCalendrier, LesDonneesPersonnellesNeVontPasDansLaTrace)
     testsupport::DossierTemporaire dossierTrace;
     const QString trace = dossierTrace.chemin(QStringLiteral("Horaxis.log"));
     const bool loguer = zk::VARIABLE_LOGUER;
-    zk::VARIABLE_MONITORING = std::make_unique<zk::TMonitoring>(trace, false, false, 0, QString());
+    zk::VARIABLE_MONITORING = std::make_unique<zk::TMonitoring>(
+        trace, zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0, QString());
     zk::VARIABLE_LOGUER = true;
     zk::TErreur erreur;
     QString nomFichier;

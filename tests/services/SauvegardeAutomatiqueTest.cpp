@@ -100,7 +100,8 @@ protected:
 
     void sauveFichierDonnees()
     {
-        FDonnees->sauve(renvoieNomFichierDonnees(&FLigneCommande), DECALAGE_FICHIER_DONNEES, false, true, false,
+        FDonnees->sauve(renvoieNomFichierDonnees(&FLigneCommande), DECALAGE_FICHIER_DONNEES,
+                        TActionQuitterProgramme::sans, TActionSauverDonnees::avec, TFichierBinaireActions::sans,
                         DECALAGE_FICHIER_ACTIONS, &FLigneCommande);
     }
 
@@ -133,7 +134,8 @@ int verifieCoherence(const QString &aFichier)
     std::unique_ptr<TDonneesProgramme> lues;
     try {
         lues = std::make_unique<TDonneesProgramme>(testsupport::lireOctets(aFichier), aFichier,
-                                                   zk::enTDateTime(QDateTime::currentDateTime()), etapes, false, false);
+                                                   zk::enTDateTime(QDateTime::currentDateTime()), etapes,
+                                                   TActionDemarrage::sans, TActionChargementDonnees::sans);
     } catch (const zk::Exception &e) {
         ADD_FAILURE() << "unreadable: " << e.what();
         return -1;

@@ -295,7 +295,7 @@ inline void remplitPlanning(const thrx::TAnneeScolaire &aAnnee, TPlanningHebdoma
 // The first day bar of that AED on that date, or nullptr.
 inline TBarrette *barretteJour(thrx::TSemainier &aSemainier, const QDate &aDate, qint64 aAEDId)
 {
-    thrx::TListeBarrettes *semaine = aSemainier.listeBarrettes().listeExistante(aDate);
+    thrx::TListeBarrettes *semaine = aSemainier.listeBarrettes().trouveListeSemaine(aDate);
     if (semaine == nullptr)
         return nullptr;
     for (TBarrette *b : semaine->elements())
@@ -332,9 +332,10 @@ inline void evenements(thrx::TAnneeScolaire &aAnnee)
         const qint64 contrat = service->contratAEDId();
         barrettes.supprimeBarrette(id, jour, false);
         const thrx::TMotifAbsences motif = motifs[static_cast<std::size_t>(absences % 6)];
-        barrettes.ajouteBarretteAbsence(jour, aed->id(), contrat, debut, fin, motif, absences % 3 == 0, false, poste,
-                                        false, absences % 4 == 0 ? QStringLiteral("Justificatif reçu") : QString(),
-                                        false);
+        barrettes.ajouteBarretteAbsence(jour, aed->id(), contrat, debut, fin, motif,
+                                        thrx::TRattrapable{absences % 3 == 0}, thrx::TOrigineAbsence::jour, poste,
+                                        thrx::THorsContrat::non,
+                                        absences % 4 == 0 ? QStringLiteral("Justificatif reçu") : QString(), false);
         ++absences;
     }
 
@@ -345,8 +346,8 @@ inline void evenements(thrx::TAnneeScolaire &aAnnee)
             continue;
         const thrx::TSurveillant *aed = lEquipe.renvoieObjet((n * 7) % lEquipe.effectif());
         barrettes.ajouteBarretteDeJour(aed->id(), aed->contratActuel()->id(), mercredi, minutes(13, 30), minutes(16),
-                                       posteAuHasard(lesPostes), 1.0f, false, false,
-                                       QStringLiteral("Heures supplémentaires"), true, false);
+                                       posteAuHasard(lesPostes), 1.0f, thrx::TCadeau::non, thrx::THabituelle::non,
+                                       QStringLiteral("Heures supplémentaires"), thrx::THorsContrat::oui, false);
     }
 
     // A night absence: the first AED of a November night is off sick.
@@ -355,8 +356,9 @@ inline void evenements(thrx::TAnneeScolaire &aAnnee)
         if (nuit == nullptr || nuit->nonAttribuee())
             continue;
         barrettes.ajouteBarretteAbsence(jour, nuit->getIdSurveillant(0), nuit->getContratIdSurveillant(0),
-                                        nuit->heureDebutEnMinutes(), 1440, thrx::TMotifAbsences::tmaMaladie, false,
-                                        true, -1, false, QString(), false);
+                                        nuit->heureDebutEnMinutes(), 1440, thrx::TMotifAbsences::tmaMaladie,
+                                        thrx::TRattrapable::non, thrx::TOrigineAbsence::nuit, -1,
+                                        thrx::THorsContrat::non, QString(), false);
         break;
     }
 
@@ -366,8 +368,8 @@ inline void evenements(thrx::TAnneeScolaire &aAnnee)
                                    int aTempsParticulier) {
         for (int i = 0; i < aNombre && i < lEquipe.effectif(); ++i) {
             thrx::TSurveillant *aed = lEquipe.renvoieObjet((aPremier + 5 * i) % lEquipe.effectif());
-            aBarrette.ajouteParticipant(*aed->renvoieInfosMininum(), i == 1, i == 0 && aTempsParticulier > 0,
-                                        aTempsParticulier);
+            aBarrette.ajouteParticipant(*aed->renvoieInfosMininum(), thrx::THorsContrat{i == 1},
+                                        thrx::TTempsPresence{i == 0 && aTempsParticulier > 0}, aTempsParticulier);
         }
     };
     auto ouverture = [&](const QDate &aDate, const QString &aDescription, int aDebut, int aFin, int aPremier,

@@ -195,7 +195,7 @@ public:
     thrx::TListeBarrettes *virtual_renvoieListeBarrettes() const override
     {
         if (FSemainier)
-            return FSemainier->listeBarrettes().listeExistante(FSemainier->lundiCourant());
+            return FSemainier->listeBarrettes().trouveListeSemaine(FSemainier->lundiCourant());
         return &FPlanning->listeDesBarrettes();
     }
     void OnClickVirtualConfiguration() override {}

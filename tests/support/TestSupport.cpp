@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <stdexcept>
 
 namespace testsupport {
@@ -10,6 +14,14 @@ DossierTemporaire::DossierTemporaire()
 {
     if (!FDir.isValid())
         throw std::runtime_error("dossier temporaire impossible à créer");
+}
+
+DossierTemporaire::~DossierTemporaire()
+{
+    if (!::testing::Test::HasFailure())
+        return;
+    FDir.setAutoRemove(false);
+    std::fprintf(stderr, "Dossier temporaire du test en échec conservé : %s\n", qPrintable(FDir.path()));
 }
 
 QString DossierTemporaire::chemin(const QString &nomFichier) const

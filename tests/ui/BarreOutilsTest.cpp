@@ -95,7 +95,7 @@ TEST(BarreOutils, DebordementEtRetour)
     f.barre->ajouteBouton(glAnnuler, "Deux", nullptr);
     const int cache = f.barre->ajouteBoutonAuBout(glDebug, "Caché", nullptr);
     f.barre->setVisible(cache, false);
-    const int fin = f.barre->ajouteBoutonAuBout(glAide, "Aide", nullptr, true, false);
+    const int fin = f.barre->ajouteBoutonAuBout(glAide, "Aide", nullptr, TVisibilite::visible, TActivation::inactif);
     f.barre->replace();
     EXPECT_TRUE(f.barre->renvoieControl(fin)->isVisible());
     EXPECT_EQ(f.barre->prepareMenuDebordement(), 0); // nothing overflows: no menu

@@ -1,6 +1,14 @@
 // Screenshots of the dialog kit, the message boxes, the task dialogs, an HTML panel, the
-// button bar and the planner base, written to "captures" beside the test program so that
-// anyone can look at them.
+// button bar, the program's screens and the planner base, written to "captures" beside the
+// test program so that anyone can look at them.
+#include "src/forms/Ecran05ChoisirAnneeScolaire.h"
+#include "src/forms/Ecran06PlagesHorairesQuotidiennes.h"
+#include "src/forms/Ecran07ParametresMetier.h"
+#include "src/forms/IconesTheme.h"
+#include "src/forms/Panneau03AssistantDemarrage.h"
+#include "src/forms/Panneau04ApresAssistantDemarrage.h"
+#include "tests/support/AssistantFactice.h"
+#include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -19,6 +27,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -62,12 +71,10 @@ std::vector<QIcon> glyphes()
     return l;
 }
 
-} // namespace
-
-TEST(CapturesEcran, DialogueAvecPanneauDuBas)
+// The absence dialog with its bottom panel, at the size given.
+void remplitDialogueAbsence(QDialog &form, QSize taille)
 {
-    QDialog form;
-    form.resize(600, 260);
+    form.resize(taille);
     auto *helper =
         new TFormHelper(&form, QStringLiteral("Ajouter une absence"), QStringLiteral("https://aide.example.fr"));
     auto *grille = new QFormLayout(helper->panneauPrincipal());
@@ -81,7 +88,24 @@ TEST(CapturesEcran, DialogueAvecPanneauDuBas)
     grille->addRow(QStringLiteral("Mois :"), mois);
     helper->desactiverBoutonValider = false;
     helper->configurerAffichage();
+}
+
+} // namespace
+
+TEST(CapturesEcran, DialogueAvecPanneauDuBas)
+{
+    QDialog form;
+    remplitDialogueAbsence(form, QSize(600, 260));
     enregistre(form, QStringLiteral("dialogue_panneau_bas.png"));
+}
+
+// A dialog drawn for a large screen, scaled down to fit an 800 x 600 one.
+TEST(CapturesEcran, DialogueMisALEchelleDUnEcran800x600)
+{
+    QDialog form;
+    remplitDialogueAbsence(form, QSize(620, 820));
+    ASSERT_LT(retaille(&form, false, QSize(800, 600)), 100);
+    enregistre(form, QStringLiteral("dialogue_ecran_800x600.png"));
 }
 
 TEST(CapturesEcran, MessagesEnFrancais)
@@ -121,20 +145,20 @@ TEST(CapturesEcran, PanneauHtml)
     html << THtPanelBuilder::INFORMATION(QStringLiteral("Planning de la semaine 38"), QString(), true) + THtml::br(2);
     html << THtPanelBuilder::ALERTE(
         QStringLiteral("Deux AED sont absents lundi : le poste « Grille » n'est pas couvert."), TAlertes::taDanger,
-        true);
+        TCoinsAlerte::arrondis);
     html << THtml::br();
     html << THtPanelBuilder::ALERTE(QStringLiteral("Les services peuvent encore être modifiés."), TAlertes::taInfo,
-                                    false);
+                                    TCoinsAlerte::carres);
     html << THtml::br() + THtPanelBuilder::ENCADRE_AVEC_HINT(
                               THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Passez la souris ici")),
                               QStringLiteral("Une bulle d'aide"));
     html << THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
     html << THtPanelBuilder::ajouteBouton(
         panneau, QStringLiteral("btnValider"), glValider, QStringLiteral("Valider le planning"),
-        QStringLiteral("Valider"), QStringLiteral("Valider"), [] {}, false, false);
+        QStringLiteral("Valider"), QStringLiteral("Valider"), [] {}, TConteneurBoutons::sans, false);
     html << THtPanelBuilder::ajouteBouton(
         panneau, QStringLiteral("btnAnnuler"), glAnnuler, QStringLiteral("Annuler les changements"), QString(),
-        QStringLiteral("Annuler"), [] {}, false, true);
+        QStringLiteral("Annuler"), [] {}, TConteneurBoutons::sans, true);
     html << THtPanelBuilder::FIN_DIV();
     THtPanelBuilder::injecte(panneau, p, html);
     enregistre(panneau, QStringLiteral("panneau_html.png"));
@@ -154,7 +178,7 @@ TEST(CapturesEcran, BarreOutilsQuiDeborde)
     barre.ajouteSeparation();
     barre.ajouteBouton(glZoomIn, QStringLiteral("Zoomer plus"), [] {});
     barre.ajouteBouton(
-        glZoomOut, QStringLiteral("Zoomer moins"), [] {}, true, false);
+        glZoomOut, QStringLiteral("Zoomer moins"), [] {}, TVisibilite::visible, TActivation::inactif);
     barre.ajouteBouton(glZoomReset, QStringLiteral("Zoomer à 100%"), [] {});
     barre.ajouteBoutonAuBout(glAide, QStringLiteral("Aide"), [] {});
     barre.replace();
@@ -167,6 +191,87 @@ TEST(CapturesEcran, BarreOutilsQuiDeborde)
 
     fenetre.resize(520, 120);
     enregistre(fenetre, QStringLiteral("barre_outils_large.png"));
+}
+
+namespace {
+
+// The main window's display area, in which the full-window panels are centred.
+class ZoneAffichage : public QWidget
+{
+public:
+    ZoneAffichage()
+    {
+        resize(1100, 820);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(0xF0, 0xF8, 0xFF));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+};
+
+// The panels keep themselves centred in the area.
+void enregistrePanneau(ZoneAffichage &aZone, const QString &aNom)
+{
+    aZone.show();
+    QApplication::processEvents();
+    enregistre(aZone, aNom);
+}
+
+} // namespace
+
+TEST(CapturesEcran, AssistantDeDemarrage)
+{
+    testsupport::initialiseApparenceProgramme();
+    for (const bool nouvelleAnnee : {false, true}) {
+        testsupport::TProgrammeFactice programme(nouvelleAnnee);
+        ZoneAffichage zone;
+        thrx::TPanelAssistantDemarrage panneau(
+            &zone, &zone, *programme.dispatcher, programme.donnees->actionsCollector(), *programme.donnees, nullptr, {},
+            [] {}, nouvelleAnnee ? std::function<void()>([] {}) : nullptr);
+        const QString mode = nouvelleAnnee ? QStringLiteral("nouvelle_annee") : QStringLiteral("demarrage");
+        enregistrePanneau(zone, QStringLiteral("assistant_%1_debut.png").arg(mode));
+        testsupport::valideEtapes(*panneau.assistantCourant(), 3);
+        panneau.miseAJourHTML();
+        enregistrePanneau(zone, QStringLiteral("assistant_%1_trois_etapes.png").arg(mode));
+        testsupport::valideEtapes(*panneau.assistantCourant(), 6);
+        panneau.miseAJourHTML();
+        enregistrePanneau(zone, QStringLiteral("assistant_%1_termine.png").arg(mode));
+    }
+}
+
+TEST(CapturesEcran, ApresAssistantDeDemarrage)
+{
+    testsupport::initialiseApparenceProgramme();
+    ZoneAffichage zone;
+    thrx::TPanelApresAssistantDemarrage panneau(
+        &zone, &zone, [] {}, true);
+    enregistrePanneau(zone, QStringLiteral("apres_assistant.png"));
+}
+
+TEST(CapturesEcran, EcransDesEtapes1a3)
+{
+    testsupport::initialiseApparenceProgramme();
+    testsupport::TProgrammeFactice programme;
+    thrx::TAssistantDemarrage &assistant = *programme.donnees->assistantDemarrage();
+    const thrx::TTheme &theme = programme.donnees->theme();
+    {
+        thrx::TFormChoisirAnneeScolaire ecran05(nullptr, theme, assistant, nullptr, nullptr);
+        enregistre(ecran05, QStringLiteral("ecran05_annee_scolaire.png"));
+        const QStringList existantes = {QStringLiteral("2025/2026")};
+        thrx::TFormChoisirAnneeScolaire barre(nullptr, theme, assistant, nullptr, &existantes);
+        barre.findChild<QSpinBox *>(QStringLiteral("UpDownAnnee"))->setValue(2025);
+        enregistre(barre, QStringLiteral("ecran05_annee_existante.png"));
+    }
+    testsupport::valideEtapes(assistant, 2);
+    {
+        thrx::TFormPlagesHoraires ecran06(nullptr, theme, programme.donnees->actionsCollector(), assistant, nullptr,
+                                          nullptr);
+        enregistre(ecran06, QStringLiteral("ecran06_plages_internat.png"));
+    }
+    {
+        thrx::TFormParametresMetier ecran07(nullptr, theme, &assistant, nullptr, nullptr, false, nullptr);
+        enregistre(ecran07, QStringLiteral("ecran07_parametres_metier.png"));
+    }
 }
 
 // The planner base over the active weekly planning of the large fixture year (60 AED,

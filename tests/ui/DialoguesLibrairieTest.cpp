@@ -238,7 +238,7 @@ TEST(DialoguesLibrairie, NouvelleVersionNotesEchappees)
 TEST(DialoguesLibrairie, TelechargementReussi)
 {
     TFormTelechargerFichier f(nullptr, QStringLiteral("Téléchargement"), QStringLiteral("Horaxis"), versionExemple(),
-                              QStringLiteral("/tmp"), true, true, TSimulateurErreurs());
+                              QStringLiteral("/tmp"), true, TMessageTermine::avec, TSimulateurErreurs());
     f.telechargeur = [](const TVersionINF &, const QString &, const QString &aRepertoire, bool, TErreur &,
                         const TSimulateurErreurs &, const TEvenementsTelechargement &ev, QString *aChemin) {
         ev.OnWorkBegin(1024 * 1024);
@@ -265,7 +265,7 @@ TEST(DialoguesLibrairie, TelechargementReussi)
 TEST(DialoguesLibrairie, TelechargementEchoue)
 {
     TFormTelechargerFichier f(nullptr, QStringLiteral("Téléchargement"), QStringLiteral("Horaxis"), versionExemple(),
-                              QStringLiteral("/tmp"), true, true, TSimulateurErreurs());
+                              QStringLiteral("/tmp"), true, TMessageTermine::avec, TSimulateurErreurs());
     f.telechargeur = [](const TVersionINF &, const QString &, const QString &, bool, TErreur &e,
                         const TSimulateurErreurs &, const TEvenementsTelechargement &, QString *) {
         e.fixe(TCodesErreur::tceTimeoutServeur, QStringLiteral("telechargeNouvelleVersion"),
@@ -347,8 +347,8 @@ TEST(DialoguesLibrairie, Captures)
         // Caught in the middle of the download.
         QSemaphore aMoitie, capturee;
         TFormTelechargerFichier f(nullptr, QString::fromUtf8("Téléchargement de la nouvelle version"),
-                                  QStringLiteral("Horaxis"), versionExemple(), QStringLiteral("/tmp"), true, false,
-                                  TSimulateurErreurs());
+                                  QStringLiteral("Horaxis"), versionExemple(), QStringLiteral("/tmp"), true,
+                                  TMessageTermine::sans, TSimulateurErreurs());
         f.telechargeur = [&](const TVersionINF &, const QString &, const QString &, bool, TErreur &,
                              const TSimulateurErreurs &, const TEvenementsTelechargement &ev, QString *) {
             ev.OnWorkBegin(1000 * 1024);

@@ -1,10 +1,14 @@
 #include "zk/src/Configuration.h"
+#include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -165,6 +169,105 @@ TEST(FormHelper, ReglesDeFermeture)
         d.touche(Qt::Key_Return);
         EXPECT_TRUE(d.form.isVisible());
         EXPECT_TRUE(d.questions.isEmpty());
+    }
+}
+
+// Dialogs drawn for a large screen, scaled down to an 800 x 600 one: the bottom panel's
+// buttons stay inside it, apart from each other, their text whole or (when even that cannot
+// fit) their icon alone.
+TEST(FormHelper, BoutonsTiennentDansUnDialogueMisALEchelleDUnEcran800x600)
+{
+    using enum TPositionBoutonsValiderAnnuler;
+    const struct
+    {
+        QSize taille;
+        TPositionBoutonsValiderAnnuler position;
+        bool annuler;
+        bool texte; // the captions can be read in full
+    } cas[] = {
+        {{620, 820}, tpbADroite, true, true},    {{620, 820}, tpbAuCentre, true, true},
+        {{560, 900}, tpbADroite, false, true},   {{560, 900}, tpbAuCentre, false, true},
+        {{1000, 700}, tpbADroite, true, true},   {{480, 900}, tpbADroite, true, true},
+        {{300, 1000}, tpbAuCentre, true, false}, {{300, 1000}, tpbADroite, true, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.taille.width() << "x" << c.taille.height() << " position "
+                                        << static_cast<int>(c.position) << " annuler " << c.annuler);
+        Dialogue d(QStringLiteral("https://aide.example.fr"));
+        auto *grille = new QFormLayout(d.helper->panneauPrincipal());
+        grille->addRow(QStringLiteral("Nom de l'AED :"), new QLineEdit(QStringLiteral("Camille Martin")));
+        d.form.resize(c.taille);
+        d.helper->positionBoutonsValiderEtAnnuler = c.position;
+        d.helper->afficherBoutonAnnuler = c.annuler;
+        d.helper->desactiverBoutonValider = false;
+        d.helper->configurerAffichage();
+        ASSERT_LT(retaille(&d.form, false, QSize(800, 600)), 100);
+        d.montre();
+        EXPECT_LE(d.form.width(), 800);
+        EXPECT_LE(d.form.height(), 550);
+
+        const QWidget *bas = d.helper->panneauDuBas();
+        std::vector<QToolButton *> visibles;
+        for (QToolButton *b : {d.helper->boutonAide(), d.helper->boutonValider(), d.helper->boutonAnnuler()})
+            if (b->isVisible())
+                visibles.push_back(b);
+        ASSERT_EQ(visibles.size(), c.annuler ? 3u : 2u);
+        for (std::size_t i = 0; i < visibles.size(); ++i) {
+            const QToolButton *b = visibles[i];
+            EXPECT_TRUE(bas->rect().contains(b->geometry())) << b->objectName().toStdString();
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+            for (std::size_t j = i + 1; j < visibles.size(); ++j)
+                EXPECT_FALSE(b->geometry().intersects(visibles[j]->geometry()))
+                    << b->objectName().toStdString() << " / " << visibles[j]->objectName().toStdString();
+        }
+        const Qt::ToolButtonStyle style = c.texte ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+        EXPECT_EQ(d.helper->boutonValider()->toolButtonStyle(), style);
+        if (c.annuler) {
+            EXPECT_EQ(d.helper->boutonAnnuler()->toolButtonStyle(), style);
+        }
+    }
+}
+
+// Escape typed in any control of the dialog reaches the frame's rule: with Escape off it never
+// closes the dialog; with Escape on it cancels (or validates without "Annuler") after asking.
+TEST(FormHelper, EchapNeFermeQueSiLeCadreLePermet)
+{
+    const struct
+    {
+        bool escapeActive;
+        bool annuler;
+        bool ferme;
+        int resultat;
+        const char *question;
+    } cas[] = {
+        {false, true, false, QDialog::Rejected, nullptr},
+        {false, false, false, QDialog::Rejected, nullptr},
+        {true, true, true, QDialog::Rejected, "Fermer la boîte de dialogue et annuler ?"},
+        {true, false, true, QDialog::Accepted, "Fermer la boîte de dialogue et valider ?"},
+    };
+    for (const auto &c : cas) {
+        for (int focus = 0; focus < 3; ++focus) {
+            SCOPED_TRACE(testing::Message()
+                         << "escape " << c.escapeActive << " annuler " << c.annuler << " focus " << focus);
+            Dialogue d;
+            auto *grille = new QFormLayout(d.helper->panneauPrincipal());
+            auto *texte = new QLineEdit;
+            auto *liste = new QComboBox;
+            liste->addItems({QStringLiteral("Lundi"), QStringLiteral("Mardi")});
+            grille->addRow(QStringLiteral("Nom :"), texte);
+            grille->addRow(QStringLiteral("Jour :"), liste);
+            d.helper->escapeActive = c.escapeActive;
+            d.helper->afficherBoutonAnnuler = c.annuler;
+            d.helper->configurerAffichage();
+            d.montre();
+            QWidget *cibles[] = {texte, liste, d.helper->boutonValider()};
+            // Sent to the control, as the keyboard does: unused there, it goes up to the dialog.
+            QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(cibles[focus], &echap);
+            EXPECT_EQ(!d.form.isVisible(), c.ferme);
+            EXPECT_EQ(d.form.result(), c.ferme ? c.resultat : 0);
+            EXPECT_EQ(d.questions, c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList());
+        }
     }
 }
 

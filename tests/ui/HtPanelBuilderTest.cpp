@@ -1,3 +1,4 @@
+#include "support/InterfaceTest.h"
 #include "zk/src/gui/TGlyphes.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
@@ -6,9 +7,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 using namespace zk;
+using testsupport::cliqueLien;
+using testsupport::contientLien;
 
 namespace {
 
@@ -53,13 +59,17 @@ TEST_F(HtPanelBuilder, FragmentsExacts)
         {"div classe", THtPanelBuilder::ENCADRE_DIV("x", " c1 "), R"x(<div class="c1">x</div>)x"},
         {"center", THtPanelBuilder::ENCADRE_CENTER("x"), "<center>x</center>"},
         {"container", THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS(), R"x(<div class="container">)x"},
-        {"alerte danger arrondie", THtPanelBuilder::ALERTE("Texte", TAlertes::taDanger, true, false, false),
+        {"alerte danger arrondie",
+         THtPanelBuilder::ALERTE("Texte", TAlertes::taDanger, TCoinsAlerte::arrondis, TCentrageAlerte::nonCentree,
+                                 TCentrageTexte::nonCentre),
          R"x(<div class="a--alerte--danger">Texte</div>)x"},
-        {"alerte centree carree", THtPanelBuilder::ALERTE("T", TAlertes::taInfo, false, true, false),
+        {"alerte centree carree",
+         THtPanelBuilder::ALERTE("T", TAlertes::taInfo, TCoinsAlerte::carres, TCentrageAlerte::centree,
+                                 TCentrageTexte::nonCentre),
          R"x(<div class="alerte--info--c">T</div>)x"},
         {"alerte texte centre avec hint",
-         THtPanelBuilder::ALERTE("T", TAlertes::taSuccess, true, true, true, "H", TPositionsHint::tphTop,
-                                 TVariantesHint::tvhInfo),
+         THtPanelBuilder::ALERTE("T", TAlertes::taSuccess, TCoinsAlerte::arrondis, TCentrageAlerte::centree,
+                                 TCentrageTexte::centre, "H", TPositionsHint::tphTop, TVariantesHint::tvhInfo),
          R"x(<span style="text-align: center;"><div class="a--alerte--success--c"><span data-ihint="H" class="ihint--top ihint--info">T</span></div></span>)x"},
         {"avertissement gras", THtPanelBuilder::AVERTISSEMENT("Attention", "", true),
          R"x(<span class="attention"><b>Attention</b></span>)x"},
@@ -87,7 +97,7 @@ TEST_F(HtPanelBuilder, TexteDesDonneesEchappe)
     const QString nom = QStringLiteral("Dupont <b> & \"Fils\" l'aîné");
     const QString echappe = QStringLiteral("Dupont &lt;b&gt; &amp; &quot;Fils&quot; l&#39;aîné");
     EXPECT_EQ(THtPanelBuilder::AVERTISSEMENT(nom), QStringLiteral("<span class=\"attention\">") + echappe + "</span>");
-    EXPECT_EQ(THtPanelBuilder::ALERTE(nom, TAlertes::taWarning, false),
+    EXPECT_EQ(THtPanelBuilder::ALERTE(nom, TAlertes::taWarning, TCoinsAlerte::carres),
               QStringLiteral("<div class=\"alerte--warning\">") + echappe + "</div>");
     EXPECT_EQ(THtPanelBuilder::ENCADRE_AVEC_HINT("x", nom),
               QStringLiteral("<span data-dhint=\"") + echappe + "\" class=\"dhint--bottom dhint\">x</span>");
@@ -189,58 +199,22 @@ TEST_F(HtPanelBuilder, InjectionDansLePanneau)
     THtPanelBuilder::injecteParametres(panneau, p);
     EXPECT_EQ(panneau.htmlLignes(), p.HTML());
     ASSERT_EQ(panneau.htmlLignes().size(), 1);
-    THtPanelBuilder::injecteHTML(panneau, {"<p>a</p>"}, false, true);
+    THtPanelBuilder::injecteHTML(panneau, {"<p>a</p>"}, THtmlPrecedent::conserve, TBaliseBody::avec);
     EXPECT_EQ(panneau.htmlLignes(),
               QStringList({"<body>", THtPanelBuilder::ICONE(TIconeHtPanel::tiaInformation), "<p>a</p>", "</body>"}));
 
-    THtPanelBuilder::injecte(panneau, p, QStringList{"x"}, QStringList{".extra { color: red;}"}, true);
+    THtPanelBuilder::injecte(panneau, p, QStringList{"x"}, QStringList{".extra { color: red;}"},
+                             THtmlPrecedent::efface);
     EXPECT_EQ(panneau.cssLignes().last(), ".extra { color: red;}");
     EXPECT_EQ(panneau.htmlLignes(), QStringList({"<body>", "x", "</body>"}));
 
-    THtPanelBuilder::parametrePanneauToutSimpleAvecMessage(panneau, "Bonjour", "red", true, false, false);
+    THtPanelBuilder::parametrePanneauToutSimpleAvecMessage(panneau, "Bonjour", "red", TCSSAvertissement::avec,
+                                                           TCSSInformation::sans, TCSSLiens::sans);
     EXPECT_EQ(panneau.htmlLignes(), QStringList({"<body>", "Bonjour", "</body>"}));
     EXPECT_TRUE(panneau.cssLignes().first().contains("padding: 10px;"));
     EXPECT_TRUE(panneau.cssLignes().first().contains("border: solid 1px red;"));
     EXPECT_FALSE(panneau.cssLignes().join('\n').contains("#icone"));
 }
-
-namespace {
-
-// Clicks, with the left button, the middle of the first character of the link to aHref.
-bool cliqueLien(THtPanel &panneau, const QString &aHref)
-{
-    QTextDocument *doc = panneau.document();
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.charFormat().anchorHref() != aHref)
-                continue;
-            QTextCursor c(doc);
-            c.setPosition(f.position() + 1);
-            const QRect r = panneau.cursorRect(c);
-            const QPoint pt(r.left() - 2, r.center().y());
-            QMouseEvent presse(QEvent::MouseButtonPress, pt, panneau.viewport()->mapToGlobal(pt), Qt::LeftButton,
-                               Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent relache(QEvent::MouseButtonRelease, pt, panneau.viewport()->mapToGlobal(pt), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(panneau.viewport(), &presse);
-            QApplication::sendEvent(panneau.viewport(), &relache);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool contientLien(THtPanel &panneau, const QString &aHref)
-{
-    for (QTextBlock b = panneau.document()->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().anchorHref() == aHref)
-                return true;
-    return false;
-}
-
-} // namespace
 
 TEST_F(HtPanelBuilder, BoutonsDuPanneauAppellentLeursRoutines)
 {
@@ -253,9 +227,10 @@ TEST_F(HtPanelBuilder, BoutonsDuPanneauAppellentLeursRoutines)
     QStringList html;
     html << THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
     html << THtPanelBuilder::ajouteBouton(
-        panneau, "btnV", 0, "Valider", "Valider la saisie", "Valider", [&] { ++valide; }, false, false);
+        panneau, "btnV", 0, "Valider", "Valider la saisie", "Valider", [&] { ++valide; }, TConteneurBoutons::sans,
+        false);
     html << THtPanelBuilder::ajouteBouton(
-        panneau, "btnS", 1, "Supprimer", "", "Supprimer", [&] { ++supprime; }, false, true);
+        panneau, "btnS", 1, "Supprimer", "", "Supprimer", [&] { ++supprime; }, TConteneurBoutons::sans, true);
     html << THtPanelBuilder::FIN_DIV();
     THtPanelBuilder::injecte(panneau, p, html);
     panneau.show();
@@ -286,7 +261,8 @@ TEST_F(HtPanelBuilder, BoutonDesactivableParSesRoutines)
     panneau.resize(600, 300);
     int clics = 0;
     const QStringList html = THtPanelBuilder::ajouteBoutonDesactivable(
-        panneau, "btnE", 0, "Enregistrer", "", "activerE", "desactiverE", "Enregistrer", [&] { ++clics; }, true, true);
+        panneau, "btnE", 0, "Enregistrer", "", "activerE", "desactiverE", "Enregistrer", [&] { ++clics; },
+        TConteneurBoutons::avec, true);
     ASSERT_EQ(html.size(), 3);
     EXPECT_EQ(html[0], THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS());
     EXPECT_TRUE(html[1].contains("class=\"btn_desactive\" id=\"btnE\""));
@@ -322,7 +298,7 @@ TEST_F(HtPanelBuilder, LiensOuvertsSeulementPourHttpHttpsMailto)
 TEST_F(HtPanelBuilder, RenduQtDesAlertesEtIcones)
 {
     const QString qt = THtPanel::versHtmlQt(THtPanelBuilder::ICONE(TIconeHtPanel::tiaInformation, "Aide") + "\n" +
-                                            THtPanelBuilder::ALERTE("a < b", TAlertes::taDanger, false));
+                                            THtPanelBuilder::ALERTE("a < b", TAlertes::taDanger, TCoinsAlerte::carres));
     EXPECT_FALSE(qt.contains("<div"));
     EXPECT_FALSE(qt.contains("<i class"));
     EXPECT_TRUE(qt.contains("title=\"Aide\""));
@@ -340,4 +316,64 @@ TEST_F(HtPanelBuilder, EchelleReduiteLesPolices)
     adapteEchelleHtPanel(50, panneau);
     EXPECT_EQ(panneau.echelle(), 50);
     EXPECT_TRUE(panneau.document()->defaultStyleSheet().contains("font-size: 7px"));
+}
+
+TEST_F(HtPanelBuilder, BoutonsEnRangeesQuelleQueSoitLeurClasse)
+{
+    QStringList html;
+    html << THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
+    html << THtPanelBuilder::htmlBoutonCliquableExContenu(0, "idBtn1", "Etape1", "<b>Etape</b><br>une", "", "fait");
+    html << THtPanelBuilder::htmlBoutonCliquable(1, "Etape2", "<b>deux</b>", "", "", false);
+    html << THtPanelBuilder::ajouteBoutonToujoursDesactiveContenu(2, "<b>trois</b>", "");
+    html << THtPanelBuilder::FIN_DIV();
+    EXPECT_TRUE(html[1].contains("<span><b>Etape</b><br>une</span>"));     // a fragment goes in as it is
+    EXPECT_TRUE(html[2].contains("<span>&lt;b&gt;deux&lt;/b&gt;</span>")); // a text is escaped
+    EXPECT_TRUE(
+        html[3].contains(R"(<div class="btn_desactive"><img  src="2" width="48" height="48"/><span><b>trois</b>)"));
+    for (const auto &[parRangee, rangees] : {std::pair{0, 1}, std::pair{2, 2}, std::pair{1, 3}}) {
+        const QString qt = THtPanel::versHtmlQt(html.join('\n'), parRangee);
+        EXPECT_EQ(qt.count("</tr><tr>"), rangees - 1) << parRangee;
+        // Any class with a routine is a link; the disabled class is not.
+        EXPECT_TRUE(qt.contains("href=\"hrx:Etape1\""));
+        EXPECT_TRUE(qt.contains("href=\"hrx:Etape2\""));
+        EXPECT_FALSE(qt.contains("<b>trois</b></a>"));
+    }
+}
+
+TEST_F(HtPanelBuilder, ReglesDeClassesQueQtNeSuitPas)
+{
+    THtPanel panneau;
+    panneau.resize(600, 300);
+    panneau.setImages({glypheLibrairie(glValider)});
+    panneau.setCssLignes({".g { float: left;}", ".d { float : right; width : 40px; }",
+                          ".petite { width: 24px; height: 24px; opacity : 0.3; }"});
+    panneau.setHtmlLignes({"<div class=\"ligne\"><span class=\"g\"><b>A</b></span>", "<span class=\"d\">B</span></div>",
+                           "<p>suite</p>", "<div class=\"d\"><span><img class=\"petite\" src=\"0\"/></span></div>"});
+    QList<QTextTable *> tables;
+    for (QTextFrame *f : panneau.document()->rootFrame()->childFrames())
+        if (auto *t = qobject_cast<QTextTable *>(f))
+            tables << t;
+    // Floats side by side: one full-width row, each cell on its side; a lone float: one cell.
+    ASSERT_EQ(tables.size(), 2);
+    ASSERT_EQ(tables[0]->columns(), 2);
+    EXPECT_EQ(tables[0]->format().width(), QTextLength(QTextLength::PercentageLength, 100));
+    const auto texte = [](QTextTable *t, int colonne) {
+        QTextCursor c = t->cellAt(0, colonne).firstCursorPosition();
+        c.setPosition(t->cellAt(0, colonne).lastPosition(), QTextCursor::KeepAnchor);
+        return c.selectedText();
+    };
+    EXPECT_EQ(texte(tables[0], 0), "A");
+    EXPECT_EQ(texte(tables[0], 1), "B");
+    EXPECT_TRUE(tables[0]->cellAt(0, 1).firstCursorPosition().blockFormat().alignment() & Qt::AlignRight);
+    EXPECT_FALSE(tables[0]->cellAt(0, 0).firstCursorPosition().blockFormat().alignment() & Qt::AlignRight);
+    EXPECT_EQ(tables[1]->columns(), 1);
+    // The image takes its class's size and, faded by it, the faded mode.
+    QTextImageFormat image;
+    for (QTextBlock b = panneau.document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                image = it.fragment().charFormat().toImageFormat();
+    EXPECT_EQ(image.width(), 24);
+    EXPECT_EQ(image.height(), 24);
+    EXPECT_EQ(image.name(), "0?gris");
 }

@@ -4,6 +4,7 @@
 // the rule that looking never changes anything (no model change, no undo snapshot, no
 // journal entry, no night made, while painting and asking hints).
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 
 #include "zk/src/classes/TWriteFlowImpl.h"
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,19 +25,12 @@ using zk::TJours;
 
 namespace {
 
-// The text of the message box the action shows (closed at once), empty when none.
+// The text of the message box the action shows (answered at once), empty when none.
 QString messagePendant(const std::function<void()> &aAction)
 {
-    QString texte;
-    QTimer::singleShot(0, [&texte] {
-        if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            texte = m->text();
-            m->accept();
-        }
-    });
+    const testsupport::ReponseMessage reponse(QMessageBox::Ok);
     aAction();
-    QCoreApplication::processEvents();
-    return texte;
+    return reponse.texte();
 }
 
 QByteArray octets(const TAnneeScolaire &aAnnee)
@@ -415,13 +408,13 @@ TEST(PlannerRacineSemainier, RegarderNeCreeRien)
     QCoreApplication::processEvents();
     const QByteArray avant = octets(*env.annee);
     const int semaines = semainier.listeBarrettes().nombreSemaines();
-    const int etapes = semainier.listeBarrettes().listeExistante(semainier.lundiCourant())->nombreEtapesUndo();
+    const int etapes = semainier.listeBarrettes().trouveListeSemaine(semainier.lundiCourant())->nombreEtapesUndo();
     for (int i = 0; i < 2; ++i)
         (void)vue.viewport()->grab();
     for (int p = 0; p < vue.positionCount(); ++p)
         (void)vue.virtual_renvoieHintPosition(p, vue.renvoieIdentifiantPosition(p));
     EXPECT_EQ(semainier.listeBarrettes().nombreSemaines(), semaines);
-    EXPECT_EQ(semainier.listeBarrettes().listeExistante(semainier.lundiCourant())->nombreEtapesUndo(), etapes);
+    EXPECT_EQ(semainier.listeBarrettes().trouveListeSemaine(semainier.lundiCourant())->nombreEtapesUndo(), etapes);
     EXPECT_EQ(octets(*env.annee), avant);
     EXPECT_GT(vue.itemCount(), 100);
 }

@@ -472,7 +472,8 @@ TEST_F(PlannerReglesAnnee, AEDEtPostesAffiches)
     EXPECT_EQ(affiches.listeAED().effectif(), 0);
     affiches.remplirListeAED(false);
     ASSERT_EQ(affiches.listeAED().effectif(), 9);
-    EXPECT_EQ(affiches.listeAED().listeIdentifiants(), annee->equipe().renvoieListeIdentifiantsTriee(false, false));
+    EXPECT_EQ(affiches.listeAED().listeIdentifiants(),
+              annee->equipe().renvoieListeIdentifiantsTriee(TTriAED::nom, TSelectionAED::tous));
     affiches.remplirListePostes();
     EXPECT_EQ(affiches.listePostes().effectif(), 4);
     EXPECT_EQ(affiches.renvoiePoste(0)->intitule(), QStringLiteral("<Aucun poste>"));

@@ -573,8 +573,10 @@ TEST_F(Collections, ChargementTraceSesEtapesEtSonEchec)
 {
     testsupport::DossierTemporaire dossier;
     const QString trace = dossier.chemin(QStringLiteral("Horaxis.log"));
-    zk::initialiseLibrairie(32, 48, trace, false, false, QString(), false, false, false, QString(), 0, nullptr, true,
-                            true, true);
+    zk::initialiseLibrairie(32, 48, trace, zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace,
+                            QString(), zk::TOptionVisionneuse::inactive, zk::TOptionVisionneuse::inactive,
+                            zk::TOptionVisionneuse::inactive, QString(), 0, nullptr, zk::TSignature::avec,
+                            zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
     const QString fichier = dossier.chemin(QStringLiteral("liste.hrxtest"));
     TListeElementsTestUndo source;
     source.ajoute(element("a"), true);

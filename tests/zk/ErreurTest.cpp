@@ -114,8 +114,11 @@ TEST(PileErreurs, IndexHorsLimitesLeve)
 
 TEST(SimulateurErreurs, ToutEstEteintParDefaut)
 {
-    EXPECT_EQ(VARIABLE_SIMULATEUR_ERREURS, TSimulateurErreurs(false, false, false, false));
-    const TSimulateurErreurs simulateur(true, false, true, false);
+    EXPECT_EQ(VARIABLE_SIMULATEUR_ERREURS, (TSimulateurErreurs{.simulerErreurFichiersSSL = false,
+                                                               .simulerErreurTelechargementFichier = false,
+                                                               .simulerErreurRequeteReseau = false,
+                                                               .simulerErreurEcritureFichierTelecharge = false}));
+    const TSimulateurErreurs simulateur{.simulerErreurFichiersSSL = true, .simulerErreurRequeteReseau = true};
     EXPECT_TRUE(simulateur.simulerErreurFichiersSSL);
     EXPECT_FALSE(simulateur.simulerErreurTelechargementFichier);
     EXPECT_TRUE(simulateur.simulerErreurRequeteReseau);

@@ -12,9 +12,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace zk;
 
@@ -254,12 +259,47 @@ TEST(RoutinesWindows, VerrouTenuPendantLaVie)
     {
         const TVerrouFichier premier(chemin);
         EXPECT_TRUE(premier.estAcquis());
+        EXPECT_TRUE(premier.raison().isEmpty());
         const TVerrouFichier second(chemin);
         EXPECT_FALSE(second.estAcquis());
+        EXPECT_TRUE(second.estTenuAilleurs());
+        EXPECT_EQ(second.raison(),
+                  QStringLiteral("Le fichier de verrou %1 est tenu par un autre programme en cours.").arg(chemin));
     }
     const TVerrouFichier apres(chemin);
     EXPECT_TRUE(apres.estAcquis());
-    EXPECT_FALSE(TVerrouFichier(dossier.chemin(QStringLiteral("absent/verrou"))).estAcquis());
+}
+
+// A lock file that cannot be opened is no other run: it says so, with the system's reason.
+TEST(RoutinesWindows, VerrouImpossibleAOuvrirDitPourquoi)
+{
+    const testsupport::DossierTemporaire dossier;
+    QDir(dossier.racine()).mkdir(QStringLiteral("dossier.lock"));
+    testsupport::ecrireOctets(dossier.chemin(QStringLiteral("fichier")), "x");
+    testsupport::ecrireOctets(dossier.chemin(QStringLiteral("interdit.lock")), "x");
+    QFile::setPermissions(dossier.chemin(QStringLiteral("interdit.lock")), QFile::ReadOwner);
+    struct Cas
+    {
+        const char *nom;
+        int erreur;
+    };
+    std::vector<Cas> cas = {
+        {"dossier.lock", EISDIR},    // a folder in the lock file's place
+        {"fichier/verrou", ENOTDIR}, // a path under a regular file
+        {"absent/verrou", ENOENT},   // a folder that does not exist
+    };
+    if (::geteuid() != 0) // root may open any file
+        cas.push_back({"interdit.lock", EACCES});
+    for (const Cas &c : cas) {
+        const QString chemin = dossier.chemin(QString::fromLatin1(c.nom));
+        const TVerrouFichier verrou(chemin);
+        EXPECT_EQ(verrou.etat(), TEtatVerrou::tevImpossible) << c.nom;
+        EXPECT_FALSE(verrou.estAcquis()) << c.nom;
+        EXPECT_FALSE(verrou.estTenuAilleurs()) << c.nom;
+        EXPECT_EQ(verrou.raison(), QStringLiteral("Le fichier de verrou %1 ne peut pas être ouvert : %2")
+                                       .arg(chemin, QString::fromLocal8Bit(std::strerror(c.erreur))))
+            << c.nom;
+    }
 }
 
 TEST(RoutinesWindows, RedemarragePasseLesArgumentsTelsQuels)

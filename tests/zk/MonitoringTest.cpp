@@ -4,6 +4,7 @@
 #include "zk/src/Configuration.h"
 #include "zk/src/Exception.h"
 #include "zk/src/Start.h"
+#include "zk/src/classes/TFichierTrace.h"
 #include "zk/src/classes/THorloge.h"
 
 #include <QCoreApplication>
@@ -14,10 +15,17 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <map>
+#include <numeric>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <spdlog/logger.h>
 
 #include <stdexcept>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -47,17 +55,18 @@ QStringList horodatees(std::initializer_list<const char16_t *> textes)
 class Monitoring : public ::testing::Test
 {
 protected:
-    void demarre(bool chronometrer, bool aPart, int limite)
+    void demarre(zk::TChronometrage chronometrer, zk::TEmplacementChronometrages aPart, int limite)
     {
-        zk::initialiseLibrairie(32, 48, trace, chronometrer, aPart, chronos, false, false, false, QString(), limite,
-                                nullptr, true, true, true);
+        zk::initialiseLibrairie(32, 48, trace, chronometrer, aPart, chronos, zk::TOptionVisionneuse::inactive,
+                                zk::TOptionVisionneuse::inactive, zk::TOptionVisionneuse::inactive, QString(), limite,
+                                nullptr, zk::TSignature::avec, zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
         zk::VARIABLE_MONITORING->fixeHorloge([this] { return maintenantMs.load(); });
     }
     void TearDown() override
     {
         zk::libereLibrairie();
         zk::VARIABLE_LOGUER = true;
-        zk::fixeDrapeauxLectureEcriture(true, true, true);
+        zk::fixeDrapeauxLectureEcriture(zk::TSignature::avec, zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
         zk::fixeTaillesGlyphes(32, 48);
     }
 
@@ -86,7 +95,7 @@ void troisRoutines(std::atomic<std::int64_t> &ms)
 
 TEST_F(Monitoring, TroisRoutinesImbriqueesAvecChronometrageDansLeJournal)
 {
-    demarre(true, false, 10);
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::dansLaTrace, 10);
     troisRoutines(maintenantMs);
     EXPECT_EQ(lignes(trace), horodatees({
                                  u"<<< TA.a",
@@ -105,7 +114,7 @@ TEST_F(Monitoring, TroisRoutinesImbriqueesAvecChronometrageDansLeJournal)
 
 TEST_F(Monitoring, ChronometragesAPartVontDansLeJournalDesTemps)
 {
-    demarre(true, true, 10);
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::aPart, 10);
     troisRoutines(maintenantMs);
     EXPECT_EQ(lignes(trace), horodatees({
                                  u"<<< TA.a",
@@ -120,7 +129,7 @@ TEST_F(Monitoring, ChronometragesAPartVontDansLeJournalDesTemps)
 
 TEST_F(Monitoring, DureesLonguesNiCoupeesNiCompletees)
 {
-    demarre(true, true, 0);
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::aPart, 0);
     for (std::int64_t duree : {123456, 1234567, 12345678}) {
         ZK_TRACE_ROUTINE("T.r");
         maintenantMs += duree;
@@ -130,7 +139,7 @@ TEST_F(Monitoring, DureesLonguesNiCoupeesNiCompletees)
 
 TEST_F(Monitoring, SansChronometrageNiLigneDeTempsNiJournalDesTemps)
 {
-    demarre(false, true, 0);
+    demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::aPart, 0);
     {
         ZK_TRACE_ROUTINE("T.r");
         maintenantMs += 5000;
@@ -148,7 +157,7 @@ void routineQuiEchoue()
 
 TEST_F(Monitoring, LaSortieEstEcriteQuandLaRoutineLeveUneException)
 {
-    demarre(true, false, 100);
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::dansLaTrace, 100);
     try {
         ZK_TRACE_ROUTINE("T.appelant");
         routineQuiEchoue();
@@ -170,7 +179,7 @@ TEST_F(Monitoring, LaSortieEstEcriteQuandLaRoutineLeveUneException)
 
 TEST_F(Monitoring, JournalInactifRienNEstEcritNiEvalue)
 {
-    demarre(true, false, -1);
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::dansLaTrace, -1);
     zk::VARIABLE_LOGUER = false;
     int evaluations = 0;
     auto texte = [&] {
@@ -193,7 +202,7 @@ TEST_F(Monitoring, JournalInactifRienNEstEcritNiEvalue)
 
 TEST_F(Monitoring, CouperLeJournalDansUneRoutineRemetQuandMemeLesPiles)
 {
-    demarre(false, false, 0);
+    demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0);
     {
         ZK_TRACE_ROUTINE("T.r");
         zk::VARIABLE_LOGUER = false;
@@ -208,7 +217,7 @@ TEST_F(Monitoring, CouperLeJournalDansUneRoutineRemetQuandMemeLesPiles)
 
 TEST_F(Monitoring, SortieSansEntreeEchoueSurUneAssertion)
 {
-    demarre(false, false, 0);
+    demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0);
     EXPECT_THROW(zk::VARIABLE_MONITORING->_out(), zk::EAssertionFailed);
 }
 
@@ -216,7 +225,7 @@ TEST_F(Monitoring, LignesDesOperationsDeSortie)
 {
     const QLocale localeAvant;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    demarre(false, false, 250);
+    demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 250);
     zk::TMonitoring &m = *zk::VARIABLE_MONITORING;
     m._config();
     m._in(u"T.r");
@@ -262,7 +271,7 @@ TEST_F(Monitoring, LignesDesOperationsDeSortie)
 // no line may be cut by another thread's.
 TEST_F(Monitoring, DeuxFilsTracentEnMemeTemps)
 {
-    demarre(true, false, -1);
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::dansLaTrace, -1);
     constexpr int TOURS = 300;
     auto travail = [](const QString &fil) {
         for (int i = 0; i < TOURS; ++i) {
@@ -299,12 +308,84 @@ TEST_F(Monitoring, DeuxFilsTracentEnMemeTemps)
     }
 }
 
+// A line of writer aEcrivain, numbered aNumero: some are far longer than a stream buffer.
+QString ligneEcrivain(QChar aEcrivain, int aNumero)
+{
+    const int longueur = aNumero % 10 == 0 ? 9000 + aNumero : 40 + aNumero % 200;
+    return QStringLiteral("%1 %2 ").arg(aEcrivain).arg(aNumero) + QString(longueur, QChar(u'a' + aNumero % 26));
+}
+
+// Two runs on one trace file (a second run in viewer mode, say), both writing at once: every
+// line of the file is one whole line of one of them, and none is lost.
+TEST_F(Monitoring, DeuxProcessusSurLeMemeFichierNeCoupentAucuneLigne)
+{
+    constexpr int LIGNES = 1500;
+    const auto ecrit = [this](QChar ecrivain) {
+        zk::TMonitoring m(trace, zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0, QString());
+        for (int i = 0; i < LIGNES; ++i)
+            m._(ligneEcrivain(ecrivain, i));
+    };
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        ecrit(u'E');
+        ::_exit(0);
+    }
+    ecrit(u'P');
+    int etat = 0;
+    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+
+    const QRegularExpression forme(QStringLiteral("^\\[[0-9/: ]+\\] ([PE]) ([0-9]+) ([a-z]+)$"));
+    std::map<QChar, std::vector<int>> numeros;
+    int cassees = 0;
+    for (const QString &l : lignes(trace)) {
+        const QRegularExpressionMatch m = forme.match(l);
+        const QChar ecrivain = m.hasMatch() ? m.captured(1).at(0) : QChar();
+        const int numero = m.hasMatch() ? m.captured(2).toInt() : -1;
+        if (!m.hasMatch() || l.mid(l.indexOf(QLatin1String("] ")) + 2) != ligneEcrivain(ecrivain, numero))
+            ++cassees;
+        else
+            numeros[ecrivain].push_back(numero);
+    }
+    EXPECT_EQ(cassees, 0);
+    std::vector<int> tous(LIGNES);
+    std::iota(tous.begin(), tous.end(), 0);
+    EXPECT_EQ(numeros[u'P'], tous);
+    EXPECT_EQ(numeros[u'E'], tous);
+}
+
+// Past its limit the file rotates under spdlog's names, keeping the newest lines whole, the
+// oldest backup dropped.
+TEST(FichierTrace, RotationGardeLesLignesLesPlusRecentes)
+{
+    const testsupport::DossierTemporaire dossier;
+    const QString chemin = dossier.chemin(QStringLiteral("trace.log"));
+    {
+        auto sink = std::make_shared<zk::TFichierTrace>(chemin.toStdString(), 1000, 2);
+        spdlog::logger journal("essai", sink);
+        journal.set_pattern("%v");
+        for (int i = 0; i < 60; ++i)
+            journal.info("ligne {:03} {}", i, std::string(86, 'x')); // 100 bytes with the line end
+    }
+    EXPECT_FALSE(QFileInfo::exists(dossier.chemin(QStringLiteral("trace.3.log"))));
+    QStringList gardees;
+    for (const char *nom : {"trace.2.log", "trace.1.log", "trace.log"}) {
+        const QString fichier = dossier.chemin(QString::fromLatin1(nom));
+        EXPECT_LE(QFileInfo(fichier).size(), 1000) << nom;
+        gardees += lignes(fichier);
+    }
+    ASSERT_EQ(gardees.size(), 30);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(gardees.at(i), QStringLiteral("ligne %1 ").arg(30 + i, 3, 10, QLatin1Char('0')) + QString(86, u'x'));
+}
+
 TEST_F(Monitoring, UnNouveauJournalRepartDeZeroSansDerangerLesGardesOuvertes)
 {
-    demarre(false, false, 0);
+    demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0);
     {
         ZK_TRACE_ROUTINE("T.avant");
-        demarre(false, false, 0);
+        demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0);
         ZK_TRACE_ROUTINE("T.apres");
         EXPECT_EQ(zk::VARIABLE_MONITORING->profondeur(), 1);
     }
@@ -315,8 +396,11 @@ TEST_F(Monitoring, UnNouveauJournalRepartDeZeroSansDerangerLesGardesOuvertes)
 TEST_F(Monitoring, UnFichierImpossibleNArretePasLeProgramme)
 {
     testsupport::ecrireOctets(dossier.chemin(QStringLiteral("fichier")), "x");
-    zk::initialiseLibrairie(32, 48, dossier.chemin(QStringLiteral("fichier/sous/Horaxis.log")), false, false, QString(),
-                            false, false, false, QString(), 0, nullptr, true, true, true);
+    zk::initialiseLibrairie(32, 48, dossier.chemin(QStringLiteral("fichier/sous/Horaxis.log")),
+                            zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, QString(),
+                            zk::TOptionVisionneuse::inactive, zk::TOptionVisionneuse::inactive,
+                            zk::TOptionVisionneuse::inactive, QString(), 0, nullptr, zk::TSignature::avec,
+                            zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
     ZK_TRACE_ROUTINE("T.r");
     ZK_TRACE(u"rien");
     SUCCEED();
@@ -353,8 +437,11 @@ TEST(Start, TaillesEtDrapeauxDansLOrdreSignatureInversionDecalage)
     };
     testsupport::DossierTemporaire dossier;
     for (const Cas c : {Cas{true, false, false}, Cas{false, true, false}, Cas{false, false, true}}) {
-        zk::initialiseLibrairie(24, 40, dossier.chemin(QStringLiteral("t.log")), false, false, QString(), true, true,
-                                true, QString(), 0, nullptr, c.signature, c.inverser, c.decalage);
+        zk::initialiseLibrairie(24, 40, dossier.chemin(QStringLiteral("t.log")), zk::TChronometrage::sans,
+                                zk::TEmplacementChronometrages::dansLaTrace, QString(), zk::TOptionVisionneuse::active,
+                                zk::TOptionVisionneuse::active, zk::TOptionVisionneuse::active, QString(), 0, nullptr,
+                                zk::TSignature{c.signature}, zk::TInversionChaine{c.inverser},
+                                zk::TDecalageChaine{c.decalage});
         EXPECT_EQ(zk::gReadWriteSignature, c.signature);
         EXPECT_EQ(zk::gReadWriteInverserChaine, c.inverser);
         EXPECT_EQ(zk::gReadWriteUtiliserDecalageChaine, c.decalage);
@@ -367,7 +454,7 @@ TEST(Start, TaillesEtDrapeauxDansLOrdreSignatureInversionDecalage)
     ASSERT_NE(zk::VARIABLE_MONITORING, nullptr);
     zk::libereLibrairie();
     EXPECT_EQ(zk::VARIABLE_MONITORING, nullptr);
-    zk::fixeDrapeauxLectureEcriture(true, true, true);
+    zk::fixeDrapeauxLectureEcriture(zk::TSignature::avec, zk::TInversionChaine::avec, zk::TDecalageChaine::avec);
     zk::fixeTaillesGlyphes(32, 48);
 }
 

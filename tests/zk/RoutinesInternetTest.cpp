@@ -183,13 +183,16 @@ TEST(FichiersSSL, PresenceSimulationEtMessages)
     EXPECT_FALSE(fichiersSSLPresents(libcrypto, libssl, true));
     EXPECT_FALSE(libcrypto || libssl);
 
-    EXPECT_EQ(renvoieMessageFichiersSSLManquants(false, false, QStringLiteral("Horaxis")),
+    EXPECT_EQ(renvoieMessageFichiersSSLManquants(TPresenceFichier::absent, TPresenceFichier::absent,
+                                                 QStringLiteral("Horaxis")),
               QStringLiteral("Les 2 fichiers \"libcrypto.so.3\" et \"libssl.so.3\" nécessaires pour se connecter à "
                              "Internet sont manquants dans le répertoire d'installation de \"Horaxis\"."));
-    EXPECT_EQ(renvoieMessageFichiersSSLManquants(true, false, QStringLiteral("Horaxis")),
+    EXPECT_EQ(renvoieMessageFichiersSSLManquants(TPresenceFichier::present, TPresenceFichier::absent,
+                                                 QStringLiteral("Horaxis")),
               QStringLiteral("Le fichier \"libssl.so.3\" nécessaire pour se connecter à Internet est manquant dans le "
                              "répertoire d'installation de \"Horaxis\"."));
-    EXPECT_EQ(renvoieMessageFichiersSSLManquants(false, true, QStringLiteral("Horaxis")),
+    EXPECT_EQ(renvoieMessageFichiersSSLManquants(TPresenceFichier::absent, TPresenceFichier::present,
+                                                 QStringLiteral("Horaxis")),
               QStringLiteral("Le fichier \"libcrypto.so.3\" nécessaire pour se connecter à Internet est manquant dans "
                              "le répertoire d'installation de \"Horaxis\"."));
 

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "zk/src/Configuration.h"
 #include "zk/src/DateTime.h"
+#include "zk/src/Types.h"
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/THorloge.h"
@@ -27,11 +28,11 @@ const QByteArray BOM("\xEF\xBB\xBF", 3);
 class Interrupteurs
 {
 public:
-    Interrupteurs(bool aSignature, bool aInverser, bool aDecaler)
+    Interrupteurs(TSignature aSignature, TInversionChaine aInverser, TDecalageChaine aDecaler)
     {
-        gReadWriteSignature = aSignature;
-        gReadWriteInverserChaine = aInverser;
-        gReadWriteUtiliserDecalageChaine = aDecaler;
+        gReadWriteSignature = aSignature == TSignature::avec;
+        gReadWriteInverserChaine = aInverser == TInversionChaine::avec;
+        gReadWriteUtiliserDecalageChaine = aDecaler == TDecalageChaine::avec;
     }
     ~Interrupteurs()
     {
@@ -205,7 +206,7 @@ TEST(Stream, AutreDecalageDonneDAutresLettresSansEchec)
 
 TEST(Stream, InterrupteursCoupes)
 {
-    Interrupteurs i(true, false, false);
+    Interrupteurs i(TSignature::avec, TInversionChaine::sans, TDecalageChaine::sans);
     const QByteArray octets = ecrit(9, [](TLowLevelWrite &w) { w.WriteString(QStringLiteral("abc")); });
     EXPECT_EQ(octets, BOM + QByteArray("\x03"
                                        "abc"));
@@ -384,14 +385,14 @@ TEST(Stream, SurrogatesIsolesRefusesEnUTF16)
         TLowLevelRead r(c.octets, 0);
         EXPECT_EQ(messageDe([&] { r.ReadString(); }), lecture("ReadString"));
     }
-    Interrupteurs i(true, false, false);
+    Interrupteurs i(TSignature::avec, TInversionChaine::sans, TDecalageChaine::sans);
     const QByteArray paire("\xFF\xFE\x02\x00\x3D\xD8\x00\xDE", 8);
     EXPECT_EQ(TLowLevelRead(paire, 0).ReadString(), QString::fromUtf8("\xF0\x9F\x98\x80"));
 }
 
 TEST(Stream, PaireHorsPlanDeBaseSansInversion)
 {
-    Interrupteurs i(true, false, false);
+    Interrupteurs i(TSignature::avec, TInversionChaine::sans, TDecalageChaine::sans);
     const QString emoji = QString::fromUtf8("a\xF0\x9F\x98\x80z");
     const QByteArray octets = ecrit(0, [&](TLowLevelWrite &w) { w.WriteString(emoji); });
     EXPECT_EQ(octets, BOM + QByteArray("\x04"
@@ -510,7 +511,7 @@ TEST(Stream, ChiffresSansPassageParLeTexte)
                             "1,5",
                             "2.5"};
     for (const bool inverser : {true, false}) {
-        Interrupteurs i(true, inverser, true);
+        Interrupteurs i(TSignature::avec, TInversionChaine{inverser}, TDecalageChaine::avec);
         for (const int decalage : {0, 41, 100, 200, 255}) {
             for (const char *texte : textes) {
                 SCOPED_TRACE(::testing::Message()
@@ -566,7 +567,7 @@ TEST(Stream, ChiffresSansPassageParLeTexte)
 TEST(Stream, SignaturesSelonLeDecalage)
 {
     for (const bool inverser : {true, false}) {
-        Interrupteurs i(true, inverser, true);
+        Interrupteurs i(TSignature::avec, TInversionChaine{inverser}, TDecalageChaine::avec);
         for (const int decalage : {0, 41, 100, 200, 255}) {
             SCOPED_TRACE(::testing::Message() << "decalage " << decalage << " inverser " << inverser);
             const QByteArray octets = ecrit(static_cast<quint8>(decalage), [](TLowLevelWrite &w) {

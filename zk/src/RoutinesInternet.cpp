@@ -73,7 +73,8 @@ bool verifieSSL(const char *aRoutine, const QString &aNomProgramme, const TSimul
     bool libssl = false;
     if (fichiersSSLPresents(libcrypto, libssl, aSimulateur.simulerErreurFichiersSSL))
         return true;
-    afficheErreur(renvoieMessageFichiersSSLManquants(libcrypto, libssl, aNomProgramme));
+    afficheErreur(
+        renvoieMessageFichiersSSLManquants(TPresenceFichier{libcrypto}, TPresenceFichier{libssl}, aNomProgramme));
     renseigneErreurFichiersSSL(QString::fromUtf8(aRoutine), aErreur);
     return false;
 }
@@ -336,17 +337,20 @@ bool fichiersSSLPresents(bool &aLibcryptoPresent, bool &aLibsslPresent, bool aSi
     return aLibcryptoPresent && aLibsslPresent;
 }
 
-QString renvoieMessageFichiersSSLManquants(bool aLibcryptoPresent, bool aLibsslPresent, const QString &aNomProgramme)
+QString renvoieMessageFichiersSSLManquants(TPresenceFichier aLibcryptoPresent, TPresenceFichier aLibsslPresent,
+                                           const QString &aNomProgramme)
 {
-    if (!aLibcryptoPresent && !aLibsslPresent)
+    const bool libcryptoPresent = aLibcryptoPresent == TPresenceFichier::present;
+    const bool libsslPresent = aLibsslPresent == TPresenceFichier::present;
+    if (!libcryptoPresent && !libsslPresent)
         return QString::fromUtf8("Les 2 fichiers \"%1\" et \"%2\" nécessaires pour se connecter à Internet sont "
                                  "manquants dans le répertoire d'installation de \"%3\".")
             .arg(QString::fromUtf8(NOM_LIBCRYPTO), QString::fromUtf8(NOM_LIBSSL), aNomProgramme);
-    if (aLibcryptoPresent && aLibsslPresent)
+    if (libcryptoPresent && libsslPresent)
         return QString();
     return QString::fromUtf8("Le fichier \"%1\" nécessaire pour se connecter à Internet est manquant dans le "
                              "répertoire d'installation de \"%2\".")
-        .arg(QString::fromUtf8(aLibcryptoPresent ? NOM_LIBSSL : NOM_LIBCRYPTO), aNomProgramme);
+        .arg(QString::fromUtf8(libcryptoPresent ? NOM_LIBSSL : NOM_LIBCRYPTO), aNomProgramme);
 }
 
 void renseigneErreurFichiersSSL(const QString &aRoutine, TErreur &aErreur)

@@ -53,7 +53,8 @@ using TValidationTelechargement = std::function<QString(const QString &aFichierT
 bool fichiersSSLPresents(bool &aLibcryptoPresent, bool &aLibsslPresent, bool aSimuler);
 
 // The message telling which of the two libraries are missing, naming the program.
-QString renvoieMessageFichiersSSLManquants(bool aLibcryptoPresent, bool aLibsslPresent, const QString &aNomProgramme);
+QString renvoieMessageFichiersSSLManquants(TPresenceFichier aLibcryptoPresent, TPresenceFichier aLibsslPresent,
+                                           const QString &aNomProgramme);
 
 // Fills the error for missing TLS libraries (tceErreurSSL), aRoutine naming who failed.
 void renseigneErreurFichiersSSL(const QString &aRoutine, TErreur &aErreur);

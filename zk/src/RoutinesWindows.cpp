@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -97,14 +98,33 @@ QString renvoieVersionFichier(const QString &aFichier, bool aAvecBuild)
 TVerrouFichier::TVerrouFichier(QString aChemin) : FChemin(std::move(aChemin))
 {
     const QByteArray chemin = QFile::encodeName(FChemin);
-    FDescripteur = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (FDescripteur < 0)
+    do {
+        FDescripteur = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    } while (FDescripteur < 0 && errno == EINTR);
+    if (FDescripteur < 0) {
+        FRaison = QStringLiteral("Le fichier de verrou %1 ne peut pas être ouvert : %2")
+                      .arg(FChemin, QString::fromLocal8Bit(std::strerror(errno)));
         return;
+    }
     int resultat;
     do {
         resultat = ::flock(FDescripteur, LOCK_EX | LOCK_NB);
     } while (resultat != 0 && errno == EINTR);
-    FAcquis = resultat == 0;
+    if (resultat == 0) {
+        FEtat = TEtatVerrou::tevAcquis;
+        return;
+    }
+    const int erreur = errno;
+    ::close(FDescripteur);
+    FDescripteur = -1;
+    // Only a live holder means another run; any other refusal is a fault of the file.
+    if (erreur == EWOULDBLOCK) {
+        FEtat = TEtatVerrou::tevTenuAilleurs;
+        FRaison = QStringLiteral("Le fichier de verrou %1 est tenu par un autre programme en cours.").arg(FChemin);
+    } else {
+        FRaison = QStringLiteral("Le fichier de verrou %1 ne peut pas être verrouillé : %2")
+                      .arg(FChemin, QString::fromLocal8Bit(std::strerror(erreur)));
+    }
 }
 
 TVerrouFichier::~TVerrouFichier()

@@ -4,6 +4,8 @@
 // Opening files, folders and web pages with the desktop lives in zk/src/gui/RoutinesShell.h.
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
 #include <memory>
 
 namespace zk {
@@ -26,6 +28,13 @@ QString renvoieDossierExecutable();
 // which carries no version here.
 QString renvoieVersionFichier(const QString &aFichier, bool aAvecBuild);
 
+// What became of a lock request.
+enum class TEtatVerrou : std::uint8_t {
+    tevAcquis,       // this object holds the lock
+    tevTenuAilleurs, // another live holder has it
+    tevImpossible    // the file could not be opened or locked (a folder in its place, no permission...)
+};
+
 // An exclusive lock (flock) held on a file for as long as the object lives. A file
 // left behind by a crashed run holds no lock. The file is not removed on release.
 class TVerrouFichier
@@ -36,15 +45,21 @@ public:
     TVerrouFichier(const TVerrouFichier &) = delete;
     TVerrouFichier &operator=(const TVerrouFichier &) = delete;
 
-    // True when this object holds the lock; false when another live holder has it or
-    // the file cannot be opened.
-    bool estAcquis() const { return FAcquis; }
+    TEtatVerrou etat() const { return FEtat; }
+    // True when this object holds the lock.
+    bool estAcquis() const { return FEtat == TEtatVerrou::tevAcquis; }
+    // True only when another live holder has the lock: a file that cannot be opened is
+    // not another run.
+    bool estTenuAilleurs() const { return FEtat == TEtatVerrou::tevTenuAilleurs; }
+    // Why the lock is not held, in French with the system's reason; empty when it is.
+    const QString &raison() const { return FRaison; }
     const QString &chemin() const { return FChemin; }
 
 private:
     QString FChemin;
     int FDescripteur = -1;
-    bool FAcquis = false;
+    TEtatVerrou FEtat = TEtatVerrou::tevImpossible;
+    QString FRaison;
 };
 
 // The program-wide named lock ("MutexHoraxis"): a lock on a file of that name in the

@@ -6,10 +6,11 @@
 namespace zk {
 
 void initialiseLibrairie(int aTailleGlyphes, int aTailleImageBoutonHtml, const QString &aCheminFichierMonitoring,
-                         bool aChronometrer, bool aChronometragesAPart, const QString &aCheminFichierChronometrages,
-                         bool aUtiliserCodeSite, bool aLiveViewer, bool aUtiliserAPIEurekaLog,
+                         TChronometrage aChronometrer, TEmplacementChronometrages aChronometragesAPart,
+                         const QString &aCheminFichierChronometrages, TOptionVisionneuse aUtiliserCodeSite,
+                         TOptionVisionneuse aLiveViewer, TOptionVisionneuse aUtiliserAPIEurekaLog,
                          const QString &aCheminFichierCSL, int aLimiteChronometrage, QObject *aProprietaire,
-                         bool aSignature, bool aInverserChaine, bool aDecalageChaine)
+                         TSignature aSignature, TInversionChaine aInverserChaine, TDecalageChaine aDecalageChaine)
 {
     // No memory-manager event log here: the system allocator is used, and memory faults are
     // the sanitizers' business in the test build.
@@ -31,11 +32,12 @@ void fixeTaillesGlyphes(int aTailleGlyphes, int aTailleImageBoutonHtml)
     TAILLE_IMAGE_BOUTON_HTML = aTailleImageBoutonHtml;
 }
 
-void fixeDrapeauxLectureEcriture(bool aSignature, bool aInverserChaine, bool aDecalageChaine)
+void fixeDrapeauxLectureEcriture(TSignature aSignature, TInversionChaine aInverserChaine,
+                                 TDecalageChaine aDecalageChaine)
 {
-    gReadWriteSignature = aSignature;
-    gReadWriteInverserChaine = aInverserChaine;
-    gReadWriteUtiliserDecalageChaine = aDecalageChaine;
+    gReadWriteSignature = aSignature == TSignature::avec;
+    gReadWriteInverserChaine = aInverserChaine == TInversionChaine::avec;
+    gReadWriteUtiliserDecalageChaine = aDecalageChaine == TDecalageChaine::avec;
 }
 
 void libereLibrairie()

@@ -17,8 +17,23 @@ enum class TJours : std::uint8_t {
 };
 inline constexpr int NOMBRE_JOURS = 7;
 
+// Two-way options of calls, one type per meaning, so that a call names each option and
+// the compiler refuses one in the place of another. Each holds a bool with its "false"
+// value first: a Boolean b converts with E{b}, back with e == E::<second value>.
+enum class TChronometrage : bool { sans, avec };
+enum class TEmplacementChronometrages : bool { dansLaTrace, aPart };
+// The external viewer's options, accepted and inert on Linux.
+enum class TOptionVisionneuse : bool { inactive, active };
+// The three persistence switches.
+enum class TSignature : bool { sans, avec };
+enum class TInversionChaine : bool { sans, avec };
+enum class TDecalageChaine : bool { sans, avec };
+enum class TPresenceFichier : bool { absent, present };
+enum class TVisibilite : bool { invisible, visible };
+enum class TActivation : bool { inactif, actif };
+
 // Four switches that make the network routines fail at a chosen step, for testing.
-// A value: routines receive a copy.
+// A value: routines receive a copy. Set by name: TSimulateurErreurs{.simulerErreurRequeteReseau = true}.
 struct TSimulateurErreurs
 {
     bool simulerErreurFichiersSSL = false;
@@ -26,15 +41,6 @@ struct TSimulateurErreurs
     bool simulerErreurRequeteReseau = false;
     bool simulerErreurEcritureFichierTelecharge = false;
 
-    TSimulateurErreurs() = default;
-    TSimulateurErreurs(bool aSimulerErreurFichiersSSL, bool aSimulerErreurTelechargementFichier,
-                       bool aSimulerErreurRequeteReseau, bool aSimulerErreurEcritureFichierTelecharge)
-        : simulerErreurFichiersSSL(aSimulerErreurFichiersSSL),
-          simulerErreurTelechargementFichier(aSimulerErreurTelechargementFichier),
-          simulerErreurRequeteReseau(aSimulerErreurRequeteReseau),
-          simulerErreurEcritureFichierTelecharge(aSimulerErreurEcritureFichierTelecharge)
-    {
-    }
     bool operator==(const TSimulateurErreurs &) const = default;
 };
 

@@ -20,7 +20,7 @@ TAuditSemaininer::TAuditSemaininer(bool aInternat, int aTempsForfaitNuit)
 TAuditSemaininer::TAuditSemaininer(const TSemainier &aSemainier, const TSurveillant &aAED, bool aInternat,
                                    const TParametresMetier &aParametresMetier, const QDate &aPremierLundi,
                                    const QDate &aDernierLundi, const QDate &aLundiCourant,
-                                   bool aSemaineTravailleeUniquement)
+                                   TSemainesAuditees aSemaineTravailleeUniquement)
     : TAuditSemaininer(aInternat, aParametresMetier.tempsEnMinutesForfaitNuit())
 {
     for (QDate lundi = aPremierLundi; lundi.isValid() && lundi <= aDernierLundi;
@@ -28,14 +28,14 @@ TAuditSemaininer::TAuditSemaininer(const TSemainier &aSemainier, const TSurveill
         renvoieAuditHebdomadaireSemainier(aSemainier, aAED, aInternat, lundi, aParametresMetier,
                                           FListeInfos.emplace_back());
     }
-    etablitTotaux(aLundiCourant, aSemaineTravailleeUniquement);
+    etablitTotaux(aLundiCourant, aSemaineTravailleeUniquement == TSemainesAuditees::travailleesUniquement);
 }
 
 std::vector<std::unique_ptr<TAuditSemaininer>>
 TAuditSemaininer::creePourEquipe(const TSemainier &aSemainier, const std::vector<const TSurveillant *> &aListeAED,
                                  bool aInternat, const TParametresMetier &aParametresMetier, const QDate &aPremierLundi,
                                  const QDate &aDernierLundi, const QDate &aLundiCourant,
-                                 bool aSemaineTravailleeUniquement)
+                                 TSemainesAuditees aSemaineTravailleeUniquement)
 {
     const qint64 nombreSemaines = aPremierLundi.isValid() && aDernierLundi >= aPremierLundi
                                       ? aPremierLundi.daysTo(aDernierLundi) / JOURS_PAR_SEMAINE + 1
@@ -57,8 +57,9 @@ TAuditSemaininer::creePourEquipe(const TSemainier &aSemainier, const std::vector
             audits[i]->FListeInfos.push_back(semaine[i]);
     }
     // The totals AED by AED: each one's weeks lie together.
+    const bool travailleesUniquement = aSemaineTravailleeUniquement == TSemainesAuditees::travailleesUniquement;
     for (const auto &audit : audits)
-        audit->etablitTotaux(aLundiCourant, aSemaineTravailleeUniquement);
+        audit->etablitTotaux(aLundiCourant, travailleesUniquement);
     return audits;
 }
 

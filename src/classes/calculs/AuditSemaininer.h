@@ -15,6 +15,9 @@ class TParametresMetier;
 class TSemainier;
 class TSurveillant;
 
+// Every week of the span, or only those with some working time; "false" value first.
+enum class TSemainesAuditees : bool { toutes, travailleesUniquement };
+
 class TAuditSemaininer
 {
 public:
@@ -24,13 +27,13 @@ public:
     // Monday is on or before aLundiCourant, to the current totals.
     TAuditSemaininer(const TSemainier &aSemainier, const TSurveillant &aAED, bool aInternat,
                      const TParametresMetier &aParametresMetier, const QDate &aPremierLundi, const QDate &aDernierLundi,
-                     const QDate &aLundiCourant, bool aSemaineTravailleeUniquement);
+                     const QDate &aLundiCourant, TSemainesAuditees aSemaineTravailleeUniquement);
     // The same for each AED of aListeAED, in that order; the board is read once per week
     // for all of them (TAuditHebdomadaireEquipeSemainier).
     static std::vector<std::unique_ptr<TAuditSemaininer>>
     creePourEquipe(const TSemainier &aSemainier, const std::vector<const TSurveillant *> &aListeAED, bool aInternat,
                    const TParametresMetier &aParametresMetier, const QDate &aPremierLundi, const QDate &aDernierLundi,
-                   const QDate &aLundiCourant, bool aSemaineTravailleeUniquement);
+                   const QDate &aLundiCourant, TSemainesAuditees aSemaineTravailleeUniquement);
 
     int renvoieNombreSemaines() const { return static_cast<int>(FListeInfos.size()); }
     // The kept week at that index; an index outside the kept weeks fails the assertion

@@ -16,8 +16,8 @@ int TCalculateurAssistant::renvoieHoraireHebdomadaireTheoriqueEnMinutes(const TS
     return TObjetMetier::calculeHoraireHebdomadaireEnMinutes(
         contrat.nombreHeures(), aParametresMetier.nombreHeuresCreditFormation(),
         aParametresMetier.nombreHeuresFractionnementDesConges(), contrat.quotite(), contrat.nombreSemainesTravaillees(),
-        contrat.enFormation(), contrat.prendreEnCompteCreditFormation(),
-        aParametresMetier.calculerFractionnementDeCongesAuProrata());
+        TFormation{contrat.enFormation()}, TCreditFormation{contrat.prendreEnCompteCreditFormation()},
+        TProrata{aParametresMetier.calculerFractionnementDeCongesAuProrata()});
 }
 
 int TCalculateurAssistant::renvoieNombreHeuresTotal(const TSurveillant &aAED,
@@ -26,8 +26,9 @@ int TCalculateurAssistant::renvoieNombreHeuresTotal(const TSurveillant &aAED,
     const TContrat &contrat = *aAED.contratActuel();
     return TObjetMetier::renvoieTotalHeuresContrat(
         contrat.nombreHeures(), aParametresMetier.nombreHeuresCreditFormation(),
-        aParametresMetier.nombreHeuresFractionnementDesConges(), contrat.quotite(), contrat.enFormation(),
-        contrat.prendreEnCompteCreditFormation(), aParametresMetier.calculerFractionnementDeCongesAuProrata());
+        aParametresMetier.nombreHeuresFractionnementDesConges(), contrat.quotite(), TFormation{contrat.enFormation()},
+        TCreditFormation{contrat.prendreEnCompteCreditFormation()},
+        TProrata{aParametresMetier.calculerFractionnementDeCongesAuProrata()});
 }
 
 } // namespace thrx

@@ -315,7 +315,8 @@ constexpr bool MODIFIABLE = false;
 void ajoutePeriode(TCalendrierScolaire &aCalendrier, const QString &aIntitule, const QDate &aDebut, const QDate &aFin)
 {
     aCalendrier.ajouteVacancesScolaires(aIntitule, aDebut.day(), aDebut.month(), aDebut.year(), aFin.day(),
-                                        aFin.month(), aFin.year(), MODIFIABLE, MODIFIABLE, MODIFIABLE);
+                                        aFin.month(), aFin.year(), TDateDebutModifiable::non, TDateFinModifiable::non,
+                                        TSupprimable::non);
 }
 
 void ajouteJourFerie(TCalendrierScolaire &aCalendrier, const char16_t *aIntitule, const QDate &aDate)

@@ -164,11 +164,12 @@ QString renvoieLibelleBarrettesAConserver(int aNombre, int aTotal)
     return QStringLiteral("%1 barrettes à conserver sur %2").arg(QString::number(aNombre), QString::number(aTotal));
 }
 
-QString renvoieTitreBarrettes(bool aExternat, bool aMajuscule)
+QString renvoieTitreBarrettes(TExternat aExternat, TCasse aMajuscule)
 {
-    if (aMajuscule)
-        return aExternat ? QStringLiteral("Barrettes d'externat") : QStringLiteral("Barrettes");
-    return aExternat ? QStringLiteral("barrettes d'externat") : QStringLiteral("barrettes");
+    const bool externat = aExternat == TExternat::oui;
+    if (aMajuscule == TCasse::majuscule)
+        return externat ? QStringLiteral("Barrettes d'externat") : QStringLiteral("Barrettes");
+    return externat ? QStringLiteral("barrettes d'externat") : QStringLiteral("barrettes");
 }
 
 } // namespace thrx

@@ -49,7 +49,10 @@ QString renvoieLibelleBarrettes(bool aExternat, int aNombre);
 QString renvoieLibelleBarrettesASupprimer(int aNombre);
 // "1 barrette à conserver sur %d", else "%d barrettes à conserver sur %d".
 QString renvoieLibelleBarrettesAConserver(int aNombre, int aTotal);
-// "Barrettes d'externat", "Barrettes", "barrettes d'externat" or "barrettes".
-QString renvoieTitreBarrettes(bool aExternat, bool aMajuscule);
+// "Barrettes d'externat", "Barrettes", "barrettes d'externat" or "barrettes"; "false"
+// value first (zk/src/Types.h).
+enum class TExternat : bool { non, oui };
+enum class TCasse : bool { minuscule, majuscule };
+QString renvoieTitreBarrettes(TExternat aExternat, TCasse aMajuscule);
 
 } // namespace thrx

@@ -118,20 +118,22 @@ int renvoieNombreSemainesTravailleesJusquA(const TListeInfosHebdomadairesAuditSe
     return nombre;
 }
 
-int tempsBarrettesJourPoste(const TListeBarrettes &aBarrettes, zk::TJours aJour, bool aInclureHorsContrat,
-                            qint64 aPosteId, qint64 aAEDId, bool aUtiliserTempsDecompte, bool aFiltrerSurJour)
+int tempsBarrettesJourPoste(const TListeBarrettes &aBarrettes, zk::TJours aJour,
+                            TInclureHorsContrat aInclureHorsContrat, qint64 aPosteId, qint64 aAEDId,
+                            TTempsUtilise aUtiliserTempsDecompte, TFiltrerSurJour aFiltrerSurJour)
 {
+    const bool tempsDecompte = aUtiliserTempsDecompte == TTempsUtilise::tempsDecompte;
     int temps = 0;
     for (const TBarrette *barrette : aBarrettes.elements()) {
         if (!barrette->barretteJour() || barrette->posteId() != aPosteId)
             continue;
         if (aAEDId != -1 && barrette->AEDid() != aAEDId)
             continue;
-        if (!aInclureHorsContrat && barrette->horsContrat())
+        if (aInclureHorsContrat == TInclureHorsContrat::non && barrette->horsContrat())
             continue;
-        if (aFiltrerSurJour && barrette->jour() != aJour)
+        if (aFiltrerSurJour == TFiltrerSurJour::oui && barrette->jour() != aJour)
             continue;
-        temps += tempsBarrette(*barrette, aUtiliserTempsDecompte);
+        temps += tempsBarrette(*barrette, tempsDecompte);
     }
     return temps;
 }

@@ -3,6 +3,7 @@
 // a week into the minutes of one AED, by category (day service, absences, events,
 // openings, nights; in and out of contract), according to a criteria record; and small
 // counters over the weekly results. All times are minutes.
+#include "src/classes/modele/Enumerations.h"
 #include "zk/src/Types.h"
 
 #include <QDate>
@@ -197,9 +198,13 @@ int renvoieNombreSemainesTravaillees(const TListeInfosHebdomadairesAuditSemainie
 // The worked weeks whose Monday is on or before aDate.
 int renvoieNombreSemainesTravailleesJusquA(const TListeInfosHebdomadairesAuditSemainier &aListe, const QDate &aDate);
 
+// "false" value first (zk/src/Types.h).
+enum class TInclureHorsContrat : bool { non, oui };
+enum class TFiltrerSurJour : bool { non, oui };
 // The day bars of post aPosteId (and of AED aAEDId unless it is -1), in contract only or
 // of every status, on weekday aJour when aFiltrerSurJour: counted time or amplitude.
-int tempsBarrettesJourPoste(const TListeBarrettes &aBarrettes, zk::TJours aJour, bool aInclureHorsContrat,
-                            qint64 aPosteId, qint64 aAEDId, bool aUtiliserTempsDecompte, bool aFiltrerSurJour);
+int tempsBarrettesJourPoste(const TListeBarrettes &aBarrettes, zk::TJours aJour,
+                            TInclureHorsContrat aInclureHorsContrat, qint64 aPosteId, qint64 aAEDId,
+                            TTempsUtilise aUtiliserTempsDecompte, TFiltrerSurJour aFiltrerSurJour);
 
 } // namespace thrx

@@ -9,13 +9,13 @@ namespace thrx {
 
 namespace {
 
-TCriteresAuditTempsDeTravail criteresPlanning(bool aUtiliserTempsDecompte, qint64 aAEDId)
+TCriteresAuditTempsDeTravail criteresPlanning(TTempsUtilise aUtiliserTempsDecompte, qint64 aAEDId)
 {
     TCriteresAuditTempsDeTravail c;
     c.aedID = aAEDId;
     c.contratID = -1;
     c.filtrerSurContrat = false;
-    c.utiliserTempsDecompte = aUtiliserTempsDecompte;
+    c.utiliserTempsDecompte = aUtiliserTempsDecompte == TTempsUtilise::tempsDecompte;
     return c;
 }
 
@@ -28,13 +28,14 @@ int tempsTotal(const TPlanningHebdomadaire &aPlanning, const TCriteresAuditTemps
 
 } // namespace
 
-int tempsTravailHebdomadairePlanning(const TPlanningHebdomadaire &aPlanning, bool aUtiliserTempsDecompte, qint64 aAEDId)
+int tempsTravailHebdomadairePlanning(const TPlanningHebdomadaire &aPlanning, TTempsUtilise aUtiliserTempsDecompte,
+                                     qint64 aAEDId)
 {
     return tempsTotal(aPlanning, criteresPlanning(aUtiliserTempsDecompte, aAEDId));
 }
 
 int tempsTravailJournalierPlanning(const TPlanningHebdomadaire &aPlanning, zk::TJours aJour,
-                                   bool aUtiliserTempsDecompte, qint64 aAEDId)
+                                   TTempsUtilise aUtiliserTempsDecompte, qint64 aAEDId)
 {
     TCriteresAuditTempsDeTravail criteres = criteresPlanning(aUtiliserTempsDecompte, aAEDId);
     criteres.jour = aJour;
@@ -42,8 +43,9 @@ int tempsTravailJournalierPlanning(const TPlanningHebdomadaire &aPlanning, zk::T
     return tempsTotal(aPlanning, criteres);
 }
 
-int tempsTravailHebdomadaireAvecNuitsPlanning(const TPlanningHebdomadaire &aPlanning, bool aUtiliserTempsDecompte,
-                                              bool aInternat, qint64 aAEDId, const TParametresMetier &aParametresMetier)
+int tempsTravailHebdomadaireAvecNuitsPlanning(const TPlanningHebdomadaire &aPlanning,
+                                              TTempsUtilise aUtiliserTempsDecompte, bool aInternat, qint64 aAEDId,
+                                              const TParametresMetier &aParametresMetier)
 {
     TCriteresAuditTempsDeTravail criteres = criteresPlanning(aUtiliserTempsDecompte, aAEDId);
     if (aInternat) {
@@ -56,7 +58,7 @@ int tempsTravailHebdomadaireAvecNuitsPlanning(const TPlanningHebdomadaire &aPlan
 }
 
 int tempsTravailHebdomadaireEquipePlanning(const TPlanningHebdomadaire &aPlanning, const TEquipe &aEquipe,
-                                           bool aUtiliserTempsDecompte, bool aInternat,
+                                           TTempsUtilise aUtiliserTempsDecompte, bool aInternat,
                                            const TParametresMetier &aParametresMetier)
 {
     int total = 0;

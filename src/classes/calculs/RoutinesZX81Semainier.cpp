@@ -65,9 +65,7 @@ void pourChaqueLundiAvant(const TSemainier &aSemainier, const QDate &aLundiLimit
 
 const TListeBarrettes &listeBarrettesSemaine(const TSemainier &aSemainier, const QDate &aDate)
 {
-    static const TListeBarrettes listeVide;
-    const TListeBarrettes *liste = aSemainier.listeBarrettes().listeExistante(aDate);
-    return liste != nullptr ? *liste : listeVide;
+    return aSemainier.listeBarrettes().listeSemaineOuVide(aDate);
 }
 
 int tempsTravailHebdomadaireSemainier(const TSemainier &aSemainier, const TSurveillant &aAED, const QDate &aDate)

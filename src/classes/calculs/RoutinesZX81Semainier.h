@@ -1,8 +1,8 @@
 #pragma once
 // The working time of an AED on the working-week board, week by week, from the kernel.
 // Each AED is audited on its current contract, with counted times (length x coefficient)
-// and no weekday filter. A week the board holds no list for has no bar; asking does not
-// create one.
+// and no weekday filter. A week the board holds no list for has no bar, a missing night
+// bar has no AED; asking creates neither.
 #include "src/classes/calculs/RoutinesZX81Noyau.h"
 
 #include <QDate>

@@ -226,6 +226,15 @@ THRX_ENUM_INFO(TTypesEtablissements, tteLycee);
 enum class TEcranActuel : int { teaPlanningHebdomadaire, teaSemainier, teaTableauDeBordAED, teaTableauDeBordPostes };
 THRX_ENUM_INFO(TEcranActuel, teaTableauDeBordPostes);
 
+// Two-way options of the model's calls, never stored; "false" value first (zk/src/Types.h).
+// An AED's time on a bar counted outside its contract.
+enum class THorsContrat : bool { non, oui };
+// Which end of a bar moves, and which way.
+enum class TBoutBarrette : bool { fin, debut };
+enum class TSensRedimensionnement : bool { reduire, agrandir };
+// A bar's time: its amplitude, or its amplitude times its coefficient.
+enum class TTempsUtilise : bool { amplitude, tempsDecompte };
+
 template <>
 struct TEnumInfo<zk::TJours>
 {

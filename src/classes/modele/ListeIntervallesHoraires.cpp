@@ -27,8 +27,11 @@ void TListeIntervallesHoraires::reunit(TIntervalleHoraire &a, const TIntervalleH
 }
 
 void TListeIntervallesHoraires::ajoute(std::unique_ptr<TIntervalleHoraire> aIntervalleHoraire,
-                                       bool aFusionneIntervallesTangents, bool aFusionSystematique)
+                                       TFusionIntervallesTangents aFusionneIntervallesTangents,
+                                       TFusionSystematique aFusionSystematique)
 {
+    const bool fusionTangents = aFusionneIntervallesTangents == TFusionIntervallesTangents::avec;
+    const bool fusionSystematique = aFusionSystematique == TFusionSystematique::systematique;
     ZK_TRACE_ROUTINE("TListeIntervallesHoraires.ajoute");
     if (!aIntervalleHoraire)
         return;
@@ -40,7 +43,7 @@ void TListeIntervallesHoraires::ajoute(std::unique_ptr<TIntervalleHoraire> aInte
             continue;
         // Only the first touching interval is considered.
         ZK_TRACE(QStringLiteral("Intervalle tangent avec l'intervalle %1").arg(intervalle->chaine(false)));
-        if (fusionPermise(*intervalle, *aIntervalleHoraire, aFusionneIntervallesTangents, aFusionSystematique)) {
+        if (fusionPermise(*intervalle, *aIntervalleHoraire, fusionTangents, fusionSystematique)) {
             reunit(*intervalle, *aIntervalleHoraire);
             ZK_TRACE(QStringLiteral("Le nouvel intervalle est %1").arg(intervalle->chaine(false)));
             aIntervalleHoraire.reset();
@@ -51,7 +54,7 @@ void TListeIntervallesHoraires::ajoute(std::unique_ptr<TIntervalleHoraire> aInte
     if (!fusionne)
         FListeIntervalles.push_back(std::move(aIntervalleHoraire));
 
-    reduireListe(aFusionneIntervallesTangents, aFusionSystematique);
+    reduireListe(fusionTangents, fusionSystematique);
     std::stable_sort(FListeIntervalles.begin(), FListeIntervalles.end(),
                      [](const auto &a, const auto &b) { return a->debutEnMinutes() < b->debutEnMinutes(); });
 }

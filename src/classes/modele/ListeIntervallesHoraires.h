@@ -7,6 +7,11 @@
 
 namespace thrx {
 
+// Whether touching intervals merge, and whether only those of the same post do; "false"
+// value first (zk/src/Types.h).
+enum class TFusionIntervallesTangents : bool { sans, avec };
+enum class TFusionSystematique : bool { memePoste, systematique };
+
 class TListeIntervallesHoraires
 {
 public:
@@ -18,8 +23,8 @@ public:
     // of the list (the end of one is the start of the other) is merged into it, provided
     // both have the same post unless aFusionSystematique. The list is then reduced (every
     // pair of touching neighbours merged by the same rule) and sorted by start.
-    void ajoute(std::unique_ptr<TIntervalleHoraire> aIntervalleHoraire, bool aFusionneIntervallesTangents,
-                bool aFusionSystematique);
+    void ajoute(std::unique_ptr<TIntervalleHoraire> aIntervalleHoraire,
+                TFusionIntervallesTangents aFusionneIntervallesTangents, TFusionSystematique aFusionSystematique);
 
     int renvoieNombreIntervalles() const { return static_cast<int>(FListeIntervalles.size()); }
     // The interval at aIndex, owned by the list; an index out of range fails.

@@ -60,9 +60,10 @@ float TObjetMetier::renvoieTempsFractionnementCongesEnMinutes(int aNombreHeuresF
 }
 
 float TObjetMetier::renvoieTempsCreditFormationEnMinutes(int aNombreHeuresCreditFormation, int aQuotite,
-                                                         bool aEnFormation, bool aPrendreEnCompteCreditFormation)
+                                                         TFormation aEnFormation,
+                                                         TCreditFormation aPrendreEnCompteCreditFormation)
 {
-    if (!aEnFormation || !aPrendreEnCompteCreditFormation)
+    if (aEnFormation != TFormation::enFormation || aPrendreEnCompteCreditFormation != TCreditFormation::compte)
         return 0.0f;
     return heuresAuProrataEnMinutes(aNombreHeuresCreditFormation, aQuotite, true);
 }
@@ -76,11 +77,12 @@ int TObjetMetier::renvoieTempsPourNuitsEnMinutes(int aNombreNuits, int aForfaitN
 }
 
 float TObjetMetier::tempsDuEnMinutes(int aNombreHeures, int aNombreHeuresCreditFormation,
-                                     int aNombreHeuresFractionnement, int aQuotite, bool aEnFormation,
-                                     bool aPrendreEnCompteCreditFormation, bool aAuProrata)
+                                     int aNombreHeuresFractionnement, int aQuotite, TFormation aEnFormation,
+                                     TCreditFormation aPrendreEnCompteCreditFormation, TProrata aAuProrata)
 {
     const float a = static_cast<float>(renvoieTempsContratAnnuelEnMinutes(aNombreHeures));
-    const float f = renvoieTempsFractionnementCongesEnMinutes(aNombreHeuresFractionnement, aQuotite, aAuProrata);
+    const float f = renvoieTempsFractionnementCongesEnMinutes(aNombreHeuresFractionnement, aQuotite,
+                                                              aAuProrata == TProrata::auProrata);
     const float c = renvoieTempsCreditFormationEnMinutes(aNombreHeuresCreditFormation, aQuotite, aEnFormation,
                                                          aPrendreEnCompteCreditFormation);
     const float sansFractionnement = a - f;
@@ -88,8 +90,8 @@ float TObjetMetier::tempsDuEnMinutes(int aNombreHeures, int aNombreHeuresCreditF
 }
 
 int TObjetMetier::renvoieTotalHeuresContrat(int aNombreHeures, int aNombreHeuresCreditFormation,
-                                            int aNombreHeuresFractionnement, int aQuotite, bool aEnFormation,
-                                            bool aPrendreEnCompteCreditFormation, bool aAuProrata)
+                                            int aNombreHeuresFractionnement, int aQuotite, TFormation aEnFormation,
+                                            TCreditFormation aPrendreEnCompteCreditFormation, TProrata aAuProrata)
 {
     return tronque(tempsDuEnMinutes(aNombreHeures, aNombreHeuresCreditFormation, aNombreHeuresFractionnement, aQuotite,
                                     aEnFormation, aPrendreEnCompteCreditFormation, aAuProrata));
@@ -97,8 +99,9 @@ int TObjetMetier::renvoieTotalHeuresContrat(int aNombreHeures, int aNombreHeures
 
 int TObjetMetier::calculeHoraireHebdomadaireEnMinutes(int aNombreHeures, int aNombreHeuresCreditFormation,
                                                       int aNombreHeuresFractionnement, int aQuotite,
-                                                      int aNombreSemainesTravaillees, bool aEnFormation,
-                                                      bool aPrendreEnCompteCreditFormation, bool aAuProrata)
+                                                      int aNombreSemainesTravaillees, TFormation aEnFormation,
+                                                      TCreditFormation aPrendreEnCompteCreditFormation,
+                                                      TProrata aAuProrata)
 {
     if (aNombreSemainesTravaillees == 0) {
         ZK_TRACE_ROUTINE("TObjetMetier.calculeHoraireHebdomadaireEnMinutes");

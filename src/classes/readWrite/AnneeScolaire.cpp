@@ -263,7 +263,7 @@ qint64 TAnneeScolaire::ajouteNouveauPlanningHebdomadaire(const QString &aIntitul
     const QDate dimanche = lundi.addDays(6);
     ZK_TRACE(u"Lundi", lundi.toString(QStringLiteral("dd/MM/yyyy")));
     // Only a week that exists is read: asking for the list would add an empty week.
-    const TListeBarrettes *semaine = FSemainier->listeBarrettes().listeExistante(lundi);
+    const TListeBarrettes *semaine = FSemainier->listeBarrettes().trouveListeSemaine(lundi);
     if (semaine == nullptr)
         return id;
     for (const TBarrette *barrette : semaine->elements()) {

@@ -539,12 +539,13 @@ void TBarrette::fixeAED(const TSurveillantInfosMinimum &aSurveillantInfo)
 // ---------------------------------------------------------------------------------------
 // Times and texts
 
-void TBarrette::agrandirReduireBarrette(int aNombreMinutes, bool aAuDebut, bool aAgrandir)
+void TBarrette::agrandirReduireBarrette(int aNombreMinutes, TBoutBarrette aAuDebut, TSensRedimensionnement aAgrandir)
 {
-    if (aAuDebut)
-        FHeureDebutEnMinutes += aAgrandir ? -aNombreMinutes : aNombreMinutes;
+    const bool agrandir = aAgrandir == TSensRedimensionnement::agrandir;
+    if (aAuDebut == TBoutBarrette::debut)
+        FHeureDebutEnMinutes += agrandir ? -aNombreMinutes : aNombreMinutes;
     else
-        FHeureFinEnMinutes += aAgrandir ? aNombreMinutes : -aNombreMinutes;
+        FHeureFinEnMinutes += agrandir ? aNombreMinutes : -aNombreMinutes;
 }
 
 zk::TDateTime TBarrette::renvoieDebutEnTDateTime() const

@@ -253,7 +253,7 @@ public:
     }
     // Moves the start (aAuDebut) or the end by aNombreMinutes, outward when aAgrandir,
     // inward otherwise; no range check.
-    void agrandirReduireBarrette(int aNombreMinutes, bool aAuDebut, bool aAgrandir);
+    void agrandirReduireBarrette(int aNombreMinutes, TBoutBarrette aAuDebut, TSensRedimensionnement aAgrandir);
     // Times of day (fraction of a day); the end minute 1440 gives 1.0, the midnight that
     // closes the day.
     zk::TDateTime renvoieDebutEnTDateTime() const;

@@ -174,8 +174,9 @@ void TBarretteExceptionnelle::valideLecture() const
 // ---------------------------------------------------------------------------------------
 // Participants
 
-void TBarretteExceptionnelle::ajouteParticipant(const TSurveillantInfosMinimum &aSurveillantInfo, bool aHorsForfait,
-                                                bool aTempsPresenceParticulier, int aTempsDecompte)
+void TBarretteExceptionnelle::ajouteParticipant(const TSurveillantInfosMinimum &aSurveillantInfo,
+                                                THorsContrat aHorsForfait, TTempsPresence aTempsPresenceParticulier,
+                                                int aTempsDecompte)
 {
     FListeInformations.append(TInformationAEDBarretteExceptionnelle::Create(aSurveillantInfo.aedId(),
                                                                             aSurveillantInfo.contratId(), aHorsForfait,

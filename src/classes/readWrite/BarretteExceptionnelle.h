@@ -17,6 +17,9 @@ namespace thrx {
 
 class TSurveillantInfosMinimum;
 
+// The time a participant counts: the event's, or a time of its own; "false" value first.
+enum class TTempsPresence : bool { evenement, particulier };
+
 // One participant. Stored inside its bar, without a header of its own.
 struct TInformationAEDBarretteExceptionnelle
 {
@@ -28,10 +31,11 @@ struct TInformationAEDBarretteExceptionnelle
     int tempsPresence = 0;
     bool horsContrat = false;
 
-    static TInformationAEDBarretteExceptionnelle Create(qint64 aAEDid, qint64 aContratId, bool aHorsContrat,
-                                                        bool aTempsPresenceParticulier, int aTempsPresence)
+    static TInformationAEDBarretteExceptionnelle Create(qint64 aAEDid, qint64 aContratId, THorsContrat aHorsContrat,
+                                                        TTempsPresence aTempsPresenceParticulier, int aTempsPresence)
     {
-        return {aAEDid, aContratId, aTempsPresenceParticulier, aTempsPresence, aHorsContrat};
+        return {aAEDid, aContratId, aTempsPresenceParticulier == TTempsPresence::particulier, aTempsPresence,
+                aHorsContrat == THorsContrat::oui};
     }
 
     bool operator==(const TInformationAEDBarretteExceptionnelle &) const = default;
@@ -126,8 +130,8 @@ public:
     // Participants, in order.
     const TListeInformationsAEDBarretteExceptionnelle &listeInformations() const { return FListeInformations; }
     // aHorsForfait: whether the AED is out of contract.
-    void ajouteParticipant(const TSurveillantInfosMinimum &aSurveillantInfo, bool aHorsForfait,
-                           bool aTempsPresenceParticulier, int aTempsDecompte);
+    void ajouteParticipant(const TSurveillantInfosMinimum &aSurveillantInfo, THorsContrat aHorsForfait,
+                           TTempsPresence aTempsPresenceParticulier, int aTempsDecompte);
     void videListeParticipants() { FListeInformations.clear(); }
     int nombreParticipants() const { return static_cast<int>(FListeInformations.size()); }
     // Some participant is that AED, under any contract.

@@ -183,8 +183,9 @@ TJourParticulier *TCalendrierScolaire::ajouteAutreJourParticulier(const QString 
 
 TPeriodeVacances *TCalendrierScolaire::ajouteVacancesScolaires(const QString &aIntitule, int aJourDebut, int aMoisDebut,
                                                                int aAnneeDebut, int aJourFin, int aMoisFin,
-                                                               int aAnneeFin, bool aDateDebutModifiable,
-                                                               bool aDateFinModifiable, bool aSupprimable)
+                                                               int aAnneeFin, TDateDebutModifiable aDateDebutModifiable,
+                                                               TDateFinModifiable aDateFinModifiable,
+                                                               TSupprimable aSupprimable)
 {
     return FListePeriodesVacances->ajoute(
         std::make_unique<TPeriodeVacances>(aIntitule, aJourDebut, aMoisDebut, aAnneeDebut, aJourFin, aMoisFin,

@@ -104,8 +104,9 @@ public:
     TJourParticulier *ajouteAutreJourParticulier(const QString &aIntitule, int aJour, int aMois, int aAnnee,
                                                  bool aRenommable);
     TPeriodeVacances *ajouteVacancesScolaires(const QString &aIntitule, int aJourDebut, int aMoisDebut, int aAnneeDebut,
-                                              int aJourFin, int aMoisFin, int aAnneeFin, bool aDateDebutModifiable,
-                                              bool aDateFinModifiable, bool aSupprimable);
+                                              int aJourFin, int aMoisFin, int aAnneeFin,
+                                              TDateDebutModifiable aDateDebutModifiable,
+                                              TDateFinModifiable aDateFinModifiable, TSupprimable aSupprimable);
     // Appends a copy of the period.
     TPeriodeVacances *ajouteVacancesScolaires(const TPeriodeVacances &aPeriodeVacances);
 

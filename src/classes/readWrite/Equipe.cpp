@@ -279,13 +279,14 @@ zk::TListeIdentifiants TEquipe::renvoieListeTriee(const zk::TListeIdentifiants &
     return resultat;
 }
 
-zk::TListeIdentifiants TEquipe::renvoieListeIdentifiantsTriee(bool aTriDiminutif, bool aUniquementActifs) const
+zk::TListeIdentifiants TEquipe::renvoieListeIdentifiantsTriee(TTriAED aTriDiminutif,
+                                                              TSelectionAED aUniquementActifs) const
 {
     zk::TListeIdentifiants ids;
     for (const TSurveillant *s : elements())
-        if (!aUniquementActifs || s->actif())
+        if (aUniquementActifs == TSelectionAED::tous || s->actif())
             ids.append(s->id());
-    return renvoieListeTriee(ids, aTriDiminutif);
+    return renvoieListeTriee(ids, aTriDiminutif == TTriAED::diminutif);
 }
 
 const TSurveillant *TEquipe::renvoieSurveillantAleatoire() const

@@ -23,6 +23,10 @@
 
 namespace thrx {
 
+// The name an AED list is sorted by, and which AED it holds; "false" value first.
+enum class TTriAED : bool { nom, diminutif };
+enum class TSelectionAED : bool { tous, actifsUniquement };
+
 class TEquipe : public zk::TListeGenerique<TSurveillant>
 {
 public:
@@ -101,7 +105,7 @@ public:
     // names keep their given order. Ids of no AED of the team are left out.
     zk::TListeIdentifiants renvoieListeTriee(const zk::TListeIdentifiants &aListeIdentifiants,
                                              bool aTriDiminutif) const;
-    zk::TListeIdentifiants renvoieListeIdentifiantsTriee(bool aTriDiminutif, bool aUniquementActifs) const;
+    zk::TListeIdentifiants renvoieListeIdentifiantsTriee(TTriAED aTriDiminutif, TSelectionAED aUniquementActifs) const;
     // An AED drawn at random, nullptr for an empty team.
     TSurveillant *renvoieSurveillantAleatoire()
     {

@@ -4,49 +4,51 @@
 
 namespace thrx {
 
-TFiltreBarrette TFiltreBarrette::jour(zk::TJours aJour, bool aSauf)
+TFiltreBarrette TFiltreBarrette::jour(zk::TJours aJour, TSensCritere aSauf)
 {
     TFiltreBarrette f;
     f.setJour(aJour);
-    f.FJourSauf = aSauf;
+    f.FJourSauf = aSauf == TSensCritere::sauf;
     return f;
 }
 
-TFiltreBarrette TFiltreBarrette::jourEtAEDouPoste(zk::TJours aJour, qint64 aId, bool aAED, bool aSauf)
+TFiltreBarrette TFiltreBarrette::jourEtAEDouPoste(zk::TJours aJour, qint64 aId, TCibleCritere aAED, TSensCritere aSauf)
 {
     TFiltreBarrette f = aedOuPoste(aId, aAED, aSauf);
     f.setJour(aJour);
     return f;
 }
 
-TFiltreBarrette TFiltreBarrette::aedEtJour(qint64 aAEDId, zk::TJours aJour, bool aJourSauf)
+TFiltreBarrette TFiltreBarrette::aedEtJour(qint64 aAEDId, zk::TJours aJour, TSensCritere aJourSauf)
 {
     TFiltreBarrette f;
     f.setAedID(aAEDId);
     f.setJour(aJour);
-    f.FJourSauf = aJourSauf;
+    f.FJourSauf = aJourSauf == TSensCritere::sauf;
     return f;
 }
 
-TFiltreBarrette TFiltreBarrette::aedEtPoste(qint64 aAEDId, qint64 aPosteId, bool aAEDSauf, bool aPosteSauf)
+TFiltreBarrette TFiltreBarrette::aedEtPoste(qint64 aAEDId, qint64 aPosteId, TSensCritere aAEDSauf,
+                                            TSensCritere aPosteSauf)
 {
     TFiltreBarrette f;
     f.setAedID(aAEDId);
     f.setPosteID(aPosteId);
-    f.FAEDSauf = aAEDSauf;
-    f.FPosteSauf = aPosteSauf;
+    f.FAEDSauf = aAEDSauf == TSensCritere::sauf;
+    f.FPosteSauf = aPosteSauf == TSensCritere::sauf;
     return f;
 }
 
-TFiltreBarrette TFiltreBarrette::aedOuPoste(qint64 aId, bool aAED, bool aSauf)
+TFiltreBarrette TFiltreBarrette::aedOuPoste(qint64 aId, TCibleCritere aAED, TSensCritere aSauf)
 {
+    const bool sauf = aSauf == TSensCritere::sauf;
     TFiltreBarrette f;
-    if (aAED) {
+    if (aAED == TCibleCritere::aed) {
         f.setAedID(aId);
-        f.FAEDSauf = aSauf;
+        f.FAEDSauf = sauf;
     } else {
         f.setPosteID(aId);
-        f.FPosteSauf = aSauf;
+        f.FPosteSauf = sauf;
     }
     return f;
 }

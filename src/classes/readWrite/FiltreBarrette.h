@@ -11,6 +11,11 @@ namespace thrx {
 
 class TBarrette;
 
+// A criterion met by equality, or inverted (all but); the AED or the post as the
+// criterion of an identifier. "false" value first (zk/src/Types.h).
+enum class TSensCritere : bool { egal, sauf };
+enum class TCibleCritere : bool { poste, aed };
+
 class TFiltreBarrette
 {
 public:
@@ -20,15 +25,15 @@ public:
     // Named constructors, one per set of criteria: as overloads, sets of the same shape
     // (identifiers and flags) would be chosen by argument types alone.
     // Weekday, inverted when aSauf.
-    static TFiltreBarrette jour(zk::TJours aJour, bool aSauf);
+    static TFiltreBarrette jour(zk::TJours aJour, TSensCritere aSauf);
     // Weekday (not inverted), and the AED (aAED) or the post, inverted when aSauf.
-    static TFiltreBarrette jourEtAEDouPoste(zk::TJours aJour, qint64 aId, bool aAED, bool aSauf);
+    static TFiltreBarrette jourEtAEDouPoste(zk::TJours aJour, qint64 aId, TCibleCritere aAED, TSensCritere aSauf);
     // AED (not inverted) and weekday, inverted when aJourSauf.
-    static TFiltreBarrette aedEtJour(qint64 aAEDId, zk::TJours aJour, bool aJourSauf);
+    static TFiltreBarrette aedEtJour(qint64 aAEDId, zk::TJours aJour, TSensCritere aJourSauf);
     // AED and post, each with its except-flag.
-    static TFiltreBarrette aedEtPoste(qint64 aAEDId, qint64 aPosteId, bool aAEDSauf, bool aPosteSauf);
+    static TFiltreBarrette aedEtPoste(qint64 aAEDId, qint64 aPosteId, TSensCritere aAEDSauf, TSensCritere aPosteSauf);
     // The AED (aAED) or the post, inverted when aSauf.
-    static TFiltreBarrette aedOuPoste(qint64 aId, bool aAED, bool aSauf);
+    static TFiltreBarrette aedOuPoste(qint64 aId, TCibleCritere aAED, TSensCritere aSauf);
 
     // Setting a criterion arms it.
     zk::TDateTime date() const { return FDate; }

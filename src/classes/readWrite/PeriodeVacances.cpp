@@ -20,11 +20,12 @@ TPeriodeVacances::TPeriodeVacances(zk::IReadFlow &flux) : TPeriodeVacances()
 }
 
 TPeriodeVacances::TPeriodeVacances(const QString &aIntitule, int aJourDebut, int aMoisDebut, int aAnneeDebut,
-                                   int aJourFin, int aMoisFin, int aAnneeFin, bool aDateDebutModifiable,
-                                   bool aDateFinModifiable, bool aSupprimable)
+                                   int aJourFin, int aMoisFin, int aAnneeFin, TDateDebutModifiable aDateDebutModifiable,
+                                   TDateFinModifiable aDateFinModifiable, TSupprimable aSupprimable)
     : zk::TReadWriteObject(1), FIntitule(aIntitule), FDateDebut(encodeDate(aJourDebut, aMoisDebut, aAnneeDebut)),
-      FDateFin(encodeDate(aJourFin, aMoisFin, aAnneeFin)), FDateDebutModifiable(aDateDebutModifiable),
-      FDateFinModifiable(aDateFinModifiable), FSupprimable(aSupprimable)
+      FDateFin(encodeDate(aJourFin, aMoisFin, aAnneeFin)),
+      FDateDebutModifiable(aDateDebutModifiable == TDateDebutModifiable::oui),
+      FDateFinModifiable(aDateFinModifiable == TDateFinModifiable::oui), FSupprimable(aSupprimable == TSupprimable::oui)
 {
 }
 

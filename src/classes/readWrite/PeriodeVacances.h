@@ -8,6 +8,11 @@
 
 namespace thrx {
 
+// What the user may change on a period; "false" value first (zk/src/Types.h).
+enum class TDateDebutModifiable : bool { non, oui };
+enum class TDateFinModifiable : bool { non, oui };
+enum class TSupprimable : bool { non, oui };
+
 class TPeriodeVacances : public zk::TReadWriteObject
 {
 public:
@@ -17,8 +22,8 @@ public:
     explicit TPeriodeVacances(zk::IReadFlow &flux);
     // Fails with EErreurConversionDate when either triple names no day.
     TPeriodeVacances(const QString &aIntitule, int aJourDebut, int aMoisDebut, int aAnneeDebut, int aJourFin,
-                     int aMoisFin, int aAnneeFin, bool aDateDebutModifiable, bool aDateFinModifiable,
-                     bool aSupprimable);
+                     int aMoisFin, int aAnneeFin, TDateDebutModifiable aDateDebutModifiable,
+                     TDateFinModifiable aDateFinModifiable, TSupprimable aSupprimable);
     // Copies every field.
     TPeriodeVacances(const TPeriodeVacances &aPeriodeVacances);
     TPeriodeVacances &operator=(const TPeriodeVacances &) = delete;

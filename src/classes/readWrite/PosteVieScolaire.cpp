@@ -9,27 +9,28 @@ namespace thrx {
 TPosteVieScolaire::TPosteVieScolaire() : zk::TReadWriteObjectWithID(1) {}
 
 TPosteVieScolaire::TPosteVieScolaire(const QString &aIntitule, bool aEffacable)
-    : TPosteVieScolaire(aIntitule, true, couleurAleatoirePoste(), aEffacable)
+    : TPosteVieScolaire(aIntitule, TCouleurAutomatique::oui, couleurAleatoirePoste(), TEffacable{aEffacable})
 {
 }
 
 TPosteVieScolaire::TPosteVieScolaire(const QString &aIntitule, zk::TColor aCouleur)
-    : TPosteVieScolaire(aIntitule, false, aCouleur, true)
+    : TPosteVieScolaire(aIntitule, TCouleurAutomatique::non, aCouleur, TEffacable::oui)
 {
 }
 
-TPosteVieScolaire::TPosteVieScolaire(const QString &aIntitule, bool aCouleurAutomatique, zk::TColor aCouleur,
-                                     bool aEffacable)
+TPosteVieScolaire::TPosteVieScolaire(const QString &aIntitule, TCouleurAutomatique aCouleurAutomatique,
+                                     zk::TColor aCouleur, TEffacable aEffacable)
     : TPosteVieScolaire()
 {
     FIntitule = aIntitule;
-    FCouleurAutomatique = aCouleurAutomatique;
+    FCouleurAutomatique = aCouleurAutomatique == TCouleurAutomatique::oui;
     FCouleur = aCouleur;
-    FEffacable = aEffacable;
+    FEffacable = aEffacable == TEffacable::oui;
 }
 
 TPosteVieScolaire::TPosteVieScolaire(const TPosteVieScolaire &aPoste)
-    : TPosteVieScolaire(aPoste.FIntitule, aPoste.FCouleurAutomatique, aPoste.FCouleur, aPoste.FEffacable)
+    : TPosteVieScolaire(aPoste.FIntitule, TCouleurAutomatique{aPoste.FCouleurAutomatique}, aPoste.FCouleur,
+                        TEffacable{aPoste.FEffacable})
 {
 }
 

@@ -8,6 +8,11 @@
 
 namespace thrx {
 
+// Whether the colour was drawn by the program, and whether the user may delete the post;
+// "false" value first (zk/src/Types.h).
+enum class TCouleurAutomatique : bool { non, oui };
+enum class TEffacable : bool { non, oui };
+
 class TPosteVieScolaire : public zk::TReadWriteObjectWithID
 {
 public:
@@ -21,7 +26,8 @@ public:
     TPosteVieScolaire(const QString &aIntitule, bool aEffacable);
     // A colour chosen by the user; erasable.
     TPosteVieScolaire(const QString &aIntitule, zk::TColor aCouleur);
-    TPosteVieScolaire(const QString &aIntitule, bool aCouleurAutomatique, zk::TColor aCouleur, bool aEffacable);
+    TPosteVieScolaire(const QString &aIntitule, TCouleurAutomatique aCouleurAutomatique, zk::TColor aCouleur,
+                      TEffacable aEffacable);
     // Copies the four fields; the identifier is not copied.
     TPosteVieScolaire(const TPosteVieScolaire &aPoste);
     explicit TPosteVieScolaire(zk::IReadFlow &aFlux);

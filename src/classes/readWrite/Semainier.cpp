@@ -152,7 +152,8 @@ void TSemainier::initialiseBarrettes(IEvenementsProgression *aInterfaceProgressi
                              .arg(texteDate(jour), aed->nomPrenom()));
                 FListeBarrettes->ajouteBarretteDeJour(aed->id(), aed->contratActuel()->id(), jour,
                                                       b->heureDebutEnMinutes(), b->heureFinEnMinutes(), b->posteId(),
-                                                      b->coefficient(), cadeau, true, QString(), false, false);
+                                                      b->coefficient(), TCadeau{cadeau}, THabituelle::oui, QString(),
+                                                      THorsContrat::non, false);
             }
 
             if (!nuitInternat(jourSemaine) || aPlanningHebdomadaire.renvoieNombreAEDPositionnesNuit(jourSemaine) == 0)
@@ -167,8 +168,9 @@ void TSemainier::initialiseBarrettes(IEvenementsProgression *aInterfaceProgressi
                          .arg(jour.day())
                          .arg(jour.month())
                          .arg(jour.year()));
-            TBarrette *nuit = FListeBarrettes->ajouteBarretteDeNuit(
-                jour, horaires->heureDebutEnMinutes, horaires->heureFinEnMinutes, 1.0f, cadeau, true, QString(), false);
+            TBarrette *nuit =
+                FListeBarrettes->ajouteBarretteDeNuit(jour, horaires->heureDebutEnMinutes, horaires->heureFinEnMinutes,
+                                                      1.0f, TCadeau{cadeau}, THabituelle::oui, QString(), false);
             const int nombre = aPlanningHebdomadaire.renvoieNombreAEDPositionnesNuit(jourSemaine);
             for (int i = 0; i < nombre; ++i) {
                 const TSurveillant *aed =
@@ -270,7 +272,12 @@ std::optional<THorairesNuit> TSemainier::horairesNuit(zk::TJours aJour) const
     return FOrganisationHebdomadaire->horairesNuit(aJour);
 }
 
-TBarrette *TSemainier::renvoieBarretteDeNuit(const QDate &aDate) const
+const TBarrette *TSemainier::renvoieBarretteNuitSiExiste(const QDate &aDate) const
+{
+    return FListeBarrettes->renvoieBarretteDeNuitParDate(aDate);
+}
+
+TBarrette *TSemainier::renvoieBarretteDeNuit(const QDate &aDate)
 {
     ZK_TRACE_ROUTINE("TSemainier.renvoieBarretteDeNuit");
     if (TBarrette *nuit = FListeBarrettes->renvoieBarretteDeNuitParDate(aDate))
@@ -286,9 +293,9 @@ TBarrette *TSemainier::renvoieBarretteDeNuit(const QDate &aDate) const
     }
     const bool cadeau = FCalendrierScolaire != nullptr && FCalendrierScolaire->estUnJourFerieOuVaque(aDate) &&
                         !FCalendrierScolaire->estPendantLesVacances(aDate);
-    // Made for a question, not by the user: no undo step.
+    // The edit that needs the night takes the undo snapshot.
     return FListeBarrettes->ajouteBarretteDeNuit(aDate, horaires->heureDebutEnMinutes, horaires->heureFinEnMinutes,
-                                                 1.0f, cadeau, false, QString(), false);
+                                                 1.0f, TCadeau{cadeau}, THabituelle::non, QString(), false);
 }
 
 int TSemainier::renvoieNombreAEDPositionnesSurNuitsSemaine() const
@@ -299,7 +306,7 @@ int TSemainier::renvoieNombreAEDPositionnesSurNuitsSemaine() const
         const QDate jour = lundi.addDays(j);
         if (!nuitInternat(zk::TJoursAssistant::renvoieJour(jour)))
             continue;
-        if (const TBarrette *nuit = renvoieBarretteDeNuit(jour))
+        if (const TBarrette *nuit = renvoieBarretteNuitSiExiste(jour))
             nombre += nuit->renvoieNombreAEDSurBarrette();
     }
     return nombre;
@@ -319,7 +326,7 @@ int TSemainier::renvoieNombreNuitsCetAEDCetteSemaine(const QDate &aDate, const T
         const QDate jour = lundi.addDays(j);
         if (!nuitInternat(zk::TJoursAssistant::renvoieJour(jour)))
             continue;
-        const TBarrette *nuit = renvoieBarretteDeNuit(jour);
+        const TBarrette *nuit = renvoieBarretteNuitSiExiste(jour);
         if (nuit == nullptr)
             continue;
         const int indice = nuit->renvoieIndiceAED(aAED);
@@ -345,7 +352,7 @@ bool TSemainier::estUneNuitAvecRemarque(const QDate &aDate, const TSurveillant *
 {
     if (aAED == nullptr)
         return false;
-    const TBarrette *nuit = renvoieBarretteDeNuit(aDate);
+    const TBarrette *nuit = renvoieBarretteNuitSiExiste(aDate);
     if (nuit == nullptr)
         return false;
     const int indice = nuit->renvoieIndiceAED(*aAED);
@@ -357,7 +364,7 @@ bool TSemainier::estUneNuitAvecRemarque(const QDate &aDate, const TSurveillant *
 
 bool TSemainier::estUneNuitHorsContrat(const QDate &aDate, const TSurveillant &aAED) const
 {
-    const TBarrette *nuit = renvoieBarretteDeNuit(aDate);
+    const TBarrette *nuit = renvoieBarretteNuitSiExiste(aDate);
     if (nuit == nullptr)
         return false;
     const int indice = nuit->renvoieIndiceAED(aAED);

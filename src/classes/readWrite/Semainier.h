@@ -8,8 +8,9 @@
 // When the next day has no range it ends at its own day's opening time; when its own day
 // has none it starts at the next day's closing time; with neither, no night is made.
 //
-// Nights made on demand (look-ups and counts) take no undo snapshot: only the user's
-// edits do, so that a question never pushes the user's undo steps out of the history.
+// Questions (look-ups, counts, audits) never make a night nor a week's list: a missing
+// night bar is a night without AED. Only an edit makes a missing night, and without an
+// undo snapshot of its own: the edit takes its snapshot, so one user step is one undo step.
 #include "src/classes/modele/Enumerations.h"
 #include "src/classes/readWrite/ConfigurationSemainier.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
@@ -88,10 +89,12 @@ public:
     // nothing when neither that day nor the next has a range (or nothing is attached).
     std::optional<THorairesNuit> horairesNuit(zk::TJours aJour) const;
 
-    // The date's night bar; made (no undo snapshot) when the organisation has a boarding
-    // night that weekday and the date has none yet. nullptr when there is none to make.
-    TBarrette *renvoieBarretteDeNuit(const QDate &aDate) const;
-    // Participants of the current week's nights (made when missing).
+    // The date's night bar when it has one, nullptr otherwise: never makes it.
+    const TBarrette *renvoieBarretteNuitSiExiste(const QDate &aDate) const;
+    // For edits: the date's night bar, made (no undo snapshot) when the organisation has a
+    // boarding night that weekday and the date has none yet. nullptr when none is to make.
+    TBarrette *renvoieBarretteDeNuit(const QDate &aDate);
+    // Participants of the current week's boarding nights.
     int renvoieNombreAEDPositionnesSurNuitsSemaine() const;
     int renvoieNombreNuitsCetAEDCetteSemaine(const TSurveillant &aAED, TTypeDecompte aTypeDecompte) const;
     int renvoieNombreNuitsCetAEDCetteSemaine(const QDate &aDate, const TSurveillant &aAED,

@@ -1,11 +1,13 @@
 #include "zk/src/classes/TMonitoring.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/classes/TFichierTrace.h"
 #include "zk/src/classes/THorloge.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QObject>
@@ -13,7 +15,6 @@
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/null_sink.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 
 #include <chrono>
 #include <cstdio>
@@ -38,15 +39,16 @@ std::int64_t horlogeMonotoneMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// A file log writer: one line per call, laid out as given, flushed at once, safe from any
-// thread. A file that cannot be opened does not stop the program: its lines are dropped.
+// A file log writer: one line per call, laid out as given, written to the file at once in a
+// single append (another writer's lines never cut it), safe from any thread. A file that
+// cannot be opened does not stop the program: its lines are dropped.
 std::shared_ptr<spdlog::logger> creeFichierLog(const QString &aNomLogger, const QString &aChemin)
 {
     spdlog::sink_ptr sink;
     try {
         QDir().mkpath(QFileInfo(aChemin).absolutePath());
-        sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(aChemin.toStdString(), TAILLE_MAXIMALE_FICHIER,
-                                                                      NOMBRE_FICHIERS_SAUVEGARDE);
+        sink = std::make_shared<TFichierTrace>(QFile::encodeName(aChemin).toStdString(), TAILLE_MAXIMALE_FICHIER,
+                                               NOMBRE_FICHIERS_SAUVEGARDE);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "Journal %s inutilisable : %s\n", qPrintable(aChemin), e.what());
         sink = std::make_shared<spdlog::sinks::null_sink_mt>();
@@ -54,7 +56,6 @@ std::shared_ptr<spdlog::logger> creeFichierLog(const QString &aNomLogger, const 
     auto logger = std::make_shared<spdlog::logger>(aNomLogger.toStdString(), std::move(sink));
     logger->set_pattern("%v");
     logger->set_level(spdlog::level::debug);
-    logger->flush_on(spdlog::level::debug);
     return logger;
 }
 
@@ -97,15 +98,19 @@ TMonitoring::EtatFil &TMonitoring::etatFil() const
     return etat;
 }
 
-TMonitoring::TMonitoring(const QString &aCheminCompletFichierMonitoring, bool aChronometrerMethodes,
-                         bool aChronometragesAPart, int aLimiteDeltaTempsChronometre,
-                         const QString &aCheminCompletFichierChronometrages, bool aUtiliserCodeSiteExpress,
-                         bool aUtiliserLiveViewer, bool aUtiliserAPIEurekaLogPourCodeSite,
+TMonitoring::TMonitoring(const QString &aCheminCompletFichierMonitoring, TChronometrage aChronometrerMethodes,
+                         TEmplacementChronometrages aChronometragesAPart, int aLimiteDeltaTempsChronometre,
+                         const QString &aCheminCompletFichierChronometrages,
+                         TOptionVisionneuse aUtiliserCodeSiteExpress, TOptionVisionneuse aUtiliserLiveViewer,
+                         TOptionVisionneuse aUtiliserAPIEurekaLogPourCodeSite,
                          const QString & /*aCheminCompletFichierCSL*/, QObject * /*aComponent*/)
-    : FGeneration(gGenerationSuivante.fetch_add(1)), FUtiliserAPIEurekaLog(aUtiliserAPIEurekaLogPourCodeSite),
-      FChronometragesAPart(aChronometragesAPart), FUtiliserCodeSiteExpress(aUtiliserCodeSiteExpress),
-      FUtiliserLiveViewer(aUtiliserLiveViewer), FLimiteDeltaTempsChronometre(aLimiteDeltaTempsChronometre),
-      FChronometrer(aChronometrerMethodes), FHorlogeMs(horlogeMonotoneMs)
+    : FGeneration(gGenerationSuivante.fetch_add(1)),
+      FUtiliserAPIEurekaLog(aUtiliserAPIEurekaLogPourCodeSite == TOptionVisionneuse::active),
+      FChronometragesAPart(aChronometragesAPart == TEmplacementChronometrages::aPart),
+      FUtiliserCodeSiteExpress(aUtiliserCodeSiteExpress == TOptionVisionneuse::active),
+      FUtiliserLiveViewer(aUtiliserLiveViewer == TOptionVisionneuse::active),
+      FLimiteDeltaTempsChronometre(aLimiteDeltaTempsChronometre),
+      FChronometrer(aChronometrerMethodes == TChronometrage::avec), FHorlogeMs(horlogeMonotoneMs)
 {
     // The external viewer and the crash reporter's log interface do not exist on Linux:
     // their options are accepted and nothing is sent to them, no viewer file is made.

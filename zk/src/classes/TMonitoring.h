@@ -15,6 +15,8 @@
 //
 // Both macros test the active flag first: when the log is off, neither builds a string
 // nor evaluates its arguments. Any thread may trace; nesting is counted per thread.
+#include "zk/src/Types.h"
+
 #include <QAnyStringView>
 #include <QList>
 #include <QString>
@@ -76,11 +78,13 @@ public:
     // aUtiliserAPIEurekaLogPourCodeSite, aCheminCompletFichierCSL, aComponent) are kept
     // for the callers' sake only: there is no external live viewer nor crash reporter's
     // log interface on Linux, so nothing is ever sent to them and no viewer file is made.
-    TMonitoring(const QString &aCheminCompletFichierMonitoring, bool aChronometrerMethodes, bool aChronometragesAPart,
-                int aLimiteDeltaTempsChronometre, const QString &aCheminCompletFichierChronometrages,
-                bool aUtiliserCodeSiteExpress = false, bool aUtiliserLiveViewer = false,
-                bool aUtiliserAPIEurekaLogPourCodeSite = false, const QString &aCheminCompletFichierCSL = QString(),
-                QObject *aComponent = nullptr);
+    TMonitoring(const QString &aCheminCompletFichierMonitoring, TChronometrage aChronometrerMethodes,
+                TEmplacementChronometrages aChronometragesAPart, int aLimiteDeltaTempsChronometre,
+                const QString &aCheminCompletFichierChronometrages,
+                TOptionVisionneuse aUtiliserCodeSiteExpress = TOptionVisionneuse::inactive,
+                TOptionVisionneuse aUtiliserLiveViewer = TOptionVisionneuse::inactive,
+                TOptionVisionneuse aUtiliserAPIEurekaLogPourCodeSite = TOptionVisionneuse::inactive,
+                const QString &aCheminCompletFichierCSL = QString(), QObject *aComponent = nullptr);
     ~TMonitoring();
     TMonitoring(const TMonitoring &) = delete;
     TMonitoring &operator=(const TMonitoring &) = delete;

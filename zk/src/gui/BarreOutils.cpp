@@ -70,8 +70,9 @@ void TBarreOutils::appliqueVisibilite(TControl &aControl)
 }
 
 int TBarreOutils::ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QString &aHint,
-                                         std::function<void()> aOnClick, bool aVisible, bool aEnabled)
+                                         std::function<void()> aOnClick, TVisibilite aVisible, TActivation aEnabled)
 {
+    const bool visible = aVisible == TVisibilite::visible;
     auto *b = new QToolButton(FCadre);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
@@ -79,13 +80,13 @@ int TBarreOutils::ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QStrin
     if (aImageIndex >= 0 && static_cast<std::size_t>(aImageIndex) < FListeImages.size())
         b->setIcon(FListeImages[static_cast<std::size_t>(aImageIndex)]);
     b->setIconSize(QSize(FTailleGlyphs, FTailleGlyphs));
-    b->setEnabled(aEnabled);
+    b->setEnabled(aEnabled == TActivation::actif);
     b->setFixedSize(FTailleGlyphs + 8, FTailleGlyphs + 8);
     b->installEventFilter(this);
     if (aOnClick)
         connect(b, &QToolButton::clicked, this, [f = aOnClick] { f(); });
 
-    TControl c{b, tgcBouton, aTag, aVisible, false, aImageIndex, aHint, std::move(aOnClick)};
+    TControl c{b, tgcBouton, aTag, visible, false, aImageIndex, aHint, std::move(aOnClick)};
     if (aTag == 0)
         b->move(prochainXLibre(), 0);
     else
@@ -96,14 +97,14 @@ int TBarreOutils::ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QStrin
     return nombreControls() - 1;
 }
 
-int TBarreOutils::ajouteBouton(int aImageIndex, const QString &aHint, std::function<void()> aOnClick, bool aVisible,
-                               bool aEnabled)
+int TBarreOutils::ajouteBouton(int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
+                               TVisibilite aVisible, TActivation aEnabled)
 {
     return ajouteBoutonDansGroupe(0, aImageIndex, aHint, std::move(aOnClick), aVisible, aEnabled);
 }
 
 int TBarreOutils::ajouteBoutonAuBout(int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
-                                     bool aVisible, bool aEnabled)
+                                     TVisibilite aVisible, TActivation aEnabled)
 {
     return ajouteBoutonDansGroupe(1, aImageIndex, aHint, std::move(aOnClick), aVisible, aEnabled);
 }

@@ -7,6 +7,8 @@
 //
 // The bar owns its strip widget (a child of the parent given); the index returned by each
 // ajoute... call is the handle of the control.
+#include "zk/src/Types.h"
+
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
@@ -32,10 +34,10 @@ public:
     TBarreOutils(const TBarreOutils &) = delete;
     TBarreOutils &operator=(const TBarreOutils &) = delete;
 
-    int ajouteBouton(int aImageIndex, const QString &aHint, std::function<void()> aOnClick, bool aVisible = true,
-                     bool aEnabled = true);
-    int ajouteBoutonAuBout(int aImageIndex, const QString &aHint, std::function<void()> aOnClick, bool aVisible = true,
-                           bool aEnabled = true);
+    int ajouteBouton(int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
+                     TVisibilite aVisible = TVisibilite::visible, TActivation aEnabled = TActivation::actif);
+    int ajouteBoutonAuBout(int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
+                           TVisibilite aVisible = TVisibilite::visible, TActivation aEnabled = TActivation::actif);
     int ajouteSeparation();
     QComboBox *ajouteComboBox(const QString &aHint, std::function<void(int)> aOnChange, int aWidth,
                               bool aEnabled = true);
@@ -85,7 +87,7 @@ private:
     };
 
     int ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
-                               bool aVisible, bool aEnabled);
+                               TVisibilite aVisible, TActivation aEnabled);
     int prochainXLibre() const;
     const TControl &control(int aIndice) const;
     void centreVerticalement(QWidget *aWidget) const;

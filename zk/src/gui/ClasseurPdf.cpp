@@ -80,9 +80,8 @@ QByteArray metadonneesXmp(const TProprietesPdf &p)
     return xmp;
 }
 
-QByteArray peintPdf(const TClasseur &aClasseur, const TProprietesPdf &p)
+QByteArray peintPdf(const TRenduClasseur &rendu, const TProprietesPdf &p)
 {
-    const TRenduClasseur rendu(aClasseur);
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     {
@@ -122,8 +121,10 @@ QPDFObjectHandle texte(const QString &aTexte)
     return QPDFObjectHandle::newUnicodeString(aTexte.toStdString());
 }
 
-QByteArray completePdf(const QByteArray &aPdf, const TClasseur &aClasseur, const TProprietesPdf &p)
+// The bookmarks point at the pages of the layout that was painted.
+QByteArray completePdf(const QByteArray &aPdf, const TRenduClasseur &rendu, const TProprietesPdf &p)
 {
+    const TClasseur &classeur = rendu.classeur();
     QPDF pdf;
     pdf.setSuppressWarnings(true);
     pdf.processMemoryFile("classeur", aPdf.constData(), static_cast<size_t>(aPdf.size()));
@@ -145,7 +146,6 @@ QByteArray completePdf(const QByteArray &aPdf, const TClasseur &aClasseur, const
 
     if (!p.signetRacine.isEmpty()) {
         const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
-        const TRenduClasseur rendu(aClasseur);
         const auto destination = [&pages](int aPage) {
             QPDFObjectHandle d = QPDFObjectHandle::newArray();
             d.appendItem(pages.at(static_cast<size_t>(aPage)).getObjectHandle());
@@ -160,12 +160,12 @@ QByteArray completePdf(const QByteArray &aPdf, const TClasseur &aClasseur, const
         if (!pages.empty())
             signet.replaceKey("/Dest", destination(0));
         std::vector<QPDFObjectHandle> enfants;
-        for (int f = 1; f <= aClasseur.nombreFeuilles(); ++f) {
+        for (int f = 1; f <= classeur.nombreFeuilles(); ++f) {
             const int premiere = rendu.premierePageFeuille(f);
             if (premiere < 0 || premiere >= static_cast<int>(pages.size()))
                 continue;
             QPDFObjectHandle e = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-            e.replaceKey("/Title", texte(aClasseur.feuille(f).nom()));
+            e.replaceKey("/Title", texte(classeur.feuille(f).nom()));
             e.replaceKey("/Parent", signet);
             e.replaceKey("/Dest", destination(premiere));
             if (!enfants.empty()) {
@@ -211,7 +211,9 @@ void ecritPdf(const TClasseur &aClasseur, const QString &aFichier, const TPropri
         p.producteur = producteurPdf();
     QByteArray octets;
     try {
-        octets = completePdf(peintPdf(aClasseur, p), aClasseur, p);
+        // Laid out once: the pages painted and the bookmarks share that layout.
+        const TRenduClasseur rendu(aClasseur);
+        octets = completePdf(peintPdf(rendu, p), rendu, p);
     } catch (const Exception &e) {
         echec(aFichier, e.message());
     } catch (const std::exception &e) {

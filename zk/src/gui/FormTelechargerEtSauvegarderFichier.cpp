@@ -26,10 +26,10 @@ const char *const TEXTE_TERMINE = "Téléchargement terminé ... sauvegarde du f
 
 TFormTelechargerFichier::TFormTelechargerFichier(QWidget *aOwner, const QString &aCaption, const QString &aNomProgramme,
                                                  const TVersionINF &aVersion, const QString &aRepertoire,
-                                                 bool aConfigurerSSL, bool aMessageTermine,
+                                                 bool aConfigurerSSL, TMessageTermine aMessageTermine,
                                                  const TSimulateurErreurs &aSimulateur)
     : QDialog(aOwner), telechargeur(&telechargeNouvelleVersion), FNouvelleVersionINF(aVersion),
-      FMessageTelechargementTermine(aMessageTermine), FNomProgrammePourMessage(aNomProgramme),
+      FMessageTelechargementTermine(aMessageTermine == TMessageTermine::avec), FNomProgrammePourMessage(aNomProgramme),
       FConfigurerExplicitementPileSSL(aConfigurerSSL), FRepertoireSauvegarde(aRepertoire),
       FSimulateurErreurs(aSimulateur)
 {
@@ -187,7 +187,7 @@ void TFormTelechargerFichier::termine()
 
 bool afficheTelechargementFichier(QWidget *aOwner, const QString &aCaption, const QString &aNomProgramme,
                                   const TVersionINF &aVersion, const QString &aRepertoire, bool aConfigurerSSL,
-                                  bool aMessageTermine, const TSimulateurErreurs &aSimulateur)
+                                  TMessageTermine aMessageTermine, const TSimulateurErreurs &aSimulateur)
 {
     TFormTelechargerFichier form(aOwner, aCaption, aNomProgramme, aVersion, aRepertoire, aConfigurerSSL,
                                  aMessageTermine, aSimulateur);

@@ -18,6 +18,9 @@ namespace zk {
 
 class TFormHelper;
 
+// Whether the end of a successful download shows its message.
+enum class TMessageTermine : bool { sans, avec };
+
 class TFormTelechargerFichier : public QDialog
 {
     Q_OBJECT
@@ -32,7 +35,7 @@ public:
 
     TFormTelechargerFichier(QWidget *aOwner, const QString &aCaption, const QString &aNomProgramme,
                             const TVersionINF &aVersion, const QString &aRepertoire, bool aConfigurerSSL,
-                            bool aMessageTermine, const TSimulateurErreurs &aSimulateur);
+                            TMessageTermine aMessageTermine, const TSimulateurErreurs &aSimulateur);
     ~TFormTelechargerFichier() override;
 
     bool telechargementOk() const { return FTelechargementOk; }
@@ -77,6 +80,6 @@ private:
 // True when the file was downloaded and saved.
 bool afficheTelechargementFichier(QWidget *aOwner, const QString &aCaption, const QString &aNomProgramme,
                                   const TVersionINF &aVersion, const QString &aRepertoire, bool aConfigurerSSL,
-                                  bool aMessageTermine, const TSimulateurErreurs &aSimulateur);
+                                  TMessageTermine aMessageTermine, const TSimulateurErreurs &aSimulateur);
 
 } // namespace zk

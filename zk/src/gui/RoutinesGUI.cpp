@@ -72,14 +72,19 @@ int pourcentageRetaille(QSize aFenetre, QSize aEcran)
 
 int retaille(QWidget *aForm, bool aAvertir, QScreen *aEcran)
 {
-    ZK_TRACE_ROUTINE("retaille");
-    if (!aForm)
-        return 100;
     QScreen *ecran = aEcran ? aEcran : ecranFenetrePrincipale();
     if (!ecran)
         return 100;
+    return retaille(aForm, aAvertir, ecran->geometry().size());
+}
+
+int retaille(QWidget *aForm, bool aAvertir, QSize aEcran)
+{
+    ZK_TRACE_ROUTINE("retaille");
+    if (!aForm)
+        return 100;
     const QSize fenetre = aForm->size();
-    const QSize taille = ecran->geometry().size();
+    const QSize taille = aEcran;
     ZK_TRACE(QStringLiteral("Taille de la fenêtre %1 x %2").arg(fenetre.width()).arg(fenetre.height()));
     ZK_TRACE(QStringLiteral("Taille de l'écran %1 x %2").arg(taille.width()).arg(taille.height()));
     const int pourcentage = pourcentageRetaille(fenetre, taille);

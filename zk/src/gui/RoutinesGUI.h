@@ -19,7 +19,7 @@ class QWidget;
 namespace zk {
 
 inline constexpr const char *MESSAGE_RETAILLE =
-    "La boîte de dialogue qui va s'aficher a dû être mise à l'échelle pour s'adapter à la faible résolution "
+    "La boîte de dialogue qui va s'afficher a dû être mise à l'échelle pour s'adapter à la faible résolution "
     "de l'écran. Il est possible que certains de ses éléments soient mal placés.";
 
 // Installs Qt's French translations on the application, so that the standard buttons read
@@ -31,6 +31,8 @@ bool chargeTraductionsQt(QCoreApplication &aApplication);
 int pourcentageRetaille(QSize aFenetre, QSize aEcran);
 // Scales the window down to fit the main window's screen; returns the percentage applied.
 int retaille(QWidget *aForm, bool aAvertir, QScreen *aEcran = nullptr);
+// The same for a screen of that (logical) size.
+int retaille(QWidget *aForm, bool aAvertir, QSize aEcran);
 int renvoieLargeurTexte(const QString &aTexte, const QFont &aFont);
 
 enum class TTypeMessage { tmInformation, tmErreur, tmConfirmation };

@@ -38,6 +38,37 @@ bool estAffiche(const QWidget *aWidget, const QWidget *aForm)
     return aWidget && aWidget->isVisibleTo(aForm);
 }
 
+constexpr int MARGE_PANNEAU_BAS = 10;
+constexpr int ESPACE_BOUTONS = 5;
+
+struct TLargeursBoutons
+{
+    int valider;
+    int annuler;
+};
+
+// The widths of "Valider" and "Annuler" in a room of aPlace pixels: as set while they fit,
+// else the room shared in proportion to them (a dialog scaled down to a small screen keeps
+// both buttons inside its panel).
+TLargeursBoutons largeursQuiTiennent(int aValider, int aAnnuler, bool aAvecAnnuler, int aPlace)
+{
+    const int espace = aAvecAnnuler ? ESPACE_BOUTONS : 0;
+    const int total = aValider + (aAvecAnnuler ? aAnnuler : 0);
+    if (total + espace <= aPlace || total <= 0)
+        return {aValider, aAnnuler};
+    const int disponible = std::max(0, aPlace - espace);
+    const int valider = static_cast<int>(static_cast<qint64>(disponible) * aValider / total);
+    return {valider, aAvecAnnuler ? disponible - valider : aAnnuler};
+}
+
+// A button too narrow for its text beside the icon shows the icon alone rather than a cut text.
+void montreLeTexteSIlTient(QToolButton *aBouton)
+{
+    aBouton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    if (aBouton->width() < aBouton->sizeHint().width())
+        aBouton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
 } // namespace
 
 TFormHelper::TFormHelper(QDialog *aForm, const QString &aCaption, const QString &aURL)
@@ -170,21 +201,6 @@ void TFormHelper::disposePanneauBas()
         b.bouton->setGeometry(b.bouton->x(), y, b.largeur, HAUTEUR_BOUTONS);
     }
 
-    const int w = bas->width();
-    if (afficherBoutonAnnuler) {
-        if (positionBoutonsValiderEtAnnuler == TPositionBoutonsValiderAnnuler::tpbADroite) {
-            annuler->move(w - widthAnnuler - 10, y);
-            valider->move(annuler->x() - 5 - widthValider, y);
-        } else {
-            valider->move((w - widthAnnuler - widthValider - 5) / 2, y);
-            annuler->move(valider->x() + widthValider + 5, y);
-        }
-    } else if (positionBoutonsValiderEtAnnuler == TPositionBoutonsValiderAnnuler::tpbADroite) {
-        valider->move(w - widthValider - 10, y);
-    } else {
-        valider->move((w - widthValider - 5) / 2, y);
-    }
-
     valider->setText(captionValider);
     annuler->setText(captionAnnuler);
     debug->setText(QStringLiteral("Debug"));
@@ -211,6 +227,27 @@ void TFormHelper::disposePanneauBas()
         lien->move(10, (HAUTEUR_PANNEAU_BAS - lien->height()) / 2);
         lien->setToolTip(hintLabelURL.trimmed());
     }
+
+    // "Valider" and "Annuler" stand right of the help button or link, within the panel.
+    int gauche = MARGE_PANNEAU_BAS;
+    if (estAffiche(aide, FForm))
+        gauche = aide->x() + aide->width() + ESPACE_BOUTONS;
+    if (QLabel *lien = labelURL(); lien && afficherURL)
+        gauche = std::max(gauche, lien->x() + lien->width() + ESPACE_BOUTONS);
+    const int w = bas->width();
+    const TLargeursBoutons largeurs =
+        largeursQuiTiennent(widthValider, widthAnnuler, afficherBoutonAnnuler, w - MARGE_PANNEAU_BAS - gauche);
+    valider->resize(largeurs.valider, HAUTEUR_BOUTONS);
+    annuler->resize(largeurs.annuler, HAUTEUR_BOUTONS);
+    // Centred, the space after "Valider" counts even without "Annuler".
+    const int groupe = largeurs.valider + ESPACE_BOUTONS + (afficherBoutonAnnuler ? largeurs.annuler : 0);
+    int x = std::max(gauche, (w - groupe) / 2);
+    if (positionBoutonsValiderEtAnnuler == TPositionBoutonsValiderAnnuler::tpbADroite)
+        x = w - MARGE_PANNEAU_BAS - groupe + (afficherBoutonAnnuler ? 0 : ESPACE_BOUTONS);
+    valider->move(x, y);
+    annuler->move(x + largeurs.valider + ESPACE_BOUTONS, y);
+    for (QToolButton *b : {valider, annuler})
+        montreLeTexteSIlTient(b);
 }
 
 void TFormHelper::configurerAffichage()

@@ -58,6 +58,137 @@ QString remplace(const QString &aTexte, const QRegularExpression &re, F f)
     return r;
 }
 
+// Position of the end of the element opened just before aDebut (a "<span" or "<div" whose
+// opening tag ends at aDebut), after its closing tag; -1 when it is not closed.
+qsizetype finElement(const QString &aHtml, qsizetype aDebut, const QString &aBalise)
+{
+    const QString ouvre = QLatin1Char('<') + aBalise;
+    const QString ferme = QStringLiteral("</") + aBalise + QLatin1Char('>');
+    int profondeur = 1;
+    qsizetype i = aDebut;
+    while (profondeur > 0) {
+        const qsizetype o = aHtml.indexOf(ouvre, i);
+        const qsizetype f = aHtml.indexOf(ferme, i);
+        if (f < 0)
+            return -1;
+        const bool ouverture =
+            o >= 0 && o < f && o + ouvre.size() < aHtml.size() &&
+            (aHtml.at(o + ouvre.size()) == QLatin1Char(' ') || aHtml.at(o + ouvre.size()) == QLatin1Char('>'));
+        if (o >= 0 && o < f) {
+            profondeur += ouverture ? 1 : 0;
+            i = o + ouvre.size();
+        } else {
+            --profondeur;
+            i = f + ferme.size();
+        }
+    }
+    return i;
+}
+
+// The declarations of each class rule of the style sheet (".x { ... }").
+std::map<QString, QString> reglesClasses(const QString &aCss)
+{
+    static const QRegularExpression regle(QStringLiteral(R"re(\.([\w-]+)\s*\{([^}]*)\})re"));
+    std::map<QString, QString> regles;
+    for (auto it = regle.globalMatch(aCss); it.hasNext();) {
+        const auto m = it.next();
+        regles[m.captured(1)] += m.captured(2) + QLatin1Char(';');
+    }
+    return regles;
+}
+
+QString propriete(const std::map<QString, QString> &aRegles, const QString &aClasse, const QString &aPropriete)
+{
+    const auto it = aRegles.find(aClasse);
+    if (it == aRegles.end())
+        return QString();
+    const QRegularExpression valeur(QStringLiteral(R"re((?:^|[;{\s])%1\s*:\s*([^;]+))re").arg(aPropriete));
+    return valeur.match(it->second).captured(1).trimmed();
+}
+
+// Markers of a floated element until its neighbours are known; never part of generated text.
+const QString DEBUT_FLOTTANT = QString(QChar(0x3));
+const QString MILIEU_FLOTTANT = QString(QChar(0x4));
+const QString FIN_FLOTTANT = QString(QChar(0x5));
+
+// Spans and divisions of a floated class: marked with their side, nested ones first.
+QString marqueFlottants(const QString &aHtml, const std::map<QString, QString> &aRegles)
+{
+    static const QRegularExpression ouvrante(QStringLiteral(R"re(<(span|div) class="([\w-]+)">)re"));
+    QString r;
+    qsizetype debut = 0;
+    qsizetype position = 0;
+    while (true) {
+        const auto m = ouvrante.match(aHtml, position);
+        if (!m.hasMatch())
+            break;
+        position = m.capturedEnd();
+        const QString cote = propriete(aRegles, m.captured(2), QStringLiteral("float"));
+        if (cote != QLatin1String("left") && cote != QLatin1String("right"))
+            continue;
+        const qsizetype fin = finElement(aHtml, m.capturedEnd(), m.captured(1));
+        if (fin < 0)
+            break;
+        const qsizetype longueurFermeture = m.captured(1).size() + 3;
+        const QString contenu = aHtml.mid(m.capturedEnd(), fin - longueurFermeture - m.capturedEnd());
+        r += aHtml.mid(debut, m.capturedStart() - debut);
+        r += DEBUT_FLOTTANT + cote + MILIEU_FLOTTANT + marqueFlottants(contenu, aRegles) + FIN_FLOTTANT;
+        debut = position = fin;
+    }
+    r += aHtml.mid(debut);
+    return r;
+}
+
+// What Qt's rich text cannot take from a class of the style sheet, written on the elements:
+// - floated elements side by side become one full-width row, each cell aligned to its side
+//   (Qt floats tables and images only, and lets what follows run beside them);
+// - the width and height of an image's class become its attributes;
+// - an image whose class fades it (opacity below 1) is drawn in the faded mode.
+QString appliqueReglesClasses(const QString &aHtml, const QString &aCss)
+{
+    const std::map<QString, QString> regles = reglesClasses(aCss);
+    if (regles.empty())
+        return aHtml;
+    static const QRegularExpression rangee(
+        QStringLiteral("(?:\\s*%1(left|right)%2([^%1%3]*)%3)+\\s*").arg(DEBUT_FLOTTANT, MILIEU_FLOTTANT, FIN_FLOTTANT));
+    static const QRegularExpression flottant(
+        QStringLiteral("%1(left|right)%2([^%1%3]*)%3").arg(DEBUT_FLOTTANT, MILIEU_FLOTTANT, FIN_FLOTTANT));
+    QString html = aHtml;
+    html.remove(DEBUT_FLOTTANT).remove(MILIEU_FLOTTANT).remove(FIN_FLOTTANT);
+    html = marqueFlottants(html, regles);
+    // Innermost rows first: a floated element may hold others.
+    while (html.contains(DEBUT_FLOTTANT)) {
+        const QString avant = html;
+        html = remplace(html, rangee, [](const QRegularExpressionMatch &m) {
+            QString cellules;
+            for (auto it = flottant.globalMatch(m.captured(0)); it.hasNext();) {
+                const auto f = it.next();
+                cellules += QStringLiteral("<td align=\"%1\">%2</td>").arg(f.captured(1), f.captured(2));
+            }
+            return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>") + cellules +
+                   QStringLiteral("</tr></table>");
+        });
+        if (html == avant)
+            break;
+    }
+
+    static const QRegularExpression image(QStringLiteral(R"re(<img class="([\w-]+)" src="(\d+)")re"));
+    html = remplace(html, image, [&regles](const QRegularExpressionMatch &m) {
+        const QString classe = m.captured(1);
+        QString attributs;
+        for (const char *dimension : {"width", "height"}) {
+            const QString valeur = propriete(regles, classe, QLatin1String(dimension));
+            if (valeur.endsWith(QLatin1String("px")))
+                attributs += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(dimension), valeur.chopped(2).trimmed());
+        }
+        bool ok = false;
+        const double opacite = propriete(regles, classe, QStringLiteral("opacity")).toDouble(&ok);
+        const QString mode = ok && opacite < 1.0 ? QStringLiteral("?gris") : QString();
+        return QStringLiteral("<img class=\"%1\" src=\"%2%3\"%4").arg(classe, m.captured(2), mode, attributs);
+    });
+    return html;
+}
+
 QString titre(const QString &aHint)
 {
     return aHint.isEmpty() ? QString() : QStringLiteral(" title=\"%1\"").arg(aHint);
@@ -111,6 +242,12 @@ void THtPanel::setImages(std::vector<QIcon> aImages)
     rafraichit();
 }
 
+void THtPanel::setBoutonsParRangee(int aNombre)
+{
+    FBoutonsParRangee = std::max(aNombre, 0);
+    rafraichit();
+}
+
 void THtPanel::setEchelle(int aPourcentage)
 {
     FEchelle = aPourcentage > 0 ? aPourcentage : 100;
@@ -156,7 +293,7 @@ void THtPanel::rafraichit()
         });
     }
     document()->setDefaultStyleSheet(css);
-    QString html = versHtmlQt(FHtml.join(QLatin1Char('\n')));
+    QString html = appliqueReglesClasses(versHtmlQt(FHtml.join(QLatin1Char('\n')), FBoutonsParRangee), css);
     static const QRegularExpression iconeAGauche(QStringLiteral("#icone \\{[^}]*; left: "));
     if (iconeAGauche.match(css).hasMatch())
         html.replace(QLatin1String("float: right"), QLatin1String("float: left"));
@@ -210,11 +347,11 @@ QVariant THtPanel::loadResource(int type, const QUrl &name)
     return QTextBrowser::loadResource(type, name);
 }
 
-QString THtPanel::versHtmlQt(const QString &aHtml)
+QString THtPanel::versHtmlQt(const QString &aHtml, int aBoutonsParRangee)
 {
     // Buttons become cells: a link "hrx:<routine>" when enabled, plain grey text when not.
     static const QRegularExpression bouton(QStringLiteral(
-        R"re((?:<span data-\w+="([^"]*)" class="[^"]*">)?<div (?:onclick="([^"(]*)\(\)" )?class="(btn|btn_desactive)")re"
+        R"re((?:<span data-\w+="([^"]*)" class="[^"]*">)?<div (?:onclick="([^"(]*)\(\)" )?class="([\w-]+)")re"
         R"re((?: id="[^"]*")?><img\s+(?:style="[^"]*"\s*)?src="(\d+)"([^>]*)/><span>(.*?)</span></div>)re"));
     QString html = aHtml;
     // The row markers below must not come from the text itself.
@@ -230,16 +367,20 @@ QString THtPanel::versHtmlQt(const QString &aHtml)
             const QString hint = m.captured(1);
             if (m.capturedLength(1) > 0 && html.mid(debut, 7) == QLatin1String("</span>"))
                 debut += 7;
-            const bool actif = m.captured(3) == QLatin1String("btn") && !m.captured(2).isEmpty();
+            const bool actif = m.captured(3) != QLatin1String("btn_desactive") && !m.captured(2).isEmpty();
             const QString image = QStringLiteral("<img src=\"%1%2\"%3/>")
                                       .arg(m.captured(4), actif ? QString() : QStringLiteral("?gris"), m.captured(5));
-            QString cellule;
-            if (actif)
-                cellule = QStringLiteral("<a href=\"%1:%2\"%3 style=\"text-decoration: none;\">%4&nbsp;%5</a>")
-                              .arg(QLatin1String(SCHEMA_ROUTINE), m.captured(2), titre(hint), image, m.captured(6));
-            else
-                cellule = QStringLiteral("<span%1 style=\"color: #A0A0A0;\">%2&nbsp;%3</span>")
-                              .arg(titre(hint), image, m.captured(6));
+            // The image beside the caption, as the button's flex box lays them out.
+            const auto enveloppe = [&](const QString &aContenu) {
+                if (actif)
+                    return QStringLiteral("<a href=\"%1:%2\"%3 style=\"text-decoration: none;\">%4</a>")
+                        .arg(QLatin1String(SCHEMA_ROUTINE), m.captured(2), titre(hint), aContenu);
+                return QStringLiteral("<span%1 style=\"color: #A0A0A0;\">%2</span>").arg(titre(hint), aContenu);
+            };
+            const QString cellule =
+                QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td valign=\"middle\">%1</td>"
+                               "<td valign=\"middle\" style=\"padding-left: 8px;\">%2</td></tr></table>")
+                    .arg(enveloppe(image), enveloppe(m.captured(6)));
             r += DEBUT_CELLULE + cellule + FIN_CELLULE;
         }
         r += html.mid(debut);
@@ -250,10 +391,16 @@ QString THtPanel::versHtmlQt(const QString &aHtml)
     static const QRegularExpression conteneur(QStringLiteral("<div class=\"container\">") + cellules +
                                               QStringLiteral("</div>"));
     static const QRegularExpression cellule(QStringLiteral("%1([^%2]*)%2").arg(DEBUT_CELLULE, FIN_CELLULE));
-    html = remplace(html, conteneur, [](const QRegularExpressionMatch &m) {
-        QString c = m.captured(1).trimmed();
-        c.replace(QRegularExpression(QStringLiteral("%1([^%2]*)%2\\s*").arg(DEBUT_CELLULE, FIN_CELLULE)),
-                  QStringLiteral("<td style=\"padding: 10px;\">\\1</td>"));
+    html = remplace(html, conteneur, [aBoutonsParRangee](const QRegularExpressionMatch &m) {
+        QString c;
+        int n = 0;
+        auto it = cellule.globalMatch(m.captured(1));
+        while (it.hasNext()) {
+            if (aBoutonsParRangee > 0 && n > 0 && n % aBoutonsParRangee == 0)
+                c += QStringLiteral("</tr><tr>");
+            c += QStringLiteral("<td style=\"padding: 10px;\">") + it.next().captured(1) + QStringLiteral("</td>");
+            ++n;
+        }
         return QStringLiteral("<table align=\"center\" cellspacing=\"10\" style=\"margin-top: 20px;\"><tr>") + c +
                QStringLiteral("</tr></table>");
     });

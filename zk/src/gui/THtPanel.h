@@ -1,7 +1,8 @@
 #pragma once
 // An HTML panel: a QTextBrowser fed with the lines and the style sheet the HTML panel
 // builder generates. A button of the panel is drawn as a link "hrx:<routine>" and a click
-// runs the routine registered under that name; a disabled button is drawn without a link.
+// runs the routine registered under that name; a disabled button (class "btn_desactive", or
+// no routine) is drawn without a link.
 // Other links open only for http, https and mailto; anything else is ignored and traced.
 // Qt's rich text draws HTML 4 with a subset of CSS: the generated markup keeps its form and
 // the panel shows the nearest look Qt can draw (tables for alerts and button rows).
@@ -33,6 +34,9 @@ public:
     void setMiseAEchelleAutorisee(bool aAutorisee) { FMiseAEchelleAutorisee = aAutorisee; }
     // Images addressed by index in <img src="N">.
     void setImages(std::vector<QIcon> aImages);
+    // Buttons of a button container laid out in rows of at most that many (0: one row),
+    // where a browser would wrap them at the panel's width.
+    void setBoutonsParRangee(int aNombre);
     // Percentage applied to the font sizes of the style sheet (100: none).
     void setEchelle(int aPourcentage);
     int echelle() const { return FEchelle; }
@@ -49,8 +53,8 @@ public:
     // Lays the document out again and repaints it.
     void rafraichit();
 
-    // The markup Qt draws for the generated markup.
-    static QString versHtmlQt(const QString &aHtml);
+    // The markup Qt draws for the generated markup (aBoutonsParRangee as above).
+    static QString versHtmlQt(const QString &aHtml, int aBoutonsParRangee = 0);
 
     QVariant loadResource(int type, const QUrl &name) override;
 
@@ -64,6 +68,7 @@ private:
     std::vector<QIcon> FImages;
     std::function<void(const QUrl &)> FOuvreurLiens;
     int FEchelle = 100;
+    int FBoutonsParRangee = 0;
     bool FHauteurAutomatique = false;
     bool FMiseAEchelleAutorisee = false;
 };

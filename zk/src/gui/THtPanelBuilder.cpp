@@ -358,18 +358,18 @@ QString THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS()
     return QStringLiteral("<div class=\"container\">");
 }
 
-QString THtPanelBuilder::ALERTE(const QString &aChaine, TAlertes aTypeAlerte, bool aAlerteArrondie, bool aAlerteCentree,
-                                bool aTexteCentre, const QString &aHint, TPositionsHint aPositionHint,
-                                TVariantesHint aVarianteHint)
+QString THtPanelBuilder::ALERTE(const QString &aChaine, TAlertes aTypeAlerte, TCoinsAlerte aAlerteArrondie,
+                                TCentrageAlerte aAlerteCentree, TCentrageTexte aTexteCentre, const QString &aHint,
+                                TPositionsHint aPositionHint, TVariantesHint aVarianteHint)
 {
     QString classe = nomClasseAlerte(aTypeAlerte);
-    if (aAlerteCentree)
+    if (aAlerteCentree == TCentrageAlerte::centree)
         classe += QStringLiteral("--c");
-    if (aAlerteArrondie)
+    if (aAlerteArrondie == TCoinsAlerte::arrondis)
         classe = QStringLiteral("a--") + classe;
     const QString div =
         ENCADRE_DIV(ENCADRE_AVEC_HINT(THtml::echappe(aChaine), aHint, aPositionHint, aVarianteHint), classe);
-    if (aTexteCentre)
+    if (aTexteCentre == TCentrageTexte::centre)
         return QStringLiteral("<span style=\"text-align: center;\">") + div + QStringLiteral("</span>");
     return div;
 }
@@ -408,9 +408,17 @@ QString THtPanelBuilder::htmlBoutonCliquableEx(int aIndexImage, const QString &a
                                                const QString &aHintBouton, const QString &aClassCSSBouton,
                                                TPositionsHint aPositionHint, TVariantesHint aVarianteHint)
 {
+    return htmlBoutonCliquableExContenu(aIndexImage, aIdCssBouton, aNomRoutineScript, THtml::echappe(aTextBouton),
+                                        aHintBouton, aClassCSSBouton, aPositionHint, aVarianteHint);
+}
+
+QString THtPanelBuilder::htmlBoutonCliquableExContenu(int aIndexImage, const QString &aIdCssBouton,
+                                                      const QString &aNomRoutineScript, const QString &aContenuBouton,
+                                                      const QString &aHintBouton, const QString &aClassCSSBouton,
+                                                      TPositionsHint aPositionHint, TVariantesHint aVarianteHint)
+{
     const QString image = THtml::IMG(aIndexImage, TAILLE_IMAGE_BOUTON_HTML, TAILLE_IMAGE_BOUTON_HTML);
     const QString routine = THtml::echappe(aNomRoutineScript) + QStringLiteral("()");
-    const QString texte = THtml::echappe(aTextBouton);
     const QString id = aIdCssBouton.trimmed();
     QString div;
     if (!id.isEmpty())
@@ -418,7 +426,7 @@ QString THtPanelBuilder::htmlBoutonCliquableEx(int aIndexImage, const QString &a
                   .arg(routine, THtml::echappe(aClassCSSBouton), THtml::echappe(id));
     else
         div = QStringLiteral("<div onclick=\"%1\" class=\"%2\">").arg(routine, THtml::echappe(aClassCSSBouton));
-    div += image + QStringLiteral("<span>") + texte + QStringLiteral("</span></div>");
+    div += image + QStringLiteral("<span>") + aContenuBouton + QStringLiteral("</span></div>");
     return ENCADRE_AVEC_HINT(div, aHintBouton, aPositionHint, aVarianteHint);
 }
 
@@ -436,9 +444,17 @@ QString THtPanelBuilder::ajouteBoutonToujoursDesactive(int aIndexImage, const QS
                                                        const QString &aHintBouton, TPositionsHint aPositionHint,
                                                        TVariantesHint aVarianteHint)
 {
+    return ajouteBoutonToujoursDesactiveContenu(aIndexImage, THtml::echappe(aTextBouton), aHintBouton, aPositionHint,
+                                                aVarianteHint);
+}
+
+QString THtPanelBuilder::ajouteBoutonToujoursDesactiveContenu(int aIndexImage, const QString &aContenuBouton,
+                                                              const QString &aHintBouton, TPositionsHint aPositionHint,
+                                                              TVariantesHint aVarianteHint)
+{
     const QString div = QStringLiteral("<div class=\"%1\">").arg(QLatin1String(CLASSE_BOUTON_DESACTIVE)) +
                         THtml::IMG(aIndexImage, TAILLE_IMAGE_BOUTON_HTML, TAILLE_IMAGE_BOUTON_HTML) +
-                        QStringLiteral("<span>") + THtml::echappe(aTextBouton) + QStringLiteral("</span></div>");
+                        QStringLiteral("<span>") + aContenuBouton + QStringLiteral("</span></div>");
     return ENCADRE_AVEC_HINT(div, aHintBouton, aPositionHint, aVarianteHint);
 }
 
@@ -468,32 +484,34 @@ void THtPanelBuilder::injecteParametres(THtPanel &aHtPanel, const THtPanelParame
     aHtPanel.setMiseAEchelleAutorisee(aParametres.allowScaling);
 }
 
-void THtPanelBuilder::injecteHTML(THtPanel &aHtPanel, const QStringList &aHTML, bool aClearHTML, bool aAddBodyTag)
+void THtPanelBuilder::injecteHTML(THtPanel &aHtPanel, const QStringList &aHTML, THtmlPrecedent aClearHTML,
+                                  TBaliseBody aAddBodyTag)
 {
-    QStringList lignes = aClearHTML ? QStringList() : aHtPanel.htmlLignes();
-    if (aAddBodyTag)
+    const bool body = aAddBodyTag == TBaliseBody::avec;
+    QStringList lignes = aClearHTML == THtmlPrecedent::efface ? QStringList() : aHtPanel.htmlLignes();
+    if (body)
         lignes.prepend(QStringLiteral("<body>"));
     lignes << aHTML;
-    if (aAddBodyTag)
+    if (body)
         lignes << QStringLiteral("</body>");
     aHtPanel.setHtmlLignes(lignes);
 }
 
 void THtPanelBuilder::injecte(THtPanel &aHtPanel, const THtPanelParametres &aParametres, const QStringList &aHTML,
-                              bool aClearHTML, bool aAddBodyTag)
+                              THtmlPrecedent aClearHTML, TBaliseBody aAddBodyTag)
 {
     injecteParametres(aHtPanel, aParametres);
     injecteHTML(aHtPanel, aHTML, aClearHTML, aAddBodyTag);
 }
 
 void THtPanelBuilder::injecte(THtPanel &aHtPanel, const THtPanelParametres &aParametres, const QString &aHTML,
-                              bool aClearHTML, bool aAddBodyTag)
+                              THtmlPrecedent aClearHTML, TBaliseBody aAddBodyTag)
 {
     injecte(aHtPanel, aParametres, QStringList{aHTML}, aClearHTML, aAddBodyTag);
 }
 
 void THtPanelBuilder::injecte(THtPanel &aHtPanel, const THtPanelParametres &aParametres, const QStringList &aHTML,
-                              const QStringList &aCSSSupplementaire, bool aClearHTML, bool aAddBodyTag)
+                              const QStringList &aCSSSupplementaire, THtmlPrecedent aClearHTML, TBaliseBody aAddBodyTag)
 {
     injecte(aHtPanel, aParametres, aHTML, aClearHTML, aAddBodyTag);
     aHtPanel.setCssLignes(aHtPanel.cssLignes() + aCSSSupplementaire);
@@ -501,14 +519,14 @@ void THtPanelBuilder::injecte(THtPanel &aHtPanel, const THtPanelParametres &aPar
 
 void THtPanelBuilder::parametrePanneauToutSimpleAvecMessage(THtPanel &aHtPanel, const QString &aMessage,
                                                             const QString &aBodyCouleurBorder,
-                                                            bool aAddCSSAvertissement, bool aAddCSSInformation,
-                                                            bool aAddCSSA)
+                                                            TCSSAvertissement aAddCSSAvertissement,
+                                                            TCSSInformation aAddCSSInformation, TCSSLiens aAddCSSA)
 {
     THtPanelParametres p;
     p.bodyPadding = 10;
-    p.AVERTISSEMENT = aAddCSSAvertissement;
-    p.INFORMATION = aAddCSSInformation;
-    p.A = aAddCSSA;
+    p.AVERTISSEMENT = aAddCSSAvertissement == TCSSAvertissement::avec;
+    p.INFORMATION = aAddCSSInformation == TCSSInformation::avec;
+    p.A = aAddCSSA == TCSSLiens::avec;
     p.iconeInformationAfficher = false;
     p.bodyCouleurBordure = aBodyCouleurBorder;
     injecteParametres(aHtPanel, p);

@@ -24,6 +24,16 @@ enum class TIconeHtPanel {
 };
 enum class TPositionsHint { tphTop, tphBottom, tphTopRight, tphTopLeft, tphLeft, tphRight };
 enum class TVariantesHint { tvhDefault, tvhInfo, tvhError, tvhWarning, tvhSuccess };
+// Two-way options of the builder's calls, "false" value first (zk/src/Types.h).
+enum class TCoinsAlerte : bool { carres, arrondis };
+enum class TCentrageAlerte : bool { nonCentree, centree };
+enum class TCentrageTexte : bool { nonCentre, centre };
+enum class TConteneurBoutons : bool { sans, avec };
+enum class THtmlPrecedent : bool { conserve, efface };
+enum class TBaliseBody : bool { sans, avec };
+enum class TCSSAvertissement : bool { sans, avec };
+enum class TCSSInformation : bool { sans, avec };
+enum class TCSSLiens : bool { sans, avec };
 
 QString nomClasseAlerte(TAlertes a);
 QString couleurFondAlerte(TAlertes a);
@@ -107,8 +117,10 @@ public:
     static QString ENCADRE_CENTER(const QString &aContenu);
     static QString FIN_DIV();
     static QString DEBUT_DIV_CONTAINER_BOUTONS();
-    static QString ALERTE(const QString &aChaine, TAlertes aTypeAlerte, bool aAlerteArrondie = true,
-                          bool aAlerteCentree = false, bool aTexteCentre = false, const QString &aHint = QString(),
+    static QString ALERTE(const QString &aChaine, TAlertes aTypeAlerte,
+                          TCoinsAlerte aAlerteArrondie = TCoinsAlerte::arrondis,
+                          TCentrageAlerte aAlerteCentree = TCentrageAlerte::nonCentree,
+                          TCentrageTexte aTexteCentre = TCentrageTexte::nonCentre, const QString &aHint = QString(),
                           TPositionsHint aPositionHint = TPositionsHint::tphBottom,
                           TVariantesHint aVarianteHint = TVariantesHint::tvhDefault);
     static QString AVERTISSEMENT(const QString &aChaine, const QString &aHint = QString(), bool aGras = false,
@@ -134,6 +146,17 @@ public:
                                                  const QString &aHintBouton,
                                                  TPositionsHint aPositionHint = TPositionsHint::tphBottom,
                                                  TVariantesHint aVarianteHint = TVariantesHint::tvhDefault);
+    // The two above with a caption that is a fragment already built (bold, line breaks), not
+    // plain text: only program texts and escaped values go in.
+    static QString htmlBoutonCliquableExContenu(int aIndexImage, const QString &aIdCssBouton,
+                                                const QString &aNomRoutineScript, const QString &aContenuBouton,
+                                                const QString &aHintBouton, const QString &aClassCSSBouton,
+                                                TPositionsHint aPositionHint = TPositionsHint::tphBottom,
+                                                TVariantesHint aVarianteHint = TVariantesHint::tvhDefault);
+    static QString ajouteBoutonToujoursDesactiveContenu(int aIndexImage, const QString &aContenuBouton,
+                                                        const QString &aHintBouton,
+                                                        TPositionsHint aPositionHint = TPositionsHint::tphBottom,
+                                                        TVariantesHint aVarianteHint = TVariantesHint::tvhDefault);
     static QString CSS_NOM_CLASSE_BOUTON_DESACTIVE();
     static QString COULEUR_BODY();
 
@@ -144,7 +167,7 @@ public:
     static QStringList ajouteBouton(THtPanel &aHtPanel, const QString &aIdCSSBouton, int aIndexImage,
                                     const QString &aTextBouton, const QString &aHintBouton,
                                     const QString &aNomRoutineScriptAppelCallback, F &&aCallback,
-                                    bool aAjouterDivContainerBoutons, bool aDesactiverBouton,
+                                    TConteneurBoutons aAjouterDivContainerBoutons, bool aDesactiverBouton,
                                     TPositionsHint aPositionHint = TPositionsHint::tphBottom,
                                     TVariantesHint aVarianteHint = TVariantesHint::tvhDefault);
     // The same, and two routines of the panel that enable and disable the button.
@@ -154,22 +177,27 @@ public:
                                                 const QString &aNomRoutineScriptActiver,
                                                 const QString &aNomRoutineScriptDesactiver,
                                                 const QString &aNomRoutineScriptAppelCallback, F &&aCallback,
-                                                bool aAjouterDivContainerBoutons, bool aDesactiverBouton,
+                                                TConteneurBoutons aAjouterDivContainerBoutons, bool aDesactiverBouton,
                                                 TPositionsHint aPositionHint = TPositionsHint::tphBottom,
                                                 TVariantesHint aVarianteHint = TVariantesHint::tvhDefault);
     static void appelleRoutineScript(THtPanel &aHtPanel, const QString &aNomRoutineScript);
     static void injecteParametres(THtPanel &aHtPanel, const THtPanelParametres &aParametres);
-    static void injecteHTML(THtPanel &aHtPanel, const QStringList &aHTML, bool aClearHTML, bool aAddBodyTag);
+    static void injecteHTML(THtPanel &aHtPanel, const QStringList &aHTML, THtmlPrecedent aClearHTML,
+                            TBaliseBody aAddBodyTag);
     static void injecte(THtPanel &aHtPanel, const THtPanelParametres &aParametres, const QStringList &aHTML,
-                        bool aClearHTML = false, bool aAddBodyTag = true);
+                        THtmlPrecedent aClearHTML = THtmlPrecedent::conserve,
+                        TBaliseBody aAddBodyTag = TBaliseBody::avec);
     static void injecte(THtPanel &aHtPanel, const THtPanelParametres &aParametres, const QString &aHTML,
-                        bool aClearHTML = false, bool aAddBodyTag = true);
+                        THtmlPrecedent aClearHTML = THtmlPrecedent::conserve,
+                        TBaliseBody aAddBodyTag = TBaliseBody::avec);
     static void injecte(THtPanel &aHtPanel, const THtPanelParametres &aParametres, const QStringList &aHTML,
-                        const QStringList &aCSSSupplementaire, bool aClearHTML = false, bool aAddBodyTag = true);
+                        const QStringList &aCSSSupplementaire, THtmlPrecedent aClearHTML = THtmlPrecedent::conserve,
+                        TBaliseBody aAddBodyTag = TBaliseBody::avec);
     // aMessage is HTML built with the routines above.
     static void parametrePanneauToutSimpleAvecMessage(THtPanel &aHtPanel, const QString &aMessage,
-                                                      const QString &aBodyCouleurBorder, bool aAddCSSAvertissement,
-                                                      bool aAddCSSInformation, bool aAddCSSA);
+                                                      const QString &aBodyCouleurBorder,
+                                                      TCSSAvertissement aAddCSSAvertissement,
+                                                      TCSSInformation aAddCSSInformation, TCSSLiens aAddCSSA);
     static void refresh(THtPanel &aHtPanel);
 };
 
@@ -187,16 +215,17 @@ template <typename F>
 QStringList zk::THtPanelBuilder::ajouteBouton(THtPanel &aHtPanel, const QString &aIdCSSBouton, int aIndexImage,
                                               const QString &aTextBouton, const QString &aHintBouton,
                                               const QString &aNomRoutineScriptAppelCallback, F &&aCallback,
-                                              bool aAjouterDivContainerBoutons, bool aDesactiverBouton,
+                                              TConteneurBoutons aAjouterDivContainerBoutons, bool aDesactiverBouton,
                                               TPositionsHint aPositionHint, TVariantesHint aVarianteHint)
 {
+    const bool conteneur = aAjouterDivContainerBoutons == TConteneurBoutons::avec;
     aHtPanel.ajouteRoutine(aNomRoutineScriptAppelCallback, std::forward<F>(aCallback));
     QStringList lignes;
-    if (aAjouterDivContainerBoutons)
+    if (conteneur)
         lignes << DEBUT_DIV_CONTAINER_BOUTONS();
     lignes << htmlBoutonCliquable(aIndexImage, aNomRoutineScriptAppelCallback, aTextBouton, aHintBouton, aIdCSSBouton,
                                   aDesactiverBouton, aPositionHint, aVarianteHint);
-    if (aAjouterDivContainerBoutons)
+    if (conteneur)
         lignes << FIN_DIV();
     return lignes;
 }
@@ -205,7 +234,7 @@ template <typename F>
 QStringList zk::THtPanelBuilder::ajouteBoutonDesactivable(
     THtPanel &aHtPanel, const QString &aIdCSSBouton, int aIndexImage, const QString &aTextBouton,
     const QString &aHintBouton, const QString &aNomRoutineScriptActiver, const QString &aNomRoutineScriptDesactiver,
-    const QString &aNomRoutineScriptAppelCallback, F &&aCallback, bool aAjouterDivContainerBoutons,
+    const QString &aNomRoutineScriptAppelCallback, F &&aCallback, TConteneurBoutons aAjouterDivContainerBoutons,
     bool aDesactiverBouton, TPositionsHint aPositionHint, TVariantesHint aVarianteHint)
 {
     THtPanel *panneau = &aHtPanel;

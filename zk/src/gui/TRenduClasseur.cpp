@@ -46,12 +46,45 @@ double hauteurLigneTexte(const TFormatCellule &aFormat)
     return QFontMetricsF(policeMesure(aFormat), &peripheriqueMesure()).height() / facteurMesure();
 }
 
-double hauteurTexteRenvoye(const QString &aTexte, const TFormatCellule &aFormat, double aLargeur)
+// The measures of the fonts of one layout, each font set up once: a sheet has thousands
+// of cells and a handful of fonts.
+class TMesuresPolices
 {
-    const double k = facteurMesure();
-    const QFontMetricsF fm(policeMesure(aFormat), &peripheriqueMesure());
-    return fm.boundingRect(QRectF(0, 0, std::max(1.0, aLargeur * k), 1e7), Qt::TextWordWrap, aTexte).height() / k;
-}
+public:
+    double hauteurLigne(const TFormatCellule &aFormat) { return mesures(aFormat).height() / facteurMesure(); }
+
+    double hauteurTexteRenvoye(const QString &aTexte, const TFormatCellule &aFormat, double aLargeur)
+    {
+        const double k = facteurMesure();
+        return mesures(aFormat)
+                   .boundingRect(QRectF(0, 0, std::max(1.0, aLargeur * k), 1e7), Qt::TextWordWrap, aTexte)
+                   .height() /
+               k;
+    }
+
+private:
+    struct TPoliceMesuree
+    {
+        QString police;
+        double taille;
+        bool gras;
+        bool italique;
+        QFontMetricsF mesures;
+    };
+
+    const QFontMetricsF &mesures(const TFormatCellule &aFormat)
+    {
+        for (const TPoliceMesuree &p : FPolices)
+            if (p.police == aFormat.police && p.taille == aFormat.taillePolice && p.gras == aFormat.gras &&
+                p.italique == aFormat.italique)
+                return p.mesures;
+        FPolices.push_back({aFormat.police, aFormat.taillePolice, aFormat.gras, aFormat.italique,
+                            QFontMetricsF(policeMesure(aFormat), &peripheriqueMesure())});
+        return FPolices.back().mesures;
+    }
+
+    std::vector<TPoliceMesuree> FPolices;
+};
 
 int drapeauxAlignement(const TFormatCellule &aFormat)
 {
@@ -181,14 +214,15 @@ void TRenduClasseur::decoupeFeuille(int aFeuille)
         m.largeurs[static_cast<size_t>(c - 1)] = TFeuille::largeurEnPoints(feuille.largeurColonne(c));
     m.hauteurs.assign(static_cast<size_t>(nbLignes), TFeuille::HAUTEUR_LIGNE_DEFAUT);
     // Rows without a height of their own grow to show their texts, as spreadsheets do.
+    TMesuresPolices polices;
     for (const auto &[position, cellule] : feuille.cellules()) {
         const int l = position.first;
         if (feuille.hauteurLigneFixee(l))
             continue;
-        double besoin = hauteurLigneTexte(cellule.format);
+        double besoin = polices.hauteurLigne(cellule.format);
         if (!cellule.texte.isEmpty() && cellule.format.retourALaLigne)
-            besoin = hauteurTexteRenvoye(cellule.texte, cellule.format,
-                                         m.largeurs[static_cast<size_t>(position.second - 1)] - 2 * MARGE_TEXTE);
+            besoin = polices.hauteurTexteRenvoye(
+                cellule.texte, cellule.format, m.largeurs[static_cast<size_t>(position.second - 1)] - 2 * MARGE_TEXTE);
         else if (cellule.texte.contains(QLatin1Char('\n')))
             besoin *= cellule.texte.count(QLatin1Char('\n')) + 1;
         double &h = m.hauteurs[static_cast<size_t>(l - 1)];

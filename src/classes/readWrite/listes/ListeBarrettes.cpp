@@ -281,7 +281,7 @@ bool TListeBarrettes::etendreBarretteApres(TBarrette *aBarrette, const TPlageHor
         return false;
     if (aMiseAJourListeUndo)
         forceMiseAJourListeUNDO();
-    aBarrette->agrandirReduireBarrette(libre, false, true);
+    aBarrette->agrandirReduireBarrette(libre, TBoutBarrette::fin, TSensRedimensionnement::agrandir);
     return true;
 }
 
@@ -295,7 +295,7 @@ bool TListeBarrettes::etendreBarretteAvant(TBarrette *aBarrette, const TPlageHor
         return false;
     if (aMiseAJourListeUndo)
         forceMiseAJourListeUNDO();
-    aBarrette->agrandirReduireBarrette(libre, true, true);
+    aBarrette->agrandirReduireBarrette(libre, TBoutBarrette::debut, TSensRedimensionnement::agrandir);
     return true;
 }
 
@@ -338,7 +338,8 @@ TBarrette *TListeBarrettes::fusionne(qint64 aId, bool aDerriere)
         return nullptr;
     const int longueur = voisine->amplitudeEnMinutes();
     supprimeObjetParId(voisine->id(), true);
-    b->agrandirReduireBarrette(longueur, !aDerriere, true);
+    b->agrandirReduireBarrette(longueur, aDerriere ? TBoutBarrette::fin : TBoutBarrette::debut,
+                               TSensRedimensionnement::agrandir);
     return b;
 }
 

@@ -179,7 +179,8 @@ bool TListeBarrettesPlanningHebdomadaire::tempsSuffisantApres(const TPlageHorair
 }
 
 std::unique_ptr<TListeIntervallesHoraires> TListeBarrettesPlanningHebdomadaire::renvoieListeIntervallesHoraires(
-    zk::TJours aJour, qint64 aAEDId, bool aFusionneIntervallesTangents, bool aFusionSystematique) const
+    zk::TJours aJour, qint64 aAEDId, TFusionIntervallesTangents aFusionneIntervallesTangents,
+    TFusionSystematique aFusionSystematique) const
 {
     auto liste = std::make_unique<TListeIntervallesHoraires>();
     for (const TBarrette *b : elements())

@@ -71,9 +71,10 @@ public:
                              int aTempsDemande) const;
     // One interval (start, end, post) per day bar of that AED on that weekday, merged by
     // the two flags.
-    std::unique_ptr<TListeIntervallesHoraires> renvoieListeIntervallesHoraires(zk::TJours aJour, qint64 aAEDId,
-                                                                               bool aFusionneIntervallesTangents,
-                                                                               bool aFusionSystematique) const;
+    std::unique_ptr<TListeIntervallesHoraires>
+    renvoieListeIntervallesHoraires(zk::TJours aJour, qint64 aAEDId,
+                                    TFusionIntervallesTangents aFusionneIntervallesTangents,
+                                    TFusionSystematique aFusionSystematique) const;
 
     // A day bar can be copied to aJour, whose opening range is aPlageHoraire: another
     // weekday, both ends within the range (ends included), and no day bar of the same

@@ -9,6 +9,7 @@
 #include "zk/src/classes/TMonitoring.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace thrx {
 
@@ -88,13 +89,25 @@ void TListeBarrettesSemainier::Read(zk::IReadFlow &aFlux)
 // ---------------------------------------------------------------------------------------
 // Weeks
 
-TListeBarrettes *TListeBarrettesSemainier::listeExistante(const QDate &aDate) const
+const TListeBarrettes *TListeBarrettesSemainier::trouveListeSemaine(const QDate &aDate) const
 {
     const auto it = FBarrettes.find(lundiDe(aDate));
     return it == FBarrettes.end() ? nullptr : it->second.get();
 }
 
-TListeBarrettes &TListeBarrettesSemainier::renvoieListeBarrettes(const QDate &aDate) const
+TListeBarrettes *TListeBarrettesSemainier::trouveListeSemaine(const QDate &aDate)
+{
+    return const_cast<TListeBarrettes *>(std::as_const(*this).trouveListeSemaine(aDate));
+}
+
+const TListeBarrettes &TListeBarrettesSemainier::listeSemaineOuVide(const QDate &aDate) const
+{
+    static const TListeBarrettes listeVide;
+    const TListeBarrettes *liste = trouveListeSemaine(aDate);
+    return liste != nullptr ? *liste : listeVide;
+}
+
+TListeBarrettes &TListeBarrettesSemainier::renvoieListeBarrettes(const QDate &aDate)
 {
     auto [it, cree] = FBarrettes.try_emplace(lundiDe(aDate));
     if (cree)
@@ -102,7 +115,7 @@ TListeBarrettes &TListeBarrettesSemainier::renvoieListeBarrettes(const QDate &aD
     return *it->second;
 }
 
-TListeBarrettes &TListeBarrettesSemainier::renvoieListeBarrettesSemaineActive() const
+TListeBarrettes &TListeBarrettesSemainier::renvoieListeBarrettesSemaineActive()
 {
     return renvoieListeBarrettes(FLundiActif);
 }
@@ -135,7 +148,7 @@ void TListeBarrettesSemainier::miseAJourListesAuxiliaires()
     FListeIdentifiantsBarrettesNuit.clear();
     FListeIdentifiantsBarrettesEvenementExceptionnel.clear();
     ZK_TRACE(u"On récupère listeSemaineActive");
-    const TListeBarrettes *liste = listeExistante(FLundiActif);
+    const TListeBarrettes *liste = trouveListeSemaine(FLundiActif);
     if (liste == nullptr)
         return;
     ZK_TRACE(QStringLiteral("listeSemaineActive.effectif = %1").arg(liste->effectif()));
@@ -184,11 +197,14 @@ TBarrette *TListeBarrettesSemainier::ajoute(const QDate &aDate, std::unique_ptr<
 
 TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 aContratId, const QDate &aDate,
                                                           int aHeureDebutEnMinutes, int aHeureFinEnMinutes,
-                                                          qint64 aPosteId, float aCoefficient, bool aCadeau,
-                                                          bool aHabituelle, const QString &aRemarque, bool aHorsContrat,
-                                                          bool aMiseAJourListeUndo)
+                                                          qint64 aPosteId, float aCoefficient, TCadeau aCadeau,
+                                                          THabituelle aHabituelle, const QString &aRemarque,
+                                                          THorsContrat aHorsContrat, bool aMiseAJourListeUndo)
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.ajouteBarretteDeJour");
+    const bool cadeau = aCadeau == TCadeau::oui;
+    const bool habituelle = aHabituelle == THabituelle::oui;
+    const bool horsContrat = aHorsContrat == THorsContrat::oui;
     ZK_TRACE(u"aAEDId", aAEDId);
     ZK_TRACE(u"aContratId", aContratId);
     ZK_TRACE(u"aDate", aDate.toString(Qt::ISODate));
@@ -198,9 +214,9 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 
     ZK_TRACE(u"aHeureFinEnMinutes", aHeureFinEnMinutes);
     ZK_TRACE(u"aPosteId", aPosteId);
     ZK_TRACE(u"aCoefficient", static_cast<double>(aCoefficient));
-    ZK_TRACE(u"aCadeau", aCadeau);
-    ZK_TRACE(u"aHabituelle", aHabituelle);
-    ZK_TRACE(u"aHorsContrat", aHorsContrat);
+    ZK_TRACE(u"aCadeau", cadeau);
+    ZK_TRACE(u"aHabituelle", habituelle);
+    ZK_TRACE(u"aHorsContrat", horsContrat);
     ZK_TRACE(u"aMiseAJourListeUndo", aMiseAJourListeUndo);
     auto barrette = std::make_unique<TBarrette>(TBarretteJourSemainier{.date = aDate,
                                                                        .aedId = aAEDId,
@@ -209,18 +225,18 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 
                                                                        .heureFinEnMinutes = aHeureFinEnMinutes,
                                                                        .posteId = aPosteId,
                                                                        .coefficient = aCoefficient,
-                                                                       .cadeau = aCadeau,
-                                                                       .habituelle = aHabituelle,
+                                                                       .cadeau = cadeau,
+                                                                       .habituelle = habituelle,
                                                                        .remarque = aRemarque,
-                                                                       .horsContrat = aHorsContrat});
+                                                                       .horsContrat = horsContrat});
     return ajoute(aDate, std::move(barrette), aMiseAJourListeUndo);
 }
 
 TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 aContratId, int aJour, int aMois,
                                                           int aAnnee, int aHeureDebutEnMinutes, int aHeureFinEnMinutes,
-                                                          qint64 aPosteId, float aCoefficient, bool aCadeau,
-                                                          bool aHabituelle, const QString &aRemarque, bool aHorsContrat,
-                                                          bool aMiseAJourListeUndo)
+                                                          qint64 aPosteId, float aCoefficient, TCadeau aCadeau,
+                                                          THabituelle aHabituelle, const QString &aRemarque,
+                                                          THorsContrat aHorsContrat, bool aMiseAJourListeUndo)
 {
     return ajouteBarretteDeJour(aAEDId, aContratId, QDate(aAnnee, aMois, aJour), aHeureDebutEnMinutes,
                                 aHeureFinEnMinutes, aPosteId, aCoefficient, aCadeau, aHabituelle, aRemarque,
@@ -229,8 +245,8 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeJour(qint64 aAEDId, qint64 
 
 TBarrette *TListeBarrettesSemainier::ajouteBarretteDeNuit(const QDate &aDate, int aHeureDebutNuitEnMinutes,
                                                           int aHeureFinNuitLendemainEnMinutes, float aCoefficient,
-                                                          bool aCadeau, bool aHabituelle, const QString &aRemarque,
-                                                          bool aMiseAJourListeUndo)
+                                                          TCadeau aCadeau, THabituelle aHabituelle,
+                                                          const QString &aRemarque, bool aMiseAJourListeUndo)
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.ajouteBarretteDeNuit");
     ZK_TRACE(u"aDate", aDate.toString(Qt::ISODate));
@@ -239,8 +255,8 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeNuit(const QDate &aDate, in
                                                            .heureDebutEnMinutes = aHeureDebutNuitEnMinutes,
                                                            .heureFinEnMinutes = aHeureFinNuitLendemainEnMinutes,
                                                            .coefficient = aCoefficient,
-                                                           .cadeau = aCadeau,
-                                                           .habituelle = aHabituelle,
+                                                           .cadeau = aCadeau == TCadeau::oui,
+                                                           .habituelle = aHabituelle == THabituelle::oui,
                                                            .remarque = aRemarque});
     return ajoute(aDate, std::move(barrette), aMiseAJourListeUndo);
 }
@@ -248,8 +264,8 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeNuit(const QDate &aDate, in
 TBarrette *TListeBarrettesSemainier::ajouteBarretteDeNuit(int aJour, int aMois, int aAnnee,
                                                           int aHeureDebutNuitEnMinutes,
                                                           int aHeureFinNuitLendemainEnMinutes, float aCoefficient,
-                                                          bool aCadeau, bool aHabituelle, const QString &aRemarque,
-                                                          bool aMiseAJourListeUndo)
+                                                          TCadeau aCadeau, THabituelle aHabituelle,
+                                                          const QString &aRemarque, bool aMiseAJourListeUndo)
 {
     return ajouteBarretteDeNuit(QDate(aAnnee, aMois, aJour), aHeureDebutNuitEnMinutes, aHeureFinNuitLendemainEnMinutes,
                                 aCoefficient, aCadeau, aHabituelle, aRemarque, aMiseAJourListeUndo);
@@ -257,12 +273,15 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteDeNuit(int aJour, int aMois, 
 
 TBarrette *TListeBarrettesSemainier::ajouteBarretteAbsence(const QDate &aDate, qint64 aAEDId, qint64 aContratId,
                                                            int aHeureDebutEnMinutes, int aHeureFinEnMinutes,
-                                                           TMotifAbsences aMotifAbsence, bool aRattrapable,
-                                                           bool aOrigineNuit, qint64 aOriginePosteId,
-                                                           bool aOrigineHorsContrat, const QString &aRemarque,
+                                                           TMotifAbsences aMotifAbsence, TRattrapable aRattrapable,
+                                                           TOrigineAbsence aOrigineNuit, qint64 aOriginePosteId,
+                                                           THorsContrat aOrigineHorsContrat, const QString &aRemarque,
                                                            bool aMiseAJourListeUndo)
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.ajouteBarretteAbsence");
+    const bool rattrapable = aRattrapable == TRattrapable::oui;
+    const bool origineNuit = aOrigineNuit == TOrigineAbsence::nuit;
+    const bool origineHorsContrat = aOrigineHorsContrat == THorsContrat::oui;
     ZK_TRACE(u"aDate", aDate.toString(Qt::ISODate));
     ZK_TRACE(u"aAEDId", aAEDId);
     auto barrette = std::make_unique<TBarrette>(TBarretteAbsence{.date = aDate,
@@ -271,10 +290,10 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteAbsence(const QDate &aDate, q
                                                                  .heureDebutEnMinutes = aHeureDebutEnMinutes,
                                                                  .heureFinEnMinutes = aHeureFinEnMinutes,
                                                                  .motif = aMotifAbsence,
-                                                                 .rattrapable = aRattrapable,
-                                                                 .origineNuit = aOrigineNuit,
+                                                                 .rattrapable = rattrapable,
+                                                                 .origineNuit = origineNuit,
                                                                  .originePosteId = aOriginePosteId,
-                                                                 .origineHorsContrat = aOrigineHorsContrat,
+                                                                 .origineHorsContrat = origineHorsContrat,
                                                                  .remarque = aRemarque});
     return ajoute(aDate, std::move(barrette), aMiseAJourListeUndo);
 }
@@ -282,9 +301,9 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteAbsence(const QDate &aDate, q
 TBarrette *TListeBarrettesSemainier::ajouteBarretteAbsence(int aJour, int aMois, int aAnnee, qint64 aAEDId,
                                                            qint64 aContratId, int aHeureDebutEnMinutes,
                                                            int aHeureFinEnMinutes, TMotifAbsences aMotifAbsence,
-                                                           bool aRattrapable, bool aOrigineNuit, qint64 aOriginePosteId,
-                                                           bool aOrigineHorsContrat, const QString &aRemarque,
-                                                           bool aMiseAJourListeUndo)
+                                                           TRattrapable aRattrapable, TOrigineAbsence aOrigineNuit,
+                                                           qint64 aOriginePosteId, THorsContrat aOrigineHorsContrat,
+                                                           const QString &aRemarque, bool aMiseAJourListeUndo)
 {
     return ajouteBarretteAbsence(QDate(aAnnee, aMois, aJour), aAEDId, aContratId, aHeureDebutEnMinutes,
                                  aHeureFinEnMinutes, aMotifAbsence, aRattrapable, aOrigineNuit, aOriginePosteId,
@@ -294,12 +313,12 @@ TBarrette *TListeBarrettesSemainier::ajouteBarretteAbsence(int aJour, int aMois,
 bool TListeBarrettesSemainier::supprimeBarrette(qint64 aBarretteId, const QDate &aDate, bool aMiseAJourListeUndo)
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.supprimeBarrette");
-    TListeBarrettes &liste = renvoieListeBarrettes(aDate);
-    const TBarrette *barrette = liste.objetParId(aBarretteId);
+    TListeBarrettes *liste = trouveListeSemaine(aDate);
+    const TBarrette *barrette = liste != nullptr ? liste->objetParId(aBarretteId) : nullptr;
     if (barrette == nullptr)
         return false;
     zk::TListeIdentifiants &identifiants = listeIdentifiants(*barrette);
-    liste.supprimeObjetParId(aBarretteId, aMiseAJourListeUndo);
+    liste->supprimeObjetParId(aBarretteId, aMiseAJourListeUndo);
     if (dansSemaineActive(aDate))
         identifiants.removeAll(aBarretteId);
     return true;
@@ -347,7 +366,8 @@ int TListeBarrettesSemainier::supprimeToutesLesBarrettes(qint64 aAEDId, bool aMi
 
 TBarrette *TListeBarrettesSemainier::renvoieBarretteParId(qint64 aBarretteId) const
 {
-    TListeBarrettes *liste = listeExistante(FLundiActif);
+    // The active week's bars are handed out for edits, as the other bar look-ups of the board do.
+    auto *liste = const_cast<TListeBarrettes *>(trouveListeSemaine(FLundiActif));
     return liste == nullptr ? nullptr : liste->objetParId(aBarretteId);
 }
 
@@ -380,7 +400,7 @@ TBarrette *TListeBarrettesSemainier::renvoieBarretteEvenementExceptionnel(int aI
 bool TListeBarrettesSemainier::undo()
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.undo");
-    TListeBarrettes *liste = listeExistante(FLundiActif);
+    TListeBarrettes *liste = trouveListeSemaine(FLundiActif);
     if (liste == nullptr || !liste->undo())
         return false;
     miseAJourListesAuxiliaires();
@@ -390,7 +410,7 @@ bool TListeBarrettesSemainier::undo()
 bool TListeBarrettesSemainier::redo()
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.redo");
-    TListeBarrettes *liste = listeExistante(FLundiActif);
+    TListeBarrettes *liste = trouveListeSemaine(FLundiActif);
     if (liste == nullptr || !liste->redo())
         return false;
     miseAJourListesAuxiliaires();
@@ -399,13 +419,13 @@ bool TListeBarrettesSemainier::redo()
 
 bool TListeBarrettesSemainier::undoDisponible() const
 {
-    const TListeBarrettes *liste = listeExistante(FLundiActif);
+    const TListeBarrettes *liste = trouveListeSemaine(FLundiActif);
     return liste != nullptr && liste->undoDisponible();
 }
 
 bool TListeBarrettesSemainier::redoDisponible() const
 {
-    const TListeBarrettes *liste = listeExistante(FLundiActif);
+    const TListeBarrettes *liste = trouveListeSemaine(FLundiActif);
     return liste != nullptr && liste->redoDisponible();
 }
 
@@ -441,15 +461,15 @@ int TListeBarrettesSemainier::renvoieNombreBarrettesJour(const QDate &aDate,
 {
     const zk::TDateTime jour = zk::enTDateTime(aDate);
     int nombre = 0;
-    for (const TBarrette *b : renvoieListeBarrettes(aDate).elements())
+    for (const TBarrette *b : listeSemaineOuVide(aDate).elements())
         if (b->barretteDeJourRemplitCriteres(jour, aSurveillantInfo))
             ++nombre;
     return nombre;
 }
 
-TBarrette *TListeBarrettesSemainier::renvoieBarretteDeNuitParDate(const QDate &aDate) const
+const TBarrette *TListeBarrettesSemainier::renvoieBarretteDeNuitParDate(const QDate &aDate) const
 {
-    for (TBarrette *b : renvoieListeBarrettes(aDate).elements())
+    for (const TBarrette *b : listeSemaineOuVide(aDate).elements())
         if (b->barretteNuit() && dateDe(*b) == aDate)
             return b;
     return nullptr;
@@ -462,13 +482,14 @@ bool TListeBarrettesSemainier::estPositionneSurNuit(const QDate &aDate,
     return nuit != nullptr && nuit->estPositionneAED(aSurveillantInfo);
 }
 
-zk::TListeIdentifiants TListeBarrettesSemainier::renvoieIdentifiantsAEDBarrettes(const QDate &aDate, bool aNuitAussi,
-                                                                                 bool aMatineesNuitVeille) const
+zk::TListeIdentifiants
+TListeBarrettesSemainier::renvoieIdentifiantsAEDBarrettes(const QDate &aDate, TNuitsAussi aNuitAussi,
+                                                          TMatineesNuitVeille aMatineesNuitVeille) const
 {
     zk::TListeIdentifiants resultat;
-    pourChaqueBarretteDuJour(renvoieListeBarrettes(aDate), aDate, [&](const TBarrette *b) {
+    pourChaqueBarretteDuJour(listeSemaineOuVide(aDate), aDate, [&](const TBarrette *b) {
         if (b->barretteNuit()) {
-            if (aNuitAussi)
+            if (aNuitAussi == TNuitsAussi::oui)
                 for (qint64 id : b->renvoieListeIdentifiantsPositionnes())
                     ajouteSansRepetition(resultat, id);
         } else {
@@ -476,9 +497,9 @@ zk::TListeIdentifiants TListeBarrettesSemainier::renvoieIdentifiantsAEDBarrettes
                 ajouteSansRepetition(resultat, id);
         }
     });
-    if (aMatineesNuitVeille) {
+    if (aMatineesNuitVeille == TMatineesNuitVeille::avec) {
         const QDate veille = aDate.addDays(-1);
-        pourChaqueBarretteDuJour(renvoieListeBarrettes(veille), veille, [&](const TBarrette *b) {
+        pourChaqueBarretteDuJour(listeSemaineOuVide(veille), veille, [&](const TBarrette *b) {
             if (b->barretteNuit())
                 for (qint64 id : b->renvoieListeIdentifiantsPositionnes())
                     ajouteSansRepetition(resultat, id);
@@ -487,15 +508,15 @@ zk::TListeIdentifiants TListeBarrettesSemainier::renvoieIdentifiantsAEDBarrettes
     return resultat;
 }
 
-bool TListeBarrettesSemainier::barretteAujourdhui(qint64 aAEDId, const QDate &aDate, bool aNuitAussi) const
+bool TListeBarrettesSemainier::barretteAujourdhui(qint64 aAEDId, const QDate &aDate, TNuitsAussi aNuitAussi) const
 {
-    return renvoieIdentifiantsAEDBarrettes(aDate, aNuitAussi, false).contains(aAEDId);
+    return renvoieIdentifiantsAEDBarrettes(aDate, aNuitAussi, TMatineesNuitVeille::sans).contains(aAEDId);
 }
 
 zk::TListeIdentifiants TListeBarrettesSemainier::renvoieIdentifiantsPosteBarrettes(const QDate &aDate) const
 {
     zk::TListeIdentifiants resultat;
-    pourChaqueBarretteDuJour(renvoieListeBarrettes(aDate), aDate, [&](const TBarrette *b) {
+    pourChaqueBarretteDuJour(listeSemaineOuVide(aDate), aDate, [&](const TBarrette *b) {
         if (b->barretteJour())
             ajouteSansRepetition(resultat, b->posteId());
     });
@@ -512,16 +533,16 @@ zk::TListeIdentifiants TListeBarrettesSemainier::renvoieListeIdentifiantsPostesU
     return resultat;
 }
 
-TBarrette *TListeBarrettesSemainier::barretteDerriere(const QDate &aDate,
-                                                      const TSurveillantInfosMinimum &aSurveillantInfo,
-                                                      int aHoraire) const
+const TBarrette *TListeBarrettesSemainier::barretteDerriere(const QDate &aDate,
+                                                            const TSurveillantInfosMinimum &aSurveillantInfo,
+                                                            int aHoraire) const
 {
     ZK_TRACE_ROUTINE("TListeBarrettesSemainier.barretteDerriere");
     const zk::TDateTime jour = zk::enTDateTime(aDate);
-    TBarrette *trouvee = nullptr;
+    const TBarrette *trouvee = nullptr;
     int distance = 1440;
     ZK_TRACE(u"On cherche la barrette la plus proche de l'horaire", aHoraire);
-    for (TBarrette *b : renvoieListeBarrettes(aDate).elements()) {
+    for (const TBarrette *b : listeSemaineOuVide(aDate).elements()) {
         if (!b->barretteDeJourRemplitCriteres(jour, aSurveillantInfo) || b->heureDebutEnMinutes() <= aHoraire)
             continue;
         const int d = b->heureDebutEnMinutes() - aHoraire;
@@ -559,7 +580,7 @@ bool TListeBarrettesSemainier::intersecteBarretteHeureDeDebut(const QDate &aDate
                                                               qint64 aBarretteIdAIgnorer) const
 {
     const zk::TDateTime jour = zk::enTDateTime(aDate);
-    const auto &elements = renvoieListeBarrettes(aDate).elements();
+    const auto &elements = listeSemaineOuVide(aDate).elements();
     return std::any_of(elements.begin(), elements.end(), [&](const TBarrette *b) {
         return b->id() != aBarretteIdAIgnorer && b->barretteDeJourRemplitCriteres(jour, aSurveillantInfo) &&
                b->debutIntersecte(aHoraireMin, aHoraireMax);
@@ -572,7 +593,7 @@ bool TListeBarrettesSemainier::intersecteBarretteHeureDeFin(const QDate &aDate,
                                                             qint64 aBarretteIdAIgnorer) const
 {
     const zk::TDateTime jour = zk::enTDateTime(aDate);
-    const auto &elements = renvoieListeBarrettes(aDate).elements();
+    const auto &elements = listeSemaineOuVide(aDate).elements();
     return std::any_of(elements.begin(), elements.end(), [&](const TBarrette *b) {
         return b->id() != aBarretteIdAIgnorer && b->barretteDeJourRemplitCriteres(jour, aSurveillantInfo) &&
                b->finIntersecte(aHoraireMin, aHoraireMax);
@@ -584,7 +605,7 @@ bool TListeBarrettesSemainier::plageHoraireDisponible(const QDate &aDate,
                                                       int aHeureDebutEnMinutes, int aHeureFinEnMinutes) const
 {
     const zk::TDateTime jour = zk::enTDateTime(aDate);
-    for (const TBarrette *b : renvoieListeBarrettes(aDate).elements())
+    for (const TBarrette *b : listeSemaineOuVide(aDate).elements())
         if (b->barretteDeJourRemplitCriteres(jour, aSurveillantInfo) &&
             TBarretteAssistant::intersectePlageHoraire(*b, aHeureDebutEnMinutes, aHeureFinEnMinutes))
             return false;

@@ -3,9 +3,10 @@
 // the week's Monday. One week is active (the one the view shows): for it the store keeps
 // the identifiers of its bars by kind, in list order, and undo and redo act on its list.
 //
-// A week's list is created empty the first time any operation names a date of that week,
-// read-only look-ups included, and then stays (and is saved). Identifiers are unique
-// within one week's list only: a bar is named by its identifier and its date.
+// A week's list is created empty the first time an edit names a date of that week, and
+// then stays (and is saved). Questions never create it: for them a week without a list
+// is a week without bars. Identifiers are unique within one week's list only: a bar is
+// named by its identifier and its date.
 //
 // After changing a week's list directly (renvoieListeBarrettes and the bar list's own
 // operations), call rafraichirListeBarrettesSemaineCourante.
@@ -24,8 +25,18 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace thrx {
+
+// The flags of a board bar and of the look-ups by day; "false" value first (zk/src/Types.h).
+enum class TCadeau : bool { non, oui };
+enum class THabituelle : bool { non, oui };
+enum class TRattrapable : bool { non, oui };
+// What an absence replaces: a day bar or a night.
+enum class TOrigineAbsence : bool { jour, nuit };
+enum class TNuitsAussi : bool { non, oui };
+enum class TMatineesNuitVeille : bool { sans, avec };
 
 class TPlageHoraireQuotidienne;
 class TSurveillantInfosMinimum;
@@ -54,12 +65,15 @@ public:
     // The weeks held, by Monday (the lists stay owned by the store).
     const TSemaines &semaines() const { return FBarrettes; }
     int nombreSemaines() const { return static_cast<int>(FBarrettes.size()); }
-    // The week's list when it exists, without creating it.
-    TListeBarrettes *listeExistante(const QDate &aDate) const;
+    // The week's list when it exists, nullptr otherwise: never creates it.
+    const TListeBarrettes *trouveListeSemaine(const QDate &aDate) const;
+    TListeBarrettes *trouveListeSemaine(const QDate &aDate);
+    // The week's list, or an empty list when it has none: for questions over its bars.
+    const TListeBarrettes &listeSemaineOuVide(const QDate &aDate) const;
 
-    // The list of aDate's week, created when missing.
-    TListeBarrettes &renvoieListeBarrettes(const QDate &aDate) const;
-    TListeBarrettes &renvoieListeBarrettesSemaineActive() const;
+    // The list of aDate's week, created when missing: for edits.
+    TListeBarrettes &renvoieListeBarrettes(const QDate &aDate);
+    TListeBarrettes &renvoieListeBarrettesSemaineActive();
 
     QDate lundiActif() const { return FLundiActif; }
     // aDate's Monday becomes active; the identifier lists are rebuilt when it changes.
@@ -68,32 +82,34 @@ public:
     // Additions: snapshot of the date's list when asked; the identifier joins its kind's
     // list when the date lies in the active week. Answer the new bar (owned by the list).
     TBarrette *ajouteBarretteDeJour(qint64 aAEDId, qint64 aContratId, const QDate &aDate, int aHeureDebutEnMinutes,
-                                    int aHeureFinEnMinutes, qint64 aPosteId, float aCoefficient, bool aCadeau,
-                                    bool aHabituelle, const QString &aRemarque, bool aHorsContrat,
+                                    int aHeureFinEnMinutes, qint64 aPosteId, float aCoefficient, TCadeau aCadeau,
+                                    THabituelle aHabituelle, const QString &aRemarque, THorsContrat aHorsContrat,
                                     bool aMiseAJourListeUndo);
     TBarrette *ajouteBarretteDeJour(qint64 aAEDId, qint64 aContratId, int aJour, int aMois, int aAnnee,
                                     int aHeureDebutEnMinutes, int aHeureFinEnMinutes, qint64 aPosteId,
-                                    float aCoefficient, bool aCadeau, bool aHabituelle, const QString &aRemarque,
-                                    bool aHorsContrat, bool aMiseAJourListeUndo);
+                                    float aCoefficient, TCadeau aCadeau, THabituelle aHabituelle,
+                                    const QString &aRemarque, THorsContrat aHorsContrat, bool aMiseAJourListeUndo);
     // A night from aHeureDebutNuitEnMinutes (evening) to aHeureFinNuitLendemainEnMinutes
     // (next morning), no participant.
     TBarrette *ajouteBarretteDeNuit(const QDate &aDate, int aHeureDebutNuitEnMinutes,
-                                    int aHeureFinNuitLendemainEnMinutes, float aCoefficient, bool aCadeau,
-                                    bool aHabituelle, const QString &aRemarque, bool aMiseAJourListeUndo);
+                                    int aHeureFinNuitLendemainEnMinutes, float aCoefficient, TCadeau aCadeau,
+                                    THabituelle aHabituelle, const QString &aRemarque, bool aMiseAJourListeUndo);
     TBarrette *ajouteBarretteDeNuit(int aJour, int aMois, int aAnnee, int aHeureDebutNuitEnMinutes,
-                                    int aHeureFinNuitLendemainEnMinutes, float aCoefficient, bool aCadeau,
-                                    bool aHabituelle, const QString &aRemarque, bool aMiseAJourListeUndo);
+                                    int aHeureFinNuitLendemainEnMinutes, float aCoefficient, TCadeau aCadeau,
+                                    THabituelle aHabituelle, const QString &aRemarque, bool aMiseAJourListeUndo);
     TBarrette *ajouteBarretteAbsence(const QDate &aDate, qint64 aAEDId, qint64 aContratId, int aHeureDebutEnMinutes,
-                                     int aHeureFinEnMinutes, TMotifAbsences aMotifAbsence, bool aRattrapable,
-                                     bool aOrigineNuit, qint64 aOriginePosteId, bool aOrigineHorsContrat,
-                                     const QString &aRemarque, bool aMiseAJourListeUndo);
+                                     int aHeureFinEnMinutes, TMotifAbsences aMotifAbsence, TRattrapable aRattrapable,
+                                     TOrigineAbsence aOrigineNuit, qint64 aOriginePosteId,
+                                     THorsContrat aOrigineHorsContrat, const QString &aRemarque,
+                                     bool aMiseAJourListeUndo);
     TBarrette *ajouteBarretteAbsence(int aJour, int aMois, int aAnnee, qint64 aAEDId, qint64 aContratId,
                                      int aHeureDebutEnMinutes, int aHeureFinEnMinutes, TMotifAbsences aMotifAbsence,
-                                     bool aRattrapable, bool aOrigineNuit, qint64 aOriginePosteId,
-                                     bool aOrigineHorsContrat, const QString &aRemarque, bool aMiseAJourListeUndo);
+                                     TRattrapable aRattrapable, TOrigineAbsence aOrigineNuit, qint64 aOriginePosteId,
+                                     THorsContrat aOrigineHorsContrat, const QString &aRemarque,
+                                     bool aMiseAJourListeUndo);
 
     // Deletes the bar with that identifier from the date's list (snapshot when asked and the
-    // bar exists); false when there is none.
+    // bar exists); false when there is none, and then nothing changes.
     bool supprimeBarrette(qint64 aBarretteId, const QDate &aDate, bool aMiseAJourListeUndo);
     // In every week: the AED's day and absence bars go, the AED leaves every night and
     // event, and those left without participant go; one snapshot per week changed (when
@@ -125,24 +141,32 @@ public:
         return FListeIdentifiantsBarrettesEvenementExceptionnel;
     }
 
-    // Any date.
+    // Any date; none of these creates the date's week.
     // Day bars of that date for that AED and contract.
     int renvoieNombreBarrettesJour(const QDate &aDate, const TSurveillantInfosMinimum &aSurveillantInfo) const;
     // The first night bar of that date, nullptr when none.
-    TBarrette *renvoieBarretteDeNuitParDate(const QDate &aDate) const;
+    const TBarrette *renvoieBarretteDeNuitParDate(const QDate &aDate) const;
+    TBarrette *renvoieBarretteDeNuitParDate(const QDate &aDate)
+    {
+        return const_cast<TBarrette *>(std::as_const(*this).renvoieBarretteDeNuitParDate(aDate));
+    }
     bool estPositionneSurNuit(const QDate &aDate, const TSurveillantInfosMinimum &aSurveillantInfo) const;
     // The AED with a bar that day (nights only when aNuitAussi), then, when
     // aMatineesNuitVeille, those of the night before; no repeats, first appearance first.
-    zk::TListeIdentifiants renvoieIdentifiantsAEDBarrettes(const QDate &aDate, bool aNuitAussi,
-                                                           bool aMatineesNuitVeille) const;
-    bool barretteAujourdhui(qint64 aAEDId, const QDate &aDate, bool aNuitAussi) const;
+    zk::TListeIdentifiants renvoieIdentifiantsAEDBarrettes(const QDate &aDate, TNuitsAussi aNuitAussi,
+                                                           TMatineesNuitVeille aMatineesNuitVeille) const;
+    bool barretteAujourdhui(qint64 aAEDId, const QDate &aDate, TNuitsAussi aNuitAussi) const;
     // The distinct posts of that date's day bars (of all day bars of all weeks), list order.
     zk::TListeIdentifiants renvoieIdentifiantsPosteBarrettes(const QDate &aDate) const;
     zk::TListeIdentifiants renvoieListeIdentifiantsPostesUtilises() const;
     // The nearest day bar of that AED and contract that day starting strictly after
     // aHoraire (the first of equal distances), nullptr when none.
-    TBarrette *barretteDerriere(const QDate &aDate, const TSurveillantInfosMinimum &aSurveillantInfo,
-                                int aHoraire) const;
+    const TBarrette *barretteDerriere(const QDate &aDate, const TSurveillantInfosMinimum &aSurveillantInfo,
+                                      int aHoraire) const;
+    TBarrette *barretteDerriere(const QDate &aDate, const TSurveillantInfosMinimum &aSurveillantInfo, int aHoraire)
+    {
+        return const_cast<TBarrette *>(std::as_const(*this).barretteDerriere(aDate, aSurveillantInfo, aHoraire));
+    }
     // (start of barretteDerriere, or the range's end when none) - aHoraire.
     int tempsApres(const QDate &aDate, const TPlageHoraireQuotidienne &aPlageHoraire,
                    const TSurveillantInfosMinimum &aSurveillantInfo, int aHoraire) const;
@@ -174,8 +198,7 @@ private:
     TBarrette *barretteParIndice(const zk::TListeIdentifiants &aListe, int aIndex) const;
     bool dansSemaineActive(const QDate &aDate) const;
 
-    // Mutable: a look-up of a new week creates its empty list.
-    mutable TSemaines FBarrettes;
+    TSemaines FBarrettes;
     QDate FLundiActif;
     zk::TListeIdentifiants FListeIdentifiantsBarrettesJour;
     zk::TListeIdentifiants FListeIdentifiantsBarrettesAbsence;

@@ -65,7 +65,9 @@ void TListePostes::ajouteAucunPoste(zk::TColor aCouleur)
 {
     if (posteExisteDeja(INTITULE_AUCUN_POSTE))
         return;
-    ajoute(std::make_unique<TPosteVieScolaire>(INTITULE_AUCUN_POSTE, false, aCouleur, false), true);
+    ajoute(
+        std::make_unique<TPosteVieScolaire>(INTITULE_AUCUN_POSTE, TCouleurAutomatique::non, aCouleur, TEffacable::non),
+        true);
 }
 
 void TListePostes::supprimePoste(const QString &aIntitule)

@@ -1,0 +1,148 @@
+#include "src/forms/IconesTheme.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace thrx {
+
+namespace {
+
+using L = TListeImages;
+
+// clang-format off
+const std::vector<TIconeTheme> TABLE = {
+    {L::tliAssistantDemarrage,  0, "00_ETAPE_1",                          "go-next",         false},
+    {L::tliAssistantDemarrage,  1, "01_ETAPE_2",                          "go-next",         false},
+    {L::tliAssistantDemarrage,  2, "02_ETAPE_3",                          "go-next",         false},
+    {L::tliAssistantDemarrage,  3, "03_ETAPE_4",                          "go-next",         false},
+    {L::tliAssistantDemarrage,  4, "04_ETAPE_5",                          "go-next",         false},
+    {L::tliAssistantDemarrage,  5, "05_ETAPE_6",                          "go-next",         false},
+    {L::tliAssistantDemarrage,  6, "06_ETAPE_7",                          "go-next",         false},
+    {L::tliAssistantDemarrage,  7, "07_ETAPE_1_TERMINEE",                 "task-complete",   true},
+    {L::tliAssistantDemarrage,  8, "08_ETAPE_2_TERMINEE",                 "task-complete",   true},
+    {L::tliAssistantDemarrage,  9, "09_ETAPE_3_TERMINEE",                 "task-complete",   true},
+    {L::tliAssistantDemarrage, 10, "10_ETAPE_4_TERMINEE",                 "task-complete",   true},
+    {L::tliAssistantDemarrage, 11, "11_ETAPE_5_TERMINEE",                 "task-complete",   true},
+    {L::tliAssistantDemarrage, 12, "12_ETAPE_6_TERMINEE",                 "task-complete",   true},
+    {L::tliAssistantDemarrage, 13, "13_ETAPE_7_TERMINEE",                 "task-complete",   true},
+    {L::tliAssistantDemarrage, 14, "14_VALIDER_ASSISTANT_DE_DEMARRAGE",   "dialog-ok-apply", false},
+    {L::tliAssistantDemarrage, 15, "15_REINITIALISER_ASSISTANT_DE_DEMARRAGE", "draw-eraser", false},
+    {L::tliAssistantDemarrage, 16, "16_AIDE",                             "help-contents",   false},
+    {L::tliAssistantDemarrage, 17, "17_ANNULER",                          "dialog-cancel",   false},
+    {L::tliHtPanels,            4, "04_MASQUER_MESSAGE",                  "view-hidden",     false},
+    {L::tliFormulaires,         0, "HORLOGE",                             "clock",           false},
+    {L::tliFormulaires,         1, "RECOPIER_PLAGE_PARTOUT",              "edit-copy",       false},
+    {L::tliFormulaires,         2, "RECOPIER_PLAGE_AVANT",                "go-up",           false},
+    {L::tliFormulaires,         3, "RECOPIER_PLAGE_APRES",                "go-down",         false},
+    {L::tliFormulaires,         4, "CHARGER_FICHIER",                     "document-open",   false},
+    {L::tliFormulaires,         5, "SAUVER_FICHIER",                      "document-save",   false},
+    {L::tliPlanner,             0, "00_TAILLES_AUTOMATIQUES",             "zoom-fit-best",   false},
+    {L::tliPlanner,             1, "01_CADEAU",                           "emblem-favorite", false},
+    {L::tliPlanner,             4, "04_EFFECTIF",                         "system-users",    false},
+    {L::tliPlanner,             6, "06_MALADIE",                          "face-sick",       false},
+    {L::tliPlanner,             7, "07_FORMATION",                        "view-certificate", false},
+    {L::tliPlanner,             8, "08_EXAMEN",                           "document-edit",   false},
+    {L::tliPlanner,             9, "09_GARDE_ENFANT_MALADE",              "resource-calendar-child", false},
+    {L::tliPlanner,            10, "10_GREVE",                            "process-stop",    false},
+    {L::tliPlanner,            11, "11_AUTRE_MOTIF",                      "help-about",      false},
+    {L::tliPlanner,            12, "12_RATTRAPABLE",                      "edit-undo",       false},
+    {L::tliPlanner,            13, "13_NON_RATTRAPABLE",                  "emblem-unavailable", false},
+    {L::tliPlanner,            14, "14_LIT",                              "face-sleeping",   false},
+    {L::tliPlanner,            15, "15_HORS_CONTRAT",                     "emblem-important", false},
+    {L::tliPlanner,            16, "16_LIT_HORS_CONTRAT",                 "weather-clear-night", false},
+    {L::tliPlanner,            17, "17_OUVERTURE_EXCEPTIONNELLE",         "view-calendar-upcoming-events", false},
+    {L::tliPlanner,            18, "18_VERROU",                           "object-locked",   false},
+};
+// clang-format on
+
+// Draws another icon with a lower opacity; Qt's rich text has no opacity of its own.
+class TMoteurIconeEstompee : public QIconEngine
+{
+public:
+    explicit TMoteurIconeEstompee(QIcon aIcone) : FIcone(std::move(aIcone)) {}
+
+    void paint(QPainter *aPainter, const QRect &aRect, QIcon::Mode aMode, QIcon::State aState) override
+    {
+        aPainter->save();
+        aPainter->setOpacity(aPainter->opacity() * OPACITE_IMAGE_ESTOMPEE);
+        // pixmap() draws the theme's SVG at the size asked, paint() at a size of its folders.
+        aPainter->drawPixmap(aRect, FIcone.pixmap(aRect.size(), aMode, aState));
+        aPainter->restore();
+    }
+
+    QPixmap pixmap(const QSize &aTaille, QIcon::Mode aMode, QIcon::State aState) override
+    {
+        QPixmap pm(aTaille);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        paint(&p, QRect(QPoint(0, 0), aTaille), aMode, aState);
+        return pm;
+    }
+
+    QIconEngine *clone() const override { return new TMoteurIconeEstompee(FIcone); }
+
+private:
+    QIcon FIcone;
+};
+
+QIcon icone(const TIconeTheme &aEntree)
+{
+    const QIcon theme = QIcon::fromTheme(QLatin1String(aEntree.FNomTheme));
+    if (!aEntree.FEstompee || theme.isNull())
+        return theme;
+    return QIcon(new TMoteurIconeEstompee(theme));
+}
+
+} // namespace
+
+void initialiseThemeIcones()
+{
+    // Some platforms (offscreen, minimal) search ":/icons" only: add the system's icon folders.
+    QStringList chemins = QIcon::themeSearchPaths();
+    for (const QString &dossier : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                            QStringLiteral("icons"), QStandardPaths::LocateDirectory))
+        if (!chemins.contains(dossier))
+            chemins << dossier;
+    QIcon::setThemeSearchPaths(chemins);
+    QIcon::setThemeName(QLatin1String(THEME_ICONES));
+}
+
+const std::vector<TIconeTheme> &tableIconesTheme()
+{
+    return TABLE;
+}
+
+QString nomIconeTheme(const QString &aNomImage)
+{
+    for (const TIconeTheme &e : TABLE)
+        if (aNomImage == QLatin1String(e.FNomImage))
+            return QLatin1String(e.FNomTheme);
+    return QString();
+}
+
+QIcon iconeProgramme(const QString &aNomImage)
+{
+    for (const TIconeTheme &e : TABLE)
+        if (aNomImage == QLatin1String(e.FNomImage))
+            return icone(e);
+    return QIcon();
+}
+
+std::vector<QIcon> imagesListe(TListeImages aListe)
+{
+    std::vector<QIcon> images;
+    for (const TIconeTheme &e : TABLE) {
+        if (e.FListe != aListe)
+            continue;
+        const auto n = static_cast<std::size_t>(e.FNumero);
+        if (images.size() <= n)
+            images.resize(n + 1);
+        images[n] = icone(e);
+    }
+    return images;
+}
+
+} // namespace thrx

@@ -1,0 +1,143 @@
+#include "src/forms/RoutinesFormulaires.h"
+
+#include "zk/src/Exception.h"
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/TFormHelper.h"
+#include "zk/src/gui/THtPanel.h"
+#include "zk/src/gui/THtPanelBuilder.h"
+
+#include <QDialog>
+#include <QEvent>
+
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace thrx {
+
+namespace {
+
+class TCentreur : public QObject
+{
+public:
+    explicit TCentreur(QWidget *aPanneau) : QObject(aPanneau), FPanneau(aPanneau) {}
+
+protected:
+    bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
+    {
+        if (aEvenement->type() == QEvent::Resize && (aObjet == FPanneau || aObjet == FPanneau->parentWidget()))
+            zk::centreDans(FPanneau, FPanneau->parentWidget());
+        return QObject::eventFilter(aObjet, aEvenement);
+    }
+
+private:
+    QWidget *FPanneau;
+};
+
+} // namespace
+
+bool executeAvecGarde(const char *aNomRoutine, const std::function<void()> &aRoutine)
+{
+    QString message;
+    try {
+        aRoutine();
+        return true;
+    } catch (const zk::Exception &e) {
+        message = e.message();
+    } catch (const std::exception &e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Une erreur inattendue s'est produite.");
+    }
+    ZK_TRACE(QStringLiteral("%1 : exception \"%2\"").arg(QLatin1String(aNomRoutine), message));
+    zk::afficheErreur(message);
+    return false;
+}
+
+QLabel *creePastille(int aNumero, const QColor &aCouleur, QWidget *aParent)
+{
+    auto *pastille = new QLabel(aParent);
+    const qreal ratio = aParent ? aParent->devicePixelRatioF() : 1.0;
+    QPixmap image(QSize(TAILLE_PASTILLE, TAILLE_PASTILLE) * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(aCouleur);
+        p.drawEllipse(QRectF(0.5, 0.5, TAILLE_PASTILLE - 1.0, TAILLE_PASTILLE - 1.0));
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(TAILLE_PASTILLE * 3 / 5);
+        p.setFont(f);
+        // White on a dark disc, black on a light one.
+        p.setPen(aCouleur.lightnessF() < 0.6 ? Qt::white : Qt::black);
+        p.drawText(QRect(0, 0, TAILLE_PASTILLE, TAILLE_PASTILLE), Qt::AlignCenter, QString::number(aNumero));
+    }
+    pastille->setPixmap(image);
+    pastille->setFixedSize(TAILLE_PASTILLE, TAILLE_PASTILLE);
+    pastille->setObjectName(QStringLiteral("SVGPastille%1").arg(aNumero));
+    return pastille;
+}
+
+zk::TFormHelper *creeFormHelper(QDialog *aForm, const QString &aCaption, const QString &aURL)
+{
+    auto *helper = new zk::TFormHelper(aForm, aCaption, aURL);
+    helper->confirmerAvantAnnuler = false;
+    helper->confirmerAvantValider = false;
+    helper->afficherBoutonDebug = false;
+    helper->configurerAffichage();
+    return helper;
+}
+
+zk::THtPanelParametres parametresPanneauDescription()
+{
+    zk::THtPanelParametres p;
+    p.iconeInformationCouleur = QStringLiteral("#3498DB");
+    p.bodyCouleurBordure = QStringLiteral("#3498DB");
+    p.boutons = false;
+    p.A = false;
+    p.IMG = false;
+    p.AVERTISSEMENT = false;
+    p.INFORMATION = false;
+    p.hintDefault = false;
+    return p;
+}
+
+void garderCentreDansParent(QWidget *aPanneau)
+{
+    QWidget *parent = aPanneau ? aPanneau->parentWidget() : nullptr;
+    if (!parent)
+        return;
+    auto *centreur = new TCentreur(aPanneau);
+    aPanneau->installEventFilter(centreur);
+    parent->installEventFilter(centreur);
+    zk::centreDans(aPanneau, parent);
+}
+
+TColonneFormulaire creeColonneAvecDescription(QWidget *aPanneauPrincipal, int aEspacement)
+{
+    auto *disposition = new QVBoxLayout(aPanneauPrincipal);
+    disposition->setContentsMargins(15, 15, 15, 10);
+    disposition->setSpacing(aEspacement);
+    auto *description = new zk::THtPanel(aPanneauPrincipal);
+    description->setObjectName(QStringLiteral("pnlDescription"));
+    description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    disposition->addWidget(description);
+    return {disposition, description};
+}
+
+QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent)
+{
+    auto *label = new QLabel(aTexte, aParent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+} // namespace thrx

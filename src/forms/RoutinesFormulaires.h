@@ -1,0 +1,54 @@
+#pragma once
+// Small routines shared by the program's screens: the guard that keeps an exception from
+// leaving a slot or a panel routine, and the numbered badges beside the inputs.
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+namespace zk {
+class TFormHelper;
+class THtPanel;
+class THtPanelParametres;
+} // namespace zk
+
+namespace thrx {
+
+// Runs aRoutine; a failure is traced under aNomRoutine and shown in the error box, never
+// passed on to the event loop. True when the routine ran to its end.
+bool executeAvecGarde(const char *aNomRoutine, const std::function<void()> &aRoutine);
+
+// Side of a badge in pixels.
+inline constexpr int TAILLE_PASTILLE = 26;
+
+// A label showing the number aNumero in a disc of colour aCouleur.
+QLabel *creePastille(int aNumero, const QColor &aCouleur, QWidget *aParent);
+
+// The dialog kit on aForm as most screens use it: no confirmation before closing, no
+// debug button, "Valider" disabled until the screen enables it.
+zk::TFormHelper *creeFormHelper(QDialog *aForm, const QString &aCaption, const QString &aURL);
+
+// The explanation panel at the top of a dialog: blue border and icon, no buttons, no link,
+// image, warning or information style, no default hint.
+zk::THtPanelParametres parametresPanneauDescription();
+
+// The column of a dialog's main panel, the explanation panel ("pnlDescription") on top.
+struct TColonneFormulaire
+{
+    QVBoxLayout *disposition;
+    zk::THtPanel *description;
+};
+TColonneFormulaire creeColonneAvecDescription(QWidget *aPanneauPrincipal, int aEspacement);
+
+QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent);
+
+// Keeps aPanneau centred in its parent: now, and whenever either changes size (an HTML
+// panel of automatic height only knows its height once it is laid out at its width).
+void garderCentreDansParent(QWidget *aPanneau);
+
+} // namespace thrx

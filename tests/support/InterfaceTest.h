@@ -1,0 +1,152 @@
+#pragma once
+// Helpers of the widget tests: the program's look, clicking the links of an HTML panel as a
+// user would, and answering the modal windows (message boxes, dialogs) a routine opens while
+// it runs.
+//
+// Header-only: include it from any test of the interface.
+#include "src/forms/IconesTheme.h"
+
+#include "zk/src/Configuration.h"
+#include "zk/src/gui/Polices.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/THtPanel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <functional>
+
+namespace testsupport {
+
+// The look the program sets at start: the default look settings, Debian fonts for the
+// stored ones, the icon theme and Qt's French texts.
+inline void initialiseApparenceProgramme()
+{
+    zk::initialiseApparenceParDefaut();
+    static const bool faite = [] {
+        zk::installeSubstitutionsPolices();
+        thrx::initialiseThemeIcones();
+        zk::chargeTraductionsQt(*qApp);
+        return true;
+    }();
+    (void)faite;
+}
+
+// Clicks the first link of the panel going to aHref; false when there is none.
+inline bool cliqueLien(zk::THtPanel &panneau, const QString &aHref)
+{
+    QTextDocument *doc = panneau.document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().anchorHref() != aHref)
+                continue;
+            QTextCursor c(doc);
+            c.setPosition(f.position() + 1);
+            const QRect r = panneau.cursorRect(c);
+            const QPoint pt(r.left() - 2, r.center().y());
+            QMouseEvent presse(QEvent::MouseButtonPress, pt, panneau.viewport()->mapToGlobal(pt), Qt::LeftButton,
+                               Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent relache(QEvent::MouseButtonRelease, pt, panneau.viewport()->mapToGlobal(pt), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(panneau.viewport(), &presse);
+            QApplication::sendEvent(panneau.viewport(), &relache);
+            return true;
+        }
+    }
+    return false;
+}
+
+inline bool contientLien(const zk::THtPanel &panneau, const QString &aHref)
+{
+    for (QTextBlock b = panneau.document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorHref() == aHref)
+                return true;
+    return false;
+}
+
+// Every link of the panel, in document order.
+inline QStringList liens(const zk::THtPanel &panneau)
+{
+    QStringList l;
+    for (QTextBlock b = panneau.document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QString href = it.fragment().charFormat().anchorHref();
+            if (!href.isEmpty() && (l.isEmpty() || l.constLast() != href))
+                l << href;
+        }
+    return l;
+}
+
+// Waits, from the event loop of the routine that opens it, for the first modal window that
+// aAccepte takes, and runs aAction on it once. Stops waiting when it goes out of scope.
+class ModaleAttendue
+{
+public:
+    ModaleAttendue(std::function<bool(QWidget *)> aAccepte, std::function<void(QWidget *)> aAction)
+        : FAccepte(std::move(aAccepte)), FAction(std::move(aAction))
+    {
+        QObject::connect(&FMinuterie, &QTimer::timeout, [this] {
+            QWidget *modale = QApplication::activeModalWidget();
+            if (!modale || !FAccepte(modale))
+                return;
+            FMinuterie.stop();
+            FVue = true;
+            FAction(modale);
+        });
+        FMinuterie.start(10);
+    }
+    ModaleAttendue(const ModaleAttendue &) = delete;
+    ModaleAttendue &operator=(const ModaleAttendue &) = delete;
+    virtual ~ModaleAttendue() = default;
+
+    bool vue() const { return FVue; }
+
+private:
+    std::function<bool(QWidget *)> FAccepte;
+    std::function<void(QWidget *)> FAction;
+    QTimer FMinuterie;
+    bool FVue = false;
+};
+
+// The dialog of that object name, handed to aAction.
+class DialogueAttendu : public ModaleAttendue
+{
+public:
+    DialogueAttendu(const QString &aNom, std::function<void(QWidget *)> aAction)
+        : ModaleAttendue([aNom](QWidget *w) { return w->objectName() == aNom; }, std::move(aAction))
+    {
+    }
+};
+
+// The next message box, answered with aBouton; its text is kept.
+class ReponseMessage : public ModaleAttendue
+{
+public:
+    explicit ReponseMessage(QMessageBox::StandardButton aBouton)
+        : ModaleAttendue([](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; },
+                         [this, aBouton](QWidget *w) {
+                             auto *boite = qobject_cast<QMessageBox *>(w);
+                             FTexte = boite->text();
+                             if (QAbstractButton *b = boite->button(aBouton))
+                                 b->click();
+                             else
+                                 boite->reject();
+                         })
+    {
+    }
+
+    const QString &texte() const { return FTexte; }
+
+private:
+    QString FTexte;
+};
+
+} // namespace testsupport
