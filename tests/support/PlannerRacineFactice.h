@@ -87,6 +87,8 @@ public:
     std::vector<thrx::TMiseAJourPlanner> rafraichissements;
     std::vector<int> etapes; // the view's steps, in the order they ran (1, 2, 6, 7)
     bool autoriser = true;
+    // Every day of the week, not only the active ones.
+    bool tousLesJours = false;
 
     using TPlannerRacine::customRenseigneDerniersParametres;
     using TPlannerRacine::datesPositions;
@@ -225,8 +227,9 @@ private:
         FJours.clear();
         FPositions.clear();
         std::vector<thrx::widgets::PlannerGroup> groupes;
-        for (int a = 0; a < organisation.renvoieNombreDeJoursActifs(); ++a) {
-            const zk::TJours jour = organisation.renvoieJourActif(a);
+        const int nombreJours = tousLesJours ? zk::NOMBRE_JOURS : organisation.renvoieNombreDeJoursActifs();
+        for (int a = 0; a < nombreJours; ++a) {
+            const zk::TJours jour = tousLesJours ? static_cast<zk::TJours>(a) : organisation.renvoieJourActif(a);
             const int premiere = int(FJours.size());
             for (int i = 0; i < ids.effectif(); ++i) {
                 FPositions.insert(cle(thrx::ordinal(jour), ids.getId(i)), int(FJours.size()));
