@@ -91,15 +91,7 @@ void BM_Baseline(benchmark::State &state)
 {
     auto grid = makeWeek(orientationOf(state));
     scrollToTuesday(*grid, orientationOf(state));
-    const Scene scene = sceneOf(*grid);
-    QImage image(kScreen, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        paintBaseline(painter, scene);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["items_shown"] = double(scene.items.size());
+    benchscene::mesureBaseline(state, sceneOf(*grid), kScreen);
 }
 
 // The whole week (every position, every item) scaled into one 1920 x 1080 image, as for

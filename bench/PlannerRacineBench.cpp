@@ -69,15 +69,7 @@ void BM_PlannerRacineRepaint(benchmark::State &aState)
 void BM_Baseline(benchmark::State &aState)
 {
     auto v = vue(aState);
-    const benchscene::Scene scene = benchscene::sceneOf(*v);
-    QImage image(kEcran, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : aState) {
-        QPainter painter(&image);
-        benchscene::paintBaseline(painter, scene);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    aState.counters["items_shown"] = double(scene.items.size());
+    benchscene::mesureBaseline(aState, benchscene::sceneOf(*v), kEcran);
 }
 
 BENCHMARK(BM_PlannerRacine)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);

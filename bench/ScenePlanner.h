@@ -4,9 +4,12 @@
 #include "src/widgets/planner/PlannerGrid.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QRectF>
+
+#include <benchmark/benchmark.h>
 
 #include <vector>
 
@@ -65,6 +68,19 @@ inline void paintBaseline(QPainter &painter, const Scene &scene)
         painter.setPen(QPen(scene.colors[i].darker(150), 0));
         painter.drawRect(scene.items[i].adjusted(0, 0, -1, -1));
     }
+}
+
+// The baseline's benchmark body: the scene painted into an image of the screen's size.
+inline void mesureBaseline(benchmark::State &aState, const Scene &aScene, QSize aEcran)
+{
+    QImage image(aEcran, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : aState) {
+        QPainter painter(&image);
+        paintBaseline(painter, aScene);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    aState.counters["items_shown"] = double(aScene.items.size());
 }
 
 } // namespace benchscene

@@ -266,42 +266,34 @@ private:
         const thrx::TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
         if (!aed || !organisation.internat())
             return;
-        if (FSemainier) {
-            for (const thrx::TBarrette *b : liste->elements()) {
-                const auto horaires = organisation.horairesNuit(b->jour());
-                if (!b->barretteNuit() || !horaires)
-                    continue;
-                for (qint64 id : b->renvoieListeIdentifiantsPositionnes()) {
-                    const int p = FPositions.value(cle(thrx::ordinal(b->jour()), id), -1);
-                    if (p < 0)
-                        continue;
-                    thrx::widgets::PlannerItem *nuit =
-                        addItem(p, thrx::widgets::PlannerTime::fromDayTime(0, horaires->heureDebutEnMinutes),
-                                thrx::widgets::PlannerTime::fromDayTime(0, 1440), TAG_DEBUT_NUIT);
-                    nuit->setFlags({});
-                    nuit->setText(QStringLiteral("Nuit"));
-                }
-            }
-            return;
-        }
-        for (int j = 0; j < 7; ++j) {
-            const auto jour = static_cast<zk::TJours>(j);
-            const auto horaires = organisation.horairesNuit(jour);
-            if (!FPlanning->uneNuit(jour) || !horaires)
-                continue;
-            for (int i = 0; i < FPlanning->renvoieNombreAEDPositionnesNuit(jour); ++i) {
-                const int p = FPositions.value(cle(j, FPlanning->renvoieIdSurveillantPositionne(jour, i)), -1);
-                if (p < 0)
+        // The AED of each night of the shown week, with the number of AED on it.
+        auto soirees = [&](zk::TJours aJour, const QList<qint64> &aAED) {
+            const auto horaires = organisation.horairesNuit(aJour);
+            for (qint64 id : aAED) {
+                const int p = FPositions.value(cle(thrx::ordinal(aJour), id), -1);
+                const thrx::TSurveillant *s = anneeCourante().equipe().objetParId(id);
+                if (p < 0 || s == nullptr || !horaires)
                     continue;
                 thrx::widgets::PlannerItem *nuit =
                     addItem(p, thrx::widgets::PlannerTime::fromDayTime(0, horaires->heureDebutEnMinutes),
                             thrx::widgets::PlannerTime::fromDayTime(0, 1440), TAG_DEBUT_NUIT);
                 nuit->setFlags({});
                 nuit->setText(QStringLiteral("Nuit"));
-                nuit->setColor(zk::versQColor(couleurBarretteNuit(
-                    anneeCourante().equipe().objetParId(FPlanning->renvoieIdSurveillantPositionne(jour, i))->couleur(),
-                    FPlanning->renvoieNombreAEDPositionnesNuit(jour))));
+                nuit->setColor(zk::versQColor(couleurBarretteNuit(s->couleur(), int(aAED.size()))));
             }
+        };
+        if (FSemainier) {
+            for (const thrx::TBarrette *b : liste->elements())
+                if (b->barretteNuit())
+                    soirees(b->jour(), b->renvoieListeIdentifiantsPositionnes());
+            return;
+        }
+        for (int j = 0; j < 7; ++j) {
+            const auto jour = static_cast<zk::TJours>(j);
+            QList<qint64> aed;
+            for (int i = 0; FPlanning->uneNuit(jour) && i < FPlanning->renvoieNombreAEDPositionnesNuit(jour); ++i)
+                aed << FPlanning->renvoieIdSurveillantPositionne(jour, i);
+            soirees(jour, aed);
         }
     }
 
