@@ -2,6 +2,7 @@
 // 1920 x 1080, beside a baseline that only fills and strokes the same item rectangles
 // and draws the same cell lines with QPainter. Read the ratio of the two.
 #include "bench/Ratios.h"
+#include "bench/ScenePlanner.h"
 #include "src/widgets/planner/PlannerGrid.h"
 #include "tests/demo/PlannerWeekScene.h"
 
@@ -16,6 +17,9 @@
 #include <vector>
 
 using namespace thrx::widgets;
+using benchscene::paintBaseline;
+using benchscene::Scene;
+using benchscene::sceneOf;
 
 namespace {
 
@@ -34,59 +38,6 @@ std::unique_ptr<PlannerGrid> makeWeek(PlannerOrientation orientation, QSize size
     grid->show();
     QCoreApplication::processEvents();
     return grid;
-}
-
-// What the baseline paints: the item rectangles the grid draws and its cell lines.
-struct Scene
-{
-    std::vector<QRectF> items;
-    std::vector<QColor> colors;
-    std::vector<QLineF> lines;
-    QRectF cells;
-};
-
-Scene sceneOf(const PlannerGrid &grid)
-{
-    Scene scene;
-    const PlannerGeometry &g = grid.plannerGeometry();
-    scene.cells = g.cellsArea();
-    for (int i = 0; i < grid.itemCount(); ++i) {
-        const QRectF r = grid.itemDrawnRect(*grid.item(i));
-        if (!r.isNull() && r.intersects(scene.cells)) {
-            scene.items.push_back(r);
-            scene.colors.push_back(grid.item(i)->color());
-        }
-    }
-    const double p0 = g.pOf(scene.cells.topLeft()), p1 = g.pOf(scene.cells.bottomRight());
-    const double t0 = g.tOf(scene.cells.topLeft()), t1 = g.tOf(scene.cells.bottomRight());
-    const bool horizontal = g.options().orientation == PlannerOrientation::Horizontal;
-    auto line = [horizontal](double ta, double pa, double tb, double pb) {
-        return horizontal ? QLineF(ta, pa, tb, pb) : QLineF(pa, ta, pb, tb);
-    };
-    for (int u = 0; u <= g.unitCount(); ++u) {
-        const double t = g.minuteToT(g.cellStartMinute(u));
-        if (t >= t0 && t <= t1)
-            scene.lines.push_back(line(t, p0, t, p1));
-    }
-    for (int p = 0; p <= g.options().positionCount; ++p) {
-        const double pp = g.positionToP(p);
-        if (pp >= p0 && pp <= p1)
-            scene.lines.push_back(line(t0, pp, t1, pp));
-    }
-    return scene;
-}
-
-void paintBaseline(QPainter &painter, const Scene &scene)
-{
-    painter.fillRect(scene.cells, Qt::white);
-    painter.setPen(QPen(QColor(0xe2, 0xe2, 0xe2), 0));
-    for (const QLineF &l : scene.lines)
-        painter.drawLine(l);
-    for (std::size_t i = 0; i < scene.items.size(); ++i) {
-        painter.fillRect(scene.items[i], scene.colors[i]);
-        painter.setPen(QPen(scene.colors[i].darker(150), 0));
-        painter.drawRect(scene.items[i].adjusted(0, 0, -1, -1));
-    }
 }
 
 // Scrolls the positions to the morning of Tuesday, so that the view is in mid-week.
@@ -140,15 +91,7 @@ void BM_Baseline(benchmark::State &state)
 {
     auto grid = makeWeek(orientationOf(state));
     scrollToTuesday(*grid, orientationOf(state));
-    const Scene scene = sceneOf(*grid);
-    QImage image(kScreen, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        paintBaseline(painter, scene);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["items_shown"] = double(scene.items.size());
+    benchscene::mesureBaseline(state, sceneOf(*grid), kScreen);
 }
 
 // The whole week (every position, every item) scaled into one 1920 x 1080 image, as for

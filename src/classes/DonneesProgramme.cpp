@@ -580,13 +580,13 @@ bool TDonneesProgramme::supprimeAnneeScolaireCourante()
     return true;
 }
 
-std::unique_ptr<QStringList> TDonneesProgramme::renvoieTousLesIntitulesPostes() const
+QStringList TDonneesProgramme::renvoieTousLesIntitulesPostes() const
 {
-    if (!FListeAnneesScolaires || FListeAnneesScolaires->effectif() == 0)
-        return nullptr;
-    auto intitules = std::make_unique<QStringList>();
+    QStringList intitules;
+    if (!FListeAnneesScolaires)
+        return intitules;
     for (int i = 0; i < FListeAnneesScolaires->effectif(); ++i)
-        intitules->append(FListeAnneesScolaires->renvoieObjet(i)->listeDesPostes().renvoieListeIntitules(true));
+        intitules.append(FListeAnneesScolaires->renvoieObjet(i)->listeDesPostes().renvoieListeIntitules(true));
     return intitules;
 }
 

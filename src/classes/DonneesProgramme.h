@@ -250,8 +250,8 @@ public:
     bool supprimeAnneeScolaireCourante();
 
     // Every year's post titles ("<Aucun poste>" first, then its titles), years in order;
-    // nullptr when there is no school year.
-    std::unique_ptr<QStringList> renvoieTousLesIntitulesPostes() const;
+    // empty when there is no school year.
+    QStringList renvoieTousLesIntitulesPostes() const;
 
     // The start-up page asks for a password and the active user has one.
     bool demanderMotDePasseAuDemarrage() const;

@@ -481,7 +481,7 @@ void TEvenementsDispatcher::ordreAffichageColonnesModifie(bool aSemainier)
 
 void TEvenementsDispatcher::miseAJourStatusBar(const QString &aAutreInformation)
 {
-    Q_UNUSED(aAutreInformation);
+    parcourt<IEvenementsBarreStatus>([&](IEvenementsBarreStatus &e) { e.I_miseAJourStatusBar(aAutreInformation); });
 }
 
 // One bar ------------------------------------------------------------------------------

@@ -103,7 +103,7 @@ public:
     void arrondiColonneModifie(bool aSemainier);
     void visibiliteColonneModifiee(bool aSemainier);
     void ordreAffichageColonnesModifie(bool aSemainier);
-    // The status bar is refreshed by the main window itself: nobody is called.
+    // The status bar's listener shows the text (nothing is recorded).
     void miseAJourStatusBar(const QString &aAutreInformation);
 
     // One bar. aSemainier: the working-week board; aPlanning null on the board.

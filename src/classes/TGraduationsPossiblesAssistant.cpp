@@ -1,5 +1,7 @@
 #include "src/classes/TGraduationsPossiblesAssistant.h"
 
+#include "src/classes/modele/GranulariteAssistant.h"
+
 #include <array>
 
 namespace thrx {
@@ -13,8 +15,10 @@ int TGraduationsPossiblesAssistant::renvoieMinutes(TGraduationsPossibles aGradua
 
 QString TGraduationsPossiblesAssistant::renvoieLibelle(TGraduationsPossibles aGraduationChoisie)
 {
-    const int minutes = renvoieMinutes(aGraduationChoisie);
-    return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
+    // Every chooser of a step shows the planner's labels; both lists share their order.
+    static const QStringList libelles = TGranulariteAssistant::renvoieLibelles();
+    const int o = ordinal(aGraduationChoisie);
+    return estOrdinalValide<TGraduationsPossibles>(o) ? libelles.value(o) : QString();
 }
 
 QString TGraduationsPossiblesAssistant::renvoieLibelle(int aIndice)

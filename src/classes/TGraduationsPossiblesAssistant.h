@@ -29,7 +29,7 @@ class TGraduationsPossiblesAssistant
 public:
     static int nombreLibelles() { return nombreValeurs<TGraduationsPossibles>(); }
     static int renvoieMinutes(TGraduationsPossibles aGraduationChoisie);
-    // "1 minute", else "%d minutes".
+    // "Chaque minute", else "Toutes les %d minutes": the planner's labels.
     static QString renvoieLibelle(TGraduationsPossibles aGraduationChoisie);
     static QString renvoieLibelle(int aIndice);
 };

@@ -39,6 +39,22 @@ const std::vector<TIconeTheme> TABLE = {
     {L::tliFormulaires,         3, "RECOPIER_PLAGE_APRES",                "go-down",         false},
     {L::tliFormulaires,         4, "CHARGER_FICHIER",                     "document-open",   false},
     {L::tliFormulaires,         5, "SAUVER_FICHIER",                      "document-save",   false},
+    {L::tliPlanner,             0, "00_TAILLES_AUTOMATIQUES",             "zoom-fit-best",   false},
+    {L::tliPlanner,             1, "01_CADEAU",                           "emblem-favorite", false},
+    {L::tliPlanner,             4, "04_EFFECTIF",                         "system-users",    false},
+    {L::tliPlanner,             6, "06_MALADIE",                          "face-sick",       false},
+    {L::tliPlanner,             7, "07_FORMATION",                        "view-certificate", false},
+    {L::tliPlanner,             8, "08_EXAMEN",                           "document-edit",   false},
+    {L::tliPlanner,             9, "09_GARDE_ENFANT_MALADE",              "resource-calendar-child", false},
+    {L::tliPlanner,            10, "10_GREVE",                            "process-stop",    false},
+    {L::tliPlanner,            11, "11_AUTRE_MOTIF",                      "help-about",      false},
+    {L::tliPlanner,            12, "12_RATTRAPABLE",                      "edit-undo",       false},
+    {L::tliPlanner,            13, "13_NON_RATTRAPABLE",                  "emblem-unavailable", false},
+    {L::tliPlanner,            14, "14_LIT",                              "face-sleeping",   false},
+    {L::tliPlanner,            15, "15_HORS_CONTRAT",                     "emblem-important", false},
+    {L::tliPlanner,            16, "16_LIT_HORS_CONTRAT",                 "weather-clear-night", false},
+    {L::tliPlanner,            17, "17_OUVERTURE_EXCEPTIONNELLE",         "view-calendar-upcoming-events", false},
+    {L::tliPlanner,            18, "18_VERROU",                           "object-locked",   false},
 };
 // clang-format on
 

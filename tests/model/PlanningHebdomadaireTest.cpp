@@ -283,6 +283,18 @@ TEST_F(Planning, PostesEtExternat)
     EXPECT_FALSE(planning.aucuneBarretteExternatIncomplete(3));
 }
 
+// True when every day bar is on the given post (the "<Aucun poste>" one): its argument is
+// a post, never an AED, though both are 64-bit ids.
+TEST_F(Planning, ToutesLesBarrettesSurLePosteDonne)
+{
+    jour(LUNDI, 480, 600, MARIE, 7);
+    jour(MARDI, 480, 600, MARIE, 7);
+    EXPECT_TRUE(planning.aucuneBarretteExternatIncomplete(7));
+    EXPECT_FALSE(planning.aucuneBarretteExternatIncomplete(MARIE));
+    jour(MERCREDI, 480, 600, MARIE, 8);
+    EXPECT_FALSE(planning.aucuneBarretteExternatIncomplete(7));
+}
+
 TEST_F(Planning, CopieDUnPlanningPourLeLundi)
 {
     jour(LUNDI, 480, 600);

@@ -288,7 +288,7 @@ TEST_F(DonneesProgramme, FichierNeufSelonLaDispositionDuFichier)
     EXPECT_EQ(relu.listeAnneesScolaires(), nullptr);
     EXPECT_EQ(relu.anneeScolaire(), nullptr);
     EXPECT_FALSE(relu.creationAnneeScolaireEnCours());
-    EXPECT_EQ(relu.renvoieTousLesIntitulesPostes(), nullptr);
+    EXPECT_TRUE(relu.renvoieTousLesIntitulesPostes().isEmpty());
     EXPECT_EQ(relu.actionsCollector().nombreMaximumActions(), NOMBRE_MAXIMUM_ACTIONS_COLLECTEES);
     EXPECT_EQ(relu.actionsCollector().effectif(), 2);
     EXPECT_FALSE(relu.donneesModifiees(true));
@@ -826,7 +826,7 @@ TEST_F(DonneesProgramme, SuppressionDeLAnneeCouranteApresDeuxConfirmations)
     ASSERT_TRUE(d->supprimeAnneeScolaireCourante());
     EXPECT_EQ(d->anneeScolaire(), nullptr);
     EXPECT_FALSE(d->assistantDemarrage()->valide());
-    EXPECT_EQ(d->renvoieTousLesIntitulesPostes(), nullptr);
+    EXPECT_TRUE(d->renvoieTousLesIntitulesPostes().isEmpty());
     EXPECT_FALSE(d->supprimeAnneeScolaireCourante());
 }
 
@@ -835,12 +835,11 @@ TEST_F(DonneesProgramme, IntitulesDesPostesDeToutesLesAnnees)
     auto d = donneesCompletes();
     remplitAssistant(*d->assistantNouvelleAnneeScolaire(), 2025);
     ASSERT_TRUE(d->appliqueNouvelleAnneeScolaire());
-    const auto intitules = d->renvoieTousLesIntitulesPostes();
-    ASSERT_NE(intitules, nullptr);
+    const QStringList intitules = d->renvoieTousLesIntitulesPostes();
     // Each year's titles in its own order ("<Aucun poste>" first, then by title).
     const QStringList uneAnnee = {QStringLiteral("<Aucun poste>"), QStringLiteral("Accueil"),
                                   QStringLiteral("Cour de récréation"), QStringLiteral("Vie scolaire")};
-    EXPECT_EQ(*intitules, uneAnnee + uneAnnee);
+    EXPECT_EQ(intitules, uneAnnee + uneAnnee);
 }
 
 TEST_F(DonneesProgramme, MotDePasseJamaisDansLaTrace)

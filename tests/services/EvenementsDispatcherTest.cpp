@@ -842,12 +842,13 @@ TEST_F(EvenementsDispatcherTest, ModificationInformationsPlanning)
     }
 }
 
-TEST_F(EvenementsDispatcherTest, MiseAJourStatusBarNAppellePersonne)
+// The planner views' status texts reach the status bar; nothing is recorded.
+TEST_F(EvenementsDispatcherTest, MiseAJourStatusBarTransmiseSansJournal)
 {
     EcouteurFactice a(QStringLiteral("A"), log);
     dispatcher.referenceObject(&a);
     dispatcher.miseAJourStatusBar(QStringLiteral("info"));
-    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(log, QStringList({"A:" + appel("I_miseAJourStatusBar", QStringLiteral("info"))}));
     EXPECT_EQ(journal.effectif(), 0);
 }
 

@@ -595,7 +595,7 @@ TEST(ParametresApplication, LibellesEtTextes)
     EXPECT_EQ(THeaderFooterFichePosteAssistant::renvoieLibelle(12), QString());
     EXPECT_EQ(THeaderFooterBilanInternatAssistant::renvoieLibelle(1), QStringLiteral("Bilan de l'internat"));
     EXPECT_EQ(TGraduationsPossiblesAssistant::renvoieLibelle(TGraduationsPossibles::tgp1minute),
-              QStringLiteral("1 minute"));
+              QStringLiteral("Chaque minute"));
     EXPECT_EQ(TGraduationsPossiblesAssistant::renvoieLibelle(TGraduationsPossibles::tgp45minutes),
-              QStringLiteral("45 minutes"));
+              QStringLiteral("Toutes les 45 minutes"));
 }

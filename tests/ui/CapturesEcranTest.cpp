@@ -1,5 +1,5 @@
 // Screenshots of the dialog kit, the message boxes, the task dialogs, an HTML panel, the
-// button bar and the program's screens, written to "captures" beside the test program so
+// button bar, the program's screens and the planner base, written to "captures" beside the test program so
 // that anyone can look at them.
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/CouleursApplication.h"
@@ -17,7 +17,7 @@
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/InterfaceTest.h"
-
+#include "tests/support/PlannerRacineFactice.h"
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -36,6 +36,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -347,4 +348,26 @@ TEST(CapturesEcran, Ecran16ExporterPlanningHebdomadaireEtUnePageDuPdf)
         pdf.dessinePage(p, 0, theme);
     }
     ASSERT_TRUE(image.save(dossierCaptures() + QStringLiteral("/ecran16-page-pdf-1.png")));
+}
+// The planner base over the active weekly planning of the large fixture year (60 AED,
+// boarding nights from Monday to Thursday), at the sizes a new planning opens with.
+TEST(CapturesEcran, PlannerRacineSemaineDuGrandFixture)
+{
+    testsupport::TEnvironnementPlanner env;
+    for (bool horizontal : {true, false}) {
+        env.planning().configuration().setAffichageHorizontal(horizontal);
+        testsupport::TPlannerFactice vue(env);
+        vue.resize(1600, 900);
+        vue.miseAJourAffichage();
+        const QString nom =
+            horizontal ? QStringLiteral("planner_racine_horizontal") : QStringLiteral("planner_racine_vertical");
+        enregistre(vue, nom + QStringLiteral(".png"));
+        // The evening, where Monday's boarders meet Tuesday's first AED.
+        QScrollBar *temps = horizontal ? vue.horizontalScrollBar() : vue.verticalScrollBar();
+        QScrollBar *positions = horizontal ? vue.verticalScrollBar() : vue.horizontalScrollBar();
+        temps->setValue(temps->maximum());
+        const int mardi = vue.positionDe(zk::TJours::tjourMardi, vue.renvoieIdentifiantPosition(0));
+        positions->setValue(int(vue.plannerGeometry().positionSize() * (mardi - 8)));
+        enregistre(vue, nom + QStringLiteral("_soir.png"));
+    }
 }

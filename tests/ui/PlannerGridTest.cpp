@@ -423,6 +423,44 @@ TEST_P(PlannerGridTest, TooltipsFollowTheHint)
     QToolTip::hideText();
 }
 
+// A hint asked when the tooltip shows wins over the stored one; a null answer keeps it.
+TEST_P(PlannerGridTest, HintQueryAnswersWhenTheTooltipShows)
+{
+    PlannerItem *bar = addBar(3, at(8), at(9), 5);
+    bar->setHint(QStringLiteral("Bulle rangée"));
+    int asked = 0;
+    grid->setHintQuery([&asked](const PlannerHit &hit) {
+        ++asked;
+        return hit.kind == PlannerHit::Kind::PositionHeader ? QStringLiteral("Demandée %1").arg(hit.position)
+                                                            : QString();
+    });
+    auto tip = [&](QPointF pt) {
+        QHelpEvent event(QEvent::ToolTip, pt.toPoint(), grid->viewport()->mapToGlobal(pt.toPoint()));
+        QCoreApplication::sendEvent(grid->viewport(), &event);
+        return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tip(point(100, pMiddle(4))), QStringLiteral("Demandée 4"));
+    EXPECT_EQ(tip(point(tMinute(8 * 60 + 15), pMiddle(3))), QStringLiteral("Bulle rangée"));
+    EXPECT_EQ(tip(point(20, pMiddle(1))), QStringLiteral("Premier jour"));
+    EXPECT_EQ(asked, 3);
+    QToolTip::hideText();
+}
+
+// Inside a batch the stretched sizes can be read before its end, which lays out no more.
+TEST_P(PlannerGridTest, EnsureLayoutInsideABatch)
+{
+    grid->beginUpdate();
+    grid->setStretch(true, true);
+    const quint64 before = grid->layoutGeneration();
+    EXPECT_DOUBLE_EQ(grid->plannerGeometry().unitSize(), 40);
+    grid->ensureLayout();
+    EXPECT_EQ(grid->layoutGeneration(), before + 1);
+    EXPECT_GT(grid->plannerGeometry().unitSize(), 40);
+    grid->ensureLayout(); // nothing pending
+    grid->endUpdate();
+    EXPECT_EQ(grid->layoutGeneration(), before + 1);
+}
+
 TEST_P(PlannerGridTest, PaintingMatchesTheGeometry)
 {
     PlannerColors colors;

@@ -37,6 +37,16 @@ const zk::TListeCouleurs &PALETTE_AED()
     return *palettes().aed;
 }
 
+void initialisePalettePostes()
+{
+    palettes();
+}
+
+void initialisePaletteAED()
+{
+    palettes();
+}
+
 const QStringList &POSTES_HABITUELS()
 {
     static const QStringList noms = {

@@ -13,6 +13,9 @@ inline constexpr int NOMBRE_COULEURS_PALETTE_AED = 40;
 // Both palettes are drawn together at the first call of either, posts first.
 const zk::TListeCouleurs &PALETTE_POSTES();
 const zk::TListeCouleurs &PALETTE_AED();
+// Draw the palettes now (at start), rather than at their first use.
+void initialisePalettePostes();
+void initialisePaletteAED();
 
 // "Permanence", "Portail", "Couloir rdc", "Couloir étage", "Self", "Pointage self",
 // "Cour", "Bureau".

@@ -119,6 +119,19 @@ bool TOrganisationSemaine::nuitPrecedenteInternat(zk::TJours aJour) const
     return nuitInternat(zk::TJoursAssistant::renvoieJourPrecedent(aJour));
 }
 
+std::optional<THorairesNuit> TOrganisationSemaine::horairesNuit(zk::TJours aJour) const
+{
+    const TPlageHoraireQuotidienne *plage = renvoiePlageHoraire(aJour);
+    const TPlageHoraireQuotidienne *lendemain = renvoiePlageHoraire(zk::TJoursAssistant::renvoieLendemain(aJour));
+    if (plage != nullptr && lendemain != nullptr)
+        return THorairesNuit{plage->heureFinEnMinutes(), lendemain->heureDebutEnMinutes()};
+    if (plage != nullptr)
+        return THorairesNuit{plage->heureFinEnMinutes(), plage->heureDebutEnMinutes()};
+    if (lendemain != nullptr)
+        return THorairesNuit{lendemain->heureFinEnMinutes(), lendemain->heureDebutEnMinutes()};
+    return std::nullopt;
+}
+
 bool TOrganisationSemaine::jourTravaille(zk::TJours aJour) const
 {
     return travaille(aJour) || nuitInternat(aJour);

@@ -14,8 +14,18 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace thrx {
+
+// The minutes of a boarding night: start (evening) and end (next morning).
+struct THorairesNuit
+{
+    int heureDebutEnMinutes = 0;
+    int heureFinEnMinutes = 0;
+
+    bool operator==(const THorairesNuit &) const = default;
+};
 
 class TOrganisationSemaine : public zk::TReadWriteObject
 {
@@ -60,6 +70,11 @@ public:
     // The night that ends on aJour's morning.
     bool nuitPrecedenteInternat(zk::TJours aJour) const;
 
+    // The night that starts on that weekday runs from the end of its range to the start of
+    // the next day's. When the next day has no range it ends at its own day's opening
+    // time; when its own day has none it starts at the next day's closing time; with
+    // neither, there is no night. Whether the night is covered is not asked.
+    std::optional<THorairesNuit> horairesNuit(zk::TJours aJour) const;
     // Worked, or its night covered.
     bool jourTravaille(zk::TJours aJour) const;
 

@@ -269,16 +269,7 @@ std::optional<THorairesNuit> TSemainier::horairesNuit(zk::TJours aJour) const
 {
     if (FOrganisationHebdomadaire == nullptr)
         return std::nullopt;
-    const TPlageHoraireQuotidienne *plage = FOrganisationHebdomadaire->renvoiePlageHoraire(aJour);
-    const TPlageHoraireQuotidienne *lendemain =
-        FOrganisationHebdomadaire->renvoiePlageHoraire(zk::TJoursAssistant::renvoieLendemain(aJour));
-    if (plage != nullptr && lendemain != nullptr)
-        return THorairesNuit{plage->heureFinEnMinutes(), lendemain->heureDebutEnMinutes()};
-    if (plage != nullptr)
-        return THorairesNuit{plage->heureFinEnMinutes(), plage->heureDebutEnMinutes()};
-    if (lendemain != nullptr)
-        return THorairesNuit{lendemain->heureFinEnMinutes(), lendemain->heureDebutEnMinutes()};
-    return std::nullopt;
+    return FOrganisationHebdomadaire->horairesNuit(aJour);
 }
 
 const TBarrette *TSemainier::renvoieBarretteNuitSiExiste(const QDate &aDate) const

@@ -13,6 +13,7 @@
 // undo snapshot of its own: the edit takes its snapshot, so one user step is one undo step.
 #include "src/classes/modele/Enumerations.h"
 #include "src/classes/readWrite/ConfigurationSemainier.h"
+#include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/listes/ListeBarrettesExceptionnelles.h"
 #include "src/classes/readWrite/listes/ListeBarrettesSemainier.h"
 #include "zk/src/classes/TReadWriteObject.h"
@@ -29,17 +30,8 @@ namespace thrx {
 class IEvenementsProgression;
 class TCalendrierScolaire;
 class TEquipe;
-class TOrganisationSemaine;
 class TPlanningHebdomadaire;
 class TSurveillant;
-
-// The minutes of a boarding night: start (evening) and end (next morning).
-struct THorairesNuit
-{
-    int heureDebutEnMinutes = 0;
-    int heureFinEnMinutes = 0;
-    bool operator==(const THorairesNuit &) const = default;
-};
 
 class TSemainier : public zk::TReadWriteObject
 {

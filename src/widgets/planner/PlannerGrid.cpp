@@ -177,13 +177,18 @@ void PlannerGrid::relayout()
         FPendingLayout = true;
         return;
     }
+    layoutNow();
+    requestRepaint();
+}
+
+void PlannerGrid::layoutNow()
+{
     const double t = FGeometry.scrollT();
     const double p = FGeometry.scrollP();
     FGeometry = makeGeometry(QSizeF(viewport()->size()));
     FGeometry.setScroll(t, p);
     ++FLayoutGeneration;
     updateScrollBars();
-    requestRepaint();
 }
 
 void PlannerGrid::updateScrollBars()
@@ -328,6 +333,15 @@ void PlannerGrid::endUpdate()
         FPendingRepaint = false;
         viewport()->update();
     }
+}
+
+void PlannerGrid::ensureLayout()
+{
+    if (!FPendingLayout)
+        return;
+    FPendingLayout = false;
+    layoutNow();
+    FPendingRepaint = true;
 }
 
 void PlannerGrid::itemChanged(PlannerItem *item, bool moved)
@@ -934,6 +948,11 @@ bool PlannerGrid::viewportEvent(QEvent *event)
             const PlannerGroup &g = group(hit.group);
             text = g.hint;
             area = FGeometry.groupHeaderRect({g.first, g.last}, hit.side);
+        }
+        if (FHintQuery && hit.kind != PlannerHit::Kind::None) {
+            const QString asked = FHintQuery(hit);
+            if (!asked.isNull())
+                text = asked;
         }
         if (text.isEmpty()) {
             QToolTip::hideText();

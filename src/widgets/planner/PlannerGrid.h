@@ -90,6 +90,10 @@ using PlannerItemVeto = std::function<bool(PlannerItem *item)>;
 // Keys: true consumes the key.
 using PlannerKeyHandler = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
 using PlannerTextHandler = std::function<bool(const QString &text, Qt::KeyboardModifiers modifiers)>;
+// The text of a tooltip, asked when it is about to show over a header or an item: for
+// hints that cost too much to compute for every position at each layout. A null answer
+// shows the stored hint.
+using PlannerHintQuery = std::function<QString(const PlannerHit &hit)>;
 
 class PlannerGrid : public QAbstractScrollArea
 {
@@ -113,6 +117,7 @@ public:
     // keyDown sees every key, keyPress the typed text.
     void setKeyDownHandler(PlannerKeyHandler handler) { FKeyDown = std::move(handler); }
     void setKeyPressHandler(PlannerTextHandler handler) { FKeyPress = std::move(handler); }
+    void setHintQuery(PlannerHintQuery query) { FHintQuery = std::move(query); }
 
     // Layout. Every change lays the grid out again; items keep their places.
     const PlannerLayoutOptions &layoutOptions() const { return FOptions; }
@@ -163,6 +168,9 @@ public:
     // Batched changes: one repaint (and at most one layout) at the last endUpdate.
     void beginUpdate();
     void endUpdate();
+    // Lays the grid out now if a batch holds a layout back, so that its geometry (the
+    // stretched sizes) can be read before the batch ends; the repaint still waits.
+    void ensureLayout();
     // The rectangle an item is drawn in (after the delegate's customizeItemRect); null when not shown.
     QRectF itemDrawnRect(const PlannerItem &item) const;
 
@@ -259,6 +267,7 @@ private:
 
     void itemChanged(PlannerItem *item, bool moved);
     void relayout();
+    void layoutNow();
     void updateScrollBars();
     void applyScroll();
     void requestRepaint();
@@ -293,6 +302,7 @@ private:
     PlannerItemVeto FBeforeDelete;
     PlannerKeyHandler FKeyDown;
     PlannerTextHandler FKeyPress;
+    PlannerHintQuery FHintQuery;
     PlannerLayoutOptions FOptions;
     PlannerColors FColors;
     std::vector<PlannerPosition> FPositions;

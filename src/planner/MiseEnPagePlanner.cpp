@@ -1,0 +1,66 @@
+#include "src/planner/MiseEnPagePlanner.h"
+
+#include "src/classes/readWrite/OrganisationSemaine.h"
+
+#include "zk/src/classes/TJoursAssistant.h"
+
+#include <algorithm>
+
+namespace thrx {
+
+using widgets::PlannerSides;
+
+THeuresAffichage heuresAffichage(const TOrganisationSemaine &aOrganisation, TAffichageNuits aAffichageNuits)
+{
+    const bool nuits = aOrganisation.internat() && aAffichageNuits != TAffichageNuits::tanMasquerNuits;
+    if (nuits)
+        return {aAffichageNuits == TAffichageNuits::tanMontrerNuits ? 0 : aOrganisation.renvoiePlusPetiteHeureDebut(),
+                1439};
+    return {aOrganisation.renvoiePlusPetiteHeureDebut(), std::min(aOrganisation.renvoiePlusGrandeHeureFin(), 1439)};
+}
+
+TUnitesAffichage unitesAffichage(const THeuresAffichage &aHeures, int aMinutesGranularite)
+{
+    const int g = std::max(1, aMinutesGranularite);
+    return {aHeures.debut / g, aHeures.fin / g};
+}
+
+TEtatZoom etatZoom(TContrainteAffichage aContrainte, bool aOccuperLargeur, bool aOccuperHauteur,
+                   bool aAffichageHorizontal)
+{
+    const bool demande = aOccuperLargeur || aOccuperHauteur;
+    if (aContrainte == TContrainteAffichage::tcaTaillesLibres && !demande)
+        return {false, false, TContrainteAffichage::tcaTaillesLibres, false};
+    if (aOccuperLargeur) // across the width: time in rows, positions in columns
+        return {!aAffichageHorizontal, aAffichageHorizontal, TContrainteAffichage::tcaTaillesLibres, true};
+    if (aOccuperHauteur)
+        return {aAffichageHorizontal, !aAffichageHorizontal, TContrainteAffichage::tcaTaillesLibres, true};
+    return {true, true, TContrainteAffichage::tcaTaillesAutomatiques, true};
+}
+
+PlannerSides cotesPositions(bool aModeAED, bool aNomsAEDAussiADroite, bool aNomsPostesAussiADroite)
+{
+    return (aModeAED ? aNomsAEDAussiADroite : aNomsPostesAussiADroite) ? PlannerSides::NearAndFar : PlannerSides::Near;
+}
+
+PlannerSides cotesGroupes(bool aJoursAussiADroite)
+{
+    return aJoursAussiADroite ? PlannerSides::NearAndFar : PlannerSides::Near;
+}
+
+PlannerSides cotesTimeline(bool aMasquerTimeline, bool aGraduationAussiEnBas)
+{
+    if (aMasquerTimeline)
+        return PlannerSides::None;
+    return aGraduationAussiEnBas ? PlannerSides::NearAndFar : PlannerSides::Near;
+}
+
+bool indicateurHeureVisible(bool aModePlanningHebdomadaire, bool aAfficherIndicateurHeure,
+                            bool aSeulementSemaineCourante, const QDate &aLundiAffiche, const QDate &aAujourdhui)
+{
+    if (aModePlanningHebdomadaire || !aAfficherIndicateurHeure)
+        return false;
+    return !aSeulementSemaineCourante || aLundiAffiche == zk::TJoursAssistant::renvoieLundiCetteSemaine(aAujourdhui);
+}
+
+} // namespace thrx

@@ -1,0 +1,64 @@
+#pragma once
+// The rules of the planner views' layout: which minutes the time line shows, how the
+// sizes are applied (free, or stretched into the window with the one-shot fill
+// requests), which sides show headers, when the current-time line shows. Plain
+// functions: the base applies them to its grid at each layout rebuild.
+#include "src/classes/modele/Enumerations.h"
+#include "src/widgets/planner/PlannerGeometry.h"
+
+#include <QDate>
+
+namespace thrx {
+
+class TOrganisationSemaine;
+
+// First and last minute of the time line (the last is at most 1439).
+struct THeuresAffichage
+{
+    int debut = 0;
+    int fin = 1439;
+    bool operator==(const THeuresAffichage &) const = default;
+};
+
+// With a boarding school and its nights shown, the whole night: from midnight (or from the
+// earliest opening, evenings only) to 1439. Otherwise the earliest opening to the latest
+// closing of the week; a week without any daily range shows the whole day.
+THeuresAffichage heuresAffichage(const TOrganisationSemaine &aOrganisation, TAffichageNuits aAffichageNuits);
+
+// The first and last time units shown (both included), in units of aMinutesGranularite.
+struct TUnitesAffichage
+{
+    int debut = 0;
+    int fin = 0;
+    bool operator==(const TUnitesAffichage &) const = default;
+};
+TUnitesAffichage unitesAffichage(const THeuresAffichage &aHeures, int aMinutesGranularite);
+
+// How the sizes are applied at one rebuild.
+struct TEtatZoom
+{
+    bool etirerPositions = false;
+    bool etirerTemps = false;
+    // The constraint stored after the rebuild: a fill request is answered once, then the
+    // sizes it gave are free again.
+    TContrainteAffichage contrainte = TContrainteAffichage::tcaTaillesLibres;
+    // The stretched sizes are to be read back after the rebuild.
+    bool relireTailles = false;
+    bool operator==(const TEtatZoom &) const = default;
+};
+TEtatZoom etatZoom(TContrainteAffichage aContrainte, bool aOccuperLargeur, bool aOccuperHauteur,
+                   bool aAffichageHorizontal);
+
+// Position headers on the near side, and on the far side when the page asks it for the
+// view shown; group headers likewise with the day labels.
+widgets::PlannerSides cotesPositions(bool aModeAED, bool aNomsAEDAussiADroite, bool aNomsPostesAussiADroite);
+widgets::PlannerSides cotesGroupes(bool aJoursAussiADroite);
+// None when the time line is hidden (key G); else near, plus far when asked.
+widgets::PlannerSides cotesTimeline(bool aMasquerTimeline, bool aGraduationAussiEnBas);
+
+// The current-time line: never in a weekly planning; in the working week when the page
+// asks for it and, with "this week only", only on the week of aAujourdhui.
+bool indicateurHeureVisible(bool aModePlanningHebdomadaire, bool aAfficherIndicateurHeure,
+                            bool aSeulementSemaineCourante, const QDate &aLundiAffiche, const QDate &aAujourdhui);
+
+} // namespace thrx

@@ -1,0 +1,403 @@
+#pragma once
+// The planner base of the two planner views (weekly planning, working-week board): the
+// planner grid with everything the views share. The data they are given, the shown AED
+// and posts, the ids and dates of the grid's positions, the one-bar clipboard, the
+// refresh in seven steps, the modification guard, the switch between the AED and the
+// posts view, the listener parts, the layout steps, the painting and the hints; and the
+// 42 operations each view implements.
+//
+// The base holds ids, never pointers to bars, AED or posts: it looks them up when it
+// acts, and an id that no longer resolves means there is nothing to do. Painting and
+// hints only read: they never create a model object nor take an undo snapshot.
+#include "src/classes/modele/Enumerations.h"
+#include "src/planner/ListeAEDPostesAffiches.h"
+#include "src/planner/MenuInfos.h"
+#include "src/planner/MiseAJourPlanner.h"
+#include "src/planner/MiseEnPagePlanner.h"
+#include "src/planner/PeinturePlanner.h"
+#include "src/planner/PressePapiers.h"
+#include "src/widgets/planner/PlannerGrid.h"
+
+#include <QDate>
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class QMenu;
+
+namespace thrx {
+
+class TActionsCollector;
+class TAnneeScolaire;
+class TBarrette;
+class TConfigurationCommunePlanningHebdomadaireSemainier;
+class TDeleguePlannerRacine;
+class TEvenementsDispatcher;
+class TListeBarrettes;
+class TParametresApplication;
+class TParametresApplicationCommunPlanningHebdomadaireSemainier;
+class TPlanningHebdomadaire;
+class TPosteVieScolaire;
+class TSemainier;
+class TSurveillant;
+class TTheme;
+class TUtilisateur;
+struct TCommandLine;
+
+// What a view is given at construction; nothing of it is owned.
+struct TContextePlanner
+{
+    QWidget *formParent = nullptr; // owner of the dialogs and menus
+    TEvenementsDispatcher *dispatcher = nullptr;
+    TActionsCollector *collector = nullptr;
+    const TUtilisateur *utilisateurCourant = nullptr;
+    TAnneeScolaire *anneeScolaire = nullptr;
+    const TTheme *theme = nullptr;
+    TParametresApplication *parametresApplication = nullptr;
+    const TCommandLine *commandLine = nullptr;
+    bool visionneuse = false; // viewer mode: nothing that changes data is done
+    bool initialiserTousLesEvenements = false;
+};
+
+// What the view tells its owner; each may be empty.
+struct TCallbacksPlanner
+{
+    std::function<void()> changementAffichage;            // after a switch of view
+    std::function<void(bool)> afficherMasquerBarreOutils; // key B
+    std::function<void()> afficherMasquerResume;          // key R
+    std::function<void()> minimumMaximumPanneauResume;    // key "<"
+    std::function<void()> tailleModifiee;                 // the sizes changed
+    std::function<void()> miseAJourPanneauResumeServices; // the service summary
+};
+
+// The transient state of a view.
+struct TPenseBeteRacine
+{
+    quint64 FItemCourant = 0; // serial of the item of the current bar, 0 = none
+    int FColonneCliquee = -1; // the clicked empty cell: position and time unit
+    int FLigneCliquee = -1;
+    bool FDeplacementEnCours = false; // a move started and took its undo snapshot
+    bool FResizeEnCours = false;
+    qint64 FIdDerniereBarretteAjoutee = 0;
+    bool FBarretteJusteAjoutee = false;
+    bool FActiverDeuxiemeConfiguration = false;
+    bool FOccuperTouteLaLargeur = false; // one-shot fill requests
+    bool FOccuperTouteLaHauteur = false;
+    bool FMasquerTimeline = false;
+    bool FMasquerBarreOutils = false;
+    bool FDecoupeActif = false;
+    bool FTamponActif = false;
+    qint64 FIdTamponActif = -1;
+};
+
+// The view-specific steps of a refresh (steps 1, 2, 6 and 7); the base does 3, 4 and 5.
+struct TEtapesMiseAJour
+{
+    std::function<void()> miseEnPage;
+    std::function<void()> items;
+    std::function<void()> planningSource;
+    std::function<void()> planningsDetaches;
+};
+
+class TPlannerRacine : public widgets::PlannerGrid
+{
+    Q_OBJECT
+
+public:
+    // Special positions (negative ids) and special items (negative tags).
+    static constexpr qint64 ID_POSITION_LIGNE_EFFECTIFS = -4;
+    static constexpr qint64 ID_POSITION_JOUR_SANS_COLONNE = -5;
+    static constexpr qint64 ID_POSITION_JOUR_AVEC_OUVERTURE = -6;
+    static constexpr qint64 TAG_DEBUT_NUIT = -2;
+    static constexpr qint64 TAG_FIN_NUIT = -3;
+    static constexpr qint64 TAG_EFFECTIF = -4;
+    static constexpr qint64 TAG_OUVERTURE_EXCEPTIONNELLE = -7;
+    static constexpr qint64 TAG_EVENEMENT_AVANT_OUVERTURE = -8;
+    static constexpr qint64 TAG_EVENEMENT_APRES_FERMETURE = -9;
+
+    static const QString MESSAGE_PLANNING_VERROUILLE;
+    static const QString MESSAGE_AUCUN_POSTE;
+
+    ~TPlannerRacine() override;
+
+    // The display state in use (the second configuration when it is active), and the first.
+    TConfigurationCommunePlanningHebdomadaireSemainier &configuration() const;
+    TConfigurationCommunePlanningHebdomadaireSemainier &renvoieConfiguration() const { return *FConfiguration; }
+    // The settings page of this view.
+    TParametresApplicationCommunPlanningHebdomadaireSemainier &renvoieParametres() const;
+
+    // The full refresh the main window asks for.
+    void miseAJourAffichage();
+    // Tab change: the cut and stamp tools go off.
+    void changementOnglet();
+    // The AED or the posts view.
+    void fixeModeAffichage(TModeAffichage aMode);
+    void fixeControlesPopup(QWidget *aGraduation, QWidget *aQuelJour, QWidget *aQuelsAED, QWidget *aQuelsPostes,
+                            QWidget *aModeCouleurBarrette, QWidget *aModeInfosBarrette, QWidget *aOutilTampon);
+    void fixeCallbackMiseAJourBarreOutils(std::function<void()> aCallback)
+    {
+        FCallbackMiseAJourBarreOutils = std::move(aCallback);
+    }
+
+    bool modeAED() const;
+    bool modePostes() const { return !modeAED(); }
+    bool affichageHorizontal() const;
+    bool unInternat() const;
+    bool modePlanningHebdomadaire() const { return FModePlanningHebdomadaire; }
+    bool visionneuse() const { return FVisionneuse; }
+    bool outilDecoupeActif() const { return FPenseBeteRacine.FDecoupeActif; }
+    bool outilTamponActif() const { return FPenseBeteRacine.FTamponActif; }
+    bool unOutilActif() const { return outilDecoupeActif() || outilTamponActif(); }
+    bool uneBarretteSelectionnee() const { return itemBySerial(FPenseBeteRacine.FItemCourant) != nullptr; }
+    bool barreOutilsEnHaut() const;
+    bool masquerBarreOutils() const { return FPenseBeteRacine.FMasquerBarreOutils; }
+    bool masquerBoutonsAvecRaccourcis() const;
+    const TPenseBeteRacine &penseBete() const { return FPenseBeteRacine; }
+
+    // The id of a position; an index outside the positions fails the assertion.
+    qint64 renvoieIdentifiantPosition(int aPosition) const;
+    // The AED of a position with a positive id in the AED view, nullptr otherwise.
+    const TSurveillant *renvoieSurveillant(int aPosition) const;
+    int nombreIdentifiantsPositions() const { return static_cast<int>(FIdentifiantsPositions.size()); }
+
+    TListeAEDPostesAffiches &aedPostesAffiches() { return FAEDPostesAffiches; }
+    const TListeAEDPostesAffiches &aedPostesAffiches() const { return FAEDPostesAffiches; }
+    TPressePapiers &pressePapiers() { return FPressePapiers; }
+    QMenu *popupMenu() const { return FPopupMenu; }
+    const TAnneeScolaire &anneeCourante() const { return *FAnneeCourante; }
+    const TTheme &theme() const { return *FTheme; }
+
+    // The guard of every editing action: false in viewer mode, and false for a locked
+    // weekly planning, after its message when asked.
+    bool modificationPossible(bool aAfficherMessage) const;
+
+    // Painting and hints (also called by the views).
+    void dessineFondCellule(QPainter &aPainter, const QRectF &aRectangle, int aPosition, int aDebut, int aFin) const;
+    void dessineGlyphRemarque(QPainter &aPainter, const QString &aRemarque, zk::TColor aCouleur,
+                              const QRectF &aRectangle) const;
+    zk::TColor couleurBarrette(const TBarrette &aBarrette) const;
+    zk::TColor couleurBarretteNuit(zk::TColor aCouleur, int aNombreAED) const;
+    zk::TColor couleurEffectif(int aNombreAED) const;
+    // The text and hint of a bar item, by the information mode of the view.
+    void renvoieTextesItem(QString &aTexte, QString &aHint, const QString &aAmplitude, const QString &aDuree,
+                           const TSurveillant *aAED, const TPosteVieScolaire *aPoste) const;
+    QString renvoieHintAED(qint64 aIdAED) const;
+    static QString renvoieHintEffectif(int aNombreAED, int aDebut, int aFin);
+    bool changementDeJour(int aPosition) const;
+    QString renvoieLibelleBarrette(int aNombre) const;
+    QString renvoieLibelleBarrettesPlanner() const;
+    QString renvoieLibellePlanning() const;
+
+    // The 42 operations of the views, in the order of their slots.
+    virtual void virtual_positionnerAEDSurNuit(const TJDate &aJDate, bool aPositionner, qint64 aIdAED,
+                                               bool aMiseAJourListeUndo, bool aAppelerDispatcher) = 0;
+    virtual int virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const = 0;
+    virtual void virtual_apresDeplacementBarrette() = 0;
+    virtual void virtual_apresRetaillageBarrette() = 0;
+    virtual void virtual_miseAJourBarreOutils() = 0;
+    virtual void virtual_miseAJourLigneEffectifs() = 0;
+    virtual void virtual_renseigneItem(const TBarrette &aBarrette, widgets::PlannerItem &aItem) = 0;
+    virtual QDate virtual_renvoieDateReference() const = 0;
+    virtual bool virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo) = 0;
+    virtual QDate virtual_renvoieDateJour(zk::TJours aJour) const = 0;
+    virtual int virtual_renvoieNombreAEDSurNuits() const = 0;
+    virtual void virtual_changerModeAffichage(bool aModeAED) = 0;
+    virtual bool virtual_autoriserClic(bool aModeAED, bool aClicDroit) = 0;
+    virtual void virtual_clicGroupe(QPointF aPoint, int aGroupe, bool aModeAED, bool aClicDroit) = 0;
+    virtual void virtual_clicPosition(QPointF aPoint, int aPosition, bool aModeAED, bool aClicDroit) = 0;
+    virtual void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, bool aModeAED, bool aClicDroit) = 0;
+    virtual void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, bool aModeAED, bool aShift,
+                                         bool aClicDroit) = 0;
+    virtual void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) = 0;
+    virtual void virtual_apresTouche(int &aTouche) = 0;
+    virtual void virtual_afficherUnSeulJour(zk::TJours aJour) = 0;
+    virtual bool virtual_planningVerrouille() const = 0;
+    virtual int virtual_indexGlyphVerrou() const = 0;
+    virtual void virtual_fixerPosteBarrette(qint64 aIdBarrette, qint64 aIdPoste) = 0;
+    virtual QString virtual_renvoieHintPosition(int aPosition, qint64 aId) const = 0;
+    virtual bool virtual_autoriserClavier() const = 0;
+    virtual void virtual_memoriserUndo() = 0;
+    virtual bool virtual_autoriserRetaillerBarrette(widgets::PlannerItem *aItem, int aNouvellePosition,
+                                                    widgets::PlannerTime aNouveauDebut,
+                                                    widgets::PlannerTime aNouvelleFin) = 0;
+    virtual bool virtual_autoriserDeplacerBarrette(widgets::PlannerItem *aItem, int aNouvellePosition,
+                                                   widgets::PlannerTime aNouveauDebut,
+                                                   widgets::PlannerTime aNouvelleFin) = 0;
+    virtual TBarrette *virtual_renvoieBarrette(qint64 aId) const = 0;
+    virtual TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const = 0;
+    virtual TSemainier *virtual_renvoieSemainier() const = 0;
+    virtual void virtual_undo() = 0;
+    virtual void virtual_renvoieTempsLibreCellule(widgets::PlannerCell aCellule, const TJDate &aJour,
+                                                  const TSurveillant &aSurveillant, int &aHeureDebut,
+                                                  int &aDuree) const = 0;
+    virtual void virtual_actionMenuInfos(const TMenuInfos &aMenuInfos) = 0;
+    virtual int virtual_renvoieJourPosition(int aPosition) const = 0;
+    virtual void virtual_fournisseurListeAED(zk::TListeIdentifiants &aListeIdentifiants) = 0;
+    virtual void virtual_callbackAfficherSemaine(const QDate &aDate) = 0;
+    virtual TListeBarrettes *virtual_renvoieListeBarrettes() const = 0;
+    virtual void OnClickVirtualConfiguration() = 0;
+    virtual void actionVirtualCustomSupprimerBarrette() = 0;
+    virtual void OnClickRacineVirtualRedoBarrettes() = 0;
+    virtual void virtual_actionAfficherTouteLaSemaine() = 0;
+
+protected:
+    TPlannerRacine(QWidget *aParent, const TContextePlanner &aContexte,
+                   TConfigurationCommunePlanningHebdomadaireSemainier &aConfiguration,
+                   TConfigurationCommunePlanningHebdomadaireSemainier &aDeuxiemeConfiguration,
+                   bool aModePlanningHebdomadaire, TCallbacksPlanner aCallbacks);
+
+    void activerDeuxiemeConfiguration(bool aValeur) { FPenseBeteRacine.FActiverDeuxiemeConfiguration = aValeur; }
+    void fixeConfiguration(TConfigurationCommunePlanningHebdomadaireSemainier &aConfiguration)
+    {
+        FConfiguration = &aConfiguration;
+    }
+    void fixeDeuxiemeConfiguration(TConfigurationCommunePlanningHebdomadaireSemainier &aConfiguration)
+    {
+        FDeuxiemeConfiguration = &aConfiguration;
+    }
+    TPenseBeteRacine &penseBeteModifiable() { return FPenseBeteRacine; }
+    TAnneeScolaire &annee() const { return *FAnneeCourante; }
+    TEvenementsDispatcher *dispatcher() const { return FDispatcher; }
+    TActionsCollector *collector() const { return FCollector; }
+    QList<zk::TJours> &joursAffiches() { return FJoursAffiches; }
+
+    // Positions: the views fill the ids and the dates in step, then apply them.
+    void videDatesPositions() { FDatesPositions.clear(); }
+    void ajouteDatePosition(const QDate &aDate) { FDatesPositions.append(aDate); }
+    QDate renvoieDatePosition(int aIndex) const;
+    int nombreDatesPositions() const { return static_cast<int>(FDatesPositions.size()); }
+    const QList<QDate> &datesPositions() const { return FDatesPositions; }
+    void videIdentifiantsPositions() { FIdentifiantsPositions.clear(); }
+    void ajouteIdentifiantPosition(qint64 aId) { FIdentifiantsPositions.append(aId); }
+    // The grid's positions from the ids: texts, header colours; groups as given.
+    void appliquePositions(std::vector<widgets::PlannerGroup> aGroupes);
+    // The text of a position header: the post's title or the AED's name; empty for special ones.
+    QString renvoieTextePosition(int aPosition) const;
+
+    void deselectionner();
+    void restaurerAEDPostesAffiches();
+    void memoriserAEDPostesAffiches();
+    void miseAJourPanneauResume();
+    bool confirmerSuppression(const QString &aTexte) const;
+    // Carries out a refresh: the asked steps in the order 1, 2, 3, 5, 4, 6, 7, with one
+    // layout and one repaint of the grid.
+    void appliqueMiseAJour(const TMiseAJourPlanner &aDrapeaux, const TEtapesMiseAJour &aEtapes);
+
+    static bool estItemDebutDeNuit(const widgets::PlannerItem &aItem) { return aItem.tag() == TAG_DEBUT_NUIT; }
+    static bool estItemFinDeNuit(const widgets::PlannerItem &aItem) { return aItem.tag() == TAG_FIN_NUIT; }
+    static bool estItemLigneEffectifs(const widgets::PlannerItem &aItem) { return aItem.tag() == TAG_EFFECTIF; }
+    static bool estItemOuvertureExceptionnelle(const widgets::PlannerItem &aItem)
+    {
+        return aItem.tag() == TAG_OUVERTURE_EXCEPTIONNELLE;
+    }
+    static bool estItemEvenementAvantOuverture(const widgets::PlannerItem &aItem)
+    {
+        return aItem.tag() == TAG_EVENEMENT_AVANT_OUVERTURE;
+    }
+    static bool estItemEvenementApresFermeture(const widgets::PlannerItem &aItem)
+    {
+        return aItem.tag() == TAG_EVENEMENT_APRES_FERMETURE;
+    }
+    bool estPositionLigneEffectifs(int aPosition) const;
+    bool estPositionJourSansColonne(int aPosition) const;
+    bool estPositionJourAvecOuverture(int aPosition) const;
+    bool itemEstUneAbsence(const widgets::PlannerItem &aItem) const;
+    bool itemEstUneBarretteJour(const widgets::PlannerItem &aItem) const;
+    QString renvoieNomAED(const TSurveillant &aAED) const;
+    QString renvoieIntitulePoste(qint64 aId) const;
+    QString renvoieLibelleJour(zk::TJours aJour) const;
+    widgets::PlannerItem *renvoieItemBarrette(qint64 aIdBarrette) const { return itemByTag(aIdBarrette); }
+    // The flags a bar item is created with: selectable, movable and sizeable by drag.
+    static widgets::PlannerItem::Flags drapeauxItemBarrette();
+
+    // Listener parts, called by the views' listener methods.
+    void racineApresAjoutAED(qint64 aId);
+    void racineApresAjoutPlusieursAED(const zk::TListeIdentifiants &aListe);
+    void racineApresModificationAED();
+    void racineApresSuppressionAED(qint64 aId);
+    void racineApresAjoutPoste(qint64 aId);
+    void racineApresAjoutPostes(const zk::TListeIdentifiants &aListe);
+    void racineApresModificationPoste();
+    void racineApresSuppressionPoste(qint64 aId);
+    void racineApresSuppressionPostes(const zk::TListeIdentifiants &aListe);
+    void racineApresModificationCouleursAED();
+    void racineApresUndoCouleursAED() { racineApresModificationCouleursAED(); }
+    void racineApresModificationCouleursPostes();
+    void racineApresUndoCouleursPostes() { racineApresModificationCouleursPostes(); }
+    void racineApresModificationCriteresCalculHoraire();
+
+    // Layout steps, called by the views' layout builders in this order.
+    void customRenseigneHeuresAffichage(int &aDebut, int &aFin) const;
+    void customRenseigneParametresTimeline();
+    void customRenseigneAutresParametres(int aDebut, int aFin);
+    void customRenseigneParametresZoom();
+    // After the grid has its positions: reads the stretched sizes back.
+    void customRenseigneDerniersParametres();
+    void initialiserEvenementsRacine(bool aInitialiserTousLesEvenements);
+
+private:
+    friend class TDeleguePlannerRacine;
+
+    // What painting needs of each position, computed once per layout.
+    struct TPositionPeinte
+    {
+        qint64 id = 0;
+        int jour = -1; // weekday index of the position
+        TJourCellules cellules;
+        bool changementDeJour = false;
+        zk::TColor couleurEntete = 0;
+        QDate date;
+    };
+    const std::vector<TPositionPeinte> &positionsPeintes() const;
+    void preparePeinture() const;
+
+    const TPlanningHebdomadaire *planningAffiche() const { return virtual_renvoiePlanningHebdomadaire(); }
+    // The night bar of a date of the board, without making it: a missing one counts as no AED.
+    const TBarrette *nuitSemainier(const QDate &aDate) const;
+    const TSurveillant *aedParId(qint64 aId) const;
+    zk::TColor couleurEntetePosition(qint64 aId) const;
+    bool aucunPosteDansEcole() const;
+    int minutesGranularite() const;
+
+    // Move and resize of bar items, guarded from construction.
+    bool autoriseEtape(widgets::PlannerItem *aItem, int aPosition, widgets::PlannerTime aDebut,
+                       widgets::PlannerTime aFin, bool aDeplacement);
+    void etapeDeplacement(widgets::PlannerItem *aItem, bool aDeplacement);
+    void finDeplacement(widgets::PlannerItem *aItem, bool aDeplacement);
+    QString hintSurvol(const widgets::PlannerHit &aHit) const;
+
+    TConfigurationCommunePlanningHebdomadaireSemainier *FConfiguration;
+    TConfigurationCommunePlanningHebdomadaireSemainier *FDeuxiemeConfiguration;
+    TListeAEDPostesAffiches FAEDPostesAffiches;
+    QList<QDate> FDatesPositions;
+    QPointer<QWidget> FFormParent;
+    const TTheme *FTheme;
+    TPenseBeteRacine FPenseBeteRacine;
+    const TUtilisateur *FUtilisateurCourant;
+    TAnneeScolaire *FAnneeCourante;
+    TParametresApplication *FParametresApplication;
+    TPressePapiers FPressePapiers;
+    QMenu *FPopupMenu;
+    TEvenementsDispatcher *FDispatcher;
+    TActionsCollector *FCollector;
+    QList<zk::TJours> FJoursAffiches;
+    zk::TListeIdentifiants FIdentifiantsPositions;
+    const TCommandLine *FCommandLine;
+    bool FVisionneuse;
+    bool FModePlanningHebdomadaire;
+    std::function<void()> FCallbackMiseAJourBarreOutils;
+    TCallbacksPlanner FCallbacks;
+    struct TControlesPopup
+    {
+        QPointer<QWidget> graduation, quelJour, quelsAED, quelsPostes, modeCouleurBarrette, modeInfosBarrette,
+            outilTampon;
+    } FControlesPopup;
+    TDeleguePlannerRacine *FDelegue;
+    TEtatZoom FEtatZoom;
+    mutable std::vector<TPositionPeinte> FPositionsPeintes;
+    mutable quint64 FGenerationPeinte = ~quint64(0);
+};
+
+} // namespace thrx
