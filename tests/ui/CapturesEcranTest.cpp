@@ -1,5 +1,16 @@
 // Screenshots of the dialog kit, the message boxes, the task dialogs, an HTML panel and the
 // button bar, written to "captures" beside the test program so that anyone can look at them.
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/CouleursApplication.h"
+#include "src/classes/EvenementsDispatcher.h"
+#include "src/classes/TTheme.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/classes/readWrite/listes/ListePostes.h"
+#include "src/forms/Ecran09CreerPostesVieScolaire.h"
+#include "src/forms/Ecran11CreerModifierPoste.h"
+#include "src/forms/Ecran34ContenuDuPressePapiers.h"
+#include "src/forms/RoutinesListePostes.h"
+#include "support/AnneeScolaireFactice.h"
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -14,6 +25,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -179,4 +191,56 @@ TEST(CapturesEcran, BarreOutilsQuiDeborde)
 
     fenetre.resize(520, 120);
     enregistre(fenetre, QStringLiteral("barre_outils_large.png"));
+}
+
+// The wizard's posts and team screens, on the fixture year.
+namespace {
+struct ServicesCaptures
+{
+    thrx::TActionsCollector journal;
+    thrx::TEvenementsDispatcher dispatcher{journal};
+    thrx::TCouleursApplication couleurs;
+    thrx::TTheme theme{couleurs};
+};
+} // namespace
+
+TEST(CapturesEcran, Ecran09PostesVieScolaire)
+{
+    ServicesCaptures s;
+    auto identite = testsupport::annee_factice::identite();
+    auto assistant = testsupport::annee_factice::assistant(*identite, {.nombreAED = 2, .nombrePostes = 22});
+    thrx::TFormPostesVieScolaire f(nullptr, &s.theme, s.dispatcher, s.journal, *assistant, nullptr, nullptr, nullptr,
+                                   false);
+    f.colonne(1)->item(2)->setSelected(true);
+    enregistre(f, QStringLiteral("ecran09_postes_ecran_800x600.png"));
+    // At its own size, as on a usual screen.
+    f.resize(922, 780);
+    enregistre(f, QStringLiteral("ecran09_postes.png"));
+}
+
+TEST(CapturesEcran, Ecran11Poste)
+{
+    ServicesCaptures s;
+    const QStringList interdits{thrx::TListePostes::INTITULE_AUCUN_POSTE};
+    thrx::TPosteVieScolaire poste(QStringLiteral("Portail sud"), thrx::TCouleurAutomatique::non, 0x9BD1F5,
+                                  thrx::TEffacable::oui);
+    thrx::TFormPoste f(nullptr, &s.theme, interdits, &poste, QStringLiteral("Modifier un poste \"Vie Scolaire\""));
+    enregistre(f, QStringLiteral("ecran11_poste.png"));
+}
+
+TEST(CapturesEcran, Ecran34ChoixDesIntitules)
+{
+    const QStringList lignes = thrx::filtreCandidats({QStringLiteral("Permanence"), QStringLiteral("Portail"),
+                                                      QStringLiteral("Cour de récréation principale"),
+                                                      QStringLiteral("Cantine"), QStringLiteral("CDI")},
+                                                     {}, 20);
+    thrx::TFormContenuDuPressePapiers f(
+        nullptr, QStringLiteral("Contenu du presse-papiers pour ajouter des postes"), lignes, 2, 20,
+        QStringLiteral("Vous retrouvez ici le contenu actuel du presse-papiers qui peut<br>être réutilisé pour ajouter "
+                       "des postes \"Vie Scolaire\" à votre propre liste."),
+        QStringLiteral("de l'intitulé d'un poste \"Vie Scolaire\""),
+        QStringLiteral("le nombre de postes \"Vie Scolaire\" est<br>limité à 25"));
+    for (int i = 0; i < 3; ++i)
+        f.lstLignes()->item(i)->setCheckState(Qt::Checked);
+    enregistre(f, QStringLiteral("ecran34_choix_intitules.png"));
 }
