@@ -163,7 +163,10 @@ QString choisitFichierASauver(QWidget *aOwner, const QString &aTitre, const QStr
 {
     QFileDialog dialogue(aOwner, aTitre, QString(), aFiltre);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    dialogue.setDefaultSuffix(EXTENSION_POSTES);
+    // The default extension is the filter's first one.
+    static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+    if (const auto m = extension.match(aFiltre); m.hasMatch())
+        dialogue.setDefaultSuffix(m.captured(1).toLower());
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return {};
     return dialogue.selectedFiles().constFirst();

@@ -4,11 +4,13 @@
 #include "src/classes/CouleursApplication.h"
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/TTheme.h"
+#include "src/classes/parametres/ParametresApplicationExportationListePostes.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/forms/Ecran09CreerPostesVieScolaire.h"
 #include "src/forms/Ecran11CreerModifierPoste.h"
 #include "src/forms/Ecran34ContenuDuPressePapiers.h"
+#include "src/forms/Ecran37ExporterListePostes.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "support/AnneeScolaireFactice.h"
 #include "zk/src/gui/BarreOutils.h"
@@ -243,4 +245,13 @@ TEST(CapturesEcran, Ecran34ChoixDesIntitules)
     for (int i = 0; i < 3; ++i)
         f.lstLignes()->item(i)->setCheckState(Qt::Checked);
     enregistre(f, QStringLiteral("ecran34_choix_intitules.png"));
+}
+
+TEST(CapturesEcran, Ecran37ExporterListePostes)
+{
+    thrx::TParametresApplicationExportationListePostes page;
+    thrx::TFormExporterListePostes xlsx(nullptr, nullptr, thrx::TFormatExportation::tfeXLS, page);
+    enregistre(xlsx, QStringLiteral("ecran37_exporter_xlsx.png"));
+    thrx::TFormExporterListePostes hrx(nullptr, nullptr, thrx::TFormatExportation::tfeHRX, page);
+    enregistre(hrx, QStringLiteral("ecran37_exporter_hrxpostes.png"));
 }
