@@ -6,9 +6,11 @@
 #include "src/classes/TTheme.h"
 #include "src/classes/parametres/ParametresApplicationExportationListePostes.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/forms/Ecran09CreerPostesVieScolaire.h"
 #include "src/forms/Ecran11CreerModifierPoste.h"
+#include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "src/forms/Ecran34ContenuDuPressePapiers.h"
 #include "src/forms/Ecran37ExporterListePostes.h"
 #include "src/forms/RoutinesListePostes.h"
@@ -21,6 +23,7 @@
 #include "zk/src/gui/THtPanelBuilder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -30,6 +33,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -254,4 +258,21 @@ TEST(CapturesEcran, Ecran37ExporterListePostes)
     enregistre(xlsx, QStringLiteral("ecran37_exporter_xlsx.png"));
     thrx::TFormExporterListePostes hrx(nullptr, nullptr, thrx::TFormatExportation::tfeHRX, page);
     enregistre(hrx, QStringLiteral("ecran37_exporter_hrxpostes.png"));
+}
+
+TEST(CapturesEcran, Ecran12Surveillant)
+{
+    ServicesCaptures s;
+    auto identite = testsupport::annee_factice::identite();
+    auto assistant = testsupport::annee_factice::assistant(*identite, {.nombreAED = 3, .nombrePostes = 3});
+    const QStringList noms = assistant->equipe()->renvoieListeNomsEtPrenoms(true);
+    const QStringList diminutifs = assistant->equipe()->renvoieListeDiminutifs(true);
+    thrx::TFormSurveillant f(nullptr, &s.theme, thrx::contexteSurveillant(*assistant, nullptr), noms, diminutifs,
+                             nullptr, QStringLiteral("Créer un nouvel AED pour l'année scolaire 2025/2026"));
+    f.edtNom()->setText(QStringLiteral("BERNARD"));
+    f.edtPrenom()->setText(QStringLiteral("Camille"));
+    f.edtDiminutif()->setText(QStringLiteral("Camille"));
+    f.rbFemme()->setChecked(true);
+    f.cbFormationSuivie()->setChecked(true);
+    enregistre(f, QStringLiteral("ecran12_aed.png"));
 }
