@@ -9,8 +9,10 @@
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/forms/Ecran09CreerPostesVieScolaire.h"
+#include "src/forms/Ecran10CreerEquipe.h"
 #include "src/forms/Ecran11CreerModifierPoste.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
+#include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran34ContenuDuPressePapiers.h"
 #include "src/forms/Ecran37ExporterListePostes.h"
 #include "src/forms/RoutinesListePostes.h"
@@ -34,6 +36,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -275,4 +279,26 @@ TEST(CapturesEcran, Ecran12Surveillant)
     f.rbFemme()->setChecked(true);
     f.cbFormationSuivie()->setChecked(true);
     enregistre(f, QStringLiteral("ecran12_aed.png"));
+}
+
+TEST(CapturesEcran, Ecran10Equipe)
+{
+    ServicesCaptures s;
+    auto identite = testsupport::annee_factice::identite();
+    auto assistant = testsupport::annee_factice::assistant(*identite, {.nombreAED = 24, .nombrePostes = 3});
+    thrx::TFormEquipe f(nullptr, &s.theme, s.dispatcher, s.journal, *assistant, false, nullptr, nullptr);
+    f.grilleEquipe()->selectRow(3);
+    enregistre(f, QStringLiteral("ecran10_equipe.png"));
+}
+
+TEST(CapturesEcran, Ecran17PlusieursAED)
+{
+    ServicesCaptures s;
+    auto identite = testsupport::annee_factice::identite();
+    auto assistant = testsupport::annee_factice::assistant(*identite, {.nombreAED = 12, .nombrePostes = 3});
+    thrx::TFormCreerPlusieursAED f(nullptr, &s.theme, *assistant->equipe(), *assistant->calendrierScolaire(), true,
+                                   QStringLiteral("Créer plusieurs AED"));
+    f.edtNombre(0)->setValue(3);
+    f.edtNombre(2)->setValue(2);
+    enregistre(f, QStringLiteral("ecran17_plusieurs_aed.png"));
 }
