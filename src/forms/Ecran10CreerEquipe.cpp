@@ -16,6 +16,7 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "src/forms/Ecran17CreerPlusieursAED.h"
+#include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 #include "src/forms/ExecutionProtegee.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/Routines.h"
@@ -331,6 +332,11 @@ TFormEquipe::TFormEquipe(QWidget *aOwner, const TTheme *aTheme, TEvenementsDispa
         trieSur(colonne,
                 colonne == FColonneDeTri && FOrdre == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
     });
+    ouvreSimulateur = [this](int aHeures, int aChoixCredit, bool aFormation, int aSemaines, int aQuotite) {
+        afficheEcran38SimulateurHoraireHebdomadaireTheorique(this, FTheme, FCollector, *FAssistant.parametresMetier(),
+                                                             aQuotite, aSemaines, aFormation, aChoixCredit, aHeures,
+                                                             FCommandLine);
+    };
     miseAJourGrille();
 }
 

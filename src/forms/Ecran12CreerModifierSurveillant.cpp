@@ -11,6 +11,8 @@
 #include "src/classes/readWrite/JourParticulier.h"
 #include "src/classes/readWrite/ParametresMetier.h"
 #include "src/classes/readWrite/Surveillant.h"
+#include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
+#include "src/forms/Ecran40CalculateurReserveHoraire.h"
 #include "src/forms/ExecutionProtegee.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/Routines.h"
@@ -114,15 +116,10 @@ TVerificationSurveillant verifieSurveillant(const TSaisieSurveillant &aSaisie, c
             aSaisie.heures, aParametres.nombreHeuresCreditFormation(),
             aParametres.nombreHeuresFractionnementDesConges(), aSaisie.quotite, n, formation, credit, prorata);
     // 6. The hours line.
-    const int attendues = static_cast<int>(std::trunc(static_cast<float>(aSaisie.quotite) / 100.0f *
-                                                      static_cast<float>(aParametres.nombreHeuresContrat())));
-    v.ligneHeuresRouge = aSaisie.heures != attendues;
-    v.ligneHeures = v.ligneHeuresRouge ? QStringLiteral("Le nombre d'heures ne correspond pas à la quotité de service "
-                                                        "choisie")
-                                       : QStringLiteral("car %1 x ( %2 / 100 ) = %3")
-                                             .arg(aParametres.nombreHeuresContrat())
-                                             .arg(aSaisie.quotite)
-                                             .arg(aSaisie.heures);
+    const TLigneNombreHeures ligne =
+        ligneNombreHeures(aParametres.nombreHeuresContrat(), aSaisie.quotite, aSaisie.heures);
+    v.ligneHeures = ligne.texte;
+    v.ligneHeuresRouge = ligne.rouge;
     // 8. The detail.
     if (v.horaire >= 1) {
         v.contrat = TObjetMetier::renvoieTempsContratAnnuelEnMinutes(aSaisie.heures);
@@ -520,6 +517,13 @@ QToolButton *TFormSurveillant::bouton(const QString &aNom) const
     return findChild<QToolButton *>(aNom);
 }
 
+void TFormSurveillant::showEvent(QShowEvent *aEvenement)
+{
+    // The calculators may have been given after construction.
+    verifie();
+    QDialog::showEvent(aEvenement);
+}
+
 TSaisieSurveillant TFormSurveillant::saisie() const
 {
     TSaisieSurveillant s;
@@ -675,6 +679,37 @@ void TFormSurveillant::ecritDans(TSurveillant &aSurveillant) const
     }
 }
 
+namespace {
+
+// The two calculators, opened with the values being edited.
+void brancheCalculateurs(TFormSurveillant &aForm, const TTheme *aTheme, TActionsCollector &aCollector,
+                         const TContexteSurveillant &aContexte, const TCommandLine *aCommandLine)
+{
+    const TParametresMetier &p = *aContexte.parametres;
+    aForm.ouvreSimulateur = [&aForm, aTheme, &aCollector, &p, aCommandLine](const TSaisieSurveillant &s, int) {
+        const int choix =
+            s.formation ? (s.deduireCredit ? 0 : 1) : (p.tenirCompteCreditFormationCalculHoraires() ? 0 : 1);
+        afficheEcran38SimulateurHoraireHebdomadaireTheorique(&aForm, aTheme, aCollector, p, s.quotite, s.semaines,
+                                                             s.formation, choix, s.heures, aCommandLine);
+    };
+    if (!aContexte.reserve)
+        return;
+    TInfosReserve *reserve = aContexte.reserve;
+    aForm.ouvreCalculateurReserve = [&aForm, aTheme, &aCollector, &p, reserve,
+                                     aCommandLine](const TSaisieSurveillant &s, int aHoraire) {
+        const int total = TObjetMetier::renvoieTotalHeuresContrat(
+            s.heures, p.nombreHeuresCreditFormation(), p.nombreHeuresFractionnementDesConges(), s.quotite,
+            s.formation ? TFormation::enFormation : TFormation::horsFormation,
+            s.deduireCredit ? TCreditFormation::compte : TCreditFormation::nonCompte,
+            p.calculerFractionnementDeCongesAuProrata() ? TProrata::auProrata : TProrata::sansProrata);
+        afficheEcran40CalculateurReserveHoraire(&aForm, aTheme, aCollector, s.semaines,
+                                                s.imposer ? s.minutesImposees : aHoraire, total, s.quotite, *reserve,
+                                                aCommandLine);
+    };
+}
+
+} // namespace
+
 std::unique_ptr<TSurveillant>
 afficheEcran12CreerSurveillant(QWidget *aOwner, const TTheme *aTheme, TActionsCollector &aCollector,
                                const QStringList &aNomsEtPrenoms, const QStringList &aDiminutifs,
@@ -685,6 +720,7 @@ afficheEcran12CreerSurveillant(QWidget *aOwner, const TTheme *aTheme, TActionsCo
     TFormSurveillant form(aOwner, aTheme, contexte, aNomsEtPrenoms, aDiminutifs, nullptr,
                           titreFenetre(19, aCommandLine, TAnneeScolaire::chaine(aContexte.debutAnneeScolaire)));
     form.helper()->urlAide = QStringLiteral("19_06_creer_aed.php");
+    brancheCalculateurs(form, aTheme, aCollector, contexte, aCommandLine);
     aCollector.actionOuvrirEcran12CreerSurveillant();
     if (form.exec() != QDialog::Accepted)
         return nullptr;
@@ -699,6 +735,7 @@ bool afficheEcran12ModifierSurveillant(QWidget *aOwner, const TTheme *aTheme, TA
     TFormSurveillant form(aOwner, aTheme, aContexte, aNomsEtPrenoms, aDiminutifs, &aSurveillant,
                           titreFenetre(20, aCommandLine, TAnneeScolaire::chaine(aContexte.debutAnneeScolaire)));
     form.helper()->urlAide = QStringLiteral("19_08_modifier_aed.php");
+    brancheCalculateurs(form, aTheme, aCollector, aContexte, aCommandLine);
     aCollector.actionOuvrirEcran12ModifierSurveillant(aSurveillant);
     if (form.exec() != QDialog::Accepted)
         return false;

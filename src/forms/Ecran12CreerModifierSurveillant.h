@@ -125,6 +125,9 @@ public:
     // The first calculator found on this system, empty when none.
     static QString calculatrice();
 
+protected:
+    void showEvent(QShowEvent *aEvenement) override;
+
 private:
     void verifie();
 

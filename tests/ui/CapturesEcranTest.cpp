@@ -7,6 +7,8 @@
 #include "src/classes/parametres/ParametresApplicationExportationListePostes.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/Equipe.h"
+#include "src/classes/readWrite/InfosReserve.h"
+#include "src/classes/readWrite/ParametresMetier.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/forms/Ecran09CreerPostesVieScolaire.h"
 #include "src/forms/Ecran10CreerEquipe.h"
@@ -15,6 +17,8 @@
 #include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran34ContenuDuPressePapiers.h"
 #include "src/forms/Ecran37ExporterListePostes.h"
+#include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
+#include "src/forms/Ecran40CalculateurReserveHoraire.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "support/AnneeScolaireFactice.h"
 #include "zk/src/gui/BarreOutils.h"
@@ -301,4 +305,24 @@ TEST(CapturesEcran, Ecran17PlusieursAED)
     f.edtNombre(0)->setValue(3);
     f.edtNombre(2)->setValue(2);
     enregistre(f, QStringLiteral("ecran17_plusieurs_aed.png"));
+}
+
+TEST(CapturesEcran, Ecran38Simulateur)
+{
+    const thrx::TParametresMetier p;
+    thrx::TFormSimulateur f(nullptr, nullptr, p, {75, 1205, 39, true, true, true},
+                            QStringLiteral("Simulateur d'horaire hebdomadaire théorique"));
+    enregistre(f, QStringLiteral("ecran38_simulateur.png"));
+}
+
+TEST(CapturesEcran, Ecran40CalculateurReserve)
+{
+    thrx::TInfosReserve infos;
+    infos.setDejaRenseigne(true);
+    infos.setNombreSemainesHabituelles(36);
+    infos.setHoraireHebodomadaireSemaine(1, 35 * 60);
+    infos.setHoraireHebodomadaireSemaine(2, 20 * 60 + 30);
+    thrx::TFormCalculateurReserve f(nullptr, nullptr, infos, 39, 40 * 60 + 50, 1607 * 60, 100,
+                                    QStringLiteral("Calculateur de \"réserve horaire\""));
+    enregistre(f, QStringLiteral("ecran40_reserve.png"));
 }
