@@ -10,6 +10,7 @@
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/forms/ExecutionProtegee.h"
+#include "src/forms/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/FormSaisirUneDonnee.h"
@@ -89,12 +90,7 @@ TFormPostesVieScolaire::TFormPostesVieScolaire(QWidget *aOwner, const TTheme *aT
 {
     setObjectName(QStringLiteral("FormPostesVieScolaire"));
     resize(922, 780);
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    disposition->addWidget(principal, 1);
+    QWidget *principal = creePanneauPrincipal(*this);
     auto *contenu = new QVBoxLayout(principal);
     contenu->setContentsMargins(16, 16, 16, 8);
     FDescription = new zk::THtPanel(principal);
@@ -134,14 +130,7 @@ TFormPostesVieScolaire::TFormPostesVieScolaire(QWidget *aOwner, const TTheme *aT
 
     // The buttons: a row of flat icon buttons, the last two at the right end.
     for (const TBouton &b : BOUTONS) {
-        auto *bt = new QToolButton(principal);
-        bt->setObjectName(QString::fromLatin1(b.nom));
-        bt->setIcon(iconeDuTheme(QString::fromLatin1(b.icone)));
-        if (bt->icon().isNull())
-            bt->setText(QString::fromUtf8(b.caption));
-        bt->setIconSize(QSize(28, 28));
-        bt->setAutoRaise(true);
-        bt->setToolTip(QString::fromUtf8(b.hint));
+        QToolButton *bt = creeBoutonPlat(principal, b.nom, b.icone, b.caption, b.hint);
         if (bt->objectName() == QStringLiteral("btnCopierDansPP"))
             rangee->addStretch(1);
         else if (b.ecartAvant > 0 && rangee->count() > 0)
@@ -188,10 +177,7 @@ TFormPostesVieScolaire::TFormPostesVieScolaire(QWidget *aOwner, const TTheme *aT
                                "pourrez plus tard modifier entièrement votre liste si nécessaire dans le \"Tableau de "
                                "bord des postes Vie Scolaire\"."),
                 zk::TAlertes::taPrimary);
-    zk::THtPanelParametres parametres;
-    parametres.boutons = false;
-    parametres.iconeInformationCouleur = QStringLiteral("#3498DB");
-    parametres.bodyCouleurBordure = QStringLiteral("#3498DB");
+    zk::THtPanelParametres parametres = parametresPanneauExplication();
     parametres.A = false;
     parametres.IMG = false;
     parametres.hintDefault = false;

@@ -18,6 +18,7 @@
 #include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 #include "src/forms/ExecutionProtegee.h"
+#include "src/forms/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
@@ -210,12 +211,7 @@ TFormEquipe::TFormEquipe(QWidget *aOwner, const TTheme *aTheme, TEvenementsDispa
       FInformationsReserve(aInformationsReserve), FCommandLine(aCommandLine)
 {
     setObjectName(QStringLiteral("FormEquipe"));
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    disposition->addWidget(principal, 1);
+    QWidget *principal = creePanneauPrincipal(*this);
     auto *contenu = new QVBoxLayout(principal);
     contenu->setContentsMargins(16, 16, 16, 8);
     FDescription = new zk::THtPanel(principal);
@@ -225,14 +221,7 @@ TFormEquipe::TFormEquipe(QWidget *aOwner, const TTheme *aTheme, TEvenementsDispa
     auto *rangee = new QHBoxLayout;
     contenu->addLayout(rangee);
     for (const TBouton &b : BOUTONS) {
-        auto *bt = new QToolButton(principal);
-        bt->setObjectName(QString::fromLatin1(b.nom));
-        bt->setIcon(iconeDuTheme(QString::fromLatin1(b.icone)));
-        if (bt->icon().isNull())
-            bt->setText(QString::fromUtf8(b.caption));
-        bt->setIconSize(QSize(28, 28));
-        bt->setAutoRaise(true);
-        bt->setToolTip(QString::fromUtf8(b.hint));
+        QToolButton *bt = creeBoutonPlat(principal, b.nom, b.icone, b.caption, b.hint);
         rangee->addWidget(bt);
     }
     rangee->addStretch(1);
@@ -269,10 +258,7 @@ TFormEquipe::TFormEquipe(QWidget *aOwner, const TTheme *aTheme, TEvenementsDispa
                                                "vous permet de créer votre équipe d'AED.")
                               : QStringLiteral("L'étape n°6 de l'Assistant de démarrage vous permet de créer votre "
                                                "équipe d'AED.");
-    zk::THtPanelParametres parametres;
-    parametres.boutons = false;
-    parametres.iconeInformationCouleur = QStringLiteral("#3498DB");
-    parametres.bodyCouleurBordure = QStringLiteral("#3498DB");
+    zk::THtPanelParametres parametres = parametresPanneauExplication();
     parametres.alertePrimary = true;
     zk::THtPanelBuilder::injecte(
         *FDescription, parametres,

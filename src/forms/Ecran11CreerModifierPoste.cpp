@@ -1,4 +1,5 @@
 #include "src/forms/Ecran11CreerModifierPoste.h"
+#include "src/forms/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TTheme.h"
@@ -61,12 +62,7 @@ TFormPoste::TFormPoste(QWidget *aOwner, const TTheme *aTheme, const QStringList 
     choisitCouleur = [](QWidget *aParent, const QColor &aInitiale) {
         return QColorDialog::getColor(aInitiale, aParent);
     };
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    disposition->addWidget(principal, 1);
+    QWidget *principal = creePanneauPrincipal(*this);
 
     auto *grille = new QGridLayout(principal);
     grille->setContentsMargins(20, 16, 20, 16);

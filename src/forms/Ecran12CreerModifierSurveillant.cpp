@@ -14,6 +14,7 @@
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
 #include "src/forms/ExecutionProtegee.h"
+#include "src/forms/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
@@ -153,12 +154,7 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
 {
     setObjectName(QStringLiteral("FormSurveillant"));
     const TParametresMetier &parametres = *FContexte.parametres;
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    disposition->addWidget(principal, 1);
+    QWidget *principal = creePanneauPrincipal(*this);
     auto *colonnes = new QHBoxLayout(principal);
     colonnes->setContentsMargins(16, 12, 16, 12);
     colonnes->setSpacing(24);

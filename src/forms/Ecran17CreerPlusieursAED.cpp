@@ -1,4 +1,5 @@
 #include "src/forms/Ecran17CreerPlusieursAED.h"
+#include "src/forms/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"
@@ -112,12 +113,7 @@ TFormCreerPlusieursAED::TFormCreerPlusieursAED(QWidget *aOwner, const TTheme *aT
 {
     Q_UNUSED(aTheme);
     setObjectName(QStringLiteral("FormCreerPlusieursAED"));
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    disposition->addWidget(principal, 1);
+    QWidget *principal = creePanneauPrincipal(*this);
     auto *contenu = new QVBoxLayout(principal);
     contenu->setContentsMargins(16, 16, 16, 12);
     FDescription = new zk::THtPanel(principal);
@@ -201,10 +197,7 @@ TFormCreerPlusieursAED::TFormCreerPlusieursAED(QWidget *aOwner, const TTheme *aT
             "choisir 2 quotités de service supplémentaires. Si vous avez besoin de plus de quotités de "
             "service personnalisées, il suffit d'utiliser cette boîte de dialogue plusieurs fois."),
         zk::TAlertes::taPrimary);
-    zk::THtPanelParametres parametres;
-    parametres.boutons = false;
-    parametres.iconeInformationCouleur = QStringLiteral("#3498DB");
-    parametres.bodyCouleurBordure = QStringLiteral("#3498DB");
+    zk::THtPanelParametres parametres = parametresPanneauExplication();
     parametres.AVERTISSEMENT = false;
     parametres.INFORMATION = false;
     parametres.alertePrimary = true;

@@ -1,4 +1,5 @@
 #include "src/forms/Ecran34ContenuDuPressePapiers.h"
+#include "src/forms/RoutinesFormulaires.h"
 
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -22,12 +23,7 @@ TFormContenuDuPressePapiers::TFormContenuDuPressePapiers(QWidget *aOwner, const 
 {
     setObjectName(QStringLiteral("FormContenuDuPressePapiers"));
     resize(700, 565);
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    disposition->addWidget(principal, 1);
+    QWidget *principal = creePanneauPrincipal(*this);
 
     auto *contenu = new QVBoxLayout(principal);
     contenu->setContentsMargins(16, 16, 16, 12);
@@ -64,10 +60,7 @@ TFormContenuDuPressePapiers::TFormContenuDuPressePapiers(QWidget *aOwner, const 
     FHelper->positionBoutonsValiderEtAnnuler = zk::TPositionBoutonsValiderAnnuler::tpbAuCentre;
     FHelper->configurerAffichage();
 
-    zk::THtPanelParametres parametres;
-    parametres.boutons = false;
-    parametres.iconeInformationCouleur = QStringLiteral("#3498DB");
-    parametres.bodyCouleurBordure = QStringLiteral("#3498DB");
+    zk::THtPanelParametres parametres = parametresPanneauExplication();
     parametres.A = false;
     parametres.IMG = false;
     zk::THtPanelBuilder::injecte(

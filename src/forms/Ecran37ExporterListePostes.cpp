@@ -1,4 +1,5 @@
 #include "src/forms/Ecran37ExporterListePostes.h"
+#include "src/forms/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TitresFenetres.h"
@@ -162,12 +163,7 @@ TFormExporterListePostes::TFormExporterListePostes(QWidget *aOwner, const TComma
     setObjectName(QStringLiteral("FormExporterListePostes"));
     resize(575, 168);
     const TTextesFormat t = textes(aFormat);
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    disposition->addWidget(principal, 1);
+    QWidget *principal = creePanneauPrincipal(*this);
     auto *contenu = new QVBoxLayout(principal);
     contenu->setContentsMargins(20, 16, 20, 16);
     FEncadrer = new QCheckBox(QStringLiteral("Encadrer les intitulés des postes \"Vie Scolaire\""), principal);

@@ -1,4 +1,5 @@
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
+#include "src/forms/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TTheme.h"
@@ -138,22 +139,14 @@ TFormSimulateur::TFormSimulateur(QWidget *aOwner, const TTheme *aTheme, const TP
 {
     Q_UNUSED(aTheme);
     setObjectName(QStringLiteral("FormSimulateur"));
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    disposition->addWidget(principal, 1);
+    QWidget *principal = creePanneauPrincipal(*this);
     auto *contenu = new QVBoxLayout(principal);
     contenu->setContentsMargins(16, 12, 16, 12);
     auto *description = new zk::THtPanel(principal);
     description->setObjectName(QStringLiteral("pnlDescription"));
-    zk::THtPanelParametres pd;
-    pd.boutons = false;
+    zk::THtPanelParametres pd = parametresPanneauExplication();
     pd.AVERTISSEMENT = false;
     pd.INFORMATION = false;
-    pd.iconeInformationCouleur = QStringLiteral("#3498DB");
-    pd.bodyCouleurBordure = QStringLiteral("#3498DB");
     zk::THtPanelBuilder::injecte(
         *description, pd,
         QStringLiteral("Ce simulateur vous permet de comprendre comment sont calculés les horaires hebdomadaires "
@@ -279,16 +272,7 @@ TFormSimulateur::TFormSimulateur(QWidget *aOwner, const TTheme *aTheme, const TP
     resize(principal->sizeHint().expandedTo(QSize(988, 900)));
     FHelper =
         new zk::TFormHelper(this, aCaption, QStringLiteral("19_10_simulateur_horaire_hebdomadaire_theorique.php"));
-    FHelper->afficherBoutonAnnuler = false;
-    FHelper->afficherBoutonDebug = false;
-    FHelper->desactiverBoutonValider = false;
-    FHelper->captionValider = QStringLiteral("Fermer");
-    FHelper->widthValider = 150;
-    FHelper->afficherHintValider = false;
-    FHelper->confirmerAvantAnnuler = false;
-    FHelper->confirmerAvantValider = false;
-    FHelper->positionBoutonsValiderEtAnnuler = zk::TPositionBoutonsValiderAnnuler::tpbAuCentre;
-    FHelper->configurerAffichage();
+    configureBoutonFermer(*FHelper);
 
     FQuotites->setCurrentIndex(std::clamp(aEntrees.quotite, 1, 100) - 1);
     FHeures->setValue(aEntrees.heures);

@@ -1,4 +1,5 @@
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
+#include "src/forms/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TitresFenetres.h"
@@ -99,26 +100,18 @@ TFormCalculateurReserve::TFormCalculateurReserve(QWidget *aOwner, const TTheme *
 {
     Q_UNUSED(aTheme);
     setObjectName(QStringLiteral("FormCalculateurReserve"));
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    disposition->addWidget(principal, 1);
+    QWidget *principal = creePanneauPrincipal(*this);
     auto *contenu = new QVBoxLayout(principal);
     contenu->setContentsMargins(16, 12, 16, 12);
     auto *description = new zk::THtPanel(principal);
     description->setObjectName(QStringLiteral("pnlDescription"));
-    zk::THtPanelParametres pd;
-    pd.boutons = false;
+    zk::THtPanelParametres pd = parametresPanneauExplication();
     pd.AVERTISSEMENT = false;
     pd.INFORMATION = false;
     pd.A = false;
     pd.IMG = false;
     pd.hintDefault = false;
     pd.alertePrimary = true;
-    pd.iconeInformationCouleur = QStringLiteral("#3498DB");
-    pd.bodyCouleurBordure = QStringLiteral("#3498DB");
     zk::THtPanelBuilder::injecte(
         *description, pd,
         QStringList{
@@ -235,16 +228,7 @@ TFormCalculateurReserve::TFormCalculateurReserve(QWidget *aOwner, const TTheme *
     grille->setColumnStretch(3, 0);
     resize(principal->sizeHint().expandedTo(QSize(1000, 960)));
     FHelper = new zk::TFormHelper(this, aCaption, QStringLiteral("19_11_calculateur_reserve_horaire.php"));
-    FHelper->afficherBoutonAnnuler = false;
-    FHelper->afficherBoutonDebug = false;
-    FHelper->desactiverBoutonValider = false;
-    FHelper->captionValider = QStringLiteral("Fermer");
-    FHelper->widthValider = 150;
-    FHelper->afficherHintValider = false;
-    FHelper->confirmerAvantAnnuler = false;
-    FHelper->confirmerAvantValider = false;
-    FHelper->positionBoutonsValiderEtAnnuler = zk::TPositionBoutonsValiderAnnuler::tpbAuCentre;
-    FHelper->configurerAffichage();
+    configureBoutonFermer(*FHelper);
     // Filters installed last run first: Escape leaves without storing, unlike "Fermer".
     installEventFilter(this);
 

@@ -187,9 +187,17 @@ TEST(ExportListePostes, UnEchecDEcritureNeLaisseRien)
         << message.toStdString();
     EXPECT_EQ(journal.effectif(), actions);
     EXPECT_TRUE(fichiersDe(dossier.path()).isEmpty());
+}
 
+TEST(ExportListePostes, UnDossierEnLectureSeuleNeRecoitRien)
+{
     if (geteuid() == 0)
         GTEST_SKIP() << "root écrit dans un dossier en lecture seule";
+    TActionsCollector journal;
+    TParametresApplicationExportationListePostes page;
+    auto liste = testsupport::annee_factice::postes(3);
+    QTemporaryDir dossier;
+    QString message;
     const QString lectureSeule = dossier.filePath(QStringLiteral("ro"));
     ASSERT_TRUE(QDir().mkdir(lectureSeule));
     QFile::setPermissions(lectureSeule, QFile::ReadOwner | QFile::ExeOwner);
