@@ -14,9 +14,11 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran10CreerEquipe.h"
 #include "src/forms/Ecran17CreerPlusieursAED.h"
+#include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/gui/TFormHelper.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSpinBox>
@@ -232,4 +234,31 @@ TEST(Ecran10Equipe, UneEquipeVideNeSeValidePas)
     EXPECT_EQ(f.grilleEquipe()->rowCount(), 0);
     EXPECT_FALSE(f.helper()->boutonValider()->isEnabled());
     EXPECT_EQ(f.lblBilan()->text(), QString());
+}
+
+TEST(Ecran10Equipe, LeSimulateurSOuvreAvecLeContratSelectionne)
+{
+    Assistant a;
+    TEquipe equipe;
+    equipe.ajouteSurveillant(identite("DURAND", "Marie", true), contrat(50, 803));
+    a.assistant->fixeEquipe(equipe);
+    TFormEquipe f(nullptr, nullptr, a.dispatcher, a.journal, *a.assistant, false, nullptr, nullptr);
+    const auto ouvreEtLit = [&f] {
+        QString lu;
+        surProchainDialogue([&lu](QWidget *w) {
+            auto *s = qobject_cast<TFormSimulateur *>(w);
+            ASSERT_NE(s, nullptr);
+            lu = QStringLiteral("%1 %2 %3")
+                     .arg(s->cbbQuotites()->currentIndex() + 1)
+                     .arg(s->edtNombreHeuresContrat()->value())
+                     .arg(s->edtNombreSemainesTravaillees()->value());
+            QTest::mouseClick(s->helper()->boutonValider(), Qt::LeftButton);
+        });
+        QTest::mouseClick(f.bouton(QStringLiteral("btnSimulateur")), Qt::LeftButton);
+        return lu;
+    };
+    // Without a selection: full time, the year's hours, 39 weeks.
+    EXPECT_EQ(ouvreEtLit(), QStringLiteral("100 1607 39"));
+    f.grilleEquipe()->selectRow(0);
+    EXPECT_EQ(ouvreEtLit(), QStringLiteral("50 803 39"));
 }
