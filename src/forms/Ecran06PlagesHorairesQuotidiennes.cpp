@@ -134,7 +134,7 @@ bool organisationAffichable(const TOrganisationSemaine &aOrganisation)
 }
 
 std::unique_ptr<TOrganisationSemaine> chargeOrganisationHebdomadaireDepuisFichier(TActionsCollector &aCollector,
-                                                                                  const TChoixFichier &aChoix)
+                                                                                  const TChoixFichierOrganisation &aChoix)
 {
     ZK_TRACE_ROUTINE("chargeOrganisationHebdomadaireDepuisFichier");
     const QString fichier = aChoix ? aChoix() : QString();
@@ -151,7 +151,7 @@ std::unique_ptr<TOrganisationSemaine> chargeOrganisationHebdomadaireDepuisFichie
     return organisation;
 }
 
-void sauveOrganisationHebdomadaireDansFichier(TActionsCollector &aCollector, const TChoixFichier &aChoix,
+void sauveOrganisationHebdomadaireDansFichier(TActionsCollector &aCollector, const TChoixFichierOrganisation &aChoix,
                                               const TOrganisationSemaine &aOrganisation)
 {
     ZK_TRACE_ROUTINE("sauveOrganisationHebdomadaireDansFichier");
@@ -421,7 +421,7 @@ void TFormPlagesHoraires::appliqueEchelle(int aPourcentage)
     zk::adapteEchelleHtPanel(aPourcentage, *pnlDescription);
 }
 
-void TFormPlagesHoraires::setChoixFichiers(TChoixFichier aACharger, TChoixFichier aASauver)
+void TFormPlagesHoraires::setChoixFichiers(TChoixFichierOrganisation aACharger, TChoixFichierOrganisation aASauver)
 {
     FChoixACharger = std::move(aACharger);
     FChoixASauver = std::move(aASauver);

@@ -32,7 +32,7 @@ struct TCommandLine;
 inline constexpr const char *EXTENSION_FICHIER_ORGANISATION = "hrxorganisation";
 
 // Chooses a file: its full name, empty when the user cancelled.
-using TChoixFichier = std::function<QString()>;
+using TChoixFichierOrganisation = std::function<QString()>;
 
 // The open and save dialogs of the week-organisation files.
 QString choisitFichierOrganisationACharger(QWidget *aParent);
@@ -45,10 +45,10 @@ bool organisationAffichable(const TOrganisationSemaine &aOrganisation);
 // Reads the organisation of the chosen file; nullptr when cancelled, or after the error
 // box when the file cannot be read or holds a week the screen cannot show.
 std::unique_ptr<TOrganisationSemaine> chargeOrganisationHebdomadaireDepuisFichier(TActionsCollector &aCollector,
-                                                                                  const TChoixFichier &aChoix);
+                                                                                  const TChoixFichierOrganisation &aChoix);
 // Saves the organisation into the chosen file (atomically: a failure leaves a previous
 // file whole) and tells the user how it went.
-void sauveOrganisationHebdomadaireDansFichier(TActionsCollector &aCollector, const TChoixFichier &aChoix,
+void sauveOrganisationHebdomadaireDansFichier(TActionsCollector &aCollector, const TChoixFichierOrganisation &aChoix,
                                               const TOrganisationSemaine &aOrganisation);
 
 class TFormPlagesHoraires : public QDialog
@@ -72,7 +72,7 @@ public:
     void remplitDepuisOrganisation(const TOrganisationSemaine &aOrganisation);
 
     // The file choosers of the two file buttons; replaceable (tests).
-    void setChoixFichiers(TChoixFichier aACharger, TChoixFichier aASauver);
+    void setChoixFichiers(TChoixFichierOrganisation aACharger, TChoixFichierOrganisation aASauver);
 
     // Minutes from an hour and a minute combo; an unselected minute counts 0.
     static int minutesDepuisCombos(const QComboBox *aHeures, const QComboBox *aMinutes);
@@ -121,8 +121,8 @@ private:
     QLabel *lblBilanPlagesHoraires = nullptr;
     QToolButton *btnChargerOrganisation = nullptr;
     QToolButton *btnSauverOrganisation = nullptr;
-    TChoixFichier FChoixACharger;
-    TChoixFichier FChoixASauver;
+    TChoixFichierOrganisation FChoixACharger;
+    TChoixFichierOrganisation FChoixASauver;
 };
 
 // Shows screen 6; on "Valider" the wizard state takes a copy of the organisation built.

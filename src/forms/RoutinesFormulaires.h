@@ -1,12 +1,15 @@
 #pragma once
 // Small routines shared by the program's screens: the guard that keeps an exception from
 // leaving a slot or a panel routine, and the numbered badges beside the inputs.
+#include "zk/src/gui/THtPanelBuilder.h"
+
 #include <QColor>
 #include <QString>
 
 #include <functional>
 
 class QDialog;
+class QToolButton;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
@@ -50,5 +53,17 @@ QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent);
 // Keeps aPanneau centred in its parent: now, and whenever either changes size (an HTML
 // panel of automatic height only knows its height once it is laid out at its width).
 void garderCentreDansParent(QWidget *aPanneau);
+
+// The dialog's main panel ("pnlPrincipal"), filling the dialog above the kit's bottom
+// panel.
+QWidget *creePanneauPrincipal(QDialog &aForm);
+// The kit with one centred "Fermer" button, always enabled: the calculators.
+void configureBoutonFermer(zk::TFormHelper &aHelper);
+// A flat icon button of a screen's button row; its caption shows only when the desktop
+// theme has no such icon.
+QToolButton *creeBoutonPlat(QWidget *aParent, const char *aNom, const char *aIcone, const char *aCaption,
+                            const char *aHint);
+// An explanation panel: no buttons, the information icon and the border in blue.
+zk::THtPanelParametres parametresPanneauExplication();
 
 } // namespace thrx

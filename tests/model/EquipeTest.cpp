@@ -110,12 +110,12 @@ TEST(Equipe, ETPEtEffectifsFormatesEnFrancais)
         EXPECT_EQ(equipe.renvoieNombreHommes(), k.nombreHommes);
         EXPECT_EQ(equipe.effectifActifs(), k.nombreFemmes + k.nombreHommes);
     }
-    // The user's locale decides the separator.
+    // The French comma whatever the user's locale.
     const LocaleParDefaut anglais(QLocale(QLocale::English, QLocale::UnitedStates));
     TEquipe equipe;
     equipe.ajouteSurveillant(identite("A", "B", false), contrat(80));
     equipe.ajouteSurveillant(identite("C", "D", true), contrat(100));
-    EXPECT_EQ(equipe.ETP_formate(), "1.8");
+    EXPECT_EQ(equipe.ETP_formate(), "1,8");
     EXPECT_FLOAT_EQ(equipe.ETP(), 1.8f);
 }
 

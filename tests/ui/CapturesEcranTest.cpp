@@ -3,17 +3,34 @@
 // that anyone can look at them.
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/CouleursApplication.h"
+#include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplicationExportationListePostes.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/classes/readWrite/Equipe.h"
+#include "src/classes/readWrite/InfosReserve.h"
+#include "src/classes/readWrite/ParametresMetier.h"
+#include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/exports/PlanningToPDF.h"
 #include "src/forms/Ecran05ChoisirAnneeScolaire.h"
 #include "src/forms/Ecran06PlagesHorairesQuotidiennes.h"
 #include "src/forms/Ecran07ParametresMetier.h"
+#include "src/forms/Ecran09CreerPostesVieScolaire.h"
+#include "src/forms/Ecran10CreerEquipe.h"
+#include "src/forms/Ecran11CreerModifierPoste.h"
+#include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
+#include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran24ParametresApplication.h"
+#include "src/forms/Ecran34ContenuDuPressePapiers.h"
+#include "src/forms/Ecran37ExporterListePostes.h"
+#include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
+#include "src/forms/Ecran40CalculateurReserveHoraire.h"
 #include "src/forms/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
+#include "src/forms/RoutinesListePostes.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/InterfaceTest.h"
@@ -26,6 +43,7 @@
 #include "zk/src/gui/THtPanelBuilder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -36,8 +54,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -370,4 +390,124 @@ TEST(CapturesEcran, PlannerRacineSemaineDuGrandFixture)
         positions->setValue(int(vue.plannerGeometry().positionSize() * (mardi - 8)));
         enregistre(vue, nom + QStringLiteral("_soir.png"));
     }
+}
+
+// The wizard's posts and team screens, on the fixture year.
+namespace {
+struct ServicesCaptures
+{
+    thrx::TActionsCollector journal;
+    thrx::TEvenementsDispatcher dispatcher{journal};
+    thrx::TCouleursApplication couleurs;
+    thrx::TTheme theme{couleurs};
+};
+} // namespace
+
+TEST(CapturesEcran, Ecran09PostesVieScolaire)
+{
+    ServicesCaptures s;
+    auto identite = testsupport::annee_factice::identite();
+    auto assistant = testsupport::annee_factice::assistant(*identite, {.nombreAED = 2, .nombrePostes = 22});
+    thrx::TFormPostesVieScolaire f(nullptr, &s.theme, s.dispatcher, s.journal, *assistant, nullptr, nullptr, nullptr,
+                                   false);
+    f.colonne(1)->item(2)->setSelected(true);
+    enregistre(f, QStringLiteral("ecran09_postes_ecran_800x600.png"));
+    // At its own size, as on a usual screen.
+    f.resize(922, 780);
+    enregistre(f, QStringLiteral("ecran09_postes.png"));
+}
+
+TEST(CapturesEcran, Ecran11Poste)
+{
+    ServicesCaptures s;
+    const QStringList interdits{thrx::TListePostes::INTITULE_AUCUN_POSTE};
+    thrx::TPosteVieScolaire poste(QStringLiteral("Portail sud"), thrx::TCouleurAutomatique::non, 0x9BD1F5,
+                                  thrx::TEffacable::oui);
+    thrx::TFormPoste f(nullptr, &s.theme, interdits, &poste, QStringLiteral("Modifier un poste \"Vie Scolaire\""));
+    enregistre(f, QStringLiteral("ecran11_poste.png"));
+}
+
+TEST(CapturesEcran, Ecran34ChoixDesIntitules)
+{
+    const QStringList lignes = thrx::filtreCandidats({QStringLiteral("Permanence"), QStringLiteral("Portail"),
+                                                      QStringLiteral("Cour de récréation principale"),
+                                                      QStringLiteral("Cantine"), QStringLiteral("CDI")},
+                                                     {}, 20);
+    thrx::TFormContenuDuPressePapiers f(
+        nullptr, QStringLiteral("Contenu du presse-papiers pour ajouter des postes"), lignes, 2, 20,
+        QStringLiteral("Vous retrouvez ici le contenu actuel du presse-papiers qui peut<br>être réutilisé pour ajouter "
+                       "des postes \"Vie Scolaire\" à votre propre liste."),
+        QStringLiteral("de l'intitulé d'un poste \"Vie Scolaire\""),
+        QStringLiteral("le nombre de postes \"Vie Scolaire\" est<br>limité à 25"));
+    for (int i = 0; i < 3; ++i)
+        f.lstLignes()->item(i)->setCheckState(Qt::Checked);
+    enregistre(f, QStringLiteral("ecran34_choix_intitules.png"));
+}
+
+TEST(CapturesEcran, Ecran37ExporterListePostes)
+{
+    thrx::TParametresApplicationExportationListePostes page;
+    thrx::TFormExporterListePostes xlsx(nullptr, nullptr, thrx::TFormatExportation::tfeXLS, page);
+    enregistre(xlsx, QStringLiteral("ecran37_exporter_xlsx.png"));
+    thrx::TFormExporterListePostes hrx(nullptr, nullptr, thrx::TFormatExportation::tfeHRX, page);
+    enregistre(hrx, QStringLiteral("ecran37_exporter_hrxpostes.png"));
+}
+
+TEST(CapturesEcran, Ecran12Surveillant)
+{
+    ServicesCaptures s;
+    auto identite = testsupport::annee_factice::identite();
+    auto assistant = testsupport::annee_factice::assistant(*identite, {.nombreAED = 3, .nombrePostes = 3});
+    const QStringList noms = assistant->equipe()->renvoieListeNomsEtPrenoms(true);
+    const QStringList diminutifs = assistant->equipe()->renvoieListeDiminutifs(true);
+    thrx::TFormSurveillant f(nullptr, &s.theme, thrx::contexteSurveillant(*assistant, nullptr), noms, diminutifs,
+                             nullptr, QStringLiteral("Créer un nouvel AED pour l'année scolaire 2025/2026"));
+    f.edtNom()->setText(QStringLiteral("BERNARD"));
+    f.edtPrenom()->setText(QStringLiteral("Camille"));
+    f.edtDiminutif()->setText(QStringLiteral("Camille"));
+    f.rbFemme()->setChecked(true);
+    f.cbFormationSuivie()->setChecked(true);
+    enregistre(f, QStringLiteral("ecran12_aed.png"));
+}
+
+TEST(CapturesEcran, Ecran10Equipe)
+{
+    ServicesCaptures s;
+    auto identite = testsupport::annee_factice::identite();
+    auto assistant = testsupport::annee_factice::assistant(*identite, {.nombreAED = 24, .nombrePostes = 3});
+    thrx::TFormEquipe f(nullptr, &s.theme, s.dispatcher, s.journal, *assistant, false, nullptr, nullptr);
+    f.grilleEquipe()->selectRow(3);
+    enregistre(f, QStringLiteral("ecran10_equipe.png"));
+}
+
+TEST(CapturesEcran, Ecran17PlusieursAED)
+{
+    ServicesCaptures s;
+    auto identite = testsupport::annee_factice::identite();
+    auto assistant = testsupport::annee_factice::assistant(*identite, {.nombreAED = 12, .nombrePostes = 3});
+    thrx::TFormCreerPlusieursAED f(nullptr, &s.theme, *assistant->equipe(), *assistant->calendrierScolaire(), true,
+                                   QStringLiteral("Créer plusieurs AED"));
+    f.edtNombre(0)->setValue(3);
+    f.edtNombre(2)->setValue(2);
+    enregistre(f, QStringLiteral("ecran17_plusieurs_aed.png"));
+}
+
+TEST(CapturesEcran, Ecran38Simulateur)
+{
+    const thrx::TParametresMetier p;
+    thrx::TFormSimulateur f(nullptr, nullptr, p, {75, 1205, 39, true, true, true},
+                            QStringLiteral("Simulateur d'horaire hebdomadaire théorique"));
+    enregistre(f, QStringLiteral("ecran38_simulateur.png"));
+}
+
+TEST(CapturesEcran, Ecran40CalculateurReserve)
+{
+    thrx::TInfosReserve infos;
+    infos.setDejaRenseigne(true);
+    infos.setNombreSemainesHabituelles(36);
+    infos.setHoraireHebodomadaireSemaine(1, 35 * 60);
+    infos.setHoraireHebodomadaireSemaine(2, 20 * 60 + 30);
+    thrx::TFormCalculateurReserve f(nullptr, nullptr, infos, 39, 40 * 60 + 50, 1607 * 60, 100,
+                                    QStringLiteral("Calculateur de \"réserve horaire\""));
+    enregistre(f, QStringLiteral("ecran40_reserve.png"));
 }

@@ -2,6 +2,7 @@
 // written to "captures" beside the test program.
 #include "support/ClasseurExemple.h"
 #include "support/TestSupport.h"
+#include "ui/DialoguesModaux.h"
 #include "zk/src/gui/FormNouvelleVersionDisponible.h"
 #include "zk/src/gui/FormPatience.h"
 #include "zk/src/gui/FormPrevisualisationXLS.h"
@@ -61,20 +62,7 @@ void enregistre(QWidget &w, const QString &nom)
     ASSERT_TRUE(image.save(dossierCaptures() + '/' + nom)) << nom.toStdString();
 }
 
-// Runs aAction on the modal dialog that the next exec() opens, once it is shown.
-void surProchainDialogue(std::function<void(QWidget *)> aAction)
-{
-    auto *minuterie = new QTimer;
-    minuterie->setInterval(10);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, aAction] {
-        if (QWidget *w = QApplication::activeModalWidget(); w && w->isVisible()) {
-            minuterie->stop();
-            minuterie->deleteLater();
-            aAction(w);
-        }
-    });
-    minuterie->start();
-}
+using testsupport::surProchainDialogue;
 
 TVersionINF versionExemple()
 {

@@ -14,14 +14,12 @@
 
 namespace thrx {
 
-namespace {
-
-// "#0.##": at most two decimals, no trailing zero, in the user's locale.
 QString formateETP(float aValeur)
 {
     const double centiemes = std::nearbyint(static_cast<double>(aValeur) * 100.0);
     const double valeur = centiemes / 100.0 + 0.0; // no "-0"
-    const QLocale locale;
+    // The French comma whatever the user's locale: the figure is shown beside French texts.
+    const QLocale locale(QLocale::French, QLocale::France);
     QString texte = locale.toString(valeur, 'f', 2);
     texte.remove(locale.groupSeparator());
     const QString separateur = locale.decimalPoint();
@@ -33,8 +31,6 @@ QString formateETP(float aValeur)
     }
     return texte;
 }
-
-} // namespace
 
 TEquipe::TEquipe()
     : FListeEntretiensIndividuels(std::make_unique<TListeEntretiensIndividuels>()),

@@ -27,6 +27,10 @@ namespace thrx {
 enum class TTriAED : bool { nom, diminutif };
 enum class TSelectionAED : bool { tous, actifsUniquement };
 
+// Full-time equivalents "#0.##": at most two decimals, no trailing zero, with the French
+// comma whatever the user's locale ("2,8").
+QString formateETP(float aValeur);
+
 class TEquipe : public zk::TListeGenerique<TSurveillant>
 {
 public:
