@@ -9,7 +9,6 @@
 #include "src/classes/modele/TablesDemarrage.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
-#include "src/forms/ExecutionProtegee.h"
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/gui/Couleurs.h"
@@ -117,7 +116,7 @@ TFormPostesVieScolaire::TFormPostesVieScolaire(QWidget *aOwner, const TTheme *aT
         connect(l, &QListWidget::itemSelectionChanged, this, [this, l] { surSelection(l); });
         connect(l, &QListWidget::itemDoubleClicked, this, [this] {
             if (bouton(QStringLiteral("btnModifier"))->isEnabled())
-                executeProtege([this] { modifier(); });
+                executeAvecGarde(__func__, [this] { modifier(); });
         });
         FColonnes[c] = l;
         tableau->addWidget(l, 1);
@@ -207,7 +206,7 @@ void TFormPostesVieScolaire::construitBoutons()
     bouton(QStringLiteral("btnListePostesToutesLesAnnees"))->setVisible(FListeDesPostesActuelle != nullptr);
     const auto relie = [this](const char *aNom, std::function<void()> aAction) {
         connect(bouton(QString::fromLatin1(aNom)), &QToolButton::clicked, this,
-                [aAction = std::move(aAction)] { executeProtege(aAction); });
+                [aAction = std::move(aAction)] { executeAvecGarde(__func__, aAction); });
     };
     relie("btnListePostesToutesLesAnnees", [this] { copieListeTousLesPostesDansPressePapiers(FListeTousLesPostes); });
     relie("btnAjouter", [this] { ajouter(); });

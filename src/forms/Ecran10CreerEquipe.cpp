@@ -17,7 +17,6 @@
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
-#include "src/forms/ExecutionProtegee.h"
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/Routines.h"
@@ -291,7 +290,7 @@ TFormEquipe::TFormEquipe(QWidget *aOwner, const TTheme *aTheme, TEvenementsDispa
 
     const auto relie = [this](const char *aNom, void (TFormEquipe::*aAction)()) {
         connect(bouton(QString::fromLatin1(aNom)), &QToolButton::clicked, this,
-                [this, aAction] { executeProtege([this, aAction] { (this->*aAction)(); }); });
+                [this, aAction] { executeAvecGarde(__func__, [this, aAction] { (this->*aAction)(); }); });
     };
     relie("btnPlusieursAED", &TFormEquipe::plusieursAED);
     relie("btnAjouter", &TFormEquipe::ajouter);
@@ -309,7 +308,7 @@ TFormEquipe::TFormEquipe(QWidget *aOwner, const TTheme *aTheme, TEvenementsDispa
     });
     connect(FGrille, &QTableWidget::cellDoubleClicked, this, [this] {
         if (bouton(QStringLiteral("btnModifier"))->isEnabled())
-            executeProtege([this] { modifier(); });
+            executeAvecGarde(__func__, [this] { modifier(); });
     });
     connect(FGrille->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int aColonne) {
         const auto colonne = static_cast<TColonneEquipe>(aColonne);

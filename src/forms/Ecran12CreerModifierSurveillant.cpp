@@ -13,7 +13,6 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
-#include "src/forms/ExecutionProtegee.h"
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/Routines.h"
@@ -449,7 +448,7 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     }
 
     const auto relie = [this](auto *aEmetteur, auto aSignal) {
-        connect(aEmetteur, aSignal, this, [this] { executeProtege([this] { verifie(); }); });
+        connect(aEmetteur, aSignal, this, [this] { executeAvecGarde(__func__, [this] { verifie(); }); });
     };
     for (QLineEdit *e : {FNom, FPrenom, FDiminutif})
         relie(e, &QLineEdit::textChanged);
@@ -480,15 +479,15 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
                                         static_cast<float>(FContexte.parametres->nombreHeuresContrat()))));
     });
     connect(btnCalculatrice, &QToolButton::clicked, this,
-            [] { executeProtege([] { QProcess::startDetached(calculatrice(), {}); }); });
+            [] { executeAvecGarde(__func__, [] { QProcess::startDetached(calculatrice(), {}); }); });
     connect(btnSimulateur, &QToolButton::clicked, this, [this] {
-        executeProtege([this] {
+        executeAvecGarde(__func__, [this] {
             if (ouvreSimulateur)
                 ouvreSimulateur(saisie(), FVerification.horaire);
         });
     });
     connect(btnReserve, &QToolButton::clicked, this, [this] {
-        executeProtege([this] {
+        executeAvecGarde(__func__, [this] {
             if (ouvreCalculateurReserve)
                 ouvreCalculateurReserve(saisie(), FVerification.horaire);
         });

@@ -93,19 +93,6 @@ TLigneControleParametre &TTableControlesParametres::ajoute(int aChamp, TGenreCon
     return FLignes.back();
 }
 
-void executeProtegeEcran24(const char *aRoutine, const std::function<void()> &aTravail)
-{
-    try {
-        aTravail();
-    } catch (const zk::Exception &e) {
-        ZK_TRACE(QString::fromLatin1(aRoutine), e.message());
-        zk::afficheErreur(e.message());
-    } catch (const std::exception &e) {
-        ZK_TRACE(QString::fromLatin1(aRoutine), QString::fromUtf8(e.what()));
-        zk::afficheErreur(QString::fromUtf8(e.what()));
-    }
-}
-
 // ---- The binder ----
 
 TPageParametres::TPageParametres(std::unique_ptr<TParametresApplicationClasseDeBase> aCopie,
@@ -137,7 +124,7 @@ TPageParametres::TPageParametres(std::unique_ptr<TParametresApplicationClasseDeB
     FBoutonValeursParDefaut->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     FBoutonValeursParDefaut->setToolTip(QStringLiteral("Rétablir les valeurs par défaut de cette rubrique"));
     connect(FBoutonValeursParDefaut, &QToolButton::clicked, this, [this] {
-        executeProtegeEcran24("TPageParametres.btnValeursParDefautClick", [this] { retablitValeursParDefaut(); });
+        executeAvecGarde("TPageParametres.btnValeursParDefautClick", [this] { retablitValeursParDefaut(); });
     });
     entete->addWidget(FBoutonValeursParDefaut);
     disposition->addLayout(entete);
@@ -184,7 +171,7 @@ QWidget *TPageParametres::construitLigne(std::size_t aLigne, QWidget *aParent)
     FRangees[aLigne] = rangee;
     QWidget *controle = nullptr;
     const auto surChangement = [this, aLigne](const TValeurParametre &v) {
-        executeProtegeEcran24("TPageParametres.majGUI", [&] { ecrit(aLigne, v); });
+        executeAvecGarde("TPageParametres.majGUI", [&] { ecrit(aLigne, v); });
     };
 
     switch (l.genre) {
@@ -432,13 +419,13 @@ TListeColonnesParametres::TListeColonnesParametres(TColonnesParametres aColonnes
     h->addStretch(1);
 
     connect(FListe, &QListWidget::itemChanged, this, [this](QListWidgetItem *aItem) {
-        executeProtegeEcran24("TListeColonnesParametres.lbColonnesClickCheck", [&] { surCoche(FListe->row(aItem)); });
+        executeAvecGarde("TListeColonnesParametres.lbColonnesClickCheck", [&] { surCoche(FListe->row(aItem)); });
     });
     connect(FListe, &QListWidget::currentRowChanged, this, [this] { rafraichitBoutons(); });
     connect(FHaut, &QToolButton::clicked, this,
-            [this] { executeProtegeEcran24("TListeColonnesParametres.btnVersLeHautClick", [this] { deplace(-1); }); });
+            [this] { executeAvecGarde("TListeColonnesParametres.btnVersLeHautClick", [this] { deplace(-1); }); });
     connect(FBas, &QToolButton::clicked, this,
-            [this] { executeProtegeEcran24("TListeColonnesParametres.btnVersLeBasClick", [this] { deplace(1); }); });
+            [this] { executeAvecGarde("TListeColonnesParametres.btnVersLeBasClick", [this] { deplace(1); }); });
 }
 
 void TListeColonnesParametres::charge()

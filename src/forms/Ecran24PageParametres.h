@@ -6,6 +6,7 @@
 // What a table cannot say (column lists, the colour preview, buttons that open other
 // screens) is code beside the table, put in the table's placeholders.
 #include "src/classes/parametres/ParametresApplicationClasseDeBase.h"
+#include "src/forms/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TNuancier.h"
 
@@ -247,10 +248,6 @@ private:
     QToolButton *FBoutonValeursParDefaut = nullptr;
     std::function<bool(const QString &)> FDemande;
 };
-
-// Runs a slot's work; a failure is traced and shown in the French error box, never let
-// out into the event loop.
-void executeProtegeEcran24(const char *aRoutine, const std::function<void()> &aTravail);
 
 // A check list of columns with up and down buttons. The lines are the columns in display
 // order; moving a line swaps the two columns' positions in the copy.

@@ -134,15 +134,14 @@ TFormParametresApplication::TFormParametresApplication(QWidget *aOwner,
     // makes its first item current without selecting it.
     FRubriques->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(FRubriques, &QListWidget::itemSelectionChanged, this, [this] {
-        executeProtegeEcran24("TFormParametresApplication.lstRubriquesItemClick", [this] {
+        executeAvecGarde("TFormParametresApplication.lstRubriquesItemClick", [this] {
             const QList<QListWidgetItem *> choix = FRubriques->selectedItems();
             TPageParametres *page = choix.isEmpty() ? nullptr : this->page(choix.first()->data(Qt::UserRole).toInt());
             FPages->setCurrentIndex(page ? FPages->indexOf(page) : 0);
         });
     });
-    connect(this, &QDialog::accepted, this, [this] {
-        executeProtegeEcran24("TFormParametresApplication.Valider", [this] { injecteModifications(); });
-    });
+    connect(this, &QDialog::accepted, this,
+            [this] { executeAvecGarde("TFormParametresApplication.Valider", [this] { injecteModifications(); }); });
     selectionneRubrique(aTag);
 }
 

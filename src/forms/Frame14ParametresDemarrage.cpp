@@ -72,11 +72,10 @@ TFrameParametresDemarrage::TFrameParametresDemarrage(const TParametresApplicatio
     FMotDePasse->setVisible(static_cast<bool>(aOuvreMotDePasse));
     FConseils->setVisible(static_cast<bool>(aOuvreConseils));
     connect(FMotDePasse, &QToolButton::clicked, this, [this, aOuvreMotDePasse] {
-        executeProtegeEcran24("TFrameParametresDemarrage.btnMotDePasseClick", [&] { aOuvreMotDePasse(window()); });
+        executeAvecGarde("TFrameParametresDemarrage.btnMotDePasseClick", [&] { aOuvreMotDePasse(window()); });
     });
     connect(FConseils, &QToolButton::clicked, this, [this, aOuvreConseils] {
-        executeProtegeEcran24("TFrameParametresDemarrage.btnConseilsClick",
-                              [&] { aOuvreConseils(window(), parametres()); });
+        executeAvecGarde("TFrameParametresDemarrage.btnConseilsClick", [&] { aOuvreConseils(window(), parametres()); });
     });
     recharge();
 }
