@@ -1,7 +1,9 @@
 // The report sheets built from a small school year, saved as .xlsx and read back by an
 // independent reader (openpyxl).
+#include "src/exports/BilanInternat.h"
 #include "src/exports/FeuilleFichePoste.h"
 
+#include "src/classes/parametres/ParametresApplicationBilanInternat.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Contrat.h"
 #include "src/classes/readWrite/ParametresMetier.h"
@@ -19,6 +21,13 @@
 using namespace thrx;
 using testsupport::litAvecOpenpyxl;
 using zk::TJours;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &aTexte, std::ostream *aFlux)
+{
+    *aFlux << '"' << aTexte.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -164,4 +173,101 @@ TEST(FeuilleFichePoste, NuitsSeulementEquilibreEtColonneDuDelta)
         EXPECT_TRUE(valeur(s, "B2").isEmpty());
         EXPECT_TRUE(valeur(s, "C1").isEmpty());
     }
+}
+
+namespace {
+
+struct AnneeBilan : AnneeFichePoste
+{
+    // Three AED on Monday night, the first one also on Tuesday.
+    AnneeBilan()
+    {
+        for (const TSurveillant *a : annee->equipe().elements())
+            planning->positionneAEDSurNuit(TJours::tjourLundi, a->id(), false);
+        planning->positionneAEDSurNuit(TJours::tjourMardi, aed->id(), false);
+    }
+    QJsonArray feuilles(const TOptionsBilanInternat &aOptions, const testsupport::DossierTemporaire &aDossier) const
+    {
+        const auto classeur =
+            construitBilanInternat(annee->organisationHebdomadaire(), annee->equipe(), *planning, aOptions);
+        if (classeur == nullptr)
+            return {};
+        const QString fichier = aDossier.chemin(QStringLiteral("bilan.xlsx"));
+        zk::TClasseurXlsx::sauve(*classeur, fichier);
+        return litAvecOpenpyxl(fichier);
+    }
+};
+
+} // namespace
+
+TEST(BilanInternat, TroisTableauxGroupesSurDeuxFeuilles)
+{
+    const testsupport::DossierTemporaire dossier;
+    const AnneeBilan f;
+    TOptionsBilanInternat o;
+    o.entetesPieds = [](int aNumero, int aTotal, zk::TEnteteOuPied &aEntete, zk::TEnteteOuPied &) {
+        aEntete.droite = THeaderFooterBilanInternatAssistant::renvoieValeur(
+            THeaderFooterBilanInternat::thfbpNumeroPageTotalPages, QString(), QString(), aNumero, aTotal, QString());
+    };
+    const QJsonArray s = f.feuilles(o, dossier);
+    ASSERT_EQ(s.size(), 2);
+    const QJsonObject s1 = s[0].toObject();
+    const QJsonObject s2 = s[1].toObject();
+    EXPECT_EQ(s1[QStringLiteral("titre")].toString(), QStringLiteral("Nombre d'AED chaque nuit"));
+    EXPECT_EQ(s2[QStringLiteral("titre")].toString(), QStringLiteral("Tableaux de synthèse"));
+    EXPECT_TRUE(s2[QStringLiteral("entete")].toString().contains(QStringLiteral("2/2")))
+        << s2[QStringLiteral("entete")].toString().toStdString();
+    EXPECT_EQ(s1[QStringLiteral("orientation")].toString(), QStringLiteral("portrait"));
+    // Table 1: Monday's three names fill three rows, Tuesday starts 4 rows lower.
+    EXPECT_EQ(valeur(s1, "A2"), QStringLiteral(" Nuit du lundi"));
+    EXPECT_EQ(valeur(s1, "B2"), QStringLiteral(" 3 AED"));
+    EXPECT_TRUE(valeur(s1, "C2").startsWith(QLatin1Char(' ')));
+    EXPECT_FALSE(valeur(s1, "C4").isEmpty());
+    EXPECT_TRUE(valeur(s1, "A5").isEmpty());
+    EXPECT_EQ(valeur(s1, "A6"), QStringLiteral(" Nuit du mardi"));
+    EXPECT_EQ(valeur(s1, "B6"), QStringLiteral(" 1 AED"));
+    EXPECT_EQ(valeur(s1, "A8"), QStringLiteral(" Nuit du mercredi"));
+    EXPECT_EQ(valeur(s1, "B8"), QStringLiteral(" Aucun AED"));
+    // Tables 2 and 3 side by side, columns 1-2 and 4-5.
+    const auto tries = aedActifsTries(f.annee->equipe());
+    ASSERT_EQ(tries.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray a = QByteArray("A") + QByteArray::number(i + 2);
+        const QByteArray b = QByteArray("B") + QByteArray::number(i + 2);
+        EXPECT_EQ(valeur(s2, a.constData()), QStringLiteral(" ") + tries[size_t(i)]->nomPrenom());
+        EXPECT_EQ(valeur(s2, b.constData()),
+                  tries[size_t(i)] == f.aed ? QStringLiteral(" 2 nuits") : QStringLiteral(" 1 nuit"));
+    }
+    EXPECT_EQ(valeur(s2, "D2"), QStringLiteral(" 1 nuit"));
+    EXPECT_TRUE(valeur(s2, "D3").isEmpty()) << "one label per group";
+    EXPECT_EQ(valeur(s2, "D4"), QStringLiteral(" 2 nuits"));
+    EXPECT_EQ(valeur(s2, "E4"), QStringLiteral(" ") + f.aed->nomPrenom());
+    EXPECT_EQ(cellule(s2, "E4")[QStringLiteral("fill")].toString(), QStringLiteral("solid")) << "AED colours";
+}
+
+TEST(BilanInternat, TableauTroisSeulEtAucunTableau)
+{
+    const testsupport::DossierTemporaire dossier;
+    AnneeBilan f;
+    // A third AED without night, shown with "0 nuit" when asked.
+    TSurveillant *sansNuit = nullptr;
+    for (TSurveillant *a : f.annee->equipe().elements())
+        sansNuit = a;
+    f.planning->supprimeAEDNuit(TJours::tjourLundi, sansNuit->id(), false);
+    TOptionsBilanInternat o;
+    o.tableauNombreAEDChaqueNuit = false;
+    o.tableauNombreNuitsParAED = false;
+    o.afficherZeroNuit = true;
+    const QJsonArray s = f.feuilles(o, dossier);
+    ASSERT_EQ(s.size(), 1) << "grouping needs both tables";
+    const QJsonObject s1 = s[0].toObject();
+    EXPECT_EQ(s1[QStringLiteral("titre")].toString(), QStringLiteral("Liste des AED par nombre de nui"))
+        << "31 characters at most";
+    EXPECT_EQ(valeur(s1, "A2"), QStringLiteral(" 0 nuit"));
+    EXPECT_EQ(valeur(s1, "B2"), QStringLiteral(" ") + sansNuit->nomPrenom());
+    EXPECT_EQ(valeur(s1, "A3"), QStringLiteral(" 1 nuit"));
+
+    o.tableauListeAEDParNombreNuits = false;
+    EXPECT_EQ(o.nombreFeuilles(), 0);
+    EXPECT_EQ(construitBilanInternat(f.annee->organisationHebdomadaire(), f.annee->equipe(), *f.planning, o), nullptr);
 }
