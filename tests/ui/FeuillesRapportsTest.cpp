@@ -2,12 +2,14 @@
 // independent reader (openpyxl).
 #include "src/exports/BilanInternat.h"
 #include "src/exports/FeuilleFichePoste.h"
+#include "src/exports/RapportActivite.h"
 
 #include "src/classes/parametres/ParametresApplicationBilanInternat.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Contrat.h"
 #include "src/classes/readWrite/ParametresMetier.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "support/AnneeScolaireFactice.h"
@@ -270,4 +272,84 @@ TEST(BilanInternat, TableauTroisSeulEtAucunTableau)
     o.tableauListeAEDParNombreNuits = false;
     EXPECT_EQ(o.nombreFeuilles(), 0);
     EXPECT_EQ(construitBilanInternat(f.annee->organisationHebdomadaire(), f.annee->equipe(), *f.planning, o), nullptr);
+}
+
+TEST(RapportActivite, DispositionSelonLaPeriodeEtLeTableauDeSynthese)
+{
+    const testsupport::DossierTemporaire dossier;
+    const auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 2, .nombrePostes = 3, .nombrePlannings = 1, .avecEvenements = false});
+    const TSurveillant &aed = **annee->equipe().elements().begin();
+    const QDate premier = annee->semainier()->premierLundi();
+    ASSERT_EQ(premier, QDate(2025, 9, 1));
+
+    TOptionsRapportActivite fin;
+    fin.quoiAfficher = TRapportActiviteQuoiAfficher::traqaAnneeScolaireSemainesPersonnalisees;
+    fin.premiereSemaine = premier.addDays(2); // a Wednesday: its Monday counts
+    fin.derniereSemaine = premier.addDays(7 * 9 + 4);
+    fin.tableauSyntheseAuDebut = false;
+    TOptionsRapportActivite debut = fin;
+    debut.tableauSyntheseAuDebut = true;
+    debut.preciserHoraireTheorique = true;
+    TOptionsRapportActivite uneSemaine = debut;
+    uneSemaine.derniereSemaine = premier.addDays(6);
+    TOptionsRapportActivite inversees = debut;
+    inversees.premiereSemaine = premier.addDays(7);
+    inversees.derniereSemaine = premier.addDays(6);
+    EXPECT_TRUE(uneSemaine.datesValides());
+    EXPECT_FALSE(inversees.datesValides());
+
+    zk::TClasseur classeur(4);
+    int n = 1;
+    for (const TOptionsRapportActivite *o : {&fin, &debut, &uneSemaine, &inversees}) {
+        construitFeuilleRapportActivite(classeur, n++, *annee, aed, *o);
+    }
+    const QString fichier = dossier.chemin(QStringLiteral("rapport.xlsx"));
+    zk::TClasseurXlsx::sauve(classeur, fichier);
+    const QJsonArray s = litAvecOpenpyxl(fichier);
+    ASSERT_EQ(s.size(), 4);
+
+    // Summary after 10 weeks: weeks on rows 1-10, row 11 empty, labels 12, values 13.
+    const QJsonObject f1 = s[0].toObject();
+    EXPECT_EQ(valeur(f1, "A1"), QStringLiteral("Semaine du 1 sept. 2025"));
+    EXPECT_FALSE(valeur(f1, "A10").isEmpty());
+    EXPECT_TRUE(valeur(f1, "A11").isEmpty());
+    EXPECT_EQ(valeur(f1, "A12"), QStringLiteral("Temps total annuel"));
+    EXPECT_EQ(valeur(f1, "B12"), QStringLiteral("Temps total courant"));
+    EXPECT_FALSE(valeur(f1, "A13").isEmpty());
+    EXPECT_FALSE(valeur(f1, "B2").contains(QLatin1Char('/')));
+
+    // At the start: rows 1-2, the list from row 4, with the theoretical time.
+    const QJsonObject f2 = s[1].toObject();
+    EXPECT_EQ(valeur(f2, "A1"), QStringLiteral("Temps total annuel"));
+    EXPECT_TRUE(valeur(f2, "A3").isEmpty());
+    EXPECT_EQ(valeur(f2, "A4"), QStringLiteral("Semaine du 1 sept. 2025"));
+    EXPECT_EQ(valeur(f2, "A13"), QStringLiteral("Semaine du 3 nov. 2025"));
+    EXPECT_TRUE(valeur(f2, "A14").isEmpty());
+    EXPECT_TRUE(valeur(f2, "B4").contains(QStringLiteral(" / "))) << valeur(f2, "B4").toStdString();
+    EXPECT_EQ(valeur(f2, "A1"), valeur(f1, "A12"));
+    EXPECT_EQ(valeur(f2, "A2"), valeur(f1, "A13")) << "the period does not narrow the totals";
+
+    // One week as first and last: one row.
+    const QJsonObject f3 = s[2].toObject();
+    EXPECT_EQ(valeur(f3, "A4"), QStringLiteral("Semaine du 1 sept. 2025"));
+    EXPECT_TRUE(valeur(f3, "A5").isEmpty());
+
+    // First week after the last: the two red messages and nothing else.
+    const QJsonObject f4 = s[3].toObject();
+    EXPECT_EQ(valeur(f4, "A1"), QStringLiteral("On ne peut pas créer ce rapport d'activité avec les dates des semaines "
+                                               "que vous avez choisies"));
+    EXPECT_EQ(valeur(f4, "A2"),
+              QStringLiteral("La première semaine à afficher doit être antérieure à la dernière semaine à afficher"));
+    EXPECT_EQ(cellule(f4, "A1")[QStringLiteral("bc")].toString(), QStringLiteral("FF0000"));
+    EXPECT_EQ(f4[QStringLiteral("cells")].toObject().size(), 2);
+}
+
+TEST(RapportActivite, DatesEnFrancaisQuelleQueSoitLaLangue)
+{
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(dateRapportActivite(QDate(2024, 9, 2)), QStringLiteral("2 sept. 2024"));
+    EXPECT_EQ(dateRapportActivite(QDate(2025, 2, 10)), QStringLiteral("10 févr. 2025"));
+    QLocale::setDefault(avant);
 }
