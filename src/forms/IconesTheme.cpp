@@ -39,6 +39,19 @@ const std::vector<TIconeTheme> TABLE = {
     {L::tliFormulaires,         3, "RECOPIER_PLAGE_APRES",                "go-down",         false},
     {L::tliFormulaires,         4, "CHARGER_FICHIER",                     "document-open",   false},
     {L::tliFormulaires,         5, "SAUVER_FICHIER",                      "document-save",   false},
+    // The report dialogs.
+    {L::tliFormulaires,        60, "12_RECOPIER_LISTE",                   "document-edit",   false},
+    {L::tliFormulaires,        61, "17_ZOOM_IN",                          "zoom-in",         false},
+    {L::tliFormulaires,        62, "18_ZOOM_OUT",                         "zoom-out",        false},
+    {L::tliFormulaires,        63, "19_ZOOM_RESET",                       "zoom-original",   false},
+    {L::tliFormulaires,        64, "20_ZOOM_LARGEUR",                     "zoom-fit-width",  false},
+    {L::tliFormulaires,        65, "21_ZOOM_HAUTEUR",                     "zoom-fit-height", false},
+    {L::tliFormulaires,        66, "22_VOIR_PREVIEW_EN_GRAND",            "document-preview", false},
+    {L::tliFormulaires,        67, "23_FICHIERS_PDF",                     "application-pdf", false},
+    {L::tliFormulaires,        68, "24_FICHIERS_XLS",                     "x-office-spreadsheet", false},
+    {L::tliFormulaires,        69, "TOUS_LES_AED",                        "edit-select-all", false},
+    {L::tliFormulaires,        70, "AUCUN_AED",                           "edit-select-none", false},
+    {L::tliFormulaires,        71, "INVERSER_SELECTION_AED",              "edit-select-invert", false},
 };
 // clang-format on
 
