@@ -39,7 +39,7 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     const bool pdf = aFormat == TFormatRapport::pdf;
     auto *principal = new QHBoxLayout;
     auto *gauche = new QVBoxLayout;
-    principal->addLayout(gauche, 0);
+    principal->addLayout(gauche, 2);
 
     // AED list.
     if (aParAED == TRapportParAED::oui) {
@@ -90,6 +90,8 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     // Page layout.
     FToutSurUnePage = new QCheckBox(this);
     FToutSurUnePage->setObjectName(QStringLiteral("cbForcerToutSurUnePage"));
+    // Only the reports that offer it give it its caption and show it.
+    FToutSurUnePage->hide();
     FCentrerH = new QCheckBox(QStringLiteral("Centrer le contenu horizontalement dans la page"), this);
     FCentrerH->setObjectName(QStringLiteral("cbCentrerHorizontalement"));
     FCentrerV = new QCheckBox(QStringLiteral("Centrer le contenu verticalement dans la page"), this);
@@ -114,6 +116,9 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
         auto *liste = new QComboBox(this);
         liste->setObjectName(QString::fromLatin1(noms[i]));
         liste->addItems(aLibellesEnteteOuPied);
+        // Long kind labels must not widen the options at the preview's expense.
+        liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        liste->setMinimumContentsLength(16);
         auto *bouton = boutonPlat(this, nomsBoutons[i], "12_RECOPIER_LISTE", QString::fromUtf16(bulles[i]));
         FListes[size_t(i)] = liste;
         FBoutonsPersonnalises[size_t(i)] = bouton;
@@ -169,7 +174,7 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     FPreview->setObjectName(QStringLiteral("preview"));
     FPreview->setMinimumSize(480, 400);
     droite->addWidget(FPreview, 1);
-    principal->addLayout(droite, 1);
+    principal->addLayout(droite, 3);
     connect(FZoomIn, &QToolButton::clicked, this, &TDialogueRapport::zoomPlus);
     connect(FZoomOut, &QToolButton::clicked, this, &TDialogueRapport::zoomMoins);
     connect(F100, &QToolButton::clicked, this, [this] { fixeZoom(1.0); });

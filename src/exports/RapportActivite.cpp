@@ -34,6 +34,8 @@ bool TOptionsRapportActivite::datesValides() const
 {
     if (quoiAfficher != TRapportActiviteQuoiAfficher::traqaAnneeScolaireSemainesPersonnalisees)
         return true;
+    if (!premiereSemaine.isValid() || !derniereSemaine.isValid())
+        return false;
     return TListeBarrettesSemainier::lundiDe(premiereSemaine) <= TListeBarrettesSemainier::lundiDe(derniereSemaine);
 }
 
@@ -65,8 +67,11 @@ void construitFeuilleRapportActivite(zk::TClasseur &aClasseur, int aFeuille, con
         semainier->premierLundi(), semainier->dernierLundi(), lundiCourant,
         aOptions.uniquementSemainesTravaillees ? TSemainesAuditees::travailleesUniquement : TSemainesAuditees::toutes);
 
-    const QDate premier = TListeBarrettesSemainier::lundiDe(aOptions.premiereSemaine);
-    const QDate dernier = TListeBarrettesSemainier::lundiDe(aOptions.derniereSemaine);
+    // Chosen weeks only matter for that period; the other periods may leave them unset.
+    const bool choisies =
+        aOptions.quoiAfficher == TRapportActiviteQuoiAfficher::traqaAnneeScolaireSemainesPersonnalisees;
+    const QDate premier = choisies ? TListeBarrettesSemainier::lundiDe(aOptions.premiereSemaine) : QDate();
+    const QDate dernier = choisies ? TListeBarrettesSemainier::lundiDe(aOptions.derniereSemaine) : QDate();
     const auto incluse = [&](const QDate &aLundi) {
         switch (aOptions.quoiAfficher) {
         case TRapportActiviteQuoiAfficher::traqaAnneeScolaireComplete:

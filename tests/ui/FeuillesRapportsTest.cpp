@@ -297,7 +297,14 @@ TEST(RapportActivite, DispositionSelonLaPeriodeEtLeTableauDeSynthese)
     inversees.premiereSemaine = premier.addDays(7);
     inversees.derniereSemaine = premier.addDays(6);
     EXPECT_TRUE(uneSemaine.datesValides());
+    EXPECT_TRUE(TOptionsRapportActivite{}.datesValides()) << "unset weeks outside the chosen period";
     EXPECT_FALSE(inversees.datesValides());
+
+    // The whole year, with the weeks left unset.
+    TOptionsRapportActivite annuel;
+    zk::TClasseur annuelle(1);
+    construitFeuilleRapportActivite(annuelle, 1, *annee, aed, annuel);
+    EXPECT_EQ(annuelle.feuille(1).texte(4, 1), QStringLiteral("Semaine du 1 sept. 2025"));
 
     zk::TClasseur classeur(4);
     int n = 1;
