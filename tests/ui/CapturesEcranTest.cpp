@@ -350,3 +350,26 @@ TEST(CapturesEcran, DialoguesDesRapports)
         enregistre(grand, QStringLiteral("ecran47_apercu_en_grand.png"));
     }
 }
+
+// Screen 15 on the fixture year: its two tabs.
+#include "src/classes/parametres/ParametresApplicationDetailActiviteAED.h"
+#include "src/classes/readWrite/Semainier.h"
+#include "src/forms/Ecran15DetailActiviteSurveillant.h"
+
+#include <QTabWidget>
+
+TEST(CapturesEcran, Ecran15DetailActivite)
+{
+    testsupport::initialiseApparenceProgramme();
+    const auto annee = testsupport::anneeScolaireFactice({.nombreAED = 6, .nombrePostes = 8, .nombrePlannings = 1});
+    const thrx::TSurveillant &aed = **annee->equipe().elements().begin();
+    thrx::TParametresApplicationDetailActiviteAED parametres;
+    const QDate lundi = annee->semainier()->premierLundi().addDays(7 * 10);
+    thrx::TFormDetailActiviteAED ecran(nullptr, *annee, aed, parametres, lundi);
+    ecran.setWindowTitle(QStringLiteral("Détail de l'activité de %1").arg(aed.nomPrenom()));
+    ecran.resize(1500, 760);
+    ecran.panneaux()->setCurrentIndex(1);
+    enregistre(ecran, QStringLiteral("ecran15_tableau.png"));
+    ecran.panneaux()->setCurrentIndex(0);
+    enregistre(ecran, QStringLiteral("ecran15_graphique.png"));
+}
