@@ -18,7 +18,6 @@
 namespace thrx {
 
 namespace {
-constexpr double EPSILON_ZOOM = 1e-9;
 constexpr int TAILLE_ICONES_ZOOM = 32;
 
 QToolButton *boutonPlat(QWidget *aParent, const char *aNom, const char *aImage, const QString &aBulle)
@@ -250,15 +249,13 @@ void TDialogueRapport::fixeZoom(double aZoom)
 
 void TDialogueRapport::zoomPlus()
 {
-    if (FPreview->zoom() < ZOOM_MAX - EPSILON_ZOOM)
-        FPreview->setZoom(FPreview->zoom() + PAS_ZOOM);
+    FPreview->zoomPlus();
     apresZoom();
 }
 
 void TDialogueRapport::zoomMoins()
 {
-    if (FPreview->zoom() > ZOOM_MIN + EPSILON_ZOOM)
-        FPreview->setZoom(FPreview->zoom() - PAS_ZOOM);
+    FPreview->zoomMoins();
     apresZoom();
 }
 
@@ -270,8 +267,8 @@ void TDialogueRapport::apresZoom()
 
 void TDialogueRapport::activeBoutonsZoom()
 {
-    FZoomIn->setEnabled(FZoom < ZOOM_MAX - EPSILON_ZOOM);
-    FZoomOut->setEnabled(FZoom > ZOOM_MIN + EPSILON_ZOOM);
+    FZoomIn->setEnabled(FPreview->zoomPlusPossible());
+    FZoomOut->setEnabled(FPreview->zoomMoinsPossible());
 }
 
 QString TDialogueRapport::texteNombreAED(int aNombre)

@@ -32,10 +32,6 @@ class TDialogueRapport : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr double ZOOM_MIN = 0.5;
-    static constexpr double ZOOM_MAX = 1.5;
-    static constexpr double PAS_ZOOM = 0.1;
-
     TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRapportParAED aParAED,
                      const QStringList &aLibellesEnteteOuPied, int aTypePersonnalise);
     ~TDialogueRapport() override;

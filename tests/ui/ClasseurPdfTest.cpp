@@ -2,6 +2,7 @@
 // poppler's tools, its pages rendered by pdftoppm and compared with the preview.
 #include "zk/src/gui/ClasseurPdf.h"
 #include "support/ClasseurExemple.h"
+#include "support/OutilsPdf.h"
 #include "support/TestSupport.h"
 #include "zk/src/Exception.h"
 #include "zk/src/gui/TRenduClasseur.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 using namespace zk;
+using testsupport::champ;
+using testsupport::lance;
 
 namespace {
 
@@ -26,23 +29,6 @@ QString dossierCaptures()
     const QString d = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
     QDir().mkpath(d);
     return d;
-}
-
-QString lance(const QString &aProgramme, const QStringList &aArguments)
-{
-    QProcess p;
-    p.start(aProgramme, aArguments);
-    EXPECT_TRUE(p.waitForFinished(60000)) << aProgramme.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString champ(const QString &aInfo, const QString &aNom)
-{
-    for (const QString &ligne : aInfo.split(QLatin1Char('\n')))
-        if (ligne.startsWith(aNom + QLatin1Char(':')))
-            return ligne.mid(aNom.size() + 1).trimmed();
-    return QString();
 }
 
 // Mean difference of grey levels (0..255) of two images of the same size, after both

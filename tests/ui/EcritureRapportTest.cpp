@@ -7,6 +7,7 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/exports/FeuilleFichePoste.h"
 #include "support/AnneeScolaireFactice.h"
+#include "support/OutilsPdf.h"
 #include "support/TestSupport.h"
 #include "zk/src/Exception.h"
 #include "zk/src/gui/ClasseurPdf.h"
@@ -20,25 +21,10 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 using namespace thrx;
+using testsupport::champ;
+using testsupport::lance;
 
 namespace {
-
-QString lance(const QString &aProgramme, const QStringList &aArguments)
-{
-    QProcess p;
-    p.start(aProgramme, aArguments);
-    EXPECT_TRUE(p.waitForFinished(60000)) << aProgramme.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString champ(const QString &aInfo, const QString &aNom)
-{
-    for (const QString &ligne : aInfo.split(QLatin1Char('\n')))
-        if (ligne.startsWith(aNom + QLatin1Char(':')))
-            return ligne.mid(aNom.size() + 1).trimmed();
-    return QString();
-}
 
 } // namespace
 
