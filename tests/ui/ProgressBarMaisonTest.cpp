@@ -28,14 +28,11 @@ TTexteProgressBarMaison textes(TA aType, TD aDepasse)
     return t;
 }
 
-// One cell of 200 x 30 painted by the delegate on a white image.
-QImage peintCellule(const TProgressBarMaison &aDelegue, int aPartielle, int aPleine, const QString &aTexte)
+// One cell of 200 x 30 holding aItem painted by the delegate on a magenta image.
+QImage peintItem(const TProgressBarMaison &aDelegue, QStandardItem *aItem)
 {
     QStandardItemModel modele(1, 1);
-    auto *item = new QStandardItem(aTexte);
-    item->setData(aPartielle, TProgressBarMaison::ROLE_VALEUR_PARTIELLE);
-    item->setData(aPleine, TProgressBarMaison::ROLE_VALEUR_PLEINE);
-    modele.setItem(0, 0, item);
+    modele.setItem(0, 0, aItem);
     QImage image(200, 30, QImage::Format_RGB32);
     image.fill(Qt::magenta);
     QPainter peintre(&image);
@@ -43,6 +40,19 @@ QImage peintCellule(const TProgressBarMaison &aDelegue, int aPartielle, int aPle
     option.rect = QRect(0, 0, 200, 30);
     aDelegue.paint(&peintre, option, modele.index(0, 0));
     return image;
+}
+
+QStandardItem *item(int aPartielle, int aPleine, const QString &aTexte)
+{
+    auto *i = new QStandardItem(aTexte);
+    i->setData(aPartielle, TProgressBarMaison::ROLE_VALEUR_PARTIELLE);
+    i->setData(aPleine, TProgressBarMaison::ROLE_VALEUR_PLEINE);
+    return i;
+}
+
+QImage peintCellule(const TProgressBarMaison &aDelegue, int aPartielle, int aPleine, const QString &aTexte)
+{
+    return peintItem(aDelegue, item(aPartielle, aPleine, aTexte));
 }
 
 } // namespace
@@ -130,16 +140,7 @@ TEST(ProgressBarMaison, TexteDessineEtCelluleSansValeursPeinteCommeUneAutre)
     EXPECT_NE(avecTexte, sansTexte);
 
     // Without the two values the delegate leaves the cell to the ordinary painting.
-    QStandardItemModel modele(1, 1);
-    modele.setItem(0, 0, new QStandardItem(QStringLiteral("x")));
-    QImage image(200, 30, QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    {
-        QPainter peintre(&image);
-        QStyleOptionViewItem option;
-        option.rect = QRect(0, 0, 200, 30);
-        delegue.paint(&peintre, option, modele.index(0, 0));
-    }
+    const QImage image = peintItem(delegue, new QStandardItem(QStringLiteral("x")));
     EXPECT_EQ(image.pixelColor(100, 2), QColor(Qt::magenta)) << "no background of the progress cell";
 }
 
@@ -147,18 +148,8 @@ TEST(ProgressBarMaison, FondDeLaLigneDonneParLeModele)
 {
     TProgressBarMaison delegue;
     delegue.afficherTexte = false;
-    QStandardItemModel modele(1, 1);
-    auto *item = new QStandardItem();
-    item->setData(300, TProgressBarMaison::ROLE_VALEUR_PARTIELLE);
-    item->setData(600, TProgressBarMaison::ROLE_VALEUR_PLEINE);
-    item->setBackground(QColor(0x12, 0x34, 0x56));
-    modele.setItem(0, 0, item);
-    QImage image(200, 30, QImage::Format_RGB32);
-    {
-        QPainter peintre(&image);
-        QStyleOptionViewItem option;
-        option.rect = QRect(0, 0, 200, 30);
-        delegue.paint(&peintre, option, modele.index(0, 0));
-    }
+    QStandardItem *cellule = item(300, 600, QString());
+    cellule->setBackground(QColor(0x12, 0x34, 0x56));
+    const QImage image = peintItem(delegue, cellule);
     EXPECT_EQ(image.pixelColor(2, 2), QColor(0x12, 0x34, 0x56));
 }
