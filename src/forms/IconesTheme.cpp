@@ -55,6 +55,19 @@ const std::vector<TIconeTheme> TABLE = {
     {L::tliPlanner,            16, "16_LIT_HORS_CONTRAT",                 "weather-clear-night", false},
     {L::tliPlanner,            17, "17_OUVERTURE_EXCEPTIONNELLE",         "view-calendar-upcoming-events", false},
     {L::tliPlanner,            18, "18_VERROU",                           "object-locked",   false},
+    // The report dialogs.
+    {L::tliFormulaires,        60, "12_RECOPIER_LISTE",                   "document-edit",   false},
+    {L::tliFormulaires,        61, "17_ZOOM_IN",                          "zoom-in",         false},
+    {L::tliFormulaires,        62, "18_ZOOM_OUT",                         "zoom-out",        false},
+    {L::tliFormulaires,        63, "19_ZOOM_RESET",                       "zoom-original",   false},
+    {L::tliFormulaires,        64, "20_ZOOM_LARGEUR",                     "zoom-fit-width",  false},
+    {L::tliFormulaires,        65, "21_ZOOM_HAUTEUR",                     "zoom-fit-height", false},
+    {L::tliFormulaires,        66, "22_VOIR_PREVIEW_EN_GRAND",            "document-preview", false},
+    {L::tliFormulaires,        67, "23_FICHIERS_PDF",                     "application-pdf", false},
+    {L::tliFormulaires,        68, "24_FICHIERS_XLS",                     "x-office-spreadsheet", false},
+    {L::tliFormulaires,        69, "TOUS_LES_AED",                        "edit-select-all", false},
+    {L::tliFormulaires,        70, "AUCUN_AED",                           "edit-select-none", false},
+    {L::tliFormulaires,        71, "INVERSER_SELECTION_AED",              "edit-select-invert", false},
 };
 // clang-format on
 

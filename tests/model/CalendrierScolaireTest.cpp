@@ -5,7 +5,7 @@
 #include "src/classes/readWrite/FichierCalendrierScolaire.h"
 
 #include "EnregistrementsTexte.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/Exception.h"
 

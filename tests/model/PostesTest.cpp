@@ -4,7 +4,7 @@
 #include "src/classes/readWrite/listes/ListePostes.h"
 
 #include "EnregistrementsTexte.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/TAleatoire.h"

@@ -60,6 +60,18 @@ TEST(RoutinesTexte, Pourcentage)
             << c.valeur << "/" << c.total;
 }
 
+TEST(RoutinesTexte, PourcentageAuDixiemeEnFrancaisQuelleQueSoitLaLangue)
+{
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(renvoieTextePourcentage(TTypeArrondiPourcentage::tapDixieme, TValeurPartielle(7), TValeurTotale(8)),
+              QStringLiteral("87,5 %"));
+    EXPECT_EQ(
+        renvoieTextePourcentage(TTypeArrondiPourcentage::tapDixieme, TValeurPartielle(123456), TValeurTotale(100)),
+        QStringLiteral("123456 %"));
+    QLocale::setDefault(avant);
+}
+
 TEST(RoutinesTexte, AngleDateListe)
 {
     EXPECT_EQ(renvoieAngleDroit(TAnglesDroits::tadPlus90, 0), 90);

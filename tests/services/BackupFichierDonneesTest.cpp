@@ -2,7 +2,7 @@
 // nothing copied from an unreadable data file, a failed copy that never takes a name.
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/Exception.h"
 

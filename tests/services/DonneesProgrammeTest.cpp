@@ -17,8 +17,8 @@
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
 #include "src/classes/readWrite/listes/ListePostsIt.h"
 #include "src/classes/readWrite/listes/ListeUtilisateurs.h"
-#include "support/AnneeScolaireFactice.h"
-#include "support/TestSupport.h"
+#include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/THorloge.h"

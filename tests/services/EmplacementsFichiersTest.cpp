@@ -1,7 +1,7 @@
 // Where the program keeps its files, with and without folders on the command line.
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/CommandLine.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/RoutinesWindows.h"
 

@@ -1,8 +1,8 @@
 #include "src/classes/RoutinesWeb.h"
 
 #include "src/classes/readWrite/FichierCalendrierScolaire.h"
-#include "support/ServeurHTTPSLocal.h"
-#include "support/TestSupport.h"
+#include "tests/support/ServeurHTTPSLocal.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/Configuration.h"
 #include "zk/src/RoutinesInternet.h"
 #include "zk/src/classes/THorloge.h"

@@ -9,7 +9,7 @@
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/listes/ListePostsIt.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/DateTime.h"
 #include "zk/src/Exception.h"

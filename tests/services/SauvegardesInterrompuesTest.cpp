@@ -6,7 +6,7 @@
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/readWrite/listes/ListePostsIt.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TAleatoire.h"

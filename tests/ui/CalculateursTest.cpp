@@ -1,6 +1,6 @@
 // The two hour calculators: the weekly-hours simulator (screen 38) and the hour-reserve
 // calculator (screen 40), their rows by table, then their real widgets.
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "ui/DialoguesModaux.h"
 
 #include "src/classes/ActionsCollector.h"

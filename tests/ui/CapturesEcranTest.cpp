@@ -511,3 +511,105 @@ TEST(CapturesEcran, Ecran40CalculateurReserve)
                                     QStringLiteral("Calculateur de \"réserve horaire\""));
     enregistre(f, QStringLiteral("ecran40_reserve.png"));
 }
+
+// The report dialogs' frame with a real report in its preview, and the large preview.
+#include "src/classes/parametres/ParametresApplicationBilanInternat.h"
+#include "src/classes/parametres/ParametresApplicationRapportActivite.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/Surveillant.h"
+#include "src/exports/BilanInternat.h"
+#include "src/exports/DialogueRapport.h"
+#include "src/exports/RapportActivite.h"
+#include "tests/support/AnneeScolaireFactice.h"
+#include "zk/src/gui/FormPrevisualisationXLS.h"
+#include "zk/src/gui/TRenduClasseur.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+TEST(CapturesEcran, DialoguesDesRapports)
+{
+    testsupport::initialiseApparenceProgramme();
+    const auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 12, .nombrePostes = 8, .nombrePlannings = 1, .avecEvenements = false});
+    const std::vector<const thrx::TSurveillant *> aeds = thrx::aedActifsTries(annee->equipe());
+    QStringList noms;
+    for (const thrx::TSurveillant *a : aeds)
+        noms << a->nomPrenom();
+    QStringList libelles;
+    for (int i = 0; i < thrx::THeaderFooterRapportActiviteAssistant::nombreLibelles(); ++i)
+        libelles << thrx::THeaderFooterRapportActiviteAssistant::renvoieLibelle(i);
+
+    thrx::TOptionsRapportActivite options;
+    options.tableauSyntheseAuDebut = true;
+    options.preciserHoraireTheorique = true;
+    options.miseEnPage.ajusterSurUnePage = true;
+    options.miseEnPage.entete = {aeds.front()->nomPrenom(), QString(), QStringLiteral("Rapport d'activité")};
+    options.miseEnPage.pied = {QStringLiteral("Horaxis"), annee->chaine(), QString()};
+    const auto rapport = [&] {
+        auto c = std::make_unique<zk::TClasseur>(1);
+        thrx::construitFeuilleRapportActivite(*c, 1, *annee, *aeds.front(), options);
+        return c;
+    };
+    for (const auto format : {thrx::TFormatRapport::pdf, thrx::TFormatRapport::xlsx}) {
+        const bool pdf = format == thrx::TFormatRapport::pdf;
+        thrx::TDialogueRapport d(nullptr, format, thrx::TRapportParAED::oui, libelles, 10);
+        d.setWindowTitle(pdf ? QStringLiteral("Créer le rapport d'activité des AED au format PDF")
+                             : QStringLiteral("Créer le rapport d'activité des AED au format Excel"));
+        d.btnValider()->setText(
+            pdf ? QStringLiteral("Créer le fichier .pdf avec les rapports d'activité de tous les AED sélectionnés")
+                : QStringLiteral("Créer le fichier .xlsx avec les rapports d'activité de tous les AED sélectionnés"));
+        d.cbForcerToutSurUnePage()->setText(QStringLiteral(
+            "Imposer la taille pour que chaque rapport d'activité tienne sur une seule page à l'impression"));
+        d.cbForcerToutSurUnePage()->setChecked(true);
+        d.cbForcerToutSurUnePage()->show();
+        d.remplitListeAED(noms);
+        d.resize(1280, 760);
+        d.fixeApercu(rapport());
+        enregistre(d, pdf ? QStringLiteral("ecran47_rapport_activite_pdf.png")
+                          : QStringLiteral("ecran47_rapport_activite_xlsx.png"));
+    }
+    {
+        QStringList libellesBilan;
+        for (int i = 0; i < thrx::THeaderFooterBilanInternatAssistant::nombreLibelles(); ++i)
+            libellesBilan << thrx::THeaderFooterBilanInternatAssistant::renvoieLibelle(i);
+        thrx::TDialogueRapport d(nullptr, thrx::TFormatRapport::pdf, thrx::TRapportParAED::non, libellesBilan, 8);
+        d.setWindowTitle(QStringLiteral("Créer le bilan de l'internat au format PDF"));
+        d.btnValider()->setText(QStringLiteral("Créer le fichier .pdf"));
+        d.resize(1100, 760);
+        d.fixeApercu(thrx::construitBilanInternat(annee->organisationHebdomadaire(), annee->equipe(),
+                                                  *annee->renvoiePlanningHebdomadaireActif(), {}));
+        enregistre(d, QStringLiteral("ecran46_bilan_internat_pdf.png"));
+    }
+    {
+        const auto c = rapport();
+        const zk::TRenduClasseur rendu(*c);
+        zk::TFormBoiteDeDialoguePreviewXLS grand(
+            nullptr, rendu, QStringLiteral("Rapport d'activité de l'AED \"%1\"").arg(aeds.front()->nomPrenom()));
+        grand.resize(1000, 760);
+        enregistre(grand, QStringLiteral("ecran47_apercu_en_grand.png"));
+    }
+}
+
+// Screen 15 on the fixture year: its two tabs.
+#include "src/classes/parametres/ParametresApplicationDetailActiviteAED.h"
+#include "src/classes/readWrite/Semainier.h"
+#include "src/forms/Ecran15DetailActiviteSurveillant.h"
+
+#include <QTabWidget>
+
+TEST(CapturesEcran, Ecran15DetailActivite)
+{
+    testsupport::initialiseApparenceProgramme();
+    const auto annee = testsupport::anneeScolaireFactice({.nombreAED = 6, .nombrePostes = 8, .nombrePlannings = 1});
+    const thrx::TSurveillant &aed = **annee->equipe().elements().begin();
+    thrx::TParametresApplicationDetailActiviteAED parametres;
+    const QDate lundi = annee->semainier()->premierLundi().addDays(7 * 10);
+    thrx::TFormDetailActiviteAED ecran(nullptr, *annee, aed, parametres, lundi);
+    ecran.setWindowTitle(QStringLiteral("Détail de l'activité de %1").arg(aed.nomPrenom()));
+    ecran.resize(1500, 760);
+    ecran.panneaux()->setCurrentIndex(1);
+    enregistre(ecran, QStringLiteral("ecran15_tableau.png"));
+    ecran.panneaux()->setCurrentIndex(0);
+    enregistre(ecran, QStringLiteral("ecran15_graphique.png"));
+}

@@ -1,9 +1,9 @@
 // A workbook painted into PDF and preview images: the file's properties read back by
 // poppler's tools, its pages rendered by pdftoppm and compared with the preview.
 #include "zk/src/gui/ClasseurPdf.h"
-#include "support/ClasseurExemple.h"
-#include "support/TestSupport.h"
-#include "ui/OutilsPoppler.h"
+#include "tests/support/ClasseurExemple.h"
+#include "tests/support/OutilsPdf.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/Exception.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 using namespace zk;
+using testsupport::champ;
+using testsupport::lance;
 
 using testsupport::champ;
 using testsupport::lance;

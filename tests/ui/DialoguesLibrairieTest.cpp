@@ -1,7 +1,7 @@
 // The library's six dialogs: behaviour driven through their widgets, and screenshots
 // written to "captures" beside the test program.
-#include "support/ClasseurExemple.h"
-#include "support/TestSupport.h"
+#include "tests/support/ClasseurExemple.h"
+#include "tests/support/TestSupport.h"
 #include "ui/DialoguesModaux.h"
 #include "zk/src/gui/FormNouvelleVersionDisponible.h"
 #include "zk/src/gui/FormPatience.h"

@@ -1,6 +1,6 @@
 // The several-AED dialog (screen 17) and the team editor of the wizard (screen 10).
-#include "support/AnneeScolaireFactice.h"
-#include "support/TestSupport.h"
+#include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/TestSupport.h"
 #include "ui/DialoguesModaux.h"
 
 #include "src/classes/ActionsCollector.h"

@@ -1,6 +1,6 @@
 // The export of the post titles (screen 37 and its four formats).
-#include "support/AnneeScolaireFactice.h"
-#include "support/TestSupport.h"
+#include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/TestSupport.h"
 #include "ui/DialoguesModaux.h"
 
 #include "src/classes/ActionsCollector.h"

@@ -1,4 +1,4 @@
-#include "support/InterfaceTest.h"
+#include "tests/support/InterfaceTest.h"
 #include "zk/src/gui/TGlyphes.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"

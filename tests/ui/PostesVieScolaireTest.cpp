@@ -1,7 +1,7 @@
 // The post-list routines and their picker (screen 34), the post dialog (screen 11) and the
 // posts editor of the wizard (screen 9), driven through their real widgets.
-#include "support/AnneeScolaireFactice.h"
-#include "support/TestSupport.h"
+#include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/TestSupport.h"
 #include "ui/DialoguesModaux.h"
 
 #include "src/classes/ActionsCollector.h"

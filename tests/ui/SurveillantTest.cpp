@@ -1,6 +1,6 @@
 // The AED dialog (screen 12): its live check by table, then its real widgets.
-#include "support/AnneeScolaireFactice.h"
-#include "support/TestSupport.h"
+#include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/TestSupport.h"
 #include "ui/DialoguesModaux.h"
 
 #include "src/classes/ActionsCollector.h"

@@ -1,5 +1,5 @@
-#include "support/ElementTest.h"
-#include "support/TestSupport.h"
+#include "tests/support/ElementTest.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/Configuration.h"
 #include "zk/src/Start.h"

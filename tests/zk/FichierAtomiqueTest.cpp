@@ -1,5 +1,5 @@
 // Whole-file saves through a temporary file.
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TFichierAtomique.h"
 

@@ -1,6 +1,6 @@
 #include "zk/src/classes/TMonitoring.h"
 
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/Configuration.h"
 #include "zk/src/Exception.h"
 #include "zk/src/Start.h"

@@ -1,5 +1,5 @@
 // Persisted objects: the header, whole-file save and load, identifiers, and the flows.
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/Configuration.h"
 #include "zk/src/DateTime.h"
 #include "zk/src/classes/ErreursFlux.h"

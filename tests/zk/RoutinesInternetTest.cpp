@@ -1,7 +1,7 @@
 #include "zk/src/RoutinesInternet.h"
 
-#include "support/ServeurHTTPSLocal.h"
-#include "support/TestSupport.h"
+#include "tests/support/ServeurHTTPSLocal.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/Configuration.h"
 #include "zk/src/Routines.h"
 

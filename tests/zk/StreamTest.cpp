@@ -1,6 +1,6 @@
 // The persistence stream at byte level: whole files compared byte for byte, the texts
 // of the primitive values, and the read-time checks of damaged files.
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/Configuration.h"
 #include "zk/src/DateTime.h"
 #include "zk/src/Types.h"

@@ -20,7 +20,8 @@ QString renvoieTextePourcentage(TTypeArrondiPourcentage aTypeArrondi, TValeurPar
         // "##0.# %": the tenth only when it is not 0.
         const double dixiemes = std::nearbyint(static_cast<double>(p) * 10.0);
         const double valeur = dixiemes / 10.0 + 0.0; // no "-0"
-        const QLocale locale;
+        // The French comma whatever the system's language: "87,5 %".
+        const QLocale locale(QLocale::French, QLocale::France);
         const bool entier = std::fmod(dixiemes, 10.0) == 0.0;
         QString texte = locale.toString(valeur, 'f', entier ? 0 : 1);
         texte.remove(locale.groupSeparator());

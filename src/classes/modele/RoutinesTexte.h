@@ -23,7 +23,7 @@ struct TValeurTotale
 };
 
 // aValeur / aTotal x 100: "42%" rounded to the unit (halves to even), or "12,5 %"
-// rounded to the tenth (halves to even) in the user's locale. A total of 0 (or a result
+// rounded to the tenth (halves to even) with the French comma whatever the system. A total of 0 (or a result
 // that is not a number) gives "-".
 QString renvoieTextePourcentage(TTypeArrondiPourcentage aTypeArrondi, TValeurPartielle aValeur, TValeurTotale aTotal);
 

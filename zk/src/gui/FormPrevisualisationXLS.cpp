@@ -12,7 +12,6 @@
 namespace zk {
 
 namespace {
-constexpr double EPSILON_ZOOM = 1e-9;
 constexpr int TAILLE_GLYPHES_ZOOM = 40;
 } // namespace
 
@@ -80,22 +79,20 @@ TFormBoiteDeDialoguePreviewXLS::TFormBoiteDeDialoguePreviewXLS(QWidget *aOwner, 
 
 void TFormBoiteDeDialoguePreviewXLS::zoomPlus()
 {
-    if (FPreview->zoom() < ZOOM_MAX - EPSILON_ZOOM)
-        FPreview->setZoom(FPreview->zoom() + PAS_ZOOM);
+    FPreview->zoomPlus();
     activeBoutonsZoom();
 }
 
 void TFormBoiteDeDialoguePreviewXLS::zoomMoins()
 {
-    if (FPreview->zoom() > ZOOM_MIN + EPSILON_ZOOM)
-        FPreview->setZoom(FPreview->zoom() - PAS_ZOOM);
+    FPreview->zoomMoins();
     activeBoutonsZoom();
 }
 
 void TFormBoiteDeDialoguePreviewXLS::activeBoutonsZoom()
 {
-    FZoomIn->setEnabled(FPreview->zoom() < ZOOM_MAX - EPSILON_ZOOM);
-    FZoomOut->setEnabled(FPreview->zoom() > ZOOM_MIN + EPSILON_ZOOM);
+    FZoomIn->setEnabled(FPreview->zoomPlusPossible());
+    FZoomOut->setEnabled(FPreview->zoomMoinsPossible());
 }
 
 void TFormBoiteDeDialoguePreviewXLS::showEvent(QShowEvent *aEvenement)

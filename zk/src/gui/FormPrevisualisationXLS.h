@@ -2,6 +2,7 @@
 // The large preview of a workbook's rendering, with its zoom buttons (0.5 to 1.5 by
 // steps of 0.1, 100 %, fit to width, fit to height), in the standard frame.
 #include "zk/src/gui/TFormHelper.h"
+#include "zk/src/gui/TPrevisualiseurClasseur.h"
 
 #include <QDialog>
 
@@ -9,16 +10,15 @@ class QToolButton;
 
 namespace zk {
 
-class TPrevisualiseurClasseur;
 class TRenduClasseur;
 
 class TFormBoiteDeDialoguePreviewXLS : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr double ZOOM_MIN = 0.5;
-    static constexpr double ZOOM_MAX = 1.5;
-    static constexpr double PAS_ZOOM = 0.1;
+    static constexpr double ZOOM_MIN = TPrevisualiseurClasseur::ZOOM_MIN;
+    static constexpr double ZOOM_MAX = TPrevisualiseurClasseur::ZOOM_MAX;
+    static constexpr double PAS_ZOOM = TPrevisualiseurClasseur::PAS_ZOOM;
 
     TFormBoiteDeDialoguePreviewXLS(QWidget *aOwner, const TRenduClasseur &aImgExport, const QString &aCaption);
 

@@ -83,6 +83,32 @@ void TPrevisualiseurClasseur::setZoom(double aZoom)
     emit zoomChange(FZoom);
 }
 
+namespace {
+constexpr double EPSILON_ZOOM = 1e-9;
+}
+
+bool TPrevisualiseurClasseur::zoomPlusPossible() const
+{
+    return FZoom < ZOOM_MAX - EPSILON_ZOOM;
+}
+
+bool TPrevisualiseurClasseur::zoomMoinsPossible() const
+{
+    return FZoom > ZOOM_MIN + EPSILON_ZOOM;
+}
+
+void TPrevisualiseurClasseur::zoomPlus()
+{
+    if (zoomPlusPossible())
+        setZoom(FZoom + PAS_ZOOM);
+}
+
+void TPrevisualiseurClasseur::zoomMoins()
+{
+    if (zoomMoinsPossible())
+        setZoom(FZoom - PAS_ZOOM);
+}
+
 void TPrevisualiseurClasseur::zoomLargeur()
 {
     if (!FRendu || FRendu->nombrePages() == 0)

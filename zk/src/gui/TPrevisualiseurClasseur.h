@@ -20,8 +20,17 @@ public:
     void setRendu(const TRenduClasseur *aRendu);
     const TRenduClasseur *rendu() const { return FRendu; }
 
+    // The zoom buttons' steps: +/- PAS_ZOOM while within ZOOM_MIN..ZOOM_MAX.
+    static constexpr double ZOOM_MIN = 0.5;
+    static constexpr double ZOOM_MAX = 1.5;
+    static constexpr double PAS_ZOOM = 0.1;
+
     double zoom() const { return FZoom; }
     void setZoom(double aZoom);
+    void zoomPlus();
+    void zoomMoins();
+    bool zoomPlusPossible() const;
+    bool zoomMoinsPossible() const;
     // The widest page fills the view's width, or the tallest its height.
     void zoomLargeur();
     void zoomHauteur();

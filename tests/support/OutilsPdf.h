@@ -1,15 +1,13 @@
 #pragma once
-// Poppler's command-line tools (pdfinfo, pdftotext, pdftoppm), run as a user would to read
-// back the PDF files the program writes.
+// Running the PDF tools of poppler-utils from a test: a program's standard output (the
+// test fails when it does not end well) and one field of pdfinfo's report.
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 namespace testsupport {
 
-// Its standard output; a failure to run or a non-zero exit fails the test.
 inline QString lance(const QString &aProgramme, const QStringList &aArguments)
 {
     QProcess p;
@@ -19,7 +17,6 @@ inline QString lance(const QString &aProgramme, const QStringList &aArguments)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// One "Nom: valeur" line of pdfinfo's output, trimmed.
 inline QString champ(const QString &aInfo, const QString &aNom)
 {
     for (const QString &ligne : aInfo.split(QLatin1Char('\n')))

@@ -1,0 +1,324 @@
+#include "src/exports/DialogueRapport.h"
+
+#include "src/forms/IconesTheme.h"
+#include "zk/src/gui/TPrevisualiseurClasseur.h"
+#include "zk/src/gui/TRenduClasseur.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace thrx {
+
+namespace {
+constexpr int TAILLE_ICONES_ZOOM = 32;
+
+QToolButton *boutonPlat(QWidget *aParent, const char *aNom, const char *aImage, const QString &aBulle)
+{
+    auto *b = new QToolButton(aParent);
+    b->setObjectName(QString::fromLatin1(aNom));
+    b->setAutoRaise(true);
+    b->setIcon(iconeProgramme(QString::fromLatin1(aImage)));
+    b->setToolTip(aBulle);
+    return b;
+}
+} // namespace
+
+TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRapportParAED aParAED,
+                                   const QStringList &aLibellesEnteteOuPied, int aTypePersonnalise)
+    : QDialog(aParent), FFormat(aFormat), FParAED(aParAED), FTypePersonnalise(aTypePersonnalise)
+{
+    const bool pdf = aFormat == TFormatRapport::pdf;
+    auto *principal = new QHBoxLayout;
+    auto *gauche = new QVBoxLayout;
+    principal->addLayout(gauche, 2);
+
+    // AED list.
+    if (aParAED == TRapportParAED::oui) {
+        auto *groupe = new QGroupBox(this);
+        groupe->setObjectName(QStringLiteral("grpAED"));
+        auto *g = new QVBoxLayout(groupe);
+        FListeAED = new QListWidget(groupe);
+        FListeAED->setObjectName(QStringLiteral("listeAED"));
+        g->addWidget(FListeAED, 1);
+        auto *boutons = new QHBoxLayout;
+        FTous = boutonPlat(groupe, "btnTous", "TOUS_LES_AED", QStringLiteral("Sélectionner tous les AED de la liste"));
+        FAucun = boutonPlat(groupe, "btnAucun", "AUCUN_AED", QStringLiteral("Désélectionner tous les AED de la liste"));
+        FInverser = boutonPlat(groupe, "btnInverserSelection", "INVERSER_SELECTION_AED",
+                               QStringLiteral("Inverser la sélection des AED actuellement cochés"));
+        FNombre = new QLabel(groupe);
+        FNombre->setObjectName(QStringLiteral("lblNombre"));
+        FTousLesFichiers = boutonPlat(groupe, "btnTousLesFichiers", pdf ? "23_FICHIERS_PDF" : "24_FICHIERS_XLS",
+                                      QStringLiteral("Créer des fichiers individuels pour tous les AED sélectionnés"));
+        FVoirEnGrand = boutonPlat(groupe, "btnVoirPreviewEnGrand", "22_VOIR_PREVIEW_EN_GRAND", QString());
+        for (QWidget *w : {static_cast<QWidget *>(FTous), static_cast<QWidget *>(FAucun),
+                           static_cast<QWidget *>(FInverser), static_cast<QWidget *>(FNombre)})
+            boutons->addWidget(w);
+        boutons->addStretch(1);
+        boutons->addWidget(FTousLesFichiers);
+        boutons->addWidget(FVoirEnGrand);
+        g->addLayout(boutons);
+        gauche->addWidget(groupe, 1);
+        connect(FTous, &QToolButton::clicked, this, [this] {
+            for (int i = 0; i < FListeAED->count(); ++i)
+                FListeAED->item(i)->setCheckState(Qt::Checked);
+        });
+        connect(FAucun, &QToolButton::clicked, this, [this] {
+            for (int i = 0; i < FListeAED->count(); ++i)
+                FListeAED->item(i)->setCheckState(Qt::Unchecked);
+        });
+        connect(FInverser, &QToolButton::clicked, this, [this] {
+            for (int i = 0; i < FListeAED->count(); ++i) {
+                QListWidgetItem *item = FListeAED->item(i);
+                item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            }
+        });
+        connect(FListeAED, &QListWidget::itemChanged, this, [this] {
+            metAJourListeAED();
+            emit optionsChangees();
+        });
+    }
+
+    // Page layout.
+    FToutSurUnePage = new QCheckBox(this);
+    FToutSurUnePage->setObjectName(QStringLiteral("cbForcerToutSurUnePage"));
+    // Only the reports that offer it give it its caption and show it.
+    FToutSurUnePage->hide();
+    FCentrerH = new QCheckBox(QStringLiteral("Centrer le contenu horizontalement dans la page"), this);
+    FCentrerH->setObjectName(QStringLiteral("cbCentrerHorizontalement"));
+    FCentrerV = new QCheckBox(QStringLiteral("Centrer le contenu verticalement dans la page"), this);
+    FCentrerV->setObjectName(QStringLiteral("cbCentrerVerticalement"));
+    for (QCheckBox *c : {FToutSurUnePage, FCentrerH, FCentrerV}) {
+        gauche->addWidget(c);
+        connect(c, &QCheckBox::toggled, this, &TDialogueRapport::optionsChangees);
+    }
+
+    // Header and footer.
+    static const char *const noms[6] = {"cbHeaderGauche", "cbHeaderCentre", "cbHeaderDroite",
+                                        "cbFooterGauche", "cbFooterCentre", "cbFooterDroite"};
+    static const char *const nomsBoutons[6] = {"btnHeaderGauche", "btnHeaderCentre", "btnHeaderDroite",
+                                               "btnFooterGauche", "btnFooterCentre", "btnFooterDroite"};
+    static const char16_t *const bulles[6] = {u"Editer l'en-tête de gauche",       u"Editer l'en-tête du centre",
+                                              u"Editer l'en-tête de droite",       u"Editer le pied de page de gauche",
+                                              u"Editer le pied de page du centre", u"Editer le pied de page de droite"};
+    auto *grille = new QGridLayout;
+    grille->addWidget(new QLabel(QStringLiteral("En-tête"), this), 0, 0);
+    grille->addWidget(new QLabel(QStringLiteral("Pied de page"), this), 1, 0);
+    for (int i = 0; i < 6; ++i) {
+        auto *liste = new QComboBox(this);
+        liste->setObjectName(QString::fromLatin1(noms[i]));
+        liste->addItems(aLibellesEnteteOuPied);
+        // Long kind labels must not widen the options at the preview's expense.
+        liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        liste->setMinimumContentsLength(16);
+        auto *bouton = boutonPlat(this, nomsBoutons[i], "12_RECOPIER_LISTE", QString::fromUtf16(bulles[i]));
+        FListes[size_t(i)] = liste;
+        FBoutonsPersonnalises[size_t(i)] = bouton;
+        auto *paire = new QHBoxLayout;
+        paire->addWidget(liste, 1);
+        paire->addWidget(bouton);
+        grille->addLayout(paire, i / 3, 1 + i % 3);
+        connect(liste, &QComboBox::currentIndexChanged, this, [this, i](int aIndex) {
+            FBoutonsPersonnalises[size_t(i)]->setEnabled(aIndex == FTypePersonnalise);
+            emit optionsChangees();
+        });
+        bouton->setEnabled(liste->currentIndex() == FTypePersonnalise);
+    }
+    gauche->addLayout(grille);
+
+    FZoneOptions = new QVBoxLayout;
+    gauche->addLayout(FZoneOptions);
+
+    // After saving.
+    gauche->addWidget(new QLabel(QStringLiteral("Que faire quand le fichier a été créé ?"), this));
+    FMessageSucces = new QCheckBox(QStringLiteral("Afficher un message d'information"), this);
+    FMessageSucces->setObjectName(QStringLiteral("cbAfficherMessageSucces"));
+    FOuvrirRepertoire = new QCheckBox(
+        QStringLiteral("Ouvrir le répertoire de sauvegarde du fichier dans le gestionnaire de fichiers"), this);
+    FOuvrirRepertoire->setObjectName(QStringLiteral("cbOuvrirRepertoire"));
+    FOuvrirFichier = new QCheckBox(pdf ? QStringLiteral("Ouvrir le fichier .pdf")
+                                       : QStringLiteral("Ouvrir le fichier .xlsx (nécessite un tableur)"),
+                                   this);
+    FOuvrirFichier->setObjectName(QStringLiteral("cbOuvrirFichierExport"));
+    for (QCheckBox *c : {FMessageSucces, FOuvrirRepertoire, FOuvrirFichier}) {
+        gauche->addWidget(c);
+        connect(c, &QCheckBox::toggled, this, &TDialogueRapport::optionsChangees);
+    }
+    gauche->addStretch(1);
+
+    // Preview and zoom.
+    auto *droite = new QHBoxLayout;
+    auto *zooms = new QVBoxLayout;
+    FZoomIn = boutonPlat(this, "btnZoomIn", "17_ZOOM_IN", QStringLiteral("Zoomer plus"));
+    FZoomOut = boutonPlat(this, "btnZoomOut", "18_ZOOM_OUT", QStringLiteral("Zoomer moins"));
+    F100 = boutonPlat(this, "btn100", "19_ZOOM_RESET", QStringLiteral("Zoomer à 100%"));
+    FHauteur =
+        boutonPlat(this, "btnHauteur", "21_ZOOM_HAUTEUR", QStringLiteral("Zoomer pour occuper toute la hauteur"));
+    FLargeur =
+        boutonPlat(this, "btnLargeur", "20_ZOOM_LARGEUR", QStringLiteral("Zoomer pour occuper toute la largeur"));
+    for (QToolButton *b : {FZoomIn, FZoomOut, F100, FHauteur, FLargeur}) {
+        b->setIconSize(QSize(TAILLE_ICONES_ZOOM, TAILLE_ICONES_ZOOM));
+        zooms->addWidget(b);
+    }
+    zooms->addStretch(1);
+    droite->addLayout(zooms);
+    FPreview = new zk::TPrevisualiseurClasseur(this);
+    FPreview->setObjectName(QStringLiteral("preview"));
+    FPreview->setMinimumSize(480, 400);
+    droite->addWidget(FPreview, 1);
+    principal->addLayout(droite, 3);
+    connect(FZoomIn, &QToolButton::clicked, this, &TDialogueRapport::zoomPlus);
+    connect(FZoomOut, &QToolButton::clicked, this, &TDialogueRapport::zoomMoins);
+    connect(F100, &QToolButton::clicked, this, [this] { fixeZoom(1.0); });
+    connect(FLargeur, &QToolButton::clicked, this, [this] {
+        FPreview->zoomLargeur();
+        apresZoom();
+    });
+    connect(FHauteur, &QToolButton::clicked, this, [this] {
+        FPreview->zoomHauteur();
+        apresZoom();
+    });
+
+    // Bottom buttons.
+    auto *bas = new QHBoxLayout;
+    FValider = new QPushButton(this);
+    FValider->setObjectName(QStringLiteral("btnValider"));
+    FAnnuler = new QPushButton(QStringLiteral("Fermer sans créer le fichier"), this);
+    FAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
+    bas->addStretch(1);
+    bas->addWidget(FValider);
+    bas->addWidget(FAnnuler);
+    bas->addStretch(1);
+    connect(FAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *tout = new QVBoxLayout(this);
+    tout->addLayout(principal, 1);
+    tout->addLayout(bas);
+    activeBoutonsZoom();
+    if (FListeAED != nullptr)
+        metAJourListeAED();
+}
+
+TDialogueRapport::~TDialogueRapport()
+{
+    // The preview forgets the rendering before the rendering and its workbook go.
+    FPreview->setRendu(nullptr);
+}
+
+void TDialogueRapport::fixeApercu(std::unique_ptr<zk::TClasseur> aClasseur)
+{
+    FPreview->setRendu(nullptr);
+    FRendu.reset();
+    FApercu = std::move(aClasseur);
+    FPreview->setVisible(FApercu != nullptr);
+    if (FApercu == nullptr)
+        return;
+    FRendu = std::make_unique<zk::TRenduClasseur>(*FApercu);
+    FPreview->setRendu(FRendu.get());
+    if (FPremiereFois && isVisible()) {
+        FPremiereFois = false;
+        FPreview->zoomLargeur();
+        apresZoom();
+    } else {
+        FPreview->setZoom(FZoom);
+    }
+}
+
+void TDialogueRapport::showEvent(QShowEvent *aEvenement)
+{
+    QDialog::showEvent(aEvenement);
+    if (FPremiereFois && FRendu != nullptr) {
+        FPremiereFois = false;
+        FPreview->zoomLargeur();
+        apresZoom();
+    }
+}
+
+void TDialogueRapport::fixeZoom(double aZoom)
+{
+    FPreview->setZoom(aZoom);
+    apresZoom();
+}
+
+void TDialogueRapport::zoomPlus()
+{
+    FPreview->zoomPlus();
+    apresZoom();
+}
+
+void TDialogueRapport::zoomMoins()
+{
+    FPreview->zoomMoins();
+    apresZoom();
+}
+
+void TDialogueRapport::apresZoom()
+{
+    FZoom = FPreview->zoom();
+    activeBoutonsZoom();
+}
+
+void TDialogueRapport::activeBoutonsZoom()
+{
+    FZoomIn->setEnabled(FPreview->zoomPlusPossible());
+    FZoomOut->setEnabled(FPreview->zoomMoinsPossible());
+}
+
+QString TDialogueRapport::texteNombreAED(int aNombre)
+{
+    if (aNombre <= 0)
+        return QStringLiteral("Aucun AED sélectionné");
+    if (aNombre == 1)
+        return QStringLiteral("Un AED sélectionné");
+    return QStringLiteral("%1 AED sélectionnés").arg(aNombre);
+}
+
+void TDialogueRapport::remplitListeAED(const QStringList &aNoms)
+{
+    const QSignalBlocker bloqueur(FListeAED);
+    FListeAED->clear();
+    for (const QString &nom : aNoms) {
+        auto *item = new QListWidgetItem(nom, FListeAED);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    metAJourListeAED();
+}
+
+std::vector<int> TDialogueRapport::positionsCochees() const
+{
+    std::vector<int> positions;
+    if (FListeAED == nullptr)
+        return positions;
+    for (int i = 0; i < FListeAED->count(); ++i)
+        if (FListeAED->item(i)->checkState() == Qt::Checked)
+            positions.push_back(i + 1);
+    return positions;
+}
+
+QStringList TDialogueRapport::aedCoches() const
+{
+    QStringList noms;
+    for (const int p : positionsCochees())
+        noms << FListeAED->item(p - 1)->text();
+    return noms;
+}
+
+void TDialogueRapport::metAJourListeAED()
+{
+    const int coches = static_cast<int>(positionsCochees().size());
+    FNombre->setText(texteNombreAED(coches));
+    FTous->setEnabled(coches < FListeAED->count());
+    FAucun->setEnabled(coches > 0);
+    FValider->setEnabled(coches > 0);
+    FTousLesFichiers->setEnabled(coches > 0);
+}
+
+} // namespace thrx

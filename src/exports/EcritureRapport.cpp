@@ -1,0 +1,96 @@
+#include "src/exports/EcritureRapport.h"
+
+#include "src/classes/modele/RoutinesTexte.h"
+#include "src/classes/readWrite/Surveillant.h"
+#include "zk/src/Exception.h"
+#include "zk/src/classes/TClasseurXlsx.h"
+#include "zk/src/gui/ClasseurPdf.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace thrx {
+
+QString extensionRapport(TFormatRapport aFormat)
+{
+    return aFormat == TFormatRapport::pdf ? QStringLiteral("pdf") : QStringLiteral("xlsx");
+}
+
+QString filtreRapport(TFormatRapport aFormat)
+{
+    const QString e = extensionRapport(aFormat);
+    return QStringLiteral("Fichier %1 (*.%2)").arg(e.toUpper(), e);
+}
+
+QString nomFichierIndividuel(const QString &aNomPrenom, int aPosition)
+{
+    static const QString interdits = QStringLiteral("\\/:*?\"<>|");
+    bool sur = !aNomPrenom.isEmpty() && aNomPrenom != QStringLiteral(".") && aNomPrenom != QStringLiteral("..") &&
+               !aNomPrenom.endsWith(QLatin1Char('.')) && !aNomPrenom.back().isSpace();
+    for (const QChar c : aNomPrenom)
+        if (!sur || interdits.contains(c) || c.unicode() < 32 || c.unicode() == 127 ||
+            c.category() == QChar::Other_Control) {
+            sur = false;
+            break;
+        }
+    return sur ? aNomPrenom : QStringLiteral("Fiche %1").arg(aPosition);
+}
+
+void ecritRapport(const zk::TClasseur &aClasseur, const QString &aFichier, TFormatRapport aFormat,
+                  const QString &aSignetRacine)
+{
+    if (aFormat == TFormatRapport::xlsx) {
+        zk::TClasseurXlsx::sauve(aClasseur, aFichier);
+        return;
+    }
+    zk::TProprietesPdf p;
+    p.titre = QFileInfo(aFichier).completeBaseName();
+    p.auteur = QStringLiteral("Horaxis");
+    p.sujet = aSignetRacine;
+    p.createur = renvoieVersionProgramme(true);
+    p.producteur = zk::producteurPdf();
+    p.signetRacine = aSignetRacine;
+    zk::ecritPdf(aClasseur, aFichier, p);
+}
+
+TResultatFichiersIndividuels
+ecritFichiersIndividuels(const std::vector<TAEDAExporter> &aAED, const QString &aDossier, TFormatRapport aFormat,
+                         const std::function<void(zk::TClasseur &, int, const TSurveillant &)> &aConstruitFeuille)
+{
+    TResultatFichiersIndividuels r;
+    for (const TAEDAExporter &a : aAED) {
+        if (a.aed == nullptr)
+            continue;
+        const QString fichier = QDir(aDossier).filePath(QStringLiteral("%1.%2").arg(
+            nomFichierIndividuel(a.aed->nomPrenom(), a.position), extensionRapport(aFormat)));
+        try {
+            zk::TClasseur classeur(1);
+            aConstruitFeuille(classeur, 1, *a.aed);
+            ecritRapport(classeur, fichier, aFormat, QString());
+            ++r.nombreEcrits;
+        } catch (const std::exception &e) {
+            r.fichierEnEchec = fichier;
+            r.raison = QString::fromUtf8(e.what());
+            break;
+        }
+    }
+    return r;
+}
+
+QString messageEchecEcriture(const QString &aFichier, const QString &aRaison)
+{
+    return QStringLiteral("Le fichier \"%1\" n'a pas pu être créé.\n\n%2")
+        .arg(QDir::toNativeSeparators(aFichier), aRaison);
+}
+
+QString messageEchecFichiersIndividuels(const TResultatFichiersIndividuels &aResultat)
+{
+    const QString ecrits =
+        aResultat.nombreEcrits == 0 ? QStringLiteral("Aucun fichier n'a été créé.")
+        : aResultat.nombreEcrits == 1
+            ? QStringLiteral("Un seul fichier a été créé avant l'erreur.")
+            : QStringLiteral("%1 fichiers ont été créés avant l'erreur.").arg(aResultat.nombreEcrits);
+    return messageEchecEcriture(aResultat.fichierEnEchec, aResultat.raison) + QStringLiteral("\n\n") + ecrits;
+}
+
+} // namespace thrx
