@@ -16,7 +16,8 @@ inline constexpr const char *THEME_ICONES = "breeze";
 enum class TListeImages {
     tliAssistantDemarrage, // the wizard's own images, 48 x 48
     tliHtPanels,           // images of the HTML panels (main window)
-    tliFormulaires         // images of the dialogs' own buttons and pictures
+    tliFormulaires,        // images of the dialogs' own buttons and pictures
+    tliCalendrierScolaire  // the context menus of the school calendar
 };
 
 struct TIconeTheme

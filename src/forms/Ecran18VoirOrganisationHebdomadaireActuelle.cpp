@@ -1,0 +1,93 @@
+#include "src/forms/Ecran18VoirOrganisationHebdomadaireActuelle.h"
+
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/TitresFenetres.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/OrganisationSemaine.h"
+#include "src/forms/IconesTheme.h"
+#include "src/forms/RoutinesFormulaires.h"
+
+#include "zk/BuildInfo.h"
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/TFormHelper.h"
+#include "zk/src/gui/THtPanelBuilder.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace thrx {
+
+TFormVoirOrganisationHebdomadaireActuelle::TFormVoirOrganisationHebdomadaireActuelle(
+    QWidget *aOwner, const TAnneeScolaire &aAnneeScolaire, TActionsCollector &aCollector,
+    const TCommandLine *aCommandLine)
+    : QDialog(aOwner), FOrganisationHebdomadaire(aAnneeScolaire.organisationHebdomadaire()), FCollector(aCollector),
+      FChoixASauver([this] { return choisitFichierOrganisationASauver(this); })
+{
+    ZK_TRACE_ROUTINE("TFormVoirOrganisationHebdomadaireActuelle.Create");
+    setObjectName(QStringLiteral("Ecran18VoirOrganisationHebdomadaireActuelle"));
+    FHelper = new zk::TFormHelper(this, titreFenetre(27, aCommandLine, aAnneeScolaire.chaine()), QString());
+    FHelper->confirmerAvantAnnuler = false;
+    FHelper->confirmerAvantValider = false;
+    FHelper->afficherBoutonDebug = false;
+    FHelper->afficherBoutonAnnuler = false;
+    FHelper->afficherBoutonAide = false;
+    FHelper->desactiverBoutonValider = false;
+    FHelper->captionValider = QStringLiteral("Fermer");
+    FHelper->hintValider = QStringLiteral("Fermer cette fenêtre");
+    FHelper->positionBoutonsValiderEtAnnuler = zk::TPositionBoutonsValiderAnnuler::tpbAuCentre;
+    FHelper->configurerAffichage();
+
+    auto *disposition = new QVBoxLayout(FHelper->panneauPrincipal());
+    disposition->setContentsMargins(15, 15, 15, 15);
+    pnlDescription = new zk::THtPanel(FHelper->panneauPrincipal());
+    pnlDescription->setObjectName(QStringLiteral("pnlDescription"));
+    pnlDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlDescription->setImages(imagesListe(TListeImages::tliFormulaires));
+    disposition->addWidget(pnlDescription);
+    disposition->addStretch(1);
+
+    zk::THtPanelParametres p;
+    p.iconeInformationCouleur = QStringLiteral("#3498DB");
+    p.bodyCouleurBordure = QStringLiteral("#3498DB");
+    p.AVERTISSEMENT = false;
+    p.A = false;
+    p.alerteDanger = true;
+    p.largeurBoutons = 350;
+    QStringList html = FOrganisationHebdomadaire.toHTML();
+    html << QStringLiteral("<br>");
+    html << zk::THtPanelBuilder::ENCADRE_DIV(
+        zk::THtml::echappe(QStringLiteral("Vous avez défini cette organisation hebdomadaire à l'étape n°2 de "
+                                          "l'Assistant de démarrage.")) +
+            QStringLiteral("<br>") +
+            zk::THtml::echappe(QStringLiteral("Dans la version actuelle de \"%1\", il n'est pas possible de la "
+                                              "modifier une fois l'année scolaire commencée.")
+                                   .arg(QLatin1String(zk::buildinfo::nomProgramme))),
+        QStringLiteral("a--") + zk::nomClasseAlerte(zk::TAlertes::taDanger));
+    html << zk::THtPanelBuilder::ajouteBouton(
+        *pnlDescription, QStringLiteral("btn1"), 5, QStringLiteral("Sauver cette organisation hebdomadaire"),
+        QStringLiteral("Pour la conserver dans un fichier réutilisable"), QStringLiteral("callbackHote"),
+        [this] {
+            executeAvecGarde("TFormVoirOrganisationHebdomadaireActuelle.callbackHote", [this] { callbackHote(); });
+        },
+        zk::TConteneurBoutons::avec, false);
+    zk::THtPanelBuilder::injecte(*pnlDescription, p, html, TOrganisationSemaine::CSS());
+    resize(626, 200);
+    adjustSize();
+    resize(626, height());
+}
+
+void TFormVoirOrganisationHebdomadaireActuelle::callbackHote()
+{
+    sauveOrganisationHebdomadaireDansFichier(FCollector, FChoixASauver, FOrganisationHebdomadaire);
+}
+
+bool afficheEcran18VoirOrganisationHebdomadaireActuelle(QWidget *aOwner, const TAnneeScolaire &aAnneeScolaire,
+                                                        TActionsCollector &aCollector, const TCommandLine *aCommandLine)
+{
+    ZK_TRACE_ROUTINE("afficheEcran18VoirOrganisationHebdomadaireActuelle");
+    TFormVoirOrganisationHebdomadaireActuelle form(aOwner, aAnneeScolaire, aCollector, aCommandLine);
+    aCollector.actionOuvrirEcran18VoirOrganisationHebdomadaireActuelle();
+    return form.exec() == QDialog::Accepted;
+}
+
+} // namespace thrx

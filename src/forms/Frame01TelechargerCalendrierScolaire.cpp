@@ -1,0 +1,179 @@
+#include "src/forms/Frame01TelechargerCalendrierScolaire.h"
+
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/calculs/GrandesZonesVacancesScolaires.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/IdentiteEtablissement.h"
+#include "src/forms/IconesTheme.h"
+#include "src/forms/RoutinesFormulaires.h"
+
+#include "zk/BuildInfo.h"
+#include "zk/src/classes/TInformationsSysteme.h"
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/EcransSysteme.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/THtPanelBuilder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace thrx {
+
+TParametresRequeteCalendrier parametresRequeteCalendrier(const TIdentiteEtablissement *aIdentite,
+                                                         const QWidget *aFenetre)
+{
+    TParametresRequeteCalendrier p;
+    if (aIdentite) {
+        p.codeAcademie = aIdentite->academie().codeInterne();
+        p.codeDepartement = aIdentite->departement().codeInterne();
+        p.typeEtablissement = static_cast<int>(aIdentite->etablissement().typeEtablissement());
+        p.nomEtablissement = aIdentite->etablissement().nom();
+        p.emailContact = aIdentite->emailContact();
+    }
+    p.remplitHote(zk::TInformationsSysteme(1024, zk::releveEcrans(aFenetre)));
+    p.versionProgramme = QString::fromLatin1(zk::buildinfo::versionTexte);
+    return p;
+}
+
+TFrameTelechargerCalendrierScolaire::TFrameTelechargerCalendrierScolaire(
+    QWidget *aParent, int aAnneeScolaire, const QString &aGrandeZone, const TIdentiteEtablissement *aIdentite,
+    bool aConfigurerExplicitementPileSSL, const TCommandLine *aCommandLine,
+    TCallbackFinTelechargementCalendrierScolaire aCallback)
+    : QWidget(aParent), FAnneeScolaire(aAnneeScolaire),
+      FCodeGrandeZone(TGrandesZonesVacancesScolairesAssistant::renvoieCode(aGrandeZone)), FIdentite(aIdentite),
+      FConfigurerExplicitementPileSSL(aConfigurerExplicitementPileSSL), FCommandLine(aCommandLine),
+      FCallbackFinTelechargement(std::move(aCallback))
+{
+    setObjectName(QStringLiteral("FrameTelechargerCalendrierScolaire"));
+    auto *disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(4);
+    pnlDescription = new zk::THtPanel(this);
+    pnlDescription->setObjectName(QStringLiteral("pnlDescription"));
+    pnlDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlDescription->setImages(imagesListe(TListeImages::tliHtPanels));
+    disposition->addWidget(pnlDescription);
+    FProgression = new QProgressBar(this);
+    FProgression->setObjectName(QStringLiteral("pbTelechargement"));
+    FProgression->setRange(0, 0); // the download's length is not known
+    FProgression->setTextVisible(false);
+    FProgression->hide();
+    disposition->addWidget(FProgression);
+    setFixedWidth(752);
+
+    zk::THtPanelParametres p;
+    p.A = false;
+    p.IMG = false;
+    p.AVERTISSEMENT = false;
+    p.INFORMATION = false;
+    p.largeurBoutons = 550;
+    p.iconeInformationCouleur = QStringLiteral("#3498DB");
+    p.bodyCouleurBordure = QStringLiteral("#3498DB");
+    const QString annee = zk::THtml::echappe(TAnneeScolaire::chaine(aAnneeScolaire));
+    const QString zone = zk::THtml::echappe(aGrandeZone);
+    const QString programme = QString::fromLatin1(zk::buildinfo::nomProgramme);
+    QStringList html;
+    html << QStringLiteral("Le calendrier scolaire %1 pour la zone de vacances \"%2\"<br> n'est pas encore directement "
+                           "intégré dans le programme \"%3\".<br><br>")
+                .arg(annee, zone, programme);
+    html << QStringLiteral("Vous pouvez essayer de télécharger ce calendrier scolaire en cliquant sur le bouton "
+                           "ci-dessous.<br><br>");
+    html << QStringLiteral(
+        "Il est possible qu'il ne soit pas encore disponible s'il n'a pas encore été officiellement "
+        "publié par l'Education Nationale. Dans ce cas, vous devrez créer vous-même votre calendrier "
+        "scolaire.");
+    html << zk::THtPanelBuilder::ajouteBoutonDesactivable(
+        *pnlDescription, QStringLiteral("idbtn"), 6,
+        QStringLiteral("Télécharger le calendrier scolaire sur le site de \"%1\"").arg(programme),
+        QStringLiteral("Essayer de télécharger le calendrier scolaire %1 pour la zone de vacances '%2'")
+            .arg(TAnneeScolaire::chaine(aAnneeScolaire), aGrandeZone),
+        QStringLiteral("ActiverBouton"), QStringLiteral("DesactiverBouton"),
+        QStringLiteral("CallbackTelechargerCalendrierScolaire"),
+        [this] {
+            executeAvecGarde("TFrameTelechargerCalendrierScolaire.callbackTelechargerCalendrierScolaire",
+                             [this] { callbackTelechargerCalendrierScolaire(); });
+        },
+        zk::TConteneurBoutons::avec, false);
+    zk::THtPanelBuilder::injecte(*pnlDescription, p, html);
+    garderCentreDansParent(this);
+    show();
+}
+
+TFrameTelechargerCalendrierScolaire::~TFrameTelechargerCalendrierScolaire()
+{
+    // A running download stops at its next progress call; its result finds no frame.
+    if (FAnnulation)
+        *FAnnulation = true;
+}
+
+void TFrameTelechargerCalendrierScolaire::recentrer()
+{
+    if (parentWidget())
+        zk::centreDans(this, parentWidget());
+}
+
+void TFrameTelechargerCalendrierScolaire::callbackTelechargerCalendrierScolaire()
+{
+    ZK_TRACE_ROUTINE("TFrameTelechargerCalendrierScolaire.callbackTelechargerCalendrierScolaire");
+    if (FEnCours)
+        return;
+    zk::THtPanelBuilder::appelleRoutineScript(*pnlDescription, QStringLiteral("DesactiverBouton"));
+    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous essayer de télécharger le calendrier scolaire ?"))) {
+        zk::THtPanelBuilder::appelleRoutineScript(*pnlDescription, QStringLiteral("ActiverBouton"));
+        return;
+    }
+    // Everything the worker needs is read here, on the main thread.
+    const TParametresRequeteCalendrier parametres = parametresRequeteCalendrier(FIdentite, window());
+    const QString dossier = renvoieRepertoireDonnees(FCommandLine);
+    const int annee = FAnneeScolaire;
+    const int zone = FCodeGrandeZone;
+    const bool ssl = FConfigurerExplicitementPileSSL;
+    FAnnulation = std::make_shared<std::atomic_bool>(false);
+    const auto annulation = FAnnulation;
+    // The worker only carries this holder; the pointer inside is read on the main thread.
+    const auto garde = std::make_shared<QPointer<TFrameTelechargerCalendrierScolaire>>(this);
+    FEnCours = true;
+    FProgression->show();
+    (void)QtConcurrent::run([=] {
+        zk::TErreur erreur;
+        QString fichier;
+        zk::TEvenementsTelechargement evenements;
+        evenements.annulation = annulation.get();
+        const bool reussi = telechargeCalendrierScolaire(annee, zone, parametres, erreur, fichier, dossier, ssl,
+                                                         zk::VARIABLE_SIMULATEUR_ERREURS, evenements);
+        const QString chemin = QDir(dossier).filePath(fichier);
+        QMetaObject::invokeMethod(
+            qApp,
+            [garde, annulation, reussi, chemin, erreur] {
+                if (!*garde || *annulation) {
+                    if (reussi)
+                        QFile::remove(chemin);
+                    return;
+                }
+                (*garde)->finTelechargement(reussi, chemin, erreur);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TFrameTelechargerCalendrierScolaire::finTelechargement(bool aReussi, const QString &aNomFichier,
+                                                            const zk::TErreur &aErreur)
+{
+    FEnCours = false;
+    FAnnulation.reset();
+    FProgression->hide();
+    if (!aReussi)
+        zk::THtPanelBuilder::appelleRoutineScript(*pnlDescription, QStringLiteral("ActiverBouton"));
+    if (FCallbackFinTelechargement)
+        executeAvecGarde("TFrameTelechargerCalendrierScolaire.finTelechargement",
+                         [&] { FCallbackFinTelechargement(aReussi, aNomFichier, aErreur); });
+    else if (aReussi)
+        QFile::remove(aNomFichier);
+}
+
+} // namespace thrx
