@@ -38,7 +38,7 @@ TFormVoirOrganisationHebdomadaireActuelle::TFormVoirOrganisationHebdomadaireActu
     FHelper->configurerAffichage();
 
     auto *disposition = new QVBoxLayout(FHelper->panneauPrincipal());
-    disposition->setContentsMargins(15, 15, 15, 15);
+    disposition->setContentsMargins(15, 15, 15, 15); // MARGE
     pnlDescription = new zk::THtPanel(FHelper->panneauPrincipal());
     pnlDescription->setObjectName(QStringLiteral("pnlDescription"));
     pnlDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -71,9 +71,13 @@ TFormVoirOrganisationHebdomadaireActuelle::TFormVoirOrganisationHebdomadaireActu
         },
         zk::TConteneurBoutons::avec, false);
     zk::THtPanelBuilder::injecte(*pnlDescription, p, html, TOrganisationSemaine::CSS());
-    resize(626, 200);
-    adjustSize();
-    resize(626, height());
+    // The panel takes the height of its text laid out at the window's width, the window
+    // the height of the panel and the bottom panel.
+    constexpr int LARGEUR = 626;
+    constexpr int MARGE = 15;
+    pnlDescription->document()->setTextWidth(LARGEUR - 2 * MARGE - 2 * pnlDescription->frameWidth());
+    layout()->activate();
+    resize(LARGEUR, minimumSizeHint().height());
 }
 
 void TFormVoirOrganisationHebdomadaireActuelle::callbackHote()

@@ -100,6 +100,7 @@ TFrameTelechargerCalendrierScolaire::TFrameTelechargerCalendrierScolaire(
         },
         zk::TConteneurBoutons::avec, false);
     zk::THtPanelBuilder::injecte(*pnlDescription, p, html);
+    adjustSize();
     garderCentreDansParent(this);
     show();
 }

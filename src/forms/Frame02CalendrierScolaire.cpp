@@ -28,6 +28,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -739,6 +740,12 @@ void TFrameCalendrierScolaire::creerMenuPopup(const widgets::YearGridHit &aHit, 
         delete FPopupMenu.data();
         return;
     }
+    // The style's width leaves the longest texts short of their end: room for the icon,
+    // the text and the margins.
+    int largeur = 0;
+    for (const QAction *a : FPopupMenu->actions())
+        largeur = std::max(largeur, FPopupMenu->fontMetrics().horizontalAdvance(a->text()));
+    FPopupMenu->setMinimumWidth(largeur + 2 * FPopupMenu->style()->pixelMetric(QStyle::PM_SmallIconSize) + 40);
     FPopupMenu->popup(aPositionGlobale);
 }
 

@@ -40,7 +40,7 @@ TFrameInitialiserCalendrierScolaire::TFrameInitialiserCalendrierScolaire(QWidget
     palette.setColor(QPalette::Window, QColor(zk::THtPanelBuilder::COULEUR_BODY()));
     pnlFond->setPalette(palette);
     cadre->addWidget(pnlFond);
-    setFixedWidth(869);
+    setFixedWidth(960); // the description's lines are broken for this width
 
     auto *disposition = new QVBoxLayout(pnlFond);
     disposition->setContentsMargins(16, 16, 16, 16);
@@ -135,6 +135,7 @@ TFrameInitialiserCalendrierScolaire::TFrameInitialiserCalendrierScolaire(QWidget
             },
             zk::TConteneurBoutons::avec, true));
     gererGUI();
+    adjustSize();
     garderCentreDansParent(this);
 }
 

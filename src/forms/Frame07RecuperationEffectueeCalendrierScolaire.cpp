@@ -43,6 +43,7 @@ TFrameRecuperationEffectueeCalendrierScolaire::TFrameRecuperationEffectueeCalend
         QStringLiteral("Masquer ce message"), QStringLiteral("CallbackMasquerMessage"),
         [this] { CallbackMasquerMessage(); }, zk::TConteneurBoutons::avec, false);
     zk::THtPanelBuilder::injecte(*pnlDescription, p, html);
+    adjustSize();
     garderCentreDansParent(this);
     show();
 }

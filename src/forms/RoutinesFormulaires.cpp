@@ -28,6 +28,10 @@ public:
 protected:
     bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
     {
+        // A panel laid out by its own layout and outside its parent's takes its layout's size
+        // itself (its HTML panels only know their height once laid out).
+        if (aEvenement->type() == QEvent::LayoutRequest && aObjet == FPanneau && FPanneau->layout())
+            FPanneau->adjustSize();
         if (aEvenement->type() == QEvent::Resize && (aObjet == FPanneau || aObjet == FPanneau->parentWidget()))
             zk::centreDans(FPanneau, FPanneau->parentWidget());
         return QObject::eventFilter(aObjet, aEvenement);

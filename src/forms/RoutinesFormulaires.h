@@ -48,7 +48,8 @@ TColonneFormulaire creeColonneAvecDescription(QWidget *aPanneauPrincipal, int aE
 QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent);
 
 // Keeps aPanneau centred in its parent: now, and whenever either changes size (an HTML
-// panel of automatic height only knows its height once it is laid out at its width).
+// panel of automatic height only knows its height once it is laid out at its width). A
+// panel with a layout of its own also keeps the size its layout asks for.
 void garderCentreDansParent(QWidget *aPanneau);
 
 } // namespace thrx

@@ -1,5 +1,6 @@
 #include "src/widgets/yeargrid/YearGrid.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -13,6 +14,7 @@ namespace {
 
 const QColor kLineColor(0xD0, 0xD0, 0xD0);
 const QColor kHeaderColor(0xF4, 0xF4, 0xF4);
+constexpr int kMinHeaderFontSize = 7;
 
 QFont sized(QFont f, int points)
 {
@@ -249,13 +251,25 @@ void YearGrid::paintGrid(QPainter &p, const YearGridGeometry &g) const
 
     // Headers and day numbers.
     p.fillRect(QRectF(0, 0, all.width(), cells.top()), kHeaderColor);
-    p.setFont(sized(font(), FHeaderFontSize));
-    p.setPen(text);
+    // Narrow columns take a smaller header font rather than clipped month names.
+    QStringList titles;
     for (int c = 0; c < g.columnCount(); ++c) {
         const QDate month = g.monthOfColumn(c);
-        const QString title = FDelegate ? FDelegate->headerText(month) : YearGridDelegate().headerText(month);
-        p.drawText(g.headerRect(c), Qt::AlignCenter, title);
+        titles << (FDelegate ? FDelegate->headerText(month) : YearGridDelegate().headerText(month));
     }
+    int headerSize = FHeaderFontSize;
+    for (; headerSize > kMinHeaderFontSize; --headerSize) {
+        const QFontMetricsF metrics(sized(font(), headerSize), p.device());
+        double widest = 0;
+        for (const QString &t : titles)
+            widest = std::max(widest, metrics.horizontalAdvance(t));
+        if (widest <= g.columnWidth() - 6)
+            break;
+    }
+    p.setFont(sized(font(), headerSize));
+    p.setPen(text);
+    for (int c = 0; c < g.columnCount(); ++c)
+        p.drawText(g.headerRect(c), Qt::AlignCenter, titles.at(c));
     p.setFont(sized(font(), FDayNumberFontSize));
     for (int r = 0; r < kYearGridRows; ++r)
         for (bool far : {false, true}) {
