@@ -235,7 +235,7 @@ void YearGrid::paintEvent(QPaintEvent *)
     paintGrid(p, geometry());
 }
 
-void YearGrid::render(QPainter &painter, const QSizeF &size) const
+void YearGrid::renderGrid(QPainter &painter, const QSizeF &size) const
 {
     YearGridLayout l = FLayout;
     l.size = size;

@@ -113,7 +113,7 @@ public:
     YearGridGeometry geometry() const;
     YearGridHit hitTest(const QPointF &point) const;
     // Draws the whole grid into a target of any painter (benchmarks, previews).
-    void render(QPainter &painter, const QSizeF &size) const;
+    void renderGrid(QPainter &painter, const QSizeF &size) const;
 
 signals:
     // A right click, with what lies under it and the global point.
