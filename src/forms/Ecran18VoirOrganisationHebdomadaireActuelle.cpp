@@ -25,34 +25,20 @@ TFormVoirOrganisationHebdomadaireActuelle::TFormVoirOrganisationHebdomadaireActu
 {
     ZK_TRACE_ROUTINE("TFormVoirOrganisationHebdomadaireActuelle.Create");
     setObjectName(QStringLiteral("Ecran18VoirOrganisationHebdomadaireActuelle"));
-    FHelper = new zk::TFormHelper(this, titreFenetre(27, aCommandLine, aAnneeScolaire.chaine()), QString());
-    FHelper->confirmerAvantAnnuler = false;
-    FHelper->confirmerAvantValider = false;
-    FHelper->afficherBoutonDebug = false;
-    FHelper->afficherBoutonAnnuler = false;
-    FHelper->afficherBoutonAide = false;
-    FHelper->desactiverBoutonValider = false;
-    FHelper->captionValider = QStringLiteral("Fermer");
-    FHelper->hintValider = QStringLiteral("Fermer cette fenêtre");
-    FHelper->positionBoutonsValiderEtAnnuler = zk::TPositionBoutonsValiderAnnuler::tpbAuCentre;
-    FHelper->configurerAffichage();
+    FHelper = creeFormHelperFermer(this, titreFenetre(27, aCommandLine, aAnneeScolaire.chaine()),
+                                   QStringLiteral("Fermer cette fenêtre"));
 
     auto *disposition = new QVBoxLayout(FHelper->panneauPrincipal());
     disposition->setContentsMargins(15, 15, 15, 15); // MARGE
-    pnlDescription = new zk::THtPanel(FHelper->panneauPrincipal());
-    pnlDescription->setObjectName(QStringLiteral("pnlDescription"));
-    pnlDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlDescription = creePanneauHtml(FHelper->panneauPrincipal(), QStringLiteral("pnlDescription"));
     pnlDescription->setImages(imagesListe(TListeImages::tliFormulaires));
     disposition->addWidget(pnlDescription);
     disposition->addStretch(1);
 
-    zk::THtPanelParametres p;
-    p.iconeInformationCouleur = QStringLiteral("#3498DB");
-    p.bodyCouleurBordure = QStringLiteral("#3498DB");
-    p.AVERTISSEMENT = false;
-    p.A = false;
+    zk::THtPanelParametres p = parametresPanneauBoutons(350);
+    p.IMG = true;
+    p.INFORMATION = true;
     p.alerteDanger = true;
-    p.largeurBoutons = 350;
     QStringList html = FOrganisationHebdomadaire.toHTML();
     html << QStringLiteral("<br>");
     html << zk::THtPanelBuilder::ENCADRE_DIV(

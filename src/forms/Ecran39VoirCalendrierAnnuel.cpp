@@ -5,6 +5,7 @@
 #include "src/classes/readWrite/IdentiteEtablissement.h"
 #include "src/forms/Ecran08CreerCalendrierScolaire.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
+#include "src/forms/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -23,20 +24,12 @@ TFormCalendrierAnnuel::TFormCalendrierAnnuel(QWidget *aOwner, const TTheme &aThe
     setObjectName(QStringLiteral("Ecran39VoirCalendrierAnnuel"));
     resize(1628, 803);
     const QString academie = aIdentite ? aIdentite->academie().nomComplet() : QString();
-    FHelper = new zk::TFormHelper(this, QStringLiteral("%1 - %2").arg(academie, aAnneeScolaire.chaine()), QString());
-    FHelper->confirmerAvantAnnuler = false;
-    FHelper->confirmerAvantValider = false;
-    FHelper->afficherBoutonDebug = false;
-    FHelper->afficherBoutonAnnuler = false;
-    FHelper->afficherBoutonAide = false;
-    FHelper->desactiverBoutonValider = false;
-    FHelper->afficherHintValider = false;
-    FHelper->captionValider = QStringLiteral("Fermer");
-    FHelper->positionBoutonsValiderEtAnnuler = zk::TPositionBoutonsValiderAnnuler::tpbAuCentre;
-    FHelper->retaillable = true;
-    FHelper->largeurMinimale = LARGEUR_MINIMALE_CALENDRIER;
-    FHelper->hauteurMinimale = HAUTEUR_MINIMALE_CALENDRIER;
-    FHelper->configurerAffichage();
+    FHelper = creeFormHelperFermer(this, QStringLiteral("%1 - %2").arg(academie, aAnneeScolaire.chaine()), QString(),
+                                   [](zk::TFormHelper &aHelper) {
+                                       aHelper.retaillable = true;
+                                       aHelper.largeurMinimale = LARGEUR_MINIMALE_CALENDRIER;
+                                       aHelper.hauteurMinimale = HAUTEUR_MINIMALE_CALENDRIER;
+                                   });
 
     auto *disposition = new QVBoxLayout(FHelper->panneauPrincipal());
     disposition->setContentsMargins(0, 0, 0, 0);

@@ -53,9 +53,7 @@ TFrameTelechargerCalendrierScolaire::TFrameTelechargerCalendrierScolaire(
     auto *disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setSpacing(4);
-    pnlDescription = new zk::THtPanel(this);
-    pnlDescription->setObjectName(QStringLiteral("pnlDescription"));
-    pnlDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlDescription = creePanneauHtml(this, QStringLiteral("pnlDescription"));
     pnlDescription->setImages(imagesListe(TListeImages::tliHtPanels));
     disposition->addWidget(pnlDescription);
     FProgression = new QProgressBar(this);
@@ -66,14 +64,7 @@ TFrameTelechargerCalendrierScolaire::TFrameTelechargerCalendrierScolaire(
     disposition->addWidget(FProgression);
     setFixedWidth(752);
 
-    zk::THtPanelParametres p;
-    p.A = false;
-    p.IMG = false;
-    p.AVERTISSEMENT = false;
-    p.INFORMATION = false;
-    p.largeurBoutons = 550;
-    p.iconeInformationCouleur = QStringLiteral("#3498DB");
-    p.bodyCouleurBordure = QStringLiteral("#3498DB");
+    const zk::THtPanelParametres p = parametresPanneauBoutons(550);
     const QString annee = zk::THtml::echappe(TAnneeScolaire::chaine(aAnneeScolaire));
     const QString zone = zk::THtml::echappe(aGrandeZone);
     const QString programme = QString::fromLatin1(zk::buildinfo::nomProgramme);

@@ -45,9 +45,7 @@ TFrameInitialiserCalendrierScolaire::TFrameInitialiserCalendrierScolaire(QWidget
     auto *disposition = new QVBoxLayout(pnlFond);
     disposition->setContentsMargins(16, 16, 16, 16);
     disposition->setSpacing(12);
-    pnlDescription = new zk::THtPanel(pnlFond);
-    pnlDescription->setObjectName(QStringLiteral("pnlDescription"));
-    pnlDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlDescription = creePanneauHtml(pnlFond, QStringLiteral("pnlDescription"));
     disposition->addWidget(pnlDescription);
     zk::THtPanelParametres d = parametresPanneauDescription();
     d.bodyAfficherBordure = false;
@@ -107,17 +105,10 @@ TFrameInitialiserCalendrierScolaire::TFrameInitialiserCalendrierScolaire(QWidget
     }
     disposition->addLayout(grille);
 
-    pnlBouton = new zk::THtPanel(pnlFond);
-    pnlBouton->setObjectName(QStringLiteral("pnlBouton"));
-    pnlBouton->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlBouton = creePanneauHtml(pnlFond, QStringLiteral("pnlBouton"));
     pnlBouton->setImages(imagesListe(TListeImages::tliHtPanels));
     disposition->addWidget(pnlBouton);
-    zk::THtPanelParametres b;
-    b.A = false;
-    b.IMG = false;
-    b.AVERTISSEMENT = false;
-    b.INFORMATION = false;
-    b.largeurBoutons = 450;
+    zk::THtPanelParametres b = parametresPanneauBoutons(450);
     b.iconeInformationAfficher = false;
     b.bodyAfficherBordure = false;
     zk::THtPanelBuilder::injecte(

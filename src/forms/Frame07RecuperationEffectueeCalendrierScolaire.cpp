@@ -18,21 +18,12 @@ TFrameRecuperationEffectueeCalendrierScolaire::TFrameRecuperationEffectueeCalend
     setObjectName(QStringLiteral("FrameRecuperationEffectueeCalendrierScolaire"));
     auto *disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
-    pnlDescription = new zk::THtPanel(this);
-    pnlDescription->setObjectName(QStringLiteral("pnlDescription"));
-    pnlDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnlDescription = creePanneauHtml(this, QStringLiteral("pnlDescription"));
     pnlDescription->setImages(imagesListe(TListeImages::tliHtPanels));
     disposition->addWidget(pnlDescription);
     setFixedWidth(471);
 
-    zk::THtPanelParametres p;
-    p.A = false;
-    p.IMG = false;
-    p.AVERTISSEMENT = false;
-    p.INFORMATION = false;
-    p.largeurBoutons = 350;
-    p.iconeInformationCouleur = QStringLiteral("#3498DB");
-    p.bodyCouleurBordure = QStringLiteral("#3498DB");
+    const zk::THtPanelParametres p = parametresPanneauBoutons(350);
     QStringList html;
     html << QStringLiteral("Le calendrier scolaire de l'année %1 a été<br>automatiquement créé à partir des données "
                            "officielles<br>fournies par l'Education Nationale.")
