@@ -19,10 +19,35 @@
 #include <QFile>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <mutex>
+#include <thread>
 
 namespace thrx {
+
+namespace {
+std::atomic_int gTelechargementsEnCours{0};
+constexpr int PERIODE_RELECTURE_MS = 50;
+} // namespace
+
+// What a worker shares with its frame.
+struct TFrameTelechargerCalendrierScolaire::TEchange
+{
+    std::atomic_bool FAnnulation{false};
+    std::mutex FMutex;
+    bool FTermine = false;
+    bool FAbandonne = false; // the frame is gone: nobody reads the result
+    bool FReussi = false;
+    QString FChemin;
+    zk::TErreur FErreur;
+};
+
+int TFrameTelechargerCalendrierScolaire::nombreTelechargementsEnCours()
+{
+    return gTelechargementsEnCours.load();
+}
 
 TParametresRequeteCalendrier parametresRequeteCalendrier(const TIdentiteEtablissement *aIdentite,
                                                          const QWidget *aFenetre)
@@ -62,6 +87,11 @@ TFrameTelechargerCalendrierScolaire::TFrameTelechargerCalendrierScolaire(
     FProgression->setTextVisible(false);
     FProgression->hide();
     disposition->addWidget(FProgression);
+    FMinuterie = new QTimer(this);
+    FMinuterie->setInterval(PERIODE_RELECTURE_MS);
+    connect(FMinuterie, &QTimer::timeout, this, [this] {
+        executeAvecGarde("TFrameTelechargerCalendrierScolaire.relitEchange", [this] { relitEchange(); });
+    });
     setFixedWidth(752);
 
     const zk::THtPanelParametres p = parametresPanneauBoutons(550);
@@ -98,9 +128,13 @@ TFrameTelechargerCalendrierScolaire::TFrameTelechargerCalendrierScolaire(
 
 TFrameTelechargerCalendrierScolaire::~TFrameTelechargerCalendrierScolaire()
 {
-    // A running download stops at its next progress call; its result finds no frame.
-    if (FAnnulation)
-        *FAnnulation = true;
+    if (!FEchange)
+        return;
+    FEchange->FAnnulation = true;
+    const std::lock_guard verrou(FEchange->FMutex);
+    FEchange->FAbandonne = true;
+    if (FEchange->FTermine && FEchange->FReussi)
+        QFile::remove(FEchange->FChemin);
 }
 
 void TFrameTelechargerCalendrierScolaire::recentrer()
@@ -112,7 +146,7 @@ void TFrameTelechargerCalendrierScolaire::recentrer()
 void TFrameTelechargerCalendrierScolaire::callbackTelechargerCalendrierScolaire()
 {
     ZK_TRACE_ROUTINE("TFrameTelechargerCalendrierScolaire.callbackTelechargerCalendrierScolaire");
-    if (FEnCours)
+    if (FEchange)
         return;
     zk::THtPanelBuilder::appelleRoutineScript(*pnlDescription, QStringLiteral("DesactiverBouton"));
     if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous essayer de télécharger le calendrier scolaire ?"))) {
@@ -125,39 +159,58 @@ void TFrameTelechargerCalendrierScolaire::callbackTelechargerCalendrierScolaire(
     const int annee = FAnneeScolaire;
     const int zone = FCodeGrandeZone;
     const bool ssl = FConfigurerExplicitementPileSSL;
-    FAnnulation = std::make_shared<std::atomic_bool>(false);
-    const auto annulation = FAnnulation;
-    // The worker only carries this holder; the pointer inside is read on the main thread.
-    const auto garde = std::make_shared<QPointer<TFrameTelechargerCalendrierScolaire>>(this);
-    FEnCours = true;
+    const auto echange = std::make_shared<TEchange>();
+    FEchange = echange;
     FProgression->show();
-    (void)QtConcurrent::run([=] {
+    ++gTelechargementsEnCours;
+    std::thread([=] {
         zk::TErreur erreur;
         QString fichier;
         zk::TEvenementsTelechargement evenements;
-        evenements.annulation = annulation.get();
+        evenements.annulation = &echange->FAnnulation;
         const bool reussi = telechargeCalendrierScolaire(annee, zone, parametres, erreur, fichier, dossier, ssl,
                                                          zk::VARIABLE_SIMULATEUR_ERREURS, evenements);
         const QString chemin = QDir(dossier).filePath(fichier);
-        QMetaObject::invokeMethod(
-            qApp,
-            [garde, annulation, reussi, chemin, erreur] {
-                if (!*garde || *annulation) {
-                    if (reussi)
-                        QFile::remove(chemin);
-                    return;
-                }
-                (*garde)->finTelechargement(reussi, chemin, erreur);
-            },
-            Qt::QueuedConnection);
-    });
+        {
+            const std::lock_guard verrou(echange->FMutex);
+            if (echange->FAbandonne) {
+                if (reussi)
+                    QFile::remove(chemin);
+            } else {
+                echange->FTermine = true;
+                echange->FReussi = reussi;
+                echange->FChemin = chemin;
+                echange->FErreur = erreur;
+            }
+        }
+        --gTelechargementsEnCours;
+    }).detach();
+    FMinuterie->start();
+}
+
+void TFrameTelechargerCalendrierScolaire::relitEchange()
+{
+    if (!FEchange)
+        return;
+    bool reussi = false;
+    QString chemin;
+    zk::TErreur erreur;
+    {
+        const std::lock_guard verrou(FEchange->FMutex);
+        if (!FEchange->FTermine)
+            return;
+        reussi = FEchange->FReussi;
+        chemin = FEchange->FChemin;
+        erreur = FEchange->FErreur;
+    }
+    FMinuterie->stop();
+    FEchange.reset();
+    finTelechargement(reussi, chemin, erreur);
 }
 
 void TFrameTelechargerCalendrierScolaire::finTelechargement(bool aReussi, const QString &aNomFichier,
                                                             const zk::TErreur &aErreur)
 {
-    FEnCours = false;
-    FAnnulation.reset();
     FProgression->hide();
     if (!aReussi)
         zk::THtPanelBuilder::appelleRoutineScript(*pnlDescription, QStringLiteral("ActiverBouton"));

@@ -1,9 +1,12 @@
 #pragma once
 // Over the calendar frame: no built-in calendar for a zone in France or overseas; offers to
 // download it from the web service. The request's inputs are read on the main thread; a
-// worker runs only the download, with its own error object, and hands the result back by
-// a queued call that a destroyed frame no longer receives (its file is then deleted). The
-// frame's destruction stops a running download within a second.
+// worker thread runs only the download, with its own error object, and leaves its result
+// in a record shared under a mutex, which the frame reads on the main thread. Nothing else
+// crosses threads: Qt's own locks (event queue, thread pool) are invisible to the thread
+// checker of the test build. A frame destroyed meanwhile leaves the record abandoned: the
+// worker, or the destructor if the result is already there, deletes the file; the
+// destruction also stops a running download within a second.
 #include "src/classes/RoutinesWeb.h"
 
 #include "zk/src/classes/TErreur.h"
@@ -15,6 +18,7 @@
 #include <memory>
 
 class QProgressBar;
+class QTimer;
 
 namespace zk {
 class THtPanel;
@@ -45,12 +49,16 @@ public:
     ~TFrameTelechargerCalendrierScolaire() override;
 
     zk::THtPanel *panneau() const { return pnlDescription; }
-    bool telechargementEnCours() const { return FEnCours; }
+    bool telechargementEnCours() const { return FEchange != nullptr; }
+    // Workers still running in the program, frames destroyed or not (tests wait for none).
+    static int nombreTelechargementsEnCours();
     // The button's routine: asks, then starts the download.
     void callbackTelechargerCalendrierScolaire();
     void recentrer();
 
 private:
+    struct TEchange;
+    void relitEchange();
     void finTelechargement(bool aReussi, const QString &aNomFichier, const zk::TErreur &aErreur);
 
     zk::THtPanel *pnlDescription;
@@ -61,8 +69,8 @@ private:
     bool FConfigurerExplicitementPileSSL;
     const TCommandLine *FCommandLine;
     TCallbackFinTelechargementCalendrierScolaire FCallbackFinTelechargement;
-    bool FEnCours = false;
-    std::shared_ptr<std::atomic_bool> FAnnulation;
+    std::shared_ptr<TEchange> FEchange; // while a download runs
+    QTimer *FMinuterie;
 };
 
 } // namespace thrx

@@ -36,9 +36,10 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace thrx;
 using testsupport::ReponseMessage;
@@ -122,6 +123,13 @@ private:
     QTimer FMinuterie;
     QStringList FTextes;
 };
+
+// Waits, without running the event loop, for every download worker to end.
+void attendFinTelechargements()
+{
+    while (TFrameTelechargerCalendrierScolaire::nombreTelechargementsEnCours() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
 
 // ------------------------------------------------------------------------------ rules
 
@@ -594,7 +602,7 @@ protected:
     }
     void TearDown() override
     {
-        QThreadPool::globalInstance()->waitForDone();
+        attendFinTelechargements();
         QCoreApplication::processEvents();
         fixeRacineServiceWeb(QString());
         zk::fixeFichierAutoritesCertification(QString());
@@ -735,7 +743,7 @@ TEST_F(TelechargementFrame, ServeurMuetAnnulationEtFrameDetruite)
         QElapsedTimer chrono;
         chrono.start();
         f.reset();
-        QThreadPool::globalInstance()->waitForDone();
+        attendFinTelechargements();
         EXPECT_LT(chrono.elapsed(), 1000);
         QCoreApplication::processEvents();
         EXPECT_TRUE(fichiers().isEmpty());
@@ -746,7 +754,7 @@ TEST_F(TelechargementFrame, ServeurMuetAnnulationEtFrameDetruite)
         auto f = frameTelechargement();
         ReponseMessage oui(QMessageBox::Yes);
         lance(*f);
-        QThreadPool::globalInstance()->waitForDone(); // the file is written, the result queued
+        attendFinTelechargements(); // the file is written, the result not yet read
         f.reset();
         QCoreApplication::processEvents();
         EXPECT_TRUE(fichiers().isEmpty());
