@@ -140,7 +140,8 @@ QString renvoieNomFichierCalendrierScolaire(int aAnneeDebutAnneeScolaire, int aC
 bool telechargeCalendrierScolaire(int aAnneeScolaire, int aCodeGrandeZone,
                                   const TParametresRequeteCalendrier &aParametres, zk::TErreur &aErreur,
                                   QString &aNomFichierTelecharge, const QString &aRepertoireDonnees,
-                                  bool aConfigurerExplicitementPileSSL, const zk::TSimulateurErreurs &aSimulateur)
+                                  bool aConfigurerExplicitementPileSSL, const zk::TSimulateurErreurs &aSimulateur,
+                                  const zk::TEvenementsTelechargement &aEvenements)
 {
     ZK_TRACE_ROUTINE("telechargeCalendrierScolaire");
     QString url;
@@ -160,8 +161,8 @@ bool telechargeCalendrierScolaire(int aAnneeScolaire, int aCodeGrandeZone,
         return QString();
     };
     return zk::telechargeEtSauvegardeFichier(url, QString::fromLatin1(zk::buildinfo::nomProgramme), aRepertoireDonnees,
-                                             nomFichier, aConfigurerExplicitementPileSSL, aErreur, aSimulateur, {},
-                                             TAILLE_MAX_CALENDRIER, valideCalendrier);
+                                             nomFichier, aConfigurerExplicitementPileSSL, aErreur, aSimulateur,
+                                             aEvenements, TAILLE_MAX_CALENDRIER, valideCalendrier);
 }
 
 } // namespace thrx

@@ -7,6 +7,7 @@
 // its host, and fixeRacineServiceWeb the whole root, for tests against a server of
 // their own; the scheme is always https.
 #include "zk/src/RoutinesDebug.h"
+#include "zk/src/RoutinesInternet.h"
 #include "zk/src/Types.h"
 #include "zk/src/classes/TErreur.h"
 
@@ -75,11 +76,13 @@ QString renvoieNomFichierCalendrierScolaire(int aAnneeDebutAnneeScolaire, int aC
 // The answer is written to a temporary file and read back as a calendar file first:
 // only a valid calendar takes the name (replacing an older download); anything else
 // leaves no file and is the error tceReponseReseauErronee. Other failures fill aErreur
-// as the network routines do. Blocks: run it on a worker thread.
+// as the network routines do. Blocks: run it on a worker thread; aEvenements.annulation
+// stops it early, leaving no file.
 bool telechargeCalendrierScolaire(int aAnneeScolaire, int aCodeGrandeZone,
                                   const TParametresRequeteCalendrier &aParametres, zk::TErreur &aErreur,
                                   QString &aNomFichierTelecharge, const QString &aRepertoireDonnees,
                                   bool aConfigurerExplicitementPileSSL,
-                                  const zk::TSimulateurErreurs &aSimulateur = zk::VARIABLE_SIMULATEUR_ERREURS);
+                                  const zk::TSimulateurErreurs &aSimulateur = zk::VARIABLE_SIMULATEUR_ERREURS,
+                                  const zk::TEvenementsTelechargement &aEvenements = {});
 
 } // namespace thrx

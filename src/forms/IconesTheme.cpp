@@ -33,6 +33,8 @@ const std::vector<TIconeTheme> TABLE = {
     {L::tliAssistantDemarrage, 16, "16_AIDE",                             "help-contents",   false},
     {L::tliAssistantDemarrage, 17, "17_ANNULER",                          "dialog-cancel",   false},
     {L::tliHtPanels,            4, "04_MASQUER_MESSAGE",                  "view-hidden",     false},
+    {L::tliHtPanels,            5, "05_INITIALISER_CALENDRIER_SCOLAIRE",  "view-calendar",   false},
+    {L::tliHtPanels,            6, "06_TELECHARGER_CALENDRIER_SCOLAIRE",  "download",        false},
     {L::tliFormulaires,         0, "HORLOGE",                             "clock",           false},
     {L::tliFormulaires,         1, "RECOPIER_PLAGE_PARTOUT",              "edit-copy",       false},
     {L::tliFormulaires,         2, "RECOPIER_PLAGE_AVANT",                "go-up",           false},
@@ -68,6 +70,17 @@ const std::vector<TIconeTheme> TABLE = {
     {L::tliFormulaires,        69, "TOUS_LES_AED",                        "edit-select-all", false},
     {L::tliFormulaires,        70, "AUCUN_AED",                           "edit-select-none", false},
     {L::tliFormulaires,        71, "INVERSER_SELECTION_AED",              "edit-select-invert", false},
+    {L::tliFormulaires,        27, "27_CADENAS",                          "object-locked",   false},
+    {L::tliCalendrierScolaire,  0, "00_AJOUTER_JOUR_FERIE",               "list-add",        false},
+    {L::tliCalendrierScolaire,  1, "01_SUPPRIMER_JOUR_FERIE",             "edit-delete",     false},
+    {L::tliCalendrierScolaire,  2, "02_RENOMMER_JOUR_FERIE",              "edit-rename",     false},
+    {L::tliCalendrierScolaire,  3, "03_AJOUTER_VACANCES",                 "list-add",        false},
+    {L::tliCalendrierScolaire,  4, "04_SUPPRIMER_VACANCES",               "edit-delete",     false},
+    {L::tliCalendrierScolaire,  5, "05_RENOMMER_VACANCES",                "edit-rename",     false},
+    {L::tliCalendrierScolaire,  6, "06_SUPPRIMER_JOURS_FERIES",           "edit-delete",     false},
+    {L::tliCalendrierScolaire,  7, "07_SUPPRIMER_TOUTES_LES_VACANCES",    "edit-delete",     false},
+    {L::tliCalendrierScolaire,  8, "08_AJOUTER_JOURS_FERIES_DATE_FIXE",   "view-calendar-day", false},
+    {L::tliCalendrierScolaire,  9, "09_OPTIONS_AFFICHAGE",                "configure",       false},
 };
 // clang-format on
 

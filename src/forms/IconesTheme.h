@@ -17,7 +17,8 @@ enum class TListeImages {
     tliAssistantDemarrage, // the wizard's own images, 48 x 48
     tliHtPanels,           // images of the HTML panels (main window)
     tliFormulaires,        // images of the dialogs' own buttons and pictures
-    tliPlanner             // glyphs on the items and headers of the planner views
+    tliPlanner,            // glyphs on the items and headers of the planner views
+    tliCalendrierScolaire  // the context menus of the school calendar
 };
 
 struct TIconeTheme

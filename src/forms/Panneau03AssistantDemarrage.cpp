@@ -10,6 +10,7 @@
 #include "src/forms/Ecran05ChoisirAnneeScolaire.h"
 #include "src/forms/Ecran06PlagesHorairesQuotidiennes.h"
 #include "src/forms/Ecran07ParametresMetier.h"
+#include "src/forms/Ecran08CreerCalendrierScolaire.h"
 #include "src/forms/IconesTheme.h"
 #include "src/forms/RoutinesFormulaires.h"
 
@@ -271,6 +272,13 @@ void TPanelAssistantDemarrage::ouvreursParDefaut()
             return afficheEcran07ParametresMetierAssistant(FForm, FDonnees.theme(), FCollector, a,
                                                            active ? &active->parametresMetier() : nullptr, FCommandLine,
                                                            echelle());
+        };
+    if (!FOuvreurs[3])
+        FOuvreurs[3] = [this, echelle](TAssistantDemarrage &a) {
+            return afficheEcran08CreerCalendrierScolaire(
+                FForm, FDonnees.theme(), FCollector, a,
+                FDonnees.parametresApplication().autres()->configurerExplicitementPileSSL(), FModeNouvelleAnneeScolaire,
+                FCommandLine, echelle());
         };
 }
 

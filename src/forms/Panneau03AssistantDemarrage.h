@@ -70,8 +70,8 @@ public:
     static constexpr int LARGEUR = 950;
     static constexpr int BOUTONS_PAR_RANGEE = 2;
 
-    // aOuvreurs: an empty opener of steps 1 to 3 is the program's own screen (5, 6, 7) on
-    // these data; an empty opener of steps 4 to 6 leaves its step closed. aForm owns the
+    // aOuvreurs: an empty opener of steps 1 to 4 is the program's own screen (5 to 8) on
+    // these data; an empty opener of steps 5 and 6 leaves its step closed. aForm owns the
     // step dialogs. The new-school-year mode needs the active school year.
     TPanelAssistantDemarrage(QWidget *aParent, QWidget *aForm, TEvenementsDispatcher &aDispatcher,
                              TActionsCollector &aCollector, TDonneesProgramme &aDonnees,

@@ -30,6 +30,10 @@ public:
 protected:
     bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
     {
+        // A panel laid out by its own layout and outside its parent's takes its layout's size
+        // itself (its HTML panels only know their height once laid out).
+        if (aEvenement->type() == QEvent::LayoutRequest && aObjet == FPanneau && FPanneau->layout())
+            FPanneau->adjustSize();
         if (aEvenement->type() == QEvent::Resize && (aObjet == FPanneau || aObjet == FPanneau->parentWidget()))
             zk::centreDans(FPanneau, FPanneau->parentWidget());
         return QObject::eventFilter(aObjet, aEvenement);
@@ -96,6 +100,43 @@ zk::TFormHelper *creeFormHelper(QDialog *aForm, const QString &aCaption, const Q
     return helper;
 }
 
+zk::TFormHelper *creeFormHelperFermer(QDialog *aForm, const QString &aCaption, const QString &aHint,
+                                      const std::function<void(zk::TFormHelper &)> &aReglages)
+{
+    auto *helper = new zk::TFormHelper(aForm, aCaption, QString());
+    helper->confirmerAvantAnnuler = false;
+    helper->confirmerAvantValider = false;
+    helper->afficherBoutonDebug = false;
+    helper->afficherBoutonAnnuler = false;
+    helper->afficherBoutonAide = false;
+    helper->desactiverBoutonValider = false;
+    helper->captionValider = QStringLiteral("Fermer");
+    helper->hintValider = aHint;
+    helper->afficherHintValider = !aHint.isEmpty();
+    helper->positionBoutonsValiderEtAnnuler = zk::TPositionBoutonsValiderAnnuler::tpbAuCentre;
+    if (aReglages)
+        aReglages(*helper);
+    helper->configurerAffichage();
+    return helper;
+}
+
+zk::THtPanel *creePanneauHtml(QWidget *aParent, const QString &aNom)
+{
+    auto *panneau = new zk::THtPanel(aParent);
+    panneau->setObjectName(aNom);
+    panneau->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return panneau;
+}
+
+zk::THtPanelParametres parametresPanneauBoutons(int aLargeurBoutons)
+{
+    zk::THtPanelParametres p = parametresPanneauDescription();
+    p.boutons = true;
+    p.hintDefault = true;
+    p.largeurBoutons = aLargeurBoutons;
+    return p;
+}
+
 zk::THtPanelParametres parametresPanneauDescription()
 {
     zk::THtPanelParametres p;
@@ -126,9 +167,7 @@ TColonneFormulaire creeColonneAvecDescription(QWidget *aPanneauPrincipal, int aE
     auto *disposition = new QVBoxLayout(aPanneauPrincipal);
     disposition->setContentsMargins(15, 15, 15, 10);
     disposition->setSpacing(aEspacement);
-    auto *description = new zk::THtPanel(aPanneauPrincipal);
-    description->setObjectName(QStringLiteral("pnlDescription"));
-    description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *description = creePanneauHtml(aPanneauPrincipal, QStringLiteral("pnlDescription"));
     disposition->addWidget(description);
     return {disposition, description};
 }

@@ -36,9 +36,20 @@ QLabel *creePastille(int aNumero, const QColor &aCouleur, QWidget *aParent);
 // debug button, "Valider" disabled until the screen enables it.
 zk::TFormHelper *creeFormHelper(QDialog *aForm, const QString &aCaption, const QString &aURL);
 
+// The dialog kit of a window that only shows: one centred "Fermer" button, hint aHint
+// (none when empty), no cancel, help or debug button. aReglages adjusts the kit before it
+// lays the dialog out.
+zk::TFormHelper *creeFormHelperFermer(QDialog *aForm, const QString &aCaption, const QString &aHint,
+                                      const std::function<void(zk::TFormHelper &)> &aReglages = {});
+
+// An HTML panel named aNom that takes the height of its text (no vertical scroll bar).
+zk::THtPanel *creePanneauHtml(QWidget *aParent, const QString &aNom);
+
 // The explanation panel at the top of a dialog: blue border and icon, no buttons, no link,
 // image, warning or information style, no default hint.
 zk::THtPanelParametres parametresPanneauDescription();
+// The same with buttons aLargeurBoutons wide and their hints.
+zk::THtPanelParametres parametresPanneauBoutons(int aLargeurBoutons);
 
 // The column of a dialog's main panel, the explanation panel ("pnlDescription") on top.
 struct TColonneFormulaire
@@ -51,7 +62,8 @@ TColonneFormulaire creeColonneAvecDescription(QWidget *aPanneauPrincipal, int aE
 QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent);
 
 // Keeps aPanneau centred in its parent: now, and whenever either changes size (an HTML
-// panel of automatic height only knows its height once it is laid out at its width).
+// panel of automatic height only knows its height once it is laid out at its width). A
+// panel with a layout of its own also keeps the size its layout asks for.
 void garderCentreDansParent(QWidget *aPanneau);
 
 // The dialog's main panel ("pnlPrincipal"), filling the dialog above the kit's bottom

@@ -16,17 +16,21 @@
 #include "src/forms/Ecran05ChoisirAnneeScolaire.h"
 #include "src/forms/Ecran06PlagesHorairesQuotidiennes.h"
 #include "src/forms/Ecran07ParametresMetier.h"
+#include "src/forms/Ecran08CreerCalendrierScolaire.h"
 #include "src/forms/Ecran09CreerPostesVieScolaire.h"
 #include "src/forms/Ecran10CreerEquipe.h"
 #include "src/forms/Ecran11CreerModifierPoste.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
 #include "src/forms/Ecran17CreerPlusieursAED.h"
+#include "src/forms/Ecran18VoirOrganisationHebdomadaireActuelle.h"
 #include "src/forms/Ecran24ParametresApplication.h"
 #include "src/forms/Ecran34ContenuDuPressePapiers.h"
 #include "src/forms/Ecran37ExporterListePostes.h"
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
+#include "src/forms/Ecran39VoirCalendrierAnnuel.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
+#include "src/forms/Frame02CalendrierScolaire.h"
 #include "src/forms/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
@@ -35,6 +39,7 @@
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -612,4 +617,80 @@ TEST(CapturesEcran, Ecran15DetailActivite)
     enregistre(ecran, QStringLiteral("ecran15_tableau.png"));
     ecran.panneaux()->setCurrentIndex(0);
     enregistre(ecran, QStringLiteral("ecran15_graphique.png"));
+}
+
+TEST(CapturesEcran, CalendrierScolaire)
+{
+    testsupport::initialiseApparenceProgramme();
+    const QDateTime maintenant(QDate(2025, 10, 7), QTime(10, 0));
+    zk::THorloge::fixeMaintenant(maintenant);
+    testsupport::TProgrammeFactice programme;
+    const thrx::TTheme &theme = programme.donnees->theme();
+    {
+        // Zone A 2025/2026, built in: the message over it, then the whole year.
+        thrx::TAssistantDemarrage &assistant = *programme.donnees->assistantDemarrage();
+        testsupport::valideEtapes(assistant, 2);
+        thrx::TFormVacancesScolaires ecran08(nullptr, theme, assistant, true, false, nullptr);
+        ecran08.resize(1600, 900);
+        enregistre(ecran08, QStringLiteral("ecran08_calendrier_recupere.png"));
+        ecran08.frame()->frameRecuperation()->hide();
+        enregistre(ecran08, QStringLiteral("ecran08_calendrier_annee_complete.png"));
+    }
+    {
+        // A year without built-in calendar: the download offer.
+        testsupport::TProgrammeFactice p2;
+        thrx::TAssistantDemarrage &assistant = *p2.donnees->assistantDemarrage();
+        testsupport::valideEtapes(assistant, 2, 2026);
+        thrx::TFormVacancesScolaires ecran08(nullptr, theme, assistant, true, false, nullptr);
+        ecran08.resize(1600, 900);
+        enregistre(ecran08, QStringLiteral("ecran08_telechargement.png"));
+    }
+    {
+        // A school abroad: the five dates.
+        testsupport::TProgrammeFactice p3(false, testsupport::identiteEtranger());
+        thrx::TAssistantDemarrage &assistant = *p3.donnees->assistantDemarrage();
+        testsupport::valideEtapes(assistant, 2);
+        thrx::TFormVacancesScolaires ecran08(nullptr, theme, assistant, true, false, nullptr);
+        ecran08.resize(1600, 900);
+        enregistre(ecran08, QStringLiteral("ecran08_cinq_dates.png"));
+    }
+    {
+        // A hand-made calendar in first-semester view, with a period, public holidays and
+        // an open menu.
+        auto calendrier = thrx::creeCalendrierCinqDates(QDate(2025, 9, 1), QDate(2025, 9, 3), QDate(2025, 9, 5),
+                                                        QDate(2026, 7, 4), QDate(2026, 7, 10), 1);
+        calendrier->ajouteVacancesScolaires(QStringLiteral("Toussaint"), 18, 10, 2025, 3, 11, 2025,
+                                            thrx::TDateDebutModifiable::oui, thrx::TDateFinModifiable::oui,
+                                            thrx::TSupprimable::oui);
+        for (const thrx::TJourFerieFixe &j :
+             thrx::joursFeriesFixesAAjouter(*calendrier, {QDate(2025, 11, 1), QDate(2025, 12, 1), QDate(2026, 1, 1)}))
+            calendrier->ajouteJourFerie(j.FNom, j.FDate, false);
+        thrx::TContexteCalendrier contexte;
+        contexte.FTheme = &theme;
+        thrx::TFrameCalendrierScolaire frame(nullptr, contexte, *calendrier);
+        frame.resize(1500, 800);
+        frame.findChild<QCheckBox *>(QStringLiteral("cbAfficherAnneeComplete"))->click();
+        enregistre(frame, QStringLiteral("calendrier_premier_semestre.png"));
+        const thrx::widgets::YearGridGeometry g = frame.grille()->geometry();
+        const QPoint point = g.cellRect(g.cellOfDate(QDate(2025, 10, 20))).center().toPoint();
+        QMouseEvent clic(QEvent::MouseButtonPress, point, frame.grille()->mapToGlobal(point), Qt::RightButton,
+                         Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(frame.grille(), &clic);
+        ASSERT_NE(frame.menuPopup(), nullptr);
+        frame.menuPopup()->popup(QPoint(0, 0));
+        frame.menuPopup()->adjustSize();
+        enregistre(*frame.menuPopup(), QStringLiteral("calendrier_menu_periode.png"));
+        frame.menuPopup()->hide();
+    }
+    {
+        auto annee = testsupport::anneeScolaireFactice({.nombreAED = 4, .nombrePlannings = 1});
+        zk::THorloge::fixeMaintenant(maintenant); // the fixture sets the clock back when done
+        const auto identite = testsupport::annee_factice::identite();
+        thrx::TFormVoirOrganisationHebdomadaireActuelle ecran18(nullptr, *annee, programme.donnees->actionsCollector(),
+                                                                nullptr);
+        enregistre(ecran18, QStringLiteral("ecran18_organisation_hebdomadaire.png"));
+        thrx::TFormCalendrierAnnuel ecran39(nullptr, theme, *annee, identite.get(), true, nullptr);
+        enregistre(ecran39, QStringLiteral("ecran39_calendrier_annuel.png"));
+    }
+    zk::THorloge::retablit();
 }

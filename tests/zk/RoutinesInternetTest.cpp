@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <tuple>
 
 using namespace zk;
@@ -458,6 +460,37 @@ TEST_F(ReseauTest, UnTelechargementRateNeLaisseRienEtNeRemplaceRien)
 
     EXPECT_EQ(testsupport::lireOctets(dossier.chemin("f.bin")), "ancien");
     EXPECT_EQ(fichiersDe(dossier.racine()), QStringList{"f.bin"});
+}
+
+// The cancel flag stops a download that is still flowing (the silence time-out would
+// never fire) within a second, from another thread, and leaves nothing in the folder.
+TEST_F(ReseauTest, UnTelechargementAnnuleSArreteViteEtNeLaisseRien)
+{
+    ReponseHTTP lent = texte(QByteArray(4000, 'l'));
+    lent.tailleMorceau = 100;
+    lent.pauseMs = 200; // 8 seconds in all, never a second of silence
+    FServeur.route("/lent", lent);
+    testsupport::DossierTemporaire dossier;
+    std::atomic_bool annulation = false;
+    TEvenementsTelechargement evenements;
+    evenements.annulation = &annulation;
+    QElapsedTimer depuisAnnulation;
+    std::thread annuleur([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        depuisAnnulation.start();
+        annulation = true;
+    });
+    TErreur erreur;
+    const bool ok =
+        telechargeEtSauvegardeFichier(FServeur.url("/lent"), PROGRAMME, dossier.racine(), QStringLiteral("f.bin"), true,
+                                      erreur, TSimulateurErreurs(), evenements);
+    const qint64 delai = depuisAnnulation.elapsed();
+    annuleur.join();
+    EXPECT_FALSE(ok);
+    EXPECT_LT(delai, 1000);
+    attendEchecReseau(erreur, "__telechargeEtSauvegardeFichier");
+    EXPECT_EQ(erreur.exception(), QString::fromUtf8(MESSAGE_TELECHARGEMENT_ANNULE));
+    EXPECT_TRUE(fichiersDe(dossier.racine()).isEmpty());
 }
 
 TEST_F(ReseauTest, EchecsDEcriture)

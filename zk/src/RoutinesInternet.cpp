@@ -109,6 +109,7 @@ struct TTransfert
     // time-out covers what comes before) and reset by every byte received.
     bool connecte = false;
     bool silence = false;
+    bool annule = false;
     std::chrono::steady_clock::time_point derniereActivite;
 };
 
@@ -120,6 +121,10 @@ void noteActivite(TTransfert &aTransfert)
 int surveilleSilence(void *aUtilisateur, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto &t = *static_cast<TTransfert *>(aUtilisateur);
+    if (t.evenements && t.evenements->annulation && t.evenements->annulation->load()) {
+        t.annule = true;
+        return 1; // aborts the transfer
+    }
     if (!t.connecte) {
         curl_off_t poigneeDeMain = 0;
         curl_easy_getinfo(t.curl, CURLINFO_APPCONNECT_TIME_T, &poigneeDeMain);
@@ -274,6 +279,10 @@ TIssueTransfert transfere(const QString &aURL, bool aConfigurerSSL, qint64 aTail
     if (!t.echecEcriture.isEmpty()) {
         aMessage = t.echecEcriture;
         return TIssueTransfert::ttEchecEcriture;
+    }
+    if (t.annule) {
+        aMessage = QString::fromUtf8(MESSAGE_TELECHARGEMENT_ANNULE);
+        return TIssueTransfert::ttEchecReseau;
     }
     if (t.silence) {
         aMessage = QStringLiteral("Aucune donnée reçue du serveur depuis %1 ms").arg(DELAI_LECTURE_MS);

@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <functional>
 
 namespace zk {
@@ -32,6 +33,7 @@ inline constexpr qint64 TAILLE_MAX_FICHIER = 512LL * 1024 * 1024;
 inline constexpr const char *NOM_LIBCRYPTO = "libcrypto.so.3";
 inline constexpr const char *NOM_LIBSSL = "libssl.so.3";
 
+inline constexpr const char *MESSAGE_TELECHARGEMENT_ANNULE = "Téléchargement annulé";
 inline constexpr const char *MESSAGE_SERVEUR_MUET = "Le serveur ne répond pas. Réessayer plus tard.";
 
 // The progress of a download, called on the downloading thread: begin with the
@@ -42,6 +44,9 @@ struct TEvenementsTelechargement
     std::function<void(qint64 aTailleAttendue)> OnWorkBegin;
     std::function<void(qint64 aRecu)> OnWork;
     std::function<void()> OnWorkEnd;
+    // Set from any thread, it stops the transfer at libcurl's next progress call
+    // (several times a second, once a second at the least); nothing is then kept.
+    const std::atomic_bool *annulation = nullptr;
 };
 
 // Checks a downloaded file (by its temporary path) before it takes its final name:

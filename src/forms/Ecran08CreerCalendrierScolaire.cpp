@@ -1,0 +1,105 @@
+#include "src/forms/Ecran08CreerCalendrierScolaire.h"
+
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/RoutinesWeb.h"
+#include "src/classes/TitresFenetres.h"
+#include "src/classes/calculs/CalendrierScolaireAssistant.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/forms/Frame02CalendrierScolaire.h"
+#include "src/forms/RoutinesFormulaires.h"
+
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/TFormHelper.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace thrx {
+
+namespace {
+constexpr int DEPARTEMENT_MOSELLE = 57;
+}
+
+QString grandeZoneAssistant(const TAssistantDemarrage &aAssistantDemarrage)
+{
+    const TIdentiteEtablissement *identite = aAssistantDemarrage.identiteEtablissement();
+    if (!identite)
+        return QString();
+    return TCalendrierScolaireAssistant::renvoieGrandeZoneVacancesScolaires(
+        identite->academie().nom(), identite->etablissement().typeEtablissement(),
+        identite->departement().codeInterne() == DEPARTEMENT_MOSELLE);
+}
+
+TFormVacancesScolaires::TFormVacancesScolaires(QWidget *aOwner, const TTheme &aTheme,
+                                               TAssistantDemarrage &aAssistantDemarrage,
+                                               bool aConfigurerExplicitementPileSSL, bool aModeNouvelleAnneeScolaire,
+                                               const TCommandLine *aCommandLine)
+    : QDialog(aOwner)
+{
+    ZK_TRACE_ROUTINE("TFormVacancesScolaires.Create");
+    setObjectName(QStringLiteral("Ecran08CreerCalendrierScolaire"));
+    resize(1757, 939);
+    const int annee = aAssistantDemarrage.anneeDebutAnneeScolaire();
+    FHelper = new zk::TFormHelper(
+        this, titreFenetre(aModeNouvelleAnneeScolaire ? 71 : 8, aCommandLine, TAnneeScolaire::chaine(annee)),
+        renvoieURLPageAide(QStringLiteral("02_05_creer_calendrier_scolaire.php")));
+    FHelper->confirmerAvantAnnuler = false;
+    FHelper->confirmerAvantValider = false;
+    FHelper->afficherBoutonDebug = false;
+    FHelper->retaillable = true;
+    FHelper->largeurMinimale = LARGEUR_MINIMALE_CALENDRIER;
+    FHelper->hauteurMinimale = HAUTEUR_MINIMALE_CALENDRIER;
+    FHelper->onEvenementResize = [this] {
+        if (FFrameCalendrierAnnuel)
+            FFrameCalendrierAnnuel->recentrer();
+    };
+    FHelper->configurerAffichage();
+
+    QWidget *principal = FHelper->panneauPrincipal();
+    auto *disposition = new QVBoxLayout(principal);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    TContexteCalendrier contexte;
+    contexte.FTheme = &aTheme;
+    contexte.FOrganisationSemaine = aAssistantDemarrage.organisationHebdomadaire();
+    contexte.FAfficherBarreOptionsAffichage = true;
+    contexte.FIdentiteEtablissement = aAssistantDemarrage.identiteEtablissement();
+    contexte.FConfigurerExplicitementPileSSL = aConfigurerExplicitementPileSSL;
+    contexte.FCommandLine = aCommandLine;
+    if (aAssistantDemarrage.etape4Validee() && aAssistantDemarrage.calendrierScolaire()) {
+        FFrameCalendrierAnnuel =
+            new TFrameCalendrierScolaire(principal, contexte, *aAssistantDemarrage.calendrierScolaire());
+    } else {
+        const TIdentiteEtablissement *identite = aAssistantDemarrage.identiteEtablissement();
+        const int premierMois = identite ? identite->academie().premierMois() : 9;
+        FFrameCalendrierAnnuel = new TFrameCalendrierScolaire(principal, contexte, annee,
+                                                              grandeZoneAssistant(aAssistantDemarrage), premierMois);
+    }
+    disposition->addWidget(FFrameCalendrierAnnuel);
+    FFrameCalendrierAnnuel->FOnCalendrierCree = [this] { gererGUI(); };
+    gererGUI();
+}
+
+void TFormVacancesScolaires::gererGUI()
+{
+    FHelper->boutonValider()->setEnabled(FFrameCalendrierAnnuel && FFrameCalendrierAnnuel->calendrier());
+}
+
+bool afficheEcran08CreerCalendrierScolaire(QWidget *aOwner, const TTheme &aTheme, TActionsCollector &aCollector,
+                                           TAssistantDemarrage &aAssistantDemarrage,
+                                           bool aConfigurerExplicitementPileSSL, bool aModeNouvelleAnneeScolaire,
+                                           const TCommandLine *aCommandLine, bool aAfficherMessageMiseEchelle)
+{
+    ZK_TRACE_ROUTINE("afficheEcran08CreerCalendrierScolaire");
+    TFormVacancesScolaires form(aOwner, aTheme, aAssistantDemarrage, aConfigurerExplicitementPileSSL,
+                                aModeNouvelleAnneeScolaire, aCommandLine);
+    zk::retaille(&form, aAfficherMessageMiseEchelle);
+    aCollector.actionOuvrirEcran08CreerCalendrierScolaire();
+    if (form.exec() != QDialog::Accepted || !form.frame()->calendrier())
+        return false;
+    aAssistantDemarrage.fixeCalendrierScolaire(*form.frame()->calendrier());
+    return true;
+}
+
+} // namespace thrx

@@ -1,0 +1,48 @@
+#pragma once
+// Screen 8: step 4 of both wizards, the school calendar of the year chosen at step 1 for
+// the school's holiday zone. "Valider" is on exactly when the frame holds a calendar
+// (built in, downloaded, or made from the five dates); the wizard state then takes a copy.
+#include <QDialog>
+
+namespace zk {
+class TFormHelper;
+}
+
+namespace thrx {
+
+class TActionsCollector;
+class TAssistantDemarrage;
+class TFrameCalendrierScolaire;
+class TTheme;
+struct TCommandLine;
+
+inline constexpr int LARGEUR_MINIMALE_CALENDRIER = 1420;
+inline constexpr int HAUTEUR_MINIMALE_CALENDRIER = 800;
+
+// The zone title of the school of the wizard state ("" without identity).
+QString grandeZoneAssistant(const TAssistantDemarrage &aAssistantDemarrage);
+
+class TFormVacancesScolaires : public QDialog
+{
+    Q_OBJECT
+public:
+    TFormVacancesScolaires(QWidget *aOwner, const TTheme &aTheme, TAssistantDemarrage &aAssistantDemarrage,
+                           bool aConfigurerExplicitementPileSSL, bool aModeNouvelleAnneeScolaire,
+                           const TCommandLine *aCommandLine);
+
+    zk::TFormHelper *helper() const { return FHelper; }
+    TFrameCalendrierScolaire *frame() const { return FFrameCalendrierAnnuel; }
+    void gererGUI();
+
+private:
+    zk::TFormHelper *FHelper;
+    TFrameCalendrierScolaire *FFrameCalendrierAnnuel = nullptr;
+};
+
+// Shows screen 8; on "Valider" the wizard state takes a copy of the frame's calendar.
+bool afficheEcran08CreerCalendrierScolaire(QWidget *aOwner, const TTheme &aTheme, TActionsCollector &aCollector,
+                                           TAssistantDemarrage &aAssistantDemarrage,
+                                           bool aConfigurerExplicitementPileSSL, bool aModeNouvelleAnneeScolaire,
+                                           const TCommandLine *aCommandLine, bool aAfficherMessageMiseEchelle);
+
+} // namespace thrx
