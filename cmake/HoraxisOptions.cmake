@@ -29,6 +29,29 @@ if(HORAXIS_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Qt's headers make most of what each unit parses: precompile them once per target.
+option(HORAXIS_PCH "Precompile the common Qt and standard headers once per target" ON)
+
+# Gives a target the shared precompiled header: cmake/zk_pch.h, or cmake/zk_pch_gui.h for the
+# widget layers, plus GoogleTest for a test program. An interface target has nothing to compile.
+#   horaxis_precompile(<target> [GUI] [TESTS])
+function(horaxis_precompile target)
+  cmake_parse_arguments(P "GUI;TESTS" "" "" ${ARGN})
+  get_target_property(type ${target} TYPE)
+  if(NOT HORAXIS_PCH OR type STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  set(header ${PROJECT_SOURCE_DIR}/cmake/zk_pch.h)
+  if(P_GUI)
+    set(header ${PROJECT_SOURCE_DIR}/cmake/zk_pch_gui.h)
+  endif()
+  set(headers "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
+  if(P_TESTS)
+    list(APPEND headers "$<$<COMPILE_LANGUAGE:CXX>:<gtest/gtest.h$<ANGLE-R>>")
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # Collects the sources of one folder tree for a layer target; new units are picked up
 # at the next build without touching CMake files.
 function(horaxis_sources out)
@@ -57,6 +80,11 @@ function(horaxis_layer name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${L_LINKS})
+    if(Qt6::Widgets IN_LIST L_LINKS)
+      horaxis_precompile(${name} GUI)
+    else()
+      horaxis_precompile(${name})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
