@@ -191,6 +191,11 @@ TCouleursApplication::TCouleursApplication() : FListeCouleurs(std::make_unique<z
     reconstruitIndex();
 }
 
+TCouleursApplication::TCouleursApplication(TAvantLecture)
+    : FListeCouleurs(std::make_unique<zk::TListeParametresCouleurs>())
+{
+}
+
 TCouleursApplication::~TCouleursApplication() = default;
 
 void TCouleursApplication::reconstruitIndex()

@@ -44,6 +44,12 @@ public:
 
     // The 130 built-ins.
     TCouleursApplication();
+    // An empty table for Read to fill: building the built-ins that it replaces would be
+    // wasted. Asked for a colour, it gets it back from the built-ins, as a table read from
+    // an older file does.
+    struct TAvantLecture
+    {};
+    explicit TCouleursApplication(TAvantLecture);
     ~TCouleursApplication() override;
     TCouleursApplication(const TCouleursApplication &) = delete;
     TCouleursApplication &operator=(const TCouleursApplication &) = delete;

@@ -576,6 +576,22 @@ TEST(ParametresApplication, RacineSelonLeFormat)
     }
 }
 
+// Read through its constructor, the root starts from an empty colour table that the
+// stream fills: the table read writes back the bytes of the table written.
+TEST(ParametresApplication, RacineLueParSonConstructeurGardeLaTableDesCouleurs)
+{
+    TParametresApplication racine;
+    racine.couleursApplication()->listeCouleurs().couleur(QStringLiteral("102"))->setCouleur(0x123456);
+    const QByteArray octets = ecrit(racine, DERNIER_FORMAT_FICHIER_DE_DONNEES);
+
+    zk::TReadFlowImpl flux(octets, DECALAGE);
+    flux.setFormatFichier(DERNIER_FORMAT_FICHIER_DE_DONNEES);
+    const TParametresApplication relue(flux);
+    EXPECT_EQ(flux.octetsRestants(), 0);
+    EXPECT_EQ(relue.couleursApplication()->couleur(102), 0x123456);
+    EXPECT_EQ(ecrit(*relue.couleursApplication(), QString()), ecrit(*racine.couleursApplication(), QString()));
+}
+
 TEST(ParametresApplication, LibellesEtTextes)
 {
     EXPECT_EQ(THeaderFooterBilanInternatAssistant::renvoieValeur(THeaderFooterBilanInternat::thfbpNumeroPageTotalPages,

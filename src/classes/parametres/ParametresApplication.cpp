@@ -4,7 +4,16 @@
 
 namespace thrx {
 
-TParametresApplication::TParametresApplication()
+TParametresApplication::TParametresApplication() : TParametresApplication(std::make_unique<TCouleursApplication>()) {}
+
+// Read replaces the colour table whole: it starts empty, not with the built-ins.
+TParametresApplication::TParametresApplication(zk::IReadFlow &flux)
+    : TParametresApplication(std::make_unique<TCouleursApplication>(TCouleursApplication::TAvantLecture{}))
+{
+    Read(flux);
+}
+
+TParametresApplication::TParametresApplication(std::unique_ptr<TCouleursApplication> aCouleursApplication)
     : zk::TReadWriteObject(1), FPlanningHebdomadaire(std::make_unique<TParametresApplicationPlanningHebdomadaire>()),
       FSemainier(std::make_unique<TParametresApplicationSemainier>()),
       FDemarrage(std::make_unique<TParametresApplicationDemarrage>()),
@@ -13,18 +22,13 @@ TParametresApplication::TParametresApplication()
       FTableauDeBordPostes(std::make_unique<TParametresApplicationTableauDeBordPostes>()),
       FAutres(std::make_unique<TParametresApplicationAutres>()),
       FDetailActiviteAED(std::make_unique<TParametresApplicationDetailActiviteAED>()),
-      FCouleursApplication(std::make_unique<TCouleursApplication>()),
+      FCouleursApplication(std::move(aCouleursApplication)),
       FFichePoste(std::make_unique<TParametresApplicationFichePoste>()),
       FBilanInternat(std::make_unique<TParametresApplicationBilanInternat>()),
       FExportationListePostes(std::make_unique<TParametresApplicationExportationListePostes>()),
       FExportationPlanning(std::make_unique<TParametresApplicationExportationPlanning>()),
       FRapportActivite(std::make_unique<TParametresApplicationRapportActivite>())
 {
-}
-
-TParametresApplication::TParametresApplication(zk::IReadFlow &flux) : TParametresApplication()
-{
-    Read(flux);
 }
 
 TParametresApplication::~TParametresApplication() = default;

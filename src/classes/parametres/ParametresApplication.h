@@ -76,6 +76,8 @@ public:
     const TParametresApplicationRapportActivite *rapportActivite() const { return FRapportActivite.get(); }
 
 private:
+    explicit TParametresApplication(std::unique_ptr<TCouleursApplication> aCouleursApplication);
+
     std::unique_ptr<TParametresApplicationPlanningHebdomadaire> FPlanningHebdomadaire;
     std::unique_ptr<TParametresApplicationSemainier> FSemainier;
     std::unique_ptr<TParametresApplicationDemarrage> FDemarrage;

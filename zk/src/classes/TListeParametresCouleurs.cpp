@@ -9,13 +9,15 @@ namespace zk {
 TParametreCouleur *TListeParametresCouleurs::ajoute(std::unique_ptr<TParametreCouleur> aParametreCouleur)
 {
     Assert(aParametreCouleur != nullptr);
-    if (TParametreCouleur *ancien = couleur(aParametreCouleur->identifiant())) {
+    TParametreCouleur *nouveau = aParametreCouleur.get();
+    FListe.push_back(std::move(aParametreCouleur));
+    // One hash look-up: a file holds a hundred colours and is read often.
+    TParametreCouleur *&entree = FIndex[nouveau->identifiant()];
+    if (TParametreCouleur *ancien = entree) {
         FListe.erase(std::find_if(FListe.begin(), FListe.end(),
                                   [ancien](const std::unique_ptr<TParametreCouleur> &p) { return p.get() == ancien; }));
     }
-    TParametreCouleur *nouveau = aParametreCouleur.get();
-    FListe.push_back(std::move(aParametreCouleur));
-    FIndex.insert(nouveau->identifiant(), nouveau);
+    entree = nouveau;
     return nouveau;
 }
 
@@ -52,8 +54,11 @@ void TListeParametresCouleurs::Read(IReadFlow &flux)
 {
     const qint64 nombre = flux.ReadEffectif("ReadInteger");
     std::vector<std::unique_ptr<TParametreCouleur>> lus;
+    lus.reserve(static_cast<std::size_t>(nombre));
     for (qint64 i = 0; i < nombre; ++i)
         lus.push_back(std::make_unique<TParametreCouleur>(flux));
+    FListe.reserve(FListe.size() + lus.size());
+    FIndex.reserve(FIndex.size() + static_cast<qsizetype>(lus.size()));
     for (auto &parametre : lus)
         ajoute(std::move(parametre));
 }
