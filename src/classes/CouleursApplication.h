@@ -70,6 +70,8 @@ public:
     void Write(zk::IWriteFlow &flux) const override;
 
     const zk::TListeParametresCouleurs &listeCouleurs() const { return *FListeCouleurs; }
+    // For editing entries in place; entries are never added or removed through it.
+    zk::TListeParametresCouleurs &listeCouleurs() { return *FListeCouleurs; }
 
 private:
     void reconstruitIndex();

@@ -586,7 +586,7 @@ TEST(ParametresApplication, RacineLueParSonConstructeurGardeLaTableDesCouleurs)
 
     zk::TReadFlowImpl flux(octets, DECALAGE);
     flux.setFormatFichier(DERNIER_FORMAT_FICHIER_DE_DONNEES);
-    const TParametresApplication relue(flux);
+    TParametresApplication relue(flux);
     EXPECT_EQ(flux.octetsRestants(), 0);
     EXPECT_EQ(relue.couleursApplication()->couleur(102), 0x123456);
     EXPECT_EQ(ecrit(*relue.couleursApplication(), QString()), ecrit(*racine.couleursApplication(), QString()));
