@@ -32,7 +32,7 @@ bool estOptionDonnee(const QString &aValeur)
     return !zk::trimTexte(aValeur).isEmpty();
 }
 
-// Delphi's ChangeFileExt: the extension of the last path element replaced, or added.
+// The extension of the last path element replaced, or added when it has none.
 QString changeExtension(const QString &aNom, const QString &aExtension)
 {
     const qsizetype point = aNom.lastIndexOf(QLatin1Char('.'));
