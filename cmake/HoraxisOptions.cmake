@@ -34,11 +34,13 @@ option(HORAXIS_PCH "Precompile the common Qt and standard headers once per targe
 
 # Gives a target the shared precompiled header: cmake/zk_pch.h, or cmake/zk_pch_gui.h for the
 # widget layers, plus GoogleTest for a test program. An interface target has nothing to compile.
+# GCC only: clang's precompiled header holds the build folder's absolute paths, so every unit
+# of a fresh clone (the fuzz build) would miss the compiler cache.
 #   horaxis_precompile(<target> [GUI] [TESTS])
 function(horaxis_precompile target)
   cmake_parse_arguments(P "GUI;TESTS" "" "" ${ARGN})
   get_target_property(type ${target} TYPE)
-  if(NOT HORAXIS_PCH OR type STREQUAL "INTERFACE_LIBRARY")
+  if(NOT HORAXIS_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR type STREQUAL "INTERFACE_LIBRARY")
     return()
   endif()
   set(header ${PROJECT_SOURCE_DIR}/cmake/zk_pch.h)
