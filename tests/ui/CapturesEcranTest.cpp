@@ -37,6 +37,7 @@
 #include "src/forms/RoutinesListePostes.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/AssistantFactice.h"
+#include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "zk/src/classes/THorloge.h"
@@ -69,34 +70,6 @@
 using namespace zk;
 
 namespace {
-
-QString dossierCaptures()
-{
-    const QString d = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-    QDir().mkpath(d);
-    return d;
-}
-
-void enregistre(QWidget &w, const QString &nom)
-{
-    // Away from the pointer, so that no button is drawn hovered.
-    w.move(100, 100);
-    w.show();
-    QApplication::processEvents();
-    const QPixmap p = w.grab();
-    ASSERT_FALSE(p.isNull());
-    QPixmap image = p;
-    if (w.isWindow() && !w.windowTitle().isEmpty()) {
-        // The offscreen platform draws no frame: add a title bar so the window's title shows.
-        constexpr int hauteurTitre = 26;
-        image = QPixmap(p.width(), p.height() + hauteurTitre);
-        image.fill(QColor(0xDD, 0xDD, 0xDD));
-        QPainter peintre(&image);
-        peintre.drawText(QRect(8, 0, p.width() - 16, hauteurTitre), Qt::AlignVCenter | Qt::AlignLeft, w.windowTitle());
-        peintre.drawPixmap(0, hauteurTitre, p);
-    }
-    ASSERT_TRUE(image.save(dossierCaptures() + '/' + nom)) << nom.toStdString();
-}
 
 std::vector<QIcon> glyphes()
 {
