@@ -258,6 +258,12 @@ protected:
         FDeuxiemeConfiguration = &aConfiguration;
     }
     TPenseBeteRacine &penseBeteModifiable() { return FPenseBeteRacine; }
+    // The hosting panel's button-bar refresh, when it gave one.
+    void appelleCallbackMiseAJourBarreOutils() const
+    {
+        if (FCallbackMiseAJourBarreOutils)
+            FCallbackMiseAJourBarreOutils();
+    }
     TAnneeScolaire &annee() const { return *FAnneeCourante; }
     TEvenementsDispatcher *dispatcher() const { return FDispatcher; }
     TActionsCollector *collector() const { return FCollector; }
