@@ -268,6 +268,7 @@ QCalendarWidget *TPlannerSemainier::selecteurSemaine() const
 void TPlannerSemainier::OnClickSemainierChoisirSemaine()
 {
     auto *calendrier = new QCalendarWidget;
+    calendrier->setLocale(QLocale(QLocale::French, QLocale::France));
     calendrier->setFirstDayOfWeek(Qt::Monday);
     calendrier->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     calendrier->setGridVisible(true);
