@@ -25,6 +25,7 @@
 #include <QCalendarWidget>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -462,6 +463,17 @@ double TPlannerSemainier::renvoieTailleLibellesPositions(const zk::TListeIdentif
                                                          bool aModeAED, const QDate &aDate) const
 {
     const QFontMetricsF mesure(font());
+    // The AED on the date's night and those whose night turned absent, read once for the day.
+    QSet<qint64> surNuit, absentsDeNuit;
+    if (aModeAED && aNuitAussi) {
+        if (const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(aDate))
+            for (qint64 id : nuit->renvoieListeIdentifiantsPositionnes())
+                surNuit.insert(id);
+        if (const TListeBarrettes *semaine = semaineDe(FSemainier, TListeBarrettesSemainier::lundiDe(aDate)))
+            for (const TBarrette *b : semaine->elements())
+                if (b->barretteAbsence() && b->origineNuit() && dateDe(*b) == aDate)
+                    absentsDeNuit.insert(b->AEDid());
+    }
     double taille = 0;
     for (qint64 id : aListe) {
         double largeur = 0;
@@ -470,16 +482,10 @@ double TPlannerSemainier::renvoieTailleLibellesPositions(const zk::TListeIdentif
             if (aed == nullptr)
                 continue;
             largeur = mesure.horizontalAdvance(renvoieNomAED(*aed));
-            if (aNuitAussi) {
-                const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(aDate);
-                bool rattrapable = false;
-                TMotifAbsences motif = TMotifAbsences::tmaAutre;
-                QString remarque;
-                if (nuit != nullptr && nuit->renvoieIndiceAED(*aed) >= 0)
-                    largeur += 24;
-                else if (FSemainier.uneAbsenceDeNuit(aDate, *aed, rattrapable, motif, remarque))
-                    largeur += 48;
-            }
+            if (surNuit.contains(id))
+                largeur += 24;
+            else if (absentsDeNuit.contains(id))
+                largeur += 48;
         } else {
             largeur = mesure.horizontalAdvance(renvoieIntitulePoste(id));
         }
