@@ -448,3 +448,67 @@ TEST(PlannerSemainier, ChangementDeParametresDUneAutreCategorie)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlannerSemainier, BullesDesJoursEtRemarquesSurvolees)
+{
+    auto env = petiteAnnee();
+    TSemainier &s = *env->annee->semainier();
+    s.setLundiCourant(QDate(2025, 11, 10));
+    Vue v(*env);
+    // Tuesday 11 November: the public holiday's name, then its night.
+    const widgets::PlannerGroup &mardi = v.vue.group(1);
+    const TJourParticulier *ferie = env->annee->calendrierScolaire().renvoieJourParticulierParDate(QDate(2025, 11, 11));
+    ASSERT_NE(ferie, nullptr);
+    EXPECT_TRUE(mardi.hint.startsWith(ferie->nom())) << mardi.hint.toStdString();
+    const TBarrette *nuit = s.renvoieBarretteNuitSiExiste(QDate(2025, 11, 11));
+    const int n = nuit ? nuit->renvoieNombreAEDSurBarrette() : 0;
+    EXPECT_TRUE(mardi.hint.endsWith(n == 0 ? QStringLiteral("(aucun AED sur cette nuit)")
+                                           : QStringLiteral("(%1 AED sur cette nuit)").arg(n)))
+        << mardi.hint.toStdString();
+    env->parametres.semainier()->setAfficherHintJourOuDate(false);
+    v.vue.miseAJourAffichage();
+    EXPECT_TRUE(v.vue.group(1).hint.isEmpty());
+
+    // The remark of a hovered bar goes to the status bar; leaving clears it.
+    QString statut = QStringLiteral("?");
+    v.vue.fixeCallbackStatusBar([&](const QString &t) { statut = t; });
+    PlannerItem *item = nullptr;
+    for (int i = 0; i < v.vue.itemCount() && item == nullptr; ++i)
+        if (v.vue.item(i)->tag() > 0 && v.vue.virtual_renvoieBarrette(v.vue.item(i)->tag())->barretteJour())
+            item = v.vue.item(i);
+    ASSERT_NE(item, nullptr);
+    v.vue.virtual_renvoieBarrette(item->tag())->setRemarque(QStringLiteral("Clés du CDI"));
+    emit v.vue.hoverItemChanged(item);
+    EXPECT_EQ(statut, QStringLiteral("Clés du CDI"));
+    emit v.vue.hoverItemChanged(nullptr);
+    EXPECT_EQ(statut, QString());
+}
+
+TEST(PlannerSemainier, VisionneuseEtAvisDifferes)
+{
+    auto env = petiteAnnee();
+    Vue v(*env, true);
+    int barres = 0;
+    for (int i = 0; i < v.vue.itemCount(); ++i) {
+        const PlannerItem &item = *v.vue.item(i);
+        const TBarrette *b = item.tag() > 0 ? v.vue.virtual_renvoieBarrette(item.tag()) : nullptr;
+        if (b == nullptr || !b->barretteJour())
+            continue;
+        ++barres;
+        EXPECT_FALSE(item.hasFlag(PlannerItem::Movable));
+        EXPECT_FALSE(item.hasFlag(PlannerItem::Sizeable));
+    }
+    EXPECT_GT(barres, 0);
+    // The start-up notice: the current Monday shown again once the event loop runs.
+    const QDate lundi = v.semainier.lundiCourant();
+    const quint64 generation = v.vue.layoutGeneration();
+    v.vue.contournerBugSept();
+    EXPECT_EQ(v.vue.layoutGeneration(), generation);
+    QApplication::processEvents();
+    EXPECT_EQ(v.semainier.lundiCourant(), lundi);
+    EXPECT_GT(v.vue.layoutGeneration(), generation);
+}
+
+} // namespace
