@@ -185,20 +185,22 @@ void TPlannerSemainier::changeJoursAffiches(const QList<zk::TJours> &aJours)
     virtual_miseAJourTMSPlanner({1, 1, 1, 0, 0, 0, 0});
 }
 
+void TPlannerSemainier::naviguer(const QDate &aDate, void (TActionsCollector::*aAction)(zk::TDateTime))
+{
+    afficherSemaine(aDate, false);
+    // Recorded after the attempt, whether or not the week could be shown.
+    if (collector() != nullptr)
+        (collector()->*aAction)(zk::enTDateTime(aDate));
+}
+
 void TPlannerSemainier::OnClickSemainierPremiereSemaine()
 {
-    const QDate date = FSemainier.premierLundi();
-    afficherSemaine(date, false);
-    if (collector() != nullptr)
-        collector()->actionAfficherPremiereSemaine(zk::enTDateTime(date));
+    naviguer(FSemainier.premierLundi(), &TActionsCollector::actionAfficherPremiereSemaine);
 }
 
 void TPlannerSemainier::OnClickSemainierSemainePrecedente()
 {
-    const QDate date = FSemainier.lundiCourant().addDays(-7);
-    afficherSemaine(date, false);
-    if (collector() != nullptr)
-        collector()->actionAfficherSemainePrecedente(zk::enTDateTime(date));
+    naviguer(FSemainier.lundiCourant().addDays(-7), &TActionsCollector::actionAfficherSemainePrecedente);
 }
 
 void TPlannerSemainier::OnClickSemainierSemaineCourante()
@@ -208,18 +210,12 @@ void TPlannerSemainier::OnClickSemainierSemaineCourante()
 
 void TPlannerSemainier::OnClickSemainierSemaineSuivante()
 {
-    const QDate date = FSemainier.lundiCourant().addDays(7);
-    afficherSemaine(date, false);
-    if (collector() != nullptr)
-        collector()->actionAfficherSemaineSuivante(zk::enTDateTime(date));
+    naviguer(FSemainier.lundiCourant().addDays(7), &TActionsCollector::actionAfficherSemaineSuivante);
 }
 
 void TPlannerSemainier::OnClickSemainierDerniereSemaine()
 {
-    const QDate date = FSemainier.dernierLundi();
-    afficherSemaine(date, false);
-    if (collector() != nullptr)
-        collector()->actionAfficherDerniereSemaine(zk::enTDateTime(date));
+    naviguer(FSemainier.dernierLundi(), &TActionsCollector::actionAfficherDerniereSemaine);
 }
 
 void TPlannerSemainier::OnClickSemainierSupprimerSemainier()

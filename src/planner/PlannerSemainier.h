@@ -23,6 +23,7 @@ class QCalendarWidget;
 
 namespace thrx {
 
+class TActionsCollector;
 class TDelegueSemainier;
 class TFrameChoisirJours;
 class TSemainier;
@@ -188,6 +189,8 @@ private:
     };
 
     void miseAJourDates();
+    // Shows the week of aDate, then records aAction with that date.
+    void naviguer(const QDate &aDate, void (TActionsCollector::*aAction)(zk::TDateTime));
     void changeJoursAffiches(const QList<zk::TJours> &aJours);
     void creerSemainier();
     void miseAJourBarrettes();
