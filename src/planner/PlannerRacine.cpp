@@ -5,6 +5,7 @@
 #include "src/classes/TModeColorationBarrettesAssistant.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/calculs/CalculateurAssistant.h"
+#include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/calculs/RoutinesZX81Planning.h"
 #include "src/classes/calculs/RoutinesZX81Semainier.h"
 #include "src/classes/modele/RoutinesCouleurs.h"
@@ -16,6 +17,7 @@
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/planner/DeleguePlannerRacine.h"
 #include "src/planner/DessinPlanner.h"
+#include "src/planner/SourisPlanner.h"
 
 #include "zk/src/Exception.h"
 #include "zk/src/classes/THorloge.h"
@@ -665,6 +667,9 @@ bool TPlannerRacine::autoriseEtape(PlannerItem *aItem, int aPosition, PlannerTim
 {
     if (aItem == nullptr || aItem->tag() <= 0 || modePostes() || !modificationPossible(false))
         return false;
+    // The headcount line and the days without columns take no bar.
+    if (aPosition < 0 || aPosition >= FIdentifiantsPositions.size() || FIdentifiantsPositions[aPosition] <= 0)
+        return false;
     const bool ok = aDeplacement ? virtual_autoriserDeplacerBarrette(aItem, aPosition, aDebut, aFin)
                                  : virtual_autoriserRetaillerBarrette(aItem, aPosition, aDebut, aFin);
     bool &enCours = aDeplacement ? FPenseBeteRacine.FDeplacementEnCours : FPenseBeteRacine.FResizeEnCours;
@@ -727,6 +732,45 @@ void TPlannerRacine::finDeplacement(PlannerItem *aItem, bool aDeplacement)
         virtual_miseAJourBarreOutils();
         virtual_apresRetaillageBarrette();
     }
+}
+
+int TPlannerRacine::renvoieMinuteSouris(QPointF aPoint, const PlannerItem &aItem) const
+{
+    const TBarrette *barrette = aItem.tag() > 0 ? virtual_renvoieBarrette(aItem.tag()) : nullptr;
+    if (barrette == nullptr)
+        return 0;
+    const QRectF r = itemDrawnRect(aItem);
+    const int debut = barrette->heureDebutEnMinutes();
+    const int amplitude = barrette->amplitudeEnMinutes();
+    return affichageHorizontal() ? minuteSouris(debut, amplitude, r.left(), r.width(), aPoint.x())
+                                 : minuteSouris(debut, amplitude, r.top(), r.height(), aPoint.y());
+}
+
+void TPlannerRacine::couperBarrette(QPointF aPoint, PlannerItem *aItem)
+{
+    ZK_TRACE_ROUTINE("TPlannerRacine.couperBarrette");
+    TListeBarrettes *liste = virtual_renvoieListeBarrettes();
+    TBarrette *barrette = aItem && aItem->tag() > 0 && liste ? liste->objetParId(aItem->tag()) : nullptr;
+    if (barrette == nullptr || !barrette->barretteJour() || !modificationPossible(true))
+        return;
+    const int minute = renvoieMinuteSouris(aPoint, *aItem);
+    if (!coupePossible(barrette->heureDebutEnMinutes(), barrette->heureFinEnMinutes(), minute))
+        return;
+    TBarrette *avant = liste->coupeBarrette(barrette, minute);
+    if (avant == nullptr)
+        return;
+    // The part before the cut is a new bar: the journal records it, so the change is saved.
+    const TSurveillant *aed = avant->attribuee() ? aedParId(avant->AEDid()) : nullptr;
+    if (FDispatcher != nullptr && aed != nullptr) {
+        const TPosteVieScolaire *poste = FAnneeCourante->listeDesPostes().objetParId(avant->posteId());
+        const TPlanningHebdomadaire *planning = planningAffiche();
+        const QString description = FModePlanningHebdomadaire && planning
+                                        ? renvoieDescriptionPlanningBarretteAEDPoste(*planning, *avant, *aed, poste)
+                                        : renvoieDescriptionBarretteAEDPoste(*avant, *aed, poste);
+        FDispatcher->ajouterBarrette(!FModePlanningHebdomadaire, avant->id(), aed->id(), description,
+                                     TTypeBarrette::tbJour, planning ? planning->id() : -1);
+    }
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barretteRemaniee(FModePlanningHebdomadaire));
 }
 
 // ---------------------------------------------------------------- painting

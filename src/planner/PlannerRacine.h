@@ -258,6 +258,12 @@ protected:
         FDeuxiemeConfiguration = &aConfiguration;
     }
     TPenseBeteRacine &penseBeteModifiable() { return FPenseBeteRacine; }
+    // The owner's button-bar refresh, when it gave one.
+    void miseAJourBarreOutilsProprietaire() const
+    {
+        if (FCallbackMiseAJourBarreOutils)
+            FCallbackMiseAJourBarreOutils();
+    }
     TAnneeScolaire &annee() const { return *FAnneeCourante; }
     TEvenementsDispatcher *dispatcher() const { return FDispatcher; }
     TActionsCollector *collector() const { return FCollector; }
@@ -277,6 +283,10 @@ protected:
     QString renvoieTextePosition(int aPosition) const;
 
     void deselectionner();
+    // The minute of the bar under the mouse; the bar's start when the item shows no bar.
+    int renvoieMinuteSouris(QPointF aPoint, const widgets::PlannerItem &aItem) const;
+    // The cut tool on a bar item: two bars, each of at least one minute, one data action.
+    void couperBarrette(QPointF aPoint, widgets::PlannerItem *aItem);
     void restaurerAEDPostesAffiches();
     void memoriserAEDPostesAffiches();
     void miseAJourPanneauResume();
