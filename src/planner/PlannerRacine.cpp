@@ -179,17 +179,10 @@ void TPlannerRacine::miseAJourAffichage()
 
 void TPlannerRacine::changementOnglet()
 {
-    if (FPenseBeteRacine.FDecoupeActif) {
-        deselectionner();
-        FPenseBeteRacine.FDecoupeActif = false;
-        clearToolCursor();
-        virtual_miseAJourBarreOutils();
-    }
-    if (FPenseBeteRacine.FTamponActif) {
-        FPenseBeteRacine.FTamponActif = false;
-        virtual_miseAJourBarreOutils();
-        clearToolCursor();
-    }
+    if (FPenseBeteRacine.FDecoupeActif)
+        desactiverOutilDecoupe();
+    if (FPenseBeteRacine.FTamponActif)
+        desactiverOutilTampon();
 }
 
 void TPlannerRacine::fixeModeAffichage(TModeAffichage aMode)
@@ -654,10 +647,10 @@ void TPlannerRacine::initialiserEvenementsRacine(bool aInitialiserTousLesEveneme
         executeAvecGarde("TPlannerRacine.onRacineAfterSizeItem", [&] { finDeplacement(item, false); });
     });
     connect(this, &PlannerGrid::gestureCancelled, this, [this](PlannerItem *) {
-        FPenseBeteRacine.FDeplacementEnCours = false;
-        FPenseBeteRacine.FResizeEnCours = false;
+        executeAvecGarde("TPlannerRacine.onRacineGestureCancelled", [&] { gesteAnnule(); });
     });
     setHintQuery([this](const PlannerHit &hit) { return hintSurvol(hit); });
+    initialiserEvenementsSouris();
 }
 
 // ---------------------------------------------------------------- moves and resizes
@@ -732,45 +725,6 @@ void TPlannerRacine::finDeplacement(PlannerItem *aItem, bool aDeplacement)
         virtual_miseAJourBarreOutils();
         virtual_apresRetaillageBarrette();
     }
-}
-
-int TPlannerRacine::renvoieMinuteSouris(QPointF aPoint, const PlannerItem &aItem) const
-{
-    const TBarrette *barrette = aItem.tag() > 0 ? virtual_renvoieBarrette(aItem.tag()) : nullptr;
-    if (barrette == nullptr)
-        return 0;
-    const QRectF r = itemDrawnRect(aItem);
-    const int debut = barrette->heureDebutEnMinutes();
-    const int amplitude = barrette->amplitudeEnMinutes();
-    return affichageHorizontal() ? minuteSouris(debut, amplitude, r.left(), r.width(), aPoint.x())
-                                 : minuteSouris(debut, amplitude, r.top(), r.height(), aPoint.y());
-}
-
-void TPlannerRacine::couperBarrette(QPointF aPoint, PlannerItem *aItem)
-{
-    ZK_TRACE_ROUTINE("TPlannerRacine.couperBarrette");
-    TListeBarrettes *liste = virtual_renvoieListeBarrettes();
-    TBarrette *barrette = aItem && aItem->tag() > 0 && liste ? liste->objetParId(aItem->tag()) : nullptr;
-    if (barrette == nullptr || !barrette->barretteJour() || !modificationPossible(true))
-        return;
-    const int minute = renvoieMinuteSouris(aPoint, *aItem);
-    if (!coupePossible(barrette->heureDebutEnMinutes(), barrette->heureFinEnMinutes(), minute))
-        return;
-    TBarrette *avant = liste->coupeBarrette(barrette, minute);
-    if (avant == nullptr)
-        return;
-    // The part before the cut is a new bar: the journal records it, so the change is saved.
-    const TSurveillant *aed = avant->attribuee() ? aedParId(avant->AEDid()) : nullptr;
-    if (FDispatcher != nullptr && aed != nullptr) {
-        const TPosteVieScolaire *poste = FAnneeCourante->listeDesPostes().objetParId(avant->posteId());
-        const TPlanningHebdomadaire *planning = planningAffiche();
-        const QString description = FModePlanningHebdomadaire && planning
-                                        ? renvoieDescriptionPlanningBarretteAEDPoste(*planning, *avant, *aed, poste)
-                                        : renvoieDescriptionBarretteAEDPoste(*avant, *aed, poste);
-        FDispatcher->ajouterBarrette(!FModePlanningHebdomadaire, avant->id(), aed->id(), description,
-                                     TTypeBarrette::tbJour, planning ? planning->id() : -1);
-    }
-    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barretteRemaniee(FModePlanningHebdomadaire));
 }
 
 // ---------------------------------------------------------------- painting

@@ -8,7 +8,15 @@
 #include "src/planner/SourisPlanner.h"
 #include "tests/support/PlannerRacineFactice.h"
 
+#include "src/classes/TTheme.h"
+#include "tests/support/InterfaceTest.h"
+
+#include "zk/src/gui/Couleurs.h"
+
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +168,299 @@ TEST_F(PlanningHebdomadaire, LesEffectifsEnSegmentsDeNombresEgaux)
     for (int i = 0; i < vue->itemCount(); ++i)
         EXPECT_NE(vue->item(i)->tag(), TPlannerRacine::TAG_EFFECTIF);
 }
+
+// ---------------------------------------------------------------- the mouse, in both layouts
+
+class PlanningHebdomadaireSouris : public PlanningHebdomadaire, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        env.planning().configuration().setAffichageHorizontal(GetParam());
+        env.planning().configuration().setGranularite(TGranularites::ttg15Minutes);
+        neuf = barre(TJours::tjourLundi, 0, 9 * 60, 10 * 60)->id();
+        onze = barre(TJours::tjourLundi, 0, 11 * 60, 12 * 60)->id();
+        vue = cree();
+    }
+
+    TListeBarrettesPlanningHebdomadaire &liste() { return env.planning().listeDesBarrettes(); }
+    const TBarrette &b(qint64 aId) { return *liste().objetParId(aId); }
+    // The point of a minute on a position, across the middle of the position.
+    QPointF point(int aPosition, double aMinute) const
+    {
+        const widgets::PlannerGeometry &g = vue->plannerGeometry();
+        const double t = g.minuteToT(aMinute);
+        const double p = g.positionToP(aPosition) + g.positionSize() / 2;
+        return g.toView(t, t, p, p).topLeft();
+    }
+    // One unit of time (15 minutes) and one position, in pixels along the view's axes.
+    QPointF pasTemps(double aUnites) const
+    {
+        const double d = aUnites * vue->plannerGeometry().unitSize();
+        return GetParam() ? QPointF(d, 0) : QPointF(0, d);
+    }
+    QPointF pasPosition(double aPositions) const
+    {
+        const double d = aPositions * vue->plannerGeometry().positionSize();
+        return GetParam() ? QPointF(0, d) : QPointF(d, 0);
+    }
+    void souris(QEvent::Type aType, QPointF aPoint, Qt::MouseButton aBouton, Qt::MouseButtons aBoutons,
+                Qt::KeyboardModifiers aModifs = Qt::NoModifier)
+    {
+        QMouseEvent e(aType, aPoint, vue->viewport()->mapToGlobal(aPoint), aBouton, aBoutons, aModifs);
+        QCoreApplication::sendEvent(vue->viewport(), &e);
+    }
+    void clic(QPointF aPoint, Qt::MouseButton aBouton = Qt::LeftButton, Qt::KeyboardModifiers aModifs = {})
+    {
+        souris(QEvent::MouseButtonPress, aPoint, aBouton, aBouton, aModifs);
+        souris(QEvent::MouseButtonRelease, aPoint, aBouton, Qt::NoButton, aModifs);
+    }
+    // Presses at aDepart, moves by aPas in aNombre steps, releases unless asked not to.
+    void glisse(QPointF aDepart, QPointF aPas, int aNombre, bool aRelacher = true)
+    {
+        souris(QEvent::MouseButtonPress, aDepart, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= aNombre; ++i)
+            souris(QEvent::MouseMove, aDepart + aPas * i, Qt::NoButton, Qt::LeftButton);
+        if (aRelacher)
+            souris(QEvent::MouseButtonRelease, aDepart + aPas * aNombre, Qt::LeftButton, Qt::NoButton);
+    }
+    int lundi(int aIndiceAED) { return vue->positionDe(TJours::tjourLundi, aed[aIndiceAED]); }
+    int nombreBarres()
+    {
+        int n = 0;
+        for (const TBarrette *x : liste().elements())
+            n += x->barretteJour();
+        return n;
+    }
+
+    std::unique_ptr<TPlannerPlanningHebdomadaire> vue;
+    qint64 neuf = 0, onze = 0;
+};
+
+TEST_P(PlanningHebdomadaireSouris, UnGlisserDePlusieursPasUnSeulInstantaneEtUneSeuleAction)
+{
+    const int etapes = liste().nombreEtapesUndo();
+    const int actions = env.collector.effectif();
+    glisse(point(lundi(0), 9 * 60 + 30), pasTemps(1), 3);
+    EXPECT_EQ(b(neuf).heureDebutEnMinutes(), 9 * 60 + 45);
+    EXPECT_EQ(b(neuf).heureFinEnMinutes(), 10 * 60 + 45);
+    EXPECT_EQ(liste().nombreEtapesUndo(), etapes + 1);
+    EXPECT_EQ(env.collector.effectif(), actions + 1);
+    // The headcount followed the bar.
+    const auto cellules = effectifs(*vue, TJours::tjourLundi);
+    EXPECT_NE(
+        std::find(cellules.begin(), cellules.end(), std::tuple<int, int, QString>{9 * 60 + 45, 10 * 60 + 45, "1"}),
+        cellules.end());
+    vue->virtual_undo();
+    EXPECT_EQ(b(neuf).heureDebutEnMinutes(), 9 * 60);
+    EXPECT_EQ(b(neuf).heureFinEnMinutes(), 10 * 60);
+}
+
+TEST_P(PlanningHebdomadaireSouris, EchapRemetLaBarretteSansEtapeDAnnulation)
+{
+    const int etapes = liste().nombreEtapesUndo();
+    glisse(point(lundi(0), 9 * 60 + 30), pasTemps(1), 2, false);
+    EXPECT_EQ(b(neuf).heureDebutEnMinutes(), 9 * 60 + 30);
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(vue.get(), &echap);
+    souris(QEvent::MouseButtonRelease, point(lundi(0), 10 * 60), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(b(neuf).heureDebutEnMinutes(), 9 * 60);
+    EXPECT_EQ(liste().nombreEtapesUndo(), etapes);
+    EXPECT_FALSE(vue->penseBete().FDeplacementEnCours);
+}
+
+TEST_P(PlanningHebdomadaireSouris, UnRetaillageSArreteALaBarretteVoisineDuMemeAED)
+{
+    const QRectF r = vue->itemDrawnRect(*vue->itemByTag(neuf));
+    const QPointF fin = GetParam() ? QPointF(r.right() - 1, r.center().y()) : QPointF(r.center().x(), r.bottom() - 1);
+    glisse(fin, pasTemps(1), 8);
+    EXPECT_EQ(b(neuf).heureDebutEnMinutes(), 9 * 60);
+    EXPECT_EQ(b(neuf).heureFinEnMinutes(), 11 * 60);
+    // Nor past the closing time.
+    const int fermeture = organisation().renvoiePlageHoraire(TJours::tjourLundi)->heureFinEnMinutes();
+    const QRectF r2 = vue->itemDrawnRect(*vue->itemByTag(onze));
+    glisse(GetParam() ? QPointF(r2.right() - 1, r2.center().y()) : QPointF(r2.center().x(), r2.bottom() - 1),
+           pasTemps(1), 40);
+    EXPECT_EQ(b(onze).heureFinEnMinutes(), fermeture);
+}
+
+TEST_P(PlanningHebdomadaireSouris, DeplacementsRefusesVersUnAutreAEDUnAutreJourOuHorsDesHoraires)
+{
+    const int etapes = liste().nombreEtapesUndo();
+    const QPointF depart = point(lundi(0), 9 * 60 + 30);
+    glisse(depart, pasPosition(1), 1); // the next AED's row
+    EXPECT_EQ(b(neuf).AEDid(), aed[0]);
+    glisse(depart, pasPosition(aed.size() + 1), 1); // Tuesday, same AED
+    EXPECT_EQ(b(neuf).jour(), TJours::tjourLundi);
+    EXPECT_EQ(vue->itemByTag(neuf)->position(), lundi(0));
+    glisse(depart, pasPosition(aed.size()), 1); // the headcount line
+    EXPECT_EQ(vue->itemByTag(neuf)->position(), lundi(0));
+    const int ouverture = organisation().renvoiePlageHoraire(TJours::tjourLundi)->heureDebutEnMinutes();
+    glisse(depart, pasTemps(-1), 12); // before the opening
+    EXPECT_GE(b(neuf).heureDebutEnMinutes(), ouverture);
+    EXPECT_EQ(b(neuf).heureFinEnMinutes() - b(neuf).heureDebutEnMinutes(), 60);
+    EXPECT_LE(liste().nombreEtapesUndo(), etapes + 1);
+}
+
+TEST_P(PlanningHebdomadaireSouris, UnPlanningVerrouilleDonneDesBarrettesImmobiles)
+{
+    env.planning().setVerrouille(true);
+    vue->miseAJourAffichage();
+    const PlannerItem *item = vue->itemByTag(neuf);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->hasFlag(PlannerItem::Movable));
+    EXPECT_FALSE(item->hasFlag(PlannerItem::Sizeable));
+    EXPECT_FALSE(item->hasFlag(PlannerItem::Selectable));
+    const int etapes = liste().nombreEtapesUndo();
+    glisse(point(lundi(0), 9 * 60 + 30), pasTemps(1), 3);
+    EXPECT_EQ(b(neuf).heureDebutEnMinutes(), 9 * 60);
+    EXPECT_EQ(liste().nombreEtapesUndo(), etapes);
+    // Nor a Shift + click.
+    clic(point(lundi(1), 14 * 60 + 5), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(nombreBarres(), 2);
+}
+
+TEST_P(PlanningHebdomadaireSouris, SupprSurUneNuitNeFaitRienSurUneBarretteLaSupprime)
+{
+    env.planning().positionneAEDSurNuit(TJours::tjourLundi, aed[0], false);
+    vue->miseAJourAffichage();
+    PlannerItem *nuit = nullptr;
+    for (int i = 0; i < vue->itemCount(); ++i)
+        if (vue->item(i)->tag() == TPlannerRacine::TAG_DEBUT_NUIT && vue->item(i)->position() == lundi(0))
+            nuit = vue->item(i);
+    ASSERT_NE(nuit, nullptr);
+    EXPECT_EQ(nuit->text(), QStringLiteral("Début de nuit"));
+    const int actions = env.collector.effectif();
+    QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    vue->setActiveItem(nuit);
+    QCoreApplication::sendEvent(vue.get(), &suppr);
+    EXPECT_EQ(nombreBarres(), 2);
+    EXPECT_TRUE(env.planning().estPositionneSurNuit(TJours::tjourLundi, aed[0]));
+    EXPECT_EQ(env.collector.effectif(), actions);
+    vue->setActiveItem(vue->itemByTag(neuf));
+    QCoreApplication::sendEvent(vue.get(), &suppr);
+    EXPECT_EQ(nombreBarres(), 1);
+    EXPECT_EQ(liste().objetParId(neuf), nullptr);
+    EXPECT_EQ(env.collector.effectif(), actions + 1);
+}
+
+TEST_P(PlanningHebdomadaireSouris, UneCoupePuisAnnulerRendUneSeuleBarrette)
+{
+    const int actions = env.collector.effectif();
+    vue->actionActiverDesactiverOutilDecoupe();
+    ASSERT_TRUE(vue->outilDecoupeActif());
+    clic(point(lundi(0), 9 * 60 + 20.5));
+    ASSERT_EQ(nombreBarres(), 3);
+    // The minute under the mouse, read on the drawn (inset) item: within a minute of it.
+    const int coupe = b(neuf).heureDebutEnMinutes();
+    EXPECT_NEAR(coupe, 9 * 60 + 20, 1);
+    EXPECT_EQ(b(neuf).heureFinEnMinutes(), 10 * 60);
+    const TBarrette *avant = nullptr;
+    for (const TBarrette *x : liste().elements())
+        if (x->barretteJour() && x->id() != neuf && x->id() != onze)
+            avant = x;
+    ASSERT_NE(avant, nullptr);
+    EXPECT_EQ(avant->heureDebutEnMinutes(), 9 * 60);
+    EXPECT_EQ(avant->heureFinEnMinutes(), coupe);
+    EXPECT_EQ(env.collector.effectif(), actions + 1);
+    // At the very start of a bar nothing is cut (no bar of 0 minutes).
+    clic(point(lundi(0), 11 * 60 + 0.2));
+    EXPECT_EQ(nombreBarres(), 3);
+    vue->virtual_undo();
+    EXPECT_EQ(nombreBarres(), 2);
+    EXPECT_EQ(b(neuf).heureDebutEnMinutes(), 9 * 60);
+    EXPECT_EQ(b(neuf).heureFinEnMinutes(), 10 * 60);
+    vue->desactiverOutilDecoupe();
+    EXPECT_FALSE(vue->outilDecoupeActif());
+}
+
+TEST_P(PlanningHebdomadaireSouris, LeTamponFixeLePosteDUneBarretteCliquee)
+{
+    const TListePostes &postes = env.annee->listeDesPostes();
+    const TPosteVieScolaire *poste = nullptr;
+    for (const TPosteVieScolaire *p : postes.elements())
+        if (!postes.aucunPoste(p->id()))
+            poste = p;
+    ASSERT_NE(poste, nullptr);
+    vue->callbackPosteTamponChoisi(QStringLiteral("pas un poste"));
+    EXPECT_FALSE(vue->outilTamponActif());
+    vue->callbackPosteTamponChoisi(poste->intitule());
+    ASSERT_TRUE(vue->outilTamponActif());
+    const int actions = env.collector.effectif();
+    clic(point(lundi(0), 9 * 60 + 30));
+    EXPECT_EQ(b(neuf).posteId(), poste->id());
+    EXPECT_EQ(env.collector.effectif(), actions + 1);
+    vue->changementOnglet();
+    EXPECT_FALSE(vue->outilTamponActif());
+}
+
+TEST_P(PlanningHebdomadaireSouris, MajClicCreeUneBarretteSurLEspaceLibreDeLaCellule)
+{
+    const int actions = env.collector.effectif();
+    // The cell 10:45-11:00 of the AED is free up to the bar of 11:00.
+    clic(point(lundi(0), 10 * 60 + 50), Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(nombreBarres(), 3);
+    const TBarrette *nouvelle = liste().objetParId(vue->penseBete().FIdDerniereBarretteAjoutee);
+    ASSERT_NE(nouvelle, nullptr);
+    EXPECT_EQ(nouvelle->heureDebutEnMinutes(), 10 * 60 + 45);
+    EXPECT_EQ(nouvelle->heureFinEnMinutes(), 11 * 60);
+    EXPECT_EQ(nouvelle->AEDid(), aed[0]);
+    EXPECT_EQ(env.collector.effectif(), actions + 1);
+    // In the evening of a boarding night nothing is made.
+    const int fermeture = organisation().renvoiePlageHoraire(TJours::tjourLundi)->heureFinEnMinutes();
+    clic(point(lundi(1), fermeture + 20), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(nombreBarres(), 3);
+}
+
+TEST_P(PlanningHebdomadaireSouris, AjouterIciEtAutresDureesSeulementCeQuiTient)
+{
+    const widgets::PlannerGeometry &g = vue->plannerGeometry();
+    auto cellule = [&](int aMinute) { return widgets::PlannerCell{lundi(0), g.tToUnit(g.minuteToT(aMinute + 0.5))}; };
+    auto titres = [](QMenu *aMenu) {
+        QStringList t;
+        if (aMenu)
+            for (QAction *a : aMenu->actions())
+                if (!a->isSeparator())
+                    t << a->text();
+        return t;
+    };
+    // 10:45-11:00, right before the bar of 11:00: 5, 10 and 15 minutes only.
+    QMenu *menu = vue->construireMenuCelluleVide(cellule(10 * 60 + 45));
+    ASSERT_EQ(menu->actions().size(), 1);
+    QMenu *ici = menu->actions()[0]->menu();
+    EXPECT_TRUE(ici->title().startsWith(QStringLiteral("Ajouter ici, à 10h45, une barrette le lundi pour ")));
+    ASSERT_TRUE(titres(ici).contains(QStringLiteral("Autres durées")));
+    QMenu *autres = nullptr;
+    for (QAction *a : ici->actions())
+        if (a->text() == QStringLiteral("Autres durées"))
+            autres = a->menu();
+    EXPECT_EQ(titres(autres), (QStringList{"De 5 mn", "De 10 mn", "De 15 mn"}));
+    // Choosing one makes the bar.
+    QAction *sansPoste = autres->actions()[1]->menu()->actions()[0];
+    EXPECT_EQ(sansPoste->text(), QStringLiteral("Sans poste"));
+    sansPoste->trigger();
+    ASSERT_EQ(nombreBarres(), 3);
+    const TBarrette *nouvelle = liste().objetParId(vue->penseBete().FIdDerniereBarretteAjoutee);
+    ASSERT_NE(nouvelle, nullptr);
+    EXPECT_EQ(nouvelle->heureDebutEnMinutes(), 10 * 60 + 45);
+    EXPECT_EQ(nouvelle->heureFinEnMinutes(), 10 * 60 + 55);
+}
+
+TEST_P(PlanningHebdomadaireSouris, LaZoneDeRetaillageDansLaCouleurDuTheme)
+{
+    PlannerItem *item = vue->itemByTag(neuf);
+    vue->setActiveItem(item);
+    const QRectF r = vue->itemDrawnRect(*item);
+    const QImage image = vue->viewport()->grab().toImage();
+    const QPointF bout = GetParam() ? QPointF(r.left() + 1, r.center().y()) : QPointF(r.center().x(), r.top() + 1);
+    EXPECT_EQ(image.pixelColor(bout.toPoint()), zk::versQColor(env.theme.couleurZoneRetaillerBarrette()));
+    EXPECT_NE(image.pixelColor(r.center().toPoint()), zk::versQColor(env.theme.couleurZoneRetaillerBarrette()));
+}
+
+INSTANTIATE_TEST_SUITE_P(LesDeuxSens, PlanningHebdomadaireSouris, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &aInfo) {
+                             return aInfo.param ? std::string("Horizontal") : std::string("Vertical");
+                         });
 
 // ---------------------------------------------------------------- rules
 
