@@ -330,6 +330,16 @@ TEST_P(PlanningHebdomadaireSouris, SupprSurUneNuitNeFaitRienSurUneBarretteLaSupp
             nuit = vue->item(i);
     ASSERT_NE(nuit, nullptr);
     EXPECT_EQ(nuit->text(), QStringLiteral("Début de nuit"));
+    // Its morning on Tuesday, on the same AED's row.
+    const int mardi = vue->positionDe(TJours::tjourMardi, aed[0]);
+    const PlannerItem *matin = nullptr;
+    for (int i = 0; i < vue->itemCount(); ++i)
+        if (vue->item(i)->tag() == TPlannerRacine::TAG_FIN_NUIT)
+            matin = vue->item(i);
+    ASSERT_NE(matin, nullptr);
+    EXPECT_EQ(matin->position(), mardi);
+    EXPECT_EQ(matin->text(), QStringLiteral("Fin de la nuit du lundi"));
+    EXPECT_EQ(minute(*const_cast<PlannerItem *>(matin), false), 0);
     const int actions = env.collector.effectif();
     QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     vue->setActiveItem(nuit);
