@@ -148,6 +148,8 @@ TFrameResumeServicesAED::TFrameResumeServicesAED(QWidget *aParent, TContexteResu
     FTable->setSelectionMode(QAbstractItemView::NoSelection);
     FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FTable->setFocusPolicy(Qt::NoFocus);
+    // No frame: the columns' widths are the panel's widths.
+    FTable->setFrameShape(QFrame::NoFrame);
     FTable->verticalHeader()->hide();
     FTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FTable->verticalHeader()->setDefaultSectionSize(FContexte.hauteurLigne);

@@ -54,6 +54,23 @@ std::vector<int> positionsCalculees(const Page &aPage, int aNombre)
     return positions;
 }
 
+// A long title on two lines, cut at the space nearest its middle: the columns are narrow.
+QString titreSurDeuxLignes(const QString &aTitre)
+{
+    constexpr int LONGUEUR_UNE_LIGNE = 20;
+    if (aTitre.size() <= LONGUEUR_UNE_LIGNE)
+        return aTitre;
+    const int milieu = static_cast<int>(aTitre.size() / 2);
+    const int avant = static_cast<int>(aTitre.lastIndexOf(u' ', milieu));
+    const int apres = static_cast<int>(aTitre.indexOf(u' ', milieu));
+    int coupe = avant;
+    if (coupe < 0 || (apres >= 0 && apres - milieu < milieu - avant))
+        coupe = apres;
+    if (coupe < 0)
+        return aTitre;
+    return aTitre.left(coupe) + u'\n' + aTitre.mid(coupe + 1);
+}
+
 QColor qc(zk::TColor aCouleur)
 {
     return zk::versQColor(aCouleur);
@@ -535,7 +552,7 @@ QVariant TModeleResumeServicesAED::data(const QModelIndex &aIndex, int aRole) co
 QVariant TModeleResumeServicesAED::headerData(int aSection, Qt::Orientation aOrientation, int aRole) const
 {
     if (aOrientation == Qt::Horizontal && aRole == Qt::DisplayRole && aSection >= 0 && aSection < nombreColonnes())
-        return FColonnes[static_cast<std::size_t>(aSection)].titre;
+        return titreSurDeuxLignes(FColonnes[static_cast<std::size_t>(aSection)].titre);
     return QAbstractTableModel::headerData(aSection, aOrientation, aRole);
 }
 
