@@ -13,6 +13,7 @@
 #include "src/forms/Frame10ChoisirJours.h"
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/planner/DelegueSemainier.h"
+#include "src/planner/ReglesPlanningHebdomadaire.h"
 #include "src/planner/ReglesSemainier.h"
 
 #include "zk/src/DateTime.h"
@@ -989,7 +990,7 @@ int TPlannerSemainier::virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) c
 
 void TPlannerSemainier::virtual_miseAJourBarreOutils()
 {
-    appelleCallbackMiseAJourBarreOutils();
+    miseAJourBarreOutilsProprietaire();
 }
 
 QDate TPlannerSemainier::virtual_renvoieDateReference() const

@@ -4,7 +4,6 @@
 #include "zk/src/classes/TJoursAssistant.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace thrx {
 
@@ -75,15 +74,6 @@ QDate lundiAffichable(const QDate &aLundi, const QDate &aPremierLundi, const QDa
         throw zk::Exception(QStringLiteral("Le semainier de travail ne contient aucune semaine affichable."));
     const QDate lundi = aLundi.isValid() ? aLundi.addDays(1 - aLundi.dayOfWeek()) : aPremierLundi;
     return std::clamp(lundi, aPremierLundi, aDernierLundi);
-}
-
-QString suffixeCoefficient(float aCoefficient)
-{
-    if (!(aCoefficient > 1.0f))
-        return QString();
-    if (std::floor(aCoefficient) == aCoefficient)
-        return QStringLiteral(" (coefficient %1)").arg(static_cast<int>(aCoefficient));
-    return QStringLiteral(" (coefficient %1)").arg(QString::number(aCoefficient, 'f', 1).replace('.', ','));
 }
 
 TEtatBoutonsSemainier etatBoutonsSemainier(const TSituationBoutonsSemainier &s)

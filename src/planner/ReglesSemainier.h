@@ -1,8 +1,8 @@
 #pragma once
 // The rules of the working-week board view: the dates of the shown week and of its shown
 // days, the status-bar text, the changes of the shown days, the values read back from the
-// data file made safe, the hint suffix of a weighted bar, and the enabled and visible
-// states of the board panel's buttons. Plain functions, tested in tables.
+// data file made safe, and the enabled and visible states of the board panel's buttons.
+// Plain functions, tested in tables.
 #include "zk/src/Types.h"
 
 #include <QDate>
@@ -37,9 +37,6 @@ QList<zk::TJours> joursAffichesValides(const QList<zk::TJours> &aJoursStockes);
 // The Monday the view opens on: aLundi's Monday brought back between the board's first and
 // last Mondays. A board without any displayable week fails with a French message.
 QDate lundiAffichable(const QDate &aLundi, const QDate &aPremierLundi, const QDate &aDernierLundi);
-
-// " (coefficient 2)", " (coefficient 1,5)"; nothing up to 1.
-QString suffixeCoefficient(float aCoefficient);
 
 // What the board panel's buttons depend on.
 struct TSituationBoutonsSemainier

@@ -1,6 +1,6 @@
 // The rules of the working-week board view, in tables: the week's dates for the shown
 // days, the status-bar text, adding a shown day, the values read back from the data file
-// made safe, the weighted-bar suffix, and the panel's button states.
+// made safe, and the panel's button states.
 #include "src/planner/ReglesSemainier.h"
 
 #include "zk/src/Exception.h"
@@ -85,14 +85,6 @@ TEST(ReglesSemainier, LundiAffichableOuErreurClaire)
             EXPECT_EQ(e.message(), QStringLiteral("Le semainier de travail ne contient aucune semaine affichable."));
         }
     }
-}
-
-TEST(ReglesSemainier, SuffixeDUneBarretteCoefficientee)
-{
-    EXPECT_EQ(suffixeCoefficient(1.0f), QString());
-    EXPECT_EQ(suffixeCoefficient(0.5f), QString());
-    EXPECT_EQ(suffixeCoefficient(2.0f), QStringLiteral(" (coefficient 2)"));
-    EXPECT_EQ(suffixeCoefficient(1.5f), QStringLiteral(" (coefficient 1,5)"));
 }
 
 TEST(ReglesSemainier, BoutonsDuPanneau)
