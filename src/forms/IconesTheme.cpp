@@ -98,6 +98,7 @@ const std::vector<TIconeTheme> TABLE = {
     {L::tliBarreOutils,        31, "31_VUE_POSTES",                         "view-list-details",   false},
     {L::tliBarreOutils,        32, "32_HORIZONTAL_VERTICAL",                "object-rotate-right", false},
     {L::tliBarreOutils,        33, "33_GRADUATION",                         "measure",             false},
+    {L::tliBarreOutils,        34, "34_QUELS_JOURS",                        "view-calendar-workweek", false},
     {L::tliBarreOutils,        35, "35_QUELS_AED",                          "system-users",        false},
     {L::tliBarreOutils,        36, "36_QUELS_POSTES",                       "view-list-tree",      false},
     {L::tliBarreOutils,        37, "37_LIGNE_EFFECTIFS",                    "view-statistics",     false},
@@ -124,6 +125,14 @@ const std::vector<TIconeTheme> TABLE = {
     {L::tliBarreOutils,        58, "58_ACTIVER_TAMPON",                     "draw-brush",          false},
     {L::tliBarreOutils,        59, "59_DESACTIVER_TAMPON",                  "draw-eraser",         false},
     {L::tliBarreOutils,        60, "60_RESUME_SERVICES",                    "view-split-left-right", false},
+    {L::tliBarreOutils,        61, "61_IMPORTER_BARRETTES",                 "document-import",     false},
+    {L::tliBarreOutils,        62, "62_CHOISIR_SEMAINE",                    "view-calendar",       false},
+    {L::tliBarreOutils,        63, "63_PREMIERE_SEMAINE",                   "go-first",            false},
+    {L::tliBarreOutils,        64, "64_SEMAINE_PRECEDENTE",                 "go-previous",         false},
+    {L::tliBarreOutils,        65, "65_SEMAINE_COURANTE",                   "go-jump-today",       false},
+    {L::tliBarreOutils,        66, "66_SEMAINE_SUIVANTE",                   "go-next",             false},
+    {L::tliBarreOutils,        67, "67_DERNIERE_SEMAINE",                   "go-last",             false},
+    {L::tliBarreOutils,        68, "68_SUPPRIMER_SEMAINIER",                "edit-delete-remove",  false},
     {L::tliBarreOutils,        69, "69_TOUTE_LA_SEMAINE",                   "view-calendar-week",  false},
     {L::tliBarreOutils,        70, "70_QUEL_JOUR",                          "view-calendar-day",   false},
     {L::tliBarreOutils,        71, "71_AJOUTER_BARRETTES",                  "list-add",            false},
@@ -140,6 +149,7 @@ const std::vector<TIconeTheme> TABLE = {
     {L::tliBarreOutils,        82, "82_REPARTITION_VERTICALE",              "view-split-left-right", false},
     {L::tliBarreOutils,        92, "92_FICHE_POSTE_PDF",                    "document-export",     false},
     {L::tliBarreOutils,        94, "94_BILAN_INTERNAT_PDF",                 "document-export",     false},
+    {L::tliBarreOutils,        96, "96_RAPPORT_ACTIVITE_PDF",               "document-export",     false},
 };
 // clang-format on
 

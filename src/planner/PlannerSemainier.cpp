@@ -1119,7 +1119,9 @@ void TPlannerSemainier::virtual_fournisseurListeAED(zk::TListeIdentifiants &aLis
 
 TListeBarrettes *TPlannerSemainier::virtual_renvoieListeBarrettes() const
 {
-    return &FSemainier.listeBarrettes().renvoieListeBarrettesSemaineActive();
+    // Button-bar refreshes ask this too: a week without a list shows as one without bars,
+    // and the list is made only by an edit.
+    return FSemainier.listeBarrettes().trouveListeSemaine(FSemainier.lundiCourant());
 }
 
 void TPlannerSemainier::OnClickRacineVirtualRedoBarrettes()

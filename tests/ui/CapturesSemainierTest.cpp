@@ -3,6 +3,7 @@
 // views, and the two choosers.
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/forms/Frame10ChoisirJours.h"
+#include "src/planner/PanneauSemainier.h"
 #include "src/planner/PlannerSemainier.h"
 #include "tests/support/Captures.h"
 #include "tests/support/PlannerRacineFactice.h"
@@ -99,6 +100,20 @@ TEST_F(CapturesSemainier, ChoixDesJoursEtDeLaSemaine)
     vue.OnClickSemainierChoisirSemaine();
     ASSERT_NE(vue.selecteurSemaine(), nullptr);
     enregistre(*vue.popupOuvert(), QStringLiteral("semainier_choisir_semaine.png"));
+}
+
+TEST_F(CapturesSemainier, PanneauDuSemainier)
+{
+    TSemainier &s = *env->annee->semainier();
+    s.configuration().setAffichageHorizontal(false);
+    s.configuration().setModeAffichage(TModeAffichage::tmaAED);
+    s.configuration().setContrainteAffichage(TContrainteAffichage::tcaTaillesLibres);
+    s.configuration().setAfficherPanneauResumeServices(true);
+    s.setLundiCourant(QDate(2025, 11, 17));
+    TPanneauSemainier panneau(nullptr, env->contexte(), 24, s);
+    panneau.resize(1600, 1000);
+    panneau.affiche(true);
+    enregistre(panneau, QStringLiteral("semainier_panneau.png"));
 }
 
 } // namespace
