@@ -229,7 +229,6 @@ void TPlannerSemainier::ouvrePopup(QWidget *aContenu, QWidget *aSous)
 {
     fermerPopup();
     auto *popup = new QFrame(this, Qt::Popup);
-    popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setFrameShape(QFrame::StyledPanel);
     auto *l = new QVBoxLayout(popup);
     l->setContentsMargins(1, 1, 1, 1);
@@ -246,10 +245,12 @@ void TPlannerSemainier::ouvrePopup(QWidget *aContenu, QWidget *aSous)
 
 void TPlannerSemainier::fermerPopup()
 {
-    if (FPopup) {
-        QWidget *p = FPopup;
-        FPopup = nullptr;
-        p->close();
+    // Called from inside the popup's own buttons too: it goes once the call is over.
+    QPointer<QWidget> popup = FPopup;
+    FPopup = nullptr;
+    if (popup) {
+        popup->hide();
+        popup->deleteLater();
     }
 }
 
@@ -300,13 +301,8 @@ void TPlannerSemainier::OnClickSemainierQuelsJoursAfficher()
 void TPlannerSemainier::callBackJoursChoisisValidation(TFrameChoisirJours &)
 {
     ZK_TRACE_ROUTINE("TPlannerSemainier.callBackJoursChoisisValidation");
-    // The frame wrote the days in place; it goes with its popup once this call is over.
-    if (FPopup)
-        FPopup->hide();
-    QPointer<QWidget> popup = FPopup;
-    FPopup = nullptr;
-    if (popup)
-        popup->deleteLater();
+    // The frame wrote the days in place.
+    fermerPopup();
     if (joursAffiches().isEmpty())
         joursAffiches() = tousLesJours();
     miseAJourDates();
@@ -315,12 +311,7 @@ void TPlannerSemainier::callBackJoursChoisisValidation(TFrameChoisirJours &)
 
 void TPlannerSemainier::callBackJoursChoisisAnnulation()
 {
-    if (FPopup)
-        FPopup->hide();
-    QPointer<QWidget> popup = FPopup;
-    FPopup = nullptr;
-    if (popup)
-        popup->deleteLater();
+    fermerPopup();
 }
 
 void TPlannerSemainier::virtual_actionAfficherTouteLaSemaine()

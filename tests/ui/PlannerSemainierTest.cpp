@@ -14,6 +14,7 @@
 #include "zk/src/classes/TWriteFlowImpl.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -509,6 +510,33 @@ TEST(PlannerSemainier, VisionneuseEtAvisDifferes)
     QApplication::processEvents();
     EXPECT_EQ(v.semainier.lundiCourant(), lundi);
     EXPECT_GT(v.vue.layoutGeneration(), generation);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlannerSemainier, ChoixDeLaSemaineAuCalendrier)
+{
+    auto env = petiteAnnee();
+    Vue v(*env);
+    v.vue.show();
+    const quint64 avant = env->collector.nombreEntreesAjoutees();
+    v.vue.OnClickSemainierChoisirSemaine();
+    QCalendarWidget *calendrier = v.vue.selecteurSemaine();
+    ASSERT_NE(calendrier, nullptr);
+    EXPECT_EQ(calendrier->selectedDate(), v.semainier.lundiCourant());
+    EXPECT_EQ(calendrier->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
+    EXPECT_EQ(calendrier->minimumDate(), env->annee->calendrierScolaire().rentreeVieScolaire()->date());
+    emit calendrier->clicked(QDate(2026, 1, 15));
+    EXPECT_EQ(v.semainier.lundiCourant(), QDate(2026, 1, 12));
+    EXPECT_EQ(v.vue.popupOuvert(), nullptr);
+    EXPECT_EQ(env->collector.nombreEntreesAjoutees(), avant + 1);
+    QApplication::processEvents(); // the popup goes
+    // A day outside the board: recorded, nothing shown.
+    v.vue.callbackSemaineChoisie(QDate(2031, 1, 15));
+    EXPECT_EQ(v.semainier.lundiCourant(), QDate(2026, 1, 12));
+    EXPECT_EQ(env->collector.nombreEntreesAjoutees(), avant + 2);
 }
 
 } // namespace
