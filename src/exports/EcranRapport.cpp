@@ -103,6 +103,7 @@ TEcranRapport::TEcranRapport(QWidget *aParent, const TContexteRapport &aContexte
         });
     connect(btnValider(), &QPushButton::clicked, this, &QDialog::accept);
     if (listeAED() != nullptr) {
+        listeAED()->setMinimumHeight(150);
         connect(listeAED(), &QListWidget::currentRowChanged, this, [this] {
             if (!FChargement)
                 executeAvecGarde("TEcranRapport.apercuAEDSelectionne", [this] { apercuAEDSelectionne(); });
