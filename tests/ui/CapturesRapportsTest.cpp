@@ -1,6 +1,8 @@
 // Screenshots of the report screens on the fixture year: screens 45, 46 and 47 in both
 // formats, the large preview of one AED, and both tabs of screen 15.
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/CouleursApplication.h"
+#include "src/classes/TTheme.h"
 #include "src/classes/parametres/ParametresApplicationBilanInternat.h"
 #include "src/classes/parametres/ParametresApplicationDetailActiviteAED.h"
 #include "src/classes/parametres/ParametresApplicationFichePoste.h"
@@ -104,9 +106,13 @@ TEST(CapturesRapports, Ecran15DeuxOnglets)
     const TSurveillant &aed = **a.annee->equipe().elements().begin();
     TParametresApplicationDetailActiviteAED parametres;
     const QDate lundi = a.annee->semainier()->premierLundi().addDays(7 * 10);
-    TFormDetailActiviteAED ecran(nullptr, *a.annee, aed, parametres, lundi);
+    parametres.setAfficherTravailHorsContrat(true);
+    parametres.setAfficherDetailTravailHebdomadaire(true);
+    TCouleursApplication couleurs;
+    const TTheme theme(couleurs);
+    TFormDetailActiviteAED ecran(nullptr, *a.annee, aed, parametres, lundi, {.theme = &theme, .afficherSemaine = {}, .hauteurLigne = 30});
     ecran.setWindowTitle(QStringLiteral("Détail de l'activité de %1").arg(aed.nomPrenom()));
-    ecran.resize(1600, 860);
+    ecran.resize(1834, 911);
     ecran.panneaux()->setCurrentIndex(1);
     enregistre(ecran, QStringLiteral("ecran15_onglet_tableau.png"));
     ecran.panneaux()->setCurrentIndex(0);
