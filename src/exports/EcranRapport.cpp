@@ -236,13 +236,21 @@ void TEcranRapport::saisitTextePersonnalise(int aIndice)
     rafraichit();
 }
 
-TMiseEnPageRapport TEcranRapport::miseEnPageBase(zk::TOrientationPage aOrientation) const
+TMiseEnPageRapport TEcranRapport::miseEnPageBase(zk::TOrientationPage aOrientation,
+                                                 const std::function<QString(int, const QString &)> &aTexte) const
 {
     TMiseEnPageRapport m;
     m.orientation = aOrientation;
     m.ajusterSurUnePage = !cbForcerToutSurUnePage()->isHidden() && cbForcerToutSurUnePage()->isChecked();
     m.centrerHorizontalement = cbCentrerHorizontalement()->isChecked();
     m.centrerVerticalement = cbCentrerVerticalement()->isChecked();
+    if (aTexte) {
+        QString t[6];
+        for (int i = 0; i < 6; ++i)
+            t[i] = aTexte(typeEnteteOuPied(i), texteAutre(i));
+        m.entete = {t[0], t[1], t[2]};
+        m.pied = {t[3], t[4], t[5]};
+    }
     return m;
 }
 

@@ -4,6 +4,7 @@
 // and footer kinds with their journal entries and custom texts, the save flow with its
 // error box and after-save actions and, for the reports made per AED, the preview of the
 // selected AED, the large preview, the save of every checked AED and one file per AED.
+#include "src/classes/ActionsCollector.h"
 #include "src/classes/modele/Enumerations.h"
 #include "src/classes/parametres/ParametresApplicationClasseDeBase.h"
 #include "src/exports/DialogueRapport.h"
@@ -19,7 +20,6 @@ class TRenduClasseur;
 
 namespace thrx {
 
-class TActionsCollector;
 class TAnneeScolaire;
 class TSurveillant;
 class TTheme;
@@ -42,6 +42,34 @@ struct TJournalEnteteOuPied
     std::function<void(bool aEntete, TPositionHeaderFooter aPosition, int aType)> type;
     std::function<void(bool aEntete, TPositionHeaderFooter aPosition, const QString &aTexte)> texte;
 };
+
+// The labels of a report's header and footer kinds, in kind order.
+template <typename TAssistant>
+QStringList libellesEnteteOuPied()
+{
+    QStringList l;
+    for (int i = 0; i < TAssistant::nombreLibelles(); ++i)
+        l << TAssistant::renvoieLibelle(i);
+    return l;
+}
+
+// The journal entries of a report whose kinds are of type E (none without a journal).
+template <typename E>
+TJournalEnteteOuPied
+journalEnteteOuPied(TActionsCollector *aCollector, void (TActionsCollector::*aType)(bool, TPositionHeaderFooter, E),
+                    void (TActionsCollector::*aTexte)(bool, TPositionHeaderFooter, const QString &))
+{
+    TJournalEnteteOuPied j;
+    if (aCollector == nullptr)
+        return j;
+    j.type = [aCollector, aType](bool aEntete, TPositionHeaderFooter aPosition, int aValeur) {
+        (aCollector->*aType)(aEntete, aPosition, static_cast<E>(aValeur));
+    };
+    j.texte = [aCollector, aTexte](bool aEntete, TPositionHeaderFooter aPosition, const QString &aValeur) {
+        (aCollector->*aTexte)(aEntete, aPosition, aValeur);
+    };
+    return j;
+}
 
 // The texts of a report made per AED.
 struct TTextesRapportParAED
@@ -126,8 +154,11 @@ protected:
     virtual void construitFeuilleAED(zk::TClasseur &aClasseur, int aFeuille, const TSurveillant &aAED) const;
     virtual const TTextesRapportParAED &textesParAED() const;
 
-    // The page set-up from the page controls, header and footer left empty.
-    TMiseEnPageRapport miseEnPageBase(zk::TOrientationPage aOrientation) const;
+    // The page set-up from the page controls; the six header and footer texts from
+    // aTexte (the kind chosen at a position, its custom text).
+    TMiseEnPageRapport
+    miseEnPageBase(zk::TOrientationPage aOrientation,
+                   const std::function<QString(int aType, const QString &aAutre)> &aTexte = {}) const;
     // Fills the AED list (names in order), every line checked, the first one selected.
     void remplitAED(const QStringList &aNoms);
     // The per-AED preview of the selected AED (none: nothing changes).

@@ -25,29 +25,6 @@ namespace thrx {
 
 namespace {
 
-QStringList libellesFichePoste()
-{
-    QStringList l;
-    for (int i = 0; i < THeaderFooterFichePosteAssistant::nombreLibelles(); ++i)
-        l << THeaderFooterFichePosteAssistant::renvoieLibelle(i);
-    return l;
-}
-
-TJournalEnteteOuPied journalFichePoste(TActionsCollector *aCollector)
-{
-    TJournalEnteteOuPied j;
-    if (aCollector == nullptr)
-        return j;
-    j.type = [aCollector](bool aEntete, TPositionHeaderFooter aPosition, int aType) {
-        aCollector->actionModifierHeaderFooterFichePostes(aEntete, aPosition,
-                                                          static_cast<THeaderFooterFichePoste>(aType));
-    };
-    j.texte = [aCollector](bool aEntete, TPositionHeaderFooter aPosition, const QString &aTexte) {
-        aCollector->actionModifierHeaderFooterFichePostes(aEntete, aPosition, aTexte);
-    };
-    return j;
-}
-
 QString intitulePlanning(const TAnneeScolaire &aAnnee)
 {
     const TPlanningHebdomadaire *p = aAnnee.renvoiePlanningHebdomadaireActif();
@@ -72,8 +49,11 @@ QStringList aedFichesDePostes(const TAnneeScolaire &aAnnee, bool aUtiliserBarret
 
 TFormFichesDePostesAED::TFormFichesDePostesAED(QWidget *aParent, const TContexteEcran45 &aContexte)
     : TEcranRapport(aParent, aContexte.rapport, aContexte.format, TRapportParAED::oui, *aContexte.parametres,
-                    libellesFichePoste(), static_cast<int>(THeaderFooterFichePoste::thffpAutre),
-                    journalFichePoste(aContexte.rapport.collector)),
+                    libellesEnteteOuPied<THeaderFooterFichePosteAssistant>(),
+                    static_cast<int>(THeaderFooterFichePoste::thffpAutre),
+                    journalEnteteOuPied<THeaderFooterFichePoste>(
+                        aContexte.rapport.collector, &TActionsCollector::actionModifierHeaderFooterFichePostes,
+                        &TActionsCollector::actionModifierHeaderFooterFichePostes)),
       FContexte45(aContexte)
 {
     setObjectName(QStringLiteral("Ecran45CreerFichesDePostesAED"));
@@ -170,14 +150,12 @@ TOptionsFichePoste TFormFichesDePostesAED::options(const TSurveillant &aAED) con
     o.afficherPoste = cbAfficherPoste->isChecked();
     o.utiliserCouleurPostes = cbUtiliserCouleurPostes->isChecked();
     o.tempsUtilise = TTempsUtilise{FContexte45.utiliserBarrettesCoefficientees};
-    o.miseEnPage = miseEnPageBase(zk::TOrientationPage::topPaysage);
-    QString textes[6];
-    for (int i = 0; i < 6; ++i)
-        textes[i] = THeaderFooterFichePosteAssistant::renvoieValeur(
-            static_cast<THeaderFooterFichePoste>(typeEnteteOuPied(i)), &aAED, FContexte.nomEtablissement,
-            intitulePlanning(annee), annee.chaine(), texteAutre(i));
-    o.miseEnPage.entete = {textes[0], textes[1], textes[2]};
-    o.miseEnPage.pied = {textes[3], textes[4], textes[5]};
+    const QString planning = intitulePlanning(annee);
+    o.miseEnPage = miseEnPageBase(zk::TOrientationPage::topPaysage, [&](int aType, const QString &aAutre) {
+        return THeaderFooterFichePosteAssistant::renvoieValeur(static_cast<THeaderFooterFichePoste>(aType), &aAED,
+                                                               FContexte.nomEtablissement, planning, annee.chaine(),
+                                                               aAutre);
+    });
     return o;
 }
 

@@ -16,37 +16,13 @@
 
 namespace thrx {
 
-namespace {
-
-QStringList libellesBilan()
-{
-    QStringList l;
-    for (int i = 0; i < THeaderFooterBilanInternatAssistant::nombreLibelles(); ++i)
-        l << THeaderFooterBilanInternatAssistant::renvoieLibelle(i);
-    return l;
-}
-
-TJournalEnteteOuPied journalBilan(TActionsCollector *aCollector)
-{
-    TJournalEnteteOuPied j;
-    if (aCollector == nullptr)
-        return j;
-    j.type = [aCollector](bool aEntete, TPositionHeaderFooter aPosition, int aType) {
-        aCollector->actionModifierHeaderFooterBilanInternat(aEntete, aPosition,
-                                                            static_cast<THeaderFooterBilanInternat>(aType));
-    };
-    j.texte = [aCollector](bool aEntete, TPositionHeaderFooter aPosition, const QString &aTexte) {
-        aCollector->actionModifierHeaderFooterBilanInternat(aEntete, aPosition, aTexte);
-    };
-    return j;
-}
-
-} // namespace
-
 TFormCreerBilanInternat::TFormCreerBilanInternat(QWidget *aParent, const TContexteEcran46 &aContexte)
     : TEcranRapport(aParent, aContexte.rapport, aContexte.format, TRapportParAED::non, *aContexte.parametres,
-                    libellesBilan(), static_cast<int>(THeaderFooterBilanInternat::thfbpAutre),
-                    journalBilan(aContexte.rapport.collector))
+                    libellesEnteteOuPied<THeaderFooterBilanInternatAssistant>(),
+                    static_cast<int>(THeaderFooterBilanInternat::thfbpAutre),
+                    journalEnteteOuPied<THeaderFooterBilanInternat>(
+                        aContexte.rapport.collector, &TActionsCollector::actionModifierHeaderFooterBilanInternat,
+                        &TActionsCollector::actionModifierHeaderFooterBilanInternat))
 {
     setObjectName(QStringLiteral("Ecran46CreerBilanInternat"));
     const bool pdf = aContexte.format == TFormatRapport::pdf;

@@ -29,29 +29,6 @@ namespace thrx {
 
 namespace {
 
-QStringList libellesRapport()
-{
-    QStringList l;
-    for (int i = 0; i < THeaderFooterRapportActiviteAssistant::nombreLibelles(); ++i)
-        l << THeaderFooterRapportActiviteAssistant::renvoieLibelle(i);
-    return l;
-}
-
-TJournalEnteteOuPied journalRapport(TActionsCollector *aCollector)
-{
-    TJournalEnteteOuPied j;
-    if (aCollector == nullptr)
-        return j;
-    j.type = [aCollector](bool aEntete, TPositionHeaderFooter aPosition, int aType) {
-        aCollector->actionModifierHeaderFooterRapportActivite(aEntete, aPosition,
-                                                              static_cast<THeaderFooterRapportActivite>(aType));
-    };
-    j.texte = [aCollector](bool aEntete, TPositionHeaderFooter aPosition, const QString &aTexte) {
-        aCollector->actionModifierHeaderFooterRapportActivite(aEntete, aPosition, aTexte);
-    };
-    return j;
-}
-
 QDate jour(const TJourParticulier *aJour)
 {
     return aJour != nullptr ? aJour->date() : QDate();
@@ -74,8 +51,11 @@ TDatesRapportActivite datesInitialesRapportActivite(const QDate &aPremiereStocke
 
 TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcran47 &aContexte)
     : TEcranRapport(aParent, aContexte.rapport, aContexte.format, TRapportParAED::oui, *aContexte.parametres,
-                    libellesRapport(), static_cast<int>(THeaderFooterRapportActivite::thfraAutre),
-                    journalRapport(aContexte.rapport.collector))
+                    libellesEnteteOuPied<THeaderFooterRapportActiviteAssistant>(),
+                    static_cast<int>(THeaderFooterRapportActivite::thfraAutre),
+                    journalEnteteOuPied<THeaderFooterRapportActivite>(
+                        aContexte.rapport.collector, &TActionsCollector::actionModifierHeaderFooterRapportActivite,
+                        &TActionsCollector::actionModifierHeaderFooterRapportActivite))
 {
     setObjectName(QStringLiteral("Ecran47CreerRapportActivite"));
     const bool pdf = aContexte.format == TFormatRapport::pdf;
@@ -239,14 +219,11 @@ TOptionsRapportActivite TFormRapportActivite::options(const TSurveillant &aAED) 
     o.afficherListeSemaines = cbAfficherListeSemaines->isChecked();
     o.uniquementSemainesTravaillees = cbUniquementSemainesTravaillees->isChecked();
     o.preciserHoraireTheorique = cbAfficherHoraireTheorique->isChecked();
-    o.miseEnPage = miseEnPageBase(zk::TOrientationPage::topPaysage);
-    QString t[6];
-    for (int i = 0; i < 6; ++i)
-        t[i] = THeaderFooterRapportActiviteAssistant::renvoieValeur(
-            static_cast<THeaderFooterRapportActivite>(typeEnteteOuPied(i)), &aAED, FContexte.nomEtablissement,
-            annee.chaine(), texteAutre(i));
-    o.miseEnPage.entete = {t[0], t[1], t[2]};
-    o.miseEnPage.pied = {t[3], t[4], t[5]};
+    o.miseEnPage = miseEnPageBase(zk::TOrientationPage::topPaysage, [&](int aType, const QString &aAutre) {
+        return THeaderFooterRapportActiviteAssistant::renvoieValeur(static_cast<THeaderFooterRapportActivite>(aType),
+                                                                    &aAED, FContexte.nomEtablissement, annee.chaine(),
+                                                                    aAutre);
+    });
     return o;
 }
 
