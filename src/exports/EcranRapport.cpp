@@ -178,7 +178,8 @@ void TEcranRapport::demarre()
         chargeOptions();
     }
     FChargement = false;
-    rafraichit();
+    // A preview that cannot be built is said, the dialog still opens.
+    executeAvecGarde("TEcranRapport.rafraichit", [this] { rafraichit(); });
 }
 
 void TEcranRapport::rafraichit()

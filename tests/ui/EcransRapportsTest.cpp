@@ -16,6 +16,7 @@
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/OutilsPdf.h"
 #include "tests/support/TestSupport.h"
+#include "tests/ui/DialoguesModaux.h"
 #include "zk/src/gui/TPrevisualiseurClasseur.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
@@ -373,4 +374,45 @@ TEST(Ecran47RapportActivite, DatesALOuverture)
         EXPECT_EQ(d.premiere, c.attenduePremiere) << c.premiere.toString().toStdString();
         EXPECT_EQ(d.derniere, c.attendueDerniere) << c.derniere.toString().toStdString();
     }
+}
+
+TEST(EcransRapports, OuvreursJournalEtDoubleClic)
+{
+    Fixture f(true);
+    TParametresApplicationFichePoste fiches;
+    TParametresApplicationBilanInternat bilan;
+    TParametresApplicationRapportActivite rapport;
+    const auto fermeSansCreer = [](QWidget *w) {
+        auto *d = qobject_cast<TEcranRapport *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(d->windowTitle().isEmpty());
+        QTest::mouseClick(d->btnAnnuler(), Qt::LeftButton);
+    };
+    testsupport::surProchainDialogue(fermeSansCreer);
+    afficheEcran45CreerFichesDePostesAED(nullptr, {f.contexte(), TFormatRapport::pdf, &fiches, false, QString()});
+    testsupport::surProchainDialogue(fermeSansCreer);
+    afficheEcran46CreerBilanInternat(nullptr, {f.contexte(), TFormatRapport::xlsx, &bilan});
+    testsupport::surProchainDialogue(fermeSansCreer);
+    afficheEcran47CreerRapportActivite(nullptr, {f.contexte(), TFormatRapport::pdf, &rapport});
+    // One opening entry each, nothing else.
+    EXPECT_EQ(f.entrees(), 3u);
+
+    // The AED to show first is selected and previewed; a double click on the preview or
+    // on the list shows it large.
+    const QStringList noms = aedFichesDePostes(*f.annee, false);
+    ASSERT_GE(noms.size(), 3);
+    TFormFichesDePostesAED ecran(nullptr, {f.contexte(), TFormatRapport::pdf, &fiches, false, noms.at(2)});
+    Bureau bureau;
+    bureau.branche(ecran);
+    bureau.validerApercu = false;
+    ecran.show();
+    EXPECT_EQ(ecran.listeAED()->currentRow(), 2);
+    ASSERT_NE(ecran.apercu(), nullptr);
+    EXPECT_EQ(ecran.apercu()->feuille(1).nom(), noms.at(2).left(31));
+    QTest::mouseDClick(ecran.preview()->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(bureau.titreApercu.contains(noms.at(2)));
+    bureau.titreApercu.clear();
+    QTest::mouseDClick(ecran.listeAED()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(bureau.titreApercu.isEmpty());
+    EXPECT_TRUE(bureau.fichier.isEmpty()) << "not validated: nothing asked";
 }
