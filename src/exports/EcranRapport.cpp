@@ -1,11 +1,13 @@
 #include "src/exports/EcranRapport.h"
 
+#include "src/classes/TTheme.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/RoutinesFormulaires.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/FormPrevisualisationXLS.h"
 #include "zk/src/gui/FormSaisirUneDonnee.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -93,6 +95,8 @@ TEcranRapport::TEcranRapport(QWidget *aParent, const TContexteRapport &aContexte
                                    zk::TPositionBoutonsValiderAnnuler::tpbAuCentre, 650, 250);
     };
 
+    if (aContexte.theme != nullptr)
+        fixeCouleurPastilles(zk::versQColor(aContexte.theme->couleurPastilles()));
     connect(this, &TDialogueRapport::optionsChangees, this, [this] {
         if (!FChargement)
             executeAvecGarde("TEcranRapport.rafraichit", [this] { rafraichit(); });

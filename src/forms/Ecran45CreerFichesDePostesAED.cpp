@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -64,8 +65,9 @@ TFormFichesDePostesAED::TFormFichesDePostesAED(QWidget *aParent, const TContexte
     cbForcerToutSurUnePage()->setText(
         QStringLiteral("Imposer la taille pour que chaque fiche de poste tienne sur une seule page à l'impression"));
     cbForcerToutSurUnePage()->show();
-    zoneOptions()->addWidget(
-        creeLabelGras(QStringLiteral("Quelle(s) information(s) inclure ou pas dans chaque fiche de poste ?"), this));
+    titreSection(1)->setText(QStringLiteral("Pour quel(s) AED créer une fiche de poste ?"));
+    titreSection(2)->setText(QStringLiteral("Quelle mise en page pour chaque fiche de poste ?"));
+    titreSection(4)->setText(QStringLiteral("Quelle(s) information(s) inclure ou pas dans chaque fiche de poste ?"));
     cbAfficherHoraireTheorique =
         ajouteCase("cbAfficherHoraireTheorique",
                    QStringLiteral("Afficher l'horaire hebdomadaire théorique calculé en fonction du contrat"),

@@ -65,8 +65,12 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
     cbForcerToutSurUnePage()->show();
 
     QVBoxLayout *zone = zoneOptions();
-    zone->addWidget(creeLabelGras(
-        QStringLiteral("Quelle(s) information(s) inclure ou pas dans chaque rapport d'activité ?"), this));
+    titreSection(1)->setText(QStringLiteral("Pour quel(s) AED créer un rapport d'activité ?"));
+    titreSection(2)->setText(QStringLiteral("Quelle mise en page pour chaque rapport d'activité ?"));
+    titreSection(3)->setText(
+        QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête et le pied de page de chaque page ?"));
+    titreSection(4)->setText(
+        QStringLiteral("Quelle(s) information(s) inclure ou pas dans chaque rapport d'activité ?"));
     auto *lblQuoi = new QLabel(QStringLiteral("Quelle période afficher dans le rapport d'activité ?"), this);
     lblQuoi->setObjectName(QStringLiteral("lblQuoiAfficher"));
     zone->addWidget(lblQuoi);

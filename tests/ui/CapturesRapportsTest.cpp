@@ -32,6 +32,8 @@ namespace {
 
 struct AnneeCaptures
 {
+    TCouleursApplication couleurs;
+    const TTheme theme{couleurs};
     std::unique_ptr<TAnneeScolaire> annee = testsupport::anneeScolaireFactice(
         {.nombreAED = 12, .nombrePostes = 8, .nombrePlannings = 1, .avecEvenements = false});
     TActionsCollector journal;
@@ -41,6 +43,7 @@ struct AnneeCaptures
         TContexteRapport c;
         c.anneeScolaire = annee.get();
         c.collector = &journal;
+        c.theme = &theme;
         c.nomEtablissement = QStringLiteral("Collège Jean Moulin");
         return c;
     }
@@ -108,9 +111,8 @@ TEST(CapturesRapports, Ecran15DeuxOnglets)
     const QDate lundi = a.annee->semainier()->premierLundi().addDays(7 * 10);
     parametres.setAfficherTravailHorsContrat(true);
     parametres.setAfficherDetailTravailHebdomadaire(true);
-    TCouleursApplication couleurs;
-    const TTheme theme(couleurs);
-    TFormDetailActiviteAED ecran(nullptr, *a.annee, aed, parametres, lundi, {.theme = &theme, .afficherSemaine = {}, .hauteurLigne = 30});
+    TFormDetailActiviteAED ecran(nullptr, *a.annee, aed, parametres, lundi,
+                                 {.theme = &a.theme, .afficherSemaine = {}, .hauteurLigne = 30});
     ecran.setWindowTitle(QStringLiteral("Détail de l'activité de %1").arg(aed.nomPrenom()));
     ecran.resize(1834, 911);
     ecran.panneaux()->setCurrentIndex(1);
