@@ -196,6 +196,11 @@ TEST(Ecran45FichesDePostes, EnregistrementsErreurEtFichiersIndividuels)
     EXPECT_EQ(f.entrees(), avant + 1);
     EXPECT_EQ(champ(lance(QStringLiteral("pdfinfo"), {bureau.fichier}), QStringLiteral("Pages")),
               QString::number(listes.size() - 1));
+    const QString texte = lance(QStringLiteral("pdftotext"), {bureau.fichier, QStringLiteral("-")});
+    EXPECT_TRUE(texte.contains(QStringLiteral("Total hebdomadaire prévu")));
+    EXPECT_TRUE(texte.contains(listes.at(0))) << "the header names the AED";
+    EXPECT_FALSE(texte.contains(listes.at(1))) << "unchecked";
+    EXPECT_TRUE(texte.contains(QStringLiteral("Collège Jean Moulin")));
     EXPECT_EQ(bureau.informations,
               QStringList{QStringLiteral(
                   "La fiche de poste des AED sélectionnés a été sauvée avec succès dans le fichier \"Fiches.pdf\"")});
