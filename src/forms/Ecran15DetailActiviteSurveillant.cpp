@@ -25,6 +25,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -646,14 +647,15 @@ void TFormDetailActiviteAED::remplitGraphique()
     axeX->setTruncateLabels(false);
     chart->addAxis(axeX, Qt::AlignBottom);
     serie->attachAxis(axeX);
-    auto *axeY = new QValueAxis;
-    const double unite = uniteMajeureY(affiche) / 60.0;
-    const double haut = std::ceil((maximum * 1.05) / 60.0 / unite) * unite;
-    axeY->setRange(0, std::max(unite, haut));
-    axeY->setTickType(QValueAxis::TicksDynamic);
-    axeY->setTickAnchor(0);
-    axeY->setTickInterval(unite);
-    axeY->setLabelFormat(QStringLiteral("%dh"));
+    // One label per major unit, as minutes, nothing at 0.
+    auto *axeY = new QCategoryAxis;
+    const int unite = uniteMajeureY(affiche);
+    const int haut = std::max(1, static_cast<int>(std::ceil(maximum * 1.05 / unite))) * unite;
+    axeY->setRange(0, haut / 60.0);
+    axeY->setStartValue(0);
+    axeY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int m = 0; m <= haut; m += unite)
+        axeY->append(m == 0 ? QStringLiteral(" ") : texteMinutesGraphique(m), m / 60.0);
     chart->addAxis(axeY, Qt::AlignLeft);
     serie->attachAxis(axeY);
     FLimite = 0;

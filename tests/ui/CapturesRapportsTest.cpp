@@ -14,6 +14,7 @@
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
 #include "src/forms/Ecran46CreerBilanInternat.h"
 #include "src/forms/Ecran47CreerRapportActivite.h"
+#include "src/forms/GraphiqueDetailActivite.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
@@ -21,7 +22,10 @@
 #include "zk/src/gui/FormPrevisualisationXLS.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
+#include <QChart>
+#include <QCheckBox>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -119,4 +123,14 @@ TEST(CapturesRapports, Ecran15DeuxOnglets)
     enregistre(ecran, QStringLiteral("ecran15_onglet_tableau.png"));
     ecran.panneaux()->setCurrentIndex(0);
     enregistre(ecran, QStringLiteral("ecran15_onglet_graphique.png"));
+    // The crosshair over one bar, in weekly mode.
+    ecran.rbHebdomadaire()->setChecked(true);
+    ecran.cbActiverSuiviSouris()->setChecked(true);
+    QApplication::processEvents();
+    const QRectF zone = ecran.graphique()->chart()->plotArea();
+    QTest::mouseMove(ecran.graphique()->viewport(),
+                     ecran.graphique()->mapFromScene(QPointF(zone.left() + zone.width() * 0.3, zone.center().y())));
+    QApplication::processEvents();
+    EXPECT_GE(ecran.graphique()->pointSurvole(), 0);
+    enregistre(ecran, QStringLiteral("ecran15_graphique_suivi_souris.png"));
 }

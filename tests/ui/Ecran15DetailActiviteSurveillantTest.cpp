@@ -18,6 +18,7 @@
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +29,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
-#include <QValueAxis>
 #include <gtest/gtest.h>
 
 using namespace thrx;
@@ -206,9 +206,18 @@ TEST(Ecran15DetailActivite, GraphiqueSelectionCouleursEtArrondis)
 
     // Cumulated: the limit at the yearly minutes due, a major unit of 6000 minutes.
     EXPECT_EQ(ecran.limiteGraphique(), ecran.horaireTheoriqueAnnuel());
-    auto *axe = qobject_cast<QValueAxis *>(ecran.graphique()->chart()->axes(Qt::Vertical).front());
-    ASSERT_NE(axe, nullptr);
-    EXPECT_DOUBLE_EQ(axe->tickInterval(), 6000 / 60.0);
+    // The Y axis in hours, one label per major unit, nothing written at 0.
+    const auto uniteY = [&] {
+        auto *axe = qobject_cast<QCategoryAxis *>(ecran.graphique()->chart()->axes(Qt::Vertical).front());
+        EXPECT_NE(axe, nullptr);
+        if (axe == nullptr || axe->categoriesLabels().size() < 2)
+            return 0.0;
+        const QStringList l = axe->categoriesLabels();
+        EXPECT_EQ(l.front(), QStringLiteral(" "));
+        EXPECT_EQ(l.at(1), texteMinutesGraphique(int(axe->endValue(l.at(1)) * 60)));
+        return (axe->endValue(l.at(1)) - axe->endValue(l.at(0))) * 60;
+    };
+    EXPECT_DOUBLE_EQ(uniteY(), 6000);
     EXPECT_EQ(ecran.graphique()->annotation().texte, zk::formateMinutes(ecran.horaireTheoriqueAnnuel(), false));
     EXPECT_EQ(ecran.graphique()->annotation().x, 1);
     // One label in two: points 0, 2, 4...
@@ -220,8 +229,7 @@ TEST(Ecran15DetailActivite, GraphiqueSelectionCouleursEtArrondis)
     EXPECT_TRUE(ecran.graphique()->annotation().texte.isEmpty());
     ecran.rbHebdomadaire()->setChecked(true);
     EXPECT_EQ(ecran.limiteGraphique(), ecran.horaireHebdomadaireTheorique());
-    axe = qobject_cast<QValueAxis *>(ecran.graphique()->chart()->axes(Qt::Vertical).front());
-    EXPECT_DOUBLE_EQ(axe->tickInterval(), 300 / 60.0);
+    EXPECT_DOUBLE_EQ(uniteY(), 300);
     ecran.cbAfficherPourcentage()->setChecked(false);
     EXPECT_TRUE(ecran.graphique()->etiquettes().empty());
     EXPECT_FALSE(ecran.cbAfficherUnPourcentageSurDeux()->isEnabled());
@@ -235,7 +243,8 @@ TEST(Ecran15DetailActivite, GraphiqueSelectionCouleursEtArrondis)
     const QPoint milieu = ecran.graphique()->mapFromScene(zone.center());
     QTest::mouseMove(ecran.graphique()->viewport(), milieu);
     QApplication::processEvents();
-    EXPECT_EQ(ecran.graphique()->pointSurvole(), ecran.graphique()->pointPourPosition(zone.center()));
+    EXPECT_EQ(ecran.graphique()->pointSurvole(),
+              ecran.graphique()->pointPourPosition(ecran.graphique()->mapToScene(milieu)));
     EXPECT_GE(ecran.graphique()->pointSurvole(), 0);
 
     // The current week's text cells in the theme's colour; the progress cells keep theirs.
