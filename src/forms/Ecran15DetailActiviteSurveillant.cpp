@@ -192,13 +192,15 @@ QColor couleur(zk::TColor aCouleur)
     return zk::versQColor(aCouleur);
 }
 
-// The colours of one progress column from the theme.
+// The colours of one progress column from the theme; an automatic empty part is the
+// bar's colour lightened.
 TCouleursProgressBarMaison couleursColonne(zk::TColor aBarre, zk::TColor aPartieVide, zk::TColor aDepasse,
-                                           zk::TColor aFonte)
+                                           zk::TColor aFonte, bool aPartieVideAutomatique)
 {
+    constexpr int ECLAIRCISSEMENT = 15;
     TCouleursProgressBarMaison c;
     c.barre = couleur(aBarre);
-    c.partieVide = couleur(aPartieVide);
+    c.partieVide = couleur(aPartieVideAutomatique ? eclaircitCouleur(aBarre, ECLAIRCISSEMENT) : aPartieVide);
     c.depasse = couleur(aDepasse);
     c.fonte = couleur(aFonte);
     c.fonteDepasse = couleur(renvoieCouleurFonteContrastee(aDepasse));
@@ -311,27 +313,32 @@ TFormDetailActiviteAED::TFormDetailActiviteAED(QWidget *aParent, const TAnneeSco
             couleursColonne(th->couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadaire(),
                             th->couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadairePartieVide(),
                             th->couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadairePourcentageDepasse(),
-                            th->couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadaireFonte());
+                            th->couleurTableauSyntheseActiviteAEDProgressBarHoraireHebdomadaireFonte(),
+                            FParametres.progressBarHoraireHebdomadaireCouleurFondPartieVideAutomatique());
         FCellules[1]->couleurs = couleursColonne(
             th->couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadaire(),
             th->couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadairePartieVide(),
             th->couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadairePourcentageDepasse(),
-            th->couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadaireFonte());
+            th->couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationHebdomadaireFonte(),
+            FParametres.progressBarPourcentageOccupationHebdomadaireCouleurFondPartieVideAutomatique());
         FCellules[2]->couleurs = couleursColonne(
             th->couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumule(),
             th->couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumulePartieVide(),
             th->couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumulePourcentageDepasse(),
-            th->couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumuleFonte());
+            th->couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumuleFonte(),
+            FParametres.progressBarTempsTravailAnnuelCumuleCouleurFondPartieVideAutomatique());
         FCellules[3]->couleurs = couleursColonne(
             th->couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuelle(),
             th->couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuellePartieVide(),
             th->couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuellePourcentageDepasse(),
-            th->couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuelleFonte());
+            th->couleurTableauSyntheseActiviteAEDProgressBarPourcentageOccupationAnnuelleFonte(),
+            FParametres.progressBarPourcentageOccupationAnnuelleCouleurFondPartieVideAutomatique());
         FCellules[4]->couleurs = couleursColonne(
             th->couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponible(),
             th->couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponiblePartieVide(),
             th->couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponiblePourcentageDepasse(),
-            th->couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponibleFonte());
+            th->couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponibleFonte(),
+            FParametres.progressBarCagnotteHoraireDisponibleCouleurFondPartieVideAutomatique());
     }
     t->addWidget(FTable, 1);
     FNombreSemaines = new QLabel(pageTableau);

@@ -5,6 +5,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/CouleursApplication.h"
 #include "src/classes/TTheme.h"
+#include "src/classes/modele/RoutinesCouleurs.h"
 #include "src/classes/parametres/ParametresApplicationDetailActiviteAED.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Semainier.h"
@@ -193,6 +194,7 @@ TEST(Ecran15DetailActivite, GraphiqueSelectionCouleursEtArrondis)
     parametres.setAfficherUnPourcentageSurDeux(true);
     parametres.setNePasAfficherPourcentageNul(false);
     parametres.setAfficherGraphiqueJusteSemainesTravaillees(true);
+    parametres.setProgressBarCagnotteHoraireDisponibleCouleurFondPartieVideAutomatique(true);
     TCouleursApplication couleurs;
     const TTheme theme(couleurs);
     QList<QDate> semainesMontrees;
@@ -260,6 +262,19 @@ TEST(Ecran15DetailActivite, GraphiqueSelectionCouleursEtArrondis)
     EXPECT_NE(m.item(courante, TFormDetailActiviteAED::colTempsCumule)->background().color(), attendue);
     ecran.cbColorerSemaineCourante()->setChecked(false);
     EXPECT_NE(ecran.modele()->item(courante, TFormDetailActiviteAED::colSemaine)->background().color(), attendue);
+
+    // The theme's colours in the progress cells; an automatic empty part is the bar's colour lightened.
+    const auto cellule = [&](int aColonne) {
+        return qobject_cast<TProgressBarMaison *>(ecran.tableBilan()->itemDelegateForColumn(aColonne));
+    };
+    ASSERT_NE(cellule(TFormDetailActiviteAED::colCagnotte), nullptr);
+    EXPECT_EQ(cellule(TFormDetailActiviteAED::colCagnotte)->couleurs.partieVide,
+              zk::versQColor(
+                  eclaircitCouleur(theme.couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponible(), 15)));
+    EXPECT_EQ(cellule(TFormDetailActiviteAED::colTempsCumule)->couleurs.partieVide,
+              zk::versQColor(theme.couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumulePartieVide()));
+    EXPECT_EQ(cellule(TFormDetailActiviteAED::colTempsCumule)->couleurs.barre,
+              zk::versQColor(theme.couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumule()));
 
     // Rounding of the weekly percentage, written at once.
     const QString dixieme = m.item(0, TFormDetailActiviteAED::colOccupationHebdomadaire)->text();
