@@ -301,7 +301,6 @@ TFormDetailActiviteAED::TFormDetailActiviteAED(QWidget *aParent, const TAnneeSco
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     FTable->setPalette(palette);
-    FTable->setFocusPolicy(Qt::NoFocus);
     for (int c :
          {colHoraireHebdomadaire, colOccupationHebdomadaire, colTempsCumule, colOccupationAnnuelle, colCagnotte}) {
         auto *d = new TProgressBarMaison(FTable);
