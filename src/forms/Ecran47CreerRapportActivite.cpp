@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -151,6 +152,12 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
             c->actionExporterRapportActivite(aFichier, aNombre);
         };
 
+    // The names in two columns.
+    listeAED()->setFlow(QListView::LeftToRight);
+    listeAED()->setWrapping(true);
+    listeAED()->setResizeMode(QListView::Adjust);
+    listeAED()->viewport()->installEventFilter(this);
+
     setWindowTitle(titreFenetre(pdf ? 105 : 106, aContexte.rapport.commandLine));
     resize(1500, 820);
     remplitAED([&] {
@@ -160,6 +167,20 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
         return noms;
     }());
     demarre();
+}
+
+bool TFormRapportActivite::eventFilter(QObject *aObjet, QEvent *aEvenement)
+{
+    if (aObjet == listeAED()->viewport()) {
+        if (aEvenement->type() == QEvent::Resize) {
+            const int hauteur = listeAED()->count() > 0 ? listeAED()->sizeHintForRow(0) : 0;
+            listeAED()->setGridSize(QSize(std::max(1, listeAED()->viewport()->width() / 2 - 1), std::max(1, hauteur)));
+        }
+        // Only the job sheets show a sheet large on a double click in the list.
+        if (aEvenement->type() == QEvent::MouseButtonDblClick)
+            return false;
+    }
+    return TEcranRapport::eventFilter(aObjet, aEvenement);
 }
 
 void TFormRapportActivite::chargeOptions()

@@ -52,6 +52,7 @@ public:
     QCheckBox *cbAfficherHoraireTheorique = nullptr;
 
 protected:
+    bool eventFilter(QObject *aObjet, QEvent *aEvenement) override;
     void chargeOptions() override;
     void ecritOptions() override;
     void activeOptions() override;
