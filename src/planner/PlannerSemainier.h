@@ -73,6 +73,10 @@ public:
     void OnClickSemainierChoisirSemaine();
     void OnClickSemainierQuelsJoursAfficher();
     void OnClickSemainierSupprimerSemainier();
+    // Screen 47 for the PDF activity reports of the AED.
+    void OnClickSemainierCreerRapportActivitePDF();
+    // The school's name the reports print (the main window knows it).
+    void fixeNomEtablissement(const QString &aNom) { FNomEtablissement = aNom; }
 
     // Shown days.
     void afficherTousLesJours();
@@ -211,6 +215,8 @@ private:
     const TEtatDate *etatPeint(const QDate &aDate) const;
 
     TSemainier &FSemainier;
+    TContextePlanner FContexte;
+    QString FNomEtablissement;
     QList<QDate> FDatesReellesSemaine;
     QList<QDate> FDatesUtilisees;
     QList<QDate> FDatesReelles;
