@@ -81,6 +81,21 @@ const std::vector<TIconeTheme> TABLE = {
     {L::tliCalendrierScolaire,  7, "07_SUPPRIMER_TOUTES_LES_VACANCES",    "edit-delete",     false},
     {L::tliCalendrierScolaire,  8, "08_AJOUTER_JOURS_FERIES_DATE_FIXE",   "view-calendar-day", false},
     {L::tliCalendrierScolaire,  9, "09_OPTIONS_AFFICHAGE",                "configure",       false},
+    {L::tliConseils,            0, "CONSEIL_RACCOURCIS_CLAVIER",          "input-keyboard",  false},
+    {L::tliConseils,            1, "CONSEIL_CONFIGURATION",               "configure",       false},
+    {L::tliConseils,            2, "CONSEIL_IMPORTER_BARRETTES",          "document-import", false},
+    {L::tliConseils,            3, "CONSEIL_MODE_COULEUR",                "color-management", false},
+    {L::tliConseils,            4, "CONSEIL_MODE_INFORMATION",            "documentinfo",    false},
+    {L::tliConseils,            5, "CONSEIL_COPIER_FICHIER_DONNEES",      "edit-copy",       false},
+    {L::tliConseils,            6, "CONSEIL_RECUPERER_FICHIER_DONNEES",   "document-open",   false},
+    {L::tliConseils,            7, "CONSEIL_RESTAURER_FICHIER_DONNEES",   "document-revert", false},
+    {L::tliConseils,            8, "CONSEIL_VUE_AED",                     "user-identity",   false},
+    {L::tliConseils,            9, "CONSEIL_VUE_POSTES",                  "view-list-details", false},
+    {L::tliConseils,           10, "CONSEIL_OUTILS",                      "applications-utilities", false},
+    {L::tliConseils,           11, "CONSEIL_PLANNING_HEBDOMADAIRE",       "view-calendar-week", false},
+    {L::tliConseils,           12, "CONSEIL_SEMAINIER",                   "view-calendar-workweek", false},
+    {L::tliConseils,           13, "CONSEIL_TABLEAU_DE_BORD_AED",         "view-statistics", false},
+    {L::tliConseils,           14, "CONSEIL_TABLEAU_DE_BORD_POSTES",      "view-list-tree",  false},
 };
 // clang-format on
 
