@@ -71,6 +71,7 @@ const std::vector<TIconeTheme> TABLE = {
     {L::tliFormulaires,        70, "AUCUN_AED",                           "edit-select-none", false},
     {L::tliFormulaires,        71, "INVERSER_SELECTION_AED",              "edit-select-invert", false},
     {L::tliFormulaires,        27, "27_CADENAS",                          "object-locked",   false},
+    {L::tliFormulaires,        72, "LOGO_PROGRAMME",                      "office-calendar", false},
     {L::tliCalendrierScolaire,  0, "00_AJOUTER_JOUR_FERIE",               "list-add",        false},
     {L::tliCalendrierScolaire,  1, "01_SUPPRIMER_JOUR_FERIE",             "edit-delete",     false},
     {L::tliCalendrierScolaire,  2, "02_RENOMMER_JOUR_FERIE",              "edit-rename",     false},
