@@ -87,6 +87,7 @@ std::vector<TLigneInformation> lignesInformationsSysteme(const zk::TInformations
            QStringLiteral("%1 Go sur un total de %2 Go")
                .arg(s.espaceLibreDisqueSysteme(), 0, 'f', 2)
                .arg(s.capaciteDisqueSysteme(), 0, 'f', 2));
+    ajoute(QStringLiteral("Répertoire du système"), zk::TInformationsSysteme::renvoieRepertoireWindows(), true);
     ajoute(QStringLiteral("Répertoire du Bureau"), zk::TInformationsSysteme::renvoieRepertoireBureau(), true);
     ajoute(QStringLiteral("Répertoire temporaire"), zk::TInformationsSysteme::renvoieRepertoireTemporaire(), true);
     ajoute(QStringLiteral("Répertoire de téléchargements"),

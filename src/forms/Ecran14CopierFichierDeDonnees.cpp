@@ -84,7 +84,8 @@ TFormCopierFichierDeDonnees::TFormCopierFichierDeDonnees(QWidget *aOwner, TDonne
     FCkOuvrirRepertoire->setToolTip(QStringLiteral("Pour voir le répertoire que vous avez choisi pour copier votre "
                                                    "fichier de données"));
     FCkOuvrirRepertoire->setChecked(FValeurInitialeCheckbox);
-    FCkOuvrirRepertoire->move(15, 12);
+    // Right of the help button.
+    FCkOuvrirRepertoire->move(60, 12);
     FCkOuvrirRepertoire->adjustSize();
     connect(FCkOuvrirRepertoire, &QCheckBox::toggled, this,
             [this](bool aCoche) { FDonnees.parametresApplication().autres()->setOuvrirRepertoireCopie(aCoche); });

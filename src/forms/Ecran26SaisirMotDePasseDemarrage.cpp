@@ -14,9 +14,12 @@
 #include "zk/src/gui/THtPanelBuilder.h"
 
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace thrx {
 
@@ -47,7 +50,7 @@ TFormSaisieMotDePasseDemarrage::TFormSaisieMotDePasseDemarrage(QWidget *aOwner,
     FPnlDescription = creePanneauHtml(FHelper->panneauPrincipal(), QStringLiteral("pnlDescription"));
     disposition->addWidget(FPnlDescription);
     zk::THtPanelParametres p = parametresPanneauDescription();
-    p.iconeInformation = zk::TIconeHtPanel::tiaCadenasOuvert;
+    // The open padlock has no glyph in the fonts installed here: the information icon.
     p.bodyAfficherBordure = false;
     p.A = true;
     const QString url = renvoieURLPageAide(PAGE_MOT_DE_PASSE_OUBLIE);
@@ -73,6 +76,7 @@ TFormSaisieMotDePasseDemarrage::TFormSaisieMotDePasseDemarrage(QWidget *aOwner,
     FEdtMotDePasse->setMaxLength(LONGUEUR_MAXIMALE_MOT_DE_PASSE);
     FEdtMotDePasse->setEchoMode(QLineEdit::Password);
     FEdtMotDePasse->setPlaceholderText(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXIMALE_MOT_DE_PASSE));
+    disposition->addSpacing(10);
     disposition->addWidget(FEdtMotDePasse);
     disposition->addStretch(1);
 
@@ -86,7 +90,10 @@ TFormSaisieMotDePasseDemarrage::TFormSaisieMotDePasseDemarrage(QWidget *aOwner,
     });
     FHelper->configurerAffichage();
     gererGUI();
-    resize(560, 330);
+    constexpr int LARGEUR = 600;
+    FPnlDescription->document()->setTextWidth(LARGEUR - 30 - 2 * FPnlDescription->frameWidth());
+    layout()->activate();
+    resize(LARGEUR, std::max(minimumSizeHint().height(), 420));
     FEdtMotDePasse->setFocus();
 }
 
