@@ -76,15 +76,6 @@ const char *const LIBELLES_ETAPES[TEtapesLectureDonneesAssistant::NOMBRE_ETAPES]
     "Etape n°10 - Lecture de la liste des années scolaires",
 };
 
-const char *const ETAPES_ASSISTANT[6] = {
-    "Choisir la nouvelle année scolaire",
-    "Définir vos plages horaires quotidiennes",
-    "Fixer vos critères de calcul des horaires",
-    "Créer le calendrier scolaire",
-    "Créer votre liste des postes \"Vie Scolaire\"",
-    "Créer votre équipe d'AED",
-};
-
 } // namespace
 
 QString formateDateHeureApercu(const QDateTime &aMoment)
@@ -234,10 +225,10 @@ void TApercuDonnees::ajouteLignesAnneeScolaire(std::vector<TLigneApercu> &l) con
         if (!assistant)
             return;
         l.push_back(section(QStringLiteral("L'Assistant de démarrage")));
-        for (int i = 0; i < 6; ++i)
-            l.push_back(ligne(QStringLiteral("Etape n°%1 - %2").arg(i + 1).arg(QString::fromUtf8(ETAPES_ASSISTANT[i])),
-                              assistant->etapeValidee(i + 1) ? QStringLiteral("Validée")
-                                                             : QStringLiteral("Pas encore validée")));
+        for (int i = 1; i <= TAssistantDemarrage::NOMBRE_ETAPES; ++i)
+            l.push_back(
+                ligne(QStringLiteral("Etape n°%1 - %2").arg(i).arg(TAssistantDemarrage::titreEtape(i)),
+                      assistant->etapeValidee(i) ? QStringLiteral("Validée") : QStringLiteral("Pas encore validée")));
         l.push_back(ouiNon(QStringLiteral("Assistant de démarrage clôturé"), assistant->valide()));
         return;
     }

@@ -40,20 +40,11 @@ TFormCopierFichierDeDonnees::TFormCopierFichierDeDonnees(QWidget *aOwner, TDonne
     };
     ouvreDossier = [](const QString &aDossier) { zk::ouvreDossier(aDossier); };
 
-    FHelper = new zk::TFormHelper(this, titreFenetre(107, aCommandLine),
-                                  renvoieURLPageAide(QStringLiteral("21_outils_01_copier_fichier_donnees.php")));
-    FHelper->afficherBoutonAnnuler = false;
-    FHelper->afficherBoutonDebug = false;
-    FHelper->confirmerAvantValider = false;
-    FHelper->desactiverBoutonValider = false;
-    FHelper->captionValider = QStringLiteral("Fermer");
-    FHelper->hintValider = QStringLiteral("Fermer la fenêtre");
-
-    auto *disposition = new QVBoxLayout(FHelper->panneauPrincipal());
-    disposition->setContentsMargins(15, 15, 15, 15);
-    FPnlDescription = creePanneauHtml(FHelper->panneauPrincipal(), QStringLiteral("pnlDescription"));
-    disposition->addWidget(FPnlDescription);
-    disposition->addStretch(1);
+    FHelper = creeFormHelperOutilFichier(this, titreFenetre(107, aCommandLine),
+                                         renvoieURLPageAide(QStringLiteral("21_outils_01_copier_fichier_donnees.php")));
+    const TColonneFormulaire colonne = creeColonneAvecDescription(FHelper->panneauPrincipal(), 0);
+    FPnlDescription = colonne.description;
+    colonne.disposition->addStretch(1);
     zk::THtPanelParametres p = parametresPanneauBoutons(250);
     p.alertePrimary = true;
     QStringList html;

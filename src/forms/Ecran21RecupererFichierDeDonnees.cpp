@@ -37,20 +37,12 @@ TFormRecupererFichierDeDonnees::TFormRecupererFichierDeDonnees(QWidget *aOwner, 
         return QFileDialog::getOpenFileName(this, QStringLiteral("Choisissez le fichier de données"), aDepart,
                                             QStringLiteral("Fichiers de données (*.%1)").arg(extension));
     };
-    FHelper = new zk::TFormHelper(this, titreFenetre(108, aCommandLine),
-                                  renvoieURLPageAide(QStringLiteral("21_outils_02_recuperer_fichier_donnees.php")));
-    FHelper->afficherBoutonAnnuler = false;
-    FHelper->afficherBoutonDebug = false;
-    FHelper->confirmerAvantValider = false;
-    FHelper->desactiverBoutonValider = false;
-    FHelper->captionValider = QStringLiteral("Fermer");
-    FHelper->hintValider = QStringLiteral("Fermer la fenêtre");
-
-    auto *disposition = new QVBoxLayout(FHelper->panneauPrincipal());
-    disposition->setContentsMargins(15, 15, 15, 15);
-    FPnlDescription = creePanneauHtml(FHelper->panneauPrincipal(), QStringLiteral("pnlDescription"));
-    disposition->addWidget(FPnlDescription);
-    disposition->addStretch(1);
+    FHelper =
+        creeFormHelperOutilFichier(this, titreFenetre(108, aCommandLine),
+                                   renvoieURLPageAide(QStringLiteral("21_outils_02_recuperer_fichier_donnees.php")));
+    const TColonneFormulaire colonne = creeColonneAvecDescription(FHelper->panneauPrincipal(), 0);
+    FPnlDescription = colonne.description;
+    colonne.disposition->addStretch(1);
     zk::THtPanelParametres p = parametresPanneauBoutons(300);
     p.alertePrimary = true;
     QStringList html;

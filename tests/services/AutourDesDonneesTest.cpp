@@ -21,6 +21,7 @@
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -72,6 +73,20 @@ const TLigneApercu *sectionContenant(const std::vector<TLigneApercu> &aLignes, c
         if (l.FType == TTypeLigneApercu::tlaSection && l.FLibelle.contains(aTexte))
             return &l;
     return nullptr;
+}
+
+// The fuzz seeds of the data file: beside the test data when the environment names them,
+// else in the source tree that holds the build folder.
+QString dossierGrainesDonnees()
+{
+    const QString relatif = QStringLiteral("fuzz/seeds/DonneesProgrammeFuzz");
+    const QString donnees = qEnvironmentVariable("HORAXIS_TEST_DATA");
+    if (!donnees.isEmpty() && QDir(donnees + QStringLiteral("/../") + relatif).exists())
+        return QDir::cleanPath(donnees + QStringLiteral("/../") + relatif);
+    for (QDir d(QCoreApplication::applicationDirPath()); !d.isRoot(); d.cdUp())
+        if (d.exists(QStringLiteral("tests/") + relatif))
+            return d.filePath(QStringLiteral("tests/") + relatif);
+    return {};
 }
 
 } // namespace
@@ -197,8 +212,8 @@ TEST(ApercuDonnees, FichiersAbsentsDossiersEtGrainesDeFuzzJamaisDePlantage)
     testsupport::ecrireOctets(dossier.chemin(QStringLiteral("vide.hrxdonnees")), QByteArray());
     EXPECT_FALSE(TApercuDonnees(dossier.chemin(QStringLiteral("vide.hrxdonnees"))).donneesLisibles());
 
-    const QString graines = QDir::cleanPath(qEnvironmentVariable("HORAXIS_TEST_DATA") +
-                                            QStringLiteral("/../fuzz/seeds/DonneesProgrammeFuzz"));
+    const QString graines = dossierGrainesDonnees();
+    ASSERT_FALSE(graines.isEmpty()) << "graines de DonneesProgrammeFuzz introuvables";
     QDirIterator it(graines, QDir::Files);
     int nombre = 0;
     while (it.hasNext()) {

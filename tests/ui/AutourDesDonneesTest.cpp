@@ -14,6 +14,7 @@
 #include "src/forms/AlerteResolutionEcran.h"
 #include "src/forms/Ecran04RestaurerFichierDonnees.h"
 #include "src/forms/Ecran13HistoriqueActions.h"
+#include "src/forms/Ecran14CopierFichierDeDonnees.h"
 #include "src/forms/Ecran21RecupererFichierDeDonnees.h"
 #include "src/forms/Ecran26SaisirMotDePasseDemarrage.h"
 #include "src/forms/Ecran30ConseilsDeDemarrage.h"
@@ -106,8 +107,8 @@ TEST_F(EcransDonnees, RestaurerCentSauvegardesLaPlusRecenteEnTeteEtApercu)
 TEST_F(EcransDonnees, RestaurerSansSauvegardeInformeSeulement)
 {
     ReponseMessage ok(QMessageBox::Ok);
-    EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal,
-                                                  nullptr));
+    EXPECT_FALSE(
+        restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal, nullptr));
     EXPECT_TRUE(ok.vue());
     EXPECT_EQ(ok.texte(), QStringLiteral("Il n'y a pour le moment aucun fichier de sauvegarde dans le répertoire de "
                                          "sauvegarde automatique."));
@@ -123,9 +124,8 @@ TEST_F(EcransDonnees, RecupererAutreNomRefuseSansRienChanger)
     {
         ReponseMessage erreur(QMessageBox::Ok);
         EXPECT_FALSE(form.callbackHote());
-        EXPECT_EQ(erreur.texte(),
-                  QStringLiteral("Le fichier \"%1\" n'est pas un fichier de données correct")
-                      .arg(QDir::toNativeSeparators(autre)));
+        EXPECT_EQ(erreur.texte(), QStringLiteral("Le fichier \"%1\" n'est pas un fichier de données correct")
+                                      .arg(QDir::toNativeSeparators(autre)));
     }
     EXPECT_FALSE(form.recuperation());
     EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), FOctetsInitiaux);
@@ -165,6 +165,54 @@ TEST_F(EcransDonnees, RecupererLeFichierDUneCle)
               QFileInfo(source).absolutePath());
 }
 
+TEST_F(EcransDonnees, CopierSurUneCleQuiEnContientDeja)
+{
+    const QString cle = FDossier.chemin(QStringLiteral("cle"));
+    const QString cible = QDir(cle).filePath(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    QDir().mkpath(cle);
+    testsupport::ecrireOctets(cible, "ancienne copie");
+    TFormCopierFichierDeDonnees form(nullptr, FDonnees, FEmplacements, nullptr);
+    form.choisitRepertoire = [&](const QString &) { return cle; };
+    QStringList ouverts;
+    form.ouvreDossier = [&](const QString &d) { ouverts << d; };
+    {
+        // Yes to the copy, No to the replacement: nothing copied, the dialog stays open.
+        ReponseMessage oui(QMessageBox::Yes);
+        testsupport::ModaleAttendue non(
+            [](QWidget *w) {
+                auto *b = qobject_cast<QMessageBox *>(w);
+                return b &&
+                       b->text().startsWith(QStringLiteral("Le fichier \"NE_SURTOUT_PAS_EFFACER.hrxdonnees\" existe"));
+            },
+            [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
+        EXPECT_FALSE(form.callbackHote());
+        EXPECT_TRUE(non.vue());
+    }
+    EXPECT_EQ(testsupport::lireOctets(cible), QByteArray("ancienne copie"));
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    {
+        ReponseMessage oui(QMessageBox::Yes);
+        testsupport::ModaleAttendue remplacer(
+            [](QWidget *w) {
+                auto *b = qobject_cast<QMessageBox *>(w);
+                return b && b->text().contains(QStringLiteral("existe déjà"));
+            },
+            [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click(); });
+        testsupport::ModaleAttendue fini(
+            [](QWidget *w) {
+                auto *b = qobject_cast<QMessageBox *>(w);
+                return b && b->text().startsWith(QStringLiteral("Votre fichier de données a été copié"));
+            },
+            [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+        EXPECT_TRUE(form.callbackHote());
+        EXPECT_TRUE(fini.vue());
+    }
+    // The open data were saved first, then copied.
+    EXPECT_EQ(testsupport::lireOctets(cible), testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)));
+    EXPECT_EQ(ouverts, QStringList{cle});
+    EXPECT_EQ(FDonnees.parametresApplication().autres()->repertoireDestinationCopie(), cle);
+}
+
 TEST_F(EcransDonnees, HistoriqueStatutFiltreEtTeinte)
 {
     TParametresApplicationAutres &autres = *FDonnees.parametresApplication().autres();
@@ -172,9 +220,9 @@ TEST_F(EcransDonnees, HistoriqueStatutFiltreEtTeinte)
     autres.setCollecterActions(false);
     FDonnees.actionsCollector().miseAJourParametresCollecte(true, 100);
     for (int i = 1; i <= 25; ++i)
-        FDonnees.actionsCollector().collectActionPublique(TActionDisponible::taModeColorationBarrettes,
-                                                          i == 25 ? QStringLiteral("Été") : QStringLiteral("r%1").arg(i),
-                                                          true);
+        FDonnees.actionsCollector().collectActionPublique(
+            TActionDisponible::taModeColorationBarrettes,
+            i == 25 ? QStringLiteral("Été") : QStringLiteral("r%1").arg(i), true);
     TFormHistoriqueActions form(nullptr, FDonnees, nullptr);
     EXPECT_EQ(form.lblStatus()->text(), QStringLiteral("10 actions sont collectées au maximum (collecte suspendue)"));
     ASSERT_EQ(form.grille()->rowCount(), 10);
@@ -228,8 +276,8 @@ TEST(EcranMotDePasse, SeulLeMotDePasseExactValide)
         nullptr, [&u](const QString &s) { return u.verifieMotDePasse(s); }, nullptr);
     EXPECT_EQ(form.edtMotDePasse()->echoMode(), QLineEdit::Password);
     EXPECT_EQ(form.edtMotDePasse()->maxLength(), 20);
-    const std::pair<const char *, bool> cas[] = {
-        {"", false}, {"Secret ", false}, {"secret", false}, {" Secret", false}, {"SECRET", false}, {"Secret", true}};
+    const std::pair<const char *, bool> cas[] = {{"", false},        {"Secret ", false}, {"secret", false},
+                                                 {" Secret", false}, {"SECRET", false},  {"Secret", true}};
     for (const auto &[saisie, valide] : cas) {
         form.edtMotDePasse()->setText(QString::fromUtf8(saisie));
         // Nothing enabled before the check has run.
