@@ -8,11 +8,19 @@
 #include "src/classes/readWrite/BlocInformationsDebutFichier.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplicationAutres.h"
 #include "zk/BuildInfo.h"
+#include "zk/src/RoutinesDebug.h"
+#include "zk/src/RoutinesInternet.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/FormVoirErreur.h"
+#include "zk/src/gui/FormVoirFichierINF.h"
+#include "zk/src/gui/TFormHelper.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QToolButton>
 
 namespace thrx {
 
@@ -80,6 +88,30 @@ bool afficheEcran35InformationsDeveloppement(QWidget *aOwner, TDonneesProgramme 
     TFormInformationsGrille form(aOwner, QStringLiteral("Ecran35InformationsDeveloppement"),
                                  titreFenetre(81, aCommandLine), QString(),
                                  lignesInformationsDeveloppement(aDonnees, aEmplacements, aCommandLine), 470);
+    const QString url = renvoieURLVersionINF();
+    const bool ssl = aDonnees.parametresApplication().autres()->configurerExplicitementPileSSL();
+    auto *bouton = new QToolButton(form.helper()->panneauDuBas());
+    bouton->setObjectName(QStringLiteral("btnVoirFichierINF"));
+    bouton->setText(QStringLiteral("<<< Voir le contenu du fichier INF >>>"));
+    bouton->setToolTip(url);
+    bouton->setAutoRaise(true);
+    bouton->setFixedWidth(251);
+    bouton->move(10, 12);
+    bouton->show();
+    QObject::connect(bouton, &QToolButton::clicked, &form, [&form, url, ssl] {
+        const QString prg = QLatin1String(zk::buildinfo::nomProgramme);
+        const zk::TRecuperationTexte recuperation = [prg, ssl](const QString &aURL, zk::TErreur &aErreur,
+                                                               QString &aTexte) {
+            return zk::envoieRequeteReseau(aURL, prg, ssl, aErreur, zk::VARIABLE_SIMULATEUR_ERREURS, aTexte);
+        };
+        zk::TErreur erreur;
+        QString texte;
+        zk::recupereTexteEnAttendant(recuperation, url, erreur, texte);
+        if (!texte.trimmed().isEmpty())
+            zk::afficheFichierINF(&form, prg, ssl, zk::VARIABLE_SIMULATEUR_ERREURS, texte, url);
+        else
+            zk::voirErreur(&form, prg, erreur);
+    });
     aDonnees.actionsCollector().actionPriveeOuvrirEcran35InformationsDeveloppement();
     return form.exec() == QDialog::Accepted;
 }

@@ -23,6 +23,7 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/gui/FormVoirFichierINF.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -365,4 +367,36 @@ TEST(MiseAJourProgramme, UneVersionDouteuseNEstJamaisProposee)
     EXPECT_EQ(telechargements, 1);
     // The offer's box wrote the start-up setting back.
     EXPECT_FALSE(p.verifierNouvelleVersion());
+}
+
+TEST(VoirFichierINF, LesNotesRemplacentLeTexteSeulementPourUnFichierDeVersion)
+{
+    testsupport::initialiseApparenceProgramme();
+    const QString inf = QStringLiteral("majeure=1\nmineure=1\npatch=0\nfichier=Horaxis-1.1.0.deb\n"
+                                       "url=https://www.horaxis.fr/download/Horaxis-1.1.0.deb\n"
+                                       "releasenotes=https://www.horaxis.fr/download/notes.txt\n");
+    zk::TFormVoirFichierINF form(nullptr, QStringLiteral("Horaxis"), inf,
+                                 QStringLiteral("https://www.horaxis.fr/download/version.release.inf"));
+    QStringList demandes;
+    QString reponse = QStringLiteral("- <b>Nouveautés</b>");
+    form.recuperation = [&](const QString &aURL, zk::TErreur &, QString &aTexte) {
+        demandes << aURL;
+        aTexte = reponse;
+        return !reponse.isEmpty();
+    };
+    int erreurs = 0;
+    form.afficheErreur = [&](const zk::TErreur &) { ++erreurs; };
+    EXPECT_TRUE(form.fichierINF()->isReadOnly());
+    form.voirReleaseNotes();
+    EXPECT_EQ(demandes, QStringList{QStringLiteral("https://www.horaxis.fr/download/notes.txt")});
+    // Shown as plain text, never as HTML.
+    EXPECT_EQ(form.fichierINF()->toPlainText(), QStringLiteral("- <b>Nouveautés</b>"));
+    // The notes are no version file: nothing happens.
+    form.voirReleaseNotes();
+    EXPECT_EQ(demandes.size(), 1);
+    form.fichierINF()->setPlainText(inf);
+    reponse.clear();
+    form.voirReleaseNotes();
+    EXPECT_EQ(erreurs, 1);
+    EXPECT_EQ(form.fichierINF()->toPlainText(), inf);
 }
