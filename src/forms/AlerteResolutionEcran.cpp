@@ -8,7 +8,11 @@
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
+#include <QLayout>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace thrx {
 
@@ -37,7 +41,11 @@ TFormAlerteResolutionEcran::TFormAlerteResolutionEcran(QWidget *aOwner, const QS
     zk::THtPanelBuilder::injecte(*FPnlDescription, p,
                                  texteAlerteResolution(aMoniteur, aNomProgramme, aLargeurMinimale, aHauteurMinimale));
     helper->configurerAffichage();
-    resize(753, 194);
+    // The window takes the height of its text laid out at its width.
+    constexpr int LARGEUR = 753;
+    FPnlDescription->document()->setTextWidth(LARGEUR - 30 - 2 * FPnlDescription->frameWidth());
+    layout()->activate();
+    resize(LARGEUR, std::max(194, minimumSizeHint().height()));
 }
 
 bool afficheAlerteResolutionEcran(QWidget *aOwner, const std::vector<zk::TMoniteur> &aMoniteurs, int aNumeroMoniteur,

@@ -13,6 +13,7 @@
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace thrx {
@@ -35,6 +36,9 @@ TFormAProposDe::TFormAProposDe(QWidget *aOwner, const TCommandLine *aCommandLine
         h.libelleURL = QStringLiteral("Visitez notre site");
         h.hintLabelURL = QStringLiteral("Tout savoir sur \"%1\"").arg(prg);
     });
+    // The kit shows the site's link in a label of that name, when the dialog has one.
+    auto *lien = new QLabel(FHelper->panneauDuBas());
+    lien->setObjectName(FHelper->nameLabelURL);
     auto *disposition = new QVBoxLayout(FHelper->panneauPrincipal());
     disposition->setContentsMargins(15, 15, 15, 15);
     FPnlDescription = creePanneauHtml(FHelper->panneauPrincipal(), QStringLiteral("pnlDescription"));
