@@ -326,6 +326,7 @@ void TPlannerPlanningHebdomadaire::creerItems()
     beginUpdate();
     deselectionner();
     clearItems();
+    FCellulesEffectifs = {};
     FBarrettesNonPlacees.clear();
     const bool aed = modeAED();
     const bool verrouille = planning->verrouille();
@@ -451,48 +452,61 @@ void TPlannerPlanningHebdomadaire::creerItemsNuits(const TPlanningHebdomadaire &
 
 void TPlannerPlanningHebdomadaire::virtual_miseAJourLigneEffectifs()
 {
-    if (!modeAED() || !configuration().afficherLigneEffectifs())
-        return;
     const TPlanningHebdomadaire *planning = renvoiePlanningHebdomadaireActif();
-    if (planning == nullptr)
-        return;
+    const bool ligne = planning != nullptr && modeAED() && configuration().afficherLigneEffectifs();
     beginUpdate();
-    for (int i = itemCount() - 1; i >= 0; --i)
-        if (item(i)->tag() == TAG_EFFECTIF)
-            removeItem(item(i));
-    const TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
-    const TAffichageNuits affichage = configuration().affichageNuits();
-    const bool internat = organisation.internat() && affichage != TAffichageNuits::tanMasquerNuits;
-    const bool hints = renvoieParametres().afficherHintBarretteEffectif();
-    std::array<std::vector<TIntervalleEffectif>, 7> intervalles;
-    for (const TBarrette *b : planning->listeDesBarrettes().elements())
-        if (b->barretteJour() && barretteValide(*b))
-            intervalles[std::size_t(ordinal(b->jour()))].push_back({b->heureDebutEnMinutes(), b->heureFinEnMinutes()});
-    auto cellule = [&](int aPosition, int aDebut, int aFin, int aNombre, int aHintDebut, int aHintFin) {
-        PlannerItem *it = addItem(aPosition, temps(aDebut), temps(aFin), TAG_EFFECTIF);
-        it->setFlags(PlannerItem::FixedPosition);
-        it->setText(QString::number(aNombre));
-        const zk::TColor couleur = couleurEffectif(aNombre);
-        it->setColor(zk::versQColor(couleur));
-        it->setFontColor(zk::versQColor(renvoieCouleurFonteContrastee(couleur)));
-        it->setHint(hints ? renvoieHintEffectif(aNombre, aHintDebut, aHintFin) : QString());
-    };
-    for (zk::TJours jour : joursMontres()) {
-        const int p = positionEffectifs(jour);
-        if (p < 0 || !organisation.jourTravaille(jour))
-            continue;
-        const std::optional<TSpan> plage = plageJour(jour);
-        if (!plage)
-            continue;
-        for (const TSegmentEffectif &s :
-             TEffectifsAssistant::renvoieSegments(intervalles[std::size_t(ordinal(jour))], plage->FDebut, plage->FFin))
-            cellule(p, s.FDebut, s.FFin, s.FNombre, s.FDebut, s.FFin);
-        if (internat && organisation.nuitInternat(jour) && plage->FFin < 1439)
-            cellule(p, plage->FFin, 1439, planning->renvoieNombreAEDPositionnesNuit(jour), plage->FFin, 1440);
-        if (internat && affichage == TAffichageNuits::tanMontrerNuits && organisation.nuitPrecedenteInternat(jour) &&
-            plage->FDebut > 0)
-            cellule(p, 0, plage->FDebut, planning->renvoieNombreAEDPositionnesNuitPrecedente(jour), 0, plage->FDebut);
+    std::array<std::vector<TCelluleEffectif>, 7> cellules;
+    if (ligne) {
+        const TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
+        const TAffichageNuits affichage = configuration().affichageNuits();
+        const bool internat = organisation.internat() && affichage != TAffichageNuits::tanMasquerNuits;
+        std::array<std::vector<TIntervalleEffectif>, 7> intervalles;
+        for (const TBarrette *b : planning->listeDesBarrettes().elements())
+            if (b->barretteJour() && barretteValide(*b))
+                intervalles[std::size_t(ordinal(b->jour()))].push_back(
+                    {b->heureDebutEnMinutes(), b->heureFinEnMinutes()});
+        for (zk::TJours jour : joursMontres()) {
+            const std::optional<TSpan> plage = plageJour(jour);
+            if (positionEffectifs(jour) < 0 || !organisation.jourTravaille(jour) || !plage)
+                continue;
+            std::vector<TCelluleEffectif> &c = cellules[std::size_t(ordinal(jour))];
+            for (const TSegmentEffectif &s : TEffectifsAssistant::renvoieSegments(
+                     intervalles[std::size_t(ordinal(jour))], plage->FDebut, plage->FFin))
+                c.push_back({s.FDebut, s.FFin, s.FNombre, s.FDebut, s.FFin});
+            if (internat && organisation.nuitInternat(jour) && plage->FFin < 1439)
+                c.push_back({plage->FFin, 1439, planning->renvoieNombreAEDPositionnesNuit(jour), plage->FFin, 1440});
+            if (internat && affichage == TAffichageNuits::tanMontrerNuits &&
+                organisation.nuitPrecedenteInternat(jour) && plage->FDebut > 0)
+                c.push_back(
+                    {0, plage->FDebut, planning->renvoieNombreAEDPositionnesNuitPrecedente(jour), 0, plage->FDebut});
+        }
     }
+    // Only the days whose cells changed are replaced.
+    std::array<bool, 7> change{};
+    for (std::size_t j = 0; j < 7; ++j)
+        change[j] = cellules[j] != FCellulesEffectifs[j];
+    for (int i = itemCount() - 1; i >= 0; --i) {
+        PlannerItem *it = item(i);
+        const int jour = it->tag() == TAG_EFFECTIF ? virtual_renvoieJourPosition(it->position()) : -1;
+        if (it->tag() == TAG_EFFECTIF && (jour < 0 || change[std::size_t(jour)]))
+            removeItem(it);
+    }
+    const bool hints = renvoieParametres().afficherHintBarretteEffectif();
+    for (std::size_t j = 0; j < 7; ++j) {
+        if (!change[j])
+            continue;
+        const int p = positionEffectifs(static_cast<zk::TJours>(j));
+        for (const TCelluleEffectif &c : cellules[j]) {
+            PlannerItem *it = addItem(p, temps(c.debut), temps(c.fin), TAG_EFFECTIF);
+            it->setFlags(PlannerItem::FixedPosition);
+            it->setText(QString::number(c.nombre));
+            const zk::TColor couleur = couleurEffectif(c.nombre);
+            it->setColor(zk::versQColor(couleur));
+            it->setFontColor(zk::versQColor(renvoieCouleurFonteContrastee(couleur)));
+            it->setHint(hints ? renvoieHintEffectif(c.nombre, c.hintDebut, c.hintFin) : QString());
+        }
+    }
+    FCellulesEffectifs = std::move(cellules);
     endUpdate();
 }
 

@@ -202,6 +202,14 @@ private:
     QHash<qint64, int> FRang;
     int FLignesParJour = 0;
     QList<qint64> FBarrettesNonPlacees;
+    // The headcount cells shown for each weekday: a live drag step replaces only the days
+    // whose cells changed.
+    struct TCelluleEffectif
+    {
+        int debut = 0, fin = 0, nombre = 0, hintDebut = 0, hintFin = 0;
+        bool operator==(const TCelluleEffectif &) const = default;
+    };
+    std::array<std::vector<TCelluleEffectif>, 7> FCellulesEffectifs;
     bool FConstruit = false;
 };
 
