@@ -24,6 +24,7 @@
 
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -460,9 +461,13 @@ void TPlannerPlanningHebdomadaire::virtual_miseAJourLigneEffectifs()
         const TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
         const TAffichageNuits affichage = configuration().affichageNuits();
         const bool internat = organisation.internat() && affichage != TAffichageNuits::tanMasquerNuits;
+        // The bars the view can draw: readable minutes, an AED of the team.
+        QSet<qint64> equipe;
+        for (const TSurveillant *s : anneeCourante().equipe().elements())
+            equipe.insert(s->id());
         std::array<std::vector<TIntervalleEffectif>, 7> intervalles;
         for (const TBarrette *b : planning->listeDesBarrettes().elements())
-            if (b->barretteJour() && barretteValide(*b))
+            if (b->barretteJour() && barretteValide(*b) && equipe.contains(b->AEDid()))
                 intervalles[std::size_t(ordinal(b->jour()))].push_back(
                     {b->heureDebutEnMinutes(), b->heureFinEnMinutes()});
         for (zk::TJours jour : joursMontres()) {
