@@ -63,12 +63,7 @@ std::unique_ptr<thrx::TPlannerPlanningHebdomadaire> vue(const benchmark::State &
 void BM_Reconstruction(benchmark::State &aState)
 {
     auto v = vue(aState);
-    QImage image(kEcran, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : aState) {
-        v->virtual_miseAJourTMSPlanner(kReconstruction);
-        v->viewport()->render(&image, QPoint(), QRegion(), {});
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    benchscene::mesureEcran(aState, *v, kEcran, [&] { v->virtual_miseAJourTMSPlanner(kReconstruction); });
     aState.counters["positions"] = v->positionCount();
     aState.counters["items"] = v->itemCount();
 }
@@ -111,16 +106,13 @@ void BM_EtapeGlisser(benchmark::State &aState)
     const double u = v->plannerGeometry().unitSize();
     const QPointF pas = aState.range(0) == 0 ? QPointF(u, 0) : QPointF(0, u);
     QWidget *cible = v->viewport();
-    QImage image(kEcran, QImage::Format_ARGB32_Premultiplied);
     souris(cible, QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
     bool aller = true;
-    for (auto _ : aState) {
-        // One unit later, then back: every step is accepted and moves the bar.
+    // One unit later, then back: every step is accepted and moves the bar.
+    benchscene::mesureEcran(aState, *v, kEcran, [&] {
         souris(cible, QEvent::MouseMove, aller ? depart + pas : depart, Qt::NoButton, Qt::LeftButton);
         aller = !aller;
-        v->viewport()->render(&image, QPoint(), QRegion(), {});
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    });
     souris(cible, QEvent::MouseButtonRelease, depart, Qt::LeftButton, Qt::NoButton);
     aState.counters["items"] = v->itemCount();
 }
@@ -129,11 +121,7 @@ void BM_EtapeGlisser(benchmark::State &aState)
 void BM_Repeinte(benchmark::State &aState)
 {
     auto v = vue(aState);
-    QImage image(kEcran, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : aState) {
-        v->viewport()->render(&image, QPoint(), QRegion(), {});
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    benchscene::mesureEcran(aState, *v, kEcran);
 }
 
 void BM_Baseline(benchmark::State &aState)

@@ -558,7 +558,7 @@ void TPlannerPlanningHebdomadaire::informerPlanningsDetaches()
         dispatcher()->miseAJourPlanningHebdomadaireDetache(FPenseBete.FIdPlanningActif);
 }
 
-void TPlannerPlanningHebdomadaire::forEachFenetre(
+void TPlannerPlanningHebdomadaire::pourChaqueFenetre(
     const std::function<void(IFenetrePlanningHebdomadaireDetache &)> &aAction)
 {
     // A copy: a window may leave the list while it is served.
@@ -579,6 +579,22 @@ void TPlannerPlanningHebdomadaire::retireFenetreDetachee(IFenetrePlanningHebdoma
 {
     FListeFenetresDetachees.removeAll(aFenetre);
     planningEstUneSource();
+}
+
+void TPlannerPlanningHebdomadaire::transmetAED(const std::function<void(IEvenementsAED &)> &aAppel)
+{
+    pourChaqueFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
+        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
+            aAppel(*e);
+    });
+}
+
+void TPlannerPlanningHebdomadaire::transmetPostes(const std::function<void(IEvenementsPoste &)> &aAppel)
+{
+    pourChaqueFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
+        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
+            aAppel(*e);
+    });
 }
 
 bool TPlannerPlanningHebdomadaire::planningEstUneSource()
@@ -610,7 +626,7 @@ void TPlannerPlanningHebdomadaire::verrouille(qint64 aIdPlanning, bool aVerrouil
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner(false, true, true, false, false, false, false));
     if (dispatcher())
         dispatcher()->miseAJourStatusBar(QString());
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
+    pourChaqueFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
         if (f.I_renvoieIdPlanningHebdomadaire() == aIdPlanning)
             f.I_verrouillePlanningHebdomadaire(aVerrouiller);
     });
@@ -886,28 +902,19 @@ bool TPlannerPlanningHebdomadaire::virtual_autoriserRetaillerBarrette(PlannerIte
 void TPlannerPlanningHebdomadaire::I_apresAjoutAED(qint64 aId)
 {
     racineApresAjoutAED(aId);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresAjoutAED(aId);
-    });
+    transmetAED([&](IEvenementsAED &e) { e.I_apresAjoutAED(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresAjoutPlusieursAED(const zk::TListeIdentifiants &aListeIdentifiants)
 {
     racineApresAjoutPlusieursAED(aListeIdentifiants);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresAjoutPlusieursAED(aListeIdentifiants);
-    });
+    transmetAED([&](IEvenementsAED &e) { e.I_apresAjoutPlusieursAED(aListeIdentifiants); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresModificationAED(qint64 aId)
 {
     racineApresModificationAED();
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresModificationAED(aId);
-    });
+    transmetAED([&](IEvenementsAED &e) { e.I_apresModificationAED(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresSuppressionAED(qint64 aId)
@@ -920,28 +927,19 @@ void TPlannerPlanningHebdomadaire::I_apresSuppressionAED(qint64 aId)
         planning->supprimeNuits(aId, false);
     }
     racineApresSuppressionAED(aId);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresSuppressionAED(aId);
-    });
+    transmetAED([&](IEvenementsAED &e) { e.I_apresSuppressionAED(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresModificationCouleursAED()
 {
     racineApresModificationCouleursAED();
-    forEachFenetre([](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresModificationCouleursAED();
-    });
+    transmetAED([](IEvenementsAED &e) { e.I_apresModificationCouleursAED(); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresUndoCouleursAED()
 {
     racineApresUndoCouleursAED();
-    forEachFenetre([](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresUndoCouleursAED();
-    });
+    transmetAED([](IEvenementsAED &e) { e.I_apresUndoCouleursAED(); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresModificationCriteresCalculHoraire()
@@ -949,87 +947,64 @@ void TPlannerPlanningHebdomadaire::I_apresModificationCriteresCalculHoraire()
     racineApresModificationCriteresCalculHoraire();
 }
 
-void TPlannerPlanningHebdomadaire::I_apresDesactivationAED(qint64 aId)
+void TPlannerPlanningHebdomadaire::apresChangementActiviteAED()
 {
     aedPostesAffiches().remplirListeAED(renvoieParametres().afficherDiminutifs());
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::diminutifs());
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresDesactivationAED(aId);
-    });
+}
+
+void TPlannerPlanningHebdomadaire::I_apresDesactivationAED(qint64 aId)
+{
+    apresChangementActiviteAED();
+    transmetAED([&](IEvenementsAED &e) { e.I_apresDesactivationAED(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresReactivationAED(qint64 aId)
 {
-    aedPostesAffiches().remplirListeAED(renvoieParametres().afficherDiminutifs());
-    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::diminutifs());
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresReactivationAED(aId);
-    });
+    apresChangementActiviteAED();
+    transmetAED([&](IEvenementsAED &e) { e.I_apresReactivationAED(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresAjoutPoste(qint64 aId)
 {
     racineApresAjoutPoste(aId);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresAjoutPoste(aId);
-    });
+    transmetPostes([&](IEvenementsPoste &e) { e.I_apresAjoutPoste(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresAjoutPostes(const zk::TListeIdentifiants &aListeIdentifiants)
 {
     racineApresAjoutPostes(aListeIdentifiants);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresAjoutPostes(aListeIdentifiants);
-    });
+    transmetPostes([&](IEvenementsPoste &e) { e.I_apresAjoutPostes(aListeIdentifiants); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresModificationPoste(qint64 aId)
 {
     racineApresModificationPoste();
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresModificationPoste(aId);
-    });
+    transmetPostes([&](IEvenementsPoste &e) { e.I_apresModificationPoste(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresSuppressionPoste(qint64 aId)
 {
     racineApresSuppressionPoste(aId);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresSuppressionPoste(aId);
-    });
+    transmetPostes([&](IEvenementsPoste &e) { e.I_apresSuppressionPoste(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresSuppressionPostes(const zk::TListeIdentifiants &aListeIdentifiants)
 {
     racineApresSuppressionPostes(aListeIdentifiants);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresSuppressionPostes(aListeIdentifiants);
-    });
+    transmetPostes([&](IEvenementsPoste &e) { e.I_apresSuppressionPostes(aListeIdentifiants); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresModificationCouleursPostes()
 {
     racineApresModificationCouleursPostes();
-    forEachFenetre([](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresModificationCouleursPostes();
-    });
+    transmetPostes([](IEvenementsPoste &e) { e.I_apresModificationCouleursPostes(); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresUndoCouleursPostes()
 {
     racineApresUndoCouleursPostes();
-    forEachFenetre([](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresUndoCouleursPostes();
-    });
+    transmetPostes([](IEvenementsPoste &e) { e.I_apresUndoCouleursPostes(); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresAjoutPlanningHebdomadaire(qint64) {}
@@ -1039,7 +1014,7 @@ void TPlannerPlanningHebdomadaire::I_apresRenommagePlanningHebdomadaire(qint64 a
 {
     if (!FPenseBete.FPlanningSource)
         return;
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
+    pourChaqueFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
         if (f.I_renvoieIdPlanningHebdomadaire() == aId)
             f.I_miseAJourIntitulePlanningHebdomadaire();
     });

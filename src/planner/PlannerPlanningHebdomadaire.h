@@ -187,7 +187,11 @@ private:
     void creerItemsNuits(const TPlanningHebdomadaire &aPlanning);
     void informerPlanningSource();
     void informerPlanningsDetaches();
-    void forEachFenetre(const std::function<void(IFenetrePlanningHebdomadaireDetache &)> &aAction);
+    void pourChaqueFenetre(const std::function<void(IFenetrePlanningHebdomadaireDetache &)> &aAction);
+    // The AED and post notices, passed on to the views of the detached windows.
+    void transmetAED(const std::function<void(IEvenementsAED &)> &aAppel);
+    void transmetPostes(const std::function<void(IEvenementsPoste &)> &aAppel);
+    void apresChangementActiviteAED();
     void afficherMenuCelluleVide(widgets::PlannerCell aCellule);
     // The post a Shift + click or a menu without post gives a new bar.
     qint64 posteParDefaut() const;
