@@ -543,6 +543,11 @@ TEST_P(PlanningHebdomadaireSouris, MajClicCreeUneBarretteSurLEspaceLibreDeLaCell
     EXPECT_EQ(nouvelle->heureFinEnMinutes(), 11 * 60);
     EXPECT_EQ(nouvelle->AEDid(), aed[0]);
     EXPECT_EQ(env.collector.effectif(), actions + 1);
+    // The next item the mouse passes over after a creation becomes the active one.
+    EXPECT_TRUE(vue->penseBete().FBarretteJusteAjoutee);
+    souris(QEvent::MouseMove, point(lundi(0), 9 * 60 + 30), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(vue->activeItem(), vue->itemByTag(neuf));
+    EXPECT_FALSE(vue->penseBete().FBarretteJusteAjoutee);
     // In the evening of a boarding night nothing is made.
     const int fermeture = organisation().renvoiePlageHoraire(TJours::tjourLundi)->heureFinEnMinutes();
     clic(point(lundi(1), fermeture + 20), Qt::LeftButton, Qt::ShiftModifier);
