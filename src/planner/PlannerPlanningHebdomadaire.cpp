@@ -11,6 +11,7 @@
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
+#include "src/forms/Ecran24ParametresApplication.h"
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/planner/DeleguePlanningHebdomadaire.h"
 #include "src/planner/GlyphesPlanner.h"
@@ -816,7 +817,15 @@ TListeBarrettes *TPlannerPlanningHebdomadaire::virtual_renvoieListeBarrettes() c
 
 void TPlannerPlanningHebdomadaire::OnClickVirtualConfiguration()
 {
-    // The settings dialog is opened by the panel that hosts the view.
+    TContexteEcran24ParametresApplication c;
+    c.parametres = &parametresApplication();
+    c.dispatcher = dispatcher();
+    c.listePostes = &anneeCourante().listeDesPostes();
+    c.internat = unInternat();
+    c.semainierCree = anneeCourante().semainierCree();
+    c.theme = &theme();
+    afficheEcran24ParametresApplication(formParent() ? formParent() : this, c, collector(), commandLine(),
+                                        rpPlanningHebdomadaire);
 }
 
 void TPlannerPlanningHebdomadaire::actionVirtualCustomSupprimerBarrette()

@@ -274,6 +274,9 @@ protected:
             FCallbackMiseAJourBarreOutils();
     }
     TAnneeScolaire &annee() const { return *FAnneeCourante; }
+    TParametresApplication &parametresApplication() const { return *FParametresApplication; }
+    const TCommandLine *commandLine() const { return FCommandLine; }
+    QWidget *formParent() const { return FFormParent; }
     TEvenementsDispatcher *dispatcher() const { return FDispatcher; }
     TActionsCollector *collector() const { return FCollector; }
     QList<zk::TJours> &joursAffiches() { return FJoursAffiches; }

@@ -9,6 +9,9 @@
 #include "tests/support/PlannerRacineFactice.h"
 
 #include "src/classes/TTheme.h"
+#include "src/classes/parametres/ParametresApplicationAutres.h"
+#include "src/forms/Ecran24PageParametres.h"
+#include "src/forms/Ecran24ParametresApplication.h"
 #include "tests/support/InterfaceTest.h"
 
 #include "zk/src/gui/Couleurs.h"
@@ -270,6 +273,23 @@ TEST_F(PlanningHebdomadaire, LaSourceEtLaFenetreDetacheeSeTiennentAJour)
                                                    1.0f, true, true, true);
     ASSERT_NE(fin, nullptr);
     EXPECT_EQ(fin->heureFinEnMinutes(), fermeture);
+}
+
+TEST_F(PlanningHebdomadaire, LaConfigurationSOuvreSurLaPageDuPlanningHebdomadaire)
+{
+    env.parametres.autres()->setAfficherMessageAvantOuvrirEcranMisAEchelle(false);
+    auto vue = cree();
+    QString page;
+    testsupport::ModaleAttendue dialogue([](QWidget *w) { return qobject_cast<TFormParametresApplication *>(w); },
+                                         [&](QWidget *w) {
+                                             auto *f = qobject_cast<TFormParametresApplication *>(w);
+                                             if (TPageParametres *p = f->pageAffichee())
+                                                 page = p->objectName();
+                                             f->reject();
+                                         });
+    vue->OnClickVirtualConfiguration();
+    EXPECT_TRUE(dialogue.vue());
+    EXPECT_EQ(page, QStringLiteral("page%1").arg(rpPlanningHebdomadaire));
 }
 
 TEST_F(PlanningHebdomadaire, SupprimerUnAEDRetireSesBarrettesDeTousLesPlannings)
