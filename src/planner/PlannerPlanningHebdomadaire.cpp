@@ -778,8 +778,24 @@ void TPlannerPlanningHebdomadaire::virtual_memoriserUndo()
 
 TBarrette *TPlannerPlanningHebdomadaire::virtual_renvoieBarrette(qint64 aId) const
 {
+    // Asked for every item at each repaint: the index of each id is kept, and checked
+    // against the list before use, so that a list changed behind the view is read again.
     TListeBarrettesPlanningHebdomadaire *liste = listeBarrettes();
-    return liste ? liste->objetParId(aId) : nullptr;
+    if (liste == nullptr)
+        return nullptr;
+    auto trouve = [&]() -> TBarrette * {
+        const auto it = FIndexBarrettes.constFind(aId);
+        if (it == FIndexBarrettes.constEnd() || *it >= liste->effectif())
+            return nullptr;
+        TBarrette *b = liste->renvoieObjet(*it);
+        return b->id() == aId ? b : nullptr;
+    };
+    if (TBarrette *b = trouve())
+        return b;
+    FIndexBarrettes.clear();
+    for (int i = 0; i < liste->effectif(); ++i)
+        FIndexBarrettes.insert(liste->renvoieObjet(i)->id(), i);
+    return trouve();
 }
 
 TPlanningHebdomadaire *TPlannerPlanningHebdomadaire::virtual_renvoiePlanningHebdomadaire() const

@@ -214,6 +214,7 @@ private:
         bool operator==(const TCelluleEffectif &) const = default;
     };
     std::array<std::vector<TCelluleEffectif>, 7> FCellulesEffectifs;
+    mutable QHash<qint64, int> FIndexBarrettes; // id -> index in the bar list, checked at use
     bool FConstruit = false;
 };
 
