@@ -519,12 +519,17 @@ TEST_P(PlanningHebdomadaireSouris, UneCoupePuisAnnulerRendUneSeuleBarrette)
     ASSERT_NE(avant, nullptr);
     EXPECT_EQ(avant->heureDebutEnMinutes(), 9 * 60);
     EXPECT_EQ(avant->heureFinEnMinutes(), coupe);
+    const qint64 idAvant = avant->id();
+    EXPECT_EQ(vue->virtual_renvoieBarrette(idAvant), avant);
     EXPECT_EQ(env.collector.effectif(), actions + 1);
     // At the very start of a bar nothing is cut (no bar of 0 minutes).
     clic(point(lundi(0), 11 * 60 + 0.2));
     EXPECT_EQ(nombreBarres(), 3);
     vue->virtual_undo();
     EXPECT_EQ(nombreBarres(), 2);
+    // The view's lookups follow the list's new objects.
+    EXPECT_EQ(vue->virtual_renvoieBarrette(neuf), liste().objetParId(neuf));
+    EXPECT_EQ(vue->virtual_renvoieBarrette(idAvant), nullptr);
     EXPECT_EQ(b(neuf).heureDebutEnMinutes(), 9 * 60);
     EXPECT_EQ(b(neuf).heureFinEnMinutes(), 10 * 60);
     vue->desactiverOutilDecoupe();
