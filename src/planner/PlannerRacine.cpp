@@ -5,7 +5,6 @@
 #include "src/classes/TModeColorationBarrettesAssistant.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/calculs/CalculateurAssistant.h"
-#include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/calculs/RoutinesZX81Planning.h"
 #include "src/classes/calculs/RoutinesZX81Semainier.h"
 #include "src/classes/modele/RoutinesCouleurs.h"
@@ -17,7 +16,6 @@
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/planner/DeleguePlannerRacine.h"
 #include "src/planner/DessinPlanner.h"
-#include "src/planner/SourisPlanner.h"
 
 #include "zk/src/Exception.h"
 #include "zk/src/classes/THorloge.h"

@@ -274,6 +274,9 @@ protected:
             FCallbackMiseAJourBarreOutils();
     }
     TAnneeScolaire &annee() const { return *FAnneeCourante; }
+    TParametresApplication &parametresApplication() const { return *FParametresApplication; }
+    const TCommandLine *commandLine() const { return FCommandLine; }
+    QWidget *formParent() const { return FFormParent; }
     TEvenementsDispatcher *dispatcher() const { return FDispatcher; }
     TActionsCollector *collector() const { return FCollector; }
     QList<zk::TJours> &joursAffiches() { return FJoursAffiches; }
@@ -390,6 +393,8 @@ private:
     void gesteAnnule();
     void afficheStatusBar(const QString &aTexte);
     QString remarqueNuitSemainier(int aPosition) const;
+    enum class TCurseurOutil { tcoAucun, tcoDecoupeHorizontale, tcoDecoupeVerticale, tcoTampon };
+    void afficheCurseurOutil(TCurseurOutil aCurseur);
 
     // Move and resize of bar items, guarded from construction.
     bool autoriseEtape(widgets::PlannerItem *aItem, int aPosition, widgets::PlannerTime aDebut,
@@ -429,6 +434,7 @@ private:
     mutable std::vector<TPositionPeinte> FPositionsPeintes;
     mutable quint64 FGenerationPeinte = ~quint64(0);
     QString FTexteStatusBar; // last text sent, so that a mouse move sends only changes
+    TCurseurOutil FCurseurOutil = TCurseurOutil::tcoAucun;
 };
 
 } // namespace thrx
