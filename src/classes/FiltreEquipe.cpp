@@ -24,21 +24,22 @@ bool contratCouvre(const TSurveillant &aAED, const QDate &aDate)
 } // namespace
 
 template <typename Garder>
-void TFiltreEquipe::filtre(TEquipe &aEquipe, Garder aGarder)
+void TFiltreEquipe::filtre(const TEquipe &aEquipe, Garder aGarder)
 {
-    aEquipe.trier(FTrierParDiminutifs);
-    for (const TSurveillant *aed : std::as_const(aEquipe).elements())
-        if (aGarder(*aed))
+    for (const qint64 id : aEquipe.renvoieListeIdentifiantsTriee(TTriAED{FTrierParDiminutifs}, TSelectionAED::tous)) {
+        const TSurveillant *aed = aEquipe.objetParId(id);
+        if (aed != nullptr && aGarder(*aed))
             FListe.push_back(aed);
+    }
 }
 
-TFiltreEquipe::TFiltreEquipe(TEquipe &aEquipe, const QDate &aDate, bool aTrierParDimininutifs, qint64 aAEDidSauf)
+TFiltreEquipe::TFiltreEquipe(const TEquipe &aEquipe, const QDate &aDate, bool aTrierParDimininutifs, qint64 aAEDidSauf)
     : FTrierParDiminutifs(aTrierParDimininutifs)
 {
     filtre(aEquipe, [&](const TSurveillant &s) { return s.id() != aAEDidSauf && contratCouvre(s, aDate); });
 }
 
-TFiltreEquipe::TFiltreEquipe(TEquipe &aEquipe, const QDate &aDate, bool aTrierParDimininutifs,
+TFiltreEquipe::TFiltreEquipe(const TEquipe &aEquipe, const QDate &aDate, bool aTrierParDimininutifs,
                              const zk::TListeIdentifiants *aListeIdentifiants)
     : FTrierParDiminutifs(aTrierParDimininutifs)
 {
@@ -47,7 +48,7 @@ TFiltreEquipe::TFiltreEquipe(TEquipe &aEquipe, const QDate &aDate, bool aTrierPa
     });
 }
 
-TFiltreEquipe::TFiltreEquipe(TEquipe &aEquipe, bool aTrierParDimininutifs, const QDate &aDate)
+TFiltreEquipe::TFiltreEquipe(const TEquipe &aEquipe, bool aTrierParDimininutifs, const QDate &aDate)
     : FTrierParDiminutifs(aTrierParDimininutifs)
 {
     filtre(aEquipe, [&](const TSurveillant &s) {
@@ -66,7 +67,7 @@ float TFiltreEquipe::ETP() const
 {
     int quotites = 0;
     for (const TSurveillant *aed : FListe)
-        if (aed->actif())
+        if (aed->actif() && aed->contratActuel() != nullptr)
             quotites += aed->contratActuel()->quotite();
     return static_cast<float>(quotites) / 100.0f;
 }

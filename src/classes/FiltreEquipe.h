@@ -20,15 +20,16 @@ class TSurveillant;
 class TFiltreEquipe
 {
 public:
-    // Sorts the team (by short name or by name), then keeps each AED whose current
-    // contract covers aDate, except aAEDidSauf (-1 excludes nobody).
-    TFiltreEquipe(TEquipe &aEquipe, const QDate &aDate, bool aTrierParDimininutifs, qint64 aAEDidSauf);
+    // The team in display order (by short name or by name; the team itself is left as it
+    // is), keeping each AED whose current contract covers aDate, except aAEDidSauf (-1
+    // excludes nobody).
+    TFiltreEquipe(const TEquipe &aEquipe, const QDate &aDate, bool aTrierParDimininutifs, qint64 aAEDidSauf);
     // The same, except the AED of aListeIdentifiants (nullptr excludes nobody).
-    TFiltreEquipe(TEquipe &aEquipe, const QDate &aDate, bool aTrierParDimininutifs,
+    TFiltreEquipe(const TEquipe &aEquipe, const QDate &aDate, bool aTrierParDimininutifs,
                   const zk::TListeIdentifiants *aListeIdentifiants);
     // Each AED whose current contract covers one of the seven days from the Monday of
     // aDate's week.
-    TFiltreEquipe(TEquipe &aEquipe, bool aTrierParDimininutifs, const QDate &aDate);
+    TFiltreEquipe(const TEquipe &aEquipe, bool aTrierParDimininutifs, const QDate &aDate);
 
     bool diminutifs() const { return FTrierParDiminutifs; }
     int effectif() const { return static_cast<int>(FListe.size()); }
@@ -44,7 +45,7 @@ public:
 
 private:
     template <typename Garder>
-    void filtre(TEquipe &aEquipe, Garder aGarder);
+    void filtre(const TEquipe &aEquipe, Garder aGarder);
 
     std::vector<const TSurveillant *> FListe;
     bool FTrierParDiminutifs;

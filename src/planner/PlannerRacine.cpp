@@ -177,17 +177,8 @@ void TPlannerRacine::miseAJourAffichage()
 
 void TPlannerRacine::changementOnglet()
 {
-    if (FPenseBeteRacine.FDecoupeActif) {
-        deselectionner();
-        FPenseBeteRacine.FDecoupeActif = false;
-        clearToolCursor();
-        virtual_miseAJourBarreOutils();
-    }
-    if (FPenseBeteRacine.FTamponActif) {
-        FPenseBeteRacine.FTamponActif = false;
-        virtual_miseAJourBarreOutils();
-        clearToolCursor();
-    }
+    clavier().desactiverOutilDecoupe();
+    clavier().desactiverOutilTampon();
 }
 
 void TPlannerRacine::fixeModeAffichage(TModeAffichage aMode)
@@ -656,6 +647,19 @@ void TPlannerRacine::initialiserEvenementsRacine(bool aInitialiserTousLesEveneme
         FPenseBeteRacine.FResizeEnCours = false;
     });
     setHintQuery([this](const PlannerHit &hit) { return hintSurvol(hit); });
+    setKeyDownHandler([this](int aTouche, Qt::KeyboardModifiers aModificateurs) {
+        bool consomme = false;
+        executeAvecGarde("TPlannerRacine.onRacineKeyDown",
+                         [&] { consomme = clavier().onRacineKeyDown(aTouche, aModificateurs); });
+        return consomme;
+    });
+    setKeyPressHandler([this](const QString &aTexte, Qt::KeyboardModifiers) {
+        bool consomme = false;
+        if (aTexte.size() == 1)
+            executeAvecGarde("TPlannerRacine.onRacineKeyPress",
+                             [&] { consomme = clavier().onRacineKeyPress(aTexte.front()); });
+        return consomme;
+    });
 }
 
 // ---------------------------------------------------------------- moves and resizes

@@ -1,0 +1,40 @@
+#pragma once
+// What the post and AED choosers of the planner views share: the two-column check list,
+// the flat glyph buttons, the panel colours, and the popup frame they are shown in under
+// a button of the bar.
+#include "zk/src/Configuration.h"
+
+#include <QString>
+
+#include <functional>
+
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace thrx {
+
+// A check list laid out in two columns of aLargeur pixels in all.
+QListWidget *creeListeDeuxColonnes(QWidget *aParent, const QString &aNom, int aLargeur);
+// Appends an item, checked or not.
+void ajouteElementACocher(QListWidget &aListe, const QString &aTexte, bool aCoche);
+int nombreCoches(const QListWidget &aListe);
+bool estCoche(const QListWidget &aListe, int aIndex);
+// Checks each item i for which aCocher(i) holds and unchecks the others.
+void cocheSelon(QListWidget &aListe, const std::function<bool(int)> &aCocher);
+
+// A flat square button with the theme's icon aIcone and the hint.
+QToolButton *creeBoutonGlyphe(QWidget *aParent, const QString &aNom, const QString &aIcone, const QString &aHint,
+                              int aCote);
+// "Valider" or "Annuler", 140 x 40, with its icon and hint.
+QPushButton *creeBoutonValiderAnnuler(QWidget *aParent, bool aValider);
+void colorePanneau(QWidget &aPanneau, zk::TColor aCouleur);
+
+// Shows aContenu in a popup frame under aAncre (centred below it; at the pointer when
+// null) and waits until the popup closes: a click outside, Esc, or fermePopup.
+void affichePopupSousControle(QWidget *aContenu, QWidget *aAncre);
+// Closes the popup frame that holds aContenu.
+void fermePopup(QWidget *aContenu);
+
+} // namespace thrx
