@@ -144,6 +144,7 @@ TFrameChoisirPoste::TFrameChoisirPoste(QWidget *aForm, const TAnneeScolaire &aAn
                              FListeIdPostesAffiches.idExiste(poste->id()));
     }
 
+    ajusteHauteurListe(*FListe, *this, LARGEUR, HAUTEUR);
     connect(FTous, &QToolButton::clicked, this, [this] { coche([](int) { return true; }); });
     connect(FAucun, &QToolButton::clicked, this, [this] { coche([](int) { return false; }); });
     connect(FUtilises, &QToolButton::clicked, this,

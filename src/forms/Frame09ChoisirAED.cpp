@@ -241,6 +241,7 @@ TFrameChoisirAED::TFrameChoisirAED(QWidget *aForm, const TTheme &aTheme, std::ve
         ajouteElementACocher(*FListe, libelleAEDQuotite(aed->renvoieNomAAfficher(aAfficherDiminutifs), quotite(*aed)),
                              FListeIdAEDAffiches.idExiste(aed->id()));
     }
+    ajusteHauteurListe(*FListe, *this, LARGEUR, HAUTEUR);
     FListeQuotites = entreesFiltreQuotite(quotites);
     {
         const QSignalBlocker bloque(FFiltreQuotite);

@@ -38,6 +38,16 @@ QListWidget *creeListeDeuxColonnes(QWidget *aParent, const QString &aNom, int aL
     return liste;
 }
 
+void ajusteHauteurListe(QListWidget &aListe, QWidget &aFrame, int aLargeur, int aHauteurMinimale)
+{
+    const int rangees = (aListe.count() + 1) / 2;
+    aListe.setMinimumHeight(rangees * HAUTEUR_ELEMENT + 2 * aListe.frameWidth() + 2 * aListe.spacing() + 4);
+    aListe.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    aFrame.setMinimumWidth(aLargeur);
+    aFrame.adjustSize();
+    aFrame.resize(aLargeur, std::max(aHauteurMinimale, aFrame.sizeHint().height()));
+}
+
 void ajouteElementACocher(QListWidget &aListe, const QString &aTexte, bool aCoche)
 {
     auto *item = new QListWidgetItem(aTexte, &aListe);

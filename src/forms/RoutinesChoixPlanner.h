@@ -17,6 +17,8 @@ namespace thrx {
 
 // A check list laid out in two columns of aLargeur pixels in all.
 QListWidget *creeListeDeuxColonnes(QWidget *aParent, const QString &aNom, int aLargeur);
+// The list tall enough for its items in two columns, and its window resized to show it.
+void ajusteHauteurListe(QListWidget &aListe, QWidget &aFrame, int aLargeur, int aHauteurMinimale);
 // Appends an item, checked or not.
 void ajouteElementACocher(QListWidget &aListe, const QString &aTexte, bool aCoche);
 int nombreCoches(const QListWidget &aListe);
