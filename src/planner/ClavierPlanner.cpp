@@ -235,7 +235,7 @@ bool TClavierPlanner::onRacineKeyPress(QChar aTouche)
         if (FPlanner.outilTamponActif() || FPlanner.visionneuse())
             consomme = false;
         else
-            action = [this] { _00_actionCustomActiverDesactiverOutilDecoupeBarrettes(); };
+            action = [this] { FPlanner.actionActiverDesactiverOutilDecoupe(); };
         break;
     case u' ':
         if (outil)
@@ -321,10 +321,12 @@ bool TClavierPlanner::onRacineKeyDown(int aTouche, Qt::KeyboardModifiers aModifi
         return true;
     }
     if (aTouche == Qt::Key_Escape) {
+        // Switching a tool off needs no guard: a planning locked while the cut tool is on
+        // must never leave it stuck.
         if (FPlanner.outilTamponActif()) {
-            desactiverOutilTampon();
+            FPlanner.desactiverOutilTampon();
         } else if (FPlanner.outilDecoupeActif()) {
-            desactiverOutilDecoupe();
+            FPlanner.desactiverOutilDecoupe();
         } else {
             FPlanner.deselectionner();
             FPlanner.virtual_miseAJourBarreOutils();
@@ -701,40 +703,6 @@ void TClavierPlanner::OnClickRaccourcisClavier()
                                             : TEcranRaccourcis::terSemainier,
         FPlanner.visionneuse(), parametres.autres()->afficherMessageAvantOuvrirEcranMisAEchelle(),
         FPlanner.FCommandLine, FPlanner.unInternat());
-}
-
-// ---------------------------------------------------------------- tools
-
-void TClavierPlanner::_00_actionCustomActiverDesactiverOutilDecoupeBarrettes()
-{
-    if (FPlanner.outilDecoupeActif()) {
-        desactiverOutilDecoupe();
-        return;
-    }
-    if (!FPlanner.modificationPossible(true))
-        return;
-    FPlanner.deselectionner();
-    FPlanner.penseBeteModifiable().FDecoupeActif = true;
-    FPlanner.virtual_miseAJourBarreOutils();
-}
-
-void TClavierPlanner::desactiverOutilDecoupe()
-{
-    if (!FPlanner.outilDecoupeActif())
-        return;
-    FPlanner.deselectionner();
-    FPlanner.penseBeteModifiable().FDecoupeActif = false;
-    FPlanner.clearToolCursor();
-    FPlanner.virtual_miseAJourBarreOutils();
-}
-
-void TClavierPlanner::desactiverOutilTampon()
-{
-    if (!FPlanner.outilTamponActif())
-        return;
-    FPlanner.penseBeteModifiable().FTamponActif = false;
-    FPlanner.virtual_miseAJourBarreOutils();
-    FPlanner.clearToolCursor();
 }
 
 } // namespace thrx

@@ -85,12 +85,6 @@ public:
     void OnClickAide();
     void OnClickRaccourcisClavier();
 
-    // Tools. Switching the cut tool off needs no guard: a planning locked while the tool
-    // is on must never leave it stuck.
-    void _00_actionCustomActiverDesactiverOutilDecoupeBarrettes();
-    void desactiverOutilDecoupe();
-    void desactiverOutilTampon();
-
     // The help page of the view.
     static QString pageAide(bool aModePlanningHebdomadaire);
 

@@ -408,7 +408,8 @@ TEST(ChoixDepuisLaVue, ValiderEtAnnulerDansLePopup)
     EXPECT_EQ(vue.aedPostesAffiches().listeAED().listeIdentifiants(), zk::TListeIdentifiants{tous[1]});
     ASSERT_FALSE(vue.rafraichissements.empty());
     EXPECT_EQ(vue.rafraichissements.back(), TMiseAJourPlanner::choixValide(true));
-    EXPECT_EQ(vue.nombreIdentifiantsPositions() % 1, 0);
+    EXPECT_EQ(vue.nombreIdentifiantsPositions(), env.annee->organisationHebdomadaire().renvoieNombreDeJoursActifs())
+        << "one AED shown on each day";
 
     // The posts view opens the post chooser.
     vue.fixeModeAffichage(TModeAffichage::tmaPostes);
