@@ -76,16 +76,8 @@ TFrameChoisirPoste::TFrameChoisirPoste(QWidget *aForm, const TAnneeScolaire &aAn
     ZK_TRACE_ROUTINE("TFrameChoisirPoste.Create");
     setObjectName(QStringLiteral("FrameChoisirPoste"));
     resize(LARGEUR, HAUTEUR);
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-
-    auto *haut = new QWidget(this);
-    haut->setObjectName(QStringLiteral("pnlHaut"));
-    haut->setFixedHeight(64);
-    auto *rangeeHaut = new QHBoxLayout(haut);
-    rangeeHaut->setContentsMargins(3, 8, 3, 8);
-    rangeeHaut->setSpacing(6);
+    const TPanneauxChoix panneaux = creePanneauxChoix(*this, aTheme, LARGEUR, 64);
+    QWidget *haut = panneaux.haut;
     FTous = creeBoutonGlyphe(haut, QStringLiteral("btnTous"), QStringLiteral("edit-select-all"),
                              QStringLiteral("Sélectionner tous les postes \"Vie Scolaire\""), COTE_BOUTONS);
     FUtilises = creeBoutonGlyphe(
@@ -100,35 +92,16 @@ TFrameChoisirPoste::TFrameChoisirPoste(QWidget *aForm, const TAnneeScolaire &aAn
     FAucun = creeBoutonGlyphe(haut, QStringLiteral("btnAucun"), QStringLiteral("edit-select-none"),
                               QStringLiteral("Sélectionner aucun poste \"Vie Scolaire\""), COTE_BOUTONS);
     for (QToolButton *b : {FTous, FUtilises, FInutilises, FAucun})
-        rangeeHaut->addWidget(b);
-    rangeeHaut->addStretch(1);
-    disposition->addWidget(haut);
-
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *dispositionPrincipale = new QVBoxLayout(principal);
-    dispositionPrincipale->setContentsMargins(6, 6, 6, 6);
-    FListe = creeListeDeuxColonnes(principal, QStringLiteral("clstboxAED"), LARGEUR);
-    dispositionPrincipale->addWidget(FListe);
-    disposition->addWidget(principal, 1);
-
-    auto *bas = new QWidget(this);
-    bas->setObjectName(QStringLiteral("pnlBas"));
-    bas->setFixedHeight(50);
-    auto *rangeeBas = new QHBoxLayout(bas);
-    rangeeBas->setContentsMargins(6, 5, 6, 5);
-    FInformations = new QLabel(bas);
+        panneaux.rangeeHaut->addWidget(b);
+    panneaux.rangeeHaut->addStretch(1);
+    FListe = panneaux.liste;
+    FInformations = new QLabel(panneaux.bas);
     FInformations->setObjectName(QStringLiteral("lblInformations"));
-    FValider = creeBoutonValiderAnnuler(bas, true);
-    FAnnuler = creeBoutonValiderAnnuler(bas, false);
-    rangeeBas->addWidget(FInformations, 1);
-    rangeeBas->addWidget(FValider);
-    rangeeBas->addWidget(FAnnuler);
-    disposition->addWidget(bas);
-
-    colorePanneau(*principal, aTheme.couleurFondPanneauPrincipalBoiteDeDialogue());
-    colorePanneau(*haut, aTheme.couleurFondPanneauDuBasBoiteDeDialogue());
-    colorePanneau(*bas, aTheme.couleurFondPanneauDuBasBoiteDeDialogue());
+    FValider = creeBoutonValiderAnnuler(panneaux.bas, true);
+    FAnnuler = creeBoutonValiderAnnuler(panneaux.bas, false);
+    panneaux.rangeeBas->addWidget(FInformations, 1);
+    panneaux.rangeeBas->addWidget(FValider);
+    panneaux.rangeeBas->addWidget(FAnnuler);
 
     // Posts by title, "<Aucun poste>" first; the year's list keeps its order.
     TListeAEDPostesAffiches tous(aAnneeScolaire);

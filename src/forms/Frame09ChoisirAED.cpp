@@ -137,16 +137,9 @@ TFrameChoisirAED::TFrameChoisirAED(QWidget *aForm, const TTheme &aTheme, std::ve
     ZK_TRACE_ROUTINE("TFrameChoisirAED.Create");
     setObjectName(QStringLiteral("FrameChoisirAED"));
     resize(LARGEUR, HAUTEUR);
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-
-    auto *haut = new QWidget(this);
-    haut->setObjectName(QStringLiteral("pnlHaut"));
-    haut->setFixedHeight(52);
-    auto *rangeeHaut = new QHBoxLayout(haut);
-    rangeeHaut->setContentsMargins(3, 3, 15, 3);
-    rangeeHaut->setSpacing(6);
+    const TPanneauxChoix panneaux = creePanneauxChoix(*this, aTheme, LARGEUR, 52);
+    QWidget *haut = panneaux.haut;
+    QHBoxLayout *rangeeHaut = panneaux.rangeeHaut;
     FTous = creeBoutonGlyphe(haut, QStringLiteral("btnTous"), QStringLiteral("edit-select-all"),
                              QStringLiteral("Sélectionner tous les AED de la liste"), COTE_BOUTONS);
     FAucun = creeBoutonGlyphe(haut, QStringLiteral("btnAucun"), QStringLiteral("edit-select-none"),
@@ -180,22 +173,9 @@ TFrameChoisirAED::TFrameChoisirAED(QWidget *aForm, const TTheme &aTheme, std::ve
     rangeeHaut->addWidget(FHommes);
     rangeeHaut->addWidget(FFiltreQuotite);
     rangeeHaut->addWidget(FInformations, 1);
-    disposition->addWidget(haut);
-
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *dispositionPrincipale = new QVBoxLayout(principal);
-    dispositionPrincipale->setContentsMargins(6, 6, 6, 6);
-    FListe = creeListeDeuxColonnes(principal, QStringLiteral("clstboxAED"), LARGEUR);
-    dispositionPrincipale->addWidget(FListe);
-    disposition->addWidget(principal, 1);
-
-    auto *bas = new QWidget(this);
-    bas->setObjectName(QStringLiteral("pnlBas"));
-    bas->setFixedHeight(50);
-    auto *rangeeBas = new QHBoxLayout(bas);
-    rangeeBas->setContentsMargins(3, 2, 6, 2);
-    rangeeBas->setSpacing(6);
+    FListe = panneaux.liste;
+    QWidget *bas = panneaux.bas;
+    QHBoxLayout *rangeeBas = panneaux.rangeeBas;
     FAjouterGroupe = creeBoutonGlyphe(
         bas, QStringLiteral("btnAjouterGroupe"), QStringLiteral("list-add-user"),
         QStringLiteral("Créer un nouveau groupe d'affichage d'AED avec les AED sélectionnés"), COTE_BOUTONS);
@@ -228,11 +208,6 @@ TFrameChoisirAED::TFrameChoisirAED(QWidget *aForm, const TTheme &aTheme, std::ve
     rangeeBas->addStretch(1);
     rangeeBas->addWidget(FValider);
     rangeeBas->addWidget(FAnnuler);
-    disposition->addWidget(bas);
-
-    colorePanneau(*principal, aTheme.couleurFondPanneauPrincipalBoiteDeDialogue());
-    colorePanneau(*haut, aTheme.couleurFondPanneauDuBasBoiteDeDialogue());
-    colorePanneau(*bas, aTheme.couleurFondPanneauDuBasBoiteDeDialogue());
 
     QList<int> quotites;
     for (const TSurveillant *aed : FListeAED) {

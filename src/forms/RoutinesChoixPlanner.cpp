@@ -1,5 +1,6 @@
 #include "src/forms/RoutinesChoixPlanner.h"
 
+#include "src/classes/TTheme.h"
 #include "src/forms/RoutinesListePostes.h"
 
 #include "zk/src/gui/Couleurs.h"
@@ -8,6 +9,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +25,42 @@ constexpr int HAUTEUR_ELEMENT = 19;
 const char *const PROPRIETE_POPUP = "horaxisPopupChoix";
 
 } // namespace
+
+TPanneauxChoix creePanneauxChoix(QWidget &aFrame, const TTheme &aTheme, int aLargeur, int aHauteurHaut)
+{
+    auto *disposition = new QVBoxLayout(&aFrame);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+    TPanneauxChoix p{};
+    p.haut = new QWidget(&aFrame);
+    p.haut->setObjectName(QStringLiteral("pnlHaut"));
+    p.haut->setFixedHeight(aHauteurHaut);
+    p.rangeeHaut = new QHBoxLayout(p.haut);
+    p.rangeeHaut->setContentsMargins(3, 3, 15, 3);
+    p.rangeeHaut->setSpacing(6);
+    disposition->addWidget(p.haut);
+
+    auto *principal = new QWidget(&aFrame);
+    principal->setObjectName(QStringLiteral("pnlPrincipal"));
+    auto *dispositionPrincipale = new QVBoxLayout(principal);
+    dispositionPrincipale->setContentsMargins(6, 6, 6, 6);
+    p.liste = creeListeDeuxColonnes(principal, QStringLiteral("clstboxAED"), aLargeur);
+    dispositionPrincipale->addWidget(p.liste);
+    disposition->addWidget(principal, 1);
+
+    p.bas = new QWidget(&aFrame);
+    p.bas->setObjectName(QStringLiteral("pnlBas"));
+    p.bas->setFixedHeight(50);
+    p.rangeeBas = new QHBoxLayout(p.bas);
+    p.rangeeBas->setContentsMargins(3, 2, 6, 2);
+    p.rangeeBas->setSpacing(6);
+    disposition->addWidget(p.bas);
+
+    colorePanneau(*principal, aTheme.couleurFondPanneauPrincipalBoiteDeDialogue());
+    colorePanneau(*p.haut, aTheme.couleurFondPanneauDuBasBoiteDeDialogue());
+    colorePanneau(*p.bas, aTheme.couleurFondPanneauDuBasBoiteDeDialogue());
+    return p;
+}
 
 QListWidget *creeListeDeuxColonnes(QWidget *aParent, const QString &aNom, int aLargeur)
 {

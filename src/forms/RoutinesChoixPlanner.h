@@ -8,12 +8,28 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QListWidget;
 class QPushButton;
 class QToolButton;
 class QWidget;
 
 namespace thrx {
+
+class TTheme;
+
+// The three panels of a chooser, top to bottom: "pnlHaut" (aHauteurHaut high) with its
+// row of buttons, "pnlPrincipal" with the two-column check list "clstboxAED" (aLargeur
+// wide) and "pnlBas" (50 high) with its row; coloured by the theme's dialog colours.
+struct TPanneauxChoix
+{
+    QWidget *haut;
+    QHBoxLayout *rangeeHaut;
+    QListWidget *liste;
+    QWidget *bas;
+    QHBoxLayout *rangeeBas;
+};
+TPanneauxChoix creePanneauxChoix(QWidget &aFrame, const TTheme &aTheme, int aLargeur, int aHauteurHaut);
 
 // A check list laid out in two columns of aLargeur pixels in all.
 QListWidget *creeListeDeuxColonnes(QWidget *aParent, const QString &aNom, int aLargeur);
