@@ -21,6 +21,7 @@ enum class TListeImages {
     tliCalendrierScolaire, // the context menus of the school calendar
     tliBarreOutils,        // the button bars of the planner tabs and the service summary
     tliConseils,           // the images of the start-up tips
+    tliRaccourcisClavier,  // the glyphs of the keyboard-shortcuts window
 };
 
 struct TIconeTheme

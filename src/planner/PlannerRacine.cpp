@@ -649,6 +649,19 @@ void TPlannerRacine::initialiserEvenementsRacine(bool aInitialiserTousLesEveneme
     });
     setHintQuery([this](const PlannerHit &hit) { return hintSurvol(hit); });
     initialiserEvenementsSouris();
+    setKeyDownHandler([this](int aTouche, Qt::KeyboardModifiers aModificateurs) {
+        bool consomme = false;
+        executeAvecGarde("TPlannerRacine.onRacineKeyDown",
+                         [&] { consomme = clavier().onRacineKeyDown(aTouche, aModificateurs); });
+        return consomme;
+    });
+    setKeyPressHandler([this](const QString &aTexte, Qt::KeyboardModifiers) {
+        bool consomme = false;
+        if (aTexte.size() == 1)
+            executeAvecGarde("TPlannerRacine.onRacineKeyPress",
+                             [&] { consomme = clavier().onRacineKeyPress(aTexte.front()); });
+        return consomme;
+    });
 }
 
 // ---------------------------------------------------------------- moves and resizes

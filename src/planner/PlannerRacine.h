@@ -10,6 +10,7 @@
 // acts, and an id that no longer resolves means there is nothing to do. Painting and
 // hints only read: they never create a model object nor take an undo snapshot.
 #include "src/classes/modele/Enumerations.h"
+#include "src/planner/ClavierPlanner.h"
 #include "src/planner/ListeAEDPostesAffiches.h"
 #include "src/planner/MenuInfos.h"
 #include "src/planner/MiseAJourPlanner.h"
@@ -143,6 +144,8 @@ public:
     bool celluleLibre(widgets::PlannerCell aCellule) const;
     // The AED or the posts view.
     void fixeModeAffichage(TModeAffichage aMode);
+    // The keyboard, zoom and display commands of this view.
+    TClavierPlanner clavier() { return TClavierPlanner(*this); }
     void fixeControlesPopup(QWidget *aGraduation, QWidget *aQuelJour, QWidget *aQuelsAED, QWidget *aQuelsPostes,
                             QWidget *aModeCouleurBarrette, QWidget *aModeInfosBarrette, QWidget *aOutilTampon);
     void fixeCallbackMiseAJourBarreOutils(std::function<void()> aCallback)
@@ -361,6 +364,7 @@ protected:
 
 private:
     friend class TDeleguePlannerRacine;
+    friend class TClavierPlanner;
 
     // What painting needs of each position, computed once per layout.
     struct TPositionPeinte
