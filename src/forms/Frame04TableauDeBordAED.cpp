@@ -138,7 +138,8 @@ void TFrameTableauDeBordAED::construitBarreOutils()
                 miseAJourBarreOutils();
             });
         },
-        150);
+        // Wider than 150: "Voir toutes les quotités" must not be cut.
+        185);
     FComboBoxQuotite->setObjectName(QStringLiteral("cbbFiltre"));
     FIndices.ajouterPlusieurs =
         b.ajouteBouton(17, QStringLiteral("Ajouter rapidement plusieurs AED"),

@@ -335,7 +335,8 @@ QString TFrameTableauDeBordPostes::texteItem(TColonne aColonne, const TPosteVieS
 {
     const QString titre = aPoste.intitule().toHtmlEscaped();
     if (aColonne == tcTous && !aPoste.couleurAutomatique())
-        return QStringLiteral("<img src=\"%1\"/>&nbsp;&nbsp;%2").arg(IMAGE_COULEUR_PERSONNALISEE, titre);
+        return QStringLiteral("<img src=\"%1\" style=\"vertical-align: middle\"/>&nbsp;&nbsp;%2")
+            .arg(IMAGE_COULEUR_PERSONNALISEE, titre);
     if (aColonne == tcPlanning &&
         FContexte.parametresApplication->tableauDeBordPostes()->afficherTempsUtilisationPoste()) {
         if (const TPlanningHebdomadaire *p =

@@ -165,7 +165,8 @@ zk::TColor TModeleGrilleAED::couleurFond(const TSurveillant &aAED, int aLigneAff
 QVariant TModeleGrilleAED::texte(const TSurveillant &aAED, TTypeColonneTableauDeBordAED aType, int aLigne) const
 {
     const TContrat *c = aAED.contratActuel();
-    const QLocale locale;
+    // The French short form, "01/09/2025", whatever the desktop's language.
+    const QLocale locale(QLocale::French, QLocale::France);
     switch (aType) {
     case T::tctNumero:
         return QString::number(aLigne + 1);
