@@ -8,6 +8,7 @@
 #include "src/classes/modele/RoutinesCouleurs.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/forms/BarreOutilsTableauDeBord.h"
 #include "src/forms/Ecran07ParametresMetier.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "src/forms/Ecran17CreerPlusieursAED.h"
@@ -58,18 +59,11 @@ TEtatsBarreAED etatsBarreAED(const TEntreesBarreAED &e)
 
 namespace {
 
-int tailleGlyphes(const TParametresApplication &aParametres)
-{
-    const int t =
-        TTaillesBoutonsBarresOutilsAssistant::renvoieTailleEnPixels(aParametres.autres()->tailleBoutonsBarresOutils());
-    return t > 0 ? t : 24;
-}
-
 } // namespace
 
 TFrameTableauDeBordAED::TFrameTableauDeBordAED(QWidget *aParent, const TContexteTableauDeBord &aContexte)
     : QWidget(aParent), FContexte(aContexte), FGrille(new QTableView(this)), FPopupMenu(new QMenu(this)),
-      FTailleGlyphs(tailleGlyphes(*aContexte.parametresApplication))
+      FTailleGlyphs(tailleGlyphesTableauDeBord(*aContexte.parametresApplication))
 {
     ZK_TRACE_ROUTINE("TFrameTableauDeBordAED.Create");
     setObjectName(QStringLiteral("TableauDeBordAED"));
@@ -82,7 +76,8 @@ TFrameTableauDeBordAED::TFrameTableauDeBordAED(QWidget *aParent, const TContexte
         .miseAJourGUI =
             [this] { executeAvecGarde("TFrameTableauDeBordAED.selection", [this] { miseAJourBarreOutils(); }); },
         .afficherPopupAED = [this](qint64 aId) { afficheMenuContextuel(aId); },
-        .doubleClickAED = [this](qint64) { modifierAED(); }};
+        .doubleClickAED =
+            [this](qint64) { executeAvecGarde("TFrameTableauDeBordAED.modifierAED", [this] { modifierAED(); }); }};
     FGrilleAssistant =
         std::make_unique<TGrilleAEDAssistant>(*FGrille, *FContexte.anneeScolaire, parametresPage(), *FContexte.theme,
                                               HAUTEUR_LIGNE, std::move(callbacks), FContexte.visionneuse);
@@ -186,20 +181,12 @@ void TFrameTableauDeBordAED::construitBarreOutils()
                                          garde("simulateur", &TFrameTableauDeBordAED::simulateur, this));
     FIndices.reserve = b.ajouteBouton(29, QStringLiteral("Afficher le \"calculateur de réserve\""),
                                       garde("calculateurReserve", &TFrameTableauDeBordAED::calculateurReserve, this));
-    FIndices.aide = b.ajouteBoutonAuBout(
-        2, QStringLiteral("Afficher la page d'aide de cet écran (connexion à Internet nécessaire)"), [] {
-            executeAvecGarde("TFrameTableauDeBordAED.aide",
-                             [] { zk::ouvreURL(renvoieURLPageAide(QStringLiteral("10_01_tableau_de_bord_aed.php"))); });
-        });
-    FIndices.raccourcis = b.ajouteBoutonAuBout(0, QStringLiteral("Voir les raccourcis clavier [K]"), [this] {
-        if (FContexte.callbackRaccourcisClavier)
-            FContexte.callbackRaccourcisClavier(ONGLET);
-    });
-    FIndices.configuration =
-        b.ajouteBoutonAuBout(1, QStringLiteral("Configuration du tableau de bord des AED [X]"), [this] {
-            if (FContexte.callbackConfiguration)
-                FContexte.callbackConfiguration(PAGE_PARAMETRES);
-        });
+    const TBoutonsCommunsTableauDeBord communs =
+        ajouteBoutonsCommuns(b, FContexte, QStringLiteral("10_01_tableau_de_bord_aed.php"),
+                             QStringLiteral("Configuration du tableau de bord des AED [X]"), ONGLET, PAGE_PARAMETRES);
+    FIndices.aide = communs.aide;
+    FIndices.raccourcis = communs.raccourcis;
+    FIndices.configuration = communs.configuration;
     b.OnUpdateEvent = [this](zk::TBarreOutils *) { miseAJourBarreOutils(); };
     b.placeBarreOutilsEnHaut(parametresPage().afficherBarreOutilsEnHaut());
 }
@@ -220,10 +207,8 @@ void TFrameTableauDeBordAED::miseAJourBarreOutils()
          .majusculesPertinent = FGrilleAssistant->enMajusculesPertinent(),
          .semainierCree = FContexte.anneeScolaire->semainierCree()});
     zk::TBarreOutils &b = *FBarreOutils;
-    const TParametresApplicationAutres &autres = *FContexte.parametresApplication->autres();
-    b.setVisible(FIndices.aide, autres.afficherBoutonAide());
-    b.setVisible(FIndices.raccourcis, autres.afficherBoutonRaccourcisClavier());
-    b.setVisible(FIndices.configuration, autres.afficherBoutonConfiguration());
+    afficheBoutonsCommuns(b, {FIndices.aide, FIndices.raccourcis, FIndices.configuration},
+                          *FContexte.parametresApplication);
     b.setEnabled(FIndices.ajouterPlusieurs, e.ajouterPlusieurs);
     b.setEnabled(FIndices.ajouter, e.ajouter);
     b.setEnabled(FIndices.supprimer, e.supprimer);
@@ -281,11 +266,7 @@ void TFrameTableauDeBordAED::retaille()
 
 bool TFrameTableauDeBordAED::onPanneauKeyPress(int aTouche)
 {
-    if (FContexte.visionneuse || aTouche != Qt::Key_X)
-        return false;
-    if (FContexte.callbackConfiguration)
-        FContexte.callbackConfiguration(PAGE_PARAMETRES);
-    return true;
+    return toucheConfiguration(FContexte, aTouche, PAGE_PARAMETRES);
 }
 
 void TFrameTableauDeBordAED::keyPressEvent(QKeyEvent *aEvenement)
@@ -532,19 +513,10 @@ void TFrameTableauDeBordAED::parametresMetier()
 void TFrameTableauDeBordAED::simulateur()
 {
     const TParametresMetier &p = FContexte.anneeScolaire->parametresMetier();
-    const TSurveillant *s = FGrilleAssistant->aed();
-    if (s && s->contratActuel()) {
-        const TContrat &c = *s->contratActuel();
-        const bool deduire =
-            c.enFormation() ? c.prendreEnCompteCreditFormation() : p.tenirCompteCreditFormationCalculHoraires();
-        afficheEcran38SimulateurHoraireHebdomadaireTheorique(
-            FContexte.formParent, FContexte.theme, *FContexte.collector, p, c.quotite(), c.nombreSemainesTravaillees(),
-            c.enFormation(), deduire ? 0 : 1, c.nombreHeures(), FContexte.commandLine);
-        return;
-    }
+    const TEntreesSimulation e = entreesSimulationAED(FGrilleAssistant->aed(), p);
     afficheEcran38SimulateurHoraireHebdomadaireTheorique(FContexte.formParent, FContexte.theme, *FContexte.collector, p,
-                                                         100, 39, false, 0, p.nombreHeuresContrat(),
-                                                         FContexte.commandLine);
+                                                         e.quotite, e.semaines, e.formation, e.deduireCredit ? 0 : 1,
+                                                         e.heures, FContexte.commandLine);
 }
 
 void TFrameTableauDeBordAED::calculateurReserve()
@@ -665,7 +637,7 @@ void TFrameTableauDeBordAED::I_miseAJourParametres(TSetParametresApplication aSe
         FBarreOutils->update();
     }
     if (aSetParametres.contient(TCategoriesParametresApplication::tcpAutres)) {
-        FTailleGlyphs = tailleGlyphes(*FContexte.parametresApplication);
+        FTailleGlyphs = tailleGlyphesTableauDeBord(*FContexte.parametresApplication);
         FBarreOutils->setGlyphHeight(FTailleGlyphs);
         FBarreOutils->update();
     }

@@ -9,6 +9,7 @@
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesSemainier.h"
+#include "src/forms/BarreOutilsTableauDeBord.h"
 #include "src/forms/Ecran11CreerModifierPoste.h"
 #include "src/forms/Ecran37ExporterListePostes.h"
 #include "src/forms/IconesTheme.h"
@@ -103,18 +104,11 @@ private:
     QImage FImage;
 };
 
-int tailleGlyphes(const TParametresApplication &aParametres)
-{
-    const int t =
-        TTaillesBoutonsBarresOutilsAssistant::renvoieTailleEnPixels(aParametres.autres()->tailleBoutonsBarresOutils());
-    return t > 0 ? t : 24;
-}
-
 } // namespace
 
 TFrameTableauDeBordPostes::TFrameTableauDeBordPostes(QWidget *aParent, const TContexteTableauDeBord &aContexte)
     : QWidget(aParent), FContexte(aContexte), FPopupMenu(new QMenu(this)),
-      FTailleGlyphs(tailleGlyphes(*aContexte.parametresApplication))
+      FTailleGlyphs(tailleGlyphesTableauDeBord(*aContexte.parametresApplication))
 {
     ZK_TRACE_ROUTINE("TFrameTableauDeBordPostes.Create");
     setObjectName(QStringLiteral("TableauDeBordPostes"));
@@ -310,21 +304,12 @@ void TFrameTableauDeBordPostes::construitBarreOutils()
         garde("toutesCouleursAutomatiques", [this] { toutesCouleursAutomatiques(); }));
     FIndices.undoCouleurs = b.ajouteBouton(6, QStringLiteral("Annuler le dernier choix de couleurs aléatoires"),
                                            garde("undoCouleurs", [this] { undoCouleurs(); }));
-    FIndices.aide = b.ajouteBoutonAuBout(
-        2, QStringLiteral("Afficher la page d'aide de cet écran (connexion à Internet nécessaire)"), [] {
-            executeAvecGarde("TFrameTableauDeBordPostes.aide", [] {
-                zk::ouvreURL(renvoieURLPageAide(QStringLiteral("11_01_tableau_de_bord_postes.php")));
-            });
-        });
-    FIndices.raccourcis = b.ajouteBoutonAuBout(0, QStringLiteral("Voir les raccourcis clavier [K]"), [this] {
-        if (FContexte.callbackRaccourcisClavier)
-            FContexte.callbackRaccourcisClavier(ONGLET);
-    });
-    FIndices.configuration = b.ajouteBoutonAuBout(
-        1, QStringLiteral("Configuration du tableau de bord des postes \"Vie Scolaire\" [X]"), [this] {
-            if (FContexte.callbackConfiguration)
-                FContexte.callbackConfiguration(PAGE_PARAMETRES);
-        });
+    const TBoutonsCommunsTableauDeBord communs = ajouteBoutonsCommuns(
+        b, FContexte, QStringLiteral("11_01_tableau_de_bord_postes.php"),
+        QStringLiteral("Configuration du tableau de bord des postes \"Vie Scolaire\" [X]"), ONGLET, PAGE_PARAMETRES);
+    FIndices.aide = communs.aide;
+    FIndices.raccourcis = communs.raccourcis;
+    FIndices.configuration = communs.configuration;
     b.OnUpdateEvent = [this](zk::TBarreOutils *) { miseAJourBarreOutils(); };
     b.placeBarreOutilsEnHaut(FContexte.parametresApplication->tableauDeBordPostes()->afficherBarreOutilsEnHaut());
 }
@@ -507,10 +492,8 @@ void TFrameTableauDeBordPostes::miseAJourBarreOutils()
     // It adds posts: not in viewer mode.
     b.setEnabled(FIndices.pressePapiers, !v);
     b.setVisible(FIndices.copierToutesAnnees, FContexte.plusieursAnneesExistantes);
-    const TParametresApplicationAutres &autres = *FContexte.parametresApplication->autres();
-    b.setVisible(FIndices.aide, autres.afficherBoutonAide());
-    b.setVisible(FIndices.raccourcis, autres.afficherBoutonRaccourcisClavier());
-    b.setVisible(FIndices.configuration, autres.afficherBoutonConfiguration());
+    afficheBoutonsCommuns(b, {FIndices.aide, FIndices.raccourcis, FIndices.configuration},
+                          *FContexte.parametresApplication);
     b.replace();
 }
 
@@ -628,11 +611,7 @@ QMenu *TFrameTableauDeBordPostes::construitMenuContextuel(qint64 aId)
 
 bool TFrameTableauDeBordPostes::onPanneauKeyPress(int aTouche)
 {
-    if (FContexte.visionneuse || aTouche != Qt::Key_X)
-        return false;
-    if (FContexte.callbackConfiguration)
-        FContexte.callbackConfiguration(PAGE_PARAMETRES);
-    return true;
+    return toucheConfiguration(FContexte, aTouche, PAGE_PARAMETRES);
 }
 
 void TFrameTableauDeBordPostes::keyPressEvent(QKeyEvent *aEvenement)
@@ -843,7 +822,7 @@ void TFrameTableauDeBordPostes::I_miseAJourParametres(TSetParametresApplication 
     FBarreOutils->placeBarreOutilsEnHaut(
         FContexte.parametresApplication->tableauDeBordPostes()->afficherBarreOutilsEnHaut());
     if (autres) {
-        FTailleGlyphs = tailleGlyphes(*FContexte.parametresApplication);
+        FTailleGlyphs = tailleGlyphesTableauDeBord(*FContexte.parametresApplication);
         FBarreOutils->setGlyphHeight(FTailleGlyphs);
     }
     FBarreOutils->update();

@@ -11,6 +11,7 @@
 #include "src/forms/Frame05TableauDeBordPostes.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/Captures.h"
+#include "tests/support/EnvironnementTableauxDeBord.h"
 #include "tests/support/InterfaceTest.h"
 
 #include <QListWidget>
@@ -22,33 +23,15 @@ using namespace thrx;
 
 namespace {
 
-struct TEnvironnementCaptures
+// Screenshots set the program's look first.
+struct TEnvironnementCaptures : testsupport::TEnvironnementTableauxDeBord
 {
     explicit TEnvironnementCaptures(const testsupport::TOptionsAnneeScolaireFactice &aOptions = {})
-        : annee(testsupport::anneeScolaireFactice(aOptions)), theme(couleurs), dispatcher(collector)
+        : TEnvironnementTableauxDeBord(aOptions)
     {
         testsupport::initialiseApparenceProgramme();
     }
-    TContexteTableauDeBord contexte()
-    {
-        TContexteTableauDeBord c;
-        c.dispatcher = &dispatcher;
-        c.collector = &collector;
-        c.anneeScolaire = annee.get();
-        c.theme = &theme;
-        c.parametresApplication = &parametres;
-        c.informationsReserve = &reserve;
-        c.plusieursAnneesExistantes = true;
-        return c;
-    }
-
-    std::unique_ptr<TAnneeScolaire> annee;
-    TCouleursApplication couleurs;
-    TTheme theme;
-    TParametresApplication parametres;
-    TActionsCollector collector;
-    TEvenementsDispatcher dispatcher;
-    TInfosReserve reserve;
+    thrx::TContexteTableauDeBord contexte() { return TEnvironnementTableauxDeBord::contexte(false, true); }
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "src/forms/Frame05TableauDeBordPostes.h"
 #include "src/forms/RoutinesTableauxDeBord.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/EnvironnementTableauxDeBord.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/ui/DialoguesModaux.h"
 
@@ -42,36 +43,7 @@ using testsupport::surProchainDialogue;
 
 namespace {
 
-// A year with everything the dashboards are given.
-struct TEnvironnement
-{
-    explicit TEnvironnement(const testsupport::TOptionsAnneeScolaireFactice &aOptions)
-        : annee(testsupport::anneeScolaireFactice(aOptions)), theme(couleurs), dispatcher(collector)
-    {
-    }
-    TContexteTableauDeBord contexte(bool aVisionneuse = false)
-    {
-        return {.dispatcher = &dispatcher,
-                .collector = &collector,
-                .anneeScolaire = annee.get(),
-                .theme = &theme,
-                .parametresApplication = &parametres,
-                .informationsReserve = &reserve,
-                .visionneuse = aVisionneuse,
-                .plusieursAnneesExistantes = false,
-                .intitulesTousLesPostes = {},
-                .callbackConfiguration = {},
-                .callbackRaccourcisClavier = {}};
-    }
-
-    std::unique_ptr<TAnneeScolaire> annee;
-    TCouleursApplication couleurs;
-    TTheme theme;
-    TParametresApplication parametres;
-    TActionsCollector collector;
-    TEvenementsDispatcher dispatcher;
-    TInfosReserve reserve;
-};
+using TEnvironnement = testsupport::TEnvironnementTableauxDeBord;
 
 bool actif(const zk::TBarreOutils &aBarre, int aIndice)
 {
