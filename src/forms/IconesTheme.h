@@ -19,6 +19,7 @@ enum class TListeImages {
     tliFormulaires,        // images of the dialogs' own buttons and pictures
     tliPlanner,            // glyphs on the items and headers of the planner views
     tliCalendrierScolaire, // the context menus of the school calendar
+    tliBarreOutils,        // the button bars of the planner tabs and the service summary
     tliTableauxDeBord      // the AED and posts dashboards: bars, menus and cell images
 };
 
