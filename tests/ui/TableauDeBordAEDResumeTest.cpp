@@ -1,0 +1,91 @@
+// The AED dashboard beside the real weekly-planning tab: a contract modified through the
+// AED dialog shows its new hours both in the dashboard's grid and in the tab's service
+// summary.
+#include "src/classes/calculs/CalculateurAssistant.h"
+#include "src/classes/readWrite/InfosReserve.h"
+#include "src/forms/Ecran12CreerModifierSurveillant.h"
+#include "src/forms/Frame04TableauDeBordAED.h"
+#include "src/forms/RoutinesTableauxDeBord.h"
+#include "src/planner/FrameResumeServicesAED.h"
+#include "src/planner/PanneauPlanningHebdomadaire.h"
+#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/PlannerRacineFactice.h"
+#include "tests/ui/DialoguesModaux.h"
+
+#include "zk/src/gui/BarreOutils.h"
+#include "zk/src/gui/TFormHelper.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace thrx;
+
+TEST(TableauDeBordAEDEtResume, unContratModifieChangeLaGrilleEtLeResume)
+{
+    testsupport::initialiseApparenceProgramme();
+    testsupport::TEnvironnementPlanner env({.nombreAED = 8, .nombrePlannings = 2, .avecSemainier = false});
+    TInfosReserve reserve;
+    TContexteTableauDeBord contexte;
+    contexte.dispatcher = &env.dispatcher;
+    contexte.collector = &env.collector;
+    contexte.anneeScolaire = env.annee.get();
+    contexte.theme = &env.theme;
+    contexte.parametresApplication = &env.parametres;
+    contexte.informationsReserve = &reserve;
+
+    TPanneauPlanningHebdomadaire onglet(nullptr, env.contexte(), 32, env.planning().id(), false,
+                                        [&env](QWidget *aParent, TCallbacksPlanner aCallbacks) {
+                                            return new TPlannerPlanningHebdomadaire(aParent, env.contexte(),
+                                                                                    env.planning().id(), false,
+                                                                                    std::move(aCallbacks));
+                                        });
+    onglet.resize(1600, 800);
+    onglet.affiche(true);
+    TFrameTableauDeBordAED cadre(nullptr, contexte);
+    QApplication::processEvents();
+
+    const TModeleResumeServicesAED &resume = onglet.resumeServices()->modele();
+    TSurveillant *aed = nullptr;
+    for (TSurveillant *s : env.annee->equipe().elements())
+        if (resume.ligneAED(s->id()) >= 0 && s->contratActuel()->horaireHebdomadaireAutomatique()) {
+            aed = s;
+            break;
+        }
+    ASSERT_NE(aed, nullptr);
+    const int theoriqueAvant = resume.chiffres(resume.ligneAED(aed->id()))->theorique;
+    ASSERT_NE(theoriqueAvant, 20 * 60);
+    const int colonneAttribue = resume.colonneDeType(ordinal(TTypeColonneResumeServicesPlanning::tcrspHoraireAttribue));
+    const QString texteAvant = resume.texte(resume.ligneAED(aed->id()), colonneAttribue);
+
+    ASSERT_TRUE(cadre.grilleAssistant().selectionneAED(aed->id()));
+    testsupport::surProchainDialogue([](QWidget *w) {
+        auto *f = qobject_cast<TFormSurveillant *>(w);
+        ASSERT_NE(f, nullptr);
+        f->cbImposerHoraireHebdomadaire()->setChecked(true);
+        f->cbbHeures()->setCurrentIndex(20);
+        f->cbbMinutes()->setCurrentIndex(0);
+        ASSERT_TRUE(f->helper()->boutonValider()->isEnabled());
+        QTest::mouseClick(f->helper()->boutonValider(), Qt::LeftButton);
+    });
+    qobject_cast<QToolButton *>(cadre.barreOutils().renvoieControl(cadre.indices().modifier))->click();
+    QApplication::processEvents();
+
+    // The grid.
+    const TModeleGrilleAED &grille = cadre.grilleAssistant().modele();
+    const int colonneHoraire = grille.colonne(TTypeColonneTableauDeBordAED::tctHoraireHebdomadaire);
+    EXPECT_EQ(grille.data(grille.index(grille.ligne(aed->id()), colonneHoraire)).toString(),
+              QStringLiteral("20h (imposé)"));
+    // The summary: the theoretical week is the new one, and the attributed hours are shown against it.
+    const int ligne = resume.ligneAED(aed->id());
+    ASSERT_GE(ligne, 0);
+    EXPECT_EQ(resume.chiffres(ligne)->theorique, 20 * 60);
+    EXPECT_EQ(resume.chiffres(ligne)->theorique,
+              TCalculateurAssistant::renvoieHoraireHebdomadaireTheoriqueEnMinutes(*aed, env.annee->parametresMetier()));
+    EXPECT_NE(resume.texte(ligne, colonneAttribue), texteAvant) << texteAvant.toStdString();
+}
