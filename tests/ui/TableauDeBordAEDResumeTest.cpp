@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -88,4 +89,66 @@ TEST(TableauDeBordAEDEtResume, unContratModifieChangeLaGrilleEtLeResume)
     EXPECT_EQ(resume.chiffres(ligne)->theorique,
               TCalculateurAssistant::renvoieHoraireHebdomadaireTheoriqueEnMinutes(*aed, env.annee->parametresMetier()));
     EXPECT_NE(resume.texte(ligne, colonneAttribue), texteAvant) << texteAvant.toStdString();
+}
+
+TEST(TableauDeBordAEDEtResume, lAnnulationDuPlanningNeRameneRienDUnAEDSupprime)
+{
+    testsupport::initialiseApparenceProgramme();
+    testsupport::TEnvironnementPlanner env({.nombreAED = 8, .nombrePlannings = 2, .avecSemainier = false});
+    TInfosReserve reserve;
+    TContexteTableauDeBord contexte;
+    contexte.dispatcher = &env.dispatcher;
+    contexte.collector = &env.collector;
+    contexte.anneeScolaire = env.annee.get();
+    contexte.theme = &env.theme;
+    contexte.parametresApplication = &env.parametres;
+    contexte.informationsReserve = &reserve;
+    TPlannerPlanningHebdomadaire *vue = nullptr;
+    TPanneauPlanningHebdomadaire onglet(nullptr, env.contexte(), 32, env.planning().id(), false,
+                                        [&env, &vue](QWidget *aParent, TCallbacksPlanner aCallbacks) {
+                                            vue = new TPlannerPlanningHebdomadaire(aParent, env.contexte(),
+                                                                                   env.planning().id(), false,
+                                                                                   std::move(aCallbacks));
+                                            return vue;
+                                        });
+    onglet.resize(1600, 800);
+    onglet.affiche(true);
+    TFrameTableauDeBordAED cadre(nullptr, contexte);
+    QApplication::processEvents();
+    ASSERT_NE(vue, nullptr);
+
+    // An edit in the planner leaves an undo step that still holds every bar.
+    TListeBarrettesPlanningHebdomadaire &barres = env.planning().listeDesBarrettes();
+    qint64 id = -1;
+    for (const TBarrette *b : barres.elements())
+        if (b->barretteJour()) {
+            id = b->AEDid();
+            break;
+        }
+    ASSERT_GE(id, 0);
+    vue->virtual_memoriserUndo();
+    ASSERT_TRUE(barres.undoDisponible());
+
+    ASSERT_TRUE(cadre.grilleAssistant().selectionneAED(id));
+    int questions = 0;
+    std::function<void()> repond = [&] {
+        testsupport::surProchainDialogue([&](QWidget *w) {
+            auto *m = qobject_cast<QMessageBox *>(w);
+            ASSERT_NE(m, nullptr);
+            if (++questions < 2)
+                repond();
+            m->button(QMessageBox::Yes)->click();
+        });
+    };
+    repond();
+    qobject_cast<QToolButton *>(cadre.barreOutils().renvoieControl(cadre.indices().supprimer))->click();
+    ASSERT_EQ(questions, 2);
+    ASSERT_EQ(env.annee->equipe().objetParId(id), nullptr);
+
+    // The planner's undo has nothing left to bring back.
+    vue->virtual_undo();
+    QApplication::processEvents();
+    for (const TBarrette *b : barres.elements())
+        EXPECT_FALSE(b->barretteJour() && b->AEDid() == id);
+    EXPECT_FALSE(barres.undoDisponible());
 }
