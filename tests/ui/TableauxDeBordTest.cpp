@@ -21,6 +21,7 @@
 #include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 #include "zk/src/gui/BarreOutils.h"
+#include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QCheckBox>
@@ -639,4 +640,53 @@ TEST(TableauDeBordPostes, leMenuContextuelDuPoste)
     actions[3]->trigger();
     EXPECT_FALSE(p.couleurAutomatique());
     EXPECT_TRUE(env.collector.modifieDepuis(marque, false));
+}
+
+TEST(TableauDeBordAED, laCouleurPersonnaliseeChoisieEstEnregistree)
+{
+    TEnvironnement env({.nombreAED = 4, .nombrePlannings = 1, .avecSemainier = false});
+    TSurveillant &aed = *env.annee->equipe().renvoieObjet(1);
+    aed.setCouleurAutomatique(false);
+    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    QColor proposee;
+    cadre.choixCouleur = [&proposee](const QColor &aCouleur) -> std::optional<QColor> {
+        proposee = aCouleur;
+        return QColor(0x12, 0x34, 0x56);
+    };
+    const QColor avant = zk::versQColor(aed.couleur());
+    ASSERT_TRUE(cadre.grilleAssistant().selectionneAED(aed.id()));
+    ASSERT_TRUE(actif(cadre.barreOutils(), cadre.indices().couleur));
+    const auto marque = env.collector.marqueModifications();
+    clique(cadre.barreOutils(), cadre.indices().couleur);
+    EXPECT_EQ(proposee, avant);
+    EXPECT_EQ(zk::versQColor(aed.couleur()), QColor(0x12, 0x34, 0x56));
+    EXPECT_TRUE(env.collector.modifieDepuis(marque, false));
+    // The row stays selected, and shows the colour when not selected.
+    EXPECT_EQ(cadre.grilleAssistant().idAEDSelectionne(), aed.id());
+    const TModeleGrilleAED &m = cadre.grilleAssistant().modele();
+    EXPECT_EQ(m.data(m.index(m.ligne(aed.id()), 1), Qt::BackgroundRole).value<QColor>(), QColor(0x12, 0x34, 0x56));
+}
+
+TEST(TableauDeBordPostes, supprimerLesInutilisesGardeCeuxQuOnNePeutEffacer)
+{
+    TEnvironnement env({.nombreAED = 3, .nombrePostes = 5, .nombrePlannings = 1, .avecSemainier = false});
+    TListePostes &postes = env.annee->listeDesPostes();
+    postes.ajoutePoste(QStringLiteral("Libre"));
+    TPosteVieScolaire *garde = postes.ajoutePoste(QStringLiteral("Gardé"));
+    garde->setEffacable(false);
+    const qint64 idGarde = garde->id();
+    TFrameTableauDeBordPostes cadre(nullptr, env.contexte());
+    using C = TFrameTableauDeBordPostes::TColonne;
+    ASSERT_EQ(cadre.liste(C::tcInutilises)->count(), 2);
+    const int avant = postes.effectif();
+    {
+        ReponseMessage oui(QMessageBox::Yes);
+        clique(cadre.barreOutils(), cadre.indices().supprimerInutilises);
+        EXPECT_EQ(oui.texte(),
+                  QStringLiteral("Voulez-vous vraiment supprimer les 2 postes \"Vie Scolaire\" inutilisés ?"));
+    }
+    EXPECT_EQ(postes.effectif(), avant - 1);
+    EXPECT_EQ(postes.renvoiePoste(QStringLiteral("Libre")), nullptr);
+    EXPECT_EQ(cadre.listeIdentifiantsInutilises(), zk::TListeIdentifiants{idGarde});
+    EXPECT_EQ(cadre.liste(C::tcInutilises)->count(), 1);
 }
