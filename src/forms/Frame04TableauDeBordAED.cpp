@@ -8,6 +8,7 @@
 #include "src/classes/modele/RoutinesCouleurs.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/InfosReserve.h"
 #include "src/forms/BarreOutilsTableauDeBord.h"
 #include "src/forms/Ecran07ParametresMetier.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
@@ -525,11 +526,18 @@ void TFrameTableauDeBordAED::calculateurReserve()
     if (s == nullptr || s->contratActuel() == nullptr || FContexte.informationsReserve == nullptr)
         return;
     const TParametresMetier &p = FContexte.anneeScolaire->parametresMetier();
+    // In viewer mode the calculator works on a copy: the stored inputs stay as they are.
+    const TInfosReserve &stockees = *FContexte.informationsReserve;
+    TInfosReserve copie;
+    copie.setDejaRenseigne(stockees.dejaRenseigne());
+    copie.setNombreSemainesHabituelles(stockees.nombreSemainesHabituelles());
+    for (int k = 1; k <= TInfosReserve::NOMBRE_SEMAINES_EXCEPTIONNELLES; ++k)
+        copie.setHoraireHebodomadaireSemaine(k, stockees.horaireHebodomadaireSemaine(k));
     afficheEcran40CalculateurReserveHoraire(
         FContexte.formParent, FContexte.theme, *FContexte.collector, s->contratActuel()->nombreSemainesTravaillees(),
         TCalculateurAssistant::renvoieHoraireHebdomadaireTheoriqueEnMinutes(*s, p),
         TCalculateurAssistant::renvoieNombreHeuresTotal(*s, p), s->contratActuel()->quotite(),
-        *FContexte.informationsReserve, FContexte.commandLine);
+        FContexte.visionneuse ? copie : *FContexte.informationsReserve, FContexte.commandLine);
 }
 
 void TFrameTableauDeBordAED::basculerDiminutifs()

@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -376,6 +377,22 @@ TEST(TableauDeBordAED, enVisionneuseRienNeChange)
     const QRect cellule = g.visualRect(g.model()->index(0, 1));
     QTest::mouseClick(g.viewport(), Qt::RightButton, {}, cellule.center());
     EXPECT_EQ(cadre.grilleAssistant().ligneSelectionnee(), -1);
+
+    // The reserve calculator opens, but what it is given back is not kept.
+    ASSERT_TRUE(cadre.grilleAssistant().selectionneAED(env.annee->equipe().renvoieObjet(0)->id()));
+    ASSERT_TRUE(actif(cadre.barreOutils(), i.reserve));
+    const int semaines = env.reserve.nombreSemainesHabituelles();
+    surProchainDialogue([semaines](QWidget *w) {
+        auto *d = qobject_cast<QDialog *>(w);
+        ASSERT_NE(d, nullptr);
+        for (QSpinBox *b : d->findChildren<QSpinBox *>())
+            if (b->value() == semaines)
+                b->setValue(semaines - 3);
+        d->accept();
+    });
+    clique(cadre.barreOutils(), i.reserve);
+    EXPECT_EQ(env.reserve.nombreSemainesHabituelles(), semaines);
+    EXPECT_FALSE(env.reserve.dejaRenseigne());
 }
 
 TEST(TableauDeBordAED, leMenuContextuelDeLAED)
