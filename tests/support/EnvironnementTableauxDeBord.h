@@ -10,7 +10,16 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/InfosReserve.h"
 #include "src/forms/ContexteTableauDeBord.h"
+#include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/ui/DialoguesModaux.h"
+
+#include "zk/src/gui/TFormHelper.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QToolButton>
+#include <QTest>
 
 #include <memory>
 
@@ -44,5 +53,19 @@ struct TEnvironnementTableauxDeBord
     thrx::TEvenementsDispatcher dispatcher;
     thrx::TInfosReserve reserve;
 };
+
+// The next AED dialog gets its weekly hours imposed at aHeures and is validated.
+inline void imposeHoraireAuProchainDialogue(int aHeures)
+{
+    surProchainDialogue([aHeures](QWidget *w) {
+        auto *f = qobject_cast<thrx::TFormSurveillant *>(w);
+        ASSERT_NE(f, nullptr);
+        f->cbImposerHoraireHebdomadaire()->setChecked(true);
+        f->cbbHeures()->setCurrentIndex(aHeures);
+        f->cbbMinutes()->setCurrentIndex(0);
+        ASSERT_TRUE(f->helper()->boutonValider()->isEnabled());
+        QTest::mouseClick(f->helper()->boutonValider(), Qt::LeftButton);
+    });
+}
 
 } // namespace testsupport

@@ -9,6 +9,7 @@
 #include "src/planner/FrameResumeServicesAED.h"
 #include "src/planner/PanneauPlanningHebdomadaire.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "tests/support/EnvironnementTableauxDeBord.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/ui/DialoguesModaux.h"
@@ -27,30 +28,49 @@
 
 using namespace thrx;
 
-TEST(TableauDeBordAEDEtResume, unContratModifieChangeLaGrilleEtLeResume)
+namespace {
+
+// The real weekly-planning tab over its planning, and the AED dashboard, on one year.
+struct TOngletEtTableauDeBord
 {
-    testsupport::initialiseApparenceProgramme();
-    testsupport::TEnvironnementPlanner env({.nombreAED = 8, .nombrePlannings = 2, .avecSemainier = false});
+    TOngletEtTableauDeBord()
+    {
+        testsupport::initialiseApparenceProgramme();
+        contexte.dispatcher = &env.dispatcher;
+        contexte.collector = &env.collector;
+        contexte.anneeScolaire = env.annee.get();
+        contexte.theme = &env.theme;
+        contexte.parametresApplication = &env.parametres;
+        contexte.informationsReserve = &reserve;
+        onglet = std::make_unique<TPanneauPlanningHebdomadaire>(nullptr, env.contexte(), 32, env.planning().id(), false,
+                                                                [this](QWidget *aParent, TCallbacksPlanner aCallbacks) {
+                                                                    vue = new TPlannerPlanningHebdomadaire(
+                                                                        aParent, env.contexte(), env.planning().id(),
+                                                                        false, std::move(aCallbacks));
+                                                                    return vue;
+                                                                });
+        onglet->resize(1600, 800);
+        onglet->affiche(true);
+        cadre = std::make_unique<TFrameTableauDeBordAED>(nullptr, contexte);
+        QApplication::processEvents();
+    }
+
+    testsupport::TEnvironnementPlanner env{{.nombreAED = 8, .nombrePlannings = 2, .avecSemainier = false}};
     TInfosReserve reserve;
     TContexteTableauDeBord contexte;
-    contexte.dispatcher = &env.dispatcher;
-    contexte.collector = &env.collector;
-    contexte.anneeScolaire = env.annee.get();
-    contexte.theme = &env.theme;
-    contexte.parametresApplication = &env.parametres;
-    contexte.informationsReserve = &reserve;
+    TPlannerPlanningHebdomadaire *vue = nullptr;
+    std::unique_ptr<TPanneauPlanningHebdomadaire> onglet;
+    std::unique_ptr<TFrameTableauDeBordAED> cadre;
+};
 
-    TPanneauPlanningHebdomadaire onglet(nullptr, env.contexte(), 32, env.planning().id(), false,
-                                        [&env](QWidget *aParent, TCallbacksPlanner aCallbacks) {
-                                            return new TPlannerPlanningHebdomadaire(aParent, env.contexte(),
-                                                                                    env.planning().id(), false,
-                                                                                    std::move(aCallbacks));
-                                        });
-    onglet.resize(1600, 800);
-    onglet.affiche(true);
-    TFrameTableauDeBordAED cadre(nullptr, contexte);
-    QApplication::processEvents();
+} // namespace
 
+TEST(TableauDeBordAEDEtResume, unContratModifieChangeLaGrilleEtLeResume)
+{
+    TOngletEtTableauDeBord t;
+    auto &env = t.env;
+    TPanneauPlanningHebdomadaire &onglet = *t.onglet;
+    TFrameTableauDeBordAED &cadre = *t.cadre;
     const TModeleResumeServicesAED &resume = onglet.resumeServices()->modele();
     TSurveillant *aed = nullptr;
     for (TSurveillant *s : env.annee->equipe().elements())
@@ -65,15 +85,7 @@ TEST(TableauDeBordAEDEtResume, unContratModifieChangeLaGrilleEtLeResume)
     const QString texteAvant = resume.texte(resume.ligneAED(aed->id()), colonneAttribue);
 
     ASSERT_TRUE(cadre.grilleAssistant().selectionneAED(aed->id()));
-    testsupport::surProchainDialogue([](QWidget *w) {
-        auto *f = qobject_cast<TFormSurveillant *>(w);
-        ASSERT_NE(f, nullptr);
-        f->cbImposerHoraireHebdomadaire()->setChecked(true);
-        f->cbbHeures()->setCurrentIndex(20);
-        f->cbbMinutes()->setCurrentIndex(0);
-        ASSERT_TRUE(f->helper()->boutonValider()->isEnabled());
-        QTest::mouseClick(f->helper()->boutonValider(), Qt::LeftButton);
-    });
+    testsupport::imposeHoraireAuProchainDialogue(20);
     qobject_cast<QToolButton *>(cadre.barreOutils().renvoieControl(cadre.indices().modifier))->click();
     QApplication::processEvents();
 
@@ -93,28 +105,10 @@ TEST(TableauDeBordAEDEtResume, unContratModifieChangeLaGrilleEtLeResume)
 
 TEST(TableauDeBordAEDEtResume, lAnnulationDuPlanningNeRameneRienDUnAEDSupprime)
 {
-    testsupport::initialiseApparenceProgramme();
-    testsupport::TEnvironnementPlanner env({.nombreAED = 8, .nombrePlannings = 2, .avecSemainier = false});
-    TInfosReserve reserve;
-    TContexteTableauDeBord contexte;
-    contexte.dispatcher = &env.dispatcher;
-    contexte.collector = &env.collector;
-    contexte.anneeScolaire = env.annee.get();
-    contexte.theme = &env.theme;
-    contexte.parametresApplication = &env.parametres;
-    contexte.informationsReserve = &reserve;
-    TPlannerPlanningHebdomadaire *vue = nullptr;
-    TPanneauPlanningHebdomadaire onglet(nullptr, env.contexte(), 32, env.planning().id(), false,
-                                        [&env, &vue](QWidget *aParent, TCallbacksPlanner aCallbacks) {
-                                            vue = new TPlannerPlanningHebdomadaire(aParent, env.contexte(),
-                                                                                   env.planning().id(), false,
-                                                                                   std::move(aCallbacks));
-                                            return vue;
-                                        });
-    onglet.resize(1600, 800);
-    onglet.affiche(true);
-    TFrameTableauDeBordAED cadre(nullptr, contexte);
-    QApplication::processEvents();
+    TOngletEtTableauDeBord t;
+    auto &env = t.env;
+    TFrameTableauDeBordAED &cadre = *t.cadre;
+    TPlannerPlanningHebdomadaire *vue = t.vue;
     ASSERT_NE(vue, nullptr);
 
     // An edit in the planner leaves an undo step that still holds every bar.

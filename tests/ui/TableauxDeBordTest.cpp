@@ -427,15 +427,7 @@ TEST(TableauDeBordAED, modifierLeContratChangeLHoraireAffiche)
     ASSERT_TRUE(aed.contratActuel()->horaireHebdomadaireAutomatique());
     ASSERT_TRUE(cadre.grilleAssistant().selectionneAED(aed.id()));
     const auto marque = env.collector.marqueModifications();
-    surProchainDialogue([](QWidget *w) {
-        auto *f = qobject_cast<TFormSurveillant *>(w);
-        ASSERT_NE(f, nullptr);
-        f->cbImposerHoraireHebdomadaire()->setChecked(true);
-        f->cbbHeures()->setCurrentIndex(20);
-        f->cbbMinutes()->setCurrentIndex(0);
-        ASSERT_TRUE(f->helper()->boutonValider()->isEnabled());
-        QTest::mouseClick(f->helper()->boutonValider(), Qt::LeftButton);
-    });
+    testsupport::imposeHoraireAuProchainDialogue(20);
     clique(cadre.barreOutils(), cadre.indices().modifier);
 
     // The hours the weekly planning's service summary compares with come from the same
