@@ -1,7 +1,8 @@
 #pragma once
-// A fixture year with everything the two dashboards are given, for tests.
+// A fixture year with everything the two dashboards (and the planner views) are given,
+// for tests.
 //     testsupport::TEnvironnementTableauxDeBord env({.nombreAED = 8});
-//     thrx::TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+//     thrx::TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/CouleursApplication.h"
 #include "src/classes/EvenementsDispatcher.h"
@@ -12,26 +13,27 @@
 #include "src/forms/ContexteTableauDeBord.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/PlannerRacineFactice.h"
 #include "tests/ui/DialoguesModaux.h"
 
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
 namespace testsupport {
 
-struct TEnvironnementTableauxDeBord
+struct TEnvironnementTableauxDeBord : TEnvironnementPlanner
 {
     explicit TEnvironnementTableauxDeBord(const TOptionsAnneeScolaireFactice &aOptions = {})
-        : annee(anneeScolaireFactice(aOptions)), theme(couleurs), dispatcher(collector)
+        : TEnvironnementPlanner(aOptions)
     {
     }
-    thrx::TContexteTableauDeBord contexte(bool aVisionneuse = false, bool aPlusieursAnnees = false)
+    thrx::TContexteTableauDeBord contexteTableauDeBord(bool aVisionneuse = false, bool aPlusieursAnnees = false)
     {
         thrx::TContexteTableauDeBord c;
         c.dispatcher = &dispatcher;
@@ -45,12 +47,6 @@ struct TEnvironnementTableauxDeBord
         return c;
     }
 
-    std::unique_ptr<thrx::TAnneeScolaire> annee;
-    thrx::TCouleursApplication couleurs;
-    thrx::TTheme theme;
-    thrx::TParametresApplication parametres;
-    thrx::TActionsCollector collector;
-    thrx::TEvenementsDispatcher dispatcher;
     thrx::TInfosReserve reserve;
 };
 

@@ -31,7 +31,6 @@ struct TEnvironnementCaptures : testsupport::TEnvironnementTableauxDeBord
     {
         testsupport::initialiseApparenceProgramme();
     }
-    thrx::TContexteTableauDeBord contexte() { return TEnvironnementTableauxDeBord::contexte(false, true); }
 };
 
 } // namespace
@@ -50,7 +49,7 @@ TEST(CapturesTableauxDeBord, tableauDeBordAEDDansChaqueModeDeColoration)
                           {TModeColorationTableauDeBordAED::tmcCouleursAlternees, "couleurs_alternees"}};
     for (const Mode &m : modes) {
         env.parametres.tableauDeBordAED()->setModeColoration(m.mode);
-        TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+        TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord(false, true));
         cadre.resize(1400, 720);
         // A selected row shows its own colours.
         const QAbstractItemModel &lignes = *cadre.grilleAssistant().grille().model();
@@ -70,7 +69,7 @@ TEST(CapturesTableauxDeBord, tableauDeBordPostes)
     int n = 0;
     for (TPosteVieScolaire *p : env.annee->listeDesPostes().elements())
         p->setCouleurAutomatique(n++ % 3 != 0);
-    TFrameTableauDeBordPostes cadre(nullptr, env.contexte());
+    TFrameTableauDeBordPostes cadre(nullptr, env.contexteTableauDeBord(false, true));
     cadre.resize(1400, 900);
     cadre.choisitPlanning(env.annee->renvoiePlanningHebdomadaire(1)->intitule());
     cadre.show();

@@ -36,12 +36,6 @@ struct TOngletEtTableauDeBord
     TOngletEtTableauDeBord()
     {
         testsupport::initialiseApparenceProgramme();
-        contexte.dispatcher = &env.dispatcher;
-        contexte.collector = &env.collector;
-        contexte.anneeScolaire = env.annee.get();
-        contexte.theme = &env.theme;
-        contexte.parametresApplication = &env.parametres;
-        contexte.informationsReserve = &reserve;
         onglet = std::make_unique<TPanneauPlanningHebdomadaire>(nullptr, env.contexte(), 32, env.planning().id(), false,
                                                                 [this](QWidget *aParent, TCallbacksPlanner aCallbacks) {
                                                                     vue = new TPlannerPlanningHebdomadaire(
@@ -51,13 +45,11 @@ struct TOngletEtTableauDeBord
                                                                 });
         onglet->resize(1600, 800);
         onglet->affiche(true);
-        cadre = std::make_unique<TFrameTableauDeBordAED>(nullptr, contexte);
+        cadre = std::make_unique<TFrameTableauDeBordAED>(nullptr, env.contexteTableauDeBord());
         QApplication::processEvents();
     }
 
-    testsupport::TEnvironnementPlanner env{{.nombreAED = 8, .nombrePlannings = 2, .avecSemainier = false}};
-    TInfosReserve reserve;
-    TContexteTableauDeBord contexte;
+    testsupport::TEnvironnementTableauxDeBord env{{.nombreAED = 8, .nombrePlannings = 2, .avecSemainier = false}};
     TPlannerPlanningHebdomadaire *vue = nullptr;
     std::unique_ptr<TPanneauPlanningHebdomadaire> onglet;
     std::unique_ptr<TFrameTableauDeBordAED> cadre;

@@ -184,7 +184,7 @@ TEST(RoutinesTableauxDeBord, etatsDeLaBarreDesAED)
 TEST(GrilleAED, leFiltreNeMontreQueLaQuotiteChoisie)
 {
     TEnvironnement env({.nombreAED = 12, .nombrePlannings = 1, .avecSemainier = false});
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
     int aCinquante = 0;
     for (const TSurveillant *s : env.annee->equipe().elements())
         aCinquante += s->contratActuel()->quotite() == 50 ? 1 : 0;
@@ -220,7 +220,7 @@ TEST(GrilleAED, experienceEtHoraireImposeDansLesCellules)
     TContrat &c = *equipe.renvoieObjet(0)->contratActuel();
     c.setHoraireHebdomadaireAutomatique(false);
     c.setHoraireHebdomadaireImpose(20 * 60);
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
     const TGrilleAEDAssistant &g = cadre.grilleAssistant();
     std::map<qint64, QString> experience;
     for (int l = 0; l < g.proxy().rowCount(); ++l)
@@ -236,7 +236,7 @@ TEST(GrilleAED, experienceEtHoraireImposeDansLesCellules)
 TEST(GrilleAED, leTriParQuotiteSurvitALAjoutEtLesNumerosSuivent)
 {
     TEnvironnement env({.nombreAED = 8, .nombrePlannings = 1, .avecSemainier = false});
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
     TGrilleAEDAssistant &g = cadre.grilleAssistant();
     const int colonneQuotite = g.modele().colonne(TTypeColonneTableauDeBordAED::tctQuotite);
     // A click on the header sorts; a second one reverses.
@@ -276,7 +276,7 @@ TEST(GrilleAED, leTriParQuotiteSurvitALAjoutEtLesNumerosSuivent)
 TEST(TableauDeBordAED, avecQuaranteAEDLesAjoutsSontRefuses)
 {
     TEnvironnement env({.nombreAED = 40, .nombrePlannings = 1, .avecSemainier = false});
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
     ASSERT_TRUE(cadre.grilleAssistant().selectionneAED(env.annee->equipe().renvoieObjet(0)->id()));
     const QString ajout =
         QStringLiteral("Le nombre d'AED par année scolaire est limité à 40. Impossible d'en ajouter encore.");
@@ -305,7 +305,7 @@ TEST(TableauDeBordAED, avecQuaranteAEDLesAjoutsSontRefuses)
 TEST(TableauDeBordAED, ajouterPlusieursAEDSuitLeSemainier)
 {
     TEnvironnement env({.nombreAED = 6, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
     EXPECT_FALSE(actif(cadre.barreOutils(), cadre.indices().ajouterPlusieurs));
     env.annee->supprimeSemainier();
     env.dispatcher.apresSuppressionSemainier();
@@ -318,7 +318,7 @@ TEST(TableauDeBordAED, deuxColorationsPuisAnnulationNeDefaitQueLaSeconde)
     TEnvironnement env({.nombreAED = 8, .nombrePlannings = 1, .avecSemainier = false});
     for (TSurveillant *s : env.annee->equipe().elements())
         s->setCouleurAutomatique(true);
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
     const zk::TBarreOutils &b = cadre.barreOutils();
     EXPECT_FALSE(actif(b, cadre.indices().undoCouleurs));
     {
@@ -342,7 +342,7 @@ TEST(TableauDeBordAED, deuxColorationsPuisAnnulationNeDefaitQueLaSeconde)
 TEST(TableauDeBordAED, lesBasculesDeCouleurSontEnregistrees)
 {
     TEnvironnement env({.nombreAED = 4, .nombrePlannings = 1, .avecSemainier = false});
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
     TSurveillant &aed = *env.annee->equipe().renvoieObjet(0);
     const bool avant = aed.couleurAutomatique();
     auto marque = env.collector.marqueModifications();
@@ -363,7 +363,7 @@ TEST(TableauDeBordAED, lesBasculesDeCouleurSontEnregistrees)
 TEST(TableauDeBordAED, enVisionneuseRienNeChange)
 {
     TEnvironnement env({.nombreAED = 6, .nombrePlannings = 1, .avecSemainier = false});
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte(true));
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord(true));
     cadre.resize(900, 500);
     cadre.show();
     QApplication::processEvents();
@@ -398,7 +398,7 @@ TEST(TableauDeBordAED, enVisionneuseRienNeChange)
 TEST(TableauDeBordAED, leMenuContextuelDeLAED)
 {
     TEnvironnement env({.nombreAED = 4, .nombrePlannings = 1, .avecSemainier = false});
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
     const TSurveillant &aed = *env.annee->equipe().renvoieObjet(0);
     const QString nom = aed.renvoieNomAAfficher(false);
     const QList<QAction *> actions = cadre.construitMenuContextuel(aed.id())->actions();
@@ -422,7 +422,7 @@ TEST(TableauDeBordAED, leMenuContextuelDeLAED)
 TEST(TableauDeBordAED, modifierLeContratChangeLHoraireAffiche)
 {
     TEnvironnement env({.nombreAED = 5, .nombrePlannings = 1, .avecSemainier = false});
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
     TSurveillant &aed = *env.annee->equipe().renvoieObjet(2);
     ASSERT_TRUE(aed.contratActuel()->horaireHebdomadaireAutomatique());
     ASSERT_TRUE(cadre.grilleAssistant().selectionneAED(aed.id()));
@@ -447,7 +447,7 @@ TEST(TableauDeBordAED, lesMajusculesSontDansLeFichierSauve)
     TEnvironnement env({.nombreAED = 4, .nombrePlannings = 1, .avecSemainier = false});
     TEquipe &equipe = env.annee->equipe();
     equipe.renvoieObjet(1)->setNom(QStringLiteral("Martin"));
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
     ASSERT_TRUE(actif(cadre.barreOutils(), cadre.indices().majuscules));
     const auto marque = env.collector.marqueModifications();
     {
@@ -472,7 +472,7 @@ TEST(TableauDeBordAED, lesMajusculesSontDansLeFichierSauve)
 TEST(TableauDeBordAED, supprimerUnAEDAvecDeuxConfirmations)
 {
     TEnvironnement env({.nombreAED = 6, .nombrePlannings = 2, .avecSemainier = true, .avecEvenements = false});
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
     TPlanningHebdomadaire &planning = *env.annee->renvoiePlanningHebdomadaire(0);
     qint64 id = -1;
     for (const TBarrette *b : planning.listeDesBarrettes().elements())
@@ -525,7 +525,7 @@ TEST(TableauDeBordPostes, seulementLePosteAucunPoste)
         if (p->id() != aucun)
             autres.append(p->id());
     postes.supprimeObjets(autres);
-    TFrameTableauDeBordPostes cadre(nullptr, env.contexte());
+    TFrameTableauDeBordPostes cadre(nullptr, env.contexteTableauDeBord());
     using C = TFrameTableauDeBordPostes::TColonne;
     EXPECT_EQ(cadre.footer(C::tcTous)->text(), QStringLiteral("Aucun poste \"Vie Scolaire\" (sur un maximum de 25)"));
     EXPECT_EQ(cadre.liste(C::tcTous)->count(), 0);
@@ -544,7 +544,7 @@ TEST(TableauDeBordPostes, deuxColorationsPuisAnnulation)
     TEnvironnement env({.nombreAED = 3, .nombrePostes = 8, .nombrePlannings = 1, .avecSemainier = false});
     for (TPosteVieScolaire *p : env.annee->listeDesPostes().elements())
         p->setCouleurAutomatique(true);
-    TFrameTableauDeBordPostes cadre(nullptr, env.contexte());
+    TFrameTableauDeBordPostes cadre(nullptr, env.contexteTableauDeBord());
     const zk::TBarreOutils &b = cadre.barreOutils();
     EXPECT_FALSE(actif(b, cadre.indices().undoCouleurs));
     {
@@ -572,7 +572,7 @@ TEST(TableauDeBordPostes, colonnesTempsEtTextesEchappes)
     TListePostes &postes = env.annee->listeDesPostes();
     postes.ajoutePoste(QStringLiteral("<b>A&B</b>"));
     env.parametres.tableauDeBordPostes()->setAfficherTempsUtilisationPoste(true);
-    TFrameTableauDeBordPostes cadre(nullptr, env.contexte());
+    TFrameTableauDeBordPostes cadre(nullptr, env.contexteTableauDeBord());
     using C = TFrameTableauDeBordPostes::TColonne;
     EXPECT_TRUE(cadre.textesItems(C::tcTous).join('|').contains(QStringLiteral("&lt;b&gt;A&amp;B&lt;/b&gt;")));
     // The new post is used nowhere; the board's posts are listed.
@@ -593,7 +593,7 @@ TEST(TableauDeBordPostes, unChangementDeBarretteRafraichitUneFoisParTour)
 {
     TEnvironnement env({.nombreAED = 4, .nombrePostes = 6, .nombrePlannings = 1, .avecSemainier = false});
     env.annee->listeDesPostes().ajoutePoste(QStringLiteral("Nouveau poste"));
-    TFrameTableauDeBordPostes cadre(nullptr, env.contexte());
+    TFrameTableauDeBordPostes cadre(nullptr, env.contexteTableauDeBord());
     using C = TFrameTableauDeBordPostes::TColonne;
     const int inutilises = cadre.liste(C::tcInutilises)->count();
     ASSERT_GT(inutilises, 0);
@@ -625,7 +625,7 @@ TEST(TableauDeBordPostes, unChangementDeBarretteRafraichitUneFoisParTour)
 TEST(TableauDeBordPostes, enVisionneuse)
 {
     TEnvironnement env({.nombreAED = 3, .nombrePostes = 5, .nombrePlannings = 1, .avecSemainier = false});
-    TFrameTableauDeBordPostes cadre(nullptr, env.contexte(true));
+    TFrameTableauDeBordPostes cadre(nullptr, env.contexteTableauDeBord(true));
     const auto &i = cadre.indices();
     for (int bouton : {i.ajouter, i.habituels, i.pressePapiers, i.fichier, i.modifier, i.supprimer,
                        i.supprimerInutilises, i.aleatoire, i.personnalisees, i.automatiques, i.undoCouleurs})
@@ -637,7 +637,7 @@ TEST(TableauDeBordPostes, enVisionneuse)
 TEST(TableauDeBordPostes, leMenuContextuelDuPoste)
 {
     TEnvironnement env({.nombreAED = 3, .nombrePostes = 5, .nombrePlannings = 1, .avecSemainier = false});
-    TFrameTableauDeBordPostes cadre(nullptr, env.contexte());
+    TFrameTableauDeBordPostes cadre(nullptr, env.contexteTableauDeBord());
     TPosteVieScolaire &p = *env.annee->listeDesPostes().renvoiePoste(testsupport::annee_factice::intitulesPostes()[0]);
     p.setCouleurAutomatique(true);
     const QList<QAction *> actions = cadre.construitMenuContextuel(p.id())->actions();
@@ -656,7 +656,7 @@ TEST(TableauDeBordAED, laCouleurPersonnaliseeChoisieEstEnregistree)
     TEnvironnement env({.nombreAED = 4, .nombrePlannings = 1, .avecSemainier = false});
     TSurveillant &aed = *env.annee->equipe().renvoieObjet(1);
     aed.setCouleurAutomatique(false);
-    TFrameTableauDeBordAED cadre(nullptr, env.contexte());
+    TFrameTableauDeBordAED cadre(nullptr, env.contexteTableauDeBord());
     QColor proposee;
     cadre.choixCouleur = [&proposee](const QColor &aCouleur) -> std::optional<QColor> {
         proposee = aCouleur;
@@ -684,7 +684,7 @@ TEST(TableauDeBordPostes, supprimerLesInutilisesGardeCeuxQuOnNePeutEffacer)
     TPosteVieScolaire *garde = postes.ajoutePoste(QStringLiteral("Gardé"));
     garde->setEffacable(false);
     const qint64 idGarde = garde->id();
-    TFrameTableauDeBordPostes cadre(nullptr, env.contexte());
+    TFrameTableauDeBordPostes cadre(nullptr, env.contexteTableauDeBord());
     using C = TFrameTableauDeBordPostes::TColonne;
     ASSERT_EQ(cadre.liste(C::tcInutilises)->count(), 2);
     const int avant = postes.effectif();
