@@ -48,7 +48,8 @@ int largeurColonne(T aType)
     case T::tctEnFormation:
         return 130;
     case T::tctPriseEnCompteCreditFormation:
-        return 210;
+        // Wider than 210: the title and "La totalité dès le début de l'année" are not cut.
+        return 270;
     case T::tctNumeroPortable:
         return 110;
     case T::tctEmail:

@@ -15,6 +15,7 @@
 #include "tests/support/InterfaceTest.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,12 @@ TEST(CapturesTableauxDeBord, tableauDeBordAEDDansChaqueModeDeColoration)
             lignes.data(lignes.index(2, 0), TModeleGrilleAED::ROLE_ID_AED).value<qint64>());
         enregistre(cadre, QStringLiteral("tableau_de_bord_aed_%1.png").arg(QLatin1String(m.nom)));
         EXPECT_GT(cadre.grilleAssistant().grille().model()->rowCount(), 0);
+        if (m.mode == TModeColorationTableauDeBordAED::tmcCouleurAED) {
+            // The right-hand columns: the images of the permanent contracts, training and custom colours.
+            QScrollBar *barre = cadre.grilleAssistant().grille().horizontalScrollBar();
+            barre->setValue(barre->maximum());
+            enregistre(cadre, QStringLiteral("tableau_de_bord_aed_couleur_aed_droite.png"));
+        }
     }
 }
 
