@@ -22,6 +22,7 @@ enum class TListeImages {
     tliBarreOutils,        // the button bars of the planner tabs and the service summary
     tliConseils,           // the images of the start-up tips
     tliRaccourcisClavier,  // the glyphs of the keyboard-shortcuts window
+    tliTableauxDeBord,     // the AED and posts dashboards: bars, menus and cell images
 };
 
 struct TIconeTheme
