@@ -333,6 +333,14 @@ void TFrameResumeServicesAED::reconstruit(bool aColonnes)
     FModele.remplit(ids);
 }
 
+void TFrameResumeServicesAED::fixePlanningUtilise(TPlanningHebdomadaire *aPlanning)
+{
+    if (!FContexte.modePlanningHebdomadaire || aPlanning == FModele.planning())
+        return;
+    FModele.fixePlanning(aPlanning);
+    reconstruit(false);
+}
+
 void TFrameResumeServicesAED::miseAJourListeAEDAffichee()
 {
     if (!FContexte.modePlanningHebdomadaire) {

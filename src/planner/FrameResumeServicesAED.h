@@ -94,6 +94,8 @@ public:
     // The context menu of a cell, built as a right click builds it (nullptr when empty).
     QMenu *creerMenuPopup(int aColonne, int aLigne);
     const TPlanningHebdomadaire *planningUtilise() const { return FModele.planning(); }
+    // Weekly-planning mode: the planning whose figures show (a detached window's own).
+    void fixePlanningUtilise(TPlanningHebdomadaire *aPlanning);
 
     // Listeners.
     void I_arrondiColonneModifie(bool aSemainier) override;

@@ -20,8 +20,8 @@ public:
     ~TPanneauPlanningHebdomadaire() override;
 
     void miseAJourBarreOutils() override;
-    // The planning whose lock the lock buttons show.
-    const TPlanningHebdomadaire *planning() const { return FPlanning; }
+    // The planning whose lock the lock buttons show; nullptr once it is gone.
+    const TPlanningHebdomadaire *planning() const;
     bool planningDetache() const { return FPlanningDetache; }
     // The main tab's view is the source of an open detached window (set by the view's owner).
     void fixePlanningSource(bool aSource);
@@ -38,7 +38,7 @@ public:
 private:
     void construireBarreOutils(bool aPlanningDetache);
 
-    TPlanningHebdomadaire *FPlanning;
+    qint64 FIdPlanning; // an id, looked up when needed: the planning may be deleted
     bool FPlanningDetache;
     bool FPlanningSource = false;
     int FSeparation0 = -1;

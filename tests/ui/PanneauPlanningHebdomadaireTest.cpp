@@ -136,6 +136,16 @@ TEST_F(PanneauPlanningHebdomadaire, BarreDuPanneauSurLaVue)
     EXPECT_FALSE(visible(*p, B::VerrouillerPlanning));
     EXPECT_TRUE(visible(*p, B::DeverrouillerPlanning));
     env.planning().setVerrouille(false);
+    // Another planning chosen: the lock buttons follow it.
+    TPlanningHebdomadaire *autre = env.annee->renvoiePlanningHebdomadaire(0);
+    if (autre == &env.planning())
+        autre = env.annee->renvoiePlanningHebdomadaire(1);
+    autre->setVerrouille(true);
+    p->I_apresSelectionNouveauPlanningHebdomadaire(autre->id());
+    EXPECT_EQ(p->planning(), autre);
+    EXPECT_TRUE(visible(*p, B::DeverrouillerPlanning));
+    autre->setVerrouille(false);
+    p->I_apresSelectionNouveauPlanningHebdomadaire(env.planning().id());
     // A tool on: every button of the table disabled.
     auto *vue = static_cast<TPlannerFactice *>(p->planner());
     vue->penseBeteModifiable().FDecoupeActif = true;
@@ -156,6 +166,7 @@ TEST_F(PanneauPlanningHebdomadaire, FenetreDetacheeEtVisionneuse)
     {
         auto p = panneau(env, true);
         EXPECT_TRUE(p->resumeServices()->verrouillerPlanning());
+        EXPECT_EQ(p->resumeServices()->planningUtilise(), &env.planning());
         EXPECT_TRUE(visible(*p, B::RepartitionHorizontale));
         EXPECT_TRUE(visible(*p, B::RepartitionVerticale));
         for (B b : {B::AfficherPlanningDetache, B::Aide, B::Configuration, B::RaccourcisClavier})
@@ -165,6 +176,23 @@ TEST_F(PanneauPlanningHebdomadaire, FenetreDetacheeEtVisionneuse)
     for (B b : {B::AjouterBarrette, B::AjouterPlanning, B::ModifierPlanning, B::VerrouillerPlanning,
                 B::SupprimerPlanning, B::SupprimerBarrette})
         EXPECT_FALSE(actif(*p, b)) << int(b);
+}
+
+TEST_F(PanneauPlanningHebdomadaire, UneFenetreDetacheeResumeSonPlanningMemeInactif)
+{
+    TPlanningHebdomadaire *autre = env.annee->renvoiePlanningHebdomadaire(0);
+    if (autre == &env.planning())
+        autre = env.annee->renvoiePlanningHebdomadaire(1);
+    ASSERT_NE(autre, &env.planning());
+    auto p = std::make_unique<TPanneauPlanningHebdomadaire>(
+        nullptr, env.contexte(), 32, autre->id(), true,
+        [this](QWidget *aParent, TCallbacksPlanner) { return new TPlannerFactice(env, aParent); });
+    EXPECT_EQ(p->planning(), autre);
+    EXPECT_EQ(p->resumeServices()->planningUtilise(), autre);
+    // Another planning chosen in the main window: the detached panel and summary keep their own.
+    env.dispatcher.choisirPlanningHebdomadaire(env.planning());
+    EXPECT_EQ(p->planning(), autre);
+    EXPECT_EQ(p->resumeServices()->planningUtilise(), autre);
 }
 
 TEST_F(PanneauPlanningHebdomadaire, UnSeulPlanning)
