@@ -17,7 +17,7 @@
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "tests/support/InterfaceTest.h"
-#include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/ResumeServicesFactice.h"
 
 #include <QMenu>
 #include <QTableView>
@@ -27,40 +27,11 @@
 
 using namespace thrx;
 using testsupport::TEnvironnementPlanner;
+using TResume = testsupport::TResumeFactice;
 using TP = TTypeColonneResumeServicesPlanning;
 using TS = TTypeColonneResumeServicesSemainier;
 
 namespace {
-
-// A summary over the first aNombre AED of the team, in a host that takes the widths asked.
-struct TResume
-{
-    TResume(TEnvironnementPlanner &aEnv, bool aPlanning, int aNombre = 6)
-    {
-        for (int i = 0; i < aNombre && i < aEnv.annee->equipe().effectif(); ++i)
-            ids << aEnv.annee->equipe().renvoieObjet(i)->id();
-        TContexteResumeServices c;
-        c.dispatcher = &aEnv.dispatcher;
-        c.collector = &aEnv.collector;
-        c.anneeScolaire = aEnv.annee.get();
-        c.theme = &aEnv.theme;
-        c.configuration = &aEnv.configuration(!aPlanning);
-        c.parametresApplication = &aEnv.parametres;
-        c.fournisseurListeAED = [this](zk::TListeIdentifiants &aListe) { aListe = ids; };
-        c.modePlanningHebdomadaire = aPlanning;
-        c.callbackModifierTaille = [this](int aLargeur) {
-            largeurs.push_back(aLargeur);
-            hote.setFixedWidth(aLargeur);
-        };
-        c.callbackAfficherMasquer = [this] { ++masquages; };
-        frame = new TFrameResumeServicesAED(&hote, std::move(c));
-    }
-    QWidget hote;
-    zk::TListeIdentifiants ids;
-    std::vector<int> largeurs;
-    int masquages = 0;
-    TFrameResumeServicesAED *frame = nullptr;
-};
 
 QStringList titres(const TModeleResumeServicesAED &aModele)
 {
