@@ -4,6 +4,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/ConfigurationCommunePlanningHebdomaireSemainier.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/planner/PlannerPlanningHebdomadaire.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/BarreOutils.h"
@@ -11,6 +12,20 @@
 namespace thrx {
 
 using B = TBoutonPanneau;
+
+TPanneauPlanningHebdomadaire::TPanneauPlanningHebdomadaire(QWidget *aParent, const TContextePlanner &aContexte,
+                                                           int aTailleGlyphsBarreOutils, qint64 aIdPlanning,
+                                                           bool aPlanningDetache,
+                                                           std::function<void(bool)> aCallbackRepartition)
+    : TPanneauPlanningHebdomadaire(
+          aParent, aContexte, aTailleGlyphsBarreOutils, aIdPlanning, aPlanningDetache,
+          [&aContexte, aIdPlanning, aPlanningDetache, repartition = std::move(aCallbackRepartition)](
+              QWidget *aPanneauPlanner, TCallbacksPlanner aCallbacks) -> TPlannerRacine * {
+              return new TPlannerPlanningHebdomadaire(aPanneauPlanner, aContexte, aIdPlanning, aPlanningDetache,
+                                                      std::move(aCallbacks), repartition);
+          })
+{
+}
 
 TPanneauPlanningHebdomadaire::TPanneauPlanningHebdomadaire(QWidget *aParent, const TContextePlanner &aContexte,
                                                            int aTailleGlyphsBarreOutils, qint64 aIdPlanning,
@@ -90,6 +105,8 @@ TEtatBarreOutilsPlanning TPanneauPlanningHebdomadaire::etatBarreOutilsPlanning()
     e.racine = etatBarreOutils();
     e.detache = FPlanningDetache;
     e.fenetre = FPlanningDetache || FPlanningSource;
+    if (const auto *vue = qobject_cast<const TPlannerPlanningHebdomadaire *>(planner()))
+        e.fenetre = e.fenetre || vue->estDetache() || vue->estPlanningSource();
     e.planningVerrouille = planning() && planning()->verrouille();
     e.nombrePlannings = anneeScolaire().renvoieNombrePlanningsHebdomadaires();
     return e;

@@ -15,6 +15,11 @@ class TPanneauPlanningHebdomadaire : public TPanneauRacine, public IEvenementsPl
 public:
     using TFabriquePlanner = std::function<TPlannerRacine *(QWidget *aParent, TCallbacksPlanner aCallbacks)>;
 
+    // The tab over the weekly-planning view of that planning.
+    TPanneauPlanningHebdomadaire(QWidget *aParent, const TContextePlanner &aContexte, int aTailleGlyphsBarreOutils,
+                                 qint64 aIdPlanning, bool aPlanningDetache,
+                                 std::function<void(bool)> aCallbackRepartition = {});
+    // The tab over the view the maker gives (tests give a simpler one).
     TPanneauPlanningHebdomadaire(QWidget *aParent, const TContextePlanner &aContexte, int aTailleGlyphsBarreOutils,
                                  qint64 aIdPlanning, bool aPlanningDetache, const TFabriquePlanner &aFabrique);
     ~TPanneauPlanningHebdomadaire() override;

@@ -20,12 +20,7 @@ TEST(CapturesPanneaux, OngletPlanningHebdomadaireAvecResume)
     testsupport::initialiseApparenceProgramme();
     TEnvironnementPlanner env;
     env.planning().configuration().setLargeurPanneauResumeServices(815);
-    TPanneauPlanningHebdomadaire panneau(nullptr, env.contexte(), 32, env.planning().id(), false,
-                                         [&env](QWidget *aParent, TCallbacksPlanner) {
-                                             auto *v = new testsupport::TPlannerFactice(env, aParent);
-                                             v->miseAJourAffichage();
-                                             return v;
-                                         });
+    TPanneauPlanningHebdomadaire panneau(nullptr, env.contexte(), 32, env.planning().id(), false);
     panneau.resize(1920, 1000);
     panneau.affiche(true);
     QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
+#include "src/planner/PlannerPlanningHebdomadaire.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 
@@ -268,6 +269,53 @@ TEST_F(PanneauPlanningHebdomadaire, GlisserUneBarretteChangeLeResumeAussitot)
     EXPECT_NE(m.texte(m.ligneAED(source), colonne), texteAvant);
     EXPECT_EQ(p->resumeServices()->table()->model()->data(m.index(m.ligneAED(source), colonne)).toString(),
               m.texte(m.ligneAED(source), colonne));
+}
+
+TEST_F(PanneauPlanningHebdomadaire, SurLaVueDuPlanningRetaillerUneBarretteChangeSaLigneDuResume)
+{
+    env.planning().configuration().setAffichageHorizontal(true);
+    env.planning().configuration().setGranularite(TGranularites::ttg15Minutes);
+    TPanneauPlanningHebdomadaire p(nullptr, env.contexte(), 32, env.planning().id(), false);
+    p.resize(1600, 900);
+    p.affiche(true);
+    QApplication::processEvents();
+    auto *vue = qobject_cast<TPlannerPlanningHebdomadaire *>(p.planner());
+    ASSERT_NE(vue, nullptr);
+    const TModeleResumeServicesAED &m = p.resumeServices()->modele();
+    ASSERT_GT(m.rowCount(), 0);
+    // A bar of at least an hour, drawn wide enough to grab its end.
+    widgets::PlannerItem *item = nullptr;
+    for (int i = 0; i < vue->itemCount() && item == nullptr; ++i) {
+        widgets::PlannerItem *it = vue->item(i);
+        const TBarrette *b = it->tag() > 0 ? vue->virtual_renvoieBarrette(it->tag()) : nullptr;
+        if (b && b->barretteJour() && b->amplitudeEnMinutes() >= 60 && m.ligneAED(b->AEDid()) >= 0 &&
+            vue->itemDrawnRect(*it).width() > 40 && vue->viewport()->rect().contains(vue->itemDrawnRect(*it).toRect()))
+            item = it;
+    }
+    ASSERT_NE(item, nullptr);
+    const TBarrette &barre = *vue->virtual_renvoieBarrette(item->tag());
+    const int ligne = m.ligneAED(barre.AEDid());
+    const int avant = m.chiffres(ligne)->attribue;
+    const int fin = barre.heureFinEnMinutes();
+    const int colonne = m.colonneDeType(ordinal(TTypeColonneResumeServicesPlanning::tcrspHoraireAttribue));
+    const QString texteAvant = m.texte(ligne, colonne);
+
+    // Its end dragged two steps earlier with the mouse.
+    const QRectF r = vue->itemDrawnRect(*item);
+    const QPointF depart(r.right() - 1, r.center().y());
+    const QPointF pas(-vue->plannerGeometry().unitSize(), 0);
+    const auto souris = [vue](QEvent::Type aType, QPointF aPoint, Qt::MouseButton aBouton, Qt::MouseButtons aBoutons) {
+        QMouseEvent e(aType, aPoint, vue->viewport()->mapToGlobal(aPoint), aBouton, aBoutons, Qt::NoModifier);
+        QCoreApplication::sendEvent(vue->viewport(), &e);
+    };
+    souris(QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+    souris(QEvent::MouseMove, depart + pas, Qt::NoButton, Qt::LeftButton);
+    souris(QEvent::MouseMove, depart + pas * 2, Qt::NoButton, Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, depart + pas * 2, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(barre.heureFinEnMinutes(), fin - 30);
+    // At once: the row's figures and texts follow.
+    EXPECT_EQ(m.chiffres(ligne)->attribue, avant - 30);
+    EXPECT_NE(m.texte(ligne, colonne), texteAvant);
 }
 
 TEST_F(PanneauPlanningHebdomadaire, MasquerEtAfficherLeResume)
