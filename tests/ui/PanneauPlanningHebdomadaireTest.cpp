@@ -316,6 +316,18 @@ TEST_F(PanneauPlanningHebdomadaire, SurLaVueDuPlanningRetaillerUneBarretteChange
     // At once: the row's figures and texts follow.
     EXPECT_EQ(m.chiffres(ligne)->attribue, avant - 30);
     EXPECT_NE(m.texte(ligne, colonne), texteAvant);
+
+    // The cut tool's buttons switch it on and off, and the bar follows.
+    qobject_cast<QToolButton *>(p.bouton(B::ActiverOutilDecoupe))->click();
+    EXPECT_TRUE(vue->outilDecoupeActif());
+    EXPECT_TRUE(visible(p, B::DesactiverOutilDecoupe));
+    EXPECT_FALSE(visible(p, B::ActiverOutilDecoupe));
+    EXPECT_FALSE(actif(p, B::ZoomIn));
+    env.planning().setVerrouille(true);
+    qobject_cast<QToolButton *>(p.bouton(B::DesactiverOutilDecoupe))->click();
+    EXPECT_FALSE(vue->outilDecoupeActif());
+    EXPECT_TRUE(visible(p, B::ActiverOutilDecoupe));
+    env.planning().setVerrouille(false);
 }
 
 TEST_F(PanneauPlanningHebdomadaire, MasquerEtAfficherLeResume)
