@@ -129,6 +129,13 @@ protected:
     }
 };
 
+// A menu item's command, run under the guard: nothing escapes to the event loop.
+void relie(QAction *aAction, std::function<void()> aCommande)
+{
+    QObject::connect(aAction, &QAction::triggered, aAction,
+                     [commande = std::move(aCommande)] { executeAvecGarde("TFrameResumeServicesAED.menu", commande); });
+}
+
 } // namespace
 
 TFrameResumeServicesAED::TFrameResumeServicesAED(QWidget *aParent, TContexteResumeServices aContexte)
@@ -429,7 +436,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
             a->setCheckable(true);
             a->setChecked(arrondi == aValeur);
             a->setEnabled(arrondi != aValeur);
-            connect(a, &QAction::triggered, this, [this, k, aValeur, planning, page, journalise] {
+            relie(a, [this, k, aValeur, planning, page, journalise] {
                 fixeArrondi(*FContexte.parametresApplication, planning, k, aValeur);
                 journalise(
                     [&](TActionsCollector &c) { c.actionChangementArrondiColonne(planning, page.titre(k), aValeur); });
@@ -462,7 +469,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
         if (k > 0 && page.calculee(k) && aColonne > premier) {
             QAction *a = menu->addAction(iconeProgramme(QStringLiteral("63_EN_PREMIER")),
                                          QStringLiteral("Voir \"%1\" en premier").arg(page.titre(k)));
-            connect(a, &QAction::triggered, this, [mettreEnPremier, k] { mettreEnPremier(k); });
+            relie(a, [mettreEnPremier, k] { mettreEnPremier(k); });
             menu->addSeparator();
         } else if (n > 1 && aColonne == premier) {
             QMenu *sous = menu->addMenu(iconeProgramme(QStringLiteral("63_EN_PREMIER")),
@@ -472,7 +479,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
                 a->setCheckable(true);
                 a->setChecked(t == k);
                 a->setEnabled(t != k && page.afficher(t));
-                connect(a, &QAction::triggered, this, [mettreEnPremier, t] { mettreEnPremier(t); });
+                relie(a, [mettreEnPremier, t] { mettreEnPremier(t); });
             }
         }
     }
@@ -498,12 +505,12 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
             a->setChecked(page.afficher(t));
             a->setEnabled(!(page.afficher(t) && n <= 1));
             uneMasquee = uneMasquee || !page.afficher(t);
-            connect(a, &QAction::triggered, this, [basculeVisibilite, t] { basculeVisibilite(t); });
+            relie(a, [basculeVisibilite, t] { basculeVisibilite(t); });
         }
         QAction *tout = sous->addAction(iconeProgramme(QStringLiteral("33_TOUTES_COLONNES")),
                                         QStringLiteral("Afficher toutes les colonnes calculées"));
         tout->setEnabled(uneMasquee);
-        connect(tout, &QAction::triggered, this, [this, page, planning, journalise] {
+        relie(tout, [this, page, planning, journalise] {
             for (int t = 1; t <= page.nombreCalculees(); ++t)
                 page.fixeAfficher(t, true);
             journalise([&](TActionsCollector &c) {
@@ -529,7 +536,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
         QAction *a = menu->addAction(QStringLiteral("Afficher la colonne \"%1\"").arg(page.titre(t)));
         a->setCheckable(true);
         a->setChecked(page.afficher(t));
-        connect(a, &QAction::triggered, this, [basculeVisibilite, t] { basculeVisibilite(t); });
+        relie(a, [basculeVisibilite, t] { basculeVisibilite(t); });
     }
     menu->addSeparator();
 
@@ -549,7 +556,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
                                           : QStringLiteral("Afficher la synthèse de l'activité de l'AED \"%1\""))
                                     .arg(nom));
             a->setEnabled(FModele.detailActif(ligneAED));
-            connect(a, &QAction::triggered, this, [this, ligneAED] { ouvreFiche(ligneAED); });
+            relie(a, [this, ligneAED] { ouvreFiche(ligneAED); });
         }
     }
     if (menu->actions().isEmpty())
