@@ -566,7 +566,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
 
 // Listeners -----------------------------------------------------------------------------
 
-void TFrameResumeServicesAED::apresEvenementBarrette(bool aSemainier, qint64 aAEDId)
+void TFrameResumeServicesAED::apresEvenementBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId)
 {
     if (!concerne(aSemainier))
         return;
@@ -574,9 +574,8 @@ void TFrameResumeServicesAED::apresEvenementBarrette(bool aSemainier, qint64 aAE
         reconstruit(false);
         return;
     }
-    // Board: only the AED the bar belongs to is computed again.
-    if (!FModele.rafraichitAED(aAEDId))
-        FModele.oublieCalculs(), reconstruit(false);
+    // Board: only the AED the bar belongs to (and belonged to) are computed again.
+    FModele.rafraichitBarrette(aIdBarrette, aAEDId);
 }
 
 void TFrameResumeServicesAED::rafraichitAED(qint64 aAEDId)
@@ -614,20 +613,22 @@ void TFrameResumeServicesAED::I_apresSuppressionBarrettes(bool aSemainier, qint6
     reconstruit(!FContexte.modePlanningHebdomadaire);
 }
 
-void TFrameResumeServicesAED::I_apresSuppressionBarrette(bool aSemainier, qint64, qint64 aAEDID, TTypeBarrette, qint64)
+void TFrameResumeServicesAED::I_apresSuppressionBarrette(bool aSemainier, qint64 aBarretteId, qint64 aAEDID,
+                                                         TTypeBarrette, qint64)
 {
-    apresEvenementBarrette(aSemainier, aAEDID);
+    apresEvenementBarrette(aSemainier, aBarretteId, aAEDID);
 }
 
-void TFrameResumeServicesAED::I_apresAjoutBarrette(bool aSemainier, qint64, qint64 aAEDID, TTypeBarrette, qint64)
+void TFrameResumeServicesAED::I_apresAjoutBarrette(bool aSemainier, qint64 aBarretteId, qint64 aAEDID, TTypeBarrette,
+                                                   qint64)
 {
-    apresEvenementBarrette(aSemainier, aAEDID);
+    apresEvenementBarrette(aSemainier, aBarretteId, aAEDID);
 }
 
-void TFrameResumeServicesAED::I_apresModificationBarrette(bool aSemainier, qint64, qint64 aAEDID,
+void TFrameResumeServicesAED::I_apresModificationBarrette(bool aSemainier, qint64 aBarretteId, qint64 aAEDID,
                                                           TTypeModificationBarrette, TTypeBarrette, qint64)
 {
-    apresEvenementBarrette(aSemainier, aAEDID);
+    apresEvenementBarrette(aSemainier, aBarretteId, aAEDID);
 }
 
 void TFrameResumeServicesAED::I_apresAjoutBarrettesPlanningHebdomadaire(qint64)

@@ -140,8 +140,8 @@ private:
     void appliqueColonnes();
     void ajusteLargeur();
     void clicLargeur(bool aMaximum);
-    // A bar event of the AED (board mode: only that AED is computed again).
-    void apresEvenementBarrette(bool aSemainier, qint64 aAEDId);
+    // A bar event (board mode: only the bar's AED, now and before, are computed again).
+    void apresEvenementBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId);
     void rafraichitAED(qint64 aAEDId);
     void ouvreFiche(int aLigne);
     void menuContextuel(const QPoint &aPoint);
