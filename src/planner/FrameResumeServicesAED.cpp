@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -164,6 +165,9 @@ TFrameResumeServicesAED::TFrameResumeServicesAED(QWidget *aParent, TContexteResu
     FTable->horizontalHeader()->setHighlightSections(false);
     FTable->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FTable, &QWidget::customContextMenuRequested, this, &TFrameResumeServicesAED::menuContextuel);
+    // With more rows than room, the AED column gives the scroll bar its width, so that the
+    // last column stays in sight at the panel's widths.
+    connect(FTable->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { ajusteColonneAED(); });
     connect(FTable, &QAbstractItemView::clicked, this, [this](const QModelIndex &aIndex) {
         if (FModele.typeColonne(aIndex.column()) ==
             (FContexte.modePlanningHebdomadaire ? ordinal(TP::tcrspDetail) : ordinal(TS::tcrssDetail)))
@@ -322,9 +326,21 @@ void TFrameResumeServicesAED::appliqueColonnes()
         if (ancien && !qobject_cast<TProgressBarMaison *>(ancien))
             ancien->deleteLater();
     }
+    ajusteColonneAED();
     // Columns the mode no longer has lose their delegate.
     for (int c = FModele.nombreColonnes(); c < 8; ++c)
         FTable->setItemDelegateForColumn(c, nullptr);
+}
+
+void TFrameResumeServicesAED::ajusteColonneAED()
+{
+    const int colonne = FModele.colonneDeType(0);
+    if (colonne < 0)
+        return;
+    const QScrollBar *defilement = FTable->verticalScrollBar();
+    const int largeur = FModele.colonnes()[static_cast<std::size_t>(colonne)].largeur;
+    const int place = defilement->maximum() > 0 ? defilement->sizeHint().width() : 0;
+    FTable->setColumnWidth(colonne, largeur - place);
 }
 
 void TFrameResumeServicesAED::reconstruit(bool aColonnes)

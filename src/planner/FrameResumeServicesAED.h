@@ -138,6 +138,7 @@ private:
     bool concerne(bool aSemainier) const { return aSemainier != FContexte.modePlanningHebdomadaire; }
     int largeurCourante() const;
     void appliqueColonnes();
+    void ajusteColonneAED();
     void ajusteLargeur();
     void clicLargeur(bool aMaximum);
     // A bar event (board mode: only the bar's AED, now and before, are computed again).
