@@ -116,6 +116,11 @@ void TPanneauRacine::installeCommandesRacine()
     siAbsente(B::SupprimerBarrette, planner([](TPlannerRacine &p) { p.actionVirtualCustomSupprimerBarrette(); }));
     siAbsente(B::UndoBarrette, planner([](TPlannerRacine &p) { p.virtual_undo(); }));
     siAbsente(B::RedoBarrette, planner([](TPlannerRacine &p) { p.OnClickRacineVirtualRedoBarrettes(); }));
+    siAbsente(B::ActiverOutilDecoupe, planner([](TPlannerRacine &p) { p.actionActiverDesactiverOutilDecoupe(); }));
+    // Switching a tool off needs no guard: a planning locked meanwhile never leaves it stuck.
+    siAbsente(B::DesactiverOutilDecoupe, planner([](TPlannerRacine &p) { p.desactiverOutilDecoupe(); }));
+    siAbsente(B::ActiverOutilTampon, planner([](TPlannerRacine &p) { p.actionActiverTamponnerBarrettes(); }));
+    siAbsente(B::DesactiverOutilTampon, planner([](TPlannerRacine &p) { p.desactiverOutilTampon(); }));
     siAbsente(B::TouteLaSemaine, planner([](TPlannerRacine &p) { p.virtual_actionAfficherTouteLaSemaine(); }));
     siAbsente(B::AfficherPanneauResumeServices, [this] { basculerResume(); });
     // The keyboard, zoom and display commands.
