@@ -703,7 +703,7 @@ TEST(ReglesPlanningHebdomadaire, DureesEtTextes)
     EXPECT_EQ(dureesAutres(jusqua(17)), (std::vector<int>{5, 10, 15}));
     EXPECT_TRUE(dureesAutres(jusqua(4)).empty());
     EXPECT_EQ(suffixeCoefficient(2.0f), QStringLiteral(" (coefficient 2)"));
-    EXPECT_EQ(suffixeCoefficient(1.5f), QStringLiteral(" (coefficient 1.5)"));
+    EXPECT_EQ(suffixeCoefficient(1.5f), QStringLiteral(" (coefficient 1,5)"));
     EXPECT_EQ(suffixeCoefficient(1.0f), QString());
     EXPECT_EQ(hintGroupeNuit(true, 0, "lundi"), QStringLiteral("Aucun AED sur cette nuit"));
     EXPECT_EQ(hintGroupeNuit(true, 1, "lundi"), QStringLiteral("1 AED sur cette nuit"));
