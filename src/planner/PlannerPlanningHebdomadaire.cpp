@@ -14,6 +14,8 @@
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/planner/DeleguePlanningHebdomadaire.h"
 #include "src/planner/GlyphesPlanner.h"
+#include "src/planner/MenusPlannerRacine.h"
+#include "src/planner/MenusPlanningHebdomadaire.h"
 
 #include "zk/src/Exception.h"
 #include "zk/src/Routines.h"
@@ -602,16 +604,26 @@ void TPlannerPlanningHebdomadaire::verrouille(qint64 aIdPlanning, bool aVerrouil
 void TPlannerPlanningHebdomadaire::virtual_positionnerAEDSurNuit(const TJDate &aJDate, bool aPositionner, qint64 aIdAED,
                                                                  bool aMiseAJourListeUndo, bool aAppelerDispatcher)
 {
-    // The night menus come later; the model does the placing.
-    Q_UNUSED(aAppelerDispatcher);
     TPlanningHebdomadaire *planning = renvoiePlanningHebdomadaireActif();
-    if (planning == nullptr || !unInternat() || anneeCourante().equipe().objetParId(aIdAED) == nullptr)
+    const TSurveillant *aed = anneeCourante().equipe().objetParId(aIdAED);
+    if (planning == nullptr || !unInternat() || aed == nullptr)
         return;
     const zk::TJours jour = aJDate.renvoieJour();
+    // Nothing to do when the AED already is where it is asked to be (or there is no night).
+    if (aPositionner == planning->estPositionneSurNuit(jour, aIdAED) ||
+        !anneeCourante().organisationHebdomadaire().nuitInternat(jour))
+        return;
     if (aPositionner)
         planning->positionneAEDSurNuit(jour, aIdAED, aMiseAJourListeUndo);
     else
-        planning->supprimeAEDNuit(jour, aIdAED, aMiseAJourListeUndo);
+        planning->supprimeAEDNuit(jour, aIdAED, true); // a removal always takes its snapshot
+    if (planning->estPositionneSurNuit(jour, aIdAED) != aPositionner)
+        return;
+    if (aAppelerDispatcher && dispatcher())
+        dispatcher()->apresChangementPositionnementNuit(
+            *aed, aJDate, aPositionner ? TPositionnementNuit::positionne : TPositionnementNuit::supprime, false,
+            planning);
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(true));
 }
 
 int TPlannerPlanningHebdomadaire::virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const
@@ -1056,10 +1068,13 @@ void TPlannerPlanningHebdomadaire::virtual_clicGroupe(QPointF, int, bool, bool a
         deselectionner();
 }
 
-void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int, bool, bool aClicDroit)
+void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int aPosition, bool aModeAED, bool aClicDroit)
 {
-    if (aClicDroit)
-        deselectionner();
+    if (!aClicDroit)
+        return;
+    deselectionner();
+    if (aModeAED && !unOutilActif())
+        TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuPositionAED(aPosition));
 }
 
 void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, bool aModeAED, bool aClicDroit)
@@ -1073,8 +1088,18 @@ void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem 
         return;
     }
     deselectionner();
-    if (!aModeAED)
+    if (!aModeAED) {
+        if (!unOutilActif())
+            TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuItemVuePostes(*aItem));
         return;
+    }
+    if (estItemDebutDeNuit(*aItem) && !unOutilActif() && !visionneuse()) {
+        const TSurveillant *aed = renvoieSurveillant(aItem->position());
+        if (aed)
+            TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuNuit(
+                aed->id(), static_cast<zk::TJours>(jourPosition(aItem->position()))));
+        return;
+    }
     const bool jour = !unInternat() || itemEstUneBarretteJour(*aItem) || effectif;
     if (!jour || effectif)
         return;
@@ -1084,6 +1109,7 @@ void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem 
     else if (!outilTamponActif()) {
         penseBeteModifiable().FItemCourant = aItem->serial();
         virtual_miseAJourBarreOutils();
+        TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuBarrette(*aItem));
     }
 }
 
@@ -1097,8 +1123,10 @@ void TPlannerPlanningHebdomadaire::virtual_clicCelluleVide(QPointF aPoint, Plann
     if (aClicDroit) {
         if (unOutilActif() || !aModeAED)
             return;
-        if (!celluleFinDeNuit(aPoint, aed, jour) && !celluleDebutDeNuit(aPoint, aed, jour) &&
-            celluleDansPlageHoraire(aCellule))
+        if (celluleDebutDeNuit(aPoint, aed, jour)) {
+            if (!visionneuse())
+                TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuNuit(aed, jour));
+        } else if (!celluleFinDeNuit(aPoint, aed, jour) && celluleDansPlageHoraire(aCellule))
             afficherMenuCelluleVide(aCellule);
         return;
     }
@@ -1297,6 +1325,7 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
 QMenu *TPlannerPlanningHebdomadaire::construireMenuCelluleVide(PlannerCell aCellule)
 {
     QMenu *menu = popupMenu();
+    TMenusPlannerRacine(*this).ajouterTitreMenu(*menu, QString(), false, true);
     menu->clear();
     const TSurveillant *aed = aCellule.isValid() ? renvoieSurveillant(aCellule.position) : nullptr;
     if (aed == nullptr)
@@ -1309,6 +1338,7 @@ QMenu *TPlannerPlanningHebdomadaire::construireMenuCelluleVide(PlannerCell aCell
     virtual_renvoieTempsLibreCellule(aCellule, TJDate::Create(jour), *aed, debut, duree);
     if (!visionneuse() && duree > 0)
         ajouterMenuAjouterIci(*menu, *aed, jour, duree, debut);
+    TMenusPlanningHebdomadaire(*this).completerMenuCelluleVide(*menu, aCellule, *aed, jour);
     return menu;
 }
 

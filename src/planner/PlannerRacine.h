@@ -358,6 +358,7 @@ protected:
 
 private:
     friend class TDeleguePlannerRacine;
+    friend class TMenusPlannerRacine;
 
     // What painting needs of each position, computed once per layout.
     struct TPositionPeinte
