@@ -436,7 +436,8 @@ TEST_P(PlanningHebdomadaireSouris, AjouterIciEtAutresDureesSeulementCeQuiTient)
     };
     // 10:45-11:00, right before the bar of 11:00: 5, 10 and 15 minutes only.
     QMenu *menu = vue->construireMenuCelluleVide(cellule(10 * 60 + 45));
-    ASSERT_EQ(menu->actions().size(), 1);
+    // "Ajouter ici" first; the paste and the AED and day sections follow it.
+    ASSERT_FALSE(menu->actions().isEmpty());
     QMenu *ici = menu->actions()[0]->menu();
     EXPECT_TRUE(ici->title().startsWith(QStringLiteral("Ajouter ici, à 10h45, une barrette le lundi pour ")));
     ASSERT_TRUE(titres(ici).contains(QStringLiteral("Autres durées")));
