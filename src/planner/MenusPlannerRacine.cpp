@@ -25,6 +25,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 namespace thrx {
 
@@ -137,6 +138,14 @@ TComptesBarrettes::TComptesBarrettes(const TListeBarrettes &aListe)
 }
 
 // ---------------------------------------------------------------- small helpers
+
+void TMenusPlannerRacine::remplirALaDemande(QMenu &aMenu, std::function<void(QMenu &)> aRemplir)
+{
+    QObject::connect(&aMenu, &QMenu::aboutToShow, &aMenu, [m = &aMenu, aRemplir] {
+        if (m->isEmpty())
+            executeAvecGarde("TMenusPlannerRacine.remplirALaDemande", [&] { aRemplir(*m); });
+    });
+}
 
 const TPlageHoraireQuotidienne *TMenusPlannerRacine::plage(const TBarrette &aBarrette) const
 {
@@ -484,7 +493,8 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
     const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     if (liste == nullptr)
         return;
-    const TComptesBarrettes c(*liste);
+    const auto comptes = std::make_shared<const TComptesBarrettes>(*liste);
+    const TComptesBarrettes &c = *comptes;
     const int total = c.total();
     const QString B = motBarrettes();
     const QString B1 = FPlanner.renvoieLibelleBarrette(2);
@@ -566,10 +576,14 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
             const TSurveillant *aed = annee.equipe().objetParId(a);
             if (aed == nullptr || c.aed(a) <= 0)
                 continue;
-            auto *x = new QMenu(FPlanner.renvoieNomAED(*aed), m);
-            partieAED(*x, *aed, c);
-            if (garde(x))
-                m->addMenu(x);
+            // Filled when it opens: a team's worth of parts would slow every right click.
+            QMenu *x = m->addMenu(FPlanner.renvoieNomAED(*aed));
+            QPointer<TPlannerRacine> p(&FPlanner);
+            remplirALaDemande(*x, [p, a, comptes](QMenu &aDans) {
+                const TSurveillant *s = p ? p->anneeCourante().equipe().objetParId(a) : nullptr;
+                if (s)
+                    TMenusPlannerRacine(*p).partieAED(aDans, *s, *comptes);
+            });
         }
         if (garde(m))
             sous->addMenu(m);

@@ -94,6 +94,9 @@ public:
     explicit TMenusPlannerRacine(TPlannerRacine &aPlanner) : FPlanner(aPlanner) {}
 
     // Builders ------------------------------------------------------------------------
+    // A submenu filled the first time it is about to show (one per AED of a team would
+    // make every opening slow); tests emit aboutToShow to walk it.
+    static void remplirALaDemande(QMenu &aMenu, std::function<void(QMenu &)> aRemplir);
     QAction *ajouterTitreMenu(QMenu &aMenu, const QString &aTitre, bool aSeparateur, bool aVider) const;
     // A sub-item whose trigger calls aAction with the item (kept by the item).
     QAction *ajouterAction(QMenu &aMenu, const QString &aTexte, std::function<void(const QAction &)> aAction,

@@ -595,8 +595,14 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuits(QMenu &aMenu, const TSurveill
     for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{FVue.renvoieParametres().afficherDiminutifs()},
                                                           TSelectionAED::tous))
         if (const TSurveillant *s = equipe.objetParId(id)) {
+            // Filled when it opens: each holds a whole team of exchanges.
             QMenu *x = chacun->addMenu(FVue.renvoieNomAED(*s));
-            ajouterMenusNuitsAED(*x, *s, aJour);
+            QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
+            TMenusPlannerRacine::remplirALaDemande(*x, [p, id, aJour](QMenu &aDans) {
+                const TSurveillant *aed = p ? p->anneeCourante().equipe().objetParId(id) : nullptr;
+                if (aed)
+                    TMenusPlanningHebdomadaire(*p).ajouterMenusNuitsAED(aDans, *aed, aJour);
+            });
         }
     ajouterMenuSuppressionsNuits(*cible);
     if (aDansSousMenu)
