@@ -33,23 +33,6 @@ bool aDesBarrettes(const TListeBarrettesPlanningHebdomadaire &aListe, qint64 aAE
     return false;
 }
 
-// Free minutes from aDebut to the AED's next bar that day or the range's end; a start at
-// 0:00 is a start like any other.
-int tempsLibreDepuis(const TListeBarrettesPlanningHebdomadaire &aListe, const TPlageHoraireQuotidienne &aPlage,
-                     qint64 aAED, int aDebut)
-{
-    int fin = aPlage.heureFinEnMinutes();
-    for (const TBarrette *b : aListe.elements()) {
-        if (!b->barretteJour() || b->nonAttribuee() || b->AEDid() != aAED || b->jour() != aPlage.jour())
-            continue;
-        if (b->heureDebutEnMinutes() <= aDebut && b->heureFinEnMinutes() > aDebut)
-            return 0;
-        if (b->heureDebutEnMinutes() >= aDebut)
-            fin = std::min(fin, b->heureDebutEnMinutes());
-    }
-    return std::max(0, fin - aDebut);
-}
-
 } // namespace
 
 QString questionPermuterServicesSemaine(const QString &aA, const QString &aB)
@@ -86,6 +69,21 @@ QString questionSupprimerNuitsAED(int aNombreNuits, const QString &aNom)
 }
 
 // ---------------------------------------------------------------- helpers
+
+int TActionsPlanningHebdomadaire::tempsLibreDepuis(const TListeBarrettesPlanningHebdomadaire &aListe,
+                                                   const TPlageHoraireQuotidienne &aPlage, qint64 aAED, int aDebut)
+{
+    int fin = aPlage.heureFinEnMinutes();
+    for (const TBarrette *b : aListe.elements()) {
+        if (!b->barretteJour() || b->nonAttribuee() || b->AEDid() != aAED || b->jour() != aPlage.jour())
+            continue;
+        if (b->heureDebutEnMinutes() <= aDebut && b->heureFinEnMinutes() > aDebut)
+            return 0;
+        if (b->heureDebutEnMinutes() >= aDebut)
+            fin = std::min(fin, b->heureDebutEnMinutes());
+    }
+    return std::max(0, fin - aDebut);
+}
 
 void TActionsPlanningHebdomadaire::rafraichir() const
 {

@@ -13,7 +13,9 @@
 
 namespace thrx {
 
+class TListeBarrettesPlanningHebdomadaire;
 class TMenuInfos;
+class TPlageHoraireQuotidienne;
 class TPlannerPlanningHebdomadaire;
 
 // The questions asked before the exchanges, replacements and night deletions.
@@ -61,6 +63,10 @@ public:
     // The length of a bar added next to another one: the default length, or nothing when
     // it is not a positive count of minutes.
     int dureeNouvelleBarrette() const;
+    // Free minutes from aDebut to the AED's next day bar or the range's end; 0 inside a
+    // bar. A start at 0:00 is a start like any other.
+    static int tempsLibreDepuis(const TListeBarrettesPlanningHebdomadaire &aListe,
+                                const TPlageHoraireQuotidienne &aPlage, qint64 aAED, int aDebut);
 
 private:
     void rafraichir() const;

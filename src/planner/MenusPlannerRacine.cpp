@@ -403,6 +403,51 @@ bool TMenusPlannerRacine::ajouterMenuSupprimerToutesLesNuits(QMenu &aMenu) const
     return true;
 }
 
+void TMenusPlannerRacine::ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &aJDate, qint64 aIdAED, int aHeureDebut,
+                                                    int aDuree, bool aActif) const
+{
+    // A bar ending before it starts is never offered.
+    if (aDuree < 1)
+        return;
+    const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
+    const auto creer = rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
+        if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(a))
+            if (m.FPlanner.modificationPossible(true))
+                m.FPlanner.virtual_actionMenuInfos(*infos);
+    });
+    auto item = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste,
+                    const std::function<void(const QAction &)> &aF) {
+        QAction *a = ajouterAction(aDans, aTexte, aF, aActif);
+        TMenuInfos::pourCellule(aJDate, aIdAED, aPoste, aHeureDebut, aDuree).attache(*a);
+    };
+    item(aMenu, QStringLiteral("De %1 mn avec %2").arg(aDuree).arg(TListePostes::INTITULE_AUCUN_POSTE),
+         postes.renvoieIDAucunPoste(), creer);
+    if (postes.effectif() > 1) {
+        QMenu *sous = aMenu.addMenu(QStringLiteral("De %1 mn sur le poste \"Vie Scolaire\" ...").arg(aDuree));
+        sous->setEnabled(aActif);
+        for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants()))
+            if (!postes.aucunPoste(id))
+                item(*sous, FPlanner.renvoieIntitulePoste(id), id, creer);
+    }
+    if (!postes.pleine())
+        item(aMenu, QStringLiteral("De %1 mn sur un nouveau poste \"Vie Scolaire\"").arg(aDuree), -1,
+             rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
+                 if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(a))
+                     m.creerAvecNouveauPoste(*infos);
+             }));
+}
+
+void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
+{
+    ajouterTitreMenu(aMenu, QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"), true, true);
+    ajouterAction(aMenu, QStringLiteral("Ne plus afficher la ligne des effectifs"),
+                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) {
+                      m.FPlanner.configuration().setAfficherLigneEffectifs(false);
+                      m.FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
+                  }));
+    aMenu.addSeparator();
+}
+
 void TMenusPlannerRacine::ajouterPartieParDefaut(QMenu &aMenu) const
 {
     // Hook: the AED and posts choosers with the display groups, the display settings and

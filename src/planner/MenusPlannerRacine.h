@@ -114,6 +114,12 @@ public:
     QMenu *ajouterMenuActionsComplementaires(QMenu &aMenu, const TBarrette &aBarrette,
                                              const TPlageHoraireQuotidienne &aPlage) const;
     bool ajouterMenuSupprimerToutesLesNuits(QMenu &aMenu) const;
+    // "De %d mn avec <Aucun poste>", then on a post, then on a new post: new bars of a
+    // length at a start (nothing below one minute).
+    void ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &aJDate, qint64 aIdAED, int aHeureDebut, int aDuree,
+                                   bool aActif) const;
+    // The headcount line's menu (cleared first).
+    void ajouterMenuLigneEffectifs(QMenu &aMenu) const;
     // "Toutes les commandes de suppression" for an AED (or none) and a day (or none).
     void ajouterMenuCommandesSuppression(QMenu &aMenu, const TSurveillant *aAED, std::optional<zk::TJours> aJour) const;
     // The default part every menu ends with. The AED and posts choosers, the groups and the

@@ -12,6 +12,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/forms/RoutinesFormulaires.h"
+#include "src/planner/ActionsPlanningHebdomadaire.h"
 #include "src/planner/DeleguePlanningHebdomadaire.h"
 #include "src/planner/GlyphesPlanner.h"
 #include "src/planner/MenusPlannerRacine.h"
@@ -805,7 +806,8 @@ void TPlannerPlanningHebdomadaire::actionVirtualCustomSupprimerBarrette()
     if (barrette == nullptr || !barrette->barretteJour() || !modificationPossible(true))
         return;
     const TSurveillant *aed = anneeCourante().equipe().objetParId(barrette->AEDid());
-    if (!confirmerSuppression(QStringLiteral("Voulez-vous vraiment supprimer cette barrette ?")))
+    if (!confirmerSuppression(
+            QStringLiteral("Voulez-vous vraiment supprimer cette %1 ?").arg(renvoieLibelleBarrette(1))))
         return;
     const qint64 id = barrette->id();
     const QString description =
@@ -825,6 +827,9 @@ void TPlannerPlanningHebdomadaire::OnClickRacineVirtualRedoBarrettes()
     if (liste == nullptr || !modificationPossible(true) || !liste->redo())
         return;
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(true));
+    // Journaled once, as a redo: without it the data would not count as modified.
+    if (dispatcher() && renvoiePlanningHebdomadaireActif())
+        dispatcher()->redoBarrettesPlanningHebdomadaire(*renvoiePlanningHebdomadaireActif());
 }
 
 // ---------------------------------------------------------------- moves and resizes
@@ -1100,6 +1105,12 @@ void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem 
                 aed->id(), static_cast<zk::TJours>(jourPosition(aItem->position()))));
         return;
     }
+    if (effectif && !unOutilActif()) {
+        TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*popupMenu());
+        TMenusPlanningHebdomadaire(*this).terminerMenu(*popupMenu());
+        TMenusPlanningHebdomadaire::afficher(popupMenu());
+        return;
+    }
     const bool jour = !unInternat() || itemEstUneBarretteJour(*aItem) || effectif;
     if (!jour || effectif)
         return;
@@ -1203,7 +1214,9 @@ void TPlannerPlanningHebdomadaire::virtual_renvoieTempsLibreCellule(PlannerCell 
     aHeureDebut = span->FDebut;
     const TListeBarrettesPlanningHebdomadaire &liste = planning->listeDesBarrettes();
     aDuree = dureeNouvelleBarrette(span->FFin - span->FDebut, renvoieParametres().dureeNouvelleBarrette(), [&](int d) {
-        return liste.tempsSuffisantApres(*plage, aSurveillant.id(), span->FDebut, d);
+        // Not tempsSuffisantApres: a span may start at 0:00.
+        return d >= 1 &&
+               TActionsPlanningHebdomadaire::tempsLibreDepuis(liste, *plage, aSurveillant.id(), span->FDebut) >= d;
     });
 }
 
@@ -1285,7 +1298,10 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
     if (planning == nullptr || plage == nullptr || aDuree <= 0)
         return;
     const TListeBarrettesPlanningHebdomadaire &liste = planning->listeDesBarrettes();
-    auto tient = [&](int d) { return d >= 1 && liste.tempsSuffisantApres(*plage, aSurveillant.id(), aHeureDebut, d); };
+    auto tient = [&](int d) {
+        return d >= 1 &&
+               TActionsPlanningHebdomadaire::tempsLibreDepuis(liste, *plage, aSurveillant.id(), aHeureDebut) >= d;
+    };
     // One bar of that length: without post, or with one of the posts.
     auto remplit = [&](QMenu &aSousMenu, int aLongueur) {
         auto action = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste) {

@@ -4,6 +4,7 @@
 // Each action is one undo step and one journal entry; one that changes nothing is none.
 #include "src/planner/MenusPlanningHebdomadaire.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/planner/ActionsPlanningHebdomadaire.h"
@@ -446,4 +447,132 @@ TEST_F(MenusPlanning, QuestionsDUneEtDeTroisNuits)
     EXPECT_FALSE(TActionsPlanningHebdomadaire(*vue).supprimerNuitsSaufJour(TJours::tjourLundi));
     EXPECT_EQ(etapes(), e);
     EXPECT_EQ(journal(), j);
+}
+
+// ---------------------------------------------------------------- more bar actions
+
+TEST_F(MenusPlanning, AjouterUneBarretteACoteSansLongueurParDefautEtJusquALaFermeture)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 16 * 60, 17 * 60);
+    auto vue = cree();
+    const QStringList chemin0 = {"Actions complémentaires qui concernent cette barrette", "Ajouter une barrette",
+                                 "Juste après celle sélectionnée"};
+    // The default length -1 means nothing next to a bar: no "De %d mn".
+    QMenu *apres = chemin(menuBarrette(*vue, id), chemin0)->menu();
+    EXPECT_EQ(textes(apres), QStringList({"En occupant tout le temps disponible"}));
+    page().setDureeNouvelleBarrette(30);
+    apres = chemin(menuBarrette(*vue, id), chemin0)->menu();
+    EXPECT_EQ(textes(apres), QStringList({"De 30 mn", "En occupant tout le temps disponible"}));
+    const int e = etapes(), j = journal();
+    chemin(apres, {"En occupant tout le temps disponible"})->trigger();
+    const TBarrette *nouvelle = liste().objetParId(vue->penseBete().FIdDerniereBarretteAjoutee);
+    ASSERT_NE(nouvelle, nullptr);
+    EXPECT_EQ(nouvelle->heureDebutEnMinutes(), 17 * 60);
+    EXPECT_EQ(nouvelle->heureFinEnMinutes(), 18 * 60 + 30); // the day's closing time
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+}
+
+TEST_F(MenusPlanning, AgrandirALaFinEtReduireAuPlusLAmplitudeMoinsUne)
+{
+    env.planning().configuration().setGranularite(TGranularites::ttg15Minutes);
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 8 * 60 + 10);
+    auto vue = cree();
+    QMenu *menu = menuBarrette(*vue, id);
+    QAction *cinq = chemin(menu, {"Agrandir ou réduire un peu cette barrette", "Agrandir", "A la fin", "De 5 mn"});
+    ASSERT_NE(cinq, nullptr);
+    EXPECT_EQ(cinq->text(), QStringLiteral("De 5 mn (fin à 8h15)"));
+    EXPECT_EQ(TTagMenu::depuis(*cinq).tag, -5);
+    QMenu *reduire = chemin(menu, {"Agrandir ou réduire un peu cette barrette", "Réduire", "Au début"})->menu();
+    EXPECT_TRUE(chemin(reduire, {"De 9 mn"})->isEnabled());
+    EXPECT_FALSE(chemin(reduire, {"De 10 mn"})->isEnabled());
+    const int e = etapes(), j = journal();
+    cinq->trigger();
+    EXPECT_EQ(liste().objetParId(id)->heureFinEnMinutes(), 8 * 60 + 15);
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+    // Shrinking by the whole amplitude is refused by the action too.
+    TMenusPlannerRacine(*vue).agrandirReduireBarrette(id, 15, TSensRedimensionnement::reduire);
+    EXPECT_EQ(liste().objetParId(id)->heureDebutEnMinutes(), 8 * 60);
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+}
+
+TEST_F(MenusPlanning, ToutAvecLesNuitsUneEtapeUneEntreeEtUnUndoRendTout)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    barre(TJours::tjourMardi, 1, 8 * 60, 9 * 60);
+    env.planning().positionneAEDSurNuit(TJours::tjourLundi, aed[0], false);
+    env.planning().positionneAEDSurNuit(TJours::tjourMardi, aed[2], false);
+    auto vue = cree();
+    QAction *tout = chemin(menuBarrette(*vue, id), {"Toutes les commandes de suppression",
+                                                    "Toutes les barrettes de ce planning hebdomadaire, y compris"});
+    ASSERT_NE(tout, nullptr);
+    EXPECT_TRUE(tout->text().endsWith(QStringLiteral("(il y en a 4 en tout)"))) << tout->text().toStdString();
+    const auto avant = barres(env.planning());
+    const int e = etapes(), j = journal();
+    tout->trigger();
+    EXPECT_EQ(liste().renvoieNombreBarrettesJour(), 0);
+    EXPECT_EQ(env.planning().renvoieNombreAEDPositionnesSurNuits(), 0);
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+    ASSERT_TRUE(liste().undo());
+    EXPECT_EQ(barres(env.planning()), avant);
+    EXPECT_EQ(env.planning().renvoieNombreAEDPositionnesSurNuits(), 2);
+}
+
+TEST_F(MenusPlanning, NouveauPosteDepuisUnMenu)
+{
+    auto vue = cree();
+    const TMenusPlannerRacine m(*vue);
+    const int postes = env.annee->listeDesPostes().effectif(), j = journal();
+    const std::optional<qint64> id = m.creerPoste([](const QString &) { return QStringLiteral("  Étude  "); });
+    ASSERT_TRUE(id.has_value());
+    EXPECT_EQ(env.annee->listeDesPostes().objetParId(*id)->intitule(), QStringLiteral("Étude"));
+    EXPECT_EQ(journal(), j + 1);
+    testsupport::ReponseMessage ok(QMessageBox::Ok);
+    EXPECT_FALSE(m.creerPoste([](const QString &) { return QStringLiteral("ÉTUDE"); }).has_value());
+    EXPECT_FALSE(ok.texte().isEmpty());
+    EXPECT_FALSE(m.creerPoste([](const QString &) { return std::nullopt; }).has_value());
+    EXPECT_EQ(env.annee->listeDesPostes().effectif(), postes + 1);
+    EXPECT_EQ(journal(), j + 1);
+}
+
+TEST_F(MenusPlanning, UnRedoEstJournaliseUneFois)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    auto vue = cree();
+    TActionsPlanningHebdomadaire(*vue).copierBarretteVersJour(id, TJours::tjourMardi);
+    ASSERT_TRUE(liste().undo());
+    const int j = journal();
+    vue->OnClickRacineVirtualRedoBarrettes();
+    EXPECT_EQ(nombre(0), 2);
+    EXPECT_EQ(journal(), j + 1);
+    vue->OnClickRacineVirtualRedoBarrettes(); // nothing left to redo
+    EXPECT_EQ(journal(), j + 1);
+}
+
+TEST_F(MenusPlanning, CollerDansUneJourneeQuiCommenceAMinuit)
+{
+    TOrganisationSemaine &o = env.annee->organisationHebdomadaire();
+    o.fixePlageHoraire(TJours::tjourLundi, std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourLundi, 0, 12 * 60));
+    o.calculeJoursActifs();
+    const qint64 id = barre(TJours::tjourMardi, 0, 8 * 60, 9 * 60);
+    auto vue = cree();
+    vue->pressePapiers().ajoute(*liste().objetParId(id));
+    const widgets::PlannerGeometry &g = vue->plannerGeometry();
+    const widgets::PlannerCell cellule{vue->positionDe(TJours::tjourLundi, aed[0]), g.tToUnit(g.minuteToT(0.5))};
+    ASSERT_EQ(vue->cellStartMinute(cellule.unit), 0);
+    QAction *coller = chemin(vue->construireMenuCelluleVide(cellule), {"Coller une barrette depuis le Presse-Papiers"});
+    ASSERT_NE(coller, nullptr);
+    ASSERT_TRUE(coller->isEnabled());
+    const int e = etapes(), j = journal();
+    coller->trigger();
+    const TBarrette *b = liste().objetParId(vue->penseBete().FIdDerniereBarretteAjoutee);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->jour(), TJours::tjourLundi);
+    EXPECT_EQ(b->heureDebutEnMinutes(), 0);
+    EXPECT_EQ(b->heureFinEnMinutes(), 60);
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
 }
