@@ -294,76 +294,68 @@ bool TActionsPlanningHebdomadaire::collerBarrette(const TMenuInfos &aInfos) cons
 
 // ---------------------------------------------------------------- services of two AED
 
-bool TActionsPlanningHebdomadaire::permuterServicesSemaine(qint64 aA, qint64 aB) const
+bool TActionsPlanningHebdomadaire::echangerServices(qint64 aA, qint64 aB, std::optional<zk::TJours> aJour,
+                                                    bool aRemplacer) const
 {
     TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
     const TEquipe &equipe = FVue.anneeCourante().equipe();
     const TSurveillant *a = equipe.objetParId(aA), *b = equipe.objetParId(aB);
     if (liste == nullptr || a == nullptr || b == nullptr || aA == aB || !FVue.modificationPossible(true))
         return false;
-    if (!aDesBarrettes(*liste, aA, std::nullopt) && !aDesBarrettes(*liste, aB, std::nullopt))
+    // Nothing to exchange without a bar on either side, nothing to copy without B's.
+    const bool barresB = aDesBarrettes(*liste, aB, aJour);
+    if (!barresB && (aRemplacer || !aDesBarrettes(*liste, aA, aJour)))
         return false;
-    if (!zk::demandeConfirmation(questionPermuterServicesSemaine(FVue.renvoieNomAED(*a), FVue.renvoieNomAED(*b))))
+    const QString nomA = FVue.renvoieNomAED(*a), nomB = FVue.renvoieNomAED(*b);
+    const QString jour = aJour ? jourMinuscule(*aJour) : QString();
+    const QString question =
+        aRemplacer
+            ? (aJour ? questionRemplacerServicesJour(nomA, jour, nomB) : questionRemplacerServicesSemaine(nomA, nomB))
+            : (aJour ? questionPermuterServicesJour(nomB, jour, nomA) : questionPermuterServicesSemaine(nomA, nomB));
+    if (!zk::demandeConfirmation(question))
         return false;
-    liste->permuteServices(aB, aA);
+    if (aRemplacer && aJour)
+        liste->remplaceServices(*aJour, aB, aA);
+    else if (aRemplacer)
+        liste->remplaceServices(aB, aA);
+    else if (aJour)
+        liste->permuteServices(*aJour, aA, aB);
+    else
+        liste->permuteServices(aB, aA);
     rafraichir();
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
-        d->permuterServicesPlanningHebdomadaire(*b, *a, FVue.idPlanningActif());
+    TEvenementsDispatcher *d = FVue.dispatcher();
+    if (d == nullptr)
+        return true;
+    const qint64 planning = FVue.idPlanningActif();
+    if (aRemplacer && aJour)
+        d->remplacerServicesUnJourPlanningHebdomadaire(*b, *a, *aJour, planning);
+    else if (aRemplacer)
+        d->remplacerServicesPlanningHebdomadaire(*b, *a, planning);
+    else if (aJour)
+        d->permuterServicesUnJourPlanningHebdomadaire(*a, *b, *aJour, planning);
+    else
+        d->permuterServicesPlanningHebdomadaire(*b, *a, planning);
     return true;
+}
+
+bool TActionsPlanningHebdomadaire::permuterServicesSemaine(qint64 aA, qint64 aB) const
+{
+    return echangerServices(aA, aB, std::nullopt, false);
 }
 
 bool TActionsPlanningHebdomadaire::permuterServicesJour(qint64 aA, qint64 aB, zk::TJours aJour) const
 {
-    TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
-    const TEquipe &equipe = FVue.anneeCourante().equipe();
-    const TSurveillant *a = equipe.objetParId(aA), *b = equipe.objetParId(aB);
-    if (liste == nullptr || a == nullptr || b == nullptr || aA == aB || !FVue.modificationPossible(true))
-        return false;
-    if (!aDesBarrettes(*liste, aA, aJour) && !aDesBarrettes(*liste, aB, aJour))
-        return false;
-    if (!zk::demandeConfirmation(
-            questionPermuterServicesJour(FVue.renvoieNomAED(*b), jourMinuscule(aJour), FVue.renvoieNomAED(*a))))
-        return false;
-    liste->permuteServices(aJour, aA, aB);
-    rafraichir();
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
-        d->permuterServicesUnJourPlanningHebdomadaire(*a, *b, aJour, FVue.idPlanningActif());
-    return true;
+    return echangerServices(aA, aB, aJour, false);
 }
 
 bool TActionsPlanningHebdomadaire::remplacerServicesSemaine(qint64 aA, qint64 aB) const
 {
-    TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
-    const TEquipe &equipe = FVue.anneeCourante().equipe();
-    const TSurveillant *a = equipe.objetParId(aA), *b = equipe.objetParId(aB);
-    if (liste == nullptr || a == nullptr || b == nullptr || aA == aB || !FVue.modificationPossible(true) ||
-        !aDesBarrettes(*liste, aB, std::nullopt))
-        return false;
-    if (!zk::demandeConfirmation(questionRemplacerServicesSemaine(FVue.renvoieNomAED(*a), FVue.renvoieNomAED(*b))))
-        return false;
-    liste->remplaceServices(aB, aA);
-    rafraichir();
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
-        d->remplacerServicesPlanningHebdomadaire(*b, *a, FVue.idPlanningActif());
-    return true;
+    return echangerServices(aA, aB, std::nullopt, true);
 }
 
 bool TActionsPlanningHebdomadaire::remplacerServicesJour(qint64 aA, qint64 aB, zk::TJours aJour) const
 {
-    TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
-    const TEquipe &equipe = FVue.anneeCourante().equipe();
-    const TSurveillant *a = equipe.objetParId(aA), *b = equipe.objetParId(aB);
-    if (liste == nullptr || a == nullptr || b == nullptr || aA == aB || !FVue.modificationPossible(true) ||
-        !aDesBarrettes(*liste, aB, aJour))
-        return false;
-    if (!zk::demandeConfirmation(
-            questionRemplacerServicesJour(FVue.renvoieNomAED(*a), jourMinuscule(aJour), FVue.renvoieNomAED(*b))))
-        return false;
-    liste->remplaceServices(aJour, aB, aA);
-    rafraichir();
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
-        d->remplacerServicesUnJourPlanningHebdomadaire(*b, *a, aJour, FVue.idPlanningActif());
-    return true;
+    return echangerServices(aA, aB, aJour, true);
 }
 
 // ---------------------------------------------------------------- nights

@@ -46,6 +46,8 @@ public:
     bool permuterServicesJour(qint64 aA, qint64 aB, zk::TJours aJour) const;
     bool remplacerServicesSemaine(qint64 aA, qint64 aB) const;
     bool remplacerServicesJour(qint64 aA, qint64 aB, zk::TJours aJour) const;
+    // The four above: one question, one list operation, one event (aJour: one weekday).
+    bool echangerServices(qint64 aA, qint64 aB, std::optional<zk::TJours> aJour, bool aRemplacer) const;
 
     // Nights.
     // aAEDSigne > 0 places that AED on the night, < 0 takes it off.

@@ -291,6 +291,34 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     const int jourA = tempsJour(aAED.id(), aJour), semaineA = tempsSemaine(aAED.id());
     auto formate = [](int m) { return zk::formateMinutes(m, false); };
     bool ajoute = false;
+    // One AED's pair of items, day and week, of the exchange or the replacement.
+    auto paire = [&](QMenu &aDu, QMenu &aSemaine, const TSurveillant &s, bool aRemplacer) {
+        const int tj = tempsJour(s.id(), aJour), ts = tempsSemaine(s.id());
+        const QString n = FVue.renvoieNomAED(s);
+        const QString texteJour = tj <= 0 ? (aRemplacer ? QStringLiteral("%1 (aucun service)").arg(n)
+                                                        : QStringLiteral("%1 (aucun service %2)").arg(n, jourMin))
+                                          : (aRemplacer ? QStringLiteral("%1 (%2)").arg(n, formate(tj))
+                                                        : QStringLiteral("%1 (%2 %3)").arg(n, formate(tj), jourMin));
+        QAction *a =
+            base.ajouterAction(aDu, texteJour,
+                               rappel(FVue,
+                                      [aRemplacer](TPlannerPlanningHebdomadaire &v, TTagMenu, const QAction &a) {
+                                          if (const std::optional<TMenuInfos> i = TMenuInfos::depuis(a))
+                                              TActionsPlanningHebdomadaire(v).echangerServices(
+                                                  i->aedID(), i->id(), i->jDate().renvoieJour(), aRemplacer);
+                                      }),
+                               s.actif() && (!aRemplacer || tj > 0));
+        TMenuInfos::pourBarretteAED(TJDate::Create(aJour), aAED.id(), s.id()).attache(*a);
+        QAction *b = base.ajouterAction(
+            aSemaine,
+            ts > 0 ? QStringLiteral("%1 (%2)").arg(n, formate(ts)) : QStringLiteral("%1 (aucun service)").arg(n),
+            rappel(FVue,
+                   [aRemplacer](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
+                       TActionsPlanningHebdomadaire(v).echangerServices(t.aide, t.tag, std::nullopt, aRemplacer);
+                   }),
+            s.actif() && (!aRemplacer || ts > 0));
+        TTagMenu::attache(*b, s.id(), aAED.id());
+    };
     // 1. Exchange.
     if (jourA > 0 || semaineA > 0) {
         QMenu *perm = aService.addMenu(QStringLiteral("Permuter le %1 de %2").arg(planning, nom));
@@ -298,31 +326,8 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
         du->setEnabled(jourA > 0);
         QMenu *sem = perm->addMenu(QStringLiteral("De la semaine avec celui de"));
         sem->setEnabled(semaineA > 0);
-        for (const TSurveillant *s : autres) {
-            const int tj = tempsJour(s->id(), aJour), ts = tempsSemaine(s->id());
-            QAction *a = base.ajouterAction(
-                *du,
-                tj > 0 ? QStringLiteral("%1 (%2 %3)").arg(FVue.renvoieNomAED(*s), formate(tj), jourMin)
-                       : QStringLiteral("%1 (aucun service %2)").arg(FVue.renvoieNomAED(*s), jourMin),
-                rappel(FVue,
-                       [](TPlannerPlanningHebdomadaire &v, TTagMenu, const QAction &a) {
-                           if (const std::optional<TMenuInfos> i = TMenuInfos::depuis(a))
-                               TActionsPlanningHebdomadaire(v).permuterServicesJour(i->aedID(), i->id(),
-                                                                                    i->jDate().renvoieJour());
-                       }),
-                s->actif());
-            TMenuInfos::pourBarretteAED(TJDate::Create(aJour), aAED.id(), s->id()).attache(*a);
-            QAction *b =
-                base.ajouterAction(*sem,
-                                   ts > 0 ? QStringLiteral("%1 (%2)").arg(FVue.renvoieNomAED(*s), formate(ts))
-                                          : QStringLiteral("%1 (aucun service)").arg(FVue.renvoieNomAED(*s)),
-                                   rappel(FVue,
-                                          [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
-                                              TActionsPlanningHebdomadaire(v).permuterServicesSemaine(t.aide, t.tag);
-                                          }),
-                                   s->actif());
-            TTagMenu::attache(*b, s->id(), aAED.id());
-        }
+        for (const TSurveillant *s : autres)
+            paire(*du, *sem, *s, false);
         ajoute = true;
     }
     // 2. Replacement: only by an AED with service.
@@ -332,30 +337,9 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
         auto *sem = new QMenu(QStringLiteral("De la semaine par celui de"), remp);
         bool avecJour = false, avecSemaine = false;
         for (const TSurveillant *s : autres) {
-            const int tj = tempsJour(s->id(), aJour), ts = tempsSemaine(s->id());
-            avecJour = avecJour || tj > 0;
-            avecSemaine = avecSemaine || ts > 0;
-            QAction *a = base.ajouterAction(*du,
-                                            tj > 0 ? QStringLiteral("%1 (%2)").arg(FVue.renvoieNomAED(*s), formate(tj))
-                                                   : QStringLiteral("%1 (aucun service)").arg(FVue.renvoieNomAED(*s)),
-                                            rappel(FVue,
-                                                   [](TPlannerPlanningHebdomadaire &v, TTagMenu, const QAction &a) {
-                                                       if (const std::optional<TMenuInfos> i = TMenuInfos::depuis(a))
-                                                           TActionsPlanningHebdomadaire(v).remplacerServicesJour(
-                                                               i->aedID(), i->id(), i->jDate().renvoieJour());
-                                                   }),
-                                            tj > 0 && s->actif());
-            TMenuInfos::pourBarretteAED(TJDate::Create(aJour), aAED.id(), s->id()).attache(*a);
-            QAction *b =
-                base.ajouterAction(*sem,
-                                   ts > 0 ? QStringLiteral("%1 (%2)").arg(FVue.renvoieNomAED(*s), formate(ts))
-                                          : QStringLiteral("%1 (aucun service)").arg(FVue.renvoieNomAED(*s)),
-                                   rappel(FVue,
-                                          [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
-                                              TActionsPlanningHebdomadaire(v).remplacerServicesSemaine(t.aide, t.tag);
-                                          }),
-                                   ts > 0 && s->actif());
-            TTagMenu::attache(*b, s->id(), aAED.id());
+            avecJour = avecJour || tempsJour(s->id(), aJour) > 0;
+            avecSemaine = avecSemaine || tempsSemaine(s->id()) > 0;
+            paire(*du, *sem, *s, true);
         }
         if (avecJour)
             remp->addMenu(du);

@@ -8,6 +8,7 @@
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 #include "tests/support/Captures.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/PlanningVideFactice.h"
 
 #include <QAction>
 #include <QMenu>
@@ -58,22 +59,12 @@ void capture(QMenu *aMenu, const QStringList &aChemin, const QString &aNom)
         (*it)->hide();
 }
 
-class CapturesMenusPlanner : public ::testing::Test
+class CapturesMenusPlanner : public ::testing::Test, protected testsupport::TPlanningVide
 {
 protected:
-    CapturesMenusPlanner()
-        : env({.nombreAED = 5,
-               .nombrePostes = 4,
-               .nombrePlannings = 1,
-               .avecSemainier = false,
-               .avecEvenements = false})
+    CapturesMenusPlanner() : TPlanningVide(5, 4)
     {
         TPlanningHebdomadaire &p = env.planning();
-        p.listeDesBarrettes().supprimeBarrettes(TFiltreBarrette(), false);
-        p.supprimeNuits(false);
-        p.configuration().setModeAffichage(TModeAffichage::tmaAED);
-        for (int i = 0; i < env.annee->equipe().effectif(); ++i)
-            aed.append(env.annee->equipe().renvoieObjet(i)->id());
         const QList<qint64> postes = env.annee->listeDesPostes().renvoieListeIdentifiants();
         int k = 0;
         for (TJours j : {TJours::tjourLundi, TJours::tjourMardi, TJours::tjourJeudi})
@@ -103,8 +94,6 @@ protected:
         return *vue->item(0);
     }
 
-    TEnvironnementPlanner env;
-    QList<qint64> aed;
     qint64 premiere = 0;
     std::unique_ptr<TPlannerPlanningHebdomadaire> vue;
 };

@@ -12,6 +12,7 @@
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/PlanningVideFactice.h"
 
 #include <QAction>
 #include <QMenu>
@@ -68,23 +69,12 @@ std::vector<Cle> barres(const TPlanningHebdomadaire &aPlanning)
     return l;
 }
 
-class MenusPlanning : public ::testing::Test
+class MenusPlanning : public ::testing::Test, protected testsupport::TPlanningVide
 {
 protected:
     MenusPlanning()
-        : env({.nombreAED = 4,
-               .nombrePostes = 3,
-               .nombrePlannings = 1,
-               .avecSemainier = false,
-               .avecEvenements = false})
     {
-        TPlanningHebdomadaire &p = env.planning();
-        p.listeDesBarrettes().supprimeBarrettes(TFiltreBarrette(), false);
-        p.supprimeNuits(false);
-        p.configuration().setModeAffichage(TModeAffichage::tmaAED);
-        p.configuration().setAffichageHorizontal(true);
-        for (int i = 0; i < env.annee->equipe().effectif(); ++i)
-            aed.append(env.annee->equipe().renvoieObjet(i)->id());
+        env.planning().configuration().setAffichageHorizontal(true);
         page().setAfficherSousMenuQuelJour(false);
     }
 
@@ -132,9 +122,6 @@ protected:
     }
     int etapes() { return liste().nombreEtapesUndo(); }
     int journal() { return env.collector.effectif(); }
-
-    TEnvironnementPlanner env;
-    QList<qint64> aed;
 };
 
 } // namespace

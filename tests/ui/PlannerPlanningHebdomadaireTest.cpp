@@ -7,6 +7,7 @@
 #include "src/planner/ReglesPlanningHebdomadaire.h"
 #include "src/planner/SourisPlanner.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/PlanningVideFactice.h"
 
 #include "src/classes/TTheme.h"
 #include "tests/support/InterfaceTest.h"
@@ -33,27 +34,16 @@ int minute(PlannerItem &aItem, bool aFin)
 }
 
 // A small year with an empty start-of-year planning: each test puts the bars it needs.
-class PlanningHebdomadaire : public ::testing::Test
+class PlanningHebdomadaire : public ::testing::Test, protected testsupport::TPlanningVide
 {
 protected:
     PlanningHebdomadaire()
-        : env({.nombreAED = 4,
-               .nombrePostes = 3,
-               .nombrePlannings = 1,
-               .avecSemainier = false,
-               .avecEvenements = false})
     {
-        TPlanningHebdomadaire &p = env.planning();
-        p.listeDesBarrettes().supprimeBarrettes(TFiltreBarrette(), false);
-        p.supprimeNuits(false);
-        TConfigurationCommunePlanningHebdomadaireSemainier &c = p.configuration();
-        c.setModeAffichage(TModeAffichage::tmaAED);
+        TConfigurationCommunePlanningHebdomadaireSemainier &c = env.planning().configuration();
         c.setAffichageHorizontal(true);
         c.setAfficherLigneEffectifs(true);
         c.setAffichageNuits(TAffichageNuits::tanMontrerNuits);
         c.setContrainteAffichage(TContrainteAffichage::tcaTaillesAutomatiques);
-        for (int i = 0; i < env.annee->equipe().effectif(); ++i)
-            aed.append(env.annee->equipe().renvoieObjet(i)->id());
     }
 
     TOrganisationSemaine &organisation() { return env.annee->organisationHebdomadaire(); }
@@ -85,9 +75,6 @@ protected:
         std::sort(cellules.begin(), cellules.end());
         return cellules;
     }
-
-    TEnvironnementPlanner env;
-    QList<qint64> aed;
 };
 
 TEST_F(PlanningHebdomadaire, UnGroupeParJourActifUnePositionParAEDEtLaLigneDesEffectifs)
