@@ -3,6 +3,7 @@
 // menus are built as a right click builds them, walked by their captions and triggered.
 // Each action is one undo step and one journal entry; one that changes nothing is none.
 #include "src/planner/MenusPlanningHebdomadaire.h"
+#include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
@@ -263,7 +264,14 @@ TEST_F(MenusPlanning, LeNombreDeLEntreeEstCeluiQuiPart)
     EXPECT_EQ(liste().renvoieNombreBarrettesJour(), avant - n);
     EXPECT_EQ(nombre(0), 0);
     EXPECT_EQ(etapes(), e + 1);
-    EXPECT_EQ(journal(), j + 1);
+    ASSERT_EQ(journal(), j + 1);
+    // The journal says the same count.
+    const TActionUtilisateur *entree = nullptr;
+    for (const TActionUtilisateur *x : env.collector.elements())
+        entree = x;
+    ASSERT_NE(entree, nullptr);
+    EXPECT_TRUE(entree->action().remarque().endsWith(QStringLiteral("(%1 barrettes)").arg(n)))
+        << entree->action().remarque().toStdString();
 }
 
 TEST_F(MenusPlanning, UnRefusNeSupprimeRien)
