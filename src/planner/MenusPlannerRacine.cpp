@@ -614,24 +614,26 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
         }
         sous->addMenu(m);
     }
-    // 3. Each AED of the team.
-    {
-        auto *m = new QMenu(QStringLiteral("Les %1 qui concernent l'AED ...").arg(B), sous);
-        for (qint64 a : idsAED) {
-            const TSurveillant *aed = annee.equipe().objetParId(a);
-            if (aed == nullptr || c.aed(a) <= 0)
-                continue;
-            // Filled when it opens: a team's worth of parts would slow every right click.
-            QMenu *x = m->addMenu(FPlanner.renvoieNomAED(*aed));
-            QPointer<TPlannerRacine> p(&FPlanner);
-            remplirALaDemande(*x, [p, a, comptes](QMenu &aDans) {
-                const TSurveillant *s = p ? p->anneeCourante().equipe().objetParId(a) : nullptr;
-                if (s)
-                    TMenusPlannerRacine(*p).partieAED(aDans, *s, *comptes);
-            });
-        }
-        if (garde(m))
-            sous->addMenu(m);
+    // 3. Each AED of the team, itself filled when it opens: a team's worth of parts
+    // would slow every right click.
+    if (std::ranges::any_of(idsAED, [&](qint64 a) { return c.aed(a) > 0; })) {
+        QMenu *m = sous->addMenu(QStringLiteral("Les %1 qui concernent l'AED ...").arg(B));
+        QPointer<TPlannerRacine> p(&FPlanner);
+        remplirALaDemande(*m, [p, idsAED, comptes](QMenu &aDans) {
+            if (!p)
+                return;
+            for (qint64 a : idsAED) {
+                const TSurveillant *aed = p->anneeCourante().equipe().objetParId(a);
+                if (aed == nullptr || comptes->aed(a) <= 0)
+                    continue;
+                QMenu *x = aDans.addMenu(p->renvoieNomAED(*aed));
+                remplirALaDemande(*x, [p, a, comptes](QMenu &aPartie) {
+                    const TSurveillant *s = p ? p->anneeCourante().equipe().objetParId(a) : nullptr;
+                    if (s)
+                        TMenusPlannerRacine(*p).partieAED(aPartie, *s, *comptes);
+                });
+            }
+        });
     }
     // 4 and 5. "dont" and "sauf", with at least two day bars.
     if (total >= 2) {

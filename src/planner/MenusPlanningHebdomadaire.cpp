@@ -574,20 +574,24 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuits(QMenu &aMenu, const TSurveill
         return false;
     }
     cible->addSeparator();
+    // Filled when it opens, and so is each AED's part: each holds a whole team of exchanges.
     QMenu *chacun = cible->addMenu(QStringLiteral("Actions sur les nuits pour chaque AED de l'équipe"));
-    const TEquipe &equipe = FVue.anneeCourante().equipe();
-    for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{FVue.renvoieParametres().afficherDiminutifs()},
-                                                          TSelectionAED::tous))
-        if (const TSurveillant *s = equipe.objetParId(id)) {
-            // Filled when it opens: each holds a whole team of exchanges.
-            QMenu *x = chacun->addMenu(FVue.renvoieNomAED(*s));
-            QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
-            TMenusPlannerRacine::remplirALaDemande(*x, [p, id, aJour](QMenu &aDans) {
-                const TSurveillant *aed = p ? p->anneeCourante().equipe().objetParId(id) : nullptr;
-                if (aed)
-                    TMenusPlanningHebdomadaire(*p).ajouterMenusNuitsAED(aDans, *aed, aJour);
-            });
-        }
+    QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
+    TMenusPlannerRacine::remplirALaDemande(*chacun, [p, aJour](QMenu &aDans) {
+        if (!p)
+            return;
+        const TEquipe &equipe = p->anneeCourante().equipe();
+        for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{p->renvoieParametres().afficherDiminutifs()},
+                                                              TSelectionAED::tous))
+            if (const TSurveillant *s = equipe.objetParId(id)) {
+                QMenu *x = aDans.addMenu(p->renvoieNomAED(*s));
+                TMenusPlannerRacine::remplirALaDemande(*x, [p, id, aJour](QMenu &aPartie) {
+                    const TSurveillant *aed = p ? p->anneeCourante().equipe().objetParId(id) : nullptr;
+                    if (aed)
+                        TMenusPlanningHebdomadaire(*p).ajouterMenusNuitsAED(aPartie, *aed, aJour);
+                });
+            }
+    });
     ajouterMenuSuppressionsNuits(*cible);
     if (aDansSousMenu)
         aMenu.addMenu(cible);
