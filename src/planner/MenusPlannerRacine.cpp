@@ -467,6 +467,25 @@ QAction *TMenusPlannerRacine::ajouterSuppression(QMenu &aMenu, const QString &aT
     return a;
 }
 
+void TMenusPlannerRacine::ajouterListeAEDDifferee(QMenu &aOwner, const QString &aTitre,
+                                                  const zk::TListeIdentifiants &aIds, TSuppressionMasse aType,
+                                                  std::function<std::optional<TEntreeAED>(qint64)> aEntree) const
+{
+    if (std::ranges::none_of(aIds, [&](qint64 a) { return aEntree(a).has_value(); }))
+        return;
+    QMenu *m = aOwner.addMenu(aTitre);
+    QPointer<TPlannerRacine> p(&FPlanner);
+    remplirALaDemande(*m, [p, aIds, aType, aEntree](QMenu &aDans) {
+        if (!p)
+            return;
+        const TMenusPlannerRacine menus(*p);
+        for (qint64 a : aIds)
+            if (const std::optional<TEntreeAED> e = aEntree(a))
+                menus.ajouterSuppression(aDans, QStringLiteral("%1 (%2)").arg(menus.nomAED(a), e->compte), aType,
+                                         e->payload.tag, e->payload.aide);
+    });
+}
+
 void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, const TComptesBarrettes &c) const
 {
     const QString B = motBarrettes();
@@ -595,20 +614,18 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
                 ajouterSuppression(*parPoste, QStringLiteral("%1 (%2)").arg(FPlanner.renvoieIntitulePoste(p), compte),
                                    TSuppressionMasse::tsmJourPoste, p, sauf ? -(j + 1) : j + 1);
             }
-            auto *parAED =
-                new QMenu(sauf ? QStringLiteral("... celles dont l'AED est") : QStringLiteral("... l'AED est"), d);
-            for (qint64 a : idsAED) {
-                const int k = c.aedJour(a, j);
-                if (k <= 0 || (sauf && k >= n))
-                    continue;
-                const QString compte =
-                    sauf ? renvoieLibelleBarrettesAConserver(k, n) : renvoieLibelleBarrettesASupprimer(k);
-                ajouterSuppression(*parAED, QStringLiteral("%1 (%2)").arg(nomAED(a), compte),
-                                   TSuppressionMasse::tsmJourAED, j, sauf ? -a : a);
-            }
-            for (QMenu *x : {parPoste, parAED})
-                if (garde(x))
-                    d->addMenu(x);
+            if (garde(parPoste))
+                d->addMenu(parPoste);
+            ajouterListeAEDDifferee(
+                *d, sauf ? QStringLiteral("... celles dont l'AED est") : QStringLiteral("... l'AED est"), idsAED,
+                TSuppressionMasse::tsmJourAED, [comptes, j, n, sauf](qint64 a) -> std::optional<TEntreeAED> {
+                    const int k = comptes->aedJour(a, j);
+                    if (k <= 0 || (sauf && k >= n))
+                        return std::nullopt;
+                    return TEntreeAED{sauf ? renvoieLibelleBarrettesAConserver(k, n)
+                                           : renvoieLibelleBarrettesASupprimer(k),
+                                      {j, sauf ? -a : a}};
+                });
             if (garde(d))
                 m->addMenu(d);
         }
@@ -663,15 +680,19 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
                 if (postes.aucunPoste(p) && !parPoste->isEmpty())
                     parPoste->addSeparator();
             }
-            auto *parAED =
-                new QMenu(sauf ? QStringLiteral("... celles dont l'AED est") : QStringLiteral("... l'AED est"), m);
-            for (qint64 a : idsAED)
-                if (garder(c.aed(a)))
-                    ajouterSuppression(*parAED, QStringLiteral("%1 (%2)").arg(nomAED(a), compte(c.aed(a))),
-                                       TSuppressionMasse::tsmAED, sauf ? -a : a);
-            for (QMenu *x : {jours, parPoste, parAED})
+            for (QMenu *x : {jours, parPoste})
                 if (garde(x))
                     m->addMenu(x);
+            ajouterListeAEDDifferee(
+                *m, sauf ? QStringLiteral("... celles dont l'AED est") : QStringLiteral("... l'AED est"), idsAED,
+                TSuppressionMasse::tsmAED, [comptes, total, sauf](qint64 a) -> std::optional<TEntreeAED> {
+                    const int k = comptes->aed(a);
+                    if (k <= 0 || (sauf && k >= total))
+                        return std::nullopt;
+                    return TEntreeAED{sauf ? renvoieLibelleBarrettesAConserver(total - k, total)
+                                           : renvoieLibelleBarrettesASupprimer(k),
+                                      {sauf ? -a : a, 0}};
+                });
             if (garde(m))
                 sous->addMenu(m);
         }

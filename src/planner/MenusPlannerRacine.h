@@ -11,6 +11,7 @@
 // menu may outlive the moment it was built in.
 #include "src/classes/modele/Enumerations.h"
 #include "src/planner/MenuInfos.h"
+#include "zk/src/Interfaces.h"
 
 #include <QHash>
 #include <QMetaType>
@@ -156,6 +157,16 @@ private:
     QString motBarrettes() const;
     bool filtre(TSuppressionMasse aType, TTagMenu aPayload, TFiltreBarrette &aFiltre) const;
     QString descriptionSuppression(TSuppressionMasse aType, TTagMenu aPayload, int aNombre) const;
+    // One entry per AED of a deletion list: the count's text and the payload.
+    struct TEntreeAED
+    {
+        QString compte;
+        TTagMenu payload;
+    };
+    // A team-long list, filled when it opens; added only when one AED has an entry.
+    void ajouterListeAEDDifferee(QMenu &aOwner, const QString &aTitre, const zk::TListeIdentifiants &aIds,
+                                 TSuppressionMasse aType,
+                                 std::function<std::optional<TEntreeAED>(qint64)> aEntree) const;
     void partieAED(QMenu &aMenu, const TSurveillant &aAED, const TComptesBarrettes &aComptes) const;
     QAction *ajouterSuppression(QMenu &aMenu, const QString &aTexte, TSuppressionMasse aType, qint64 aTag,
                                 qint64 aAide = 0) const;

@@ -289,67 +289,39 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
             if (const TSurveillant *s = equipe.objetParId(id))
                 autres.append(s);
     const int jourA = tempsJour(aAED.id(), aJour), semaineA = tempsSemaine(aAED.id());
-    auto formate = [](int m) { return zk::formateMinutes(m, false); };
     bool ajoute = false;
-    // One AED's pair of items, day and week, of the exchange or the replacement.
-    auto paire = [&](QMenu &aDu, QMenu &aSemaine, const TSurveillant &s, bool aRemplacer) {
-        const int tj = tempsJour(s.id(), aJour), ts = tempsSemaine(s.id());
-        const QString n = FVue.renvoieNomAED(s);
-        const QString texteJour = tj <= 0 ? (aRemplacer ? QStringLiteral("%1 (aucun service)").arg(n)
-                                                        : QStringLiteral("%1 (aucun service %2)").arg(n, jourMin))
-                                          : (aRemplacer ? QStringLiteral("%1 (%2)").arg(n, formate(tj))
-                                                        : QStringLiteral("%1 (%2 %3)").arg(n, formate(tj), jourMin));
-        QAction *a =
-            base.ajouterAction(aDu, texteJour,
-                               rappel(FVue,
-                                      [aRemplacer](TPlannerPlanningHebdomadaire &v, TTagMenu, const QAction &a) {
-                                          if (const std::optional<TMenuInfos> i = TMenuInfos::depuis(a))
-                                              TActionsPlanningHebdomadaire(v).echangerServices(
-                                                  i->aedID(), i->id(), i->jDate().renvoieJour(), aRemplacer);
-                                      }),
-                               s.actif() && (!aRemplacer || tj > 0));
-        TMenuInfos::pourBarretteAED(TJDate::Create(aJour), aAED.id(), s.id()).attache(*a);
-        QAction *b = base.ajouterAction(
-            aSemaine,
-            ts > 0 ? QStringLiteral("%1 (%2)").arg(n, formate(ts)) : QStringLiteral("%1 (aucun service)").arg(n),
-            rappel(FVue,
-                   [aRemplacer](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
-                       TActionsPlanningHebdomadaire(v).echangerServices(t.aide, t.tag, std::nullopt, aRemplacer);
-                   }),
-            s.actif() && (!aRemplacer || ts > 0));
-        TTagMenu::attache(*b, s.id(), aAED.id());
+    // Each list holds the whole team: filled when it opens.
+    auto liste = [&](QMenu &aDans, bool aRemplacer, bool aSemaine) {
+        QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
+        const qint64 id = aAED.id();
+        TMenusPlannerRacine::remplirALaDemande(aDans, [p, id, aJour, aRemplacer, aSemaine](QMenu &aItems) {
+            if (p)
+                TMenusPlanningHebdomadaire(*p).ajouterItemsService(aItems, id, aJour, aRemplacer, aSemaine);
+        });
     };
     // 1. Exchange.
     if (jourA > 0 || semaineA > 0) {
         QMenu *perm = aService.addMenu(QStringLiteral("Permuter le %1 de %2").arg(planning, nom));
         QMenu *du = perm->addMenu(QStringLiteral("Du %1 avec celui de").arg(jourMin));
         du->setEnabled(jourA > 0);
+        liste(*du, false, false);
         QMenu *sem = perm->addMenu(QStringLiteral("De la semaine avec celui de"));
         sem->setEnabled(semaineA > 0);
-        for (const TSurveillant *s : autres)
-            paire(*du, *sem, *s, false);
+        liste(*sem, false, true);
         ajoute = true;
     }
     // 2. Replacement: only by an AED with service.
-    {
-        auto *remp = new QMenu(QStringLiteral("Remplacer le %1 de %2").arg(planning, nom), &aService);
-        auto *du = new QMenu(QStringLiteral("Du %1 par celui de").arg(jourMin), remp);
-        auto *sem = new QMenu(QStringLiteral("De la semaine par celui de"), remp);
-        bool avecJour = false, avecSemaine = false;
-        for (const TSurveillant *s : autres) {
-            avecJour = avecJour || tempsJour(s->id(), aJour) > 0;
-            avecSemaine = avecSemaine || tempsSemaine(s->id()) > 0;
-            paire(*du, *sem, *s, true);
-        }
+    const bool avecJour =
+        std::ranges::any_of(autres, [&](const TSurveillant *s) { return tempsJour(s->id(), aJour) > 0; });
+    const bool avecSemaine =
+        std::ranges::any_of(autres, [&](const TSurveillant *s) { return tempsSemaine(s->id()) > 0; });
+    if (avecJour || avecSemaine) {
+        QMenu *remp = aService.addMenu(QStringLiteral("Remplacer le %1 de %2").arg(planning, nom));
         if (avecJour)
-            remp->addMenu(du);
-        else
-            delete du;
+            liste(*remp->addMenu(QStringLiteral("Du %1 par celui de").arg(jourMin)), true, false);
         if (avecSemaine)
-            remp->addMenu(sem);
-        else
-            delete sem;
-        ajoute = garde(aService, remp) || ajoute;
+            liste(*remp->addMenu(QStringLiteral("De la semaine par celui de")), true, true);
+        ajoute = true;
     }
     // 3. Copy of the AED's day to other days.
     if (jourA >= 1) {
@@ -379,6 +351,51 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
         ajoute = true;
     }
     return ajoute;
+}
+
+void TMenusPlanningHebdomadaire::ajouterItemsService(QMenu &aDans, qint64 aIdAED, zk::TJours aJour, bool aRemplacer,
+                                                     bool aSemaine) const
+{
+    const TMenusPlannerRacine base(FVue);
+    const TEquipe &equipe = FVue.anneeCourante().equipe();
+    const QString jourMin = jourMinuscule(aJour);
+    for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{FVue.renvoieParametres().afficherDiminutifs()},
+                                                          TSelectionAED::tous)) {
+        const TSurveillant *s = equipe.objetParId(id);
+        if (s == nullptr || id == aIdAED)
+            continue;
+        const int t = aSemaine ? tempsSemaine(id) : tempsJour(id, aJour);
+        const QString n = FVue.renvoieNomAED(*s);
+        const QString temps = zk::formateMinutes(t, false);
+        // The exchange of a day names the day; the other captions give the time only.
+        const bool avecJour = !aSemaine && !aRemplacer;
+        const QString texte = t > 0 ? (avecJour ? QStringLiteral("%1 (%2 %3)").arg(n, temps, jourMin)
+                                                : QStringLiteral("%1 (%2)").arg(n, temps))
+                                    : (avecJour ? QStringLiteral("%1 (aucun service %2)").arg(n, jourMin)
+                                                : QStringLiteral("%1 (aucun service)").arg(n));
+        const bool actif = s->actif() && (!aRemplacer || t > 0);
+        if (aSemaine) {
+            QAction *a = base.ajouterAction(
+                aDans, texte,
+                rappel(FVue,
+                       [aRemplacer](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
+                           TActionsPlanningHebdomadaire(v).echangerServices(t.aide, t.tag, std::nullopt, aRemplacer);
+                       }),
+                actif);
+            TTagMenu::attache(*a, id, aIdAED);
+            continue;
+        }
+        QAction *a =
+            base.ajouterAction(aDans, texte,
+                               rappel(FVue,
+                                      [aRemplacer](TPlannerPlanningHebdomadaire &v, TTagMenu, const QAction &a) {
+                                          if (const std::optional<TMenuInfos> i = TMenuInfos::depuis(a))
+                                              TActionsPlanningHebdomadaire(v).echangerServices(
+                                                  i->aedID(), i->id(), i->jDate().renvoieJour(), aRemplacer);
+                                      }),
+                               actif);
+        TMenuInfos::pourBarretteAED(TJDate::Create(aJour), aIdAED, id).attache(*a);
+    }
 }
 
 void TMenusPlanningHebdomadaire::ajouterActionsComplementairesPlanning(QMenu &aMenu, const TBarrette &aBarrette) const
@@ -544,20 +561,30 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
     if (planning->renvoieNombreAEDPositionnesSurNuits() > 0) {
         QMenu *perm = aOwner.addMenu(QStringLiteral("Permuter le planning de nuit de %1 avec celui de").arg(nom));
         perm->setEnabled(aAED.actif());
-        const TEquipe &equipe = FVue.anneeCourante().equipe();
-        for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{FVue.renvoieParametres().afficherDiminutifs()},
-                                                              TSelectionAED::tous)) {
-            const TSurveillant *s = equipe.objetParId(id);
-            if (s == nullptr)
-                continue;
-            const QString autre = FVue.renvoieNomAED(*s);
-            QAction *a = base.ajouterAction(
-                *perm, QStringLiteral("%1 (%2)").arg(autre, libelleNombreNuitsAED(planning->renvoieNombreNuits(id))),
-                rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t,
-                                const QAction &) { TActionsPlanningHebdomadaire(v).permuterNuits(t.aide, t.tag); }),
-                autre != nom && s->actif());
-            TTagMenu::attache(*a, id, aAED.id());
-        }
+        // The whole team: filled when it opens.
+        QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
+        const qint64 idAED = aAED.id();
+        TMenusPlannerRacine::remplirALaDemande(*perm, [p, idAED, nom](QMenu &aDans) {
+            const TPlanningHebdomadaire *planning = p ? p->renvoiePlanningHebdomadaireActif() : nullptr;
+            if (planning == nullptr)
+                return;
+            const TMenusPlannerRacine base(*p);
+            const TEquipe &equipe = p->anneeCourante().equipe();
+            for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{p->renvoieParametres().afficherDiminutifs()},
+                                                                  TSelectionAED::tous)) {
+                const TSurveillant *s = equipe.objetParId(id);
+                if (s == nullptr)
+                    continue;
+                const QString autre = p->renvoieNomAED(*s);
+                QAction *a = base.ajouterAction(
+                    aDans,
+                    QStringLiteral("%1 (%2)").arg(autre, libelleNombreNuitsAED(planning->renvoieNombreNuits(id))),
+                    rappel(*p, [](TPlannerPlanningHebdomadaire &v, TTagMenu t,
+                                  const QAction &) { TActionsPlanningHebdomadaire(v).permuterNuits(t.aide, t.tag); }),
+                    autre != nom && s->actif());
+                TTagMenu::attache(*a, id, idAED);
+            }
+        });
         ajoute = true;
     }
     return ajoute;

@@ -41,6 +41,8 @@ private:
     void ajouterMenusAEDJour(QMenu &aMenu, const TSurveillant &aAED, bool aModeEntete, zk::TJours aJour) const;
     bool ajouterMenuCopierBarrettesJour(QMenu &aJour, zk::TJours aJourSource) const;
     bool ajouterMenusServiceAED(QMenu &aService, zk::TJours aJour, const TSurveillant &aAED) const;
+    // The other AED as exchange or replacement items, of a day or of the week.
+    void ajouterItemsService(QMenu &aDans, qint64 aIdAED, zk::TJours aJour, bool aRemplacer, bool aSemaine) const;
     void ajouterActionsComplementairesPlanning(QMenu &aMenu, const TBarrette &aBarrette) const;
     bool ajouterMenusNuits(QMenu &aMenu, const TSurveillant &aAED, bool aDansSousMenu, zk::TJours aJour) const;
     bool ajouterMenusNuitsAED(QMenu &aOwner, const TSurveillant &aAED, zk::TJours aJour) const;

@@ -44,6 +44,9 @@ QAction *chemin(QMenu *aMenu, const QStringList &aTextes)
         if (trouve == nullptr)
             return nullptr;
         aMenu = trouve->menu();
+        // The team-long lists fill as they open.
+        if (aMenu)
+            emit aMenu->aboutToShow();
     }
     return trouve;
 }
