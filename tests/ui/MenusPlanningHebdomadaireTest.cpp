@@ -574,3 +574,21 @@ TEST_F(MenusPlanning, CollerDansUneJourneeQuiCommenceAMinuit)
     EXPECT_EQ(etapes(), e + 1);
     EXPECT_EQ(journal(), j + 1);
 }
+
+// The base's texts serve the working week too: the date follows the day, no planning prefix.
+TEST(MenusPlannerSemaine, QuestionsAvecLaDateDuJour)
+{
+    TEnvironnementPlanner env({.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecEvenements = false});
+    testsupport::TPlannerFactice vue(env, nullptr, false, testsupport::TPlannerFactice::TVue::Semainier);
+    const QString mercredi = vue.virtual_renvoieDateJour(TJours::tjourMercredi).toString(QStringLiteral("dd/MM/yy"));
+    const TMenusPlannerRacine m(vue);
+    EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmJour, {3, 0}),
+              QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat du mercredi %1 ?")
+                  .arg(mercredi));
+    EXPECT_EQ(
+        m.questionSuppression(TSuppressionMasse::tsmToutes, {0, 0}),
+        QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat de la semaine courante ?"));
+    EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmToutes, {1, 0}),
+              QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes de la semaine courante, y compris "
+                             "celles des nuits d'internat ?"));
+}
