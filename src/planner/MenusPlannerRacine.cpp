@@ -3,14 +3,19 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/calculs/RoutinesDescriptions.h"
+#include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationCommunPlanningHebdomadaireSemainier.h"
+#include "src/classes/parametres/ParametresApplicationSemainier.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/classes/readWrite/FiltreBarrette.h"
+#include "src/classes/readWrite/GroupeAED.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
+#include "src/classes/readWrite/listes/ListeGroupesAED.h"
 #include "src/forms/RoutinesFormulaires.h"
+#include "src/planner/ClavierPlanner.h"
 #include "src/planner/PlannerRacine.h"
 
 #include "zk/src/Routines.h"
@@ -448,11 +453,263 @@ void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
     aMenu.addSeparator();
 }
 
+bool TMenusPlannerRacine::menuParDefautDisponible() const
+{
+    const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    return (page.afficherSousMenuQuelAEDAfficher() && (ph || !justeAEDQuiTravaillent())) ||
+           (page.afficherSousMenuQuelPosteAfficher() && (ph || !justePostesUtilises())) ||
+           page.afficherSousMenuQuelleVue() || page.afficherSousMenuQuelsParametresAffichage() ||
+           page.afficherSousMenuQuelZoom() || page.afficherSousMenuQuelJour();
+}
+
+bool TMenusPlannerRacine::justeAEDQuiTravaillent() const
+{
+    const TParametresApplicationSemainier *page =
+        FPlanner.FParametresApplication ? FPlanner.FParametresApplication->semainier() : nullptr;
+    return page && page->afficherJusteAEDQuiTravaillent();
+}
+
+bool TMenusPlannerRacine::justePostesUtilises() const
+{
+    const TParametresApplicationSemainier *page =
+        FPlanner.FParametresApplication ? FPlanner.FParametresApplication->semainier() : nullptr;
+    return page && page->afficherJustePostesUtilises();
+}
+
 void TMenusPlannerRacine::ajouterPartieParDefaut(QMenu &aMenu) const
 {
-    // Hook: the AED and posts choosers with the display groups, the display settings and
-    // the zoom join here once the keyboard and chooser commands are in.
-    Q_UNUSED(aMenu);
+    if (!menuParDefautDisponible())
+        return;
+    aMenu.addSeparator();
+    if (FPlanner.modeAED())
+        ajouterMenuQuelsAED(aMenu);
+    else
+        ajouterMenuQuelsPostes(aMenu);
+    ajouterMenusParametresAffichage(aMenu);
+}
+
+void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
+{
+    const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    if (!page.afficherSousMenuQuelAEDAfficher() || (!ph && justeAEDQuiTravaillent()))
+        return;
+    const TEquipe &equipe = FPlanner.anneeCourante().equipe();
+    const zk::TListeIdentifiantsAssistant &affiches = FPlanner.aedPostesAffiches().listeAED();
+    auto *quels = new QMenu(QStringLiteral("Quel(s) AED afficher ?"), &aMenu);
+    bool utile = false;
+    const auto rafraichir = [](TPlannerRacine &p) {
+        p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::changementAEDAffiches());
+    };
+    // 1. The display groups (weekly planning).
+    if (ph && equipe.listeGroupesAED().effectif() > 0) {
+        QMenu *groupes = quels->addMenu(QStringLiteral("Choisir un de vos groupes d'AED"));
+        for (int i = 0; i < equipe.listeGroupesAED().effectif(); ++i) {
+            QAction *a = ajouterAction(*groupes, equipe.listeGroupesAED().renvoieObjet(i)->nom(),
+                                       rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &a) {
+                                           const TListeGroupesAED &g =
+                                               m.FPlanner.anneeCourante().equipe().listeGroupesAED();
+                                           const int i = static_cast<int>(TTagMenu::depuis(a).tag);
+                                           if (i < 0 || i >= g.effectif())
+                                               return;
+                                           TListeAEDPostesAffiches &l = m.FPlanner.aedPostesAffiches();
+                                           l.listeAED().videEtAjoute(g.renvoieObjet(i)->listeIdentifiants());
+                                           l.oublieInconnus();
+                                           l.trierListeAED(m.FPlanner.renvoieParametres().afficherDiminutifs());
+                                           rafraichir(m.FPlanner);
+                                       }));
+            TTagMenu::attache(*a, i);
+        }
+        quels->addSeparator();
+        utile = true;
+    }
+    // 2. The whole team.
+    ajouterAction(
+        *quels, QStringLiteral("Tous les AED"), rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &) {
+            m.FPlanner.aedPostesAffiches().remplirListeAED(m.FPlanner.renvoieParametres().afficherDiminutifs());
+            rafraichir(m.FPlanner);
+        }));
+    // 3 and 4. One AED only, or some of them.
+    QList<qint64> ids;
+    for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{page.afficherDiminutifs()}, TSelectionAED::tous)) {
+        const TSurveillant *s = equipe.objetParId(id);
+        if (s && (ph || FPlanner.aedPostesAffiches().AEDAffiche(*s, FPlanner.virtual_renvoieDateReference())))
+            ids.append(id);
+    }
+    if (!ids.isEmpty()) {
+        QMenu *uniquement = quels->addMenu(QStringLiteral("Uniquement l'AED"));
+        QMenu *certains = quels->addMenu(QStringLiteral("Seulement certains AED"));
+        for (qint64 id : ids) {
+            const QString n = nomAED(id);
+            const bool seul = affiches.effectif() == 1 && affiches.idExiste(id);
+            QAction *u = ajouterAction(*uniquement, n,
+                                       rappel(FPlanner,
+                                              [rafraichir](TMenusPlannerRacine m, const QAction &a) {
+                                                  m.FPlanner.aedPostesAffiches().listeAED().videEtAjoute(
+                                                      TTagMenu::depuis(a).tag);
+                                                  rafraichir(m.FPlanner);
+                                              }),
+                                       !seul);
+            u->setCheckable(true);
+            u->setChecked(seul);
+            TTagMenu::attache(*u, id);
+            const bool affiche = affiches.idExiste(id);
+            QAction *c =
+                ajouterAction(*certains, n,
+                              rappel(FPlanner,
+                                     [rafraichir, affiche](TMenusPlannerRacine m, const QAction &a) {
+                                         TListeAEDPostesAffiches &l = m.FPlanner.aedPostesAffiches();
+                                         const qint64 id = TTagMenu::depuis(a).tag;
+                                         if (affiche) {
+                                             // Never the last one shown.
+                                             if (l.listeAED().effectif() <= 1)
+                                                 return;
+                                             l.listeAED().supprimeId(id);
+                                         } else {
+                                             l.listeAED().ajouteId(id);
+                                             l.trierListeAED(m.FPlanner.renvoieParametres().afficherDiminutifs());
+                                         }
+                                         rafraichir(m.FPlanner);
+                                     }),
+                              !affiche || affiches.effectif() > 1);
+            c->setCheckable(true);
+            c->setChecked(affiche);
+            TTagMenu::attache(*c, id);
+        }
+        utile = true;
+    }
+    // "Tous les AED" alone is no chooser.
+    if (!utile) {
+        delete quels;
+        return;
+    }
+    aMenu.addSeparator();
+    aMenu.addMenu(quels);
+}
+
+void TMenusPlannerRacine::ajouterMenuQuelsPostes(QMenu &aMenu) const
+{
+    const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
+    if (!page.afficherSousMenuQuelPosteAfficher() || (!FPlanner.modePlanningHebdomadaire() && justePostesUtilises()))
+        return;
+    const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
+    const zk::TListeIdentifiantsAssistant &affiches = FPlanner.aedPostesAffiches().listePostes();
+    const auto rafraichir = [](TPlannerRacine &p) {
+        p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::changementPostesAffiches());
+    };
+    aMenu.addSeparator();
+    QMenu *quels = aMenu.addMenu(QStringLiteral("Quel(s) postes afficher ?"));
+    ajouterAction(*quels, QStringLiteral("Tous les postes \"Vie Scolaire\""),
+                  rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &) {
+                      m.FPlanner.aedPostesAffiches().remplirListePostes();
+                      rafraichir(m.FPlanner);
+                  }));
+    QMenu *uniquement = quels->addMenu(QStringLiteral("Uniquement le poste \"Vie Scolaire\""));
+    QMenu *certains = quels->addMenu(QStringLiteral("Seulement certains postes \"Vie Scolaire\""));
+    for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
+        const QString titre = FPlanner.renvoieIntitulePoste(id);
+        const bool seul = affiches.effectif() == 1 && affiches.idExiste(id);
+        QAction *u =
+            ajouterAction(*uniquement, titre,
+                          rappel(FPlanner,
+                                 [rafraichir](TMenusPlannerRacine m, const QAction &a) {
+                                     m.FPlanner.aedPostesAffiches().listePostes().videEtAjoute(TTagMenu::depuis(a).tag);
+                                     rafraichir(m.FPlanner);
+                                 }),
+                          !seul);
+        u->setCheckable(true);
+        u->setChecked(seul);
+        TTagMenu::attache(*u, id);
+        const bool affiche = affiches.idExiste(id);
+        QAction *c = ajouterAction(*certains, titre,
+                                   rappel(FPlanner,
+                                          [rafraichir, affiche](TMenusPlannerRacine m, const QAction &a) {
+                                              TListeAEDPostesAffiches &l = m.FPlanner.aedPostesAffiches();
+                                              const qint64 id = TTagMenu::depuis(a).tag;
+                                              if (affiche) {
+                                                  if (l.listePostes().effectif() <= 1)
+                                                      return;
+                                                  l.listePostes().supprimeId(id);
+                                              } else {
+                                                  l.listePostes().ajouteId(id);
+                                                  l.trierListePostes();
+                                              }
+                                              rafraichir(m.FPlanner);
+                                          }),
+                                   !affiche || affiches.effectif() > 1);
+        c->setCheckable(true);
+        c->setChecked(affiche);
+        TTagMenu::attache(*c, id);
+        if (postes.aucunPoste(id)) {
+            uniquement->addSeparator();
+            certains->addSeparator();
+        }
+    }
+}
+
+void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
+{
+    const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
+    const auto commande = [this](void (TClavierPlanner::*aCommande)()) {
+        return rappel(FPlanner,
+                      [aCommande](TMenusPlannerRacine m, const QAction &) { (m.FPlanner.clavier().*aCommande)(); });
+    };
+    if (page.afficherSousMenuQuelleVue()) {
+        QMenu *vue = aMenu.addMenu(QStringLiteral("Quelle vue afficher ?"));
+        ajouterAction(*vue, QStringLiteral("Vue par AED [A]"), commande(&TClavierPlanner::OnClickModeAED),
+                      FPlanner.modePostes());
+        ajouterAction(*vue, QStringLiteral("Vue par postes \"Vie Scolaire\" [P]"),
+                      commande(&TClavierPlanner::OnClickModePostes), FPlanner.modeAED());
+    }
+    if (page.afficherSousMenuQuelsParametresAffichage()) {
+        QMenu *params = aMenu.addMenu(QStringLiteral("Quels paramètres d'affichage ?"));
+        QAction *h = ajouterAction(*params, QStringLiteral("Afficher les horaires horizontalement [H]"),
+                                   commande(&TClavierPlanner::OnClickAffichageHorizontalVertical));
+        h->setCheckable(true);
+        h->setChecked(FPlanner.affichageHorizontal());
+        if (FPlanner.unInternat()) {
+            QMenu *nuits = params->addMenu(QStringLiteral("Affichage des nuits [N]"));
+            const TAffichageNuits n = FPlanner.configuration().affichageNuits();
+            const std::array<std::tuple<QString, TAffichageNuits, void (TClavierPlanner::*)()>, 3> choix = {{
+                {QStringLiteral("Afficher les nuits"), TAffichageNuits::tanMontrerNuits,
+                 &TClavierPlanner::_0_actionCustomAfficherNuits},
+                {QStringLiteral("Afficher seulement les soirées des nuits"),
+                 TAffichageNuits::tanMontrerNuitsSaufMatinees,
+                 &TClavierPlanner::_0_actionCustomAfficherSeulementSoirees},
+                {QStringLiteral("Masquer les nuits"), TAffichageNuits::tanMasquerNuits,
+                 &TClavierPlanner::_0_actionCustomMasquerNuits},
+            }};
+            for (const auto &[texte, valeur, c] : choix) {
+                QAction *a = ajouterAction(*nuits, texte, commande(c));
+                a->setCheckable(true);
+                a->setChecked(n == valeur);
+            }
+        }
+    }
+    if (page.afficherSousMenuQuelZoom()) {
+        QMenu *zoom = aMenu.addMenu(QStringLiteral("Quel zoom ?"));
+        ajouterAction(*zoom, QStringLiteral("Agrandir la taille des cellules [Ctrl +]"),
+                      commande(&TClavierPlanner::_0_actionCustomZoomPlus));
+        ajouterAction(*zoom, QStringLiteral("Diminuer la taille des cellules [Ctrl -]"),
+                      commande(&TClavierPlanner::_0_actionCustomZoomMoins));
+        ajouterAction(*zoom, QStringLiteral("Occuper toute la largeur [Ctrl L]"),
+                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaLargeur));
+        ajouterAction(*zoom, QStringLiteral("Occuper toute la hauteur [Ctrl H]"),
+                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaHauteur));
+        QMenu *colonnes = zoom->addMenu(QStringLiteral("Colonnes"));
+        ajouterAction(*colonnes, QStringLiteral("Agrandir la largeur [Shift ▶]"),
+                      commande(&TClavierPlanner::_0_actionCustomAgrandirLargeurColonnes));
+        ajouterAction(*colonnes, QStringLiteral("Diminuer la largeur [Shift ◀]"),
+                      commande(&TClavierPlanner::_0_actionCustomDiminuerLargeurColonnes));
+        QMenu *lignes = zoom->addMenu(QStringLiteral("Lignes"));
+        ajouterAction(*lignes, QStringLiteral("Agrandir la hauteur [Shift ▲]"),
+                      commande(&TClavierPlanner::_0_actionCustomAgrandirHauteurLignes));
+        ajouterAction(*lignes, QStringLiteral("Diminuer la hauteur [Shift ▼]"),
+                      commande(&TClavierPlanner::_0_actionCustomDiminuerHauteurLignes));
+        ajouterAction(*zoom, QStringLiteral("Revenir au zoom par défaut [Z]"),
+                      commande(&TClavierPlanner::_0_actionCustomReinitialiserZoom));
+    }
 }
 
 // ---------------------------------------------------------------- mass deletion menu

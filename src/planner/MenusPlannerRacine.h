@@ -123,9 +123,13 @@ public:
     void ajouterMenuLigneEffectifs(QMenu &aMenu) const;
     // "Toutes les commandes de suppression" for an AED (or none) and a day (or none).
     void ajouterMenuCommandesSuppression(QMenu &aMenu, const TSurveillant *aAED, std::optional<zk::TJours> aJour) const;
-    // The default part every menu ends with. The AED and posts choosers, the groups and the
-    // display settings come with the keyboard and choosers' work: this is where they go.
+    // The default part every menu ends with: the AED (or posts) shown, with the display
+    // groups, the view, the display settings and the zoom, each behind its setting.
     void ajouterPartieParDefaut(QMenu &aMenu) const;
+    bool menuParDefautDisponible() const;
+    void ajouterMenuQuelsAED(QMenu &aMenu) const;
+    void ajouterMenuQuelsPostes(QMenu &aMenu) const;
+    void ajouterMenusParametresAffichage(QMenu &aMenu) const;
 
     // Texts of the mass deletion: the question and the journal description (without the
     // planning's prefix), for a payload; empty question when the payload names nothing.
@@ -152,6 +156,9 @@ public:
 
 private:
     const TPlageHoraireQuotidienne *plage(const TBarrette &aBarrette) const;
+    // The board's settings that hide the choosers (off without a board page).
+    bool justeAEDQuiTravaillent() const;
+    bool justePostesUtilises() const;
     QString nomAED(qint64 aId) const;
     QString jourTexte(int aJour, bool aMajuscule) const;
     QString motBarrettes() const;

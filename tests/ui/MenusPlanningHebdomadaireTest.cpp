@@ -79,7 +79,10 @@ protected:
     MenusPlanning()
     {
         env.planning().configuration().setAffichageHorizontal(true);
+        // The default part (choosers, display settings) is left out of these menus.
         page().setAfficherSousMenuQuelJour(false);
+        page().setAfficherSousMenuQuelAEDAfficher(false);
+        page().setAfficherSousMenuQuelPosteAfficher(false);
     }
 
     TParametresApplicationPlanningHebdomadaire &page() { return *env.parametres.planningHebdomadaire(); }
@@ -591,4 +594,26 @@ TEST(MenusPlannerSemaine, QuestionsAvecLaDateDuJour)
     EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmToutes, {1, 0}),
               QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes de la semaine courante, y compris "
                              "celles des nuits d'internat ?"));
+}
+
+TEST_F(MenusPlanning, LesAEDAffichesDepuisLaPartieParDefaut)
+{
+    page().setAfficherSousMenuQuelAEDAfficher(true);
+    auto vue = cree();
+    auto menu = [&](int aIndice) {
+        return TMenusPlanningHebdomadaire(*vue).construireMenuPositionAED(
+            vue->positionDe(TJours::tjourLundi, aed[aIndice]));
+    };
+    QAction *seul = chemin(menu(0), {"Quel(s) AED afficher ?", "Uniquement l'AED", nom(1, *vue)});
+    ASSERT_NE(seul, nullptr);
+    seul->trigger();
+    EXPECT_EQ(vue->aedPostesAffiches().listeAED().listeIdentifiants(), QList<qint64>({aed[1]}));
+    // The last AED shown cannot be taken away; another one comes back in team order.
+    QAction *dernier = chemin(menu(1), {"Quel(s) AED afficher ?", "Seulement certains AED", nom(1, *vue)});
+    ASSERT_NE(dernier, nullptr);
+    EXPECT_TRUE(dernier->isChecked());
+    EXPECT_FALSE(dernier->isEnabled());
+    chemin(menu(1), {"Quel(s) AED afficher ?", "Seulement certains AED", nom(0, *vue)})->trigger();
+    EXPECT_EQ(vue->aedPostesAffiches().listeAED().effectif(), 2);
+    EXPECT_TRUE(vue->aedPostesAffiches().listeAED().idExiste(aed[0]));
 }

@@ -617,7 +617,8 @@ TEST_P(PlanningHebdomadaireSouris, AutresDureesAbsentQuandRienNeTient)
     vue->miseAJourAffichage();
     const widgets::PlannerGeometry &g = vue->plannerGeometry();
     QMenu *menu = vue->construireMenuCelluleVide({lundi(0), g.tToUnit(g.minuteToT(10 * 60 + 45 + 0.5))});
-    ASSERT_EQ(menu->actions().size(), 1);
+    // "Ajouter ici" first; the paste and the AED and day sections follow it.
+    ASSERT_FALSE(menu->actions().isEmpty());
     QMenu *ici = menu->actions()[0]->menu();
     EXPECT_TRUE(ici->title().startsWith(QStringLiteral("Ajouter ici, à 10h58,")));
     for (QAction *a : ici->actions())
