@@ -496,7 +496,6 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
     if (!page.afficherSousMenuQuelAEDAfficher() || (!ph && justeAEDQuiTravaillent()))
         return;
     const TEquipe &equipe = FPlanner.anneeCourante().equipe();
-    const zk::TListeIdentifiantsAssistant &affiches = FPlanner.aedPostesAffiches().listeAED();
     auto *quels = new QMenu(QStringLiteral("Quel(s) AED afficher ?"), &aMenu);
     bool utile = false;
     const auto rafraichir = [](TPlannerRacine &p) {
@@ -540,43 +539,8 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
     if (!ids.isEmpty()) {
         QMenu *uniquement = quels->addMenu(QStringLiteral("Uniquement l'AED"));
         QMenu *certains = quels->addMenu(QStringLiteral("Seulement certains AED"));
-        for (qint64 id : ids) {
-            const QString n = nomAED(id);
-            const bool seul = affiches.effectif() == 1 && affiches.idExiste(id);
-            QAction *u = ajouterAction(*uniquement, n,
-                                       rappel(FPlanner,
-                                              [rafraichir](TMenusPlannerRacine m, const QAction &a) {
-                                                  m.FPlanner.aedPostesAffiches().listeAED().videEtAjoute(
-                                                      TTagMenu::depuis(a).tag);
-                                                  rafraichir(m.FPlanner);
-                                              }),
-                                       !seul);
-            u->setCheckable(true);
-            u->setChecked(seul);
-            TTagMenu::attache(*u, id);
-            const bool affiche = affiches.idExiste(id);
-            QAction *c =
-                ajouterAction(*certains, n,
-                              rappel(FPlanner,
-                                     [rafraichir, affiche](TMenusPlannerRacine m, const QAction &a) {
-                                         TListeAEDPostesAffiches &l = m.FPlanner.aedPostesAffiches();
-                                         const qint64 id = TTagMenu::depuis(a).tag;
-                                         if (affiche) {
-                                             // Never the last one shown.
-                                             if (l.listeAED().effectif() <= 1)
-                                                 return;
-                                             l.listeAED().supprimeId(id);
-                                         } else {
-                                             l.listeAED().ajouteId(id);
-                                             l.trierListeAED(m.FPlanner.renvoieParametres().afficherDiminutifs());
-                                         }
-                                         rafraichir(m.FPlanner);
-                                     }),
-                              !affiche || affiches.effectif() > 1);
-            c->setCheckable(true);
-            c->setChecked(affiche);
-            TTagMenu::attache(*c, id);
-        }
+        for (qint64 id : ids)
+            ajouterChoixAffiches(*uniquement, *certains, nomAED(id), id, true);
         utile = true;
     }
     // "Tous les AED" alone is no chooser.
@@ -588,13 +552,60 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
     aMenu.addMenu(quels);
 }
 
+void TMenusPlannerRacine::ajouterChoixAffiches(QMenu &aUniquement, QMenu &aCertains, const QString &aTexte, qint64 aId,
+                                               bool aAED) const
+{
+    // The AED or the posts shown, and the refresh each asks for.
+    static constexpr auto liste = [](TPlannerRacine &p, bool aAED) -> zk::TListeIdentifiantsAssistant & {
+        return aAED ? p.aedPostesAffiches().listeAED() : p.aedPostesAffiches().listePostes();
+    };
+    static constexpr auto rafraichir = [](TPlannerRacine &p, bool aAED, bool aTrier) {
+        if (aTrier && aAED)
+            p.aedPostesAffiches().trierListeAED(p.renvoieParametres().afficherDiminutifs());
+        else if (aTrier)
+            p.aedPostesAffiches().trierListePostes();
+        p.virtual_miseAJourTMSPlanner(aAED ? TMiseAJourPlanner::changementAEDAffiches()
+                                           : TMiseAJourPlanner::changementPostesAffiches());
+    };
+    const zk::TListeIdentifiantsAssistant &affiches = liste(FPlanner, aAED);
+    const bool seul = affiches.effectif() == 1 && affiches.idExiste(aId);
+    QAction *u = ajouterAction(aUniquement, aTexte,
+                               rappel(FPlanner,
+                                      [aAED](TMenusPlannerRacine m, const QAction &a) {
+                                          liste(m.FPlanner, aAED).videEtAjoute(TTagMenu::depuis(a).tag);
+                                          rafraichir(m.FPlanner, aAED, false);
+                                      }),
+                               !seul);
+    u->setCheckable(true);
+    u->setChecked(seul);
+    TTagMenu::attache(*u, aId);
+    const bool affiche = affiches.idExiste(aId);
+    QAction *c = ajouterAction(aCertains, aTexte,
+                               rappel(FPlanner,
+                                      [aAED, affiche](TMenusPlannerRacine m, const QAction &a) {
+                                          zk::TListeIdentifiantsAssistant &l = liste(m.FPlanner, aAED);
+                                          const qint64 id = TTagMenu::depuis(a).tag;
+                                          // Never the last one shown.
+                                          if (affiche && l.effectif() <= 1)
+                                              return;
+                                          if (affiche)
+                                              l.supprimeId(id);
+                                          else
+                                              l.ajouteId(id);
+                                          rafraichir(m.FPlanner, aAED, !affiche);
+                                      }),
+                               !affiche || affiches.effectif() > 1);
+    c->setCheckable(true);
+    c->setChecked(affiche);
+    TTagMenu::attache(*c, aId);
+}
+
 void TMenusPlannerRacine::ajouterMenuQuelsPostes(QMenu &aMenu) const
 {
     const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
     if (!page.afficherSousMenuQuelPosteAfficher() || (!FPlanner.modePlanningHebdomadaire() && justePostesUtilises()))
         return;
     const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
-    const zk::TListeIdentifiantsAssistant &affiches = FPlanner.aedPostesAffiches().listePostes();
     const auto rafraichir = [](TPlannerRacine &p) {
         p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::changementPostesAffiches());
     };
@@ -608,39 +619,7 @@ void TMenusPlannerRacine::ajouterMenuQuelsPostes(QMenu &aMenu) const
     QMenu *uniquement = quels->addMenu(QStringLiteral("Uniquement le poste \"Vie Scolaire\""));
     QMenu *certains = quels->addMenu(QStringLiteral("Seulement certains postes \"Vie Scolaire\""));
     for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
-        const QString titre = FPlanner.renvoieIntitulePoste(id);
-        const bool seul = affiches.effectif() == 1 && affiches.idExiste(id);
-        QAction *u =
-            ajouterAction(*uniquement, titre,
-                          rappel(FPlanner,
-                                 [rafraichir](TMenusPlannerRacine m, const QAction &a) {
-                                     m.FPlanner.aedPostesAffiches().listePostes().videEtAjoute(TTagMenu::depuis(a).tag);
-                                     rafraichir(m.FPlanner);
-                                 }),
-                          !seul);
-        u->setCheckable(true);
-        u->setChecked(seul);
-        TTagMenu::attache(*u, id);
-        const bool affiche = affiches.idExiste(id);
-        QAction *c = ajouterAction(*certains, titre,
-                                   rappel(FPlanner,
-                                          [rafraichir, affiche](TMenusPlannerRacine m, const QAction &a) {
-                                              TListeAEDPostesAffiches &l = m.FPlanner.aedPostesAffiches();
-                                              const qint64 id = TTagMenu::depuis(a).tag;
-                                              if (affiche) {
-                                                  if (l.listePostes().effectif() <= 1)
-                                                      return;
-                                                  l.listePostes().supprimeId(id);
-                                              } else {
-                                                  l.listePostes().ajouteId(id);
-                                                  l.trierListePostes();
-                                              }
-                                              rafraichir(m.FPlanner);
-                                          }),
-                                   !affiche || affiches.effectif() > 1);
-        c->setCheckable(true);
-        c->setChecked(affiche);
-        TTagMenu::attache(*c, id);
+        ajouterChoixAffiches(*uniquement, *certains, FPlanner.renvoieIntitulePoste(id), id, false);
         if (postes.aucunPoste(id)) {
             uniquement->addSeparator();
             certains->addSeparator();

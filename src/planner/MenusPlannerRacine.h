@@ -129,6 +129,8 @@ public:
     bool menuParDefautDisponible() const;
     void ajouterMenuQuelsAED(QMenu &aMenu) const;
     void ajouterMenuQuelsPostes(QMenu &aMenu) const;
+    // "Uniquement ..." and "Seulement certains ..." items of one AED (aAED) or post.
+    void ajouterChoixAffiches(QMenu &aUniquement, QMenu &aCertains, const QString &aTexte, qint64 aId, bool aAED) const;
     void ajouterMenusParametresAffichage(QMenu &aMenu) const;
 
     // Texts of the mass deletion: the question and the journal description (without the
