@@ -177,6 +177,9 @@ public:
                                TSetDetailChangementParametresApplication aDetailChangementParametres) override;
 
 private:
+    friend class TMenusPlanningHebdomadaire;
+    friend class TActionsPlanningHebdomadaire;
+
     TConfigurationPlanningHebdomadaire *configurationActive() const;
     TListeBarrettesPlanningHebdomadaire *listeBarrettes() const;
     // The opening hours of a weekday, nothing when it has none.
