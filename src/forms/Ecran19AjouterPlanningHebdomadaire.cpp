@@ -155,7 +155,8 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
     connect(groupe, &QButtonGroup::buttonToggled, this, [this] { verifierSaisie(); });
     connect(cbbPlannings, &QComboBox::currentIndexChanged, this, [this] { verifierSaisie(); });
 
-    resize(444, 628);
+    // The radio captions are long: never narrower than they need.
+    resize(std::max(444, sizeHint().width()), 628);
     FHelper = new zk::TFormHelper(this, windowTitle(), QString());
     FHelper->confirmerAvantAnnuler = false;
     FHelper->confirmerAvantValider = false;

@@ -152,7 +152,10 @@ TFormAjouterBarrettePlanningHebdomadaire::TFormAjouterBarrettePlanningHebdomadai
                     QStringLiteral("Vous devez choisir le jour, l'AED, l'éventuel poste \"Vie Scolaire\" puis surtout "
                                    "<br>l'amplitude de la barrette. Elle doit bien sûr être entièrement libre pour que "
                                    "vous puissiez valider et créer la barrette."),
-                    THtml::br(2), zk::THtPanelBuilder::ALERTE(alerte, zk::TAlertes::taPrimary)});
+                    THtml::br(2),
+                    // Our own markup (the list, the breaks): ALERTE would escape it.
+                    zk::THtPanelBuilder::ENCADRE_DIV(alerte, QStringLiteral("a--") +
+                                                                 zk::nomClasseAlerte(zk::TAlertes::taPrimary))});
 
     // The lists: days with opening hours only (a night-only day has no span to add to).
     const TOrganisationSemaine &organisation = aAnneeScolaire.organisationHebdomadaire();
