@@ -9,7 +9,7 @@
 #include "src/classes/readWrite/CalendrierScolaire.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
-#include "src/forms/PastilleNumerotee.h"
+#include "src/forms/OutilsDialoguesPlanning.h"
 
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TJoursAssistant.h"
@@ -38,34 +38,6 @@ bool intitulePlanningAcceptable(const QString &aIntitule, const QStringList &aIn
     return !t.isEmpty() && !aIntitulesInterdits.contains(t, Qt::CaseInsensitive);
 }
 
-namespace {
-
-QLabel *entete(QWidget *aParent, QGridLayout *aGrille, int aLigne, int aNumero, const QString &aTexte,
-               const QColor &aCouleur)
-{
-    auto *badge = new QLabel(aParent);
-    badge->setPixmap(pastilleNumerotee(aNumero, aCouleur));
-    badge->setObjectName(QStringLiteral("PASTILLE_%1").arg(aNumero, 2, 10, QLatin1Char('0')));
-    auto *l = new QLabel(aTexte, aParent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    aGrille->addWidget(badge, aLigne, 0);
-    aGrille->addWidget(l, aLigne, 1);
-    return l;
-}
-
-QLineEdit *zoneTexte(QWidget *aParent, int aLongueur, const QString &aNom)
-{
-    auto *e = new QLineEdit(aParent);
-    e->setObjectName(aNom);
-    e->setMaxLength(aLongueur);
-    e->setToolTip(QStringLiteral("%1 caractères maximum").arg(aLongueur));
-    return e;
-}
-
-} // namespace
-
 TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwner,
                                                                    const TAnneeScolaire &aAnneeScolaire,
                                                                    const TTheme &aTheme,
@@ -73,24 +45,18 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
     : QDialog(aOwner), FAnneeScolaire(aAnneeScolaire), FLibellesInterdits(aIntitulesInterdits)
 {
     setObjectName(QStringLiteral("Ecran19AjouterPlanningHebdomadaire"));
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->addWidget(principal, 1);
-    auto *g = new QGridLayout(principal);
-    g->setContentsMargins(16, 12, 16, 12);
-    g->setColumnStretch(1, 1);
+    QGridLayout *g = grillePanneauPrincipal(this);
+    QWidget *principal = g->parentWidget();
     const QColor couleur = zk::versQColor(aTheme.couleurPastilles());
 
-    entete(principal, g, 0, 1, QStringLiteral("Nom du nouveau planning hebdomadaire"), couleur);
-    edtNom = zoneTexte(principal, TMaxlengthHelper::NOM_PLANNING_HEBDOMADAIRE(), QStringLiteral("edtNom"));
+    enteteSection(principal, g, 0, 1, QStringLiteral("Nom du nouveau planning hebdomadaire"), couleur);
+    edtNom = zoneTexteLimitee(principal, TMaxlengthHelper::NOM_PLANNING_HEBDOMADAIRE(), QStringLiteral("edtNom"));
     g->addWidget(edtNom, 1, 1);
-    entete(principal, g, 2, 2, QStringLiteral("Eventuel commentaire sur ce planning hebdomadaire"), couleur);
-    edtCommentaire =
-        zoneTexte(principal, TMaxlengthHelper::COMMENTAIRE_PLANNING_HEBDOMADAIRE(), QStringLiteral("edtCommentaire"));
+    enteteSection(principal, g, 2, 2, QStringLiteral("Eventuel commentaire sur ce planning hebdomadaire"), couleur);
+    edtCommentaire = zoneTexteLimitee(principal, TMaxlengthHelper::COMMENTAIRE_PLANNING_HEBDOMADAIRE(),
+                                      QStringLiteral("edtCommentaire"));
     g->addWidget(edtCommentaire, 3, 1);
-    entete(principal, g, 4, 3, QStringLiteral("Barrettes initiales"), couleur);
+    enteteSection(principal, g, 4, 3, QStringLiteral("Barrettes initiales"), couleur);
 
     auto *groupe = new QButtonGroup(this);
     rbAucuneBarrette =
@@ -157,15 +123,7 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
 
     // The radio captions are long: never narrower than they need.
     resize(std::max(444, sizeHint().width()), 628);
-    FHelper = new zk::TFormHelper(this, windowTitle(), QString());
-    FHelper->confirmerAvantAnnuler = false;
-    FHelper->confirmerAvantValider = false;
-    FHelper->afficherBoutonDebug = false;
-    FHelper->widthValider = 125;
-    FHelper->widthAnnuler = 125;
-    FHelper->colorPanneauPrincipal = zk::versQColor(aTheme.couleurFondPanneauPrincipalBoiteDeDialogue());
-    FHelper->colorPanneauDuBas = zk::versQColor(aTheme.couleurFondPanneauDuBasBoiteDeDialogue());
-    FHelper->configurerAffichage();
+    FHelper = kitDialoguePlanning(this, aTheme);
     verifierSaisie();
 }
 

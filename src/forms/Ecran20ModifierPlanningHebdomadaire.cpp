@@ -6,17 +6,19 @@
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/modele/Maxlength.h"
 #include "src/forms/Ecran19AjouterPlanningHebdomadaire.h"
-#include "src/forms/PastilleNumerotee.h"
+#include "src/forms/OutilsDialoguesPlanning.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QGridLayout>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace thrx {
 
@@ -25,29 +27,13 @@ TFormModifierPlanningHebdomadaire::TFormModifierPlanningHebdomadaire(QWidget *aO
     : QDialog(aOwner), FLibellesInterdits(aIntitulesInterdits)
 {
     setObjectName(QStringLiteral("Ecran20ModifierPlanningHebdomadaire"));
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->addWidget(principal, 1);
-    auto *g = new QGridLayout(principal);
-    g->setContentsMargins(16, 12, 16, 12);
-    g->setColumnStretch(1, 1);
+    QGridLayout *g = grillePanneauPrincipal(this);
+    QWidget *principal = g->parentWidget();
     const QColor couleur = zk::versQColor(aTheme.couleurPastilles());
     const auto section = [&](int aNumero, const QString &aTitre, int aLongueur, const QString &aNom) {
-        auto *badge = new QLabel(principal);
-        badge->setPixmap(pastilleNumerotee(aNumero, couleur));
-        auto *l = new QLabel(aTitre, principal);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        auto *e = new QLineEdit(principal);
-        e->setObjectName(aNom);
-        e->setMaxLength(aLongueur);
-        e->setToolTip(QStringLiteral("%1 caractères maximum").arg(aLongueur));
         const int ligne = (aNumero - 1) * 2;
-        g->addWidget(badge, ligne, 0);
-        g->addWidget(l, ligne, 1);
+        enteteSection(principal, g, ligne, aNumero, aTitre, couleur);
+        QLineEdit *e = zoneTexteLimitee(principal, aLongueur, aNom);
         g->addWidget(e, ligne + 1, 1);
         connect(e, &QLineEdit::textChanged, this, [this] { edtNomChange(); });
         return e;
@@ -57,16 +43,8 @@ TFormModifierPlanningHebdomadaire::TFormModifierPlanningHebdomadaire(QWidget *aO
     edtCommentaire = section(2, QStringLiteral("Eventuel commentaire sur ce planning hebdomadaire"),
                              TMaxlengthHelper::COMMENTAIRE_PLANNING_HEBDOMADAIRE(), QStringLiteral("edtCommentaire"));
     g->setRowStretch(4, 1);
-    resize(419, 222);
-    FHelper = new zk::TFormHelper(this, windowTitle(), QString());
-    FHelper->confirmerAvantAnnuler = false;
-    FHelper->confirmerAvantValider = false;
-    FHelper->afficherBoutonDebug = false;
-    FHelper->widthValider = 125;
-    FHelper->widthAnnuler = 125;
-    FHelper->colorPanneauPrincipal = zk::versQColor(aTheme.couleurFondPanneauPrincipalBoiteDeDialogue());
-    FHelper->colorPanneauDuBas = zk::versQColor(aTheme.couleurFondPanneauDuBasBoiteDeDialogue());
-    FHelper->configurerAffichage();
+    resize(std::max(419, sizeHint().width()), 222);
+    FHelper = kitDialoguePlanning(this, aTheme);
     edtNomChange();
 }
 

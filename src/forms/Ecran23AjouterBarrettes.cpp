@@ -14,7 +14,7 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
-#include "src/forms/PastilleNumerotee.h"
+#include "src/forms/OutilsDialoguesPlanning.h"
 
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TJoursAssistant.h"
@@ -26,11 +26,13 @@
 #include "zk/src/gui/THtPanelBuilder.h"
 
 #include <QComboBox>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace thrx {
 
@@ -59,28 +61,24 @@ TFormAjouterBarrettePlanningHebdomadaire::TFormAjouterBarrettePlanningHebdomadai
     const QString barrette = renvoieLibelleBarrettes(internat, 1);
     const QString barrettes = renvoieTitreBarrettes(TExternat{internat}, TCasse::minuscule);
 
-    auto *principal = new QWidget(this);
-    principal->setObjectName(QStringLiteral("pnlPrincipal"));
-    auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->addWidget(principal, 1);
-    auto *v = new QVBoxLayout(principal);
-    v->setContentsMargins(16, 12, 16, 12);
+    // The explanation on the first line, across; the sections below it.
+    QGridLayout *g = grillePanneauPrincipal(this);
+    QWidget *principal = g->parentWidget();
+    g->setColumnStretch(1, 0);
+    g->setColumnStretch(2, 1);
     pnlDescription = new zk::THtPanel(principal);
     pnlDescription->setObjectName(QStringLiteral("pnlDescription"));
-    v->addWidget(pnlDescription, 1);
-
-    auto *g = new QGridLayout;
-    g->setColumnStretch(2, 1);
-    v->addLayout(g);
+    pnlDescription->setFrameShape(QFrame::NoFrame);
+    g->addWidget(pnlDescription, 0, 0, 1, 3);
+    g->setRowStretch(0, 1);
+    g->setRowMinimumHeight(1, 12);
+    constexpr int PREMIERE = 2;
     const QColor couleur = zk::versQColor(aTheme.couleurPastilles());
+    // The span's error line sits between sections 3 and 4.
     const auto section = [&](int aNumero, const QString &aTitre, QWidget *aControle) {
-        auto *badge = new QLabel(principal);
-        badge->setPixmap(pastilleNumerotee(aNumero, couleur));
-        auto *l = new QLabel(aTitre, principal);
-        g->addWidget(badge, aNumero - 1, 0);
-        g->addWidget(l, aNumero - 1, 1);
-        g->addWidget(aControle, aNumero - 1, 2);
+        const int ligne = PREMIERE + aNumero - 1 + (aNumero == 4 ? 1 : 0);
+        enteteSection(principal, g, ligne, aNumero, aTitre, couleur);
+        g->addWidget(aControle, ligne, 2);
     };
     cbbJours = new QComboBox(principal);
     cbbSurveillants = new QComboBox(principal);
@@ -104,16 +102,8 @@ TFormAjouterBarrettePlanningHebdomadaire::TFormAjouterBarrettePlanningHebdomadai
     lblErreurAmplitude = new QLabel(principal);
     lblErreurAmplitude->setObjectName(QStringLiteral("lblErreurAmplitude"));
     lblErreurAmplitude->setStyleSheet(QStringLiteral("color: #C0392B;"));
-    g->addWidget(lblErreurAmplitude, 3, 2);
-    auto *ligne4 = new QWidget(principal);
-    auto *h4 = new QHBoxLayout(ligne4);
-    h4->setContentsMargins(0, 0, 0, 0);
-    h4->addWidget(cbbPostes, 1);
-    auto *badge4 = new QLabel(principal);
-    badge4->setPixmap(pastilleNumerotee(4, couleur));
-    g->addWidget(badge4, 4, 0);
-    g->addWidget(new QLabel(QStringLiteral("Quel poste \"Vie Scolaire\" ?"), principal), 4, 1);
-    g->addWidget(ligne4, 4, 2);
+    g->addWidget(lblErreurAmplitude, PREMIERE + 3, 2);
+    section(4, QStringLiteral("Quel poste \"Vie Scolaire\" ?"), cbbPostes);
     btnAjouter = new QToolButton(principal);
     btnAjouter->setObjectName(QStringLiteral("btnAjouter"));
     btnAjouter->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
@@ -121,7 +111,7 @@ TFormAjouterBarrettePlanningHebdomadaire::TFormAjouterBarrettePlanningHebdomadai
     btnAjouter->setAutoRaise(true);
     btnAjouter->setToolTip(QStringLiteral("Ajouter une nouvelle %1 en utilisant ces choix").arg(barrette));
     btnAjouter->setEnabled(false);
-    g->addWidget(btnAjouter, 5, 2, Qt::AlignHCenter);
+    g->addWidget(btnAjouter, PREMIERE + 5, 2, Qt::AlignHCenter);
 
     // The explanation.
     using zk::THtml;
