@@ -133,8 +133,8 @@ bool organisationAffichable(const TOrganisationSemaine &aOrganisation)
     return true;
 }
 
-std::unique_ptr<TOrganisationSemaine>
-chargeOrganisationHebdomadaireDepuisFichier(TActionsCollector &aCollector, const TChoixFichierOrganisation &aChoix)
+std::unique_ptr<TOrganisationSemaine> chargeOrganisationHebdomadaireDepuisFichier(TActionsCollector &aCollector,
+                                                                                  const TChoixFichierOrganisation &aChoix)
 {
     ZK_TRACE_ROUTINE("chargeOrganisationHebdomadaireDepuisFichier");
     const QString fichier = aChoix ? aChoix() : QString();

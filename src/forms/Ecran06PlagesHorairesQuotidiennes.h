@@ -44,8 +44,8 @@ bool organisationAffichable(const TOrganisationSemaine &aOrganisation);
 
 // Reads the organisation of the chosen file; nullptr when cancelled, or after the error
 // box when the file cannot be read or holds a week the screen cannot show.
-std::unique_ptr<TOrganisationSemaine>
-chargeOrganisationHebdomadaireDepuisFichier(TActionsCollector &aCollector, const TChoixFichierOrganisation &aChoix);
+std::unique_ptr<TOrganisationSemaine> chargeOrganisationHebdomadaireDepuisFichier(TActionsCollector &aCollector,
+                                                                                  const TChoixFichierOrganisation &aChoix);
 // Saves the organisation into the chosen file (atomically: a failure leaves a previous
 // file whole) and tells the user how it went.
 void sauveOrganisationHebdomadaireDansFichier(TActionsCollector &aCollector, const TChoixFichierOrganisation &aChoix,
