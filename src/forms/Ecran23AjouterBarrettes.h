@@ -28,7 +28,7 @@ class TTheme;
 struct TCommandLine;
 
 // The reason a span cannot be added, empty when it can (c3 to c5 of the dialog). aDebut and
-// aFin are -1 when a list has no choice; aPlage the day's opening hours.
+// aFin are -1 when a list has no choice; aOuverture and aFermeture are the day's hours.
 QString erreurAmplitudeBarrette(bool aJourChoisi, bool aAEDChoisi, int aDebut, int aFin, int aOuverture, int aFermeture,
                                 bool aDisponible);
 

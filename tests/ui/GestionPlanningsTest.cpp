@@ -469,6 +469,7 @@ TEST_F(GestionPlannings, RepartitionPlaceLaFenetreDansLaBonneMoitie)
     TEnvironnementPlanner env({.nombreAED = 4, .nombrePlannings = 1, .avecSemainier = false});
     env.parametres.planningHebdomadaire()->setRepartitionHorizontaleFenetrePrincipaleEnHaut(true);
     env.parametres.planningHebdomadaire()->setRepartitionVerticaleFenetrePrincipaleAGauche(false);
+    env.parametres.planningHebdomadaire()->setStayOnTopPlanningDetache(true);
     TOnglet onglet(env);
     std::vector<bool> principale;
     onglet.actions().fixeCallbackRepartition([&](bool h) { principale.push_back(h); });
@@ -476,6 +477,8 @@ TEST_F(GestionPlannings, RepartitionPlaceLaFenetreDansLaBonneMoitie)
     auto *fenetre =
         dynamic_cast<TFormPlanningHebdomadaireDetache *>(onglet.vue().fenetreDetachee(onglet.vue().idPlanningActif()));
     ASSERT_NE(fenetre, nullptr);
+    // Asked of the desktop, which may ignore it.
+    EXPECT_TRUE(fenetre->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     std::vector<std::tuple<QWidget *, bool, bool>> places;
     fenetre->panneau()->actionsGestion()->placeFenetre = [&](QWidget *w, bool h, bool s) {
         places.emplace_back(w, h, s);
