@@ -14,6 +14,7 @@
 #include "src/forms/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/forms/Ecran23AjouterBarrettes.h"
 #include "src/planner/ActionsGestionPlannings.h"
+#include "src/planner/ModeleResumeServicesAED.h"
 #include "src/planner/PanneauPlanningHebdomadaire.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 #include "tests/support/InterfaceTest.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QToolButton>
@@ -514,4 +516,95 @@ TEST_F(GestionPlannings, BarrettesAleatoiresBornees)
     for (int i = 0; i < 30; ++i)
         onglet.actions().creerBarrettesEssai();
     onglet.vue().virtual_undo();
+}
+
+namespace {
+
+// The first wholly visible day bar of at least an hour in the view; nullptr when none.
+widgets::PlannerItem *barreVisible(TPlannerPlanningHebdomadaire &aVue)
+{
+    for (int i = 0; i < aVue.itemCount(); ++i) {
+        widgets::PlannerItem *it = aVue.item(i);
+        const TBarrette *b = it->tag() > 0 ? aVue.virtual_renvoieBarrette(it->tag()) : nullptr;
+        if (b && b->barretteJour() && b->amplitudeEnMinutes() >= 60 && aVue.itemDrawnRect(*it).width() > 40 &&
+            aVue.viewport()->rect().contains(aVue.itemDrawnRect(*it).toRect()))
+            return it;
+    }
+    return nullptr;
+}
+
+widgets::PlannerItem *itemDe(TPlannerPlanningHebdomadaire &aVue, qint64 aIdBarrette)
+{
+    for (int i = 0; i < aVue.itemCount(); ++i)
+        if (aVue.item(i)->tag() == aIdBarrette)
+            return aVue.item(i);
+    return nullptr;
+}
+
+// Drags the end of the item two steps earlier with the mouse.
+void raccourcitALaSouris(TPlannerPlanningHebdomadaire &aVue, const widgets::PlannerItem &aItem)
+{
+    const QRectF r = aVue.itemDrawnRect(aItem);
+    const QPointF depart(r.right() - 1, r.center().y());
+    const QPointF pas(-aVue.plannerGeometry().unitSize(), 0);
+    const auto souris = [&aVue](QEvent::Type aType, QPointF aPoint, Qt::MouseButton aBouton,
+                                Qt::MouseButtons aBoutons) {
+        QMouseEvent e(aType, aPoint, aVue.viewport()->mapToGlobal(aPoint), aBouton, aBoutons, Qt::NoModifier);
+        QCoreApplication::sendEvent(aVue.viewport(), &e);
+    };
+    souris(QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+    souris(QEvent::MouseMove, depart + pas, Qt::NoButton, Qt::LeftButton);
+    souris(QEvent::MouseMove, depart + pas * 2, Qt::NoButton, Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, depart + pas * 2, Qt::LeftButton, Qt::NoButton);
+}
+
+} // namespace
+
+TEST_F(GestionPlannings, UneBarretteRetailleeALaSourisSuitDansLAutreVueEtLeResume)
+{
+    TEnvironnementPlanner env({.nombreAED = 8, .nombrePlannings = 2, .avecSemainier = false});
+    for (auto *c : {&env.planning().configuration(), &env.planning().configurationDetachee()}) {
+        c->setAffichageHorizontal(true);
+        c->setGranularite(TGranularites::ttg15Minutes);
+    }
+    TOnglet onglet(env);
+    onglet.panneau->resize(1600, 900);
+    onglet.actions().detacherPlanning();
+    auto *fenetre =
+        dynamic_cast<TFormPlanningHebdomadaireDetache *>(onglet.vue().fenetreDetachee(onglet.vue().idPlanningActif()));
+    ASSERT_NE(fenetre, nullptr);
+    traiteEvenements();
+    TPlannerPlanningHebdomadaire &detachee = *fenetre->vue();
+    const TModeleResumeServicesAED &resume = onglet.panneau->resumeServices()->modele();
+
+    // In the window: the tab's item and summary row follow.
+    widgets::PlannerItem *item = barreVisible(detachee);
+    ASSERT_NE(item, nullptr);
+    const qint64 id = item->tag();
+    const TBarrette &barre = *detachee.virtual_renvoieBarrette(id);
+    const int fin = barre.heureFinEnMinutes();
+    const int ligne = resume.ligneAED(barre.AEDid());
+    ASSERT_GE(ligne, 0);
+    const int attribue = resume.chiffres(ligne)->attribue;
+    const double largeurOnglet = onglet.vue().itemDrawnRect(*itemDe(onglet.vue(), id)).width();
+    raccourcitALaSouris(detachee, *item);
+    ASSERT_EQ(barre.heureFinEnMinutes(), fin - 30);
+    EXPECT_LT(onglet.vue().itemDrawnRect(*itemDe(onglet.vue(), id)).width(), largeurOnglet);
+    EXPECT_EQ(resume.chiffres(ligne)->attribue, attribue - 30);
+
+    // In the tab: the window's item follows.
+    widgets::PlannerItem *autre = barreVisible(onglet.vue());
+    ASSERT_NE(autre, nullptr);
+    const qint64 idAutre = autre->tag();
+    const int finAutre = onglet.vue().virtual_renvoieBarrette(idAutre)->heureFinEnMinutes();
+    const double largeurFenetre = detachee.itemDrawnRect(*itemDe(detachee, idAutre)).width();
+    raccourcitALaSouris(onglet.vue(), *autre);
+    ASSERT_EQ(onglet.vue().virtual_renvoieBarrette(idAutre)->heureFinEnMinutes(), finAutre - 30);
+    EXPECT_LT(detachee.itemDrawnRect(*itemDe(detachee, idAutre)).width(), largeurFenetre);
+
+    // The tab's planning deleted: the window goes and nothing reaches the freed planning.
+    onglet.actions().supprimerPlanning();
+    traiteEvenements();
+    EXPECT_EQ(onglet.vue().fenetreDetachee(id), nullptr);
+    EXPECT_EQ(env.annee->renvoieNombrePlanningsHebdomadaires(), 1);
 }
