@@ -25,6 +25,7 @@
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 
 #include <QGridLayout>
@@ -35,6 +36,10 @@
 #include <algorithm>
 
 namespace thrx {
+
+namespace {
+const QString MESSAGE_FERMER = QStringLiteral("Fermer la boîte de dialogue ?");
+}
 
 QString erreurAmplitudeBarrette(bool aJourChoisi, bool aAEDChoisi, int aDebut, int aFin, int aOuverture, int aFermeture,
                                 bool aDisponible)
@@ -188,11 +193,27 @@ TFormAjouterBarrettePlanningHebdomadaire::TFormAjouterBarrettePlanningHebdomadai
     FHelper->captionValider = QStringLiteral("Fermer");
     FHelper->afficherHintValider = false;
     FHelper->desactiverBoutonValider = false;
-    FHelper->messageConfirmationValiderPersonnalise = QStringLiteral("Fermer la boîte de dialogue ?");
+    FHelper->messageConfirmationValiderPersonnalise = MESSAGE_FERMER;
     FHelper->colorPanneauPrincipal = zk::versQColor(aTheme.couleurFondPanneauPrincipalBoiteDeDialogue());
     FHelper->colorPanneauDuBas = zk::versQColor(aTheme.couleurFondPanneauDuBasBoiteDeDialogue());
     FHelper->configurerAffichage();
+    fixeDemandeConfirmation([](const QString &t) { return zk::demandeConfirmation(t); });
     miseAJourGUI();
+}
+
+void TFormAjouterBarrettePlanningHebdomadaire::fixeDemandeConfirmation(std::function<bool(const QString &)> aDemande)
+{
+    FDemandeConfirmation = aDemande;
+    FHelper->setDemandeConfirmation(std::move(aDemande));
+}
+
+void TFormAjouterBarrettePlanningHebdomadaire::closeEvent(QCloseEvent *aEvenement)
+{
+    // The close box asks as "Fermer" does.
+    if (FDemandeConfirmation && !FDemandeConfirmation(MESSAGE_FERMER))
+        aEvenement->ignore();
+    else
+        QDialog::closeEvent(aEvenement);
 }
 
 int TFormAjouterBarrettePlanningHebdomadaire::debut() const

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QToolButton;
@@ -44,6 +45,9 @@ public:
     void miseAJourGUI();
     void btnAjouterClick();
     bool barretteCreee() const { return FBarretteCreee; }
+    // The question asked before closing, by "Fermer" or by the window's close box;
+    // replaceable so that tests answer it.
+    void fixeDemandeConfirmation(std::function<bool(const QString &)> aDemande);
     zk::TFormHelper *helper() const { return FHelper; }
 
     zk::THtPanel *pnlDescription;
@@ -56,6 +60,9 @@ public:
     QComboBox *cbbPostes;
     QLabel *lblErreurAmplitude;
     QToolButton *btnAjouter;
+
+protected:
+    void closeEvent(QCloseEvent *aEvenement) override;
 
 private:
     int debut() const;
@@ -70,6 +77,7 @@ private:
     QList<qint64> FListeIdentifiantsPostes;
     QList<zk::TJours> FJours;
     bool FBarretteCreee = false;
+    std::function<bool(const QString &)> FDemandeConfirmation;
     int M = 100;
     zk::TFormHelper *FHelper = nullptr;
 };

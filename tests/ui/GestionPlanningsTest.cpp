@@ -391,6 +391,19 @@ TEST_F(GestionPlannings, DialogueAjoutBarrettes)
     amplitude(12, 0, 13, 0);
     EXPECT_TRUE(form.lblErreurAmplitude->text().isEmpty());
     EXPECT_TRUE(form.btnAjouter->isEnabled());
+    // Closing asks; "no" keeps the dialog open, by "Fermer" as by the close box.
+    QStringList questions;
+    bool reponse = false;
+    form.fixeDemandeConfirmation([&](const QString &t) { return questions << t, reponse; });
+    form.show();
+    form.helper()->valider();
+    EXPECT_TRUE(form.isVisible());
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    reponse = true;
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(questions, QStringList(3, QStringLiteral("Fermer la boîte de dialogue ?")));
 }
 
 TEST_F(GestionPlannings, CaptionFenetreDetachee)
