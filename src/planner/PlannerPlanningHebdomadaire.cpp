@@ -612,13 +612,50 @@ bool TPlannerPlanningHebdomadaire::planningEstUneSource()
 
 void TPlannerPlanningHebdomadaire::fermerFenetresDetachees()
 {
-    // Each window leaves the list as it closes; one that does not is dropped all the same.
-    while (!FListeFenetresDetachees.isEmpty()) {
-        IFenetrePlanningHebdomadaireDetache *f = FListeFenetresDetachees.first();
+    // A copy: each window leaves the list as it closes, one that does not is dropped all
+    // the same, and the walk ends whatever a window does.
+    const QList<IFenetrePlanningHebdomadaireDetache *> fenetres = FListeFenetresDetachees;
+    for (IFenetrePlanningHebdomadaireDetache *f : fenetres) {
+        if (FListeFenetresDetachees.contains(f))
+            f->I_fermeFenetre();
+        FListeFenetresDetachees.removeAll(f);
+    }
+    planningEstUneSource();
+}
+
+void TPlannerPlanningHebdomadaire::fermerFenetresDetachees(qint64 aIdPlanning)
+{
+    const QList<IFenetrePlanningHebdomadaireDetache *> fenetres = FListeFenetresDetachees;
+    for (IFenetrePlanningHebdomadaireDetache *f : fenetres) {
+        if (!FListeFenetresDetachees.contains(f) || f->I_renvoieIdPlanningHebdomadaire() != aIdPlanning)
+            continue;
         f->I_fermeFenetre();
         FListeFenetresDetachees.removeAll(f);
     }
     planningEstUneSource();
+}
+
+IFenetrePlanningHebdomadaireDetache *TPlannerPlanningHebdomadaire::fenetreDetachee(qint64 aIdPlanning) const
+{
+    for (IFenetrePlanningHebdomadaireDetache *f : FListeFenetresDetachees)
+        if (f->I_renvoieIdPlanningHebdomadaire() == aIdPlanning)
+            return f;
+    return nullptr;
+}
+
+void TPlannerPlanningHebdomadaire::choisirPlanning(qint64 aIdPlanning)
+{
+    TPlanningHebdomadaire *planning = annee().renvoiePlanningHebdomadaireParId(aIdPlanning);
+    if (planning == nullptr)
+        return;
+    annee().fixePlanningHebdomadaireActif(aIdPlanning);
+    FPenseBete.FIdPlanningActif = aIdPlanning;
+    fixeConfiguration(planning->configuration());
+    fixeDeuxiemeConfiguration(planning->configurationDetachee());
+    // A window's view keeps laying out through the detached configuration.
+    activerDeuxiemeConfiguration(FPenseBete.FPlanningDetache);
+    FPenseBete.FPlanningSource = false;
+    virtual_miseAJourBarreOutils();
 }
 
 void TPlannerPlanningHebdomadaire::verrouille(qint64 aIdPlanning, bool aVerrouiller)
@@ -1050,7 +1087,18 @@ void TPlannerPlanningHebdomadaire::I_apresUndoCouleursPostes()
 }
 
 void TPlannerPlanningHebdomadaire::I_apresAjoutPlanningHebdomadaire(qint64) {}
-void TPlannerPlanningHebdomadaire::I_apresSuppressionPlanningHebdomadaire(qint64) {}
+void TPlannerPlanningHebdomadaire::I_apresSuppressionPlanningHebdomadaire(qint64)
+{
+    // A view never stays on a planning deleted elsewhere: it follows the active one.
+    if (renvoiePlanningHebdomadaireActif() != nullptr)
+        return;
+    const TPlanningHebdomadaire *actif = annee().renvoiePlanningHebdomadaireActif();
+    if (actif == nullptr)
+        return;
+    choisirPlanning(actif->id());
+    planningEstUneSource();
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, false, true, false, false));
+}
 
 void TPlannerPlanningHebdomadaire::I_apresRenommagePlanningHebdomadaire(qint64 aId, const QString &, const QString &)
 {
@@ -1063,7 +1111,12 @@ void TPlannerPlanningHebdomadaire::I_apresRenommagePlanningHebdomadaire(qint64 a
 }
 
 void TPlannerPlanningHebdomadaire::I_apresSelectionNouveauPlanningHebdomadaire(qint64) {}
-void TPlannerPlanningHebdomadaire::I_miseAJourPlanningHebdomadaireSource(qint64) {}
+void TPlannerPlanningHebdomadaire::I_miseAJourPlanningHebdomadaireSource(qint64 aId)
+{
+    // A change made in a detached window: the tab's view shows it, without telling back.
+    if (!FPenseBete.FPlanningDetache && FPenseBete.FPlanningSource && aId == FPenseBete.FIdPlanningActif)
+        virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, false, true, false, false));
+}
 
 void TPlannerPlanningHebdomadaire::I_miseAJourPlanningHebdomadaireDetache(qint64 aId)
 {
