@@ -747,6 +747,7 @@ void TFormPrincipale::miseAJourEtatPanneauCreerSemainier(bool aVisible)
                 FPnlAffichage, *annee,
                 [this](qint64 aId, QDate aDebut, QDate aFin) { callbackCreationSemainier(aId, aDebut, aFin); },
                 aVisible);
+        FPanneauCreerSemainier->setConfirmation([this](const QString &aTexte) { return confirme(aTexte); });
         FPanneauCreerSemainier->setEnabled(!visionneuse());
         return;
     }
