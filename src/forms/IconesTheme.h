@@ -18,7 +18,8 @@ enum class TListeImages {
     tliHtPanels,           // images of the HTML panels (main window)
     tliFormulaires,        // images of the dialogs' own buttons and pictures
     tliPlanner,            // glyphs on the items and headers of the planner views
-    tliCalendrierScolaire  // the context menus of the school calendar
+    tliCalendrierScolaire, // the context menus of the school calendar
+    tliBarreOutils,        // the button bars of the planner tabs and the service summary
 };
 
 struct TIconeTheme

@@ -320,6 +320,19 @@ void TDeleguePlannerRacine::afterPaintItem(const PlannerItemPaint &info) const
 {
     QPainter &p = *info.painter;
     const bool horizontal = FPlanner.affichageHorizontal();
+    // Where a drag stretches the bar: both ends of a sizeable bar under the mouse or active.
+    if (info.item->hasFlag(widgets::PlannerItem::Sizeable) && (info.hovered || info.active)) {
+        const QColor zone = qc(FPlanner.theme().couleurZoneRetaillerBarrette());
+        const double z = widgets::PlannerGeometry::kResizeZone;
+        const QRectF &r = info.rect;
+        if (horizontal) {
+            p.fillRect(QRectF(r.left(), r.top(), z, r.height()), zone);
+            p.fillRect(QRectF(r.right() - z, r.top(), z, r.height()), zone);
+        } else {
+            p.fillRect(QRectF(r.left(), r.top(), r.width(), z), zone);
+            p.fillRect(QRectF(r.left(), r.bottom() - z, r.width(), z), zone);
+        }
+    }
     const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
     const qint64 tag = info.item->tag();
     if (tag == TPlannerRacine::TAG_DEBUT_NUIT && !FPlanner.modePlanningHebdomadaire()) {

@@ -5,6 +5,7 @@
 #include "src/classes/TModeColorationBarrettesAssistant.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/calculs/CalculateurAssistant.h"
+#include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/calculs/RoutinesZX81Planning.h"
 #include "src/classes/calculs/RoutinesZX81Semainier.h"
 #include "src/classes/modele/RoutinesCouleurs.h"
@@ -16,6 +17,7 @@
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/planner/DeleguePlannerRacine.h"
 #include "src/planner/DessinPlanner.h"
+#include "src/planner/SourisPlanner.h"
 
 #include "zk/src/Exception.h"
 #include "zk/src/classes/THorloge.h"
@@ -177,17 +179,10 @@ void TPlannerRacine::miseAJourAffichage()
 
 void TPlannerRacine::changementOnglet()
 {
-    if (FPenseBeteRacine.FDecoupeActif) {
-        deselectionner();
-        FPenseBeteRacine.FDecoupeActif = false;
-        clearToolCursor();
-        virtual_miseAJourBarreOutils();
-    }
-    if (FPenseBeteRacine.FTamponActif) {
-        FPenseBeteRacine.FTamponActif = false;
-        virtual_miseAJourBarreOutils();
-        clearToolCursor();
-    }
+    if (FPenseBeteRacine.FDecoupeActif)
+        desactiverOutilDecoupe();
+    if (FPenseBeteRacine.FTamponActif)
+        desactiverOutilTampon();
 }
 
 void TPlannerRacine::fixeModeAffichage(TModeAffichage aMode)
@@ -652,10 +647,10 @@ void TPlannerRacine::initialiserEvenementsRacine(bool aInitialiserTousLesEveneme
         executeAvecGarde("TPlannerRacine.onRacineAfterSizeItem", [&] { finDeplacement(item, false); });
     });
     connect(this, &PlannerGrid::gestureCancelled, this, [this](PlannerItem *) {
-        FPenseBeteRacine.FDeplacementEnCours = false;
-        FPenseBeteRacine.FResizeEnCours = false;
+        executeAvecGarde("TPlannerRacine.onRacineGestureCancelled", [&] { gesteAnnule(); });
     });
     setHintQuery([this](const PlannerHit &hit) { return hintSurvol(hit); });
+    initialiserEvenementsSouris();
 }
 
 // ---------------------------------------------------------------- moves and resizes
@@ -664,6 +659,9 @@ bool TPlannerRacine::autoriseEtape(PlannerItem *aItem, int aPosition, PlannerTim
                                    bool aDeplacement)
 {
     if (aItem == nullptr || aItem->tag() <= 0 || modePostes() || !modificationPossible(false))
+        return false;
+    // The headcount line and the days without columns take no bar.
+    if (aPosition < 0 || aPosition >= FIdentifiantsPositions.size() || FIdentifiantsPositions[aPosition] <= 0)
         return false;
     const bool ok = aDeplacement ? virtual_autoriserDeplacerBarrette(aItem, aPosition, aDebut, aFin)
                                  : virtual_autoriserRetaillerBarrette(aItem, aPosition, aDebut, aFin);

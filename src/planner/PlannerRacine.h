@@ -132,6 +132,15 @@ public:
     void miseAJourAffichage();
     // Tab change: the cut and stamp tools go off.
     void changementOnglet();
+    // The cut and stamp tools (buttons, keys). The stamp tool sets the post chosen by its
+    // title; a title of no post leaves it off.
+    void actionActiverDesactiverOutilDecoupe();
+    void actionActiverTamponnerBarrettes();
+    void callbackPosteTamponChoisi(const QString &aIntitule);
+    void desactiverOutilDecoupe();
+    void desactiverOutilTampon();
+    // No bar of the column's AED overlaps the cell (always free without an AED).
+    bool celluleLibre(widgets::PlannerCell aCellule) const;
     // The AED or the posts view.
     void fixeModeAffichage(TModeAffichage aMode);
     void fixeControlesPopup(QWidget *aGraduation, QWidget *aQuelJour, QWidget *aQuelsAED, QWidget *aQuelsPostes,
@@ -258,6 +267,12 @@ protected:
         FDeuxiemeConfiguration = &aConfiguration;
     }
     TPenseBeteRacine &penseBeteModifiable() { return FPenseBeteRacine; }
+    // The owner's button-bar refresh, when it gave one.
+    void miseAJourBarreOutilsProprietaire() const
+    {
+        if (FCallbackMiseAJourBarreOutils)
+            FCallbackMiseAJourBarreOutils();
+    }
     TAnneeScolaire &annee() const { return *FAnneeCourante; }
     TEvenementsDispatcher *dispatcher() const { return FDispatcher; }
     TActionsCollector *collector() const { return FCollector; }
@@ -277,6 +292,10 @@ protected:
     QString renvoieTextePosition(int aPosition) const;
 
     void deselectionner();
+    // The minute of the bar under the mouse; the bar's start when the item shows no bar.
+    int renvoieMinuteSouris(QPointF aPoint, const widgets::PlannerItem &aItem) const;
+    // The cut tool on a bar item: two bars, each of at least one minute, one data action.
+    void couperBarrette(QPointF aPoint, widgets::PlannerItem *aItem);
     void restaurerAEDPostesAffiches();
     void memoriserAEDPostesAffiches();
     void miseAJourPanneauResume();
@@ -361,6 +380,17 @@ private:
     bool aucunPosteDansEcole() const;
     int minutesGranularite() const;
 
+    // The mouse (PlannerRacineSouris.cpp): press dispatch, move feedback, item click,
+    // Delete key, a gesture given up.
+    void initialiserEvenementsSouris();
+    void onRacineMouseDown(const widgets::PlannerMouseEvent &aEvenement);
+    void onRacineMouseMove(const widgets::PlannerMouseEvent &aEvenement);
+    void onRacineItemClick(widgets::PlannerItem *aItem);
+    bool onRacineBeforeDeleteItem(widgets::PlannerItem *aItem);
+    void gesteAnnule();
+    void afficheStatusBar(const QString &aTexte);
+    QString remarqueNuitSemainier(int aPosition) const;
+
     // Move and resize of bar items, guarded from construction.
     bool autoriseEtape(widgets::PlannerItem *aItem, int aPosition, widgets::PlannerTime aDebut,
                        widgets::PlannerTime aFin, bool aDeplacement);
@@ -398,6 +428,7 @@ private:
     TEtatZoom FEtatZoom;
     mutable std::vector<TPositionPeinte> FPositionsPeintes;
     mutable quint64 FGenerationPeinte = ~quint64(0);
+    QString FTexteStatusBar; // last text sent, so that a mouse move sends only changes
 };
 
 } // namespace thrx

@@ -30,10 +30,14 @@ QString TTexteProgressBarMaison::texte(int aPartielle, int aPleine) const
 {
     const QString partielle = minutes(*this, aPartielle);
     if (aPleine < aPartielle) {
+        // Over a full value of 0 or less a percentage means nothing: the delta says it all.
+        const bool sansPourcentage = aPleine <= 0;
         switch (typeAffichageDepasse) {
         case TProgressBarMaisonTypeAffichageDepasse::tpmdPourcentage:
-            return pourcentage(*this, aPartielle, aPleine);
+            return sansPourcentage ? delta(aPartielle, aPleine) : pourcentage(*this, aPartielle, aPleine);
         case TProgressBarMaisonTypeAffichageDepasse::tpmdPourcentageDelta:
+            if (sansPourcentage)
+                return delta(aPartielle, aPleine);
             return QStringLiteral("%1 (%2)").arg(pourcentage(*this, aPartielle, aPleine), delta(aPartielle, aPleine));
         case TProgressBarMaisonTypeAffichageDepasse::tpmdDelta:
             return delta(aPartielle, aPleine);

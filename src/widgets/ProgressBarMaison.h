@@ -48,6 +48,9 @@ struct TTexteProgressBarMaison
 
 struct TCouleursProgressBarMaison
 {
+    // How much the bar's colour is lightened for an automatic empty part.
+    static constexpr int POURCENTAGE_ECLAIRCISSEMENT = 15;
+
     QColor fond = Qt::white;
     QColor barre = QColor(0x9A, 0xCD, 0x32);
     QColor partieVide = QColor(0xE7, 0xF4, 0xCC);

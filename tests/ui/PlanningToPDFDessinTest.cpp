@@ -13,9 +13,9 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
-#include "tests/support/TestSupport.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/OutilsPdf.h"
+#include "tests/support/TestSupport.h"
 #include "ui/PeintreEnregistreur.h"
 
 #include "zk/src/Exception.h"

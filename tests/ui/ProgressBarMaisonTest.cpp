@@ -81,6 +81,11 @@ TEST(ProgressBarMaison, TextesSelonLesTypesDAffichage)
         {99999, 1, TA::tpmPourcentage, TD::tpmdMessageFixe, "Trop d'heures attribuées"},
         // Due hours of 0 and nothing done: no overflow, the percentage routine's own text.
         {0, 0, TA::tpmPourcentage, TD::tpmdMessageFixe, "-"},
+        // Minutes done against nothing due: the delta alone, never a division by zero.
+        {60, 0, TA::tpmPourcentage, TD::tpmdPourcentageDelta, "1h en trop"},
+        {60, 0, TA::tpmPourcentage, TD::tpmdPourcentage, "1h en trop"},
+        {30, -10, TA::tpmPourcentage, TD::tpmdPourcentageDelta, "40 mn en trop"},
+        {60, 0, TA::tpmPourcentage, TD::tpmdValeurPartielleDelta, "1h (1h en trop)"},
     };
     for (const auto &c : cas)
         EXPECT_EQ(textes(c.type, c.depasse).texte(c.partielle, c.pleine).toStdString(), c.attendu)

@@ -88,6 +88,17 @@ public:
         return true;
     }
 
+    // Brings back the list as it was at the last snapshot and forgets that snapshot: a
+    // change given up (a drag cancelled) leaves no step to undo. False when there is none.
+    bool abandonneDerniereEtape()
+    {
+        if (!undoDisponible())
+            return false;
+        this->FListe = std::move(FPileUndo.back());
+        FPileUndo.pop_back();
+        return true;
+    }
+
     // Brings back the list as it was before the last undo; false when there is none.
     bool redo()
     {

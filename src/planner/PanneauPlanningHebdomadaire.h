@@ -1,0 +1,48 @@
+#pragma once
+// The panel of the weekly-planning tab, and of each detached planning window: the planner
+// panel's bar, view and summary, with the weekly planning's own buttons (days, bars,
+// plannings, exports, detached window) kept enabled and visible by the view's state.
+//
+// The view is made by the given maker in the panel's planner panel, with the panel's
+// callbacks (keys B, R and "<", the summary's refresh).
+#include "src/planner/PanneauRacine.h"
+
+namespace thrx {
+
+class TPanneauPlanningHebdomadaire : public TPanneauRacine, public IEvenementsPlanningHebdomadaire
+{
+    Q_OBJECT
+public:
+    using TFabriquePlanner = std::function<TPlannerRacine *(QWidget *aParent, TCallbacksPlanner aCallbacks)>;
+
+    TPanneauPlanningHebdomadaire(QWidget *aParent, const TContextePlanner &aContexte, int aTailleGlyphsBarreOutils,
+                                 qint64 aIdPlanning, bool aPlanningDetache, const TFabriquePlanner &aFabrique);
+    ~TPanneauPlanningHebdomadaire() override;
+
+    void miseAJourBarreOutils() override;
+    // The planning whose lock the lock buttons show.
+    const TPlanningHebdomadaire *planning() const { return FPlanning; }
+    bool planningDetache() const { return FPlanningDetache; }
+    // The main tab's view is the source of an open detached window (set by the view's owner).
+    void fixePlanningSource(bool aSource);
+    // What the rules read now.
+    TEtatBarreOutilsPlanning etatBarreOutilsPlanning() const;
+
+    void I_apresAjoutPlanningHebdomadaire(qint64 aId) override;
+    void I_apresSuppressionPlanningHebdomadaire(qint64 aId) override;
+    void I_apresRenommagePlanningHebdomadaire(qint64, const QString &, const QString &) override {}
+    void I_apresSelectionNouveauPlanningHebdomadaire(qint64 aId) override;
+    void I_miseAJourPlanningHebdomadaireSource(qint64) override {}
+    void I_miseAJourPlanningHebdomadaireDetache(qint64) override {}
+
+private:
+    void construireBarreOutils(bool aPlanningDetache);
+
+    TPlanningHebdomadaire *FPlanning;
+    bool FPlanningDetache;
+    bool FPlanningSource = false;
+    int FSeparation0 = -1;
+    int FSeparation9 = -1;
+};
+
+} // namespace thrx
