@@ -715,7 +715,10 @@ void installeDansPage(QWidget *aPage, const TPanneauOnglet &aPanneau, bool aVisi
     if (!aPanneau.existe())
         return;
     aPage->layout()->addWidget(aPanneau.FWidget);
-    aPanneau.FWidget->setVisible(aVisible);
+    if (aPanneau.FAffiche)
+        aPanneau.FAffiche(aVisible);
+    else
+        aPanneau.FWidget->setVisible(aVisible);
 }
 
 void libere(TPanneauOnglet &aPanneau)
@@ -864,7 +867,10 @@ void TFormPrincipale::miseAJourAffichageOnglets(int aIndiceOnglet)
     const auto montre = [this](int aOnglet, TPanneauOnglet &aPanneau) {
         if (!aPanneau.existe())
             return;
-        aPanneau.FWidget->show();
+        if (aPanneau.FAffiche)
+            aPanneau.FAffiche(true);
+        else
+            aPanneau.FWidget->show();
         affichePage(FPages[static_cast<std::size_t>(aOnglet)]);
         if (aPanneau.FRetaille)
             aPanneau.FRetaille();

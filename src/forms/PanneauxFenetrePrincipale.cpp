@@ -1,8 +1,13 @@
 #include "src/forms/PanneauxFenetrePrincipale.h"
 
 #include "src/classes/DonneesProgramme.h"
+#include "src/classes/EvenementsDispatcher.h"
+#include "src/classes/modele/GranulariteAssistant.h"
+#include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/planner/PanneauPlanningHebdomadaire.h"
+#include "src/planner/PlannerPlanningHebdomadaire.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -35,16 +40,84 @@ TPanneauOnglet panneauProvisoire(QWidget *aParent, const QString &aNom, const QS
 const QString PAS_ENCORE =
     QStringLiteral("L'écran complet de cet onglet n'est pas encore disponible dans cette version du programme.");
 
+TContextePlanner contextePlanner(const TContextePanneauxOnglets &aContexte)
+{
+    TDonneesProgramme &donnees = *aContexte.FDonnees;
+    TContextePlanner c;
+    c.formParent = aContexte.FFenetre;
+    c.dispatcher = aContexte.FDispatcher;
+    c.collector = &donnees.actionsCollector();
+    c.utilisateurCourant = donnees.actionsCollector().utilisateurCourant();
+    c.anneeScolaire = donnees.anneeScolaire();
+    c.theme = &donnees.theme();
+    c.parametresApplication = &donnees.parametresApplication();
+    c.commandLine = aContexte.FCommandLine;
+    c.visionneuse = aContexte.FVisionneuse;
+    c.initialiserTousLesEvenements = true;
+    return c;
+}
+
+int tailleGlyphsBarreOutils(const TContextePanneauxOnglets &aContexte)
+{
+    return TTaillesBoutonsBarresOutilsAssistant::renvoieTailleEnPixels(
+        aContexte.FDonnees->parametresApplication().autres()->tailleBoutonsBarresOutils());
+}
+
+// "Vue "Postes" (15 mn - affichage horizontal)".
+QString texteVuePlanning(const TPlannerRacine &aPlanner)
+{
+    const QString vue = aPlanner.modePostes() ? QStringLiteral("Vue \"Postes\"") : QStringLiteral("Vue \"AED\"");
+    const int minutes = TGranulariteAssistant::renvoieMinutes(aPlanner.renvoieConfiguration().granularite());
+    const QString pas = aPlanner.affichageHorizontal() ? QStringLiteral("(%1 mn - affichage horizontal)").arg(minutes)
+                                                       : QStringLiteral("(%1 mn - affichage vertical)").arg(minutes);
+    return QStringLiteral("%1 %2").arg(vue, pas);
+}
+
 } // namespace
 
 TPanneauOnglet creePanneauPlanningHebdomadaire(QWidget *aParent, const TContextePanneauxOnglets &aContexte)
 {
-    const TAnneeScolaire *annee = aContexte.FDonnees ? aContexte.FDonnees->anneeScolaire() : nullptr;
-    const TPlanningHebdomadaire *planning = annee ? annee->renvoiePlanningHebdomadaireActif() : nullptr;
-    return panneauProvisoire(aParent, QStringLiteral("pnlPlanningHebdomadaire"),
-                             planning ? QStringLiteral("Planning hebdomadaire \"%1\"").arg(planning->intitule())
-                                      : QStringLiteral("Planning hebdomadaire"),
-                             PAS_ENCORE);
+    TAnneeScolaire *annee = aContexte.FDonnees ? aContexte.FDonnees->anneeScolaire() : nullptr;
+    if (!annee || !annee->renvoiePlanningHebdomadaireActif())
+        return panneauProvisoire(aParent, QStringLiteral("pnlPlanningHebdomadaire"),
+                                 QStringLiteral("Planning hebdomadaire"),
+                                 QStringLiteral("Aucun planning hebdomadaire."));
+    const TContextePlanner contexte = contextePlanner(aContexte);
+    const qint64 id = annee->idPlanningHebdomadaireActif();
+    const auto changement = aContexte.FCallbackChangementAffichage;
+    const auto repartition = aContexte.FCallbackRepartition;
+    auto *panneau = new TPanneauPlanningHebdomadaire(
+        aParent, contexte, tailleGlyphsBarreOutils(aContexte), id, false,
+        [contexte, id, changement, repartition](QWidget *aParentVue, TCallbacksPlanner aCallbacks) {
+            aCallbacks.changementAffichage = [changement, ancien = aCallbacks.changementAffichage] {
+                if (ancien)
+                    ancien();
+                if (changement)
+                    changement();
+            };
+            return new TPlannerPlanningHebdomadaire(aParentVue, contexte, id, false, aCallbacks, repartition);
+        });
+    panneau->setObjectName(QStringLiteral("pnlPlanningHebdomadaire"));
+    TPanneauOnglet p;
+    p.FWidget = panneau;
+    QPointer<TPanneauPlanningHebdomadaire> garde(panneau);
+    p.FRetaille = [garde] {
+        if (garde)
+            garde->retaille();
+    };
+    p.FChangementOnglet = [garde] {
+        if (garde && garde->planner())
+            garde->planner()->changementOnglet();
+    };
+    p.FInfosBarreStatut = [garde](TInfosVuesBarreStatut &aInfos) {
+        if (garde && garde->planner())
+            aInfos.FVuePlanningHebdomadaire = texteVuePlanning(*garde->planner());
+    };
+    p.FAffiche = [garde](bool aVisible) {
+        if (garde)
+            garde->affiche(aVisible);
+    };
+    return p;
 }
 
 TPanneauOnglet creePanneauSemainier(QWidget *aParent, const TContextePanneauxOnglets &aContexte)

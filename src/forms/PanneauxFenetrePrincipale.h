@@ -47,6 +47,8 @@ struct TPanneauOnglet
     std::function<void()> FChangementOnglet;
     // Draw again (the board's current-time line, once a minute).
     std::function<void()> FRedessine;
+    // Shown or hidden (the panel's own showing when it has one).
+    std::function<void(bool)> FAffiche;
     // What the view tells the status bar.
     std::function<void(TInfosVuesBarreStatut &)> FInfosBarreStatut;
 

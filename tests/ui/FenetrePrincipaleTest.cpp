@@ -163,6 +163,9 @@ TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)
         EXPECT_TRUE(panneau(*f, 4).startsWith(texte4)) << panneau(*f, 4).toStdString();
     }
     EXPECT_EQ(panneau(*f, 8), QStringLiteral("<masqué>"));
+    // The weekly-planning view tells its view and step.
+    EXPECT_TRUE(panneau(*f, 7).startsWith(QStringLiteral("Vue \""))) << panneau(*f, 7).toStdString();
+    EXPECT_TRUE(panneau(*f, 7).contains(QStringLiteral(" mn - affichage "))) << panneau(*f, 7).toStdString();
     QTest::keyClick(f.get(), Qt::Key_3);
     EXPECT_EQ(panneau(*f, 8), QStringLiteral("60 AED"));
     QTest::keyClick(f.get(), Qt::Key_4);
