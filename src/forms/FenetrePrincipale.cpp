@@ -482,7 +482,34 @@ void TFormPrincipale::sauvegardeFichierDeDonneesExistant()
     if (visionneuse() || !FDonnees ||
         !FDonnees->parametresApplication().demarrage()->sauvegarderFichierDonneesExistant())
         return;
-    backupFichierDonnees(nomFichierDonnees(), FPenseBete.FModeFonctionnement, emplacements());
+    attendSauvegardeDemarrage();
+    const QString fichier = nomFichierDonnees();
+    const TModesFonctionnement mode = FPenseBete.FModeFonctionnement;
+    const TEmplacementsFichiers lieux = emplacements();
+    FSauvegardeDemarrage = std::async(std::launch::async, [this, fichier, mode, lieux] {
+        try {
+            backupFichierDonnees(fichier, mode, lieux);
+        } catch (const std::exception &e) {
+            ZK_TRACE(u"Echec de la sauvegarde du fichier de données au démarrage", QString::fromUtf8(e.what()));
+        }
+        // Posted before the window's QObject part goes: its destruction drops it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                executeAvecGarde("TFormPrincipale.apresSauvegardeDemarrage", [this] {
+                    attendSauvegardeDemarrage();
+                    if (FCreerThreadApresSauvegardeDemarrage)
+                        creerThreadSauvegardeAutomatique();
+                });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TFormPrincipale::attendSauvegardeDemarrage()
+{
+    if (FSauvegardeDemarrage.valid())
+        FSauvegardeDemarrage.get();
 }
 
 void TFormPrincipale::creerThreadSauvegardeAutomatique()
@@ -490,6 +517,12 @@ void TFormPrincipale::creerThreadSauvegardeAutomatique()
     if (visionneuse() || !FDonnees)
         return;
     tuerThreadSauvegardeAutomatique();
+    if (FSauvegardeDemarrage.valid() &&
+        FSauvegardeDemarrage.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        FCreerThreadApresSauvegardeDemarrage = true;
+        return;
+    }
+    attendSauvegardeDemarrage();
     const TParametresApplicationAutres &autres = *FDonnees->parametresApplication().autres();
     FThreadSauvegardeAutomatique = std::make_unique<TSauvegardeAutomatique>(
         FDonnees.get(), DECALAGE_FICHIER_DONNEES, FPenseBete.FModeFonctionnement,
@@ -505,6 +538,7 @@ void TFormPrincipale::creerThreadSauvegardeAutomatique()
 
 void TFormPrincipale::tuerThreadSauvegardeAutomatique()
 {
+    FCreerThreadApresSauvegardeDemarrage = false;
     if (!FThreadSauvegardeAutomatique)
         return;
     FThreadSauvegardeAutomatique->arrete();
@@ -515,6 +549,7 @@ bool TFormPrincipale::sauveDonnees(TActionQuitterProgramme aQuitter)
 {
     if (visionneuse() || !FDonnees || !estModeNormal(FPenseBete.FModeFonctionnement))
         return false;
+    attendSauvegardeDemarrage();
     try {
         FDonnees->sauve(nomFichierDonnees(), DECALAGE_FICHIER_DONNEES, aQuitter, TActionSauverDonnees::avec,
                         TFichierBinaireActions{commandLine().TracerActions}, DECALAGE_FICHIER_ACTIONS, emplacements());
@@ -1304,8 +1339,9 @@ void TFormPrincipale::effacerFichierDeDonneesEtRedemarrer()
 {
     const QString fichier = nomFichierDonnees();
     ZK_TRACE(u"Fichier de données à effacer", fichier);
-    // The autosave would write the file again.
+    // The autosave would write the file again; the start-up backup may still read it.
     tuerThreadSauvegardeAutomatique();
+    attendSauvegardeDemarrage();
     if (QFileInfo::exists(fichier)) {
         ZK_TRACE(u"On efface le fichier de données");
         if (!QFile::remove(fichier)) {
@@ -1581,7 +1617,8 @@ TFormPrincipale::~TFormPrincipale()
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.FormDestroy");
     qApp->removeEventFilter(this);
-    // The thread is always stopped before the data go, whatever happens next.
+    // The threads are always stopped before the data go, whatever happens next.
+    attendSauvegardeDemarrage();
     tuerThreadSauvegardeAutomatique();
     executeAvecGarde("TFormPrincipale.FormDestroy", [this] {
         if (FDonnees && !FPenseBete.FDemarrageRefuse) {

@@ -16,8 +16,8 @@
 #include "src/forms/Frame13Progression.h"
 #include "src/forms/Panneau01ErreurDemarrage.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
-#include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
+#include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/forms/PanneauxFenetrePrincipale.h"
 
 #include "zk/src/DateTime.h"
@@ -27,6 +27,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QAction;
@@ -165,7 +166,11 @@ public:
     void onMessageDonneesModifiees() override;
     void creerThreadSauvegardeAutomatique() override;
     void tuerThreadSauvegardeAutomatique() override;
+    // The copy runs on a worker thread, off the first frame; whatever writes the data file
+    // or the backups waits for it first.
     void sauvegardeFichierDeDonneesExistant() override;
+    // Waits for the start-up backup, if one runs (tests, writers).
+    void attendSauvegardeDemarrage();
     void I_initialiseProgression(int aNombreEtapes, const QString &aMessageInformations) override;
     void I_avancementProgression() override;
     void I_termineProgression() override;
@@ -230,6 +235,9 @@ private:
     std::unique_ptr<TDonneesProgramme> FDonnees;
     std::unique_ptr<TEvenementsDispatcher> FDispatcher;
     std::unique_ptr<TSauvegardeAutomatique> FThreadSauvegardeAutomatique;
+    std::future<void> FSauvegardeDemarrage;
+    // The autosave starts once the start-up backup is done (both write the backups).
+    bool FCreerThreadApresSauvegardeDemarrage = false;
     TConfirmation FConfirmation;
     TRedemarreur FRedemarreur;
 

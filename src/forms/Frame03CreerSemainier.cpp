@@ -31,7 +31,7 @@ QStringList htmlDescription()
     return {
         QStringLiteral("Votre semainier de travail n'a pas encore été créé ...") + zk::THtml::br(2),
         QStringLiteral("Pour le faire, vous devez sélectionner un planning hebdomadaire dans la liste ci-dessous et "
-                       "cliquer sur le<br>bouton de création.") +
+                       "cliquer sur le bouton de création.") +
             zk::THtml::br(2),
         QStringLiteral("Votre semainier de travail sera alors créé en recopiant toutes les barrettes du planning "
                        "hebdomadaire sélectionné dans chacune des semaines de la période de l'année scolaire que "

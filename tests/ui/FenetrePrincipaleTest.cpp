@@ -2,6 +2,7 @@
 // its tabs, a second run beside the first, a damaged file, erasing, board creation; then
 // its rules (status bar, board questions) in tables.
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -58,6 +59,13 @@ protected:
             return FReponse;
         });
         return f;
+    }
+    // The autosave starts once the start-up backup is done.
+    static bool attendThreadSauvegarde(TFormPrincipale &f)
+    {
+        for (int i = 0; i < 500 && !f.threadSauvegardeAutomatique(); ++i)
+            QTest::qWait(10);
+        return f.threadSauvegardeAutomatique() != nullptr;
     }
     QString panneau(TFormPrincipale &f, int i) const
     {
@@ -134,7 +142,11 @@ TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Horaxis"));
     ASSERT_TRUE(f->penseBete().FOngletsAffichables);
     EXPECT_TRUE(f->onglets()->isVisible());
-    EXPECT_NE(f->threadSauvegardeAutomatique(), nullptr);
+    EXPECT_TRUE(attendThreadSauvegarde(*f));
+    // The start-up backup: one copy of the file as it was read.
+    const QStringList sauvegardes = thrx::listeFichiersBackup(dossierDonnees() + QStringLiteral("/sauvegardes/"));
+    ASSERT_EQ(sauvegardes.size(), 1);
+    EXPECT_EQ(lireOctets(dossierDonnees() + QStringLiteral("/sauvegardes/") + sauvegardes.first()), avant);
     EXPECT_TRUE(f->panneauPlanningHebdomadaire().existe());
     EXPECT_TRUE(f->panneauSemainier().existe());
     EXPECT_EQ(f->panneauCreerSemainier(), nullptr);
