@@ -1,6 +1,7 @@
 #include "src/exports/DialogueRapport.h"
 
 #include "src/forms/IconesTheme.h"
+#include "src/forms/RoutinesFormulaires.h"
 #include "zk/src/gui/TPrevisualiseurClasseur.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
@@ -39,9 +40,22 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     auto *principal = new QHBoxLayout;
     auto *gauche = new QVBoxLayout;
     principal->addLayout(gauche, 2);
+    // Each section under its numbered badge; the reports name the sections they fill.
+    const auto section = [this, gauche](const QString &aTitre) {
+        auto *ligne = new QHBoxLayout;
+        const int numero = static_cast<int>(FSections.size()) + 1;
+        QLabel *pastille = creePastille(numero, FCouleurPastilles, this);
+        QLabel *titre = creeLabelGras(aTitre, this);
+        pastille->setObjectName(QStringLiteral("pastille%1").arg(numero));
+        ligne->addWidget(pastille);
+        ligne->addWidget(titre, 1);
+        gauche->addLayout(ligne);
+        FSections.push_back({pastille, titre});
+    };
 
     // AED list.
     if (aParAED == TRapportParAED::oui) {
+        section(QStringLiteral("Pour quel(s) AED ?"));
         auto *groupe = new QGroupBox(this);
         groupe->setObjectName(QStringLiteral("grpAED"));
         auto *g = new QVBoxLayout(groupe);
@@ -87,6 +101,7 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     }
 
     // Page layout.
+    section(QStringLiteral("Quelle mise en page ?"));
     FToutSurUnePage = new QCheckBox(this);
     FToutSurUnePage->setObjectName(QStringLiteral("cbForcerToutSurUnePage"));
     // Only the reports that offer it give it its caption and show it.
@@ -108,6 +123,7 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     static const char16_t *const bulles[6] = {u"Editer l'en-tête de gauche",       u"Editer l'en-tête du centre",
                                               u"Editer l'en-tête de droite",       u"Editer le pied de page de gauche",
                                               u"Editer le pied de page du centre", u"Editer le pied de page de droite"};
+    section(QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête et le pied de page ?"));
     auto *grille = new QGridLayout;
     grille->addWidget(new QLabel(QStringLiteral("En-tête"), this), 0, 0);
     grille->addWidget(new QLabel(QStringLiteral("Pied de page"), this), 1, 0);
@@ -133,11 +149,12 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     }
     gauche->addLayout(grille);
 
+    section(QStringLiteral("Quelle(s) information(s) inclure ?"));
     FZoneOptions = new QVBoxLayout;
     gauche->addLayout(FZoneOptions);
 
     // After saving.
-    gauche->addWidget(new QLabel(QStringLiteral("Que faire quand le fichier a été créé ?"), this));
+    section(QStringLiteral("Que faire quand le fichier a été créé ?"));
     FMessageSucces = new QCheckBox(QStringLiteral("Afficher un message d'information"), this);
     FMessageSucces->setObjectName(QStringLiteral("cbAfficherMessageSucces"));
     FOuvrirRepertoire = new QCheckBox(
@@ -204,6 +221,20 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     activeBoutonsZoom();
     if (FListeAED != nullptr)
         metAJourListeAED();
+}
+
+QLabel *TDialogueRapport::titreSection(int aNumero) const
+{
+    return FSections.at(size_t(aNumero - 1)).second;
+}
+
+void TDialogueRapport::fixeCouleurPastilles(const QColor &aCouleur)
+{
+    FCouleurPastilles = aCouleur;
+    for (size_t i = 0; i < FSections.size(); ++i) {
+        const std::unique_ptr<QLabel> modele(creePastille(int(i) + 1, aCouleur, nullptr));
+        FSections[i].first->setPixmap(modele->pixmap());
+    }
 }
 
 TDialogueRapport::~TDialogueRapport()

@@ -5,11 +5,14 @@
 // checked list of AED. Each report adds its own options and builds its workbook.
 #include "src/exports/EcritureRapport.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QStringList>
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -80,6 +83,11 @@ public:
     QPushButton *btnAnnuler() const { return FAnnuler; }
     // Where each report puts its own options.
     QVBoxLayout *zoneOptions() const { return FZoneOptions; }
+    // The title of section aNumero (from 1: the AED list when there is one, the page, the
+    // header and footer, the report's options, after saving) and the badges' colour.
+    QLabel *titreSection(int aNumero) const;
+    int nombreSections() const { return static_cast<int>(FSections.size()); }
+    void fixeCouleurPastilles(const QColor &aCouleur);
 
 signals:
     // Any option changed: the report writes its settings and rebuilds the preview.
@@ -126,6 +134,8 @@ private:
     QPushButton *FValider = nullptr;
     QPushButton *FAnnuler = nullptr;
     QVBoxLayout *FZoneOptions = nullptr;
+    QColor FCouleurPastilles = QColor(0x2E, 0x86, 0xC1);
+    std::vector<std::pair<QLabel *, QLabel *>> FSections; // badge, title
 };
 
 } // namespace thrx

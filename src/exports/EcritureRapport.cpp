@@ -22,18 +22,21 @@ QString filtreRapport(TFormatRapport aFormat)
     return QStringLiteral("Fichier %1 (*.%2)").arg(e.toUpper(), e);
 }
 
-QString nomFichierIndividuel(const QString &aNomPrenom, int aPosition)
+bool estNomFichierSur(const QString &aNom)
 {
     static const QString interdits = QStringLiteral("\\/:*?\"<>|");
-    bool sur = !aNomPrenom.isEmpty() && aNomPrenom != QStringLiteral(".") && aNomPrenom != QStringLiteral("..") &&
-               !aNomPrenom.endsWith(QLatin1Char('.')) && !aNomPrenom.back().isSpace();
-    for (const QChar c : aNomPrenom)
-        if (!sur || interdits.contains(c) || c.unicode() < 32 || c.unicode() == 127 ||
-            c.category() == QChar::Other_Control) {
-            sur = false;
-            break;
-        }
-    return sur ? aNomPrenom : QStringLiteral("Fiche %1").arg(aPosition);
+    if (aNom.isEmpty() || aNom == QStringLiteral(".") || aNom == QStringLiteral("..") ||
+        aNom.endsWith(QLatin1Char('.')) || aNom.back().isSpace())
+        return false;
+    for (const QChar c : aNom)
+        if (interdits.contains(c) || c.unicode() < 32 || c.unicode() == 127 || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+QString nomFichierIndividuel(const QString &aNomPrenom, int aPosition)
+{
+    return estNomFichierSur(aNomPrenom) ? aNomPrenom : QStringLiteral("Fiche %1").arg(aPosition);
 }
 
 void ecritRapport(const zk::TClasseur &aClasseur, const QString &aFichier, TFormatRapport aFormat,

@@ -18,6 +18,9 @@ enum class TFormatRapport : bool { xlsx, pdf };
 QString extensionRapport(TFormatRapport aFormat);
 // "Fichier PDF (*.pdf)", "Fichier XLSX (*.xlsx)".
 QString filtreRapport(TFormatRapport aFormat);
+// aNom makes a safe file name: not empty, no \ / : * ? " < > |, no control character,
+// not "." or "..", no trailing dot or blank.
+bool estNomFichierSur(const QString &aNom);
 // aNomPrenom when it makes a safe file name, else "Fiche %d" with aPosition (from 1):
 // no \ / : * ? " < > |, no control character, not "." or "..", no trailing dot or blank.
 QString nomFichierIndividuel(const QString &aNomPrenom, int aPosition);

@@ -42,6 +42,18 @@ QStringList temporairesDe(const QString &aDossier)
     return temporaires;
 }
 
+// One save of the data file (with the journal file), then one autosave pass.
+void sauveEtCopie(TDonneesProgramme &aDonnees, const TEmplacementsFichiers &aEmplacements, int aNumero)
+{
+    aDonnees.listePostsIt().ajoutePostIt(QString::number(aNumero), QString(200, u'x'), 0, 0, true, zk::TColor{0});
+    aDonnees.sauve(renvoieNomFichierDonnees(aEmplacements), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+                   TActionSauverDonnees::avec, TFichierBinaireActions::avec, DECALAGE_FICHIER_ACTIONS, aEmplacements);
+    const TDonneesSerialisees octets = aDonnees.serialise(
+        renvoieNomFichierTemporaire(aEmplacements), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+        TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, aEmplacements);
+    TSauvegardeAutomatique::sauveOctetsDansLesBackups(aEmplacements, TModesFonctionnement::tmfNormal, octets.FOctets);
+}
+
 // The child: saves of the data file (with the journal file) and autosave passes, one
 // after the other, until it is killed (or after ten seconds). Never returns.
 [[noreturn]] void sauveSansFin(const TEmplacementsFichiers &aEmplacements)
@@ -50,17 +62,8 @@ QStringList temporairesDe(const QString &aDossier)
         TDonneesProgramme donnees(DEMARRAGE);
         QElapsedTimer chrono;
         chrono.start();
-        for (int i = 0; chrono.elapsed() < 10000; ++i) {
-            donnees.listePostsIt().ajoutePostIt(QString::number(i), QString(200, u'x'), 0, 0, true, zk::TColor{0});
-            donnees.sauve(renvoieNomFichierDonnees(aEmplacements), DECALAGE_FICHIER_DONNEES,
-                          TActionQuitterProgramme::sans, TActionSauverDonnees::avec, TFichierBinaireActions::avec,
-                          DECALAGE_FICHIER_ACTIONS, aEmplacements);
-            const TDonneesSerialisees octets = donnees.serialise(
-                renvoieNomFichierTemporaire(aEmplacements), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
-                TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, aEmplacements);
-            TSauvegardeAutomatique::sauveOctetsDansLesBackups(aEmplacements, TModesFonctionnement::tmfNormal,
-                                                              octets.FOctets);
-        }
+        for (int i = 0; chrono.elapsed() < 10000; ++i)
+            sauveEtCopie(donnees, aEmplacements, i);
     } catch (...) {
         _exit(1);
     }
@@ -84,6 +87,12 @@ TEST(SauvegardesInterrompues, AucunFichierTemporaireApresLeNettoyageDuDemarrage)
                                              dossier.chemin(QStringLiteral("copies")));
     ASSERT_TRUE(creeRepertoireDonnees(emplacements));
     zk::TAleatoire::fixeGraine(18);
+    // A first whole save, as a program has made before any later one is killed: on a loaded
+    // machine a child may be killed before it completes its own first one.
+    {
+        TDonneesProgramme donnees(DEMARRAGE);
+        sauveEtCopie(donnees, emplacements, -1);
+    }
 
     // Rounds until some were killed mid-write (ten at least, sixty at most).
     int laisses = 0;

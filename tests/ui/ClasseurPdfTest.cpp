@@ -190,3 +190,25 @@ TEST(ClasseurPdf, EchecDEcritureSansFichierPartiel)
     }
     QFile::setPermissions(dossier.racine(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// The cells name Arial: the preview and the PDF paint with its metric twin, whatever the
+// system's font matching would give for "Arial"; DejaVu Sans stands in when it is missing.
+TEST(ClasseurPdf, PoliceLiberationSansPourArial)
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Serif"));
+    TFormatCellule format;
+    ASSERT_EQ(format.police, QStringLiteral("Arial"));
+    const QFont f = TRenduClasseur::police(format, 96);
+    QFont::removeSubstitutions(QStringLiteral("Arial"));
+    EXPECT_EQ(f.families(), (QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}));
+    EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Liberation Sans"));
+
+    testsupport::DossierTemporaire dossier;
+    TClasseur c(1);
+    c.feuille(1).ecrit(1, 1, QStringLiteral("Temps attribué en trop"));
+    const QString fichier = dossier.chemin(QStringLiteral("police.pdf"));
+    exportePDF(c, fichier, QStringLiteral("Horaxis"), QStringLiteral("Horaxis"), QString());
+    const QString polices = lance(QStringLiteral("pdffonts"), {fichier});
+    EXPECT_TRUE(polices.contains(QStringLiteral("LiberationSans"))) << polices.toStdString();
+    EXPECT_FALSE(polices.contains(QStringLiteral("Serif"))) << polices.toStdString();
+}

@@ -2,20 +2,34 @@
 // offscreen on a small fixture year.
 #include "src/forms/Ecran15DetailActiviteSurveillant.h"
 
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/CouleursApplication.h"
+#include "src/classes/TTheme.h"
+#include "src/classes/modele/RoutinesCouleurs.h"
 #include "src/classes/parametres/ParametresApplicationDetailActiviteAED.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/Surveillant.h"
+#include "src/forms/GraphiqueDetailActivite.h"
 #include "src/widgets/ProgressBarMaison.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/ui/DialoguesModaux.h"
+#include "zk/src/Routines.h"
+#include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/TFormHelper.h"
 
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace thrx;
@@ -145,4 +159,174 @@ TEST(Ecran15DetailActivite, EcranPiloteHorsEcran)
               QStringLiteral("Afficher la limite du temps de travail hebdomadaire"));
     ecran.panneaux()->setCurrentIndex(0);
     EXPECT_FALSE(parametres.ongletTableau());
+}
+
+TEST(Ecran15DetailActivite, TextesDesNuitsEtDesEtiquettes)
+{
+    TResultatAuditTempsDeTravail r;
+    EXPECT_TRUE(texteNuits(r).isEmpty());
+    r.nombreNuitsContrat = 2;
+    r.forfaitNuitEnMinutes = 180;
+    EXPECT_EQ(texteNuits(r), QStringLiteral("6h (2)"));
+    EXPECT_TRUE(texteMinutesGraphique(0).isEmpty());
+    EXPECT_EQ(texteMinutesGraphique(90), QStringLiteral("1h30"));
+    // Percentages to the tenth with a French comma; nothing when nothing is due.
+    EXPECT_EQ(etiquettePourcentage(0, 35 * 60, 40 * 60, false, false, TTypeArrondiPourcentage::tapDixieme),
+              QStringLiteral("87,5 %"));
+    EXPECT_TRUE(etiquettePourcentage(0, 600, 0, false, false, TTypeArrondiPourcentage::tapUnite).isEmpty());
+    EXPECT_TRUE(etiquettePourcentage(1, 600, 600, true, false, TTypeArrondiPourcentage::tapUnite).isEmpty());
+    EXPECT_TRUE(etiquettePourcentage(2, 0, 600, false, true, TTypeArrondiPourcentage::tapUnite).isEmpty());
+}
+
+TEST(Ecran15DetailActivite, GraphiqueSelectionCouleursEtArrondis)
+{
+    const auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 3, .nombrePostes = 3, .nombrePlannings = 1, .avecEvenements = false});
+    const TSurveillant &aed = **annee->equipe().elements().begin();
+    TParametresApplicationDetailActiviteAED parametres;
+    parametres.setAfficherUniquementSemainesTravaillees(true);
+    parametres.setAfficherAutomatiquementSemaineDansSemainier(true);
+    parametres.setColorerSemaineCourante(true);
+    parametres.setGraphiqueAffiche(TGraphiqueAffiche::tgaTravailAnnuelCumule);
+    parametres.setAfficherDroiteHorizontale(true);
+    parametres.setAfficherEtiquetteDroiteHorizontale(true);
+    parametres.setAfficherPourcentage(true);
+    parametres.setAfficherUnPourcentageSurDeux(true);
+    parametres.setNePasAfficherPourcentageNul(false);
+    parametres.setAfficherGraphiqueJusteSemainesTravaillees(true);
+    parametres.setProgressBarCagnotteHoraireDisponibleCouleurFondPartieVideAutomatique(true);
+    TCouleursApplication couleurs;
+    const TTheme theme(couleurs);
+    QList<QDate> semainesMontrees;
+    const QDate lundi = annee->semainier()->premierLundi().addDays(7 * 6);
+    TFormDetailActiviteAED ecran(
+        nullptr, *annee, aed, parametres, lundi,
+        {.theme = &theme, .afficherSemaine = [&](const QDate &d) { semainesMontrees << d; }, .hauteurLigne = 30});
+    ecran.resize(1600, 800);
+    ecran.show();
+    QApplication::processEvents();
+
+    // Cumulated: the limit at the yearly minutes due, a major unit of 6000 minutes.
+    EXPECT_EQ(ecran.limiteGraphique(), ecran.horaireTheoriqueAnnuel());
+    // The Y axis in hours, one label per major unit, nothing written at 0.
+    const auto uniteY = [&] {
+        auto *axe = qobject_cast<QCategoryAxis *>(ecran.graphique()->chart()->axes(Qt::Vertical).front());
+        EXPECT_NE(axe, nullptr);
+        if (axe == nullptr || axe->categoriesLabels().size() < 2)
+            return 0.0;
+        const QStringList l = axe->categoriesLabels();
+        EXPECT_EQ(l.front(), QStringLiteral(" "));
+        EXPECT_EQ(l.at(1), texteMinutesGraphique(int(axe->endValue(l.at(1)) * 60)));
+        return (axe->endValue(l.at(1)) - axe->endValue(l.at(0))) * 60;
+    };
+    EXPECT_DOUBLE_EQ(uniteY(), 6000);
+    EXPECT_EQ(ecran.graphique()->annotation().texte, zk::formateMinutes(ecran.horaireTheoriqueAnnuel(), false));
+    EXPECT_EQ(ecran.graphique()->annotation().x, 1);
+    // One label in two: points 0, 2, 4...
+    const auto &etiquettes = ecran.graphique()->etiquettes();
+    ASSERT_GT(etiquettes.size(), 4u);
+    for (size_t i = 0; i < etiquettes.size(); ++i)
+        EXPECT_EQ(etiquettes[i].texte.isEmpty(), i % 2 == 1) << i;
+    ecran.cbAfficherEtiquette()->setChecked(false);
+    EXPECT_TRUE(ecran.graphique()->annotation().texte.isEmpty());
+    ecran.rbHebdomadaire()->setChecked(true);
+    EXPECT_EQ(ecran.limiteGraphique(), ecran.horaireHebdomadaireTheorique());
+    EXPECT_DOUBLE_EQ(uniteY(), 300);
+    ecran.cbAfficherPourcentage()->setChecked(false);
+    EXPECT_TRUE(ecran.graphique()->etiquettes().empty());
+    EXPECT_FALSE(ecran.cbAfficherUnPourcentageSurDeux()->isEnabled());
+    EXPECT_FALSE(parametres.afficherPourcentage());
+
+    // The crosshair follows the pointer over the bars.
+    ecran.cbActiverSuiviSouris()->setChecked(true);
+    ecran.panneaux()->setCurrentIndex(0);
+    QApplication::processEvents();
+    const QRectF zone = ecran.graphique()->chart()->plotArea();
+    const QPoint milieu = ecran.graphique()->mapFromScene(zone.center());
+    QTest::mouseMove(ecran.graphique()->viewport(), milieu);
+    QApplication::processEvents();
+    EXPECT_EQ(ecran.graphique()->pointSurvole(),
+              ecran.graphique()->pointPourPosition(ecran.graphique()->mapToScene(milieu)));
+    EXPECT_GE(ecran.graphique()->pointSurvole(), 0);
+
+    // The current week's text cells in the theme's colour; the progress cells keep theirs.
+    ecran.panneaux()->setCurrentIndex(1);
+    const QStandardItemModel &m = *ecran.modele();
+    int courante = -1;
+    for (int r = 0; r < m.rowCount(); ++r)
+        if (ecran.lignes()[size_t(r)].semaine->dateSemaine == lundi)
+            courante = r;
+    ASSERT_GE(courante, 0);
+    const QColor attendue = zk::versQColor(theme.couleurTableauSyntheseActiviteAEDFondLigneSemaineCourante());
+    EXPECT_EQ(m.item(courante, TFormDetailActiviteAED::colSemaine)->background().color(), attendue);
+    EXPECT_NE(m.item(courante, TFormDetailActiviteAED::colTempsCumule)->background().color(), attendue);
+    ecran.cbColorerSemaineCourante()->setChecked(false);
+    EXPECT_NE(ecran.modele()->item(courante, TFormDetailActiviteAED::colSemaine)->background().color(), attendue);
+
+    // The theme's colours in the progress cells; an automatic empty part is the bar's colour lightened.
+    const auto cellule = [&](int aColonne) {
+        return qobject_cast<TProgressBarMaison *>(ecran.tableBilan()->itemDelegateForColumn(aColonne));
+    };
+    ASSERT_NE(cellule(TFormDetailActiviteAED::colCagnotte), nullptr);
+    EXPECT_EQ(cellule(TFormDetailActiviteAED::colCagnotte)->couleurs.partieVide,
+              zk::versQColor(
+                  eclaircitCouleur(theme.couleurTableauSyntheseActiviteAEDProgressBarCagnotteHoraireDisponible(), 15)));
+    EXPECT_EQ(cellule(TFormDetailActiviteAED::colTempsCumule)->couleurs.partieVide,
+              zk::versQColor(theme.couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumulePartieVide()));
+    EXPECT_EQ(cellule(TFormDetailActiviteAED::colTempsCumule)->couleurs.barre,
+              zk::versQColor(theme.couleurTableauSyntheseActiviteAEDProgressBarTempsTravailAnnuelCumule()));
+
+    // Rounding of the weekly percentage, written at once.
+    const QString dixieme = m.item(0, TFormDetailActiviteAED::colOccupationHebdomadaire)->text();
+    ecran.cbbArrondiPourcentageHebdomadaire()->setCurrentIndex(0);
+    EXPECT_EQ(parametres.progressBarPourcentageOccupationHebdomadaireTypeArrondiPourcentage(),
+              TTypeArrondiPourcentage::tapUnite);
+    EXPECT_FALSE(ecran.modele()->item(0, TFormDetailActiviteAED::colOccupationHebdomadaire)->text().contains(','))
+        << dixieme.toStdString();
+
+    // Selecting a row shows its week in the board, only while the setting asks it.
+    ecran.tableBilan()->selectRow(2);
+    ASSERT_EQ(semainesMontrees.size(), 1);
+    EXPECT_EQ(semainesMontrees.front(), ecran.lignes()[2].semaine->dateSemaine);
+    ecran.cbSelectionnerSemainier()->setChecked(false);
+    ecran.tableBilan()->selectRow(3);
+    EXPECT_EQ(semainesMontrees.size(), 1);
+
+    // The detail columns follow their boxes; the nights only with a boarding house.
+    ecran.cbAfficherTravailHebdomadaire()->setChecked(true);
+    ecran.cbAfficherDetailTotalHebdomadaire()->setChecked(true);
+    EXPECT_FALSE(ecran.tableBilan()->isColumnHidden(TFormDetailActiviteAED::colActiviteStandard));
+    EXPECT_EQ(ecran.tableBilan()->isColumnHidden(TFormDetailActiviteAED::colNuits),
+              !annee->organisationHebdomadaire().internat());
+    ecran.cbAfficherTravailHebdomadaire()->setChecked(false);
+    EXPECT_TRUE(ecran.tableBilan()->isColumnHidden(TFormDetailActiviteAED::colActiviteStandard));
+    EXPECT_FALSE(ecran.cbAfficherDetailTotalHebdomadaire()->isEnabled());
+    ecran.cbAbsencesRattrapables()->setChecked(true);
+    EXPECT_FALSE(ecran.tableBilan()->isColumnHidden(TFormDetailActiviteAED::colAbsencesRattrapables));
+}
+
+TEST(Ecran15DetailActivite, OuvreurEtSonJournal)
+{
+    const auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 3, .nombrePostes = 3, .nombrePlannings = 1, .avecEvenements = false});
+    const TSurveillant &aed = **annee->equipe().elements().begin();
+    TParametresApplicationDetailActiviteAED parametres;
+    TActionsCollector journal;
+    TContexteEcran15 c;
+    c.anneeScolaire = annee.get();
+    c.collector = &journal;
+    c.parametres = &parametres;
+    c.aed = &aed;
+    c.lundiCourant = annee->semainier()->premierLundi();
+    QString titre;
+    testsupport::surProchainDialogue([&titre](QWidget *w) {
+        titre = w->windowTitle();
+        auto *f = qobject_cast<TFormDetailActiviteAED *>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->helper()->boutonValider()->text(), QStringLiteral("Fermer"));
+        QTest::mouseClick(f->helper()->boutonValider(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(afficheEcran15DetailActiviteSurveillant(nullptr, c));
+    EXPECT_TRUE(titre.contains(aed.nomPrenom())) << titre.toStdString();
+    EXPECT_EQ(journal.nombreEntreesAjoutees(), 1u);
 }

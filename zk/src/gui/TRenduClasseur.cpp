@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -154,7 +155,14 @@ TRenduClasseur::TRenduClasseur(const TClasseur &aClasseur) : FClasseur(aClasseur
 
 QFont TRenduClasseur::police(const TFormatCellule &aFormat, double aDpi)
 {
-    QFont f(aFormat.police);
+    QFont f;
+    // The cells name Arial, which Debian does not ship: its metric twin paints and measures
+    // whatever the system's font matching says, DejaVu Sans when it is missing.
+    const bool arial =
+        aFormat.police.isEmpty() || aFormat.police.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0;
+    f.setFamilies(arial
+                      ? QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}
+                      : QStringList{aFormat.police, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     // One unit per point on the device: the size is given in the device's own points.
     f.setPointSizeF(std::max(1.0, aFormat.taillePolice) * 72.0 / aDpi);
     f.setBold(aFormat.gras);

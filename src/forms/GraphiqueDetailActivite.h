@@ -1,0 +1,83 @@
+#pragma once
+// The chart view of screen 15: Qt Charts draws the bars, the limit line and the axes;
+// this view paints over them what Qt Charts has no means for: a percentage label per bar
+// (some left out), the limit's value at its second point, and the crosshair that follows
+// the pointer with its two labels.
+#include <QChartView>
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+namespace thrx {
+
+struct TEtiquetteGraphique
+{
+    double x = 0; // category index
+    double y = 0; // in the Y axis' unit
+    QString texte;
+};
+
+struct TReglagesCrosshair
+{
+    bool actif = false;
+    QColor ligneHorizontale = Qt::darkGray;
+    QColor ligneVerticale = Qt::darkGray;
+    QColor fondX = QColor(0x33, 0x33, 0x33);
+    QColor fonteX = Qt::white;
+    QColor contourX = QColor(0x33, 0x33, 0x33);
+    QColor fondY = QColor(0x33, 0x33, 0x33);
+    QColor fonteY = Qt::white;
+    QColor contourY = QColor(0x33, 0x33, 0x33);
+    int epaisseurHorizontale = 1;
+    int epaisseurVerticale = 1;
+    int epaisseurContourX = 1;
+    int epaisseurContourY = 1;
+};
+
+// One point the crosshair can stop on: its position and its two label texts.
+struct TPointCrosshair
+{
+    double x = 0;
+    double y = 0;
+    QString texteX;
+    QString texteY;
+};
+
+class TGraphiqueDetailActivite : public QChartView
+{
+    Q_OBJECT
+public:
+    explicit TGraphiqueDetailActivite(QWidget *aParent = nullptr);
+
+    // Positions are mapped through aSerie (the bars); labels above their bars.
+    void fixeEtiquettes(std::vector<TEtiquetteGraphique> aEtiquettes, QAbstractSeries *aSerie);
+    // The limit's value written at one point of its line; empty text: none.
+    void fixeAnnotation(const TEtiquetteGraphique &aAnnotation, QAbstractSeries *aSerie);
+    void fixeCrosshair(const TReglagesCrosshair &aReglages, std::vector<TPointCrosshair> aPoints,
+                       QAbstractSeries *aSerie);
+
+    const std::vector<TEtiquetteGraphique> &etiquettes() const { return FEtiquettes; }
+    const TEtiquetteGraphique &annotation() const { return FAnnotation; }
+    // The point under the crosshair, -1 when none.
+    int pointSurvole() const { return FPointSurvole; }
+    // The crosshair's point for a position of the scene, -1 outside the plot area.
+    int pointPourPosition(const QPointF &aScene) const;
+
+protected:
+    void drawForeground(QPainter *aPeintre, const QRectF &aRect) override;
+    void mouseMoveEvent(QMouseEvent *aEvenement) override;
+    void leaveEvent(QEvent *aEvenement) override;
+
+private:
+    std::vector<TEtiquetteGraphique> FEtiquettes;
+    QAbstractSeries *FSerieEtiquettes = nullptr;
+    TEtiquetteGraphique FAnnotation;
+    QAbstractSeries *FSerieAnnotation = nullptr;
+    TReglagesCrosshair FCrosshair;
+    std::vector<TPointCrosshair> FPointsCrosshair;
+    QAbstractSeries *FSerieCrosshair = nullptr;
+    int FPointSurvole = -1;
+};
+
+} // namespace thrx

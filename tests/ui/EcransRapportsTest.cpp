@@ -1,0 +1,423 @@
+// Screens 45, 46 and 47 driven offscreen on a small fixture year: options bound to the
+// settings of their format, the journal entries, the custom texts, the saves and their
+// error box, the individual files and the enabling rules.
+#include "src/forms/Ecran45CreerFichesDePostesAED.h"
+#include "src/forms/Ecran46CreerBilanInternat.h"
+#include "src/forms/Ecran47CreerRapportActivite.h"
+
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/parametres/ParametresApplicationBilanInternat.h"
+#include "src/classes/parametres/ParametresApplicationFichePoste.h"
+#include "src/classes/parametres/ParametresApplicationRapportActivite.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/Equipe.h"
+#include "src/classes/readWrite/Semainier.h"
+#include "src/classes/readWrite/Surveillant.h"
+#include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/OutilsPdf.h"
+#include "tests/support/TestSupport.h"
+#include "tests/ui/DialoguesModaux.h"
+#include "zk/src/gui/TPrevisualiseurClasseur.h"
+#include "zk/src/gui/TRenduClasseur.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace thrx;
+using testsupport::champ;
+using testsupport::lance;
+
+namespace {
+
+// What the dialog asked of the user and the desktop.
+struct Bureau
+{
+    QString fichier; // answer of the save dialog
+    QString dossier; // answer of the folder dialog
+    QString nomInitial;
+    QString titre;
+    QStringList informations;
+    QStringList erreurs;
+    QStringList fichiersOuverts;
+    QStringList dossiersOuverts;
+    bool validerApercu = true;
+    QString titreApercu;
+
+    void branche(TEcranRapport &aEcran)
+    {
+        aEcran.choisitFichier = [this](const QString &aTitre, const QString &aNom) {
+            titre = aTitre;
+            nomInitial = aNom;
+            return fichier;
+        };
+        aEcran.choisitDossier = [this](const QString &aTitre) {
+            titre = aTitre;
+            return dossier;
+        };
+        aEcran.afficheInformation = [this](const QString &t) { informations << t; };
+        aEcran.afficheErreur = [this](const QString &t) { erreurs << t; };
+        aEcran.ouvreFichier = [this](const QString &f) { fichiersOuverts << f; };
+        aEcran.ouvreDossier = [this](const QString &d) { dossiersOuverts << d; };
+        aEcran.previsualiseEnGrand = [this](const zk::TRenduClasseur &, const QString &aTitre, const QString &) {
+            titreApercu = aTitre;
+            return validerApercu;
+        };
+    }
+};
+
+struct Fixture
+{
+    std::unique_ptr<TAnneeScolaire> annee;
+    TActionsCollector journal;
+
+    explicit Fixture(bool aSemainier)
+        : annee(testsupport::anneeScolaireFactice({.nombreAED = 5,
+                                                   .nombrePostes = 4,
+                                                   .nombrePlannings = 1,
+                                                   .avecSemainier = aSemainier,
+                                                   .avecEvenements = false}))
+    {
+    }
+    TContexteRapport contexte()
+    {
+        TContexteRapport c;
+        c.anneeScolaire = annee.get();
+        c.collector = &journal;
+        c.nomEtablissement = QStringLiteral("Collège Jean Moulin");
+        return c;
+    }
+    quint64 entrees() const { return journal.nombreEntreesAjoutees(); }
+};
+
+} // namespace
+
+TEST(Ecran45FichesDePostes, OptionsDuFormatJournalEtTextesPersonnalises)
+{
+    Fixture f(false);
+    TParametresApplicationFichePoste parametres;
+    parametres.setPDFAfficherDeltaTemps(false);
+    parametres.setXLSAfficherDeltaTemps(true);
+    TFormFichesDePostesAED ecran(nullptr, {f.contexte(), TFormatRapport::pdf, &parametres, false, QString()});
+    Bureau bureau;
+    bureau.branche(ecran);
+
+    // Options read from the PDF values; a change writes the PDF value only.
+    EXPECT_FALSE(ecran.cbAfficherDeltaTemps->isChecked());
+    EXPECT_FALSE(ecran.cbUtiliserCouleurs->isEnabled());
+    ecran.cbAfficherDeltaTemps->setChecked(true);
+    EXPECT_TRUE(parametres.PDFAfficherDeltaTemps());
+    EXPECT_TRUE(ecran.cbUtiliserCouleurs->isEnabled());
+    ecran.cbAfficherDetailParJour->setChecked(false);
+    EXPECT_FALSE(ecran.cbDetaillerTempsDeTravail->isEnabled());
+    EXPECT_FALSE(ecran.cbAfficherPoste->isEnabled());
+    EXPECT_TRUE(ecran.cbDetaillerTempsDeTravail->isChecked()); // a disabled box keeps its mark
+    ecran.cbCentrerVerticalement()->setChecked(true);
+    EXPECT_TRUE(parametres.PDFCentrerVerticalement());
+    EXPECT_FALSE(parametres.XLSCentrerVerticalement());
+    ecran.cbForcerToutSurUnePage()->setChecked(false);
+    EXPECT_FALSE(parametres.PDFToutImprimerSurUnePage());
+    EXPECT_TRUE(parametres.XLSToutImprimerSurUnePage());
+
+    // Re-choosing the stored kind records nothing; another kind one entry.
+    const quint64 avant = f.entrees();
+    QComboBox *gauche = ecran.listeEnteteOuPied(0);
+    gauche->setCurrentIndex(0);
+    gauche->setCurrentIndex(static_cast<int>(parametres.PDFContenuHeaderGauche()));
+    EXPECT_EQ(f.entrees(), avant + 1) << "the move to 0 only";
+    gauche->setCurrentIndex(static_cast<int>(parametres.PDFContenuHeaderGauche()));
+    EXPECT_EQ(f.entrees(), avant + 1);
+    EXPECT_EQ(parametres.XLSContenuHeaderGauche(), THeaderFooterFichePoste::thffpNomPrenomHeuresContrat);
+
+    // The custom text: shown in the sheet, stored, recorded once; unchanged records nothing.
+    QComboBox *centre = ecran.listeEnteteOuPied(1);
+    centre->setCurrentIndex(static_cast<int>(THeaderFooterFichePoste::thffpAutre));
+    ASSERT_TRUE(ecran.boutonPersonnalise(1)->isEnabled());
+    const quint64 apresType = f.entrees();
+    ecran.saisitTexte = [](QString &v, const QString &, const QString &aLibelle) {
+        EXPECT_EQ(aLibelle, QStringLiteral("En-tête personnalisé (au centre)"));
+        v = QStringLiteral("Service de vie scolaire");
+        return true;
+    };
+    QTest::mouseClick(ecran.boutonPersonnalise(1), Qt::LeftButton);
+    EXPECT_EQ(parametres.PDFContenuHeaderCentreAutre(), QStringLiteral("Service de vie scolaire"));
+    EXPECT_TRUE(parametres.XLSContenuHeaderCentreAutre().isEmpty());
+    EXPECT_EQ(f.entrees(), apresType + 1);
+    QTest::mouseClick(ecran.boutonPersonnalise(1), Qt::LeftButton);
+    EXPECT_EQ(f.entrees(), apresType + 1);
+    ASSERT_NE(ecran.apercu(), nullptr);
+    EXPECT_EQ(ecran.apercu()->feuille(1).miseEnPage().entete.centre, QStringLiteral("Service de vie scolaire"));
+    // Cancelled: nothing changes.
+    ecran.saisitTexte = [](QString &v, const QString &, const QString &) {
+        v = QStringLiteral("ignoré");
+        return false;
+    };
+    QTest::mouseClick(ecran.boutonPersonnalise(1), Qt::LeftButton);
+    EXPECT_EQ(parametres.PDFContenuHeaderCentreAutre(), QStringLiteral("Service de vie scolaire"));
+}
+
+TEST(Ecran45FichesDePostes, EnregistrementsErreurEtFichiersIndividuels)
+{
+    Fixture f(false);
+    TParametresApplicationFichePoste parametres;
+    parametres.setPDFAfficherMessageInformation(true);
+    parametres.setPDFOuvrirRepertoire(false);
+    parametres.setPDFOuvrirFichier(true);
+    // The third AED listed gets a name no file may carry.
+    const QStringList listes = aedFichesDePostes(*f.annee, false);
+    ASSERT_GE(listes.size(), 4);
+    TSurveillant *troisieme = f.annee->equipe().renvoieAED(listes.at(2));
+    troisieme->setPrenom(troisieme->prenom() + QStringLiteral("*"));
+
+    TFormFichesDePostesAED ecran(nullptr, {f.contexte(), TFormatRapport::pdf, &parametres, false, QString()});
+    Bureau bureau;
+    bureau.branche(ecran);
+    ASSERT_EQ(ecran.listeAED()->count(), listes.size());
+    EXPECT_EQ(ecran.listeAED()->item(2)->text(), troisieme->nomPrenom());
+    EXPECT_EQ(ecran.listeAED()->currentRow(), 0);
+    ASSERT_NE(ecran.apercu(), nullptr);
+    EXPECT_EQ(ecran.apercu()->feuille(1).nom(), listes.at(0).left(31));
+
+    // Every checked AED in one PDF with one sheet each.
+    const testsupport::DossierTemporaire dossier;
+    bureau.fichier = dossier.chemin(QStringLiteral("Fiches.pdf"));
+    ecran.listeAED()->item(1)->setCheckState(Qt::Unchecked);
+    const quint64 avant = f.entrees();
+    ASSERT_TRUE(ecran.enregistre());
+    EXPECT_EQ(bureau.titre, QStringLiteral("Créer la fiche de poste des AED au format PDF"));
+    EXPECT_EQ(f.entrees(), avant + 1);
+    EXPECT_EQ(champ(lance(QStringLiteral("pdfinfo"), {bureau.fichier}), QStringLiteral("Pages")),
+              QString::number(listes.size() - 1));
+    const QString texte = lance(QStringLiteral("pdftotext"), {bureau.fichier, QStringLiteral("-")});
+    EXPECT_TRUE(texte.contains(QStringLiteral("Total hebdomadaire prévu")));
+    EXPECT_TRUE(texte.contains(listes.at(0))) << "the header names the AED";
+    EXPECT_FALSE(texte.contains(listes.at(1))) << "unchecked";
+    EXPECT_TRUE(texte.contains(QStringLiteral("Collège Jean Moulin")));
+    EXPECT_EQ(bureau.informations,
+              QStringList{QStringLiteral(
+                  "La fiche de poste des AED sélectionnés a été sauvée avec succès dans le fichier \"Fiches.pdf\"")});
+    EXPECT_EQ(bureau.fichiersOuverts, QStringList{bureau.fichier});
+    EXPECT_TRUE(bureau.dossiersOuverts.isEmpty());
+
+    // A file that cannot be written: the error box names it, nothing else happens.
+    bureau = {};
+    bureau.branche(ecran);
+    QDir().mkpath(dossier.chemin(QStringLiteral("Occupé.pdf")));
+    bureau.fichier = dossier.chemin(QStringLiteral("Occupé.pdf"));
+    EXPECT_FALSE(ecran.enregistre());
+    ASSERT_EQ(bureau.erreurs.size(), 1);
+    EXPECT_TRUE(bureau.erreurs.front().contains(QStringLiteral("Occupé.pdf"))) << bureau.erreurs.front().toStdString();
+    EXPECT_TRUE(bureau.informations.isEmpty());
+    EXPECT_TRUE(bureau.fichiersOuverts.isEmpty());
+    EXPECT_EQ(f.entrees(), avant + 1);
+    // The save dialog cancelled: nothing.
+    bureau.fichier.clear();
+    EXPECT_FALSE(ecran.enregistre());
+    EXPECT_EQ(f.entrees(), avant + 1);
+
+    // The large preview validated saves the AED of the selected line under its name.
+    bureau = {};
+    bureau.branche(ecran);
+    bureau.fichier = dossier.chemin(QStringLiteral("Une fiche.pdf"));
+    ecran.listeAED()->setCurrentRow(2);
+    QTest::mouseClick(ecran.btnVoirPreviewEnGrand(), Qt::LeftButton);
+    EXPECT_TRUE(bureau.titreApercu.startsWith(
+        QStringLiteral("Fiche de poste de l'AED \"%1\" d'après le planning hebdomadaire \"")
+            .arg(troisieme->nomPrenom())));
+    EXPECT_EQ(bureau.nomInitial, QStringLiteral("Fiche de poste")); // the name holds a "*"
+    EXPECT_EQ(bureau.titre,
+              QStringLiteral("Créer la fiche de poste de l'AED \"%1\" au format PDF").arg(troisieme->nomPrenom()));
+    EXPECT_EQ(champ(lance(QStringLiteral("pdfinfo"), {bureau.fichier}), QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_EQ(f.entrees(), avant + 2);
+
+    // One file per checked AED: "Fiche 3.pdf", no journal entry, the folder opened anyway.
+    bureau = {};
+    bureau.branche(ecran);
+    const testsupport::DossierTemporaire individuels;
+    bureau.dossier = individuels.racine();
+    ecran.listeAED()->item(1)->setCheckState(Qt::Checked);
+    QTest::mouseClick(ecran.btnTousLesFichiers(), Qt::LeftButton);
+    EXPECT_EQ(bureau.titre, QStringLiteral("Sélectionner le répertoire dans lequel sauvegarder les fichiers .pdf"));
+    EXPECT_TRUE(QFile::exists(individuels.chemin(QStringLiteral("Fiche 3.pdf"))));
+    EXPECT_EQ(QDir(individuels.racine()).entryList(QDir::Files).size(), listes.size());
+    EXPECT_EQ(f.entrees(), avant + 2);
+    EXPECT_EQ(bureau.dossiersOuverts, QStringList{individuels.racine()});
+    EXPECT_TRUE(bureau.fichiersOuverts.isEmpty());
+    EXPECT_EQ(
+        bureau.informations,
+        QStringList{QStringLiteral("%1 fichiers de fiche de poste ont été créés avec succès dans le répertoire \"%2\"")
+                        .arg(listes.size())
+                        .arg(QDir::toNativeSeparators(individuels.racine()))});
+}
+
+TEST(Ecran46BilanInternat, TablesEtBoutonValider)
+{
+    Fixture f(false);
+    TParametresApplicationBilanInternat parametres;
+    TFormCreerBilanInternat ecran(nullptr, {f.contexte(), TFormatRapport::xlsx, &parametres});
+    Bureau bureau;
+    bureau.branche(ecran);
+    ecran.show();
+    ASSERT_NE(ecran.apercu(), nullptr);
+    EXPECT_EQ(ecran.apercu()->nombreFeuilles(), 2);
+    EXPECT_EQ(ecran.apercu()->feuille(1).nom(), QStringLiteral("Nombre d'AED chaque nuit"));
+    EXPECT_EQ(ecran.apercu()->feuille(2).nom(), QStringLiteral("Tableaux de synthèse"));
+    EXPECT_TRUE(ecran.btnValider()->isEnabled());
+
+    ecran.cbGrouperTableaux->setChecked(false);
+    EXPECT_EQ(ecran.apercu()->nombreFeuilles(), 3);
+    EXPECT_FALSE(parametres.XLSGrouperDeuxDerniersTableaux());
+    EXPECT_TRUE(parametres.PDFGrouperDeuxDerniersTableaux());
+    ecran.cbAfficherNombreAEDChaqueNuit->setChecked(false);
+    EXPECT_FALSE(ecran.cbPreciserDetailNomsAED->isEnabled());
+    ecran.cbAfficherNombreNuitsParAED->setChecked(false);
+    EXPECT_TRUE(ecran.cbAfficherZeroNuit->isEnabled());
+    ecran.cbAfficherListeAEDParNombreNuits->setChecked(false);
+    EXPECT_FALSE(ecran.cbAfficherZeroNuit->isEnabled());
+    // No table: no workbook, no preview, no Valider.
+    EXPECT_EQ(ecran.apercu(), nullptr);
+    EXPECT_TRUE(ecran.preview()->isHidden());
+    EXPECT_FALSE(ecran.btnValider()->isEnabled());
+    ecran.cbAfficherListeAEDParNombreNuits->setChecked(true);
+    EXPECT_FALSE(ecran.preview()->isHidden());
+    EXPECT_TRUE(ecran.btnValider()->isEnabled());
+
+    const testsupport::DossierTemporaire dossier;
+    bureau.fichier = dossier.chemin(QStringLiteral("Bilan.xlsx"));
+    const quint64 avant = f.entrees();
+    ASSERT_TRUE(ecran.enregistre());
+    EXPECT_EQ(bureau.titre, QStringLiteral("Créer le bilan de l'internat au format Excel"));
+    EXPECT_TRUE(QFile::exists(bureau.fichier));
+    EXPECT_EQ(f.entrees(), avant + 1);
+    EXPECT_TRUE(bureau.informations.isEmpty()); // message unchecked by default
+    EXPECT_EQ(bureau.fichiersOuverts, QStringList{bureau.fichier});
+}
+
+TEST(Ecran47RapportActivite, DatesPeriodeParFormatEtBoutons)
+{
+    Fixture f(true);
+    TParametresApplicationRapportActivite parametres;
+    TFormRapportActivite ecran(nullptr, {f.contexte(), TFormatRapport::xlsx, &parametres});
+    Bureau bureau;
+    bureau.branche(ecran);
+    EXPECT_EQ(ecran.listeAED()->count(), 5);
+    // The stored dates (2008, 2010) lie before the year: the first and last school Mondays.
+    const QDate lundi = ecran.edtDatePremierLundiPersonnalise->date();
+    EXPECT_EQ(lundi.dayOfWeek(), 1);
+    EXPECT_GT(ecran.edtDateDernierLundiPersonnalise->date(), lundi);
+    EXPECT_FALSE(ecran.edtDatePremierLundiPersonnalise->isEnabled());
+
+    // Period changed in workbook mode: the PDF value stays.
+    const auto pdfAvant = parametres.PDFQuoiAfficher();
+    QTest::mouseClick(ecran.rgQuoiAfficher[2], Qt::LeftButton);
+    EXPECT_EQ(parametres.XLSQuoiAfficher(), TRapportActiviteQuoiAfficher::traqaAnneeScolaireSemainesPersonnalisees);
+    EXPECT_EQ(parametres.PDFQuoiAfficher(), pdfAvant);
+    EXPECT_TRUE(ecran.edtDatePremierLundiPersonnalise->isEnabled());
+
+    // One week as first and last: one row.
+    const QDate semaine = lundi.addDays(14);
+    ecran.cbAfficherTableauSynthese->setChecked(false);
+    ecran.edtDateDernierLundiPersonnalise->setDate(semaine.addDays(3)); // a Thursday: its Monday counts
+    ecran.edtDatePremierLundiPersonnalise->setDate(semaine);
+    EXPECT_EQ(parametres.XLSDernierLundiPersonnalise(), semaine.addDays(3));
+    ASSERT_NE(ecran.apercu(), nullptr);
+    EXPECT_EQ(ecran.apercu()->feuille(1).texte(1, 1),
+              QStringLiteral("Semaine du %1").arg(dateRapportActivite(semaine)));
+    EXPECT_TRUE(ecran.apercu()->feuille(1).texte(2, 1).isEmpty());
+    EXPECT_TRUE(ecran.btnValider()->isEnabled());
+
+    // First week after the last: the two messages, every way out off.
+    ecran.edtDatePremierLundiPersonnalise->setDate(semaine.addDays(7));
+    EXPECT_EQ(ecran.apercu()->feuille(1).texte(1, 1),
+              QStringLiteral("On ne peut pas créer ce rapport d'activité avec les dates des semaines que vous avez "
+                             "choisies"));
+    EXPECT_EQ(ecran.apercu()->feuille(1).texte(2, 1),
+              QStringLiteral("La première semaine à afficher doit être antérieure à la dernière semaine à afficher"));
+    EXPECT_FALSE(ecran.btnValider()->isEnabled());
+    EXPECT_FALSE(ecran.btnTousLesFichiers()->isEnabled());
+    EXPECT_FALSE(ecran.btnVoirPreviewEnGrand()->isEnabled());
+    QTest::mouseClick(ecran.rgQuoiAfficher[0], Qt::LeftButton);
+    EXPECT_TRUE(ecran.btnValider()->isEnabled());
+
+    // One file per AED: the count sentence of the activity reports.
+    const testsupport::DossierTemporaire dossier;
+    bureau.dossier = dossier.racine();
+    for (int i = 1; i < 5; ++i)
+        ecran.listeAED()->item(i)->setCheckState(Qt::Unchecked);
+    QTest::mouseClick(ecran.btnTousLesFichiers(), Qt::LeftButton);
+    EXPECT_EQ(bureau.titre, QStringLiteral("Sélectionner le répertoire dans lequel sauvegarder les fichiers .xlsx"));
+    ASSERT_EQ(bureau.informations.size(), 1);
+    EXPECT_TRUE(bureau.informations.front().startsWith(
+        QStringLiteral("Un fichier de rapport d'activité a été créé avec succès dans le répertoire")));
+    EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(Ecran47RapportActivite, DatesALOuverture)
+{
+    const QDate rentree(2025, 9, 1); // a Monday
+    const QDate dernier(2026, 7, 3); // a Friday
+    const QDate dernierLundi(2026, 6, 29);
+    const struct
+    {
+        QDate premiere, derniere, attenduePremiere, attendueDerniere;
+    } cas[] = {
+        {QDate(2008, 3, 15), QDate(2010, 12, 10), rentree, dernierLundi},
+        {QDate(), QDate(), rentree, dernierLundi},
+        {QDate(2025, 10, 8), QDate(2026, 1, 7), QDate(2025, 10, 8), QDate(2026, 1, 7)}, // kept as picked
+        {QDate(2025, 10, 8), QDate(2025, 8, 25), QDate(2025, 10, 8), dernierLundi},
+    };
+    for (const auto &c : cas) {
+        const TDatesRapportActivite d = datesInitialesRapportActivite(c.premiere, c.derniere, rentree, dernier);
+        EXPECT_EQ(d.premiere, c.attenduePremiere) << c.premiere.toString().toStdString();
+        EXPECT_EQ(d.derniere, c.attendueDerniere) << c.derniere.toString().toStdString();
+    }
+}
+
+TEST(EcransRapports, OuvreursJournalEtDoubleClic)
+{
+    Fixture f(true);
+    TParametresApplicationFichePoste fiches;
+    TParametresApplicationBilanInternat bilan;
+    TParametresApplicationRapportActivite rapport;
+    const auto fermeSansCreer = [](QWidget *w) {
+        auto *d = qobject_cast<TEcranRapport *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(d->windowTitle().isEmpty());
+        QTest::mouseClick(d->btnAnnuler(), Qt::LeftButton);
+    };
+    testsupport::surProchainDialogue(fermeSansCreer);
+    afficheEcran45CreerFichesDePostesAED(nullptr, {f.contexte(), TFormatRapport::pdf, &fiches, false, QString()});
+    testsupport::surProchainDialogue(fermeSansCreer);
+    afficheEcran46CreerBilanInternat(nullptr, {f.contexte(), TFormatRapport::xlsx, &bilan});
+    testsupport::surProchainDialogue(fermeSansCreer);
+    afficheEcran47CreerRapportActivite(nullptr, {f.contexte(), TFormatRapport::pdf, &rapport});
+    // One opening entry each, nothing else.
+    EXPECT_EQ(f.entrees(), 3u);
+
+    // The AED to show first is selected and previewed; a double click on the preview or
+    // on the list shows it large.
+    const QStringList noms = aedFichesDePostes(*f.annee, false);
+    ASSERT_GE(noms.size(), 3);
+    TFormFichesDePostesAED ecran(nullptr, {f.contexte(), TFormatRapport::pdf, &fiches, false, noms.at(2)});
+    Bureau bureau;
+    bureau.branche(ecran);
+    bureau.validerApercu = false;
+    ecran.show();
+    EXPECT_EQ(ecran.listeAED()->currentRow(), 2);
+    ASSERT_NE(ecran.apercu(), nullptr);
+    EXPECT_EQ(ecran.apercu()->feuille(1).nom(), noms.at(2).left(31));
+    QTest::mouseDClick(ecran.preview()->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(bureau.titreApercu.contains(noms.at(2)));
+    bureau.titreApercu.clear();
+    QTest::mouseDClick(ecran.listeAED()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(bureau.titreApercu.isEmpty());
+    EXPECT_TRUE(bureau.fichier.isEmpty()) << "not validated: nothing asked";
+}
