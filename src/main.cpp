@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 
 #include <cstdio>
 
@@ -37,13 +36,7 @@ int main(int argc, char **argv)
     }
     // Network routines run on worker threads: their messages reach the user through the
     // main thread.
-    QPointer<QApplication> application(&app);
-    zk::fixeAfficheurErreurs([application](const QString &aTexte) {
-        if (!application)
-            return;
-        QMetaObject::invokeMethod(
-            application, [aTexte] { zk::afficheErreur(aTexte); }, Qt::QueuedConnection);
-    });
+    zk::fixeAfficheurErreurs(thrx::afficheurErreursFilPrincipal(&app));
 
     int code = 0;
     {

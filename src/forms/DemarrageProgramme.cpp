@@ -5,6 +5,10 @@
 
 #include "zk/src/Start.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesGUI.h"
+
+#include <QObject>
+#include <QPointer>
 
 namespace thrx {
 
@@ -73,6 +77,19 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
     if (demarrage->FVerrou && demarrage->FVerrou->estAcquis())
         demarrage->FFichiersNettoyes = nettoieFichiersTemporaires(emplacements);
     return demarrage;
+}
+
+std::function<void(const QString &)> afficheurErreursFilPrincipal(QObject *aContexte,
+                                                                  std::function<void(const QString &)> aAffiche)
+{
+    if (!aAffiche)
+        aAffiche = [](const QString &aTexte) { zk::afficheErreur(aTexte); };
+    QPointer<QObject> contexte(aContexte);
+    return [contexte, aAffiche](const QString &aTexte) {
+        if (contexte)
+            QMetaObject::invokeMethod(
+                contexte, [aAffiche, aTexte] { aAffiche(aTexte); }, Qt::QueuedConnection);
+    };
 }
 
 } // namespace thrx

@@ -13,7 +13,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+
+class QObject;
 
 namespace thrx {
 
@@ -43,5 +46,11 @@ struct TDemarrage
 // cannot be made, gives the French message in aErreur and nothing else is done.
 std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,
                                              QString &aErreur);
+
+// What the network routines, on their worker threads, call to tell the user: the text is
+// carried to aContexte's thread (the main one) and shown there, in the error box unless
+// aAffiche is given. Nothing is shown once aContexte is gone.
+std::function<void(const QString &)> afficheurErreursFilPrincipal(QObject *aContexte,
+                                                                  std::function<void(const QString &)> aAffiche = {});
 
 } // namespace thrx

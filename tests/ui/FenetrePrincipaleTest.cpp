@@ -13,6 +13,7 @@
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
+#include "tests/support/AssistantFactice.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
@@ -22,6 +23,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -151,6 +153,12 @@ TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)
     EXPECT_TRUE(f->panneauSemainier().existe());
     EXPECT_EQ(f->panneauCreerSemainier(), nullptr);
 
+    // The school-year submenu: the year, checked.
+    auto *choix = f->findChild<QMenu *>(QStringLiteral("Choisirquelleannescolairechoisir1"));
+    ASSERT_NE(choix, nullptr);
+    ASSERT_EQ(choix->actions().size(), 1);
+    EXPECT_EQ(choix->actions().first()->text(), QStringLiteral("2025/2026"));
+    EXPECT_TRUE(choix->actions().first()->isChecked());
     EXPECT_EQ(panneau(*f, 0), QString());
     EXPECT_EQ(panneau(*f, 1), QStringLiteral("Lycée Ampère"));
     EXPECT_EQ(panneau(*f, 2), QStringLiteral("Académie de Lyon"));
@@ -408,6 +416,76 @@ TEST(CreationSemainier, Questions)
         QStringLiteral("La création du semainier est impossible. La date 01/09/2025 n'est pas antérieure à la date "
                        "01/09/2025."));
     EXPECT_TRUE(thrx::erreurDatesCreationSemainier(QDate(2025, 9, 1), QDate(2025, 9, 2)).isEmpty());
+}
+
+// The network routines' messages, sent from a worker thread, are shown on the main thread.
+TEST(AfficheurErreursReseau, ArriveSurLeFilPrincipal)
+{
+    QObject contexte;
+    QStringList vus;
+    std::thread::id fil;
+    const auto afficheur = thrx::afficheurErreursFilPrincipal(&contexte, [&](const QString &aTexte) {
+        vus << aTexte;
+        fil = std::this_thread::get_id();
+    });
+    std::thread([&afficheur] { afficheur(QStringLiteral("Les fichiers SSL sont absents")); }).join();
+    EXPECT_TRUE(vus.isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(vus, QStringList{QStringLiteral("Les fichiers SSL sont absents")});
+    EXPECT_EQ(fil, std::this_thread::get_id());
+}
+
+// The status bar's panels from the data and the tab.
+TEST(BarreStatutPrincipale, Panneaux)
+{
+    EXPECT_FALSE(thrx::contenuBarreStatut(nullptr, 0, {}, {}).has_value());
+
+    // The start-up wizard before its first step: the empty mark and the school.
+    TProgrammeFactice programme;
+    auto b = thrx::contenuBarreStatut(programme.donnees.get(), 0, {}, {});
+    ASSERT_TRUE(b.has_value());
+    const auto visibles = [](const thrx::TContenuBarreStatut &aBarre) {
+        QList<int> l;
+        for (int i = 0; i < thrx::NOMBRE_PANNEAUX_BARRE_STATUT; ++i)
+            if (aBarre[static_cast<std::size_t>(i)].FVisible)
+                l << i;
+        return l;
+    };
+    EXPECT_EQ(visibles(*b), (QList<int>{0, 1, 2}));
+    EXPECT_EQ((*b)[1].FTexte, QStringLiteral("Lycée Ampère"));
+    // After step 6: the wizard's year, and its team's count and full-time equivalent.
+    valideEtapes(*programme.donnees->assistantDemarrage(), 6);
+    b = thrx::contenuBarreStatut(programme.donnees.get(), 0, {}, {});
+    EXPECT_EQ(visibles(*b), (QList<int>{0, 1, 2, 3, 5, 6}));
+    EXPECT_EQ((*b)[3].FTexte, QStringLiteral("2025/2026"));
+    EXPECT_EQ((*b)[5].FTexte, QStringLiteral("4 AED"));
+
+    // A year with only the placeholder post: tab 4 reads "Aucun poste".
+    ASSERT_TRUE(programme.donnees->appliqueAssistantDemarrage());
+    thrx::TListePostes &postes = programme.donnees->anneeScolaire()->listeDesPostes();
+    while (postes.effectif() > 1)
+        for (int i = 0; i < postes.effectif(); ++i)
+            if (postes.renvoieObjet(i)->id() != postes.renvoieIDAucunPoste()) {
+                postes.supprimeObjetParId(postes.renvoieObjet(i)->id());
+                break;
+            }
+    b = thrx::contenuBarreStatut(programme.donnees.get(), 3, {}, {});
+    EXPECT_EQ((*b)[8].FTexte, QStringLiteral("Aucun poste"));
+    EXPECT_EQ((*b)[4].FTexte, QStringLiteral("Tableau de bord des postes \"Vie Scolaire\""));
+    // Tab 2 without a board panel shown.
+    b = thrx::contenuBarreStatut(programme.donnees.get(), 1, {}, QStringLiteral("Lundi 8h"));
+    EXPECT_EQ((*b)[4].FTexte, QStringLiteral("Semainier de travail pas encore créé"));
+    EXPECT_EQ(visibles(*b), (QList<int>{0, 1, 2, 3, 4}));
+    // With the board shown: its week and the free text.
+    thrx::TInfosVuesBarreStatut vues;
+    vues.FSemainierVisible = true;
+    vues.FDescriptionSemaine = QStringLiteral("Semaine 36");
+    vues.FNombreAEDSemaine = 3;
+    vues.FETPSemaine = QStringLiteral("2,5");
+    b = thrx::contenuBarreStatut(programme.donnees.get(), 1, vues, QStringLiteral("Lundi 8h"));
+    EXPECT_EQ(visibles(*b), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ((*b)[6].FTexte, QStringLiteral("2,5 ETP"));
+    EXPECT_EQ((*b)[8].FTexte, QStringLiteral("Lundi 8h"));
 }
 
 } // namespace
