@@ -90,6 +90,15 @@ bool estChampTexte(const QWidget *aWidget)
     return false;
 }
 
+// A panel that may be running the routine that got here goes once that has returned.
+void libereDiffere(QWidget *aPanneau)
+{
+    if (aPanneau) {
+        aPanneau->hide();
+        aPanneau->deleteLater();
+    }
+}
+
 bool redemarreAvec(const QStringList &aArguments)
 {
     const zk::TCommandeRedemarrage commande =
@@ -690,10 +699,7 @@ bool TFormPrincipale::miseAJourPanneauAssistantDemarrage(bool aVisible)
         montrePnlAffichage(true);
         return true;
     }
-    if (FPanneauIdentite) {
-        FPanneauIdentite->hide();
-        FPanneauIdentite->deleteLater();
-    }
+    libereDiffere(FPanneauIdentite);
     if (!assistant->valide()) {
         if (!FPanneauAssistantDemarrage)
             FPanneauAssistantDemarrage = new TPanelAssistantDemarrage(
@@ -744,18 +750,6 @@ TContextePanneauxOnglets TFormPrincipale::contextePanneaux()
 
 namespace {
 
-// The panel goes into its tab's page.
-void installeDansPage(QWidget *aPage, const TPanneauOnglet &aPanneau, bool aVisible)
-{
-    if (!aPanneau.existe())
-        return;
-    aPage->layout()->addWidget(aPanneau.FWidget);
-    if (aPanneau.FAffiche)
-        aPanneau.FAffiche(aVisible);
-    else
-        aPanneau.FWidget->setVisible(aVisible);
-}
-
 void libere(TPanneauOnglet &aPanneau)
 {
     if (aPanneau.FWidget)
@@ -765,13 +759,28 @@ void libere(TPanneauOnglet &aPanneau)
 
 } // namespace
 
+void TFormPrincipale::construitPanneauOnglet(int aOnglet, TPanneauOnglet &aPanneau,
+                                             TPanneauOnglet (*aBuilder)(QWidget *, const TContextePanneauxOnglets &),
+                                             bool aVisible)
+{
+    if (aPanneau.existe())
+        return;
+    QWidget *page = FPages[static_cast<std::size_t>(aOnglet)];
+    aPanneau = aBuilder(page, contextePanneaux());
+    if (!aPanneau.existe())
+        return;
+    page->layout()->addWidget(aPanneau.FWidget);
+    if (aPanneau.FAffiche)
+        aPanneau.FAffiche(aVisible);
+    else
+        aPanneau.FWidget->setVisible(aVisible);
+}
+
 void TFormPrincipale::miseAJourEtatPlanningHebdomadaire(bool aVisible)
 {
-    if (!preconditionsPanneaux() || FPanneauPlanningHebdomadaire.existe())
-        return;
-    QWidget *page = FPages[ONGLET_PLANNING_HEBDOMADAIRE];
-    FPanneauPlanningHebdomadaire = creePanneauPlanningHebdomadaire(page, contextePanneaux());
-    installeDansPage(page, FPanneauPlanningHebdomadaire, aVisible);
+    if (preconditionsPanneaux())
+        construitPanneauOnglet(ONGLET_PLANNING_HEBDOMADAIRE, FPanneauPlanningHebdomadaire,
+                               &creePanneauPlanningHebdomadaire, aVisible);
 }
 
 void TFormPrincipale::miseAJourEtatPanneauCreerSemainier(bool aVisible)
@@ -789,45 +798,25 @@ void TFormPrincipale::miseAJourEtatPanneauCreerSemainier(bool aVisible)
         FPanneauCreerSemainier->setEnabled(!visionneuse());
         return;
     }
-    if (FPanneauCreerSemainier) {
-        FPanneauCreerSemainier->hide();
-        FPanneauCreerSemainier->deleteLater();
-    }
-    if (!FPanneauSemainier.existe()) {
-        QWidget *page = FPages[ONGLET_SEMAINIER];
-        FPanneauSemainier = creePanneauSemainier(page, contextePanneaux());
-        installeDansPage(page, FPanneauSemainier, aVisible);
-    }
+    libereDiffere(FPanneauCreerSemainier);
+    construitPanneauOnglet(ONGLET_SEMAINIER, FPanneauSemainier, &creePanneauSemainier, aVisible);
 }
 
 void TFormPrincipale::miseAJourEtatTableauDeBordPostes(bool aVisible)
 {
-    if (!FDonnees || !FDonnees->anneeScolaire() || FTableauDeBordPostes.existe())
-        return;
-    QWidget *page = FPages[ONGLET_TABLEAU_DE_BORD_POSTES];
-    FTableauDeBordPostes = creeTableauDeBordPostes(page, contextePanneaux());
-    installeDansPage(page, FTableauDeBordPostes, aVisible);
+    if (FDonnees && FDonnees->anneeScolaire())
+        construitPanneauOnglet(ONGLET_TABLEAU_DE_BORD_POSTES, FTableauDeBordPostes, &creeTableauDeBordPostes, aVisible);
 }
 
 void TFormPrincipale::miseAJourEtatTableauDeBordAED(bool aVisible)
 {
-    if (!FDonnees || !FDonnees->anneeScolaire() || FTableauDeBordAED.existe())
-        return;
-    QWidget *page = FPages[ONGLET_TABLEAU_DE_BORD_AED];
-    FTableauDeBordAED = creeTableauDeBordAED(page, contextePanneaux());
-    installeDansPage(page, FTableauDeBordAED, aVisible);
+    if (FDonnees && FDonnees->anneeScolaire())
+        construitPanneauOnglet(ONGLET_TABLEAU_DE_BORD_AED, FTableauDeBordAED, &creeTableauDeBordAED, aVisible);
 }
 
 void TFormPrincipale::libereMemoireGUI(bool aLibererPanneauCreationAnneeScolaire)
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.libereMemoireGUI");
-    // A panel may be running the routine that got here: it goes once that has returned.
-    const auto libereDiffere = [](QWidget *aPanneau) {
-        if (aPanneau) {
-            aPanneau->hide();
-            aPanneau->deleteLater();
-        }
-    };
     if (aLibererPanneauCreationAnneeScolaire) {
         libereDiffere(FPanneauCreationAnneeScolaire);
         FPanneauCreationAnneeScolaire = nullptr;
@@ -1152,11 +1141,8 @@ void TFormPrincipale::callbackValidationAssistantDemarrage()
         return;
     FDonnees->actionsCollector().actionAssistantValide(true);
     // The panel runs this routine: it goes once the routine has returned.
-    if (FPanneauAssistantDemarrage) {
-        FPanneauAssistantDemarrage->hide();
-        FPanneauAssistantDemarrage->deleteLater();
-        FPanneauAssistantDemarrage = nullptr;
-    }
+    libereDiffere(FPanneauAssistantDemarrage);
+    FPanneauAssistantDemarrage = nullptr;
     miseAJourGUI(false, QStringLiteral("Merci de patienter ..."), -1);
     miseAJourSousMenuAnneesScolaires();
 }
@@ -1219,11 +1205,7 @@ void TFormPrincipale::callbackCreationSemainier(qint64 aPlanningId, QDate aDateD
     ZK_TRACE(u"On crée le semainier");
     annee->initialiseSemainier(this, annee->equipe(), aPlanningId, aDateDebut, aDateFin);
     ZK_TRACE(u"On crée le panel du semainier");
-    if (!FPanneauSemainier.existe()) {
-        QWidget *page = FPages[ONGLET_SEMAINIER];
-        FPanneauSemainier = creePanneauSemainier(page, contextePanneaux());
-        installeDansPage(page, FPanneauSemainier, true);
-    }
+    construitPanneauOnglet(ONGLET_SEMAINIER, FPanneauSemainier, &creePanneauSemainier, true);
     ZK_TRACE(u"On appelle le dispatcher");
     FDispatcher->apresCreationSemainier(*planning, zk::enTDateTime(aDateDebut), zk::enTDateTime(aDateFin));
     miseAJourAffichageOnglets(-1);

@@ -215,6 +215,9 @@ private:
     TPanelAssistantDemarrage::TOuvreursEtapes ouvreursEtapes(bool aNouvelleAnnee);
     bool miseAJourPanneauNouvelleAnneeScolaire();
     bool miseAJourPanneauAssistantDemarrage(bool aVisible);
+    // The tab's panel from its builder, into its page, when it does not exist yet.
+    void construitPanneauOnglet(int aOnglet, TPanneauOnglet &aPanneau,
+                                TPanneauOnglet (*aBuilder)(QWidget *, const TContextePanneauxOnglets &), bool aVisible);
     void miseAJourEtatPlanningHebdomadaire(bool aVisible);
     void miseAJourEtatPanneauCreerSemainier(bool aVisible);
     void miseAJourEtatTableauDeBordPostes(bool aVisible);

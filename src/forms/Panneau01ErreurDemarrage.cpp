@@ -37,11 +37,6 @@ TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<voi
       FCallbackEffacementFichier(std::move(aCallbackEffacementFichier))
 {
     ZK_TRACE_ROUTINE("TPanelErreurDemarrage.Create");
-    setObjectName(QStringLiteral("pnlErreurDemarrage"));
-    setFixedWidth(LARGEUR);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setImages(imagesListe(TListeImages::tliHtPanels));
     zk::THtPanelParametres p;
     p.iconeInformationAfficher = true;
     p.iconeInformation = zk::TIconeHtPanel::tiaAvertissement;
@@ -50,11 +45,10 @@ TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<voi
     p.largeurBoutons = 400;
     p.A = false;
     p.IMG = false;
-    zk::THtPanelBuilder::injecte(*this, p, htmlPanneauErreurDemarrage());
-    setMiseAEchelleAutorisee(false);
+    prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlErreurDemarrage"), LARGEUR, p,
+                                    htmlPanneauErreurDemarrage());
     ajouteRoutine(QStringLiteral("RestaurerFichierDeDonnees"), [this] { callBackRestaurerFichierDeDonnees(); });
     ajouteRoutine(QStringLiteral("EffacerFichierDeDonnees"), [this] { callBackEffacerFichierDeDonnees(); });
-    garderCentreDansParent(this);
     setVisible(true);
 }
 
