@@ -1213,15 +1213,8 @@ void TFormPrincipale::callbackCreationSemainier(qint64 aPlanningId, QDate aDateD
     miseAJourStatusBar();
     // The panel that called is freed once its routine has returned.
     ZK_TRACE(u"On poste le message __WM_SUPPRIMER_PANNEAU_CREER_SEMAINIER__");
-    QPointer<TFrameCreerSemainier> panneau = FPanneauCreerSemainier;
+    libereDiffere(FPanneauCreerSemainier);
     FPanneauCreerSemainier = nullptr;
-    QMetaObject::invokeMethod(
-        this,
-        [panneau] {
-            if (panneau)
-                delete panneau.data();
-        },
-        Qt::QueuedConnection);
 }
 
 void TFormPrincipale::callbackSuppressionSemainier()
@@ -1238,16 +1231,9 @@ void TFormPrincipale::callbackSuppressionSemainier()
     annee->supprimeSemainier();
     FDispatcher->apresSuppressionSemainier();
     // The board panel that asked goes once its routine has returned.
-    QPointer<QWidget> panneau = FPanneauSemainier.FWidget;
+    libereDiffere(FPanneauSemainier.FWidget);
     FPanneauSemainier = TPanneauOnglet();
     miseAJourGUI(false, QStringLiteral("Merci de patienter ..."), -1);
-    QMetaObject::invokeMethod(
-        this,
-        [panneau] {
-            if (panneau)
-                delete panneau.data();
-        },
-        Qt::QueuedConnection);
 }
 
 void TFormPrincipale::callbackChangementAffichage()

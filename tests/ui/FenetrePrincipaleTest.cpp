@@ -386,6 +386,30 @@ TEST_F(FenetrePrincipaleTest, CreationDuSemainier)
     EXPECT_EQ(panneau(*f, 0), QStringLiteral("✎"));
 }
 
+TEST_F(FenetrePrincipaleTest, SuppressionDuSemainier)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    f->show();
+    QTest::keyClick(f.get(), Qt::Key_2);
+    ASSERT_TRUE(f->panneauSemainier().existe());
+    // One No: nothing goes.
+    FReponse = false;
+    f->callbackSuppressionSemainier();
+    EXPECT_EQ(FQuestions.size(), 1);
+    EXPECT_TRUE(f->donnees()->anneeScolaire()->semainierCree());
+    FReponse = true;
+    FQuestions.clear();
+    f->callbackSuppressionSemainier();
+    EXPECT_EQ(FQuestions.size(), 2);
+    EXPECT_FALSE(f->donnees()->anneeScolaire()->semainierCree());
+    QApplication::processEvents();
+    EXPECT_FALSE(f->panneauSemainier().existe());
+    ASSERT_NE(f->panneauCreerSemainier(), nullptr);
+    EXPECT_TRUE(f->panneauCreerSemainier()->isVisible());
+    EXPECT_EQ(panneau(*f, 4), QStringLiteral("Semainier de travail pas encore créé"));
+}
+
 // The questions before the board is made, in the order asked.
 TEST(CreationSemainier, Questions)
 {
