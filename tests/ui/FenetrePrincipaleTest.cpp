@@ -120,6 +120,42 @@ TEST_F(FenetrePrincipaleTest, PremierDemarrageIdentitePuisAssistant)
     EXPECT_NE(g->panneauAssistantDemarrage(), nullptr);
 }
 
+TEST_F(FenetrePrincipaleTest, AssistantValideJusquAuxOnglets)
+{
+    {
+        // A wizard whose six steps are done, saved as the data file.
+        TProgrammeFactice programme;
+        valideEtapes(*programme.donnees->assistantDemarrage(), 6);
+        QDir().mkpath(dossierDonnees());
+        programme.donnees->sauve(fichierDonnees(), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                                 thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
+                                 thrx::DECALAGE_FICHIER_ACTIONS, thrx::TEmplacementsFichiers(dossierDonnees()));
+    }
+    auto f = lance();
+    f->show();
+    ASSERT_NE(f->panneauAssistantDemarrage(), nullptr);
+    EXPECT_EQ(panneau(*f, 5), QStringLiteral("4 AED"));
+    {
+        // The wizard asks its own question.
+        ReponseMessage oui(QMessageBox::Yes);
+        ASSERT_TRUE(cliqueLien(*f->panneauAssistantDemarrage(), QStringLiteral("hrx:Valider")))
+            << liens(*f->panneauAssistantDemarrage()).join(' ').toStdString();
+        EXPECT_TRUE(oui.vue());
+    }
+    QApplication::processEvents();
+    ASSERT_NE(f->donnees()->anneeScolaire(), nullptr);
+    ASSERT_NE(f->panneauApresAssistant(), nullptr);
+    EXPECT_TRUE(f->panneauApresAssistant()->isVisible());
+    EXPECT_FALSE(f->onglets()->isVisible());
+    f->panneauApresAssistant()->CallbackMasquerMessage();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->onglets()->isVisible());
+    EXPECT_EQ(f->onglets()->currentIndex(), 0);
+    ASSERT_TRUE(f->panneauPlanningHebdomadaire().existe());
+    EXPECT_TRUE(f->panneauPlanningHebdomadaire().FWidget->isVisible());
+    EXPECT_EQ(panneau(*f, 3), QStringLiteral("2025/2026"));
+}
+
 TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)
 {
     ecritFichierFactice();
