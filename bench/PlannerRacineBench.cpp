@@ -44,12 +44,7 @@ std::unique_ptr<testsupport::TPlannerFactice> vue(const benchmark::State &aState
 void BM_PlannerRacine(benchmark::State &aState)
 {
     auto v = vue(aState);
-    QImage image(kEcran, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : aState) {
-        v->virtual_miseAJourTMSPlanner(kReconstruction);
-        v->viewport()->render(&image, QPoint(), QRegion(), {});
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    benchscene::mesureEcran(aState, *v, kEcran, [&] { v->virtual_miseAJourTMSPlanner(kReconstruction); });
     aState.counters["positions"] = v->positionCount();
     aState.counters["items"] = v->itemCount();
     aState.counters["items_shown"] = double(benchscene::sceneOf(*v).items.size());
@@ -59,11 +54,7 @@ void BM_PlannerRacine(benchmark::State &aState)
 void BM_PlannerRacineRepaint(benchmark::State &aState)
 {
     auto v = vue(aState);
-    QImage image(kEcran, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : aState) {
-        v->viewport()->render(&image, QPoint(), QRegion(), {});
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    benchscene::mesureEcran(aState, *v, kEcran);
 }
 
 void BM_Baseline(benchmark::State &aState)

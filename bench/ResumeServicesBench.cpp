@@ -7,7 +7,7 @@
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/planner/FrameResumeServicesAED.h"
-#include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/ResumeServicesFactice.h"
 
 #include <QApplication>
 
@@ -21,21 +21,10 @@ struct TScene
 {
     TScene() : env(testsupport::TOptionsAnneeScolaireFactice{})
     {
-        for (int i = 0; i < env.annee->equipe().effectif(); ++i)
-            ids << env.annee->equipe().renvoieObjet(i)->id();
         thrx::TSemainier &semainier = *env.annee->semainier();
         semainier.setLundiCourant(semainier.premierLundi().addDays(7 * 10));
-        thrx::TContexteResumeServices c;
-        c.dispatcher = &env.dispatcher;
-        c.collector = &env.collector;
-        c.anneeScolaire = env.annee.get();
-        c.theme = &env.theme;
-        c.configuration = &env.configuration(true);
-        c.parametresApplication = &env.parametres;
-        c.fournisseurListeAED = [this](zk::TListeIdentifiants &aListe) { aListe = ids; };
-        c.modePlanningHebdomadaire = false;
-        c.callbackModifierTaille = [this](int aLargeur) { hote.setFixedWidth(aLargeur); };
-        frame = new thrx::TFrameResumeServicesAED(&hote, std::move(c));
+        resume = std::make_unique<testsupport::TResumeFactice>(env, false, -1);
+        frame = resume->frame;
         // A day bar of the shown week.
         for (thrx::TBarrette *b : semainier.listeBarrettes().trouveListeSemaine(semainier.lundiCourant())->elements())
             if (b->barretteJour()) {
@@ -44,8 +33,7 @@ struct TScene
             }
     }
     testsupport::TEnvironnementPlanner env;
-    zk::TListeIdentifiants ids;
-    QWidget hote;
+    std::unique_ptr<testsupport::TResumeFactice> resume;
     thrx::TFrameResumeServicesAED *frame = nullptr;
     thrx::TBarrette *barre = nullptr;
 };

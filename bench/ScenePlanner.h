@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <vector>
 
 namespace benchscene {
@@ -81,6 +82,20 @@ inline void mesureBaseline(benchmark::State &aState, const Scene &aScene, QSize 
         benchmark::DoNotOptimize(image.constBits());
     }
     aState.counters["items_shown"] = double(aScene.items.size());
+}
+
+// A view's screen painted into an image of the screen's size at each iteration, after
+// aAvant (a rebuild, a drag step) when given.
+inline void mesureEcran(benchmark::State &aState, PlannerGrid &aGrille, QSize aEcran,
+                        const std::function<void()> &aAvant = {})
+{
+    QImage image(aEcran, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : aState) {
+        if (aAvant)
+            aAvant();
+        aGrille.viewport()->render(&image, QPoint(), QRegion(), {});
+        benchmark::DoNotOptimize(image.constBits());
+    }
 }
 
 } // namespace benchscene

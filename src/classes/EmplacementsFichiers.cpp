@@ -142,7 +142,8 @@ bool existeFichierSauvegarde(const TEmplacementsFichiers &aEmplacements) noexcep
 {
     try {
         const QDir dossier(renvoieRepertoireSauvegarde(aEmplacements));
-        return !dossier.entryList({QStringLiteral("*.hrxdonnees")}, QDir::Files).isEmpty();
+        // The extension exactly: a glob ignores case unless told otherwise.
+        return !dossier.entryList({QStringLiteral("*.hrxdonnees")}, QDir::Files | QDir::CaseSensitive).isEmpty();
     } catch (...) {
         return false;
     }

@@ -521,16 +521,8 @@ void TFormEquipe::simulateur()
 {
     if (!ouvreSimulateur)
         return;
-    const TParametresMetier &p = *FAssistant.parametresMetier();
-    const TSurveillant *aed = surveillantSelectionne();
-    if (aed && aed->contratActuel()) {
-        const TContrat &c = *aed->contratActuel();
-        const bool deduire =
-            c.enFormation() ? c.prendreEnCompteCreditFormation() : p.tenirCompteCreditFormationCalculHoraires();
-        ouvreSimulateur(c.nombreHeures(), deduire ? 0 : 1, c.enFormation(), c.nombreSemainesTravaillees(), c.quotite());
-    } else {
-        ouvreSimulateur(p.nombreHeuresContrat(), 0, false, 39, 100);
-    }
+    const TEntreesSimulation e = entreesSimulationAED(surveillantSelectionne(), *FAssistant.parametresMetier());
+    ouvreSimulateur(e.heures, e.deduireCredit ? 0 : 1, e.formation, e.semaines, e.quotite);
 }
 
 bool afficheEcran10CreerEquipe(QWidget *aOwner, const TTheme *aTheme, TEvenementsDispatcher &aDispatcher,

@@ -24,11 +24,6 @@ constexpr int LONGUEUR = TPosteVieScolaire::LONGUEUR_MAXIMALE_INTITULE;
 // The post colour when no theme is given (a soft blue).
 constexpr zk::TColor COULEUR_DEFAUT = 0xF0D8B0;
 
-zk::TColor versTColor(const QColor &c)
-{
-    return static_cast<zk::TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
-}
-
 QLabel *pastille(QWidget *aParent, const TTheme *aTheme)
 {
     auto *l = new QLabel(QStringLiteral("●"), aParent);
@@ -118,7 +113,7 @@ TFormPoste::TFormPoste(QWidget *aOwner, const TTheme *aTheme, const QStringList 
     connect(FPanneauCouleur, &QPushButton::clicked, this, [this] {
         const QColor c = choisitCouleur(this, zk::versQColor(FCouleur));
         if (c.isValid())
-            fixeCouleur(versTColor(c));
+            fixeCouleur(zk::versTColor(c));
     });
     adapterGUI();
 }

@@ -1,4 +1,6 @@
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
+
+#include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
@@ -57,6 +59,19 @@ TLigneNombreHeures ligneNombreHeures(int aHeuresContratAnnee, int aQuotite, int 
     if (aHeures != proportion(aQuotite, aHeuresContratAnnee))
         return {QStringLiteral("Le nombre d'heures ne correspond pas à la quotité de service choisie"), true};
     return {QStringLiteral("car %1 x ( %2 / 100 ) = %3").arg(aHeuresContratAnnee).arg(aQuotite).arg(aHeures), false};
+}
+
+TEntreesSimulation entreesSimulationAED(const TSurveillant *aAED, const TParametresMetier &aParametres)
+{
+    if (aAED == nullptr || aAED->contratActuel() == nullptr)
+        return {.quotite = 100, .heures = aParametres.nombreHeuresContrat(), .semaines = 39, .formation = false};
+    const TContrat &c = *aAED->contratActuel();
+    return {.quotite = c.quotite(),
+            .heures = c.nombreHeures(),
+            .semaines = c.nombreSemainesTravaillees(),
+            .formation = c.enFormation(),
+            .deduireCredit = c.enFormation() ? c.prendreEnCompteCreditFormation()
+                                             : aParametres.tenirCompteCreditFormationCalculHoraires()};
 }
 
 TSimulation simule(const TEntreesSimulation &e, const TParametresMetier &p)

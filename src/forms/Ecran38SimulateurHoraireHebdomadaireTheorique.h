@@ -21,6 +21,7 @@ namespace thrx {
 
 class TActionsCollector;
 class TParametresMetier;
+class TSurveillant;
 class TTheme;
 struct TCommandLine;
 
@@ -52,6 +53,9 @@ struct TSimulation
     std::vector<TLigneSimulation> lignes;
     QStringList notes;
 };
+// The simulator preset from an AED's current contract (the credit deducted as its training
+// or the business parameters say), or from the business parameters without one.
+TEntreesSimulation entreesSimulationAED(const TSurveillant *aAED, const TParametresMetier &aParametres);
 TSimulation simule(const TEntreesSimulation &aEntrees, const TParametresMetier &aParametres);
 // The result panel's body.
 QString htmlSimulation(const TSimulation &aSimulation);

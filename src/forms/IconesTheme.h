@@ -20,6 +20,9 @@ enum class TListeImages {
     tliPlanner,            // glyphs on the items and headers of the planner views
     tliCalendrierScolaire, // the context menus of the school calendar
     tliBarreOutils,        // the button bars of the planner tabs and the service summary
+    tliConseils,           // the images of the start-up tips
+    tliRaccourcisClavier,  // the glyphs of the keyboard-shortcuts window
+    tliTableauxDeBord,     // the AED and posts dashboards: bars, menus and cell images
 };
 
 struct TIconeTheme

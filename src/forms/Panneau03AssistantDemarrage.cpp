@@ -35,15 +35,6 @@ using zk::TVariantesHint;
 
 constexpr int LARGEUR_BOUTONS = 350;
 
-const char *const TITRES_ETAPES[TAssistantDemarrage::NOMBRE_ETAPES] = {
-    "Choisir la nouvelle année scolaire",
-    "Définir vos plages horaires quotidiennes",
-    "Fixer vos critères de calcul des horaires",
-    "Créer le calendrier scolaire",
-    "Créer votre liste des postes \"Vie Scolaire\"",
-    "Créer votre équipe d'AED",
-};
-
 QString texteEtape(int aEtape, const QString &aTexte)
 {
     return QStringLiteral("<b>Etape n°%1</b><br>%2").arg(aEtape).arg(aTexte);
@@ -66,13 +57,13 @@ QString htmlEtape1(const TEtatPanneauAssistant &aEtat)
                            "(petite gomme en bas à droite)"),
             TPositionsHint::tphTopRight, TVariantesHint::tvhDefault);
     return THtPanelBuilder::htmlBoutonCliquableExContenu(IMAGE_PREMIERE_ETAPE, QString(), routineEtape(1),
-                                                         texteEtape(1, QString::fromUtf8(TITRES_ETAPES[0])),
+                                                         texteEtape(1, TAssistantDemarrage::titreEtape(1)),
                                                          QStringLiteral("Commencer l'étape 1"), QStringLiteral("btn"));
 }
 
 QString htmlEtape(const TEtatPanneauAssistant &aEtat, int n)
 {
-    const QString texte = texteEtape(n, QString::fromUtf8(TITRES_ETAPES[n - 1]));
+    const QString texte = texteEtape(n, TAssistantDemarrage::titreEtape(n));
     if (aEtat.etapeValidee(n))
         return THtPanelBuilder::htmlBoutonCliquableExContenu(
             IMAGE_PREMIERE_ETAPE_TERMINEE + n - 1, QStringLiteral("idBtn%1").arg(n), routineEtape(n), texte,

@@ -121,6 +121,15 @@ zk::TFormHelper *creeFormHelperFermer(QDialog *aForm, const QString &aCaption, c
     return helper;
 }
 
+zk::TFormHelper *creeFormHelperOutilFichier(QDialog *aForm, const QString &aCaption, const QString &aURL)
+{
+    return creeFormHelperFermer(aForm, aCaption, QStringLiteral("Fermer la fenêtre"), [&aURL](zk::TFormHelper &h) {
+        h.urlAide = aURL;
+        h.afficherBoutonAide = true;
+        h.positionBoutonsValiderEtAnnuler = zk::TPositionBoutonsValiderAnnuler::tpbADroite;
+    });
+}
+
 zk::THtPanel *creePanneauHtml(QWidget *aParent, const QString &aNom)
 {
     auto *panneau = new zk::THtPanel(aParent);

@@ -43,6 +43,10 @@ zk::TFormHelper *creeFormHelper(QDialog *aForm, const QString &aCaption, const Q
 zk::TFormHelper *creeFormHelperFermer(QDialog *aForm, const QString &aCaption, const QString &aHint,
                                       const std::function<void(zk::TFormHelper &)> &aReglages = {});
 
+// The kit of the data-file tools (copy, recover): one "Fermer" button, hint "Fermer la
+// fenêtre", never disabled, no confirmation, the help button on aURL.
+zk::TFormHelper *creeFormHelperOutilFichier(QDialog *aForm, const QString &aCaption, const QString &aURL);
+
 // An HTML panel named aNom that takes the height of its text (no vertical scroll bar).
 zk::THtPanel *creePanneauHtml(QWidget *aParent, const QString &aNom);
 

@@ -116,6 +116,26 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
         return d(94, QStringLiteral("Exporter le bilan de l'internat au format PDF"));
     case B::AfficherPlanningDetache:
         return d(80, QStringLiteral("Voir ce planning hebdomadaire dans une fenêtre \"détachée\""));
+    case B::QuelsJoursAfficherSemainier:
+        return d(34, QStringLiteral("Choisir quel(s) jour(s) de la semaine afficher"));
+    case B::ImporterBarrettes:
+        return d(61, QStringLiteral("Importer des barrettes depuis un planning hebdomadaire"));
+    case B::ChoisirSemaine:
+        return d(62, QStringLiteral("Choisir la semaine à afficher"));
+    case B::PremiereSemaine:
+        return d(63, QStringLiteral("Afficher la première semaine"));
+    case B::SemainePrecedente:
+        return d(64, QStringLiteral("Afficher la semaine précédente"));
+    case B::SemaineCourante:
+        return d(65, QStringLiteral("Afficher la semaine courante"));
+    case B::SemaineSuivante:
+        return d(66, QStringLiteral("Afficher la semaine suivante"));
+    case B::DerniereSemaine:
+        return d(67, QStringLiteral("Afficher la dernière semaine"));
+    case B::RapportActivitePDF:
+        return d(96, QStringLiteral("Créer les rapports d'activité des AED au format PDF"));
+    case B::SupprimerSemainier:
+        return d(68, QStringLiteral("Supprimer votre semainier (double confirmation demandée)"));
     }
     return d(-1, QString());
 }

@@ -62,7 +62,18 @@ enum class TBoutonPanneau {
     ExporterPlanningPdf,
     FeuillePosteAEDPDF,
     BilanInternatPDF,
-    AfficherPlanningDetache
+    AfficherPlanningDetache,
+    // The working-week tab's own.
+    QuelsJoursAfficherSemainier,
+    ImporterBarrettes,
+    ChoisirSemaine,
+    PremiereSemaine,
+    SemainePrecedente,
+    SemaineCourante,
+    SemaineSuivante,
+    DerniereSemaine,
+    RapportActivitePDF,
+    SupprimerSemainier
 };
 
 struct TDescriptionBouton

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -129,6 +130,13 @@ protected:
     }
 };
 
+// A menu item's command, run under the guard: nothing escapes to the event loop.
+void relie(QAction *aAction, std::function<void()> aCommande)
+{
+    QObject::connect(aAction, &QAction::triggered, aAction,
+                     [commande = std::move(aCommande)] { executeAvecGarde("TFrameResumeServicesAED.menu", commande); });
+}
+
 } // namespace
 
 TFrameResumeServicesAED::TFrameResumeServicesAED(QWidget *aParent, TContexteResumeServices aContexte)
@@ -157,6 +165,9 @@ TFrameResumeServicesAED::TFrameResumeServicesAED(QWidget *aParent, TContexteResu
     FTable->horizontalHeader()->setHighlightSections(false);
     FTable->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FTable, &QWidget::customContextMenuRequested, this, &TFrameResumeServicesAED::menuContextuel);
+    // With more rows than room, the AED column gives the scroll bar its width, so that the
+    // last column stays in sight at the panel's widths.
+    connect(FTable->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { ajusteColonneAED(); });
     connect(FTable, &QAbstractItemView::clicked, this, [this](const QModelIndex &aIndex) {
         if (FModele.typeColonne(aIndex.column()) ==
             (FContexte.modePlanningHebdomadaire ? ordinal(TP::tcrspDetail) : ordinal(TS::tcrssDetail)))
@@ -315,9 +326,21 @@ void TFrameResumeServicesAED::appliqueColonnes()
         if (ancien && !qobject_cast<TProgressBarMaison *>(ancien))
             ancien->deleteLater();
     }
+    ajusteColonneAED();
     // Columns the mode no longer has lose their delegate.
     for (int c = FModele.nombreColonnes(); c < 8; ++c)
         FTable->setItemDelegateForColumn(c, nullptr);
+}
+
+void TFrameResumeServicesAED::ajusteColonneAED()
+{
+    const int colonne = FModele.colonneDeType(0);
+    if (colonne < 0)
+        return;
+    const QScrollBar *defilement = FTable->verticalScrollBar();
+    const int largeur = FModele.colonnes()[static_cast<std::size_t>(colonne)].largeur;
+    const int place = defilement->maximum() > 0 ? defilement->sizeHint().width() : 0;
+    FTable->setColumnWidth(colonne, largeur - place);
 }
 
 void TFrameResumeServicesAED::reconstruit(bool aColonnes)
@@ -331,6 +354,14 @@ void TFrameResumeServicesAED::reconstruit(bool aColonnes)
     if (FContexte.fournisseurListeAED)
         FContexte.fournisseurListeAED(ids);
     FModele.remplit(ids);
+}
+
+void TFrameResumeServicesAED::fixePlanningUtilise(TPlanningHebdomadaire *aPlanning)
+{
+    if (!FContexte.modePlanningHebdomadaire || aPlanning == FModele.planning())
+        return;
+    FModele.fixePlanning(aPlanning);
+    reconstruit(false);
 }
 
 void TFrameResumeServicesAED::miseAJourListeAEDAffichee()
@@ -421,7 +452,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
             a->setCheckable(true);
             a->setChecked(arrondi == aValeur);
             a->setEnabled(arrondi != aValeur);
-            connect(a, &QAction::triggered, this, [this, k, aValeur, planning, page, journalise] {
+            relie(a, [this, k, aValeur, planning, page, journalise] {
                 fixeArrondi(*FContexte.parametresApplication, planning, k, aValeur);
                 journalise(
                     [&](TActionsCollector &c) { c.actionChangementArrondiColonne(planning, page.titre(k), aValeur); });
@@ -454,7 +485,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
         if (k > 0 && page.calculee(k) && aColonne > premier) {
             QAction *a = menu->addAction(iconeProgramme(QStringLiteral("63_EN_PREMIER")),
                                          QStringLiteral("Voir \"%1\" en premier").arg(page.titre(k)));
-            connect(a, &QAction::triggered, this, [mettreEnPremier, k] { mettreEnPremier(k); });
+            relie(a, [mettreEnPremier, k] { mettreEnPremier(k); });
             menu->addSeparator();
         } else if (n > 1 && aColonne == premier) {
             QMenu *sous = menu->addMenu(iconeProgramme(QStringLiteral("63_EN_PREMIER")),
@@ -464,7 +495,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
                 a->setCheckable(true);
                 a->setChecked(t == k);
                 a->setEnabled(t != k && page.afficher(t));
-                connect(a, &QAction::triggered, this, [mettreEnPremier, t] { mettreEnPremier(t); });
+                relie(a, [mettreEnPremier, t] { mettreEnPremier(t); });
             }
         }
     }
@@ -490,12 +521,12 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
             a->setChecked(page.afficher(t));
             a->setEnabled(!(page.afficher(t) && n <= 1));
             uneMasquee = uneMasquee || !page.afficher(t);
-            connect(a, &QAction::triggered, this, [basculeVisibilite, t] { basculeVisibilite(t); });
+            relie(a, [basculeVisibilite, t] { basculeVisibilite(t); });
         }
         QAction *tout = sous->addAction(iconeProgramme(QStringLiteral("33_TOUTES_COLONNES")),
                                         QStringLiteral("Afficher toutes les colonnes calculées"));
         tout->setEnabled(uneMasquee);
-        connect(tout, &QAction::triggered, this, [this, page, planning, journalise] {
+        relie(tout, [this, page, planning, journalise] {
             for (int t = 1; t <= page.nombreCalculees(); ++t)
                 page.fixeAfficher(t, true);
             journalise([&](TActionsCollector &c) {
@@ -521,7 +552,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
         QAction *a = menu->addAction(QStringLiteral("Afficher la colonne \"%1\"").arg(page.titre(t)));
         a->setCheckable(true);
         a->setChecked(page.afficher(t));
-        connect(a, &QAction::triggered, this, [basculeVisibilite, t] { basculeVisibilite(t); });
+        relie(a, [basculeVisibilite, t] { basculeVisibilite(t); });
     }
     menu->addSeparator();
 
@@ -541,7 +572,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
                                           : QStringLiteral("Afficher la synthèse de l'activité de l'AED \"%1\""))
                                     .arg(nom));
             a->setEnabled(FModele.detailActif(ligneAED));
-            connect(a, &QAction::triggered, this, [this, ligneAED] { ouvreFiche(ligneAED); });
+            relie(a, [this, ligneAED] { ouvreFiche(ligneAED); });
         }
     }
     if (menu->actions().isEmpty())
@@ -551,7 +582,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
 
 // Listeners -----------------------------------------------------------------------------
 
-void TFrameResumeServicesAED::apresEvenementBarrette(bool aSemainier, qint64 aAEDId)
+void TFrameResumeServicesAED::apresEvenementBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId)
 {
     if (!concerne(aSemainier))
         return;
@@ -559,9 +590,8 @@ void TFrameResumeServicesAED::apresEvenementBarrette(bool aSemainier, qint64 aAE
         reconstruit(false);
         return;
     }
-    // Board: only the AED the bar belongs to is computed again.
-    if (!FModele.rafraichitAED(aAEDId))
-        FModele.oublieCalculs(), reconstruit(false);
+    // Board: only the AED the bar belongs to (and belonged to) are computed again.
+    FModele.rafraichitBarrette(aIdBarrette, aAEDId);
 }
 
 void TFrameResumeServicesAED::rafraichitAED(qint64 aAEDId)
@@ -599,20 +629,22 @@ void TFrameResumeServicesAED::I_apresSuppressionBarrettes(bool aSemainier, qint6
     reconstruit(!FContexte.modePlanningHebdomadaire);
 }
 
-void TFrameResumeServicesAED::I_apresSuppressionBarrette(bool aSemainier, qint64, qint64 aAEDID, TTypeBarrette, qint64)
+void TFrameResumeServicesAED::I_apresSuppressionBarrette(bool aSemainier, qint64 aBarretteId, qint64 aAEDID,
+                                                         TTypeBarrette, qint64)
 {
-    apresEvenementBarrette(aSemainier, aAEDID);
+    apresEvenementBarrette(aSemainier, aBarretteId, aAEDID);
 }
 
-void TFrameResumeServicesAED::I_apresAjoutBarrette(bool aSemainier, qint64, qint64 aAEDID, TTypeBarrette, qint64)
+void TFrameResumeServicesAED::I_apresAjoutBarrette(bool aSemainier, qint64 aBarretteId, qint64 aAEDID, TTypeBarrette,
+                                                   qint64)
 {
-    apresEvenementBarrette(aSemainier, aAEDID);
+    apresEvenementBarrette(aSemainier, aBarretteId, aAEDID);
 }
 
-void TFrameResumeServicesAED::I_apresModificationBarrette(bool aSemainier, qint64, qint64 aAEDID,
+void TFrameResumeServicesAED::I_apresModificationBarrette(bool aSemainier, qint64 aBarretteId, qint64 aAEDID,
                                                           TTypeModificationBarrette, TTypeBarrette, qint64)
 {
-    apresEvenementBarrette(aSemainier, aAEDID);
+    apresEvenementBarrette(aSemainier, aBarretteId, aAEDID);
 }
 
 void TFrameResumeServicesAED::I_apresAjoutBarrettesPlanningHebdomadaire(qint64)

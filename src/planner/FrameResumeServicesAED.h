@@ -94,6 +94,8 @@ public:
     // The context menu of a cell, built as a right click builds it (nullptr when empty).
     QMenu *creerMenuPopup(int aColonne, int aLigne);
     const TPlanningHebdomadaire *planningUtilise() const { return FModele.planning(); }
+    // Weekly-planning mode: the planning whose figures show (a detached window's own).
+    void fixePlanningUtilise(TPlanningHebdomadaire *aPlanning);
 
     // Listeners.
     void I_arrondiColonneModifie(bool aSemainier) override;
@@ -136,10 +138,11 @@ private:
     bool concerne(bool aSemainier) const { return aSemainier != FContexte.modePlanningHebdomadaire; }
     int largeurCourante() const;
     void appliqueColonnes();
+    void ajusteColonneAED();
     void ajusteLargeur();
     void clicLargeur(bool aMaximum);
-    // A bar event of the AED (board mode: only that AED is computed again).
-    void apresEvenementBarrette(bool aSemainier, qint64 aAEDId);
+    // A bar event (board mode: only the bar's AED, now and before, are computed again).
+    void apresEvenementBarrette(bool aSemainier, qint64 aIdBarrette, qint64 aAEDId);
     void rafraichitAED(qint64 aAEDId);
     void ouvreFiche(int aLigne);
     void menuContextuel(const QPoint &aPoint);

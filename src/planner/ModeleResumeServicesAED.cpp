@@ -10,6 +10,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/Semainier.h"
+#include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/forms/IconesTheme.h"
 
 #include "zk/src/Routines.h"
@@ -201,6 +202,24 @@ const TChiffresResumeAED *TModeleResumeServicesAED::chiffres(int aLigne) const
 void TModeleResumeServicesAED::oublieCalculs()
 {
     FCalculs.clear();
+    FAEDParBarrette.clear();
+    FIndexBarrettes = false;
+}
+
+void TModeleResumeServicesAED::rafraichitBarrette(qint64 aIdBarrette, qint64 aAEDId)
+{
+    if (!FIndexBarrettes && FAnnee != nullptr && FAnnee->semainier() != nullptr) {
+        for (const auto &[lundi, liste] : FAnnee->semainier()->listeBarrettes().semaines())
+            for (const TBarrette *b : liste->elements())
+                if ((b->barretteJour() || b->barretteAbsence()) && b->attribuee())
+                    FAEDParBarrette.insert(b->id(), b->AEDid());
+        FIndexBarrettes = true;
+    }
+    const qint64 ancien = FAEDParBarrette.value(aIdBarrette, -1);
+    FAEDParBarrette.insert(aIdBarrette, aAEDId);
+    rafraichitAED(aAEDId);
+    if (ancien >= 0 && ancien != aAEDId)
+        rafraichitAED(ancien);
 }
 
 const TModeleResumeServicesAED::TCalculsAED &TModeleResumeServicesAED::calculsSemainier(const TSurveillant &aAED)

@@ -73,6 +73,9 @@ public:
     void oublieCalculs();
     // One AED computed again (board: its weeks) and its row refreshed; false when not listed.
     bool rafraichitAED(qint64 aId);
+    // Board mode, after an event on a bar now of aAEDId: that AED and the one the bar was
+    // of before (a bar moved to another AED's row) computed again, and nobody else.
+    void rafraichitBarrette(qint64 aIdBarrette, qint64 aAEDId);
 
     const std::vector<TColonneResume> &colonnes() const { return FColonnes; }
     int nombreColonnes() const { return static_cast<int>(FColonnes.size()); }
@@ -129,6 +132,9 @@ private:
     std::vector<TLigne> FLignesAED;
     QHash<qint64, int> FLignes; // AED id -> row (0-based, without the header)
     QHash<qint64, TCalculsAED> FCalculs;
+    // Board mode: the AED of each day bar and absence, made with the computations.
+    QHash<qint64, qint64> FAEDParBarrette;
+    bool FIndexBarrettes = false;
     int FNombreCalculs = 0;
     QIcon FIconeDetail;
 };

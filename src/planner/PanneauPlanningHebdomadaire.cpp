@@ -4,6 +4,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/ConfigurationCommunePlanningHebdomaireSemainier.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/planner/PlannerPlanningHebdomadaire.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/BarreOutils.h"
@@ -14,18 +15,35 @@ using B = TBoutonPanneau;
 
 TPanneauPlanningHebdomadaire::TPanneauPlanningHebdomadaire(QWidget *aParent, const TContextePlanner &aContexte,
                                                            int aTailleGlyphsBarreOutils, qint64 aIdPlanning,
+                                                           bool aPlanningDetache,
+                                                           std::function<void(bool)> aCallbackRepartition)
+    : TPanneauPlanningHebdomadaire(
+          aParent, aContexte, aTailleGlyphsBarreOutils, aIdPlanning, aPlanningDetache,
+          [&aContexte, aIdPlanning, aPlanningDetache, repartition = std::move(aCallbackRepartition)](
+              QWidget *aPanneauPlanner, TCallbacksPlanner aCallbacks) -> TPlannerRacine * {
+              return new TPlannerPlanningHebdomadaire(aPanneauPlanner, aContexte, aIdPlanning, aPlanningDetache,
+                                                      std::move(aCallbacks), repartition);
+          })
+{
+}
+
+TPanneauPlanningHebdomadaire::TPanneauPlanningHebdomadaire(QWidget *aParent, const TContextePlanner &aContexte,
+                                                           int aTailleGlyphsBarreOutils, qint64 aIdPlanning,
                                                            bool aPlanningDetache, const TFabriquePlanner &aFabrique)
     : TPanneauRacine(aParent, aContexte, aTailleGlyphsBarreOutils,
                      aContexte.anneeScolaire->organisationHebdomadaire().internat(), true),
-      FPlanning(aContexte.anneeScolaire->renvoiePlanningHebdomadaireParId(aIdPlanning)),
-      FPlanningDetache(aPlanningDetache)
+      FIdPlanning(aIdPlanning), FPlanningDetache(aPlanningDetache)
 {
     ZK_TRACE_ROUTINE("TPanneauPlanningHebdomadaire.Create");
-    zk::Assert(FPlanning != nullptr, QStringLiteral("TPanneauPlanningHebdomadaire : planning introuvable"));
+    TPlanningHebdomadaire *planning = anneeScolaire().renvoiePlanningHebdomadaireParId(aIdPlanning);
+    zk::Assert(planning != nullptr, QStringLiteral("TPanneauPlanningHebdomadaire : planning introuvable"));
     fixePlanner(aFabrique(panneauPlanner(), callbacksPlanner()));
     const TConfigurationCommunePlanningHebdomadaireSemainier &configuration =
-        aPlanningDetache ? FPlanning->configurationDetachee() : FPlanning->configuration();
+        aPlanningDetache ? planning->configurationDetachee() : planning->configuration();
     creerResumeServices(configuration.afficherPanneauResumeServices(), aPlanningDetache);
+    // The summary shows the figures of this panel's planning, which a detached window's may
+    // not be the active one.
+    resumeServices()->fixePlanningUtilise(planning);
     construireBarreOutils(aPlanningDetache);
     planner()->fixeControlesPopup(bouton(B::Graduation), bouton(B::QuelJourAfficher), bouton(B::QuelsAEDAfficher),
                                   bouton(B::QuelsPostesAfficher), bouton(B::ModeColorationBarrettes),
@@ -55,8 +73,9 @@ void TPanneauPlanningHebdomadaire::construireBarreOutils(bool aPlanningDetache)
     ajouterBoutonsBarrettes();
     ajouteBouton(B::AjouterPlanning);
     ajouteBouton(B::ModifierPlanning);
-    ajouteBouton(B::VerrouillerPlanning, zk::TVisibilite{!FPlanning->verrouille()});
-    ajouteBouton(B::DeverrouillerPlanning, zk::TVisibilite{FPlanning->verrouille()});
+    const bool verrouille = planning() && planning()->verrouille();
+    ajouteBouton(B::VerrouillerPlanning, zk::TVisibilite{!verrouille});
+    ajouteBouton(B::DeverrouillerPlanning, zk::TVisibilite{verrouille});
     ajouteBouton(B::SupprimerPlanning);
     ajouteBouton(B::QuelPlanningAfficher);
     ajouteBouton(B::ExporterPlanningPdf);
@@ -86,7 +105,9 @@ TEtatBarreOutilsPlanning TPanneauPlanningHebdomadaire::etatBarreOutilsPlanning()
     e.racine = etatBarreOutils();
     e.detache = FPlanningDetache;
     e.fenetre = FPlanningDetache || FPlanningSource;
-    e.planningVerrouille = FPlanning && FPlanning->verrouille();
+    if (const auto *vue = qobject_cast<const TPlannerPlanningHebdomadaire *>(planner()))
+        e.fenetre = e.fenetre || vue->estDetache() || vue->estPlanningSource();
+    e.planningVerrouille = planning() && planning()->verrouille();
     e.nombrePlannings = anneeScolaire().renvoieNombrePlanningsHebdomadaires();
     return e;
 }
@@ -113,10 +134,16 @@ void TPanneauPlanningHebdomadaire::miseAJourBarreOutils()
     barreOutils()->replace();
 }
 
+const TPlanningHebdomadaire *TPanneauPlanningHebdomadaire::planning() const
+{
+    return anneeScolaire().renvoiePlanningHebdomadaireParId(FIdPlanning);
+}
+
 void TPanneauPlanningHebdomadaire::I_apresAjoutPlanningHebdomadaire(qint64 aId)
 {
-    if (TPlanningHebdomadaire *p = anneeScolaire().renvoiePlanningHebdomadaireParId(aId))
-        FPlanning = p;
+    // A detached window keeps showing its own planning, and its lock buttons follow it.
+    if (!FPlanningDetache && anneeScolaire().renvoiePlanningHebdomadaireParId(aId) != nullptr)
+        FIdPlanning = aId;
     miseAJourBarreOutils();
 }
 
@@ -127,7 +154,9 @@ void TPanneauPlanningHebdomadaire::I_apresSelectionNouveauPlanningHebdomadaire(q
 
 void TPanneauPlanningHebdomadaire::I_apresSuppressionPlanningHebdomadaire(qint64)
 {
-    FPlanning = anneeScolaire().renvoiePlanningHebdomadaireActif();
+    if (!FPlanningDetache || planning() == nullptr)
+        if (const TPlanningHebdomadaire *actif = anneeScolaire().renvoiePlanningHebdomadaireActif())
+            FIdPlanning = actif->id();
     miseAJourBarreOutils();
 }
 

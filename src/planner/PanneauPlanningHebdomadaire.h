@@ -15,13 +15,18 @@ class TPanneauPlanningHebdomadaire : public TPanneauRacine, public IEvenementsPl
 public:
     using TFabriquePlanner = std::function<TPlannerRacine *(QWidget *aParent, TCallbacksPlanner aCallbacks)>;
 
+    // The tab over the weekly-planning view of that planning.
+    TPanneauPlanningHebdomadaire(QWidget *aParent, const TContextePlanner &aContexte, int aTailleGlyphsBarreOutils,
+                                 qint64 aIdPlanning, bool aPlanningDetache,
+                                 std::function<void(bool)> aCallbackRepartition = {});
+    // The tab over the view the maker gives (tests give a simpler one).
     TPanneauPlanningHebdomadaire(QWidget *aParent, const TContextePlanner &aContexte, int aTailleGlyphsBarreOutils,
                                  qint64 aIdPlanning, bool aPlanningDetache, const TFabriquePlanner &aFabrique);
     ~TPanneauPlanningHebdomadaire() override;
 
     void miseAJourBarreOutils() override;
-    // The planning whose lock the lock buttons show.
-    const TPlanningHebdomadaire *planning() const { return FPlanning; }
+    // The planning whose lock the lock buttons show; nullptr once it is gone.
+    const TPlanningHebdomadaire *planning() const;
     bool planningDetache() const { return FPlanningDetache; }
     // The main tab's view is the source of an open detached window (set by the view's owner).
     void fixePlanningSource(bool aSource);
@@ -38,7 +43,7 @@ public:
 private:
     void construireBarreOutils(bool aPlanningDetache);
 
-    TPlanningHebdomadaire *FPlanning;
+    qint64 FIdPlanning; // an id, looked up when needed: the planning may be deleted
     bool FPlanningDetache;
     bool FPlanningSource = false;
     int FSeparation0 = -1;

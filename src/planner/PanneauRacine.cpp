@@ -116,8 +116,40 @@ void TPanneauRacine::installeCommandesRacine()
     siAbsente(B::SupprimerBarrette, planner([](TPlannerRacine &p) { p.actionVirtualCustomSupprimerBarrette(); }));
     siAbsente(B::UndoBarrette, planner([](TPlannerRacine &p) { p.virtual_undo(); }));
     siAbsente(B::RedoBarrette, planner([](TPlannerRacine &p) { p.OnClickRacineVirtualRedoBarrettes(); }));
+    siAbsente(B::ActiverOutilDecoupe, planner([](TPlannerRacine &p) { p.actionActiverDesactiverOutilDecoupe(); }));
+    // Switching a tool off needs no guard: a planning locked meanwhile never leaves it stuck.
+    siAbsente(B::DesactiverOutilDecoupe, planner([](TPlannerRacine &p) { p.desactiverOutilDecoupe(); }));
+    siAbsente(B::ActiverOutilTampon, planner([](TPlannerRacine &p) { p.actionActiverTamponnerBarrettes(); }));
+    siAbsente(B::DesactiverOutilTampon, planner([](TPlannerRacine &p) { p.desactiverOutilTampon(); }));
     siAbsente(B::TouteLaSemaine, planner([](TPlannerRacine &p) { p.virtual_actionAfficherTouteLaSemaine(); }));
     siAbsente(B::AfficherPanneauResumeServices, [this] { basculerResume(); });
+    // The keyboard, zoom and display commands.
+    const auto clavier = [planner](void (TClavierPlanner::*aCommande)()) {
+        return planner([aCommande](TPlannerRacine &p) { (p.clavier().*aCommande)(); });
+    };
+    using K = TClavierPlanner;
+    siAbsente(B::AffichageHorizontalVertical, clavier(&K::OnClickAffichageHorizontalVertical));
+    siAbsente(B::Graduation, clavier(&K::OnClickChoisirGraduation));
+    siAbsente(B::Aide, clavier(&K::OnClickAide));
+    siAbsente(B::RaccourcisClavier, clavier(&K::OnClickRaccourcisClavier));
+    siAbsente(B::QuelsAEDAfficher, clavier(&K::_0_actionCustomChoisirAEDouPoste));
+    siAbsente(B::QuelsPostesAfficher, clavier(&K::_0_actionCustomChoisirAEDouPoste));
+    siAbsente(B::LigneEffectifs, clavier(&K::_0_actionCustomAfficherLigneEffectifs));
+    siAbsente(B::MontrerLesNuits, clavier(&K::_0_actionCustomAfficherNuits));
+    siAbsente(B::MontrerUniquementLesSoirees, clavier(&K::_0_actionCustomAfficherSeulementSoirees));
+    siAbsente(B::MasquerLesNuits, clavier(&K::_0_actionCustomMasquerNuits));
+    siAbsente(B::ZoomIn, clavier(&K::_0_actionCustomZoomPlus));
+    siAbsente(B::ZoomOut, clavier(&K::_0_actionCustomZoomMoins));
+    siAbsente(B::ZoomOccuperLargeur, clavier(&K::_0_actionCustomOccuperTouteLaLargeur));
+    siAbsente(B::ZoomOccuperHauteur, clavier(&K::_0_actionCustomOccuperTouteLaHauteur));
+    siAbsente(B::ZoomAgrandirColonnes, clavier(&K::_0_actionCustomAgrandirLargeurColonnes));
+    siAbsente(B::ZoomReduireColonnes, clavier(&K::_0_actionCustomDiminuerLargeurColonnes));
+    siAbsente(B::ZoomAgrandirLignes, clavier(&K::_0_actionCustomAgrandirHauteurLignes));
+    siAbsente(B::ZoomReduireLignes, clavier(&K::_0_actionCustomDiminuerHauteurLignes));
+    siAbsente(B::ZoomReinitialiser, clavier(&K::_0_actionCustomReinitialiserZoom));
+    siAbsente(B::ZoomVerrouiller, clavier(&K::_0_actionCustomVerrouillerDeverrouillerZoom));
+    siAbsente(B::ModeColorationBarrettes, clavier(&K::_0_actionCustomModeColorationBarrettes));
+    siAbsente(B::ModeAffichageInfosBarrettes, clavier(&K::_0_actionCustomModeAffichageInfosBarrettes));
 }
 
 void TPanneauRacine::fixeCommande(TBoutonPanneau aBouton, std::function<void()> aCommande)

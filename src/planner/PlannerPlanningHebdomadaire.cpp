@@ -11,6 +11,7 @@
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
+#include "src/forms/Ecran24ParametresApplication.h"
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/planner/DeleguePlanningHebdomadaire.h"
 #include "src/planner/GlyphesPlanner.h"
@@ -24,6 +25,7 @@
 
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -326,6 +328,7 @@ void TPlannerPlanningHebdomadaire::creerItems()
     beginUpdate();
     deselectionner();
     clearItems();
+    FCellulesEffectifs = {};
     FBarrettesNonPlacees.clear();
     const bool aed = modeAED();
     const bool verrouille = planning->verrouille();
@@ -451,48 +454,65 @@ void TPlannerPlanningHebdomadaire::creerItemsNuits(const TPlanningHebdomadaire &
 
 void TPlannerPlanningHebdomadaire::virtual_miseAJourLigneEffectifs()
 {
-    if (!modeAED() || !configuration().afficherLigneEffectifs())
-        return;
     const TPlanningHebdomadaire *planning = renvoiePlanningHebdomadaireActif();
-    if (planning == nullptr)
-        return;
+    const bool ligne = planning != nullptr && modeAED() && configuration().afficherLigneEffectifs();
     beginUpdate();
-    for (int i = itemCount() - 1; i >= 0; --i)
-        if (item(i)->tag() == TAG_EFFECTIF)
-            removeItem(item(i));
-    const TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
-    const TAffichageNuits affichage = configuration().affichageNuits();
-    const bool internat = organisation.internat() && affichage != TAffichageNuits::tanMasquerNuits;
-    const bool hints = renvoieParametres().afficherHintBarretteEffectif();
-    std::array<std::vector<TIntervalleEffectif>, 7> intervalles;
-    for (const TBarrette *b : planning->listeDesBarrettes().elements())
-        if (b->barretteJour() && barretteValide(*b))
-            intervalles[std::size_t(ordinal(b->jour()))].push_back({b->heureDebutEnMinutes(), b->heureFinEnMinutes()});
-    auto cellule = [&](int aPosition, int aDebut, int aFin, int aNombre, int aHintDebut, int aHintFin) {
-        PlannerItem *it = addItem(aPosition, temps(aDebut), temps(aFin), TAG_EFFECTIF);
-        it->setFlags(PlannerItem::FixedPosition);
-        it->setText(QString::number(aNombre));
-        const zk::TColor couleur = couleurEffectif(aNombre);
-        it->setColor(zk::versQColor(couleur));
-        it->setFontColor(zk::versQColor(renvoieCouleurFonteContrastee(couleur)));
-        it->setHint(hints ? renvoieHintEffectif(aNombre, aHintDebut, aHintFin) : QString());
-    };
-    for (zk::TJours jour : joursMontres()) {
-        const int p = positionEffectifs(jour);
-        if (p < 0 || !organisation.jourTravaille(jour))
-            continue;
-        const std::optional<TSpan> plage = plageJour(jour);
-        if (!plage)
-            continue;
-        for (const TSegmentEffectif &s :
-             TEffectifsAssistant::renvoieSegments(intervalles[std::size_t(ordinal(jour))], plage->FDebut, plage->FFin))
-            cellule(p, s.FDebut, s.FFin, s.FNombre, s.FDebut, s.FFin);
-        if (internat && organisation.nuitInternat(jour) && plage->FFin < 1439)
-            cellule(p, plage->FFin, 1439, planning->renvoieNombreAEDPositionnesNuit(jour), plage->FFin, 1440);
-        if (internat && affichage == TAffichageNuits::tanMontrerNuits && organisation.nuitPrecedenteInternat(jour) &&
-            plage->FDebut > 0)
-            cellule(p, 0, plage->FDebut, planning->renvoieNombreAEDPositionnesNuitPrecedente(jour), 0, plage->FDebut);
+    std::array<std::vector<TCelluleEffectif>, 7> cellules;
+    if (ligne) {
+        const TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
+        const TAffichageNuits affichage = configuration().affichageNuits();
+        const bool internat = organisation.internat() && affichage != TAffichageNuits::tanMasquerNuits;
+        // The bars the view can draw: readable minutes, an AED of the team.
+        QSet<qint64> equipe;
+        for (const TSurveillant *s : anneeCourante().equipe().elements())
+            equipe.insert(s->id());
+        std::array<std::vector<TIntervalleEffectif>, 7> intervalles;
+        for (const TBarrette *b : planning->listeDesBarrettes().elements())
+            if (b->barretteJour() && barretteValide(*b) && equipe.contains(b->AEDid()))
+                intervalles[std::size_t(ordinal(b->jour()))].push_back(
+                    {b->heureDebutEnMinutes(), b->heureFinEnMinutes()});
+        for (zk::TJours jour : joursMontres()) {
+            const std::optional<TSpan> plage = plageJour(jour);
+            if (positionEffectifs(jour) < 0 || !organisation.jourTravaille(jour) || !plage)
+                continue;
+            std::vector<TCelluleEffectif> &c = cellules[std::size_t(ordinal(jour))];
+            for (const TSegmentEffectif &s : TEffectifsAssistant::renvoieSegments(
+                     intervalles[std::size_t(ordinal(jour))], plage->FDebut, plage->FFin))
+                c.push_back({s.FDebut, s.FFin, s.FNombre, s.FDebut, s.FFin});
+            if (internat && organisation.nuitInternat(jour) && plage->FFin < 1439)
+                c.push_back({plage->FFin, 1439, planning->renvoieNombreAEDPositionnesNuit(jour), plage->FFin, 1440});
+            if (internat && affichage == TAffichageNuits::tanMontrerNuits &&
+                organisation.nuitPrecedenteInternat(jour) && plage->FDebut > 0)
+                c.push_back(
+                    {0, plage->FDebut, planning->renvoieNombreAEDPositionnesNuitPrecedente(jour), 0, plage->FDebut});
+        }
     }
+    // Only the days whose cells changed are replaced.
+    std::array<bool, 7> change{};
+    for (std::size_t j = 0; j < 7; ++j)
+        change[j] = cellules[j] != FCellulesEffectifs[j];
+    for (int i = itemCount() - 1; i >= 0; --i) {
+        PlannerItem *it = item(i);
+        const int jour = it->tag() == TAG_EFFECTIF ? virtual_renvoieJourPosition(it->position()) : -1;
+        if (it->tag() == TAG_EFFECTIF && (jour < 0 || change[std::size_t(jour)]))
+            removeItem(it);
+    }
+    const bool hints = renvoieParametres().afficherHintBarretteEffectif();
+    for (std::size_t j = 0; j < 7; ++j) {
+        if (!change[j])
+            continue;
+        const int p = positionEffectifs(static_cast<zk::TJours>(j));
+        for (const TCelluleEffectif &c : cellules[j]) {
+            PlannerItem *it = addItem(p, temps(c.debut), temps(c.fin), TAG_EFFECTIF);
+            it->setFlags(PlannerItem::FixedPosition);
+            it->setText(QString::number(c.nombre));
+            const zk::TColor couleur = couleurEffectif(c.nombre);
+            it->setColor(zk::versQColor(couleur));
+            it->setFontColor(zk::versQColor(renvoieCouleurFonteContrastee(couleur)));
+            it->setHint(hints ? renvoieHintEffectif(c.nombre, c.hintDebut, c.hintFin) : QString());
+        }
+    }
+    FCellulesEffectifs = std::move(cellules);
     endUpdate();
 }
 
@@ -539,7 +559,7 @@ void TPlannerPlanningHebdomadaire::informerPlanningsDetaches()
         dispatcher()->miseAJourPlanningHebdomadaireDetache(FPenseBete.FIdPlanningActif);
 }
 
-void TPlannerPlanningHebdomadaire::forEachFenetre(
+void TPlannerPlanningHebdomadaire::pourChaqueFenetre(
     const std::function<void(IFenetrePlanningHebdomadaireDetache &)> &aAction)
 {
     // A copy: a window may leave the list while it is served.
@@ -560,6 +580,22 @@ void TPlannerPlanningHebdomadaire::retireFenetreDetachee(IFenetrePlanningHebdoma
 {
     FListeFenetresDetachees.removeAll(aFenetre);
     planningEstUneSource();
+}
+
+void TPlannerPlanningHebdomadaire::transmetAED(const std::function<void(IEvenementsAED &)> &aAppel)
+{
+    pourChaqueFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
+        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
+            aAppel(*e);
+    });
+}
+
+void TPlannerPlanningHebdomadaire::transmetPostes(const std::function<void(IEvenementsPoste &)> &aAppel)
+{
+    pourChaqueFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
+        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
+            aAppel(*e);
+    });
 }
 
 bool TPlannerPlanningHebdomadaire::planningEstUneSource()
@@ -591,7 +627,7 @@ void TPlannerPlanningHebdomadaire::verrouille(qint64 aIdPlanning, bool aVerrouil
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner(false, true, true, false, false, false, false));
     if (dispatcher())
         dispatcher()->miseAJourStatusBar(QString());
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
+    pourChaqueFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
         if (f.I_renvoieIdPlanningHebdomadaire() == aIdPlanning)
             f.I_verrouillePlanningHebdomadaire(aVerrouiller);
     });
@@ -742,8 +778,24 @@ void TPlannerPlanningHebdomadaire::virtual_memoriserUndo()
 
 TBarrette *TPlannerPlanningHebdomadaire::virtual_renvoieBarrette(qint64 aId) const
 {
+    // Asked for every item at each repaint: the index of each id is kept, and checked
+    // against the list before use, so that a list changed behind the view is read again.
     TListeBarrettesPlanningHebdomadaire *liste = listeBarrettes();
-    return liste ? liste->objetParId(aId) : nullptr;
+    if (liste == nullptr)
+        return nullptr;
+    auto trouve = [&]() -> TBarrette * {
+        const auto it = FIndexBarrettes.constFind(aId);
+        if (it == FIndexBarrettes.constEnd() || *it >= liste->effectif())
+            return nullptr;
+        TBarrette *b = liste->renvoieObjet(*it);
+        return b->id() == aId ? b : nullptr;
+    };
+    if (TBarrette *b = trouve())
+        return b;
+    FIndexBarrettes.clear();
+    for (int i = 0; i < liste->effectif(); ++i)
+        FIndexBarrettes.insert(liste->renvoieObjet(i)->id(), i);
+    return trouve();
 }
 
 TPlanningHebdomadaire *TPlannerPlanningHebdomadaire::virtual_renvoiePlanningHebdomadaire() const
@@ -781,7 +833,15 @@ TListeBarrettes *TPlannerPlanningHebdomadaire::virtual_renvoieListeBarrettes() c
 
 void TPlannerPlanningHebdomadaire::OnClickVirtualConfiguration()
 {
-    // The settings dialog is opened by the panel that hosts the view.
+    TContexteEcran24ParametresApplication c;
+    c.parametres = &parametresApplication();
+    c.dispatcher = dispatcher();
+    c.listePostes = &anneeCourante().listeDesPostes();
+    c.internat = unInternat();
+    c.semainierCree = anneeCourante().semainierCree();
+    c.theme = &theme();
+    afficheEcran24ParametresApplication(formParent() ? formParent() : this, c, collector(), commandLine(),
+                                        rpPlanningHebdomadaire);
 }
 
 void TPlannerPlanningHebdomadaire::actionVirtualCustomSupprimerBarrette()
@@ -867,28 +927,19 @@ bool TPlannerPlanningHebdomadaire::virtual_autoriserRetaillerBarrette(PlannerIte
 void TPlannerPlanningHebdomadaire::I_apresAjoutAED(qint64 aId)
 {
     racineApresAjoutAED(aId);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresAjoutAED(aId);
-    });
+    transmetAED([&](IEvenementsAED &e) { e.I_apresAjoutAED(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresAjoutPlusieursAED(const zk::TListeIdentifiants &aListeIdentifiants)
 {
     racineApresAjoutPlusieursAED(aListeIdentifiants);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresAjoutPlusieursAED(aListeIdentifiants);
-    });
+    transmetAED([&](IEvenementsAED &e) { e.I_apresAjoutPlusieursAED(aListeIdentifiants); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresModificationAED(qint64 aId)
 {
     racineApresModificationAED();
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresModificationAED(aId);
-    });
+    transmetAED([&](IEvenementsAED &e) { e.I_apresModificationAED(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresSuppressionAED(qint64 aId)
@@ -901,28 +952,19 @@ void TPlannerPlanningHebdomadaire::I_apresSuppressionAED(qint64 aId)
         planning->supprimeNuits(aId, false);
     }
     racineApresSuppressionAED(aId);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresSuppressionAED(aId);
-    });
+    transmetAED([&](IEvenementsAED &e) { e.I_apresSuppressionAED(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresModificationCouleursAED()
 {
     racineApresModificationCouleursAED();
-    forEachFenetre([](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresModificationCouleursAED();
-    });
+    transmetAED([](IEvenementsAED &e) { e.I_apresModificationCouleursAED(); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresUndoCouleursAED()
 {
     racineApresUndoCouleursAED();
-    forEachFenetre([](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresUndoCouleursAED();
-    });
+    transmetAED([](IEvenementsAED &e) { e.I_apresUndoCouleursAED(); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresModificationCriteresCalculHoraire()
@@ -930,87 +972,64 @@ void TPlannerPlanningHebdomadaire::I_apresModificationCriteresCalculHoraire()
     racineApresModificationCriteresCalculHoraire();
 }
 
-void TPlannerPlanningHebdomadaire::I_apresDesactivationAED(qint64 aId)
+void TPlannerPlanningHebdomadaire::apresChangementActiviteAED()
 {
     aedPostesAffiches().remplirListeAED(renvoieParametres().afficherDiminutifs());
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::diminutifs());
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresDesactivationAED(aId);
-    });
+}
+
+void TPlannerPlanningHebdomadaire::I_apresDesactivationAED(qint64 aId)
+{
+    apresChangementActiviteAED();
+    transmetAED([&](IEvenementsAED &e) { e.I_apresDesactivationAED(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresReactivationAED(qint64 aId)
 {
-    aedPostesAffiches().remplirListeAED(renvoieParametres().afficherDiminutifs());
-    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::diminutifs());
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsAED *e = f.I_renvoieIEvenementsAED())
-            e->I_apresReactivationAED(aId);
-    });
+    apresChangementActiviteAED();
+    transmetAED([&](IEvenementsAED &e) { e.I_apresReactivationAED(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresAjoutPoste(qint64 aId)
 {
     racineApresAjoutPoste(aId);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresAjoutPoste(aId);
-    });
+    transmetPostes([&](IEvenementsPoste &e) { e.I_apresAjoutPoste(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresAjoutPostes(const zk::TListeIdentifiants &aListeIdentifiants)
 {
     racineApresAjoutPostes(aListeIdentifiants);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresAjoutPostes(aListeIdentifiants);
-    });
+    transmetPostes([&](IEvenementsPoste &e) { e.I_apresAjoutPostes(aListeIdentifiants); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresModificationPoste(qint64 aId)
 {
     racineApresModificationPoste();
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresModificationPoste(aId);
-    });
+    transmetPostes([&](IEvenementsPoste &e) { e.I_apresModificationPoste(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresSuppressionPoste(qint64 aId)
 {
     racineApresSuppressionPoste(aId);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresSuppressionPoste(aId);
-    });
+    transmetPostes([&](IEvenementsPoste &e) { e.I_apresSuppressionPoste(aId); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresSuppressionPostes(const zk::TListeIdentifiants &aListeIdentifiants)
 {
     racineApresSuppressionPostes(aListeIdentifiants);
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresSuppressionPostes(aListeIdentifiants);
-    });
+    transmetPostes([&](IEvenementsPoste &e) { e.I_apresSuppressionPostes(aListeIdentifiants); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresModificationCouleursPostes()
 {
     racineApresModificationCouleursPostes();
-    forEachFenetre([](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresModificationCouleursPostes();
-    });
+    transmetPostes([](IEvenementsPoste &e) { e.I_apresModificationCouleursPostes(); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresUndoCouleursPostes()
 {
     racineApresUndoCouleursPostes();
-    forEachFenetre([](IFenetrePlanningHebdomadaireDetache &f) {
-        if (IEvenementsPoste *e = f.I_renvoieIEvenementsPostes())
-            e->I_apresUndoCouleursPostes();
-    });
+    transmetPostes([](IEvenementsPoste &e) { e.I_apresUndoCouleursPostes(); });
 }
 
 void TPlannerPlanningHebdomadaire::I_apresAjoutPlanningHebdomadaire(qint64) {}
@@ -1020,7 +1039,7 @@ void TPlannerPlanningHebdomadaire::I_apresRenommagePlanningHebdomadaire(qint64 a
 {
     if (!FPenseBete.FPlanningSource)
         return;
-    forEachFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
+    pourChaqueFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
         if (f.I_renvoieIdPlanningHebdomadaire() == aId)
             f.I_miseAJourIntitulePlanningHebdomadaire();
     });

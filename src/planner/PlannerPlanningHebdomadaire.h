@@ -187,7 +187,11 @@ private:
     void creerItemsNuits(const TPlanningHebdomadaire &aPlanning);
     void informerPlanningSource();
     void informerPlanningsDetaches();
-    void forEachFenetre(const std::function<void(IFenetrePlanningHebdomadaireDetache &)> &aAction);
+    void pourChaqueFenetre(const std::function<void(IFenetrePlanningHebdomadaireDetache &)> &aAction);
+    // The AED and post notices, passed on to the views of the detached windows.
+    void transmetAED(const std::function<void(IEvenementsAED &)> &aAppel);
+    void transmetPostes(const std::function<void(IEvenementsPoste &)> &aAppel);
+    void apresChangementActiviteAED();
     void afficherMenuCelluleVide(widgets::PlannerCell aCellule);
     // The post a Shift + click or a menu without post gives a new bar.
     qint64 posteParDefaut() const;
@@ -202,6 +206,15 @@ private:
     QHash<qint64, int> FRang;
     int FLignesParJour = 0;
     QList<qint64> FBarrettesNonPlacees;
+    // The headcount cells shown for each weekday: a live drag step replaces only the days
+    // whose cells changed.
+    struct TCelluleEffectif
+    {
+        int debut = 0, fin = 0, nombre = 0, hintDebut = 0, hintFin = 0;
+        bool operator==(const TCelluleEffectif &) const = default;
+    };
+    std::array<std::vector<TCelluleEffectif>, 7> FCellulesEffectifs;
+    mutable QHash<qint64, int> FIndexBarrettes; // id -> index in the bar list, checked at use
     bool FConstruit = false;
 };
 

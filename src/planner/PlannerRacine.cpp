@@ -5,7 +5,6 @@
 #include "src/classes/TModeColorationBarrettesAssistant.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/calculs/CalculateurAssistant.h"
-#include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/calculs/RoutinesZX81Planning.h"
 #include "src/classes/calculs/RoutinesZX81Semainier.h"
 #include "src/classes/modele/RoutinesCouleurs.h"
@@ -17,7 +16,6 @@
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/planner/DeleguePlannerRacine.h"
 #include "src/planner/DessinPlanner.h"
-#include "src/planner/SourisPlanner.h"
 
 #include "zk/src/Exception.h"
 #include "zk/src/classes/THorloge.h"
@@ -651,6 +649,19 @@ void TPlannerRacine::initialiserEvenementsRacine(bool aInitialiserTousLesEveneme
     });
     setHintQuery([this](const PlannerHit &hit) { return hintSurvol(hit); });
     initialiserEvenementsSouris();
+    setKeyDownHandler([this](int aTouche, Qt::KeyboardModifiers aModificateurs) {
+        bool consomme = false;
+        executeAvecGarde("TPlannerRacine.onRacineKeyDown",
+                         [&] { consomme = clavier().onRacineKeyDown(aTouche, aModificateurs); });
+        return consomme;
+    });
+    setKeyPressHandler([this](const QString &aTexte, Qt::KeyboardModifiers) {
+        bool consomme = false;
+        if (aTexte.size() == 1)
+            executeAvecGarde("TPlannerRacine.onRacineKeyPress",
+                             [&] { consomme = clavier().onRacineKeyPress(aTexte.front()); });
+        return consomme;
+    });
 }
 
 // ---------------------------------------------------------------- moves and resizes

@@ -10,6 +10,7 @@
 // acts, and an id that no longer resolves means there is nothing to do. Painting and
 // hints only read: they never create a model object nor take an undo snapshot.
 #include "src/classes/modele/Enumerations.h"
+#include "src/planner/ClavierPlanner.h"
 #include "src/planner/ListeAEDPostesAffiches.h"
 #include "src/planner/MenuInfos.h"
 #include "src/planner/MiseAJourPlanner.h"
@@ -143,6 +144,8 @@ public:
     bool celluleLibre(widgets::PlannerCell aCellule) const;
     // The AED or the posts view.
     void fixeModeAffichage(TModeAffichage aMode);
+    // The keyboard, zoom and display commands of this view.
+    TClavierPlanner clavier() { return TClavierPlanner(*this); }
     void fixeControlesPopup(QWidget *aGraduation, QWidget *aQuelJour, QWidget *aQuelsAED, QWidget *aQuelsPostes,
                             QWidget *aModeCouleurBarrette, QWidget *aModeInfosBarrette, QWidget *aOutilTampon);
     void fixeCallbackMiseAJourBarreOutils(std::function<void()> aCallback)
@@ -274,6 +277,9 @@ protected:
             FCallbackMiseAJourBarreOutils();
     }
     TAnneeScolaire &annee() const { return *FAnneeCourante; }
+    TParametresApplication &parametresApplication() const { return *FParametresApplication; }
+    const TCommandLine *commandLine() const { return FCommandLine; }
+    QWidget *formParent() const { return FFormParent; }
     TEvenementsDispatcher *dispatcher() const { return FDispatcher; }
     TActionsCollector *collector() const { return FCollector; }
     QList<zk::TJours> &joursAffiches() { return FJoursAffiches; }
@@ -358,6 +364,7 @@ protected:
 
 private:
     friend class TDeleguePlannerRacine;
+    friend class TClavierPlanner;
 
     // What painting needs of each position, computed once per layout.
     struct TPositionPeinte
@@ -390,6 +397,8 @@ private:
     void gesteAnnule();
     void afficheStatusBar(const QString &aTexte);
     QString remarqueNuitSemainier(int aPosition) const;
+    enum class TCurseurOutil { tcoAucun, tcoDecoupeHorizontale, tcoDecoupeVerticale, tcoTampon };
+    void afficheCurseurOutil(TCurseurOutil aCurseur);
 
     // Move and resize of bar items, guarded from construction.
     bool autoriseEtape(widgets::PlannerItem *aItem, int aPosition, widgets::PlannerTime aDebut,
@@ -429,6 +438,7 @@ private:
     mutable std::vector<TPositionPeinte> FPositionsPeintes;
     mutable quint64 FGenerationPeinte = ~quint64(0);
     QString FTexteStatusBar; // last text sent, so that a mouse move sends only changes
+    TCurseurOutil FCurseurOutil = TCurseurOutil::tcoAucun;
 };
 
 } // namespace thrx

@@ -132,7 +132,7 @@ void TPlannerRacine::onRacineMouseMove(const PlannerMouseEvent &aEvenement)
     const TBarrette *barrette = item && item->tag() > 0 ? virtual_renvoieBarrette(item->tag()) : nullptr;
     const bool surBarre = barrette != nullptr && barrette->barretteJour() && modeAED();
     if (!(surBarre && unOutilActif()))
-        clearToolCursor();
+        afficheCurseurOutil(TCurseurOutil::tcoAucun);
     if (modePostes()) {
         afficheStatusBar(QString());
         return;
@@ -150,16 +150,15 @@ void TPlannerRacine::onRacineMouseMove(const PlannerMouseEvent &aEvenement)
     if (estItemLigneEffectifs(*item))
         return;
     if (surBarre && FPenseBeteRacine.FDecoupeActif) {
-        static const QCursor horizontal = curseurDecoupe(true), vertical = curseurDecoupe(false);
-        setToolCursor(affichageHorizontal() ? horizontal : vertical);
+        afficheCurseurOutil(affichageHorizontal() ? TCurseurOutil::tcoDecoupeHorizontale
+                                                  : TCurseurOutil::tcoDecoupeVerticale);
         setActiveItem(nullptr);
         const TSurveillant *aed = barrette->attribuee() ? aedParId(barrette->AEDid()) : nullptr;
         item->setHint(QStringLiteral("Couper à %1 la barrette de %2")
                           .arg(zk::formateMinutes(renvoieMinuteSouris(aEvenement.point, *item), false),
                                aed ? renvoieNomAED(*aed) : QString()));
     } else if (surBarre && FPenseBeteRacine.FTamponActif) {
-        static const QCursor tampon = curseurTampon();
-        setToolCursor(tampon);
+        afficheCurseurOutil(TCurseurOutil::tcoTampon);
         setActiveItem(nullptr);
         item->setHint(QStringLiteral("Fixer le poste de cette barrette à \"%1\"")
                           .arg(renvoieIntitulePoste(FPenseBeteRacine.FIdTamponActif)));
@@ -167,6 +166,26 @@ void TPlannerRacine::onRacineMouseMove(const PlannerMouseEvent &aEvenement)
     if (FPenseBeteRacine.FBarretteJusteAjoutee) {
         setActiveItem(item);
         FPenseBeteRacine.FBarretteJusteAjoutee = false;
+    }
+}
+
+void TPlannerRacine::afficheCurseurOutil(TCurseurOutil aCurseur)
+{
+    // Drawn again only when it changes, not at every mouse move.
+    if (aCurseur == FCurseurOutil)
+        return;
+    FCurseurOutil = aCurseur;
+    switch (aCurseur) {
+    case TCurseurOutil::tcoAucun:
+        clearToolCursor();
+        break;
+    case TCurseurOutil::tcoDecoupeHorizontale:
+    case TCurseurOutil::tcoDecoupeVerticale:
+        setToolCursor(curseurDecoupe(aCurseur == TCurseurOutil::tcoDecoupeHorizontale));
+        break;
+    case TCurseurOutil::tcoTampon:
+        setToolCursor(curseurTampon());
+        break;
     }
 }
 
@@ -262,10 +281,9 @@ void TPlannerRacine::actionActiverDesactiverOutilDecoupe()
         return;
     setActiveItem(nullptr);
     FPenseBeteRacine.FDecoupeActif = !FPenseBeteRacine.FDecoupeActif;
-    if (FPenseBeteRacine.FDecoupeActif)
-        setToolCursor(curseurDecoupe(affichageHorizontal()));
-    else
-        clearToolCursor();
+    afficheCurseurOutil(!FPenseBeteRacine.FDecoupeActif ? TCurseurOutil::tcoAucun
+                        : affichageHorizontal()         ? TCurseurOutil::tcoDecoupeHorizontale
+                                                        : TCurseurOutil::tcoDecoupeVerticale);
     virtual_miseAJourBarreOutils();
 }
 
@@ -274,7 +292,7 @@ void TPlannerRacine::desactiverOutilDecoupe()
     deselectionner();
     setActiveItem(nullptr);
     FPenseBeteRacine.FDecoupeActif = false;
-    clearToolCursor();
+    afficheCurseurOutil(TCurseurOutil::tcoAucun);
     virtual_miseAJourBarreOutils();
 }
 
@@ -315,7 +333,7 @@ void TPlannerRacine::callbackPosteTamponChoisi(const QString &aIntitule)
     FPenseBeteRacine.FIdTamponActif = id;
     FPenseBeteRacine.FTamponActif = true;
     virtual_miseAJourBarreOutils();
-    clearToolCursor();
+    afficheCurseurOutil(TCurseurOutil::tcoAucun);
 }
 
 void TPlannerRacine::desactiverOutilTampon()
@@ -324,7 +342,7 @@ void TPlannerRacine::desactiverOutilTampon()
         return;
     FPenseBeteRacine.FTamponActif = false;
     virtual_miseAJourBarreOutils();
-    clearToolCursor();
+    afficheCurseurOutil(TCurseurOutil::tcoAucun);
 }
 
 } // namespace thrx

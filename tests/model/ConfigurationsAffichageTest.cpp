@@ -291,3 +291,27 @@ TEST(ModeAffichageInfosBarrettes, LibellesEtTextes)
     // A name holding "%1" is data, not a placeholder.
     EXPECT_EQ(A::renvoieChaineModeAED(M::tmiStandard, "a", "b", "x", "%1 poste"), "a (b) - %1 poste");
 }
+
+TEST_F(Configurations, TaillesLuesRameneesEntre20Et100)
+{
+    // A zoom leaves up to 110 or down to 18, a fill any size: read back, each comes
+    // within the bounds of the size steps.
+    struct TCas
+    {
+        double ecrite, lue;
+    };
+    const TCas cas[] = {{150, 100}, {110, 100}, {100.5, 100}, {100, 100}, {55.5, 55.5}, {20, 20}, {18, 20}, {0.5, 20}};
+    for (const TCas &t : cas) {
+        TConfigurationPlanningHebdomadaire c;
+        c.setHauteurGraduationModeAED(t.ecrite);
+        c.setLargeurGraduationModePostes(t.ecrite);
+        c.setHauteurAEDTousLesJours(t.ecrite);
+        c.setLargeurPostesTousLesJours(t.ecrite);
+        const auto lu = lit<TConfigurationPlanningHebdomadaire>(ecrit(c, "1.7"), "1.7");
+        EXPECT_DOUBLE_EQ(lu->hauteurGraduationModeAED(), t.lue) << t.ecrite;
+        EXPECT_DOUBLE_EQ(lu->largeurGraduationModePostes(), t.lue) << t.ecrite;
+        EXPECT_DOUBLE_EQ(lu->hauteurAEDTousLesJours(), t.lue) << t.ecrite;
+        EXPECT_DOUBLE_EQ(lu->largeurPostesTousLesJours(), t.lue) << t.ecrite;
+        EXPECT_DOUBLE_EQ(lu->largeurGraduationModeAED(), 30) << "untouched default";
+    }
+}

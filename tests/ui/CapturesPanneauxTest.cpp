@@ -6,6 +6,7 @@
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/ResumeServicesFactice.h"
 
 #include <QApplication>
 
@@ -19,12 +20,7 @@ TEST(CapturesPanneaux, OngletPlanningHebdomadaireAvecResume)
     testsupport::initialiseApparenceProgramme();
     TEnvironnementPlanner env;
     env.planning().configuration().setLargeurPanneauResumeServices(815);
-    TPanneauPlanningHebdomadaire panneau(nullptr, env.contexte(), 32, env.planning().id(), false,
-                                         [&env](QWidget *aParent, TCallbacksPlanner) {
-                                             auto *v = new testsupport::TPlannerFactice(env, aParent);
-                                             v->miseAJourAffichage();
-                                             return v;
-                                         });
+    TPanneauPlanningHebdomadaire panneau(nullptr, env.contexte(), 32, env.planning().id(), false);
     panneau.resize(1920, 1000);
     panneau.affiche(true);
     QApplication::processEvents();
@@ -38,23 +34,9 @@ TEST(CapturesPanneaux, ResumeEnModeSemainier)
     TEnvironnementPlanner env(testsupport::TOptionsAnneeScolaireFactice{.nombreAED = 14});
     TSemainier &semainier = *env.annee->semainier();
     semainier.setLundiCourant(semainier.premierLundi().addDays(7 * 12));
-    QWidget hote;
-    zk::TListeIdentifiants ids;
-    for (int i = 0; i < env.annee->equipe().effectif(); ++i)
-        ids << env.annee->equipe().renvoieObjet(i)->id();
-    TContexteResumeServices c;
-    c.dispatcher = &env.dispatcher;
-    c.collector = &env.collector;
-    c.anneeScolaire = env.annee.get();
-    c.theme = &env.theme;
-    c.configuration = &env.configuration(true);
-    c.parametresApplication = &env.parametres;
-    c.fournisseurListeAED = [&ids](zk::TListeIdentifiants &aListe) { aListe = ids; };
-    c.modePlanningHebdomadaire = false;
-    c.callbackModifierTaille = [&hote](int aLargeur) { hote.setFixedWidth(aLargeur); };
     env.configuration(true).setLargeurPanneauResumeServices(1325);
-    auto *frame = new TFrameResumeServicesAED(&hote, std::move(c));
-    hote.setFixedHeight(560);
-    frame->resize(1325, 560);
-    enregistre(hote, QStringLiteral("resume_services_semainier.png"));
+    testsupport::TResumeFactice r(env, false, -1);
+    r.hote.setFixedHeight(560);
+    r.frame->resize(1325, 560);
+    enregistre(r.hote, QStringLiteral("resume_services_semainier.png"));
 }

@@ -23,6 +23,10 @@ TEST(CapturesPlanningHebdomadaire, ParAEDEtParPosteDansLesDeuxSens)
             thrx::TPlannerPlanningHebdomadaire vue(nullptr, env.contexte(), env.planning().id(), false);
             vue.resize(1600, 900);
             vue.miseAJourAffichage();
+            // From 7:00, the day rather than the night before it.
+            QScrollBar *temps = horizontal ? vue.horizontalScrollBar() : vue.verticalScrollBar();
+            const thrx::widgets::PlannerGeometry &g = vue.plannerGeometry();
+            temps->setValue(int((7 * 60 - g.windowStartMinute()) / double(g.unitMinutes()) * g.unitSize()));
             const QString nom =
                 QStringLiteral("planning_hebdomadaire_%1_%2")
                     .arg(mode == thrx::TModeAffichage::tmaAED ? QStringLiteral("aed") : QStringLiteral("postes"),
@@ -36,7 +40,6 @@ TEST(CapturesPlanningHebdomadaire, ParAEDEtParPosteDansLesDeuxSens)
             positions->setValue(int(vue.plannerGeometry().positionSize() * (ligne - 6)));
             enregistre(vue, nom + QStringLiteral("_effectifs.png"));
             // The evening: Monday's boarders, then Tuesday's morning.
-            QScrollBar *temps = horizontal ? vue.horizontalScrollBar() : vue.verticalScrollBar();
             temps->setValue(temps->maximum());
             enregistre(vue, nom + QStringLiteral("_soir.png"));
         }

@@ -8,8 +8,8 @@
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
-#include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/AnneeScolaireFactice.h"
 
 #include "zk/src/gui/TFormHelper.h"
 

@@ -15,9 +15,10 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/Semainier.h"
+#include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "tests/support/InterfaceTest.h"
-#include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/ResumeServicesFactice.h"
 
 #include <QMenu>
 #include <QTableView>
@@ -27,40 +28,11 @@
 
 using namespace thrx;
 using testsupport::TEnvironnementPlanner;
+using TResume = testsupport::TResumeFactice;
 using TP = TTypeColonneResumeServicesPlanning;
 using TS = TTypeColonneResumeServicesSemainier;
 
 namespace {
-
-// A summary over the first aNombre AED of the team, in a host that takes the widths asked.
-struct TResume
-{
-    TResume(TEnvironnementPlanner &aEnv, bool aPlanning, int aNombre = 6)
-    {
-        for (int i = 0; i < aNombre && i < aEnv.annee->equipe().effectif(); ++i)
-            ids << aEnv.annee->equipe().renvoieObjet(i)->id();
-        TContexteResumeServices c;
-        c.dispatcher = &aEnv.dispatcher;
-        c.collector = &aEnv.collector;
-        c.anneeScolaire = aEnv.annee.get();
-        c.theme = &aEnv.theme;
-        c.configuration = &aEnv.configuration(!aPlanning);
-        c.parametresApplication = &aEnv.parametres;
-        c.fournisseurListeAED = [this](zk::TListeIdentifiants &aListe) { aListe = ids; };
-        c.modePlanningHebdomadaire = aPlanning;
-        c.callbackModifierTaille = [this](int aLargeur) {
-            largeurs.push_back(aLargeur);
-            hote.setFixedWidth(aLargeur);
-        };
-        c.callbackAfficherMasquer = [this] { ++masquages; };
-        frame = new TFrameResumeServicesAED(&hote, std::move(c));
-    }
-    QWidget hote;
-    zk::TListeIdentifiants ids;
-    std::vector<int> largeurs;
-    int masquages = 0;
-    TFrameResumeServicesAED *frame = nullptr;
-};
 
 QStringList titres(const TModeleResumeServicesAED &aModele)
 {
@@ -332,8 +304,24 @@ TEST_F(ResumeServices, ChiffresDuSemainierSelonLAuditEtUnSeulAEDRecalcule)
     EXPECT_EQ(m.nombreCalculs(), calculs + 1);
     EXPECT_GT(m.chiffres(ligne)->semaine, avant);
     verifie();
+    // The bar given to another shown AED: both rows follow, and nobody else is computed.
+    qint64 autre = -1;
+    for (int r = 0; r < m.rowCount() && autre < 0; ++r)
+        if (m.idAED(r) != barre->AEDid())
+            autre = m.idAED(r);
+    const TSurveillant &destinataire = *env.annee->equipe().objetParId(autre);
+    const qint64 ancien = barre->AEDid();
+    const int calculsAvantDeplacement = m.nombreCalculs();
+    barre->fixeAED(TSurveillantInfosMinimum(autre, destinataire.contratActuel()->id()));
+    env.dispatcher.deplacerBarrette(true, *barre, destinataire, nullptr, nullptr);
+    EXPECT_EQ(m.nombreCalculs(), calculsAvantDeplacement + 2);
+    verifie();
+    barre->fixeAED(TSurveillantInfosMinimum(ancien, env.annee->equipe().objetParId(ancien)->contratActuel()->id()));
+    env.dispatcher.deplacerBarrette(true, *barre, *env.annee->equipe().objetParId(ancien), nullptr, nullptr);
+    verifie();
     // A planning event leaves the board alone.
+    const int calculsAvantPlanning = m.nombreCalculs();
     env.dispatcher.ajouterBarrette(false, barre->id(), barre->AEDid(), QStringLiteral("test"), barre->typeBarrette(),
                                    env.planning().id());
-    EXPECT_EQ(m.nombreCalculs(), calculs + 1);
+    EXPECT_EQ(m.nombreCalculs(), calculsAvantPlanning);
 }

@@ -6,6 +6,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
+#include "src/planner/PlannerPlanningHebdomadaire.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 
@@ -136,6 +137,16 @@ TEST_F(PanneauPlanningHebdomadaire, BarreDuPanneauSurLaVue)
     EXPECT_FALSE(visible(*p, B::VerrouillerPlanning));
     EXPECT_TRUE(visible(*p, B::DeverrouillerPlanning));
     env.planning().setVerrouille(false);
+    // Another planning chosen: the lock buttons follow it.
+    TPlanningHebdomadaire *autre = env.annee->renvoiePlanningHebdomadaire(0);
+    if (autre == &env.planning())
+        autre = env.annee->renvoiePlanningHebdomadaire(1);
+    autre->setVerrouille(true);
+    p->I_apresSelectionNouveauPlanningHebdomadaire(autre->id());
+    EXPECT_EQ(p->planning(), autre);
+    EXPECT_TRUE(visible(*p, B::DeverrouillerPlanning));
+    autre->setVerrouille(false);
+    p->I_apresSelectionNouveauPlanningHebdomadaire(env.planning().id());
     // A tool on: every button of the table disabled.
     auto *vue = static_cast<TPlannerFactice *>(p->planner());
     vue->penseBeteModifiable().FDecoupeActif = true;
@@ -156,6 +167,7 @@ TEST_F(PanneauPlanningHebdomadaire, FenetreDetacheeEtVisionneuse)
     {
         auto p = panneau(env, true);
         EXPECT_TRUE(p->resumeServices()->verrouillerPlanning());
+        EXPECT_EQ(p->resumeServices()->planningUtilise(), &env.planning());
         EXPECT_TRUE(visible(*p, B::RepartitionHorizontale));
         EXPECT_TRUE(visible(*p, B::RepartitionVerticale));
         for (B b : {B::AfficherPlanningDetache, B::Aide, B::Configuration, B::RaccourcisClavier})
@@ -165,6 +177,23 @@ TEST_F(PanneauPlanningHebdomadaire, FenetreDetacheeEtVisionneuse)
     for (B b : {B::AjouterBarrette, B::AjouterPlanning, B::ModifierPlanning, B::VerrouillerPlanning,
                 B::SupprimerPlanning, B::SupprimerBarrette})
         EXPECT_FALSE(actif(*p, b)) << int(b);
+}
+
+TEST_F(PanneauPlanningHebdomadaire, UneFenetreDetacheeResumeSonPlanningMemeInactif)
+{
+    TPlanningHebdomadaire *autre = env.annee->renvoiePlanningHebdomadaire(0);
+    if (autre == &env.planning())
+        autre = env.annee->renvoiePlanningHebdomadaire(1);
+    ASSERT_NE(autre, &env.planning());
+    auto p = std::make_unique<TPanneauPlanningHebdomadaire>(
+        nullptr, env.contexte(), 32, autre->id(), true,
+        [this](QWidget *aParent, TCallbacksPlanner) { return new TPlannerFactice(env, aParent); });
+    EXPECT_EQ(p->planning(), autre);
+    EXPECT_EQ(p->resumeServices()->planningUtilise(), autre);
+    // Another planning chosen in the main window: the detached panel and summary keep their own.
+    env.dispatcher.choisirPlanningHebdomadaire(env.planning());
+    EXPECT_EQ(p->planning(), autre);
+    EXPECT_EQ(p->resumeServices()->planningUtilise(), autre);
 }
 
 TEST_F(PanneauPlanningHebdomadaire, UnSeulPlanning)
@@ -240,6 +269,65 @@ TEST_F(PanneauPlanningHebdomadaire, GlisserUneBarretteChangeLeResumeAussitot)
     EXPECT_NE(m.texte(m.ligneAED(source), colonne), texteAvant);
     EXPECT_EQ(p->resumeServices()->table()->model()->data(m.index(m.ligneAED(source), colonne)).toString(),
               m.texte(m.ligneAED(source), colonne));
+}
+
+TEST_F(PanneauPlanningHebdomadaire, SurLaVueDuPlanningRetaillerUneBarretteChangeSaLigneDuResume)
+{
+    env.planning().configuration().setAffichageHorizontal(true);
+    env.planning().configuration().setGranularite(TGranularites::ttg15Minutes);
+    TPanneauPlanningHebdomadaire p(nullptr, env.contexte(), 32, env.planning().id(), false);
+    p.resize(1600, 900);
+    p.affiche(true);
+    QApplication::processEvents();
+    auto *vue = qobject_cast<TPlannerPlanningHebdomadaire *>(p.planner());
+    ASSERT_NE(vue, nullptr);
+    const TModeleResumeServicesAED &m = p.resumeServices()->modele();
+    ASSERT_GT(m.rowCount(), 0);
+    // A bar of at least an hour, drawn wide enough to grab its end.
+    widgets::PlannerItem *item = nullptr;
+    for (int i = 0; i < vue->itemCount() && item == nullptr; ++i) {
+        widgets::PlannerItem *it = vue->item(i);
+        const TBarrette *b = it->tag() > 0 ? vue->virtual_renvoieBarrette(it->tag()) : nullptr;
+        if (b && b->barretteJour() && b->amplitudeEnMinutes() >= 60 && m.ligneAED(b->AEDid()) >= 0 &&
+            vue->itemDrawnRect(*it).width() > 40 && vue->viewport()->rect().contains(vue->itemDrawnRect(*it).toRect()))
+            item = it;
+    }
+    ASSERT_NE(item, nullptr);
+    const TBarrette &barre = *vue->virtual_renvoieBarrette(item->tag());
+    const int ligne = m.ligneAED(barre.AEDid());
+    const int avant = m.chiffres(ligne)->attribue;
+    const int fin = barre.heureFinEnMinutes();
+    const int colonne = m.colonneDeType(ordinal(TTypeColonneResumeServicesPlanning::tcrspHoraireAttribue));
+    const QString texteAvant = m.texte(ligne, colonne);
+
+    // Its end dragged two steps earlier with the mouse.
+    const QRectF r = vue->itemDrawnRect(*item);
+    const QPointF depart(r.right() - 1, r.center().y());
+    const QPointF pas(-vue->plannerGeometry().unitSize(), 0);
+    const auto souris = [vue](QEvent::Type aType, QPointF aPoint, Qt::MouseButton aBouton, Qt::MouseButtons aBoutons) {
+        QMouseEvent e(aType, aPoint, vue->viewport()->mapToGlobal(aPoint), aBouton, aBoutons, Qt::NoModifier);
+        QCoreApplication::sendEvent(vue->viewport(), &e);
+    };
+    souris(QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+    souris(QEvent::MouseMove, depart + pas, Qt::NoButton, Qt::LeftButton);
+    souris(QEvent::MouseMove, depart + pas * 2, Qt::NoButton, Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, depart + pas * 2, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(barre.heureFinEnMinutes(), fin - 30);
+    // At once: the row's figures and texts follow.
+    EXPECT_EQ(m.chiffres(ligne)->attribue, avant - 30);
+    EXPECT_NE(m.texte(ligne, colonne), texteAvant);
+
+    // The cut tool's buttons switch it on and off, and the bar follows.
+    qobject_cast<QToolButton *>(p.bouton(B::ActiverOutilDecoupe))->click();
+    EXPECT_TRUE(vue->outilDecoupeActif());
+    EXPECT_TRUE(visible(p, B::DesactiverOutilDecoupe));
+    EXPECT_FALSE(visible(p, B::ActiverOutilDecoupe));
+    EXPECT_FALSE(actif(p, B::ZoomIn));
+    env.planning().setVerrouille(true);
+    qobject_cast<QToolButton *>(p.bouton(B::DesactiverOutilDecoupe))->click();
+    EXPECT_FALSE(vue->outilDecoupeActif());
+    EXPECT_TRUE(visible(p, B::ActiverOutilDecoupe));
+    env.planning().setVerrouille(false);
 }
 
 TEST_F(PanneauPlanningHebdomadaire, MasquerEtAfficherLeResume)

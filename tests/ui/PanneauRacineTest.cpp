@@ -55,7 +55,7 @@ TEST(BoutonsPanneau, ChaqueImageALIconeDeSaListe)
 {
     testsupport::initialiseApparenceProgramme();
     const std::vector<QIcon> images = imagesListe(TListeImages::tliBarreOutils);
-    for (int b = 0; b <= static_cast<int>(B::AfficherPlanningDetache); ++b) {
+    for (int b = 0; b <= static_cast<int>(B::SupprimerSemainier); ++b) {
         const int image = descriptionBouton(static_cast<B>(b), QString()).image;
         ASSERT_GE(image, 0);
         ASSERT_LT(std::size_t(image), images.size());

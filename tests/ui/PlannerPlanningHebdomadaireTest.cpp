@@ -9,6 +9,9 @@
 #include "tests/support/PlannerRacineFactice.h"
 
 #include "src/classes/TTheme.h"
+#include "src/classes/parametres/ParametresApplicationAutres.h"
+#include "src/forms/Ecran24PageParametres.h"
+#include "src/forms/Ecran24ParametresApplication.h"
 #include "tests/support/InterfaceTest.h"
 
 #include "zk/src/gui/Couleurs.h"
@@ -167,6 +170,150 @@ TEST_F(PlanningHebdomadaire, LesEffectifsEnSegmentsDeNombresEgaux)
     EXPECT_EQ(vue->positionEffectifs(TJours::tjourLundi), -1);
     for (int i = 0; i < vue->itemCount(); ++i)
         EXPECT_NE(vue->item(i)->tag(), TPlannerRacine::TAG_EFFECTIF);
+}
+
+TEST_F(PlanningHebdomadaire, LesBarrettesHorsDesHorairesDecaleesSansChevaucherLaVoisine)
+{
+    // Monday opens at 7:30.
+    TBarrette *tot = barre(TJours::tjourLundi, 0, 7 * 60, 8 * 60);
+    TBarrette *coincee = barre(TJours::tjourLundi, 1, 7 * 60, 8 * 60);
+    barre(TJours::tjourLundi, 1, 8 * 60, 9 * 60);
+    TBarrette *dehors = barre(TJours::tjourLundi, 2, 5 * 60, 6 * 60);
+    barre(TJours::tjourLundi, 2, 7 * 60 + 30, 8 * 60 + 30);
+    const qint64 idTot = tot->id(), idCoincee = coincee->id(), idDehors = dehors->id();
+    auto vue = cree();
+    const TListeBarrettesPlanningHebdomadaire &l = env.planning().listeDesBarrettes();
+    EXPECT_EQ(l.objetParId(idTot)->heureDebutEnMinutes(), 7 * 60 + 30);
+    EXPECT_EQ(l.objetParId(idTot)->heureFinEnMinutes(), 8 * 60 + 30);
+    EXPECT_EQ(minute(*vue->itemByTag(idTot), false), 7 * 60 + 30);
+    // Shifted it would overlap its neighbour: clipped to the hours.
+    EXPECT_EQ(l.objetParId(idCoincee)->heureDebutEnMinutes(), 7 * 60 + 30);
+    EXPECT_EQ(l.objetParId(idCoincee)->heureFinEnMinutes(), 8 * 60);
+    // Nothing of it inside the hours, and no room: kept as it is, reported, not drawn.
+    EXPECT_EQ(vue->itemByTag(idDehors), nullptr);
+    EXPECT_EQ(l.objetParId(idDehors)->heureDebutEnMinutes(), 5 * 60);
+    EXPECT_EQ(vue->barrettesNonPlacees(), (QList<qint64>{idDehors}));
+}
+
+TEST_F(PlanningHebdomadaire, DesBarrettesIllisiblesNeDeviennentPasDesItems)
+{
+    // Made as a damaged file would give them: the setters refuse such minutes.
+    TListeBarrettesPlanningHebdomadaire &l = env.planning().listeDesBarrettes();
+    const qint64 aucun = env.annee->listeDesPostes().renvoieIDAucunPoste();
+    const TBarrette *dehors =
+        l.ajouteBarrette(TJours::tjourLundi, aed[0], 0, aucun, 9 * 60, 1500, 1.0f, QString(), false);
+    const TBarrette *envers =
+        l.ajouteBarrette(TJours::tjourLundi, aed[1], 0, aucun, 11 * 60, 10 * 60, 1.0f, QString(), false);
+    const TBarrette *inconnu =
+        l.ajouteBarrette(TJours::tjourLundi, 987654, 0, env.annee->listeDesPostes().renvoieIDAucunPoste(), 9 * 60,
+                         10 * 60, 1.0f, QString(), false);
+    const TBarrette *sansPoste =
+        l.ajouteBarrette(TJours::tjourLundi, aed[2], 0, 987654, 9 * 60, 10 * 60, 1.0f, QString(), false);
+    const TBarrette *bonne = barre(TJours::tjourLundi, 3, 9 * 60, 10 * 60);
+    auto vue = cree();
+    for (const TBarrette *x :
+         {static_cast<const TBarrette *>(dehors), static_cast<const TBarrette *>(envers), inconnu, sansPoste})
+        EXPECT_EQ(vue->itemByTag(x->id()), nullptr) << x->id();
+    EXPECT_NE(vue->itemByTag(bonne->id()), nullptr);
+    // The headcount counts the AED of the team on readable bars: the good one and the one
+    // whose post is unknown.
+    const auto cellules = effectifs(*vue, TJours::tjourLundi);
+    EXPECT_NE(std::find(cellules.begin(), cellules.end(), std::tuple<int, int, QString>{9 * 60, 10 * 60, "2"}),
+              cellules.end());
+    vue->fixeModeAffichage(TModeAffichage::tmaPostes);
+    EXPECT_EQ(vue->itemByTag(sansPoste->id()), nullptr);
+}
+
+TEST_F(PlanningHebdomadaire, HintsDuCoefficientEtDesNuitsDesJours)
+{
+    env.parametres.planningHebdomadaire()->setUtiliserBarrettesCoefficientees(true);
+    TBarrette *double_ = barre(TJours::tjourMardi, 0, 9 * 60, 10 * 60);
+    double_->setCoefficient(2.0f);
+    env.planning().positionneAEDSurNuit(TJours::tjourMardi, aed[1], false);
+    auto vue = cree();
+    EXPECT_TRUE(vue->itemByTag(double_->id())->hint().endsWith(QStringLiteral(" (coefficient 2)")))
+        << vue->itemByTag(double_->id())->hint().toStdString();
+    EXPECT_EQ(vue->group(0).hint, QStringLiteral("Aucun AED sur cette nuit"));
+    EXPECT_EQ(vue->group(1).hint, QStringLiteral("1 AED sur cette nuit"));
+    EXPECT_EQ(vue->group(4).hint, QStringLiteral("Pas de nuit le vendredi"));
+    // The evening of Monday's night in the posts view: one item across every post of the day.
+    env.planning().positionneAEDSurNuit(TJours::tjourLundi, aed[1], false);
+    vue->fixeModeAffichage(TModeAffichage::tmaPostes);
+    const PlannerItem *soir = nullptr;
+    for (int i = 0; i < vue->itemCount(); ++i)
+        if (vue->item(i)->tag() == TPlannerRacine::TAG_DEBUT_NUIT && vue->item(i)->position() == 0)
+            soir = vue->item(i);
+    ASSERT_NE(soir, nullptr);
+    EXPECT_EQ(soir->text(), QStringLiteral("1 AED lundi"));
+    const int postes = vue->aedPostesAffiches().listePostes().effectif();
+    EXPECT_NEAR(vue->itemDrawnRect(*soir).height(), postes * vue->plannerGeometry().positionSize() - 2, postes);
+}
+
+TEST_F(PlanningHebdomadaire, LaSourceEtLaFenetreDetacheeSeTiennentAJour)
+{
+    auto source = cree();
+    auto detachee = std::make_unique<TPlannerPlanningHebdomadaire>(nullptr, env.contexte(), env.planning().id(), true);
+    source->fixeSource(true);
+    const TSurveillant *s = env.annee->equipe().objetParId(aed[0]);
+    const TBarrette *b = source->ajouterBarrette(TJours::tjourMardi, s->id(), s->contratActuel()->id(),
+                                                 env.annee->listeDesPostes().renvoieIDAucunPoste(), 9 * 60, 10 * 60,
+                                                 1.0f, true, true, true);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(detachee->itemByTag(b->id()), nullptr);
+    // Creation refuses what does not fit: before the opening, on another bar, after the closing.
+    const int fermeture = organisation().renvoiePlageHoraire(TJours::tjourMardi)->heureFinEnMinutes();
+    EXPECT_EQ(source->ajouterBarrette(TJours::tjourMardi, s->id(), 0, 0, 6 * 60, 8 * 60, 1.0f, true, true, true),
+              nullptr);
+    EXPECT_EQ(source->ajouterBarrette(TJours::tjourMardi, s->id(), 0, 0, 9 * 60 + 30, 11 * 60, 1.0f, true, true, true),
+              nullptr);
+    EXPECT_EQ(
+        source->ajouterBarrette(TJours::tjourMardi, s->id(), 0, 0, fermeture, fermeture + 30, 1.0f, true, true, true),
+        nullptr);
+    const TBarrette *fin = source->ajouterBarrette(TJours::tjourMardi, s->id(), 0, 0, fermeture - 30, fermeture + 30,
+                                                   1.0f, true, true, true);
+    ASSERT_NE(fin, nullptr);
+    EXPECT_EQ(fin->heureFinEnMinutes(), fermeture);
+}
+
+TEST_F(PlanningHebdomadaire, LaConfigurationSOuvreSurLaPageDuPlanningHebdomadaire)
+{
+    env.parametres.autres()->setAfficherMessageAvantOuvrirEcranMisAEchelle(false);
+    auto vue = cree();
+    QString page;
+    testsupport::ModaleAttendue dialogue([](QWidget *w) { return qobject_cast<TFormParametresApplication *>(w); },
+                                         [&](QWidget *w) {
+                                             auto *f = qobject_cast<TFormParametresApplication *>(w);
+                                             if (TPageParametres *p = f->pageAffichee())
+                                                 page = p->objectName();
+                                             f->reject();
+                                         });
+    vue->OnClickVirtualConfiguration();
+    EXPECT_TRUE(dialogue.vue());
+    EXPECT_EQ(page, QStringLiteral("page%1").arg(rpPlanningHebdomadaire));
+}
+
+TEST_F(PlanningHebdomadaire, SupprimerUnAEDRetireSesBarrettesDeTousLesPlannings)
+{
+    TEnvironnementPlanner deux(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 2, .avecSemainier = false, .avecEvenements = false});
+    const qint64 id = deux.annee->equipe().renvoieObjet(0)->id();
+    auto barresDe = [&](const TPlanningHebdomadaire &p) {
+        int n = 0;
+        for (const TBarrette *x : p.listeDesBarrettes().elements())
+            n += x->barretteJour() && x->AEDid() == id;
+        return n;
+    };
+    TPlanningHebdomadaire *autre = nullptr;
+    for (int i = 0; i < deux.annee->renvoieNombrePlanningsHebdomadaires(); ++i)
+        if (deux.annee->renvoiePlanningHebdomadaire(i) != &deux.planning())
+            autre = deux.annee->renvoiePlanningHebdomadaire(i);
+    ASSERT_NE(autre, nullptr);
+    ASSERT_GT(barresDe(deux.planning()) + barresDe(*autre), 0);
+    TPlannerPlanningHebdomadaire vue(nullptr, deux.contexte(), deux.planning().id(), false);
+    vue.I_apresSuppressionAED(id);
+    EXPECT_EQ(barresDe(deux.planning()), 0);
+    EXPECT_EQ(barresDe(*autre), 0);
+    EXPECT_FALSE(vue.renvoieIdentifiantsAEDAffiches().contains(id));
 }
 
 // ---------------------------------------------------------------- the mouse, in both layouts
@@ -372,12 +519,17 @@ TEST_P(PlanningHebdomadaireSouris, UneCoupePuisAnnulerRendUneSeuleBarrette)
     ASSERT_NE(avant, nullptr);
     EXPECT_EQ(avant->heureDebutEnMinutes(), 9 * 60);
     EXPECT_EQ(avant->heureFinEnMinutes(), coupe);
+    const qint64 idAvant = avant->id();
+    EXPECT_EQ(vue->virtual_renvoieBarrette(idAvant), avant);
     EXPECT_EQ(env.collector.effectif(), actions + 1);
     // At the very start of a bar nothing is cut (no bar of 0 minutes).
     clic(point(lundi(0), 11 * 60 + 0.2));
     EXPECT_EQ(nombreBarres(), 3);
     vue->virtual_undo();
     EXPECT_EQ(nombreBarres(), 2);
+    // The view's lookups follow the list's new objects.
+    EXPECT_EQ(vue->virtual_renvoieBarrette(neuf), liste().objetParId(neuf));
+    EXPECT_EQ(vue->virtual_renvoieBarrette(idAvant), nullptr);
     EXPECT_EQ(b(neuf).heureDebutEnMinutes(), 9 * 60);
     EXPECT_EQ(b(neuf).heureFinEnMinutes(), 10 * 60);
     vue->desactiverOutilDecoupe();
@@ -416,6 +568,11 @@ TEST_P(PlanningHebdomadaireSouris, MajClicCreeUneBarretteSurLEspaceLibreDeLaCell
     EXPECT_EQ(nouvelle->heureFinEnMinutes(), 11 * 60);
     EXPECT_EQ(nouvelle->AEDid(), aed[0]);
     EXPECT_EQ(env.collector.effectif(), actions + 1);
+    // The next item the mouse passes over after a creation becomes the active one.
+    EXPECT_TRUE(vue->penseBete().FBarretteJusteAjoutee);
+    souris(QEvent::MouseMove, point(lundi(0), 9 * 60 + 30), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(vue->activeItem(), vue->itemByTag(neuf));
+    EXPECT_FALSE(vue->penseBete().FBarretteJusteAjoutee);
     // In the evening of a boarding night nothing is made.
     const int fermeture = organisation().renvoiePlageHoraire(TJours::tjourLundi)->heureFinEnMinutes();
     clic(point(lundi(1), fermeture + 20), Qt::LeftButton, Qt::ShiftModifier);
@@ -454,6 +611,29 @@ TEST_P(PlanningHebdomadaireSouris, AjouterIciEtAutresDureesSeulementCeQuiTient)
     ASSERT_NE(nouvelle, nullptr);
     EXPECT_EQ(nouvelle->heureDebutEnMinutes(), 10 * 60 + 45);
     EXPECT_EQ(nouvelle->heureFinEnMinutes(), 10 * 60 + 55);
+}
+
+TEST_P(PlanningHebdomadaireSouris, SurvolAvecLOutilDeCoupe)
+{
+    vue->actionActiverDesactiverOutilDecoupe();
+    souris(QEvent::MouseMove, point(lundi(0), 9 * 60 + 30.5), Qt::NoButton, Qt::NoButton);
+    const QString hint = vue->itemByTag(neuf)->hint();
+    EXPECT_TRUE(hint.startsWith(QStringLiteral("Couper à 9h"))) << hint.toStdString();
+    EXPECT_TRUE(hint.endsWith(vue->renvoieSurveillant(lundi(0))->nomPrenom())) << hint.toStdString();
+    EXPECT_EQ(vue->activeItem(), nullptr);
+}
+
+TEST_P(PlanningHebdomadaireSouris, AutresDureesAbsentQuandRienNeTient)
+{
+    barre(TJours::tjourLundi, 0, 10 * 60 + 15, 10 * 60 + 58);
+    vue->miseAJourAffichage();
+    const widgets::PlannerGeometry &g = vue->plannerGeometry();
+    QMenu *menu = vue->construireMenuCelluleVide({lundi(0), g.tToUnit(g.minuteToT(10 * 60 + 45 + 0.5))});
+    ASSERT_EQ(menu->actions().size(), 1);
+    QMenu *ici = menu->actions()[0]->menu();
+    EXPECT_TRUE(ici->title().startsWith(QStringLiteral("Ajouter ici, à 10h58,")));
+    for (QAction *a : ici->actions())
+        EXPECT_NE(a->text(), QStringLiteral("Autres durées"));
 }
 
 TEST_P(PlanningHebdomadaireSouris, LaZoneDeRetaillageDansLaCouleurDuTheme)

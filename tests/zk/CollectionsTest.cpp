@@ -215,6 +215,23 @@ TEST_F(Collections, ProfondeurDixAvecOnzeOperations)
     EXPECT_EQ(liste.nombreEtapesUndo(), 10);
 }
 
+// A change given up: the list as at the last snapshot, and that snapshot gone with no redo step.
+TEST_F(Collections, AbandonnerLaDerniereEtape)
+{
+    TListeElementsTestUndo liste(10);
+    EXPECT_FALSE(liste.abandonneDerniereEtape());
+    liste.ajoute(element(QStringLiteral("a")), true);
+    liste.forceMiseAJourListeUNDO();
+    liste.ajoute(element(QStringLiteral("b")), false);
+    ASSERT_EQ(liste.nombreEtapesUndo(), 2);
+    EXPECT_TRUE(liste.abandonneDerniereEtape());
+    EXPECT_EQ(liste.renvoieListeIdentifiants(), (TListeIdentifiants{1}));
+    EXPECT_EQ(liste.nombreEtapesUndo(), 1);
+    EXPECT_FALSE(liste.redoDisponible());
+    EXPECT_TRUE(liste.undo());
+    EXPECT_EQ(liste.effectif(), 0);
+}
+
 TEST_F(Collections, InstantanesPrisOuNonSelonLOperation)
 {
     struct Cas

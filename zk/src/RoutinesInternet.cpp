@@ -520,7 +520,8 @@ QString renvoieNomFichierSur(const QString &aNom)
 
 bool telechargeNouvelleVersion(const TVersionINF &aVersion, const QString &aNomProgramme, const QString &aRepertoire,
                                bool aConfigurerSSL, TErreur &aErreur, const TSimulateurErreurs &aSimulateur,
-                               const TEvenementsTelechargement &aEvenements, QString *aCheminFichier)
+                               const TEvenementsTelechargement &aEvenements, QString *aCheminFichier,
+                               const TValidationTelechargement &aValidation)
 {
     ZK_TRACE_ROUTINE("telechargeNouvelleVersion");
     const QString nom = renvoieNomFichierSur(aVersion.fichier);
@@ -547,11 +548,43 @@ bool telechargeNouvelleVersion(const TVersionINF &aVersion, const QString &aNomP
         libre = QStringLiteral("%1_%2%3").arg(base).arg(i).arg(extension);
     }
     if (!telechargeEtSauvegardeFichier(aVersion.url, aNomProgramme, aRepertoire, libre, aConfigurerSSL, aErreur,
-                                       aSimulateur, aEvenements, TAILLE_MAX_FICHIER))
+                                       aSimulateur, aEvenements, TAILLE_MAX_FICHIER, aValidation))
         return false;
     if (aCheminFichier)
         *aCheminFichier = dossier.filePath(libre);
     return true;
+}
+
+namespace {
+
+// Each "key=value" line of a descriptor, in order: lines trimmed, empty and "#" lines
+// skipped, every blank removed, split at the first "=".
+template <typename F>
+void pourChaqueCleVersionINF(const QString &aTexte, F &&aTraite)
+{
+    static const QRegularExpression FINS_LIGNE(QStringLiteral("\r\n|\r|\n"));
+    static const QRegularExpression BLANCS(QStringLiteral("\\s+"));
+    for (const QString &brute : aTexte.split(FINS_LIGNE)) {
+        QString ligne = trimTexte(brute);
+        if (ligne.isEmpty() || ligne.startsWith(u'#'))
+            continue;
+        ligne.remove(BLANCS);
+        const qsizetype egal = ligne.indexOf(u'=');
+        if (egal > 0)
+            aTraite(ligne.left(egal), ligne.mid(egal + 1));
+    }
+}
+
+} // namespace
+
+QString analyseEmpreinteVersionINF(const QString &aTexte)
+{
+    QString empreinte;
+    pourChaqueCleVersionINF(aTexte, [&](const QString &aCle, const QString &aValeur) {
+        if (aCle == QLatin1String("sha256"))
+            empreinte = aValeur.toLower();
+    });
+    return empreinte;
 }
 
 bool analyseFichierVersionINF(const QString &aTexte, QString &aMajeure, QString &aMineure, QString &aPatch,
@@ -563,18 +596,7 @@ bool analyseFichierVersionINF(const QString &aTexte, QString &aMajeure, QString 
     aFichier.clear();
     aURL.clear();
     aReleaseNotes.clear();
-    static const QRegularExpression FINS_LIGNE(QStringLiteral("\r\n|\r|\n"));
-    static const QRegularExpression BLANCS(QStringLiteral("\\s+"));
-    for (const QString &brute : aTexte.split(FINS_LIGNE)) {
-        QString ligne = trimTexte(brute);
-        if (ligne.isEmpty() || ligne.startsWith(u'#'))
-            continue;
-        ligne.remove(BLANCS);
-        const qsizetype egal = ligne.indexOf(u'=');
-        if (egal <= 0)
-            continue;
-        const QString cle = ligne.left(egal);
-        const QString valeur = ligne.mid(egal + 1);
+    pourChaqueCleVersionINF(aTexte, [&](const QString &cle, const QString &valeur) {
         if (cle == QLatin1String("majeure"))
             aMajeure = valeur;
         else if (cle == QLatin1String("mineure"))
@@ -587,7 +609,7 @@ bool analyseFichierVersionINF(const QString &aTexte, QString &aMajeure, QString 
             aURL = valeur;
         else if (cle == QLatin1String("releasenotes"))
             aReleaseNotes = valeur;
-    }
+    });
     return clesInvalides(aMajeure, aMineure, aPatch, aFichier, aURL, aReleaseNotes).isEmpty();
 }
 
@@ -617,6 +639,7 @@ bool verifieNouvelleVersionDisponible(const QString &aURL, const QString &aNomPr
     aVersion.patch = patch.toInt();
     aVersion.fichier = fichier;
     aVersion.url = url;
+    aVersion.sha256 = analyseEmpreinteVersionINF(texte);
     ZK_TRACE(u"Version publiée", QStringLiteral("%1.%2.%3").arg(majeure, mineure, patch));
     if (!estVersionPlusRecente(aVersion, aMajeure, aMineure, aPatch))
         return false;

@@ -92,10 +92,12 @@ bool telechargeEtSauvegardeFichier(const QString &aURL, const QString &aNomProgr
 // Downloads the installer the record describes into aRepertoire. Its name comes from
 // the server, so it is reduced to a safe bare name first, and a file already there is
 // never replaced: the next free name is taken ("nom_1.ext"...). The file is never run.
-// aCheminFichier, when given, receives the full path written.
+// aCheminFichier, when given, receives the full path written; aValidation, when given,
+// checks the whole file before it takes its name.
 bool telechargeNouvelleVersion(const TVersionINF &aVersion, const QString &aNomProgramme, const QString &aRepertoire,
                                bool aConfigurerSSL, TErreur &aErreur, const TSimulateurErreurs &aSimulateur,
-                               const TEvenementsTelechargement &aEvenements = {}, QString *aCheminFichier = nullptr);
+                               const TEvenementsTelechargement &aEvenements = {}, QString *aCheminFichier = nullptr,
+                               const TValidationTelechargement &aValidation = {});
 
 // A file name received from outside reduced to a bare, safe name: the folder part
 // dropped, characters outside letters, digits, ".", "-" and "_" replaced by "_", no
@@ -109,6 +111,10 @@ QString renvoieNomFichierSur(const QString &aNom);
 // whole numbers and the three texts are not empty.
 bool analyseFichierVersionINF(const QString &aTexte, QString &aMajeure, QString &aMineure, QString &aPatch,
                               QString &aFichier, QString &aURL, QString &aReleaseNotes);
+
+// The optional "sha256" line of the descriptor (read as the other keys are), in lower
+// case; empty when absent.
+QString analyseEmpreinteVersionINF(const QString &aTexte);
 
 // Reads the descriptor at aURL and, when it describes a version newer than the running
 // one, its release notes. True only when both were read. False without error when the

@@ -53,6 +53,8 @@ struct TVersionINF
     QString fichier;
     QString url;
     QString releaseNotes;
+    // The installer's SHA-256 in hexadecimal, when the descriptor publishes one ("sha256").
+    QString sha256;
 };
 
 } // namespace zk

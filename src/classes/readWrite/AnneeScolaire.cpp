@@ -2,6 +2,7 @@
 
 #include "src/classes/modele/LectureValidee.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/classes/readWrite/FiltreBarrette.h"
 #include "src/classes/readWrite/listes/ListeBarrettesSemainier.h"
 
 #include "zk/src/DateTime.h"
@@ -207,7 +208,8 @@ const TPlanningHebdomadaire *TAnneeScolaire::renvoiePlanningHebdomadaireParIntit
 const TPlanningHebdomadaire *TAnneeScolaire::renvoiePlanningHebdomadaireActif() const
 {
     // The stored identifier is 32 bits: widened with its sign before comparing.
-    const TPlanningHebdomadaire *r = renvoiePlanningHebdomadaireParId(static_cast<qint64>(FIdPlanningHebdomadaireActif));
+    const TPlanningHebdomadaire *r =
+        renvoiePlanningHebdomadaireParId(static_cast<qint64>(FIdPlanningHebdomadaireActif));
     if (r == nullptr)
         ZK_TRACE(u"TAnneeScolaire.renvoiePlanningHebdomadaireActif => r est à nil");
     return r;
@@ -312,6 +314,27 @@ TSemainier *TAnneeScolaire::initialiseSemainier(IEvenementsProgression *aInterfa
         ZK_TRACE(u"FSemainier assigned, on libère d'abord l'objet");
     FSemainier = std::move(semainier);
     return FSemainier.get();
+}
+
+bool TAnneeScolaire::supprimeAED(qint64 aAEDId)
+{
+    ZK_TRACE_ROUTINE("TAnneeScolaire.supprimeAED");
+    if (FEquipe->objetParId(aAEDId) == nullptr)
+        return false;
+    // The histories go too: a snapshot taken before the deletion still holds the AED's bars.
+    for (TPlanningHebdomadaire *planning : FListePlanningsHebdomadaires->elements()) {
+        TListeBarrettesPlanningHebdomadaire &barrettes = planning->listeDesBarrettes();
+        barrettes.supprimeBarrettes(TFiltreBarrette::aedOuPoste(aAEDId, TCibleCritere::aed, TSensCritere::egal), false);
+        planning->supprimeNuits(aAEDId, false);
+        barrettes.videHistoriques();
+    }
+    if (FSemainier) {
+        TListeBarrettesSemainier &barrettes = FSemainier->listeBarrettes();
+        barrettes.supprimeToutesLesBarrettes(aAEDId, false);
+        barrettes.videHistoriques();
+    }
+    FEquipe->listeGroupesAED().supprimeAEDDansTousLesGroupes(aAEDId);
+    return FEquipe->supprimeObjetParId(aAEDId);
 }
 
 void TAnneeScolaire::supprimeSemainier()

@@ -154,6 +154,13 @@ public:
                                     qint64 aPlanningHebdomadaireID, const QDate &aDateDebut, const QDate &aDateFin);
     void supprimeSemainier();
 
+    // Deletes the AED of the team with everything that names it: its day bars and nights
+    // in every weekly planning, its bars on the board (nights and exceptional bars
+    // included) and its place in the display groups. The undo and redo histories of every
+    // planning and board week are emptied, so that no undo brings back a bar of an AED
+    // that no longer exists. False, with nothing changed, when the team has no such AED.
+    bool supprimeAED(qint64 aAEDId);
+
     // The distinct posts of the plannings' day bars, first appearance first; then, when
     // asked and there is a board, those of the board not listed yet.
     zk::TListeIdentifiants renvoieListeIdPostesUtilises(bool aAvecSemainier) const;

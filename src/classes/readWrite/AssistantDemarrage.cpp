@@ -160,4 +160,18 @@ bool TAssistantDemarrage::etapeValidee(int aEtape) const
     return FEtapesValidees[static_cast<std::size_t>(aEtape - 1)];
 }
 
+QString TAssistantDemarrage::titreEtape(int aEtape)
+{
+    static const char *const TITRES[NOMBRE_ETAPES] = {
+        "Choisir la nouvelle année scolaire",
+        "Définir vos plages horaires quotidiennes",
+        "Fixer vos critères de calcul des horaires",
+        "Créer le calendrier scolaire",
+        "Créer votre liste des postes \"Vie Scolaire\"",
+        "Créer votre équipe d'AED",
+    };
+    zk::Assert(aEtape >= 1 && aEtape <= NOMBRE_ETAPES);
+    return QString::fromUtf8(TITRES[aEtape - 1]);
+}
+
 } // namespace thrx

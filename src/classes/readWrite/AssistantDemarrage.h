@@ -33,6 +33,8 @@ public:
     ZK_CLASSNAME(TAssistantDemarrage)
 
     static constexpr int NOMBRE_ETAPES = 6;
+    // The title of step aEtape (1..NOMBRE_ETAPES), "Choisir la nouvelle année scolaire"...
+    static QString titreEtape(int aEtape);
     // Start year of a wizard whose step 1 is not done.
     static constexpr int ANNEE_NON_FIXEE = -1;
     // A start year whose school year has dates: it and the next year must exist.

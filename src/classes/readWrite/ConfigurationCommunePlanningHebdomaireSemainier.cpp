@@ -6,6 +6,7 @@
 
 #include "zk/src/classes/TMonitoring.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace thrx {
@@ -86,7 +87,8 @@ double TConfigurationCommunePlanningHebdomadaireSemainier::lireTailleOuDefaut(zk
         ZK_TRACE(u"Taille lue incorrecte. On lit la valeur par défaut", aDefaut);
         return aDefaut;
     }
-    return valeur;
+    // A size a zoom or a fill left beyond the bounds of the size steps comes back within them.
+    return std::clamp(valeur, TAILLE_MINIMALE, TAILLE_MAXIMALE);
 }
 
 void TConfigurationCommunePlanningHebdomadaireSemainier::Write(zk::IWriteFlow &aFlux) const

@@ -90,6 +90,10 @@ public:
     // Default sizes, scaled by the view's zoom factor, for the current mode only.
     virtual void V_reinitialiseTailles() = 0;
 
+    // The bounds of the sizes a view steps and reads from a file.
+    static constexpr double TAILLE_MINIMALE = 20.0;
+    static constexpr double TAILLE_MAXIMALE = 100.0;
+
     double renvoieTailleCellules() const;
     void fixeTailleCellules(double aValeur);
     // Width of a graduation step in horizontal layout, height in vertical layout, of the
@@ -116,7 +120,7 @@ protected:
     static constexpr double LARGEUR_DEFAUT = 35.0;
 
     // A size read from a file, or aDefaut when it cannot be read or is no size at all
-    // (not finite, not positive).
+    // (not finite, not positive), brought within TAILLE_MINIMALE..TAILLE_MAXIMALE.
     static double lireTailleOuDefaut(zk::IReadFlow &aFlux, double aDefaut);
     // An enumeration read from a file, or aDefaut when it cannot be read; an ordinal out
     // of range is the stream's read failure.

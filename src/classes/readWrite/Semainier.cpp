@@ -375,9 +375,13 @@ bool TSemainier::uneAbsenceDeNuit(const QDate &aDate, const TSurveillant &aAED, 
                                   TMotifAbsences &aMotif, QString &aRemarque) const
 {
     const zk::TDateTime jour = zk::enTDateTime(aDate);
-    for (int i = 0; i < FListeBarrettes->renvoieNombreBarrettesAbsences(); ++i) {
-        const TBarrette *b = FListeBarrettes->renvoieBarretteAbsence(i);
-        if (b == nullptr || !b->origineNuit() || zk::jourDe(b->date()) != jour || b->nonAttribuee() ||
+    // One pass over the active week's list, in list order (the order of its absence ids):
+    // painting asks this for every header shown.
+    const TListeBarrettes *semaine = FListeBarrettes->trouveListeSemaine(FListeBarrettes->lundiActif());
+    if (semaine == nullptr)
+        return false;
+    for (const TBarrette *b : semaine->elements()) {
+        if (!b->barretteAbsence() || !b->origineNuit() || zk::jourDe(b->date()) != jour || b->nonAttribuee() ||
             b->AEDid() != aAED.id())
             continue;
         aRattrapable = b->rattrapable();

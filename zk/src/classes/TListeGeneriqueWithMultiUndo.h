@@ -76,6 +76,13 @@ public:
     // Takes a snapshot now: the next undo comes back to the list as it is.
     void forceMiseAJourListeUNDO() { miseAJourListeUndo(); }
 
+    // Forgets both histories: for a change that no snapshot may bring back.
+    void videHistoriques()
+    {
+        FPileUndo.clear();
+        FPileRedo.clear();
+    }
+
     // Brings back the list as it was at the last snapshot; false when there is none.
     bool undo()
     {

@@ -77,4 +77,9 @@ QColor versQColor(TColor aCouleur)
     return valeurUsuelle(aCouleur);
 }
 
+TColor versTColor(const QColor &aCouleur)
+{
+    return static_cast<TColor>(aCouleur.red() | (aCouleur.green() << 8) | (aCouleur.blue() << 16));
+}
+
 } // namespace zk

@@ -18,5 +18,7 @@ std::optional<QPalette::ColorRole> rolePaletteCouleurSysteme(TColor aCouleur);
 QColor versQColor(TColor aCouleur, const QPalette &aPalette);
 // With the application's palette when a GUI application runs, else the usual values.
 QColor versQColor(TColor aCouleur);
+// The other way: a plain colour, red in the low byte.
+TColor versTColor(const QColor &aCouleur);
 
 } // namespace zk

@@ -28,10 +28,14 @@ TFormTelechargerFichier::TFormTelechargerFichier(QWidget *aOwner, const QString 
                                                  const TVersionINF &aVersion, const QString &aRepertoire,
                                                  bool aConfigurerSSL, TMessageTermine aMessageTermine,
                                                  const TSimulateurErreurs &aSimulateur)
-    : QDialog(aOwner), telechargeur(&telechargeNouvelleVersion), FNouvelleVersionINF(aVersion),
-      FMessageTelechargementTermine(aMessageTermine == TMessageTermine::avec), FNomProgrammePourMessage(aNomProgramme),
-      FConfigurerExplicitementPileSSL(aConfigurerSSL), FRepertoireSauvegarde(aRepertoire),
-      FSimulateurErreurs(aSimulateur)
+    : QDialog(aOwner),
+      telechargeur([](const TVersionINF &aV, const QString &aNom, const QString &aRep, bool aSSL, TErreur &aErreur,
+                      const TSimulateurErreurs &aSim, const TEvenementsTelechargement &aEv, QString *aChemin) {
+          return telechargeNouvelleVersion(aV, aNom, aRep, aSSL, aErreur, aSim, aEv, aChemin);
+      }),
+      FNouvelleVersionINF(aVersion), FMessageTelechargementTermine(aMessageTermine == TMessageTermine::avec),
+      FNomProgrammePourMessage(aNomProgramme), FConfigurerExplicitementPileSSL(aConfigurerSSL),
+      FRepertoireSauvegarde(aRepertoire), FSimulateurErreurs(aSimulateur)
 {
     afficheErreur = [this](const TErreur &e) { voirErreur(this, FNomProgrammePourMessage, e); };
     afficheSucces = [this](const QString &aChemin) {

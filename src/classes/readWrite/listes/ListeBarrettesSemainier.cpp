@@ -361,6 +361,12 @@ int TListeBarrettesSemainier::supprimeToutesLesBarrettes(qint64 aAEDId, bool aMi
     return nombre;
 }
 
+void TListeBarrettesSemainier::videHistoriques()
+{
+    for (auto &[lundi, liste] : FBarrettes)
+        liste->videHistoriques();
+}
+
 // ---------------------------------------------------------------------------------------
 // Active week
 

@@ -189,6 +189,8 @@ public:
     bool redoDisponible() const;
     // A snapshot of the active week's list now.
     void miseAjourListeUndo();
+    // Forgets the undo and redo histories of every week.
+    void videHistoriques();
     void rafraichirListeBarrettesSemaineCourante();
 
 private:

@@ -1,0 +1,136 @@
+// The working-week board view on the large fixture year (60 AED, its board for the whole
+// year, boarding nights, absences, events): switching from one week to the next, which
+// lays the grid out, builds the day bars, absences, nights, headcount line and exceptional
+// items, refreshes the button bar and the summary and paints the screen at 1920 x 1080,
+// beside the planner grid's raw baseline with the same positions and items (rebuilt and
+// painted by the bare widget), and the painted scene alone (rectangles filled and stroked,
+// cell lines drawn). Read the ratios; a frame is 16 ms.
+#include "bench/Ratios.h"
+#include "bench/ScenePlanner.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/planner/PlannerSemainier.h"
+#include "tests/support/PlannerRacineFactice.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr QSize kEcran(1920, 1080);
+// Two weeks of bars, nights and absences; the second holds a night absence.
+const QDate kSemaineA(2025, 11, 10);
+const QDate kSemaineB(2025, 11, 17);
+
+testsupport::TEnvironnementPlanner &environnement()
+{
+    static testsupport::TEnvironnementPlanner env(testsupport::TOptionsAnneeScolaireFactice{});
+    return env;
+}
+
+std::unique_ptr<thrx::TPlannerSemainier> vue(const benchmark::State &aState)
+{
+    testsupport::TEnvironnementPlanner &env = environnement();
+    thrx::TSemainier &s = *env.annee->semainier();
+    thrx::TConfigurationSemainier &c = s.configuration();
+    c.setAffichageHorizontal(aState.range(0) == 0);
+    c.setModeAffichage(thrx::TModeAffichage::tmaAED);
+    c.setAfficherLigneEffectifs(true);
+    c.setAffichageNuits(thrx::TAffichageNuits::tanMontrerNuits);
+    c.fixeListeJoursAffiches({});
+    s.setLundiCourant(kSemaineA);
+    auto v = std::make_unique<thrx::TPlannerSemainier>(nullptr, env.contexte(), s);
+    v->resize(kEcran);
+    v->show();
+    QCoreApplication::processEvents();
+    return v;
+}
+
+// One change of week: what the "next week" button costs, screen included.
+void BM_ChangementDeSemaine(benchmark::State &aState)
+{
+    auto v = vue(aState);
+    QImage image(kEcran, QImage::Format_ARGB32_Premultiplied);
+    bool b = false;
+    for (auto _ : aState) {
+        b = !b;
+        v->afficherSemaine(b ? kSemaineB : kSemaineA, false);
+        v->viewport()->render(&image, QPoint(), QRegion(), {});
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    aState.counters["positions"] = v->positionCount();
+    aState.counters["items"] = v->itemCount();
+    aState.counters["items_shown"] = double(benchscene::sceneOf(*v).items.size());
+}
+
+// The raw grid with the same positions, groups and items (texts and colours), rebuilt and
+// painted at each iteration: the widget's own cost of a change of week, without the model.
+void BM_BaselineGrille(benchmark::State &aState)
+{
+    auto v = vue(aState);
+    v->afficherSemaine(kSemaineB, false);
+    struct TItem
+    {
+        int position;
+        thrx::widgets::PlannerTime debut, fin;
+        qint64 tag;
+        QString texte;
+        QColor couleur;
+    };
+    std::vector<TItem> items;
+    for (int i = 0; i < v->itemCount(); ++i) {
+        const thrx::widgets::PlannerItem &it = *v->item(i);
+        items.push_back({it.position(), it.start(), it.end(), it.tag(), it.text(), it.color()});
+    }
+    std::vector<thrx::widgets::PlannerPosition> positions;
+    for (int p = 0; p < v->positionCount(); ++p)
+        positions.push_back(v->position(p));
+    std::vector<thrx::widgets::PlannerGroup> groupes;
+    for (int g = 0; g < v->groupCount(); ++g)
+        groupes.push_back(v->group(g));
+    thrx::widgets::PlannerGrid grille;
+    grille.setLayoutOptions(v->layoutOptions());
+    grille.resize(kEcran);
+    grille.show();
+    QImage image(kEcran, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : aState) {
+        grille.beginUpdate();
+        grille.setPositions(positions);
+        grille.setGroups(groupes);
+        grille.clearItems();
+        for (const TItem &it : items) {
+            thrx::widgets::PlannerItem *item = grille.addItem(it.position, it.debut, it.fin, it.tag);
+            item->setText(it.texte);
+            item->setColor(it.couleur);
+        }
+        grille.endUpdate();
+        grille.viewport()->render(&image, QPoint(), QRegion(), {});
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    aState.counters["items"] = double(items.size());
+}
+
+void BM_Baseline(benchmark::State &aState)
+{
+    auto v = vue(aState);
+    v->afficherSemaine(kSemaineB, false);
+    benchscene::mesureBaseline(aState, benchscene::sceneOf(*v), kEcran);
+}
+
+BENCHMARK(BM_ChangementDeSemaine)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineGrille)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return benchratios::lance(
+        argc, argv, {{"BM_ChangementDeSemaine", "BM_BaselineGrille", 3.0}, {"BM_ChangementDeSemaine", "BM_Baseline"}});
+}

@@ -1,0 +1,176 @@
+#include "src/classes/CopieFichierDonnees.h"
+
+#include "src/classes/ApercuDonnees.h"
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CommandLine.h"
+#include "src/classes/DonneesProgramme.h"
+
+#include "zk/src/Exception.h"
+#include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/TLowLevelRead.h"
+#include "zk/src/classes/TMonitoring.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace thrx {
+
+namespace {
+
+QString messageCopie(const QString &aSource, const QString &aCible, const QString &aRaison)
+{
+    return QStringLiteral("Impossible de copier le fichier \"%1\" vers \"%2\" : %3").arg(aSource, aCible, aRaison);
+}
+
+// The same file under two names (links included); false when the target does not exist.
+bool memeFichier(const QString &aChemin1, const QString &aChemin2)
+{
+    const QString c1 = QFileInfo(aChemin1).canonicalFilePath();
+    const QString c2 = QFileInfo(aChemin2).canonicalFilePath();
+    return !c1.isEmpty() && c1 == c2;
+}
+
+void refuseFichierDonneesCommeSource(const QString &aSource, const TEmplacementsFichiers &aEmplacements)
+{
+    const QString donnees = renvoieNomFichierDonnees(aEmplacements);
+    if (memeFichier(aSource, donnees) || QFileInfo(aSource).absoluteFilePath() == QFileInfo(donnees).absoluteFilePath())
+        throw zk::Exception(
+            QStringLiteral("Le fichier \"%1\" est le fichier de données actuel : il ne peut pas le remplacer.")
+                .arg(aSource));
+}
+
+} // namespace
+
+namespace {
+
+// The whole source, bounded by the largest file the program reads.
+QByteArray lisFichierACopier(const QString &aSource, const QString &aCible)
+{
+    QFile source(aSource);
+    if (!QFileInfo(aSource).isFile() || !source.open(QIODevice::ReadOnly))
+        throw zk::Exception(messageCopie(aSource, aCible, QStringLiteral("le fichier ne peut pas être lu")));
+    const qint64 taille = source.size();
+    if (taille > zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER)
+        throw zk::Exception(messageCopie(aSource, aCible, QStringLiteral("le fichier est trop volumineux")));
+    const QByteArray octets = source.read(taille + 1);
+    if (source.error() != QFileDevice::NoError || octets.size() != taille)
+        throw zk::Exception(messageCopie(aSource, aCible, QStringLiteral("lecture incomplète du fichier")));
+    return octets;
+}
+
+void ecrisCopie(const QString &aSource, const QString &aCible, const QByteArray &aOctets)
+{
+    try {
+        zk::TFichierAtomique::ecrireFichier(aCible, aOctets);
+    } catch (const zk::Exception &e) {
+        throw zk::Exception(messageCopie(aSource, aCible, e.message()));
+    }
+}
+
+} // namespace
+
+void copieFichierAtomique(const QString &aSource, const QString &aCible)
+{
+    ZK_TRACE_ROUTINE("copieFichierAtomique");
+    ZK_TRACE(u"Source", aSource);
+    ZK_TRACE(u"Cible", aCible);
+    if (memeFichier(aSource, aCible))
+        throw zk::Exception(messageCopie(aSource, aCible, QStringLiteral("c'est le même fichier")));
+    ecrisCopie(aSource, aCible, lisFichierACopier(aSource, aCible));
+}
+
+std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacementsFichiers &aEmplacements)
+{
+    std::vector<TSauvegardeRestaurable> liste;
+    const QDir dossier(renvoieRepertoireSauvegarde(aEmplacements));
+    if (!dossier.exists())
+        return liste;
+    // Sorted by name here, never in the folder's order; the extension matched exactly.
+    const QFileInfoList fichiers =
+        dossier.entryInfoList({QStringLiteral("*.") + QLatin1String(EXTENSION_FICHIER_DONNEES)},
+                              QDir::Files | QDir::CaseSensitive, QDir::Name | QDir::Reversed);
+    for (const QFileInfo &f : fichiers)
+        liste.push_back({f.absoluteFilePath(), f.lastModified()});
+    std::sort(liste.begin(), liste.end(), [](const TSauvegardeRestaurable &a, const TSauvegardeRestaurable &b) {
+        return QFileInfo(a.FChemin).fileName() > QFileInfo(b.FChemin).fileName();
+    });
+    return liste;
+}
+
+QString libelleNombreSauvegardes(int aNombre)
+{
+    const QString dossier = QStringLiteral("sauvegardes\\");
+    if (aNombre <= 0)
+        return QStringLiteral("Aucun fichier de sauvegarde trouvé dans le sous-répertoire \"%1\"").arg(dossier);
+    if (aNombre == 1)
+        return QStringLiteral("1 seul fichier de sauvegarde trouvé dans le sous-répertoire \"%1\"").arg(dossier);
+    return QStringLiteral("%1 fichiers de sauvegarde trouvés dans le sous-répertoire \"%2\"").arg(aNombre).arg(dossier);
+}
+
+void restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
+                            TModesFonctionnement aModeFonctionnement)
+{
+    ZK_TRACE_ROUTINE("restaureFichierDonnees");
+    refuseFichierDonneesCommeSource(aSauvegarde, aEmplacements);
+    const QString donnees = renvoieNomFichierDonnees(aEmplacements);
+    ZK_TRACE(u"fichierDeDonnees à restaurer", aSauvegarde);
+    // Read before the backup: backing the current file up may delete the oldest backups,
+    // the one chosen among them.
+    const QByteArray octets = lisFichierACopier(aSauvegarde, donnees);
+    // The current file joins the backups first, so that a restore can itself be undone.
+    backupFichierDonnees(donnees, aModeFonctionnement, aEmplacements);
+    ZK_TRACE(u"On écrase le fichier", donnees);
+    ecrisCopie(aSauvegarde, donnees, octets);
+}
+
+QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire)
+{
+    ZK_TRACE_ROUTINE("copieFichierDonneesVers");
+    const QString donnees = renvoieNomFichierDonnees(aEmplacements);
+    const QString cible = QDir(aRepertoire).filePath(QFileInfo(donnees).fileName());
+    if (!QFileInfo(aRepertoire).isDir())
+        throw zk::Exception(QStringLiteral("Le répertoire \"%1\" n'existe pas.").arg(aRepertoire));
+    copieFichierAtomique(donnees, cible);
+    return cible;
+}
+
+QString messageFichierDonneesIncorrect(const QString &aChemin)
+{
+    return QStringLiteral("Le fichier \"%1\" n'est pas un fichier de données correct").arg(aChemin);
+}
+
+bool estFichierDonneesRecuperable(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
+{
+    const QString donnees = renvoieNomFichierDonnees(aEmplacements);
+    if (QFileInfo(aChemin).fileName() != QFileInfo(donnees).fileName())
+        return false;
+    if (memeFichier(aChemin, donnees) || QFileInfo(aChemin).absoluteFilePath() == QFileInfo(donnees).absoluteFilePath())
+        return false;
+    return TApercuDonnees(aChemin).donneesLisibles();
+}
+
+void recupereFichierDonnees(const QString &aSource, const TEmplacementsFichiers &aEmplacements,
+                            TModesFonctionnement aModeFonctionnement)
+{
+    ZK_TRACE_ROUTINE("recupereFichierDonnees");
+    if (!estFichierDonneesRecuperable(aSource, aEmplacements))
+        throw zk::Exception(messageFichierDonneesIncorrect(aSource));
+    const QString donnees = renvoieNomFichierDonnees(aEmplacements);
+    const QByteArray octets = lisFichierACopier(aSource, donnees);
+    backupFichierDonnees(donnees, aModeFonctionnement, aEmplacements);
+    ecrisCopie(aSource, donnees, octets);
+}
+
+void sauveDonneesAvantCopie(TDonneesProgramme &aDonnees, const TEmplacementsFichiers &aEmplacements,
+                            const TCommandLine *aCommandLine, TActionQuitterProgramme aActionQuitter)
+{
+    ZK_TRACE_ROUTINE("sauveDonneesAvantCopie");
+    aDonnees.sauve(renvoieNomFichierDonnees(aEmplacements), DECALAGE_FICHIER_DONNEES, aActionQuitter,
+                   TActionSauverDonnees::avec, TFichierBinaireActions{aCommandLine && aCommandLine->TracerActions},
+                   DECALAGE_FICHIER_ACTIONS, aEmplacements);
+}
+
+} // namespace thrx

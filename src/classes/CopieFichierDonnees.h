@@ -1,0 +1,74 @@
+#pragma once
+// Moving whole data files: restoring a backup over the data file, copying the data file
+// to another folder (a USB key), replacing it by a file brought from elsewhere.
+//
+// Every copy is atomic (zk::TFichierAtomique: temporary file in the target's folder,
+// fsync, rename, fsync of the folder) and checks each step: a failure is thrown as a
+// zk::Exception with a French message and leaves the target as it was. Restoring and
+// recovering first put the current data file among the backups, and never take the data
+// file itself as their source.
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/ModesFonctionnement.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace thrx {
+
+class TDonneesProgramme;
+struct TCommandLine;
+enum class TActionQuitterProgramme : bool;
+
+// The extension of the data file and of its backups, without the dot.
+inline constexpr const char *EXTENSION_FICHIER_DONNEES = "hrxdonnees";
+
+// Copies aSource over aCible atomically. Fails when the source cannot be read whole, when
+// both name the same file, or at any step of the write; aCible is then untouched.
+void copieFichierAtomique(const QString &aSource, const QString &aCible);
+
+// A backup offered for restoring.
+struct TSauvegardeRestaurable
+{
+    QString FChemin;
+    QDateTime FDateFichier; // last write, local
+};
+
+// The files of the backup folder (top level) whose name ends with ".hrxdonnees", that
+// exact case, sorted by name from the last to the first: the names begin with their date,
+// so the newest comes first. Empty when the folder holds none or cannot be listed.
+std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacementsFichiers &aEmplacements);
+
+// "Aucun fichier...", "1 seul fichier..." or "%d fichiers de sauvegarde trouvés dans le
+// sous-répertoire "sauvegardes\"".
+QString libelleNombreSauvegardes(int aNombre);
+
+// Backs the data file up, then copies aSauvegarde over it. aSauvegarde must not be the
+// data file.
+void restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
+                            TModesFonctionnement aModeFonctionnement);
+
+// Copies the data file into aRepertoire under its own name; answers the path written.
+// The folder must not be the data folder.
+QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire);
+
+// "Le fichier "%s" n'est pas un fichier de données correct".
+QString messageFichierDonneesIncorrect(const QString &aChemin);
+
+// True when aChemin is named exactly like the data file, is not the data file itself, and
+// reads as a data file.
+bool estFichierDonneesRecuperable(const QString &aChemin, const TEmplacementsFichiers &aEmplacements);
+
+// Checks aSource (estFichierDonneesRecuperable, else messageFichierDonneesIncorrect),
+// backs the data file up, then copies aSource over it.
+void recupereFichierDonnees(const QString &aSource, const TEmplacementsFichiers &aEmplacements,
+                            TModesFonctionnement aModeFonctionnement);
+
+// Writes the open data to the data file before it is copied or replaced: the save action
+// recorded, the quit action when asked, the journal file too under TracerActions.
+void sauveDonneesAvantCopie(TDonneesProgramme &aDonnees, const TEmplacementsFichiers &aEmplacements,
+                            const TCommandLine *aCommandLine, TActionQuitterProgramme aActionQuitter);
+
+} // namespace thrx

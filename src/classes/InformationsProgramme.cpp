@@ -1,0 +1,124 @@
+#include "src/classes/InformationsProgramme.h"
+
+#include "zk/BuildInfo.h"
+#include "zk/src/VersionsLibrairies.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace thrx {
+
+QString valeurResolutionMoniteur(const zk::TMoniteur &m)
+{
+    if (m.agrandissementEcran() <= 100)
+        return QStringLiteral("%1 x %2 (à %3 PPI, soit une mise à l'échelle de %4%)")
+            .arg(m.largeur())
+            .arg(m.hauteur())
+            .arg(m.ppi())
+            .arg(m.agrandissementEcran());
+    return QStringLiteral("%1 x %2 (à %3 PPI, soit une mise à l'échelle de %4% donc %5 x %6 en réalité)")
+        .arg(m.largeur())
+        .arg(m.hauteur())
+        .arg(m.ppi())
+        .arg(m.agrandissementEcran())
+        .arg(m.largeurAvecAgrandissement())
+        .arg(m.hauteurAvecAgrandissement());
+}
+
+bool alerteResolutionNecessaire(const zk::TMoniteur &aMoniteur, int aLargeurMinimale, int aHauteurMinimale)
+{
+    return aMoniteur.largeurAvecAgrandissement() < aLargeurMinimale ||
+           aMoniteur.hauteurAvecAgrandissement() < aHauteurMinimale;
+}
+
+QString texteAlerteResolution(const zk::TMoniteur &m, const QString &aNomProgramme, int aLargeurMinimale,
+                              int aHauteurMinimale)
+{
+    const QString phrase =
+        QStringLiteral("La résolution minimale de l'écran pour utiliser &quot;%1&quot; correctement est <br>de %2 x %3 "
+                       "pixels.")
+            .arg(aNomProgramme.toHtmlEscaped())
+            .arg(aLargeurMinimale)
+            .arg(aHauteurMinimale);
+    const QString fin = QStringLiteral("Certaines boîtes de dialogue devront donc être mises à l'échelle pour être "
+                                       "entièrement visibles<br> mais auront du coup parfois un aspect dégradé.");
+    if (m.agrandissementEcran() < 101)
+        return QStringLiteral("%1 Votre écran a une résolution de %2 x %3 pixels.<br><br>%4")
+            .arg(phrase)
+            .arg(m.largeurAvecAgrandissement())
+            .arg(m.hauteurAvecAgrandissement())
+            .arg(fin);
+    return QStringLiteral("%1<br>Votre écran a une résolution de %2 x %3 pixels (%4 x %5 avec une mise à l'échelle de "
+                          "%6%).<br><br>%7")
+        .arg(phrase)
+        .arg(m.largeurAvecAgrandissement())
+        .arg(m.hauteurAvecAgrandissement())
+        .arg(m.largeur())
+        .arg(m.hauteur())
+        .arg(m.agrandissementEcran())
+        .arg(fin);
+}
+
+std::vector<TLigneInformation> lignesInformationsSysteme(const zk::TInformationsSysteme &s)
+{
+    std::vector<TLigneInformation> l;
+    int n = 0;
+    const auto ajoute = [&](const QString &aDescription, const QString &aValeur, bool aRepertoire = false) {
+        l.push_back({++n, aDescription, aValeur, aRepertoire});
+    };
+    ajoute(QStringLiteral("Nom de l'ordinateur"), s.nomOrdinateur());
+    ajoute(QStringLiteral("Nom de l'utilisateur courant"), zk::TInformationsSysteme::renvoieNomUtilisateur());
+    ajoute(QStringLiteral("Version du système"), s.renvoieVersionOS());
+    ajoute(QStringLiteral("Nombre de processeurs"), QString::number(s.nombreProcesseurs()));
+    ajoute(QStringLiteral("Mémoire vive (RAM)"), QStringLiteral("%1 Go").arg(s.memoireRAMEnGo(), 0, 'f', 2));
+    ajoute(QStringLiteral("Nombre d'écran(s)"), QString::number(s.nombreMoniteurs()));
+    for (int i = 0; i < s.nombreMoniteurs(); ++i) {
+        const zk::TMoniteur *m = s.getMoniteur(i);
+        if (!m)
+            continue;
+        QString libelle = QStringLiteral("Résolution de l'écran");
+        if (s.nombreMoniteurs() > 1)
+            libelle = m->principal() ? QStringLiteral("Résolution de l'écran n°%1 (écran principal)").arg(i + 1)
+                                     : QStringLiteral("Résolution de l'écran n°%1").arg(i + 1);
+        l.push_back({0, libelle, valeurResolutionMoniteur(*m), false});
+    }
+    ajoute(QStringLiteral("Disque système"), s.disqueSysteme());
+    ajoute(QStringLiteral("Espace libre sur le disque système %1").arg(s.disqueSysteme()),
+           QStringLiteral("%1 Go sur un total de %2 Go")
+               .arg(s.espaceLibreDisqueSysteme(), 0, 'f', 2)
+               .arg(s.capaciteDisqueSysteme(), 0, 'f', 2));
+    ajoute(QStringLiteral("Répertoire du système"), zk::TInformationsSysteme::renvoieRepertoireWindows(), true);
+    ajoute(QStringLiteral("Répertoire du Bureau"), zk::TInformationsSysteme::renvoieRepertoireBureau(), true);
+    ajoute(QStringLiteral("Répertoire temporaire"), zk::TInformationsSysteme::renvoieRepertoireTemporaire(), true);
+    ajoute(QStringLiteral("Répertoire de téléchargements"),
+           zk::TInformationsSysteme::renvoieRepertoireTelechargements(), true);
+    ajoute(QStringLiteral("Répertoire des documents"), zk::TInformationsSysteme::renvoieRepertoireDocuments(), true);
+    ajoute(QStringLiteral("Répertoire de l'utilisateur"), zk::TInformationsSysteme::renvoieRepertoireUtilisateur(),
+           true);
+    return l;
+}
+
+std::vector<TLigneInformation> lignesInformationsProgramme(const TEmplacementsFichiers &aEmplacements,
+                                                           int aPremierNumero)
+{
+    const QString prg = QLatin1String(zk::buildinfo::nomProgramme);
+    const QString executable = QCoreApplication::applicationFilePath();
+    std::vector<TLigneInformation> l;
+    int n = aPremierNumero;
+    const auto ajoute = [&](const QString &aDescription, const QString &aValeur, bool aRepertoire = false) {
+        l.push_back({n++, aDescription, aValeur, aRepertoire});
+    };
+    ajoute(QStringLiteral("Version de \"%1\"").arg(prg), QLatin1String(zk::buildinfo::versionTexte));
+    ajoute(QStringLiteral("Exécutable de \"%1\"").arg(prg), QFileInfo(executable).fileName());
+    ajoute(QStringLiteral("Répertoire d'exécution de \"%1\"").arg(prg), QFileInfo(executable).absolutePath(), true);
+    ajoute(QStringLiteral("Répertoire utilisé par \"%1\" pour stocker ses fichiers").arg(prg),
+           renvoieRepertoireDonnees(aEmplacements), true);
+    ajoute(QStringLiteral("Répertoire utilisé pour les sauvegardes automatiques"),
+           renvoieRepertoireSauvegarde(aEmplacements), true);
+    ajoute(QStringLiteral("Chemin du fichier de données de \"%1\"").arg(prg), renvoieNomFichierDonnees(aEmplacements));
+    for (const auto &[nom, version] : zk::versionsLibrairies())
+        ajoute(QStringLiteral("Version de %1").arg(nom), version);
+    return l;
+}
+
+} // namespace thrx

@@ -1,0 +1,48 @@
+#pragma once
+// The facts the information dialogs show: the monitors' resolutions and the resolution
+// alert, the computer's rows of the technical information, the program's own rows.
+#include "src/classes/EmplacementsFichiers.h"
+
+#include "zk/src/classes/TInformationsSysteme.h"
+#include "zk/src/classes/TMoniteur.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace thrx {
+
+// The smallest screen the program is laid out for.
+inline constexpr int LARGEUR_MINIMALE_ECRAN = 1920;
+inline constexpr int HAUTEUR_MINIMALE_ECRAN = 1080;
+
+struct TLigneInformation
+{
+    int FNumero = 0; // 0: no number shown
+    QString FDescription;
+    QString FValeur;
+    bool FRepertoire = false; // the value is a folder (double-click opens it)
+
+    bool operator==(const TLigneInformation &) const = default;
+};
+
+// "%d x %d (à %d PPI, soit une mise à l'échelle de %d%%)", with " donc %d x %d en réalité"
+// before the closing parenthesis when the scaling is above 100.
+QString valeurResolutionMoniteur(const zk::TMoniteur &aMoniteur);
+
+// The scaled size is below the minimum.
+bool alerteResolutionNecessaire(const zk::TMoniteur &aMoniteur, int aLargeurMinimale, int aHauteurMinimale);
+// The alert's paragraph (HTML, the program name escaped).
+QString texteAlerteResolution(const zk::TMoniteur &aMoniteur, const QString &aNomProgramme, int aLargeurMinimale,
+                              int aHauteurMinimale);
+
+// The computer's rows: six numbered facts, one unnumbered row per monitor, then the system
+// disk and the folders, numbered from 7.
+std::vector<TLigneInformation> lignesInformationsSysteme(const zk::TInformationsSysteme &aSysteme);
+
+// The program's rows, numbered from aPremierNumero: its version, its executable, its
+// folders and data file, then the versions of the libraries it runs on.
+std::vector<TLigneInformation> lignesInformationsProgramme(const TEmplacementsFichiers &aEmplacements,
+                                                           int aPremierNumero);
+
+} // namespace thrx

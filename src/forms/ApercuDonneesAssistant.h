@@ -1,0 +1,37 @@
+#pragma once
+// Fills a grid with the preview of a data file (TApercuDonnees), one information per row:
+// a hidden column with the row's kind (1 for a section title), "n°%d" numbers, the label
+// and the value. Section titles are bold on the button colour and cannot be selected.
+#include <QString>
+
+#include <memory>
+
+class QTableWidget;
+
+namespace thrx {
+
+class TApercuDonnees;
+
+class TApercuDonneesAssistant
+{
+public:
+    TApercuDonneesAssistant(const QString &aCheminCompletFichier, QTableWidget *aGrille, bool aModeUtilisateur);
+    ~TApercuDonneesAssistant();
+    TApercuDonneesAssistant(const TApercuDonneesAssistant &) = delete;
+    TApercuDonneesAssistant &operator=(const TApercuDonneesAssistant &) = delete;
+
+    bool donneesLisibles() const;
+    const TApercuDonnees &apercu() const { return *FApercuDonnees; }
+
+    // The four columns, their widths and the row height.
+    static void prepareGrille(QTableWidget &aGrille);
+
+private:
+    void remplirGrille();
+
+    std::unique_ptr<TApercuDonnees> FApercuDonnees;
+    QTableWidget *FGrille;
+    bool FModeDeveloppeur;
+};
+
+} // namespace thrx

@@ -1,0 +1,174 @@
+#include "src/forms/Ecran04RestaurerFichierDonnees.h"
+
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/ApercuDonnees.h"
+#include "src/classes/CommandLine.h"
+#include "src/classes/RoutinesWeb.h"
+#include "src/classes/TitresFenetres.h"
+#include "src/forms/ApercuDonneesAssistant.h"
+#include "src/forms/RoutinesFormulaires.h"
+
+#include "zk/BuildInfo.h"
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/TFormHelper.h"
+#include "zk/src/gui/THtPanel.h"
+#include "zk/src/gui/THtPanelBuilder.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace thrx {
+
+TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
+    QWidget *aOwner, const TEmplacementsFichiers &aEmplacements, const TCommandLine *aCommandLine)
+    : QDialog(aOwner), FSauvegardes(listeSauvegardesRestaurables(aEmplacements)),
+      FDonneesCompletes(aCommandLine && aCommandLine->DonneesCompletes)
+{
+    ZK_TRACE_ROUTINE("TFormRestaurerFichierDonneesSauvegarde.Create");
+    setObjectName(QStringLiteral("Ecran04RestaurerFichierDonnees"));
+    FHelper = new zk::TFormHelper(this, titreFenetre(26, aCommandLine),
+                                  renvoieURLPageAide(QStringLiteral("21_fichier_02_restaurer_fichier_donnees.php")));
+    FHelper->afficherBoutonValider = false;
+    FHelper->afficherBoutonDebug = false;
+    FHelper->confirmerAvantAnnuler = false;
+    FHelper->confirmerAvantValider = false;
+    FHelper->hintAnnuler = QStringLiteral("Fermer la fenêtre");
+
+    auto *principal = new QHBoxLayout(FHelper->panneauPrincipal());
+    principal->setContentsMargins(10, 10, 10, 10);
+    auto *gauche = new QVBoxLayout;
+    principal->addLayout(gauche, 0);
+    FLblNombreFichiers = new QLabel(libelleNombreSauvegardes(static_cast<int>(FSauvegardes.size())));
+    FLblNombreFichiers->setObjectName(QStringLiteral("lblNombreFichiers"));
+    gauche->addWidget(FLblNombreFichiers);
+
+    FGrille = new QTableWidget(static_cast<int>(FSauvegardes.size()), 3);
+    FGrille->setObjectName(QStringLiteral("grille"));
+    FGrille->setHorizontalHeaderLabels({QString(), QStringLiteral("n°"), QStringLiteral("Date")});
+    FGrille->setColumnHidden(0, true);
+    FGrille->setColumnWidth(1, 45);
+    FGrille->setColumnWidth(2, 241);
+    FGrille->horizontalHeader()->setFixedHeight(26);
+    FGrille->verticalHeader()->hide();
+    FGrille->verticalHeader()->setDefaultSectionSize(22);
+    FGrille->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrille->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGrille->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrille->setFixedWidth(45 + 241 + 2 * FGrille->frameWidth() + 20);
+    // Newest first, numbered from the count down to 1.
+    const int n = static_cast<int>(FSauvegardes.size());
+    for (int r = 0; r < n; ++r) {
+        const TSauvegardeRestaurable &s = FSauvegardes[static_cast<size_t>(r)];
+        FGrille->setItem(r, 0, new QTableWidgetItem(s.FChemin));
+        auto *numero = new QTableWidgetItem(QStringLiteral("n°%1").arg(n - r));
+        numero->setTextAlignment(Qt::AlignCenter);
+        FGrille->setItem(r, 1, numero);
+        FGrille->setItem(r, 2, new QTableWidgetItem(formateDateHeureApercu(s.FDateFichier)));
+    }
+    gauche->addWidget(FGrille, 1);
+
+    auto *droite = new QVBoxLayout;
+    principal->addLayout(droite, 1);
+    FPnlDescription = creePanneauHtml(FHelper->panneauPrincipal(), QStringLiteral("pnlDescription"));
+    const QString prg = QLatin1String(zk::buildinfo::nomProgramme);
+    zk::THtPanelBuilder::injecte(
+        *FPnlDescription, parametresPanneauDescription(),
+        QStringList{
+            zk::THtml::echappe(QStringLiteral("Vous pouvez remplacer le fichier de données utilisé actuellement "
+                                              "par un fichier plus ancien sauvegardé automatiquement par "
+                                              "\"%1\".")
+                                   .arg(prg)) +
+                QStringLiteral("<br>"),
+            zk::THtml::echappe(QStringLiteral("Pour cela, sélectionnez une sauvegarde dans la liste de gauche "
+                                              "puis cliquez sur le bouton ci-dessous.")) +
+                QStringLiteral("<br>"),
+            zk::THtml::echappe(QStringLiteral("La grille de droite affiche des informations sur la sauvegarde "
+                                              "sélectionnée pour vous aider à faire votre choix.")) +
+                QStringLiteral("<br>")});
+    droite->addWidget(FPnlDescription);
+    FBtnRestaurer = new QPushButton(QStringLiteral("Restaurer le fichier de sauvegarde sélectionné"));
+    FBtnRestaurer->setObjectName(QStringLiteral("idbtn"));
+    FBtnRestaurer->setToolTip(QStringLiteral("Restaurer le fichier de données sélectionné (confirmation demandée)"));
+    FBtnRestaurer->setFixedWidth(400);
+    FBtnRestaurer->setEnabled(false);
+    droite->addWidget(FBtnRestaurer, 0, Qt::AlignHCenter);
+    FGrilleActions = new QTableWidget;
+    FGrilleActions->setObjectName(QStringLiteral("grilleActions"));
+    TApercuDonneesAssistant::prepareGrille(*FGrilleActions);
+    droite->addWidget(FGrilleActions, 1);
+
+    connect(FGrille, &QTableWidget::currentCellChanged, this,
+            [this](int aLigne, int, int, int) { selectionneLigne(aLigne); });
+    connect(FBtnRestaurer, &QPushButton::clicked, this, [this] {
+        FRestaurerFichier = true;
+        accept();
+    });
+    FHelper->configurerAffichage();
+    resize(1291, 780);
+}
+
+TFormRestaurerFichierDonneesSauvegarde::~TFormRestaurerFichierDonneesSauvegarde() = default;
+
+void TFormRestaurerFichierDonneesSauvegarde::selectionneLigne(int aLigne)
+{
+    if (aLigne < 0 || aLigne >= static_cast<int>(FSauvegardes.size())) {
+        FFichierDeDonneesSelectionne.clear();
+        FBtnRestaurer->setEnabled(false);
+        return;
+    }
+    FFichierDeDonneesSelectionne = FSauvegardes[static_cast<size_t>(aLigne)].FChemin;
+    FApercu =
+        std::make_unique<TApercuDonneesAssistant>(FFichierDeDonneesSelectionne, FGrilleActions, !FDonneesCompletes);
+    FBtnRestaurer->setEnabled(FApercu->donneesLisibles());
+}
+
+bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *aCollector,
+                                           const TEmplacementsFichiers &aEmplacements, QString &aFichierChoisi,
+                                           const TCommandLine *aCommandLine)
+{
+    ZK_TRACE_ROUTINE("afficheEcran04RestaurerFichierDonnees");
+    TFormRestaurerFichierDonneesSauvegarde form(aOwner, aEmplacements, aCommandLine);
+    if (aCollector)
+        aCollector->actionOuvrirEcran04RestaurerFichierDonnees();
+    zk::retaille(&form, true);
+    form.exec();
+    if (!form.restaurerFichier())
+        return false;
+    aFichierChoisi = form.fichierSelectionne();
+    return true;
+}
+
+bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aCollector,
+                                      const TEmplacementsFichiers &aEmplacements,
+                                      TModesFonctionnement aModeFonctionnement, const TCommandLine *aCommandLine)
+{
+    ZK_TRACE_ROUTINE("restaureFichierDonneesDepuisMenu");
+    if (!existeFichierSauvegarde(aEmplacements)) {
+        zk::afficheInformation(QStringLiteral("Il n'y a pour le moment aucun fichier de sauvegarde dans le répertoire "
+                                              "de sauvegarde automatique."));
+        return false;
+    }
+    QString fichier;
+    if (!afficheEcran04RestaurerFichierDonnees(aOwner, aCollector, aEmplacements, fichier, aCommandLine))
+        return false;
+    const QDateTime date = QFileInfo(fichier).lastModified();
+    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le "
+                                                "fichier de sauvegarde du %1 ? Le programme va se fermer et "
+                                                "redémarrer.")
+                                     .arg(formateDateHeureApercu(date))))
+        return false;
+    // Recorded once done: a failed restore must not read as one in the journal.
+    return executeAvecGarde("restaureFichierDonnees", [&] {
+        restaureFichierDonnees(fichier, aEmplacements, aModeFonctionnement);
+        if (aCollector)
+            aCollector->actionRestaurerFichierDonnees(fichier);
+    });
+}
+
+} // namespace thrx

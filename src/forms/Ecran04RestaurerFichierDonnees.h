@@ -1,0 +1,73 @@
+#pragma once
+// Screen 4: restore an automatic backup over the data file. The backups are listed newest
+// first; the grid on the right previews the selected one; the restore button only comes
+// alive for a readable backup.
+#include "src/classes/CopieFichierDonnees.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace zk {
+class TFormHelper;
+class THtPanel;
+} // namespace zk
+
+namespace thrx {
+
+class TActionsCollector;
+class TApercuDonneesAssistant;
+struct TCommandLine;
+
+class TFormRestaurerFichierDonneesSauvegarde : public QDialog
+{
+    Q_OBJECT
+public:
+    TFormRestaurerFichierDonneesSauvegarde(QWidget *aOwner, const TEmplacementsFichiers &aEmplacements,
+                                           const TCommandLine *aCommandLine);
+    ~TFormRestaurerFichierDonneesSauvegarde() override;
+
+    QTableWidget *grille() const { return FGrille; }
+    QTableWidget *grilleActions() const { return FGrilleActions; }
+    QLabel *lblNombreFichiers() const { return FLblNombreFichiers; }
+    QPushButton *btnRestaurer() const { return FBtnRestaurer; }
+    zk::TFormHelper *helper() const { return FHelper; }
+
+    // The row's backup: remembered, previewed, the button enabled when readable.
+    void selectionneLigne(int aLigne);
+    const QString &fichierSelectionne() const { return FFichierDeDonneesSelectionne; }
+    bool restaurerFichier() const { return FRestaurerFichier; }
+
+private:
+    std::vector<TSauvegardeRestaurable> FSauvegardes;
+    QString FFichierDeDonneesSelectionne;
+    bool FRestaurerFichier = false;
+    bool FDonneesCompletes = false;
+    QLabel *FLblNombreFichiers;
+    zk::THtPanel *FPnlDescription;
+    QPushButton *FBtnRestaurer;
+    QTableWidget *FGrille;
+    QTableWidget *FGrilleActions;
+    std::unique_ptr<TApercuDonneesAssistant> FApercu;
+    zk::TFormHelper *FHelper;
+};
+
+// The dialog; true with the chosen backup's path when closed by its restore button.
+// aCollector may be null (no data).
+bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *aCollector,
+                                           const TEmplacementsFichiers &aEmplacements, QString &aFichierChoisi,
+                                           const TCommandLine *aCommandLine);
+
+// The menu's whole restore: no backup, the information box; else the dialog, the
+// confirmation, the backup of the current file and the copy. True when the data file was
+// replaced: the window then clears its save flag and restarts. A failure is shown and
+// leaves the data file as it was.
+bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aCollector,
+                                      const TEmplacementsFichiers &aEmplacements,
+                                      TModesFonctionnement aModeFonctionnement, const TCommandLine *aCommandLine);
+
+} // namespace thrx

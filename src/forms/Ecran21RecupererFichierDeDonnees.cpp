@@ -1,0 +1,116 @@
+#include "src/forms/Ecran21RecupererFichierDeDonnees.h"
+
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/DonneesProgramme.h"
+#include "src/classes/RoutinesWeb.h"
+#include "src/classes/TitresFenetres.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplicationAutres.h"
+#include "src/forms/RoutinesFormulaires.h"
+
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/TFormHelper.h"
+#include "zk/src/gui/THtPanel.h"
+#include "zk/src/gui/THtPanelBuilder.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace thrx {
+
+TFormRecupererFichierDeDonnees::TFormRecupererFichierDeDonnees(QWidget *aOwner, TDonneesProgramme &aDonnees,
+                                                               const TEmplacementsFichiers &aEmplacements,
+                                                               TModesFonctionnement aModeFonctionnement,
+                                                               const TCommandLine *aCommandLine)
+    : QDialog(aOwner), FDonnees(aDonnees), FEmplacements(aEmplacements), FModeFonctionnement(aModeFonctionnement),
+      FCommandLine(aCommandLine)
+{
+    ZK_TRACE_ROUTINE("TFormRecupererFichierDeDonnees.Create");
+    setObjectName(QStringLiteral("Ecran21RecupererFichierDeDonnees"));
+    choisitFichier = [this](const QString &aDepart) {
+        const QString extension = QLatin1String(EXTENSION_FICHIER_DONNEES);
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Choisissez le fichier de données"), aDepart,
+                                            QStringLiteral("Fichiers de données (*.%1)").arg(extension));
+    };
+    FHelper =
+        creeFormHelperOutilFichier(this, titreFenetre(108, aCommandLine),
+                                   renvoieURLPageAide(QStringLiteral("21_outils_02_recuperer_fichier_donnees.php")));
+    const TColonneFormulaire colonne = creeColonneAvecDescription(FHelper->panneauPrincipal(), 0);
+    FPnlDescription = colonne.description;
+    colonne.disposition->addStretch(1);
+    zk::THtPanelParametres p = parametresPanneauBoutons(300);
+    p.alertePrimary = true;
+    QStringList html;
+    html << zk::THtml::echappe(QStringLiteral("Cette boîte de dialogue vous permet de récupérer un fichier de données "
+                                              "pour")) +
+                QStringLiteral("<br>") + zk::THtml::echappe(QStringLiteral("remplacer celui actuellement utilisé.")) +
+                QStringLiteral("<br><br><br>");
+    html << zk::THtPanelBuilder::ALERTE(
+        zk::THtml::echappe(QStringLiteral("Cette fonctionnalité est proposée essentiellement pour remplacer votre "
+                                          "fichier de données actuel par un autre fichier copié sur une clé USB que "
+                                          "vous avez utilisé pour travailler sur un autre ordinateur.")),
+        zk::TAlertes::taPrimary);
+    html << zk::THtPanelBuilder::ajouteBouton(
+        *FPnlDescription, QStringLiteral("btn1"), 0, QStringLiteral("Choisir le fichier de données"),
+        QStringLiteral("Choisir le fichier de données qui va remplacer celui actuellement utilisé"),
+        QStringLiteral("callbackHote"),
+        [this] { executeAvecGarde("TFormRecupererFichierDeDonnees.callbackHote", [this] { callbackHote(); }); },
+        zk::TConteneurBoutons::avec, false);
+    zk::THtPanelBuilder::injecte(*FPnlDescription, p, html);
+    FHelper->configurerAffichage();
+    resize(655, 369);
+}
+
+bool TFormRecupererFichierDeDonnees::callbackHote()
+{
+    ZK_TRACE_ROUTINE("TFormRecupererFichierDeDonnees.callbackHote");
+    TParametresApplicationAutres &autres = *FDonnees.parametresApplication().autres();
+    const QString nom = QFileInfo(renvoieNomFichierDonnees(FEmplacements)).fileName();
+    const QString memorise = autres.dernierRepertoireFichierRecuperation();
+    const QString depart = QFileInfo::exists(QDir(memorise).filePath(nom))
+                               ? memorise
+                               : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString fichier = choisitFichier ? choisitFichier(depart) : QString();
+    if (fichier.isEmpty())
+        return false;
+    if (!estFichierDonneesRecuperable(fichier, FEmplacements)) {
+        zk::afficheErreur(messageFichierDonneesIncorrect(QDir::toNativeSeparators(fichier)));
+        return false;
+    }
+    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous remplacer votre fichier de données actuel par le fichier "
+                                                "\"%1\" ? Le fichier de données actuel sera sauvegardé pour être "
+                                                "éventuellement restauré.")
+                                     .arg(QDir::toNativeSeparators(fichier))))
+        return false;
+    autres.setDernierRepertoireFichierRecuperation(QFileInfo(fichier).absolutePath());
+    FDonnees.actionsCollector().actionRecupererFichierDonnees(fichier);
+    if (estModeNormal(FModeFonctionnement))
+        sauveDonneesAvantCopie(FDonnees, FEmplacements, FCommandLine, TActionQuitterProgramme::avec);
+    recupereFichierDonnees(fichier, FEmplacements, FModeFonctionnement);
+    zk::afficheInformation(QStringLiteral("Votre fichier de données a été remplacé par le fichier \"%1\". Le "
+                                          "programme va maintenant redémarrer pour prendre en compte ce nouveau de "
+                                          "fichier de données.")
+                               .arg(QDir::toNativeSeparators(fichier)));
+    FRecuperation = true;
+    accept();
+    return true;
+}
+
+bool afficheEcran21RecupererFichierDeDonnees(QWidget *aOwner, TDonneesProgramme &aDonnees,
+                                             const TEmplacementsFichiers &aEmplacements,
+                                             TModesFonctionnement aModeFonctionnement, const TCommandLine *aCommandLine)
+{
+    ZK_TRACE_ROUTINE("afficheEcran21RecupererFichierDeDonnees");
+    TFormRecupererFichierDeDonnees form(aOwner, aDonnees, aEmplacements, aModeFonctionnement, aCommandLine);
+    aDonnees.actionsCollector().actionOuvrirEcran21RecupererFichierDonnees();
+    zk::retaille(&form, true);
+    form.exec();
+    return form.recuperation();
+}
+
+} // namespace thrx

@@ -1,0 +1,57 @@
+#pragma once
+// Screen 21: replace the data file by a data file brought from elsewhere (a USB key). Only
+// a readable file named exactly like the data file is taken; the open data are saved and
+// backed up first, and the copy is atomic.
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/ModesFonctionnement.h"
+
+#include <QDialog>
+
+#include <functional>
+
+namespace zk {
+class TFormHelper;
+class THtPanel;
+} // namespace zk
+
+namespace thrx {
+
+class TDonneesProgramme;
+struct TCommandLine;
+
+class TFormRecupererFichierDeDonnees : public QDialog
+{
+    Q_OBJECT
+public:
+    TFormRecupererFichierDeDonnees(QWidget *aOwner, TDonneesProgramme &aDonnees,
+                                   const TEmplacementsFichiers &aEmplacements, TModesFonctionnement aModeFonctionnement,
+                                   const TCommandLine *aCommandLine);
+
+    zk::TFormHelper *helper() const { return FHelper; }
+    zk::THtPanel *pnlDescription() const { return FPnlDescription; }
+    bool recuperation() const { return FRecuperation; }
+
+    // The panel's button: choose the file, check it, confirm, save, back up, copy.
+    bool callbackHote();
+
+    // The file picker (empty: cancelled); replaceable (tests).
+    std::function<QString(const QString &aDepart)> choisitFichier;
+
+private:
+    TDonneesProgramme &FDonnees;
+    TEmplacementsFichiers FEmplacements;
+    TModesFonctionnement FModeFonctionnement;
+    const TCommandLine *FCommandLine;
+    bool FRecuperation = false;
+    zk::THtPanel *FPnlDescription;
+    zk::TFormHelper *FHelper;
+};
+
+// True only when the data file was replaced: the window then clears its save flag and
+// restarts.
+bool afficheEcran21RecupererFichierDeDonnees(QWidget *aOwner, TDonneesProgramme &aDonnees,
+                                             const TEmplacementsFichiers &aEmplacements,
+                                             TModesFonctionnement aModeFonctionnement,
+                                             const TCommandLine *aCommandLine);
+
+} // namespace thrx

@@ -1,0 +1,229 @@
+#pragma once
+// The working-week board view: one dated week of the board at a time, Monday to Sunday or
+// the chosen days of it, each day a group of positions (its AED or its posts, its
+// headcount line), its day bars, absences, nights, headcount cells, exceptional openings
+// and events as items.
+//
+// The view edits only the active week's bar list and the exceptional bars. The week shown
+// and the days shown live in the board's configuration, which is saved with the data file.
+// Showing and repainting only read: the night look-ups never make a night bar, so a
+// repaint never takes an undo snapshot and never empties the redo stack.
+#include "src/classes/modele/Interfaces.h"
+#include "src/planner/PlannerRacine.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+
+#include <functional>
+
+class QCalendarWidget;
+
+namespace thrx {
+
+class TActionsCollector;
+class TDelegueSemainier;
+class TFrameChoisirJours;
+class TSemainier;
+
+class TPlannerSemainier : public TPlannerRacine,
+                          public IParametresApplication,
+                          public IEvenementsPoste,
+                          public IEvenementsAED
+{
+    Q_OBJECT
+
+public:
+    // aSemainier is the school year's board (aContexte.anneeScolaire->semainier()), not
+    // owned. A board without any displayable week fails with a French message.
+    TPlannerSemainier(QWidget *aParent, const TContextePlanner &aContexte, TSemainier &aSemainier,
+                      TCallbacksPlanner aCallbacks = {}, std::function<void()> aCallbackSuppressionSemainier = {});
+    ~TPlannerSemainier() override;
+
+    TSemainier &semainier() const { return FSemainier; }
+
+    // Shows the week of aDate when the board holds it (else nothing changes and nothing
+    // is recorded); aAppelerCollector records the action.
+    void afficherSemaine(const QDate &aDate, bool aAppelerCollector);
+    // After the panel is made: the current Monday shown again once the event loop runs
+    // (the grid then has its final size).
+    void contournerBugSept();
+    QString renvoieDescriptionSemaineCourante() const;
+    // The AED under contract on the shown Monday; aETP their full-time equivalent ("12,5").
+    int renvoieNombreAEDCetteSemaine(QString &aETP) const;
+    void FixeTControlTMSPopup(QWidget *aControlGraduation, QWidget *aControlQuelJour, QWidget *aControlQuelsAED,
+                              QWidget *aControlQuelsPostes, QWidget *aControlModeCouleurBarrette,
+                              QWidget *aControlModeInfosBarrette, QWidget *aControlOutilTampon,
+                              QWidget *aControlChoisirSemaine);
+    void initialiserEvenements(bool aInitialiserTousLesEvenements);
+    // The status-bar text of the hovered item goes here (remarks).
+    void fixeCallbackStatusBar(std::function<void(const QString &)> aCallback)
+    {
+        FCallbackStatusBar = std::move(aCallback);
+    }
+
+    // Button-bar commands.
+    void OnClickSemainierPremiereSemaine();
+    void OnClickSemainierSemainePrecedente();
+    void OnClickSemainierSemaineCourante();
+    void OnClickSemainierSemaineSuivante();
+    void OnClickSemainierDerniereSemaine();
+    void OnClickSemainierChoisirSemaine();
+    void OnClickSemainierQuelsJoursAfficher();
+    void OnClickSemainierSupprimerSemainier();
+
+    // Shown days.
+    void afficherTousLesJours();
+    void afficherJoursTravailles();
+    void ajouterJourAffiche(zk::TJours aJour);
+    void retirerJourAffiche(zk::TJours aJour);
+    void callBackJoursChoisisValidation(TFrameChoisirJours &aFrame);
+    void callBackJoursChoisisAnnulation();
+    void callbackSemaineChoisie(const QDate &aDate);
+    // The "Quel jour afficher ?" submenu, added to aMenu when the page asks for it.
+    void ajouterMenuQuelJour(QMenu &aMenu);
+
+    const QList<QDate> &datesReellesSemaine() const { return FDatesReellesSemaine; }
+    const QList<QDate> &datesUtilisees() const { return FDatesUtilisees; }
+    const QList<QDate> &datesReelles() const { return FDatesReelles; }
+    QList<zk::TJours> joursAffichesCourants() const;
+    // The open chooser (week picker or day chooser), nullptr when none.
+    QWidget *popupOuvert() const { return FPopup; }
+    TFrameChoisirJours *frameChoisirJours() const;
+    QCalendarWidget *selecteurSemaine() const;
+    // The first position of that date and id, -1 when none.
+    int positionDe(const QDate &aDate, qint64 aId) const;
+    // The date of a position, invalid outside the positions.
+    QDate datePosition(int aPosition) const;
+
+    // The 42 operations.
+    void virtual_positionnerAEDSurNuit(const TJDate &aJDate, bool aPositionner, qint64 aIdAED, bool aMiseAJourListeUndo,
+                                       bool aAppelerDispatcher) override;
+    int virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const override;
+    void virtual_apresDeplacementBarrette() override {}
+    void virtual_apresRetaillageBarrette() override {}
+    void virtual_miseAJourBarreOutils() override;
+    void virtual_miseAJourLigneEffectifs() override;
+    void virtual_renseigneItem(const TBarrette &aBarrette, widgets::PlannerItem &aItem) override;
+    QDate virtual_renvoieDateReference() const override;
+    bool virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo) override;
+    QDate virtual_renvoieDateJour(zk::TJours aJour) const override;
+    int virtual_renvoieNombreAEDSurNuits() const override;
+    void virtual_changerModeAffichage(bool aModeAED) override;
+    bool virtual_autoriserClic(bool, bool) override { return true; }
+    void virtual_clicGroupe(QPointF, int, bool, bool) override {}
+    void virtual_clicPosition(QPointF, int, bool, bool) override {}
+    void virtual_clicItem(QPointF, widgets::PlannerItem *, bool, bool) override {}
+    void virtual_clicCelluleVide(QPointF, widgets::PlannerCell, bool, bool, bool) override {}
+    void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) override;
+    void virtual_apresTouche(int &) override {}
+    void virtual_afficherUnSeulJour(zk::TJours aJour) override;
+    bool virtual_planningVerrouille() const override { return false; }
+    int virtual_indexGlyphVerrou() const override { return -1; }
+    void virtual_fixerPosteBarrette(qint64 aIdBarrette, qint64 aIdPoste) override;
+    QString virtual_renvoieHintPosition(int aPosition, qint64 aId) const override;
+    bool virtual_autoriserClavier() const override { return true; }
+    void virtual_memoriserUndo() override;
+    bool virtual_autoriserRetaillerBarrette(widgets::PlannerItem *aItem, int aNouvellePosition,
+                                            widgets::PlannerTime aNouveauDebut,
+                                            widgets::PlannerTime aNouvelleFin) override;
+    bool virtual_autoriserDeplacerBarrette(widgets::PlannerItem *aItem, int aNouvellePosition,
+                                           widgets::PlannerTime aNouveauDebut,
+                                           widgets::PlannerTime aNouvelleFin) override;
+    TBarrette *virtual_renvoieBarrette(qint64 aId) const override;
+    TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const override { return nullptr; }
+    TSemainier *virtual_renvoieSemainier() const override { return &FSemainier; }
+    void virtual_undo() override;
+    void virtual_renvoieTempsLibreCellule(widgets::PlannerCell, const TJDate &, const TSurveillant &, int &,
+                                          int &) const override
+    {
+    }
+    void virtual_actionMenuInfos(const TMenuInfos &) override {}
+    int virtual_renvoieJourPosition(int aPosition) const override;
+    void virtual_fournisseurListeAED(zk::TListeIdentifiants &aListeIdentifiants) override;
+    void virtual_callbackAfficherSemaine(const QDate &aDate) override { afficherSemaine(aDate, true); }
+    TListeBarrettes *virtual_renvoieListeBarrettes() const override;
+    void OnClickVirtualConfiguration() override {}
+    void actionVirtualCustomSupprimerBarrette() override {}
+    void OnClickRacineVirtualRedoBarrettes() override;
+    void virtual_actionAfficherTouteLaSemaine() override;
+
+    // Listeners.
+    void I_miseAJourParametres(TSetParametresApplication aSetParametres,
+                               TSetDetailChangementParametresApplication aDetailChangementParametres) override;
+    void I_apresAjoutPoste(qint64 aId) override { racineApresAjoutPoste(aId); }
+    void I_apresAjoutPostes(const zk::TListeIdentifiants &aListe) override { racineApresAjoutPostes(aListe); }
+    void I_apresModificationPoste(qint64) override { racineApresModificationPoste(); }
+    void I_apresSuppressionPoste(qint64 aId) override { racineApresSuppressionPoste(aId); }
+    void I_apresSuppressionPostes(const zk::TListeIdentifiants &aListe) override
+    {
+        racineApresSuppressionPostes(aListe);
+    }
+    void I_apresModificationCouleursPostes() override { racineApresModificationCouleursPostes(); }
+    void I_apresUndoCouleursPostes() override { racineApresUndoCouleursPostes(); }
+    void I_apresAjoutAED(qint64 aId) override { racineApresAjoutAED(aId); }
+    void I_apresAjoutPlusieursAED(const zk::TListeIdentifiants &aListe) override
+    {
+        racineApresAjoutPlusieursAED(aListe);
+    }
+    void I_apresModificationAED(qint64) override { racineApresModificationAED(); }
+    void I_apresSuppressionAED(qint64 aId) override;
+    void I_apresModificationCouleursAED() override { racineApresModificationCouleursAED(); }
+    void I_apresUndoCouleursAED() override { racineApresUndoCouleursAED(); }
+    void I_apresModificationCriteresCalculHoraire() override { racineApresModificationCriteresCalculHoraire(); }
+    void I_apresDesactivationAED(qint64) override {}
+    void I_apresReactivationAED(qint64) override {}
+
+private:
+    friend class TDelegueSemainier;
+
+    // What painting and hints need of a shown date, computed once per layout.
+    struct TEtatDate
+    {
+        bool dansCalendrier = true;
+        bool aujourdhui = false;
+        zk::TColor couleurGroupe = 0;
+        int nombrePostes = 1; // posts view: the post positions of the day, at least 1
+    };
+
+    void miseAJourDates();
+    // Shows the week of aDate, then records aAction with that date.
+    void naviguer(const QDate &aDate, void (TActionsCollector::*aAction)(zk::TDateTime));
+    void changeJoursAffiches(const QList<zk::TJours> &aJours);
+    void creerSemainier();
+    void miseAJourBarrettes();
+    void miseAJourBarrettesDeNuit();
+    void miseAjourBarrettesOuverturesExceptionnelles();
+    void miseAjourBarrettesEvenementsExceptionnels();
+    zk::TListeIdentifiants renvoieIdentifiantsPositionsJour(bool aNuitAussi, bool aModeAED, const QDate &aDate) const;
+    double renvoieTailleLibellesPositions(const zk::TListeIdentifiants &aListe, bool aNuitAussi, bool aModeAED,
+                                          const QDate &aDate) const;
+    TEtatDate etatDate(const QDate &aDate) const;
+    QString hintGroupe(const QDate &aDate, const QString &aTexte) const;
+    zk::TColor couleurGroupe(const QDate &aDate) const;
+    void surSurvolItem(widgets::PlannerItem *aItem);
+    void ouvrePopup(QWidget *aContenu, QWidget *aSous);
+    void fermerPopup();
+    widgets::PlannerItem *ajouteItemFixe(int aPosition, int aDebut, int aFin, qint64 aTag, zk::TColor aCouleur,
+                                         const QString &aTexte, const QString &aHint);
+    const TEtatDate *etatPeint(const QDate &aDate) const;
+
+    TSemainier &FSemainier;
+    QList<QDate> FDatesReellesSemaine;
+    QList<QDate> FDatesUtilisees;
+    QList<QDate> FDatesReelles;
+    std::function<void()> FCallbackSuppressionSemainier;
+    std::function<void(const QString &)> FCallbackStatusBar;
+    QPointer<QWidget> FControlChoisirSemaine;
+    QPointer<QWidget> FControlQuelJour;
+    QPointer<QWidget> FPopup;
+    TDelegueSemainier *FDelegueSemainier;
+    // Positions by (day number, id), first one kept; the range of each date's positions.
+    QHash<QPair<qint64, qint64>, int> FPositions;
+    QHash<qint64, QPair<int, int>> FPositionsJour;
+    QHash<qint64, TEtatDate> FEtatsDates;
+};
+
+} // namespace thrx

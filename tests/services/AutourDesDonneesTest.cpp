@@ -1,0 +1,509 @@
+// The services around the data file: its preview, restore / copy / recover, the action
+// history's rows, the tips, the information rows.
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/ApercuDonnees.h"
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/ConseilsDemarrage.h"
+#include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/DonneesProgramme.h"
+#include "src/classes/HistoriqueActions.h"
+#include "src/classes/InformationsProgramme.h"
+#include "src/classes/modele/ActionAssistant.h"
+#include "src/classes/modele/EmpreinteMotDePasse.h"
+#include "src/classes/modele/VersionFormat.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplicationAutres.h"
+#include "src/classes/readWrite/Utilisateur.h"
+#include "src/classes/readWrite/listes/ListeUtilisateurs.h"
+#include "tests/support/PannesFichiers.h"
+#include "tests/support/TestSupport.h"
+
+#include "zk/src/Exception.h"
+#include "zk/src/classes/TWriteFlowImpl.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace thrx;
+
+namespace {
+
+const zk::TDateTime DEMARRAGE = zk::enTDateTime(QDate(2025, 9, 1), QTime(8, 0));
+
+QStringList fichiersDe(const QString &aDossier)
+{
+    return QDir(aDossier).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void sauveDans(TDonneesProgramme &aDonnees, const QString &aFichier)
+{
+    aDonnees.sauve(aFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
+                   TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, TEmplacementsFichiers());
+}
+
+// The first aNombre top-level items of aDonnees, as the data file starts.
+QByteArray premiersElements(const TDonneesProgramme &aDonnees, int aNombre)
+{
+    QByteArray octets;
+    zk::TWriteFlowImpl flux(octets, static_cast<quint8>(DECALAGE_FICHIER_DONNEES));
+    for (int i = 0; i < aNombre; ++i)
+        aDonnees.ecrisElement(i, flux);
+    flux.valider();
+    return octets;
+}
+
+std::vector<QString> valeursDe(const std::vector<TLigneApercu> &aLignes, const QString &aLibelle)
+{
+    std::vector<QString> v;
+    for (const TLigneApercu &l : aLignes)
+        if (l.FLibelle == aLibelle)
+            v.push_back(l.FValeur);
+    return v;
+}
+
+const TLigneApercu *sectionContenant(const std::vector<TLigneApercu> &aLignes, const QString &aTexte)
+{
+    for (const TLigneApercu &l : aLignes)
+        if (l.FType == TTypeLigneApercu::tlaSection && l.FLibelle.contains(aTexte))
+            return &l;
+    return nullptr;
+}
+
+// The fuzz seeds of the data file: beside the test data when the environment names them,
+// else in the source tree that holds the build folder.
+QString dossierGrainesDonnees()
+{
+    const QString relatif = QStringLiteral("fuzz/seeds/DonneesProgrammeFuzz");
+    const QString donnees = qEnvironmentVariable("HORAXIS_TEST_DATA");
+    if (!donnees.isEmpty() && QDir(donnees + QStringLiteral("/../") + relatif).exists())
+        return QDir::cleanPath(donnees + QStringLiteral("/../") + relatif);
+    for (QDir d(QCoreApplication::applicationDirPath()); !d.isRoot(); d.cdUp())
+        if (d.exists(QStringLiteral("tests/") + relatif))
+            return d.filePath(QStringLiteral("tests/") + relatif);
+    return {};
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------------ preview
+
+TEST(ApercuDonnees, TailleEnKilooctets)
+{
+    const std::pair<qint64, const char *> cas[] = {
+        {0, "1 Ko"}, {1023, "1 Ko"}, {1024, "2 Ko"}, {10 * 1024 + 5, "11 Ko"}};
+    for (const auto &[octets, attendu] : cas)
+        EXPECT_EQ(TApercuDonnees::tailleFormatee(octets), QString::fromUtf8(attendu)) << octets;
+}
+
+TEST(ApercuDonnees, FichierLisibleSansMontrerLeMotDePasse)
+{
+    testsupport::DossierTemporaire dossier;
+    const TIterationsEmpreinteFixees rapide(1);
+    TDonneesProgramme d(DEMARRAGE);
+    d.listeUtilisateurs().renvoieUtilisateurActif()->setMotDePasse(QStringLiteral("Secret123"));
+    const QString fichier = dossier.chemin(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    sauveDans(d, fichier);
+
+    const TApercuDonnees apercu(fichier);
+    ASSERT_TRUE(apercu.donneesLisibles());
+    EXPECT_EQ(apercu.renvoieNomFichier(), QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    EXPECT_EQ(apercu.renvoieTailleFichierFormatee(), TApercuDonnees::tailleFormatee(QFileInfo(fichier).size()));
+    for (const bool developpeur : {false, true}) {
+        const auto lignes = apercu.lignes(developpeur);
+        ASSERT_FALSE(lignes.empty());
+        EXPECT_EQ(lignes.front().FLibelle, QStringLiteral("Les informations générales sur cette sauvegarde"));
+        for (const TLigneApercu &l : lignes) {
+            EXPECT_FALSE(l.FValeur.contains(QStringLiteral("Secret123"))) << l.FLibelle.toStdString();
+            EXPECT_FALSE(l.FValeur.contains(TEmpreinteMotDePasse::PREFIXE)) << l.FLibelle.toStdString();
+        }
+        EXPECT_EQ(valeursDe(lignes, QStringLiteral("Mot de passe")),
+                  developpeur ? std::vector<QString>{QStringLiteral("défini")} : std::vector<QString>{});
+    }
+}
+
+TEST(ApercuDonnees, BlocDesParametresEndommage)
+{
+    testsupport::DossierTemporaire dossier;
+    TDonneesProgramme d(DEMARRAGE);
+    const QString fichier = dossier.chemin(QStringLiteral("abime.hrxdonnees"));
+    // Header and users, then bytes that are no settings block.
+    testsupport::ecrireOctets(fichier, premiersElements(d, 2) + QByteArray(300, 'x'));
+
+    const TApercuDonnees apercu(fichier);
+    EXPECT_FALSE(apercu.donneesLisibles());
+    EXPECT_EQ(apercu.donnees(), nullptr);
+    EXPECT_TRUE(apercu.renvoieDernieresActions(10).empty());
+    const auto lignes = apercu.lignes(false);
+    ASSERT_EQ(lignes.size(), 11u);
+    EXPECT_EQ(lignes[0].FLibelle, QStringLiteral("Ce fichier de données est illisible"));
+    for (size_t i = 1; i <= 10; ++i) {
+        EXPECT_EQ(lignes[i].FType, TTypeLigneApercu::tlaOuiNon);
+        EXPECT_TRUE(lignes[i].FLibelle.startsWith(QStringLiteral("Etape n°%1 - ").arg(i)));
+        EXPECT_EQ(lignes[i].FValeur, i <= 2 ? QStringLiteral("Oui") : QStringLiteral("Non")) << i;
+    }
+}
+
+TEST(ApercuDonnees, ActionsPriveesSeulement)
+{
+    testsupport::DossierTemporaire dossier;
+    TDonneesProgramme d(DEMARRAGE);
+    // A journal of one entry: the private one pushes the others out.
+    d.actionsCollector().miseAJourParametresCollecte(true, 1);
+    d.actionsCollector().ajouteAction(nullptr, -63, TStatusActionUtilisateur::tsaPrivate, false, QStringLiteral("x"));
+    const QString fichier = dossier.chemin(QStringLiteral("prive.hrxdonnees"));
+    sauveDans(d, fichier);
+
+    const TApercuDonnees apercu(fichier);
+    ASSERT_TRUE(apercu.donneesLisibles());
+    EXPECT_TRUE(apercu.renvoieDernieresActions(5000).empty());
+    const auto lignes = apercu.lignes(false);
+    const TLigneApercu *section = sectionContenant(lignes, QStringLiteral("dernières actions"));
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->FLibelle, QStringLiteral("Les 0 dernières actions effectuées par l'utilisateur"));
+    const auto suivante = std::next(lignes.begin(), section - lignes.data() + 1);
+    EXPECT_TRUE(suivante == lignes.end() || suivante->FType != TTypeLigneApercu::tlaNumerotee);
+}
+
+TEST(ApercuDonnees, ActionsLesPlusRecentesDAbordNumeroteesDecroissant)
+{
+    testsupport::DossierTemporaire dossier;
+    TDonneesProgramme d(DEMARRAGE);
+    d.actionsCollector().miseAJourParametresCollecte(true, 3);
+    for (int i = 1; i <= 3; ++i)
+        d.actionsCollector().collectActionPublique(TActionDisponible::taModeColorationBarrettes,
+                                                   QStringLiteral("r%1").arg(i), true);
+    const QString fichier = dossier.chemin(QStringLiteral("actions.hrxdonnees"));
+    sauveDans(d, fichier);
+    const auto lignes = TApercuDonnees(fichier).lignes(false);
+    std::vector<std::pair<QString, QString>> numerotees;
+    for (const TLigneApercu &l : lignes)
+        if (l.FType == TTypeLigneApercu::tlaNumerotee)
+            numerotees.emplace_back(l.FNumero, l.FValeur);
+    const std::vector<std::pair<QString, QString>> attendu{{QStringLiteral("n°3"), QStringLiteral("r3")},
+                                                           {QStringLiteral("n°2"), QStringLiteral("r2")},
+                                                           {QStringLiteral("n°1"), QStringLiteral("r1")}};
+    EXPECT_EQ(numerotees, attendu);
+}
+
+TEST(ApercuDonnees, LirePourApercuNeChangePasLeFormatDEcriture)
+{
+    testsupport::DossierTemporaire dossier;
+    TDonneesProgramme d(DEMARRAGE);
+    const QString fichier = dossier.chemin(QStringLiteral("courant.hrxdonnees"));
+    sauveDans(d, fichier);
+    const bool avant = renvoieMiseAJourSystematiqueDernierFormat();
+    fixeMiseAJourSystematiqueDernierFormat(false);
+    EXPECT_TRUE(TApercuDonnees(fichier).donneesLisibles());
+    EXPECT_FALSE(renvoieMiseAJourSystematiqueDernierFormat());
+    fixeMiseAJourSystematiqueDernierFormat(avant);
+}
+
+TEST(ApercuDonnees, FichiersAbsentsDossiersEtGrainesDeFuzzJamaisDePlantage)
+{
+    testsupport::DossierTemporaire dossier;
+    EXPECT_FALSE(TApercuDonnees(dossier.chemin(QStringLiteral("absent.hrxdonnees"))).donneesLisibles());
+    EXPECT_FALSE(TApercuDonnees(dossier.racine()).donneesLisibles());
+    testsupport::ecrireOctets(dossier.chemin(QStringLiteral("vide.hrxdonnees")), QByteArray());
+    EXPECT_FALSE(TApercuDonnees(dossier.chemin(QStringLiteral("vide.hrxdonnees"))).donneesLisibles());
+
+    const QString graines = dossierGrainesDonnees();
+    ASSERT_FALSE(graines.isEmpty()) << "graines de DonneesProgrammeFuzz introuvables";
+    QDirIterator it(graines, QDir::Files);
+    int nombre = 0;
+    while (it.hasNext()) {
+        const QByteArray octets = testsupport::lireOctets(it.next());
+        // The seed as a file, and without its first byte (the fuzzer's mode), whole files then.
+        for (const QByteArray &contenu : {octets, octets.mid(1)}) {
+            const QString fichier = dossier.chemin(QStringLiteral("graine.hrxdonnees"));
+            testsupport::ecrireOctets(fichier, contenu);
+            const TApercuDonnees apercu(fichier);
+            EXPECT_FALSE(apercu.lignes(true).empty());
+            EXPECT_FALSE(apercu.lignes(false).empty());
+        }
+        ++nombre;
+    }
+    EXPECT_GT(nombre, 0) << graines.toStdString();
+}
+
+// ------------------------------------------------------------------ restore, copy, recover
+
+class CopieDonnees : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(FEmplacements.FRepertoireDonnees));
+        sauveDans(FDonnees, donnees());
+        FOctetsInitiaux = testsupport::lireOctets(donnees());
+    }
+    QString donnees() const { return renvoieNomFichierDonnees(FEmplacements); }
+    QString sauvegardes() const { return renvoieRepertoireSauvegarde(FEmplacements); }
+    // A readable data file, other than the open one, at aChemin.
+    QByteArray autreFichierLisible(const QString &aChemin)
+    {
+        TDonneesProgramme autre(DEMARRAGE + 1);
+        autre.actionsCollector().collectActionPublique(TActionDisponible::taModeColorationBarrettes,
+                                                       QStringLiteral("autre"), true);
+        QDir().mkpath(QFileInfo(aChemin).absolutePath());
+        sauveDans(autre, aChemin);
+        return testsupport::lireOctets(aChemin);
+    }
+
+    testsupport::DossierTemporaire FDossier;
+    TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees")),
+                                        FDossier.chemin(QStringLiteral("sauvegardes"))};
+    TDonneesProgramme FDonnees{DEMARRAGE};
+    QByteArray FOctetsInitiaux;
+};
+
+TEST_F(CopieDonnees, CentSauvegardesLaPlusRecenteDAbord)
+{
+    ASSERT_TRUE(QDir().mkpath(sauvegardes()));
+    const QDateTime debut(QDate(2024, 1, 1), QTime(8, 0));
+    // Written in a shuffled order: the listing never follows the folder's order.
+    std::vector<int> ordre(100);
+    for (int i = 0; i < 100; ++i)
+        ordre[static_cast<size_t>(i)] = (i * 37) % 100;
+    for (int i : ordre)
+        testsupport::ecrireOctets(QDir(sauvegardes()).filePath(renvoieNomFichierBackup(debut.addDays(i))), "x");
+    // Neither another case of the extension nor another file is listed.
+    testsupport::ecrireOctets(QDir(sauvegardes()).filePath(QStringLiteral("2099_01_01_autre.HRXDONNEES")), "x");
+    testsupport::ecrireOctets(QDir(sauvegardes()).filePath(QStringLiteral("2099_01_01.hrxdonnees~")), "x");
+
+    const auto liste = listeSauvegardesRestaurables(FEmplacements);
+    ASSERT_EQ(liste.size(), 100u);
+    EXPECT_EQ(QFileInfo(liste.front().FChemin).fileName(), renvoieNomFichierBackup(debut.addDays(99)));
+    EXPECT_EQ(QFileInfo(liste.back().FChemin).fileName(), renvoieNomFichierBackup(debut));
+    EXPECT_EQ(libelleNombreSauvegardes(100),
+              QStringLiteral("100 fichiers de sauvegarde trouvés dans le sous-répertoire \"sauvegardes\\\""));
+    EXPECT_EQ(libelleNombreSauvegardes(1),
+              QStringLiteral("1 seul fichier de sauvegarde trouvé dans le sous-répertoire \"sauvegardes\\\""));
+    EXPECT_EQ(libelleNombreSauvegardes(0),
+              QStringLiteral("Aucun fichier de sauvegarde trouvé dans le sous-répertoire \"sauvegardes\\\""));
+}
+
+TEST_F(CopieDonnees, RestaurerSauvegardeLeFichierActuelPuisLeRemplace)
+{
+    const QString sauvegarde =
+        QDir(sauvegardes()).filePath(QStringLiteral("2024_01_01_08_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    const QByteArray octets = autreFichierLisible(sauvegarde);
+    restaureFichierDonnees(sauvegarde, FEmplacements, TModesFonctionnement::tmfNormal);
+    EXPECT_EQ(testsupport::lireOctets(donnees()), octets);
+    // The former data file is among the backups now.
+    bool trouve = false;
+    for (const QString &nom : listeFichiersBackup(sauvegardes()))
+        trouve = trouve || testsupport::lireOctets(QDir(sauvegardes()).filePath(nom)) == FOctetsInitiaux;
+    EXPECT_TRUE(trouve);
+    EXPECT_EQ(fichiersDe(FEmplacements.FRepertoireDonnees),
+              QStringList{QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")});
+}
+
+TEST_F(CopieDonnees, RestaurerLaPlusAncienneDeCentSauvegardes)
+{
+    // Backing the current file up deletes the oldest backup: the one chosen.
+    ASSERT_TRUE(QDir().mkpath(sauvegardes()));
+    const QDateTime debut(QDate(2020, 1, 1), QTime(8, 0));
+    const QString plusAncienne = QDir(sauvegardes()).filePath(renvoieNomFichierBackup(debut));
+    const QByteArray octets = autreFichierLisible(plusAncienne);
+    for (int i = 1; i < NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE; ++i)
+        testsupport::ecrireOctets(QDir(sauvegardes()).filePath(renvoieNomFichierBackup(debut.addDays(i))), "x");
+    restaureFichierDonnees(plusAncienne, FEmplacements, TModesFonctionnement::tmfNormal);
+    EXPECT_EQ(testsupport::lireOctets(donnees()), octets);
+}
+
+TEST_F(CopieDonnees, LeFichierDeDonneesActuelEstRefuseCommeSource)
+{
+    EXPECT_THROW(restaureFichierDonnees(donnees(), FEmplacements, TModesFonctionnement::tmfNormal), zk::Exception);
+    EXPECT_FALSE(estFichierDonneesRecuperable(donnees(), FEmplacements));
+    EXPECT_THROW(copieFichierDonneesVers(FEmplacements, FEmplacements.FRepertoireDonnees), zk::Exception);
+    EXPECT_EQ(testsupport::lireOctets(donnees()), FOctetsInitiaux);
+}
+
+TEST_F(CopieDonnees, RestaurerVersUnDossierEnLectureSeuleOuPleinEchoueSansRienChanger)
+{
+    const QString sauvegarde =
+        QDir(sauvegardes()).filePath(QStringLiteral("2024_01_01_08_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    autreFichierLisible(sauvegarde);
+    {
+        testsupport::LimiteTailleFichier plein(64);
+        EXPECT_THROW(restaureFichierDonnees(sauvegarde, FEmplacements, TModesFonctionnement::tmfNormal), zk::Exception);
+    }
+    EXPECT_EQ(testsupport::lireOctets(donnees()), FOctetsInitiaux);
+    {
+        testsupport::DossierImmuable immuable(FEmplacements.FRepertoireDonnees);
+        if (!immuable.pose())
+            GTEST_SKIP() << "attribut immuable indisponible ici";
+        EXPECT_THROW(restaureFichierDonnees(sauvegarde, FEmplacements, TModesFonctionnement::tmfNormal), zk::Exception);
+    }
+    EXPECT_EQ(testsupport::lireOctets(donnees()), FOctetsInitiaux);
+    EXPECT_EQ(fichiersDe(FEmplacements.FRepertoireDonnees),
+              QStringList{QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")});
+}
+
+TEST_F(CopieDonnees, CopierVersUnAutreDossier)
+{
+    const QString cle = FDossier.chemin(QStringLiteral("cle"));
+    ASSERT_TRUE(QDir().mkpath(cle));
+    testsupport::ecrireOctets(QDir(cle).filePath(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")), "ancien");
+    const QString ecrit = copieFichierDonneesVers(FEmplacements, cle);
+    EXPECT_EQ(ecrit, QDir(cle).filePath(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")));
+    EXPECT_EQ(testsupport::lireOctets(ecrit), FOctetsInitiaux);
+    EXPECT_EQ(fichiersDe(cle), QStringList{QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")});
+    EXPECT_THROW(copieFichierDonneesVers(FEmplacements, FDossier.chemin(QStringLiteral("absent"))), zk::Exception);
+}
+
+TEST_F(CopieDonnees, RecupererUnFichierAutrementNommeOuIllisibleEstRefuse)
+{
+    const QString cle = FDossier.chemin(QStringLiteral("cle"));
+    const QString autre = QDir(cle).filePath(QStringLiteral("autre.hrxdonnees"));
+    autreFichierLisible(autre);
+    const QString illisible = QDir(cle).filePath(QStringLiteral("abime/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    QDir().mkpath(QFileInfo(illisible).absolutePath());
+    testsupport::ecrireOctets(illisible, "pas un fichier de données");
+    for (const QString &source : {autre, illisible}) {
+        EXPECT_FALSE(estFichierDonneesRecuperable(source, FEmplacements));
+        try {
+            recupereFichierDonnees(source, FEmplacements, TModesFonctionnement::tmfNormal);
+            ADD_FAILURE() << "accepté : " << source.toStdString();
+        } catch (const zk::Exception &e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Le fichier \"%1\" n'est pas un fichier de données correct").arg(source));
+        }
+    }
+    EXPECT_EQ(testsupport::lireOctets(donnees()), FOctetsInitiaux);
+    EXPECT_FALSE(QFileInfo::exists(sauvegardes()) && !fichiersDe(sauvegardes()).isEmpty());
+}
+
+TEST_F(CopieDonnees, RecupererLeFichierCopieSurUneCle)
+{
+    const QString source = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    const QByteArray octets = autreFichierLisible(source);
+    ASSERT_TRUE(estFichierDonneesRecuperable(source, FEmplacements));
+    recupereFichierDonnees(source, FEmplacements, TModesFonctionnement::tmfNormal);
+    EXPECT_EQ(testsupport::lireOctets(donnees()), octets);
+    ASSERT_EQ(listeFichiersBackup(sauvegardes()).size(), 1);
+    EXPECT_EQ(testsupport::lireOctets(QDir(sauvegardes()).filePath(listeFichiersBackup(sauvegardes()).front())),
+              FOctetsInitiaux);
+}
+
+// -------------------------------------------------------------------------- action history
+
+TEST(HistoriqueActions, LignesDeStatut)
+{
+    EXPECT_EQ(statutHistoriqueActions(1, true), QStringLiteral("1 seule action est collectée"));
+    EXPECT_EQ(statutHistoriqueActions(5000, true), QStringLiteral("5000 actions sont collectées au maximum"));
+    EXPECT_EQ(statutHistoriqueActions(5000, false),
+              QStringLiteral("5000 actions sont collectées au maximum (collecte suspendue)"));
+    EXPECT_EQ(statutHistoriqueActions(1, false), QStringLiteral("1 seule action est collectée (collecte suspendue)"));
+}
+
+TEST(HistoriqueActions, LesPlusRecentesDansLaLimiteNumeroteesDecroissant)
+{
+    TDonneesProgramme d(DEMARRAGE);
+    TActionsCollector &journal = d.actionsCollector();
+    journal.miseAJourParametresCollecte(true, 100);
+    for (int i = 1; i <= 25; ++i)
+        journal.collectActionPublique(TActionDisponible::taModeColorationBarrettes, QStringLiteral("r%1").arg(i), true);
+    const auto lignes = lignesHistoriqueActions(d, QString(), TCategoriesActions::tcaToutes, 10);
+    ASSERT_EQ(lignes.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(lignes[static_cast<size_t>(i)].FNumero, QStringLiteral("n° %1").arg(10 - i));
+        EXPECT_EQ(lignes[static_cast<size_t>(i)].FRemarque, QStringLiteral("r%1").arg(25 - i));
+    }
+    EXPECT_TRUE(lignes.front().FSessionCourante);
+    EXPECT_EQ(lignes.front().FUtilisateur, d.listeUtilisateurs().renvoieUtilisateurActif()->nomPrenom());
+}
+
+TEST(HistoriqueActions, CodePriveEtSansUtilisateur)
+{
+    TDonneesProgramme d(DEMARRAGE);
+    d.actionsCollector().ajouteAction(nullptr, -63, TStatusActionUtilisateur::tsaPrivate, true, QString());
+    const auto lignes = lignesHistoriqueActions(d, QString(), TCategoriesActions::tcaToutes, 100);
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_EQ(lignes.front().FIdentifiant, QStringLiteral("#63"));
+    EXPECT_TRUE(lignes.front().FUtilisateur.isEmpty());
+}
+
+TEST(HistoriqueActions, LeFiltreIgnoreCasseEtAccents)
+{
+    TDonneesProgramme d(DEMARRAGE);
+    TActionsCollector &journal = d.actionsCollector();
+    journal.collectActionPublique(TActionDisponible::taModeColorationBarrettes, QStringLiteral("Réunion d'été"), true);
+    journal.collectActionPublique(TActionDisponible::taModeColorationBarrettes, QStringLiteral("autre"), true);
+    const struct
+    {
+        const char *filtre;
+        int attendu;
+    } cas[] = {{"ete", 1}, {"ÉTÉ", 1}, {"  reunion  ", 1}, {"Réunion d'été", 1}, {"   ", -1}, {"introuvable", 0}};
+    const int toutes =
+        static_cast<int>(lignesHistoriqueActions(d, QString(), TCategoriesActions::tcaToutes, 100).size());
+    for (const auto &c : cas) {
+        const auto lignes = lignesHistoriqueActions(d, QString::fromUtf8(c.filtre), TCategoriesActions::tcaToutes, 100);
+        EXPECT_EQ(static_cast<int>(lignes.size()), c.attendu < 0 ? toutes : c.attendu) << c.filtre;
+    }
+    // A category never shows another's actions.
+    for (const auto categorie :
+         {TCategoriesActions::tcaNeutre, TCategoriesActions::tcaGUI, TCategoriesActions::tcaDonnees})
+        for (const TLigneHistoriqueActions &l : lignesHistoriqueActions(d, QString(), categorie, 100))
+            EXPECT_EQ(l.FCategorie, TActionAssistant::renvoieDescription(categorie));
+}
+
+// ---------------------------------------------------------------------------------- tips
+
+TEST(ConseilsDemarrage, VingtDeuxConseilsEtLeSuivantDuDernierEstLePremier)
+{
+    const QStringList conseils = textesConseils({});
+    ASSERT_EQ(conseils.size(), NOMBRE_CONSEILS);
+    EXPECT_TRUE(conseils.front().startsWith(QStringLiteral("<br>Conseil ou astuce n°1 sur 22<br><br><br><br>")));
+    EXPECT_TRUE(conseils.back().startsWith(QStringLiteral("<br>Conseil ou astuce n°22 sur 22")));
+    EXPECT_TRUE(conseils.at(3).contains(QStringLiteral("Vos 100 derniers")));
+    const struct
+    {
+        int dernier;
+        bool avancer;
+        int attendu;
+    } cas[] = {{21, true, 0}, {21, false, 21}, {0, true, 1}, {5, false, 5}, {-4, false, 0}, {99, true, 0}};
+    for (const auto &c : cas)
+        EXPECT_EQ(premierConseilAffiche(c.dernier, c.avancer), c.attendu) << c.dernier << ' ' << c.avancer;
+}
+
+// -------------------------------------------------------------------------- information
+
+TEST(InformationsProgramme, ResolutionEtAlerte)
+{
+    const zk::TMoniteur grand(1, 2560, 1440, 144, true);
+    EXPECT_EQ(valeurResolutionMoniteur(grand),
+              QStringLiteral("2560 x 1440 (à 144 PPI, soit une mise à l'échelle de 150% donc 1706 x 960 en réalité)"));
+    EXPECT_TRUE(alerteResolutionNecessaire(grand, 1920, 1080));
+    EXPECT_TRUE(texteAlerteResolution(grand, QStringLiteral("Horaxis"), 1920, 1080)
+                    .contains(QStringLiteral("Votre écran a une résolution de 1706 x 960 pixels (2560 x 1440 avec une "
+                                             "mise à l'échelle de 150%).")));
+    const zk::TMoniteur standard(1, 1920, 1080, 96, true);
+    EXPECT_FALSE(alerteResolutionNecessaire(standard, 1920, 1080));
+    EXPECT_EQ(valeurResolutionMoniteur(standard),
+              QStringLiteral("1920 x 1080 (à 96 PPI, soit une mise à l'échelle de 100%)"));
+    EXPECT_TRUE(texteAlerteResolution(zk::TMoniteur(1, 1280, 720, 96, true), QStringLiteral("Horaxis"), 1920, 1080)
+                    .contains(QStringLiteral(" Votre écran a une résolution de 1280 x 720 pixels.<br><br>")));
+    const std::pair<int, int> echelles[] = {{120, 125}, {97, 101}, {96, 100}, {72, 100}};
+    for (const auto &[ppi, pourcent] : echelles)
+        EXPECT_EQ(zk::TMoniteur(1, 1920, 1080, ppi, true).agrandissementEcran(), pourcent) << ppi;
+}
+
+TEST(InformationsProgramme, VersionsDesLibrairies)
+{
+    const auto lignes = lignesInformationsProgramme(TEmplacementsFichiers(QStringLiteral("/tmp/x")), 15);
+    QStringList noms;
+    for (const TLigneInformation &l : lignes)
+        noms << l.FDescription;
+    for (const char *librairie : {"Qt", "OpenSSL", "curl", "libxlsxwriter", "spdlog"})
+        EXPECT_TRUE(noms.contains(QStringLiteral("Version de %1").arg(QLatin1String(librairie)))) << librairie;
+    EXPECT_EQ(lignes.front().FNumero, 15);
+    for (const TLigneInformation &l : lignes)
+        EXPECT_FALSE(l.FValeur.isEmpty()) << l.FDescription.toStdString();
+}

@@ -1,0 +1,402 @@
+// The screens around the data file, driven as a user would: restore, recover, the action
+// history, the tips, the start-up password and its change, the resolution alert, the
+// update offer.
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/DonneesProgramme.h"
+#include "src/classes/modele/EmpreinteMotDePasse.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplicationAutres.h"
+#include "src/classes/parametres/ParametresApplicationDemarrage.h"
+#include "src/classes/readWrite/Utilisateur.h"
+#include "src/classes/readWrite/listes/ListeUtilisateurs.h"
+#include "src/forms/AlerteResolutionEcran.h"
+#include "src/forms/Ecran04RestaurerFichierDonnees.h"
+#include "src/forms/Ecran13HistoriqueActions.h"
+#include "src/forms/Ecran14CopierFichierDeDonnees.h"
+#include "src/forms/Ecran21RecupererFichierDeDonnees.h"
+#include "src/forms/Ecran26SaisirMotDePasseDemarrage.h"
+#include "src/forms/Ecran30ConseilsDeDemarrage.h"
+#include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
+#include "src/forms/MiseAJourProgramme.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/TestSupport.h"
+
+#include "zk/src/gui/FormVoirFichierINF.h"
+#include "zk/src/gui/TFormHelper.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace thrx;
+using testsupport::ReponseMessage;
+
+namespace {
+
+const zk::TDateTime DEMARRAGE = zk::enTDateTime(QDate(2025, 9, 1), QTime(8, 0));
+
+void sauveDans(TDonneesProgramme &aDonnees, const QString &aFichier)
+{
+    QDir().mkpath(QFileInfo(aFichier).absolutePath());
+    aDonnees.sauve(aFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
+                   TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, TEmplacementsFichiers());
+}
+
+class EcransDonnees : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::initialiseApparenceProgramme();
+        sauveDans(FDonnees, renvoieNomFichierDonnees(FEmplacements));
+        FOctetsInitiaux = testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements));
+    }
+    QString sauvegarde(int aJour) const
+    {
+        return QDir(renvoieRepertoireSauvegarde(FEmplacements))
+            .filePath(renvoieNomFichierBackup(QDateTime(QDate(2024, 1, 1), QTime(8, 0)).addDays(aJour)));
+    }
+
+    testsupport::DossierTemporaire FDossier;
+    TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees")),
+                                        FDossier.chemin(QStringLiteral("sauvegardes"))};
+    TDonneesProgramme FDonnees{DEMARRAGE};
+    QByteArray FOctetsInitiaux;
+};
+
+} // namespace
+
+TEST_F(EcransDonnees, RestaurerCentSauvegardesLaPlusRecenteEnTeteEtApercu)
+{
+    TDonneesProgramme autre(DEMARRAGE + 3);
+    for (int i = 0; i < 99; ++i)
+        sauveDans(autre, sauvegarde(i));
+    testsupport::ecrireOctets(sauvegarde(99), "illisible");
+
+    TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+    QTableWidget &g = *form.grille();
+    ASSERT_EQ(g.rowCount(), 100);
+    EXPECT_EQ(g.item(0, 1)->text(), QStringLiteral("n°100"));
+    EXPECT_EQ(QFileInfo(g.item(0, 0)->text()).fileName(), QFileInfo(sauvegarde(99)).fileName());
+    EXPECT_EQ(g.item(99, 1)->text(), QStringLiteral("n°1"));
+    EXPECT_EQ(form.lblNombreFichiers()->text(),
+              QStringLiteral("100 fichiers de sauvegarde trouvés dans le sous-répertoire \"sauvegardes\\\""));
+    EXPECT_FALSE(form.btnRestaurer()->isEnabled());
+
+    // The newest is unreadable: no restore, the reading steps shown.
+    g.setCurrentCell(0, 1);
+    EXPECT_FALSE(form.btnRestaurer()->isEnabled());
+    EXPECT_EQ(form.grilleActions()->item(0, 2)->text(), QStringLiteral("Ce fichier de données est illisible"));
+    g.setCurrentCell(1, 1);
+    EXPECT_TRUE(form.btnRestaurer()->isEnabled());
+    EXPECT_EQ(form.fichierSelectionne(), sauvegarde(98));
+    EXPECT_EQ(form.grilleActions()->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_FALSE(form.grilleActions()->item(0, 2)->flags() & Qt::ItemIsSelectable);
+    form.btnRestaurer()->click();
+    EXPECT_TRUE(form.restaurerFichier());
+}
+
+TEST_F(EcransDonnees, RestaurerSansSauvegardeInformeSeulement)
+{
+    ReponseMessage ok(QMessageBox::Ok);
+    EXPECT_FALSE(
+        restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal, nullptr));
+    EXPECT_TRUE(ok.vue());
+    EXPECT_EQ(ok.texte(), QStringLiteral("Il n'y a pour le moment aucun fichier de sauvegarde dans le répertoire de "
+                                         "sauvegarde automatique."));
+}
+
+TEST_F(EcransDonnees, RecupererAutreNomRefuseSansRienChanger)
+{
+    const QString autre = FDossier.chemin(QStringLiteral("cle/autre.hrxdonnees"));
+    TDonneesProgramme donneesCle(DEMARRAGE + 1);
+    sauveDans(donneesCle, autre);
+    TFormRecupererFichierDeDonnees form(nullptr, FDonnees, FEmplacements, TModesFonctionnement::tmfNormal, nullptr);
+    form.choisitFichier = [&](const QString &) { return autre; };
+    {
+        ReponseMessage erreur(QMessageBox::Ok);
+        EXPECT_FALSE(form.callbackHote());
+        EXPECT_EQ(erreur.texte(), QStringLiteral("Le fichier \"%1\" n'est pas un fichier de données correct")
+                                      .arg(QDir::toNativeSeparators(autre)));
+    }
+    EXPECT_FALSE(form.recuperation());
+    EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), FOctetsInitiaux);
+    EXPECT_FALSE(existeFichierSauvegarde(FEmplacements));
+}
+
+TEST_F(EcransDonnees, RecupererLeFichierDUneCle)
+{
+    const QString source = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    TDonneesProgramme donneesCle(DEMARRAGE + 1);
+    sauveDans(donneesCle, source);
+    const QByteArray octets = testsupport::lireOctets(source);
+    TFormRecupererFichierDeDonnees form(nullptr, FDonnees, FEmplacements, TModesFonctionnement::tmfNormal, nullptr);
+    form.choisitFichier = [&](const QString &) { return source; };
+    {
+        // Refusing the confirmation changes nothing.
+        ReponseMessage non(QMessageBox::No);
+        EXPECT_FALSE(form.callbackHote());
+    }
+    EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), FOctetsInitiaux);
+    {
+        ReponseMessage oui(QMessageBox::Yes);
+        // The closing message alone, whichever timer runs first.
+        testsupport::ModaleAttendue ok(
+            [](QWidget *w) {
+                auto *boite = qobject_cast<QMessageBox *>(w);
+                return boite && boite->text().startsWith(QStringLiteral("Votre fichier de données a été remplacé"));
+            },
+            [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+        EXPECT_TRUE(form.callbackHote());
+        EXPECT_TRUE(ok.vue());
+    }
+    EXPECT_TRUE(form.recuperation());
+    EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), octets);
+    EXPECT_TRUE(existeFichierSauvegarde(FEmplacements));
+    EXPECT_EQ(FDonnees.parametresApplication().autres()->dernierRepertoireFichierRecuperation(),
+              QFileInfo(source).absolutePath());
+}
+
+TEST_F(EcransDonnees, CopierSurUneCleQuiEnContientDeja)
+{
+    const QString cle = FDossier.chemin(QStringLiteral("cle"));
+    const QString cible = QDir(cle).filePath(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    QDir().mkpath(cle);
+    testsupport::ecrireOctets(cible, "ancienne copie");
+    TFormCopierFichierDeDonnees form(nullptr, FDonnees, FEmplacements, nullptr);
+    form.choisitRepertoire = [&](const QString &) { return cle; };
+    QStringList ouverts;
+    form.ouvreDossier = [&](const QString &d) { ouverts << d; };
+    {
+        // Yes to the copy, No to the replacement: nothing copied, the dialog stays open.
+        ReponseMessage oui(QMessageBox::Yes);
+        testsupport::ModaleAttendue non(
+            [](QWidget *w) {
+                auto *b = qobject_cast<QMessageBox *>(w);
+                return b &&
+                       b->text().startsWith(QStringLiteral("Le fichier \"NE_SURTOUT_PAS_EFFACER.hrxdonnees\" existe"));
+            },
+            [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
+        EXPECT_FALSE(form.callbackHote());
+        EXPECT_TRUE(non.vue());
+    }
+    EXPECT_EQ(testsupport::lireOctets(cible), QByteArray("ancienne copie"));
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    {
+        ReponseMessage oui(QMessageBox::Yes);
+        testsupport::ModaleAttendue remplacer(
+            [](QWidget *w) {
+                auto *b = qobject_cast<QMessageBox *>(w);
+                return b && b->text().contains(QStringLiteral("existe déjà"));
+            },
+            [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click(); });
+        testsupport::ModaleAttendue fini(
+            [](QWidget *w) {
+                auto *b = qobject_cast<QMessageBox *>(w);
+                return b && b->text().startsWith(QStringLiteral("Votre fichier de données a été copié"));
+            },
+            [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+        EXPECT_TRUE(form.callbackHote());
+        EXPECT_TRUE(fini.vue());
+    }
+    // The open data were saved first, then copied.
+    EXPECT_EQ(testsupport::lireOctets(cible), testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)));
+    EXPECT_EQ(ouverts, QStringList{cle});
+    EXPECT_EQ(FDonnees.parametresApplication().autres()->repertoireDestinationCopie(), cle);
+}
+
+TEST_F(EcransDonnees, HistoriqueStatutFiltreEtTeinte)
+{
+    TParametresApplicationAutres &autres = *FDonnees.parametresApplication().autres();
+    autres.setNombreMaximumActionsCollectees(10);
+    autres.setCollecterActions(false);
+    FDonnees.actionsCollector().miseAJourParametresCollecte(true, 100);
+    for (int i = 1; i <= 25; ++i)
+        FDonnees.actionsCollector().collectActionPublique(
+            TActionDisponible::taModeColorationBarrettes,
+            i == 25 ? QStringLiteral("Été") : QStringLiteral("r%1").arg(i), true);
+    TFormHistoriqueActions form(nullptr, FDonnees, nullptr);
+    EXPECT_EQ(form.lblStatus()->text(), QStringLiteral("10 actions sont collectées au maximum (collecte suspendue)"));
+    ASSERT_EQ(form.grille()->rowCount(), 10);
+    EXPECT_EQ(form.grille()->item(0, 0)->text(), QStringLiteral("n° 10"));
+    EXPECT_EQ(form.grille()->item(9, 0)->text(), QStringLiteral("n° 1"));
+    EXPECT_EQ(form.grille()->item(0, 6)->text(), QStringLiteral("Été"));
+    form.edtFiltre()->setText(QStringLiteral("  ete "));
+    ASSERT_EQ(form.grille()->rowCount(), 1);
+    EXPECT_EQ(form.grille()->item(0, 0)->text(), QStringLiteral("n° 1"));
+    form.edtFiltre()->setText(QStringLiteral("   "));
+    EXPECT_EQ(form.grille()->rowCount(), 10);
+}
+
+TEST(EcranConseils, ApresLeDernierLePremierEtLaCaseCoupeLeReglage)
+{
+    testsupport::initialiseApparenceProgramme();
+    TParametresApplicationDemarrage p;
+    p.setNumeroDernierConseilAffiche(21);
+    {
+        TFormConseilsDeDemarrage form(nullptr, p, true, true, nullptr);
+        EXPECT_EQ(form.numeroConseilAffiche(), 0);
+        EXPECT_TRUE(form.pnlConseils()->toPlainText().contains(QStringLiteral("Conseil ou astuce n°1 sur 22")));
+        EXPECT_FALSE(form.btnPremier()->isEnabled());
+        EXPECT_FALSE(form.btnPrecedent()->isEnabled());
+        EXPECT_TRUE(form.btnSuivant()->isEnabled());
+        form.btnDernier()->click();
+        EXPECT_EQ(form.numeroConseilAffiche(), 21);
+        EXPECT_FALSE(form.btnSuivant()->isEnabled());
+        form.btnPrecedent()->click();
+        form.cbNePlusAfficher()->setChecked(true);
+        form.reject();
+    }
+    EXPECT_FALSE(p.afficherConseils());
+    EXPECT_EQ(p.numeroDernierConseilAffiche(), 20);
+    {
+        // From the menu: the same tip, no box, the setting left alone.
+        TFormConseilsDeDemarrage form(nullptr, p, false, false, nullptr);
+        EXPECT_EQ(form.numeroConseilAffiche(), 20);
+        EXPECT_TRUE(form.cbNePlusAfficher()->isHidden());
+        form.reject();
+    }
+    EXPECT_FALSE(p.afficherConseils());
+}
+
+TEST(EcranMotDePasse, SeulLeMotDePasseExactValide)
+{
+    testsupport::initialiseApparenceProgramme();
+    const TIterationsEmpreinteFixees rapide(1);
+    const TUtilisateur u(QStringLiteral("Camille Martin"), QStringLiteral("Secret"), true);
+    TFormSaisieMotDePasseDemarrage form(
+        nullptr, [&u](const QString &s) { return u.verifieMotDePasse(s); }, nullptr);
+    EXPECT_EQ(form.edtMotDePasse()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(form.edtMotDePasse()->maxLength(), 20);
+    const std::pair<const char *, bool> cas[] = {{"", false},        {"Secret ", false}, {"secret", false},
+                                                 {" Secret", false}, {"SECRET", false},  {"Secret", true}};
+    for (const auto &[saisie, valide] : cas) {
+        form.edtMotDePasse()->setText(QString::fromUtf8(saisie));
+        // Nothing enabled before the check has run.
+        EXPECT_FALSE(form.helper()->boutonValider()->isEnabled());
+        form.gererGUI();
+        EXPECT_EQ(form.helper()->boutonValider()->isEnabled(), valide) << saisie;
+    }
+}
+
+TEST(EcranMotDePasse, SansMotDePasseValideAussitot)
+{
+    testsupport::initialiseApparenceProgramme();
+    const TUtilisateur u(QStringLiteral("Camille Martin"), QString(), true);
+    TFormSaisieMotDePasseDemarrage form(
+        nullptr, [&u](const QString &s) { return u.motDePasseDefini() ? u.verifieMotDePasse(s) : s.isEmpty(); },
+        nullptr);
+    EXPECT_TRUE(form.helper()->boutonValider()->isEnabled());
+}
+
+TEST(EcranMotDePasse, NouveauMotDePasseSansBlancsEtJamaisAffiche)
+{
+    testsupport::initialiseApparenceProgramme();
+    const TIterationsEmpreinteFixees rapide(1);
+    TUtilisateur u(QStringLiteral("Camille Martin"), QStringLiteral("ancien"), true);
+    TFormCreerModifierMotDePasse form(nullptr, u, nullptr);
+    EXPECT_TRUE(form.edtMotDePasseActuel()->text().isEmpty());
+    EXPECT_EQ(form.edtMotDePasseActuel()->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(form.helper()->boutonValider()->isEnabled());
+    form.edtMotDePasseActuel()->setText(QStringLiteral("ancien"));
+    form.edtNouveauMotDePasse()->setText(QStringLiteral("    "));
+    EXPECT_FALSE(form.helper()->boutonValider()->isEnabled());
+    form.edtNouveauMotDePasse()->setText(QStringLiteral("  abc  "));
+    EXPECT_TRUE(form.helper()->boutonValider()->isEnabled());
+    form.applique();
+    EXPECT_TRUE(u.verifieMotDePasse(QStringLiteral("abc")));
+    EXPECT_FALSE(u.verifieMotDePasse(QStringLiteral("  abc  ")));
+    EXPECT_FALSE(u.motDePasseEnregistre().contains(QStringLiteral("abc")));
+}
+
+TEST(AlerteResolution, EcranTropPetitUneFoisMisALEchelle)
+{
+    testsupport::initialiseApparenceProgramme();
+    const std::vector<zk::TMoniteur> moniteurs{zk::TMoniteur(1, 2560, 1440, 144, true),
+                                               zk::TMoniteur(2, 1920, 1080, 96, false)};
+    {
+        testsupport::DialogueAttendu alerte(QStringLiteral("AlerteResolutionEcran"), [](QWidget *w) {
+            auto *d = qobject_cast<QDialog *>(w);
+            EXPECT_TRUE(d->windowTitle().contains(QStringLiteral("Utilisation de \"Horaxis\"")));
+            d->accept();
+        });
+        EXPECT_TRUE(afficheAlerteResolutionEcran(nullptr, moniteurs, 1));
+        EXPECT_TRUE(alerte.vue());
+    }
+    EXPECT_FALSE(afficheAlerteResolutionEcran(nullptr, moniteurs, 2));
+    EXPECT_FALSE(afficheAlerteResolutionEcran(nullptr, moniteurs, 3));
+}
+
+TEST(MiseAJourProgramme, UneVersionDouteuseNEstJamaisProposee)
+{
+    testsupport::initialiseApparenceProgramme();
+    TParametresApplicationDemarrage p;
+    QWidget fenetre;
+    TMiseAJourProgramme maj(&fenetre, &p, nullptr);
+    maj.boiteModaleOuverte = [] { return false; };
+    int offres = 0;
+    int telechargements = 0;
+    maj.demandeTelechargement = [&](const zk::TVersionINF &, bool &aVerifier) {
+        ++offres;
+        aVerifier = false;
+        return true;
+    };
+    maj.telecharge = [&](const zk::TVersionINF &, const QString &) {
+        ++telechargements;
+        return true;
+    };
+    zk::TVersionINF v;
+    v.majeure = 2;
+    v.fichier = QStringLiteral("../Horaxis.deb");
+    v.url = QStringLiteral("https://www.horaxis.fr/download/Horaxis.deb");
+    maj.proposerTelechargementNouvelleVersion(v);
+    EXPECT_EQ(offres, 0);
+    v.fichier = QStringLiteral("Horaxis.deb");
+    maj.proposerTelechargementNouvelleVersion(v);
+    EXPECT_EQ(offres, 1);
+    EXPECT_EQ(telechargements, 1);
+    // The offer's box wrote the start-up setting back.
+    EXPECT_FALSE(p.verifierNouvelleVersion());
+}
+
+TEST(VoirFichierINF, LesNotesRemplacentLeTexteSeulementPourUnFichierDeVersion)
+{
+    testsupport::initialiseApparenceProgramme();
+    const QString inf = QStringLiteral("majeure=1\nmineure=1\npatch=0\nfichier=Horaxis-1.1.0.deb\n"
+                                       "url=https://www.horaxis.fr/download/Horaxis-1.1.0.deb\n"
+                                       "releasenotes=https://www.horaxis.fr/download/notes.txt\n");
+    zk::TFormVoirFichierINF form(nullptr, QStringLiteral("Horaxis"), inf,
+                                 QStringLiteral("https://www.horaxis.fr/download/version.release.inf"));
+    QStringList demandes;
+    QString reponse = QStringLiteral("- <b>Nouveautés</b>");
+    form.recuperation = [&](const QString &aURL, zk::TErreur &, QString &aTexte) {
+        demandes << aURL;
+        aTexte = reponse;
+        return !reponse.isEmpty();
+    };
+    int erreurs = 0;
+    form.afficheErreur = [&](const zk::TErreur &) { ++erreurs; };
+    EXPECT_TRUE(form.fichierINF()->isReadOnly());
+    form.voirReleaseNotes();
+    EXPECT_EQ(demandes, QStringList{QStringLiteral("https://www.horaxis.fr/download/notes.txt")});
+    // Shown as plain text, never as HTML.
+    EXPECT_EQ(form.fichierINF()->toPlainText(), QStringLiteral("- <b>Nouveautés</b>"));
+    // The notes are no version file: nothing happens.
+    form.voirReleaseNotes();
+    EXPECT_EQ(demandes.size(), 1);
+    form.fichierINF()->setPlainText(inf);
+    reponse.clear();
+    form.voirReleaseNotes();
+    EXPECT_EQ(erreurs, 1);
+    EXPECT_EQ(form.fichierINF()->toPlainText(), inf);
+}

@@ -1,0 +1,162 @@
+// Screenshots of the screens around the data file: restore with its preview, copy,
+// recover, the action history, the tips, the start-up password and its change, the about
+// box, the technical and developer information, the resolution alert, the new-version offer.
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/DonneesProgramme.h"
+#include "src/classes/modele/EmpreinteMotDePasse.h"
+#include "src/classes/parametres/ParametresApplicationDemarrage.h"
+#include "src/classes/readWrite/Utilisateur.h"
+#include "src/classes/readWrite/listes/ListeUtilisateurs.h"
+#include "src/forms/AlerteResolutionEcran.h"
+#include "src/forms/Ecran04RestaurerFichierDonnees.h"
+#include "src/forms/Ecran13HistoriqueActions.h"
+#include "src/forms/Ecran14CopierFichierDeDonnees.h"
+#include "src/forms/Ecran21RecupererFichierDeDonnees.h"
+#include "src/forms/Ecran26SaisirMotDePasseDemarrage.h"
+#include "src/forms/Ecran30ConseilsDeDemarrage.h"
+#include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
+#include "src/forms/Ecran35InformationsDeveloppement.h"
+#include "src/forms/Ecran36APropos.h"
+#include "tests/support/Captures.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/TestSupport.h"
+
+#include "zk/src/classes/TInformationsSysteme.h"
+#include "zk/src/gui/FormNouvelleVersionDisponible.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace thrx;
+
+namespace {
+
+const zk::TDateTime DEMARRAGE = zk::enTDateTime(QDate(2025, 9, 1), QTime(8, 0));
+
+class CapturesAutourDesDonnees : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::initialiseApparenceProgramme();
+        auto &journal = FDonnees.actionsCollector();
+        journal.miseAJourParametresCollecte(true, 100);
+        journal.collectActionPublique(TActionDisponible::taModeColorationBarrettes, QStringLiteral("Mode couleur"),
+                                      true);
+        journal.actionCopierFichierDonnees(QStringLiteral("/media/cle"));
+        journal.actionOuvrirEcran36AProposDe();
+    }
+    void sauve(TDonneesProgramme &aDonnees, const QString &aFichier)
+    {
+        QDir().mkpath(QFileInfo(aFichier).absolutePath());
+        aDonnees.sauve(aFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
+                       TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, TEmplacementsFichiers());
+    }
+
+    testsupport::DossierTemporaire FDossier;
+    TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees")),
+                                        FDossier.chemin(QStringLiteral("sauvegardes"))};
+    TDonneesProgramme FDonnees{DEMARRAGE};
+};
+
+} // namespace
+
+TEST_F(CapturesAutourDesDonnees, RestaurerAvecApercu)
+{
+    for (int i = 0; i < 5; ++i)
+        sauve(FDonnees, QDir(renvoieRepertoireSauvegarde(FEmplacements))
+                            .filePath(renvoieNomFichierBackup(QDateTime(QDate(2025, 9, 1 + i), QTime(17, 30)))));
+    TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+    form.grille()->setCurrentCell(0, 1);
+    enregistre(form, QStringLiteral("ecran04_restaurer.png"));
+    const QString illisible = QDir(renvoieRepertoireSauvegarde(FEmplacements))
+                                  .filePath(renvoieNomFichierBackup(QDateTime(QDate(2025, 9, 10), QTime(8, 0))));
+    testsupport::ecrireOctets(illisible, "abîmé");
+    TFormRestaurerFichierDonneesSauvegarde form2(nullptr, FEmplacements, nullptr);
+    form2.grille()->setCurrentCell(0, 1);
+    enregistre(form2, QStringLiteral("ecran04_restaurer_illisible.png"));
+}
+
+TEST_F(CapturesAutourDesDonnees, CopierEtRecuperer)
+{
+    TFormCopierFichierDeDonnees copie(nullptr, FDonnees, FEmplacements, nullptr);
+    enregistre(copie, QStringLiteral("ecran14_copier.png"));
+    TFormRecupererFichierDeDonnees recupere(nullptr, FDonnees, FEmplacements, TModesFonctionnement::tmfNormal, nullptr);
+    enregistre(recupere, QStringLiteral("ecran21_recuperer.png"));
+}
+
+TEST_F(CapturesAutourDesDonnees, HistoriqueDesActions)
+{
+    TFormHistoriqueActions form(nullptr, FDonnees, nullptr);
+    form.resize(1400, 500);
+    enregistre(form, QStringLiteral("ecran13_historique.png"));
+}
+
+TEST_F(CapturesAutourDesDonnees, ConseilsEtMotsDePasse)
+{
+    TParametresApplicationDemarrage p;
+    p.setNumeroDernierConseilAffiche(1);
+    TFormConseilsDeDemarrage conseils(nullptr, p, true, true, nullptr);
+    enregistre(conseils, QStringLiteral("ecran30_conseils.png"));
+
+    const TIterationsEmpreinteFixees rapide(1);
+    TUtilisateur u(QStringLiteral("Camille Martin"), QStringLiteral("Secret"), true);
+    TFormSaisieMotDePasseDemarrage saisie(
+        nullptr, [&u](const QString &s) { return u.verifieMotDePasse(s); }, nullptr);
+    saisie.edtMotDePasse()->setText(QStringLiteral("Secre"));
+    saisie.gererGUI();
+    enregistre(saisie, QStringLiteral("ecran26_mot_de_passe.png"));
+
+    TFormCreerModifierMotDePasse change(nullptr, u, nullptr);
+    change.edtMotDePasseActuel()->setText(QStringLiteral("Secret"));
+    change.edtNouveauMotDePasse()->setText(QStringLiteral("Nouveau"));
+    enregistre(change, QStringLiteral("ecran32_modifier_mot_de_passe.png"));
+}
+
+TEST_F(CapturesAutourDesDonnees, InformationsEtAlerte)
+{
+    TFormAProposDe apropos(nullptr, nullptr);
+    enregistre(apropos, QStringLiteral("ecran36_a_propos.png"));
+
+    zk::TReleveSysteme releve;
+    releve.nomOrdinateur = QStringLiteral("poste-cpe");
+    releve.nombreProcesseurs = 8;
+    releve.memoireOctets = 16LL << 30;
+    releve.disqueSysteme = QStringLiteral("/");
+    releve.capaciteDisqueSysteme = 500LL << 30;
+    releve.espaceLibreDisqueSysteme = 120LL << 30;
+    releve.ecrans.moniteurs = {zk::TMoniteur(1, 2560, 1440, 144, true), zk::TMoniteur(2, 1920, 1080, 96, false)};
+    const zk::TInformationsSysteme systeme(1024, releve);
+    TFormInformationsGrille techniques(nullptr, QStringLiteral("Ecran43InformationsTechniques"),
+                                       QStringLiteral("Informations techniques"), QString(),
+                                       lignesInformationsTechniques(systeme, FEmplacements), 400);
+    enregistre(techniques, QStringLiteral("ecran43_informations_techniques.png"));
+
+    TFormInformationsGrille developpement(nullptr, QStringLiteral("Ecran35InformationsDeveloppement"),
+                                          QStringLiteral("Informations de développement"), QString(),
+                                          lignesInformationsDeveloppement(FDonnees, FEmplacements, nullptr), 470);
+    enregistre(developpement, QStringLiteral("ecran35_informations_developpement.png"));
+
+    TFormAlerteResolutionEcran alerte(nullptr, QStringLiteral("Utilisation de \"Horaxis\""),
+                                      zk::TMoniteur(1, 2560, 1440, 144, true), QStringLiteral("Horaxis"), 1920, 1080);
+    enregistre(alerte, QStringLiteral("alerte_resolution.png"));
+}
+
+TEST_F(CapturesAutourDesDonnees, NouvelleVersionProposee)
+{
+    zk::TVersionINF v;
+    v.majeure = 1;
+    v.mineure = 1;
+    v.fichier = QStringLiteral("Horaxis-1.1.0.deb");
+    v.url = QStringLiteral("https://www.horaxis.fr/download/Horaxis-1.1.0.deb");
+    v.releaseNotes = QStringLiteral("- Restauration plus sûre\r\n- Historique filtrable sans accents\r\n");
+    zk::TFormNouvelleVersionDisponible form(nullptr,
+                                            QStringLiteral("Une nouvelle version de \"Horaxis\" est disponible"), v,
+                                            QStringLiteral("1.0.0"), true);
+    enregistre(form, QStringLiteral("nouvelle_version.png"));
+}

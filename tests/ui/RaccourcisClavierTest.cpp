@@ -1,0 +1,107 @@
+// The keyboard-shortcuts window: which rows are greyed in each tab, with or without a
+// boarding school and in viewer mode; the bar word; and the window opened from a view.
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/forms/Ecran31RaccourcisClavier.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/PlannerRacineFactice.h"
+
+#include "zk/src/gui/THtPanel.h"
+
+#include <gtest/gtest.h>
+
+using namespace thrx;
+using E = TEcranRaccourcis;
+
+namespace {
+
+QStringList touchesActives(const std::vector<TLigneRaccourci> &aLignes)
+{
+    QStringList l;
+    for (const TLigneRaccourci &r : aLignes)
+        if (r.actif)
+            l << r.touche;
+    return l;
+}
+
+const TLigneRaccourci &ligne(const std::vector<TLigneRaccourci> &aLignes, const QString &aTouche)
+{
+    for (const TLigneRaccourci &r : aLignes)
+        if (r.touche == aTouche)
+            return r;
+    ADD_FAILURE() << aTouche.toStdString();
+    return aLignes.front();
+}
+
+} // namespace
+
+TEST(RaccourcisClavier, LignesActivesParOnglet)
+{
+    const QStringList tableauxDeBord = {"1", "2", "3", "4", "X", "O", "K"};
+    for (E e : {E::terTableauDeBordAED, E::terTableauDeBordPostes})
+        EXPECT_EQ(touchesActives(lignesRaccourcis(e, true, false)), tableauxDeBord);
+    for (E e : {E::terPlanningHebdomadaire, E::terSemainier}) {
+        const auto lignes = lignesRaccourcis(e, true, false);
+        int inactives = 0;
+        for (const TLigneRaccourci &r : lignes)
+            inactives += r.actif ? 0 : 1;
+        EXPECT_EQ(inactives, e == E::terSemainier ? 0 : 1) << "only Y, in the weekly planning";
+        EXPECT_EQ(ligne(lignes, QStringLiteral("Y")).actif, e == E::terSemainier);
+    }
+    EXPECT_EQ(lignesRaccourcis(E::terPlanningHebdomadaire, true, false).size(), 45u);
+}
+
+TEST(RaccourcisClavier, InternatEtVisionneuse)
+{
+    for (E e : {E::terPlanningHebdomadaire, E::terSemainier, E::terTableauDeBordAED, E::terTableauDeBordPostes}) {
+        EXPECT_FALSE(ligne(lignesRaccourcis(e, false, false), QStringLiteral("N")).actif);
+        EXPECT_FALSE(ligne(lignesRaccourcis(e, true, true), QStringLiteral("X")).actif);
+    }
+    EXPECT_TRUE(ligne(lignesRaccourcis(E::terSemainier, true, false), QStringLiteral("N")).actif);
+    EXPECT_EQ(ligne(lignesRaccourcis(E::terSemainier, false, false), QStringLiteral("Suppr")).description,
+              QStringLiteral("Supprimer la barrette sélectionnée"));
+    EXPECT_EQ(ligne(lignesRaccourcis(E::terSemainier, true, false), QStringLiteral("Suppr")).description,
+              QStringLiteral("Supprimer la barrette d'externat sélectionnée"));
+    EXPECT_EQ(ligne(lignesRaccourcis(E::terSemainier, true, false), QStringLiteral("C")).description,
+              QStringLiteral("Choisir quelle couleur utiliser pour les barrettes d'externat"));
+}
+
+TEST(RaccourcisClavier, LigneHtml)
+{
+    const TLigneRaccourci active{2, QStringLiteral("<"), QStringLiteral("Réduire"), 105, true};
+    EXPECT_EQ(ligneHtmlRaccourci(active, 24), QStringLiteral("<tr><td class=\"col1\">&lt;</td><td class=\"col2\"><img  "
+                                                             "src=\"105\" width=\"24\" height=\"24\"/></td><td>"
+                                                             "Réduire</td></tr>"));
+    const TLigneRaccourci inactive{2, QStringLiteral("O"), QStringLiteral("Onglets"), -1, false};
+    EXPECT_EQ(ligneHtmlRaccourci(inactive, 24), QStringLiteral("<tr class=\"inactif\"><td class=\"col1\">O</td><td "
+                                                               "class=\"col2\"></td><td>Onglets</td></tr>"));
+    EXPECT_EQ(numeroTitreRaccourcis(E::terPlanningHebdomadaire), 32);
+    EXPECT_EQ(numeroTitreRaccourcis(E::terSemainier), 42);
+    EXPECT_EQ(numeroTitreRaccourcis(E::terTableauDeBordAED), 53);
+    EXPECT_EQ(numeroTitreRaccourcis(E::terTableauDeBordPostes), 56);
+}
+
+TEST(RaccourcisClavier, FenetreOuverteDepuisLaVue)
+{
+    testsupport::initialiseApparenceProgramme();
+    testsupport::TEnvironnementPlanner env(
+        {.nombreAED = 4, .nombrePostes = 3, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false});
+    env.parametres.autres()->setAfficherMessageAvantOuvrirEcranMisAEchelle(false);
+    testsupport::TPlannerFactice vue(env);
+    const int avant = env.collector.effectif();
+    QString gauche, droite;
+    {
+        testsupport::DialogueAttendu fenetre(QStringLiteral("Ecran31RaccourcisClavier"), [&](QWidget *w) {
+            gauche = w->findChild<zk::THtPanel *>(QStringLiteral("pnlDescription"))->toPlainText();
+            droite = w->findChild<zk::THtPanel *>(QStringLiteral("pnlRaccourcis2"))->toPlainText();
+            qobject_cast<QDialog *>(w)->accept();
+        });
+        vue.clavier().OnClickRaccourcisClavier();
+        EXPECT_TRUE(fenetre.vue());
+    }
+    EXPECT_TRUE(gauche.startsWith(QStringLiteral("Liste des différents raccourcis clavier disponibles.")));
+    EXPECT_TRUE(gauche.contains(QStringLiteral("Raccourcis les plus utiles")));
+    EXPECT_TRUE(droite.contains(QStringLiteral("Autres raccourcis")));
+    EXPECT_TRUE(droite.contains(QStringLiteral("Augmenter le zoom")));
+    EXPECT_EQ(env.collector.effectif(), avant + 1);
+}
