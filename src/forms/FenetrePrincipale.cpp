@@ -1500,7 +1500,10 @@ bool TFormPrincipale::toucheFenetre(QKeyEvent *aEvent)
         TPanneauOnglet *panneaux[NOMBRE_ONGLETS] = {&FPanneauPlanningHebdomadaire, &FPanneauSemainier,
                                                     &FTableauDeBordAED, &FTableauDeBordPostes};
         const int t = FOnglets->currentIndex();
-        if (t >= 0 && t < NOMBRE_ONGLETS && panneaux[t]->existe() && panneaux[t]->FTouche && !gardee)
+        // A panel that has the focus gets the key itself.
+        QWidget *focus = QApplication::focusWidget();
+        if (t >= 0 && t < NOMBRE_ONGLETS && panneaux[t]->existe() && panneaux[t]->FTouche && !gardee &&
+            !(focus && (focus == panneaux[t]->FWidget || panneaux[t]->FWidget->isAncestorOf(focus))))
             panneaux[t]->FTouche(aEvent);
     }
     return gardee;

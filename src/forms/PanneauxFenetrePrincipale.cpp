@@ -6,9 +6,16 @@
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
+#include "src/forms/ContexteTableauDeBord.h"
+#include "src/forms/Frame04TableauDeBordAED.h"
+#include "src/forms/Frame05TableauDeBordPostes.h"
 #include "src/planner/PanneauPlanningHebdomadaire.h"
+#include "src/planner/PanneauSemainier.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/PlannerSemainier.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -36,9 +43,6 @@ TPanneauOnglet panneauProvisoire(QWidget *aParent, const QString &aNom, const QS
     p.FWidget = panneau;
     return p;
 }
-
-const QString PAS_ENCORE =
-    QStringLiteral("L'écran complet de cet onglet n'est pas encore disponible dans cette version du programme.");
 
 TContextePlanner contextePlanner(const TContextePanneauxOnglets &aContexte)
 {
@@ -122,23 +126,97 @@ TPanneauOnglet creePanneauPlanningHebdomadaire(QWidget *aParent, const TContexte
 
 TPanneauOnglet creePanneauSemainier(QWidget *aParent, const TContextePanneauxOnglets &aContexte)
 {
-    Q_UNUSED(aContexte);
-    return panneauProvisoire(aParent, QStringLiteral("pnlSemainier"), QStringLiteral("Semainier de travail"),
-                             PAS_ENCORE);
+    TAnneeScolaire *annee = aContexte.FDonnees ? aContexte.FDonnees->anneeScolaire() : nullptr;
+    if (!annee || !annee->semainier())
+        return panneauProvisoire(aParent, QStringLiteral("pnlSemainier"), QStringLiteral("Semainier de travail"),
+                                 QStringLiteral("Le semainier de travail n'est pas encore créé."));
+    auto *panneau = new TPanneauSemainier(aParent, contextePlanner(aContexte), tailleGlyphsBarreOutils(aContexte),
+                                          *annee->semainier(), aContexte.FCallbackSuppressionSemainier,
+                                          aContexte.FCallbackChangementAffichage);
+    panneau->setObjectName(QStringLiteral("pnlSemainier"));
+    TPanneauOnglet p;
+    p.FWidget = panneau;
+    QPointer<TPanneauSemainier> garde(panneau);
+    p.FRetaille = [garde] {
+        if (garde)
+            garde->retaille();
+    };
+    p.FAffiche = [garde](bool aVisible) {
+        if (garde)
+            garde->affiche(aVisible);
+    };
+    p.FChangementOnglet = [garde] {
+        if (garde && garde->planner())
+            garde->planner()->changementOnglet();
+    };
+    p.FRedessine = [garde] {
+        if (garde && garde->planner())
+            garde->planner()->update();
+    };
+    p.FInfosBarreStatut = [garde](TInfosVuesBarreStatut &aInfos) {
+        if (!garde || !garde->plannerSemainier())
+            return;
+        aInfos.FDescriptionSemaine = garde->plannerSemainier()->renvoieDescriptionSemaineCourante();
+        aInfos.FNombreAEDSemaine = garde->plannerSemainier()->renvoieNombreAEDCetteSemaine(aInfos.FETPSemaine);
+    };
+    return p;
 }
+
+namespace {
+
+TContexteTableauDeBord contexteTableauDeBord(const TContextePanneauxOnglets &aContexte)
+{
+    TDonneesProgramme &donnees = *aContexte.FDonnees;
+    TContexteTableauDeBord c;
+    c.formParent = aContexte.FFenetre;
+    c.dispatcher = aContexte.FDispatcher;
+    c.collector = &donnees.actionsCollector();
+    c.anneeScolaire = donnees.anneeScolaire();
+    c.theme = &donnees.theme();
+    c.parametresApplication = &donnees.parametresApplication();
+    c.informationsReserve = &donnees.informationsReserve();
+    c.commandLine = aContexte.FCommandLine;
+    c.visionneuse = aContexte.FVisionneuse;
+    c.plusieursAnneesExistantes = donnees.listeAnneesScolaires() && donnees.listeAnneesScolaires()->effectif() > 1;
+    c.intitulesTousLesPostes = donnees.renvoieTousLesIntitulesPostes();
+    c.callbackConfiguration = aContexte.FCallbackConfiguration;
+    c.callbackRaccourcisClavier = aContexte.FCallbackRaccourcisClavier;
+    return c;
+}
+
+// A dashboard: its own keys, its own layout.
+template <typename TTableau>
+TPanneauOnglet panneauTableauDeBord(QWidget *aParent, const TContextePanneauxOnglets &aContexte, const QString &aNom)
+{
+    if (!aContexte.FDonnees || !aContexte.FDonnees->anneeScolaire())
+        return TPanneauOnglet();
+    auto *tableau = new TTableau(aParent, contexteTableauDeBord(aContexte));
+    tableau->setObjectName(aNom);
+    TPanneauOnglet p;
+    p.FWidget = tableau;
+    QPointer<TTableau> garde(tableau);
+    p.FRetaille = [garde] {
+        if (garde)
+            garde->retaille();
+    };
+    p.FTouche = [garde](QKeyEvent *aEvent) {
+        if (garde)
+            garde->onPanneauKeyPress(aEvent->key());
+    };
+    return p;
+}
+
+} // namespace
 
 TPanneauOnglet creeTableauDeBordAED(QWidget *aParent, const TContextePanneauxOnglets &aContexte)
 {
-    Q_UNUSED(aContexte);
-    return panneauProvisoire(aParent, QStringLiteral("pnlTableauDeBordAED"), QStringLiteral("Tableau de bord des AED"),
-                             PAS_ENCORE);
+    return panneauTableauDeBord<TFrameTableauDeBordAED>(aParent, aContexte, QStringLiteral("pnlTableauDeBordAED"));
 }
 
 TPanneauOnglet creeTableauDeBordPostes(QWidget *aParent, const TContextePanneauxOnglets &aContexte)
 {
-    Q_UNUSED(aContexte);
-    return panneauProvisoire(aParent, QStringLiteral("pnlTableauDeBordPostes"),
-                             QStringLiteral("Tableau de bord des postes \"Vie Scolaire\""), PAS_ENCORE);
+    return panneauTableauDeBord<TFrameTableauDeBordPostes>(aParent, aContexte,
+                                                           QStringLiteral("pnlTableauDeBordPostes"));
 }
 
 } // namespace thrx
