@@ -15,12 +15,21 @@
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
+#include "src/forms/Ecran04RestaurerFichierDonnees.h"
 #include "src/forms/Ecran09CreerPostesVieScolaire.h"
 #include "src/forms/Ecran10CreerEquipe.h"
+#include "src/forms/Ecran13HistoriqueActions.h"
+#include "src/forms/Ecran14CopierFichierDeDonnees.h"
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
 #include "src/forms/Ecran18VoirOrganisationHebdomadaireActuelle.h"
+#include "src/forms/Ecran21RecupererFichierDeDonnees.h"
 #include "src/forms/Ecran24ParametresApplication.h"
+#include "src/forms/Ecran30ConseilsDeDemarrage.h"
+#include "src/forms/Ecran31RaccourcisClavier.h"
+#include "src/forms/Ecran35InformationsDeveloppement.h"
+#include "src/forms/Ecran36APropos.h"
 #include "src/forms/Ecran39VoirCalendrierAnnuel.h"
+#include "src/forms/Ecran43InformationsTechniques.h"
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Frame13Progression.h"
 #include "src/forms/IconesTheme.h"
@@ -251,15 +260,15 @@ void TFormPrincipale::creeMenus()
     FMenuFichier->setObjectName(QStringLiteral("menuFichier"));
     QMenu *outils = FMenuFichier->addMenu(QStringLiteral("Outils"));
     outils->setObjectName(QStringLiteral("menuOutils"));
-    attente(
+    ajoute(
         outils, QStringLiteral("menuItemCopierFichierDeDonnees"),
         QStringLiteral("Copier votre fichier de données actuel (sur une clé USB par exemple)"),
         [this] { ouvreCopieFichierDonnees(); }, "TFormPrincipale.menuItemCopierFichierDeDonneesClick");
-    attente(
+    ajoute(
         outils, QStringLiteral("menuItemRecupererFichierDeDonnees"),
         QStringLiteral("Récupérer un fichier de données (qui est sur une clé USB par exemple)"),
         [this] { ouvreRecuperationFichierDonnees(); }, "TFormPrincipale.menuItemRecupererFichierDeDonneesClick");
-    attente(
+    ajoute(
         outils, QStringLiteral("menuItemRestaurerUnFichierDeDonneesSauvegarde"),
         QStringLiteral("Restaurer un fichier de données sauvegardé automatiquement"),
         [this] { ouvreRestaurationFichierDonnees(); },
@@ -348,7 +357,7 @@ void TFormPrincipale::creeMenus()
     ajoute(
         FMenuAide, QStringLiteral("menuItemAideEnLigne"), QStringLiteral("Aide en ligne"),
         [this] { ouvreAideEnLigne(QStringLiteral("index.php"), 0); }, "TFormPrincipale.AideEnLigneClick");
-    attente(
+    ajoute(
         FMenuAide, QStringLiteral("menuItemConseils"), QStringLiteral("Voir les conseils et astuces d'utilisation"),
         [this] { ouvreConseilsUtilisation(); }, "TFormPrincipale.ConseilsClick");
     ajoute(
@@ -358,7 +367,7 @@ void TFormPrincipale::creeMenus()
     FMenuRaccourcis = FMenuAide->addMenu(QStringLiteral("Raccourcis clavier"));
     FMenuRaccourcis->setObjectName(QStringLiteral("menuRaccourcisClavier"));
     for (int i = 0; i < NOMBRE_ONGLETS; ++i)
-        attente(
+        ajoute(
             FMenuRaccourcis, QStringLiteral("menuItemRaccourcis%1").arg(i), QString::fromUtf8(NOMS_ECRANS[i]),
             [this, i] { callbackRaccourcisClavier(i); }, "TFormPrincipale.raccourcisClavierClick");
     ajoute(
@@ -369,16 +378,16 @@ void TFormPrincipale::creeMenus()
         FMenuAide, QStringLiteral("menuItemNouvelleVersion"),
         QStringLiteral("Vérifier si une nouvelle version est disponible"),
         [this] { ouvreVerificationNouvelleVersion(); }, "TFormPrincipale.NouvelleVersionClick");
-    attente(
+    ajoute(
         FMenuAide, QStringLiteral("menuItemHistoriqueActions"), QStringLiteral("Historique des actions"),
         [this] { ouvreHistoriqueActions(); }, "TFormPrincipale.HistoriqueActionsClick");
-    attente(
+    ajoute(
         FMenuAide, QStringLiteral("menuItemInformationsDeveloppement"), QStringLiteral("Informations de développement"),
         [this] { ouvreInformationsDeveloppement(); }, "TFormPrincipale.InformationsDeveloppementClick");
-    attente(
+    ajoute(
         FMenuAide, QStringLiteral("menuItemInformationsTechniques"), QStringLiteral("Informations techniques"),
         [this] { ouvreInformationsTechniques(); }, "TFormPrincipale.InformationsTechniquesClick");
-    attente(
+    ajoute(
         FMenuAide, QStringLiteral("menuItemAPropos"), QStringLiteral("A propos de"), [this] { ouvreAProposDe(); },
         "TFormPrincipale.AProposDeClick");
 
@@ -1007,6 +1016,10 @@ void TFormPrincipale::mettreAJourMenuPrincipal()
 {
     const bool donnees = FDonnees != nullptr;
     action(QStringLiteral("menuItemConfigurationGlobale"))->setEnabled(donnees);
+    const bool lisible = donnees && estModeNormal(FPenseBete.FModeFonctionnement);
+    for (const char *nom : {"menuItemHistoriqueActions", "menuItemInformationsDeveloppement",
+                            "menuItemCopierFichierDeDonnees", "menuItemRecupererFichierDeDonnees", "menuItemConseils"})
+        action(QString::fromLatin1(nom))->setEnabled(lisible);
     const bool annee = donnees && FDonnees->anneeScolaire() &&
                        (!FPanneauApresAssistantDemarrage || !FPanneauApresAssistantDemarrage->isVisible()) &&
                        !FDonnees->creationAnneeScolaireEnCours();
@@ -1113,17 +1126,80 @@ void TFormPrincipale::ouvreAideEnLigne(const QString &aPage, int aGenre)
     zk::ouvreURL(url);
 }
 
-// The openers of the screens that other parts of the program bring: each is wired to its
-// screen in one line, and its menu item is enabled then.
-void TFormPrincipale::ouvreCopieFichierDonnees() {}
-void TFormPrincipale::ouvreRecuperationFichierDonnees() {}
-void TFormPrincipale::ouvreRestaurationFichierDonnees() {}
+// The screens of the menus.
+TActionsCollector *TFormPrincipale::journal()
+{
+    return FDonnees ? &FDonnees->actionsCollector() : nullptr;
+}
+
+void TFormPrincipale::ouvreCopieFichierDonnees()
+{
+    if (FDonnees)
+        afficheEcran14CopierFichierDeDonnees(this, *FDonnees, emplacements(), FDispatcher.get(), &commandLine());
+}
+
+void TFormPrincipale::ouvreRecuperationFichierDonnees()
+{
+    if (FDonnees && afficheEcran21RecupererFichierDeDonnees(this, *FDonnees, emplacements(),
+                                                            FPenseBete.FModeFonctionnement, &commandLine()))
+        redemarreApresRemplacement();
+}
+
+void TFormPrincipale::ouvreRestaurationFichierDonnees()
+{
+    if (visionneuse())
+        return;
+    // The autosave must not write the file being replaced.
+    attendSauvegardeDemarrage();
+    if (restaureFichierDonneesDepuisMenu(this, journal(), emplacements(), FPenseBete.FModeFonctionnement,
+                                         &commandLine()))
+        redemarreApresRemplacement();
+}
+
+void TFormPrincipale::redemarreApresRemplacement()
+{
+    tuerThreadSauvegardeAutomatique();
+    FPenseBete.FSauverDonneesEnSortant = false;
+    FPenseBete.FForcerFermetureProgramme = true;
+    if (!FRedemarreur || !FRedemarreur(FDemarrage->FArguments))
+        zk::afficheErreur(QStringLiteral("Le programme n'a pas pu être redémarré : relancez-le."));
+    close();
+}
+
 void TFormPrincipale::ouvreVerificationNouvelleVersion() {}
-void TFormPrincipale::ouvreHistoriqueActions() {}
-void TFormPrincipale::ouvreInformationsDeveloppement() {}
-void TFormPrincipale::ouvreInformationsTechniques() {}
-void TFormPrincipale::ouvreAProposDe() {}
-void TFormPrincipale::ouvreConseilsUtilisation() {}
+
+void TFormPrincipale::ouvreHistoriqueActions()
+{
+    if (FDonnees && estModeNormal(FPenseBete.FModeFonctionnement))
+        afficheEcran13HistoriqueActions(this, *FDonnees, &commandLine());
+}
+
+void TFormPrincipale::ouvreInformationsDeveloppement()
+{
+    if (FDonnees && estModeNormal(FPenseBete.FModeFonctionnement))
+        afficheEcran35InformationsDeveloppement(this, *FDonnees, emplacements(), &commandLine());
+}
+
+void TFormPrincipale::ouvreInformationsTechniques()
+{
+    afficheEcran43InformationsTechniques(this, journal(), emplacements(), &commandLine());
+}
+
+void TFormPrincipale::ouvreAProposDe()
+{
+    afficheEcran36AProposDe(this, journal(), &commandLine());
+}
+
+void TFormPrincipale::ouvreConseilsUtilisation()
+{
+    if (!FDonnees)
+        return;
+    bool change = false;
+    afficheEcran30ConseilsDeDemarrage(this, journal(), *FDonnees->parametresApplication().demarrage(), true, true,
+                                      &commandLine(), change);
+    if (change && FDispatcher)
+        FDispatcher->miseAJourParametres(TSetParametresApplication{TCategoriesParametresApplication::tcpDemarrage}, {});
+}
 
 // --- Callbacks -------------------------------------------------------------------------
 
@@ -1269,8 +1345,11 @@ void TFormPrincipale::callbackConfiguration(int aTag)
 
 void TFormPrincipale::callbackRaccourcisClavier(int aEcran)
 {
-    // The keyboard-shortcuts window is wired here when it exists.
-    Q_UNUSED(aEcran);
+    const TAnneeScolaire *annee = FDonnees ? FDonnees->anneeScolaire() : nullptr;
+    afficheEcran31RaccourcisClavier(
+        this, journal(), static_cast<TEcranRaccourcis>(std::clamp(aEcran, 0, NOMBRE_ONGLETS - 1)), visionneuse(),
+        !FDonnees || FDonnees->parametresApplication().autres()->afficherMessageAvantOuvrirEcranMisAEchelle(),
+        &commandLine(), !annee || annee->organisationHebdomadaire().internat());
 }
 
 void TFormPrincipale::callbackEffacementFichierDonnees(bool aFichierCorrompu)
@@ -1317,11 +1396,7 @@ void TFormPrincipale::effacerFichierDeDonneesEtRedemarrer()
             return;
         }
     }
-    FPenseBete.FSauverDonneesEnSortant = false;
-    FPenseBete.FForcerFermetureProgramme = true;
-    if (!FRedemarreur || !FRedemarreur(FDemarrage->FArguments))
-        zk::afficheErreur(QStringLiteral("Le programme n'a pas pu être redémarré : relancez-le."));
-    close();
+    redemarreApresRemplacement();
 }
 
 void TFormPrincipale::rechargerDonnees()

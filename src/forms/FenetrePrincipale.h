@@ -150,8 +150,8 @@ public:
     void supprimerAnneeScolaireCourante();
     void quitter(bool aSauver);
 
-    // The screens other parts of the program write; each menu item calls its opener, and
-    // the item stays disabled until the opener is given its screen.
+    // The screens of the menus (the update check's item stays disabled until its screen
+    // is wired here).
     void ouvreCopieFichierDonnees();
     void ouvreRecuperationFichierDonnees();
     void ouvreRestaurationFichierDonnees();
@@ -228,6 +228,9 @@ private:
     void affichePage(QWidget *aPage);
 
     void effacerFichierDeDonneesEtRedemarrer();
+    // The data file was erased or replaced: no save, no question, a restart.
+    void redemarreApresRemplacement();
+    TActionsCollector *journal();
     bool sauveDonnees(TActionQuitterProgramme aQuitter);
     bool confirme(const QString &aTexte);
     bool fermetureAcceptee();
