@@ -77,6 +77,32 @@ QString texteVuePlanning(const TPlannerRacine &aPlanner)
     return QStringLiteral("%1 %2").arg(vue, pas);
 }
 
+// A planner tab (weekly planning or board): what the window asks of its panel and planner.
+TPanneauOnglet panneauPlanner(TPanneauRacine *aPanneau, const QString &aNom)
+{
+    aPanneau->setObjectName(aNom);
+    TPanneauOnglet p;
+    p.FWidget = aPanneau;
+    QPointer<TPanneauRacine> garde(aPanneau);
+    p.FRetaille = [garde] {
+        if (garde)
+            garde->retaille();
+    };
+    p.FAffiche = [garde](bool aVisible) {
+        if (garde)
+            garde->affiche(aVisible);
+    };
+    p.FChangementOnglet = [garde] {
+        if (garde && garde->planner())
+            garde->planner()->changementOnglet();
+    };
+    p.FRedessine = [garde] {
+        if (garde && garde->planner())
+            garde->planner()->update();
+    };
+    return p;
+}
+
 } // namespace
 
 TPanneauOnglet creePanneauPlanningHebdomadaire(QWidget *aParent, const TContextePanneauxOnglets &aContexte)
@@ -101,25 +127,11 @@ TPanneauOnglet creePanneauPlanningHebdomadaire(QWidget *aParent, const TContexte
             };
             return new TPlannerPlanningHebdomadaire(aParentVue, contexte, id, false, aCallbacks, repartition);
         });
-    panneau->setObjectName(QStringLiteral("pnlPlanningHebdomadaire"));
-    TPanneauOnglet p;
-    p.FWidget = panneau;
+    TPanneauOnglet p = panneauPlanner(panneau, QStringLiteral("pnlPlanningHebdomadaire"));
     QPointer<TPanneauPlanningHebdomadaire> garde(panneau);
-    p.FRetaille = [garde] {
-        if (garde)
-            garde->retaille();
-    };
-    p.FChangementOnglet = [garde] {
-        if (garde && garde->planner())
-            garde->planner()->changementOnglet();
-    };
     p.FInfosBarreStatut = [garde](TInfosVuesBarreStatut &aInfos) {
         if (garde && garde->planner())
             aInfos.FVuePlanningHebdomadaire = texteVuePlanning(*garde->planner());
-    };
-    p.FAffiche = [garde](bool aVisible) {
-        if (garde)
-            garde->affiche(aVisible);
     };
     return p;
 }
@@ -133,26 +145,8 @@ TPanneauOnglet creePanneauSemainier(QWidget *aParent, const TContextePanneauxOng
     auto *panneau = new TPanneauSemainier(aParent, contextePlanner(aContexte), tailleGlyphsBarreOutils(aContexte),
                                           *annee->semainier(), aContexte.FCallbackSuppressionSemainier,
                                           aContexte.FCallbackChangementAffichage);
-    panneau->setObjectName(QStringLiteral("pnlSemainier"));
-    TPanneauOnglet p;
-    p.FWidget = panneau;
+    TPanneauOnglet p = panneauPlanner(panneau, QStringLiteral("pnlSemainier"));
     QPointer<TPanneauSemainier> garde(panneau);
-    p.FRetaille = [garde] {
-        if (garde)
-            garde->retaille();
-    };
-    p.FAffiche = [garde](bool aVisible) {
-        if (garde)
-            garde->affiche(aVisible);
-    };
-    p.FChangementOnglet = [garde] {
-        if (garde && garde->planner())
-            garde->planner()->changementOnglet();
-    };
-    p.FRedessine = [garde] {
-        if (garde && garde->planner())
-            garde->planner()->update();
-    };
     p.FInfosBarreStatut = [garde](TInfosVuesBarreStatut &aInfos) {
         if (!garde || !garde->plannerSemainier())
             return;
