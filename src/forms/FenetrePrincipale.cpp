@@ -622,14 +622,12 @@ void TFormPrincipale::miseAJourGUI(bool aAfficherProgression, const QString &aMe
         if (onglets)
             miseAJourEtatPlanningHebdomadaire(!aAfficherProgression);
         I_avancementProgression();
-        if (onglets)
+        // The board and the dashboards are built when their tab first shows (the first frame
+        // comes sooner); the board-creation panel is cheap and answers the planning events.
+        if (onglets && FDonnees->anneeScolaire() && !FDonnees->anneeScolaire()->semainierCree())
             miseAJourEtatPanneauCreerSemainier(!aAfficherProgression);
         I_avancementProgression();
-        if (onglets)
-            miseAJourEtatTableauDeBordPostes(!aAfficherProgression);
         I_avancementProgression();
-        if (onglets)
-            miseAJourEtatTableauDeBordAED(!aAfficherProgression);
         if (aAfficherProgression)
             I_termineProgression();
     }
@@ -890,6 +888,22 @@ void TFormPrincipale::miseAJourAffichageOnglets(int aIndiceOnglet)
     if (!affichables)
         return;
     const int t = FOnglets->currentIndex();
+    switch (t) {
+    case ONGLET_PLANNING_HEBDOMADAIRE:
+        miseAJourEtatPlanningHebdomadaire(true);
+        break;
+    case ONGLET_SEMAINIER:
+        miseAJourEtatPanneauCreerSemainier(true);
+        break;
+    case ONGLET_TABLEAU_DE_BORD_AED:
+        miseAJourEtatTableauDeBordAED(true);
+        break;
+    case ONGLET_TABLEAU_DE_BORD_POSTES:
+        miseAJourEtatTableauDeBordPostes(true);
+        break;
+    default:
+        break;
+    }
     const bool semainierCree = FDonnees->anneeScolaire()->semainierCree();
     if (FPanneauCreerSemainier) {
         const bool visible = t == ONGLET_SEMAINIER && !semainierCree;

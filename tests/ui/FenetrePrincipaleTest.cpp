@@ -186,7 +186,9 @@ TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)
     ASSERT_EQ(sauvegardes.size(), 1);
     EXPECT_EQ(lireOctets(dossierDonnees() + QStringLiteral("/sauvegardes/") + sauvegardes.first()), avant);
     EXPECT_TRUE(f->panneauPlanningHebdomadaire().existe());
-    EXPECT_TRUE(f->panneauSemainier().existe());
+    // The other tabs' panels are built when their tab first shows.
+    EXPECT_FALSE(f->panneauSemainier().existe());
+    EXPECT_FALSE(f->tableauDeBordAED().existe());
     EXPECT_EQ(f->panneauCreerSemainier(), nullptr);
 
     // The school-year submenu: the year, checked.
@@ -205,17 +207,22 @@ TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)
     const auto pageCourante = [&f] {
         return f->findChild<QStackedWidget *>(QStringLiteral("pileOnglets"))->currentWidget();
     };
-    const std::vector<std::tuple<Qt::Key, int, QString, QWidget *>> cas{
-        {Qt::Key_2, 1, QStringLiteral("Semainier de travail"), f->panneauSemainier().FWidget},
-        {Qt::Key_3, 2, QStringLiteral("Tableau de bord des AED"), f->tableauDeBordAED().FWidget},
-        {Qt::Key_4, 3, QStringLiteral("Tableau de bord des postes \"Vie Scolaire\""), f->tableauDeBordPostes().FWidget},
+    using Panneau = const thrx::TPanneauOnglet &(TFormPrincipale::*)() const;
+    const std::vector<std::tuple<Qt::Key, int, QString, Panneau>> cas{
+        {Qt::Key_2, 1, QStringLiteral("Semainier de travail"), &TFormPrincipale::panneauSemainier},
+        {Qt::Key_3, 2, QStringLiteral("Tableau de bord des AED"), &TFormPrincipale::tableauDeBordAED},
+        {Qt::Key_4, 3, QStringLiteral("Tableau de bord des postes \"Vie Scolaire\""),
+         &TFormPrincipale::tableauDeBordPostes},
         {Qt::Key_1, 0, f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule(),
-         f->panneauPlanningHebdomadaire().FWidget},
+         &TFormPrincipale::panneauPlanningHebdomadaire},
     };
-    for (const auto &[touche, onglet, texte4, widget] : cas) {
+    for (const auto &[touche, onglet, texte4, accesseur] : cas) {
         QTest::keyClick(f.get(), touche);
         EXPECT_EQ(f->onglets()->currentIndex(), onglet);
-        EXPECT_EQ(pageCourante(), widget->parentWidget());
+        const thrx::TPanneauOnglet &p = ((*f).*accesseur)();
+        ASSERT_TRUE(p.existe());
+        EXPECT_TRUE(p.FWidget->isVisible());
+        EXPECT_EQ(pageCourante(), p.FWidget->parentWidget());
         EXPECT_TRUE(panneau(*f, 4).startsWith(texte4)) << panneau(*f, 4).toStdString();
     }
     EXPECT_EQ(panneau(*f, 8), QStringLiteral("<masqué>"));
