@@ -1,5 +1,5 @@
 // The program's start with the large fixture year: from the main window's creation to its
-// first painted frame (data file read, start-up backup, tabs built, weekly-planning view
+// first painted frame (data file read, start-up backup started, the active tab built, its view
 // laid out and drawn), beside the reading of the same data file alone in the same run.
 // The run ends with the ratio BM_DemarrageFenetre/BM_LectureFichier, goal 2.
 #include "bench/Ratios.h"
