@@ -1,18 +1,54 @@
-// Program entry. The main window does not exist yet: the program says so and stops.
-#include <QCoreApplication>
-#include <cstdio>
+// Program entry: the start-up (command line, folders, lock, trace log), then the main
+// window and its event loop.
+#include "src/forms/DemarrageProgramme.h"
+#include "src/forms/FenetrePrincipale.h"
+#include "src/forms/IconesTheme.h"
 
 #include "zk/BuildInfo.h"
+#include "zk/src/Configuration.h"
+#include "zk/src/RoutinesInternet.h"
+#include "zk/src/Start.h"
+#include "zk/src/gui/Polices.h"
+#include "zk/src/gui/RoutinesGUI.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(zk::buildinfo::nomProgramme));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(zk::buildinfo::versionTexte));
-    std::fputs("Horaxis ", stdout);
-    std::fputs(zk::buildinfo::versionTexte, stdout);
-    std::fputs(" : la fenêtre principale n'existe pas encore dans cette version ; "
-               "seules les bibliothèques et leurs tests sont construits.\n",
-               stdout);
-    return 0;
+    zk::chargeTraductionsQt(app);
+    zk::initialiseApparenceParDefaut();
+    zk::installeSubstitutionsPolices();
+    thrx::initialiseThemeIcones();
+
+    QString erreur;
+    std::unique_ptr<thrx::TDemarrage> demarrage =
+        thrx::prepareDemarrage(QCoreApplication::arguments(), thrx::TInitialisationLibrairie::avec, erreur);
+    if (!demarrage) {
+        std::fprintf(stderr, "Horaxis : %s\n", qPrintable(erreur));
+        QMessageBox::critical(nullptr, QString::fromLatin1(zk::buildinfo::nomProgramme), erreur);
+        return 2;
+    }
+    // Network routines run on worker threads: their messages reach the user through the
+    // main thread.
+    zk::fixeAfficheurErreurs(thrx::afficheurErreursFilPrincipal(&app));
+
+    int code = 0;
+    {
+        thrx::TFormPrincipale fenetre(std::move(demarrage));
+        // A refused start ends at once.
+        if (!fenetre.demarrageRefuse()) {
+            fenetre.show();
+            fenetre.afficheAvertissementVerrou();
+            code = QApplication::exec();
+        }
+    }
+    zk::fixeAfficheurErreurs({});
+    zk::libereLibrairie();
+    return code;
 }

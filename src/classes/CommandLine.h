@@ -4,6 +4,7 @@
 // to what needs folders, viewer mode or a debugging switch. Every Boolean option is a
 // switch (present = true); absent options keep false, 0 or an empty text.
 #include <QString>
+#include <QStringList>
 
 namespace thrx {
 
@@ -38,5 +39,22 @@ struct TCommandLine
 
     bool operator==(const TCommandLine &) const = default;
 };
+
+// What the parsing of the program's arguments gave: the options, or the French message
+// that says what is wrong (an unknown option, a missing or non-integer value, an
+// unexpected argument). The rules are not applied yet.
+struct TResultatLigneCommande
+{
+    TCommandLine FCommandLine;
+    QString FErreur; // empty when the arguments were understood
+
+    bool valide() const { return FErreur.isEmpty(); }
+};
+
+// Parses aArguments (the program's name first, as QCoreApplication::arguments gives
+// them). Options are long names after one dash ("-Log") or two, or their aliases
+// ("-l"); names and aliases are matched as written. The three options with a value take
+// it from the next argument.
+TResultatLigneCommande analyseLigneCommande(const QStringList &aArguments);
 
 } // namespace thrx

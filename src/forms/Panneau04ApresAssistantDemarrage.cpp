@@ -71,16 +71,9 @@ TPanelApresAssistantDemarrage::TPanelApresAssistantDemarrage(QWidget *aParent, Q
     ZK_TRACE_ROUTINE("TPanelApresAssistantDemarrage.Create");
     Q_UNUSED(aForm);
     setVisible(false);
-    setObjectName(QStringLiteral("pnlApresAssistantDemarrage"));
-    setFixedWidth(LARGEUR);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setImages(imagesListe(TListeImages::tliHtPanels));
-    const zk::THtPanelParametres p = parametres();
-    zk::THtPanelBuilder::injecte(*this, p, htmlPanneauApresAssistantDemarrage());
-    setMiseAEchelleAutorisee(false);
+    prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlApresAssistantDemarrage"), LARGEUR, parametres(),
+                                    htmlPanneauApresAssistantDemarrage());
     ajouteRoutine(QStringLiteral("MasquerPanneau"), [this] { CallbackMasquerMessage(); });
-    garderCentreDansParent(this);
     setVisible(aVisible);
 }
 

@@ -1,4 +1,5 @@
 #include "src/forms/RoutinesFormulaires.h"
+#include "src/forms/IconesTheme.h"
 #include "src/forms/RoutinesListePostes.h"
 #include <QToolButton>
 
@@ -236,6 +237,19 @@ zk::THtPanelParametres parametresPanneauExplication()
     p.iconeInformationCouleur = QStringLiteral("#3498DB");
     p.bodyCouleurBordure = QStringLiteral("#3498DB");
     return p;
+}
+
+void prepareHtPanelFenetrePrincipale(zk::THtPanel &aPanneau, const QString &aNom, int aLargeur,
+                                     const zk::THtPanelParametres &aParametres, const QStringList &aHtml)
+{
+    aPanneau.setObjectName(aNom);
+    aPanneau.setFixedWidth(aLargeur);
+    aPanneau.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    aPanneau.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    aPanneau.setImages(imagesListe(TListeImages::tliHtPanels));
+    zk::THtPanelBuilder::injecte(aPanneau, aParametres, aHtml);
+    aPanneau.setMiseAEchelleAutorisee(false);
+    garderCentreDansParent(&aPanneau);
 }
 
 } // namespace thrx

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -69,6 +70,12 @@ QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent);
 // panel of automatic height only knows its height once it is laid out at its width). A
 // panel with a layout of its own also keeps the size its layout asks for.
 void garderCentreDansParent(QWidget *aPanneau);
+
+// A full-window HTML panel of the main window, named aNom, aLargeur wide and as high as its
+// text, with the HTML-panel images, aHtml injected with aParametres, kept centred in its
+// parent.
+void prepareHtPanelFenetrePrincipale(zk::THtPanel &aPanneau, const QString &aNom, int aLargeur,
+                                     const zk::THtPanelParametres &aParametres, const QStringList &aHtml);
 
 // The dialog's main panel ("pnlPrincipal"), filling the dialog above the kit's bottom
 // panel.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using thrx::TCommandLine;
 
 TEST(CommandLine, ReglesDeCoherence)
@@ -79,4 +82,65 @@ TEST(ServicesFenetrePrincipaleFactice, SuitLesReglesDeLaFenetre)
     visionneuse.sauvegardeFichierDeDonneesExistant();
     EXPECT_FALSE(visionneuse.sauvegardeAutomatiqueActive);
     EXPECT_EQ(visionneuse.sauvegardesDemarrage, 0);
+}
+
+// The parser, then the rules, as the start-up runs them: each line of arguments gives
+// either these options or a clear message.
+TEST(CommandLine, AnalyseEtRegles)
+{
+    struct Cas
+    {
+        QStringList arguments;
+        std::function<void(TCommandLine &)> attendu; // from the default options
+        QString erreurContient;                      // empty: accepted
+    };
+    const std::vector<Cas> cas{
+        {{"-c", "-n", "-d"}, [](TCommandLine &c) { c.Capture = true; }, {}},
+        {{"-lc", "-lsc", "500"}, [](TCommandLine &) {}, {}},
+        {{"-l", "-la", "-lcslv"},
+         [](TCommandLine &c) {
+             c.Loguer = true;
+             c.LoguerApiEurekaLog = true;
+         },
+         {}},
+        {{"-l", "-lc", "-lsc", "-5"},
+         [](TCommandLine &c) {
+             c.Loguer = true;
+             c.LoguerChronometrage = true;
+         },
+         {}},
+        {{"-nu"}, [](TCommandLine &c) { c.NoUpdate = true; }, {}},
+        {{"--Log", "-LoguerChronometrage", "--lsc", "250"},
+         [](TCommandLine &c) {
+             c.Loguer = c.LoguerChronometrage = true;
+             c.LoguerSeuilChronometrage = 250;
+         },
+         {}},
+        {{"-rr", "/tmp/donnees", "-RepertoireSauvegarde", "/tmp/sauve", "-Visionneuse"},
+         [](TCommandLine &c) {
+             c.RepertoireRacine = "/tmp/donnees";
+             c.RepertoireSauvegarde = "/tmp/sauve";
+             c.Visionneuse = true;
+         },
+         {}},
+        {{"-l", "-lc", "-lsc", "cinq"}, {}, "n'est pas un nombre entier"},
+        {{"-l", "-lsc"}, {}, "Il manque la valeur de l'option -lsc"},
+        {{"-rr"}, {}, "Il manque la valeur de l'option -rr"},
+        {{"-Inconnue"}, {}, "Option inconnue : -Inconnue"},
+        {{"fichier.txt"}, {}, "Argument inattendu : fichier.txt"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        thrx::TResultatLigneCommande r = thrx::analyseLigneCommande(QStringList{"Horaxis"} + c.arguments);
+        if (!c.erreurContient.isEmpty()) {
+            EXPECT_FALSE(r.valide());
+            EXPECT_TRUE(r.FErreur.contains(c.erreurContient)) << r.FErreur.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.valide()) << r.FErreur.toStdString();
+        r.FCommandLine.appliqueReglesCoherence();
+        TCommandLine attendu;
+        c.attendu(attendu);
+        EXPECT_EQ(r.FCommandLine, attendu);
+    }
 }

@@ -1,0 +1,38 @@
+#pragma once
+// The main window's placement between two runs: the section "position" of its ini file
+// (renvoieNomFichierIni: "v_" before the name in viewer mode), and the rules that keep the
+// window on the screen it opens on.
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace thrx {
+
+struct TPlacementFenetre
+{
+    int FLeft = 10;
+    int FTop = 10;
+    int FWidth = 600;
+    int FHeight = 400;
+    bool FMax = false;
+
+    bool operator==(const TPlacementFenetre &) const = default;
+};
+
+// The placement kept in aFichierIni, each missing key at its default; nothing when the
+// file does not exist.
+std::optional<TPlacementFenetre> lisPlacementFenetre(const QString &aFichierIni);
+// Writes "top", "left", "width", "height" and "max" into the section "position".
+// False when the file could not be written.
+bool ecrisPlacementFenetre(const QString &aFichierIni, const TPlacementFenetre &aPlacement);
+
+// A saved placement on the desktop aBureau: no larger than it, and moved back onto it on
+// every side (a window saved on a monitor that is gone comes back).
+QRect rameneSurBureau(const TPlacementFenetre &aPlacement, const QRect &aBureau);
+// The first run: a window of size aFenetre, shrunk to the screen when larger, centred on
+// the screen aEcran.
+QRect centreSurEcran(QSize aFenetre, const QRect &aEcran);
+
+} // namespace thrx

@@ -1,0 +1,115 @@
+#include "src/forms/BarreStatutPrincipale.h"
+
+#include "src/classes/DonneesProgramme.h"
+#include "src/classes/readWrite/Academie.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/classes/readWrite/Equipe.h"
+#include "src/classes/readWrite/Etablissement.h"
+#include "src/classes/readWrite/IdentiteEtablissement.h"
+#include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/listes/ListePostes.h"
+
+namespace thrx {
+
+namespace {
+
+void montre(TPanneauBarreStatut &aPanneau, const QString &aTexte)
+{
+    aPanneau.FVisible = true;
+    aPanneau.FTexte = aTexte;
+}
+
+// "Aucun AED", "1 AED", "%d AED" and the same for posts.
+QString compte(int n, const QString &aAucun, const QString &aSingulier, const QString &aPluriel)
+{
+    if (n == 0)
+        return aAucun;
+    return n == 1 ? aSingulier : aPluriel.arg(n);
+}
+
+} // namespace
+
+std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *aDonnees, int aOnglet,
+                                                      const TInfosVuesBarreStatut &aVues,
+                                                      const QString &aAutreInformation)
+{
+    if (!aDonnees)
+        return std::nullopt;
+    TContenuBarreStatut b;
+    b[0].FVisible = true;
+    if (aDonnees->donneesModifiees(true)) {
+        b[0].FTexte = QStringLiteral("✎");
+        b[0].FHint = QStringLiteral("Le fichier de données sera sauvé automatiquement en quittant");
+    }
+    if (const TIdentiteEtablissement *identite = aDonnees->identiteEtablissement()) {
+        montre(b[1], identite->etablissement().nom());
+        montre(b[2], identite->academie().nomComplet());
+    }
+    const TAnneeScolaire *annee = aDonnees->anneeScolaire();
+    const TAssistantDemarrage *assistant = aDonnees->assistantDemarrage();
+    const bool assistantEnCours = assistant && !assistant->valide();
+    b[3].FHint = QStringLiteral("Année scolaire");
+    b[5].FHint = QStringLiteral("Equipe des AED");
+    b[6].FHint = QStringLiteral("Equivalent Temps Plein");
+    if (annee)
+        montre(b[3], annee->chaine());
+    else if (assistantEnCours && assistant->etapeValidee(1))
+        montre(b[3], TAnneeScolaire::chaine(assistant->anneeDebutAnneeScolaire()));
+
+    const auto equipe = [&b](int aNombre, const QString &aETP) {
+        if (aNombre < 1)
+            return;
+        montre(b[5], QStringLiteral("%1 AED").arg(aNombre));
+        montre(b[6], QStringLiteral("%1 ETP").arg(aETP));
+    };
+    if (!annee) {
+        if (assistantEnCours && assistant->etapeValidee(6) && assistant->equipe())
+            equipe(assistant->equipe()->effectif(), assistant->equipe()->ETP_formate());
+        return b;
+    }
+    switch (aOnglet) {
+    case 0: {
+        equipe(annee->equipe().effectif(), annee->equipe().ETP_formate());
+        const TPlanningHebdomadaire *planning = annee->renvoiePlanningHebdomadaireActif();
+        if (aVues.FPanneauPlanningHebdomadaire && planning) {
+            montre(b[4], planning->intitule() + (planning->verrouille() ? QStringLiteral(" (verrouillé)") : QString()));
+            b[4].FHint = QStringLiteral("Planning hebdomadaire actuel");
+            if (!aVues.FVuePlanningHebdomadaire.isEmpty())
+                montre(b[7], aVues.FVuePlanningHebdomadaire);
+        }
+        break;
+    }
+    case 1:
+        if (aVues.FSemainierVisible) {
+            equipe(aVues.FNombreAEDSemaine, aVues.FETPSemaine);
+            montre(b[4], QStringLiteral("Semainier de travail"));
+            if (!aVues.FDescriptionSemaine.isEmpty())
+                montre(b[7], aVues.FDescriptionSemaine);
+            if (!aAutreInformation.isEmpty())
+                montre(b[8], aAutreInformation);
+        } else {
+            montre(b[4], QStringLiteral("Semainier de travail pas encore créé"));
+        }
+        break;
+    case 2:
+        montre(b[4], QStringLiteral("Tableau de bord des AED"));
+        montre(b[8], compte(annee->equipe().effectif(), QStringLiteral("Aucun AED"), QStringLiteral("1 AED"),
+                            QStringLiteral("%1 AED")));
+        break;
+    case 3: {
+        montre(b[4], QStringLiteral("Tableau de bord des postes \"Vie Scolaire\""));
+        const TListePostes &postes = annee->listeDesPostes();
+        int n = postes.effectif();
+        if (postes.objetParId(postes.renvoieIDAucunPoste()))
+            --n;
+        montre(b[8], compte(n, QStringLiteral("Aucun poste"), QStringLiteral("1 poste"), QStringLiteral("%1 postes")));
+        break;
+    }
+    default:
+        break;
+    }
+    return b;
+}
+
+} // namespace thrx

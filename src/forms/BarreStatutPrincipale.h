@@ -1,0 +1,45 @@
+#pragma once
+// What the nine panels of the main window's status bar show, worked out from the data,
+// the active tab and what the tab's view tells; the window only copies it into its
+// labels.
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace thrx {
+
+class TDonneesProgramme;
+
+struct TPanneauBarreStatut
+{
+    bool FVisible = false;
+    QString FTexte;
+    QString FHint;
+
+    bool operator==(const TPanneauBarreStatut &) const = default;
+};
+
+inline constexpr int NOMBRE_PANNEAUX_BARRE_STATUT = 9;
+using TContenuBarreStatut = std::array<TPanneauBarreStatut, NOMBRE_PANNEAUX_BARRE_STATUT>;
+
+// What the views of the tabs tell the status bar.
+struct TInfosVuesBarreStatut
+{
+    // The weekly-planning panel exists; its view and time step ("Vue "AED" (15 mn -
+    // affichage horizontal)").
+    bool FPanneauPlanningHebdomadaire = false;
+    QString FVuePlanningHebdomadaire;
+    // The board panel exists and is visible; the week it shows and the AED working then.
+    bool FSemainierVisible = false;
+    QString FDescriptionSemaine;
+    int FNombreAEDSemaine = 0;
+    QString FETPSemaine;
+};
+
+// Nothing without data: the bar is hidden.
+std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *aDonnees, int aOnglet,
+                                                      const TInfosVuesBarreStatut &aVues,
+                                                      const QString &aAutreInformation);
+
+} // namespace thrx

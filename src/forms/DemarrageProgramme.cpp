@@ -1,0 +1,95 @@
+#include "src/forms/DemarrageProgramme.h"
+
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/modele/VersionFormat.h"
+
+#include "zk/src/Start.h"
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesGUI.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace thrx {
+
+QString renvoieNomFichierLock(const TEmplacementsFichiers &aEmplacements)
+{
+    return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.lock");
+}
+
+std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,
+                                             QString &aErreur)
+{
+    TResultatLigneCommande analyse = analyseLigneCommande(aArguments);
+    if (!analyse.valide()) {
+        aErreur = analyse.FErreur;
+        return nullptr;
+    }
+    auto demarrage = std::make_unique<TDemarrage>();
+    demarrage->FArguments = aArguments;
+    TCommandLine &c = demarrage->FCommandLine;
+    c = analyse.FCommandLine;
+    if (c.NoUpdate)
+        fixeMiseAJourSystematiqueDernierFormat(false);
+    c.appliqueReglesCoherence();
+
+    // The folders first: the lock and the logs live in the data folder.
+    TEmplacementsFichiers emplacements(&c);
+    if (!creeRepertoireDonnees(emplacements)) {
+        aErreur = QStringLiteral("Impossible de créer le dossier des données \"%1\"")
+                      .arg(renvoieRepertoireDonnees(emplacements));
+        return nullptr;
+    }
+    creeRepertoireSauvegarde(emplacements);
+
+    if (!c.Visionneuse) {
+        demarrage->FVerrou = std::make_unique<zk::TVerrouFichier>(renvoieNomFichierLock(emplacements));
+        if (demarrage->FVerrou->estTenuAilleurs()) {
+            demarrage->FVerrouTenuAilleurs = true;
+            demarrage->FVerrou.reset();
+            c.Visionneuse = true;
+        } else if (!demarrage->FVerrou->estAcquis()) {
+            demarrage->FRaisonVerrou = demarrage->FVerrou->raison();
+        }
+    }
+    emplacements = TEmplacementsFichiers(&c);
+    demarrage->FEmplacements = emplacements;
+
+    // The trace log once viewer mode is known: a viewer writes its own "v_" files.
+    if (aLibrairie == TInitialisationLibrairie::avec) {
+        zk::VARIABLE_LOGUER.store(c.Loguer);
+        zk::initialiseLibrairie(32, 48, renvoieNomFichierLog(emplacements), zk::TChronometrage{c.LoguerChronometrage},
+                                zk::TEmplacementChronometrages{c.LoguerChronometrageAPart},
+                                renvoieNomFichierChronos(emplacements), zk::TOptionVisionneuse{c.LoguerCodeSite},
+                                zk::TOptionVisionneuse{c.LoguerCodeSiteLiveViewer},
+                                zk::TOptionVisionneuse{c.LoguerApiEurekaLog}, renvoieNomFichierCSL(emplacements),
+                                c.LoguerSeuilChronometrage, nullptr, zk::TSignature::avec, zk::TInversionChaine::avec,
+                                zk::TDecalageChaine::avec);
+    }
+    ZK_TRACE(u"----------------------------------------------------------------");
+    ZK_TRACE(u"Démarrage du programme principal");
+    if (demarrage->FVerrouTenuAilleurs)
+        ZK_TRACE(u"Le fichier de lock est tenu par un autre programme : mode consultation des données");
+    if (!demarrage->FRaisonVerrou.isEmpty())
+        ZK_TRACE(u"Erreur dans creerFichierLock : impossible de créer le fichier de lock", demarrage->FRaisonVerrou);
+
+    // Only the run that holds the lock may clean: nobody else writes these folders then.
+    if (demarrage->FVerrou && demarrage->FVerrou->estAcquis())
+        demarrage->FFichiersNettoyes = nettoieFichiersTemporaires(emplacements);
+    return demarrage;
+}
+
+std::function<void(const QString &)> afficheurErreursFilPrincipal(QObject *aContexte,
+                                                                  std::function<void(const QString &)> aAffiche)
+{
+    if (!aAffiche)
+        aAffiche = [](const QString &aTexte) { zk::afficheErreur(aTexte); };
+    QPointer<QObject> contexte(aContexte);
+    return [contexte, aAffiche](const QString &aTexte) {
+        if (contexte)
+            QMetaObject::invokeMethod(
+                contexte, [aAffiche, aTexte] { aAffiche(aTexte); }, Qt::QueuedConnection);
+    };
+}
+
+} // namespace thrx

@@ -1,0 +1,56 @@
+#pragma once
+// What the program does before its main window exists, in this order: the command line
+// and its rules, the data and backup folders, the lock (which decides viewer mode), the
+// foundation library and its trace log, then the clean-up of what a killed run left.
+//
+// Viewer mode comes from the lock itself, taken atomically (flock): another live run holds
+// it; a lock file left by a killed run holds nothing and never forces viewer mode.
+#include "src/classes/CommandLine.h"
+#include "src/classes/EmplacementsFichiers.h"
+
+#include "zk/src/RoutinesWindows.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace thrx {
+
+// "NE_SURTOUT_PAS_EFFACER.lock", in the data folder.
+QString renvoieNomFichierLock(const TEmplacementsFichiers &aEmplacements);
+
+// The start of the trace log is the program's, once per run; tests leave it alone.
+enum class TInitialisationLibrairie : bool { sans, avec };
+
+struct TDemarrage
+{
+    // The arguments as given, the program's name first: a restart passes them again.
+    QStringList FArguments;
+    TCommandLine FCommandLine;
+    TEmplacementsFichiers FEmplacements;
+    // Held for the whole run; null in viewer mode.
+    std::unique_ptr<zk::TVerrouFichier> FVerrou;
+    // Another live run holds the lock: this run is a viewer (the window warns).
+    bool FVerrouTenuAilleurs = false;
+    // Why the lock could not be taken when it could not (the run goes on).
+    QString FRaisonVerrou;
+    // Files removed by the clean-up.
+    QStringList FFichiersNettoyes;
+};
+
+// The steps above. A command line that cannot be understood, or a data folder that
+// cannot be made, gives the French message in aErreur and nothing else is done.
+std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,
+                                             QString &aErreur);
+
+// What the network routines, on their worker threads, call to tell the user: the text is
+// carried to aContexte's thread (the main one) and shown there, in the error box unless
+// aAffiche is given. Nothing is shown once aContexte is gone.
+std::function<void(const QString &)> afficheurErreursFilPrincipal(QObject *aContexte,
+                                                                  std::function<void(const QString &)> aAffiche = {});
+
+} // namespace thrx

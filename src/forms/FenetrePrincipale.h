@@ -1,0 +1,276 @@
+#pragma once
+// The program's main window. It owns, for the whole run, the start-up (command line,
+// locations, lock), the program data, the events dispatcher, the autosave thread and
+// every panel it shows, and chooses from the state of the data what fills it: the
+// start-up error panel (data file unreadable), the school's identity and the set-up
+// wizard (no school year yet), the new-school-year wizard, the after-wizard information,
+// or the four tabs (weekly planning, working-week board, AED and posts dashboards).
+//
+// Every slot and callback runs under executeAvecGarde: no exception reaches the event
+// loop. Nothing writes the data file in viewer mode; every write is the atomic save.
+#include "src/classes/DonneesProgramme.h"
+#include "src/classes/ModesFonctionnement.h"
+#include "src/classes/ServicesFenetrePrincipale.h"
+#include "src/forms/DemarrageProgramme.h"
+#include "src/forms/Frame03CreerSemainier.h"
+#include "src/forms/Frame13Progression.h"
+#include "src/forms/Panneau01ErreurDemarrage.h"
+#include "src/forms/Panneau02IdentiteEtablissement.h"
+#include "src/forms/Panneau03AssistantDemarrage.h"
+#include "src/forms/Panneau04ApresAssistantDemarrage.h"
+#include "src/forms/PanneauxFenetrePrincipale.h"
+
+#include "zk/src/DateTime.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <future>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QTimer;
+
+namespace thrx {
+
+class TEvenementsDispatcher;
+class TSauvegardeAutomatique;
+
+// The tabs, in order.
+inline constexpr int ONGLET_PLANNING_HEBDOMADAIRE = 0;
+inline constexpr int ONGLET_SEMAINIER = 1;
+inline constexpr int ONGLET_TABLEAU_DE_BORD_AED = 2;
+inline constexpr int ONGLET_TABLEAU_DE_BORD_POSTES = 3;
+inline constexpr int NOMBRE_ONGLETS = 4;
+
+// What the window remembers of its run.
+struct TPenseBeteFenetrePrincipale
+{
+    zk::TDateTime FDateHeureDemarrage = 0;
+    TModesFonctionnement FModeFonctionnement = TModesFonctionnement::tmfNormal;
+    bool FSauverDonneesEnSortant = true;
+    bool FForcerFermetureProgramme = false;
+    bool FAfficherConseilsDeDemarrage = true;
+    bool FOngletsAffichables = true;
+    bool FMasquerOnglets = false;
+    // The start was refused (start-up password): the run ends at once.
+    bool FDemarrageRefuse = false;
+};
+
+class TFormPrincipale : public QMainWindow,
+                        public IServicesFenetrePrincipale,
+                        public IParametresApplication,
+                        public IEvenementsBarreStatus,
+                        public IEvenementsPlanningHebdomadaire
+{
+    Q_OBJECT
+public:
+    using TConfirmation = std::function<bool(const QString &)>;
+    // Starts the program again with these arguments (the program's name first); false
+    // when it could not.
+    using TRedemarreur = std::function<bool(const QStringList &)>;
+
+    // Reads or creates the data and builds what the window shows; show() it afterwards
+    // unless demarrageRefuse().
+    explicit TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget *aParent = nullptr);
+    ~TFormPrincipale() override;
+
+    // Who answers the window's yes/no questions (and the data's); the confirmation box
+    // unless replaced (tests).
+    void setConfirmation(TConfirmation aConfirmation);
+    void setRedemarreur(TRedemarreur aRedemarreur) { FRedemarreur = std::move(aRedemarreur); }
+
+    // The warning of a run started while another holds the data (viewer mode).
+    void afficheAvertissementVerrou();
+
+    bool demarrageRefuse() const { return FPenseBete.FDemarrageRefuse; }
+    bool visionneuse() const;
+    TModesFonctionnement modeFonctionnement() const { return FPenseBete.FModeFonctionnement; }
+    const TPenseBeteFenetrePrincipale &penseBete() const { return FPenseBete; }
+    const TCommandLine &commandLine() const { return FDemarrage->FCommandLine; }
+    const TEmplacementsFichiers &emplacements() const { return FDemarrage->FEmplacements; }
+    QString nomFichierDonnees() const;
+    QString nomFichierIni() const;
+    TDonneesProgramme *donnees() { return FDonnees.get(); }
+    TEvenementsDispatcher *dispatcher() { return FDispatcher.get(); }
+    TSauvegardeAutomatique *threadSauvegardeAutomatique() { return FThreadSauvegardeAutomatique.get(); }
+
+    // The widgets, for the tests.
+    QTabBar *onglets() const { return FOnglets; }
+    QWidget *pnlAffichage() const { return FPnlAffichage; }
+    QLabel *panneauBarreStatut(int aIndex) const { return FPanneauxStatut[static_cast<std::size_t>(aIndex)]; }
+    TPanelErreurDemarrage *panneauErreurDemarrage() const { return FPanneauErreurDemarrage; }
+    TPanelIdentiteEtablissement *panneauIdentite() const { return FPanneauIdentite; }
+    TPanelAssistantDemarrage *panneauAssistantDemarrage() const { return FPanneauAssistantDemarrage; }
+    TPanelAssistantDemarrage *panneauCreationAnneeScolaire() const { return FPanneauCreationAnneeScolaire; }
+    TPanelApresAssistantDemarrage *panneauApresAssistant() const { return FPanneauApresAssistantDemarrage; }
+    TFrameCreerSemainier *panneauCreerSemainier() const { return FPanneauCreerSemainier; }
+    TFrameProgression *panneauProgression() const { return FPanneauProgression; }
+    const TPanneauOnglet &panneauPlanningHebdomadaire() const { return FPanneauPlanningHebdomadaire; }
+    const TPanneauOnglet &panneauSemainier() const { return FPanneauSemainier; }
+    const TPanneauOnglet &tableauDeBordAED() const { return FTableauDeBordAED; }
+    const TPanneauOnglet &tableauDeBordPostes() const { return FTableauDeBordPostes; }
+    // The menu action of that object name, nullptr when there is none.
+    QAction *action(const QString &aNom) const;
+
+    // What fills the window, chosen again from the data.
+    void miseAJourGUI(bool aAfficherProgression, const QString &aMessageAttente, int aIndiceOnglets);
+    void libereMemoireGUI(bool aLibererPanneauCreationAnneeScolaire);
+    void miseAJourStatusBar(const QString &aAutreInformation = QString());
+    void miseAJourAffichageOnglets(int aIndiceOnglet);
+    void centrerTout();
+
+    // The callbacks the panels receive.
+    void callbackValidationIdentite(const TIdentiteEtablissement &aIdentite);
+    void callbackValidationAssistantDemarrage();
+    void callbackValidationCreationNouvelleAnneeScolaire();
+    void callbackAbandonCreationNouvelleAnneeScolaire();
+    void callbackPanneauInformationsApresAssistantDemarrage();
+    void callbackCreationSemainier(qint64 aPlanningId, QDate aDateDebut, QDate aDateFin);
+    void callbackSuppressionSemainier();
+    void callbackChangementAffichage();
+    void callbackRepartition(bool aHorizontale);
+    void callbackConfiguration(int aTag);
+    void callbackRaccourcisClavier(int aEcran);
+    void callbackEffacementFichierDonnees(bool aFichierCorrompu);
+    void callbackRestaurerFichier();
+
+    // The menu commands.
+    void sauverLesDonnees();
+    void effacerFichierDeDonneesDepuisMenu();
+    void rechargerDonnees();
+    void activerAnneeScolaire(int aDebutAnneeScolaire);
+    void ajouterNouvelleAnneeScolaire();
+    void supprimerAnneeScolaireCourante();
+    void quitter(bool aSauver);
+
+    // The screens of the menus (the update check's item stays disabled until its screen
+    // is wired here).
+    void ouvreCopieFichierDonnees();
+    void ouvreRecuperationFichierDonnees();
+    void ouvreRestaurationFichierDonnees();
+    void ouvreVerificationNouvelleVersion();
+    void ouvreHistoriqueActions();
+    void ouvreInformationsDeveloppement();
+    void ouvreInformationsTechniques();
+    void ouvreAProposDe();
+    void ouvreConseilsUtilisation();
+
+    // IServicesFenetrePrincipale
+    void onMessageDonneesModifiees() override;
+    void creerThreadSauvegardeAutomatique() override;
+    void tuerThreadSauvegardeAutomatique() override;
+    // The copy runs on a worker thread, off the first frame; whatever writes the data file
+    // or the backups waits for it first.
+    void sauvegardeFichierDeDonneesExistant() override;
+    // Waits for the start-up backup, if one runs (tests, writers).
+    void attendSauvegardeDemarrage();
+    void I_initialiseProgression(int aNombreEtapes, const QString &aMessageInformations) override;
+    void I_avancementProgression() override;
+    void I_termineProgression() override;
+    // IParametresApplication
+    void I_miseAJourParametres(TSetParametresApplication aSetParametres,
+                               TSetDetailChangementParametresApplication aDetailChangementParametres) override;
+    // IEvenementsBarreStatus
+    void I_miseAJourStatusBar(const QString &aAutreInformation) override;
+    // IEvenementsPlanningHebdomadaire
+    void I_apresAjoutPlanningHebdomadaire(qint64 aId) override;
+    void I_apresSuppressionPlanningHebdomadaire(qint64 aId) override;
+    void I_apresRenommagePlanningHebdomadaire(qint64 aId, const QString &aAncienIntitule,
+                                              const QString &aNouvelIntitule) override;
+    void I_apresSelectionNouveauPlanningHebdomadaire(qint64 aId) override;
+    void I_miseAJourPlanningHebdomadaireSource(qint64 aId) override;
+    void I_miseAJourPlanningHebdomadaireDetache(qint64 aId) override;
+
+protected:
+    void closeEvent(QCloseEvent *aEvent) override;
+    void resizeEvent(QResizeEvent *aEvent) override;
+    bool eventFilter(QObject *aObjet, QEvent *aEvent) override;
+
+private:
+    void creeInterface();
+    void creeMenus();
+    void configureMenuPrincipal();
+    void mettreAJourMenuPrincipal();
+    void miseAJourSousMenuAnneesScolaires();
+    void miseAJourPositionOnglets();
+    void ouvrirDonnees();
+    void creerDonnees();
+    void branchementDonnees();
+    void lectureFichierIni();
+    void ecritureFichierIni();
+    bool demandeMotDePasse();
+    // A key of the window (the form sees each key first); true when it is kept.
+    bool toucheFenetre(QKeyEvent *aEvent);
+    void changementOnglet(int aNouveauIndex);
+    void redessineSemainier();
+
+    bool miseAJourPanneauErreurDemarrage();
+    TPanelAssistantDemarrage::TOuvreursEtapes ouvreursEtapes(bool aNouvelleAnnee);
+    bool miseAJourPanneauNouvelleAnneeScolaire();
+    bool miseAJourPanneauAssistantDemarrage(bool aVisible);
+    // The tab's panel from its builder, into its page, when it does not exist yet.
+    void construitPanneauOnglet(int aOnglet, TPanneauOnglet &aPanneau,
+                                TPanneauOnglet (*aBuilder)(QWidget *, const TContextePanneauxOnglets &), bool aVisible);
+    void miseAJourEtatPlanningHebdomadaire(bool aVisible);
+    void miseAJourEtatPanneauCreerSemainier(bool aVisible);
+    void miseAJourEtatTableauDeBordPostes(bool aVisible);
+    void miseAJourEtatTableauDeBordAED(bool aVisible);
+    bool preconditionsPanneaux() const;
+    TContextePanneauxOnglets contextePanneaux();
+    void montrePnlAffichage(bool aVisible);
+    void affichePage(QWidget *aPage);
+
+    void effacerFichierDeDonneesEtRedemarrer();
+    // The data file was erased or replaced: no save, no question, a restart.
+    void redemarreApresRemplacement();
+    TActionsCollector *journal();
+    bool sauveDonnees(TActionQuitterProgramme aQuitter);
+    bool confirme(const QString &aTexte);
+    bool fermetureAcceptee();
+    void ouvreAideEnLigne(const QString &aPage, int aGenre);
+
+    std::unique_ptr<TDemarrage> FDemarrage;
+    TPenseBeteFenetrePrincipale FPenseBete;
+    std::unique_ptr<TDonneesProgramme> FDonnees;
+    std::unique_ptr<TEvenementsDispatcher> FDispatcher;
+    std::unique_ptr<TSauvegardeAutomatique> FThreadSauvegardeAutomatique;
+    std::future<void> FSauvegardeDemarrage;
+    // The autosave starts once the start-up backup is done (both write the backups).
+    bool FCreerThreadApresSauvegardeDemarrage = false;
+    TConfirmation FConfirmation;
+    TRedemarreur FRedemarreur;
+
+    QTabBar *FOnglets = nullptr;
+    QStackedWidget *FPile = nullptr;
+    QWidget *FPnlAffichage = nullptr;
+    std::array<QWidget *, NOMBRE_ONGLETS> FPages{};
+    std::array<QLabel *, NOMBRE_PANNEAUX_BARRE_STATUT> FPanneauxStatut{};
+    QTimer *FMinuterieSemainier = nullptr;
+
+    QPointer<TPanelErreurDemarrage> FPanneauErreurDemarrage;
+    QPointer<TPanelIdentiteEtablissement> FPanneauIdentite;
+    QPointer<TPanelAssistantDemarrage> FPanneauAssistantDemarrage;
+    QPointer<TPanelAssistantDemarrage> FPanneauCreationAnneeScolaire;
+    QPointer<TPanelApresAssistantDemarrage> FPanneauApresAssistantDemarrage;
+    QPointer<TFrameCreerSemainier> FPanneauCreerSemainier;
+    QPointer<TFrameProgression> FPanneauProgression;
+    TPanneauOnglet FPanneauPlanningHebdomadaire;
+    TPanneauOnglet FPanneauSemainier;
+    TPanneauOnglet FTableauDeBordAED;
+    TPanneauOnglet FTableauDeBordPostes;
+
+    QMenu *FMenuFichier = nullptr;
+    QMenu *FMenuAnneeScolaire = nullptr;
+    QMenu *FMenuAide = nullptr;
+    QMenu *FMenuChoisirAnnee = nullptr;
+    QMenu *FMenuRaccourcis = nullptr;
+};
+
+} // namespace thrx

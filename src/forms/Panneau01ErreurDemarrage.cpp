@@ -1,0 +1,71 @@
+#include "src/forms/Panneau01ErreurDemarrage.h"
+
+#include "src/forms/IconesTheme.h"
+#include "src/forms/RoutinesFormulaires.h"
+
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/THtPanelBuilder.h"
+
+namespace thrx {
+
+QStringList htmlPanneauErreurDemarrage()
+{
+    QStringList l;
+    l << zk::THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Erreur de démarrage"), QString(), true) + zk::THtml::br(1);
+    l << QStringLiteral("Votre fichier de données est illisible.") + zk::THtml::br(2);
+    l << QStringLiteral("Que souhaitez-vous faire ?") + zk::THtml::br(1);
+    l << zk::THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
+    l << zk::THtPanelBuilder::htmlBoutonCliquable(IMAGE_RESTAURER_FICHIER, QStringLiteral("RestaurerFichierDeDonnees"),
+                                                  QStringLiteral("Restaurer un fichier de données sauvegardé"),
+                                                  QStringLiteral("Pour restaurer un fichier de données sauvegardé"),
+                                                  QString(), false);
+    l << zk::THtPanelBuilder::FIN_DIV();
+    l << zk::THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
+    l << zk::THtPanelBuilder::htmlBoutonCliquable(
+        IMAGE_EFFACER_FICHIER, QStringLiteral("EffacerFichierDeDonnees"),
+        QStringLiteral("Effacer le fichier de données illisible et redémarrer"),
+        QStringLiteral("Pour effacer le fichier de données illisible et redémarrer le programme (confirmation "
+                       "demandée)"),
+        QString(), false);
+    l << zk::THtPanelBuilder::FIN_DIV();
+    return l;
+}
+
+TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<void()> aCallbackRestaurerFichier,
+                                             std::function<void(bool)> aCallbackEffacementFichier)
+    : zk::THtPanel(aParent), FCallbackRestaurerFichier(std::move(aCallbackRestaurerFichier)),
+      FCallbackEffacementFichier(std::move(aCallbackEffacementFichier))
+{
+    ZK_TRACE_ROUTINE("TPanelErreurDemarrage.Create");
+    zk::THtPanelParametres p;
+    p.iconeInformationAfficher = true;
+    p.iconeInformation = zk::TIconeHtPanel::tiaAvertissement;
+    p.iconeInformationCouleur = QStringLiteral("#E74C3C");
+    p.bodyCouleurBordure = QStringLiteral("#E74C3C");
+    p.largeurBoutons = 400;
+    p.A = false;
+    p.IMG = false;
+    prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlErreurDemarrage"), LARGEUR, p,
+                                    htmlPanneauErreurDemarrage());
+    ajouteRoutine(QStringLiteral("RestaurerFichierDeDonnees"), [this] { callBackRestaurerFichierDeDonnees(); });
+    ajouteRoutine(QStringLiteral("EffacerFichierDeDonnees"), [this] { callBackEffacerFichierDeDonnees(); });
+    setVisible(true);
+}
+
+void TPanelErreurDemarrage::callBackRestaurerFichierDeDonnees()
+{
+    executeAvecGarde("TPanelErreurDemarrage.callBackRestaurerFichierDeDonnees", [&] {
+        if (FCallbackRestaurerFichier)
+            FCallbackRestaurerFichier();
+    });
+}
+
+void TPanelErreurDemarrage::callBackEffacerFichierDeDonnees()
+{
+    executeAvecGarde("TPanelErreurDemarrage.callBackEffacerFichierDeDonnees", [&] {
+        if (FCallbackEffacementFichier)
+            FCallbackEffacementFichier(true);
+    });
+}
+
+} // namespace thrx

@@ -1,0 +1,37 @@
+#pragma once
+// The panel the main window shows alone when the data file cannot be read: restore a
+// backup, or erase the file and restart (two confirmations, asked by the window).
+#include "zk/src/gui/THtPanel.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace thrx {
+
+// Numbers of the buttons' images in the HTML-panel images.
+inline constexpr int IMAGE_RESTAURER_FICHIER = 7;
+inline constexpr int IMAGE_EFFACER_FICHIER = 8;
+
+// The panel's HTML lines, "<body>" to "</body>".
+QStringList htmlPanneauErreurDemarrage();
+
+class TPanelErreurDemarrage : public zk::THtPanel
+{
+    Q_OBJECT
+public:
+    static constexpr int LARGEUR = 600;
+
+    // aCallbackEffacementFichier gets true: the file is damaged.
+    TPanelErreurDemarrage(QWidget *aParent, std::function<void()> aCallbackRestaurerFichier,
+                          std::function<void(bool)> aCallbackEffacementFichier);
+
+    void callBackRestaurerFichierDeDonnees();
+    void callBackEffacerFichierDeDonnees();
+
+private:
+    std::function<void()> FCallbackRestaurerFichier;
+    std::function<void(bool)> FCallbackEffacementFichier;
+};
+
+} // namespace thrx

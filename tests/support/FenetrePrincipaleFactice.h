@@ -1,0 +1,68 @@
+#pragma once
+// The main window on a temporary data folder: the large fixture year written as the data
+// file, and the start-up of a run on that folder, as the program makes it (the trace log
+// left alone).
+//
+// Header-only: include it from any test or benchmark program of the interface.
+#include "src/classes/DonneesProgramme.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
+#include "src/forms/DemarrageProgramme.h"
+#include "src/forms/FenetrePrincipale.h"
+#include "tests/support/AnneeScolaireFactice.h"
+
+#include "zk/src/Exception.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+namespace testsupport {
+
+// The bytes of a data file holding the fixture year, its wizard done and its
+// information message dismissed (the tabs show at once). Made once per options.
+inline const QByteArray &fichierDonneesFactice(bool aAvecSemainier = true)
+{
+    static std::map<bool, QByteArray> fichiers;
+    auto it = fichiers.find(aAvecSemainier);
+    if (it != fichiers.end())
+        return it->second;
+    auto liste = std::make_unique<thrx::TListeAnneesScolaires>();
+    TOptionsAnneeScolaireFactice options;
+    options.avecSemainier = aAvecSemainier;
+    liste->ajoute(anneeScolaireFactice(options), true);
+    liste->activeAnneeScolaire(annee_factice::ANNEE);
+    thrx::TDonneesProgramme donnees(45900.5);
+    donnees.initialiseAssistantDemarrage(*annee_factice::identite());
+    donnees.assistantDemarrage()->setValide(true);
+    donnees.assistantDemarrage()->setAfficherMessageInformationsApresValidation(false);
+    donnees.installeListeAnneesScolaires(std::move(liste));
+    // The start-up dialogs and messages that would stop a test.
+    QTemporaryDir dossier;
+    const QString fichier = dossier.path() + QStringLiteral("/donnees.hrxdonnees");
+    donnees.sauve(fichier, thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                  thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans, thrx::DECALAGE_FICHIER_ACTIONS,
+                  thrx::TEmplacementsFichiers(dossier.path()));
+    QFile f(fichier);
+    zk::Assert(f.open(QIODevice::ReadOnly), QStringLiteral("Fichier factice illisible"));
+    return fichiers[aAvecSemainier] = f.readAll();
+}
+
+// The arguments of a run on aDossier, the program's name first.
+inline QStringList argumentsProgramme(const QString &aDossier, const QStringList &aAutres = {})
+{
+    return QStringList{QStringLiteral("Horaxis"), QStringLiteral("-rr"), aDossier} + aAutres;
+}
+
+// A run's start-up on those arguments, the window not shown yet.
+inline std::unique_ptr<thrx::TFormPrincipale> lanceFenetrePrincipale(const QStringList &aArguments)
+{
+    QString erreur;
+    auto demarrage = thrx::prepareDemarrage(aArguments, thrx::TInitialisationLibrairie::sans, erreur);
+    zk::Assert(demarrage != nullptr, erreur);
+    return std::make_unique<thrx::TFormPrincipale>(std::move(demarrage));
+}
+
+} // namespace testsupport

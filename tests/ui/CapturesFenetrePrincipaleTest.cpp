@@ -1,0 +1,72 @@
+// Screenshots of the main window on the large fixture year: its four tabs, the board
+// creation, the start-up error panel and the first run's identity panel.
+#include "tests/support/Captures.h"
+#include "tests/support/FenetrePrincipaleFactice.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+std::unique_ptr<thrx::TFormPrincipale> fenetreSur(const DossierTemporaire &aDossier, const QByteArray &aFichier)
+{
+    const QString dossier = aDossier.racine() + QStringLiteral("/donnees");
+    QDir().mkpath(dossier);
+    if (!aFichier.isNull())
+        ecrireOctets(dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), aFichier);
+    auto f = lanceFenetrePrincipale(argumentsProgramme(dossier));
+    f->setConfirmation([](const QString &) { return true; });
+    f->setGeometry(0, 0, 1600, 900);
+    return f;
+}
+
+} // namespace
+
+TEST(CapturesFenetrePrincipale, OngletsSurLAnneeFactice)
+{
+    initialiseApparenceProgramme();
+    DossierTemporaire dossier;
+    auto f = fenetreSur(dossier, fichierDonneesFactice());
+    f->show();
+    const char *noms[] = {"fenetre_principale_planning_hebdomadaire.png", "fenetre_principale_semainier.png",
+                          "fenetre_principale_tableau_de_bord_aed.png",
+                          "fenetre_principale_tableau_de_bord_postes.png"};
+    for (int i = 0; i < thrx::NOMBRE_ONGLETS; ++i) {
+        f->onglets()->setCurrentIndex(i);
+        QApplication::processEvents();
+        enregistre(*f, QString::fromLatin1(noms[i]));
+    }
+}
+
+TEST(CapturesFenetrePrincipale, CreationDuSemainier)
+{
+    initialiseApparenceProgramme();
+    DossierTemporaire dossier;
+    auto f = fenetreSur(dossier, fichierDonneesFactice(false));
+    f->show();
+    f->onglets()->setCurrentIndex(thrx::ONGLET_SEMAINIER);
+    QApplication::processEvents();
+    enregistre(*f, QStringLiteral("fenetre_principale_creation_semainier.png"));
+}
+
+TEST(CapturesFenetrePrincipale, ErreurDeDemarrageEtPremierDemarrage)
+{
+    initialiseApparenceProgramme();
+    {
+        DossierTemporaire dossier;
+        QByteArray abime = fichierDonneesFactice();
+        abime.truncate(1000);
+        auto f = fenetreSur(dossier, abime);
+        f->setGeometry(0, 0, 1200, 700);
+        enregistre(*f, QStringLiteral("fenetre_principale_erreur_demarrage.png"));
+    }
+    DossierTemporaire dossier;
+    auto f = fenetreSur(dossier, QByteArray());
+    f->setGeometry(0, 0, 1200, 700);
+    enregistre(*f, QStringLiteral("fenetre_principale_premier_demarrage.png"));
+}

@@ -1,0 +1,558 @@
+// The main window, end to end, on a temporary data folder: first run, the fixture year in
+// its tabs, a second run beside the first, a damaged file, erasing, board creation; then
+// its rules (status bar, board questions) in tables.
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/SauvegardeAutomatique.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/OrganisationSemaine.h"
+#include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/listes/ListePostes.h"
+#include "src/forms/BarreStatutPrincipale.h"
+#include "src/forms/Frame03CreerSemainier.h"
+#include "src/forms/Panneau02IdentiteEtablissement.h"
+#include "src/forms/Panneau03AssistantDemarrage.h"
+#include "tests/support/AssistantFactice.h"
+#include "tests/support/FenetrePrincipaleFactice.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using thrx::TFormPrincipale;
+using namespace testsupport;
+
+namespace {
+
+class FenetrePrincipaleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { initialiseApparenceProgramme(); }
+
+    QString dossierDonnees() const { return FDossier.racine() + QStringLiteral("/donnees"); }
+    QString fichierDonnees() const { return dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"); }
+    void ecritFichierFactice(bool aAvecSemainier = true)
+    {
+        QDir().mkpath(dossierDonnees());
+        ecrireOctets(fichierDonnees(), fichierDonneesFactice(aAvecSemainier));
+    }
+    std::unique_ptr<TFormPrincipale> lance(const QStringList &aAutres = {})
+    {
+        auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees(), aAutres));
+        f->setConfirmation([this](const QString &aTexte) {
+            FQuestions << aTexte;
+            return FReponse;
+        });
+        return f;
+    }
+    // The autosave starts once the start-up backup is done.
+    static bool attendThreadSauvegarde(TFormPrincipale &f)
+    {
+        for (int i = 0; i < 500 && !f.threadSauvegardeAutomatique(); ++i)
+            QTest::qWait(10);
+        return f.threadSauvegardeAutomatique() != nullptr;
+    }
+    QString panneau(TFormPrincipale &f, int i) const
+    {
+        QLabel *l = f.panneauBarreStatut(i);
+        return l->isVisibleTo(l->parentWidget()) ? l->text() : QStringLiteral("<masqué>");
+    }
+
+    DossierTemporaire FDossier;
+    QStringList FQuestions;
+    bool FReponse = true;
+};
+
+TEST_F(FenetrePrincipaleTest, PremierDemarrageIdentitePuisAssistant)
+{
+    auto f = lance();
+    f->show();
+    EXPECT_EQ(f->modeFonctionnement(), thrx::TModesFonctionnement::tmfNormal);
+    ASSERT_NE(f->panneauIdentite(), nullptr);
+    EXPECT_TRUE(f->panneauIdentite()->isVisible());
+    EXPECT_FALSE(f->onglets()->isVisible());
+    EXPECT_FALSE(f->menuBar()->actions().at(1)->isVisible()); // "Année scolaire": no year yet
+    EXPECT_NE(f->threadSauvegardeAutomatique(), nullptr);
+
+    thrx::TPanelIdentiteEtablissement &identite = *f->panneauIdentite();
+    identite.cbbAcademie()->setCurrentIndex(identite.cbbAcademie()->findData(QStringLiteral("Lyon")));
+    identite.edtDepartement()->setText(QStringLiteral("Rhône"));
+    identite.spnCodeDepartement()->setValue(69);
+    identite.edtNom()->setText(QStringLiteral("Lycée du Parc"));
+    // A key typed in a field stays in the field.
+    identite.edtNom()->setFocus();
+    QTest::keyClick(identite.edtNom(), Qt::Key_2);
+    EXPECT_EQ(identite.edtNom()->text(), QStringLiteral("Lycée du Parc2"));
+    identite.edtNom()->setText(QStringLiteral("Lycée du Parc"));
+    QTest::mouseClick(identite.btnValider(), Qt::LeftButton);
+    QApplication::processEvents();
+
+    ASSERT_NE(f->panneauAssistantDemarrage(), nullptr);
+    EXPECT_TRUE(f->panneauAssistantDemarrage()->isVisible());
+    EXPECT_FALSE(f->onglets()->isVisible());
+    EXPECT_EQ(panneau(*f, 1), QStringLiteral("Lycée du Parc"));
+    EXPECT_EQ(panneau(*f, 2), QStringLiteral("Académie de Lyon"));
+    EXPECT_EQ(panneau(*f, 3), QStringLiteral("<masqué>")); // step 1 not validated yet
+    // Steps 5 and 6 have their screens: their buttons open once step 4 is done.
+    FReponse = true;
+    f->close();
+    f.reset();
+    // Data were entered: they are saved at exit, and read again.
+    auto g = lance();
+    ASSERT_NE(g->donnees()->identiteEtablissement(), nullptr);
+    EXPECT_NE(g->panneauAssistantDemarrage(), nullptr);
+}
+
+TEST_F(FenetrePrincipaleTest, AssistantValideJusquAuxOnglets)
+{
+    {
+        // A wizard whose six steps are done, saved as the data file.
+        TProgrammeFactice programme;
+        valideEtapes(*programme.donnees->assistantDemarrage(), 6);
+        QDir().mkpath(dossierDonnees());
+        programme.donnees->sauve(fichierDonnees(), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                                 thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
+                                 thrx::DECALAGE_FICHIER_ACTIONS, thrx::TEmplacementsFichiers(dossierDonnees()));
+    }
+    auto f = lance();
+    f->show();
+    ASSERT_NE(f->panneauAssistantDemarrage(), nullptr);
+    EXPECT_EQ(panneau(*f, 5), QStringLiteral("4 AED"));
+    {
+        // The wizard asks its own question.
+        ReponseMessage oui(QMessageBox::Yes);
+        ASSERT_TRUE(cliqueLien(*f->panneauAssistantDemarrage(), QStringLiteral("hrx:Valider")))
+            << liens(*f->panneauAssistantDemarrage()).join(' ').toStdString();
+        EXPECT_TRUE(oui.vue());
+    }
+    QApplication::processEvents();
+    ASSERT_NE(f->donnees()->anneeScolaire(), nullptr);
+    ASSERT_NE(f->panneauApresAssistant(), nullptr);
+    EXPECT_TRUE(f->panneauApresAssistant()->isVisible());
+    EXPECT_FALSE(f->onglets()->isVisible());
+    f->panneauApresAssistant()->CallbackMasquerMessage();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->onglets()->isVisible());
+    EXPECT_EQ(f->onglets()->currentIndex(), 0);
+    ASSERT_TRUE(f->panneauPlanningHebdomadaire().existe());
+    EXPECT_TRUE(f->panneauPlanningHebdomadaire().FWidget->isVisible());
+    EXPECT_EQ(panneau(*f, 3), QStringLiteral("2025/2026"));
+}
+
+TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)
+{
+    ecritFichierFactice();
+    const QByteArray avant = lireOctets(fichierDonnees());
+    {
+        // Opened and closed without a change: the data file is not rewritten.
+        auto f = lance();
+        f->show();
+        QApplication::processEvents();
+        f->close();
+        EXPECT_EQ(FQuestions, QStringList{QStringLiteral("Quitter le programme ? Les données seront sauvegardées "
+                                                         "automatiquement.")});
+    }
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+    // The placement is kept for the next run.
+    EXPECT_TRUE(QFileInfo::exists(thrx::renvoieNomFichierIni(thrx::TEmplacementsFichiers(dossierDonnees()))));
+
+    auto f = lance();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(f->visionneuse());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Horaxis"));
+    ASSERT_TRUE(f->penseBete().FOngletsAffichables);
+    EXPECT_TRUE(f->onglets()->isVisible());
+    EXPECT_TRUE(attendThreadSauvegarde(*f));
+    // The start-up backup: one copy of the file as it was read.
+    const QStringList sauvegardes = thrx::listeFichiersBackup(dossierDonnees() + QStringLiteral("/sauvegardes/"));
+    ASSERT_EQ(sauvegardes.size(), 1);
+    EXPECT_EQ(lireOctets(dossierDonnees() + QStringLiteral("/sauvegardes/") + sauvegardes.first()), avant);
+    EXPECT_TRUE(f->panneauPlanningHebdomadaire().existe());
+    // The other tabs' panels are built when their tab first shows.
+    EXPECT_FALSE(f->panneauSemainier().existe());
+    EXPECT_FALSE(f->tableauDeBordAED().existe());
+    EXPECT_EQ(f->panneauCreerSemainier(), nullptr);
+
+    // The school-year submenu: the year, checked.
+    auto *choix = f->findChild<QMenu *>(QStringLiteral("Choisirquelleannescolairechoisir1"));
+    ASSERT_NE(choix, nullptr);
+    ASSERT_EQ(choix->actions().size(), 1);
+    EXPECT_EQ(choix->actions().first()->text(), QStringLiteral("2025/2026"));
+    EXPECT_TRUE(choix->actions().first()->isChecked());
+    EXPECT_EQ(panneau(*f, 0), QString());
+    EXPECT_EQ(panneau(*f, 1), QStringLiteral("Lycée Ampère"));
+    EXPECT_EQ(panneau(*f, 2), QStringLiteral("Académie de Lyon"));
+    EXPECT_EQ(panneau(*f, 3), QStringLiteral("2025/2026"));
+    EXPECT_EQ(panneau(*f, 5), QStringLiteral("60 AED"));
+    EXPECT_TRUE(panneau(*f, 6).endsWith(QStringLiteral(" ETP")));
+
+    const auto pageCourante = [&f] {
+        return f->findChild<QStackedWidget *>(QStringLiteral("pileOnglets"))->currentWidget();
+    };
+    using Panneau = const thrx::TPanneauOnglet &(TFormPrincipale::*)() const;
+    const std::vector<std::tuple<Qt::Key, int, QString, Panneau>> cas{
+        {Qt::Key_2, 1, QStringLiteral("Semainier de travail"), &TFormPrincipale::panneauSemainier},
+        {Qt::Key_3, 2, QStringLiteral("Tableau de bord des AED"), &TFormPrincipale::tableauDeBordAED},
+        {Qt::Key_4, 3, QStringLiteral("Tableau de bord des postes \"Vie Scolaire\""),
+         &TFormPrincipale::tableauDeBordPostes},
+        {Qt::Key_1, 0, f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule(),
+         &TFormPrincipale::panneauPlanningHebdomadaire},
+    };
+    for (const auto &[touche, onglet, texte4, accesseur] : cas) {
+        QTest::keyClick(f.get(), touche);
+        EXPECT_EQ(f->onglets()->currentIndex(), onglet);
+        const thrx::TPanneauOnglet &p = ((*f).*accesseur)();
+        ASSERT_TRUE(p.existe());
+        EXPECT_TRUE(p.FWidget->isVisible());
+        EXPECT_EQ(pageCourante(), p.FWidget->parentWidget());
+        EXPECT_TRUE(panneau(*f, 4).startsWith(texte4)) << panneau(*f, 4).toStdString();
+    }
+    EXPECT_EQ(panneau(*f, 8), QStringLiteral("<masqué>"));
+    // The weekly-planning view tells its view and step.
+    EXPECT_TRUE(panneau(*f, 7).startsWith(QStringLiteral("Vue \""))) << panneau(*f, 7).toStdString();
+    EXPECT_TRUE(panneau(*f, 7).contains(QStringLiteral(" mn - affichage "))) << panneau(*f, 7).toStdString();
+    QTest::keyClick(f.get(), Qt::Key_3);
+    EXPECT_EQ(panneau(*f, 8), QStringLiteral("60 AED"));
+    QTest::keyClick(f.get(), Qt::Key_4);
+    EXPECT_EQ(panneau(*f, 8), QStringLiteral("25 postes"));
+
+    // O hides the tab set and shows it again; the panel stays.
+    QTest::keyClick(f.get(), Qt::Key_O);
+    EXPECT_FALSE(f->onglets()->isVisible());
+    EXPECT_EQ(f->onglets()->currentIndex(), 3);
+    QTest::keyClick(f.get(), Qt::Key_O);
+    EXPECT_TRUE(f->onglets()->isVisible());
+
+    // A text field keeps its keys.
+    auto *champ = new QLineEdit(f->tableauDeBordPostes().FWidget);
+    champ->show();
+    QApplication::setActiveWindow(f.get());
+    champ->setFocus();
+    QTest::keyClick(champ, Qt::Key_1);
+    EXPECT_EQ(f->onglets()->currentIndex(), 3);
+    EXPECT_EQ(champ->text(), QStringLiteral("1"));
+    delete champ;
+
+    // A tab change is a display action: the data count as modified.
+    EXPECT_EQ(panneau(*f, 0), QStringLiteral("✎"));
+}
+
+TEST_F(FenetrePrincipaleTest, ServicesAttendusDeLaFenetre)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    f->show();
+    // The data ask their questions through the window.
+    FReponse = false;
+    EXPECT_FALSE(f->donnees()->supprimeAnneeScolaireCourante());
+    ASSERT_EQ(FQuestions.size(), 1);
+    EXPECT_TRUE(
+        FQuestions.first().startsWith(QStringLiteral("Voulez-vous vraiment supprimer l'année scolaire 2025/2026")));
+    // The modified notice from another thread reaches the status bar on the main thread.
+    EXPECT_EQ(panneau(*f, 0), QString());
+    f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+    std::thread autre([&f] { f->onMessageDonneesModifiees(); });
+    autre.join();
+    QApplication::processEvents();
+    EXPECT_EQ(panneau(*f, 0), QStringLiteral("✎"));
+    // Quitting without saving: the question, then nothing written.
+    const QByteArray avant = lireOctets(fichierDonnees());
+    FReponse = true;
+    FQuestions.clear();
+    f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
+    EXPECT_EQ(FQuestions.size(), 1);
+    f.reset();
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+}
+
+TEST_F(FenetrePrincipaleTest, DeuxiemeLancementEnConsultation)
+{
+    ecritFichierFactice();
+    auto premier = lance();
+    const QByteArray avant = lireOctets(fichierDonnees());
+    auto second = lance();
+    EXPECT_TRUE(second->visionneuse());
+    EXPECT_FALSE(premier->visionneuse());
+    EXPECT_EQ(second->windowTitle(), QStringLiteral("Horaxis [Mode consultation des données]"));
+    EXPECT_TRUE(QFileInfo(second->nomFichierIni()).fileName().startsWith(QStringLiteral("v_")));
+    EXPECT_FALSE(QFileInfo(premier->nomFichierIni()).fileName().startsWith(QStringLiteral("v_")));
+    EXPECT_EQ(second->threadSauvegardeAutomatique(), nullptr);
+    EXPECT_FALSE(second->action(QStringLiteral("Quitter1"))->isVisible());
+    EXPECT_TRUE(second->action(QStringLiteral("menuItemRechargerlefichierDeDonnees"))->isVisible());
+    {
+        ReponseMessage ok(QMessageBox::Ok);
+        second->afficheAvertissementVerrou();
+        EXPECT_TRUE(ok.vue());
+    }
+    // Changes in viewer mode are never written.
+    second->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+    ASSERT_TRUE(second->donnees()->donneesModifiees(true));
+    second->close();
+    const QString iniVisionneuse = second->nomFichierIni();
+    second.reset();
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+    EXPECT_TRUE(QFileInfo::exists(iniVisionneuse));
+    premier.reset();
+    // The first run gone, the lock is free: a normal run again.
+    auto troisieme = lance();
+    EXPECT_FALSE(troisieme->visionneuse());
+}
+
+TEST_F(FenetrePrincipaleTest, VerrouLaisseParUnProgrammeTueNeForcePasLaConsultation)
+{
+    ecritFichierFactice();
+    ecrireOctets(dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.lock"), QByteArray());
+    auto f = lance();
+    EXPECT_FALSE(f->visionneuse());
+}
+
+TEST_F(FenetrePrincipaleTest, FichierEndommageEtEffacement)
+{
+    QDir().mkpath(dossierDonnees());
+    QByteArray abime = fichierDonneesFactice();
+    abime.truncate(abime.size() / 2);
+    ecrireOctets(fichierDonnees(), abime);
+    QStringList redemarrage;
+    {
+        auto f = lance({QStringLiteral("-Actions")});
+        f->show();
+        EXPECT_EQ(f->modeFonctionnement(), thrx::TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect);
+        EXPECT_EQ(f->donnees(), nullptr);
+        ASSERT_NE(f->panneauErreurDemarrage(), nullptr);
+        EXPECT_TRUE(f->panneauErreurDemarrage()->isVisible());
+        EXPECT_FALSE(f->onglets()->isVisible());
+        EXPECT_FALSE(f->statusBar()->isVisible());
+        EXPECT_TRUE(f->action(QStringLiteral("menuItemHistoriqueActions"))->isVisible());
+        EXPECT_FALSE(f->action(QStringLiteral("menuItemHistoriqueActions"))->isEnabled());
+        EXPECT_TRUE(contientLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:EffacerFichierDeDonnees")));
+        // Closing asks nothing and writes nothing.
+        f->close();
+        EXPECT_TRUE(FQuestions.isEmpty());
+    }
+    EXPECT_EQ(lireOctets(fichierDonnees()), abime);
+
+    // Erasing: both questions, the file gone, a restart with the original arguments.
+    auto f = lance({QStringLiteral("-Actions")});
+    f->show();
+    f->setRedemarreur([&redemarrage](const QStringList &aArguments) {
+        redemarrage = aArguments;
+        return true;
+    });
+    FReponse = false;
+    ASSERT_TRUE(cliqueLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:EffacerFichierDeDonnees")));
+    EXPECT_EQ(FQuestions.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(fichierDonnees()));
+    FReponse = true;
+    FQuestions.clear();
+    f->callbackEffacementFichierDonnees(true);
+    EXPECT_EQ(FQuestions.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
+    EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees(), {QStringLiteral("-Actions")}));
+    f.reset();
+    EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
+}
+
+TEST_F(FenetrePrincipaleTest, EffacementDepuisLeMenu)
+{
+    ecritFichierFactice();
+    QStringList redemarrage;
+    auto f = lance();
+    f->setRedemarreur([&redemarrage](const QStringList &aArguments) {
+        redemarrage = aArguments;
+        return true;
+    });
+    f->action(QStringLiteral("menuItemEffacerleFichierDeDonnees"))->trigger();
+    ASSERT_EQ(FQuestions.size(), 2);
+    EXPECT_TRUE(FQuestions[0].startsWith(QStringLiteral("Voulez-vous vraiment effacer votre fichier de données ?")));
+    EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
+    EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees()));
+    // No save brings it back at exit, whatever changed.
+    f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+    f.reset();
+    EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
+}
+
+TEST_F(FenetrePrincipaleTest, CreationDuSemainier)
+{
+    ecritFichierFactice(false);
+    auto f = lance();
+    f->resize(1400, 900);
+    f->show();
+    QTest::keyClick(f.get(), Qt::Key_2);
+    thrx::TFrameCreerSemainier *creation = f->panneauCreerSemainier();
+    ASSERT_NE(creation, nullptr);
+    EXPECT_TRUE(creation->isVisible());
+    EXPECT_EQ(panneau(*f, 4), QStringLiteral("Semainier de travail pas encore créé"));
+    EXPECT_EQ(panneau(*f, 5), QStringLiteral("<masqué>"));
+    EXPECT_EQ(creation->cbbPlannings()->count(), 20);
+    EXPECT_TRUE(creation->btnCreer()->isEnabled());
+
+    // The progress bar shows while the board is made.
+    int partsVues = 0;
+    QTimer espion;
+    QObject::connect(&espion, &QTimer::timeout, [&] {
+        if (f->panneauProgression())
+            partsVues = std::max(partsVues, f->panneauProgression()->partsFaites());
+    });
+    espion.start(0);
+    FReponse = true;
+    QTest::mouseClick(creation->btnCreer(), Qt::LeftButton);
+    espion.stop();
+    EXPECT_GT(partsVues, 0);
+    EXPECT_TRUE(FQuestions.last().startsWith(QStringLiteral("Créer le semainier de travail à partir du planning")));
+    const thrx::TAnneeScolaire *annee = f->donnees()->anneeScolaire();
+    ASSERT_TRUE(annee->semainierCree());
+    QApplication::processEvents();
+    EXPECT_EQ(f->panneauCreerSemainier(), nullptr);
+    ASSERT_TRUE(f->panneauSemainier().existe());
+    EXPECT_TRUE(f->panneauSemainier().FWidget->isVisible());
+    EXPECT_EQ(f->onglets()->currentIndex(), 1);
+    EXPECT_EQ(panneau(*f, 4), QStringLiteral("Semainier de travail"));
+    EXPECT_EQ(panneau(*f, 0), QStringLiteral("✎"));
+}
+
+TEST_F(FenetrePrincipaleTest, SuppressionDuSemainier)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    f->show();
+    QTest::keyClick(f.get(), Qt::Key_2);
+    ASSERT_TRUE(f->panneauSemainier().existe());
+    // One No: nothing goes.
+    FReponse = false;
+    f->callbackSuppressionSemainier();
+    EXPECT_EQ(FQuestions.size(), 1);
+    EXPECT_TRUE(f->donnees()->anneeScolaire()->semainierCree());
+    FReponse = true;
+    FQuestions.clear();
+    f->callbackSuppressionSemainier();
+    EXPECT_EQ(FQuestions.size(), 2);
+    EXPECT_FALSE(f->donnees()->anneeScolaire()->semainierCree());
+    QApplication::processEvents();
+    EXPECT_FALSE(f->panneauSemainier().existe());
+    ASSERT_NE(f->panneauCreerSemainier(), nullptr);
+    EXPECT_TRUE(f->panneauCreerSemainier()->isVisible());
+    EXPECT_EQ(panneau(*f, 4), QStringLiteral("Semainier de travail pas encore créé"));
+}
+
+// The questions before the board is made, in the order asked.
+TEST(CreationSemainier, Questions)
+{
+    auto annee = anneeScolaireFactice({.nombreAED = 6, .nombrePlannings = 2, .avecSemainier = false});
+    const thrx::TPlanningHebdomadaire &plein = *annee->renvoiePlanningHebdomadaire(0);
+    const qint64 videId = annee->ajouteNouveauPlanningHebdomadaireVide(
+        QStringLiteral("Vide"), QString(), annee->organisationHebdomadaire().renvoieGraduationOptimale());
+    const thrx::TPlanningHebdomadaire &vide = *annee->renvoiePlanningHebdomadaireParId(videId);
+
+    // A planning with no bar in a school with boarding and no night placed: two questions,
+    // then the final one (not three before it).
+    const QStringList q = thrx::questionsCreationSemainier(*annee, vide);
+    ASSERT_EQ(q.size(), 3);
+    EXPECT_EQ(q[0],
+              QStringLiteral("Le planning \"Vide\" ne contient AUCUNE barrette d'externat. Voulez-vous continuer ?"));
+    EXPECT_EQ(q[1], QStringLiteral("Il n'y a aucun AED positionné sur les nuits du planning \"Vide\". Voulez-vous "
+                                   "continuer ?"));
+    EXPECT_EQ(q[2], QStringLiteral("Créer le semainier de travail à partir du planning \"Vide\"?"));
+
+    const QStringList p = thrx::questionsCreationSemainier(*annee, plein);
+    EXPECT_EQ(p.last(),
+              QStringLiteral("Créer le semainier de travail à partir du planning \"%1\"?").arg(plein.intitule()));
+    for (const QString &question : p)
+        EXPECT_FALSE(question.contains(QStringLiteral("AUCUNE")));
+
+    EXPECT_EQ(
+        thrx::erreurDatesCreationSemainier(QDate(2025, 9, 1), QDate(2025, 9, 1)),
+        QStringLiteral("La création du semainier est impossible. La date 01/09/2025 n'est pas antérieure à la date "
+                       "01/09/2025."));
+    EXPECT_TRUE(thrx::erreurDatesCreationSemainier(QDate(2025, 9, 1), QDate(2025, 9, 2)).isEmpty());
+}
+
+// The network routines' messages, sent from a worker thread, are shown on the main thread.
+TEST(AfficheurErreursReseau, ArriveSurLeFilPrincipal)
+{
+    QObject contexte;
+    QStringList vus;
+    std::thread::id fil;
+    const auto afficheur = thrx::afficheurErreursFilPrincipal(&contexte, [&](const QString &aTexte) {
+        vus << aTexte;
+        fil = std::this_thread::get_id();
+    });
+    std::thread([&afficheur] { afficheur(QStringLiteral("Les fichiers SSL sont absents")); }).join();
+    EXPECT_TRUE(vus.isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(vus, QStringList{QStringLiteral("Les fichiers SSL sont absents")});
+    EXPECT_EQ(fil, std::this_thread::get_id());
+}
+
+// The status bar's panels from the data and the tab.
+TEST(BarreStatutPrincipale, Panneaux)
+{
+    EXPECT_FALSE(thrx::contenuBarreStatut(nullptr, 0, {}, {}).has_value());
+
+    // The start-up wizard before its first step: the empty mark and the school.
+    TProgrammeFactice programme;
+    auto b = thrx::contenuBarreStatut(programme.donnees.get(), 0, {}, {});
+    ASSERT_TRUE(b.has_value());
+    const auto visibles = [](const thrx::TContenuBarreStatut &aBarre) {
+        QList<int> l;
+        for (int i = 0; i < thrx::NOMBRE_PANNEAUX_BARRE_STATUT; ++i)
+            if (aBarre[static_cast<std::size_t>(i)].FVisible)
+                l << i;
+        return l;
+    };
+    EXPECT_EQ(visibles(*b), (QList<int>{0, 1, 2}));
+    EXPECT_EQ((*b)[1].FTexte, QStringLiteral("Lycée Ampère"));
+    // After step 6: the wizard's year, and its team's count and full-time equivalent.
+    valideEtapes(*programme.donnees->assistantDemarrage(), 6);
+    b = thrx::contenuBarreStatut(programme.donnees.get(), 0, {}, {});
+    EXPECT_EQ(visibles(*b), (QList<int>{0, 1, 2, 3, 5, 6}));
+    EXPECT_EQ((*b)[3].FTexte, QStringLiteral("2025/2026"));
+    EXPECT_EQ((*b)[5].FTexte, QStringLiteral("4 AED"));
+
+    // A year with only the placeholder post: tab 4 reads "Aucun poste".
+    ASSERT_TRUE(programme.donnees->appliqueAssistantDemarrage());
+    thrx::TListePostes &postes = programme.donnees->anneeScolaire()->listeDesPostes();
+    while (postes.effectif() > 1)
+        for (int i = 0; i < postes.effectif(); ++i)
+            if (postes.renvoieObjet(i)->id() != postes.renvoieIDAucunPoste()) {
+                postes.supprimeObjetParId(postes.renvoieObjet(i)->id());
+                break;
+            }
+    b = thrx::contenuBarreStatut(programme.donnees.get(), 3, {}, {});
+    EXPECT_EQ((*b)[8].FTexte, QStringLiteral("Aucun poste"));
+    EXPECT_EQ((*b)[4].FTexte, QStringLiteral("Tableau de bord des postes \"Vie Scolaire\""));
+    // Tab 2 without a board panel shown.
+    b = thrx::contenuBarreStatut(programme.donnees.get(), 1, {}, QStringLiteral("Lundi 8h"));
+    EXPECT_EQ((*b)[4].FTexte, QStringLiteral("Semainier de travail pas encore créé"));
+    EXPECT_EQ(visibles(*b), (QList<int>{0, 1, 2, 3, 4}));
+    // With the board shown: its week and the free text.
+    thrx::TInfosVuesBarreStatut vues;
+    vues.FSemainierVisible = true;
+    vues.FDescriptionSemaine = QStringLiteral("Semaine 36");
+    vues.FNombreAEDSemaine = 3;
+    vues.FETPSemaine = QStringLiteral("2,5");
+    b = thrx::contenuBarreStatut(programme.donnees.get(), 1, vues, QStringLiteral("Lundi 8h"));
+    EXPECT_EQ(visibles(*b), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ((*b)[6].FTexte, QStringLiteral("2,5 ETP"));
+    EXPECT_EQ((*b)[8].FTexte, QStringLiteral("Lundi 8h"));
+}
+
+} // namespace
