@@ -15,6 +15,7 @@
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
+#include "src/classes/readWrite/listes/ListeUtilisateurs.h"
 #include "src/forms/Ecran04RestaurerFichierDonnees.h"
 #include "src/forms/Ecran09CreerPostesVieScolaire.h"
 #include "src/forms/Ecran10CreerEquipe.h"
@@ -24,6 +25,7 @@
 #include "src/forms/Ecran18VoirOrganisationHebdomadaireActuelle.h"
 #include "src/forms/Ecran21RecupererFichierDeDonnees.h"
 #include "src/forms/Ecran24ParametresApplication.h"
+#include "src/forms/Ecran26SaisirMotDePasseDemarrage.h"
 #include "src/forms/Ecran30ConseilsDeDemarrage.h"
 #include "src/forms/Ecran31RaccourcisClavier.h"
 #include "src/forms/Ecran35InformationsDeveloppement.h"
@@ -33,6 +35,7 @@
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Frame13Progression.h"
 #include "src/forms/IconesTheme.h"
+#include "src/forms/MiseAJourProgramme.h"
 #include "src/forms/Panneau01ErreurDemarrage.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
@@ -248,14 +251,6 @@ void TFormPrincipale::creeMenus()
         return a;
     };
     // Items whose screen another part of the program brings: present, disabled.
-    const auto attente = [&ajoute](QMenu *aMenu, const QString &aNom, const QString &aCaption,
-                                   std::function<void()> aRoutine, const char *aNomRoutine) {
-        QAction *a = ajoute(aMenu, aNom, aCaption, std::move(aRoutine), aNomRoutine);
-        a->setEnabled(false);
-        a->setProperty("ecranAVenir", true);
-        return a;
-    };
-
     FMenuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
     FMenuFichier->setObjectName(QStringLiteral("menuFichier"));
     QMenu *outils = FMenuFichier->addMenu(QStringLiteral("Outils"));
@@ -374,7 +369,7 @@ void TFormPrincipale::creeMenus()
         FMenuAide, QStringLiteral("menuItemCGU"), QStringLiteral("Conditions Générales d'Utilisation"),
         [this] { ouvreAideEnLigne(QStringLiteral("cgu/"), 2); }, "TFormPrincipale.CGUClick");
     FMenuAide->addSeparator();
-    attente(
+    ajoute(
         FMenuAide, QStringLiteral("menuItemNouvelleVersion"),
         QStringLiteral("Vérifier si une nouvelle version est disponible"),
         [this] { ouvreVerificationNouvelleVersion(); }, "TFormPrincipale.NouvelleVersionClick");
@@ -582,17 +577,9 @@ bool TFormPrincipale::sauveDonnees(TActionQuitterProgramme aQuitter)
 
 bool TFormPrincipale::demandeMotDePasse()
 {
-    for (;;) {
-        bool ok = false;
-        const QString saisie =
-            QInputDialog::getText(nullptr, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                                  QStringLiteral("Votre mot de passe :"), QLineEdit::Password, QString(), &ok);
-        if (!ok)
-            return false;
-        if (FDonnees->verifieMotDePasseActuel(saisie))
-            return true;
-        zk::afficheErreur(QStringLiteral("Ce mot de passe n'est pas le bon."));
-    }
+    const TUtilisateur *actif = FDonnees->listeUtilisateurs().renvoieUtilisateurActif();
+    return actif != nullptr &&
+           afficheEcran26SaisirMotDePasseDemarrage(nullptr, &FDonnees->actionsCollector(), *actif, &commandLine());
 }
 
 // --- What fills the window --------------------------------------------------------------
@@ -1180,7 +1167,19 @@ void TFormPrincipale::redemarreApresRemplacement()
     close();
 }
 
-void TFormPrincipale::ouvreVerificationNouvelleVersion() {}
+void TFormPrincipale::ouvreVerificationNouvelleVersion()
+{
+    if (!FDonnees)
+        return;
+    // Made on first use: a run that never asks starts no network check.
+    if (!FMiseAJourProgramme) {
+        FMiseAJourProgramme = std::make_unique<TMiseAJourProgramme>(this, FDonnees->parametresApplication().demarrage(),
+                                                                    &FDonnees->actionsCollector());
+        FMiseAJourProgramme->verificateur().configurerSSL =
+            FDonnees->parametresApplication().autres()->configurerExplicitementPileSSL();
+    }
+    FMiseAJourProgramme->verifierDepuisMenu();
+}
 
 void TFormPrincipale::ouvreHistoriqueActions()
 {

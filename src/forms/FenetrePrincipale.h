@@ -40,6 +40,7 @@ class QTimer;
 namespace thrx {
 
 class TEvenementsDispatcher;
+class TMiseAJourProgramme;
 class TSauvegardeAutomatique;
 
 // The tabs, in order.
@@ -241,6 +242,7 @@ private:
     std::unique_ptr<TDonneesProgramme> FDonnees;
     std::unique_ptr<TEvenementsDispatcher> FDispatcher;
     std::unique_ptr<TSauvegardeAutomatique> FThreadSauvegardeAutomatique;
+    std::unique_ptr<TMiseAJourProgramme> FMiseAJourProgramme;
     std::future<void> FSauvegardeDemarrage;
     // The autosave starts once the start-up backup is done (both write the backups).
     bool FCreerThreadApresSauvegardeDemarrage = false;
