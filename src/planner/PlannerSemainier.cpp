@@ -948,29 +948,8 @@ void TPlannerSemainier::surSurvolItem(PlannerItem *aItem)
 void TPlannerSemainier::virtual_positionnerAEDSurNuit(const TJDate &aJDate, bool aPositionner, qint64 aIdAED,
                                                       bool aMiseAJourListeUndo, bool aAppelerDispatcher)
 {
-    const QDate date = aJDate.FDate;
-    const TSurveillant *aed = anneeCourante().equipe().objetParId(aIdAED);
-    if (aed == nullptr || aed->contratActuel() == nullptr || !date.isValid())
-        return;
-    const TBarrette *existante = FSemainier.renvoieBarretteNuitSiExiste(date);
-    const bool place = existante != nullptr && existante->renvoieIndiceAED(*aed) >= 0;
-    if (place == aPositionner)
-        return;
-    if (aMiseAJourListeUndo) {
-        FSemainier.listeBarrettes().renvoieListeBarrettes(date).forceMiseAJourListeUNDO();
-    }
-    TBarrette *nuit = FSemainier.renvoieBarretteDeNuit(date);
-    if (nuit == nullptr)
-        return;
-    if (aPositionner)
-        nuit->positionneAED(TSurveillantInfosMinimum(aed->id(), aed->contratActuel()->id()));
-    else
-        nuit->depositionneAED(aed->id());
-    if (aAppelerDispatcher && dispatcher() != nullptr)
-        dispatcher()->apresChangementPositionnementNuit(
-            *aed, aJDate, aPositionner ? TPositionnementNuit::positionne : TPositionnementNuit::supprime, true,
-            nullptr);
-    virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
+    if (actions().positionnerAEDSurNuit(aJDate.FDate, aPositionner, aIdAED, aMiseAJourListeUndo, aAppelerDispatcher))
+        virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
 }
 
 int TPlannerSemainier::virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const

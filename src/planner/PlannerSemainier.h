@@ -9,6 +9,7 @@
 // Showing and repainting only read: the night look-ups never make a night bar, so a
 // repaint never takes an undo snapshot and never empties the redo stack.
 #include "src/classes/modele/Interfaces.h"
+#include "src/planner/ActionsSemainier.h"
 #include "src/planner/PlannerRacine.h"
 
 #include <QDate>
@@ -113,10 +114,11 @@ public:
     int virtual_renvoieNombreAEDSurNuits() const override;
     void virtual_changerModeAffichage(bool aModeAED) override;
     bool virtual_autoriserClic(bool, bool) override { return true; }
-    void virtual_clicGroupe(QPointF, int, bool, bool) override {}
+    void virtual_clicGroupe(QPointF aPoint, int aGroupe, bool aModeAED, bool aClicDroit) override;
     void virtual_clicPosition(QPointF, int, bool, bool) override {}
-    void virtual_clicItem(QPointF, widgets::PlannerItem *, bool, bool) override {}
-    void virtual_clicCelluleVide(QPointF, widgets::PlannerCell, bool, bool, bool) override {}
+    void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, bool aModeAED, bool aClicDroit) override;
+    void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, bool aModeAED, bool aShift,
+                                 bool aClicDroit) override;
     void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) override;
     void virtual_apresTouche(int &) override {}
     void virtual_afficherUnSeulJour(zk::TJours aJour) override;
@@ -136,19 +138,48 @@ public:
     TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const override { return nullptr; }
     TSemainier *virtual_renvoieSemainier() const override { return &FSemainier; }
     void virtual_undo() override;
-    void virtual_renvoieTempsLibreCellule(widgets::PlannerCell, const TJDate &, const TSurveillant &, int &,
-                                          int &) const override
-    {
-    }
-    void virtual_actionMenuInfos(const TMenuInfos &) override {}
+    void virtual_renvoieTempsLibreCellule(widgets::PlannerCell aCellule, const TJDate &aJour,
+                                          const TSurveillant &aSurveillant, int &aHeureDebut,
+                                          int &aDuree) const override;
+    void virtual_actionMenuInfos(const TMenuInfos &aMenuInfos) override;
     int virtual_renvoieJourPosition(int aPosition) const override;
     void virtual_fournisseurListeAED(zk::TListeIdentifiants &aListeIdentifiants) override;
     void virtual_callbackAfficherSemaine(const QDate &aDate) override { afficherSemaine(aDate, true); }
     TListeBarrettes *virtual_renvoieListeBarrettes() const override;
     void OnClickVirtualConfiguration() override {}
-    void actionVirtualCustomSupprimerBarrette() override {}
+    void actionVirtualCustomSupprimerBarrette() override;
     void OnClickRacineVirtualRedoBarrettes() override;
     void virtual_actionAfficherTouteLaSemaine() override;
+
+    // Editing (PlannerSemainierEdition.cpp). Each edit refreshes the view and the summary.
+    TActionsSemainier actions() const;
+    // Shift+click: a bar over the free time of an empty cell of an AED's column.
+    void ajouterBarrettePlageLibre(widgets::PlannerCell aCellule);
+    // The context menus, built into the base's popup menu (not shown).
+    QMenu *construireMenuCelluleVide(widgets::PlannerCell aCellule);
+    QMenu *construireMenuItem(widgets::PlannerItem *aItem);
+    void transformerBarretteEnAbsence(TMotifAbsences aMotif, qint64 aIdBarrette);
+    void transformerNuitEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate);
+    void transformerServiceEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate);
+    void annulerAbsence(qint64 aIdAbsence);
+    void modifierMotifAbsence(qint64 aIdAbsence, TMotifAbsences aMotif);
+    void basculerRattrapable(qint64 aIdAbsence);
+    void basculerNuitHorsContrat(qint64 aIdAED, const QDate &aDate);
+    // Exceptional openings and events (screen 27). The menu of a date: its opening when the
+    // day is not worked, else its events on the possible sides (aCote: one side only).
+    QMenu *construireMenuExceptionnels(const QDate &aDate, std::optional<bool> aCote);
+    void ajouterOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee);
+    void modifierOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee);
+    void supprimerOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee);
+    // The deletion of an exceptional bar always asks (a Yes/No box by default).
+    std::function<bool(const QString &)> questionSuppressionExceptionnelle;
+
+    // The import of a weekly planning (screen 25), then the refresh.
+    void OnClickSemainierImporterBarrettesDepuisPlanning();
+    bool importerBarrettes(const TParametresImportation &aParametres);
+    // The minutes of the night zones: a cell of an AED column after the closing of a day
+    // with a boarding night, or before the opening of a day after one.
+    bool estZoneNuit(widgets::PlannerCell aCellule) const;
 
     // Listeners.
     void I_miseAJourParametres(TSetParametresApplication aSetParametres,
@@ -209,6 +240,11 @@ private:
     widgets::PlannerItem *ajouteItemFixe(int aPosition, int aDebut, int aFin, qint64 aTag, zk::TColor aCouleur,
                                          const QString &aTexte, const QString &aHint);
     const TEtatDate *etatPeint(const QDate &aDate) const;
+    void apresEdition();
+    void ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate, int aDuree,
+                                       int aHeureDebut);
+    void ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aCaption, std::optional<TMotifAbsences> aSauf,
+                                  const std::function<void(TMotifAbsences)> &aAction);
 
     TSemainier &FSemainier;
     QList<QDate> FDatesReellesSemaine;
