@@ -10,6 +10,7 @@
 
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QButtonGroup>
@@ -40,20 +41,14 @@ constexpr int COL_COCHE = 0, COL_NOM = 1, COL_TEMPS = 2, COL_DECOMPTE = 3, COL_M
 QComboBox *comboHeures(QWidget *aParent)
 {
     auto *c = new QComboBox(aParent);
-    for (int h = 0; h < 24; ++h)
-        c->addItem(QStringLiteral("%1h").arg(h));
-    c->setMaxVisibleItems(25);
-    c->setCurrentIndex(-1);
+    zk::remplitComboHeures(c, -1, 25);
     return c;
 }
 
 QComboBox *comboMinutes(QWidget *aParent)
 {
     auto *c = new QComboBox(aParent);
-    for (int mn = 0; mn < 60; ++mn)
-        c->addItem(QStringLiteral("%1").arg(mn, 2, 10, QChar('0')));
-    c->setMaxVisibleItems(30);
-    c->setCurrentIndex(-1);
+    zk::remplitComboMinutes(c, -1, 30);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "src/forms/Ecran42ChoisirDuree.h"
 
+#include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QComboBox>
@@ -22,14 +23,8 @@ TFormChoisirDuree::TFormChoisirDuree(const QString &aCaption, QWidget *aOwner) :
     auto *ligne = new QHBoxLayout(FHelper->panneauPrincipal());
     cbbHeure = new QComboBox(this);
     cbbMinute = new QComboBox(this);
-    for (int h = 0; h < 24; ++h)
-        cbbHeure->addItem(QStringLiteral("%1h").arg(h));
-    for (int mn = 0; mn < 60; ++mn)
-        cbbMinute->addItem(QStringLiteral("%1").arg(mn, 2, 10, QChar('0')));
-    cbbHeure->setMaxVisibleItems(25);
-    cbbMinute->setMaxVisibleItems(30);
-    cbbHeure->setCurrentIndex(-1);
-    cbbMinute->setCurrentIndex(-1);
+    zk::remplitComboHeures(cbbHeure, -1, 25);
+    zk::remplitComboMinutes(cbbMinute, -1, 30);
     cbbHeure->setToolTip(QStringLiteral("Heures"));
     cbbMinute->setToolTip(QStringLiteral("Minutes"));
     ligne->addStretch();

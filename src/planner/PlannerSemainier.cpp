@@ -118,6 +118,7 @@ void TPlannerSemainier::initialiserEvenements(bool aInitialiserTousLesEvenements
     connect(this, &PlannerGrid::hoverItemChanged, this, [this](PlannerItem *item) {
         executeAvecGarde("TPlannerSemainier.onSemainierHoverItemChanged", [&] { surSurvolItem(item); });
     });
+    initialiserEvenementsEdition();
 }
 
 void TPlannerSemainier::contournerBugSept()

@@ -174,6 +174,16 @@ public:
     // The deletion of an exceptional bar always asks (a Yes/No box by default).
     std::function<bool(const QString &)> questionSuppressionExceptionnelle;
 
+    // Double clicks: an opening or event item opens screen 27, a night-start, day or
+    // absence item its remark, an AED's header its night remark.
+    void onSemainierItemDblClick(widgets::PlannerItem *aItem);
+    void onSemainierPositionDblClick(int aPosition);
+    // The remark entry (at most LONGUEUR_MAXI_REMARQUE characters): the new text, or nothing
+    // when cancelled or unchanged. Replaceable so that tests answer in place of the user.
+    std::function<std::optional<QString>(const QString &aAncienne)> saisirRemarque;
+    void modifierRemarqueBarrette(qint64 aIdBarrette);
+    void modifierRemarqueNuit(const QDate &aDate, qint64 aIdAED);
+
     // The import of a weekly planning (screen 25), then the refresh.
     void OnClickSemainierImporterBarrettesDepuisPlanning();
     bool importerBarrettes(const TParametresImportation &aParametres);
@@ -241,6 +251,7 @@ private:
                                          const QString &aTexte, const QString &aHint);
     const TEtatDate *etatPeint(const QDate &aDate) const;
     void apresEdition();
+    void initialiserEvenementsEdition();
     void ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate, int aDuree,
                                        int aHeureDebut);
     void ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aCaption, std::optional<TMotifAbsences> aSauf,

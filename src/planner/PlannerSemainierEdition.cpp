@@ -21,6 +21,8 @@
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TMonitoring.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -348,6 +350,18 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
     } else
         return menu;
     // Place of the base's shared bar items (post, coefficient, grow/shrink, copy) once on main.
+    QMenu *remarques = menu->addMenu(QStringLiteral("Actions sur les remarques"));
+    if (b->remarque().trimmed().isEmpty())
+        ajouteCommande(*remarques, QStringLiteral("Ajouter une remarque à cette barrette"), this,
+                       [this, id] { modifierRemarqueBarrette(id); });
+    else {
+        ajouteCommande(*remarques, QStringLiteral("Modifier la remarque de cette barrette"), this,
+                       [this, id] { modifierRemarqueBarrette(id); });
+        ajouteCommande(*remarques, QStringLiteral("Supprimer la remarque de cette barrette"), this, [this, id] {
+            if (actions().modifierRemarqueBarrette(id, QString()))
+                apresEdition();
+        });
+    }
     menu->addSeparator();
     ajouteCommande(*menu, QStringLiteral("Supprimer cette %1").arg(renvoieLibelleBarrette(1)), this,
                    [this] { actionVirtualCustomSupprimerBarrette(); });
@@ -597,6 +611,101 @@ void TPlannerSemainier::supprimerOuvertureEvenement(const QDate &aDate, bool aEv
         aEvenement ? collector()->actionSupprimerEvenementExceptionnel(description)
                    : collector()->actionSupprimerOuvertureExceptionnelle(description);
     virtual_miseAJourTMSPlanner({1, 1, 0, 0, 1, 0, 0});
+}
+
+} // namespace thrx
+
+namespace thrx {
+
+// ---------------------------------------------------------------- double clicks and remarks
+
+void TPlannerSemainier::initialiserEvenementsEdition()
+{
+    disconnect(this, &PlannerGrid::itemDoubleClicked, this, nullptr);
+    disconnect(this, &PlannerGrid::positionDoubleClicked, this, nullptr);
+    connect(this, &PlannerGrid::itemDoubleClicked, this, [this](PlannerItem *aItem) {
+        executeAvecGarde("TPlannerSemainier.onSemainierItemDblClick", [&] { onSemainierItemDblClick(aItem); });
+    });
+    connect(this, &PlannerGrid::positionDoubleClicked, this, [this](int aPosition) {
+        executeAvecGarde("TPlannerSemainier.onSemainierPositionDblClick",
+                         [&] { onSemainierPositionDblClick(aPosition); });
+    });
+    if (!saisirRemarque)
+        saisirRemarque = [this](const QString &aAncienne) -> std::optional<QString> {
+            QInputDialog dialogue(formParent());
+            dialogue.setWindowTitle(QStringLiteral("Remarque associée à cette barrette"));
+            dialogue.setLabelText(QStringLiteral("Remarque"));
+            dialogue.setTextValue(aAncienne);
+            if (QLineEdit *ligne = dialogue.findChild<QLineEdit *>()) {
+                ligne->setMaxLength(LONGUEUR_MAXI_REMARQUE);
+                ligne->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_REMARQUE));
+            }
+            if (dialogue.exec() != QDialog::Accepted || dialogue.textValue().trimmed() == aAncienne)
+                return std::nullopt;
+            return dialogue.textValue().trimmed();
+        };
+}
+
+void TPlannerSemainier::onSemainierItemDblClick(PlannerItem *aItem)
+{
+    if (aItem == nullptr || visionneuse())
+        return;
+    const QDate date = datePosition(aItem->position());
+    switch (aItem->tag()) {
+    case TAG_OUVERTURE_EXCEPTIONNELLE:
+        modifierOuvertureEvenement(date, false, false);
+        return;
+    case TAG_EVENEMENT_AVANT_OUVERTURE:
+    case TAG_EVENEMENT_APRES_FERMETURE:
+        modifierOuvertureEvenement(date, true, aItem->tag() == TAG_EVENEMENT_APRES_FERMETURE);
+        return;
+    case TAG_DEBUT_NUIT:
+        if (const TSurveillant *aed = renvoieSurveillant(aItem->position()))
+            modifierRemarqueNuit(date, aed->id());
+        return;
+    default:
+        if (aItem->tag() > 0)
+            modifierRemarqueBarrette(aItem->tag());
+    }
+}
+
+void TPlannerSemainier::onSemainierPositionDblClick(int aPosition)
+{
+    const TSurveillant *aed = unInternat() && modeAED() && !visionneuse() ? renvoieSurveillant(aPosition) : nullptr;
+    if (aed == nullptr)
+        return;
+    const QDate date = datePosition(aPosition);
+    const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(date);
+    if (nuit != nullptr && nuit->renvoieIndiceAED(*aed) >= 0)
+        modifierRemarqueNuit(date, aed->id());
+}
+
+void TPlannerSemainier::modifierRemarqueBarrette(qint64 aIdBarrette)
+{
+    const TBarrette *b = virtual_renvoieBarrette(aIdBarrette);
+    if (b == nullptr || !(b->barretteJour() || b->barretteAbsence()) || !modificationPossible(true) || !saisirRemarque)
+        return;
+    const std::optional<QString> remarque = saisirRemarque(b->remarque());
+    if (remarque && actions().modifierRemarqueBarrette(aIdBarrette, *remarque)) {
+        apresEdition();
+        deselectionner();
+    }
+}
+
+void TPlannerSemainier::modifierRemarqueNuit(const QDate &aDate, qint64 aIdAED)
+{
+    const TSurveillant *aed = anneeCourante().equipe().objetParId(aIdAED);
+    QString ancienne;
+    const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(aDate);
+    if (aed == nullptr || nuit == nullptr || nuit->renvoieIndiceAED(*aed) < 0 || !modificationPossible(true) ||
+        !saisirRemarque)
+        return;
+    FSemainier.estUneNuitAvecRemarque(aDate, aed, ancienne);
+    const std::optional<QString> remarque = saisirRemarque(ancienne);
+    if (remarque && actions().modifierRemarqueNuit(aDate, aIdAED, *remarque)) {
+        apresEdition();
+        deselectionner();
+    }
 }
 
 } // namespace thrx

@@ -471,6 +471,29 @@ TEST(EditionSemainierVue, EditionsParLaVueUnPasDUndoEtResumeEgalAudit)
     EXPECT_EQ(s.barrettes(a, s.mardi).size(), 2);
     verifieResumeEtAudit(s, resume);
 
+    // A double click on a day bar edits its remark: one action; the same text records nothing.
+    const TBarrette *jour = nullptr;
+    for (const TBarrette *b : s.barrettes(a, s.mardi))
+        if (b->barretteJour())
+            jour = b;
+    ASSERT_NE(jour, nullptr);
+    const qint64 idJour = jour->id();
+    widgets::PlannerItem *item = nullptr;
+    for (int i = 0; i < vue.itemCount(); ++i)
+        if (vue.item(i)->tag() == idJour)
+            item = vue.item(i);
+    ASSERT_NE(item, nullptr);
+    vue.saisirRemarque = [](const QString &) { return std::optional<QString>(QStringLiteral("Sortie au CDI")); };
+    int journal = s.actionsJournal();
+    vue.onSemainierItemDblClick(item);
+    EXPECT_EQ(s.semainier.listeBarrettes().renvoieBarretteParId(idJour)->remarque(), QStringLiteral("Sortie au CDI"));
+    EXPECT_EQ(s.actionsJournal(), journal + 1);
+    journal = s.actionsJournal();
+    for (int i = 0; i < vue.itemCount(); ++i)
+        if (vue.item(i)->tag() == idJour)
+            vue.onSemainierItemDblClick(vue.item(i));
+    EXPECT_EQ(s.actionsJournal(), journal);
+
     // Deleting after a right click on an item without a bar deletes nothing.
     const int avant = s.semaine().elements().size();
     vue.actionVirtualCustomSupprimerBarrette();
