@@ -14,6 +14,8 @@
 #include "zk/src/DateTime.h"
 #include "zk/src/classes/TMonitoring.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace thrx {
@@ -353,6 +355,37 @@ bool TActionsSemainier::positionnerAEDSurNuit(const QDate &aDate, bool aPosition
             *aed, TJDate::Create(aDate), aPositionner ? TPositionnementNuit::positionne : TPositionnementNuit::supprime,
             true, nullptr);
     return true;
+}
+
+TActionsSemainier::TItemNuit TActionsSemainier::itemNuit(const TSurveillant &aAED, const QString &aNomAED,
+                                                         const QDate &aDate, bool aCourt) const
+{
+    const QLocale francais(QLocale::French);
+    QString jour = francais.dayName(aDate.dayOfWeek());
+    TItemNuit item;
+    if (aCourt) {
+        jour[0] = jour[0].toUpper();
+        item.texte = QStringLiteral("%1 %2").arg(jour, texteDate(aDate));
+    } else
+        item.texte = QStringLiteral("Positionner %1 sur la nuit du %2 %3").arg(aNomAED, jour, texteDate(aDate));
+    if (FAnnee.calendrierScolaireCharge() && !FAnnee.calendrierScolaire().estUnJourTravaillable(aDate))
+        item.texte = QStringLiteral("%1 (vacances)").arg(item.texte);
+    const bool dansContrat = aAED.contratActuel() != nullptr && aAED.contratActuel()->ceJourDansContrat(aDate);
+    if (!dansContrat)
+        item.texte = QStringLiteral("%1 (pas de contrat)").arg(item.texte);
+    item.coche = FSemainier.listeBarrettes().estPositionneSurNuit(aDate, infosDe(aAED));
+    item.actif = dansContrat && FSemainier.disponibleDemainMatin(aDate, aAED);
+    return item;
+}
+
+QList<QDate> TActionsSemainier::datesNuits(const QDate &aLundi) const
+{
+    QList<QDate> dates;
+    const TOrganisationSemaine &organisation = FAnnee.organisationHebdomadaire();
+    for (int i = 0; i < 7; ++i)
+        if (organisation.internat() && organisation.nuitInternat(static_cast<zk::TJours>(i)))
+            dates.append(aLundi.addDays(i));
+    return dates;
 }
 
 bool TActionsSemainier::basculerNuitHorsContrat(qint64 aIdAED, const QDate &aDate)

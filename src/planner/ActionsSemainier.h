@@ -104,6 +104,20 @@ public:
                                bool aAppelerDispatcher);
     bool basculerNuitHorsContrat(qint64 aIdAED, const QDate &aDate);
     bool modifierRemarqueNuit(const QDate &aDate, qint64 aIdAED, const QString &aRemarque);
+    // The item that places aAED on the night of aDate, or takes it off: its caption (short:
+    // the weekday and date), marked "(vacances)" on a day that cannot be worked and "(pas de
+    // contrat)" outside the AED's contract, checked when placed, enabled when the date is in
+    // the contract and the AED is free the next morning.
+    struct TItemNuit
+    {
+        QString texte;
+        bool coche = false;
+        bool actif = false;
+    };
+    TItemNuit itemNuit(const TSurveillant &aAED, const QString &aNomAED, const QDate &aDate, bool aCourt) const;
+    // The dates of the shown week (from aLundi) whose weekday has a boarding night.
+    QList<QDate> datesNuits(const QDate &aLundi) const;
+
     // Remarks of a day or absence bar (cut to LONGUEUR_MAXI_REMARQUE).
     bool modifierRemarqueBarrette(qint64 aIdBarrette, const QString &aRemarque);
     // Deletes a day or absence bar of the active week; false when the id is no such bar.

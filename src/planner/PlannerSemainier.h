@@ -115,7 +115,7 @@ public:
     void virtual_changerModeAffichage(bool aModeAED) override;
     bool virtual_autoriserClic(bool, bool) override { return true; }
     void virtual_clicGroupe(QPointF aPoint, int aGroupe, bool aModeAED, bool aClicDroit) override;
-    void virtual_clicPosition(QPointF, int, bool, bool) override {}
+    void virtual_clicPosition(QPointF aPoint, int aPosition, bool aModeAED, bool aClicDroit) override;
     void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, bool aModeAED, bool aClicDroit) override;
     void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, bool aModeAED, bool aShift,
                                  bool aClicDroit) override;
@@ -158,6 +158,9 @@ public:
     // The context menus, built into the base's popup menu (not shown).
     QMenu *construireMenuCelluleVide(widgets::PlannerCell aCellule);
     QMenu *construireMenuItem(widgets::PlannerItem *aItem);
+    // The menu of an AED's column header on a worked day: its whole service as absences,
+    // its nights.
+    QMenu *construireMenuJourAED(const QDate &aDate, qint64 aIdAED);
     void transformerBarretteEnAbsence(TMotifAbsences aMotif, qint64 aIdBarrette);
     void transformerNuitEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate);
     void transformerServiceEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate);
@@ -252,6 +255,7 @@ private:
     const TEtatDate *etatPeint(const QDate &aDate) const;
     void apresEdition();
     void initialiserEvenementsEdition();
+    void ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate);
     void ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate, int aDuree,
                                        int aHeureDebut);
     void ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aCaption, std::optional<TMotifAbsences> aSauf,

@@ -5,6 +5,7 @@
 
 #include "src/classes/AbsenceAssistant.h"
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
@@ -255,6 +256,7 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
                                  std::nullopt,
                                  [this, id, date](TMotifAbsences m) { transformerServiceEnAbsence(m, id, date); });
     }
+    ajouterMenuNuitsAED(*menu, *aed, date);
     return menu;
 }
 
@@ -705,6 +707,96 @@ void TPlannerSemainier::modifierRemarqueNuit(const QDate &aDate, qint64 aIdAED)
     if (remarque && actions().modifierRemarqueNuit(aDate, aIdAED, *remarque)) {
         apresEdition();
         deselectionner();
+    }
+}
+
+} // namespace thrx
+
+namespace thrx {
+
+// ---------------------------------------------------------------- column headers and nights
+
+void TPlannerSemainier::virtual_clicPosition(QPointF aPoint, int aPosition, bool aModeAED, bool aClicDroit)
+{
+    if (!aClicDroit || unOutilActif() || aPosition < 0 || aPosition >= nombreIdentifiantsPositions())
+        return;
+    const QDate date = datePosition(aPosition);
+    const qint64 id = renvoieIdentifiantPosition(aPosition);
+    QMenu *menu = nullptr;
+    if (!anneeCourante().organisationHebdomadaire().jourTravaille(jourDeDate(date)))
+        menu = construireMenuExceptionnels(date, std::nullopt);
+    else if (aModeAED && id > 0)
+        menu = construireMenuJourAED(date, id);
+    if (menu != nullptr && !menu->isEmpty()) {
+        deselectionner();
+        menu->popup(mapToGlobal(aPoint.toPoint()));
+    }
+}
+
+QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAED)
+{
+    QMenu *menu = popupMenu();
+    menu->clear();
+    const TSurveillant *aed = anneeCourante().equipe().objetParId(aIdAED);
+    if (aed == nullptr || visionneuse())
+        return menu;
+    const bool travaille = aed->contratActuel() != nullptr && aed->contratActuel()->ceJourDansContrat(aDate) &&
+                           FSemainier.listeBarrettes().barretteAujourdhui(aIdAED, aDate, TNuitsAussi{unInternat()});
+    if (travaille)
+        ajouterMenuMotifsAbsence(
+            *menu,
+            QStringLiteral("Transformer en absence tout le service de %1 du %2")
+                .arg(renvoieNomAED(*aed), texteDateCourte(aDate)),
+            std::nullopt, [this, aIdAED, aDate](TMotifAbsences m) { transformerServiceEnAbsence(m, aIdAED, aDate); });
+    ajouterMenuNuitsAED(*menu, *aed, aDate);
+    return menu;
+}
+
+void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate)
+{
+    const TActionsSemainier a = actions();
+    const QList<QDate> nuits = a.datesNuits(FSemainier.lundiCourant());
+    if (visionneuse() || !nuits.contains(aDate))
+        return;
+    aMenu.addSeparator();
+    QMenu *haut = aMenu.addMenu(QStringLiteral("Actions qui concernent les nuits d'internat"));
+    const qint64 id = aAED.id();
+    const QString nom = renvoieNomAED(aAED);
+    auto item = [&](QMenu &aDans, const QDate &aNuit, bool aCourt) {
+        const TActionsSemainier::TItemNuit i = a.itemNuit(aAED, nom, aNuit, aCourt);
+        const bool placer = !i.coche;
+        QAction *x = ajouteCommande(aDans, i.texte, this, [this, id, aNuit, placer] {
+            if (actions().positionnerAEDSurNuit(aNuit, placer, id, true, true))
+                apresEdition();
+        });
+        x->setCheckable(true);
+        x->setChecked(i.coche);
+        x->setEnabled(i.actif || i.coche);
+        return i.actif && !i.coche;
+    };
+    item(*haut, aDate, false);
+    QMenu *semaine = haut->addMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom));
+    bool unePossible = false;
+    for (const QDate &d : nuits)
+        unePossible = item(*semaine, d, true) || unePossible;
+    if (unePossible) {
+        semaine->addSeparator();
+        ajouteCommande(*semaine, QStringLiteral("Positionner %1 sur toutes les nuits de cette semaine").arg(nom), this,
+                       [this, id, nuits] {
+                           // One snapshot and one action for the whole week.
+                           const TSurveillant *aed = anneeCourante().equipe().objetParId(id);
+                           bool premier = true;
+                           for (const QDate &d : nuits)
+                               if (aed != nullptr && actions().itemNuit(*aed, QString(), d, true).actif &&
+                                   actions().positionnerAEDSurNuit(d, true, id, premier, false))
+                                   premier = false;
+                           if (premier)
+                               return;
+                           if (dispatcher() != nullptr)
+                               dispatcher()->apresChangementPositionnementNuits(*aed, TPositionnementNuit::positionne,
+                                                                                true, nullptr);
+                           apresEdition();
+                       });
     }
 }
 

@@ -329,6 +329,31 @@ TEST(EditionSemainier, NuitsRemarquesEtHorsContratSontJournalises)
     EXPECT_EQ(s.actionsJournal(), journal + 1);
 }
 
+TEST(EditionSemainier, ItemDeNuitSelonLeContrat)
+{
+    Semainier s;
+    const TSurveillant &a = s.aed(6);
+    s.videAED(a, s.mardi);
+    TActionsSemainier act = s.actions();
+    EXPECT_EQ(act.datesNuits(s.lundi).size(), 4); // Monday to Thursday
+    TActionsSemainier::TItemNuit i = act.itemNuit(a, QStringLiteral("X"), s.mardi, false);
+    EXPECT_EQ(i.texte, QStringLiteral("Positionner X sur la nuit du mardi 18/11/25"));
+    EXPECT_TRUE(i.actif);
+    EXPECT_FALSE(i.coche);
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, a.id(), true, true));
+    i = act.itemNuit(a, QStringLiteral("X"), s.mardi, true);
+    EXPECT_EQ(i.texte, QStringLiteral("Mardi 18/11/25"));
+    EXPECT_TRUE(i.coche);
+    // After the end of the contract: marked and disabled.
+    const QDate apres = a.contratActuel()->dateFinEffective().addDays(1);
+    i = act.itemNuit(a, QStringLiteral("X"), apres, true);
+    EXPECT_TRUE(i.texte.endsWith(QStringLiteral("(pas de contrat)"))) << i.texte.toStdString();
+    EXPECT_FALSE(i.actif);
+    // A night on a day off (the Christmas holidays) is marked as such.
+    i = act.itemNuit(a, QStringLiteral("X"), QDate(2025, 12, 23), true);
+    EXPECT_TRUE(i.texte.contains(QStringLiteral("(vacances)"))) << i.texte.toStdString();
+}
+
 TEST(EditionSemainier, ImportAvecJourFerieEtUndoDeLaSemaineAffichee)
 {
     Semainier s;
