@@ -378,6 +378,35 @@ TActionsSemainier::TItemNuit TActionsSemainier::itemNuit(const TSurveillant &aAE
     return item;
 }
 
+bool TActionsSemainier::deplacementPossible(qint64 aIdBarrette, qint64 aIdAED, const QDate &aDate, int aDebut,
+                                            int aFin) const
+{
+    ZK_TRACE_ROUTINE("TPlannerSemainier.virtual_autoriserDeplacerBarrette");
+    const TBarrette *b = FSemainier.listeBarrettes().renvoieBarretteParId(aIdBarrette);
+    const TPlageHoraireQuotidienne *plage = FAnnee.organisationHebdomadaire().renvoiePlageHoraire(jourDe(aDate));
+    if (b == nullptr || !b->barretteJour() || plage == nullptr || b->AEDid() != aIdAED || dateDe(*b) != aDate ||
+        aDebut >= aFin || aDebut < plage->heureDebutEnMinutes() || aFin > plage->heureFinEnMinutes())
+        return false;
+    // Over none of the AED's other bars of the day.
+    const TSurveillantInfosMinimum infos(b->AEDid(), b->contratAEDId());
+    const TListeBarrettesSemainier &liste = FSemainier.listeBarrettes();
+    for (qint64 id : liste.listeIdentifiantsBarrettesJour()) {
+        const TBarrette *autre = liste.renvoieBarretteParId(id);
+        if (autre != nullptr && id != aIdBarrette && autre->AEDid() == aIdAED && dateDe(*autre) == aDate &&
+            autre->heureDebutEnMinutes() < aFin && aDebut < autre->heureFinEnMinutes())
+            return false;
+    }
+    return true;
+}
+
+bool TActionsSemainier::retaillagePossible(qint64 aIdBarrette, qint64 aIdAED, const QDate &aDate, int aDebut,
+                                           int aFin) const
+{
+    ZK_TRACE_ROUTINE("TPlannerSemainier.virtual_autoriserRetaillerBarrette");
+    // A resize is a move that keeps one end: the same rules hold.
+    return deplacementPossible(aIdBarrette, aIdAED, aDate, aDebut, aFin);
+}
+
 QList<QDate> TActionsSemainier::datesNuits(const QDate &aLundi) const
 {
     QList<QDate> dates;

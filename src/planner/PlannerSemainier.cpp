@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace thrx {
 
@@ -58,6 +59,12 @@ QDate dateDe(const TBarrette &aBarrette)
 zk::TJours jourDe(const QDate &aDate)
 {
     return static_cast<zk::TJours>(aDate.dayOfWeek() - 1);
+}
+
+// The minute of the day of an item time (items stand on the shown Monday).
+int minuteDe(PlannerTime aTemps)
+{
+    return static_cast<int>(std::lround(aTemps.minutesSinceDay(0)));
 }
 
 PlannerTime temps(int aMinutes)
@@ -1044,22 +1051,27 @@ void TPlannerSemainier::virtual_memoriserUndo()
         virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
 }
 
-bool TPlannerSemainier::virtual_autoriserRetaillerBarrette(PlannerItem *aItem, int aNouvellePosition, PlannerTime,
-                                                           PlannerTime)
+bool TPlannerSemainier::virtual_autoriserRetaillerBarrette(PlannerItem *aItem, int aNouvellePosition,
+                                                           PlannerTime aNouveauDebut, PlannerTime aNouvelleFin)
 {
-    // A bar keeps its column while it is resized.
-    return aItem != nullptr && aNouvellePosition == aItem->position() && modeAED();
+    if (aItem == nullptr || visionneuse() || !modeAED() || aNouvellePosition < 0 ||
+        aNouvellePosition >= nombreIdentifiantsPositions())
+        return false;
+    return actions().retaillagePossible(aItem->tag(), renvoieIdentifiantPosition(aNouvellePosition),
+                                        datePosition(aNouvellePosition), minuteDe(aNouveauDebut),
+                                        minuteDe(aNouvelleFin));
 }
 
-bool TPlannerSemainier::virtual_autoriserDeplacerBarrette(PlannerItem *aItem, int aNouvellePosition, PlannerTime,
-                                                          PlannerTime)
+bool TPlannerSemainier::virtual_autoriserDeplacerBarrette(PlannerItem *aItem, int aNouvellePosition,
+                                                          PlannerTime aNouveauDebut, PlannerTime aNouvelleFin)
 {
-    // A bar keeps its date: it moves to another AED of the same day only.
-    if (aItem == nullptr || !modeAED() || aNouvellePosition < 0 || aNouvellePosition >= nombreIdentifiantsPositions())
+    // A bar keeps its AED and its date, inside the day's hours.
+    if (aItem == nullptr || visionneuse() || !modeAED() || aNouvellePosition < 0 ||
+        aNouvellePosition >= nombreIdentifiantsPositions())
         return false;
-    const TBarrette *b = virtual_renvoieBarrette(aItem->tag());
-    return b != nullptr && b->barretteJour() && renvoieIdentifiantPosition(aNouvellePosition) > 0 &&
-           datePosition(aNouvellePosition) == dateDe(*b);
+    return actions().deplacementPossible(aItem->tag(), renvoieIdentifiantPosition(aNouvellePosition),
+                                         datePosition(aNouvellePosition), minuteDe(aNouveauDebut),
+                                         minuteDe(aNouvelleFin));
 }
 
 TBarrette *TPlannerSemainier::virtual_renvoieBarrette(qint64 aId) const

@@ -329,6 +329,50 @@ TEST(EditionSemainier, NuitsRemarquesEtHorsContratSontJournalises)
     EXPECT_EQ(s.actionsJournal(), journal + 1);
 }
 
+TEST(EditionSemainier, DeplacementEtRetaillage)
+{
+    Semainier s;
+    const TSurveillant &a = s.aed(0), &b = s.aed(1);
+    s.videAED(a, s.mardi);
+    TActionsSemainier act = s.actions();
+    const qint64 c = a.contratActuel()->id();
+    const qint64 id =
+        *act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(9), m(10), 1.0f, false, {}, false, false, false);
+    act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(11), m(12), 1.0f, false, {}, false, false, false);
+    const qint64 absence =
+        *act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(14), m(15), 1.0f, false, {}, false, false, false);
+    ASSERT_TRUE(act.transformerBarretteEnAbsence(TMotifAbsences::tmaAutre, false, absence));
+    const int fermeture =
+        s.env->annee->organisationHebdomadaire().renvoiePlageHoraire(TJours::tjourMardi)->heureFinEnMinutes();
+    struct Cas
+    {
+        const char *nom;
+        qint64 aed;
+        QDate date;
+        int debut, fin;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"même colonne, plus tard", a.id(), s.mardi, m(9, 30), m(10, 30), true},
+        {"touche la voisine", a.id(), s.mardi, m(10), m(11), true},
+        {"colonne d'un autre AED", b.id(), s.mardi, m(9, 30), m(10, 30), false},
+        {"autre date", a.id(), s.lundi, m(9), m(10), false},
+        {"après la fermeture", a.id(), s.mardi, fermeture - 30, fermeture + 30, false},
+        {"sur la voisine", a.id(), s.mardi, m(10, 30), m(11, 30), false},
+        {"vide", a.id(), s.mardi, m(10), m(10), false},
+    };
+    for (const Cas &x : cas) {
+        EXPECT_EQ(act.deplacementPossible(id, x.aed, x.date, x.debut, x.fin), x.attendu) << x.nom;
+        EXPECT_EQ(act.retaillagePossible(id, x.aed, x.date, x.debut, x.fin), x.attendu) << x.nom;
+    }
+    // An absence never moves.
+    for (const TBarrette *x : s.barrettes(a, s.mardi)) {
+        if (x->barretteAbsence()) {
+            EXPECT_FALSE(act.deplacementPossible(x->id(), a.id(), s.mardi, m(15), m(16)));
+        }
+    }
+}
+
 TEST(EditionSemainier, ItemDeNuitSelonLeContrat)
 {
     Semainier s;
