@@ -172,7 +172,7 @@ std::optional<qint64> TActionsSemainier::ajouterBarretteJour(const QDate &aDate,
 }
 
 bool TActionsSemainier::transformerBarretteEnAbsence(TMotifAbsences aMotif, bool aMiseAJourListeUndo,
-                                                     qint64 aIdBarrette)
+                                                     qint64 aIdBarrette, bool aAppelerDispatcher)
 {
     TListeBarrettesSemainier &liste = FSemainier.listeBarrettes();
     const TBarrette *b = liste.renvoieBarretteParId(aIdBarrette);
@@ -185,13 +185,13 @@ bool TActionsSemainier::transformerBarretteEnAbsence(TMotifAbsences aMotif, bool
                                 aMotif, TRattrapable::oui, TOrigineAbsence::jour, b->posteId(),
                                 THorsContrat{b->horsContrat()}, b->remarque(), aMiseAJourListeUndo);
     liste.supprimeBarrette(aIdBarrette, date, false);
-    if (FDispatcher != nullptr)
+    if (aAppelerDispatcher && FDispatcher != nullptr)
         FDispatcher->transformerBarretteSemainierEnAbsence(aIdBarrette, zk::enTDateTime(date), *aed, aMotif, true);
     return true;
 }
 
 bool TActionsSemainier::transformerNuitEnAbsence(TMotifAbsences aMotif, bool aMiseAJourListeUndo, qint64 aIdAED,
-                                                 const QDate &aDate)
+                                                 const QDate &aDate, bool aAppelerDispatcher)
 {
     const TSurveillant *aed = FAnnee.equipe().objetParId(aIdAED);
     const TPlageHoraireQuotidienne *plage = FAnnee.organisationHebdomadaire().renvoiePlageHoraire(jourDe(aDate));
@@ -216,7 +216,7 @@ bool TActionsSemainier::transformerNuitEnAbsence(TMotifAbsences aMotif, bool aMi
     liste.ajouteBarretteAbsence(aDate, aed->id(), infosDe(*aed).contratId(), plage->heureFinEnMinutes(), 1439, aMotif,
                                 TRattrapable::oui, TOrigineAbsence::nuit, -1, THorsContrat{horsContrat}, remarque,
                                 snapshot);
-    if (FDispatcher != nullptr)
+    if (aAppelerDispatcher && FDispatcher != nullptr)
         FDispatcher->transformerBarretteSemainierEnAbsence(idNuit, zk::enTDateTime(aDate), *aed, aMotif, false);
     return true;
 }
@@ -235,14 +235,81 @@ bool TActionsSemainier::transformerServiceEnAbsence(TMotifAbsences aMotif, qint6
     const TBarrette *nuit =
         FAnnee.organisationHebdomadaire().internat() ? FSemainier.renvoieBarretteNuitSiExiste(aDate) : nullptr;
     const bool surNuit = nuit != nullptr && nuit->renvoieIndiceAED(*aed) >= 0;
+    const qint64 idNuit = surNuit ? nuit->id() : -1;
     if (ids.isEmpty() && !surNuit)
         return false;
     liste.renvoieListeBarrettes(aDate).forceMiseAJourListeUNDO();
     for (qint64 id : ids)
-        transformerBarretteEnAbsence(aMotif, false, id);
+        transformerBarretteEnAbsence(aMotif, false, id, false);
     if (surNuit)
-        transformerNuitEnAbsence(aMotif, false, aIdAED, aDate);
+        transformerNuitEnAbsence(aMotif, false, aIdAED, aDate, false);
+    // One action for the whole service: the AED's row is computed again from it.
+    if (FDispatcher != nullptr)
+        FDispatcher->transformerBarretteSemainierEnAbsence(ids.isEmpty() ? idNuit : ids.front(), zk::enTDateTime(aDate),
+                                                           *aed, aMotif, !ids.isEmpty());
     return true;
+}
+
+bool TActionsSemainier::clonerService(const QDate &aDate, qint64 aIdSource, qint64 aIdCible)
+{
+    const TSurveillant *source = FAnnee.equipe().objetParId(aIdSource);
+    const TSurveillant *cible = FAnnee.equipe().objetParId(aIdCible);
+    if (source == nullptr || cible == nullptr || cible->contratActuel() == nullptr || aIdSource == aIdCible ||
+        !aedQuiNeTravaillentPas(aIdSource, aDate).contains(aIdCible))
+        return false;
+    TListeBarrettesSemainier &liste = FSemainier.listeBarrettes();
+    QList<const TBarrette *> barrettes;
+    for (qint64 id : liste.listeIdentifiantsBarrettesJour())
+        if (const TBarrette *b = liste.renvoieBarretteParId(id))
+            if (b->AEDid() == aIdSource && dateDe(*b) == aDate)
+                barrettes.append(b);
+    const TBarrette *nuit =
+        FAnnee.organisationHebdomadaire().internat() ? FSemainier.renvoieBarretteNuitSiExiste(aDate) : nullptr;
+    const bool surNuit = nuit != nullptr && nuit->renvoieIndiceAED(*source) >= 0;
+    if (barrettes.isEmpty() && !surNuit)
+        return false;
+    liste.renvoieListeBarrettes(aDate).forceMiseAJourListeUNDO();
+    // Copied first: the additions may move the list's elements.
+    struct TCopie
+    {
+        qint64 poste;
+        int debut, fin;
+        float coefficient;
+        bool cadeau, horsContrat;
+        QString remarque;
+    };
+    QList<TCopie> copies;
+    for (const TBarrette *b : barrettes)
+        copies.append({b->posteId(), b->heureDebutEnMinutes(), b->heureFinEnMinutes(), b->coefficient(), b->cadeau(),
+                       b->horsContrat(), b->remarque()});
+    std::optional<qint64> premiere;
+    for (const TCopie &c : copies) {
+        const std::optional<qint64> id =
+            ajouterBarretteJour(aDate, aIdCible, cible->contratActuel()->id(), c.poste, c.debut, c.fin, c.coefficient,
+                                c.cadeau, c.remarque, c.horsContrat, false, false);
+        premiere = premiere ? premiere : id;
+    }
+    if (surNuit)
+        positionnerAEDSurNuit(aDate, true, aIdCible, false, !premiere.has_value());
+    // One action for the whole clone: the target's row is computed again from it.
+    if (premiere && FDispatcher != nullptr)
+        FDispatcher->ajouterBarrette(true, *premiere, aIdCible,
+                                     QStringLiteral("Service de %1 du %2 clôné pour %3")
+                                         .arg(source->nomPrenom(), texteDate(aDate), cible->nomPrenom()),
+                                     TTypeBarrette::tbJour, -1);
+    liste.rafraichirListeBarrettesSemaineCourante();
+    return true;
+}
+
+zk::TListeIdentifiants TActionsSemainier::aedQuiNeTravaillentPas(qint64 aIdSauf, const QDate &aDate) const
+{
+    const zk::TListeIdentifiants occupes =
+        FSemainier.listeBarrettes().renvoieIdentifiantsAEDBarrettes(aDate, TNuitsAussi::oui, TMatineesNuitVeille::sans);
+    zk::TListeIdentifiants ids;
+    for (qint64 id : aedActifs(aDate))
+        if (id != aIdSauf && !occupes.contains(id))
+            ids.append(id);
+    return ids;
 }
 
 bool TActionsSemainier::annulerAbsence(qint64 aIdAbsence, QString &aMessage)

@@ -91,13 +91,22 @@ public:
                                               bool aAppelerDispatcher);
 
     // Absences. Each answers whether something changed.
-    bool transformerBarretteEnAbsence(TMotifAbsences aMotif, bool aMiseAJourListeUndo, qint64 aIdBarrette);
-    bool transformerNuitEnAbsence(TMotifAbsences aMotif, bool aMiseAJourListeUndo, qint64 aIdAED, const QDate &aDate);
+    bool transformerBarretteEnAbsence(TMotifAbsences aMotif, bool aMiseAJourListeUndo, qint64 aIdBarrette,
+                                      bool aAppelerDispatcher = true);
+    bool transformerNuitEnAbsence(TMotifAbsences aMotif, bool aMiseAJourListeUndo, qint64 aIdAED, const QDate &aDate,
+                                  bool aAppelerDispatcher = true);
+    // Every day bar and the night of the AED that date: one snapshot, one action.
     bool transformerServiceEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate);
     // Back to the bar or night it replaced; false with aMessage when it cannot be done.
     bool annulerAbsence(qint64 aIdAbsence, QString &aMessage);
     bool modifierMotifAbsence(qint64 aIdAbsence, TMotifAbsences aMotif);
     bool basculerRattrapable(qint64 aIdAbsence);
+
+    // The day bars and the night of aIdSource on aDate copied for aIdCible (who does not
+    // work that day): one snapshot, one action.
+    bool clonerService(const QDate &aDate, qint64 aIdSource, qint64 aIdCible);
+    // The AED under contract on aDate, except aIdSauf, who have neither a bar nor a night that day.
+    zk::TListeIdentifiants aedQuiNeTravaillentPas(qint64 aIdSauf, const QDate &aDate) const;
 
     // Nights.
     bool positionnerAEDSurNuit(const QDate &aDate, bool aPositionner, qint64 aIdAED, bool aMiseAJourListeUndo,

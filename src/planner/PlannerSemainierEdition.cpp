@@ -742,6 +742,18 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
         return menu;
     const bool travaille = aed->contratActuel() != nullptr && aed->contratActuel()->ceJourDansContrat(aDate) &&
                            FSemainier.listeBarrettes().barretteAujourdhui(aIdAED, aDate, TNuitsAussi{unInternat()});
+    const zk::TListeIdentifiants autres =
+        travaille ? actions().aedQuiNeTravaillentPas(aIdAED, aDate) : zk::TListeIdentifiants();
+    if (!autres.isEmpty()) {
+        QMenu *cloner = menu->addMenu(QStringLiteral("Clôner le service de %1 du %2 et l'attribuer à ...")
+                                          .arg(renvoieNomAED(*aed), texteDateCourte(aDate)));
+        for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
+            if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
+                ajouteCommande(*cloner, renvoieNomAED(*autre), this, [this, aDate, aIdAED, id] {
+                    if (modificationPossible(true) && actions().clonerService(aDate, aIdAED, id))
+                        apresEdition();
+                });
+    }
     if (travaille)
         ajouterMenuMotifsAbsence(
             *menu,

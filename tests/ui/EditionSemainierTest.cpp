@@ -233,7 +233,7 @@ TEST(EditionSemainier, ToutLeServiceEnAbsencesPuisUnUndo)
     }
     EXPECT_FALSE(s.semainier.listeBarrettes().estPositionneSurNuit(s.mardi, TSurveillantInfosMinimum(a.id(), c)));
     EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo + 1);
-    EXPECT_GT(s.actionsJournal(), journal);
+    EXPECT_EQ(s.actionsJournal(), journal + 1);
     // Nothing left to turn: nothing changes, nothing recorded.
     const int journalApres = s.actionsJournal();
     EXPECT_FALSE(act.transformerServiceEnAbsence(TMotifAbsences::tmaMaladie, a.id(), s.mardi));
@@ -371,6 +371,35 @@ TEST(EditionSemainier, DeplacementEtRetaillage)
             EXPECT_FALSE(act.deplacementPossible(x->id(), a.id(), s.mardi, m(15), m(16)));
         }
     }
+}
+
+TEST(EditionSemainier, ClonerUnServiceSurUnAEDLibre)
+{
+    Semainier s;
+    const TSurveillant &a = s.aed(0), &b = s.aed(1), &c = s.aed(2);
+    for (const TSurveillant *x : {&a, &b, &c})
+        s.videAED(*x, s.mardi);
+    TActionsSemainier act = s.actions();
+    ASSERT_TRUE(act.ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1, m(8), m(10), 1.5f, false,
+                                        QStringLiteral("r"), false, false, false));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, a.id(), false, false));
+    ASSERT_TRUE(act.aedQuiNeTravaillentPas(a.id(), s.mardi).contains(b.id()));
+    EXPECT_FALSE(act.aedQuiNeTravaillentPas(a.id(), s.mardi).contains(a.id()));
+    const int undo = s.semaine().nombreEtapesUndo();
+    const int journal = s.actionsJournal();
+    ASSERT_TRUE(act.clonerService(s.mardi, a.id(), b.id()));
+    EXPECT_EQ(s.actionsJournal(), journal + 1);
+    const QList<const TBarrette *> l = s.barrettes(b, s.mardi);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0]->heureDebutEnMinutes(), m(8));
+    EXPECT_FLOAT_EQ(l[0]->coefficient(), 1.5f);
+    EXPECT_EQ(l[0]->contratAEDId(), b.contratActuel()->id());
+    EXPECT_TRUE(s.semainier.listeBarrettes().estPositionneSurNuit(
+        s.mardi, TSurveillantInfosMinimum(b.id(), b.contratActuel()->id())));
+    EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo + 1);
+    // b works now: not offered again; an AED without service gives nothing to clone.
+    EXPECT_FALSE(act.clonerService(s.mardi, a.id(), b.id()));
+    EXPECT_FALSE(act.clonerService(s.mardi, c.id(), a.id()));
 }
 
 TEST(EditionSemainier, ItemDeNuitSelonLeContrat)
