@@ -5,6 +5,7 @@
 #include "src/classes/calculs/AuditSemaininer.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
+#include "src/classes/readWrite/ConfigurationSemainier.h"
 #include "src/classes/readWrite/Contrat.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/Semainier.h"
@@ -596,6 +597,52 @@ TEST(EditionSemainierVue, EditionsParLaVueUnPasDUndoEtResumeEgalAudit)
     const int avant = s.semaine().elements().size();
     vue.actionVirtualCustomSupprimerBarrette();
     EXPECT_EQ(s.semaine().elements().size(), avant);
+}
+
+// The night items of one AED's column on one date.
+int itemsNuit(const TPlannerSemainier &aVue, const QDate &aDate, qint64 aIdAED, qint64 aTag)
+{
+    const int position = aVue.positionDe(aDate, aIdAED);
+    int n = 0;
+    for (int i = 0; position >= 0 && i < aVue.itemCount(); ++i)
+        n += aVue.item(i)->position() == position && aVue.item(i)->tag() == aTag;
+    return n;
+}
+
+TEST(EditionSemainierVue, ItemsDeNuitSelonLeLendemain)
+{
+    Semainier s;
+    s.env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(false);
+    TConfigurationSemainier &c = s.semainier.configuration();
+    c.setModeAffichage(TModeAffichage::tmaAED);
+    c.setAffichageNuits(TAffichageNuits::tanMontrerNuits);
+    c.fixeListeJoursAffiches({});
+    TOrganisationSemaine &o = s.env->annee->organisationHebdomadaire();
+    const TSurveillant &a = s.aed(0);
+    TActionsSemainier act = s.actions();
+    // A Friday night before a Saturday that is not worked: the evening, no morning.
+    o.setNuitInternat(TJours::tjourVendredi, true);
+    o.setTravaille(TJours::tjourSamedi, false);
+    const QDate vendredi(2025, 11, 21), samedi(2025, 11, 22);
+    ASSERT_TRUE(act.positionnerAEDSurNuit(vendredi, true, a.id(), false, false));
+    {
+        TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
+        vue.resize(1400, 900);
+        vue.miseAJourAffichage();
+        EXPECT_EQ(itemsNuit(vue, vendredi, a.id(), TPlannerRacine::TAG_DEBUT_NUIT), 1);
+        EXPECT_EQ(itemsNuit(vue, samedi, a.id(), TPlannerRacine::TAG_FIN_NUIT), 0);
+    }
+    // The night before a public holiday (Monday 10 November, Tuesday the 11th): no evening.
+    const QDate lundi(2025, 11, 10);
+    s.semainier.setLundiCourant(lundi);
+    s.semainier.listeBarrettes().setLundiActif(lundi);
+    act.positionnerAEDSurNuit(lundi, true, a.id(), false, false);
+    ASSERT_TRUE(s.semainier.listeBarrettes().estPositionneSurNuit(
+        lundi, TSurveillantInfosMinimum(a.id(), a.contratActuel()->id())));
+    TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
+    vue.resize(1400, 900);
+    vue.miseAJourAffichage();
+    EXPECT_EQ(itemsNuit(vue, lundi, a.id(), TPlannerRacine::TAG_DEBUT_NUIT), 0);
 }
 
 TEST(EditionSemainierVue, SuppressionDUnEvenementDemandeToujours)
