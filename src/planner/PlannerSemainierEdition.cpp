@@ -245,8 +245,17 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
     penseBeteModifiable().FLigneCliquee = aCellule.unit;
     int debut = 0, duree = 0;
     virtual_renvoieTempsLibreCellule(aCellule, TJDate::Create(date), *aed, debut, duree);
-    if (duree > 0)
+    if (duree > 0) {
         ajouterMenuAjouterBarretteIci(*menu, *aed, date, duree, debut);
+        // The same start for the AED of the team who do not work that day.
+        const zk::TListeIdentifiants autres = actions().aedQuiNeTravaillentPas(aed->id(), date);
+        QMenu *haut = autres.isEmpty()
+                          ? nullptr
+                          : menu->addMenu(QStringLiteral("Autres AED de l'équipe qui ne travaillent pas aujourd'hui"));
+        for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
+            if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
+                ajouterMenuAjouterBarretteIci(*haut, *autre, date, duree, debut);
+    }
     if (aed->contratActuel() != nullptr && aed->contratActuel()->ceJourDansContrat(date)) {
         menu->addSeparator();
         const qint64 id = aed->id();
