@@ -1,4 +1,5 @@
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
+#include "src/forms/PastilleNumerotee.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/CommandLine.h"
@@ -49,25 +50,6 @@ using THF = TTypeHeaderFooterExportationPlanning;
 constexpr int INDICE_PERSONNALISE = static_cast<int>(THF::thfepAutre);
 
 const char *const INDICES_HEADER_FOOTER[] = {"à gauche", "au centre", "à droite"};
-
-// A round badge with its number, in the theme's badge colour.
-QPixmap pastille(int aNumero, const QColor &aCouleur)
-{
-    QPixmap pm(26, 26);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(aCouleur);
-    p.drawEllipse(QRectF(1, 1, 24, 24));
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(14);
-    p.setFont(f);
-    p.setPen(aCouleur.lightness() > 150 ? Qt::black : Qt::white);
-    p.drawText(QRectF(0, 0, 26, 26), Qt::AlignCenter, QString::number(aNumero));
-    return pm;
-}
 
 QString libellePages(int n, const QString &aUne, const QString &aPlusieurs)
 {
@@ -180,7 +162,7 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::construit()
         v->setSpacing(4);
         auto *tete = new QHBoxLayout;
         auto *badge = new QLabel(bloc);
-        badge->setPixmap(pastille(aNumero, couleurPastille));
+        badge->setPixmap(pastilleNumerotee(aNumero, couleurPastille));
         badge->setObjectName(QStringLiteral("PASTILLE_%1").arg(aNumero, 2, 10, QLatin1Char('0')));
         auto *titre = new QLabel(aTitre, bloc);
         QFont f = titre->font();

@@ -9,6 +9,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/forms/Ecran15DetailActiviteSurveillant.h"
+#include "src/forms/Ecran45CreerFichesDePostesAED.h"
 #include "src/forms/IconesTheme.h"
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/widgets/ProgressBarMaison.h"
@@ -403,7 +404,26 @@ void TFrameResumeServicesAED::ouvreFiche(int aLigne)
         if (!FModele.detailActif(aLigne))
             return;
         const TSurveillant *aed = FContexte.anneeScolaire->equipe().objetParId(FModele.idAED(aLigne));
-        if (aed == nullptr || FContexte.modePlanningHebdomadaire || FContexte.anneeScolaire->semainier() == nullptr)
+        if (aed == nullptr)
+            return;
+        QWidget *parent = FContexte.formParent ? FContexte.formParent : this;
+        TParametresApplication &parametres = *FContexte.parametresApplication;
+        if (FContexte.modePlanningHebdomadaire) {
+            TContexteEcran45 contexte;
+            contexte.rapport.anneeScolaire = FContexte.anneeScolaire;
+            contexte.rapport.collector = FContexte.collector;
+            contexte.rapport.theme = FContexte.theme;
+            contexte.rapport.commandLine = FContexte.commandLine;
+            contexte.rapport.afficherMessageMiseEchelle =
+                parametres.autres() && parametres.autres()->afficherMessageAvantOuvrirEcranMisAEchelle();
+            contexte.parametres = parametres.fichePoste();
+            contexte.utiliserBarrettesCoefficientees =
+                parametres.planningHebdomadaire()->utiliserBarrettesCoefficientees();
+            contexte.aedDemarrage = aed->nomPrenom();
+            afficheEcran45CreerFichesDePostesAED(parent, contexte);
+            return;
+        }
+        if (FContexte.anneeScolaire->semainier() == nullptr)
             return;
         TFormDetailActiviteAED fiche(FContexte.formParent ? FContexte.formParent : this, *FContexte.anneeScolaire, *aed,
                                      *FContexte.parametresApplication->detailActiviteAED(),

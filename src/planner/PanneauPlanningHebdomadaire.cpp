@@ -4,6 +4,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/ConfigurationCommunePlanningHebdomaireSemainier.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/planner/ActionsGestionPlannings.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 
 #include "zk/src/classes/TMonitoring.h"
@@ -17,14 +18,40 @@ TPanneauPlanningHebdomadaire::TPanneauPlanningHebdomadaire(QWidget *aParent, con
                                                            int aTailleGlyphsBarreOutils, qint64 aIdPlanning,
                                                            bool aPlanningDetache,
                                                            std::function<void(bool)> aCallbackRepartition)
-    : TPanneauPlanningHebdomadaire(
-          aParent, aContexte, aTailleGlyphsBarreOutils, aIdPlanning, aPlanningDetache,
-          [&aContexte, aIdPlanning, aPlanningDetache, repartition = std::move(aCallbackRepartition)](
-              QWidget *aPanneauPlanner, TCallbacksPlanner aCallbacks) -> TPlannerRacine * {
-              return new TPlannerPlanningHebdomadaire(aPanneauPlanner, aContexte, aIdPlanning, aPlanningDetache,
-                                                      std::move(aCallbacks), repartition);
-          })
+    : TPanneauPlanningHebdomadaire(aParent, aContexte, aTailleGlyphsBarreOutils, aIdPlanning, aPlanningDetache,
+                                   [&aContexte, aIdPlanning, aPlanningDetache, repartition = aCallbackRepartition](
+                                       QWidget *aPanneauPlanner, TCallbacksPlanner aCallbacks) -> TPlannerRacine * {
+                                       return new TPlannerPlanningHebdomadaire(aPanneauPlanner, aContexte, aIdPlanning,
+                                                                               aPlanningDetache, std::move(aCallbacks),
+                                                                               repartition);
+                                   })
 {
+    if (FActions)
+        FActions->fixeCallbackRepartition(std::move(aCallbackRepartition));
+}
+
+void TPanneauPlanningHebdomadaire::installeActions()
+{
+    auto *vue = qobject_cast<TPlannerPlanningHebdomadaire *>(planner());
+    if (vue == nullptr)
+        return;
+    FActions = std::make_unique<TActionsGestionPlannings>(*vue, contexte());
+    TActionsGestionPlannings &a = *FActions;
+    fixeCommande(B::AjouterPlanning, [&a] { a.ajouterPlanning(); });
+    fixeCommande(B::ModifierPlanning, [&a] { a.modifierInformations(); });
+    fixeCommande(B::VerrouillerPlanning, [&a] { a.verrouiller(true); });
+    fixeCommande(B::DeverrouillerPlanning, [&a] { a.verrouiller(false); });
+    fixeCommande(B::SupprimerPlanning, [&a] { a.supprimerPlanning(); });
+    fixeCommande(B::QuelPlanningAfficher, [this, &a] { a.choisirPlanningAAfficher(bouton(B::QuelPlanningAfficher)); });
+    fixeCommande(B::QuelJourAfficher, [this, &a] { a.choisirJourAAfficher(bouton(B::QuelJourAfficher)); });
+    fixeCommande(B::AjouterBarrette, [&a] { a.ajouterBarrettes(); });
+    fixeCommande(B::BaguetteMagique, [&a] { a.creerBarrettesEssai(); });
+    fixeCommande(B::ExporterPlanningPdf, [&a] { a.exporterPdf(); });
+    fixeCommande(B::FeuillePosteAEDPDF, [&a] { a.exporterFichesPostes(true); });
+    fixeCommande(B::BilanInternatPDF, [&a] { a.exporterBilanInternat(true); });
+    fixeCommande(B::AfficherPlanningDetache, [&a] { a.detacherPlanning(); });
+    fixeCommande(B::RepartitionHorizontale, [&a] { a.repartir(true); });
+    fixeCommande(B::RepartitionVerticale, [&a] { a.repartir(false); });
 }
 
 TPanneauPlanningHebdomadaire::TPanneauPlanningHebdomadaire(QWidget *aParent, const TContextePlanner &aContexte,
@@ -48,10 +75,15 @@ TPanneauPlanningHebdomadaire::TPanneauPlanningHebdomadaire(QWidget *aParent, con
     planner()->fixeControlesPopup(bouton(B::Graduation), bouton(B::QuelJourAfficher), bouton(B::QuelsAEDAfficher),
                                   bouton(B::QuelsPostesAfficher), bouton(B::ModeColorationBarrettes),
                                   bouton(B::ModeAffichageInfosBarrettes), bouton(B::ActiverOutilTampon));
+    installeActions();
 }
 
 TPanneauPlanningHebdomadaire::~TPanneauPlanningHebdomadaire()
 {
+    // The windows opened from this tab go first: they call back into its actions.
+    if (auto *vue = qobject_cast<TPlannerPlanningHebdomadaire *>(planner()))
+        vue->fermerFenetresDetachees();
+    FActions.reset();
     // The view goes first, while the panel it calls back is whole.
     delete planner();
 }
@@ -132,6 +164,8 @@ void TPanneauPlanningHebdomadaire::miseAJourBarreOutils()
     if (FSeparation9 >= 0)
         barreOutils()->setVisible(FSeparation9, !e.racine.masquer && !e.fenetre);
     barreOutils()->replace();
+    if (apresChangementAffichage)
+        apresChangementAffichage();
 }
 
 const TPlanningHebdomadaire *TPanneauPlanningHebdomadaire::planning() const
@@ -154,9 +188,13 @@ void TPanneauPlanningHebdomadaire::I_apresSelectionNouveauPlanningHebdomadaire(q
 
 void TPanneauPlanningHebdomadaire::I_apresSuppressionPlanningHebdomadaire(qint64)
 {
-    if (!FPlanningDetache || planning() == nullptr)
+    const bool perdu = planning() == nullptr;
+    if (!FPlanningDetache || perdu)
         if (const TPlanningHebdomadaire *actif = anneeScolaire().renvoiePlanningHebdomadaireActif())
             FIdPlanning = actif->id();
+    // A window's summary keeps its own planning: it must not keep the deleted one.
+    if (FPlanningDetache && perdu && resumeServices())
+        resumeServices()->fixePlanningUtilise(anneeScolaire().renvoiePlanningHebdomadaireParId(FIdPlanning));
     miseAJourBarreOutils();
 }
 

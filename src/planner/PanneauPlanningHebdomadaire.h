@@ -7,7 +7,11 @@
 // callbacks (keys B, R and "<", the summary's refresh).
 #include "src/planner/PanneauRacine.h"
 
+#include <memory>
+
 namespace thrx {
+
+class TActionsGestionPlannings;
 
 class TPanneauPlanningHebdomadaire : public TPanneauRacine, public IEvenementsPlanningHebdomadaire
 {
@@ -32,6 +36,10 @@ public:
     void fixePlanningSource(bool aSource);
     // What the rules read now.
     TEtatBarreOutilsPlanning etatBarreOutilsPlanning() const;
+    // The planning-management actions of the weekly-planning view; nullptr over another view.
+    TActionsGestionPlannings *actionsGestion() const { return FActions.get(); }
+    // Called after each refresh of the bar, that is after each display change of the view.
+    std::function<void()> apresChangementAffichage;
 
     void I_apresAjoutPlanningHebdomadaire(qint64 aId) override;
     void I_apresSuppressionPlanningHebdomadaire(qint64 aId) override;
@@ -42,12 +50,14 @@ public:
 
 private:
     void construireBarreOutils(bool aPlanningDetache);
+    void installeActions();
 
     qint64 FIdPlanning; // an id, looked up when needed: the planning may be deleted
     bool FPlanningDetache;
     bool FPlanningSource = false;
     int FSeparation0 = -1;
     int FSeparation9 = -1;
+    std::unique_ptr<TActionsGestionPlannings> FActions;
 };
 
 } // namespace thrx

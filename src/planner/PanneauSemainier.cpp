@@ -74,6 +74,7 @@ void TPanneauSemainier::creerBarreOutilsSemainier()
     fixeCommande(B::SemaineCourante, [&p] { p.OnClickSemainierSemaineCourante(); });
     fixeCommande(B::SemaineSuivante, [&p] { p.OnClickSemainierSemaineSuivante(); });
     fixeCommande(B::DerniereSemaine, [&p] { p.OnClickSemainierDerniereSemaine(); });
+    fixeCommande(B::RapportActivitePDF, [&p] { p.OnClickSemainierCreerRapportActivitePDF(); });
     fixeCommande(B::SupprimerSemainier, [&p] { p.OnClickSemainierSupprimerSemainier(); });
     barreOutils()->OnUpdateEvent = [this](zk::TBarreOutils *) { miseAJourBarreOutils(); };
     barreOutils()->update();

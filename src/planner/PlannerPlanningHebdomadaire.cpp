@@ -13,8 +13,11 @@
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/forms/Ecran24ParametresApplication.h"
 #include "src/forms/RoutinesFormulaires.h"
+#include "src/planner/ActionsPlanningHebdomadaire.h"
 #include "src/planner/DeleguePlanningHebdomadaire.h"
 #include "src/planner/GlyphesPlanner.h"
+#include "src/planner/MenusPlannerRacine.h"
+#include "src/planner/MenusPlanningHebdomadaire.h"
 
 #include "zk/src/Exception.h"
 #include "zk/src/Routines.h"
@@ -609,13 +612,50 @@ bool TPlannerPlanningHebdomadaire::planningEstUneSource()
 
 void TPlannerPlanningHebdomadaire::fermerFenetresDetachees()
 {
-    // Each window leaves the list as it closes; one that does not is dropped all the same.
-    while (!FListeFenetresDetachees.isEmpty()) {
-        IFenetrePlanningHebdomadaireDetache *f = FListeFenetresDetachees.first();
+    // A copy: each window leaves the list as it closes, one that does not is dropped all
+    // the same, and the walk ends whatever a window does.
+    const QList<IFenetrePlanningHebdomadaireDetache *> fenetres = FListeFenetresDetachees;
+    for (IFenetrePlanningHebdomadaireDetache *f : fenetres) {
+        if (FListeFenetresDetachees.contains(f))
+            f->I_fermeFenetre();
+        FListeFenetresDetachees.removeAll(f);
+    }
+    planningEstUneSource();
+}
+
+void TPlannerPlanningHebdomadaire::fermerFenetresDetachees(qint64 aIdPlanning)
+{
+    const QList<IFenetrePlanningHebdomadaireDetache *> fenetres = FListeFenetresDetachees;
+    for (IFenetrePlanningHebdomadaireDetache *f : fenetres) {
+        if (!FListeFenetresDetachees.contains(f) || f->I_renvoieIdPlanningHebdomadaire() != aIdPlanning)
+            continue;
         f->I_fermeFenetre();
         FListeFenetresDetachees.removeAll(f);
     }
     planningEstUneSource();
+}
+
+IFenetrePlanningHebdomadaireDetache *TPlannerPlanningHebdomadaire::fenetreDetachee(qint64 aIdPlanning) const
+{
+    for (IFenetrePlanningHebdomadaireDetache *f : FListeFenetresDetachees)
+        if (f->I_renvoieIdPlanningHebdomadaire() == aIdPlanning)
+            return f;
+    return nullptr;
+}
+
+void TPlannerPlanningHebdomadaire::choisirPlanning(qint64 aIdPlanning)
+{
+    TPlanningHebdomadaire *planning = annee().renvoiePlanningHebdomadaireParId(aIdPlanning);
+    if (planning == nullptr)
+        return;
+    annee().fixePlanningHebdomadaireActif(aIdPlanning);
+    FPenseBete.FIdPlanningActif = aIdPlanning;
+    fixeConfiguration(planning->configuration());
+    fixeDeuxiemeConfiguration(planning->configurationDetachee());
+    // A window's view keeps laying out through the detached configuration.
+    activerDeuxiemeConfiguration(FPenseBete.FPlanningDetache);
+    FPenseBete.FPlanningSource = false;
+    virtual_miseAJourBarreOutils();
 }
 
 void TPlannerPlanningHebdomadaire::verrouille(qint64 aIdPlanning, bool aVerrouiller)
@@ -638,16 +678,26 @@ void TPlannerPlanningHebdomadaire::verrouille(qint64 aIdPlanning, bool aVerrouil
 void TPlannerPlanningHebdomadaire::virtual_positionnerAEDSurNuit(const TJDate &aJDate, bool aPositionner, qint64 aIdAED,
                                                                  bool aMiseAJourListeUndo, bool aAppelerDispatcher)
 {
-    // The night menus come later; the model does the placing.
-    Q_UNUSED(aAppelerDispatcher);
     TPlanningHebdomadaire *planning = renvoiePlanningHebdomadaireActif();
-    if (planning == nullptr || !unInternat() || anneeCourante().equipe().objetParId(aIdAED) == nullptr)
+    const TSurveillant *aed = anneeCourante().equipe().objetParId(aIdAED);
+    if (planning == nullptr || !unInternat() || aed == nullptr)
         return;
     const zk::TJours jour = aJDate.renvoieJour();
+    // Nothing to do when the AED already is where it is asked to be (or there is no night).
+    if (aPositionner == planning->estPositionneSurNuit(jour, aIdAED) ||
+        !anneeCourante().organisationHebdomadaire().nuitInternat(jour))
+        return;
     if (aPositionner)
         planning->positionneAEDSurNuit(jour, aIdAED, aMiseAJourListeUndo);
     else
-        planning->supprimeAEDNuit(jour, aIdAED, aMiseAJourListeUndo);
+        planning->supprimeAEDNuit(jour, aIdAED, true); // a removal always takes its snapshot
+    if (planning->estPositionneSurNuit(jour, aIdAED) != aPositionner)
+        return;
+    if (aAppelerDispatcher && dispatcher())
+        dispatcher()->apresChangementPositionnementNuit(
+            *aed, aJDate, aPositionner ? TPositionnementNuit::positionne : TPositionnementNuit::supprime, false,
+            planning);
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(true));
 }
 
 int TPlannerPlanningHebdomadaire::virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const
@@ -853,7 +903,8 @@ void TPlannerPlanningHebdomadaire::actionVirtualCustomSupprimerBarrette()
     if (barrette == nullptr || !barrette->barretteJour() || !modificationPossible(true))
         return;
     const TSurveillant *aed = anneeCourante().equipe().objetParId(barrette->AEDid());
-    if (!confirmerSuppression(QStringLiteral("Voulez-vous vraiment supprimer cette barrette ?")))
+    if (!confirmerSuppression(
+            QStringLiteral("Voulez-vous vraiment supprimer cette %1 ?").arg(renvoieLibelleBarrette(1))))
         return;
     const qint64 id = barrette->id();
     const QString description =
@@ -873,6 +924,9 @@ void TPlannerPlanningHebdomadaire::OnClickRacineVirtualRedoBarrettes()
     if (liste == nullptr || !modificationPossible(true) || !liste->redo())
         return;
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(true));
+    // Journaled once, as a redo: without it the data would not count as modified.
+    if (dispatcher() && renvoiePlanningHebdomadaireActif())
+        dispatcher()->redoBarrettesPlanningHebdomadaire(*renvoiePlanningHebdomadaireActif());
 }
 
 // ---------------------------------------------------------------- moves and resizes
@@ -1033,7 +1087,18 @@ void TPlannerPlanningHebdomadaire::I_apresUndoCouleursPostes()
 }
 
 void TPlannerPlanningHebdomadaire::I_apresAjoutPlanningHebdomadaire(qint64) {}
-void TPlannerPlanningHebdomadaire::I_apresSuppressionPlanningHebdomadaire(qint64) {}
+void TPlannerPlanningHebdomadaire::I_apresSuppressionPlanningHebdomadaire(qint64)
+{
+    // A view never stays on a planning deleted elsewhere: it follows the active one.
+    if (renvoiePlanningHebdomadaireActif() != nullptr)
+        return;
+    const TPlanningHebdomadaire *actif = annee().renvoiePlanningHebdomadaireActif();
+    if (actif == nullptr)
+        return;
+    choisirPlanning(actif->id());
+    planningEstUneSource();
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, false, true, false, false));
+}
 
 void TPlannerPlanningHebdomadaire::I_apresRenommagePlanningHebdomadaire(qint64 aId, const QString &, const QString &)
 {
@@ -1046,7 +1111,12 @@ void TPlannerPlanningHebdomadaire::I_apresRenommagePlanningHebdomadaire(qint64 a
 }
 
 void TPlannerPlanningHebdomadaire::I_apresSelectionNouveauPlanningHebdomadaire(qint64) {}
-void TPlannerPlanningHebdomadaire::I_miseAJourPlanningHebdomadaireSource(qint64) {}
+void TPlannerPlanningHebdomadaire::I_miseAJourPlanningHebdomadaireSource(qint64 aId)
+{
+    // A change made in a detached window: the tab's view shows it, without telling back.
+    if (!FPenseBete.FPlanningDetache && FPenseBete.FPlanningSource && aId == FPenseBete.FIdPlanningActif)
+        virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, false, true, false, false));
+}
 
 void TPlannerPlanningHebdomadaire::I_miseAJourPlanningHebdomadaireDetache(qint64 aId)
 {
@@ -1075,10 +1145,13 @@ void TPlannerPlanningHebdomadaire::virtual_clicGroupe(QPointF, int, bool, bool a
         deselectionner();
 }
 
-void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int, bool, bool aClicDroit)
+void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int aPosition, bool aModeAED, bool aClicDroit)
 {
-    if (aClicDroit)
-        deselectionner();
+    if (!aClicDroit)
+        return;
+    deselectionner();
+    if (aModeAED && !unOutilActif())
+        TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuPositionAED(aPosition));
 }
 
 void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, bool aModeAED, bool aClicDroit)
@@ -1092,8 +1165,24 @@ void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem 
         return;
     }
     deselectionner();
-    if (!aModeAED)
+    if (!aModeAED) {
+        if (!unOutilActif())
+            TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuItemVuePostes(*aItem));
         return;
+    }
+    if (estItemDebutDeNuit(*aItem) && !unOutilActif() && !visionneuse()) {
+        const TSurveillant *aed = renvoieSurveillant(aItem->position());
+        if (aed)
+            TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuNuit(
+                aed->id(), static_cast<zk::TJours>(jourPosition(aItem->position()))));
+        return;
+    }
+    if (effectif && !unOutilActif()) {
+        TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*popupMenu());
+        TMenusPlanningHebdomadaire(*this).terminerMenu(*popupMenu());
+        TMenusPlanningHebdomadaire::afficher(popupMenu());
+        return;
+    }
     const bool jour = !unInternat() || itemEstUneBarretteJour(*aItem) || effectif;
     if (!jour || effectif)
         return;
@@ -1103,6 +1192,7 @@ void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem 
     else if (!outilTamponActif()) {
         penseBeteModifiable().FItemCourant = aItem->serial();
         virtual_miseAJourBarreOutils();
+        TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuBarrette(*aItem));
     }
 }
 
@@ -1116,8 +1206,10 @@ void TPlannerPlanningHebdomadaire::virtual_clicCelluleVide(QPointF aPoint, Plann
     if (aClicDroit) {
         if (unOutilActif() || !aModeAED)
             return;
-        if (!celluleFinDeNuit(aPoint, aed, jour) && !celluleDebutDeNuit(aPoint, aed, jour) &&
-            celluleDansPlageHoraire(aCellule))
+        if (celluleDebutDeNuit(aPoint, aed, jour)) {
+            if (!visionneuse())
+                TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuNuit(aed, jour));
+        } else if (!celluleFinDeNuit(aPoint, aed, jour) && celluleDansPlageHoraire(aCellule))
             afficherMenuCelluleVide(aCellule);
         return;
     }
@@ -1194,7 +1286,9 @@ void TPlannerPlanningHebdomadaire::virtual_renvoieTempsLibreCellule(PlannerCell 
     aHeureDebut = span->FDebut;
     const TListeBarrettesPlanningHebdomadaire &liste = planning->listeDesBarrettes();
     aDuree = dureeNouvelleBarrette(span->FFin - span->FDebut, renvoieParametres().dureeNouvelleBarrette(), [&](int d) {
-        return liste.tempsSuffisantApres(*plage, aSurveillant.id(), span->FDebut, d);
+        // Not tempsSuffisantApres: a span may start at 0:00.
+        return d >= 1 &&
+               TActionsPlanningHebdomadaire::tempsLibreDepuis(liste, *plage, aSurveillant.id(), span->FDebut) >= d;
     });
 }
 
@@ -1276,7 +1370,10 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
     if (planning == nullptr || plage == nullptr || aDuree <= 0)
         return;
     const TListeBarrettesPlanningHebdomadaire &liste = planning->listeDesBarrettes();
-    auto tient = [&](int d) { return d >= 1 && liste.tempsSuffisantApres(*plage, aSurveillant.id(), aHeureDebut, d); };
+    auto tient = [&](int d) {
+        return d >= 1 &&
+               TActionsPlanningHebdomadaire::tempsLibreDepuis(liste, *plage, aSurveillant.id(), aHeureDebut) >= d;
+    };
     // One bar of that length: without post, or with one of the posts.
     auto remplit = [&](QMenu &aSousMenu, int aLongueur) {
         auto action = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste) {
@@ -1316,6 +1413,7 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
 QMenu *TPlannerPlanningHebdomadaire::construireMenuCelluleVide(PlannerCell aCellule)
 {
     QMenu *menu = popupMenu();
+    TMenusPlannerRacine(*this).ajouterTitreMenu(*menu, QString(), false, true);
     menu->clear();
     const TSurveillant *aed = aCellule.isValid() ? renvoieSurveillant(aCellule.position) : nullptr;
     if (aed == nullptr)
@@ -1328,6 +1426,7 @@ QMenu *TPlannerPlanningHebdomadaire::construireMenuCelluleVide(PlannerCell aCell
     virtual_renvoieTempsLibreCellule(aCellule, TJDate::Create(jour), *aed, debut, duree);
     if (!visionneuse() && duree > 0)
         ajouterMenuAjouterIci(*menu, *aed, jour, duree, debut);
+    TMenusPlanningHebdomadaire(*this).completerMenuCelluleVide(*menu, aCellule, *aed, jour);
     return menu;
 }
 

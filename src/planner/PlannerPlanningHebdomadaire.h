@@ -60,7 +60,14 @@ public:
     void retireFenetreDetachee(IFenetrePlanningHebdomadaireDetache *aFenetre);
     bool planningEstUneSource();
     void fermerFenetresDetachees();
+    // Closes the windows opened from this view that show that planning.
+    void fermerFenetresDetachees(qint64 aIdPlanning);
+    // The first window opened from this view on that planning; nullptr when none.
+    IFenetrePlanningHebdomadaireDetache *fenetreDetachee(qint64 aIdPlanning) const;
     void verrouille(qint64 aIdPlanning, bool aVerrouiller);
+    // Shows another planning (also made the school year's active one) with its
+    // configurations; refreshes nothing but the button bar.
+    void choisirPlanning(qint64 aIdPlanning);
     zk::TListeIdentifiants renvoieIdentifiantsAEDAffiches() const;
     zk::TListeIdentifiants renvoieIdentifiantsPostesAffiches() const;
     // The configuration of the planning for this view (the detached one in a window).
@@ -177,6 +184,9 @@ public:
                                TSetDetailChangementParametresApplication aDetailChangementParametres) override;
 
 private:
+    friend class TMenusPlanningHebdomadaire;
+    friend class TActionsPlanningHebdomadaire;
+
     TConfigurationPlanningHebdomadaire *configurationActive() const;
     TListeBarrettesPlanningHebdomadaire *listeBarrettes() const;
     // The opening hours of a weekday, nothing when it has none.

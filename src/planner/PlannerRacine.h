@@ -365,6 +365,7 @@ protected:
 private:
     friend class TDeleguePlannerRacine;
     friend class TClavierPlanner;
+    friend class TMenusPlannerRacine;
 
     // What painting needs of each position, computed once per layout.
     struct TPositionPeinte

@@ -10,6 +10,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
+#include "src/forms/Ecran47CreerRapportActivite.h"
 #include "src/forms/Frame10ChoisirJours.h"
 #include "src/forms/RoutinesFormulaires.h"
 #include "src/planner/DelegueSemainier.h"
@@ -94,7 +95,8 @@ TPlannerSemainier::TPlannerSemainier(QWidget *aParent, const TContextePlanner &a
                                      TCallbacksPlanner aCallbacks, std::function<void()> aCallbackSuppressionSemainier)
     : TPlannerRacine(aParent, aContexte, semainierOuvert(aSemainier).configuration(), aSemainier.configuration(), false,
                      std::move(aCallbacks)),
-      FSemainier(aSemainier), FCallbackSuppressionSemainier(std::move(aCallbackSuppressionSemainier)),
+      FSemainier(aSemainier), FContexte(aContexte),
+      FCallbackSuppressionSemainier(std::move(aCallbackSuppressionSemainier)),
       FDelegueSemainier(new TDelegueSemainier(*this))
 {
     ZK_TRACE_ROUTINE("TPlannerSemainier.Create");
@@ -231,6 +233,21 @@ void TPlannerSemainier::OnClickSemainierSupprimerSemainier()
 {
     if (FCallbackSuppressionSemainier)
         FCallbackSuppressionSemainier();
+}
+
+void TPlannerSemainier::OnClickSemainierCreerRapportActivitePDF()
+{
+    TContexteEcran47 c;
+    c.rapport.anneeScolaire = FContexte.anneeScolaire;
+    c.rapport.collector = FContexte.collector;
+    c.rapport.theme = FContexte.theme;
+    c.rapport.commandLine = FContexte.commandLine;
+    c.rapport.nomEtablissement = FNomEtablissement;
+    if (const TParametresApplicationAutres *autres = FContexte.parametresApplication->autres())
+        c.rapport.afficherMessageMiseEchelle = autres->afficherMessageAvantOuvrirEcranMisAEchelle();
+    c.format = TFormatRapport::pdf;
+    c.parametres = FContexte.parametresApplication->rapportActivite();
+    afficheEcran47CreerRapportActivite(FContexte.formParent ? FContexte.formParent : window(), c);
 }
 
 void TPlannerSemainier::ouvrePopup(QWidget *aContenu, QWidget *aSous)

@@ -74,6 +74,10 @@ public:
     void OnClickSemainierChoisirSemaine();
     void OnClickSemainierQuelsJoursAfficher();
     void OnClickSemainierSupprimerSemainier();
+    // Screen 47 for the PDF activity reports of the AED.
+    void OnClickSemainierCreerRapportActivitePDF();
+    // The school's name the reports print (the main window knows it).
+    void fixeNomEtablissement(const QString &aNom) { FNomEtablissement = aNom; }
 
     // Shown days.
     void afficherTousLesJours();
@@ -262,6 +266,8 @@ private:
                                   const std::function<void(TMotifAbsences)> &aAction);
 
     TSemainier &FSemainier;
+    TContextePlanner FContexte;
+    QString FNomEtablissement;
     QList<QDate> FDatesReellesSemaine;
     QList<QDate> FDatesUtilisees;
     QList<QDate> FDatesReelles;

@@ -100,7 +100,8 @@ QString suffixeCoefficient(float aCoefficient)
         return QString();
     if (aCoefficient == std::floor(aCoefficient))
         return QStringLiteral(" (coefficient %1)").arg(static_cast<int>(aCoefficient));
-    return QStringLiteral(" (coefficient %1)").arg(double(aCoefficient), 0, 'f', 1);
+    // French decimal comma, whatever the system's locale.
+    return QStringLiteral(" (coefficient %1)").arg(QString::number(double(aCoefficient), 'f', 1).replace(u'.', u','));
 }
 
 QString hintGroupeNuit(bool aNuit, int aNombreAED, const QString &aJourMinuscule)

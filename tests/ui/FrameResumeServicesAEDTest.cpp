@@ -17,9 +17,12 @@
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
+#include "src/exports/DialogueRapport.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ResumeServicesFactice.h"
 
+#include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QTableView>
 #include <QToolButton>
@@ -324,4 +327,37 @@ TEST_F(ResumeServices, ChiffresDuSemainierSelonLAuditEtUnSeulAEDRecalcule)
     env.dispatcher.ajouterBarrette(false, barre->id(), barre->AEDid(), QStringLiteral("test"), barre->typeBarrette(),
                                    env.planning().id());
     EXPECT_EQ(m.nombreCalculs(), calculsAvantPlanning);
+}
+
+TEST_F(ResumeServices, LeDetailOuvreLaFicheDePosteDeLAED)
+{
+    env.parametres.autres()->setAfficherMessageAvantOuvrirEcranMisAEchelle(false);
+    TResume r(env, true, 12);
+    const TModeleResumeServicesAED &m = r.frame->modele();
+    int avecMinutes = -1;
+    for (int i = 0; i < m.rowCount() && avecMinutes < 0; ++i)
+        if (m.chiffres(i)->attribue > 0)
+            avecMinutes = i;
+    ASSERT_GE(avecMinutes, 0);
+    const TSurveillant &aed = *env.annee->equipe().objetParId(m.idAED(avecMinutes));
+    QString choisi;
+    const testsupport::DialogueAttendu fiche(QStringLiteral("Ecran45CreerFichesDePostesAED"), [&choisi](QWidget *w) {
+        if (auto *f = qobject_cast<TDialogueRapport *>(w); f && f->listeAED()->currentItem())
+            choisi = f->listeAED()->currentItem()->text();
+        static_cast<QDialog *>(w)->reject();
+    });
+    const QModelIndex detail = m.index(avecMinutes, m.colonneDeType(ordinal(TP::tcrspDetail)));
+    emit r.frame->table()->clicked(detail);
+    EXPECT_TRUE(fiche.vue());
+    EXPECT_EQ(choisi, aed.nomPrenom());
+    // An AED without minutes: no image, no sheet, its menu item disabled.
+    for (int i = 0; i < m.rowCount(); ++i)
+        if (m.chiffres(i)->attribue == 0) {
+            EXPECT_FALSE(m.index(i, m.colonneDeType(ordinal(TP::tcrspDetail))).data(Qt::DecorationRole).isValid());
+            QMenu *menu = r.frame->creerMenuPopup(0, i + 1);
+            const QString nom = env.annee->equipe().objetParId(m.idAED(i))->renvoieNomAAfficher(false);
+            QAction *a = action(*menu, QStringLiteral("Afficher la fiche de poste de l'AED \"%1\"").arg(nom));
+            ASSERT_NE(a, nullptr);
+            EXPECT_FALSE(a->isEnabled());
+        }
 }

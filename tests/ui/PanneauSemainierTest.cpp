@@ -5,10 +5,14 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/planner/PlannerSemainier.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/ui/DialoguesModaux.h"
+
+#include "src/exports/EcranRapport.h"
 
 #include "zk/src/gui/BarreOutils.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +124,26 @@ TEST(PanneauSemainier, OutilActifEtVisionneuse)
     EXPECT_FALSE(actif(lecteur, B::SupprimerSemainier));
     EXPECT_TRUE(actif(lecteur, B::ChoisirSemaine));
     EXPECT_TRUE(actif(lecteur, B::SemaineSuivante));
+}
+
+TEST(PanneauSemainier, RapportDActiviteEnPdf)
+{
+    auto env = petiteAnnee();
+    // No notice of a dialog scaled down to the small offscreen screen: the report comes.
+    env->parametres.autres()->setAfficherMessageAvantOuvrirEcranMisAEchelle(false);
+    TPanneauSemainier p(nullptr, env->contexte(), 24, *env->annee->semainier());
+    QString titre;
+    testsupport::surProchainDialogue([&titre](QWidget *w) {
+        // The report screen itself, or the dialog kit around it.
+        auto *d = qobject_cast<TEcranRapport *>(w);
+        if (d == nullptr)
+            d = w->findChild<TEcranRapport *>();
+        ASSERT_NE(d, nullptr) << w->metaObject()->className();
+        titre = w->windowTitle();
+        d->btnAnnuler()->click();
+    });
+    static_cast<QAbstractButton *>(p.bouton(B::RapportActivitePDF))->click();
+    EXPECT_FALSE(titre.isEmpty());
 }
 
 } // namespace

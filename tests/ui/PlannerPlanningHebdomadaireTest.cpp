@@ -7,6 +7,7 @@
 #include "src/planner/ReglesPlanningHebdomadaire.h"
 #include "src/planner/SourisPlanner.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/PlanningVideFactice.h"
 
 #include "src/classes/TTheme.h"
 #include "src/classes/parametres/ParametresApplicationAutres.h"
@@ -36,27 +37,16 @@ int minute(PlannerItem &aItem, bool aFin)
 }
 
 // A small year with an empty start-of-year planning: each test puts the bars it needs.
-class PlanningHebdomadaire : public ::testing::Test
+class PlanningHebdomadaire : public ::testing::Test, protected testsupport::TPlanningVide
 {
 protected:
     PlanningHebdomadaire()
-        : env({.nombreAED = 4,
-               .nombrePostes = 3,
-               .nombrePlannings = 1,
-               .avecSemainier = false,
-               .avecEvenements = false})
     {
-        TPlanningHebdomadaire &p = env.planning();
-        p.listeDesBarrettes().supprimeBarrettes(TFiltreBarrette(), false);
-        p.supprimeNuits(false);
-        TConfigurationCommunePlanningHebdomadaireSemainier &c = p.configuration();
-        c.setModeAffichage(TModeAffichage::tmaAED);
+        TConfigurationCommunePlanningHebdomadaireSemainier &c = env.planning().configuration();
         c.setAffichageHorizontal(true);
         c.setAfficherLigneEffectifs(true);
         c.setAffichageNuits(TAffichageNuits::tanMontrerNuits);
         c.setContrainteAffichage(TContrainteAffichage::tcaTaillesAutomatiques);
-        for (int i = 0; i < env.annee->equipe().effectif(); ++i)
-            aed.append(env.annee->equipe().renvoieObjet(i)->id());
     }
 
     TOrganisationSemaine &organisation() { return env.annee->organisationHebdomadaire(); }
@@ -88,9 +78,6 @@ protected:
         std::sort(cellules.begin(), cellules.end());
         return cellules;
     }
-
-    TEnvironnementPlanner env;
-    QList<qint64> aed;
 };
 
 TEST_F(PlanningHebdomadaire, UnGroupeParJourActifUnePositionParAEDEtLaLigneDesEffectifs)
@@ -593,7 +580,8 @@ TEST_P(PlanningHebdomadaireSouris, AjouterIciEtAutresDureesSeulementCeQuiTient)
     };
     // 10:45-11:00, right before the bar of 11:00: 5, 10 and 15 minutes only.
     QMenu *menu = vue->construireMenuCelluleVide(cellule(10 * 60 + 45));
-    ASSERT_EQ(menu->actions().size(), 1);
+    // "Ajouter ici" first; the paste and the AED and day sections follow it.
+    ASSERT_FALSE(menu->actions().isEmpty());
     QMenu *ici = menu->actions()[0]->menu();
     EXPECT_TRUE(ici->title().startsWith(QStringLiteral("Ajouter ici, à 10h45, une barrette le lundi pour ")));
     ASSERT_TRUE(titres(ici).contains(QStringLiteral("Autres durées")));
@@ -629,7 +617,8 @@ TEST_P(PlanningHebdomadaireSouris, AutresDureesAbsentQuandRienNeTient)
     vue->miseAJourAffichage();
     const widgets::PlannerGeometry &g = vue->plannerGeometry();
     QMenu *menu = vue->construireMenuCelluleVide({lundi(0), g.tToUnit(g.minuteToT(10 * 60 + 45 + 0.5))});
-    ASSERT_EQ(menu->actions().size(), 1);
+    // "Ajouter ici" first; the paste and the AED and day sections follow it.
+    ASSERT_FALSE(menu->actions().isEmpty());
     QMenu *ici = menu->actions()[0]->menu();
     EXPECT_TRUE(ici->title().startsWith(QStringLiteral("Ajouter ici, à 10h58,")));
     for (QAction *a : ici->actions())
@@ -703,7 +692,7 @@ TEST(ReglesPlanningHebdomadaire, DureesEtTextes)
     EXPECT_EQ(dureesAutres(jusqua(17)), (std::vector<int>{5, 10, 15}));
     EXPECT_TRUE(dureesAutres(jusqua(4)).empty());
     EXPECT_EQ(suffixeCoefficient(2.0f), QStringLiteral(" (coefficient 2)"));
-    EXPECT_EQ(suffixeCoefficient(1.5f), QStringLiteral(" (coefficient 1.5)"));
+    EXPECT_EQ(suffixeCoefficient(1.5f), QStringLiteral(" (coefficient 1,5)"));
     EXPECT_EQ(suffixeCoefficient(1.0f), QString());
     EXPECT_EQ(hintGroupeNuit(true, 0, "lundi"), QStringLiteral("Aucun AED sur cette nuit"));
     EXPECT_EQ(hintGroupeNuit(true, 1, "lundi"), QStringLiteral("1 AED sur cette nuit"));

@@ -11,6 +11,7 @@
 #include "tests/support/PlannerRacineFactice.h"
 
 #include "zk/src/DateTime.h"
+#include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
 #include <QApplication>
@@ -537,6 +538,31 @@ TEST(PlannerSemainier, ChoixDeLaSemaineAuCalendrier)
     v.vue.callbackSemaineChoisie(QDate(2031, 1, 15));
     EXPECT_EQ(v.semainier.lundiCourant(), QDate(2026, 1, 12));
     EXPECT_EQ(env->collector.nombreEntreesAjoutees(), avant + 2);
+}
+
+} // namespace
+
+namespace {
+
+// The week and the days shown are written with the board and read back.
+TEST(PlannerSemainier, SemaineEtJoursGardesDansLeFichier)
+{
+    auto env = petiteAnnee();
+    QByteArray octetsSemainier;
+    {
+        Vue v(*env);
+        v.vue.afficherSemaine(QDate(2026, 2, 4), false);
+        v.vue.virtual_afficherUnSeulJour(V);
+        v.vue.ajouterJourAffiche(Ma);
+        octetsSemainier = octets(v.semainier);
+    }
+    zk::TReadFlowImpl flux(octetsSemainier, 0);
+    TSemainier relu(flux, &env->annee->calendrierScolaire(), &env->annee->organisationHebdomadaire());
+    EXPECT_EQ(relu.lundiCourant(), QDate(2026, 2, 2));
+    EXPECT_EQ(relu.configuration().joursAffichesEnSortant(), (QList<TJours>{Ma, V}));
+    TPlannerSemainier vue(nullptr, env->contexte(), relu);
+    EXPECT_EQ(vue.joursAffichesCourants(), (QList<TJours>{Ma, V}));
+    EXPECT_EQ(vue.datesReelles(), (QList<QDate>{QDate(2026, 2, 3), QDate(2026, 2, 6)}));
 }
 
 } // namespace

@@ -1,0 +1,1471 @@
+#include "src/planner/MenusPlannerRacine.h"
+
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/EvenementsDispatcher.h"
+#include "src/classes/calculs/RoutinesDescriptions.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplicationCommunPlanningHebdomadaireSemainier.h"
+#include "src/classes/parametres/ParametresApplicationSemainier.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/Barrette.h"
+#include "src/classes/readWrite/FiltreBarrette.h"
+#include "src/classes/readWrite/GroupeAED.h"
+#include "src/classes/readWrite/PlageHoraireQuotidienne.h"
+#include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/listes/ListeBarrettes.h"
+#include "src/classes/readWrite/listes/ListeGroupesAED.h"
+#include "src/forms/RoutinesFormulaires.h"
+#include "src/planner/ClavierPlanner.h"
+#include "src/planner/PlannerRacine.h"
+
+#include "zk/src/Routines.h"
+#include "zk/src/classes/TJoursAssistant.h"
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesGUI.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+
+#include <algorithm>
+#include <memory>
+
+namespace thrx {
+
+namespace {
+
+constexpr int LONGUEUR_MAXI_INTITULE_POSTE = 20;
+
+// A trigger that finds its view again: the menu item may outlive the builder.
+template <typename F>
+std::function<void(const QAction &)> rappel(TPlannerRacine &aPlanner, F aF)
+{
+    QPointer<TPlannerRacine> p(&aPlanner);
+    return [p, aF](const QAction &aAction) {
+        if (p)
+            aF(TMenusPlannerRacine(*p), aAction);
+    };
+}
+
+QString dateCourte(const QDate &aDate)
+{
+    return aDate.toString(QStringLiteral("dd/MM/yy"));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- payloads and rules
+
+void TTagMenu::attache(QAction &aAction, qint64 aTag, qint64 aAide)
+{
+    aAction.setData(QVariant::fromValue(TTagMenu{aTag, aAide}));
+}
+
+TTagMenu TTagMenu::depuis(const QAction &aAction)
+{
+    return aAction.data().canConvert<TTagMenu>() ? aAction.data().value<TTagMenu>() : TTagMenu{};
+}
+
+std::vector<int> pasAgrandirReduire(int aGranulariteMinutes)
+{
+    std::vector<int> pas;
+    if (aGranulariteMinutes <= 1)
+        return pas;
+    // Every minute below a fine granularity; beyond 20, the minutes then the round steps.
+    const int fin = aGranulariteMinutes <= 20 ? aGranulariteMinutes - 1 : 9;
+    for (int n = 1; n <= fin; ++n)
+        pas.push_back(n);
+    if (aGranulariteMinutes > 20) {
+        for (int n : {10, 15, 20, 25})
+            pas.push_back(n);
+        if (aGranulariteMinutes > 30)
+            pas.push_back(30);
+    }
+    return pas;
+}
+
+QString libelleCoefficient(TTypesCoefficients aType)
+{
+    static const char *const libelles[] = {"1", "1,5", "2", "2,5", "3"};
+    const int i = ordinal(aType);
+    return i >= 0 && i < 5 ? QString::fromLatin1(libelles[i]) : QString();
+}
+
+QString libelleAgrandirReduire(int aMinutes, TBoutBarrette aBout, int aNouvelleHeure, bool aActif)
+{
+    const QString texte = QStringLiteral("De %1 mn").arg(aMinutes);
+    if (!aActif)
+        return texte;
+    return QStringLiteral("%1 (%2 à %3)")
+        .arg(texte, aBout == TBoutBarrette::debut ? QStringLiteral("début") : QStringLiteral("fin"),
+             zk::formateMinutes(aNouvelleHeure, false));
+}
+
+QString refusIntitulePoste(const QString &aIntitule, const TListePostes &aPostes)
+{
+    const QString intitule = aIntitule.trimmed();
+    if (intitule.isEmpty())
+        return QStringLiteral("L'intitulé du poste ne peut pas être vide.");
+    if (intitule.size() > LONGUEUR_MAXI_INTITULE_POSTE)
+        return QStringLiteral("L'intitulé du poste ne peut pas dépasser %1 caractères.")
+            .arg(LONGUEUR_MAXI_INTITULE_POSTE);
+    if (intitule.compare(TListePostes::INTITULE_AUCUN_POSTE, Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Cet intitulé est réservé.");
+    for (int i = 0; i < aPostes.effectif(); ++i)
+        if (aPostes.renvoieObjet(i)->intitule().compare(intitule, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Le poste \"%1\" existe déjà.").arg(aPostes.renvoieObjet(i)->intitule());
+    return {};
+}
+
+TComptesBarrettes::TComptesBarrettes(const TListeBarrettes &aListe)
+{
+    for (int i = 0; i < aListe.effectif(); ++i) {
+        const TBarrette &b = *aListe.renvoieObjet(i);
+        if (!b.barretteJour())
+            continue;
+        const int j = ordinal(b.jour());
+        const qint64 poste = b.posteId();
+        ++FTotal;
+        if (j >= 0 && j < 7)
+            ++FJour[j];
+        ++FPoste[poste];
+        ++FJourPoste[{j, poste}];
+        // The filters on an AED never take a bar without one.
+        if (b.nonAttribuee())
+            continue;
+        const qint64 aed = b.AEDid();
+        ++FAED[aed];
+        ++FAEDJour[{aed, j}];
+        ++FAEDPoste[{aed, poste}];
+    }
+}
+
+// ---------------------------------------------------------------- small helpers
+
+void TMenusPlannerRacine::remplirALaDemande(QMenu &aMenu, std::function<void(QMenu &)> aRemplir)
+{
+    QObject::connect(&aMenu, &QMenu::aboutToShow, &aMenu, [m = &aMenu, aRemplir] {
+        if (m->isEmpty())
+            executeAvecGarde("TMenusPlannerRacine.remplirALaDemande", [&] { aRemplir(*m); });
+    });
+}
+
+const TPlageHoraireQuotidienne *TMenusPlannerRacine::plage(const TBarrette &aBarrette) const
+{
+    return FPlanner.anneeCourante().organisationHebdomadaire().renvoiePlageHoraire(aBarrette.jour());
+}
+
+QString TMenusPlannerRacine::nomAED(qint64 aId) const
+{
+    const TSurveillant *aed = FPlanner.anneeCourante().equipe().objetParId(aId);
+    return aed ? FPlanner.renvoieNomAED(*aed) : QString();
+}
+
+QString TMenusPlannerRacine::jourTexte(int aJour, bool aMajuscule) const
+{
+    const auto jour = static_cast<zk::TJours>(aJour);
+    QString texte = zk::TJoursAssistant::renvoieJour(jour, aMajuscule);
+    if (!FPlanner.modePlanningHebdomadaire())
+        texte += QLatin1Char(' ') + dateCourte(FPlanner.virtual_renvoieDateJour(jour));
+    return texte;
+}
+
+QString TMenusPlannerRacine::motBarrettes() const
+{
+    return FPlanner.renvoieLibelleBarrettesPlanner();
+}
+
+QAction *TMenusPlannerRacine::ajouterTitreMenu(QMenu &aMenu, const QString &aTitre, bool aSeparateur, bool aVider) const
+{
+    if (aVider) {
+        aMenu.clear();
+        // clear() keeps the submenus made by addMenu: they go with the next event loop.
+        for (QMenu *sous : aMenu.findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+            sous->deleteLater();
+    }
+    QAction *titre = aMenu.addAction(aTitre);
+    titre->setEnabled(false);
+    if (aSeparateur)
+        aMenu.addSeparator();
+    return titre;
+}
+
+QAction *TMenusPlannerRacine::ajouterAction(QMenu &aMenu, const QString &aTexte,
+                                            std::function<void(const QAction &)> aAction, bool aActif) const
+{
+    QAction *a = aMenu.addAction(aTexte);
+    a->setEnabled(aActif);
+    if (aAction)
+        QObject::connect(a, &QAction::triggered, a,
+                         [a, aAction] { executeAvecGarde("TMenusPlannerRacine.action", [&] { aAction(*a); }); });
+    return a;
+}
+
+// ---------------------------------------------------------------- bar items
+
+void TMenusPlannerRacine::ajouterMenuPoste(QMenu &aMenu, const TBarrette &aBarrette) const
+{
+    const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
+    if (postes.effectif() == 0)
+        return;
+    QMenu *sous = aMenu.addMenu(QStringLiteral("Modifier le poste \"Vie Scolaire\" attribué à cette barrette"));
+    const auto fixer = rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
+        const TTagMenu t = TTagMenu::depuis(a);
+        m.FPlanner.virtual_fixerPosteBarrette(t.aide, t.tag);
+    });
+    for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
+        const bool coche = aBarrette.posteId() == id;
+        QAction *a = ajouterAction(*sous, FPlanner.renvoieIntitulePoste(id), fixer, !coche);
+        a->setCheckable(true);
+        a->setChecked(coche);
+        TTagMenu::attache(*a, id, aBarrette.id());
+        if (postes.aucunPoste(id))
+            sous->addSeparator();
+    }
+    if (!postes.pleine()) {
+        sous->addSeparator();
+        QAction *a = ajouterAction(*sous, QStringLiteral("Ajouter un nouveau poste"),
+                                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
+                                       m.modifierAvecNouveauPoste(TTagMenu::depuis(a).aide);
+                                   }));
+        TTagMenu::attache(*a, 0, aBarrette.id());
+    }
+}
+
+void TMenusPlannerRacine::ajouterMenuCoefficient(QMenu &aMenu, const TBarrette &aBarrette) const
+{
+    QMenu *sous = aMenu.addMenu(QStringLiteral("Modifier le coefficient de cette barrette"));
+    const auto changer = rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
+        const TTagMenu t = TTagMenu::depuis(a);
+        if (t.tag >= 0 && t.tag <= ordinal(TTypesCoefficients::ttcTrois))
+            m.changerCoefficient(t.aide, static_cast<TTypesCoefficients>(t.tag));
+    });
+    for (int i = 0; i <= ordinal(TTypesCoefficients::ttcTrois); ++i) {
+        const auto type = static_cast<TTypesCoefficients>(i);
+        const bool coche = qFuzzyCompare(TTypeCoefficientAssistant::renvoieCoefficient(type), aBarrette.coefficient());
+        QAction *a = ajouterAction(*sous, libelleCoefficient(type), changer, !coche);
+        a->setCheckable(true);
+        a->setChecked(coche);
+        TTagMenu::attache(*a, i, aBarrette.id());
+    }
+}
+
+void TMenusPlannerRacine::ajouterMenuAgrandirReduire(QMenu &aMenu, const TBarrette &aBarrette,
+                                                     const TPlageHoraireQuotidienne &aPlage) const
+{
+    const std::vector<int> pas = pasAgrandirReduire(FPlanner.minutesGranularite());
+    const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
+    if (pas.empty() || liste == nullptr)
+        return;
+    const int avant = liste->tempsDisponibleAvant(aBarrette, aPlage);
+    const int apres = liste->tempsDisponibleApres(aBarrette, aPlage);
+    const int debut = aBarrette.heureDebutEnMinutes(), fin = aBarrette.heureFinEnMinutes();
+    const int amplitude = fin - debut;
+    QMenu *sous = aMenu.addMenu(QStringLiteral("Agrandir ou réduire un peu cette barrette"));
+    auto remplit = [&](QMenu &aDans, TSensRedimensionnement aSens, TBoutBarrette aBout) {
+        const bool agrandir = aSens == TSensRedimensionnement::agrandir;
+        const bool auDebut = aBout == TBoutBarrette::debut;
+        const auto action = rappel(FPlanner, [aSens](TMenusPlannerRacine m, const QAction &a) {
+            const TTagMenu t = TTagMenu::depuis(a);
+            m.agrandirReduireBarrette(t.aide, static_cast<int>(t.tag), aSens);
+        });
+        bool unActif = false;
+        for (int n : pas) {
+            const bool actif = agrandir ? (auDebut ? avant : apres) >= n : n < amplitude;
+            const int heure = auDebut ? (agrandir ? debut - n : debut + n) : (agrandir ? fin + n : fin - n);
+            QAction *a = ajouterAction(aDans, libelleAgrandirReduire(n, aBout, heure, actif), action, actif);
+            TTagMenu::attache(*a, auDebut ? n : -n, aBarrette.id());
+            unActif = unActif || actif;
+        }
+        return unActif;
+    };
+    for (const auto sens : {TSensRedimensionnement::agrandir, TSensRedimensionnement::reduire}) {
+        QMenu *m = sous->addMenu(sens == TSensRedimensionnement::agrandir ? QStringLiteral("Agrandir")
+                                                                          : QStringLiteral("Réduire"));
+        const bool a = remplit(*m->addMenu(QStringLiteral("Au début")), sens, TBoutBarrette::debut);
+        const bool b = remplit(*m->addMenu(QStringLiteral("A la fin")), sens, TBoutBarrette::fin);
+        m->setEnabled(a || b);
+    }
+}
+
+void TMenusPlannerRacine::ajouterMenuCopier(QMenu &aMenu, const TBarrette &aBarrette) const
+{
+    QAction *a = ajouterAction(aMenu, QStringLiteral("Copier cette barrette dans le Presse-Papiers"),
+                               rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
+                                   m.copierDansPressePapiers(TTagMenu::depuis(a).tag);
+                               }));
+    TTagMenu::attache(*a, aBarrette.id());
+}
+
+void TMenusPlannerRacine::ajouterMenuColler(QMenu &aMenu, QPoint aPoint, const TJDate &aJDate, qint64 aIdAED,
+                                            std::function<void(const TMenuInfos &)> aAction) const
+{
+    QAction *a = ajouterAction(
+        aMenu, QStringLiteral("Coller une barrette depuis le Presse-Papiers"),
+        [aAction](const QAction &a) {
+            if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(a); infos && aAction)
+                aAction(*infos);
+        },
+        !FPlanner.pressePapiers().estVide());
+    TMenuInfos::pourCollage(aJDate, aPoint, aIdAED).attache(*a);
+}
+
+void TMenusPlannerRacine::ajouterMenuSupprimerBarrette(QMenu &aMenu) const
+{
+    ajouterAction(aMenu, QStringLiteral("Supprimer cette barrette"),
+                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) {
+                      m.FPlanner.actionVirtualCustomSupprimerBarrette();
+                  }));
+}
+
+void TMenusPlannerRacine::ajouterMenuAnnuler(QMenu &aMenu) const
+{
+    const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
+    ajouterAction(aMenu, QStringLiteral("Annuler la dernière action effectuée sur les barrettes [Ctrl Z]"),
+                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.undo(); }),
+                  liste && liste->undoDisponible());
+}
+
+QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, const TBarrette &aBarrette,
+                                                              const TPlageHoraireQuotidienne &aPlage) const
+{
+    const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
+    QMenu *sous = aMenu.addMenu(QStringLiteral("Actions complémentaires qui concernent cette barrette"));
+    if (liste == nullptr)
+        return sous;
+    const int avant = liste->tempsDisponibleAvant(aBarrette, aPlage);
+    const int apres = liste->tempsDisponibleApres(aBarrette, aPlage);
+    const int amplitude = aBarrette.heureFinEnMinutes() - aBarrette.heureDebutEnMinutes();
+    const qint64 id = aBarrette.id();
+    auto trois = [&](const QString &aTitre, const std::array<QString, 3> &aTextes, const std::array<bool, 3> &aActifs,
+                     auto aFaire) {
+        QMenu *m = sous->addMenu(aTitre);
+        static constexpr TTypeDirection directions[] = {TTypeDirection::tdAvant, TTypeDirection::tdApres,
+                                                        TTypeDirection::tdAvantApres};
+        for (int i = 0; i < 3; ++i) {
+            const TTypeDirection d = directions[i];
+            QAction *a = ajouterAction(
+                *m, aTextes[i],
+                rappel(FPlanner, [aFaire, d](TMenusPlannerRacine mr,
+                                             const QAction &a) { aFaire(mr, TTagMenu::depuis(a).tag, d); }),
+                aActifs[i]);
+            TTagMenu::attache(*a, id);
+        }
+        m->setEnabled(aActifs[0] || aActifs[1]);
+    };
+    trois(QStringLiteral("Dupliquer cette barrette"),
+          {QStringLiteral("Juste avant celle sélectionnée"), QStringLiteral("Juste après celle sélectionnée"),
+           QStringLiteral("Juste avant et juste après celle sélectionnée")},
+          {avant >= amplitude, apres >= amplitude, avant >= amplitude && apres >= amplitude},
+          [](TMenusPlannerRacine m, qint64 aId, TTypeDirection d) { m.dupliquer(aId, d); });
+    trois(QStringLiteral("Etendre cette barrette"),
+          {QStringLiteral("Sur tout le temps disponible avant"), QStringLiteral("Sur tout le temps disponible après"),
+           QStringLiteral("Sur tout le temps disponible avant et après")},
+          {avant > 0, apres > 0, avant > 0 && apres > 0},
+          [](TMenusPlannerRacine m, qint64 aId, TTypeDirection d) { m.etendre(aId, d); });
+    const bool devant = liste->renvoieBarretteColleeDevant(&aBarrette) != nullptr;
+    const bool derriere = liste->renvoieBarretteColleeDerriere(&aBarrette) != nullptr;
+    auto deux = [&](const QString &aTitre, bool aDerriereDabord, auto aFaire) {
+        QMenu *m = sous->addMenu(aTitre);
+        for (const bool arriere : {aDerriereDabord, !aDerriereDabord}) {
+            QAction *a = ajouterAction(
+                *m,
+                arriere ? QStringLiteral("Avec la barrette collée derrière")
+                        : QStringLiteral("Avec la barrette collée devant"),
+                rappel(FPlanner, [aFaire, arriere](TMenusPlannerRacine mr,
+                                                   const QAction &a) { aFaire(mr, TTagMenu::depuis(a).tag, arriere); }),
+                arriere ? derriere : devant);
+            TTagMenu::attache(*a, id);
+        }
+        m->setEnabled(devant || derriere);
+    };
+    deux(QStringLiteral("Fusionner cette barrette"), false,
+         [](TMenusPlannerRacine m, qint64 aId, bool aDerriere) { m.fusionner(aId, aDerriere); });
+    deux(QStringLiteral("Permuter cette barrette"), true,
+         [](TMenusPlannerRacine m, qint64 aId, bool aDerriere) { m.permuter(aId, aDerriere); });
+    QAction *a = ajouterAction(*sous,
+                               aBarrette.horsContrat()
+                                   ? QStringLiteral("Ne plus considérer cette barrette comme \"hors contrat\"")
+                                   : QStringLiteral("Considérer cette barrette comme \"hors contrat\""),
+                               rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
+                                   m.basculerHorsContrat(TTagMenu::depuis(a).tag);
+                               }));
+    TTagMenu::attache(*a, id);
+    return sous;
+}
+
+bool TMenusPlannerRacine::ajouterMenuSupprimerToutesLesNuits(QMenu &aMenu) const
+{
+    if (FPlanner.virtual_renvoieNombreAEDSurNuits() < 1)
+        return false;
+    ajouterAction(aMenu,
+                  FPlanner.modePlanningHebdomadaire()
+                      ? QStringLiteral("Supprimer tous les AED de toutes les nuits")
+                      : QStringLiteral("Supprimer tous les AED de toutes les nuits de cette semaine"),
+                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.supprimerToutesLesNuits(); }));
+    return true;
+}
+
+void TMenusPlannerRacine::ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &aJDate, qint64 aIdAED, int aHeureDebut,
+                                                    int aDuree, bool aActif) const
+{
+    // A bar ending before it starts is never offered.
+    if (aDuree < 1)
+        return;
+    const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
+    const auto creer = rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
+        if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(a))
+            if (m.FPlanner.modificationPossible(true))
+                m.FPlanner.virtual_actionMenuInfos(*infos);
+    });
+    auto item = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste,
+                    const std::function<void(const QAction &)> &aF) {
+        QAction *a = ajouterAction(aDans, aTexte, aF, aActif);
+        TMenuInfos::pourCellule(aJDate, aIdAED, aPoste, aHeureDebut, aDuree).attache(*a);
+    };
+    item(aMenu, QStringLiteral("De %1 mn avec %2").arg(aDuree).arg(TListePostes::INTITULE_AUCUN_POSTE),
+         postes.renvoieIDAucunPoste(), creer);
+    if (postes.effectif() > 1) {
+        QMenu *sous = aMenu.addMenu(QStringLiteral("De %1 mn sur le poste \"Vie Scolaire\" ...").arg(aDuree));
+        sous->setEnabled(aActif);
+        for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants()))
+            if (!postes.aucunPoste(id))
+                item(*sous, FPlanner.renvoieIntitulePoste(id), id, creer);
+    }
+    if (!postes.pleine())
+        item(aMenu, QStringLiteral("De %1 mn sur un nouveau poste \"Vie Scolaire\"").arg(aDuree), -1,
+             rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
+                 if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(a))
+                     m.creerAvecNouveauPoste(*infos);
+             }));
+}
+
+void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
+{
+    ajouterTitreMenu(aMenu, QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"), true, true);
+    ajouterAction(aMenu, QStringLiteral("Ne plus afficher la ligne des effectifs"),
+                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) {
+                      m.FPlanner.configuration().setAfficherLigneEffectifs(false);
+                      m.FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
+                  }));
+    aMenu.addSeparator();
+}
+
+bool TMenusPlannerRacine::menuParDefautDisponible() const
+{
+    const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    return (page.afficherSousMenuQuelAEDAfficher() && (ph || !justeAEDQuiTravaillent())) ||
+           (page.afficherSousMenuQuelPosteAfficher() && (ph || !justePostesUtilises())) ||
+           page.afficherSousMenuQuelleVue() || page.afficherSousMenuQuelsParametresAffichage() ||
+           page.afficherSousMenuQuelZoom() || page.afficherSousMenuQuelJour();
+}
+
+bool TMenusPlannerRacine::justeAEDQuiTravaillent() const
+{
+    const TParametresApplicationSemainier *page =
+        FPlanner.FParametresApplication ? FPlanner.FParametresApplication->semainier() : nullptr;
+    return page && page->afficherJusteAEDQuiTravaillent();
+}
+
+bool TMenusPlannerRacine::justePostesUtilises() const
+{
+    const TParametresApplicationSemainier *page =
+        FPlanner.FParametresApplication ? FPlanner.FParametresApplication->semainier() : nullptr;
+    return page && page->afficherJustePostesUtilises();
+}
+
+void TMenusPlannerRacine::ajouterPartieParDefaut(QMenu &aMenu) const
+{
+    if (!menuParDefautDisponible())
+        return;
+    aMenu.addSeparator();
+    if (FPlanner.modeAED())
+        ajouterMenuQuelsAED(aMenu);
+    else
+        ajouterMenuQuelsPostes(aMenu);
+    ajouterMenusParametresAffichage(aMenu);
+}
+
+void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
+{
+    const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    if (!page.afficherSousMenuQuelAEDAfficher() || (!ph && justeAEDQuiTravaillent()))
+        return;
+    const TEquipe &equipe = FPlanner.anneeCourante().equipe();
+    auto *quels = new QMenu(QStringLiteral("Quel(s) AED afficher ?"), &aMenu);
+    bool utile = false;
+    const auto rafraichir = [](TPlannerRacine &p) {
+        p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::changementAEDAffiches());
+    };
+    // 1. The display groups (weekly planning).
+    if (ph && equipe.listeGroupesAED().effectif() > 0) {
+        QMenu *groupes = quels->addMenu(QStringLiteral("Choisir un de vos groupes d'AED"));
+        for (int i = 0; i < equipe.listeGroupesAED().effectif(); ++i) {
+            QAction *a = ajouterAction(*groupes, equipe.listeGroupesAED().renvoieObjet(i)->nom(),
+                                       rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &a) {
+                                           const TListeGroupesAED &g =
+                                               m.FPlanner.anneeCourante().equipe().listeGroupesAED();
+                                           const int i = static_cast<int>(TTagMenu::depuis(a).tag);
+                                           if (i < 0 || i >= g.effectif())
+                                               return;
+                                           TListeAEDPostesAffiches &l = m.FPlanner.aedPostesAffiches();
+                                           l.listeAED().videEtAjoute(g.renvoieObjet(i)->listeIdentifiants());
+                                           l.oublieInconnus();
+                                           l.trierListeAED(m.FPlanner.renvoieParametres().afficherDiminutifs());
+                                           rafraichir(m.FPlanner);
+                                       }));
+            TTagMenu::attache(*a, i);
+        }
+        quels->addSeparator();
+        utile = true;
+    }
+    // 2. The whole team.
+    ajouterAction(
+        *quels, QStringLiteral("Tous les AED"), rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &) {
+            m.FPlanner.aedPostesAffiches().remplirListeAED(m.FPlanner.renvoieParametres().afficherDiminutifs());
+            rafraichir(m.FPlanner);
+        }));
+    // 3 and 4. One AED only, or some of them.
+    QList<qint64> ids;
+    for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{page.afficherDiminutifs()}, TSelectionAED::tous)) {
+        const TSurveillant *s = equipe.objetParId(id);
+        if (s && (ph || FPlanner.aedPostesAffiches().AEDAffiche(*s, FPlanner.virtual_renvoieDateReference())))
+            ids.append(id);
+    }
+    if (!ids.isEmpty()) {
+        QMenu *uniquement = quels->addMenu(QStringLiteral("Uniquement l'AED"));
+        QMenu *certains = quels->addMenu(QStringLiteral("Seulement certains AED"));
+        for (qint64 id : ids)
+            ajouterChoixAffiches(*uniquement, *certains, nomAED(id), id, true);
+        utile = true;
+    }
+    // "Tous les AED" alone is no chooser.
+    if (!utile) {
+        delete quels;
+        return;
+    }
+    aMenu.addSeparator();
+    aMenu.addMenu(quels);
+}
+
+void TMenusPlannerRacine::ajouterChoixAffiches(QMenu &aUniquement, QMenu &aCertains, const QString &aTexte, qint64 aId,
+                                               bool aAED) const
+{
+    // The AED or the posts shown, and the refresh each asks for.
+    static constexpr auto liste = [](TPlannerRacine &p, bool aAED) -> zk::TListeIdentifiantsAssistant & {
+        return aAED ? p.aedPostesAffiches().listeAED() : p.aedPostesAffiches().listePostes();
+    };
+    static constexpr auto rafraichir = [](TPlannerRacine &p, bool aAED, bool aTrier) {
+        if (aTrier && aAED)
+            p.aedPostesAffiches().trierListeAED(p.renvoieParametres().afficherDiminutifs());
+        else if (aTrier)
+            p.aedPostesAffiches().trierListePostes();
+        p.virtual_miseAJourTMSPlanner(aAED ? TMiseAJourPlanner::changementAEDAffiches()
+                                           : TMiseAJourPlanner::changementPostesAffiches());
+    };
+    const zk::TListeIdentifiantsAssistant &affiches = liste(FPlanner, aAED);
+    const bool seul = affiches.effectif() == 1 && affiches.idExiste(aId);
+    QAction *u = ajouterAction(aUniquement, aTexte,
+                               rappel(FPlanner,
+                                      [aAED](TMenusPlannerRacine m, const QAction &a) {
+                                          liste(m.FPlanner, aAED).videEtAjoute(TTagMenu::depuis(a).tag);
+                                          rafraichir(m.FPlanner, aAED, false);
+                                      }),
+                               !seul);
+    u->setCheckable(true);
+    u->setChecked(seul);
+    TTagMenu::attache(*u, aId);
+    const bool affiche = affiches.idExiste(aId);
+    QAction *c = ajouterAction(aCertains, aTexte,
+                               rappel(FPlanner,
+                                      [aAED, affiche](TMenusPlannerRacine m, const QAction &a) {
+                                          zk::TListeIdentifiantsAssistant &l = liste(m.FPlanner, aAED);
+                                          const qint64 id = TTagMenu::depuis(a).tag;
+                                          // Never the last one shown.
+                                          if (affiche && l.effectif() <= 1)
+                                              return;
+                                          if (affiche)
+                                              l.supprimeId(id);
+                                          else
+                                              l.ajouteId(id);
+                                          rafraichir(m.FPlanner, aAED, !affiche);
+                                      }),
+                               !affiche || affiches.effectif() > 1);
+    c->setCheckable(true);
+    c->setChecked(affiche);
+    TTagMenu::attache(*c, aId);
+}
+
+void TMenusPlannerRacine::ajouterMenuQuelsPostes(QMenu &aMenu) const
+{
+    const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
+    if (!page.afficherSousMenuQuelPosteAfficher() || (!FPlanner.modePlanningHebdomadaire() && justePostesUtilises()))
+        return;
+    const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
+    const auto rafraichir = [](TPlannerRacine &p) {
+        p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::changementPostesAffiches());
+    };
+    aMenu.addSeparator();
+    QMenu *quels = aMenu.addMenu(QStringLiteral("Quel(s) postes afficher ?"));
+    ajouterAction(*quels, QStringLiteral("Tous les postes \"Vie Scolaire\""),
+                  rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &) {
+                      m.FPlanner.aedPostesAffiches().remplirListePostes();
+                      rafraichir(m.FPlanner);
+                  }));
+    QMenu *uniquement = quels->addMenu(QStringLiteral("Uniquement le poste \"Vie Scolaire\""));
+    QMenu *certains = quels->addMenu(QStringLiteral("Seulement certains postes \"Vie Scolaire\""));
+    for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
+        ajouterChoixAffiches(*uniquement, *certains, FPlanner.renvoieIntitulePoste(id), id, false);
+        if (postes.aucunPoste(id)) {
+            uniquement->addSeparator();
+            certains->addSeparator();
+        }
+    }
+}
+
+void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
+{
+    const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
+    const auto commande = [this](void (TClavierPlanner::*aCommande)()) {
+        return rappel(FPlanner,
+                      [aCommande](TMenusPlannerRacine m, const QAction &) { (m.FPlanner.clavier().*aCommande)(); });
+    };
+    if (page.afficherSousMenuQuelleVue()) {
+        QMenu *vue = aMenu.addMenu(QStringLiteral("Quelle vue afficher ?"));
+        ajouterAction(*vue, QStringLiteral("Vue par AED [A]"), commande(&TClavierPlanner::OnClickModeAED),
+                      FPlanner.modePostes());
+        ajouterAction(*vue, QStringLiteral("Vue par postes \"Vie Scolaire\" [P]"),
+                      commande(&TClavierPlanner::OnClickModePostes), FPlanner.modeAED());
+    }
+    if (page.afficherSousMenuQuelsParametresAffichage()) {
+        QMenu *params = aMenu.addMenu(QStringLiteral("Quels paramètres d'affichage ?"));
+        QAction *h = ajouterAction(*params, QStringLiteral("Afficher les horaires horizontalement [H]"),
+                                   commande(&TClavierPlanner::OnClickAffichageHorizontalVertical));
+        h->setCheckable(true);
+        h->setChecked(FPlanner.affichageHorizontal());
+        if (FPlanner.unInternat()) {
+            QMenu *nuits = params->addMenu(QStringLiteral("Affichage des nuits [N]"));
+            const TAffichageNuits n = FPlanner.configuration().affichageNuits();
+            const std::array<std::tuple<QString, TAffichageNuits, void (TClavierPlanner::*)()>, 3> choix = {{
+                {QStringLiteral("Afficher les nuits"), TAffichageNuits::tanMontrerNuits,
+                 &TClavierPlanner::_0_actionCustomAfficherNuits},
+                {QStringLiteral("Afficher seulement les soirées des nuits"),
+                 TAffichageNuits::tanMontrerNuitsSaufMatinees,
+                 &TClavierPlanner::_0_actionCustomAfficherSeulementSoirees},
+                {QStringLiteral("Masquer les nuits"), TAffichageNuits::tanMasquerNuits,
+                 &TClavierPlanner::_0_actionCustomMasquerNuits},
+            }};
+            for (const auto &[texte, valeur, c] : choix) {
+                QAction *a = ajouterAction(*nuits, texte, commande(c));
+                a->setCheckable(true);
+                a->setChecked(n == valeur);
+            }
+        }
+    }
+    if (page.afficherSousMenuQuelZoom()) {
+        QMenu *zoom = aMenu.addMenu(QStringLiteral("Quel zoom ?"));
+        ajouterAction(*zoom, QStringLiteral("Agrandir la taille des cellules [Ctrl +]"),
+                      commande(&TClavierPlanner::_0_actionCustomZoomPlus));
+        ajouterAction(*zoom, QStringLiteral("Diminuer la taille des cellules [Ctrl -]"),
+                      commande(&TClavierPlanner::_0_actionCustomZoomMoins));
+        ajouterAction(*zoom, QStringLiteral("Occuper toute la largeur [Ctrl L]"),
+                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaLargeur));
+        ajouterAction(*zoom, QStringLiteral("Occuper toute la hauteur [Ctrl H]"),
+                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaHauteur));
+        QMenu *colonnes = zoom->addMenu(QStringLiteral("Colonnes"));
+        ajouterAction(*colonnes, QStringLiteral("Agrandir la largeur [Shift ▶]"),
+                      commande(&TClavierPlanner::_0_actionCustomAgrandirLargeurColonnes));
+        ajouterAction(*colonnes, QStringLiteral("Diminuer la largeur [Shift ◀]"),
+                      commande(&TClavierPlanner::_0_actionCustomDiminuerLargeurColonnes));
+        QMenu *lignes = zoom->addMenu(QStringLiteral("Lignes"));
+        ajouterAction(*lignes, QStringLiteral("Agrandir la hauteur [Shift ▲]"),
+                      commande(&TClavierPlanner::_0_actionCustomAgrandirHauteurLignes));
+        ajouterAction(*lignes, QStringLiteral("Diminuer la hauteur [Shift ▼]"),
+                      commande(&TClavierPlanner::_0_actionCustomDiminuerHauteurLignes));
+        ajouterAction(*zoom, QStringLiteral("Revenir au zoom par défaut [Z]"),
+                      commande(&TClavierPlanner::_0_actionCustomReinitialiserZoom));
+    }
+}
+
+// ---------------------------------------------------------------- mass deletion menu
+
+QAction *TMenusPlannerRacine::ajouterSuppression(QMenu &aMenu, const QString &aTexte, TSuppressionMasse aType,
+                                                 qint64 aTag, qint64 aAide) const
+{
+    QAction *a = ajouterAction(aMenu, aTexte, rappel(FPlanner, [aType](TMenusPlannerRacine m, const QAction &a) {
+                                   m.supprimerMasse(aType, TTagMenu::depuis(a));
+                               }));
+    TTagMenu::attache(*a, aTag, aAide);
+    return a;
+}
+
+void TMenusPlannerRacine::ajouterListeAEDDifferee(QMenu &aOwner, const QString &aTitre,
+                                                  const zk::TListeIdentifiants &aIds, TSuppressionMasse aType,
+                                                  std::function<std::optional<TEntreeAED>(qint64)> aEntree) const
+{
+    if (std::ranges::none_of(aIds, [&](qint64 a) { return aEntree(a).has_value(); }))
+        return;
+    QMenu *m = aOwner.addMenu(aTitre);
+    QPointer<TPlannerRacine> p(&FPlanner);
+    remplirALaDemande(*m, [p, aIds, aType, aEntree](QMenu &aDans) {
+        if (!p)
+            return;
+        const TMenusPlannerRacine menus(*p);
+        for (qint64 a : aIds)
+            if (const std::optional<TEntreeAED> e = aEntree(a))
+                menus.ajouterSuppression(aDans, QStringLiteral("%1 (%2)").arg(menus.nomAED(a), e->compte), aType,
+                                         e->payload.tag, e->payload.aide);
+    });
+}
+
+void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, const TComptesBarrettes &c) const
+{
+    const QString B = motBarrettes();
+    const QString nom = FPlanner.renvoieNomAED(aAED);
+    const qint64 id = aAED.id();
+    const int totalAED = c.aed(id);
+    const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
+    const zk::TListeIdentifiants idsPostes = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
+
+    QMenu *du = new QMenu(QStringLiteral("Toutes les %1 de %2 du").arg(B, nom), &aMenu);
+    QMenu *saufDu = new QMenu(QStringLiteral("Toutes les %1 de %2 sauf celles du").arg(B, nom), &aMenu);
+    for (int j = 0; j < 7; ++j) {
+        const int n = c.aedJour(id, j);
+        if (n <= 0)
+            continue;
+        ajouterSuppression(*du, QStringLiteral("%1 (%2)").arg(jourTexte(j, true), renvoieLibelleBarrettesASupprimer(n)),
+                           TSuppressionMasse::tsmJourAED, j, id);
+        if (n < totalAED)
+            ajouterSuppression(
+                *saufDu,
+                QStringLiteral("%1 (%2)").arg(jourTexte(j, true), renvoieLibelleBarrettesAConserver(n, totalAED)),
+                TSuppressionMasse::tsmAEDSaufJour, id, j);
+    }
+    QMenu *dont =
+        new QMenu(QStringLiteral("Toutes les %1 de %2 dont le poste \"Vie Scolaire\" est").arg(B, nom), &aMenu);
+    QMenu *saufPoste = new QMenu(
+        QStringLiteral("Toutes les %1 de %2 sauf celles dont le poste \"Vie Scolaire\" est").arg(B, nom), &aMenu);
+    for (qint64 p : idsPostes) {
+        const int n = c.aedPoste(id, p);
+        if (n <= 0)
+            continue;
+        const QString titre = FPlanner.renvoieIntitulePoste(p);
+        ajouterSuppression(*dont, QStringLiteral("%1 (%2)").arg(titre, renvoieLibelleBarrettesASupprimer(n)),
+                           TSuppressionMasse::tsmAEDPoste, id, p);
+        if (totalAED - n > 0)
+            ajouterSuppression(*saufPoste,
+                               QStringLiteral("%1 (%2)").arg(titre, renvoieLibelleBarrettesASupprimer(totalAED - n)),
+                               TSuppressionMasse::tsmAEDPoste, -id, p);
+        if (postes.aucunPoste(p)) {
+            dont->addSeparator();
+            saufPoste->addSeparator();
+        }
+    }
+    for (QMenu *m : {du, saufDu, dont, saufPoste}) {
+        if (m->actions().isEmpty() || std::ranges::all_of(m->actions(), [](QAction *a) { return a->isSeparator(); }))
+            delete m;
+        else
+            aMenu.addMenu(m);
+    }
+    if (totalAED > 0) {
+        const QString Bn = FPlanner.renvoieLibelleBarrette(totalAED);
+        const QString texte =
+            FPlanner.modePlanningHebdomadaire()
+                ? (totalAED == 1 ? QStringLiteral("Toutes les %1 de %2 (il n'y en a qu'une)").arg(Bn, nom)
+                                 : QStringLiteral("Toutes les %1 de %2 (il y en a %3)").arg(Bn, nom).arg(totalAED))
+                : (totalAED == 1
+                       ? QStringLiteral("Toutes les %1 de la semaine courante de %2 (il n'y en a qu'une)").arg(Bn, nom)
+                       : QStringLiteral("Toutes les %1 de la semaine courante de %2 (il y en a %3)")
+                             .arg(Bn, nom)
+                             .arg(totalAED));
+        ajouterSuppression(aMenu, texte, TSuppressionMasse::tsmAED, id);
+    }
+}
+
+void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TSurveillant *aAED,
+                                                          std::optional<zk::TJours> aJour) const
+{
+    ZK_TRACE_ROUTINE("TMenusPlannerRacine.ajouterMenuCommandesSuppression");
+    const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
+    if (liste == nullptr)
+        return;
+    const auto comptes = std::make_shared<const TComptesBarrettes>(*liste);
+    const TComptesBarrettes &c = *comptes;
+    const int total = c.total();
+    const QString B = motBarrettes();
+    const QString B1 = FPlanner.renvoieLibelleBarrette(2);
+    const TAnneeScolaire &annee = FPlanner.anneeCourante();
+    const TListePostes &postes = annee.listeDesPostes();
+    const zk::TListeIdentifiants idsPostes = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
+    const zk::TListeIdentifiants idsAED = annee.equipe().renvoieListeIdentifiantsTriee(
+        TTriAED{FPlanner.renvoieParametres().afficherDiminutifs()}, TSelectionAED::tous);
+    auto garde = [&](QMenu *m) {
+        if (std::ranges::all_of(m->actions(), [](QAction *a) { return a->isSeparator(); })) {
+            delete m;
+            return static_cast<QMenu *>(nullptr);
+        }
+        return m;
+    };
+
+    auto *sous = new QMenu(QStringLiteral("Toutes les commandes de suppression"), &aMenu);
+    // 1. The given AED.
+    if (aAED) {
+        auto *m = new QMenu(QStringLiteral("Les %1 qui concernent %2 ...").arg(B, FPlanner.renvoieNomAED(*aAED)), sous);
+        partieAED(*m, *aAED, c);
+        if (garde(m))
+            sous->addMenu(m);
+    }
+    // 2. The given day.
+    if (aJour && c.jour(ordinal(*aJour)) > 0) {
+        const int j = ordinal(*aJour);
+        const int n = c.jour(j);
+        const QString jourMin = zk::TJoursAssistant::renvoieJour(*aJour, false);
+        auto *m = new QMenu(QStringLiteral("Les %1 qui concernent le %2 ...").arg(B, jourMin), sous);
+        ajouterSuppression(*m,
+                           FPlanner.modePlanningHebdomadaire()
+                               ? QStringLiteral("Supprimer toutes les %1 du %2 (%3)")
+                                     .arg(B, jourMin, renvoieLibelleBarrettesASupprimer(n))
+                               : QStringLiteral("Supprimer toutes les %1 du %2 %3 (%4)")
+                                     .arg(B, jourMin, dateCourte(FPlanner.virtual_renvoieDateJour(*aJour)),
+                                          renvoieLibelleBarrettesASupprimer(n)),
+                           TSuppressionMasse::tsmJour, j + 1);
+        m->addSeparator();
+        for (const bool sauf : {false, true}) {
+            auto *d = new QMenu(QStringLiteral("Supprimer toutes les barrettes du %1 %2 ...")
+                                    .arg(jourMin, sauf ? QStringLiteral("sauf") : QStringLiteral("dont")),
+                                m);
+            auto *parPoste = new QMenu(sauf ? QStringLiteral("... celles dont le poste \"Vie Scolaire\" est")
+                                            : QStringLiteral("... le poste \"Vie Scolaire\" est"),
+                                       d);
+            for (qint64 p : idsPostes) {
+                const int k = c.jourPoste(j, p);
+                if (k <= 0 || (sauf && k >= n))
+                    continue;
+                const QString compte =
+                    sauf ? renvoieLibelleBarrettesAConserver(k, n) : renvoieLibelleBarrettesASupprimer(k);
+                ajouterSuppression(*parPoste, QStringLiteral("%1 (%2)").arg(FPlanner.renvoieIntitulePoste(p), compte),
+                                   TSuppressionMasse::tsmJourPoste, p, sauf ? -(j + 1) : j + 1);
+            }
+            if (garde(parPoste))
+                d->addMenu(parPoste);
+            ajouterListeAEDDifferee(
+                *d, sauf ? QStringLiteral("... celles dont l'AED est") : QStringLiteral("... l'AED est"), idsAED,
+                TSuppressionMasse::tsmJourAED, [comptes, j, n, sauf](qint64 a) -> std::optional<TEntreeAED> {
+                    const int k = comptes->aedJour(a, j);
+                    if (k <= 0 || (sauf && k >= n))
+                        return std::nullopt;
+                    return TEntreeAED{sauf ? renvoieLibelleBarrettesAConserver(k, n)
+                                           : renvoieLibelleBarrettesASupprimer(k),
+                                      {j, sauf ? -a : a}};
+                });
+            if (garde(d))
+                m->addMenu(d);
+        }
+        sous->addMenu(m);
+    }
+    // 3. Each AED of the team, itself filled when it opens: a team's worth of parts
+    // would slow every right click.
+    if (std::ranges::any_of(idsAED, [&](qint64 a) { return c.aed(a) > 0; })) {
+        QMenu *m = sous->addMenu(QStringLiteral("Les %1 qui concernent l'AED ...").arg(B));
+        QPointer<TPlannerRacine> p(&FPlanner);
+        remplirALaDemande(*m, [p, idsAED, comptes](QMenu &aDans) {
+            if (!p)
+                return;
+            for (qint64 a : idsAED) {
+                const TSurveillant *aed = p->anneeCourante().equipe().objetParId(a);
+                if (aed == nullptr || comptes->aed(a) <= 0)
+                    continue;
+                QMenu *x = aDans.addMenu(p->renvoieNomAED(*aed));
+                remplirALaDemande(*x, [p, a, comptes](QMenu &aPartie) {
+                    const TSurveillant *s = p ? p->anneeCourante().equipe().objetParId(a) : nullptr;
+                    if (s)
+                        TMenusPlannerRacine(*p).partieAED(aPartie, *s, *comptes);
+                });
+            }
+        });
+    }
+    // 4 and 5. "dont" and "sauf", with at least two day bars.
+    if (total >= 2) {
+        for (const bool sauf : {false, true}) {
+            auto *m = new QMenu(
+                QStringLiteral("Toutes les %1 %2 ...").arg(B1, sauf ? QStringLiteral("sauf") : QStringLiteral("dont")),
+                sous);
+            auto compte = [&](int k) {
+                return sauf ? renvoieLibelleBarrettesAConserver(total - k, total)
+                            : renvoieLibelleBarrettesASupprimer(k);
+            };
+            auto garder = [&](int k) { return k > 0 && (!sauf || k < total); };
+            auto *jours =
+                new QMenu(sauf ? QStringLiteral("... celles dont le jour est") : QStringLiteral("... le jour est"), m);
+            for (int j = 0; j < 7; ++j)
+                if (garder(c.jour(j)))
+                    ajouterSuppression(*jours, QStringLiteral("%1 (%2)").arg(jourTexte(j, true), compte(c.jour(j))),
+                                       TSuppressionMasse::tsmJour, sauf ? -(j + 1) : j + 1);
+            auto *parPoste = new QMenu(sauf ? QStringLiteral("... celles dont le poste \"Vie Scolaire\" est")
+                                            : QStringLiteral("... le poste \"Vie Scolaire\" est"),
+                                       m);
+            for (qint64 p : idsPostes) {
+                if (garder(c.poste(p)))
+                    ajouterSuppression(
+                        *parPoste, QStringLiteral("%1 (%2)").arg(FPlanner.renvoieIntitulePoste(p), compte(c.poste(p))),
+                        TSuppressionMasse::tsmPoste, p, sauf ? -1 : 1);
+                if (postes.aucunPoste(p) && !parPoste->isEmpty())
+                    parPoste->addSeparator();
+            }
+            for (QMenu *x : {jours, parPoste})
+                if (garde(x))
+                    m->addMenu(x);
+            ajouterListeAEDDifferee(
+                *m, sauf ? QStringLiteral("... celles dont l'AED est") : QStringLiteral("... l'AED est"), idsAED,
+                TSuppressionMasse::tsmAED, [comptes, total, sauf](qint64 a) -> std::optional<TEntreeAED> {
+                    const int k = comptes->aed(a);
+                    if (k <= 0 || (sauf && k >= total))
+                        return std::nullopt;
+                    return TEntreeAED{sauf ? renvoieLibelleBarrettesAConserver(total - k, total)
+                                           : renvoieLibelleBarrettesASupprimer(k),
+                                      {sauf ? -a : a, 0}};
+                });
+            if (garde(m))
+                sous->addMenu(m);
+        }
+    }
+    // 6. Everything.
+    const int nuits = FPlanner.unInternat() ? FPlanner.virtual_renvoieNombreAEDSurNuits() : 0;
+    if (total + nuits > 1) {
+        const QString P = FPlanner.modePlanningHebdomadaire() ? QStringLiteral("ce planning hebdomadaire")
+                                                              : QStringLiteral("la semaine courante");
+        if (total > 0) {
+            sous->addSeparator();
+            ajouterSuppression(*sous,
+                               QStringLiteral("Toutes les %1 de %2 (il y en a %3)")
+                                   .arg(FPlanner.renvoieLibelleBarrette(total), P)
+                                   .arg(total),
+                               TSuppressionMasse::tsmToutes, 0);
+        }
+        if (nuits > 0) {
+            sous->addSeparator();
+            ajouterSuppression(*sous,
+                               QStringLiteral("Toutes les barrettes de %1, y compris les nuits d'internat (il y en a "
+                                              "%2 en tout)")
+                                   .arg(P)
+                                   .arg(total + nuits),
+                               TSuppressionMasse::tsmToutes, 1);
+        }
+    }
+    if (garde(sous))
+        aMenu.addMenu(sous);
+}
+
+// ---------------------------------------------------------------- mass deletion commands
+
+bool TMenusPlannerRacine::filtre(TSuppressionMasse aType, TTagMenu t, TFiltreBarrette &aFiltre) const
+{
+    auto sens = [](bool aSauf) { return aSauf ? TSensCritere::sauf : TSensCritere::egal; };
+    auto jourValide = [](qint64 j) { return j >= 0 && j < 7; };
+    switch (aType) {
+    case TSuppressionMasse::tsmToutes:
+        aFiltre = TFiltreBarrette();
+        return true;
+    case TSuppressionMasse::tsmAED:
+        aFiltre = TFiltreBarrette::aedOuPoste(qAbs(t.tag), TCibleCritere::aed, sens(t.tag < 0));
+        return t.tag != 0;
+    case TSuppressionMasse::tsmAEDSaufJour:
+        if (!jourValide(t.aide))
+            return false;
+        aFiltre = TFiltreBarrette::aedEtJour(t.tag, static_cast<zk::TJours>(t.aide), TSensCritere::sauf);
+        return true;
+    case TSuppressionMasse::tsmAEDPoste:
+        aFiltre = TFiltreBarrette::aedEtPoste(qAbs(t.tag), t.aide, TSensCritere::egal, sens(t.tag < 0));
+        return t.tag != 0;
+    case TSuppressionMasse::tsmJour:
+        if (!jourValide(qAbs(t.tag) - 1))
+            return false;
+        aFiltre = TFiltreBarrette::jour(static_cast<zk::TJours>(qAbs(t.tag) - 1), sens(t.tag < 0));
+        return true;
+    case TSuppressionMasse::tsmJourAED:
+        if (!jourValide(t.tag) || t.aide == 0)
+            return false;
+        aFiltre = TFiltreBarrette::jourEtAEDouPoste(static_cast<zk::TJours>(t.tag), qAbs(t.aide), TCibleCritere::aed,
+                                                    sens(t.aide < 0));
+        return true;
+    case TSuppressionMasse::tsmJourPoste:
+        if (!jourValide(qAbs(t.aide) - 1))
+            return false;
+        aFiltre = TFiltreBarrette::jourEtAEDouPoste(static_cast<zk::TJours>(qAbs(t.aide) - 1), t.tag,
+                                                    TCibleCritere::poste, sens(t.aide < 0));
+        return true;
+    case TSuppressionMasse::tsmPoste:
+        aFiltre = TFiltreBarrette::aedOuPoste(t.tag, TCibleCritere::poste, sens(t.aide < 0));
+        return true;
+    }
+    return false;
+}
+
+QString TMenusPlannerRacine::questionSuppression(TSuppressionMasse aType, TTagMenu t) const
+{
+    const QString B = motBarrettes();
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    const QString P = ph ? QStringLiteral("ce planning hebdomadaire") : QStringLiteral("la semaine courante");
+    auto sauf = [](bool aSauf, const char *aEgal, const char *aSaufTexte) {
+        return QString::fromUtf8(aSauf ? aSaufTexte : aEgal);
+    };
+    auto jourDate = [&](qint64 j) { return jourTexte(static_cast<int>(j), false); };
+    switch (aType) {
+    case TSuppressionMasse::tsmToutes:
+        return t.tag == 1
+                   ? QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes de %1, y compris celles "
+                                    "des nuits d'internat ?")
+                         .arg(P)
+                   : QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2 ?").arg(B, P);
+    case TSuppressionMasse::tsmAED:
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 %3 ?")
+            .arg(B, sauf(t.tag < 0, "de", "sauf celles de"), nomAED(qAbs(t.tag)));
+    case TSuppressionMasse::tsmAEDSaufJour:
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2 sauf celles du %3 ?")
+            .arg(B, nomAED(t.tag), jourDate(t.aide));
+    case TSuppressionMasse::tsmAEDPoste:
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2 %3 le poste \"Vie Scolaire\" est "
+                              "\"%4\" ?")
+            .arg(B, nomAED(qAbs(t.tag)), sauf(t.tag < 0, "dont", "sauf celles dont"),
+                 FPlanner.renvoieIntitulePoste(t.aide));
+    case TSuppressionMasse::tsmJour:
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 %3 ?")
+            .arg(B, sauf(t.tag < 0, "du", "sauf celles du"), jourDate(qAbs(t.tag) - 1));
+    case TSuppressionMasse::tsmJourAED:
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 du %2 %3 %4 ?")
+            .arg(B, jourDate(t.tag), sauf(t.aide < 0, "de", "sauf celles de"), nomAED(qAbs(t.aide)));
+    case TSuppressionMasse::tsmJourPoste:
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 du %2 %3 le poste \"Vie Scolaire\" est "
+                              "\"%4\" ?")
+            .arg(B, jourDate(qAbs(t.aide) - 1), sauf(t.aide < 0, "dont", "sauf celles dont"),
+                 FPlanner.renvoieIntitulePoste(t.tag));
+    case TSuppressionMasse::tsmPoste:
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 le poste \"Vie Scolaire\" est \"%3\" ?")
+            .arg(B, sauf(t.aide < 0, "dont", "sauf celles dont"), FPlanner.renvoieIntitulePoste(t.tag));
+    }
+    return {};
+}
+
+QString TMenusPlannerRacine::descriptionSuppression(TSuppressionMasse aType, TTagMenu t, int n) const
+{
+    const TAnneeScolaire &annee = FPlanner.anneeCourante();
+    auto aed = [&](qint64 aId) {
+        const TSurveillant *s = annee.equipe().objetParId(aId);
+        return s ? renvoieDescriptionAED(*s, {}) : QString::number(aId);
+    };
+    auto poste = [&](qint64 aId) { return renvoieDescriptionPoste(annee.listeDesPostes().objetParId(aId)); };
+    auto jourDate = [&](qint64 j) { return jourTexte(static_cast<int>(j), false); };
+    auto mot = [](bool aSauf, const char *aEgal, const char *aSaufTexte) {
+        return QString::fromUtf8(aSauf ? aSaufTexte : aEgal);
+    };
+    QString texte;
+    switch (aType) {
+    case TSuppressionMasse::tsmToutes:
+        texte = QStringLiteral("Toutes les barrettes (%1 barrettes)").arg(n);
+        break;
+    case TSuppressionMasse::tsmAED:
+        texte = QStringLiteral("Toutes les barrettes %1 l'AED %2 (%3 barrettes)")
+                    .arg(mot(t.tag < 0, "de", "sauf celles de"), aed(qAbs(t.tag)))
+                    .arg(n);
+        break;
+    case TSuppressionMasse::tsmAEDSaufJour:
+        texte = QStringLiteral("Toutes les barrettes sauf celles du %1 pour l'AED %2 (%3 barrettes)")
+                    .arg(jourDate(t.aide), aed(t.tag))
+                    .arg(n);
+        break;
+    case TSuppressionMasse::tsmAEDPoste:
+        texte = QStringLiteral("Toutes les barrettes de l'AED %1 %2 le poste %3 (%4 barrettes)")
+                    .arg(aed(qAbs(t.tag)), mot(t.tag < 0, "dont", "sauf celles dont"), poste(t.aide))
+                    .arg(n);
+        break;
+    case TSuppressionMasse::tsmJour:
+        texte = QStringLiteral("Toutes les barrettes %1 %2 (%3 barrettes)")
+                    .arg(mot(t.tag < 0, "du", "sauf celles du"), jourDate(qAbs(t.tag) - 1))
+                    .arg(n);
+        break;
+    case TSuppressionMasse::tsmJourAED:
+        texte = QStringLiteral("Toutes les barrettes du %1 %2 %3 (%4 barrettes)")
+                    .arg(jourDate(t.tag), mot(t.aide < 0, "de l'AED", "sauf celles de l'AED"), aed(qAbs(t.aide)))
+                    .arg(n);
+        break;
+    case TSuppressionMasse::tsmJourPoste:
+        texte = QStringLiteral("Toutes les barrettes du %1 %2 le poste %3 (%4 barrettes)")
+                    .arg(jourDate(qAbs(t.aide) - 1), mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag))
+                    .arg(n);
+        break;
+    case TSuppressionMasse::tsmPoste:
+        texte = QStringLiteral("Toutes les barrettes %1 le poste %2 (%3 barrettes)")
+                    .arg(mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag))
+                    .arg(n);
+        break;
+    }
+    const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();
+    if (FPlanner.modePlanningHebdomadaire() && planning)
+        return QStringLiteral("%1 - %2").arg(renvoieDescriptionPlanningHebdomadaire(*planning, false), texte);
+    return texte;
+}
+
+int TMenusPlannerRacine::supprimerMasse(TSuppressionMasse aType, TTagMenu aPayload) const
+{
+    ZK_TRACE_ROUTINE("TMenusPlannerRacine.supprimerMasse");
+    TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
+    TFiltreBarrette f;
+    if (liste == nullptr || !FPlanner.modificationPossible(true) || !filtre(aType, aPayload, f))
+        return 0;
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    const bool avecNuits = aType == TSuppressionMasse::tsmToutes && aPayload.tag == 1;
+    const int aSupprimer = liste->renvoieNombreBarrettes(f);
+    const int nuits = avecNuits ? FPlanner.virtual_renvoieNombreAEDSurNuits() : 0;
+    if (aSupprimer + nuits == 0 || !FPlanner.confirmerSuppression(questionSuppression(aType, aPayload)))
+        return 0;
+    const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();
+    const qint64 idPlanning = ph && planning ? planning->id() : -1;
+    int n = 0;
+    if (avecNuits) {
+        // One snapshot for the bars and the nights, which share the list.
+        FPlanner.virtual_memoriserUndo();
+        n = liste->supprimeBarrettes(f, false);
+        const bool nuitsSupprimees = FPlanner.virtual_supprimerToutesLesNuits(false);
+        if (TEvenementsDispatcher *d = FPlanner.dispatcher()) {
+            // One journal entry: the bars with the nights, or the nights alone.
+            if (n > 0)
+                d->supprimerPlusieursBarrettes(!ph, descriptionSuppression(aType, aPayload, n), idPlanning);
+            else if (nuitsSupprimees)
+                d->apresSuppressionToutesLesNuits(!ph, ph ? planning : nullptr);
+        }
+        FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(ph));
+        return n;
+    }
+    n = liste->supprimeBarrettes(f, true);
+    if (n <= 0)
+        return 0;
+    if (TEvenementsDispatcher *d = FPlanner.dispatcher())
+        d->supprimerPlusieursBarrettes(!ph, descriptionSuppression(aType, aPayload, n), idPlanning);
+    FPlanner.virtual_miseAJourTMSPlanner(
+        aType == TSuppressionMasse::tsmAED ? TMiseAJourPlanner::undo(ph) : TMiseAJourPlanner::barrettesModifiees(ph));
+    return n;
+}
+
+void TMenusPlannerRacine::supprimerToutesLesNuits() const
+{
+    if (!FPlanner.modificationPossible(true) || FPlanner.virtual_renvoieNombreAEDSurNuits() <= 0)
+        return;
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    const QString P = ph ? QStringLiteral("ce planning hebdomadaire") : QStringLiteral("la semaine courante");
+    if (!FPlanner.confirmerSuppression(
+            QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de %1 pour tous les AED ?").arg(P)))
+        return;
+    if (!FPlanner.virtual_supprimerToutesLesNuits(true))
+        return;
+    if (TEvenementsDispatcher *d = FPlanner.dispatcher())
+        d->apresSuppressionToutesLesNuits(!ph, ph ? FPlanner.virtual_renvoiePlanningHebdomadaire() : nullptr);
+    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(ph));
+}
+
+// ---------------------------------------------------------------- bar actions
+
+void TMenusPlannerRacine::copierDansPressePapiers(qint64 aIdBarrette) const
+{
+    // No guard: copying changes nothing, even on a locked planning.
+    const TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
+    if (b == nullptr || !b->barretteJour())
+        return;
+    FPlanner.pressePapiers().ajoute(*b);
+    const TSurveillant *aed = FPlanner.anneeCourante().equipe().objetParId(b->AEDid());
+    const TPosteVieScolaire *poste = FPlanner.anneeCourante().listeDesPostes().objetParId(b->posteId());
+    TActionsCollector *c = FPlanner.collector();
+    if (c == nullptr || aed == nullptr)
+        return;
+    if (const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();
+        FPlanner.modePlanningHebdomadaire() && planning)
+        c->copierDansPPBarrettePlanningHebdomadaire(*planning, *b, *aed, poste);
+    else if (!FPlanner.modePlanningHebdomadaire())
+        c->copierDansPPBarretteSemainier(*b, *aed, poste);
+}
+
+void TMenusPlannerRacine::basculerHorsContrat(qint64 aIdBarrette) const
+{
+    TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
+    if (b == nullptr || !FPlanner.modificationPossible(true))
+        return;
+    const qint64 id = b->id();
+    FPlanner.virtual_memoriserUndo();
+    b = FPlanner.virtual_renvoieBarrette(id); // the snapshot may have copied the list
+    b->setHorsContrat(!b->horsContrat());
+    const TSurveillant *aed = FPlanner.anneeCourante().equipe().objetParId(b->AEDid());
+    if (TEvenementsDispatcher *d = FPlanner.dispatcher(); d && aed)
+        d->apresChangementBarretteHorsContrat(*b, *aed,
+                                              FPlanner.anneeCourante().listeDesPostes().objetParId(b->posteId()));
+    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::coefficient());
+}
+
+void TMenusPlannerRacine::changerCoefficient(qint64 aIdBarrette, TTypesCoefficients aType) const
+{
+    TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
+    const float nouveau = TTypeCoefficientAssistant::renvoieCoefficient(aType);
+    if (b == nullptr || qFuzzyCompare(b->coefficient(), nouveau) || !FPlanner.modificationPossible(true))
+        return;
+    const float ancien = b->coefficient();
+    FPlanner.virtual_memoriserUndo();
+    b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
+    b->setCoefficient(nouveau);
+    const TSurveillant *aed = FPlanner.anneeCourante().equipe().objetParId(b->AEDid());
+    if (TEvenementsDispatcher *d = FPlanner.dispatcher(); d && aed) {
+        const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();
+        if (FPlanner.modePlanningHebdomadaire() && planning)
+            d->modifierCoefficientBarrettePlanningHebdomadaire(*planning, *b, *aed, ancien, nouveau);
+        else
+            d->modifierCoefficientBarretteSemainier(b->id(), aed->id(), ancien, nouveau);
+    }
+    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::coefficient());
+}
+
+void TMenusPlannerRacine::dupliquer(qint64 aIdBarrette, TTypeDirection aDirection) const
+{
+    TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
+    const TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
+    const TPlageHoraireQuotidienne *p = b ? plage(*b) : nullptr;
+    if (liste == nullptr || p == nullptr || !FPlanner.modificationPossible(true))
+        return;
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    const qint64 aed = b->AEDid();
+    const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();
+    const qint64 idPlanning = planning ? planning->id() : -1;
+    TEvenementsDispatcher *d = FPlanner.dispatcher();
+    if (aDirection == TTypeDirection::tdAvantApres) {
+        TBarrette *avant = nullptr, *apres = nullptr;
+        if (!liste->dupliqueBarretteAvantApres(b, *p, avant, apres))
+            return;
+        const qint64 idAvant = avant->id(), idApres = apres->id();
+        FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barrettesModifiees(ph));
+        if (d && ph)
+            d->dupliquerAvantApresBarrettePlanningHebdomadaire(aIdBarrette, idAvant, idApres, idPlanning, aed);
+        else if (d)
+            d->dupliquerAvantApresBarretteSemainier(aIdBarrette, idAvant, idApres, aed);
+        return;
+    }
+    const bool auDebut = aDirection == TTypeDirection::tdAvant;
+    TBarrette *copie = auDebut ? liste->dupliqueBarretteAvant(b, *p, true) : liste->dupliqueBarretteApres(b, *p, true);
+    if (copie == nullptr)
+        return;
+    const qint64 idCopie = copie->id();
+    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barrettesModifiees(ph));
+    if (d == nullptr)
+        return;
+    if (ph && auDebut)
+        d->dupliquerAvantBarrettePlanningHebdomadaire(aIdBarrette, idCopie, idPlanning, aed);
+    else if (ph)
+        d->dupliquerApresBarrettePlanningHebdomadaire(aIdBarrette, idCopie, idPlanning, aed);
+    else if (auDebut)
+        d->dupliquerAvantBarretteSemainier(aIdBarrette, idCopie, aed);
+    else
+        d->dupliquerApresBarretteSemainier(aIdBarrette, idCopie, aed);
+}
+
+void TMenusPlannerRacine::etendre(qint64 aIdBarrette, TTypeDirection aDirection) const
+{
+    TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
+    TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
+    const TPlageHoraireQuotidienne *p = b ? plage(*b) : nullptr;
+    if (liste == nullptr || p == nullptr || !FPlanner.modificationPossible(true))
+        return;
+    bool fait = false;
+    switch (aDirection) {
+    case TTypeDirection::tdAvant:
+        fait = liste->etendreBarretteAvant(b, *p, true);
+        break;
+    case TTypeDirection::tdApres:
+        fait = liste->etendreBarretteApres(b, *p, true);
+        break;
+    case TTypeDirection::tdAvantApres:
+        fait = liste->etendreBarretteAvantApres(b, *p);
+        break;
+    }
+    if (!fait)
+        return;
+    b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    const TSurveillant *aed = FPlanner.anneeCourante().equipe().objetParId(b->AEDid());
+    if (TEvenementsDispatcher *d = FPlanner.dispatcher(); d && aed) {
+        const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();
+        if (ph && planning)
+            d->modifierEtendueBarrette(*planning, *b, *aed, b->heureDebutEnMinutes(), b->heureFinEnMinutes(),
+                                       aDirection);
+        else if (aDirection == TTypeDirection::tdAvant)
+            d->etendreDevantBarretteSemainier(b->id(), aed->id());
+        else if (aDirection == TTypeDirection::tdApres)
+            d->etendreDerriereBarretteSemainier(b->id(), aed->id());
+        else
+            d->etendreDevantDerriereBarretteSemainier(b->id(), aed->id());
+    }
+    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barrettesModifiees(ph));
+}
+
+void TMenusPlannerRacine::fusionner(qint64 aIdBarrette, bool aDerriere) const
+{
+    TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
+    const TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
+    if (liste == nullptr || b == nullptr || !FPlanner.modificationPossible(true))
+        return;
+    const qint64 aed = b->AEDid();
+    TBarrette *fusion =
+        aDerriere ? liste->fusionneAvecBarretteDerriere(aIdBarrette) : liste->fusionneAvecBarretteDevant(aIdBarrette);
+    if (fusion == nullptr)
+        return;
+    const qint64 idFusion = fusion->id();
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();
+    const qint64 idPlanning = planning ? planning->id() : -1;
+    if (TEvenementsDispatcher *d = FPlanner.dispatcher()) {
+        if (ph && aDerriere)
+            d->fusionnerBarretteApres(aIdBarrette, idFusion, idPlanning, aed);
+        else if (ph)
+            d->fusionnerBarretteAvant(aIdBarrette, idFusion, idPlanning, aed);
+        else if (aDerriere)
+            d->fusionnerBarretteApresSemainier(aIdBarrette, idFusion, aed);
+        else
+            d->fusionnerBarretteAvantSemainier(aIdBarrette, idFusion, aed);
+    }
+    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barretteRemaniee(ph));
+}
+
+void TMenusPlannerRacine::permuter(qint64 aIdBarrette, bool aDerriere) const
+{
+    TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
+    TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
+    if (liste == nullptr || b == nullptr || !FPlanner.modificationPossible(true))
+        return;
+    TBarrette *autre = aDerriere ? liste->permuteAvecBarretteDerriere(b) : liste->permuteAvecBarretteDevant(b);
+    if (autre == nullptr)
+        return;
+    const qint64 idAutre = autre->id();
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();
+    if (TEvenementsDispatcher *d = FPlanner.dispatcher()) {
+        if (ph && aDerriere)
+            d->permuterAvecBarretteDerriere(aIdBarrette, idAutre, planning ? planning->id() : -1);
+        else if (ph)
+            d->permuterAvecBarretteDevant(aIdBarrette, idAutre, planning ? planning->id() : -1);
+        else if (aDerriere)
+            d->permuterAvecBarretteDerriereSemainier(aIdBarrette, idAutre);
+        else
+            d->permuterAvecBarretteDevantSemainier(aIdBarrette, idAutre);
+    }
+    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barretteRemaniee(ph));
+}
+
+void TMenusPlannerRacine::agrandirReduireBarrette(qint64 aIdBarrette, int aMinutes, TSensRedimensionnement aSens) const
+{
+    TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
+    const TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
+    const TPlageHoraireQuotidienne *p = b ? plage(*b) : nullptr;
+    if (liste == nullptr || p == nullptr || aMinutes == 0 || !FPlanner.modificationPossible(true))
+        return;
+    const bool auDebut = aMinutes > 0;
+    const int n = qAbs(aMinutes);
+    const bool agrandir = aSens == TSensRedimensionnement::agrandir;
+    int debut = b->heureDebutEnMinutes(), fin = b->heureFinEnMinutes();
+    // The menu offered only what fits; the model is checked again, never trusted.
+    if (agrandir && (auDebut ? liste->tempsDisponibleAvant(*b, *p) : liste->tempsDisponibleApres(*b, *p)) < n)
+        return;
+    if (!agrandir && n >= fin - debut)
+        return;
+    if (auDebut)
+        debut += agrandir ? -n : n;
+    else
+        fin += agrandir ? n : -n;
+    FPlanner.virtual_memoriserUndo();
+    TBarrette *m = FPlanner.virtual_renvoieBarrette(aIdBarrette);
+    m->setHeureDebutEnMinutes(debut);
+    m->setHeureFinEnMinutes(fin);
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    const TSurveillant *aed = FPlanner.anneeCourante().equipe().objetParId(m->AEDid());
+    if (TEvenementsDispatcher *d = FPlanner.dispatcher(); d && aed)
+        d->agrandirReduireBarrette(!ph, *m, *aed, FPlanner.anneeCourante().listeDesPostes().objetParId(m->posteId()), n,
+                                   auDebut ? TBoutBarrette::debut : TBoutBarrette::fin, aSens,
+                                   ph ? FPlanner.virtual_renvoiePlanningHebdomadaire() : nullptr);
+    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barrettesModifiees(ph));
+}
+
+void TMenusPlannerRacine::undo() const
+{
+    TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
+    if (liste == nullptr || !liste->undoDisponible() || !FPlanner.modificationPossible(true))
+        return;
+    FPlanner.virtual_undo();
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    if (TEvenementsDispatcher *d = FPlanner.dispatcher()) {
+        const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();
+        if (ph && planning)
+            d->undoBarrettesPlanningHebdomadaire(*planning);
+        else if (!ph)
+            d->undoBarrettesSemainier();
+    }
+    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(ph));
+}
+
+// ---------------------------------------------------------------- a new post from a menu
+
+std::optional<qint64>
+TMenusPlannerRacine::creerPoste(const std::function<std::optional<QString>(const QString &)> &aDemande) const
+{
+    TListePostes &postes = FPlanner.annee().listeDesPostes();
+    if (postes.pleine() || !FPlanner.modificationPossible(true))
+        return std::nullopt;
+    const std::optional<QString> saisie =
+        aDemande(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_INTITULE_POSTE));
+    if (!saisie)
+        return std::nullopt;
+    if (const QString refus = refusIntitulePoste(*saisie, postes); !refus.isEmpty()) {
+        zk::afficheErreur(refus);
+        return std::nullopt;
+    }
+    const TPosteVieScolaire *poste = postes.ajoutePoste(saisie->trimmed());
+    if (poste == nullptr)
+        return std::nullopt;
+    if (TEvenementsDispatcher *d = FPlanner.dispatcher())
+        d->ajouterPoste(*poste);
+    return poste->id();
+}
+
+namespace {
+
+std::function<std::optional<QString>(const QString &)> demandeIntitule(QWidget *aParent, const QString &aTitre)
+{
+    return [aParent, aTitre](const QString &aAide) -> std::optional<QString> {
+        bool ok = false;
+        const QString texte =
+            QInputDialog::getText(aParent, aTitre, QStringLiteral("Intitulé du nouveau poste (%1)").arg(aAide),
+                                  QLineEdit::Normal, QString(), &ok);
+        return ok ? std::optional<QString>(texte) : std::nullopt;
+    };
+}
+
+} // namespace
+
+void TMenusPlannerRacine::modifierAvecNouveauPoste(qint64 aIdBarrette) const
+{
+    if (FPlanner.virtual_renvoieBarrette(aIdBarrette) == nullptr)
+        return;
+    const std::optional<qint64> poste =
+        creerPoste(demandeIntitule(&FPlanner, QStringLiteral("Modifier une %1 avec un nouveau poste \"Vie Scolaire\"")
+                                                  .arg(FPlanner.renvoieLibelleBarrette(1))));
+    if (poste)
+        FPlanner.virtual_fixerPosteBarrette(aIdBarrette, *poste);
+}
+
+void TMenusPlannerRacine::creerAvecNouveauPoste(const TMenuInfos &aInfos) const
+{
+    const std::optional<qint64> poste = creerPoste(demandeIntitule(
+        &FPlanner,
+        QStringLiteral("Créer une %1 avec un nouveau poste \"Vie Scolaire\"").arg(FPlanner.renvoieLibelleBarrette(1))));
+    if (poste)
+        FPlanner.virtual_actionMenuInfos(
+            TMenuInfos::pourCellule(aInfos.jDate(), aInfos.aedID(), *poste, aInfos.heureDebut(), aInfos.duree()));
+}
+
+} // namespace thrx

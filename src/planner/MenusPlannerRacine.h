@@ -1,0 +1,188 @@
+#pragma once
+// The context menus both planner views share: the builders of the bar items (post,
+// coefficient, grow or shrink, copy, paste, delete, undo, complementary actions), the
+// mass-deletion submenu, and the bar actions the base carries out itself. Each action
+// passes the modification guard, takes one undo snapshot when it changes something and
+// records one journal entry through the dispatcher; an action that changes nothing
+// records nothing.
+//
+// TMenusPlannerRacine holds nothing but its view: the menu items carry their arguments
+// (TTagMenu or TMenuInfos in QAction::setData) and build a new one when triggered, so a
+// menu may outlive the moment it was built in.
+#include "src/classes/modele/Enumerations.h"
+#include "src/planner/MenuInfos.h"
+#include "zk/src/Interfaces.h"
+
+#include <QHash>
+#include <QMetaType>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace thrx {
+
+class TBarrette;
+class TFiltreBarrette;
+class TListeBarrettes;
+class TListePostes;
+class TPlageHoraireQuotidienne;
+class TPlannerRacine;
+class TSurveillant;
+
+// The two numbers a menu item carries: its tag and its second number (a bar, AED or post
+// id, a day, a signed count of minutes; a negative value selects "all but").
+struct TTagMenu
+{
+    qint64 tag = 0;
+    qint64 aide = 0;
+    static void attache(QAction &aAction, qint64 aTag, qint64 aAide = 0);
+    static TTagMenu depuis(const QAction &aAction);
+};
+
+// The minutes a bar may grow or shrink by under a granularity (none at 1 minute or less).
+std::vector<int> pasAgrandirReduire(int aGranulariteMinutes);
+// "1", "1,5", "2", "2,5", "3".
+QString libelleCoefficient(TTypesCoefficients aType);
+// "De %d mn" with, when the item is enabled, the bar's new start or end.
+QString libelleAgrandirReduire(int aMinutes, TBoutBarrette aBout, int aNouvelleHeure, bool aActif);
+// A new post's title refused, with the reason; empty when accepted (trimmed, 1 to 20
+// characters, unique ignoring case, never the no-post title).
+QString refusIntitulePoste(const QString &aIntitule, const TListePostes &aPostes);
+
+// The day bars of a list counted once, grouped by AED, day, post and by pairs of them:
+// each entry of the deletion submenu reads its count here.
+class TComptesBarrettes
+{
+public:
+    explicit TComptesBarrettes(const TListeBarrettes &aListe);
+
+    int total() const { return FTotal; }
+    int aed(qint64 aAED) const { return FAED.value(aAED); }
+    int jour(int aJour) const { return aJour >= 0 && aJour < 7 ? FJour[aJour] : 0; }
+    int poste(qint64 aPoste) const { return FPoste.value(aPoste); }
+    int aedJour(qint64 aAED, int aJour) const { return FAEDJour.value({aAED, aJour}); }
+    int aedPoste(qint64 aAED, qint64 aPoste) const { return FAEDPoste.value({aAED, aPoste}); }
+    int jourPoste(int aJour, qint64 aPoste) const { return FJourPoste.value({aJour, aPoste}); }
+
+private:
+    int FTotal = 0;
+    QHash<qint64, int> FAED, FPoste;
+    std::array<int, 7> FJour{};
+    QHash<std::pair<qint64, qint64>, int> FAEDJour, FAEDPoste, FJourPoste;
+};
+
+// The kinds of mass deletion; the payload of each follows the table of the commands.
+enum class TSuppressionMasse {
+    tsmToutes,      // tag 0: day bars, 1: with the nights
+    tsmAED,         // tag AED id, negative for every other AED
+    tsmAEDSaufJour, // tag AED id, aide day
+    tsmAEDPoste,    // tag AED id (negative: the other posts), aide post id
+    tsmJour,        // tag day + 1, negative for every other day
+    tsmJourAED,     // tag day, aide AED id (negative: every other AED)
+    tsmJourPoste,   // tag post id, aide day + 1 (negative: the other posts)
+    tsmPoste        // tag post id, aide 1 or -1 (the other posts)
+};
+
+class TMenusPlannerRacine
+{
+public:
+    explicit TMenusPlannerRacine(TPlannerRacine &aPlanner) : FPlanner(aPlanner) {}
+
+    // Builders ------------------------------------------------------------------------
+    // A submenu filled the first time it is about to show (one per AED of a team would
+    // make every opening slow); tests emit aboutToShow to walk it.
+    static void remplirALaDemande(QMenu &aMenu, std::function<void(QMenu &)> aRemplir);
+    QAction *ajouterTitreMenu(QMenu &aMenu, const QString &aTitre, bool aSeparateur, bool aVider) const;
+    // A sub-item whose trigger calls aAction with the item (kept by the item).
+    QAction *ajouterAction(QMenu &aMenu, const QString &aTexte, std::function<void(const QAction &)> aAction,
+                           bool aActif = true) const;
+    void ajouterMenuPoste(QMenu &aMenu, const TBarrette &aBarrette) const;
+    void ajouterMenuCoefficient(QMenu &aMenu, const TBarrette &aBarrette) const;
+    void ajouterMenuAgrandirReduire(QMenu &aMenu, const TBarrette &aBarrette,
+                                    const TPlageHoraireQuotidienne &aPlage) const;
+    void ajouterMenuCopier(QMenu &aMenu, const TBarrette &aBarrette) const;
+    void ajouterMenuColler(QMenu &aMenu, QPoint aPoint, const TJDate &aJDate, qint64 aIdAED,
+                           std::function<void(const TMenuInfos &)> aAction) const;
+    void ajouterMenuSupprimerBarrette(QMenu &aMenu) const;
+    void ajouterMenuAnnuler(QMenu &aMenu) const;
+    // Duplicate, extend, merge, swap and the outside-contract item, in a submenu answered.
+    QMenu *ajouterMenuActionsComplementaires(QMenu &aMenu, const TBarrette &aBarrette,
+                                             const TPlageHoraireQuotidienne &aPlage) const;
+    bool ajouterMenuSupprimerToutesLesNuits(QMenu &aMenu) const;
+    // "De %d mn avec <Aucun poste>", then on a post, then on a new post: new bars of a
+    // length at a start (nothing below one minute).
+    void ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &aJDate, qint64 aIdAED, int aHeureDebut, int aDuree,
+                                   bool aActif) const;
+    // The headcount line's menu (cleared first).
+    void ajouterMenuLigneEffectifs(QMenu &aMenu) const;
+    // "Toutes les commandes de suppression" for an AED (or none) and a day (or none).
+    void ajouterMenuCommandesSuppression(QMenu &aMenu, const TSurveillant *aAED, std::optional<zk::TJours> aJour) const;
+    // The default part every menu ends with: the AED (or posts) shown, with the display
+    // groups, the view, the display settings and the zoom, each behind its setting.
+    void ajouterPartieParDefaut(QMenu &aMenu) const;
+    bool menuParDefautDisponible() const;
+    void ajouterMenuQuelsAED(QMenu &aMenu) const;
+    void ajouterMenuQuelsPostes(QMenu &aMenu) const;
+    // "Uniquement ..." and "Seulement certains ..." items of one AED (aAED) or post.
+    void ajouterChoixAffiches(QMenu &aUniquement, QMenu &aCertains, const QString &aTexte, qint64 aId, bool aAED) const;
+    void ajouterMenusParametresAffichage(QMenu &aMenu) const;
+
+    // Texts of the mass deletion: the question and the journal description (without the
+    // planning's prefix), for a payload; empty question when the payload names nothing.
+    QString questionSuppression(TSuppressionMasse aType, TTagMenu aPayload) const;
+
+    // Bar actions ---------------------------------------------------------------------
+    void copierDansPressePapiers(qint64 aIdBarrette) const;
+    void basculerHorsContrat(qint64 aIdBarrette) const;
+    void changerCoefficient(qint64 aIdBarrette, TTypesCoefficients aType) const;
+    void dupliquer(qint64 aIdBarrette, TTypeDirection aDirection) const;
+    void etendre(qint64 aIdBarrette, TTypeDirection aDirection) const;
+    void fusionner(qint64 aIdBarrette, bool aDerriere) const;
+    void permuter(qint64 aIdBarrette, bool aDerriere) const;
+    // aMinutes > 0 at the start, < 0 at the end.
+    void agrandirReduireBarrette(qint64 aIdBarrette, int aMinutes, TSensRedimensionnement aSens) const;
+    void undo() const;
+    // A new post from a menu; nullopt when refused or abandoned. aTitre asked by aDemande.
+    std::optional<qint64> creerPoste(const std::function<std::optional<QString>(const QString &)> &aDemande) const;
+    void modifierAvecNouveauPoste(qint64 aIdBarrette) const;
+    void creerAvecNouveauPoste(const TMenuInfos &aInfos) const;
+    // A mass deletion; answers the number of bars deleted.
+    int supprimerMasse(TSuppressionMasse aType, TTagMenu aPayload) const;
+    void supprimerToutesLesNuits() const;
+
+private:
+    const TPlageHoraireQuotidienne *plage(const TBarrette &aBarrette) const;
+    // The board's settings that hide the choosers (off without a board page).
+    bool justeAEDQuiTravaillent() const;
+    bool justePostesUtilises() const;
+    QString nomAED(qint64 aId) const;
+    QString jourTexte(int aJour, bool aMajuscule) const;
+    QString motBarrettes() const;
+    bool filtre(TSuppressionMasse aType, TTagMenu aPayload, TFiltreBarrette &aFiltre) const;
+    QString descriptionSuppression(TSuppressionMasse aType, TTagMenu aPayload, int aNombre) const;
+    // One entry per AED of a deletion list: the count's text and the payload.
+    struct TEntreeAED
+    {
+        QString compte;
+        TTagMenu payload;
+    };
+    // A team-long list, filled when it opens; added only when one AED has an entry.
+    void ajouterListeAEDDifferee(QMenu &aOwner, const QString &aTitre, const zk::TListeIdentifiants &aIds,
+                                 TSuppressionMasse aType,
+                                 std::function<std::optional<TEntreeAED>(qint64)> aEntree) const;
+    void partieAED(QMenu &aMenu, const TSurveillant &aAED, const TComptesBarrettes &aComptes) const;
+    QAction *ajouterSuppression(QMenu &aMenu, const QString &aTexte, TSuppressionMasse aType, qint64 aTag,
+                                qint64 aAide = 0) const;
+
+    TPlannerRacine &FPlanner;
+};
+
+} // namespace thrx
+
+Q_DECLARE_METATYPE(thrx::TTagMenu)

@@ -1,0 +1,619 @@
+// The context menus of the weekly planning and the actions behind them, offscreen on a
+// small fixture year (boarding nights Monday to Thursday, Wednesday until 13:00): the
+// menus are built as a right click builds them, walked by their captions and triggered.
+// Each action is one undo step and one journal entry; one that changes nothing is none.
+#include "src/planner/MenusPlanningHebdomadaire.h"
+#include "src/classes/readWrite/ActionUtilisateur.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/PlageHoraireQuotidienne.h"
+#include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
+#include "src/planner/ActionsPlanningHebdomadaire.h"
+#include "src/planner/MenusPlannerRacine.h"
+#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/PlanningVideFactice.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace thrx;
+using testsupport::TEnvironnementPlanner;
+using widgets::PlannerItem;
+using zk::TJours;
+
+namespace {
+
+// The item of a menu whose caption starts with each text in turn.
+QAction *chemin(QMenu *aMenu, const QStringList &aTextes)
+{
+    QAction *trouve = nullptr;
+    for (const QString &t : aTextes) {
+        if (aMenu == nullptr)
+            return nullptr;
+        trouve = nullptr;
+        for (QAction *a : aMenu->actions())
+            if (!a->isSeparator() && a->text().startsWith(t)) {
+                trouve = a;
+                break;
+            }
+        if (trouve == nullptr)
+            return nullptr;
+        aMenu = trouve->menu();
+        // The team-long lists fill as they open.
+        if (aMenu)
+            emit aMenu->aboutToShow();
+    }
+    return trouve;
+}
+
+QStringList textes(const QMenu *aMenu)
+{
+    QStringList l;
+    for (QAction *a : aMenu->actions())
+        if (!a->isSeparator())
+            l.append(a->text());
+    return l;
+}
+
+// A bar as the view draws it, for comparisons: AED, day, times, post.
+using Cle = std::tuple<qint64, int, int, int, qint64>;
+std::vector<Cle> barres(const TPlanningHebdomadaire &aPlanning)
+{
+    std::vector<Cle> l;
+    for (const TBarrette *b : aPlanning.listeDesBarrettes().elements())
+        if (b->barretteJour())
+            l.emplace_back(b->AEDid(), ordinal(b->jour()), b->heureDebutEnMinutes(), b->heureFinEnMinutes(),
+                           b->posteId());
+    std::sort(l.begin(), l.end());
+    return l;
+}
+
+class MenusPlanning : public ::testing::Test, protected testsupport::TPlanningVide
+{
+protected:
+    MenusPlanning()
+    {
+        env.planning().configuration().setAffichageHorizontal(true);
+        // The default part (choosers, display settings) is left out of these menus.
+        page().setAfficherSousMenuQuelJour(false);
+        page().setAfficherSousMenuQuelAEDAfficher(false);
+        page().setAfficherSousMenuQuelPosteAfficher(false);
+    }
+
+    TParametresApplicationPlanningHebdomadaire &page() { return *env.parametres.planningHebdomadaire(); }
+    TListeBarrettesPlanningHebdomadaire &liste() { return env.planning().listeDesBarrettes(); }
+    std::unique_ptr<TPlannerPlanningHebdomadaire> cree(bool aVisionneuse = false)
+    {
+        auto v = std::make_unique<TPlannerPlanningHebdomadaire>(nullptr, env.contexte(aVisionneuse),
+                                                                env.planning().id(), false);
+        v->resize(1400, 800);
+        v->show();
+        QCoreApplication::processEvents();
+        return v;
+    }
+    qint64 barre(TJours aJour, int aIndiceAED, int aDebut, int aFin)
+    {
+        const TSurveillant *s = env.annee->equipe().objetParId(aed[aIndiceAED]);
+        return liste()
+            .ajouteBarrette(aJour, s->id(), s->contratActuel() ? s->contratActuel()->id() : 0,
+                            env.annee->listeDesPostes().renvoieIDAucunPoste(), aDebut, aFin, 1.0f, QString(), false)
+            ->id();
+    }
+    PlannerItem &item(TPlannerPlanningHebdomadaire &aVue, qint64 aId)
+    {
+        for (int i = 0; i < aVue.itemCount(); ++i)
+            if (aVue.item(i)->tag() == aId)
+                return *aVue.item(i);
+        ADD_FAILURE() << "pas d'item pour la barrette " << aId;
+        return *aVue.item(0);
+    }
+    QMenu *menuBarrette(TPlannerPlanningHebdomadaire &aVue, qint64 aId)
+    {
+        return TMenusPlanningHebdomadaire(aVue).construireMenuBarrette(item(aVue, aId));
+    }
+    QString nom(int aIndice, TPlannerPlanningHebdomadaire &aVue)
+    {
+        return env.annee->equipe()
+            .objetParId(aed[aIndice])
+            ->renvoieNomAAfficher(aVue.renvoieParametres().afficherDiminutifs());
+    }
+    int nombre(int aIndiceAED)
+    {
+        return liste().renvoieNombreBarrettes(
+            TFiltreBarrette::aedOuPoste(aed[aIndiceAED], TCibleCritere::aed, TSensCritere::egal));
+    }
+    int etapes() { return liste().nombreEtapesUndo(); }
+    int journal() { return env.collector.effectif(); }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- rules in tables
+
+TEST(ReglesMenusPlanner, PasDAgrandissementParGraduation)
+{
+    const std::vector<int> fins9 = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::vector<int> trente = fins9;
+    trente.insert(trente.end(), {10, 15, 20, 25});
+    std::vector<int> soixante = trente;
+    soixante.push_back(30);
+    const std::vector<std::pair<int, std::vector<int>>> cas = {
+        {1, {}}, {2, {1}}, {5, {1, 2, 3, 4}}, {10, fins9}, {30, trente}, {45, soixante}, {60, soixante}};
+    for (const auto &[g, attendu] : cas)
+        EXPECT_EQ(pasAgrandirReduire(g), attendu) << g;
+    EXPECT_EQ(pasAgrandirReduire(15).size(), 14u);
+    EXPECT_EQ(pasAgrandirReduire(20).back(), 19);
+}
+
+TEST(ReglesMenusPlanner, LibellesAgrandirReduireEtCoefficients)
+{
+    EXPECT_EQ(libelleAgrandirReduire(10, TBoutBarrette::debut, 7 * 60 + 50, true),
+              QStringLiteral("De 10 mn (début à 7h50)"));
+    EXPECT_EQ(libelleAgrandirReduire(14, TBoutBarrette::fin, 9 * 60 + 46, true),
+              QStringLiteral("De 14 mn (fin à 9h46)"));
+    EXPECT_EQ(libelleAgrandirReduire(14, TBoutBarrette::fin, 9 * 60 + 46, false), QStringLiteral("De 14 mn"));
+    const QStringList coefficients = {"1", "1,5", "2", "2,5", "3"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(libelleCoefficient(static_cast<TTypesCoefficients>(i)), coefficients[i]);
+}
+
+TEST(ReglesMenusPlanner, QuestionsDesServicesEtDesNuits)
+{
+    EXPECT_EQ(questionPermuterServicesSemaine("A", "B"),
+              QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine de A avec celui de B ?"));
+    EXPECT_EQ(questionPermuterServicesJour("B", "lundi", "A"),
+              QStringLiteral("Voulez-vous vraiment permuter le planning de B du lundi avec celui de A du même jour ?"));
+    EXPECT_EQ(questionRemplacerServicesSemaine("A", "B"),
+              QStringLiteral("Voulez-vous vraiment remplacer le planning de A par celui de B ? Le planning de A sera "
+                             "effacé."));
+    EXPECT_EQ(questionSupprimerNuitsAED(1, "Zoé"),
+              QStringLiteral("Voulez-vous vraiment supprimer la seule nuit de la semaine de l'AED Zoé ?"));
+    EXPECT_EQ(questionSupprimerNuitsAED(3, "Zoé"),
+              QStringLiteral("Voulez-vous vraiment supprimer les 3 nuits de la semaine de l'AED Zoé ?"));
+}
+
+TEST(ReglesMenusPlanner, IntitulesDeNouveauPoste)
+{
+    TListePostes postes;
+    postes.ajoutePoste(QStringLiteral("Accueil"));
+    const std::vector<std::pair<QString, bool>> cas = {{"  Cour  ", true},       {"", false},
+                                                       {"   ", false},           {"accueil", false},
+                                                       {" ACCUEIL ", false},     {"<aucun poste>", false},
+                                                       {QString(20, 'x'), true}, {QString(21, 'x'), false}};
+    for (const auto &[titre, accepte] : cas)
+        EXPECT_EQ(refusIntitulePoste(titre, postes).isEmpty(), accepte) << titre.toStdString();
+}
+
+// ---------------------------------------------------------------- the menus
+
+TEST_F(MenusPlanning, CoefficientsDeZeroAQuatreEtUnChoixQuiNeChangeRien)
+{
+    page().setUtiliserBarrettesCoefficientees(true);
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    auto vue = cree();
+    QMenu *coef = chemin(menuBarrette(*vue, id), {"Modifier le coefficient de cette barrette"})->menu();
+    ASSERT_NE(coef, nullptr);
+    EXPECT_EQ(textes(coef), QStringList({"1", "1,5", "2", "2,5", "3"}));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(TTagMenu::depuis(*coef->actions()[i]).tag, i);
+    EXPECT_FALSE(coef->actions()[0]->isEnabled()); // the bar's own coefficient
+    const int e = etapes(), j = journal();
+    coef->actions()[2]->trigger();
+    EXPECT_FLOAT_EQ(liste().objetParId(id)->coefficient(), 2.0f);
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+    TMenusPlannerRacine(*vue).changerCoefficient(id, TTypesCoefficients::ttcDeux);
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+}
+
+TEST_F(MenusPlanning, UneSeuleBarretteNiDontNiSaufNiTout)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    auto vue = cree();
+    QMenu *suppression = chemin(menuBarrette(*vue, id), {"Toutes les commandes de suppression"})->menu();
+    ASSERT_NE(suppression, nullptr);
+    for (const QString &t : textes(suppression)) {
+        EXPECT_FALSE(t.contains(QStringLiteral(" dont "))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral(" sauf "))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("de ce planning hebdomadaire"))) << t.toStdString();
+    }
+}
+
+TEST_F(MenusPlanning, TousLesJoursSaufMercrediPorteMoinsTrois)
+{
+    barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    barre(TJours::tjourMardi, 1, 8 * 60, 9 * 60);
+    const qint64 id = barre(TJours::tjourMercredi, 0, 8 * 60, 9 * 60);
+    auto vue = cree();
+    QAction *mercredi = chemin(menuBarrette(*vue, id),
+                               {"Toutes les commandes de suppression", "Toutes les barrettes d'externat sauf ...",
+                                "... celles dont le jour est", "Mercredi"});
+    ASSERT_NE(mercredi, nullptr);
+    EXPECT_EQ(TTagMenu::depuis(*mercredi).tag, -3);
+    EXPECT_EQ(mercredi->text(), QStringLiteral("Mercredi (2 barrettes à conserver sur 3)"));
+    const TMenusPlannerRacine m(*vue);
+    EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmJour, {3, 0}),
+              QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat du mercredi ?"));
+    EXPECT_EQ(
+        m.questionSuppression(TSuppressionMasse::tsmJour, {-3, 0}),
+        QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat sauf celles du mercredi ?"));
+}
+
+TEST_F(MenusPlanning, LeNombreDeLEntreeEstCeluiQuiPart)
+{
+    page().setConfirmationAvantSuppressionBarrette(true);
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    barre(TJours::tjourLundi, 0, 10 * 60, 11 * 60);
+    barre(TJours::tjourMardi, 0, 10 * 60, 11 * 60);
+    barre(TJours::tjourMardi, 1, 10 * 60, 11 * 60);
+    auto vue = cree();
+    const QString n0 = nom(0, *vue);
+    QAction *tout = chemin(menuBarrette(*vue, id),
+                           {"Toutes les commandes de suppression", "Les barrettes d'externat qui concernent " + n0,
+                            "Toutes les barrettes d'externat de " + n0 + " ("});
+    ASSERT_NE(tout, nullptr);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("il y en a (\\d+)")).match(tout->text());
+    ASSERT_TRUE(m.hasMatch()) << tout->text().toStdString();
+    const int n = m.captured(1).toInt();
+    EXPECT_EQ(n, 3);
+    const int avant = liste().renvoieNombreBarrettesJour(), e = etapes(), j = journal();
+    testsupport::ReponseMessage oui(QMessageBox::Yes);
+    tout->trigger();
+    EXPECT_EQ(oui.texte(),
+              QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat de %1 ?").arg(n0));
+    EXPECT_EQ(liste().renvoieNombreBarrettesJour(), avant - n);
+    EXPECT_EQ(nombre(0), 0);
+    EXPECT_EQ(etapes(), e + 1);
+    ASSERT_EQ(journal(), j + 1);
+    // The journal says the same count.
+    const TActionUtilisateur *entree = nullptr;
+    for (const TActionUtilisateur *x : env.collector.elements())
+        entree = x;
+    ASSERT_NE(entree, nullptr);
+    EXPECT_TRUE(entree->action().remarque().endsWith(QStringLiteral("(%1 barrettes)").arg(n)))
+        << entree->action().remarque().toStdString();
+}
+
+TEST_F(MenusPlanning, UnRefusNeSupprimeRien)
+{
+    page().setConfirmationAvantSuppressionBarrette(true);
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    barre(TJours::tjourMardi, 1, 8 * 60, 9 * 60);
+    auto vue = cree();
+    QAction *tout = chemin(menuBarrette(*vue, id), {"Toutes les commandes de suppression",
+                                                    "Toutes les barrettes d'externat de ce planning hebdomadaire"});
+    ASSERT_NE(tout, nullptr);
+    const int e = etapes(), j = journal();
+    testsupport::ReponseMessage non(QMessageBox::No);
+    tout->trigger();
+    EXPECT_EQ(liste().renvoieNombreBarrettesJour(), 2);
+    EXPECT_EQ(etapes(), e);
+    EXPECT_EQ(journal(), j);
+}
+
+TEST_F(MenusPlanning, CopierLesTroisBarrettesDuLundiSansInternat)
+{
+    env.annee->organisationHebdomadaire().setInternat(false);
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    barre(TJours::tjourLundi, 0, 10 * 60, 11 * 60);
+    barre(TJours::tjourLundi, 1, 8 * 60, 9 * 60);
+    auto vue = cree();
+    QAction *copier =
+        chemin(menuBarrette(*vue, id), {"Actions qui concernent les barrettes du lundi", "Copier, si c'est possible"});
+    ASSERT_NE(copier, nullptr);
+    EXPECT_EQ(copier->text(), QStringLiteral("Copier, si c'est possible, les 3 barrettes du lundi vers"));
+    // Lundi is the source: disabled; the others copy.
+    EXPECT_FALSE(chemin(copier->menu(), {"Lundi"})->isEnabled());
+    const int e = etapes(), j = journal();
+    chemin(copier->menu(), {"Tous les jours travaillés sauf lundi"})->trigger();
+    EXPECT_EQ(liste().renvoieNombreBarrettesJour(),
+              3 * env.annee->organisationHebdomadaire().renvoieNombreDeJoursActifs());
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+}
+
+TEST_F(MenusPlanning, EnVisionneuseLeTitreEtLaFicheDePoste)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    auto vue = cree(true);
+    const QStringList l = textes(menuBarrette(*vue, id));
+    EXPECT_EQ(l, QStringList({QStringLiteral("<<< Actions spécifiques à cette barrette >>>"),
+                              QStringLiteral("Afficher la fiche de poste de l'AED \"%1\"").arg(nom(0, *vue))}));
+    // The empty cell offers neither creation nor paste.
+    vue->pressePapiers().ajoute(*liste().objetParId(id));
+    const int p = vue->positionDe(TJours::tjourMardi, aed[0]);
+    QMenu *cellule = vue->construireMenuCelluleVide({p, 4});
+    for (const QString &t : textes(cellule)) {
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Ajouter ici"))) << t.toStdString();
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Coller"))) << t.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- bar actions
+
+TEST_F(MenusPlanning, CopierUneBarretteSurTousLesJoursUneEtapeUneEntree)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    auto vue = cree();
+    QAction *tous = chemin(menuBarrette(*vue, id), {"Actions complémentaires qui concernent cette barrette",
+                                                    "Copier cette barrette vers ...", "Tous les jours ci-dessus"});
+    ASSERT_NE(tous, nullptr);
+    ASSERT_TRUE(tous->isEnabled());
+    const int e = etapes(), j = journal();
+    tous->trigger();
+    const int jours = env.annee->organisationHebdomadaire().renvoieNombreDeJoursActifs();
+    EXPECT_EQ(nombre(0), jours);
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+    ASSERT_TRUE(liste().undo());
+    EXPECT_EQ(nombre(0), 1);
+}
+
+TEST_F(MenusPlanning, UneCopieQuiNePlaceRienNeLaisseRien)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    for (TJours j : {TJours::tjourMardi, TJours::tjourMercredi, TJours::tjourJeudi, TJours::tjourVendredi})
+        barre(j, 0, 8 * 60 + 30, 9 * 60 + 30);
+    auto vue = cree();
+    QAction *copier = chemin(menuBarrette(*vue, id), {"Actions complémentaires qui concernent cette barrette",
+                                                      "Copier cette barrette vers ..."});
+    ASSERT_NE(copier, nullptr);
+    EXPECT_FALSE(copier->isEnabled());
+    const auto avant = barres(env.planning());
+    const int e = etapes(), j = journal();
+    EXPECT_FALSE(TActionsPlanningHebdomadaire(*vue).copierBarretteVersAutresJours(id));
+    EXPECT_FALSE(TActionsPlanningHebdomadaire(*vue).copierBarrettesJourVersAutresJours(TJours::tjourLundi));
+    EXPECT_EQ(barres(env.planning()), avant);
+    EXPECT_EQ(etapes(), e);
+    EXPECT_EQ(journal(), j);
+}
+
+TEST_F(MenusPlanning, PermuterLesSemainesDeDeuxAEDPuisAnnuler)
+{
+    barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    barre(TJours::tjourMardi, 0, 14 * 60, 16 * 60);
+    barre(TJours::tjourJeudi, 1, 10 * 60, 12 * 60);
+    auto vue = cree();
+    const QString a = nom(0, *vue), b = nom(1, *vue);
+    const auto avant = barres(env.planning());
+    QMenu *menu =
+        TMenusPlanningHebdomadaire(*vue).construireMenuPositionAED(vue->positionDe(TJours::tjourLundi, aed[0]));
+    QAction *avec = chemin(menu, {"Actions qui concernent le planning d'externat de " + a,
+                                  "Permuter le planning d'externat de " + a, "De la semaine avec celui de", b + " ("});
+    ASSERT_NE(avec, nullptr);
+    const int e = etapes(), j = journal();
+    testsupport::ReponseMessage oui(QMessageBox::Yes);
+    avec->trigger();
+    EXPECT_EQ(
+        oui.texte(),
+        QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine de %1 avec celui de %2 ?").arg(a, b));
+    EXPECT_EQ(nombre(0), 1);
+    EXPECT_EQ(nombre(1), 2);
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+    ASSERT_TRUE(liste().undo());
+    EXPECT_EQ(barres(env.planning()), avant);
+}
+
+// ---------------------------------------------------------------- nights
+
+TEST_F(MenusPlanning, LaNuitCocheeSeRetireEtSeRemetEnDeuxEtapes)
+{
+    env.planning().positionneAEDSurNuit(TJours::tjourLundi, aed[0], false);
+    auto vue = cree();
+    const QString a = nom(0, *vue);
+    auto item = [&] {
+        return chemin(TMenusPlanningHebdomadaire(*vue).construireMenuNuit(aed[0], TJours::tjourLundi),
+                      {QStringLiteral("Positionner %1 sur la nuit du lundi").arg(a)});
+    };
+    QAction *nuit = item();
+    ASSERT_NE(nuit, nullptr);
+    EXPECT_TRUE(nuit->isChecked());
+    const int e = etapes(), j = journal();
+    nuit->trigger();
+    EXPECT_FALSE(env.planning().estPositionneSurNuit(TJours::tjourLundi, aed[0]));
+    nuit = item();
+    EXPECT_FALSE(nuit->isChecked());
+    nuit->trigger();
+    EXPECT_TRUE(env.planning().estPositionneSurNuit(TJours::tjourLundi, aed[0]));
+    EXPECT_EQ(etapes(), e + 2);
+    EXPECT_EQ(journal(), j + 2);
+}
+
+TEST_F(MenusPlanning, QuestionsDUneEtDeTroisNuits)
+{
+    page().setConfirmationAvantSuppressionBarrette(true);
+    env.planning().positionneAEDSurNuit(TJours::tjourMardi, aed[0], false);
+    for (TJours j : {TJours::tjourLundi, TJours::tjourMardi, TJours::tjourJeudi})
+        env.planning().positionneAEDSurNuit(j, aed[1], false);
+    auto vue = cree();
+    for (int i : {0, 1}) {
+        testsupport::ReponseMessage oui(QMessageBox::Yes);
+        const int j = journal();
+        EXPECT_TRUE(TActionsPlanningHebdomadaire(*vue).supprimerNuitsAED(aed[i]));
+        EXPECT_EQ(oui.texte(), questionSupprimerNuitsAED(i == 0 ? 1 : 3, nom(i, *vue)));
+        EXPECT_EQ(env.planning().renvoieNombreNuits(aed[i]), 0);
+        EXPECT_EQ(journal(), j + 1);
+    }
+    // Keeping one night when no AED is on another one does nothing.
+    env.planning().positionneAEDSurNuit(TJours::tjourLundi, aed[2], false);
+    page().setConfirmationAvantSuppressionBarrette(false);
+    const int e = etapes(), j = journal();
+    EXPECT_FALSE(TActionsPlanningHebdomadaire(*vue).supprimerNuitsSaufJour(TJours::tjourLundi));
+    EXPECT_EQ(etapes(), e);
+    EXPECT_EQ(journal(), j);
+}
+
+// ---------------------------------------------------------------- more bar actions
+
+TEST_F(MenusPlanning, AjouterUneBarretteACoteSansLongueurParDefautEtJusquALaFermeture)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 16 * 60, 17 * 60);
+    auto vue = cree();
+    const QStringList chemin0 = {"Actions complémentaires qui concernent cette barrette", "Ajouter une barrette",
+                                 "Juste après celle sélectionnée"};
+    // The default length -1 means nothing next to a bar: no "De %d mn".
+    QMenu *apres = chemin(menuBarrette(*vue, id), chemin0)->menu();
+    EXPECT_EQ(textes(apres), QStringList({"En occupant tout le temps disponible"}));
+    page().setDureeNouvelleBarrette(30);
+    apres = chemin(menuBarrette(*vue, id), chemin0)->menu();
+    EXPECT_EQ(textes(apres), QStringList({"De 30 mn", "En occupant tout le temps disponible"}));
+    const int e = etapes(), j = journal();
+    chemin(apres, {"En occupant tout le temps disponible"})->trigger();
+    const TBarrette *nouvelle = liste().objetParId(vue->penseBete().FIdDerniereBarretteAjoutee);
+    ASSERT_NE(nouvelle, nullptr);
+    EXPECT_EQ(nouvelle->heureDebutEnMinutes(), 17 * 60);
+    EXPECT_EQ(nouvelle->heureFinEnMinutes(), 18 * 60 + 30); // the day's closing time
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+}
+
+TEST_F(MenusPlanning, AgrandirALaFinEtReduireAuPlusLAmplitudeMoinsUne)
+{
+    env.planning().configuration().setGranularite(TGranularites::ttg15Minutes);
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 8 * 60 + 10);
+    auto vue = cree();
+    QMenu *menu = menuBarrette(*vue, id);
+    QAction *cinq = chemin(menu, {"Agrandir ou réduire un peu cette barrette", "Agrandir", "A la fin", "De 5 mn"});
+    ASSERT_NE(cinq, nullptr);
+    EXPECT_EQ(cinq->text(), QStringLiteral("De 5 mn (fin à 8h15)"));
+    EXPECT_EQ(TTagMenu::depuis(*cinq).tag, -5);
+    QMenu *reduire = chemin(menu, {"Agrandir ou réduire un peu cette barrette", "Réduire", "Au début"})->menu();
+    EXPECT_TRUE(chemin(reduire, {"De 9 mn"})->isEnabled());
+    EXPECT_FALSE(chemin(reduire, {"De 10 mn"})->isEnabled());
+    const int e = etapes(), j = journal();
+    cinq->trigger();
+    EXPECT_EQ(liste().objetParId(id)->heureFinEnMinutes(), 8 * 60 + 15);
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+    // Shrinking by the whole amplitude is refused by the action too.
+    TMenusPlannerRacine(*vue).agrandirReduireBarrette(id, 15, TSensRedimensionnement::reduire);
+    EXPECT_EQ(liste().objetParId(id)->heureDebutEnMinutes(), 8 * 60);
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+}
+
+TEST_F(MenusPlanning, ToutAvecLesNuitsUneEtapeUneEntreeEtUnUndoRendTout)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    barre(TJours::tjourMardi, 1, 8 * 60, 9 * 60);
+    env.planning().positionneAEDSurNuit(TJours::tjourLundi, aed[0], false);
+    env.planning().positionneAEDSurNuit(TJours::tjourMardi, aed[2], false);
+    auto vue = cree();
+    QAction *tout = chemin(menuBarrette(*vue, id), {"Toutes les commandes de suppression",
+                                                    "Toutes les barrettes de ce planning hebdomadaire, y compris"});
+    ASSERT_NE(tout, nullptr);
+    EXPECT_TRUE(tout->text().endsWith(QStringLiteral("(il y en a 4 en tout)"))) << tout->text().toStdString();
+    const auto avant = barres(env.planning());
+    const int e = etapes(), j = journal();
+    tout->trigger();
+    EXPECT_EQ(liste().renvoieNombreBarrettesJour(), 0);
+    EXPECT_EQ(env.planning().renvoieNombreAEDPositionnesSurNuits(), 0);
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+    ASSERT_TRUE(liste().undo());
+    EXPECT_EQ(barres(env.planning()), avant);
+    EXPECT_EQ(env.planning().renvoieNombreAEDPositionnesSurNuits(), 2);
+}
+
+TEST_F(MenusPlanning, NouveauPosteDepuisUnMenu)
+{
+    auto vue = cree();
+    const TMenusPlannerRacine m(*vue);
+    const int postes = env.annee->listeDesPostes().effectif(), j = journal();
+    const std::optional<qint64> id = m.creerPoste([](const QString &) { return QStringLiteral("  Étude  "); });
+    ASSERT_TRUE(id.has_value());
+    EXPECT_EQ(env.annee->listeDesPostes().objetParId(*id)->intitule(), QStringLiteral("Étude"));
+    EXPECT_EQ(journal(), j + 1);
+    testsupport::ReponseMessage ok(QMessageBox::Ok);
+    EXPECT_FALSE(m.creerPoste([](const QString &) { return QStringLiteral("ÉTUDE"); }).has_value());
+    EXPECT_FALSE(ok.texte().isEmpty());
+    EXPECT_FALSE(m.creerPoste([](const QString &) { return std::nullopt; }).has_value());
+    EXPECT_EQ(env.annee->listeDesPostes().effectif(), postes + 1);
+    EXPECT_EQ(journal(), j + 1);
+}
+
+TEST_F(MenusPlanning, UnRedoEstJournaliseUneFois)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    auto vue = cree();
+    TActionsPlanningHebdomadaire(*vue).copierBarretteVersJour(id, TJours::tjourMardi);
+    ASSERT_TRUE(liste().undo());
+    const int j = journal();
+    vue->OnClickRacineVirtualRedoBarrettes();
+    EXPECT_EQ(nombre(0), 2);
+    EXPECT_EQ(journal(), j + 1);
+    vue->OnClickRacineVirtualRedoBarrettes(); // nothing left to redo
+    EXPECT_EQ(journal(), j + 1);
+}
+
+TEST_F(MenusPlanning, CollerDansUneJourneeQuiCommenceAMinuit)
+{
+    TOrganisationSemaine &o = env.annee->organisationHebdomadaire();
+    o.fixePlageHoraire(TJours::tjourLundi, std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourLundi, 0, 12 * 60));
+    o.calculeJoursActifs();
+    const qint64 id = barre(TJours::tjourMardi, 0, 8 * 60, 9 * 60);
+    auto vue = cree();
+    vue->pressePapiers().ajoute(*liste().objetParId(id));
+    const widgets::PlannerGeometry &g = vue->plannerGeometry();
+    const widgets::PlannerCell cellule{vue->positionDe(TJours::tjourLundi, aed[0]), g.tToUnit(g.minuteToT(0.5))};
+    ASSERT_EQ(vue->cellStartMinute(cellule.unit), 0);
+    QAction *coller = chemin(vue->construireMenuCelluleVide(cellule), {"Coller une barrette depuis le Presse-Papiers"});
+    ASSERT_NE(coller, nullptr);
+    ASSERT_TRUE(coller->isEnabled());
+    const int e = etapes(), j = journal();
+    coller->trigger();
+    const TBarrette *b = liste().objetParId(vue->penseBete().FIdDerniereBarretteAjoutee);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->jour(), TJours::tjourLundi);
+    EXPECT_EQ(b->heureDebutEnMinutes(), 0);
+    EXPECT_EQ(b->heureFinEnMinutes(), 60);
+    EXPECT_EQ(etapes(), e + 1);
+    EXPECT_EQ(journal(), j + 1);
+}
+
+// The base's texts serve the working week too: the date follows the day, no planning prefix.
+TEST(MenusPlannerSemaine, QuestionsAvecLaDateDuJour)
+{
+    TEnvironnementPlanner env({.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecEvenements = false});
+    testsupport::TPlannerFactice vue(env, nullptr, false, testsupport::TPlannerFactice::TVue::Semainier);
+    const QString mercredi = vue.virtual_renvoieDateJour(TJours::tjourMercredi).toString(QStringLiteral("dd/MM/yy"));
+    const TMenusPlannerRacine m(vue);
+    EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmJour, {3, 0}),
+              QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat du mercredi %1 ?")
+                  .arg(mercredi));
+    EXPECT_EQ(
+        m.questionSuppression(TSuppressionMasse::tsmToutes, {0, 0}),
+        QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat de la semaine courante ?"));
+    EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmToutes, {1, 0}),
+              QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes de la semaine courante, y compris "
+                             "celles des nuits d'internat ?"));
+}
+
+TEST_F(MenusPlanning, LesAEDAffichesDepuisLaPartieParDefaut)
+{
+    page().setAfficherSousMenuQuelAEDAfficher(true);
+    auto vue = cree();
+    auto menu = [&](int aIndice) {
+        return TMenusPlanningHebdomadaire(*vue).construireMenuPositionAED(
+            vue->positionDe(TJours::tjourLundi, aed[aIndice]));
+    };
+    QAction *seul = chemin(menu(0), {"Quel(s) AED afficher ?", "Uniquement l'AED", nom(1, *vue)});
+    ASSERT_NE(seul, nullptr);
+    seul->trigger();
+    EXPECT_EQ(vue->aedPostesAffiches().listeAED().listeIdentifiants(), QList<qint64>({aed[1]}));
+    // The last AED shown cannot be taken away; another one comes back in team order.
+    QAction *dernier = chemin(menu(1), {"Quel(s) AED afficher ?", "Seulement certains AED", nom(1, *vue)});
+    ASSERT_NE(dernier, nullptr);
+    EXPECT_TRUE(dernier->isChecked());
+    EXPECT_FALSE(dernier->isEnabled());
+    chemin(menu(1), {"Quel(s) AED afficher ?", "Seulement certains AED", nom(0, *vue)})->trigger();
+    EXPECT_EQ(vue->aedPostesAffiches().listeAED().effectif(), 2);
+    EXPECT_TRUE(vue->aedPostesAffiches().listeAED().idExiste(aed[0]));
+}
