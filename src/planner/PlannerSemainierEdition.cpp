@@ -7,6 +7,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplicationCommunPlanningHebdomadaireSemainier.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
 #include "src/classes/readWrite/Contrat.h"
@@ -17,6 +18,7 @@
 #include "src/forms/Ecran25ImporterBarrettesDansSemainier.h"
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
 #include "src/forms/RoutinesFormulaires.h"
+#include "src/planner/MenusPlannerRacine.h"
 
 #include "zk/src/DateTime.h"
 #include "zk/src/Routines.h"
@@ -134,26 +136,10 @@ void TPlannerSemainier::ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurve
                                                       int aDuree, int aHeureDebut)
 {
     const TActionsSemainier a = actions();
+    // Each length: without post, on a post or on a new post (the base's builder).
+    const TMenusPlannerRacine base(*this);
     auto remplit = [&](QMenu &aSousMenu, int aLongueur) {
-        auto action = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste) {
-            QAction *item = aDans.addAction(aTexte);
-            TMenuInfos::pourCellule(TJDate::Create(aDate), aAED.id(), aPoste, aHeureDebut, aLongueur).attache(*item);
-            connect(item, &QAction::triggered, this, [this, item] {
-                executeAvecGarde("TPlannerSemainier.virtual_actionMenuInfos", [&] {
-                    if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(*item))
-                        virtual_actionMenuInfos(*infos);
-                });
-            });
-        };
-        // Place of the base's shared duration-with-post builder once it is on main.
-        const TListePostes &postes = anneeCourante().listeDesPostes();
-        action(aSousMenu, QStringLiteral("De %1 mn avec <Aucun poste>").arg(aLongueur), postes.renvoieIDAucunPoste());
-        QMenu *avecPoste = aSousMenu.addMenu(QStringLiteral("De %1 mn avec le poste").arg(aLongueur));
-        for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants()))
-            if (!postes.aucunPoste(id))
-                action(*avecPoste, renvoieIntitulePoste(id), id);
-        if (avecPoste->isEmpty())
-            aSousMenu.removeAction(avecPoste->menuAction());
+        base.ajouterMenuDureeAvecPoste(aSousMenu, TJDate::Create(aDate), aAED.id(), aHeureDebut, aLongueur, true);
     };
     QMenu *haut =
         aMenu.addMenu(QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
@@ -356,11 +342,23 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
                        [this, id] { annulerAbsence(id); });
     } else if (b->barretteJour()) {
         menu->addSection(QStringLiteral("<<< Actions spécifiques à cette barrette >>>"));
+        // The base's bar items: post, coefficient, grow or shrink, copy, complementary actions.
+        const TMenusPlannerRacine base(*this);
+        const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = renvoieParametres();
+        const TPlageHoraireQuotidienne *plage =
+            anneeCourante().organisationHebdomadaire().renvoiePlageHoraire(jourDeDate(date));
+        base.ajouterMenuPoste(*menu, *b);
+        if (page.utiliserBarrettesCoefficientees() && page.inclureModifierCoefficientDansPopup())
+            base.ajouterMenuCoefficient(*menu, *b);
+        if (plage != nullptr)
+            base.ajouterMenuAgrandirReduire(*menu, *b, *plage);
+        base.ajouterMenuCopier(*menu, *b);
+        if (plage != nullptr)
+            base.ajouterMenuActionsComplementaires(*menu, *b, *plage);
         ajouterMenuMotifsAbsence(*menu, QStringLiteral("Transformer cette barrette en absence"), std::nullopt,
                                  [this, id](TMotifAbsences m) { transformerBarretteEnAbsence(m, id); });
     } else
         return menu;
-    // Place of the base's shared bar items (post, coefficient, grow/shrink, copy) once on main.
     QMenu *remarques = menu->addMenu(QStringLiteral("Actions sur les remarques"));
     if (b->remarque().trimmed().isEmpty())
         ajouteCommande(*remarques, QStringLiteral("Ajouter une remarque à cette barrette"), this,
@@ -374,8 +372,11 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         });
     }
     menu->addSeparator();
-    ajouteCommande(*menu, QStringLiteral("Supprimer cette %1").arg(renvoieLibelleBarrette(1)), this,
-                   [this] { actionVirtualCustomSupprimerBarrette(); });
+    const TMenusPlannerRacine base(*this);
+    if (renvoieParametres().inclureSupprimerBarretteDansPopup())
+        base.ajouterMenuSupprimerBarrette(*menu);
+    if (renvoieParametres().inclureUndoDansPopup())
+        base.ajouterMenuAnnuler(*menu);
     return menu;
 }
 
