@@ -165,6 +165,9 @@ public:
     // The menu of an AED's column header on a worked day: its whole service as absences,
     // its nights.
     QMenu *construireMenuJourAED(const QDate &aDate, qint64 aIdAED);
+    // Pastes the clipboard's bar at the free time of the point the menu was opened at:
+    // its length, cut to the free time after the start, its post, coefficient and remark.
+    bool collerBarrette(const TMenuInfos &aInfos);
     void transformerBarretteEnAbsence(TMotifAbsences aMotif, qint64 aIdBarrette);
     void transformerNuitEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate);
     void transformerServiceEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate);
@@ -260,6 +263,9 @@ private:
     void apresEdition();
     void initialiserEvenementsEdition();
     void ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate);
+    // The end of every menu: the deletion commands of an AED (or none) and a day, then the
+    // base's default part and the shown-day submenu.
+    void terminerMenu(QMenu &aMenu, const TSurveillant *aAED, std::optional<zk::TJours> aJour);
     void ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate, int aDuree,
                                        int aHeureDebut);
     void ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aCaption, std::optional<TMotifAbsences> aSauf,

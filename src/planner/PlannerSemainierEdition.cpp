@@ -18,6 +18,7 @@
 #include "src/forms/Ecran25ImporterBarrettesDansSemainier.h"
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
 #include "src/forms/RoutinesFormulaires.h"
+#include "src/planner/BarretteInfo.h"
 #include "src/planner/MenusPlannerRacine.h"
 
 #include "zk/src/DateTime.h"
@@ -29,6 +30,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace thrx {
 
@@ -251,7 +253,17 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
                                  std::nullopt,
                                  [this, id, date](TMotifAbsences m) { transformerServiceEnAbsence(m, id, date); });
     }
+    if (!visionneuse()) {
+        QPointer<TPlannerSemainier> moi(this);
+        const QRectF r = plannerGeometry().cellRect(aCellule);
+        TMenusPlannerRacine(*this).ajouterMenuColler(*menu, r.center().toPoint(), TJDate::Create(date), aed->id(),
+                                                     [moi](const TMenuInfos &aInfos) {
+                                                         if (moi)
+                                                             moi->collerBarrette(aInfos);
+                                                     });
+    }
     ajouterMenuNuitsAED(*menu, *aed, date);
+    terminerMenu(*menu, aed, jourDeDate(date));
     return menu;
 }
 
@@ -771,6 +783,7 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
                 .arg(renvoieNomAED(*aed), texteDateCourte(aDate)),
             std::nullopt, [this, aIdAED, aDate](TMotifAbsences m) { transformerServiceEnAbsence(m, aIdAED, aDate); });
     ajouterMenuNuitsAED(*menu, *aed, aDate);
+    terminerMenu(*menu, aed, jourDeDate(aDate));
     return menu;
 }
 
@@ -820,6 +833,56 @@ void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aA
                            apresEdition();
                        });
     }
+}
+
+} // namespace thrx
+
+namespace thrx {
+
+// ---------------------------------------------------------------- paste and the end of the menus
+
+bool TPlannerSemainier::collerBarrette(const TMenuInfos &aInfos)
+{
+    const TBarretteInfo *copie = pressePapiers().barretteInfo();
+    const TSurveillant *aed = anneeCourante().equipe().objetParId(aInfos.aedID());
+    const QDate date = aInfos.jDate().FDate;
+    if (copie == nullptr || aed == nullptr || aed->contratActuel() == nullptr || !modificationPossible(true))
+        return false;
+    int debut = 0, duree = 0;
+    virtual_renvoieTempsLibreCellule(cellAt(QPointF(aInfos.point())), aInfos.jDate(), *aed, debut, duree);
+    if (duree <= 0)
+        return false;
+    // The copied length, as far as the free time after the start allows.
+    TActionsSemainier a = actions();
+    int longueur = copie->heureFinEnMinutes() - copie->heureDebutEnMinutes();
+    while (longueur > 0 && !a.tempsSuffisantApres(*aed, date, debut, longueur))
+        --longueur;
+    if (longueur < 1)
+        return false;
+    const std::optional<qint64> id = a.ajouterBarretteJour(
+        date, aed->id(), aed->contratActuel()->id(), copie->posteId(), debut, debut + longueur, copie->coefficient(),
+        a.cadeau(date), copie->remarque(), copie->horsContrat(), true, false);
+    const TBarrette *b = id ? virtual_renvoieBarrette(*id) : nullptr;
+    if (b == nullptr)
+        return false;
+    if (dispatcher() != nullptr)
+        dispatcher()->collerDepuisPPBarretteSemainier(*b, *aed,
+                                                      anneeCourante().listeDesPostes().objetParId(b->posteId()));
+    penseBeteModifiable().FIdDerniereBarretteAjoutee = *id;
+    apresEdition();
+    return true;
+}
+
+void TPlannerSemainier::terminerMenu(QMenu &aMenu, const TSurveillant *aAED, std::optional<zk::TJours> aJour)
+{
+    const TMenusPlannerRacine base(*this);
+    if (!visionneuse()) {
+        aMenu.addSeparator();
+        base.ajouterMenuCommandesSuppression(aMenu, aAED, aJour);
+    }
+    aMenu.addSeparator();
+    base.ajouterPartieParDefaut(aMenu);
+    ajouterMenuQuelJour(aMenu);
 }
 
 } // namespace thrx

@@ -546,6 +546,28 @@ TEST(EditionSemainierVue, EditionsParLaVueUnPasDUndoEtResumeEgalAudit)
     EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo + 1);
     verifieResumeEtAudit(s, resume);
 
+    // Copy and paste three hours later: the same length, one snapshot, one action.
+    const TBarrette *creee = s.barrettes(a, s.mardi).front();
+    const int longueur = creee->heureFinEnMinutes() - creee->heureDebutEnMinutes();
+    vue.pressePapiers().ajoute(*creee);
+    int plusTard = -1;
+    for (int u = unite; u < 2000 && plusTard < 0; ++u)
+        if (vue.cellStartMinute(u) >= plage.heureDebutEnMinutes() + 240)
+            plusTard = u;
+    ASSERT_GE(plusTard, 0);
+    const QPoint point = vue.plannerGeometry().cellRect(widgets::PlannerCell{position, plusTard}).center().toPoint();
+    const int undoColler = s.semaine().nombreEtapesUndo();
+    const int journalColler = s.actionsJournal();
+    ASSERT_TRUE(vue.collerBarrette(TMenuInfos::pourCollage(TJDate::Create(s.mardi), point, a.id())));
+    ASSERT_EQ(s.barrettes(a, s.mardi).size(), 2);
+    EXPECT_EQ(s.semaine().nombreEtapesUndo(), undoColler + 1);
+    EXPECT_EQ(s.actionsJournal(), journalColler + 1);
+    for (const TBarrette *b : s.barrettes(a, s.mardi))
+        EXPECT_EQ(b->heureFinEnMinutes() - b->heureDebutEnMinutes(), longueur);
+    verifieResumeEtAudit(s, resume);
+    ASSERT_TRUE(s.semainier.listeBarrettes().undo());
+    vue.miseAJourAffichage();
+
     // The empty-cell menu offers the creation and the whole service as absences.
     QMenu *menu = vue.construireMenuCelluleVide(widgets::PlannerCell{position, unite + 6});
     QStringList textes;
