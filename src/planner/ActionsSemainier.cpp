@@ -466,14 +466,6 @@ bool TActionsSemainier::deplacementPossible(qint64 aIdBarrette, qint64 aIdAED, c
     return true;
 }
 
-bool TActionsSemainier::retaillagePossible(qint64 aIdBarrette, qint64 aIdAED, const QDate &aDate, int aDebut,
-                                           int aFin) const
-{
-    ZK_TRACE_ROUTINE("TPlannerSemainier.virtual_autoriserRetaillerBarrette");
-    // A resize is a move that keeps one end: the same rules hold.
-    return deplacementPossible(aIdBarrette, aIdAED, aDate, aDebut, aFin);
-}
-
 QList<QDate> TActionsSemainier::datesNuits(const QDate &aLundi) const
 {
     QList<QDate> dates;

@@ -129,9 +129,8 @@ public:
 
     // A day bar may go to [aDebut, aFin) of aDate in aIdAED's column: its own AED and date,
     // inside the day's opening hours, at least one minute long, over no other day bar of
-    // its AED (a move: the whole span; a resize: the moved end only).
+    // its AED. A resize is a move that keeps one end.
     bool deplacementPossible(qint64 aIdBarrette, qint64 aIdAED, const QDate &aDate, int aDebut, int aFin) const;
-    bool retaillagePossible(qint64 aIdBarrette, qint64 aIdAED, const QDate &aDate, int aDebut, int aFin) const;
 
     // Remarks of a day or absence bar (cut to LONGUEUR_MAXI_REMARQUE).
     bool modifierRemarqueBarrette(qint64 aIdBarrette, const QString &aRemarque);

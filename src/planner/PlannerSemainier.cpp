@@ -1071,12 +1071,8 @@ void TPlannerSemainier::virtual_memoriserUndo()
 bool TPlannerSemainier::virtual_autoriserRetaillerBarrette(PlannerItem *aItem, int aNouvellePosition,
                                                            PlannerTime aNouveauDebut, PlannerTime aNouvelleFin)
 {
-    if (aItem == nullptr || visionneuse() || !modeAED() || aNouvellePosition < 0 ||
-        aNouvellePosition >= nombreIdentifiantsPositions())
-        return false;
-    return actions().retaillagePossible(aItem->tag(), renvoieIdentifiantPosition(aNouvellePosition),
-                                        datePosition(aNouvellePosition), minuteDe(aNouveauDebut),
-                                        minuteDe(aNouvelleFin));
+    // A resize keeps one end of a move: the same rules hold.
+    return virtual_autoriserDeplacerBarrette(aItem, aNouvellePosition, aNouveauDebut, aNouvelleFin);
 }
 
 bool TPlannerSemainier::virtual_autoriserDeplacerBarrette(PlannerItem *aItem, int aNouvellePosition,

@@ -362,10 +362,8 @@ TEST(EditionSemainier, DeplacementEtRetaillage)
         {"sur la voisine", a.id(), s.mardi, m(10, 30), m(11, 30), false},
         {"vide", a.id(), s.mardi, m(10), m(10), false},
     };
-    for (const Cas &x : cas) {
+    for (const Cas &x : cas)
         EXPECT_EQ(act.deplacementPossible(id, x.aed, x.date, x.debut, x.fin), x.attendu) << x.nom;
-        EXPECT_EQ(act.retaillagePossible(id, x.aed, x.date, x.debut, x.fin), x.attendu) << x.nom;
-    }
     // An absence never moves.
     for (const TBarrette *x : s.barrettes(a, s.mardi)) {
         if (x->barretteAbsence()) {
