@@ -68,6 +68,7 @@ void TPanneauSemainier::creerBarreOutilsSemainier()
     ajouteBouton(B::SupprimerSemainier);
     fixeCommande(B::QuelsJoursAfficherSemainier, [&p] { p.OnClickSemainierQuelsJoursAfficher(); });
     fixeCommande(B::ChoisirSemaine, [&p] { p.OnClickSemainierChoisirSemaine(); });
+    fixeCommande(B::ImporterBarrettes, [&p] { p.OnClickSemainierImporterBarrettesDepuisPlanning(); });
     fixeCommande(B::PremiereSemaine, [&p] { p.OnClickSemainierPremiereSemaine(); });
     fixeCommande(B::SemainePrecedente, [&p] { p.OnClickSemainierSemainePrecedente(); });
     fixeCommande(B::SemaineCourante, [&p] { p.OnClickSemainierSemaineCourante(); });

@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace thrx {
 
@@ -59,6 +60,12 @@ QDate dateDe(const TBarrette &aBarrette)
 zk::TJours jourDe(const QDate &aDate)
 {
     return static_cast<zk::TJours>(aDate.dayOfWeek() - 1);
+}
+
+// The minute of the day of an item time (items stand on the shown Monday).
+int minuteDe(PlannerTime aTemps)
+{
+    return static_cast<int>(std::lround(aTemps.minutesSinceDay(0)));
 }
 
 PlannerTime temps(int aMinutes)
@@ -120,6 +127,7 @@ void TPlannerSemainier::initialiserEvenements(bool aInitialiserTousLesEvenements
     connect(this, &PlannerGrid::hoverItemChanged, this, [this](PlannerItem *item) {
         executeAvecGarde("TPlannerSemainier.onSemainierHoverItemChanged", [&] { surSurvolItem(item); });
     });
+    initialiserEvenementsEdition();
 }
 
 void TPlannerSemainier::contournerBugSept()
@@ -965,29 +973,8 @@ void TPlannerSemainier::surSurvolItem(PlannerItem *aItem)
 void TPlannerSemainier::virtual_positionnerAEDSurNuit(const TJDate &aJDate, bool aPositionner, qint64 aIdAED,
                                                       bool aMiseAJourListeUndo, bool aAppelerDispatcher)
 {
-    const QDate date = aJDate.FDate;
-    const TSurveillant *aed = anneeCourante().equipe().objetParId(aIdAED);
-    if (aed == nullptr || aed->contratActuel() == nullptr || !date.isValid())
-        return;
-    const TBarrette *existante = FSemainier.renvoieBarretteNuitSiExiste(date);
-    const bool place = existante != nullptr && existante->renvoieIndiceAED(*aed) >= 0;
-    if (place == aPositionner)
-        return;
-    if (aMiseAJourListeUndo) {
-        FSemainier.listeBarrettes().renvoieListeBarrettes(date).forceMiseAJourListeUNDO();
-    }
-    TBarrette *nuit = FSemainier.renvoieBarretteDeNuit(date);
-    if (nuit == nullptr)
-        return;
-    if (aPositionner)
-        nuit->positionneAED(TSurveillantInfosMinimum(aed->id(), aed->contratActuel()->id()));
-    else
-        nuit->depositionneAED(aed->id());
-    if (aAppelerDispatcher && dispatcher() != nullptr)
-        dispatcher()->apresChangementPositionnementNuit(
-            *aed, aJDate, aPositionner ? TPositionnementNuit::positionne : TPositionnementNuit::supprime, true,
-            nullptr);
-    virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
+    if (actions().positionnerAEDSurNuit(aJDate.FDate, aPositionner, aIdAED, aMiseAJourListeUndo, aAppelerDispatcher))
+        virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
 }
 
 int TPlannerSemainier::virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const
@@ -1081,22 +1068,23 @@ void TPlannerSemainier::virtual_memoriserUndo()
         virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
 }
 
-bool TPlannerSemainier::virtual_autoriserRetaillerBarrette(PlannerItem *aItem, int aNouvellePosition, PlannerTime,
-                                                           PlannerTime)
+bool TPlannerSemainier::virtual_autoriserRetaillerBarrette(PlannerItem *aItem, int aNouvellePosition,
+                                                           PlannerTime aNouveauDebut, PlannerTime aNouvelleFin)
 {
-    // A bar keeps its column while it is resized.
-    return aItem != nullptr && aNouvellePosition == aItem->position() && modeAED();
+    // A resize keeps one end of a move: the same rules hold.
+    return virtual_autoriserDeplacerBarrette(aItem, aNouvellePosition, aNouveauDebut, aNouvelleFin);
 }
 
-bool TPlannerSemainier::virtual_autoriserDeplacerBarrette(PlannerItem *aItem, int aNouvellePosition, PlannerTime,
-                                                          PlannerTime)
+bool TPlannerSemainier::virtual_autoriserDeplacerBarrette(PlannerItem *aItem, int aNouvellePosition,
+                                                          PlannerTime aNouveauDebut, PlannerTime aNouvelleFin)
 {
-    // A bar keeps its date: it moves to another AED of the same day only.
-    if (aItem == nullptr || !modeAED() || aNouvellePosition < 0 || aNouvellePosition >= nombreIdentifiantsPositions())
+    // A bar keeps its AED and its date, inside the day's hours.
+    if (aItem == nullptr || visionneuse() || !modeAED() || aNouvellePosition < 0 ||
+        aNouvellePosition >= nombreIdentifiantsPositions())
         return false;
-    const TBarrette *b = virtual_renvoieBarrette(aItem->tag());
-    return b != nullptr && b->barretteJour() && renvoieIdentifiantPosition(aNouvellePosition) > 0 &&
-           datePosition(aNouvellePosition) == dateDe(*b);
+    return actions().deplacementPossible(aItem->tag(), renvoieIdentifiantPosition(aNouvellePosition),
+                                         datePosition(aNouvellePosition), minuteDe(aNouveauDebut),
+                                         minuteDe(aNouvelleFin));
 }
 
 TBarrette *TPlannerSemainier::virtual_renvoieBarrette(qint64 aId) const

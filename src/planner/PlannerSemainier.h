@@ -9,6 +9,7 @@
 // Showing and repainting only read: the night look-ups never make a night bar, so a
 // repaint never takes an undo snapshot and never empties the redo stack.
 #include "src/classes/modele/Interfaces.h"
+#include "src/planner/ActionsSemainier.h"
 #include "src/planner/PlannerRacine.h"
 
 #include <QDate>
@@ -117,10 +118,11 @@ public:
     int virtual_renvoieNombreAEDSurNuits() const override;
     void virtual_changerModeAffichage(bool aModeAED) override;
     bool virtual_autoriserClic(bool, bool) override { return true; }
-    void virtual_clicGroupe(QPointF, int, bool, bool) override {}
-    void virtual_clicPosition(QPointF, int, bool, bool) override {}
-    void virtual_clicItem(QPointF, widgets::PlannerItem *, bool, bool) override {}
-    void virtual_clicCelluleVide(QPointF, widgets::PlannerCell, bool, bool, bool) override {}
+    void virtual_clicGroupe(QPointF aPoint, int aGroupe, bool aModeAED, bool aClicDroit) override;
+    void virtual_clicPosition(QPointF aPoint, int aPosition, bool aModeAED, bool aClicDroit) override;
+    void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, bool aModeAED, bool aClicDroit) override;
+    void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, bool aModeAED, bool aShift,
+                                 bool aClicDroit) override;
     void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) override;
     void virtual_apresTouche(int &) override {}
     void virtual_afficherUnSeulJour(zk::TJours aJour) override;
@@ -140,19 +142,64 @@ public:
     TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const override { return nullptr; }
     TSemainier *virtual_renvoieSemainier() const override { return &FSemainier; }
     void virtual_undo() override;
-    void virtual_renvoieTempsLibreCellule(widgets::PlannerCell, const TJDate &, const TSurveillant &, int &,
-                                          int &) const override
-    {
-    }
-    void virtual_actionMenuInfos(const TMenuInfos &) override {}
+    void virtual_renvoieTempsLibreCellule(widgets::PlannerCell aCellule, const TJDate &aJour,
+                                          const TSurveillant &aSurveillant, int &aHeureDebut,
+                                          int &aDuree) const override;
+    void virtual_actionMenuInfos(const TMenuInfos &aMenuInfos) override;
     int virtual_renvoieJourPosition(int aPosition) const override;
     void virtual_fournisseurListeAED(zk::TListeIdentifiants &aListeIdentifiants) override;
     void virtual_callbackAfficherSemaine(const QDate &aDate) override { afficherSemaine(aDate, true); }
     TListeBarrettes *virtual_renvoieListeBarrettes() const override;
     void OnClickVirtualConfiguration() override {}
-    void actionVirtualCustomSupprimerBarrette() override {}
+    void actionVirtualCustomSupprimerBarrette() override;
     void OnClickRacineVirtualRedoBarrettes() override;
     void virtual_actionAfficherTouteLaSemaine() override;
+
+    // Editing (PlannerSemainierEdition.cpp). Each edit refreshes the view and the summary.
+    TActionsSemainier actions() const;
+    // Shift+click: a bar over the free time of an empty cell of an AED's column.
+    void ajouterBarrettePlageLibre(widgets::PlannerCell aCellule);
+    // The context menus, built into the base's popup menu (not shown).
+    QMenu *construireMenuCelluleVide(widgets::PlannerCell aCellule);
+    QMenu *construireMenuItem(widgets::PlannerItem *aItem);
+    // The menu of an AED's column header on a worked day: its whole service as absences,
+    // its nights.
+    QMenu *construireMenuJourAED(const QDate &aDate, qint64 aIdAED);
+    // Pastes the clipboard's bar at the free time of the point the menu was opened at:
+    // its length, cut to the free time after the start, its post, coefficient and remark.
+    bool collerBarrette(const TMenuInfos &aInfos);
+    void transformerBarretteEnAbsence(TMotifAbsences aMotif, qint64 aIdBarrette);
+    void transformerNuitEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate);
+    void transformerServiceEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate);
+    void annulerAbsence(qint64 aIdAbsence);
+    void modifierMotifAbsence(qint64 aIdAbsence, TMotifAbsences aMotif);
+    void basculerRattrapable(qint64 aIdAbsence);
+    void basculerNuitHorsContrat(qint64 aIdAED, const QDate &aDate);
+    // Exceptional openings and events (screen 27). The menu of a date: its opening when the
+    // day is not worked, else its events on the possible sides (aCote: one side only).
+    QMenu *construireMenuExceptionnels(const QDate &aDate, std::optional<bool> aCote);
+    void ajouterOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee);
+    void modifierOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee);
+    void supprimerOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee);
+    // The deletion of an exceptional bar always asks (a Yes/No box by default).
+    std::function<bool(const QString &)> questionSuppressionExceptionnelle;
+
+    // Double clicks: an opening or event item opens screen 27, a night-start, day or
+    // absence item its remark, an AED's header its night remark.
+    void onSemainierItemDblClick(widgets::PlannerItem *aItem);
+    void onSemainierPositionDblClick(int aPosition);
+    // The remark entry (at most LONGUEUR_MAXI_REMARQUE characters): the new text, or nothing
+    // when cancelled or unchanged. Replaceable so that tests answer in place of the user.
+    std::function<std::optional<QString>(const QString &aAncienne)> saisirRemarque;
+    void modifierRemarqueBarrette(qint64 aIdBarrette);
+    void modifierRemarqueNuit(const QDate &aDate, qint64 aIdAED);
+
+    // The import of a weekly planning (screen 25), then the refresh.
+    void OnClickSemainierImporterBarrettesDepuisPlanning();
+    bool importerBarrettes(const TParametresImportation &aParametres);
+    // The minutes of the night zones: a cell of an AED column after the closing of a day
+    // with a boarding night, or before the opening of a day after one.
+    bool estZoneNuit(widgets::PlannerCell aCellule) const;
 
     // Listeners.
     void I_miseAJourParametres(TSetParametresApplication aSetParametres,
@@ -213,6 +260,16 @@ private:
     widgets::PlannerItem *ajouteItemFixe(int aPosition, int aDebut, int aFin, qint64 aTag, zk::TColor aCouleur,
                                          const QString &aTexte, const QString &aHint);
     const TEtatDate *etatPeint(const QDate &aDate) const;
+    void apresEdition();
+    void initialiserEvenementsEdition();
+    void ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate);
+    // The end of every menu: the deletion commands of an AED (or none) and a day, then the
+    // base's default part and the shown-day submenu.
+    void terminerMenu(QMenu &aMenu, const TSurveillant *aAED, std::optional<zk::TJours> aJour);
+    void ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate, int aDuree,
+                                       int aHeureDebut);
+    void ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aCaption, std::optional<TMotifAbsences> aSauf,
+                                  const std::function<void(TMotifAbsences)> &aAction);
 
     TSemainier &FSemainier;
     TContextePlanner FContexte;

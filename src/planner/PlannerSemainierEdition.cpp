@@ -1,0 +1,888 @@
+// The working-week board's editing: clicks on empty cells and items, the context menus of
+// cells, day bars, absences and nights, bar creation, absences and the import of a weekly
+// planning. The edits themselves are in TActionsSemainier; the view refreshes after each.
+#include "src/planner/PlannerSemainier.h"
+
+#include "src/classes/AbsenceAssistant.h"
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/EvenementsDispatcher.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplicationCommunPlanningHebdomadaireSemainier.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/BarretteExceptionnelle.h"
+#include "src/classes/readWrite/Contrat.h"
+#include "src/classes/readWrite/Equipe.h"
+#include "src/classes/readWrite/PlageHoraireQuotidienne.h"
+#include "src/classes/readWrite/Semainier.h"
+#include "src/classes/readWrite/listes/ListeBarrettesExceptionnelles.h"
+#include "src/forms/Ecran25ImporterBarrettesDansSemainier.h"
+#include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
+#include "src/forms/RoutinesFormulaires.h"
+#include "src/planner/BarretteInfo.h"
+#include "src/planner/MenusPlannerRacine.h"
+
+#include "zk/src/DateTime.h"
+#include "zk/src/Routines.h"
+#include "zk/src/classes/TMonitoring.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace thrx {
+
+using widgets::PlannerCell;
+using widgets::PlannerItem;
+
+namespace {
+
+zk::TJours jourDeDate(const QDate &aDate)
+{
+    return static_cast<zk::TJours>(aDate.dayOfWeek() - 1);
+}
+
+QString texteDateCourte(const QDate &aDate)
+{
+    return aDate.toString(QStringLiteral("dd/MM/yy"));
+}
+
+constexpr TMotifAbsences MOTIFS[] = {TMotifAbsences::tmaMaladie, TMotifAbsences::tmaFormation,
+                                     TMotifAbsences::tmaExamen,  TMotifAbsences::tmaGardeEnfantMalade,
+                                     TMotifAbsences::tmaGreve,   TMotifAbsences::tmaAutre};
+
+// A menu command run under the guard.
+template <typename F>
+QAction *ajouteCommande(QMenu &aMenu, const QString &aTexte, QObject *aContexte, F aAction)
+{
+    QAction *a = aMenu.addAction(aTexte);
+    QObject::connect(a, &QAction::triggered, aContexte,
+                     [aAction] { executeAvecGarde("TPlannerSemainier.menu", [&] { aAction(); }); });
+    return a;
+}
+
+} // namespace
+
+TActionsSemainier TPlannerSemainier::actions() const
+{
+    return TActionsSemainier(annee(), FSemainier, dispatcher(), collector());
+}
+
+void TPlannerSemainier::apresEdition()
+{
+    FSemainier.listeBarrettes().rafraichirListeBarrettesSemaineCourante();
+    virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
+}
+
+// ---------------------------------------------------------------- free time and creation
+
+void TPlannerSemainier::virtual_renvoieTempsLibreCellule(PlannerCell aCellule, const TJDate &aJour,
+                                                         const TSurveillant &aSurveillant, int &aHeureDebut,
+                                                         int &aDuree) const
+{
+    aDuree = 0;
+    if (!aCellule.isValid())
+        return;
+    const std::optional<TSpan> span =
+        actions().tempsLibreCellule(aSurveillant, aJour.FDate, cellStartMinute(aCellule.unit),
+                                    cellEndMinute(aCellule.unit), renvoieParametres().dureeNouvelleBarrette());
+    if (!span)
+        return;
+    aHeureDebut = span->FDebut;
+    aDuree = span->FFin - span->FDebut;
+}
+
+void TPlannerSemainier::ajouterBarrettePlageLibre(PlannerCell aCellule)
+{
+    const TSurveillant *aed = aCellule.isValid() ? renvoieSurveillant(aCellule.position) : nullptr;
+    const QDate date = aCellule.isValid() ? datePosition(aCellule.position) : QDate();
+    if (aed == nullptr || aed->contratActuel() == nullptr || !date.isValid() || !modificationPossible(false))
+        return;
+    const TActionsSemainier a = actions();
+    const std::optional<TSpan> span =
+        a.intervalleLibre(*aed, date, cellStartMinute(aCellule.unit), cellEndMinute(aCellule.unit));
+    const TPlageHoraireQuotidienne *plage =
+        anneeCourante().organisationHebdomadaire().renvoiePlageHoraire(jourDeDate(date));
+    if (!span || plage == nullptr || !plage->contient(span->FDebut))
+        return;
+    const std::optional<qint64> id = actions().ajouterBarretteJour(
+        date, aed->id(), aed->contratActuel()->id(), a.posteParDefaut(renvoieParametres().idPosteParDefaut()),
+        span->FDebut, span->FFin, 1.0f, a.cadeauHorsVacances(date), QString(), false, true, true);
+    if (!id)
+        return;
+    penseBeteModifiable().FIdDerniereBarretteAjoutee = *id;
+    penseBeteModifiable().FBarretteJusteAjoutee = true;
+    apresEdition();
+}
+
+void TPlannerSemainier::virtual_actionMenuInfos(const TMenuInfos &aMenuInfos)
+{
+    if (!modificationPossible(true))
+        return;
+    const TSurveillant *aed = anneeCourante().equipe().objetParId(aMenuInfos.aedID());
+    if (aed == nullptr || aed->contratActuel() == nullptr || aMenuInfos.duree() <= 0)
+        return;
+    const QDate date = aMenuInfos.jDate().FDate;
+    const std::optional<qint64> id = actions().ajouterBarretteJour(
+        date, aed->id(), aed->contratActuel()->id(), aMenuInfos.posteID(), aMenuInfos.heureDebut(),
+        aMenuInfos.heureDebut() + aMenuInfos.duree(), 1.0f, actions().cadeau(date), QString(), false, true, true);
+    if (!id)
+        return;
+    penseBeteModifiable().FIdDerniereBarretteAjoutee = *id;
+    apresEdition();
+}
+
+void TPlannerSemainier::ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate,
+                                                      int aDuree, int aHeureDebut)
+{
+    const TActionsSemainier a = actions();
+    // Each length: without post, on a post or on a new post (the base's builder).
+    const TMenusPlannerRacine base(*this);
+    auto remplit = [&](QMenu &aSousMenu, int aLongueur) {
+        base.ajouterMenuDureeAvecPoste(aSousMenu, TJDate::Create(aDate), aAED.id(), aHeureDebut, aLongueur, true);
+    };
+    QMenu *haut =
+        aMenu.addMenu(QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
+                          .arg(zk::formateMinutes(aHeureDebut, false), texteDateCourte(aDate), renvoieNomAED(aAED)));
+    if (a.tempsSuffisantApres(aAED, aDate, aHeureDebut, aDuree))
+        remplit(*haut, aDuree);
+    haut->addSeparator();
+    const std::vector<int> durees = a.dureesPossibles(aAED, aDate, aHeureDebut);
+    if (durees.empty())
+        return;
+    QMenu *autres = haut->addMenu(QStringLiteral("Autres durées"));
+    for (int d : durees)
+        remplit(*autres->addMenu(QStringLiteral("De %1 mn").arg(d)), d);
+}
+
+void TPlannerSemainier::ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aCaption,
+                                                 std::optional<TMotifAbsences> aSauf,
+                                                 const std::function<void(TMotifAbsences)> &aAction)
+{
+    QMenu *sous = aMenu.addMenu(aCaption);
+    for (TMotifAbsences motif : MOTIFS) {
+        QAction *item = ajouteCommande(*sous, TAbsenceAssistant::renvoieDescription(motif), this,
+                                       [aAction, motif] { aAction(motif); });
+        item->setEnabled(!aSauf || *aSauf != motif);
+    }
+}
+
+// ---------------------------------------------------------------- clicks
+
+bool TPlannerSemainier::estZoneNuit(PlannerCell aCellule) const
+{
+    if (!aCellule.isValid() || !unInternat() || !modeAED() || renvoieSurveillant(aCellule.position) == nullptr)
+        return false;
+    const QDate date = datePosition(aCellule.position);
+    const TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
+    const TPlageHoraireQuotidienne *plage = organisation.renvoiePlageHoraire(jourDeDate(date));
+    if (plage == nullptr)
+        return false;
+    const int minute = cellStartMinute(aCellule.unit);
+    return (organisation.nuitInternat(jourDeDate(date)) && minute >= plage->heureFinEnMinutes()) ||
+           (organisation.nuitPrecedenteInternat(jourDeDate(date)) && minute < plage->heureDebutEnMinutes());
+}
+
+void TPlannerSemainier::virtual_clicCelluleVide(QPointF aPoint, PlannerCell aCellule, bool aModeAED, bool aShift,
+                                                bool aClicDroit)
+{
+    if (aClicDroit) {
+        if (unOutilActif() || !aCellule.isValid() || !aModeAED || estZoneNuit(aCellule))
+            return;
+        deselectionner();
+        QMenu *menu = construireMenuCelluleVide(aCellule);
+        if (!menu->isEmpty())
+            menu->popup(mapToGlobal(aPoint.toPoint()));
+        return;
+    }
+    penseBeteModifiable().FResizeEnCours = false;
+    if (aShift && aModeAED && !unOutilActif() && !visionneuse() && !estZoneNuit(aCellule)) {
+        deselectionner();
+        ajouterBarrettePlageLibre(aCellule);
+    }
+}
+
+QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
+{
+    QMenu *menu = popupMenu();
+    menu->clear();
+    if (!aCellule.isValid() || visionneuse() || aCellule.position >= nombreIdentifiantsPositions())
+        return menu;
+    const QDate date = datePosition(aCellule.position);
+    const TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
+    if (!date.isValid())
+        return menu;
+    if (!organisation.jourTravaille(jourDeDate(date)))
+        return construireMenuExceptionnels(date, std::nullopt);
+    // Nobody under contract that day: nothing to offer.
+    if (!anneeCourante().equipe().auMoinsUnContratActif(date))
+        return menu;
+    const TPlageHoraireQuotidienne *plage = organisation.renvoiePlageHoraire(jourDeDate(date));
+    const int minute = cellStartMinute(aCellule.unit);
+    if (plage == nullptr)
+        return menu;
+    // Outside the hours: the events of the side of the click.
+    if (minute < plage->heureDebutEnMinutes() || minute >= plage->heureFinEnMinutes())
+        return construireMenuExceptionnels(date, minute >= plage->heureFinEnMinutes());
+    const TSurveillant *aed = renvoieSurveillant(aCellule.position);
+    if (aed == nullptr)
+        return menu;
+    penseBeteModifiable().FColonneCliquee = aCellule.position;
+    penseBeteModifiable().FLigneCliquee = aCellule.unit;
+    int debut = 0, duree = 0;
+    virtual_renvoieTempsLibreCellule(aCellule, TJDate::Create(date), *aed, debut, duree);
+    if (duree > 0) {
+        ajouterMenuAjouterBarretteIci(*menu, *aed, date, duree, debut);
+        // The same start for the AED of the team who do not work that day.
+        const zk::TListeIdentifiants autres = actions().aedQuiNeTravaillentPas(aed->id(), date);
+        QMenu *haut = autres.isEmpty()
+                          ? nullptr
+                          : menu->addMenu(QStringLiteral("Autres AED de l'équipe qui ne travaillent pas aujourd'hui"));
+        for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
+            if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
+                ajouterMenuAjouterBarretteIci(*haut, *autre, date, duree, debut);
+    }
+    if (aed->contratActuel() != nullptr && aed->contratActuel()->ceJourDansContrat(date)) {
+        menu->addSeparator();
+        const qint64 id = aed->id();
+        ajouterMenuMotifsAbsence(*menu,
+                                 QStringLiteral("Transformer en absence tout le service de %1 du %2")
+                                     .arg(renvoieNomAED(*aed), texteDateCourte(date)),
+                                 std::nullopt,
+                                 [this, id, date](TMotifAbsences m) { transformerServiceEnAbsence(m, id, date); });
+    }
+    if (!visionneuse()) {
+        QPointer<TPlannerSemainier> moi(this);
+        const QRectF r = plannerGeometry().cellRect(aCellule);
+        TMenusPlannerRacine(*this).ajouterMenuColler(*menu, r.center().toPoint(), TJDate::Create(date), aed->id(),
+                                                     [moi](const TMenuInfos &aInfos) {
+                                                         if (moi)
+                                                             moi->collerBarrette(aInfos);
+                                                     });
+    }
+    ajouterMenuNuitsAED(*menu, *aed, date);
+    terminerMenu(*menu, aed, jourDeDate(date));
+    return menu;
+}
+
+void TPlannerSemainier::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, bool aModeAED, bool aClicDroit)
+{
+    if (aItem == nullptr)
+        return;
+    if (!aClicDroit) {
+        if (aModeAED && outilDecoupeActif() && aItem->tag() != TAG_EFFECTIF)
+            couperBarrette(aPoint, aItem);
+        return;
+    }
+    if (!aModeAED) {
+        deselectionner();
+        return;
+    }
+    // The current bar is its id: items without a bar leave none.
+    penseBeteModifiable().FItemCourant = aItem->tag() > 0 ? aItem->serial() : 0;
+    if (aItem->tag() > 0)
+        setActiveItem(aItem);
+    if (aItem->tag() > 0 && outilDecoupeActif()) {
+        couperBarrette(aPoint, aItem);
+        return;
+    }
+    if (unOutilActif())
+        return;
+    QMenu *menu = construireMenuItem(aItem);
+    if (!menu->isEmpty())
+        menu->popup(mapToGlobal(aPoint.toPoint()));
+}
+
+QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
+{
+    QMenu *menu = popupMenu();
+    menu->clear();
+    if (aItem == nullptr || visionneuse())
+        return menu;
+    const QDate date = datePosition(aItem->position());
+    if (aItem->tag() == TAG_DEBUT_NUIT) {
+        const TSurveillant *aed = renvoieSurveillant(aItem->position());
+        if (aed == nullptr)
+            return menu;
+        menu->addSection(QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"));
+        const qint64 id = aed->id();
+        QAction *place = ajouteCommande(
+            *menu, QStringLiteral("Positionner %1 sur la nuit du %2").arg(renvoieNomAED(*aed), texteDateCourte(date)),
+            this, [this, id, date] {
+                if (actions().positionnerAEDSurNuit(date, false, id, true, true))
+                    apresEdition();
+            });
+        place->setCheckable(true);
+        place->setChecked(true);
+        ajouterMenuMotifsAbsence(*menu,
+                                 QStringLiteral("Transformer en absence la nuit de %1 du %2")
+                                     .arg(renvoieNomAED(*aed), texteDateCourte(date)),
+                                 std::nullopt,
+                                 [this, id, date](TMotifAbsences m) { transformerNuitEnAbsence(m, id, date); });
+        const bool hors = FSemainier.estUneNuitHorsContrat(date, *aed);
+        ajouteCommande(*menu,
+                       (hors ? QStringLiteral("Ne plus considérer cette nuit de %1 du %2 comme \"hors contrat\"")
+                             : QStringLiteral("Considérer cette nuit de %1 du %2 comme \"hors contrat\""))
+                           .arg(renvoieNomAED(*aed), texteDateCourte(date)),
+                       this, [this, id, date] { basculerNuitHorsContrat(id, date); });
+        return menu;
+    }
+    if (aItem->tag() == TAG_OUVERTURE_EXCEPTIONNELLE)
+        return construireMenuExceptionnels(date, std::nullopt);
+    if (aItem->tag() == TAG_EVENEMENT_AVANT_OUVERTURE || aItem->tag() == TAG_EVENEMENT_APRES_FERMETURE)
+        return construireMenuExceptionnels(date, aItem->tag() == TAG_EVENEMENT_APRES_FERMETURE);
+    const TBarrette *b = aItem->tag() > 0 ? virtual_renvoieBarrette(aItem->tag()) : nullptr;
+    if (b == nullptr)
+        return menu;
+    const qint64 id = b->id();
+    if (b->barretteAbsence()) {
+        menu->addSection(QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"));
+        ajouterMenuMotifsAbsence(*menu, QStringLiteral("Modifier le motif de cette absence"), b->motif(),
+                                 [this, id](TMotifAbsences m) { modifierMotifAbsence(id, m); });
+        if (b->motif() != TMotifAbsences::tmaGreve) {
+            QMenu *rattrapable = menu->addMenu(QStringLiteral("Absence rattrapable ou pas"));
+            ajouteCommande(*rattrapable, QStringLiteral("Absence rattrapable"), this, [this, id] {
+                basculerRattrapable(id);
+            })->setEnabled(!b->rattrapable());
+            ajouteCommande(*rattrapable, QStringLiteral("Absence non rattrapable"), this, [this, id] {
+                basculerRattrapable(id);
+            })->setEnabled(b->rattrapable());
+        }
+        ajouteCommande(*menu, QStringLiteral("Annuler cette absence et revenir à la barrette d'origine"), this,
+                       [this, id] { annulerAbsence(id); });
+    } else if (b->barretteJour()) {
+        menu->addSection(QStringLiteral("<<< Actions spécifiques à cette barrette >>>"));
+        // The base's bar items: post, coefficient, grow or shrink, copy, complementary actions.
+        const TMenusPlannerRacine base(*this);
+        const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = renvoieParametres();
+        const TPlageHoraireQuotidienne *plage =
+            anneeCourante().organisationHebdomadaire().renvoiePlageHoraire(jourDeDate(date));
+        base.ajouterMenuPoste(*menu, *b);
+        if (page.utiliserBarrettesCoefficientees() && page.inclureModifierCoefficientDansPopup())
+            base.ajouterMenuCoefficient(*menu, *b);
+        if (plage != nullptr)
+            base.ajouterMenuAgrandirReduire(*menu, *b, *plage);
+        base.ajouterMenuCopier(*menu, *b);
+        if (plage != nullptr)
+            base.ajouterMenuActionsComplementaires(*menu, *b, *plage);
+        ajouterMenuMotifsAbsence(*menu, QStringLiteral("Transformer cette barrette en absence"), std::nullopt,
+                                 [this, id](TMotifAbsences m) { transformerBarretteEnAbsence(m, id); });
+    } else
+        return menu;
+    QMenu *remarques = menu->addMenu(QStringLiteral("Actions sur les remarques"));
+    if (b->remarque().trimmed().isEmpty())
+        ajouteCommande(*remarques, QStringLiteral("Ajouter une remarque à cette barrette"), this,
+                       [this, id] { modifierRemarqueBarrette(id); });
+    else {
+        ajouteCommande(*remarques, QStringLiteral("Modifier la remarque de cette barrette"), this,
+                       [this, id] { modifierRemarqueBarrette(id); });
+        ajouteCommande(*remarques, QStringLiteral("Supprimer la remarque de cette barrette"), this, [this, id] {
+            if (actions().modifierRemarqueBarrette(id, QString()))
+                apresEdition();
+        });
+    }
+    menu->addSeparator();
+    const TMenusPlannerRacine base(*this);
+    if (renvoieParametres().inclureSupprimerBarretteDansPopup())
+        base.ajouterMenuSupprimerBarrette(*menu);
+    if (renvoieParametres().inclureUndoDansPopup())
+        base.ajouterMenuAnnuler(*menu);
+    return menu;
+}
+
+void TPlannerSemainier::actionVirtualCustomSupprimerBarrette()
+{
+    if (visionneuse() || !modificationPossible(true))
+        return;
+    PlannerItem *item = itemBySerial(penseBete().FItemCourant);
+    if (item == nullptr || item->tag() <= 0 || virtual_renvoieBarrette(item->tag()) == nullptr)
+        return;
+    if (!confirmerSuppression(
+            QStringLiteral("Voulez-vous vraiment supprimer cette %1 ?").arg(renvoieLibelleBarrette(1))))
+        return;
+    const qint64 id = item->tag();
+    penseBeteModifiable().FItemCourant = 0;
+    if (actions().supprimerBarrette(id))
+        apresEdition();
+}
+
+// ---------------------------------------------------------------- absences and nights
+
+void TPlannerSemainier::transformerBarretteEnAbsence(TMotifAbsences aMotif, qint64 aIdBarrette)
+{
+    if (actions().transformerBarretteEnAbsence(aMotif, true, aIdBarrette))
+        apresEdition();
+}
+
+void TPlannerSemainier::transformerNuitEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate)
+{
+    if (actions().transformerNuitEnAbsence(aMotif, true, aIdAED, aDate))
+        apresEdition();
+}
+
+void TPlannerSemainier::transformerServiceEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate)
+{
+    if (actions().transformerServiceEnAbsence(aMotif, aIdAED, aDate))
+        apresEdition();
+}
+
+void TPlannerSemainier::annulerAbsence(qint64 aIdAbsence)
+{
+    QString message;
+    if (actions().annulerAbsence(aIdAbsence, message))
+        apresEdition();
+    else if (!message.isEmpty())
+        QMessageBox::information(formParent(), QStringLiteral("Annuler une absence"), message);
+}
+
+void TPlannerSemainier::modifierMotifAbsence(qint64 aIdAbsence, TMotifAbsences aMotif)
+{
+    if (actions().modifierMotifAbsence(aIdAbsence, aMotif))
+        apresEdition();
+}
+
+void TPlannerSemainier::basculerRattrapable(qint64 aIdAbsence)
+{
+    if (actions().basculerRattrapable(aIdAbsence))
+        apresEdition();
+}
+
+void TPlannerSemainier::basculerNuitHorsContrat(qint64 aIdAED, const QDate &aDate)
+{
+    if (actions().basculerNuitHorsContrat(aIdAED, aDate))
+        apresEdition();
+}
+
+// ---------------------------------------------------------------- import
+
+bool TPlannerSemainier::importerBarrettes(const TParametresImportation &aParametres)
+{
+    if (!actions().importationBarrettes(aParametres))
+        return false;
+    apresEdition();
+    return true;
+}
+
+void TPlannerSemainier::OnClickSemainierImporterBarrettesDepuisPlanning()
+{
+    if (!modificationPossible(true))
+        return;
+    std::optional<TParametresImportation> parametres = afficheEcran25ImporterBarrettesDansSemainier(
+        formParent(), collector(), annee(), theme(), FSemainier.lundiCourant());
+    if (parametres)
+        importerBarrettes(*parametres);
+}
+
+} // namespace thrx
+
+namespace thrx {
+
+// ---------------------------------------------------------------- exceptional openings and events
+
+namespace {
+
+QString jourEtDate(const QDate &aDate)
+{
+    return QStringLiteral("%1 %2").arg(QLocale(QLocale::French).dayName(aDate.dayOfWeek()).toLower(),
+                                       aDate.toString(QStringLiteral("dd/MM/yy")));
+}
+
+} // namespace
+
+void TPlannerSemainier::virtual_clicGroupe(QPointF aPoint, int aGroupe, bool, bool aClicDroit)
+{
+    if (!aClicDroit || unOutilActif() || visionneuse() || aGroupe < 0 || aGroupe >= FDatesReelles.size())
+        return;
+    deselectionner();
+    QMenu *menu = construireMenuExceptionnels(FDatesReelles.at(aGroupe), std::nullopt);
+    if (!menu->isEmpty())
+        menu->popup(mapToGlobal(aPoint.toPoint()));
+}
+
+QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::optional<bool> aCote)
+{
+    QMenu *menu = popupMenu();
+    menu->clear();
+    if (visionneuse() || !aDate.isValid())
+        return menu;
+    const TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
+    const TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
+    const QString jour = jourEtDate(aDate);
+    if (!organisation.jourTravaille(jourDeDate(aDate))) {
+        menu->addSection(QStringLiteral("<<< Actions spécifiques aux ouvertures exceptionnelles >>>"));
+        if (liste.uneOuvertureExceptionnelle(aDate)) {
+            ajouteCommande(*menu, QStringLiteral("Modifier l'ouverture exceptionnelle du %1").arg(jour), this,
+                           [this, aDate] { modifierOuvertureEvenement(aDate, false, false); });
+            ajouteCommande(*menu, QStringLiteral("Supprimer l'ouverture exceptionnelle du %1").arg(jour), this,
+                           [this, aDate] { supprimerOuvertureEvenement(aDate, false, false); });
+        } else
+            ajouteCommande(*menu, QStringLiteral("Ajouter une ouverture exceptionnelle le %1").arg(jour), this,
+                           [this, aDate] { ajouterOuvertureEvenement(aDate, false, false); });
+        return menu;
+    }
+    bool titre = false;
+    for (bool fin : {false, true}) {
+        if ((aCote && *aCote != fin) || !evenementPossible(organisation, jourDeDate(aDate), fin))
+            continue;
+        if (!titre)
+            menu->addSection(QStringLiteral("<<< Actions spécifiques aux événements exceptionnels >>>"));
+        else
+            menu->addSeparator();
+        titre = true;
+        const QString cote = fin ? QStringLiteral("en fin de journée") : QStringLiteral("en début de journée");
+        if (liste.renvoieEvenementExceptionnel(aDate, fin) == nullptr)
+            ajouteCommande(*menu, QStringLiteral("Ajouter un événement exceptionnel le %1 %2").arg(jour, cote), this,
+                           [this, aDate, fin] { ajouterOuvertureEvenement(aDate, true, fin); });
+        else {
+            ajouteCommande(*menu, QStringLiteral("Modifier l'événement exceptionnel du %1 %2").arg(jour, cote), this,
+                           [this, aDate, fin] { modifierOuvertureEvenement(aDate, true, fin); });
+            ajouteCommande(*menu, QStringLiteral("Supprimer l'événement exceptionnel du %1 %2").arg(jour, cote), this,
+                           [this, aDate, fin] { supprimerOuvertureEvenement(aDate, true, fin); });
+        }
+    }
+    return menu;
+}
+
+namespace {
+
+// The AED offered by the dialog: those of the previous night before opening when it has
+// one, else every AED under contract that day.
+std::vector<const TSurveillant *> aedProposes(const TAnneeScolaire &aAnnee, const TActionsSemainier &aActions,
+                                              const QDate &aDate, bool aEvenement, bool aFinDeJournee)
+{
+    std::optional<zk::TListeIdentifiants> ids;
+    if (aEvenement && !aFinDeJournee)
+        ids = aActions.renvoieAEDNuitPrecedente(aDate);
+    if (!ids)
+        ids = aActions.aedActifs(aDate);
+    std::vector<const TSurveillant *> aed;
+    for (qint64 id : *ids)
+        if (const TSurveillant *a = aAnnee.equipe().objetParId(id))
+            aed.push_back(a);
+    return aed;
+}
+
+int heureLimite(const TAnneeScolaire &aAnnee, const QDate &aDate, bool aFinDeJournee)
+{
+    const TPlageHoraireQuotidienne *plage =
+        aAnnee.organisationHebdomadaire().renvoiePlageHoraire(static_cast<zk::TJours>(aDate.dayOfWeek() - 1));
+    if (plage == nullptr)
+        return aFinDeJournee ? 1440 : 0;
+    return aFinDeJournee ? plage->heureFinEnMinutes() : plage->heureDebutEnMinutes();
+}
+
+} // namespace
+
+void TPlannerSemainier::ajouterOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee)
+{
+    if (!modificationPossible(true))
+        return;
+    std::unique_ptr<TBarretteExceptionnelle> b = afficheEcran27AjouterOuvertureEvenement(
+        formParent(), theme(), aedProposes(anneeCourante(), actions(), aDate, aEvenement, aFinDeJournee), aEvenement,
+        aFinDeJournee, heureLimite(anneeCourante(), aDate, aFinDeJournee), aDate);
+    if (b == nullptr)
+        return;
+    TBarretteExceptionnelle *ajoutee = FSemainier.listeBarrettesExceptionnelles().ajoute(std::move(b), true);
+    if (collector() != nullptr)
+        aEvenement ? collector()->actionAjouterEvenementExceptionnel(*ajoutee)
+                   : collector()->actionAjouterOuvertureExceptionnelle(*ajoutee);
+    virtual_miseAJourTMSPlanner({1, 1, 0, 0, 1, 0, 0});
+}
+
+void TPlannerSemainier::modifierOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee)
+{
+    if (!modificationPossible(true))
+        return;
+    TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
+    TBarretteExceptionnelle *b = aEvenement ? liste.renvoieEvenementExceptionnel(aDate, aFinDeJournee)
+                                            : liste.renvoieOuvertureExceptionnelle(aDate);
+    if (b == nullptr ||
+        !afficheEcran27ModifierOuvertureEvenement(
+            formParent(), theme(), aedProposes(anneeCourante(), actions(), aDate, aEvenement, aFinDeJournee), *b,
+            heureLimite(anneeCourante(), aDate, aFinDeJournee)))
+        return;
+    if (collector() != nullptr)
+        aEvenement ? collector()->actionModifierEvenementExceptionnel(*b)
+                   : collector()->actionModifierOuvertureExceptionnelle(*b);
+    virtual_miseAJourTMSPlanner({1, 1, 0, 0, 1, 0, 0});
+}
+
+void TPlannerSemainier::supprimerOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee)
+{
+    if (!modificationPossible(true))
+        return;
+    TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
+    const TBarretteExceptionnelle *b = aEvenement ? liste.renvoieEvenementExceptionnel(aDate, aFinDeJournee)
+                                                  : liste.renvoieOuvertureExceptionnelle(aDate);
+    if (b == nullptr)
+        return;
+    const QString question =
+        (aEvenement ? QStringLiteral("Voulez-vous vraiment supprimer l'événement exceptionnel \"%1\" du %2 ?")
+                    : QStringLiteral("Voulez-vous vraiment supprimer l'ouverture exceptionnelle \"%1\" du %2 ?"))
+            .arg(b->description(), jourEtDate(aDate));
+    // Always asked, whatever the page says about confirmations.
+    const bool oui =
+        questionSuppressionExceptionnelle
+            ? questionSuppressionExceptionnelle(question)
+            : QMessageBox::question(formParent(), QStringLiteral("Confirmation"), question) == QMessageBox::Yes;
+    if (!oui)
+        return;
+    const QString description = b->descriptionComplete(true);
+    liste.supprimeObjetParId(b->id());
+    if (collector() != nullptr)
+        aEvenement ? collector()->actionSupprimerEvenementExceptionnel(description)
+                   : collector()->actionSupprimerOuvertureExceptionnelle(description);
+    virtual_miseAJourTMSPlanner({1, 1, 0, 0, 1, 0, 0});
+}
+
+} // namespace thrx
+
+namespace thrx {
+
+// ---------------------------------------------------------------- double clicks and remarks
+
+void TPlannerSemainier::initialiserEvenementsEdition()
+{
+    disconnect(this, &PlannerGrid::itemDoubleClicked, this, nullptr);
+    disconnect(this, &PlannerGrid::positionDoubleClicked, this, nullptr);
+    connect(this, &PlannerGrid::itemDoubleClicked, this, [this](PlannerItem *aItem) {
+        executeAvecGarde("TPlannerSemainier.onSemainierItemDblClick", [&] { onSemainierItemDblClick(aItem); });
+    });
+    connect(this, &PlannerGrid::positionDoubleClicked, this, [this](int aPosition) {
+        executeAvecGarde("TPlannerSemainier.onSemainierPositionDblClick",
+                         [&] { onSemainierPositionDblClick(aPosition); });
+    });
+    if (!saisirRemarque)
+        saisirRemarque = [this](const QString &aAncienne) -> std::optional<QString> {
+            QInputDialog dialogue(formParent());
+            dialogue.setWindowTitle(QStringLiteral("Remarque associée à cette barrette"));
+            dialogue.setLabelText(QStringLiteral("Remarque"));
+            dialogue.setTextValue(aAncienne);
+            if (QLineEdit *ligne = dialogue.findChild<QLineEdit *>()) {
+                ligne->setMaxLength(LONGUEUR_MAXI_REMARQUE);
+                ligne->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_REMARQUE));
+            }
+            if (dialogue.exec() != QDialog::Accepted || dialogue.textValue().trimmed() == aAncienne)
+                return std::nullopt;
+            return dialogue.textValue().trimmed();
+        };
+}
+
+void TPlannerSemainier::onSemainierItemDblClick(PlannerItem *aItem)
+{
+    if (aItem == nullptr || visionneuse())
+        return;
+    const QDate date = datePosition(aItem->position());
+    switch (aItem->tag()) {
+    case TAG_OUVERTURE_EXCEPTIONNELLE:
+        modifierOuvertureEvenement(date, false, false);
+        return;
+    case TAG_EVENEMENT_AVANT_OUVERTURE:
+    case TAG_EVENEMENT_APRES_FERMETURE:
+        modifierOuvertureEvenement(date, true, aItem->tag() == TAG_EVENEMENT_APRES_FERMETURE);
+        return;
+    case TAG_DEBUT_NUIT:
+        if (const TSurveillant *aed = renvoieSurveillant(aItem->position()))
+            modifierRemarqueNuit(date, aed->id());
+        return;
+    default:
+        if (aItem->tag() > 0)
+            modifierRemarqueBarrette(aItem->tag());
+    }
+}
+
+void TPlannerSemainier::onSemainierPositionDblClick(int aPosition)
+{
+    const TSurveillant *aed = unInternat() && modeAED() && !visionneuse() ? renvoieSurveillant(aPosition) : nullptr;
+    if (aed == nullptr)
+        return;
+    const QDate date = datePosition(aPosition);
+    const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(date);
+    if (nuit != nullptr && nuit->renvoieIndiceAED(*aed) >= 0)
+        modifierRemarqueNuit(date, aed->id());
+}
+
+void TPlannerSemainier::modifierRemarqueBarrette(qint64 aIdBarrette)
+{
+    const TBarrette *b = virtual_renvoieBarrette(aIdBarrette);
+    if (b == nullptr || !(b->barretteJour() || b->barretteAbsence()) || !modificationPossible(true) || !saisirRemarque)
+        return;
+    const std::optional<QString> remarque = saisirRemarque(b->remarque());
+    if (remarque && actions().modifierRemarqueBarrette(aIdBarrette, *remarque)) {
+        apresEdition();
+        deselectionner();
+    }
+}
+
+void TPlannerSemainier::modifierRemarqueNuit(const QDate &aDate, qint64 aIdAED)
+{
+    const TSurveillant *aed = anneeCourante().equipe().objetParId(aIdAED);
+    QString ancienne;
+    const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(aDate);
+    if (aed == nullptr || nuit == nullptr || nuit->renvoieIndiceAED(*aed) < 0 || !modificationPossible(true) ||
+        !saisirRemarque)
+        return;
+    FSemainier.estUneNuitAvecRemarque(aDate, aed, ancienne);
+    const std::optional<QString> remarque = saisirRemarque(ancienne);
+    if (remarque && actions().modifierRemarqueNuit(aDate, aIdAED, *remarque)) {
+        apresEdition();
+        deselectionner();
+    }
+}
+
+} // namespace thrx
+
+namespace thrx {
+
+// ---------------------------------------------------------------- column headers and nights
+
+void TPlannerSemainier::virtual_clicPosition(QPointF aPoint, int aPosition, bool aModeAED, bool aClicDroit)
+{
+    if (!aClicDroit || unOutilActif() || aPosition < 0 || aPosition >= nombreIdentifiantsPositions())
+        return;
+    const QDate date = datePosition(aPosition);
+    const qint64 id = renvoieIdentifiantPosition(aPosition);
+    QMenu *menu = nullptr;
+    if (!anneeCourante().organisationHebdomadaire().jourTravaille(jourDeDate(date)))
+        menu = construireMenuExceptionnels(date, std::nullopt);
+    else if (aModeAED && id > 0)
+        menu = construireMenuJourAED(date, id);
+    if (menu != nullptr && !menu->isEmpty()) {
+        deselectionner();
+        menu->popup(mapToGlobal(aPoint.toPoint()));
+    }
+}
+
+QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAED)
+{
+    QMenu *menu = popupMenu();
+    menu->clear();
+    const TSurveillant *aed = anneeCourante().equipe().objetParId(aIdAED);
+    if (aed == nullptr || visionneuse())
+        return menu;
+    const bool travaille = aed->contratActuel() != nullptr && aed->contratActuel()->ceJourDansContrat(aDate) &&
+                           FSemainier.listeBarrettes().barretteAujourdhui(aIdAED, aDate, TNuitsAussi{unInternat()});
+    const zk::TListeIdentifiants autres =
+        travaille ? actions().aedQuiNeTravaillentPas(aIdAED, aDate) : zk::TListeIdentifiants();
+    if (!autres.isEmpty()) {
+        QMenu *cloner = menu->addMenu(QStringLiteral("Clôner le service de %1 du %2 et l'attribuer à ...")
+                                          .arg(renvoieNomAED(*aed), texteDateCourte(aDate)));
+        for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
+            if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
+                ajouteCommande(*cloner, renvoieNomAED(*autre), this, [this, aDate, aIdAED, id] {
+                    if (modificationPossible(true) && actions().clonerService(aDate, aIdAED, id))
+                        apresEdition();
+                });
+    }
+    if (travaille)
+        ajouterMenuMotifsAbsence(
+            *menu,
+            QStringLiteral("Transformer en absence tout le service de %1 du %2")
+                .arg(renvoieNomAED(*aed), texteDateCourte(aDate)),
+            std::nullopt, [this, aIdAED, aDate](TMotifAbsences m) { transformerServiceEnAbsence(m, aIdAED, aDate); });
+    ajouterMenuNuitsAED(*menu, *aed, aDate);
+    terminerMenu(*menu, aed, jourDeDate(aDate));
+    return menu;
+}
+
+void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate)
+{
+    const TActionsSemainier a = actions();
+    const QList<QDate> nuits = a.datesNuits(FSemainier.lundiCourant());
+    if (visionneuse() || !nuits.contains(aDate))
+        return;
+    aMenu.addSeparator();
+    QMenu *haut = aMenu.addMenu(QStringLiteral("Actions qui concernent les nuits d'internat"));
+    const qint64 id = aAED.id();
+    const QString nom = renvoieNomAED(aAED);
+    auto item = [&](QMenu &aDans, const QDate &aNuit, bool aCourt) {
+        const TActionsSemainier::TItemNuit i = a.itemNuit(aAED, nom, aNuit, aCourt);
+        const bool placer = !i.coche;
+        QAction *x = ajouteCommande(aDans, i.texte, this, [this, id, aNuit, placer] {
+            if (actions().positionnerAEDSurNuit(aNuit, placer, id, true, true))
+                apresEdition();
+        });
+        x->setCheckable(true);
+        x->setChecked(i.coche);
+        x->setEnabled(i.actif || i.coche);
+        return i.actif && !i.coche;
+    };
+    item(*haut, aDate, false);
+    QMenu *semaine = haut->addMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom));
+    bool unePossible = false;
+    for (const QDate &d : nuits)
+        unePossible = item(*semaine, d, true) || unePossible;
+    if (unePossible) {
+        semaine->addSeparator();
+        ajouteCommande(*semaine, QStringLiteral("Positionner %1 sur toutes les nuits de cette semaine").arg(nom), this,
+                       [this, id, nuits] {
+                           // One snapshot and one action for the whole week.
+                           const TSurveillant *aed = anneeCourante().equipe().objetParId(id);
+                           bool premier = true;
+                           for (const QDate &d : nuits)
+                               if (aed != nullptr && actions().itemNuit(*aed, QString(), d, true).actif &&
+                                   actions().positionnerAEDSurNuit(d, true, id, premier, false))
+                                   premier = false;
+                           if (premier)
+                               return;
+                           if (dispatcher() != nullptr)
+                               dispatcher()->apresChangementPositionnementNuits(*aed, TPositionnementNuit::positionne,
+                                                                                true, nullptr);
+                           apresEdition();
+                       });
+    }
+}
+
+} // namespace thrx
+
+namespace thrx {
+
+// ---------------------------------------------------------------- paste and the end of the menus
+
+bool TPlannerSemainier::collerBarrette(const TMenuInfos &aInfos)
+{
+    const TBarretteInfo *copie = pressePapiers().barretteInfo();
+    const TSurveillant *aed = anneeCourante().equipe().objetParId(aInfos.aedID());
+    const QDate date = aInfos.jDate().FDate;
+    if (copie == nullptr || aed == nullptr || aed->contratActuel() == nullptr || !modificationPossible(true))
+        return false;
+    int debut = 0, duree = 0;
+    virtual_renvoieTempsLibreCellule(cellAt(QPointF(aInfos.point())), aInfos.jDate(), *aed, debut, duree);
+    if (duree <= 0)
+        return false;
+    // The copied length, as far as the free time after the start allows.
+    TActionsSemainier a = actions();
+    int longueur = copie->heureFinEnMinutes() - copie->heureDebutEnMinutes();
+    while (longueur > 0 && !a.tempsSuffisantApres(*aed, date, debut, longueur))
+        --longueur;
+    if (longueur < 1)
+        return false;
+    const std::optional<qint64> id = a.ajouterBarretteJour(
+        date, aed->id(), aed->contratActuel()->id(), copie->posteId(), debut, debut + longueur, copie->coefficient(),
+        a.cadeau(date), copie->remarque(), copie->horsContrat(), true, false);
+    const TBarrette *b = id ? virtual_renvoieBarrette(*id) : nullptr;
+    if (b == nullptr)
+        return false;
+    if (dispatcher() != nullptr)
+        dispatcher()->collerDepuisPPBarretteSemainier(*b, *aed,
+                                                      anneeCourante().listeDesPostes().objetParId(b->posteId()));
+    penseBeteModifiable().FIdDerniereBarretteAjoutee = *id;
+    apresEdition();
+    return true;
+}
+
+void TPlannerSemainier::terminerMenu(QMenu &aMenu, const TSurveillant *aAED, std::optional<zk::TJours> aJour)
+{
+    const TMenusPlannerRacine base(*this);
+    if (!visionneuse()) {
+        aMenu.addSeparator();
+        base.ajouterMenuCommandesSuppression(aMenu, aAED, aJour);
+    }
+    aMenu.addSeparator();
+    base.ajouterPartieParDefaut(aMenu);
+    ajouterMenuQuelJour(aMenu);
+}
+
+} // namespace thrx
