@@ -18,9 +18,12 @@ inline QString dossierCaptures()
 
 inline void enregistre(QWidget &w, const QString &nom)
 {
-    // Away from the pointer, so that no button is drawn hovered.
-    w.move(100, 100);
-    w.show();
+    // Away from the pointer, so that no button is drawn hovered; a window already shown stays
+    // where it is.
+    if (!w.isVisible()) {
+        w.move(100, 100);
+        w.show();
+    }
     QApplication::processEvents();
     const QPixmap p = w.grab();
     ASSERT_FALSE(p.isNull());

@@ -1,5 +1,6 @@
 // The library's six dialogs: behaviour driven through their widgets, and screenshots
 // written to "captures" beside the test program.
+#include "tests/support/Captures.h"
 #include "tests/support/ClasseurExemple.h"
 #include "tests/support/TestSupport.h"
 #include "ui/DialoguesModaux.h"
@@ -32,35 +33,6 @@
 using namespace zk;
 
 namespace {
-
-QString dossierCaptures()
-{
-    const QString d = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-    QDir().mkpath(d);
-    return d;
-}
-
-void enregistre(QWidget &w, const QString &nom)
-{
-    if (!w.isVisible()) {
-        w.move(100, 100);
-        w.show();
-    }
-    QApplication::processEvents();
-    const QPixmap p = w.grab();
-    ASSERT_FALSE(p.isNull());
-    QPixmap image = p;
-    if (w.isWindow() && !w.windowTitle().isEmpty()) {
-        // The offscreen platform draws no frame: add a title bar so the window's title shows.
-        constexpr int hauteurTitre = 26;
-        image = QPixmap(p.width(), p.height() + hauteurTitre);
-        image.fill(QColor(0xDD, 0xDD, 0xDD));
-        QPainter peintre(&image);
-        peintre.drawText(QRect(8, 0, p.width() - 16, hauteurTitre), Qt::AlignVCenter | Qt::AlignLeft, w.windowTitle());
-        peintre.drawPixmap(0, hauteurTitre, p);
-    }
-    ASSERT_TRUE(image.save(dossierCaptures() + '/' + nom)) << nom.toStdString();
-}
 
 using testsupport::surProchainDialogue;
 
