@@ -132,6 +132,9 @@ public:
     // "Uniquement ..." and "Seulement certains ..." items of one AED (aAED) or post.
     void ajouterChoixAffiches(QMenu &aUniquement, QMenu &aCertains, const QString &aTexte, qint64 aId, bool aAED) const;
     void ajouterMenusParametresAffichage(QMenu &aMenu) const;
+    // "Afficher aussi ...", the short names, the short days and the button bar: toggles of
+    // the view's page, each with its refresh.
+    void ajouterBasculesAffichage(QMenu &aMenu) const;
 
     // Texts of the mass deletion: the question and the journal description (without the
     // planning's prefix), for a payload; empty question when the payload names nothing.
