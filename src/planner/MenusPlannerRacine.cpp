@@ -454,6 +454,33 @@ void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
     aMenu.addSeparator();
 }
 
+bool TMenusPlannerRacine::ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrette) const
+{
+    const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
+    if (FPlanner.virtual_renvoieBarrette(aIdBarrette) == nullptr || postes.effectif() == 0)
+        return false;
+    ajouterTitreMenu(aMenu, QStringLiteral("Liste des postes \"Vie Scolaire\""), true, true);
+    const qint64 tampon = FPlanner.penseBete().FIdTamponActif;
+    for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
+        QAction *a = ajouterAction(aMenu, FPlanner.renvoieIntitulePoste(id),
+                                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
+                                       const qint64 poste = TTagMenu::depuis(a).tag;
+                                       if (!m.FPlanner.modificationPossible(true) ||
+                                           m.FPlanner.anneeCourante().listeDesPostes().objetParId(poste) == nullptr)
+                                           return;
+                                       m.FPlanner.penseBeteModifiable().FIdTamponActif = poste;
+                                       m.FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::posteTampon());
+                                   }));
+        a->setCheckable(true);
+        a->setChecked(id == tampon);
+        TTagMenu::attache(*a, id);
+    }
+    aMenu.addSeparator();
+    ajouterAction(aMenu, QStringLiteral("Désactiver le mode \"Tamponner les barrettes\""),
+                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.desactiverOutilTampon(); }));
+    return true;
+}
+
 bool TMenusPlannerRacine::menuParDefautDisponible() const
 {
     const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();

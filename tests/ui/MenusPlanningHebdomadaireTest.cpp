@@ -11,6 +11,7 @@
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
+#include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/planner/ActionsPlanningHebdomadaire.h"
 #include "src/planner/MenusPlannerRacine.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
@@ -763,4 +764,39 @@ TEST_F(MenusParametresAffichage, ToutAfficherDansLaFenetreCommeLaToucheF)
     EXPECT_EQ(derniereEntree(env)->action().numeroUnique(), -168);
     chemin(menu(*vue), {QStringLiteral("Quel zoom ?"), QStringLiteral("Tout afficher")})->trigger();
     EXPECT_EQ(vue->configuration().contrainteAffichage(), avant);
+}
+
+TEST_F(MenusPlanning, LeMenuDuTamponChangeLePosteTamponOuArreteLOutil)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 10 * 60);
+    auto vue = cree();
+    const TListePostes &postes = env.annee->listeDesPostes();
+    const zk::TListeIdentifiants tries = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
+    ASSERT_GE(tries.size(), 2);
+    const auto intitule = [&](qint64 aId) { return postes.objetParId(aId)->intitule(); };
+    vue->callbackPosteTamponChoisi(intitule(tries[0]));
+    ASSERT_TRUE(vue->outilTamponActif());
+    // A right click on the bar with the tool on opens the posts, the stamp post checked.
+    vue->virtual_clicItem(QPointF(), &item(*vue, id), true, true);
+    QMenu *menu = vue->popupMenu();
+    menu->close();
+    const QStringList l = textes(menu);
+    ASSERT_GE(l.size(), tries.size() + 2);
+    EXPECT_EQ(l[0], QStringLiteral("Liste des postes \"Vie Scolaire\""));
+    for (int i = 0; i < tries.size(); ++i)
+        EXPECT_EQ(l[i + 1], intitule(tries[i]));
+    EXPECT_EQ(l[tries.size() + 1], QStringLiteral("Désactiver le mode \"Tamponner les barrettes\""));
+    EXPECT_TRUE(chemin(menu, {intitule(tries[0])})->isChecked());
+    EXPECT_FALSE(chemin(menu, {intitule(tries[1])})->isChecked());
+    // Choosing a post changes the stamp, not the bar.
+    const int e = etapes();
+    chemin(menu, {intitule(tries[1])})->trigger();
+    EXPECT_EQ(vue->penseBete().FIdTamponActif, tries[1]);
+    EXPECT_EQ(etapes(), e);
+    EXPECT_TRUE(vue->outilTamponActif());
+    ASSERT_TRUE(TMenusPlannerRacine(*vue).ajouterMenuOutilTampon(*vue->popupMenu(), id));
+    chemin(vue->popupMenu(), {QStringLiteral("Désactiver le mode")})->trigger();
+    EXPECT_FALSE(vue->outilTamponActif());
+    // No bar, no menu.
+    EXPECT_FALSE(TMenusPlannerRacine(*vue).ajouterMenuOutilTampon(*vue->popupMenu(), id + 1000));
 }
