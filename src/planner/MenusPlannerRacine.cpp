@@ -3,6 +3,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/calculs/RoutinesDescriptions.h"
+#include "src/classes/modele/GranulariteAssistant.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationCommunPlanningHebdomadaireSemainier.h"
 #include "src/classes/parametres/ParametresApplicationSemainier.h"
@@ -453,6 +454,33 @@ void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
     aMenu.addSeparator();
 }
 
+bool TMenusPlannerRacine::ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrette) const
+{
+    const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
+    if (FPlanner.virtual_renvoieBarrette(aIdBarrette) == nullptr || postes.effectif() == 0)
+        return false;
+    ajouterTitreMenu(aMenu, QStringLiteral("Liste des postes \"Vie Scolaire\""), true, true);
+    const qint64 tampon = FPlanner.penseBete().FIdTamponActif;
+    for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
+        QAction *a = ajouterAction(aMenu, FPlanner.renvoieIntitulePoste(id),
+                                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
+                                       const qint64 poste = TTagMenu::depuis(a).tag;
+                                       if (!m.FPlanner.modificationPossible(true) ||
+                                           m.FPlanner.anneeCourante().listeDesPostes().objetParId(poste) == nullptr)
+                                           return;
+                                       m.FPlanner.penseBeteModifiable().FIdTamponActif = poste;
+                                       m.FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::posteTampon());
+                                   }));
+        a->setCheckable(true);
+        a->setChecked(id == tampon);
+        TTagMenu::attache(*a, id);
+    }
+    aMenu.addSeparator();
+    ajouterAction(aMenu, QStringLiteral("Désactiver le mode \"Tamponner les barrettes\""),
+                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.desactiverOutilTampon(); }));
+    return true;
+}
+
 bool TMenusPlannerRacine::menuParDefautDisponible() const
 {
     const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
@@ -647,6 +675,23 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
                                    commande(&TClavierPlanner::OnClickAffichageHorizontalVertical));
         h->setCheckable(true);
         h->setChecked(FPlanner.affichageHorizontal());
+        QMenu *graduations = params->addMenu(QStringLiteral("Quelle graduation utiliser pour les horaires ? [+/-]"));
+        const int courante = ordinal(FPlanner.configuration().granularite());
+        const QStringList libelles = TGranulariteAssistant::renvoieLibelles();
+        for (int i = 0; i < libelles.size(); ++i) {
+            QAction *g =
+                ajouterAction(*graduations, libelles[i],
+                              rappel(FPlanner,
+                                     [](TMenusPlannerRacine m, const QAction &a) {
+                                         const qint64 t = TTagMenu::depuis(a).tag;
+                                         if (t >= 0 && t < TGranulariteAssistant::renvoieNombreGranularites())
+                                             m.FPlanner.clavier().changerGranularite(static_cast<TGranularites>(t));
+                                     }),
+                              i != courante);
+            g->setCheckable(true);
+            g->setChecked(i == courante);
+            TTagMenu::attache(*g, i);
+        }
         if (FPlanner.unInternat()) {
             QMenu *nuits = params->addMenu(QStringLiteral("Affichage des nuits [N]"));
             const TAffichageNuits n = FPlanner.configuration().affichageNuits();
@@ -665,6 +710,7 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
                 a->setChecked(n == valeur);
             }
         }
+        ajouterBasculesAffichage(*params);
     }
     if (page.afficherSousMenuQuelZoom()) {
         QMenu *zoom = aMenu.addMenu(QStringLiteral("Quel zoom ?"));
@@ -688,7 +734,59 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
                       commande(&TClavierPlanner::_0_actionCustomDiminuerHauteurLignes));
         ajouterAction(*zoom, QStringLiteral("Revenir au zoom par défaut [Z]"),
                       commande(&TClavierPlanner::_0_actionCustomReinitialiserZoom));
+        ajouterAction(*zoom, QStringLiteral("Tout afficher dans la fenêtre [F]"),
+                      commande(&TClavierPlanner::_0_actionCustomVerrouillerDeverrouillerZoom));
     }
+}
+
+void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
+{
+    using Page = TParametresApplicationCommunPlanningHebdomadaireSemainier;
+    const Page &page = FPlanner.renvoieParametres();
+    const bool ph = FPlanner.modePlanningHebdomadaire();
+    const bool horizontal = FPlanner.affichageHorizontal();
+    // A checked toggle of one setting of the page; aInverse: checked while the setting is off.
+    const auto bascule = [this, &page](QMenu &aOwner, const QString &aTexte, bool (Page::*aLire)() const,
+                                       void (Page::*aEcrire)(const bool &),
+                                       std::function<void(TPlannerRacine &)> aApres, bool aInverse = false) {
+        QAction *a = ajouterAction(aOwner, aTexte,
+                                   rappel(FPlanner, [aLire, aEcrire, aApres](TMenusPlannerRacine m, const QAction &) {
+                                       Page &p = m.FPlanner.renvoieParametres();
+                                       (p.*aEcrire)(!(p.*aLire)());
+                                       aApres(m.FPlanner);
+                                   }));
+        a->setCheckable(true);
+        a->setChecked((page.*aLire)() != aInverse);
+    };
+    const auto affichage = [](TPlannerRacine &p) {
+        p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
+    };
+    const QString cote = horizontal ? QStringLiteral("à droite de") : QStringLiteral("en bas de");
+    QMenu *aussi = aMenu.addMenu(QStringLiteral("Afficher aussi ..."));
+    bascule(*aussi,
+            horizontal ? QStringLiteral("Les graduations de temps en bas de la fenêtre")
+                       : QStringLiteral("Les graduations de temps à droite de la fenêtre"),
+            &Page::afficherGraduationTempsAussiEnBas, &Page::setAfficherGraduationTempsAussiEnBas, affichage);
+    bascule(*aussi, QStringLiteral("Les intitulés des postes %1 la fenêtre dans la vue par postes").arg(cote),
+            &Page::afficherNomsPostesAussiADroite, &Page::setAfficherNomsPostesAussiADroite, affichage);
+    bascule(*aussi, QStringLiteral("Les noms des AED %1 la fenêtre dans la vue par AED").arg(cote),
+            &Page::afficherNomsAEDAussiADroite, &Page::setAfficherNomsAEDAussiADroite, affichage);
+    bascule(*aussi,
+            QStringLiteral("Les %1 %2 la fenêtre").arg(ph ? QStringLiteral("jours") : QStringLiteral("dates"), cote),
+            &Page::afficherJoursAussiADroite, &Page::setAfficherJoursAussiADroite, affichage);
+    bascule(aMenu, QStringLiteral("Utiliser plutôt les diminutifs des AED au lieu des noms et prénoms complets"),
+            &Page::afficherDiminutifs, &Page::setAfficherDiminutifs,
+            [](TPlannerRacine &p) { p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::diminutifs()); });
+    bascule(aMenu,
+            ph ? QStringLiteral("Afficher les jours courts")
+               : QStringLiteral("Afficher les jours courts dans les dates"),
+            &Page::afficherJoursCourts, &Page::setAfficherJoursCourts, affichage);
+    bascule(
+        aMenu,
+        ph ? QStringLiteral("Afficher la barre des boutons de ce planning hebdomaddaire en bas de la fenêtre")
+           : QStringLiteral("Afficher la barre des boutons du semainier de travail en bas de la fenêtre"),
+        &Page::afficherBarreOutilsEnHaut, &Page::setAfficherBarreOutilsEnHaut,
+        [](TPlannerRacine &p) { p.virtual_miseAJourBarreOutils(); }, true);
 }
 
 // ---------------------------------------------------------------- mass deletion menu

@@ -126,12 +126,18 @@ public:
     // The default part every menu ends with: the AED (or posts) shown, with the display
     // groups, the view, the display settings and the zoom, each behind its setting.
     void ajouterPartieParDefaut(QMenu &aMenu) const;
+    // The stamp tool's menu on a bar (cleared first): the posts, the stamp post checked,
+    // and the way out of the tool; false (nothing added) without the bar or without posts.
+    bool ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrette) const;
     bool menuParDefautDisponible() const;
     void ajouterMenuQuelsAED(QMenu &aMenu) const;
     void ajouterMenuQuelsPostes(QMenu &aMenu) const;
     // "Uniquement ..." and "Seulement certains ..." items of one AED (aAED) or post.
     void ajouterChoixAffiches(QMenu &aUniquement, QMenu &aCertains, const QString &aTexte, qint64 aId, bool aAED) const;
     void ajouterMenusParametresAffichage(QMenu &aMenu) const;
+    // "Afficher aussi ...", the short names, the short days and the button bar: toggles of
+    // the view's page, each with its refresh.
+    void ajouterBasculesAffichage(QMenu &aMenu) const;
 
     // Texts of the mass deletion: the question and the journal description (without the
     // planning's prefix), for a payload; empty question when the payload names nothing.

@@ -1193,6 +1193,9 @@ void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem 
         penseBeteModifiable().FItemCourant = aItem->serial();
         virtual_miseAJourBarreOutils();
         TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuBarrette(*aItem));
+    } else if (TMenusPlannerRacine(*this).ajouterMenuOutilTampon(*popupMenu(), aItem->tag())) {
+        TMenusPlanningHebdomadaire(*this).terminerMenu(*popupMenu());
+        TMenusPlanningHebdomadaire::afficher(popupMenu());
     }
 }
 

@@ -288,6 +288,16 @@ void TPlannerSemainier::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, boo
         couperBarrette(aPoint, aItem);
         return;
     }
+    if (aItem->tag() > 0 && outilTamponActif()) {
+        QMenu *menu = popupMenu();
+        const TMenusPlannerRacine base(*this);
+        if (base.ajouterMenuOutilTampon(*menu, aItem->tag())) {
+            base.ajouterPartieParDefaut(*menu);
+            ajouterMenuQuelJour(*menu);
+            menu->popup(mapToGlobal(aPoint.toPoint()));
+        }
+        return;
+    }
     if (unOutilActif())
         return;
     QMenu *menu = construireMenuItem(aItem);

@@ -10,6 +10,7 @@
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/listes/ListeBarrettesExceptionnelles.h"
+#include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/forms/Ecran25ImporterBarrettesDansSemainier.h"
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
 #include "src/planner/ActionsSemainier.h"
@@ -627,6 +628,37 @@ int itemsNuit(const TPlannerSemainier &aVue, const QDate &aDate, qint64 aIdAED, 
     for (int i = 0; position >= 0 && i < aVue.itemCount(); ++i)
         n += aVue.item(i)->position() == position && aVue.item(i)->tag() == aTag;
     return n;
+}
+
+TEST(EditionSemainierVue, LeMenuDuTamponSurUneBarrette)
+{
+    Semainier s;
+    TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
+    vue.resize(1400, 900);
+    vue.show();
+    vue.miseAJourAffichage();
+    widgets::PlannerItem *item = nullptr;
+    for (int i = 0; i < vue.itemCount() && item == nullptr; ++i)
+        if (vue.item(i)->tag() > 0 && s.semainier.listeBarrettes().renvoieBarretteParId(vue.item(i)->tag()) &&
+            s.semainier.listeBarrettes().renvoieBarretteParId(vue.item(i)->tag())->barretteJour())
+            item = vue.item(i);
+    ASSERT_NE(item, nullptr);
+    const TListePostes &postes = s.env->annee->listeDesPostes();
+    const zk::TListeIdentifiants tries = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
+    vue.callbackPosteTamponChoisi(postes.objetParId(tries.last())->intitule());
+    ASSERT_TRUE(vue.outilTamponActif());
+    vue.virtual_clicItem(QPointF(), item, true, true);
+    QMenu *menu = vue.popupMenu();
+    menu->close();
+    QStringList textes;
+    for (QAction *x : menu->actions())
+        if (!x->isSeparator())
+            textes << x->text();
+    ASSERT_GE(textes.size(), tries.size() + 2);
+    EXPECT_EQ(textes[0], QStringLiteral("Liste des postes \"Vie Scolaire\""));
+    EXPECT_EQ(textes[tries.size() + 1], QStringLiteral("Désactiver le mode \"Tamponner les barrettes\""));
+    for (QAction *x : menu->actions())
+        EXPECT_EQ(x->isChecked(), x->text() == postes.objetParId(tries.last())->intitule()) << x->text().toStdString();
 }
 
 TEST(EditionSemainierVue, ItemsDeNuitSelonLeLendemain)

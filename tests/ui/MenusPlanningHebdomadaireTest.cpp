@@ -3,11 +3,15 @@
 // menus are built as a right click builds them, walked by their captions and triggered.
 // Each action is one undo step and one journal entry; one that changes nothing is none.
 #include "src/planner/MenusPlanningHebdomadaire.h"
+#include "src/classes/modele/GranulariteAssistant.h"
+#include "src/classes/parametres/ParametresApplicationCommunPlanningHebdomadaireSemainier.h"
+#include "src/classes/readWrite/ActionBasique.h"
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
+#include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/planner/ActionsPlanningHebdomadaire.h"
 #include "src/planner/MenusPlannerRacine.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
@@ -616,4 +620,183 @@ TEST_F(MenusPlanning, LesAEDAffichesDepuisLaPartieParDefaut)
     chemin(menu(1), {"Quel(s) AED afficher ?", "Seulement certains AED", nom(0, *vue)})->trigger();
     EXPECT_EQ(vue->aedPostesAffiches().listeAED().effectif(), 2);
     EXPECT_TRUE(vue->aedPostesAffiches().listeAED().idExiste(aed[0]));
+}
+
+// ---------------------------------------------------------------- display settings and zoom
+
+namespace {
+
+const TActionUtilisateur *derniereEntree(const TEnvironnementPlanner &aEnv)
+{
+    const TActionUtilisateur *entree = nullptr;
+    for (const TActionUtilisateur *x : aEnv.collector.elements())
+        entree = x;
+    return entree;
+}
+
+} // namespace
+
+class MenusParametresAffichage : public MenusPlanning
+{
+protected:
+    MenusParametresAffichage()
+    {
+        page().setAfficherSousMenuQuelsParametresAffichage(true);
+        page().setAfficherSousMenuQuelZoom(true);
+    }
+    QMenu *menu(TPlannerPlanningHebdomadaire &aVue)
+    {
+        return TMenusPlanningHebdomadaire(aVue).construireMenuPositionAED(aVue.positionDe(TJours::tjourLundi, aed[0]));
+    }
+    static inline const QString PARAMETRES = QStringLiteral("Quels paramètres d'affichage ?");
+};
+
+TEST_F(MenusParametresAffichage, LaGraduationCouranteCocheeEtUneAutreChoisie)
+{
+    env.planning().configuration().setGranularite(TGranularites::ttg5Minutes);
+    auto vue = cree();
+    const QString titre = QStringLiteral("Quelle graduation utiliser pour les horaires ? [+/-]");
+    QAction *sous = chemin(menu(*vue), {PARAMETRES, titre});
+    ASSERT_NE(sous, nullptr);
+    ASSERT_EQ(sous->text(), titre);
+    EXPECT_EQ(textes(sous->menu()), TGranulariteAssistant::renvoieLibelles());
+    for (QAction *a : sous->menu()->actions()) {
+        const bool courante = a->text() == QStringLiteral("Toutes les 5 minutes");
+        EXPECT_EQ(a->isChecked(), courante) << a->text().toStdString();
+        EXPECT_EQ(a->isEnabled(), !courante) << a->text().toStdString();
+    }
+    const int j = journal();
+    chemin(menu(*vue), {PARAMETRES, titre, QStringLiteral("Toutes les 15 minutes")})->trigger();
+    EXPECT_EQ(vue->configuration().granularite(), TGranularites::ttg15Minutes);
+    // What the + and - keys record.
+    ASSERT_EQ(journal(), j + 1);
+    EXPECT_EQ(derniereEntree(env)->action().remarque(), QStringLiteral("15 minutes"));
+}
+
+TEST_F(MenusParametresAffichage, AfficherAussiSuitLOrientation)
+{
+    using Page = TParametresApplicationCommunPlanningHebdomadaireSemainier;
+    struct Cas
+    {
+        bool horizontal;
+        QStringList textes;
+    };
+    const std::vector<Cas> cas = {
+        {true,
+         {"Les graduations de temps en bas de la fenêtre",
+          "Les intitulés des postes à droite de la fenêtre dans la vue par postes",
+          "Les noms des AED à droite de la fenêtre dans la vue par AED", "Les jours à droite de la fenêtre"}},
+        {false,
+         {"Les graduations de temps à droite de la fenêtre",
+          "Les intitulés des postes en bas de la fenêtre dans la vue par postes",
+          "Les noms des AED en bas de la fenêtre dans la vue par AED", "Les jours en bas de la fenêtre"}},
+    };
+    const std::array<bool (Page::*)() const, 4> reglages = {
+        &Page::afficherGraduationTempsAussiEnBas, &Page::afficherNomsPostesAussiADroite,
+        &Page::afficherNomsAEDAussiADroite, &Page::afficherJoursAussiADroite};
+    for (const Cas &c : cas) {
+        env.planning().configuration().setAffichageHorizontal(c.horizontal);
+        auto vue = cree();
+        QAction *aussi = chemin(menu(*vue), {PARAMETRES, QStringLiteral("Afficher aussi ...")});
+        ASSERT_NE(aussi, nullptr);
+        EXPECT_EQ(aussi->text(), QStringLiteral("Afficher aussi ..."));
+        EXPECT_EQ(textes(aussi->menu()), c.textes);
+        for (int i = 0; i < 4; ++i) {
+            const bool avant = (page().*reglages[i])();
+            QAction *a = chemin(menu(*vue), {PARAMETRES, QStringLiteral("Afficher aussi ..."), c.textes[i]});
+            ASSERT_NE(a, nullptr);
+            EXPECT_TRUE(a->isCheckable());
+            EXPECT_EQ(a->isChecked(), avant) << c.textes[i].toStdString();
+            const int j = journal();
+            a->trigger();
+            EXPECT_EQ((page().*reglages[i])(), !avant) << c.textes[i].toStdString();
+            // No key records these.
+            EXPECT_EQ(journal(), j);
+        }
+    }
+}
+
+TEST_F(MenusParametresAffichage, DiminutifsJoursCourtsEtBarreDesBoutons)
+{
+    using Page = TParametresApplicationCommunPlanningHebdomadaireSemainier;
+    struct Cas
+    {
+        QString texte;
+        bool (Page::*lire)() const;
+        bool coche; // checked while the setting is on
+    };
+    const std::vector<Cas> cas = {
+        {"Utiliser plutôt les diminutifs des AED au lieu des noms et prénoms complets", &Page::afficherDiminutifs,
+         true},
+        {"Afficher les jours courts", &Page::afficherJoursCourts, true},
+        {"Afficher la barre des boutons de ce planning hebdomaddaire en bas de la fenêtre",
+         &Page::afficherBarreOutilsEnHaut, false},
+    };
+    auto vue = cree();
+    const QStringList params = textes(chemin(menu(*vue), {PARAMETRES})->menu());
+    for (const Cas &c : cas) {
+        // Exact captions, after the granularity and the "also" lists.
+        EXPECT_TRUE(params.contains(c.texte)) << c.texte.toStdString();
+        for (int fois = 0; fois < 2; ++fois) {
+            const bool avant = (page().*c.lire)();
+            QAction *a = chemin(menu(*vue), {PARAMETRES, c.texte});
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->isChecked(), avant == c.coche) << c.texte.toStdString();
+            a->trigger();
+            EXPECT_EQ((page().*c.lire)(), !avant) << c.texte.toStdString();
+        }
+    }
+    EXPECT_EQ(params.indexOf("Afficher aussi ..."), params.indexOf(cas[0].texte) - 1);
+}
+
+TEST_F(MenusParametresAffichage, ToutAfficherDansLaFenetreCommeLaToucheF)
+{
+    auto vue = cree();
+    const TContrainteAffichage avant = vue->configuration().contrainteAffichage();
+    QAction *f = chemin(menu(*vue), {QStringLiteral("Quel zoom ?"), QStringLiteral("Tout afficher")});
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->text(), QStringLiteral("Tout afficher dans la fenêtre [F]"));
+    const int j = journal();
+    f->trigger();
+    EXPECT_NE(vue->configuration().contrainteAffichage(), avant);
+    ASSERT_EQ(journal(), j + 1);
+    // The zoom lock's own entry, as the F key writes it after the key.
+    EXPECT_EQ(derniereEntree(env)->action().numeroUnique(), -168);
+    chemin(menu(*vue), {QStringLiteral("Quel zoom ?"), QStringLiteral("Tout afficher")})->trigger();
+    EXPECT_EQ(vue->configuration().contrainteAffichage(), avant);
+}
+
+TEST_F(MenusPlanning, LeMenuDuTamponChangeLePosteTamponOuArreteLOutil)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 10 * 60);
+    auto vue = cree();
+    const TListePostes &postes = env.annee->listeDesPostes();
+    const zk::TListeIdentifiants tries = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
+    ASSERT_GE(tries.size(), 2);
+    const auto intitule = [&](qint64 aId) { return postes.objetParId(aId)->intitule(); };
+    vue->callbackPosteTamponChoisi(intitule(tries[0]));
+    ASSERT_TRUE(vue->outilTamponActif());
+    // A right click on the bar with the tool on opens the posts, the stamp post checked.
+    vue->virtual_clicItem(QPointF(), &item(*vue, id), true, true);
+    QMenu *menu = vue->popupMenu();
+    menu->close();
+    const QStringList l = textes(menu);
+    ASSERT_GE(l.size(), tries.size() + 2);
+    EXPECT_EQ(l[0], QStringLiteral("Liste des postes \"Vie Scolaire\""));
+    for (int i = 0; i < tries.size(); ++i)
+        EXPECT_EQ(l[i + 1], intitule(tries[i]));
+    EXPECT_EQ(l[tries.size() + 1], QStringLiteral("Désactiver le mode \"Tamponner les barrettes\""));
+    EXPECT_TRUE(chemin(menu, {intitule(tries[0])})->isChecked());
+    EXPECT_FALSE(chemin(menu, {intitule(tries[1])})->isChecked());
+    // Choosing a post changes the stamp, not the bar.
+    const int e = etapes();
+    chemin(menu, {intitule(tries[1])})->trigger();
+    EXPECT_EQ(vue->penseBete().FIdTamponActif, tries[1]);
+    EXPECT_EQ(etapes(), e);
+    EXPECT_TRUE(vue->outilTamponActif());
+    ASSERT_TRUE(TMenusPlannerRacine(*vue).ajouterMenuOutilTampon(*vue->popupMenu(), id));
+    chemin(vue->popupMenu(), {QStringLiteral("Désactiver le mode")})->trigger();
+    EXPECT_FALSE(vue->outilTamponActif());
+    // No bar, no menu.
+    EXPECT_FALSE(TMenusPlannerRacine(*vue).ajouterMenuOutilTampon(*vue->popupMenu(), id + 1000));
 }
