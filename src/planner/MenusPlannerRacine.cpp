@@ -783,7 +783,7 @@ void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
             &Page::afficherJoursCourts, &Page::setAfficherJoursCourts, affichage);
     bascule(
         aMenu,
-        ph ? QStringLiteral("Afficher la barre des boutons de ce planning hebdomaddaire en bas de la fenêtre")
+        ph ? QStringLiteral("Afficher la barre des boutons de ce planning hebdomadaire en bas de la fenêtre")
            : QStringLiteral("Afficher la barre des boutons du semainier de travail en bas de la fenêtre"),
         &Page::afficherBarreOutilsEnHaut, &Page::setAfficherBarreOutilsEnHaut,
         [](TPlannerRacine &p) { p.virtual_miseAJourBarreOutils(); }, true);

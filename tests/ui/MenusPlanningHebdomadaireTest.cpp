@@ -729,7 +729,7 @@ TEST_F(MenusParametresAffichage, DiminutifsJoursCourtsEtBarreDesBoutons)
         {"Utiliser plutôt les diminutifs des AED au lieu des noms et prénoms complets", &Page::afficherDiminutifs,
          true},
         {"Afficher les jours courts", &Page::afficherJoursCourts, true},
-        {"Afficher la barre des boutons de ce planning hebdomaddaire en bas de la fenêtre",
+        {"Afficher la barre des boutons de ce planning hebdomadaire en bas de la fenêtre",
          &Page::afficherBarreOutilsEnHaut, false},
     };
     auto vue = cree();
