@@ -263,9 +263,20 @@ private:
     void apresEdition();
     void initialiserEvenementsEdition();
     void ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate);
+    // "Positionner un autre AED de l'équipe sur la nuit du ...": the AED active that date
+    // not yet on its night; added only when it holds one.
+    void ajouterMenuAutresAEDSurNuit(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate);
+    // The deletion commands of the week's nights, each part only when it holds an item.
+    void ajouterMenuSuppressionNuits(QMenu &aMenu);
     // The end of every menu: the deletion commands of an AED (or none) and a day, then the
     // base's default part and the shown-day submenu.
     void terminerMenu(QMenu &aMenu, const TSurveillant *aAED, std::optional<zk::TJours> aJour);
+    // "Actions sur les remarques" of a bar or of an AED's night: add, or modify and delete
+    // (aSupprimer answers whether the remark changed).
+    void ajouterMenuRemarques(QMenu &aMenu, const QString &aRemarque, std::function<void()> aModifier,
+                              std::function<bool()> aSupprimer);
+    // The base's default part and the shown-day submenu.
+    void ajouterMenuParDefaut(QMenu &aMenu);
     void ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate, int aDuree,
                                        int aHeureDebut);
     void ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aCaption, std::optional<TMotifAbsences> aSauf,
