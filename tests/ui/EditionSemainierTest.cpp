@@ -171,6 +171,16 @@ struct Semainier
         return l;
     }
     int actionsJournal() const { return env->collector.effectif(); }
+    // Every AED's column on every day, nights shown; the week organisation to adjust.
+    TOrganisationSemaine &vueAED()
+    {
+        env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(false);
+        TConfigurationSemainier &c = semainier.configuration();
+        c.setModeAffichage(TModeAffichage::tmaAED);
+        c.setAffichageNuits(TAffichageNuits::tanMontrerNuits);
+        c.fixeListeJoursAffiches({});
+        return env->annee->organisationHebdomadaire();
+    }
 
     const QDate lundi{2025, 11, 17};
     const QDate mardi{2025, 11, 18};
@@ -632,12 +642,7 @@ int itemsNuit(const TPlannerSemainier &aVue, const QDate &aDate, qint64 aIdAED, 
 TEST(EditionSemainierVue, ItemsDeNuitSelonLeLendemain)
 {
     Semainier s;
-    s.env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(false);
-    TConfigurationSemainier &c = s.semainier.configuration();
-    c.setModeAffichage(TModeAffichage::tmaAED);
-    c.setAffichageNuits(TAffichageNuits::tanMontrerNuits);
-    c.fixeListeJoursAffiches({});
-    TOrganisationSemaine &o = s.env->annee->organisationHebdomadaire();
+    TOrganisationSemaine &o = s.vueAED();
     const TSurveillant &a = s.aed(0);
     TActionsSemainier act = s.actions();
     // A Friday night before a Saturday that is not worked: the evening, no morning.
@@ -685,12 +690,8 @@ int uniteA(const TPlannerSemainier &aVue, int aMinute)
 TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
 {
     Semainier s;
-    s.env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(false);
     s.env->parametres.semainier()->setAfficherSousMenuQuelleVue(true);
-    TConfigurationSemainier &c = s.semainier.configuration();
-    c.setModeAffichage(TModeAffichage::tmaAED);
-    c.fixeListeJoursAffiches({});
-    TOrganisationSemaine &o = s.env->annee->organisationHebdomadaire();
+    TOrganisationSemaine &o = s.vueAED();
     o.setInternat(true);
     o.setNuitInternat(TJours::tjourMardi, true);
     const QDate mercredi = s.mardi.addDays(1);
@@ -723,7 +724,7 @@ TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
         EXPECT_FALSE(jour.filter(QStringLiteral("Transformer en absence tout le service")).isEmpty());
     }
     // The posts view: an empty cell inside the hours gives the default part alone.
-    c.setModeAffichage(TModeAffichage::tmaPostes);
+    s.semainier.configuration().setModeAffichage(TModeAffichage::tmaPostes);
     TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
     vue.resize(1400, 900);
     vue.miseAJourAffichage();
@@ -754,11 +755,7 @@ QAction *actionMenu(const QMenu *aMenu, const QString &aDebut)
 TEST(EditionSemainierVue, MenusDesNuitsDeLEnteteUnPasDUndoUneAction)
 {
     Semainier s;
-    s.env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(false);
-    TConfigurationSemainier &c = s.semainier.configuration();
-    c.setModeAffichage(TModeAffichage::tmaAED);
-    c.fixeListeJoursAffiches({});
-    TOrganisationSemaine &o = s.env->annee->organisationHebdomadaire();
+    TOrganisationSemaine &o = s.vueAED();
     o.setInternat(true);
     for (int j = 0; j < 7; ++j)
         o.setNuitInternat(static_cast<TJours>(j), j == 1 || j == 3);
@@ -848,12 +845,7 @@ TEST(EditionSemainierVue, MenusDesNuitsDeLEnteteUnPasDUndoUneAction)
 TEST(EditionSemainierVue, RemarquesDUnItemDeNuit)
 {
     Semainier s;
-    s.env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(false);
-    TConfigurationSemainier &c = s.semainier.configuration();
-    c.setModeAffichage(TModeAffichage::tmaAED);
-    c.setAffichageNuits(TAffichageNuits::tanMontrerNuits);
-    c.fixeListeJoursAffiches({});
-    TOrganisationSemaine &o = s.env->annee->organisationHebdomadaire();
+    TOrganisationSemaine &o = s.vueAED();
     o.setInternat(true);
     o.setNuitInternat(TJours::tjourMardi, true);
     const TSurveillant &a = s.aed(1);
