@@ -165,6 +165,10 @@ public:
     // The menu of an AED's column header on a worked day: its whole service as absences,
     // its nights.
     QMenu *construireMenuJourAED(const QDate &aDate, qint64 aIdAED);
+    // The menu of a position header: a day not worked its opening, an AED's column its
+    // day, the headcount line its own, a post's header or a day without column the
+    // default part. Nothing for an invalid position.
+    QMenu *construireMenuPosition(int aPosition, bool aModeAED);
     // Pastes the clipboard's bar at the free time of the point the menu was opened at:
     // its length, cut to the free time after the start, its post, coefficient and remark.
     bool collerBarrette(const TMenuInfos &aInfos);

@@ -339,6 +339,10 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
                        this, [this, id, date] { basculerNuitHorsContrat(id, date); });
         return menu;
     }
+    if (aItem->tag() == TAG_EFFECTIF) {
+        TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*menu);
+        return menu;
+    }
     if (aItem->tag() == TAG_OUVERTURE_EXCEPTIONNELLE)
         return construireMenuExceptionnels(date, std::nullopt);
     if (aItem->tag() == TAG_EVENEMENT_AVANT_OUVERTURE || aItem->tag() == TAG_EVENEMENT_APRES_FERMETURE)
@@ -756,19 +760,33 @@ namespace thrx {
 
 void TPlannerSemainier::virtual_clicPosition(QPointF aPoint, int aPosition, bool aModeAED, bool aClicDroit)
 {
-    if (!aClicDroit || unOutilActif() || aPosition < 0 || aPosition >= nombreIdentifiantsPositions())
+    if (!aClicDroit || unOutilActif())
         return;
-    const QDate date = datePosition(aPosition);
-    const qint64 id = renvoieIdentifiantPosition(aPosition);
-    QMenu *menu = nullptr;
-    if (!anneeCourante().organisationHebdomadaire().jourTravaille(jourDeDate(date)))
-        menu = construireMenuExceptionnels(date, std::nullopt);
-    else if (aModeAED && id > 0)
-        menu = construireMenuJourAED(date, id);
+    QMenu *menu = construireMenuPosition(aPosition, aModeAED);
     if (menu != nullptr && !menu->isEmpty()) {
         deselectionner();
         menu->popup(mapToGlobal(aPoint.toPoint()));
     }
+}
+
+QMenu *TPlannerSemainier::construireMenuPosition(int aPosition, bool aModeAED)
+{
+    if (aPosition < 0 || aPosition >= nombreIdentifiantsPositions())
+        return nullptr;
+    const QDate date = datePosition(aPosition);
+    const qint64 id = renvoieIdentifiantPosition(aPosition);
+    if (!anneeCourante().organisationHebdomadaire().jourTravaille(jourDeDate(date)))
+        return construireMenuExceptionnels(date, std::nullopt);
+    if (aModeAED && id > 0)
+        return construireMenuJourAED(date, id);
+    QMenu *menu = popupMenu();
+    menu->clear();
+    if (id == ID_POSITION_LIGNE_EFFECTIFS)
+        TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*menu);
+    // A post's header, or a day without any column: the default part alone.
+    else if (id > 0 || id == ID_POSITION_JOUR_SANS_COLONNE)
+        ajouterMenuParDefaut(*menu);
+    return menu;
 }
 
 QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAED)

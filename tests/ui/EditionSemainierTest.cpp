@@ -687,11 +687,25 @@ int uniteA(const TPlannerSemainier &aVue, int aMinute)
     return -1;
 }
 
+// The first action, at any depth, whose text starts with aDebut.
+QAction *actionMenu(const QMenu *aMenu, const QString &aDebut)
+{
+    for (QAction *x : aMenu->actions()) {
+        if (x->text().startsWith(aDebut))
+            return x;
+        if (x->menu() != nullptr)
+            if (QAction *y = actionMenu(x->menu(), aDebut))
+                return y;
+    }
+    return nullptr;
+}
+
 TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
 {
     Semainier s;
     s.env->parametres.semainier()->setAfficherSousMenuQuelleVue(true);
     TOrganisationSemaine &o = s.vueAED();
+    s.semainier.configuration().setAfficherLigneEffectifs(true);
     o.setInternat(true);
     o.setNuitInternat(TJours::tjourMardi, true);
     const QDate mercredi = s.mardi.addDays(1);
@@ -722,6 +736,17 @@ TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
             {vue.positionDe(s.mardi, a.id()),
              uniteA(vue, o.renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes() + 60)}));
         EXPECT_FALSE(jour.filter(QStringLiteral("Transformer en absence tout le service")).isEmpty());
+        // The header of the headcount line: its own menu.
+        int effectifs = 0;
+        for (int p = 0; p < vue.nombreIdentifiantsPositions(); ++p) {
+            if (vue.renvoieIdentifiantPosition(p) != TPlannerRacine::ID_POSITION_LIGNE_EFFECTIFS)
+                continue;
+            ++effectifs;
+            EXPECT_NE(actionMenu(vue.construireMenuPosition(p, true),
+                                 QStringLiteral("Ne plus afficher la ligne des effectifs")),
+                      nullptr);
+        }
+        EXPECT_GT(effectifs, 0);
     }
     // The posts view: an empty cell inside the hours gives the default part alone.
     s.semainier.configuration().setModeAffichage(TModeAffichage::tmaPostes);
@@ -730,26 +755,16 @@ TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
     vue.miseAJourAffichage();
     int position = -1;
     for (int p = 0; p < vue.nombreIdentifiantsPositions() && position < 0; ++p)
-        if (vue.datePosition(p) == s.mardi)
+        if (vue.datePosition(p) == s.mardi && vue.renvoieIdentifiantPosition(p) > 0)
             position = p;
     ASSERT_GE(position, 0);
     const QStringList t = textesMenu(vue.construireMenuCelluleVide(
         {position, uniteA(vue, o.renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes() + 60)}));
     EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?"))) << t.join('|').toStdString();
     EXPECT_TRUE(t.filter(QStringLiteral("Ajouter")).isEmpty()) << t.join('|').toStdString();
-}
-
-// The first action, at any depth, whose text starts with aDebut.
-QAction *actionMenu(const QMenu *aMenu, const QString &aDebut)
-{
-    for (QAction *x : aMenu->actions()) {
-        if (x->text().startsWith(aDebut))
-            return x;
-        if (x->menu() != nullptr)
-            if (QAction *y = actionMenu(x->menu(), aDebut))
-                return y;
-    }
-    return nullptr;
+    // The header of a post: the default part.
+    EXPECT_TRUE(
+        textesMenu(vue.construireMenuPosition(position, false)).contains(QStringLiteral("Quelle vue afficher ?")));
 }
 
 TEST(EditionSemainierVue, MenusDesNuitsDeLEnteteUnPasDUndoUneAction)
