@@ -476,6 +476,70 @@ QList<QDate> TActionsSemainier::datesNuits(const QDate &aLundi) const
     return dates;
 }
 
+int TActionsSemainier::depositionnerNuits(const std::function<bool(const QDate &, qint64)> &aRetirer)
+{
+    QList<std::pair<QDate, qint64>> retraits;
+    for (const QDate &d : datesNuits(FSemainier.lundiCourant()))
+        if (const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(d))
+            for (qint64 id : nuit->renvoieListeIdentifiantsPositionnes())
+                if (aRetirer(d, id))
+                    retraits.append({d, id});
+    if (retraits.isEmpty())
+        return 0;
+    FSemainier.listeBarrettes().renvoieListeBarrettes(retraits.front().first).forceMiseAJourListeUNDO();
+    for (const auto &[d, id] : retraits)
+        FSemainier.listeBarrettes().renvoieBarretteDeNuitParDate(d)->depositionneAED(id);
+    FSemainier.listeBarrettes().rafraichirListeBarrettesSemaineCourante();
+    return static_cast<int>(retraits.size());
+}
+
+bool TActionsSemainier::supprimerAEDNuit(const QDate &aDate)
+{
+    if (depositionnerNuits([&](const QDate &d, qint64) { return d == aDate; }) == 0)
+        return false;
+    if (FDispatcher != nullptr)
+        FDispatcher->apresSuppressionTousLesAEDSurUneNuit(TJDate::Create(aDate), true, nullptr, nullptr);
+    return true;
+}
+
+bool TActionsSemainier::conserverUneNuit(const QDate &aDate)
+{
+    if (depositionnerNuits([&](const QDate &d, qint64) { return d != aDate; }) == 0)
+        return false;
+    if (FDispatcher != nullptr)
+        FDispatcher->apresSuppressionToutesLesNuitsSauf(TJDate::Create(aDate), true, nullptr);
+    return true;
+}
+
+bool TActionsSemainier::supprimerNuitsAED(qint64 aIdAED)
+{
+    const TSurveillant *aed = FAnnee.equipe().objetParId(aIdAED);
+    if (aed == nullptr || depositionnerNuits([&](const QDate &, qint64 id) { return id == aIdAED; }) == 0)
+        return false;
+    if (FDispatcher != nullptr)
+        FDispatcher->apresChangementPositionnementNuits(*aed, TPositionnementNuit::supprime, true, nullptr);
+    return true;
+}
+
+bool TActionsSemainier::conserverNuitsAED(qint64 aIdAED)
+{
+    const TSurveillant *aed = FAnnee.equipe().objetParId(aIdAED);
+    if (aed == nullptr || depositionnerNuits([&](const QDate &, qint64 id) { return id != aIdAED; }) == 0)
+        return false;
+    if (FDispatcher != nullptr)
+        FDispatcher->apresSuppressionsTousLesAEDToutesLesNuits(true, nullptr, aed);
+    return true;
+}
+
+int TActionsSemainier::nombreAEDAutresNuits(const QDate &aDate) const
+{
+    int n = 0;
+    for (const QDate &d : datesNuits(FSemainier.lundiCourant()))
+        if (const TBarrette *nuit = d != aDate ? FSemainier.renvoieBarretteNuitSiExiste(d) : nullptr)
+            n += nuit->renvoieListeIdentifiantsPositionnes().size();
+    return n;
+}
+
 bool TActionsSemainier::basculerNuitHorsContrat(qint64 aIdAED, const QDate &aDate)
 {
     const TSurveillant *aed = FAnnee.equipe().objetParId(aIdAED);

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace thrx {
@@ -126,6 +127,15 @@ public:
     TItemNuit itemNuit(const TSurveillant &aAED, const QString &aNomAED, const QDate &aDate, bool aCourt) const;
     // The dates of the shown week (from aLundi) whose weekday has a boarding night.
     QList<QDate> datesNuits(const QDate &aLundi) const;
+    // The night deletions of the shown week: every AED off one night, off every night but
+    // one, one AED off every night, every AED but one off every night. Each: one snapshot
+    // and one dispatcher event; false (nothing recorded) when nobody was to remove.
+    bool supprimerAEDNuit(const QDate &aDate);
+    bool conserverUneNuit(const QDate &aDate);
+    bool supprimerNuitsAED(qint64 aIdAED);
+    bool conserverNuitsAED(qint64 aIdAED);
+    // The placements of the week's nights other than that of aDate.
+    int nombreAEDAutresNuits(const QDate &aDate) const;
 
     // A day bar may go to [aDebut, aFin) of aDate in aIdAED's column: its own AED and date,
     // inside the day's opening hours, at least one minute long, over no other day bar of
@@ -150,6 +160,9 @@ public:
     std::pair<QDate, QDate> periodeImportation(const QDate &aDebut, const QDate &aFin) const;
 
 private:
+    // Removes from the nights of the shown week the placements aRetirer (date, AED id)
+    // selects, under one snapshot; the number removed.
+    int depositionnerNuits(const std::function<bool(const QDate &, qint64)> &aRetirer);
     bool aedTravailleCeJour(const TSurveillant &aAED, const QDate &aDate) const;
     void collecte(int aCode, const QString &aTexte) const;
 

@@ -165,6 +165,10 @@ public:
     // The menu of an AED's column header on a worked day: its whole service as absences,
     // its nights.
     QMenu *construireMenuJourAED(const QDate &aDate, qint64 aIdAED);
+    // The menu of a position header: a day not worked its opening, an AED's column its
+    // day, the headcount line its own, a post's header or a day without column the
+    // default part. Nothing for an invalid position.
+    QMenu *construireMenuPosition(int aPosition, bool aModeAED);
     // Pastes the clipboard's bar at the free time of the point the menu was opened at:
     // its length, cut to the free time after the start, its post, coefficient and remark.
     bool collerBarrette(const TMenuInfos &aInfos);
@@ -263,9 +267,20 @@ private:
     void apresEdition();
     void initialiserEvenementsEdition();
     void ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate);
+    // "Positionner un autre AED de l'équipe sur la nuit du ...": the AED active that date
+    // not yet on its night; added only when it holds one.
+    void ajouterMenuAutresAEDSurNuit(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate);
+    // The deletion commands of the week's nights, each part only when it holds an item.
+    void ajouterMenuSuppressionNuits(QMenu &aMenu);
     // The end of every menu: the deletion commands of an AED (or none) and a day, then the
     // base's default part and the shown-day submenu.
     void terminerMenu(QMenu &aMenu, const TSurveillant *aAED, std::optional<zk::TJours> aJour);
+    // "Actions sur les remarques" of a bar or of an AED's night: add, or modify and delete
+    // (aSupprimer answers whether the remark changed).
+    void ajouterMenuRemarques(QMenu &aMenu, const QString &aRemarque, std::function<void()> aModifier,
+                              std::function<bool()> aSupprimer);
+    // The base's default part and the shown-day submenu.
+    void ajouterMenuParDefaut(QMenu &aMenu);
     void ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate, int aDuree,
                                        int aHeureDebut);
     void ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aCaption, std::optional<TMotifAbsences> aSauf,

@@ -189,7 +189,7 @@ void TPlannerSemainier::virtual_clicCelluleVide(QPointF aPoint, PlannerCell aCel
                                                 bool aClicDroit)
 {
     if (aClicDroit) {
-        if (unOutilActif() || !aCellule.isValid() || !aModeAED || estZoneNuit(aCellule))
+        if (unOutilActif() || !aCellule.isValid())
             return;
         deselectionner();
         QMenu *menu = construireMenuCelluleVide(aCellule);
@@ -219,6 +219,11 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
     // Nobody under contract that day: nothing to offer.
     if (!anneeCourante().equipe().auMoinsUnContratActif(date))
         return menu;
+    // The posts view and the night zones: the default part alone.
+    if (!modeAED() || estZoneNuit(aCellule)) {
+        ajouterMenuParDefaut(*menu);
+        return menu;
+    }
     const TPlageHoraireQuotidienne *plage = organisation.renvoiePlageHoraire(jourDeDate(date));
     const int minute = cellStartMinute(aCellule.unit);
     if (plage == nullptr)
@@ -326,6 +331,11 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
             });
         place->setCheckable(true);
         place->setChecked(true);
+        QString remarque;
+        FSemainier.estUneNuitAvecRemarque(date, aed, remarque);
+        ajouterMenuRemarques(
+            *menu, remarque, [this, id, date] { modifierRemarqueNuit(date, id); },
+            [this, id, date] { return actions().modifierRemarqueNuit(date, id, QString()); });
         ajouterMenuMotifsAbsence(*menu,
                                  QStringLiteral("Transformer en absence la nuit de %1 du %2")
                                      .arg(renvoieNomAED(*aed), texteDateCourte(date)),
@@ -337,6 +347,10 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
                              : QStringLiteral("Considérer cette nuit de %1 du %2 comme \"hors contrat\""))
                            .arg(renvoieNomAED(*aed), texteDateCourte(date)),
                        this, [this, id, date] { basculerNuitHorsContrat(id, date); });
+        return menu;
+    }
+    if (aItem->tag() == TAG_EFFECTIF) {
+        TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*menu);
         return menu;
     }
     if (aItem->tag() == TAG_OUVERTURE_EXCEPTIONNELLE)
@@ -381,18 +395,9 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
                                  [this, id](TMotifAbsences m) { transformerBarretteEnAbsence(m, id); });
     } else
         return menu;
-    QMenu *remarques = menu->addMenu(QStringLiteral("Actions sur les remarques"));
-    if (b->remarque().trimmed().isEmpty())
-        ajouteCommande(*remarques, QStringLiteral("Ajouter une remarque à cette barrette"), this,
-                       [this, id] { modifierRemarqueBarrette(id); });
-    else {
-        ajouteCommande(*remarques, QStringLiteral("Modifier la remarque de cette barrette"), this,
-                       [this, id] { modifierRemarqueBarrette(id); });
-        ajouteCommande(*remarques, QStringLiteral("Supprimer la remarque de cette barrette"), this, [this, id] {
-            if (actions().modifierRemarqueBarrette(id, QString()))
-                apresEdition();
-        });
-    }
+    ajouterMenuRemarques(
+        *menu, b->remarque(), [this, id] { modifierRemarqueBarrette(id); },
+        [this, id] { return actions().modifierRemarqueBarrette(id, QString()); });
     menu->addSeparator();
     const TMenusPlannerRacine base(*this);
     if (renvoieParametres().inclureSupprimerBarretteDansPopup())
@@ -400,6 +405,21 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
     if (renvoieParametres().inclureUndoDansPopup())
         base.ajouterMenuAnnuler(*menu);
     return menu;
+}
+
+void TPlannerSemainier::ajouterMenuRemarques(QMenu &aMenu, const QString &aRemarque, std::function<void()> aModifier,
+                                             std::function<bool()> aSupprimer)
+{
+    QMenu *remarques = aMenu.addMenu(QStringLiteral("Actions sur les remarques"));
+    if (aRemarque.trimmed().isEmpty()) {
+        ajouteCommande(*remarques, QStringLiteral("Ajouter une remarque à cette barrette"), this, aModifier);
+        return;
+    }
+    ajouteCommande(*remarques, QStringLiteral("Modifier la remarque de cette barrette"), this, aModifier);
+    ajouteCommande(*remarques, QStringLiteral("Supprimer la remarque de cette barrette"), this, [this, aSupprimer] {
+        if (modificationPossible(true) && aSupprimer())
+            apresEdition();
+    });
 }
 
 void TPlannerSemainier::actionVirtualCustomSupprimerBarrette()
@@ -750,19 +770,33 @@ namespace thrx {
 
 void TPlannerSemainier::virtual_clicPosition(QPointF aPoint, int aPosition, bool aModeAED, bool aClicDroit)
 {
-    if (!aClicDroit || unOutilActif() || aPosition < 0 || aPosition >= nombreIdentifiantsPositions())
+    if (!aClicDroit || unOutilActif())
         return;
-    const QDate date = datePosition(aPosition);
-    const qint64 id = renvoieIdentifiantPosition(aPosition);
-    QMenu *menu = nullptr;
-    if (!anneeCourante().organisationHebdomadaire().jourTravaille(jourDeDate(date)))
-        menu = construireMenuExceptionnels(date, std::nullopt);
-    else if (aModeAED && id > 0)
-        menu = construireMenuJourAED(date, id);
+    QMenu *menu = construireMenuPosition(aPosition, aModeAED);
     if (menu != nullptr && !menu->isEmpty()) {
         deselectionner();
         menu->popup(mapToGlobal(aPoint.toPoint()));
     }
+}
+
+QMenu *TPlannerSemainier::construireMenuPosition(int aPosition, bool aModeAED)
+{
+    if (aPosition < 0 || aPosition >= nombreIdentifiantsPositions())
+        return nullptr;
+    const QDate date = datePosition(aPosition);
+    const qint64 id = renvoieIdentifiantPosition(aPosition);
+    if (!anneeCourante().organisationHebdomadaire().jourTravaille(jourDeDate(date)))
+        return construireMenuExceptionnels(date, std::nullopt);
+    if (aModeAED && id > 0)
+        return construireMenuJourAED(date, id);
+    QMenu *menu = popupMenu();
+    menu->clear();
+    if (id == ID_POSITION_LIGNE_EFFECTIFS)
+        TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*menu);
+    // A post's header, or a day without any column: the default part alone.
+    else if (id > 0 || id == ID_POSITION_JOUR_SANS_COLONNE)
+        ajouterMenuParDefaut(*menu);
+    return menu;
 }
 
 QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAED)
@@ -843,6 +877,104 @@ void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aA
                            apresEdition();
                        });
     }
+    ajouterMenuAutresAEDSurNuit(*haut, aAED, aDate);
+    ajouterMenuSuppressionNuits(*haut);
+}
+
+void TPlannerSemainier::ajouterMenuAutresAEDSurNuit(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate)
+{
+    const TEquipe &equipe = anneeCourante().equipe();
+    const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(aDate);
+    QMenu *autres =
+        aMenu.addMenu(QStringLiteral("Positionner un autre AED de l'équipe sur la nuit du %1").arg(jourEtDate(aDate)));
+    for (qint64 id : equipe.renvoieListeTriee(actions().aedActifs(aDate), renvoieParametres().afficherDiminutifs())) {
+        const TSurveillant *aed = equipe.objetParId(id);
+        if (aed == nullptr || id == aAED.id() || (nuit != nullptr && nuit->renvoieIndiceAED(*aed) >= 0))
+            continue;
+        const int n = FSemainier.renvoieNombreNuitsCetAEDCetteSemaine(*aed, TTypeDecompte::ttdContratEtHorsContrat);
+        const QString nuits = n == 0   ? QStringLiteral("aucune nuit cette semaine")
+                              : n == 1 ? QStringLiteral("1 nuit cette semaine")
+                                       : QStringLiteral("%1 nuits cette semaine").arg(n);
+        ajouteCommande(*autres, QStringLiteral("%1 (%2)").arg(renvoieNomAED(*aed), nuits), this, [this, id, aDate] {
+            if (modificationPossible(true) && actions().positionnerAEDSurNuit(aDate, true, id, true, true))
+                apresEdition();
+        })->setEnabled(FSemainier.disponibleDemainMatin(aDate, *aed));
+    }
+    if (autres->isEmpty())
+        delete autres;
+}
+
+void TPlannerSemainier::ajouterMenuSuppressionNuits(QMenu &aMenu)
+{
+    const TActionsSemainier a = actions();
+    const TEquipe &equipe = anneeCourante().equipe();
+    const QList<QDate> dates = a.datesNuits(FSemainier.lundiCourant());
+    QMenu *sous = aMenu.addMenu(QStringLiteral("Toutes les commandes de suppression des nuits de cette semaine"));
+    // The parts in their order; those left empty go at the end.
+    QMenu *parAED = sous->addMenu(QStringLiteral("Supprimer toutes les nuits de l'AED ..."));
+    QMenu *parNuit = sous->addMenu(QStringLiteral("Supprimer tous les AED de la nuit du ..."));
+    QMenu *saufNuit = sous->addMenu(QStringLiteral("Supprimer tous les AED de toutes les nuits sauf la nuit du ..."));
+    QMenu *saufAED =
+        sous->addMenu(QStringLiteral("Supprimer tous les AED de toutes les nuits sauf celles de l'AED ..."));
+    // Each command: the question asked (when the page asks), then the edit and the refresh.
+    auto commande = [this](QMenu &aDans, const QString &aTexte, const QString &aQuestion,
+                           std::function<bool(TActionsSemainier &)> aEdition) {
+        ajouteCommande(aDans, aTexte, this, [this, aQuestion, aEdition] {
+            TActionsSemainier edition = actions();
+            if (modificationPossible(true) && confirmerSuppression(aQuestion) && aEdition(edition))
+                apresEdition();
+        });
+    };
+    for (qint64 id :
+         equipe.renvoieListeIdentifiantsTriee(TTriAED{renvoieParametres().afficherDiminutifs()}, TSelectionAED::tous)) {
+        const TSurveillant *aed = equipe.objetParId(id);
+        const int n =
+            aed ? FSemainier.renvoieNombreNuitsCetAEDCetteSemaine(*aed, TTypeDecompte::ttdContratEtHorsContrat) : 0;
+        if (n <= 0)
+            continue;
+        const QString nom = renvoieNomAED(*aed);
+        commande(*parAED,
+                 QStringLiteral("%1 (%2)").arg(nom, n == 1 ? QStringLiteral("1 nuit cette semaine")
+                                                           : QStringLiteral("%1 nuits cette semaine").arg(n)),
+                 QStringLiteral("Voulez-vous vraiment supprimer %1 de l'AED %2 ?")
+                     .arg(n == 1 ? QStringLiteral("la seule nuit de la semaine")
+                                 : QStringLiteral("les %1 nuits de la semaine").arg(n),
+                          nom),
+                 [id](TActionsSemainier &e) { return e.supprimerNuitsAED(id); });
+        if (FSemainier.renvoieNombreAEDPositionnesSurNuitsSemaine() > n)
+            commande(*saufAED,
+                     QStringLiteral("%1 (%2)").arg(nom, n == 1 ? QStringLiteral("une seule nuit à conserver")
+                                                               : QStringLiteral("%1 nuits à conserver").arg(n)),
+                     QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de la semaine pour tous les AED "
+                                    "sauf %1 ?")
+                         .arg(nom),
+                     [id](TActionsSemainier &e) { return e.conserverNuitsAED(id); });
+    }
+    for (const QDate &d : dates) {
+        QString jour = jourEtDate(d);
+        jour[0] = jour[0].toUpper();
+        const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(d);
+        const int n = nuit ? static_cast<int>(nuit->renvoieListeIdentifiantsPositionnes().size()) : 0;
+        if (n > 0)
+            commande(*parNuit,
+                     QStringLiteral("%1 (%2)").arg(jour, n == 1 ? QStringLiteral("1 AED à supprimer")
+                                                                : QStringLiteral("%1 AED à supprimer").arg(n)),
+                     QStringLiteral("Voulez-vous supprimer %1 de la nuit du %2 ?")
+                         .arg(n == 1 ? QStringLiteral("l'AED") : QStringLiteral("les %1 AED").arg(n), jourEtDate(d)),
+                     [d](TActionsSemainier &e) { return e.supprimerAEDNuit(d); });
+        if (a.nombreAEDAutresNuits(d) > 0)
+            commande(*saufNuit, jour,
+                     QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de la semaine sauf celles du %1 "
+                                    "pour tous les AED ?")
+                         .arg(jourEtDate(d)),
+                     [d](TActionsSemainier &e) { return e.conserverUneNuit(d); });
+    }
+    for (QMenu *partie : {parAED, parNuit, saufNuit, saufAED})
+        if (partie->isEmpty())
+            delete partie;
+    TMenusPlannerRacine(*this).ajouterMenuSupprimerToutesLesNuits(*sous);
+    if (sous->isEmpty())
+        delete sous;
 }
 
 } // namespace thrx
@@ -890,8 +1022,13 @@ void TPlannerSemainier::terminerMenu(QMenu &aMenu, const TSurveillant *aAED, std
         aMenu.addSeparator();
         base.ajouterMenuCommandesSuppression(aMenu, aAED, aJour);
     }
+    ajouterMenuParDefaut(aMenu);
+}
+
+void TPlannerSemainier::ajouterMenuParDefaut(QMenu &aMenu)
+{
     aMenu.addSeparator();
-    base.ajouterPartieParDefaut(aMenu);
+    TMenusPlannerRacine(*this).ajouterPartieParDefaut(aMenu);
     ajouterMenuQuelJour(aMenu);
 }
 

@@ -172,6 +172,16 @@ struct Semainier
         return l;
     }
     int actionsJournal() const { return env->collector.effectif(); }
+    // Every AED's column on every day, nights shown; the week organisation to adjust.
+    TOrganisationSemaine &vueAED()
+    {
+        env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(false);
+        TConfigurationSemainier &c = semainier.configuration();
+        c.setModeAffichage(TModeAffichage::tmaAED);
+        c.setAffichageNuits(TAffichageNuits::tanMontrerNuits);
+        c.fixeListeJoursAffiches({});
+        return env->annee->organisationHebdomadaire();
+    }
 
     const QDate lundi{2025, 11, 17};
     const QDate mardi{2025, 11, 18};
@@ -664,12 +674,7 @@ TEST(EditionSemainierVue, LeMenuDuTamponSurUneBarrette)
 TEST(EditionSemainierVue, ItemsDeNuitSelonLeLendemain)
 {
     Semainier s;
-    s.env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(false);
-    TConfigurationSemainier &c = s.semainier.configuration();
-    c.setModeAffichage(TModeAffichage::tmaAED);
-    c.setAffichageNuits(TAffichageNuits::tanMontrerNuits);
-    c.fixeListeJoursAffiches({});
-    TOrganisationSemaine &o = s.env->annee->organisationHebdomadaire();
+    TOrganisationSemaine &o = s.vueAED();
     const TSurveillant &a = s.aed(0);
     TActionsSemainier act = s.actions();
     // A Friday night before a Saturday that is not worked: the evening, no morning.
@@ -695,6 +700,241 @@ TEST(EditionSemainierVue, ItemsDeNuitSelonLeLendemain)
     vue.resize(1400, 900);
     vue.miseAJourAffichage();
     EXPECT_EQ(itemsNuit(vue, lundi, a.id(), TPlannerRacine::TAG_DEBUT_NUIT), 0);
+}
+
+QStringList textesMenu(const QMenu *aMenu)
+{
+    QStringList t;
+    for (const QAction *x : aMenu->actions())
+        t << x->text();
+    return t;
+}
+
+// The first cell unit of the view starting at or after aMinute, -1 when none.
+int uniteA(const TPlannerSemainier &aVue, int aMinute)
+{
+    for (int u = 0; u < 3000; ++u)
+        if (aVue.cellStartMinute(u) >= aMinute)
+            return u;
+    return -1;
+}
+
+// The first action, at any depth, whose text starts with aDebut.
+QAction *actionMenu(const QMenu *aMenu, const QString &aDebut)
+{
+    for (QAction *x : aMenu->actions()) {
+        if (x->text().startsWith(aDebut))
+            return x;
+        if (x->menu() != nullptr)
+            if (QAction *y = actionMenu(x->menu(), aDebut))
+                return y;
+    }
+    return nullptr;
+}
+
+TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
+{
+    Semainier s;
+    s.env->parametres.semainier()->setAfficherSousMenuQuelleVue(true);
+    TOrganisationSemaine &o = s.vueAED();
+    s.semainier.configuration().setAfficherLigneEffectifs(true);
+    o.setInternat(true);
+    o.setNuitInternat(TJours::tjourMardi, true);
+    const QDate mercredi = s.mardi.addDays(1);
+    const TSurveillant &a = s.aed(2);
+    const int fermeture = o.renvoiePlageHoraire(TJours::tjourMardi)->heureFinEnMinutes();
+    const int ouverture = o.renvoiePlageHoraire(TJours::tjourMercredi)->heureDebutEnMinutes();
+    ASSERT_GT(ouverture, 0);
+    {
+        TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
+        vue.resize(1400, 900);
+        vue.miseAJourAffichage();
+        // Tuesday after closing and Wednesday before opening: the default part alone.
+        const widgets::PlannerCell soir{vue.positionDe(s.mardi, a.id()), uniteA(vue, fermeture)};
+        const widgets::PlannerCell matin{vue.positionDe(mercredi, a.id()), uniteA(vue, 0)};
+        // The morning zone only when the grid starts before Wednesday's opening.
+        std::vector<widgets::PlannerCell> zones{soir};
+        if (vue.cellStartMinute(0) < ouverture)
+            zones.push_back(matin);
+        for (const widgets::PlannerCell &zone : zones) {
+            ASSERT_TRUE(vue.estZoneNuit(zone)) << zone.position << " " << zone.unit;
+            const QStringList t = textesMenu(vue.construireMenuCelluleVide(zone));
+            EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?"))) << t.join('|').toStdString();
+            EXPECT_TRUE(t.filter(QStringLiteral("Ajouter")).isEmpty()) << t.join('|').toStdString();
+            EXPECT_TRUE(t.filter(QStringLiteral("Transformer")).isEmpty()) << t.join('|').toStdString();
+        }
+        // Inside the hours the cell's own menu stays.
+        const QStringList jour = textesMenu(vue.construireMenuCelluleVide(
+            {vue.positionDe(s.mardi, a.id()),
+             uniteA(vue, o.renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes() + 60)}));
+        EXPECT_FALSE(jour.filter(QStringLiteral("Transformer en absence tout le service")).isEmpty());
+        // The header of the headcount line: its own menu.
+        int effectifs = 0;
+        for (int p = 0; p < vue.nombreIdentifiantsPositions(); ++p) {
+            if (vue.renvoieIdentifiantPosition(p) != TPlannerRacine::ID_POSITION_LIGNE_EFFECTIFS)
+                continue;
+            ++effectifs;
+            EXPECT_NE(actionMenu(vue.construireMenuPosition(p, true),
+                                 QStringLiteral("Ne plus afficher la ligne des effectifs")),
+                      nullptr);
+        }
+        EXPECT_GT(effectifs, 0);
+    }
+    // The posts view: an empty cell inside the hours gives the default part alone.
+    s.semainier.configuration().setModeAffichage(TModeAffichage::tmaPostes);
+    TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
+    vue.resize(1400, 900);
+    vue.miseAJourAffichage();
+    int position = -1;
+    for (int p = 0; p < vue.nombreIdentifiantsPositions() && position < 0; ++p)
+        if (vue.datePosition(p) == s.mardi && vue.renvoieIdentifiantPosition(p) > 0)
+            position = p;
+    ASSERT_GE(position, 0);
+    const QStringList t = textesMenu(vue.construireMenuCelluleVide(
+        {position, uniteA(vue, o.renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes() + 60)}));
+    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?"))) << t.join('|').toStdString();
+    EXPECT_TRUE(t.filter(QStringLiteral("Ajouter")).isEmpty()) << t.join('|').toStdString();
+    // The header of a post: the default part.
+    EXPECT_TRUE(
+        textesMenu(vue.construireMenuPosition(position, false)).contains(QStringLiteral("Quelle vue afficher ?")));
+}
+
+TEST(EditionSemainierVue, MenusDesNuitsDeLEnteteUnPasDUndoUneAction)
+{
+    Semainier s;
+    TOrganisationSemaine &o = s.vueAED();
+    o.setInternat(true);
+    for (int j = 0; j < 7; ++j)
+        o.setNuitInternat(static_cast<TJours>(j), j == 1 || j == 3);
+    const QDate jeudi = s.lundi.addDays(3);
+    TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
+    vue.resize(1400, 900);
+    vue.virtual_supprimerToutesLesNuits(false);
+    const TSurveillant &a = s.aed(1), &b = s.aed(2), &autre = s.aed(3);
+    TActionsSemainier act = s.actions();
+    const bool diminutifs = s.env->parametres.semainier()->afficherDiminutifs();
+    auto nom = [&](const TSurveillant &aAED) { return aAED.renvoieNomAAfficher(diminutifs); };
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, a.id(), false, false));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(jeudi, true, a.id(), false, false));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, b.id(), false, false));
+    vue.miseAJourAffichage();
+    auto sur = [&](const QDate &aDate, const TSurveillant &aAED) {
+        return s.semainier.listeBarrettes().estPositionneSurNuit(
+            aDate, TSurveillantInfosMinimum(aAED.id(), aAED.contratActuel()->id()));
+    };
+    // Each command: one undo step and one data action.
+    auto declenche = [&](QAction *aAction) {
+        ASSERT_NE(aAction, nullptr);
+        const int undo = s.semaine().nombreEtapesUndo();
+        const int journal = s.actionsJournal();
+        aAction->trigger();
+        EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo + 1) << aAction->text().toStdString();
+        EXPECT_EQ(s.actionsJournal(), journal + 1) << aAction->text().toStdString();
+    };
+
+    // Another AED of the team onto the night: the AED already on it are not offered.
+    QMenu *menu = vue.construireMenuJourAED(s.mardi, a.id());
+    QAction *autres =
+        actionMenu(menu, QStringLiteral("Positionner un autre AED de l'équipe sur la nuit du mardi 18/11/25"));
+    ASSERT_NE(autres, nullptr);
+    ASSERT_NE(autres->menu(), nullptr);
+    EXPECT_EQ(actionMenu(autres->menu(), nom(b)), nullptr);
+    declenche(actionMenu(autres->menu(), nom(autre) + QStringLiteral(" (aucune nuit cette semaine)")));
+    EXPECT_TRUE(sur(s.mardi, autre));
+
+    // The deletion submenu: its texts, then every AED off Tuesday's night.
+    menu = vue.construireMenuJourAED(s.mardi, a.id());
+    QAction *suppression =
+        actionMenu(menu, QStringLiteral("Toutes les commandes de suppression des nuits de cette semaine"));
+    ASSERT_NE(suppression, nullptr);
+    for (const QString &texte :
+         {QStringLiteral("Supprimer toutes les nuits de l'AED ..."),
+          QStringLiteral("Supprimer tous les AED de la nuit du ..."),
+          QStringLiteral("Supprimer tous les AED de toutes les nuits sauf la nuit du ..."),
+          QStringLiteral("Supprimer tous les AED de toutes les nuits sauf celles de l'AED ..."),
+          nom(a) + QStringLiteral(" (2 nuits cette semaine)"), nom(a) + QStringLiteral(" (2 nuits à conserver)"),
+          QStringLiteral("Jeudi 20/11/25 (1 AED à supprimer)")})
+        EXPECT_NE(actionMenu(suppression->menu(), texte), nullptr) << texte.toStdString();
+    declenche(actionMenu(suppression->menu(), QStringLiteral("Mardi 18/11/25 (3 AED à supprimer)")));
+    EXPECT_FALSE(sur(s.mardi, a) || sur(s.mardi, b) || sur(s.mardi, autre));
+    EXPECT_TRUE(sur(jeudi, a));
+    // Nobody left on that night: nothing changes, nothing is recorded.
+    const int journal = s.actionsJournal();
+    const int undo = s.semaine().nombreEtapesUndo();
+    EXPECT_FALSE(act.supprimerAEDNuit(s.mardi));
+    EXPECT_FALSE(act.conserverUneNuit(jeudi));
+    EXPECT_EQ(s.actionsJournal(), journal);
+    EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo);
+
+    // Every night but Thursday's, then every AED but a.
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, b.id(), false, false));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(jeudi, true, b.id(), false, false));
+    vue.miseAJourAffichage();
+    menu = vue.construireMenuJourAED(s.mardi, a.id());
+    QAction *saufNuit =
+        actionMenu(menu, QStringLiteral("Supprimer tous les AED de toutes les nuits sauf la nuit du ..."));
+    ASSERT_NE(saufNuit, nullptr);
+    declenche(actionMenu(saufNuit->menu(), QStringLiteral("Jeudi 20/11/25")));
+    EXPECT_FALSE(sur(s.mardi, b));
+    EXPECT_TRUE(sur(jeudi, a) && sur(jeudi, b));
+    menu = vue.construireMenuJourAED(jeudi, a.id());
+    QAction *saufAED =
+        actionMenu(menu, QStringLiteral("Supprimer tous les AED de toutes les nuits sauf celles de l'AED ..."));
+    ASSERT_NE(saufAED, nullptr);
+    declenche(actionMenu(saufAED->menu(), nom(a) + QStringLiteral(" (une seule nuit à conserver)")));
+    EXPECT_TRUE(sur(jeudi, a));
+    EXPECT_FALSE(sur(jeudi, b));
+    // One undo step brings b back on Thursday.
+    ASSERT_TRUE(s.semainier.listeBarrettes().undo());
+    EXPECT_TRUE(sur(jeudi, b));
+}
+
+TEST(EditionSemainierVue, RemarquesDUnItemDeNuit)
+{
+    Semainier s;
+    TOrganisationSemaine &o = s.vueAED();
+    o.setInternat(true);
+    o.setNuitInternat(TJours::tjourMardi, true);
+    const TSurveillant &a = s.aed(1);
+    s.videAED(a, s.mardi);
+    ASSERT_TRUE(s.actions().positionnerAEDSurNuit(s.mardi, true, a.id(), false, false));
+    TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
+    vue.resize(1400, 900);
+    vue.miseAJourAffichage();
+    auto itemNuit = [&]() -> widgets::PlannerItem * {
+        const int position = vue.positionDe(s.mardi, a.id());
+        for (int i = 0; i < vue.itemCount(); ++i)
+            if (vue.item(i)->position() == position && vue.item(i)->tag() == TPlannerRacine::TAG_DEBUT_NUIT)
+                return vue.item(i);
+        return nullptr;
+    };
+    auto remarque = [&] {
+        QString r;
+        s.semainier.estUneNuitAvecRemarque(s.mardi, &a, r);
+        return r;
+    };
+    vue.saisirRemarque = [](const QString &) { return std::optional<QString>(QStringLiteral("Veille infirmerie")); };
+    // Add, then delete: each one undo step and one data action.
+    for (const char *commande : {"Ajouter une remarque à cette barrette", "Supprimer la remarque de cette barrette"}) {
+        ASSERT_NE(itemNuit(), nullptr);
+        QMenu *menu = vue.construireMenuItem(itemNuit());
+        QAction *remarques = actionMenu(menu, QStringLiteral("Actions sur les remarques"));
+        ASSERT_NE(remarques, nullptr);
+        QAction *x = actionMenu(remarques->menu(), QString::fromUtf8(commande));
+        ASSERT_NE(x, nullptr) << commande << " " << textesMenu(remarques->menu()).join('|').toStdString();
+        const int undo = s.semaine().nombreEtapesUndo();
+        const int journal = s.actionsJournal();
+        x->trigger();
+        EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo + 1) << commande;
+        EXPECT_EQ(s.actionsJournal(), journal + 1) << commande;
+        if (remarque().isEmpty())
+            continue;
+        EXPECT_EQ(remarque(), QStringLiteral("Veille infirmerie"));
+        EXPECT_NE(
+            actionMenu(vue.construireMenuItem(itemNuit()), QStringLiteral("Modifier la remarque de cette barrette")),
+            nullptr);
+    }
+    EXPECT_TRUE(remarque().isEmpty());
 }
 
 TEST(EditionSemainierVue, SuppressionDUnEvenementDemandeToujours)
