@@ -2,7 +2,7 @@
 // special days at 1920 x 1080, with the frame's colour rules and texts, beside a baseline
 // that paints the same cell backgrounds, lines, item rectangles and texts with QPainter.
 // Read the ratio of the two.
-#include "bench/Ratios.h"
+#include "bench/ApplicationBench.h"
 #include "src/classes/readWrite/CalendrierScolaire.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
 #include "tests/support/AssistantFactice.h"
@@ -143,9 +143,7 @@ BENCHMARK(BM_Baseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zk::THorloge::fixeMaintenant(QDateTime(QDate(2025, 12, 1), QTime(10, 0)));
-    return benchratios::lance(argc, argv, {{"BM_CalendrierRepaint", "BM_Baseline", 2.0}});
+    return benchratios::lanceAvecInterface(argc, argv, {{"BM_CalendrierRepaint", "BM_Baseline", 2.0}}, [] {
+        zk::THorloge::fixeMaintenant(QDateTime(QDate(2025, 12, 1), QTime(10, 0)));
+    });
 }

@@ -2,13 +2,12 @@
 // beside a baseline that paints the same cells' rectangles and texts with QPainter into
 // a QPdfWriter directly. The run ends with the ratio of the two, which should stay at or
 // below 2.
-#include "bench/Ratios.h"
+#include "bench/ApplicationBench.h"
 #include "zk/src/RoutinesClasseur.h"
 #include "zk/src/classes/TClasseur.h"
 #include "zk/src/gui/ClasseurPdf.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
-#include "bench/Ratios.h"
 #include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -102,8 +101,5 @@ BENCHMARK(BM_Baseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return benchratios::lance(argc, argv, {{"BM_ExportePdf", "BM_Baseline", 2.0}});
+    return benchratios::lanceAvecInterface(argc, argv, {{"BM_ExportePdf", "BM_Baseline", 2.0}});
 }

@@ -2,7 +2,7 @@
 // first painted frame (data file read, start-up backup started, the active tab built, its view
 // laid out and drawn), beside the reading of the same data file alone in the same run.
 // The run ends with the ratio BM_DemarrageFenetre/BM_LectureFichier, goal 2.
-#include "bench/Ratios.h"
+#include "bench/ApplicationBench.h"
 #include "src/forms/IconesTheme.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 
@@ -66,11 +66,9 @@ BENCHMARK(BM_DemarrageFenetre)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zk::initialiseApparenceParDefaut();
-    zk::installeSubstitutionsPolices();
-    thrx::initialiseThemeIcones();
-    return benchratios::lance(argc, argv, {{"BM_DemarrageFenetre", "BM_LectureFichier", 2.0}});
+    return benchratios::lanceAvecInterface(argc, argv, {{"BM_DemarrageFenetre", "BM_LectureFichier", 2.0}}, [] {
+        zk::initialiseApparenceParDefaut();
+        zk::installeSubstitutionsPolices();
+        thrx::initialiseThemeIcones();
+    });
 }

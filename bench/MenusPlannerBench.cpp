@@ -5,7 +5,7 @@
 // costs. The goal is an opening under 16 ms (one frame): read the absolute time; the ratio
 // (at most 5) guards against the menu's own work growing past Qt's. The team-long lists
 // fill when they open and are not part of the opening.
-#include "bench/Ratios.h"
+#include "bench/ApplicationBench.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
@@ -148,8 +148,5 @@ BENCHMARK(BM_Baseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return benchratios::lance(argc, argv, {{"BM_MenuBarrette", "BM_Baseline", 5.0}});
+    return benchratios::lanceAvecInterface(argc, argv, {{"BM_MenuBarrette", "BM_Baseline", 5.0}});
 }

@@ -1,7 +1,7 @@
 // Repaint of the planner grid: a week of 7 groups x 40 positions and 400 items at
 // 1920 x 1080, beside a baseline that only fills and strokes the same item rectangles
 // and draws the same cell lines with QPainter. Read the ratio of the two.
-#include "bench/Ratios.h"
+#include "bench/ApplicationBench.h"
 #include "bench/ScenePlanner.h"
 #include "src/widgets/planner/PlannerGrid.h"
 #include "tests/demo/PlannerWeekScene.h"
@@ -169,11 +169,8 @@ BENCHMARK(BM_ColourChange)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return benchratios::lance(argc, argv,
-                              {{"BM_GridRepaint", "BM_Baseline", 2.0},
-                               {"BM_GridWidgetWithScrollBars", "BM_Baseline"},
-                               {"BM_WholeWeek", "BM_WholeWeekBaseline", 2.5}});
+    return benchratios::lanceAvecInterface(argc, argv,
+                                           {{"BM_GridRepaint", "BM_Baseline", 2.0},
+                                            {"BM_GridWidgetWithScrollBars", "BM_Baseline"},
+                                            {"BM_WholeWeek", "BM_WholeWeekBaseline", 2.5}});
 }

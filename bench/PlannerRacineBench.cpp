@@ -2,7 +2,7 @@
 // and boarding nights): the layout and the items built, then the screen painted once at
 // 1920 x 1080, beside the planner grid's raw baseline of the same items (their rectangles
 // filled and stroked, the cell lines drawn). Read the ratio of the two.
-#include "bench/Ratios.h"
+#include "bench/ApplicationBench.h"
 #include "bench/ScenePlanner.h"
 #include "tests/support/PlannerRacineFactice.h"
 
@@ -71,9 +71,6 @@ BENCHMARK(BM_Baseline)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return benchratios::lance(argc, argv,
-                              {{"BM_PlannerRacine", "BM_Baseline", 3.0}, {"BM_PlannerRacineRepaint", "BM_Baseline"}});
+    return benchratios::lanceAvecInterface(
+        argc, argv, {{"BM_PlannerRacine", "BM_Baseline", 3.0}, {"BM_PlannerRacineRepaint", "BM_Baseline"}});
 }

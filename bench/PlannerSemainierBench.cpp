@@ -5,7 +5,7 @@
 // beside the planner grid's raw baseline with the same positions and items (rebuilt and
 // painted by the bare widget), and the painted scene alone (rectangles filled and stroked,
 // cell lines drawn). Read the ratios; a frame is 16 ms.
-#include "bench/Ratios.h"
+#include "bench/ApplicationBench.h"
 #include "bench/ScenePlanner.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/planner/PlannerSemainier.h"
@@ -128,9 +128,6 @@ BENCHMARK(BM_Baseline)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return benchratios::lance(
+    return benchratios::lanceAvecInterface(
         argc, argv, {{"BM_ChangementDeSemaine", "BM_BaselineGrille", 3.0}, {"BM_ChangementDeSemaine", "BM_Baseline"}});
 }

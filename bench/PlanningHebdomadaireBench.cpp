@@ -5,7 +5,7 @@
 //   rebuilt, the screen painted), what must fit in one 16 ms frame;
 // beside the planner grid's raw baseline of the same items (their rectangles filled and
 // stroked, the cell lines drawn). Read the ratios.
-#include "bench/Ratios.h"
+#include "bench/ApplicationBench.h"
 #include "bench/ScenePlanner.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
@@ -139,11 +139,8 @@ BENCHMARK(BM_Baseline)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return benchratios::lance(argc, argv,
-                              {{"BM_EtapeGlisser", "BM_Baseline", 3.0},
-                               {"BM_Reconstruction", "BM_Baseline"},
-                               {"BM_Repeinte", "BM_Baseline"}});
+    return benchratios::lanceAvecInterface(argc, argv,
+                                           {{"BM_EtapeGlisser", "BM_Baseline", 3.0},
+                                            {"BM_Reconstruction", "BM_Baseline"},
+                                            {"BM_Repeinte", "BM_Baseline"}});
 }

@@ -3,7 +3,7 @@
 // rectangles, lines and texts with QPainter into a QPdfWriter directly. The run ends with
 // the ratio of the two, which should stay at or below 2. One layout alone is measured too,
 // beside the same baseline for scale.
-#include "bench/Ratios.h"
+#include "bench/ApplicationBench.h"
 #include "src/classes/CouleursApplication.h"
 #include "src/classes/TTheme.h"
 #include "src/exports/PlanningToPDF.h"
@@ -123,9 +123,6 @@ BENCHMARK(BM_Baseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return benchratios::lance(argc, argv,
-                              {{"BM_PlanningPdf", "BM_Baseline", 2.0}, {"BM_MiseEnPage", "BM_Baseline", 0}});
+    return benchratios::lanceAvecInterface(
+        argc, argv, {{"BM_PlanningPdf", "BM_Baseline", 2.0}, {"BM_MiseEnPage", "BM_Baseline", 0}});
 }

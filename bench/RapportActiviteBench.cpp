@@ -2,7 +2,7 @@
 // audits, 60 sheets built, laid out, painted, completed with bookmarks) beside a
 // baseline exporting a prebuilt workbook of the same cells. The building of the sheets
 // should at most double the export: ratio goal 2.
-#include "bench/Ratios.h"
+#include "bench/ApplicationBench.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/exports/BilanInternat.h"
@@ -62,9 +62,6 @@ BENCHMARK(BM_Baseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    annee();
-    return benchratios::lance(argc, argv, {{"BM_RapportsActivitePdf", "BM_Baseline", 2.0}});
+    return benchratios::lanceAvecInterface(argc, argv, {{"BM_RapportsActivitePdf", "BM_Baseline", 2.0}},
+                                           [] { annee(); });
 }

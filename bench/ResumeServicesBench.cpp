@@ -2,7 +2,7 @@
 // what one bar event costs it (only the AED of the bar is computed again, its weeks from
 // the board), beside a full recomputation of every AED over every week in the same run.
 // Read the ratio of the two.
-#include "bench/Ratios.h"
+#include "bench/ApplicationBench.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
@@ -82,10 +82,6 @@ BENCHMARK(BM_RecalculComplet)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int resultat = benchratios::lance(argc, argv, {{"BM_EvenementBarrette", "BM_RecalculComplet", 0.1}});
-    gScene.reset();
-    return resultat;
+    return benchratios::lanceAvecInterface(argc, argv, {{"BM_EvenementBarrette", "BM_RecalculComplet", 0.1}}, {},
+                                           [] { gScene.reset(); });
 }
