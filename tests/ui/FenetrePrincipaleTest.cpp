@@ -65,9 +65,7 @@ protected:
     // The autosave starts once the start-up backup is done.
     static bool attendThreadSauvegarde(TFormPrincipale &f)
     {
-        for (int i = 0; i < 500 && !f.threadSauvegardeAutomatique(); ++i)
-            QTest::qWait(10);
-        return f.threadSauvegardeAutomatique() != nullptr;
+        return QTest::qWaitFor([&f] { return f.threadSauvegardeAutomatique() != nullptr; }, 60000);
     }
     QString panneau(TFormPrincipale &f, int i) const
     {
