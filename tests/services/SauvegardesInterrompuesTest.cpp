@@ -220,8 +220,8 @@ TEST(SauvegardesInterrompues, AucunFichierTemporaireApresLeNettoyageDuDemarrage)
 
     nettoieFichiersTemporaires(emplacements);
 
-    EXPECT_EQ(temporairesDe(renvoieRepertoireDonnees(emplacements)), QStringList());
-    EXPECT_EQ(temporairesDe(renvoieRepertoireSauvegarde(emplacements)), QStringList());
+    for (const QString &d : dossiers)
+        EXPECT_EQ(temporairesDe(d).join(u' ').toStdString(), "") << d.toStdString();
     // What a kill left in place is whole: the last complete data file, whole backups.
     ASSERT_TRUE(QFileInfo::exists(renvoieNomFichierDonnees(emplacements)));
     verifieLisible(renvoieNomFichierDonnees(emplacements));
