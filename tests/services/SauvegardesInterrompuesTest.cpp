@@ -18,9 +18,9 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <iostream>
