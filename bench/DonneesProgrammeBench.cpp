@@ -90,6 +90,7 @@ void BM_Baseline_Ecriture(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * octets);
     state.counters["octets"] = static_cast<double>(octets);
+    benchratios::exigeNonNul(state, "octets");
 }
 
 void BM_Sauvegarde(benchmark::State &state)
@@ -99,6 +100,7 @@ void BM_Sauvegarde(benchmark::State &state)
         sauve();
     state.SetBytesProcessed(state.iterations() * QFile(fichier()).size());
     state.counters["octets"] = static_cast<double>(QFile(fichier()).size());
+    benchratios::exigeNonNul(state, "octets");
 }
 
 void BM_Serialisation(benchmark::State &state)
@@ -150,6 +152,7 @@ void BM_Chargement(benchmark::State &state)
 {
     texteBaseline();
     state.counters["enregistrements"] = nombreEnregistrements();
+    benchratios::exigeNonNul(state, "enregistrements");
     for (auto _ : state) {
         thrx::TEtapesLectureDonnees etapes;
         auto d = std::make_unique<TDonneesProgramme>(fichier(), DEMARRAGE, etapes, thrx::TActionDemarrage::sans,

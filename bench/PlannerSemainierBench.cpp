@@ -64,6 +64,7 @@ void BM_ChangementDeSemaine(benchmark::State &aState)
     aState.counters["positions"] = v->positionCount();
     aState.counters["items"] = v->itemCount();
     aState.counters["items_shown"] = double(benchscene::sceneOf(*v).items.size());
+    benchratios::exigeNonNul(aState, "items_shown");
 }
 
 // The raw grid with the same positions, groups and items (texts and colours), rebuilt and
@@ -111,6 +112,7 @@ void BM_BaselineGrille(benchmark::State &aState)
         benchmark::DoNotOptimize(image.constBits());
     }
     aState.counters["items"] = double(items.size());
+    benchratios::exigeNonNul(aState, "items");
 }
 
 void BM_Baseline(benchmark::State &aState)

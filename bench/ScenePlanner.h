@@ -1,6 +1,7 @@
 #pragma once
 // The raw baseline of the planner benchmarks: the item rectangles a grid draws and its cell
 // lines, filled and stroked with QPainter and nothing more.
+#include "bench/Ratios.h"
 #include "src/widgets/planner/PlannerGrid.h"
 
 #include <QColor>
@@ -82,6 +83,7 @@ inline void mesureBaseline(benchmark::State &aState, const Scene &aScene, QSize 
         benchmark::DoNotOptimize(image.constBits());
     }
     aState.counters["items_shown"] = double(aScene.items.size());
+    benchratios::exigeNonNul(aState, "items_shown");
 }
 
 // A view's screen painted into an image of the screen's size at each iteration, after
