@@ -177,7 +177,7 @@ BENCHMARK(BM_Chargement)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     return benchratios::lance(argc, argv,
-                              {{"BM_Sauvegarde", "BM_Baseline_Ecriture", 4.0},
+                              {{"BM_Sauvegarde", "BM_Baseline_Ecriture", 4.0, true},
                                {"BM_Serialisation", "BM_Baseline_Ecriture", 2.5},
                                {"BM_Chargement", "BM_Baseline_Lecture", 8.0}});
 }
