@@ -37,6 +37,7 @@ std::unique_ptr<testsupport::TPlannerFactice> vue(const benchmark::State &aState
     v->show();
     v->virtual_miseAJourTMSPlanner(kReconstruction);
     QCoreApplication::processEvents();
+    benchscene::montreLesItems(*v);
     return v;
 }
 

@@ -46,6 +46,7 @@ std::unique_ptr<thrx::TPlannerSemainier> vue(const benchmark::State &aState)
     v->resize(kEcran);
     v->show();
     QCoreApplication::processEvents();
+    benchscene::montreLesItems(*v);
     return v;
 }
 
