@@ -66,7 +66,7 @@ BENCHMARK(BM_DemarrageFenetre)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    return benchratios::lanceAvecInterface(argc, argv, {{"BM_DemarrageFenetre", "BM_LectureFichier", 2.0}}, [] {
+    return benchratios::lanceAvecInterface(argc, argv, {{"BM_DemarrageFenetre", "BM_LectureFichier", 2.0, true}}, [] {
         zk::initialiseApparenceParDefaut();
         zk::installeSubstitutionsPolices();
         thrx::initialiseThemeIcones();
