@@ -9,7 +9,7 @@
 #include "src/classes/modele/TablesDemarrage.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/FormSaisirUneDonnee.h"

@@ -13,7 +13,7 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"

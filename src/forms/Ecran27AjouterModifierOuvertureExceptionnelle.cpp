@@ -5,7 +5,7 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/forms/Ecran42ChoisirDuree.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/ActionsSemainier.h"
 
 #include "zk/src/Routines.h"

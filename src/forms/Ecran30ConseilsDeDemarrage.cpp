@@ -4,8 +4,8 @@
 #include "src/classes/ConseilsDemarrage.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/TFormHelper.h"

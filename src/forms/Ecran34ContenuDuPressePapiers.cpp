@@ -1,5 +1,5 @@
 #include "src/forms/Ecran34ContenuDuPressePapiers.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/gui/TFormHelper.h"

@@ -1,7 +1,7 @@
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 
 #include "src/classes/readWrite/Surveillant.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TTheme.h"

@@ -15,8 +15,8 @@
 #include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "src/forms/RoutinesTableauxDeBord.h"
 

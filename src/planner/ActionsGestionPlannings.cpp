@@ -18,7 +18,7 @@
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
 #include "src/forms/Ecran19AjouterPlanningHebdomadaire.h"
 #include "src/forms/Ecran20ModifierPlanningHebdomadaire.h"
-#include "src/forms/Ecran22PlanningHebdomadaireDetache.h"
+#include "src/application/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/forms/Ecran23AjouterBarrettes.h"
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
 #include "src/forms/Ecran46CreerBilanInternat.h"

@@ -15,7 +15,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/classes/readWrite/listes/ListeGroupesAED.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/ClavierPlanner.h"
 #include "src/planner/PlannerRacine.h"
 

@@ -12,7 +12,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/forms/Ecran24ParametresApplication.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/ActionsPlanningHebdomadaire.h"
 #include "src/planner/DeleguePlanningHebdomadaire.h"
 #include "src/planner/GlyphesPlanner.h"

@@ -11,7 +11,7 @@
 // hints only read: they never create a model object nor take an undo snapshot.
 #include "src/classes/modele/Enumerations.h"
 #include "src/planner/ClavierPlanner.h"
-#include "src/planner/ListeAEDPostesAffiches.h"
+#include "src/interface/ListeAEDPostesAffiches.h"
 #include "src/planner/MenuInfos.h"
 #include "src/planner/MiseAJourPlanner.h"
 #include "src/planner/MiseEnPagePlanner.h"

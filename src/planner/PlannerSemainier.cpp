@@ -12,7 +12,7 @@
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/forms/Ecran47CreerRapportActivite.h"
 #include "src/forms/Frame10ChoisirJours.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/DelegueSemainier.h"
 #include "src/planner/ReglesPlanningHebdomadaire.h"
 #include "src/planner/ReglesSemainier.h"

@@ -17,7 +17,7 @@
 #include "src/classes/readWrite/listes/ListeBarrettesExceptionnelles.h"
 #include "src/forms/Ecran25ImporterBarrettesDansSemainier.h"
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/BarretteInfo.h"
 #include "src/planner/MenusPlannerRacine.h"
 

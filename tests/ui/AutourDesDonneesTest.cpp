@@ -19,7 +19,7 @@
 #include "src/forms/Ecran26SaisirMotDePasseDemarrage.h"
 #include "src/forms/Ecran30ConseilsDeDemarrage.h"
 #include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
-#include "src/forms/MiseAJourProgramme.h"
+#include "src/application/MiseAJourProgramme.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 

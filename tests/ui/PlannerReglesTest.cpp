@@ -6,7 +6,7 @@
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/planner/DessinPlanner.h"
-#include "src/planner/ListeAEDPostesAffiches.h"
+#include "src/interface/ListeAEDPostesAffiches.h"
 #include "src/planner/MenuInfos.h"
 #include "src/planner/MiseAJourPlanner.h"
 #include "src/planner/MiseEnPagePlanner.h"

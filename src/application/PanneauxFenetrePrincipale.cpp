@@ -1,4 +1,4 @@
-#include "src/forms/PanneauxFenetrePrincipale.h"
+#include "src/application/PanneauxFenetrePrincipale.h"
 
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EvenementsDispatcher.h"

@@ -1,4 +1,4 @@
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 
 #include <QIconEngine>
 #include <QPainter>
