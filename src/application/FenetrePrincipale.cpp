@@ -1208,8 +1208,8 @@ void TFormPrincipale::ouvreConseilsUtilisation()
     if (!FDonnees)
         return;
     bool change = false;
-    afficheEcran30ConseilsDeDemarrage(this, journal(), *FDonnees->parametresApplication().demarrage(), true, true,
-                                      &commandLine(), change);
+    afficheEcran30ConseilsDeDemarrage(this, journal(), *FDonnees->parametresApplication().demarrage(),
+                                      TCaseNePlusAfficher::affichee, TConseilAffiche::suivant, &commandLine(), change);
     if (change && FDispatcher)
         FDispatcher->miseAJourParametres(TSetParametresApplication{TCategoriesParametresApplication::tcpDemarrage}, {});
 }

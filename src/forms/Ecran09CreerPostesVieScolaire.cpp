@@ -225,7 +225,8 @@ void TFormPostesVieScolaire::construitBoutons()
     relie("btnSupprimer", [this] { supprimer(); });
     relie("btnViderLaListe", [this] { viderLaListe(); });
     relie("btnCopierDansPP", [this] { copieListePostesDansPressePapiers(FCollector, *FListeDesPostes); });
-    relie("btnSauver", [this] { sauveListePostesDansFichier(this, FCollector, *FListeDesPostes, false, true); });
+    relie("btnSauver", [this] { sauveListePostesDansFichier(this, FCollector, *FListeDesPostes, TOuvrirDossier::non,
+                                                            TMessageSauvegarde::avec); });
 }
 
 void TFormPostesVieScolaire::miseAJourKanbans()

@@ -14,7 +14,7 @@
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
 #include "src/interface/RoutinesFormulaires.h"
-#include "src/forms/RoutinesListePostes.h"
+#include "src/interface/IconesTheme.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"

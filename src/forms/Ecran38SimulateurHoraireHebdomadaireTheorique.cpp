@@ -8,7 +8,7 @@
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/modele/ObjetMetier.h"
 #include "src/classes/readWrite/ParametresMetier.h"
-#include "src/forms/RoutinesListePostes.h"
+#include "src/interface/IconesTheme.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"

@@ -299,6 +299,13 @@ void initialiseThemeIcones()
     QIcon::setThemeName(QLatin1String(THEME_ICONES));
 }
 
+QIcon iconeDuTheme(const QString &aNom)
+{
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
+        initialiseThemeIcones();
+    return QIcon::fromTheme(aNom);
+}
+
 const std::vector<TIconeTheme> &tableIconesTheme()
 {
     return TABLE;

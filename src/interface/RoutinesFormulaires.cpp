@@ -1,6 +1,5 @@
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/interface/IconesTheme.h"
-#include "src/forms/RoutinesListePostes.h"
 #include <QToolButton>
 
 #include "zk/src/Exception.h"
