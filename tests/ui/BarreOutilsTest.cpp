@@ -148,9 +148,11 @@ TEST(BarreOutils, BoutonDeDebordementVisibleAuBout)
     ASSERT_TRUE(debordement->isVisible());
     // At the bar's end, over no control that shows.
     EXPECT_EQ(debordement->geometry().right(), 100 - 3);
-    for (int i : {deux, sep, trois, fin})
-        if (f.barre->renvoieControl(i)->isVisible())
+    for (int i : {deux, sep, trois, fin}) {
+        if (f.barre->renvoieControl(i)->isVisible()) {
             EXPECT_LE(f.barre->renvoieControl(i)->geometry().right(), debordement->x()) << i;
+        }
+    }
     EXPECT_FALSE(f.barre->renvoieControl(deux)->isVisible()); // cut by the overflow button: left out whole
     EXPECT_FALSE(f.barre->renvoieControl(sep)->isVisible());
 

@@ -81,8 +81,9 @@ int verifieCommandesAccessibles(zk::TBarreOutils &aBarre, const QString &aOnglet
             items << a;
     EXPECT_EQ(items.size(), nombreMenu);
     EXPECT_EQ(debordement->isVisible(), nombreMenu > 0);
-    if (debordement->isVisible())
+    if (debordement->isVisible()) {
         EXPECT_EQ(debordement->geometry().right(), cadre->width() - 3);
+    }
     int seulementDansLeMenu = 0;
     for (int i = 0; i < aBarre.nombreControls(); ++i) {
         QWidget *w = aBarre.renvoieControl(i);
@@ -102,7 +103,9 @@ int verifieCommandesAccessibles(zk::TBarreOutils &aBarre, const QString &aOnglet
             continue;
         ++seulementDansLeMenu;
         const auto item = std::ranges::find_if(items, [&](QAction *a) { return a->text() == nom; });
-        ASSERT_NE(item, items.end()) << nom.toStdString();
+        EXPECT_NE(item, items.end()) << nom.toStdString();
+        if (item == items.end())
+            continue;
         EXPECT_EQ((*item)->isEnabled(), bouton->isEnabled()) << nom.toStdString();
         EXPECT_EQ((*item)->icon().cacheKey(), bouton->icon().cacheKey()) << nom.toStdString();
     }
