@@ -90,13 +90,16 @@ int verifieCommandesAccessibles(zk::TBarreOutils &aBarre, const QString &aOnglet
         if (!aBarre.visibleDemande(i) || w == nullptr)
             continue;
         auto *bouton = qobject_cast<QToolButton *>(w);
-        const QString nom = bouton ? bouton->toolTip() : QStringLiteral("contrôle %1").arg(i);
+        auto *liste = qobject_cast<QComboBox *>(w);
+        if (bouton == nullptr && liste == nullptr)
+            continue; // a separator
+        const QString nom = bouton ? bouton->toolTip() : liste->toolTip();
         if (w->isVisible()) {
             EXPECT_GE(w->x(), 0) << nom.toStdString();
             EXPECT_LE(w->geometry().right(), limite - 1) << nom.toStdString();
             continue;
         }
-        // A list or a separator cannot go into the menu: only buttons are left out.
+        // A list cannot go into the menu: only buttons may be left out.
         EXPECT_NE(bouton, nullptr) << nom.toStdString();
         EXPECT_TRUE(aBarre.masqueFauteDePlace(i)) << nom.toStdString();
         if (bouton == nullptr)

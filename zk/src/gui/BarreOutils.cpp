@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
 #include <QMenu>
 #include <QMouseEvent>
@@ -29,6 +30,9 @@ TBarreOutils::TBarreOutils(int aTailleGlyphes, std::vector<QIcon> aListeImages, 
     FBoutonDebordement->setAutoRaise(true);
     FBoutonDebordement->setFocusPolicy(Qt::NoFocus);
     FBoutonDebordement->setText(QStringLiteral("\u00BB"));
+    QFont police = FBoutonDebordement->font();
+    police.setBold(true);
+    FBoutonDebordement->setFont(police);
     FBoutonDebordement->setToolTip(QStringLiteral("Autres boutons (ils ne tiennent pas dans la barre)"));
     FBoutonDebordement->hide();
     connect(FBoutonDebordement, &QToolButton::clicked, this, &TBarreOutils::ouvreMenuDebordement);
