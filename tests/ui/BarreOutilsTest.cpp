@@ -146,15 +146,15 @@ TEST(BarreOutils, BoutonDeDebordementVisibleAuBout)
 
     f.largeur(100);
     ASSERT_TRUE(debordement->isVisible());
-    // At the bar's end, over no control that shows.
+    // At the bar's end, over no control that shows: "Un" before it, the controls it would cut
+    // past the bar's end, out of sight.
     EXPECT_EQ(debordement->geometry().right(), 100 - 3);
-    for (int i : {deux, sep, trois, fin}) {
-        if (f.barre->renvoieControl(i)->isVisible()) {
-            EXPECT_LE(f.barre->renvoieControl(i)->geometry().right(), debordement->x()) << i;
-        }
+    EXPECT_LE(f.barre->renvoieControl(0)->geometry().right(), debordement->x() - 1);
+    for (int i : {deux, sep, trois}) {
+        EXPECT_TRUE(f.barre->masqueFauteDePlace(i)) << i;
+        EXPECT_GE(f.barre->renvoieControl(i)->x(), 100) << i;
     }
-    EXPECT_FALSE(f.barre->renvoieControl(deux)->isVisible()); // cut by the overflow button: left out whole
-    EXPECT_FALSE(f.barre->renvoieControl(sep)->isVisible());
+    EXPECT_FALSE(f.barre->renvoieControl(fin)->isVisible());
 
     // A click opens the menu of what is left out, with images; its item runs the button's command.
     debordement->click();
@@ -168,7 +168,7 @@ TEST(BarreOutils, BoutonDeDebordementVisibleAuBout)
 
     f.largeur(400);
     EXPECT_FALSE(debordement->isVisible());
-    EXPECT_TRUE(f.barre->renvoieControl(deux)->isVisible());
+    EXPECT_EQ(f.barre->renvoieControl(deux)->x(), 47);
     EXPECT_TRUE(f.barre->renvoieControl(fin)->isVisible());
 }
 

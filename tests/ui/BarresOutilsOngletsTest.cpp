@@ -64,7 +64,7 @@ zk::TBarreOutils &barre(const thrx::TPanneauOnglet &aOnglet)
 }
 
 // Every control the tab wants shown is on the bar, whole and clear of the overflow button,
-// or, for a button, in the overflow menu with its hint, image and enabled state. Answers the
+// or, for a button, out of sight and in the overflow menu with its hint, image and enabled state. Answers the
 // number of buttons only the menu offers.
 int verifieCommandesAccessibles(zk::TBarreOutils &aBarre, const QString &aOnglet)
 {
@@ -94,7 +94,7 @@ int verifieCommandesAccessibles(zk::TBarreOutils &aBarre, const QString &aOnglet
         if (bouton == nullptr && liste == nullptr)
             continue; // a separator
         const QString nom = bouton ? bouton->toolTip() : liste->toolTip();
-        if (w->isVisible()) {
+        if (w->isVisible() && w->x() < limite) {
             EXPECT_GE(w->x(), 0) << nom.toStdString();
             EXPECT_LE(w->geometry().right(), limite - 1) << nom.toStdString();
             continue;

@@ -87,7 +87,7 @@ int TBarreOutils::prochainXLibre() const
 void TBarreOutils::appliqueVisibilite(TControl &aControl)
 {
     if (aControl.widget)
-        aControl.widget->setVisible(aControl.visible && !aControl.masquePlace);
+        aControl.widget->setVisible(aControl.visible && !(aControl.masquePlace && aControl.tag == 1));
 }
 
 int TBarreOutils::ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QString &aHint,
@@ -171,13 +171,13 @@ bool TBarreOutils::disposeGroupes(int aLimite, int aDebutGroupeDroit)
     for (TControl &c : FListeControls) {
         if (c.tag != 0 || !c.visible || !c.widget)
             continue;
-        c.widget->move(x, c.widget->y());
+        c.masquePlace = x + c.widget->width() > aLimite;
+        // Left out: moved past the bar's end, out of sight, as a control cut by the edge was.
+        c.widget->move(c.masquePlace ? std::max(x, FBarreOutils->width()) : x, c.widget->y());
         x += c.widget->width() + 1;
-        c.masquePlace = x - 1 > aLimite;
         masque = masque || c.masquePlace;
         if (!c.masquePlace)
             libre = x;
-        appliqueVisibilite(c);
     }
     x = aDebutGroupeDroit;
     for (TControl &c : FListeControls) {

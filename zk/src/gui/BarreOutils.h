@@ -87,7 +87,7 @@ private:
         TGenreControl genre;
         int tag = 0;              // 0: left group, 1: right group
         bool visible = true;      // as the caller wants it
-        bool masquePlace = false; // left out for lack of room
+        bool masquePlace = false; // left out for lack of room: right group hidden, left group out of sight
         int imageIndex = -1;
         QString hint;
         std::function<void()> onClick;
