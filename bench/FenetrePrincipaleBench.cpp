@@ -3,7 +3,7 @@
 // laid out and drawn), beside the reading of the same data file alone in the same run.
 // The run ends with the ratio BM_DemarrageFenetre/BM_LectureFichier, goal 2.
 #include "bench/ApplicationBench.h"
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 
 #include "zk/src/Configuration.h"

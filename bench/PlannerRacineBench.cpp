@@ -19,7 +19,7 @@ namespace {
 constexpr QSize kEcran(1920, 1080);
 
 // Layout and items, what a change of week or of shown AED asks for.
-constexpr thrx::TMiseAJourPlanner kReconstruction(true, true, false, false, false, false, false);
+constexpr thrx::TMiseAJourPlanner kReconstruction = thrx::TMiseAJourPlanner::grille();
 
 testsupport::TEnvironnementPlanner &environnement()
 {

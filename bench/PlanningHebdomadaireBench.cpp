@@ -24,7 +24,7 @@ namespace {
 constexpr QSize kEcran(1920, 1080);
 
 // Layout and items, what a bar event with the layout asks for.
-constexpr thrx::TMiseAJourPlanner kReconstruction(true, true, false, false, false, false, false);
+constexpr thrx::TMiseAJourPlanner kReconstruction = thrx::TMiseAJourPlanner::grille();
 
 testsupport::TEnvironnementPlanner &environnement()
 {
