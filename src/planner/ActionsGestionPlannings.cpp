@@ -22,6 +22,7 @@
 #include "src/forms/Ecran23AjouterBarrettes.h"
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
 #include "src/forms/Ecran46CreerBilanInternat.h"
+#include "src/forms/RoutinesFormulaires.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 
 #include "zk/src/DateTime.h"
@@ -58,7 +59,7 @@ int choixDansListe(QWidget *aControle, const QStringList &aEntrees, int aPresele
     QMenu menu(aControle);
     menu.setMinimumWidth(aLargeur);
     for (int i = 0; i < aEntrees.size(); ++i) {
-        QAction *a = menu.addAction(aEntrees[i]);
+        QAction *a = menu.addAction(libelleMenu(aEntrees[i]));
         a->setData(i);
         a->setCheckable(true);
         a->setChecked(i == aPreselection);

@@ -2,6 +2,7 @@
 
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <cmath>
 #include <cstring>
@@ -48,6 +49,8 @@ void TParametresApplicationClasseDeBase::stocke(int aIndice, const TValeurParame
 
 void TParametresApplicationClasseDeBase::fixeValeur(int aIndice, const TValeurParametre &aValeur)
 {
+    if (const auto *texte = std::get_if<QString>(&aValeur))
+        zk::verifieTexteEnregistrable(*texte);
     TValeurParametre &actuelle = FValeurs.at(static_cast<std::size_t>(aIndice));
     // A NaN compares unequal to everything: it always counts as a change.
     if (!(actuelle == aValeur)) {
