@@ -49,8 +49,6 @@ void TParametresApplicationClasseDeBase::stocke(int aIndice, const TValeurParame
 
 void TParametresApplicationClasseDeBase::fixeValeur(int aIndice, const TValeurParametre &aValeur)
 {
-    if (const auto *texte = std::get_if<QString>(&aValeur))
-        zk::verifieTexteEnregistrable(*texte);
     TValeurParametre &actuelle = FValeurs.at(static_cast<std::size_t>(aIndice));
     // A NaN compares unequal to everything: it always counts as a change.
     if (!(actuelle == aValeur)) {
@@ -156,9 +154,13 @@ void TParametresApplicationClasseDeBase::ecrireValeur(zk::IWriteFlow &flux, cons
     case TGenreParametre::Date:
         flux.WriteDate(std::get<double>(aValeur));
         return;
-    case TGenreParametre::Texte:
-        flux.WriteString(std::get<QString>(aValeur));
+    case TGenreParametre::Texte: {
+        // The text settings are folders: one the file cannot carry (an emoji in a folder's
+        // name) is forgotten rather than failing the whole save.
+        const QString &texte = std::get<QString>(aValeur);
+        flux.WriteString(zk::texteEnregistrable(texte) ? texte : QString());
         return;
+    }
     case TGenreParametre::ListeJours: {
         const TListeJours &jours = std::get<TListeJours>(aValeur);
         flux.WriteInteger(jours.size());
