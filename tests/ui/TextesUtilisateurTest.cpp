@@ -53,9 +53,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -305,8 +307,9 @@ QString libelleLu(const QString &aCaption)
 void verifieSansBalise(const QString &aAffiche, Qt::TextFormat aFormat)
 {
     const bool riche = aFormat == Qt::RichText || (aFormat == Qt::AutoText && Qt::mightBeRichText(aAffiche));
-    if (riche)
+    if (riche) {
         EXPECT_FALSE(aAffiche.contains(QStringLiteral("<img"))) << aAffiche.toStdString();
+    }
 }
 
 } // namespace
