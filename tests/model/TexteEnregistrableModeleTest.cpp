@@ -146,8 +146,9 @@ TEST(TexteEnregistrableModele, LesSettersRefusentCeQueLeFichierNePeutPorter)
         for (const TexteRefuse &r : textesRefuses()) {
             SCOPED_TRACE(r.nom);
             const QString message = messageDe([&] { c.fixe(r.texte); });
-            if (!(c.longueurPropre && r.texte.size() > 100))
+            if (!(c.longueurPropre && r.texte.size() > 100)) {
                 EXPECT_EQ(message, zk::raisonTexteNonEnregistrable(r.texte));
+            }
             EXPECT_NE(message, QStringLiteral("(rien)"));
             EXPECT_EQ(c.lit(), avant);
         }
