@@ -41,6 +41,7 @@
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/widgets/InfobulleTexte.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/THorloge.h"
@@ -218,6 +219,7 @@ void TFormPrincipale::creeInterface()
     for (int i = 0; i < NOMBRE_PANNEAUX_BARRE_STATUT; ++i) {
         auto *label = new QLabel(statusBar());
         label->setObjectName(QStringLiteral("panneauStatut%1").arg(i));
+        label->setTextFormat(Qt::PlainText); // the school's name, a planning's title: shown as written
         if (i == 0)
             label->setFixedWidth(30);
         if (i == 0 || i == 1 || i == 2 || i == 3 || i == 5)
@@ -984,7 +986,7 @@ void TFormPrincipale::miseAJourStatusBar(const QString &aAutreInformation)
         const TPanneauBarreStatut &p = (*contenu)[static_cast<std::size_t>(i)];
         label->setVisible(p.FVisible);
         label->setText(p.FTexte);
-        label->setToolTip(p.FHint);
+        label->setToolTip(widgets::infobulleTexteBrut(p.FHint));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
@@ -183,6 +184,7 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
         e->setObjectName(QString::fromLatin1(aNom));
         e->setMaxLength(aLongueur);
         e->setToolTip(aHint);
+        zk::protegeSaisie(e);
         return e;
     };
     const QString hintNom = QStringLiteral("Obligatoire (%1 caractères maximum)").arg(LONGUEUR_NOM);

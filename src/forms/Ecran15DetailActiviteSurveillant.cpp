@@ -609,7 +609,7 @@ void TFormDetailActiviteAED::remplitGraphique()
     auto *chart = new QChart;
     chart->setTitle((hebdomadaire ? QStringLiteral("Temps de travail hebdomadaire de \"%1\"")
                                   : QStringLiteral("Temps de travail annuel cumulé de \"%1\""))
-                        .arg(FAED.nomPrenom()));
+                        .arg(FAED.nomPrenom().toHtmlEscaped())); // a chart title is rich text
     chart->legend()->hide();
     auto *barres = new QBarSet(QString());
     if (th != nullptr)

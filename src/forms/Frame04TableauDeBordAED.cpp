@@ -566,7 +566,8 @@ QMenu *TFrameTableauDeBordAED::construitMenuContextuel(qint64 aId)
         return FPopupMenu;
     const std::vector<QIcon> images = imagesListe(TListeImages::tliTableauxDeBord);
     auto image = [&images](std::size_t n) { return n < images.size() ? images[n] : QIcon(); };
-    const QString nom = s->renvoieNomAAfficher(parametresPage().afficherDiminutifs());
+    // Menu captions: a « & » in the name shows as written.
+    const QString nom = libelleMenu(s->renvoieNomAAfficher(parametresPage().afficherDiminutifs()));
     const bool modeCouleurAED = parametresPage().modeColoration() == TModeColorationTableauDeBordAED::tmcCouleurAED;
     auto garde = [](const char *aNom, std::function<void()> aAction) {
         return [aNom, aAction = std::move(aAction)] { executeAvecGarde(aNom, aAction); };

@@ -6,6 +6,7 @@
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/forms/Ecran34ContenuDuPressePapiers.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
 #include "zk/src/gui/THtPanelBuilder.h"
@@ -84,7 +85,7 @@ QStringList filtreCandidats(const QStringList &aLignes, const QStringList &aPres
     QStringList gardees;
     for (const QString &ligne : aLignes) {
         const QString l = ligne.trimmed().left(aLongueurMax).trimmed();
-        if (!l.isEmpty() && !aPresents.contains(l, Qt::CaseInsensitive))
+        if (!l.isEmpty() && zk::texteEnregistrable(l) && !aPresents.contains(l, Qt::CaseInsensitive))
             gardees << l;
     }
     return gardees;

@@ -28,7 +28,8 @@ class TListePostes;
 inline constexpr int NOMBRE_MAXIMUM_LIGNES_PRESSE_PAPIERS = 1000;
 QStringList decoupeLignes(const QString &aTexte);
 // Each line trimmed and cut to aLongueurMax; blank lines and those already in aPresents
-// (case ignored) left out. Candidates are not compared with each other.
+// (case ignored) left out, and those the data file could not carry (an emoji). Candidates
+// are not compared with each other.
 QStringList filtreCandidats(const QStringList &aLignes, const QStringList &aPresents, int aLongueurMax);
 
 // The counter of the picker for aCoches checked lines out of aLimite allowed.

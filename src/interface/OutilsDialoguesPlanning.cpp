@@ -4,6 +4,7 @@
 #include "src/interface/PastilleNumerotee.h"
 
 #include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QDialog>
@@ -48,6 +49,7 @@ QLineEdit *zoneTexteLimitee(QWidget *aParent, int aLongueur, const QString &aNom
     e->setObjectName(aNom);
     e->setMaxLength(aLongueur);
     e->setToolTip(QStringLiteral("%1 caractères maximum").arg(aLongueur));
+    zk::protegeSaisie(e);
     return e;
 }
 

@@ -181,6 +181,12 @@ TColonneFormulaire creeColonneAvecDescription(QWidget *aPanneauPrincipal, int aE
     return {disposition, description};
 }
 
+QString libelleMenu(const QString &aTexte)
+{
+    QString libelle = aTexte;
+    return libelle.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent)
 {
     auto *label = new QLabel(aTexte, aParent);

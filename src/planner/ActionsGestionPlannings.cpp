@@ -21,6 +21,7 @@
 #include "src/forms/Ecran23AjouterBarrettes.h"
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
 #include "src/forms/Ecran46CreerBilanInternat.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 
 #include "zk/src/DateTime.h"
@@ -57,7 +58,7 @@ int choixDansListe(QWidget *aControle, const QStringList &aEntrees, int aPresele
     QMenu menu(aControle);
     menu.setMinimumWidth(aLargeur);
     for (int i = 0; i < aEntrees.size(); ++i) {
-        QAction *a = menu.addAction(aEntrees[i]);
+        QAction *a = menu.addAction(libelleMenu(aEntrees[i]));
         a->setData(i);
         a->setCheckable(true);
         a->setChecked(i == aPreselection);

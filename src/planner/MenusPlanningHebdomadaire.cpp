@@ -9,6 +9,7 @@
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/ActionsPlanningHebdomadaire.h"
 #include "src/planner/MenusPlannerRacine.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
@@ -212,8 +213,8 @@ void TMenusPlanningHebdomadaire::ajouterMenusAEDJour(QMenu &aMenu, const TSurvei
                                                      zk::TJours aJour) const
 {
     const TMenusPlannerRacine base(FVue);
-    auto *service = new QMenu(QStringLiteral("Actions qui concernent le %1 de %2")
-                                  .arg(FVue.renvoieLibellePlanning(), FVue.renvoieNomAED(aAED)),
+    auto *service = new QMenu(libelleMenu(QStringLiteral("Actions qui concernent le %1 de %2")
+                                              .arg(FVue.renvoieLibellePlanning(), FVue.renvoieNomAED(aAED))),
                               &aMenu);
     auto *jour = new QMenu(QStringLiteral("Actions qui concernent les %1 du %2")
                                .arg(FVue.renvoieLibelleBarrettesPlanner(), jourMinuscule(aJour)),
@@ -300,7 +301,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     };
     // 1. Exchange.
     if (jourA > 0 || semaineA > 0) {
-        QMenu *perm = aService.addMenu(QStringLiteral("Permuter le %1 de %2").arg(planning, nom));
+        QMenu *perm = aService.addMenu(libelleMenu(QStringLiteral("Permuter le %1 de %2").arg(planning, nom)));
         QMenu *du = perm->addMenu(QStringLiteral("Du %1 avec celui de").arg(jourMin));
         du->setEnabled(jourA > 0);
         liste(*du, TEchangeServices::permuter, TPorteeServices::jour);
@@ -315,7 +316,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     const bool avecSemaine =
         std::ranges::any_of(autres, [&](const TSurveillant *s) { return tempsSemaine(s->id()) > 0; });
     if (avecJour || avecSemaine) {
-        QMenu *remp = aService.addMenu(QStringLiteral("Remplacer le %1 de %2").arg(planning, nom));
+        QMenu *remp = aService.addMenu(libelleMenu(QStringLiteral("Remplacer le %1 de %2").arg(planning, nom)));
         if (avecJour)
             liste(*remp->addMenu(QStringLiteral("Du %1 par celui de").arg(jourMin)), TEchangeServices::remplacer,
                   TPorteeServices::jour);
@@ -326,8 +327,8 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     }
     // 3. Copy of the AED's day to other days.
     if (jourA >= 1) {
-        QMenu *copie =
-            aService.addMenu(QStringLiteral("Copier le %1 de %2 du %3 vers ...").arg(planning, nom, jourMin));
+        QMenu *copie = aService.addMenu(
+            libelleMenu(QStringLiteral("Copier le %1 de %2 du %3 vers ...").arg(planning, nom, jourMin)));
         const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
         for (int i = 0; i < organisation.renvoieNombreDeJoursActifs(); ++i) {
             const zk::TJours cible = organisation.renvoieJourActif(i);
@@ -533,7 +534,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
         nombreNuits += organisation.nuitInternat(static_cast<zk::TJours>(j)) ? 1 : 0;
     const int nuitsAED = planning->renvoieNombreNuits(aAED.id());
     if (nombreNuits > 1) {
-        QMenu *sous = aOwner.addMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom));
+        QMenu *sous = aOwner.addMenu(libelleMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom)));
         for (int j = 0; j < 7; ++j)
             if (organisation.nuitInternat(static_cast<zk::TJours>(j)))
                 ajouterMenuPositionnerSurNuit(*sous, true, aAED, static_cast<zk::TJours>(j));
@@ -562,7 +563,8 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
         ajoute = true;
     }
     if (planning->renvoieNombreAEDPositionnesSurNuits() > 0) {
-        QMenu *perm = aOwner.addMenu(QStringLiteral("Permuter le planning de nuit de %1 avec celui de").arg(nom));
+        QMenu *perm =
+            aOwner.addMenu(libelleMenu(QStringLiteral("Permuter le planning de nuit de %1 avec celui de").arg(nom)));
         perm->setEnabled(aAED.actif());
         // The whole team: filled when it opens.
         QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
@@ -614,7 +616,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuits(QMenu &aMenu, const TSurveill
         for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{p->renvoieParametres().afficherDiminutifs()},
                                                               TSelectionAED::tous))
             if (const TSurveillant *s = equipe.objetParId(id)) {
-                QMenu *x = aDans.addMenu(p->renvoieNomAED(*s));
+                QMenu *x = aDans.addMenu(libelleMenu(p->renvoieNomAED(*s)));
                 TMenusPlannerRacine::remplirALaDemande(*x, [p, id, aJour](QMenu &aPartie) {
                     const TSurveillant *aed = p ? p->anneeCourante().equipe().objetParId(id) : nullptr;
                     if (aed)

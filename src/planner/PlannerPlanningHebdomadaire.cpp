@@ -1381,7 +1381,7 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
     // One bar of that length: without post, or with one of the posts.
     auto remplit = [&](QMenu &aSousMenu, int aLongueur) {
         auto action = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste) {
-            QAction *a = aDans.addAction(aTexte);
+            QAction *a = aDans.addAction(libelleMenu(aTexte));
             TMenuInfos::pourCellule(TJDate::Create(aJour), aSurveillant.id(), aPoste, aHeureDebut, aLongueur)
                 .attache(*a);
             connect(a, &QAction::triggered, this, [this, a] {
@@ -1400,9 +1400,9 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
         if (avecPoste->isEmpty())
             aSousMenu.removeAction(avecPoste->menuAction());
     };
-    QMenu *haut = aMenu.addMenu(
+    QMenu *haut = aMenu.addMenu(libelleMenu(
         QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
-            .arg(zk::formateMinutes(aHeureDebut, false), jourMinuscule(aJour), renvoieNomAED(aSurveillant)));
+            .arg(zk::formateMinutes(aHeureDebut, false), jourMinuscule(aJour), renvoieNomAED(aSurveillant))));
     if (tient(aDuree))
         remplit(*haut, aDuree);
     haut->addSeparator();

@@ -312,7 +312,7 @@ void TPlannerRacine::actionActiverTamponnerBarrettes()
     menu->clear();
     for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
         const QString intitule = renvoieIntitulePoste(id);
-        connect(menu->addAction(intitule), &QAction::triggered, this, [this, intitule] {
+        connect(menu->addAction(libelleMenu(intitule)), &QAction::triggered, this, [this, intitule] {
             executeAvecGarde("TPlannerRacine.callbackPosteTamponChoisi", [&] { callbackPosteTamponChoisi(intitule); });
         });
     }

@@ -399,7 +399,7 @@ void TPlannerSemainier::ajouterMenuQuelJour(QMenu &aMenu)
     const QList<zk::TJours> jours = joursAffiches();
     for (zk::TJours jour : tousLesJours()) {
         const QString nom = zk::TJoursAssistant::renvoieJour(jour, true);
-        QAction *a = choisir->addAction(nom);
+        QAction *a = choisir->addAction(libelleMenu(nom));
         a->setCheckable(true);
         const bool affiche = jours.contains(jour);
         a->setChecked(affiche);
@@ -412,7 +412,7 @@ void TPlannerSemainier::ajouterMenuQuelJour(QMenu &aMenu)
                     ajouterJourAffiche(jour);
             });
         });
-        QAction *s = seul->addAction(QStringLiteral("%1 %2").arg(nom, QLatin1String(touches[int(jour)])));
+        QAction *s = seul->addAction(libelleMenu(QStringLiteral("%1 %2").arg(nom, QLatin1String(touches[int(jour)]))));
         s->setCheckable(true);
         s->setChecked(jours.size() == 1 && jours.first() == jour);
         connect(s, &QAction::triggered, this, [this, jour] {

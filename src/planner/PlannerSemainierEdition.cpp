@@ -24,6 +24,8 @@
 #include "zk/src/DateTime.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieEnregistrable.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -57,7 +59,7 @@ constexpr TMotifAbsences MOTIFS[] = {TMotifAbsences::tmaMaladie, TMotifAbsences:
 template <typename F>
 QAction *ajouteCommande(QMenu &aMenu, const QString &aTexte, QObject *aContexte, F aAction)
 {
-    QAction *a = aMenu.addAction(aTexte);
+    QAction *a = aMenu.addAction(libelleMenu(aTexte));
     QObject::connect(a, &QAction::triggered, aContexte,
                      [aAction] { executeAvecGarde("TPlannerSemainier.menu", [&] { aAction(); }); });
     return a;
@@ -145,9 +147,9 @@ void TPlannerSemainier::ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurve
     auto remplit = [&](QMenu &aSousMenu, int aLongueur) {
         base.ajouterMenuDureeAvecPoste(aSousMenu, TJDate::Create(aDate), aAED.id(), aHeureDebut, aLongueur, true);
     };
-    QMenu *haut =
-        aMenu.addMenu(QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
-                          .arg(zk::formateMinutes(aHeureDebut, false), texteDateCourte(aDate), renvoieNomAED(aAED)));
+    QMenu *haut = aMenu.addMenu(
+        libelleMenu(QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
+                        .arg(zk::formateMinutes(aHeureDebut, false), texteDateCourte(aDate), renvoieNomAED(aAED))));
     if (a.tempsSuffisantApres(aAED, aDate, aHeureDebut, aDuree))
         remplit(*haut, aDuree);
     haut->addSeparator();
@@ -163,7 +165,7 @@ void TPlannerSemainier::ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aC
                                                  std::optional<TMotifAbsences> aSauf,
                                                  const std::function<void(TMotifAbsences)> &aAction)
 {
-    QMenu *sous = aMenu.addMenu(aCaption);
+    QMenu *sous = aMenu.addMenu(libelleMenu(aCaption));
     for (TMotifAbsences motif : MOTIFS) {
         QAction *item = ajouteCommande(*sous, TAbsenceAssistant::renvoieDescription(motif), this,
                                        [aAction, motif] { aAction(motif); });
@@ -465,8 +467,12 @@ void TPlannerSemainier::annulerAbsence(qint64 aIdAbsence)
     QString message;
     if (actions().annulerAbsence(aIdAbsence, message))
         apresEdition();
-    else if (!message.isEmpty())
-        QMessageBox::information(formParent(), QStringLiteral("Annuler une absence"), message);
+    else if (!message.isEmpty()) {
+        // The message names the AED: plain text.
+        const auto boite = zk::creeMessage(zk::TTypeMessage::tmInformation, message, formParent());
+        boite->setWindowTitle(QStringLiteral("Annuler une absence"));
+        boite->exec();
+    }
 }
 
 void TPlannerSemainier::modifierMotifAbsence(qint64 aIdAbsence, TMotifAbsences aMotif)
@@ -664,7 +670,7 @@ void TPlannerSemainier::supprimerOuvertureEvenement(const QDate &aDate, TPlaceEx
     const bool oui =
         questionSuppressionExceptionnelle
             ? questionSuppressionExceptionnelle(question)
-            : QMessageBox::question(formParent(), QStringLiteral("Confirmation"), question) == QMessageBox::Yes;
+            : zk::creeMessage(zk::TTypeMessage::tmConfirmation, question, formParent())->exec() == QMessageBox::Yes;
     if (!oui)
         return;
     const QString description = b->descriptionComplete(true);
@@ -702,6 +708,7 @@ void TPlannerSemainier::initialiserEvenementsEdition()
                 ligne->setMaxLength(LONGUEUR_MAXI_REMARQUE);
                 ligne->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_REMARQUE));
             }
+            zk::protegeSaisie(dialogue);
             if (dialogue.exec() != QDialog::Accepted || dialogue.textValue().trimmed() == aAncienne)
                 return std::nullopt;
             return dialogue.textValue().trimmed();
@@ -819,8 +826,8 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
     const zk::TListeIdentifiants autres =
         travaille ? actions().aedQuiNeTravaillentPas(aIdAED, aDate) : zk::TListeIdentifiants();
     if (!autres.isEmpty()) {
-        QMenu *cloner = menu->addMenu(QStringLiteral("Clôner le service de %1 du %2 et l'attribuer à ...")
-                                          .arg(renvoieNomAED(*aed), texteDateCourte(aDate)));
+        QMenu *cloner = menu->addMenu(libelleMenu(QStringLiteral("Clôner le service de %1 du %2 et l'attribuer à ...")
+                                                      .arg(renvoieNomAED(*aed), texteDateCourte(aDate))));
         for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
             if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
                 ajouteCommande(*cloner, renvoieNomAED(*autre), this, [this, aDate, aIdAED, id] {
@@ -862,7 +869,7 @@ void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aA
         return i.actif && !i.coche;
     };
     item(*haut, aDate, false);
-    QMenu *semaine = haut->addMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom));
+    QMenu *semaine = haut->addMenu(libelleMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom)));
     bool unePossible = false;
     for (const QDate &d : nuits)
         unePossible = item(*semaine, d, true) || unePossible;

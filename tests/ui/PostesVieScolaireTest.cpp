@@ -114,6 +114,12 @@ TEST(RoutinesListePostes, FiltreLesCandidats)
         presents, 20);
     // Cut to 20 after trimming; present titles (any case) and blanks never; equal lines both kept.
     EXPECT_EQ(l, (QStringList{trente.left(20).trimmed(), QStringLiteral("Cour"), QStringLiteral("Cour")}));
+    // A pasted line the data file could not carry is never offered, nor one cut inside a pair.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_EQ(filtreCandidats({QStringLiteral("Cour ") + emoji, QStringLiteral("123456789") + emoji,
+                               QString::fromUtf8("Préau « nord »")},
+                              presents, 10),
+              QStringList{QString::fromUtf8("Préau « no")});
 }
 
 TEST(RoutinesListePostes, CompteurDesLignesCochees)
