@@ -87,6 +87,7 @@ set(HORAXIS_UNITES_SEPAREES
   tests/services/SauvegardesInterrompuesTest.cpp
   tests/ui/CapturesAutourDesDonneesTest.cpp
   tests/ui/CapturesEcranTest.cpp
+  tests/ui/ClasseurPdfTest.cpp
   tests/ui/Ecran24ParametresApplicationTest.cpp
   tests/ui/GestionPlanningsTest.cpp
   tests/ui/PanneauSemainierTest.cpp
