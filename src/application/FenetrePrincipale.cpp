@@ -35,6 +35,7 @@
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Frame13Progression.h"
 #include "src/interface/IconesTheme.h"
+#include "src/planner/ClavierPlanner.h"
 #include "src/application/MiseAJourProgramme.h"
 #include "src/forms/Panneau01ErreurDemarrage.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
@@ -86,22 +87,6 @@ const char *const IMAGES_ONGLETS[NOMBRE_ONGLETS] = {"01_PLANNING_HEBDOMADAIRE", 
                                                     "03_TABLEAU_DE_BORD_AED", "04_TABLEAU_DE_BORD_POSTES"};
 const char *const NOMS_ECRANS[NOMBRE_ONGLETS] = {"Planning hebdomadaire", "Semainier de travail",
                                                  "Tableau de bord des AED", "Tableau de bord des postes Vie Scolaire"};
-
-// Keys typed in a text field belong to the field.
-bool estChampTexte(const QWidget *aWidget)
-{
-    if (!aWidget)
-        return false;
-    if (qobject_cast<const QLineEdit *>(aWidget) || qobject_cast<const QAbstractSpinBox *>(aWidget))
-        return true;
-    if (const auto *texte = qobject_cast<const QTextEdit *>(aWidget))
-        return !texte->isReadOnly();
-    if (const auto *texte = qobject_cast<const QPlainTextEdit *>(aWidget))
-        return !texte->isReadOnly();
-    if (const auto *combo = qobject_cast<const QComboBox *>(aWidget))
-        return combo->isEditable();
-    return false;
-}
 
 // A panel that may be running the routine that got here goes once that has returned.
 void libereDiffere(QWidget *aPanneau)
