@@ -1,10 +1,21 @@
 #include "src/forms/IconesTheme.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QStringList>
+
+// The resource lives in a static library: register it before the first use.
+static void initialiseRessourcesHoraxis()
+{
+    static const bool faite = [] {
+        Q_INIT_RESOURCE(horaxis);
+        return true;
+    }();
+    (void)faite;
+}
 
 namespace thrx {
 
@@ -297,6 +308,15 @@ void initialiseThemeIcones()
             chemins << dossier;
     QIcon::setThemeSearchPaths(chemins);
     QIcon::setThemeName(QLatin1String(THEME_ICONES));
+    QGuiApplication::setWindowIcon(iconeApplication());
+    // The desktop entry installed beside the program: its name and icon in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.horaxis.Horaxis"));
+}
+
+QIcon iconeApplication()
+{
+    initialiseRessourcesHoraxis();
+    return QIcon(QStringLiteral(":/horaxis/icone.svg"));
 }
 
 const std::vector<TIconeTheme> &tableIconesTheme()

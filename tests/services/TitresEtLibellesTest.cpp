@@ -86,8 +86,8 @@ TEST(Libelles, CategoriesOngletsEtAbsences)
     EXPECT_EQ(TParametresApplicationAssistant::renvoieDescriptionCategorie(static_cast<C>(7)),
               QStringLiteral("CATEGORIE NON RENSEIGNEE"));
 
-    EXPECT_EQ(TOngletsAssistant::renvoieDescription(2), QStringLiteral("Tableau de bord des postes Vie Scolaire"));
-    EXPECT_EQ(TOngletsAssistant::renvoieDescription(3), QStringLiteral("Tableau de bord des AED"));
+    EXPECT_EQ(TOngletsAssistant::renvoieDescription(2), QStringLiteral("Tableau de bord des AED"));
+    EXPECT_EQ(TOngletsAssistant::renvoieDescription(3), QStringLiteral("Tableau de bord des postes Vie Scolaire"));
     EXPECT_EQ(TOngletsAssistant::renvoieDescription(-1), QStringLiteral("ONGLET INCONNU"));
     EXPECT_EQ(TOngletsAssistant::renvoieDescription(4), QStringLiteral("ONGLET INCONNU"));
 
