@@ -308,16 +308,13 @@ void initialiseThemeIcones()
             chemins << dossier;
     QIcon::setThemeSearchPaths(chemins);
     QIcon::setThemeName(QLatin1String(THEME_ICONES));
-    QGuiApplication::setWindowIcon(iconeApplication());
+    // The program's own icon for its windows: the SVG installed with it.
+    initialiseRessourcesHoraxis();
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/horaxis/icone.svg")));
     // The desktop entry installed beside the program: its name and icon in the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.horaxis.Horaxis"));
 }
 
-QIcon iconeApplication()
-{
-    initialiseRessourcesHoraxis();
-    return QIcon(QStringLiteral(":/horaxis/icone.svg"));
-}
 
 const std::vector<TIconeTheme> &tableIconesTheme()
 {

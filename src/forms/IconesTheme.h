@@ -37,11 +37,8 @@ struct TIconeTheme
 // Opacity of a faded image.
 inline constexpr double OPACITE_IMAGE_ESTOMPEE = 0.4;
 
-// Makes "breeze" the icon theme of the application and the program's own icon that of its
-// windows (done once at start).
+// Makes "breeze" the icon theme of the application (done once at start).
 void initialiseThemeIcones();
-// The program's icon, the SVG that is installed with it.
-QIcon iconeApplication();
 
 // Every entry of the table, lists in order, numbers in order.
 const std::vector<TIconeTheme> &tableIconesTheme();

@@ -23,6 +23,7 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/RoutinesInternet.h"
 #include "zk/src/classes/TErreur.h"
 #include "zk/src/gui/FormVoirFichierINF.h"

@@ -3,6 +3,7 @@
 #include "tests/support/ServeurHTTPSLocal.h"
 #include "tests/support/TestSupport.h"
 #include "zk/src/Configuration.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/Routines.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "zk/BuildInfo.h"
 #include "zk/src/Configuration.h"
 #include "zk/src/Exception.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"

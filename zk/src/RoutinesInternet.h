@@ -74,10 +74,6 @@ void fixeAfficheurErreurs(std::function<void(const QString &)> aAfficheur);
 void fixeFichierAutoritesCertification(const QString &aFichier);
 QString fichierAutoritesCertification();
 
-// A failed transfer as a French sentence, from curl's code and the system's errno of the
-// connection (no connection, host not found, time-out, refusal, TLS).
-QString messageEchecReseau(int aCodeCurl, long aErrnoSysteme);
-
 // GET of aURL; the body, trimmed, in aResultat (emptied on failure). aConfigurerSSL is
 // the user's setting: TLS 1.2 at least and the verification hold either way.
 bool envoieRequeteReseau(const QString &aURL, const QString &aNomProgramme, bool aConfigurerSSL, TErreur &aErreur,

@@ -22,9 +22,8 @@ inline constexpr const char *MESSAGE_RETAILLE =
     "La boîte de dialogue qui va s'afficher a dû être mise à l'échelle pour s'adapter à la faible résolution "
     "de l'écran. Il est possible que certains de ses éléments soient mal placés.";
 
-// Installs Qt's French translations on the application whatever the system's locale, so
-// that the standard buttons read "Oui", "Non", "Annuler" and the file dialogs are French,
-// and makes French the default locale. False when Qt's catalogue could not be found.
+// Installs Qt's French translations on the application, so that the standard buttons read
+// "Oui", "Non", "Annuler". False when they could not be found.
 bool chargeTraductionsQt(QCoreApplication &aApplication);
 
 // The percentage a window of that size must be scaled to so that it fits a screen of that
