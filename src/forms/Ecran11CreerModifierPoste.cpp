@@ -1,5 +1,5 @@
 #include "src/forms/Ecran11CreerModifierPoste.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TTheme.h"

@@ -14,7 +14,7 @@
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/GraphiqueDetailActivite.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/widgets/ProgressBarMaison.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TMonitoring.h"

@@ -5,8 +5,8 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/forms/Ecran42ChoisirDuree.h"
-#include "src/forms/RoutinesFormulaires.h"
-#include "src/planner/ActionsSemainier.h"
+#include "src/interface/RoutinesFormulaires.h"
+#include "src/interface/DonneesEditionSemainier.h"
 
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"

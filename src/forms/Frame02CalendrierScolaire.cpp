@@ -10,8 +10,8 @@
 #include "src/forms/Frame01TelechargerCalendrierScolaire.h"
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
 #include "src/forms/Frame07RecuperationEffectueeCalendrierScolaire.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/THorloge.h"

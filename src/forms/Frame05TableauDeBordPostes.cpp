@@ -12,8 +12,8 @@
 #include "src/forms/BarreOutilsTableauDeBord.h"
 #include "src/forms/Ecran11CreerModifierPoste.h"
 #include "src/forms/Ecran37ExporterListePostes.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "src/forms/RoutinesTableauxDeBord.h"
 

@@ -2,7 +2,7 @@
 
 #include "src/classes/calculs/AcademieAssistant.h"
 #include "src/classes/readWrite/listes/ListeAcademies.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/Exception.h"
 #include "zk/src/gui/RoutinesGUI.h"

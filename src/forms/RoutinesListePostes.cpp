@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace thrx {
 
@@ -67,21 +66,6 @@ void ajoutePostesDepuis(QWidget *aOwner, TEvenementsDispatcher &aDispatcher, TAc
 }
 
 } // namespace
-
-QIcon iconeDuTheme(const QString &aNom)
-{
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor")) {
-        // Without a desktop (offscreen, bare X session) Qt searches no system folder.
-        QStringList chemins = QIcon::themeSearchPaths();
-        for (const QString &d : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                                          QStandardPaths::LocateDirectory))
-            if (!chemins.contains(d))
-                chemins << d;
-        QIcon::setThemeSearchPaths(chemins);
-        QIcon::setThemeName(QStringLiteral("breeze"));
-    }
-    return QIcon::fromTheme(aNom);
-}
 
 QStringList decoupeLignes(const QString &aTexte)
 {
@@ -329,7 +313,8 @@ void copieListeTousLesPostesDansPressePapiers(const QStringList *aIntitules)
 }
 
 bool sauveListePostesDansFichier(QWidget *aOwner, TActionsCollector &aCollector, const TListePostes &aListePostes,
-                                 bool aOuvrirDossier, bool aAfficherMessage, const TChoixFichier &aChoix)
+                                 TOuvrirDossier aOuvrirDossier, TMessageSauvegarde aMessage,
+                                 const TChoixFichier &aChoix)
 {
     const QString fichier = aChoix(aOwner, QStringLiteral("Sauver la liste des postes \"Vie Scolaire\""),
                                    filtrePostes(QStringLiteral("Fichier avec une liste des postes")));
@@ -342,12 +327,12 @@ bool sauveListePostesDansFichier(QWidget *aOwner, TActionsCollector &aCollector,
         return false;
     }
     aCollector.actionSauverPostesDansFichier(fichier);
-    if (aAfficherMessage)
+    if (aMessage == TMessageSauvegarde::avec)
         zk::afficheInformation(
             QStringLiteral("La liste de vos postes \"Vie Scolaire\" a été sauvée avec succès dans le "
                            "fichier \"%1\".")
                 .arg(QFileInfo(fichier).fileName()));
-    if (aOuvrirDossier)
+    if (aOuvrirDossier == TOuvrirDossier::oui)
         zk::ouvreDossier(QFileInfo(fichier).absolutePath());
     return true;
 }

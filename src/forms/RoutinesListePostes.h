@@ -22,9 +22,6 @@ class TEquipe;
 class TEvenementsDispatcher;
 class TListePostes;
 
-// An icon of the desktop theme by its freedesktop name; Breeze when no theme is set.
-QIcon iconeDuTheme(const QString &aNom);
-
 // Pure rules, tested by tables ------------------------------------------------------
 
 // Lines split on CR, LF or CR LF; lines beyond the first 1,000 are dropped.
@@ -90,8 +87,10 @@ void copieListePostesDansPressePapiers(TActionsCollector &aCollector, const TLis
 void copieListeTousLesPostesDansPressePapiers(const QStringList *aIntitules);
 
 // The posts file chosen with aChoix; true when it was written.
+enum class TOuvrirDossier : bool { non, oui };
+enum class TMessageSauvegarde : bool { sans, avec };
 bool sauveListePostesDansFichier(QWidget *aOwner, TActionsCollector &aCollector, const TListePostes &aListePostes,
-                                 bool aOuvrirDossier, bool aAfficherMessage,
+                                 TOuvrirDossier aOuvrirDossier, TMessageSauvegarde aMessage,
                                  const TChoixFichier &aChoix = choisitFichierASauver);
 
 // Gives back saved colours (undo of an automatic colouring), then empties aCouleurs.

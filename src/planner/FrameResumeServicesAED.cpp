@@ -10,8 +10,8 @@
 #include "src/classes/readWrite/Semainier.h"
 #include "src/forms/Ecran15DetailActiviteSurveillant.h"
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/widgets/ProgressBarMaison.h"
 
 #include "zk/src/classes/TMonitoring.h"

@@ -15,7 +15,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/classes/readWrite/listes/ListeGroupesAED.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/ClavierPlanner.h"
 #include "src/planner/PlannerRacine.h"
 
@@ -178,9 +178,10 @@ QString TMenusPlannerRacine::motBarrettes() const
     return FPlanner.renvoieLibelleBarrettesPlanner();
 }
 
-QAction *TMenusPlannerRacine::ajouterTitreMenu(QMenu &aMenu, const QString &aTitre, bool aSeparateur, bool aVider) const
+QAction *TMenusPlannerRacine::ajouterTitreMenu(QMenu &aMenu, const QString &aTitre, TSeparateurTitre aSeparateur,
+                                               TViderMenu aVider) const
 {
-    if (aVider) {
+    if (aVider == TViderMenu::oui) {
         aMenu.clear();
         // clear() keeps the submenus made by addMenu: they go with the next event loop.
         for (QMenu *sous : aMenu.findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
@@ -188,7 +189,7 @@ QAction *TMenusPlannerRacine::ajouterTitreMenu(QMenu &aMenu, const QString &aTit
     }
     QAction *titre = aMenu.addAction(aTitre);
     titre->setEnabled(false);
-    if (aSeparateur)
+    if (aSeparateur == TSeparateurTitre::avec)
         aMenu.addSeparator();
     return titre;
 }
@@ -445,7 +446,7 @@ void TMenusPlannerRacine::ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &
 
 void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
 {
-    ajouterTitreMenu(aMenu, QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"), true, true);
+    ajouterTitreMenu(aMenu, QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"), TSeparateurTitre::avec, TViderMenu::oui);
     ajouterAction(aMenu, QStringLiteral("Ne plus afficher la ligne des effectifs"),
                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) {
                       m.FPlanner.configuration().setAfficherLigneEffectifs(false);
@@ -459,7 +460,7 @@ bool TMenusPlannerRacine::ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrett
     const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
     if (FPlanner.virtual_renvoieBarrette(aIdBarrette) == nullptr || postes.effectif() == 0)
         return false;
-    ajouterTitreMenu(aMenu, QStringLiteral("Liste des postes \"Vie Scolaire\""), true, true);
+    ajouterTitreMenu(aMenu, QStringLiteral("Liste des postes \"Vie Scolaire\""), TSeparateurTitre::avec, TViderMenu::oui);
     const qint64 tampon = FPlanner.penseBete().FIdTamponActif;
     for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
         QAction *a = ajouterAction(aMenu, FPlanner.renvoieIntitulePoste(id),

@@ -11,7 +11,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TMonitoring.h"

@@ -6,7 +6,7 @@
 #include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Semainier.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/CurseursPlanner.h"
 #include "src/planner/PlannerRacine.h"
 #include "src/planner/SourisPlanner.h"

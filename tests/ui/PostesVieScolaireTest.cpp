@@ -299,7 +299,7 @@ TEST(RoutinesListePostes, SauveLaListeDansUnFichier)
     auto liste = postes(3);
     QString message;
     fermeProchainMessage(message);
-    EXPECT_TRUE(sauveListePostesDansFichier(nullptr, s.journal, *liste, false, true,
+    EXPECT_TRUE(sauveListePostesDansFichier(nullptr, s.journal, *liste, TOuvrirDossier::non, TMessageSauvegarde::avec,
                                             [&](QWidget *, const QString &, const QString &) { return fichier; }));
     EXPECT_EQ(message, QStringLiteral("La liste de vos postes \"Vie Scolaire\" a été sauvée avec succès dans le "
                                       "fichier \"postes.hrxpostes\"."));
@@ -310,7 +310,7 @@ TEST(RoutinesListePostes, SauveLaListeDansUnFichier)
     // Into a folder that does not exist: the error, no journal entry.
     const int actions = s.journal.effectif();
     fermeProchainMessage(message);
-    EXPECT_FALSE(sauveListePostesDansFichier(nullptr, s.journal, *liste, false, true,
+    EXPECT_FALSE(sauveListePostesDansFichier(nullptr, s.journal, *liste, TOuvrirDossier::non, TMessageSauvegarde::avec,
                                              [&](QWidget *, const QString &, const QString &) {
                                                  return dossier.filePath(QStringLiteral("non/postes.hrxpostes"));
                                              }));

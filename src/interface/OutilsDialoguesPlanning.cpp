@@ -1,7 +1,7 @@
-#include "src/forms/OutilsDialoguesPlanning.h"
+#include "src/interface/OutilsDialoguesPlanning.h"
 
 #include "src/classes/TTheme.h"
-#include "src/forms/PastilleNumerotee.h"
+#include "src/interface/PastilleNumerotee.h"
 
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/TFormHelper.h"

@@ -1,6 +1,5 @@
-#include "src/forms/RoutinesFormulaires.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesListePostes.h"
+#include "src/interface/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
 #include <QToolButton>
 
 #include "zk/src/Exception.h"

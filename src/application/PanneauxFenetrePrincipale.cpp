@@ -1,5 +1,6 @@
-#include "src/forms/PanneauxFenetrePrincipale.h"
+#include "src/application/PanneauxFenetrePrincipale.h"
 
+#include "src/application/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/modele/GranulariteAssistant.h"
@@ -58,6 +59,7 @@ TContextePlanner contextePlanner(const TContextePanneauxOnglets &aContexte)
     c.commandLine = aContexte.FCommandLine;
     c.visionneuse = aContexte.FVisionneuse;
     c.initialiserTousLesEvenements = true;
+    c.ouvreFenetreDetachee = afficheEcran22PlanningHebdomadaireDetache;
     return c;
 }
 

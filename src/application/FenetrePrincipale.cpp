@@ -1,4 +1,4 @@
-#include "src/forms/FenetrePrincipale.h"
+#include "src/application/FenetrePrincipale.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
@@ -34,13 +34,13 @@
 #include "src/forms/Ecran43InformationsTechniques.h"
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Frame13Progression.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/MiseAJourProgramme.h"
+#include "src/interface/IconesTheme.h"
+#include "src/application/MiseAJourProgramme.h"
 #include "src/forms/Panneau01ErreurDemarrage.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/THorloge.h"
@@ -1208,8 +1208,8 @@ void TFormPrincipale::ouvreConseilsUtilisation()
     if (!FDonnees)
         return;
     bool change = false;
-    afficheEcran30ConseilsDeDemarrage(this, journal(), *FDonnees->parametresApplication().demarrage(), true, true,
-                                      &commandLine(), change);
+    afficheEcran30ConseilsDeDemarrage(this, journal(), *FDonnees->parametresApplication().demarrage(),
+                                      TCaseNePlusAfficher::affichee, TConseilAffiche::suivant, &commandLine(), change);
     if (change && FDispatcher)
         FDispatcher->miseAJourParametres(TSetParametresApplication{TCategoriesParametresApplication::tcpDemarrage}, {});
 }

@@ -1,4 +1,4 @@
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -315,6 +315,12 @@ void initialiseThemeIcones()
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.horaxis.Horaxis"));
 }
 
+QIcon iconeDuTheme(const QString &aNom)
+{
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
+        initialiseThemeIcones();
+    return QIcon::fromTheme(aNom);
+}
 
 const std::vector<TIconeTheme> &tableIconesTheme()
 {
