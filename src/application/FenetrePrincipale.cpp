@@ -261,7 +261,7 @@ void TFormPrincipale::creeMenus()
         "TFormPrincipale.menuItemSauverLesDonneesClick");
     ajoute(
         outils, QStringLiteral("menuItemOuvrirRepertoireDesDonnees"),
-        QStringLiteral("Ouvrir le répertoire de votre fichier de données dans l'Explorateur"),
+        QStringLiteral("Ouvrir le répertoire de votre fichier de données dans le gestionnaire de fichiers"),
         [this] {
             const QString dossier = renvoieRepertoireDonnees(emplacements());
             if (QFileInfo(dossier).isDir())

@@ -99,8 +99,22 @@ void TMiseAJourProgramme::termine(bool aNouvelleVersion, const zk::TVersionINF &
             afficheInformation(QStringLiteral("Aucune nouvelle version de \"%1\" n'est disponible pour le moment. Vous "
                                               "utilisez actuellement la version la plus récente.")
                                    .arg(nomProgramme()));
+    } else if (aErreur.code() == zk::TCodesErreur::tceTimeoutServeur) {
+        // Offline or a server out of reach: nothing unexpected, a calm French message.
+        ZK_TRACE(u"Service de mise à jour injoignable", aErreur.exception());
+        if (afficheInformation)
+            afficheInformation(messageServiceInjoignable(aErreur));
     } else if (afficheErreur)
         afficheErreur(aErreur);
+}
+
+QString TMiseAJourProgramme::messageServiceInjoignable(const zk::TErreur &aErreur)
+{
+    QString message =
+        QString::fromUtf8("Impossible de joindre le service de mise à jour : vérifiez votre connexion à Internet.");
+    if (!aErreur.exception().isEmpty())
+        message += QStringLiteral("\n\n") + aErreur.exception();
+    return message;
 }
 
 void TMiseAJourProgramme::proposerTelechargementNouvelleVersion(const zk::TVersionINF &aVersion)

@@ -55,6 +55,10 @@ public:
     std::function<void(const QString &)> afficheInformation;
     std::function<void(const zk::TErreur &)> afficheErreur;
 
+    // An unreachable service, offline above all: a calm French sentence, the failure as a
+    // detail.
+    static QString messageServiceInjoignable(const zk::TErreur &aErreur);
+
 private:
     void termine(bool aNouvelleVersion, const zk::TVersionINF &aVersion, const zk::TErreur &aErreur, bool aSilencieuse);
 

@@ -2,6 +2,7 @@
 
 #include "src/classes/EmplacementsFichiers.h"
 #include "zk/src/Exception.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
 
@@ -32,7 +33,7 @@ void copieAtomique(const QString &aSource, const QString &aCible)
     QFile source(aSource);
     const auto echecLecture = [&] {
         return zk::Exception(
-            QStringLiteral("Impossible de lire le fichier \"%1\" : %2").arg(aSource, source.errorString()));
+            QStringLiteral("Impossible de lire le fichier \"%1\" : %2").arg(aSource, zk::messageErreurFichier(source)));
     };
     if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw echecLecture();
@@ -112,7 +113,7 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
             QFile fichier(chemin);
             if (!fichier.remove() && fichier.exists())
                 throw zk::Exception(QStringLiteral("Impossible d'effacer l'ancienne sauvegarde \"%1\" : %2")
-                                        .arg(chemin, fichier.errorString()));
+                                        .arg(chemin, zk::messageErreurFichier(fichier)));
         }
     }
 
@@ -148,7 +149,7 @@ void supprimeTemporaires(const QString &aDossier, F aCible, QStringList &aSuppri
             aSupprimes << chemin;
         else
             ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2")
-                         .arg(chemin, fichier.errorString()));
+                         .arg(chemin, zk::messageErreurFichier(fichier)));
     }
 }
 

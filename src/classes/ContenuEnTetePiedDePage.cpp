@@ -3,9 +3,8 @@
 #include "src/classes/readWrite/Contrat.h"
 #include "src/classes/readWrite/Surveillant.h"
 
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/THorloge.h"
-
-#include <QLocale>
 
 namespace thrx {
 
@@ -45,7 +44,7 @@ QString texteNomPrenomHeuresContrat(const TSurveillant *aAED)
 
 QString texteDateCreation()
 {
-    return QLocale().toString(zk::THorloge::aujourdhui(), QLocale::ShortFormat);
+    return zk::formateDate(zk::THorloge::aujourdhui());
 }
 
 QString texteNomProgramme()

@@ -1,6 +1,7 @@
 #include "src/classes/InformationsProgramme.h"
 
 #include "zk/BuildInfo.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/VersionsLibrairies.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,8 @@ std::vector<TLigneInformation> lignesInformationsSysteme(const zk::TInformations
     ajoute(QStringLiteral("Nom de l'utilisateur courant"), zk::TInformationsSysteme::renvoieNomUtilisateur());
     ajoute(QStringLiteral("Version du système"), s.renvoieVersionOS());
     ajoute(QStringLiteral("Nombre de processeurs"), QString::number(s.nombreProcesseurs()));
-    ajoute(QStringLiteral("Mémoire vive (RAM)"), QStringLiteral("%1 Go").arg(s.memoireRAMEnGo(), 0, 'f', 2));
+    ajoute(QStringLiteral("Mémoire vive (RAM)"),
+           QStringLiteral("%1 Go").arg(zk::formateDecimal(s.memoireRAMEnGo(), 2)));
     ajoute(QStringLiteral("Nombre d'écran(s)"), QString::number(s.nombreMoniteurs()));
     for (int i = 0; i < s.nombreMoniteurs(); ++i) {
         const zk::TMoniteur *m = s.getMoniteur(i);
@@ -85,8 +87,8 @@ std::vector<TLigneInformation> lignesInformationsSysteme(const zk::TInformations
     ajoute(QStringLiteral("Disque système"), s.disqueSysteme());
     ajoute(QStringLiteral("Espace libre sur le disque système %1").arg(s.disqueSysteme()),
            QStringLiteral("%1 Go sur un total de %2 Go")
-               .arg(s.espaceLibreDisqueSysteme(), 0, 'f', 2)
-               .arg(s.capaciteDisqueSysteme(), 0, 'f', 2));
+               .arg(zk::formateDecimal(s.espaceLibreDisqueSysteme(), 2),
+                    zk::formateDecimal(s.capaciteDisqueSysteme(), 2)));
     ajoute(QStringLiteral("Répertoire du système"), zk::TInformationsSysteme::renvoieRepertoireWindows(), true);
     ajoute(QStringLiteral("Répertoire du Bureau"), zk::TInformationsSysteme::renvoieRepertoireBureau(), true);
     ajoute(QStringLiteral("Répertoire temporaire"), zk::TInformationsSysteme::renvoieRepertoireTemporaire(), true);

@@ -10,9 +10,9 @@ QString TOngletsAssistant::renvoieDescription(int aIndex)
     case 1:
         return QStringLiteral("Semainier de travail");
     case 2:
-        return QStringLiteral("Tableau de bord des postes Vie Scolaire");
-    case 3:
         return QStringLiteral("Tableau de bord des AED");
+    case 3:
+        return QStringLiteral("Tableau de bord des postes Vie Scolaire");
     default:
         return QStringLiteral("ONGLET INCONNU");
     }

@@ -2,6 +2,7 @@
 
 #include "src/classes/readWrite/FichierCalendrierScolaire.h"
 #include "zk/BuildInfo.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/Routines.h"
 #include "zk/src/RoutinesInternet.h"
 #include "zk/src/classes/THorloge.h"
@@ -152,7 +153,7 @@ bool telechargeCalendrierScolaire(int aAnneeScolaire, int aCodeGrandeZone,
     const zk::TValidationTelechargement valideCalendrier = [nomFichier](const QString &aFichierTemporaire) {
         QFile fichier(aFichierTemporaire);
         if (!fichier.open(QIODevice::ReadOnly))
-            return fichier.errorString();
+            return zk::messageErreurFichier(fichier);
         try {
             TFichierCalendrierScolaire::lisCalendrier(fichier.readAll(), nomFichier);
         } catch (const zk::Exception &e) {

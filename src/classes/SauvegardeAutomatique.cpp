@@ -3,6 +3,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "zk/src/Exception.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QCoreApplication>
@@ -164,7 +165,7 @@ QString TSauvegardeAutomatique::sauveOctetsDansLesBackups(const TEmplacementsFic
     QFile temporaire(cheminCompletFichierTemporaire);
     if (!temporaire.remove() && temporaire.exists())
         throw zk::Exception(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2")
-                                .arg(cheminCompletFichierTemporaire, temporaire.errorString()));
+                                .arg(cheminCompletFichierTemporaire, zk::messageErreurFichier(temporaire)));
     return nomBackup;
 }
 

@@ -39,7 +39,7 @@ constexpr TTitre TITRES[] = {
     {14, u"Modifier un poste \"Vie Scolaire\"", AUCUN},
     {15, u"Liste des postes \"Vie Scolaire\" habituels", AUCUN},
     {16, u"Contenu du fichier \"%s\"", UN},
-    {17, u"Contenu du Presse-papiers de Windows pour ajouter des postes", AUCUN},
+    {17, u"Contenu du Presse-papiers pour ajouter des postes", AUCUN},
     {19, u"Créer un nouvel AED pour l'année scolaire %s", UN},
     {20, u"Modifier les informations d'un AED de l'année scolaire %s", UN},
     {21, u"Créer plusieurs AED", AUCUN},

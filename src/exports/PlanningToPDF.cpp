@@ -146,75 +146,23 @@ TDecoupageLargeur TPlanningHebdomadairePDF::decoupeEnLargeur(const TEntreeDecoup
     const double A = e.largeurAED;
     const double p = e.pixelsParMinute > 0 ? e.pixelsParMinute : 1.0;
     const double droite = (e.deuxColonnesJour ? D : 0.0) + (e.deuxColonnesAED ? A : 0.0);
-    const auto largeurNecessaire = [&] { return D + A + T * p + droite; };
     const auto raboteMinutes = [&](int m) { return rabote(m, e.raboter, e.limiteRabotage); };
 
-    TDecoupageLargeur r;
-    double W = largeurNecessaire();
-    // Each pass may only widen W; a handful of passes always settles.
-    for (int passe = 0; passe < 8; ++passe) {
-        int N = std::max(1, plafonne(W / std::max(U, 1.0) - 1e-9));
-        double utilisee = 0;
-        if (N == 1) {
-            r = {1, T, T, T};
-            utilisee = D + A + T * p;
-        } else {
-            // The first page keeps at least 0 minutes, the others at least 1.
-            const int premiere = std::max(0, raboteMinutes(tronque((U - D - A) / p)));
-            const int parPage = std::max(1, raboteMinutes(tronque(U / p)));
-            if (N == 2) {
-                int derniere = 0;
-                int milieu = premiere;
-                int pages = 2;
-                if (T >= premiere) {
-                    const int capacite = std::max(1, raboteMinutes(tronque((U - droite) / p)));
-                    derniere = T - premiere;
-                    if (derniere > capacite) {
-                        // Planing left minutes over: middle pages of the first page's
-                        // minutes, or of a whole page when the first page has none.
-                        milieu = premiere > 0 ? premiere : parPage;
-                        const int extra = plafonne(double(derniere - capacite) / milieu);
-                        pages += extra;
-                        derniere -= extra * milieu;
-                        if (derniere <= 0) {
-                            derniere += milieu;
-                            --pages;
-                        }
-                    }
-                } else {
-                    derniere = 0;
-                }
-                r = {pages, std::min(premiere, T), milieu, derniere};
-                utilisee =
-                    D + A + r.minutesPremierePage * p + r.minutesParPage * p * (pages - 2) + derniere * p + droite;
-            } else {
-                const int pleines = std::max(0, T - premiere) / parPage;
-                int derniere = T - parPage * pleines - premiere;
-                if (derniere > 0) {
-                    N = pleines + 2;
-                } else if (pleines == 0) {
-                    // Everything fits the first page.
-                    N = 1;
-                    derniere = T;
-                } else {
-                    derniere = parPage;
-                    N = pleines + 1;
-                    if (droite > 0 && U < derniere * p + droite)
-                        N = pleines + 2; // a last page with the right-hand columns only
-                }
-                if (N == 1)
-                    r = {1, T, T, T};
-                else
-                    r = {N, std::min(premiere, T), parPage, derniere};
-                utilisee = D + A + r.minutesPremierePage * p + parPage * p * std::max(0, N - 2) +
-                           (N >= 2 ? derniere * p : 0.0) + droite;
-            }
-        }
-        if (W + 1e-6 >= utilisee)
-            break;
-        W = utilisee;
-    }
-    return r;
+    if (D + A + T * p + droite <= U + 1e-6)
+        return {1, T, T, T};
+    // The first page carries the left-hand columns, the last one the right-hand columns
+    // whole; the pages between are filled with whole graduation steps.
+    const int premiere = std::min(T, std::max(0, raboteMinutes(tronque((U - D - A) / p))));
+    const int parPage = std::max(1, raboteMinutes(tronque(U / p)));
+    const int capaciteDerniere = std::max(0, tronque((U - droite) / p));
+    const int reste = T - premiere;
+    if (reste <= capaciteDerniere)
+        return {2, premiere, parPage, reste};
+    // Enough full pages for the rest to fit beside the right-hand columns; when the last
+    // of them is only partly used, the right-hand columns get a page of their own.
+    const int milieu = plafonne(double(reste - capaciteDerniere) / parPage);
+    const int derniere = std::max(0, reste - milieu * parPage);
+    return {milieu + 2, premiere, parPage, derniere};
 }
 
 std::vector<std::pair<int, int>> TPlanningHebdomadairePDF::renvoiePlagesColonnes(const TDecoupageLargeur &l,
@@ -424,7 +372,6 @@ void TPlanningHebdomadairePDF::creerDecoupagePages(const QString &aNomEtablissem
     const int N = FNombrePagesLargeur;
     for (int bande = 1; bande <= FNombrePagesHauteur; ++bande) {
         const int lignes = hb.lignesParBande[static_cast<std::size_t>(bande - 1)];
-        bool aedDroitePlace = false;
         for (int colonne = 1; colonne <= N; ++colonne) {
             TInformationPagePDF page;
             page.numeroPage = (bande - 1) * N + colonne;
@@ -438,18 +385,7 @@ void TPlanningHebdomadairePDF::creerDecoupagePages(const QString &aNomEtablissem
             page.blocJoursDroite = colonne == N && r.deuxColonnesJour;
             page.blocGraduationHaut = bande == 1;
             page.blocGraduationBas = bande == FNombrePagesHauteur && r.deuxGraduations;
-            if (r.deuxColonnesAED && !aedDroitePlace) {
-                if (N <= 2) {
-                    page.blocAEDDroite = colonne == N;
-                } else if (colonne == N - 1 && r.deuxColonnesJour &&
-                           U - (page.tempsMax - page.tempsMin) * p >= FLargeurAED) {
-                    page.blocAEDDroite = true;
-                } else if (colonne == N) {
-                    // On the last page when no earlier one had room.
-                    page.blocAEDDroite = true;
-                }
-                aedDroitePlace = page.blocAEDDroite;
-            }
+            page.blocAEDDroite = colonne == N && r.deuxColonnesAED;
             page.listeIdentifiantsAED = FIdentifiants.mid(debut, lignes);
             page.listeJours = FJours.mid(debut, lignes);
             page.listeEpaisseurs = epaisseurs.mid(debut, lignes);
@@ -568,9 +504,16 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
             zk::dessineLignePointillee(aPeintre, l.p1(), l.p2(), 1, c);
     }
 
-    // 2. Header and footer: texts made only of blanks are left out.
+    // 2. Header and footer: texts made only of blanks are left out; a text longer than the
+    // printable width is cut so that it stays on the page.
     const double cm = zk::centimetresEnPoints(1);
-    const auto trois = [&](const QString &g, const QString &c, const QString &d, double y, zk::TColor couleur) {
+    const QFont police8 = zk::policeCanevas(famille(), 8);
+    const auto trois = [&](const QString &gauche, const QString &centre, const QString &droite, double y,
+                           zk::TColor couleur) {
+        const double largeurMax = std::max(0.0, W - 2 * zk::centimetresEnPoints(2));
+        const QString g = zk::texteTronque(gauche, police8, largeurMax);
+        const QString c = zk::texteTronque(centre, police8, largeurMax);
+        const QString d = zk::texteTronque(droite, police8, largeurMax);
         if (!g.trimmed().isEmpty())
             zk::dessineTexte(aPeintre, g, famille(), zk::centimetresEnPoints(2), y, 8, couleur);
         if (!c.trimmed().isEmpty())

@@ -7,12 +7,11 @@
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListeBarrettesSemainier.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/RoutinesClasseur.h"
 #include "zk/src/classes/TNuancier.h"
 #include "zk/src/gui/TRenduClasseur.h"
-
-#include <QLocale>
 
 namespace thrx {
 
@@ -27,7 +26,7 @@ QString minutes(int aMinutes)
 
 QString dateRapportActivite(const QDate &aDate)
 {
-    return QLocale(QLocale::French, QLocale::France).toString(aDate, QStringLiteral("d MMM yyyy"));
+    return zk::localeFrancaise().toString(aDate, QStringLiteral("d MMM yyyy"));
 }
 
 bool TOptionsRapportActivite::datesValides() const

@@ -10,6 +10,7 @@
 #include "src/classes/parametres/ParametresApplicationAutres.h"
 #include "src/interface/RoutinesFormulaires.h"
 
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -21,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPalette>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -90,19 +90,14 @@ void TFormHistoriqueActions::remplirGrilleActions(const QString &aFiltre)
     const std::vector<TLigneHistoriqueActions> lignes = lignesHistoriqueActions(FDonnees, aFiltre, categorie, maximum);
     const QColor session = zk::versQColor(FDonnees.theme().couleurActionDepuisDernierDemarrage());
     const QColor fenetre = QApplication::palette().color(QPalette::Base);
-    const QLocale locale = QLocale::system();
     FGrille->setUpdatesEnabled(false);
     FGrille->clearContents();
     FGrille->setRowCount(static_cast<int>(lignes.size()));
     for (int r = 0; r < static_cast<int>(lignes.size()); ++r) {
         const TLigneHistoriqueActions &l = lignes[static_cast<size_t>(r)];
-        const QString textes[7] = {l.FNumero,
-                                   locale.toString(l.FDateHeure.date(), QLocale::ShortFormat) + u' ' +
-                                       locale.toString(l.FDateHeure.time(), QLocale::LongFormat),
-                                   l.FCategorie,
-                                   l.FUtilisateur,
-                                   l.FIdentifiant,
-                                   l.FDescription,
+        const QString textes[7] = {l.FNumero,      zk::formateDateHeure(l.FDateHeure),
+                                   l.FCategorie,   l.FUtilisateur,
+                                   l.FIdentifiant, l.FDescription,
                                    l.FRemarque};
         for (int c = 0; c < 7; ++c) {
             auto *cellule = new QTableWidgetItem(textes[c]);

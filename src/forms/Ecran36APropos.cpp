@@ -7,6 +7,7 @@
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesShell.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -62,7 +63,7 @@ TFormAProposDe::TFormAProposDe(QWidget *aOwner, const TCommandLine *aCommandLine
     html << zk::THtml::hr();
     html << centre(QStringLiteral("Quasiment 4 ans de développement et %1 lignes de code écrites avec le merveilleux "
                                   "langage de programmation %2")
-                       .arg(NOMBRE_LIGNES_CODE)
+                       .arg(zk::formateEntier(NOMBRE_LIGNES_CODE))
                        .arg(zk::THtml::A(QStringLiteral("https://isocpp.org/"), QStringLiteral("C++"))));
     html << zk::THtml::hr();
     html << centre(QStringLiteral("Écrit en France avec <span style=\"color:#E74C3C\">&#9829;</span>"));

@@ -153,7 +153,7 @@ void TFrameTableauDeBordAED::construitBarreOutils()
                                         garde("dupliquerAED", &TFrameTableauDeBordAED::dupliquerAED, this));
     b.ajouteSeparation();
     FIndices.copier = b.ajouteBouton(25,
-                                     QStringLiteral("Copier dans le Presse-Papiers de Windows les noms et prénoms (ou "
+                                     QStringLiteral("Copier dans le Presse-papiers les noms et prénoms (ou "
                                                     "juste les diminutifs) des AED actuellement affichés"),
                                      garde("copierNoms", &TFrameTableauDeBordAED::copierNoms, this));
     b.ajouteSeparation();

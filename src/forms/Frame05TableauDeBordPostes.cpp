@@ -242,7 +242,7 @@ void TFrameTableauDeBordPostes::construitBarreOutils()
                 ajoutePostesHabituels(c.formParent, *c.dispatcher, *c.collector, postes(), fin);
         }));
     FIndices.pressePapiers = b.ajouteBouton(
-        42, QStringLiteral("Ajouter des postes \"Vie Scolaire\" à partir du contenu du Presse-papiers de Windows"),
+        42, QStringLiteral("Ajouter des postes \"Vie Scolaire\" à partir du contenu du Presse-papiers"),
         garde("ajoutePostesDepuisPressePapiers", [this, &c, fin] {
             if (!c.visionneuse)
                 ajoutePostesDepuisPressePapiers(c.formParent, *c.dispatcher, *c.collector, postes(), fin);
@@ -265,13 +265,13 @@ void TFrameTableauDeBordPostes::construitBarreOutils()
     b.ajouteSeparation();
     FIndices.copier = b.ajouteBouton(47,
                                      QStringLiteral("Copier les intitulés de la liste actuelle de vos postes \"Vie "
-                                                    "Scolaire\" dans le Presse-papiers de Windows"),
+                                                    "Scolaire\" dans le Presse-papiers"),
                                      garde("copieListePostesDansPressePapiers",
                                            [this, &c] { copieListePostesDansPressePapiers(*c.collector, postes()); }));
     FIndices.copierToutesAnnees = b.ajouteBouton(
         48,
         QStringLiteral("Copier la liste de tous les postes \"Vie Scolaire\" de toutes les années scolaires dans le "
-                       "Presse-papiers de Windows"),
+                       "Presse-papiers"),
         garde("copieListeTousLesPostesDansPressePapiers",
               [&c] { copieListeTousLesPostesDansPressePapiers(&c.intitulesTousLesPostes); }));
     auto exporte = [this, &c](TFormatExportation aFormat) {

@@ -212,9 +212,9 @@ void TGrilleAEDAssistant::copierListeDansPressePapiers()
     zk::afficheInformation(
         FParametres->afficherDiminutifs()
             ? QStringLiteral("La liste des diminutifs des AED a été copiée avec succès au format texte dans le "
-                             "Presse-papiers de Windows.")
+                             "Presse-papiers.")
             : QStringLiteral("La liste des noms et prénoms des AED a été copiée avec succès au format texte dans le "
-                             "Presse-papiers de Windows."));
+                             "Presse-papiers."));
 }
 
 void TGrilleAEDAssistant::trie(int aColonne, Qt::SortOrder aOrdre)

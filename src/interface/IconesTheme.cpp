@@ -1,10 +1,21 @@
 #include "src/interface/IconesTheme.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QStringList>
+
+// The resource lives in a static library: register it before the first use.
+static void initialiseRessourcesHoraxis()
+{
+    static const bool faite = [] {
+        Q_INIT_RESOURCE(horaxis);
+        return true;
+    }();
+    (void)faite;
+}
 
 namespace thrx {
 
@@ -297,6 +308,11 @@ void initialiseThemeIcones()
             chemins << dossier;
     QIcon::setThemeSearchPaths(chemins);
     QIcon::setThemeName(QLatin1String(THEME_ICONES));
+    // The program's own icon for its windows: the SVG installed with it.
+    initialiseRessourcesHoraxis();
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/horaxis/icone.svg")));
+    // The desktop entry installed beside the program: its name and icon in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.horaxis.Horaxis"));
 }
 
 QIcon iconeDuTheme(const QString &aNom)

@@ -298,8 +298,7 @@ std::pair<int, int> TModeleResumeServicesAED::valeurs(int aLigne, int aColonne) 
     }
     switch (static_cast<TS>(type)) {
     case TS::tcrssCagnotteHoraireDisponible:
-        return {c->prevu <= c->du ? c->du - c->prevu : (c->prevu - c->du) + c->horaireSemainesPassees,
-                c->horaireSemainesPassees};
+        return valeursCagnotte(c->prevu, c->du, c->horaireSemainesPassees);
     case TS::tcrssTempsTravailAnnuelCumule:
         return {c->cumule, c->du};
     case TS::tcrssPourcentageOccupationAnnuellePrevue:
@@ -311,6 +310,16 @@ std::pair<int, int> TModeleResumeServicesAED::valeurs(int aLigne, int aColonne) 
     default:
         return {0, 0};
     }
+}
+
+std::pair<int, int> TModeleResumeServicesAED::valeursCagnotte(int aPrevu, int aDu, int aHoraireSemainesPassees)
+{
+    const int H = std::max(0, aHoraireSemainesPassees);
+    if (aPrevu > aDu)
+        return {(aPrevu - aDu) + H, H};
+    // A full value raised to the available minutes fills the bar without overflowing it.
+    const int disponible = aDu - aPrevu;
+    return {disponible, std::max(H, disponible)};
 }
 
 TTexteProgressBarMaison TModeleResumeServicesAED::texteProgressBar(int aType) const

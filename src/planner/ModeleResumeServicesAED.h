@@ -89,6 +89,10 @@ public:
     const TChiffresResumeAED *chiffres(int aLigne) const;
     // The partial and full minutes of a computed column, and the cell's text.
     std::pair<int, int> valeurs(int aLigne, int aColonne) const;
+    // The reserve's cell from the planned (P), due (D) and past weeks' (H) minutes: the
+    // minutes still available (D - P) against H, the bar full when they exceed H; only a
+    // planned total above the due one overflows, by P - D.
+    static std::pair<int, int> valeursCagnotte(int aPrevu, int aDu, int aHoraireSemainesPassees);
     QString texte(int aLigne, int aColonne) const;
     // The cell's text rules of a computed kind (text kinds, rounding).
     TTexteProgressBarMaison texteProgressBar(int aType) const;

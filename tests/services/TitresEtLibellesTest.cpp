@@ -86,8 +86,8 @@ TEST(Libelles, CategoriesOngletsEtAbsences)
     EXPECT_EQ(TParametresApplicationAssistant::renvoieDescriptionCategorie(static_cast<C>(7)),
               QStringLiteral("CATEGORIE NON RENSEIGNEE"));
 
-    EXPECT_EQ(TOngletsAssistant::renvoieDescription(2), QStringLiteral("Tableau de bord des postes Vie Scolaire"));
-    EXPECT_EQ(TOngletsAssistant::renvoieDescription(3), QStringLiteral("Tableau de bord des AED"));
+    EXPECT_EQ(TOngletsAssistant::renvoieDescription(2), QStringLiteral("Tableau de bord des AED"));
+    EXPECT_EQ(TOngletsAssistant::renvoieDescription(3), QStringLiteral("Tableau de bord des postes Vie Scolaire"));
     EXPECT_EQ(TOngletsAssistant::renvoieDescription(-1), QStringLiteral("ONGLET INCONNU"));
     EXPECT_EQ(TOngletsAssistant::renvoieDescription(4), QStringLiteral("ONGLET INCONNU"));
 
@@ -111,7 +111,8 @@ TEST(Libelles, ContenusEnTeteEtPiedDePage)
         return A::renvoieValeur(aType, "Collège X", "Semaine A", "2024-2025", 3, 7, 2, 5, aMin, aMax, "Libre");
     };
     EXPECT_EQ(valeur(T::thfepRien), QString());
-    EXPECT_EQ(valeur(T::thfepDate), QLocale().toString(QDate(2024, 9, 2), QLocale::ShortFormat));
+    // French whatever the system says.
+    EXPECT_EQ(valeur(T::thfepDate), QStringLiteral("02/09/2024"));
     EXPECT_EQ(valeur(T::thfepNomEtablissement), QString::fromUtf8("Collège X"));
     EXPECT_EQ(valeur(T::thfepNumeroPageTotalPages), QStringLiteral("Page 3/7"));
     EXPECT_EQ(valeur(T::thfepNumeroLigneColonne), QStringLiteral("Ligne 5 - Colonne 2"));

@@ -23,6 +23,9 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/MessagesSysteme.h"
+#include "zk/src/RoutinesInternet.h"
+#include "zk/src/classes/TErreur.h"
 #include "zk/src/gui/FormVoirFichierINF.h"
 #include "zk/src/gui/TFormHelper.h"
 
@@ -34,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -367,6 +371,36 @@ TEST(MiseAJourProgramme, UneVersionDouteuseNEstJamaisProposee)
     EXPECT_EQ(telechargements, 1);
     // The offer's box wrote the start-up setting back.
     EXPECT_FALSE(p.verifierNouvelleVersion());
+}
+
+// Offline, the check from the menu says so calmly in French: no error box naming a routine.
+TEST(MiseAJourProgramme, HorsLigneUnMessageCalme)
+{
+    testsupport::initialiseApparenceProgramme();
+    TParametresApplicationDemarrage p;
+    QWidget fenetre;
+    TMiseAJourProgramme maj(&fenetre, &p, nullptr);
+    maj.boiteModaleOuverte = [] { return false; };
+    maj.verificateur().setRequete([](const QString &, zk::TVersionINF &, zk::TErreur &aErreur) {
+        aErreur.fixe(zk::TCodesErreur::tceTimeoutServeur, QStringLiteral("__envoieRequeteReseau"),
+                     QString::fromUtf8(zk::MESSAGE_SERVEUR_MUET),
+                     zk::messageEchecReseau(6, 0) + QStringLiteral(" Détail : Could not resolve host (curl 6)"));
+        return false;
+    });
+    QStringList informations;
+    int erreurs = 0;
+    maj.afficheInformation = [&](const QString &aTexte) { informations << aTexte; };
+    maj.afficheErreur = [&](const zk::TErreur &) { ++erreurs; };
+    ASSERT_TRUE(maj.verifierDepuisMenu());
+    for (int i = 0; i < 1000 && maj.verificationEnCours(); ++i)
+        QTest::qWait(10);
+    ASSERT_FALSE(maj.verificationEnCours());
+    EXPECT_EQ(erreurs, 0);
+    ASSERT_EQ(informations.size(), 1);
+    EXPECT_TRUE(informations.front().startsWith(
+        QString::fromUtf8("Impossible de joindre le service de mise à jour : vérifiez votre connexion à Internet.")))
+        << informations.front().toStdString();
+    EXPECT_FALSE(informations.front().contains(QStringLiteral("__"))) << informations.front().toStdString();
 }
 
 TEST(VoirFichierINF, LesNotesRemplacentLeTexteSeulementPourUnFichierDeVersion)

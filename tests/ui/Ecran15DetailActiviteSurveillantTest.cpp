@@ -19,6 +19,7 @@
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 using namespace thrx;
@@ -159,6 +161,36 @@ TEST(Ecran15DetailActivite, EcranPiloteHorsEcran)
               QStringLiteral("Afficher la limite du temps de travail hebdomadaire"));
     ecran.panneaux()->setCurrentIndex(0);
     EXPECT_FALSE(parametres.ongletTableau());
+}
+
+// The chart's first bar is the table's first row's week, when both show every week; with
+// the worked weeks only, both start at the first worked week.
+TEST(Ecran15DetailActivite, PremiereBarreEtPremiereLigneDeLaMemeSemaine)
+{
+    const auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 3, .nombrePostes = 3, .nombrePlannings = 1, .avecEvenements = false});
+    const TSurveillant &aed = **annee->equipe().elements().begin();
+    TParametresApplicationDetailActiviteAED parametres;
+    TFormDetailActiviteAED ecran(nullptr, *annee, aed, parametres, annee->semainier()->premierLundi());
+    const auto premiereBarre = [&ecran] {
+        const auto axes = ecran.graphique()->chart()->axes(Qt::Horizontal);
+        for (QAbstractAxis *a : axes)
+            if (auto *categories = qobject_cast<QBarCategoryAxis *>(a))
+                return categories->categories().value(0);
+        return QString();
+    };
+    const auto premiereLigne = [&ecran] {
+        return QStringLiteral("#") + ecran.modele()->item(0, TFormDetailActiviteAED::colNumero)->text();
+    };
+    ecran.cbJusquaLundiCourant()->setChecked(false);
+    for (const bool toutes : {true, false}) {
+        SCOPED_TRACE(toutes);
+        ecran.cbLignesNonVidesUniquement()->setChecked(!toutes);
+        ecran.cbAfficherSemainesNonTravailleesGraphiques()->setChecked(toutes);
+        ASSERT_GT(ecran.modele()->rowCount(), 0);
+        EXPECT_EQ(premiereBarre(), premiereLigne());
+        EXPECT_EQ(premiereLigne(), texteAxeX(ecran.lignes().front().semaine->dateSemaine));
+    }
 }
 
 TEST(Ecran15DetailActivite, TextesDesNuitsEtDesEtiquettes)

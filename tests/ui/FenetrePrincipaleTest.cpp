@@ -4,6 +4,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/HistoriqueActions.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
@@ -21,11 +22,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -251,6 +255,58 @@ TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)
 
     // A tab change is a display action: the data count as modified.
     EXPECT_EQ(panneau(*f, 0), QStringLiteral("✎"));
+}
+
+// Every change of tab, by its key, is in the history under the names the tabs show.
+TEST_F(FenetrePrincipaleTest, HistoriqueNommeChaqueChangementDOnglet)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    f->show();
+    QApplication::processEvents();
+    const auto nom = [&f](int i) {
+        return f->onglets()->tabText(i).remove(QRegularExpression(QStringLiteral(" \\[\\d\\]$")));
+    };
+    ASSERT_EQ(nom(2), QStringLiteral("Tableau de bord des AED"));
+    const Qt::Key touches[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+    // Every ordered pair of tabs once.
+    const int suite[] = {1, 0, 2, 0, 3, 1, 2, 1, 3, 2, 3, 0};
+    int avant = f->onglets()->currentIndex();
+    ASSERT_EQ(avant, 0);
+    for (const int apres : suite) {
+        QTest::keyClick(f.get(), touches[apres]);
+        ASSERT_EQ(f->onglets()->currentIndex(), apres);
+        const auto lignes = thrx::lignesHistoriqueActions(*f->donnees(), QStringLiteral("Changement d'onglet"),
+                                                          thrx::TCategoriesActions::tcaToutes, 1);
+        ASSERT_EQ(lignes.size(), 1u);
+        EXPECT_EQ(lignes.front().FRemarque, QStringLiteral("\"%1\" (%2) vers \"%3\" (%4)")
+                                                .arg(nom(avant))
+                                                .arg(avant + 1)
+                                                .arg(nom(apres))
+                                                .arg(apres + 1));
+        avant = apres;
+    }
+}
+
+// The window shows the program's own icon: the SVG that is installed with it.
+TEST_F(FenetrePrincipaleTest, IconeDuProgramme)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    f->show();
+    QApplication::processEvents();
+    const QString installee =
+        qEnvironmentVariable("HORAXIS_TEST_DATA") + QStringLiteral("/../../packaging/linux/fr.horaxis.Horaxis.svg");
+    ASSERT_TRUE(QFileInfo::exists(installee)) << installee.toStdString();
+    ASSERT_FALSE(f->windowIcon().isNull());
+    const QImage fenetre = f->windowIcon().pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage fichier = QIcon(installee).pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(fichier.isNull());
+    EXPECT_EQ(fenetre, fichier);
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("fr.horaxis.Horaxis"));
+    const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+    QDir().mkpath(captures);
+    QIcon(installee).pixmap(256, 256).save(captures + QStringLiteral("/icone_programme.png"));
 }
 
 TEST_F(FenetrePrincipaleTest, ServicesAttendusDeLaFenetre)

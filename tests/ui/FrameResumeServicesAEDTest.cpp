@@ -21,6 +21,8 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ResumeServicesFactice.h"
 
+#include "zk/src/Routines.h"
+
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
@@ -228,6 +230,60 @@ TEST_F(ResumeServices, TextesDesCellulesEnPlanning)
     EXPECT_EQ(b.frame->modele().texteProgressBar(ordinal(TS::tcrssCagnotteHoraireDisponible)).texte(600, 0),
               "10h en trop");
     EXPECT_EQ(b.frame->modele().texteProgressBar(ordinal(TS::tcrssCagnotteHoraireDisponible)).texte(0, 0), "0 mn");
+}
+
+// The reserve: the minutes still available while the planned total is within the due one,
+// shown against the past weeks' theoretical minutes (none in the first week), the bar full
+// when they exceed them; "en trop" only once the planned total exceeds the due total.
+TEST_F(ResumeServices, CagnotteHoraireSelonPrevuEtDu)
+{
+    TResume b(env, false);
+    const TTexteProgressBarMaison regles =
+        b.frame->modele().texteProgressBar(ordinal(TS::tcrssCagnotteHoraireDisponible));
+    enum Barre { vide, partielle, pleine, depassee };
+    struct Cas
+    {
+        const char *nom;
+        int prevu, du, semainesPassees;
+        QString texte;
+        Barre barre;
+    } cas[] = {
+        {"sous le dû, 1re semaine", 1000 * 60, 1233 * 60 + 1000 * 60, 0, "1233h", pleine},
+        {"sous le dû, plus tard, au-delà de H", 1000 * 60, 2233 * 60, 10 * 35 * 60, "1233h", pleine},
+        {"sous le dû, plus tard, en deçà de H", 1580 * 60, 1607 * 60 + 30, 35 * 60, "27h30", partielle},
+        {"exactement prévu, 1re semaine", 1607 * 60, 1607 * 60, 0, "0 mn", vide},
+        {"exactement prévu, plus tard", 1607 * 60, 1607 * 60, 20 * 35 * 60, "0 mn", vide},
+        {"au-delà du dû, 1re semaine", 1617 * 60, 1607 * 60, 0, "10h en trop", depassee},
+        {"au-delà du dû, plus tard", 1607 * 60 + 45, 1607 * 60, 12 * 35 * 60, "45 mn en trop", depassee},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto [partielle, pleine_] = TModeleResumeServicesAED::valeursCagnotte(c.prevu, c.du, c.semainesPassees);
+        EXPECT_EQ(regles.texte(partielle, pleine_), c.texte);
+        const bool deborde = pleine_ < partielle;
+        const int largeur = TProgressBarMaison::largeurRemplie(100, partielle, pleine_);
+        const Barre barre = deborde ? depassee : largeur == 0 ? vide : largeur == 100 ? pleine : partielle;
+        EXPECT_EQ(barre, c.barre) << partielle << " / " << pleine_;
+        if (!deborde) {
+            EXPECT_EQ(pleine_, std::max(c.semainesPassees, c.du - c.prevu));
+        }
+    }
+
+    // On the board, in the first week and later: no under-planned AED reads "en trop".
+    TSemainier &semainier = *env.annee->semainier();
+    for (const int semaine : {0, 6}) {
+        semainier.setLundiCourant(semainier.premierLundi().addDays(7 * semaine));
+        TResume r(env, false, 12);
+        const TModeleResumeServicesAED &m = r.frame->modele();
+        const int colonne = m.colonneDeType(ordinal(TS::tcrssCagnotteHoraireDisponible));
+        for (int i = 0; i < m.rowCount(); ++i) {
+            const TChiffresResumeAED &c = *m.chiffres(i);
+            const QString texte = m.index(i, colonne).data().toString();
+            EXPECT_EQ(texte.endsWith(QStringLiteral("en trop")), c.prevu > c.du) << texte.toStdString();
+            if (c.prevu <= c.du)
+                EXPECT_EQ(texte, zk::formateMinutes(c.du - c.prevu, false));
+        }
+    }
 }
 
 TEST_F(ResumeServices, ChiffresDuPlanningSelonLeModele)

@@ -3,6 +3,7 @@
 #include "src/exports/PlanningToPDF.h"
 
 #include "src/classes/CouleursApplication.h"
+#include "src/classes/TGraduationsPossiblesAssistant.h"
 #include "src/classes/TModeColorationBarrettesAssistant.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -19,6 +20,7 @@
 #include "ui/PeintreEnregistreur.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/gui/ClasseurPdf.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesCanevas.h"
@@ -30,6 +32,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <set>
 
@@ -312,4 +315,202 @@ TEST(PlanningToPDFDessin, EchecDEcritureSansFichierPartiel)
     }
     EXPECT_EQ(testsupport::lireOctets(fichier), QByteArray("ancien"));
     EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ancien.pdf")});
+}
+
+namespace {
+
+// The box a trace covers on the page: a text from its left point over its measured width,
+// from its baseline up by its size.
+QRectF emprise(const TTraceDessin &t)
+{
+    switch (t.genre) {
+    case TTraceDessin::ligne:
+        return QRectF(t.ligne_.p1(), t.ligne_.p2()).normalized();
+    case TTraceDessin::texte: {
+        const double l = zk::renvoieLargeurTexte(t.chaine, TPlanningHebdomadairePDF::famillePolice(), t.taillePolice);
+        return {t.point.x(), t.point.y() - t.taillePolice, l, double(t.taillePolice)};
+    }
+    default:
+        return t.rect.normalized();
+    }
+}
+
+struct CasDecoupage
+{
+    const char *nom;
+    int nombreAED;
+    bool paysage;
+    bool toutSurUnePage;
+    double pixelsParMinute;
+    bool deuxColonnesJour;
+    bool deuxColonnesAED;
+    bool deuxGraduations;
+    TAffichageNuits nuits;
+    int plageMin, plageMax;
+    TGraduationsPossibles pas;
+    QString enTeteAutre; // a custom header text, left empty when none
+};
+
+} // namespace
+
+// Every page of every layout: whatever is drawn lies on the page, the grid and the name
+// and day columns within its printable width, and the right-hand columns come whole on the
+// last page of each band, never elsewhere.
+TEST(PlanningToPDFDessin, ToutEstDansLaPageEtLesColonnesDeDroiteSurLaDernierePage)
+{
+    using N = TAffichageNuits;
+    using G = TGraduationsPossibles;
+    const QString long_ = QString(300, QLatin1Char('W'));
+    const CasDecoupage cas[] = {
+        // The reported case: 5 AED, every default option, A4 landscape.
+        {"défaut 5 AED", 5, true, false, 4, true, true, true, N::tanMasquerNuits, -1, -1, G::tgp15minutes, {}},
+        {"défaut 12 AED", 12, true, false, 4, true, true, true, N::tanMasquerNuits, -1, -1, G::tgp15minutes, {}},
+        {"portrait", 5, false, false, 4, true, true, true, N::tanMasquerNuits, -1, -1, G::tgp15minutes, {}},
+        {"jours à droite seuls", 5, true, false, 4, true, false, true, N::tanMasquerNuits, -1, -1, G::tgp15minutes, {}},
+        {"AED à droite seuls", 5, true, false, 4, false, true, false, N::tanMasquerNuits, -1, -1, G::tgp15minutes, {}},
+        {"sans colonne à droite",
+         5,
+         true,
+         false,
+         4,
+         false,
+         false,
+         true,
+         N::tanMasquerNuits,
+         -1,
+         -1,
+         G::tgp15minutes,
+         {}},
+        {"nuits, 24 h", 6, true, false, 4, true, true, true, N::tanMontrerNuits, -1, -1, G::tgp15minutes, {}},
+        {"nuits sauf matinées",
+         6,
+         false,
+         false,
+         2,
+         true,
+         true,
+         true,
+         N::tanMontrerNuitsSaufMatinees,
+         -1,
+         -1,
+         G::tgp30minutes,
+         {}},
+        {"serré", 5, true, false, 1, true, true, true, N::tanMasquerNuits, -1, -1, G::tgp5minutes, {}},
+        {"très large", 5, true, false, 9, true, true, true, N::tanMasquerNuits, -1, -1, G::tgp60minutes, {}},
+        {"plage étroite", 5, true, false, 4, true, true, true, N::tanMasquerNuits, 600, 720, G::tgp15minutes, {}},
+        {"plage d'une page", 5, true, false, 4, true, true, true, N::tanMasquerNuits, 600, 660, G::tgp10minutes, {}},
+        {"tout sur une page", 5, true, true, 4, true, true, true, N::tanMasquerNuits, -1, -1, G::tgp15minutes, {}},
+        {"en-tête trop long", 5, true, false, 4, true, true, true, N::tanMasquerNuits, -1, -1, G::tgp15minutes, long_},
+    };
+    const Theme t;
+    for (const CasDecoupage &c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto annee = testsupport::anneeScolaireFactice(
+            {.nombreAED = c.nombreAED, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false});
+        TParametresApplicationExportationPlanning prm;
+        prm.setPaysage(c.paysage);
+        prm.setToutSurUnePage(c.toutSurUnePage);
+        prm.setPixelsParMinute(float(c.pixelsParMinute));
+        prm.setAfficherDeuxColonnesJour(c.deuxColonnesJour);
+        prm.setAfficherDeuxColonnesAED(c.deuxColonnesAED);
+        prm.setAfficherDeuxGraduations(c.deuxGraduations);
+        prm.setAffichageNuits(c.nuits);
+        prm.setPlageHoraireMin(c.plageMin);
+        prm.setPlageHoraireMax(c.plageMax);
+        prm.setMinutesParGraduation(c.pas);
+        prm.setAfficherMarquesMarges(true);
+        if (!c.enTeteAutre.isEmpty()) {
+            prm.setEnTeteCentre(TTypeHeaderFooterExportationPlanning::thfepAutre);
+            prm.setEnTeteCentreAutre(c.enTeteAutre);
+            prm.setPiedDePageDroite(TTypeHeaderFooterExportationPlanning::thfepAutre);
+            prm.setPiedDePageDroiteAutre(c.enTeteAutre);
+        }
+        const TPlanningHebdomadairePDF pdf(*annee, prm, QStringLiteral("Collège Jean Moulin"), largeurTextePDF());
+        ASSERT_FALSE(pdf.colonnesTropLarges());
+        const double D = pdf.largeurBlocJours();
+        const double A = pdf.largeurBlocAED();
+        const int colonnes = pdf.nombrePagesLargeur();
+        int minutes = 0;
+        for (int i = 0; i < pdf.nombrePagesTotal(); ++i) {
+            const TInformationPagePDF &page = pdf.pages()[static_cast<std::size_t>(i)];
+            SCOPED_TRACE("page " + std::to_string(page.numeroPage));
+            const bool derniere = page.numeroColonne == colonnes;
+            EXPECT_EQ(page.blocJoursDroite, derniere && c.deuxColonnesJour);
+            EXPECT_EQ(page.blocAEDDroite, derniere && c.deuxColonnesAED);
+            if (page.numeroLigne == 1)
+                minutes += page.tempsMax - page.tempsMin;
+            const double occupee = (page.blocJoursGauche ? D : 0) + (page.blocAEDGauche ? A : 0) +
+                                   page.renvoieLargeurBlocQuadrillage(pdf.reglages().pixelsParMinute) +
+                                   (page.blocAEDDroite ? A : 0) + (page.blocJoursDroite ? D : 0);
+            EXPECT_LE(occupee, page.largeurUtile + 1e-6);
+
+            const QRectF feuille(0, 0, page.largeur, page.hauteur);
+            const QRectF utile(page.margeGauche, page.margeHaut, page.largeurUtile, page.hauteurUtile);
+            const auto traces = dessine(pdf, i, t.theme);
+            int nomsDroite = 0;
+            const double xAEDDroite = page.margeGauche + occupee - (page.blocJoursDroite ? D : 0) - A;
+            for (const TTraceDessin &x : traces) {
+                const QRectF r = emprise(x);
+                ASSERT_TRUE(feuille.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(r))
+                    << x.genre << " " << x.chaine.left(20).toStdString() << " at " << r.x() << "," << r.y() << " "
+                    << r.width() << "x" << r.height() << " on " << page.largeur << "x" << page.hauteur;
+                // Frames, cells and bars stay within the printable width, their strokes
+                // included.
+                if (x.genre == TTraceDessin::rectangle) {
+                    EXPECT_GE(r.left(), utile.left() - 1.0) << r.left();
+                    EXPECT_LE(r.right(), utile.right() + 1.0) << r.right();
+                }
+                if (page.blocAEDDroite && x.genre == TTraceDessin::texte && x.taillePolice == 14 &&
+                    r.left() >= xAEDDroite - 1e-6 && r.right() <= xAEDDroite + A + 1e-6)
+                    ++nomsDroite;
+            }
+            // Every row's name in the right-hand column.
+            if (page.blocAEDDroite)
+                EXPECT_EQ(nomsDroite, page.nombreLignes);
+        }
+        EXPECT_EQ(minutes, pdf.renvoieHoraireMaximum() - pdf.renvoieHoraireMinimum());
+    }
+}
+
+// The reported case read back by poppler: on the last page the right-hand day and AED
+// columns, whole, within the page.
+TEST(PlanningToPDFDessin, ColonnesDeDroiteEntieresDansLeFichier)
+{
+    const auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 5, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false});
+    const Theme t;
+    const TParametresApplicationExportationPlanning prm;
+    const TPlanningHebdomadairePDF pdf(*annee, prm, QStringLiteral("Collège Jean Moulin"), largeurTextePDF());
+    ASSERT_EQ(pdf.nombrePagesHauteur(), 1);
+    testsupport::DossierTemporaire dossier;
+    const QString fichier = dossier.chemin(QStringLiteral("planning.pdf"));
+    pdf.creerFichierPDF(fichier, t.theme);
+    const int derniere = pdf.nombrePagesTotal();
+    const QString bbox = lance(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(derniere),
+                                QStringLiteral("-l"), QString::number(derniere), fichier, QStringLiteral("-")});
+    // <page width="841.89" ...> then <word xMin=".." yMin=".." xMax=".." yMax="..">text</word>
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+    const QRegularExpression mot(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
+                                                "yMax=\"[0-9.]+\">([^<]*)</word>"));
+    const double largeur = page.match(bbox).captured(1).toDouble();
+    ASSERT_GT(largeur, 800);
+    QStringList mots;
+    for (auto it = mot.globalMatch(bbox); it.hasNext();) {
+        const auto m = it.next();
+        EXPECT_GE(m.captured(1).toDouble(), 0.0) << m.captured(3).toStdString();
+        EXPECT_LE(m.captured(2).toDouble(), largeur - MARGE + 1) << m.captured(3).toStdString();
+        mots << m.captured(3);
+    }
+    const QString texte = mots.join(QLatin1Char(' '));
+    for (const qint64 id : pdf.pages().back().listeIdentifiantsAED) {
+        const QString nom = annee->equipe().objetParId(id)->renvoieNomAAfficher(false);
+        EXPECT_TRUE(texte.contains(nom)) << nom.toStdString() << " in " << texte.toStdString();
+    }
+    for (const TJours j : pdf.pages().back().listeJours)
+        EXPECT_TRUE(mots.contains(zk::TJoursAssistant::renvoieJour(j, true)));
+    const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+    QDir().mkpath(captures);
+    lance(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), fichier,
+                                       captures + QStringLiteral("/planning_pdf_5aed")});
 }

@@ -92,11 +92,25 @@ TEST(PlanningToPDF, DecoupageEnLargeurRabotePremierePageEtPagesDuMilieu)
     // D + A = 210, U = 728.5, p = 4, L = 15, axis 450..1080, both right-hand columns.
     TEntreeDecoupageLargeur e{630, 728.5, 80, 130, 4, true, true, true, 15};
     const TDecoupageLargeur l = TPlanningHebdomadairePDF::decoupeEnLargeur(e);
-    EXPECT_EQ(l.nombrePages, 4);
     EXPECT_EQ(l.minutesPremierePage, 120); // 129 planed
     EXPECT_EQ(l.minutesParPage, 180);      // 182 planed
+    // The last 150 minutes and the two right-hand columns (600 + 210 points) do not fit one
+    // page of 728.5: the columns get a page of their own.
+    EXPECT_EQ(l.nombrePages, 5);
     const auto plages = TPlanningHebdomadairePDF::renvoiePlagesColonnes(l, 450, 1080);
-    EXPECT_EQ(plages, (std::vector<std::pair<int, int>>{{450, 570}, {570, 750}, {750, 930}, {930, 1080}}));
+    EXPECT_EQ(plages,
+              (std::vector<std::pair<int, int>>{{450, 570}, {570, 750}, {750, 930}, {930, 1080}, {1080, 1080}}));
+    // Ten minutes less: they fit beside the columns on the fourth page.
+    const TDecoupageLargeur quatre =
+        TPlanningHebdomadairePDF::decoupeEnLargeur({600, 728.5, 80, 130, 4, true, true, true, 15});
+    EXPECT_EQ(quatre.nombrePages, 4);
+    EXPECT_EQ(quatre.minutesDernierePage, 120);
+    // Two pages: everything but the right-hand columns on the first one.
+    const TDecoupageLargeur deux =
+        TPlanningHebdomadairePDF::decoupeEnLargeur({120, 728.5, 80, 130, 4, true, true, true, 15});
+    EXPECT_EQ(deux.nombrePages, 2);
+    EXPECT_EQ(deux.minutesPremierePage, 120);
+    EXPECT_EQ(deux.minutesDernierePage, 0);
 
     // Without planing: 129, then 182 a page.
     e.raboter = false;
@@ -176,7 +190,16 @@ TEST(PlanningToPDF, BalayageDesOptionsDuDialogue)
                                 ASSERT_EQ(static_cast<int>(plages.size()), l.nombrePages);
                                 ASSERT_GE(l.nombrePages, 1);
                                 int debut = 400;
+                                const double droite = (colonnes ? 80 : 0) + (deux ? A : 0);
                                 for (std::size_t i = 0; i < plages.size(); ++i) {
+                                    // Every page within the printable width, the columns
+                                    // of its sides included.
+                                    const double occupee = (i == 0 ? 80 + A : 0) +
+                                                           (plages[i].second - plages[i].first) * p +
+                                                           (i + 1 == plages.size() ? droite : 0);
+                                    if (80 + A <= U && droite <= U) {
+                                        ASSERT_LE(occupee, U + 1e-6) << "p " << p << " pas " << s << " T " << T;
+                                    }
                                     ASSERT_EQ(plages[i].first, debut) << "p " << p << " pas " << s << " T " << T;
                                     ASSERT_GE(plages[i].second, plages[i].first);
                                     // Only the first page, or a last page of right-hand

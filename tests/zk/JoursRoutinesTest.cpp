@@ -2,6 +2,7 @@
 #include "tests/support/TestSupport.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/Exception.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/Routines.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TAleatoire.h"
@@ -297,7 +298,7 @@ TEST(RoutinesWindows, VerrouImpossibleAOuvrirDitPourquoi)
         EXPECT_FALSE(verrou.estAcquis()) << c.nom;
         EXPECT_FALSE(verrou.estTenuAilleurs()) << c.nom;
         EXPECT_EQ(verrou.raison(), QStringLiteral("Le fichier de verrou %1 ne peut pas être ouvert : %2")
-                                       .arg(chemin, QString::fromLocal8Bit(std::strerror(c.erreur))))
+                                       .arg(chemin, zk::messageErreurSysteme(c.erreur)))
             << c.nom;
     }
 }

@@ -3,11 +3,16 @@
 #include "tests/support/ServeurHTTPSLocal.h"
 #include "tests/support/TestSupport.h"
 #include "zk/src/Configuration.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/Routines.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+
+#include <curl/curl.h>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -318,6 +323,44 @@ TEST_F(ReseauTest, ServeurQuiNeFaitPasLaPoigneeDeMain)
     ::close(ecoute);
     attendEchecReseau(erreur, "__envoieRequeteReseau");
     EXPECT_TRUE(erreur.exception().contains(QStringLiteral("(curl 28)"))) << qPrintable(erreur.exception());
+    EXPECT_TRUE(erreur.exception().startsWith(QString::fromUtf8("Le serveur n'a pas répondu à temps. Détail : ")))
+        << qPrintable(erreur.exception());
+}
+
+// A port nobody listens on: the refusal in French, curl's text after it.
+TEST_F(ReseauTest, ConnexionRefuseeEnFrancais)
+{
+    int port = 0;
+    ::close(ServeurHTTPSLocal::ouvreEcoute(port)); // a port just freed: nobody listens
+    TErreur erreur;
+    QString resultat;
+    EXPECT_FALSE(envoieRequeteReseau(QStringLiteral("https://127.0.0.1:%1/v.inf").arg(port), PROGRAMME, true, erreur,
+                                     TSimulateurErreurs(), resultat));
+    attendEchecReseau(erreur, "__envoieRequeteReseau");
+    EXPECT_TRUE(erreur.exception().startsWith(QString::fromUtf8("Le serveur a refusé la connexion. Détail : ")))
+        << qPrintable(erreur.exception());
+}
+
+TEST(Reseau, EchecsEnPhrasesFrancaises)
+{
+    const struct
+    {
+        CURLcode code;
+        long errno_;
+        const char *phrase;
+    } cas[] = {
+        {CURLE_COULDNT_RESOLVE_HOST, 0, "Le serveur est introuvable : vérifiez votre connexion à Internet."},
+        {CURLE_COULDNT_CONNECT, ENETUNREACH, "Aucune connexion au réseau : vérifiez votre connexion à Internet."},
+        {CURLE_COULDNT_CONNECT, ECONNREFUSED, "Le serveur a refusé la connexion."},
+        {CURLE_COULDNT_CONNECT, 0, "Impossible de se connecter au serveur."},
+        {CURLE_OPERATION_TIMEDOUT, 0, "Le serveur n'a pas répondu à temps."},
+        {CURLE_PEER_FAILED_VERIFICATION, 0, "La connexion sécurisée (TLS) avec le serveur a échoué."},
+        {CURLE_SSL_CONNECT_ERROR, 0, "La connexion sécurisée (TLS) avec le serveur a échoué."},
+        {CURLE_RECV_ERROR, 0, "La connexion avec le serveur a été interrompue."},
+        {CURLE_WRITE_ERROR, 0, "La communication avec le serveur a échoué."},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(messageEchecReseau(static_cast<int>(c.code), c.errno_), QString::fromUtf8(c.phrase)) << c.code;
 }
 
 TEST_F(ReseauTest, UneReponseLenteMaisContinueArrive)
@@ -372,6 +415,8 @@ TEST(ReseauCertificats, CertificatsNonDignesDeConfianceRefuses)
             EXPECT_FALSE(envoieRequeteReseau(serveur.url("/v.inf"), PROGRAMME, configurerSSL, erreur,
                                              TSimulateurErreurs(), resultat));
             EXPECT_EQ(erreur.code(), TCodesErreur::tceTimeoutServeur);
+            EXPECT_TRUE(erreur.exception().startsWith(QString::fromUtf8("La connexion sécurisée (TLS)")))
+                << qPrintable(erreur.exception());
             EXPECT_TRUE(resultat.isEmpty());
         }
         EXPECT_TRUE(serveur.requetes().isEmpty()) << "the request went out before the check";
@@ -396,6 +441,8 @@ TEST(ReseauCertificats, HttpEnClairRefuseSansConnexion)
                                      TSimulateurErreurs(), resultat));
     EXPECT_EQ(erreur.code(), TCodesErreur::tceTimeoutServeur);
     EXPECT_TRUE(erreur.exception().contains(QStringLiteral("(curl 1)"))) << qPrintable(erreur.exception());
+    EXPECT_TRUE(erreur.exception().startsWith(QString::fromUtf8("Cette adresse est refusée")))
+        << qPrintable(erreur.exception());
 }
 
 // ---------------------------------------------------------------- downloading a file

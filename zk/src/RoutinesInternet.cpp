@@ -3,6 +3,7 @@
 #include "zk/BuildInfo.h"
 #include "zk/src/Configuration.h"
 #include "zk/src/Exception.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -15,6 +16,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <memory>
@@ -298,12 +300,67 @@ TIssueTransfert transfere(const QString &aURL, bool aConfigurerSSL, qint64 aTail
         return TIssueTransfert::ttEchecReseau;
     }
     if (code != CURLE_OK) {
+        long erreurSysteme = 0;
+        curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &erreurSysteme);
         const QString detail = tampon[0] ? QString::fromUtf8(tampon) : QString::fromUtf8(curl_easy_strerror(code));
-        aMessage = QStringLiteral("%1 (curl %2)").arg(trimTexte(detail)).arg(static_cast<int>(code));
+        aMessage = QString::fromUtf8("%1 Détail : %2 (curl %3)")
+                       .arg(messageEchecReseau(static_cast<int>(code), erreurSysteme), trimTexte(detail))
+                       .arg(static_cast<int>(code));
         return TIssueTransfert::ttEchecReseau;
     }
     return TIssueTransfert::ttReussi;
 }
+
+} // namespace
+
+QString messageEchecReseau(int aCodeCurl, long aErrnoSysteme)
+{
+    switch (static_cast<CURLcode>(aCodeCurl)) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QString::fromUtf8("Le serveur est introuvable : vérifiez votre connexion à Internet.");
+    case CURLE_COULDNT_CONNECT:
+        switch (aErrnoSysteme) {
+        case ECONNREFUSED:
+            return QString::fromUtf8("Le serveur a refusé la connexion.");
+        case ENETUNREACH:
+        case ENETDOWN:
+        case EHOSTUNREACH:
+            return QString::fromUtf8("Aucune connexion au réseau : vérifiez votre connexion à Internet.");
+        case ETIMEDOUT:
+            return QString::fromUtf8("Le serveur n'a pas répondu à temps.");
+        default:
+            return QString::fromUtf8("Impossible de se connecter au serveur.");
+        }
+    case CURLE_OPERATION_TIMEDOUT:
+        return QString::fromUtf8("Le serveur n'a pas répondu à temps.");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return QString::fromUtf8("La connexion sécurisée (TLS) avec le serveur a échoué.");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return QString::fromUtf8("Cette adresse est refusée : seules les adresses https sont permises.");
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+        return QString::fromUtf8("La connexion avec le serveur a été interrompue.");
+    default:
+        return QString::fromUtf8("La communication avec le serveur a échoué.");
+    }
+}
+
+namespace {
 
 bool estEntierNaturel(const QString &aTexte)
 {

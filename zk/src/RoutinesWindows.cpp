@@ -1,5 +1,7 @@
 #include "zk/src/RoutinesWindows.h"
 
+#include "zk/src/MessagesSysteme.h"
+
 #include "zk/BuildInfo.h"
 
 #include <QCoreApplication>
@@ -103,7 +105,7 @@ TVerrouFichier::TVerrouFichier(QString aChemin) : FChemin(std::move(aChemin))
     } while (FDescripteur < 0 && errno == EINTR);
     if (FDescripteur < 0) {
         FRaison = QStringLiteral("Le fichier de verrou %1 ne peut pas être ouvert : %2")
-                      .arg(FChemin, QString::fromLocal8Bit(std::strerror(errno)));
+                      .arg(FChemin, messageErreurSysteme(errno));
         return;
     }
     int resultat;
@@ -123,7 +125,7 @@ TVerrouFichier::TVerrouFichier(QString aChemin) : FChemin(std::move(aChemin))
         FRaison = QStringLiteral("Le fichier de verrou %1 est tenu par un autre programme en cours.").arg(FChemin);
     } else {
         FRaison = QStringLiteral("Le fichier de verrou %1 ne peut pas être verrouillé : %2")
-                      .arg(FChemin, QString::fromLocal8Bit(std::strerror(erreur)));
+                      .arg(FChemin, messageErreurSysteme(erreur));
     }
 }
 

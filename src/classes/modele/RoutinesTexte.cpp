@@ -1,10 +1,10 @@
 #include "src/classes/modele/RoutinesTexte.h"
 
 #include "zk/BuildInfo.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 
 #include <QCollator>
-#include <QLocale>
 
 #include <cmath>
 
@@ -21,7 +21,7 @@ QString renvoieTextePourcentage(TTypeArrondiPourcentage aTypeArrondi, TValeurPar
         const double dixiemes = std::nearbyint(static_cast<double>(p) * 10.0);
         const double valeur = dixiemes / 10.0 + 0.0; // no "-0"
         // The French comma whatever the system's language: "87,5 %".
-        const QLocale locale(QLocale::French, QLocale::France);
+        const QLocale &locale = zk::localeFrancaise();
         const bool entier = std::fmod(dixiemes, 10.0) == 0.0;
         QString texte = locale.toString(valeur, 'f', entier ? 0 : 1);
         texte.remove(locale.groupSeparator());
@@ -60,7 +60,7 @@ int compareTextesSansCasse(const QString &aTexte1, const QString &aTexte2)
 {
     // A collator is not safe to share between threads: one per thread.
     thread_local const QCollator collateur = [] {
-        QCollator c(QLocale(QLocale::French, QLocale::France));
+        QCollator c(zk::localeFrancaise());
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();

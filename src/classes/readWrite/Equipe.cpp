@@ -1,10 +1,10 @@
 #include "src/classes/readWrite/Equipe.h"
 
 #include "src/classes/modele/RoutinesTexte.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TMonitoring.h"
 
-#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -19,7 +19,7 @@ QString formateETP(float aValeur)
     const double centiemes = std::nearbyint(static_cast<double>(aValeur) * 100.0);
     const double valeur = centiemes / 100.0 + 0.0; // no "-0"
     // The French comma whatever the user's locale: the figure is shown beside French texts.
-    const QLocale locale(QLocale::French, QLocale::France);
+    const QLocale &locale = zk::localeFrancaise();
     QString texte = locale.toString(valeur, 'f', 2);
     texte.remove(locale.groupSeparator());
     const QString separateur = locale.decimalPoint();

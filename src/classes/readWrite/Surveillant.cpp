@@ -2,23 +2,16 @@
 
 #include "src/classes/modele/LectureValidee.h"
 #include "zk/src/DateTime.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/TNuancier.h"
-
-#include <QLocale>
 
 namespace thrx {
 
 namespace {
 
 constexpr const char *METHODE_LECTURE = "TSurveillant.Read";
-
-const QLocale &localeFrancaise()
-{
-    static const QLocale locale(QLocale::French, QLocale::France);
-    return locale;
-}
 
 // A French date text: day, month, year separated by "/".
 QDate convertitDateFrancaise(const QString &aTexte)
@@ -180,12 +173,12 @@ QString TSurveillant::nomPrenom() const
 bool TSurveillant::enMajuscule() const
 {
     const QString nom = zk::trimTexte(FNom);
-    return nom == localeFrancaise().toUpper(nom);
+    return nom == zk::localeFrancaise().toUpper(nom);
 }
 
 void TSurveillant::transformeNomEnMajuscules()
 {
-    FNom = localeFrancaise().toUpper(FNom);
+    FNom = zk::localeFrancaise().toUpper(FNom);
 }
 
 void TSurveillant::Write(zk::IWriteFlow &flux) const

@@ -1,6 +1,7 @@
 #include "zk/src/classes/TFichierAtomique.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/MessagesSysteme.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,15 +21,10 @@ namespace zk {
 
 namespace {
 
-QString messageSysteme(int aErreur)
-{
-    return QString::fromLocal8Bit(std::strerror(aErreur));
-}
-
 [[noreturn]] void echec(const QString &aFichier, int aErreur)
 {
     throw Exception(
-        QString::fromUtf8("Impossible d'écrire le fichier \"%1\" : %2").arg(aFichier, messageSysteme(aErreur)));
+        QString::fromUtf8("Impossible d'écrire le fichier \"%1\" : %2").arg(aFichier, messageErreurSysteme(aErreur)));
 }
 
 int ouvre(const QByteArray &aChemin, int aDrapeaux, mode_t aMode = 0)

@@ -1,6 +1,7 @@
 #include "zk/src/classes/TLowLevelRead.h"
 
 #include "zk/src/Configuration.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/TLowLevelSniffer.h"
 #include "zk/src/classes/TPanneAleatoire.h"
@@ -159,8 +160,8 @@ Exception echecOuverture(const QString &aNomFichier, const QString &aRaison)
 
 Exception echecLecture(const QString &aNomFichier, int aErreur)
 {
-    return Exception(QString::fromUtf8("Impossible de lire le fichier \"%1\" : %2")
-                         .arg(aNomFichier, QString::fromLocal8Bit(std::strerror(aErreur))));
+    return Exception(
+        QString::fromUtf8("Impossible de lire le fichier \"%1\" : %2").arg(aNomFichier, messageErreurSysteme(aErreur)));
 }
 
 // Rounded up, with a decimal comma: a size just above the bound does not read as the bound.
@@ -200,14 +201,14 @@ QByteArray lisFichierEntier(const QString &aNomFichier)
     struct stat etat;
     // Looked at before it is opened: opening a pipe for reading waits for a writer.
     if (::stat(chemin.constData(), &etat) != 0)
-        throw echecOuverture(aNomFichier, QString::fromLocal8Bit(std::strerror(errno)));
+        throw echecOuverture(aNomFichier, messageErreurSysteme(errno));
     verifieFichierLisible(aNomFichier, etat);
     int fd;
     do {
         fd = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        throw echecOuverture(aNomFichier, QString::fromLocal8Bit(std::strerror(errno)));
+        throw echecOuverture(aNomFichier, messageErreurSysteme(errno));
     struct Fermeture
     {
         int fd;

@@ -1,5 +1,6 @@
 #include "zk/src/gui/RoutinesGUI.h"
 
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QApplication>
@@ -33,10 +34,34 @@ QWidget *parentDialogues()
     return QApplication::activeWindow();
 }
 
+// Qt texts that Debian's French catalogues leave in English (the file dialog's type
+// column reads "Folder").
+class TTraductionsComplementaires : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *aContexte, const char *aTexte, const char *, int) const override
+    {
+        if (qstrcmp(aContexte, "QAbstractFileIconProvider") != 0)
+            return QString();
+        if (qstrcmp(aTexte, "Folder") == 0)
+            return QStringLiteral("Dossier");
+        if (qstrcmp(aTexte, "Drive") == 0)
+            return QStringLiteral("Lecteur");
+        if (qstrcmp(aTexte, "File") == 0)
+            return QStringLiteral("Fichier");
+        return QString();
+    }
+};
+
 } // namespace
 
 bool chargeTraductionsQt(QCoreApplication &aApplication)
 {
+    // Qt's own dates, sizes and MIME descriptions follow the default locale.
+    QLocale::setDefault(localeFrancaise());
+    aApplication.installTranslator(new TTraductionsComplementaires(&aApplication));
     const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     bool ok = false;
     for (const char *nom : {"qtbase_fr", "qt_fr"}) {
