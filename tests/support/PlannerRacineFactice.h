@@ -179,7 +179,8 @@ public:
     }
     thrx::TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const override { return FPlanning; }
     thrx::TSemainier *virtual_renvoieSemainier() const override { return FSemainier; }
-    void virtual_undo() override {}
+    bool virtual_undo() override { return false; }
+    bool virtual_redo() override { return false; }
     void virtual_renvoieTempsLibreCellule(thrx::widgets::PlannerCell, const thrx::TJDate &, const thrx::TSurveillant &,
                                           int &, int &) const override
     {
@@ -202,7 +203,6 @@ public:
     }
     void OnClickVirtualConfiguration() override {}
     void actionVirtualCustomSupprimerBarrette() override {}
-    void OnClickRacineVirtualRedoBarrettes() override {}
     void virtual_actionAfficherTouteLaSemaine() override {}
 
 private:
