@@ -57,7 +57,8 @@ struct TEnvironnementPlanner
                 .theme = &theme,
                 .parametresApplication = &parametres,
                 .visionneuse = aVisionneuse,
-                .initialiserTousLesEvenements = true};
+                .initialiserTousLesEvenements = true,
+                .nomEtablissement = {}};
     }
 
     std::unique_ptr<thrx::TAnneeScolaire> annee;

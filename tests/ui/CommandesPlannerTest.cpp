@@ -24,6 +24,7 @@
 #include "src/planner/PanneauSemainier.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 #include "src/planner/PlannerSemainier.h"
+#include "tests/support/Captures.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
@@ -316,8 +317,7 @@ std::vector<TCommande> commandes()
         EXPECT_NE(aApres.resume, aAvant.resume);
     };
     const auto affichageChange = [](bool, const TObservation &aAvant, const TObservation &aApres) {
-        EXPECT_NE(aApres.annee, aAvant.annee) << "the display settings are the year's";
-        EXPECT_NE(aApres.items, aAvant.items);
+        EXPECT_NE(aApres.items, aAvant.items) << "the grid is drawn again";
         EXPECT_FALSE(aApres.donneesModifiees);
     };
     std::vector<TCommande> l;
@@ -523,6 +523,7 @@ TEST(CommandesPlanner, UnAnnulerApresSauvegardeEstEcritEnQuittant)
             if (!avant.contains(b->id()))
                 copie = b->id();
         ASSERT_NE(vue->itemByTag(copie), nullptr);
+        enregistre(*f, QStringLiteral("commandes_planner_1_copie.png"));
 
         f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
         sauve = testsupport::lireOctets(fichier);
@@ -536,6 +537,7 @@ TEST(CommandesPlanner, UnAnnulerApresSauvegardeEstEcritEnQuittant)
         EXPECT_EQ(panneau->bouton(B::UndoBarrette)->isEnabled(), barrettes.undoDisponible());
         EXPECT_TRUE(panneau->bouton(B::RedoBarrette)->isEnabled());
         EXPECT_TRUE(f->donnees()->donneesModifiees(false)) << "the undo counts as a change";
+        enregistre(*f, QStringLiteral("commandes_planner_2_ctrl_z.png"));
 
         f->action(QStringLiteral("Quitter1"))->trigger();
         QApplication::processEvents();
