@@ -280,12 +280,6 @@ void annule(TBanc &aBanc)
     aBanc.vue().actionUndoBarrettes();
 }
 
-bool avecTag(const TObservation &aObs, qint64 aTag)
-{
-    return std::any_of(aObs.items.begin(), aObs.items.end(),
-                       [aTag](const auto &i) { return std::get<3>(i) == aTag; });
-}
-
 std::vector<TCommande> commandes()
 {
     const auto parDefaut = [](QStringList aChemin) {
