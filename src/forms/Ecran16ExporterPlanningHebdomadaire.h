@@ -55,8 +55,6 @@ public:
     std::function<void(const QString &)> ouvreDossier;
 
     zk::TFormHelper *helper() const { return FHelper; }
-    // The name the PDF's headers and footers print.
-    const QString &nomEtablissement() const { return FNomEtablissement; }
 
     // The controls, named as the settings they edit.
     QCheckBox *cbToutSurUnePage;

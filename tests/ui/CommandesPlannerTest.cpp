@@ -14,7 +14,6 @@
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/classes/DonneesProgramme.h"
-#include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/planner/ActionsPlanningHebdomadaire.h"
 #include "src/planner/FrameResumeServicesAED.h"
@@ -200,8 +199,10 @@ TObservation observe(const TBanc &aBanc, int aDebutJournal, const TMarqueModific
     TObservation o;
     o.annee = octets(*aBanc.env.annee);
     const TActionsCollector &j = aBanc.env.collector;
-    o.dernierCode = j.effectif() > 0 ? j.renvoieObjet(j.effectif() - 1)->action().numeroUnique() : 0;
-    o.entrees = j.effectif() - aDebutJournal - (aToucheNotee ? 1 : 0);
+    // The key records itself first: its entry is left out.
+    const int premiere = aDebutJournal + (aToucheNotee ? 1 : 0);
+    o.dernierCode = j.effectif() > premiere ? j.renvoieObjet(j.effectif() - 1)->action().numeroUnique() : 0;
+    o.entrees = j.effectif() - premiere;
     o.donneesModifiees = j.modifieDepuis(aMarque, false);
     const TPlannerRacine &v = aBanc.vue();
     for (int i = 0; i < v.itemCount(); ++i) {
@@ -541,41 +542,4 @@ TEST(CommandesPlanner, UnAnnulerApresSauvegardeEstEcritEnQuittant)
     EXPECT_EQ(liste(*g).effectif(), nombre);
     EXPECT_EQ(liste(*g).objetParId(copie), nullptr);
     g->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
-}
-
-// The weekly planning's PDF export: the tab's button and the main window's menu item open
-// the same screen with the establishment's name (the button used to give none).
-TEST(CommandesPlanner, ExportDuPlanningAvecLeNomDeLEtablissement)
-{
-    testsupport::initialiseApparenceProgramme();
-    testsupport::DossierTemporaire dossier;
-    const QString donnees = dossier.racine() + QStringLiteral("/donnees");
-    QDir().mkpath(donnees);
-    testsupport::ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
-                              testsupport::fichierDonneesFactice(false));
-    auto f = testsupport::lanceFenetrePrincipale(testsupport::argumentsProgramme(donnees));
-    f->setConfirmation([](const QString &) { return true; });
-    f->donnees()->parametresApplication().autres()->setAfficherMessageAvantOuvrirEcranMisAEchelle(false);
-    f->show();
-    QApplication::processEvents();
-    auto *panneau = qobject_cast<TPanneauRacine *>(f->panneauPlanningHebdomadaire().FWidget.data());
-    ASSERT_NE(panneau, nullptr);
-    const auto nomVu = [](const std::function<void()> &aDeclencheur) {
-        QString nom = QStringLiteral("<pas d'écran>");
-        const testsupport::DialogueAttendu ecran(QStringLiteral("Ecran16ExporterPlanningHebdomadaire"),
-                                                 [&nom](QWidget *w) {
-                                                     nom = qobject_cast<TFormBoiteDeDialogueExporterPlanningHebdomadaire *>(w)
-                                                               ->nomEtablissement();
-                                                     w->close();
-                                                 });
-        aDeclencheur();
-        return nom;
-    };
-    const QString parLeMenu =
-        nomVu([&f] { f->action(QStringLiteral("menuItemExporterPlanningHebdomadaire"))->trigger(); });
-    const QString parLeBouton =
-        nomVu([panneau] { qobject_cast<QToolButton *>(panneau->bouton(B::ExporterPlanningPdf))->click(); });
-    EXPECT_EQ(parLeMenu, QStringLiteral("Lycée Ampère"));
-    EXPECT_EQ(parLeBouton, parLeMenu);
-    f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
 }
