@@ -58,6 +58,7 @@ void Baseline_SommeDureesBarrettes(benchmark::State &state)
         benchmark::DoNotOptimize(total);
     }
     state.counters["barrettes"] = donnees().nombreBarrettes;
+    benchratios::exigeNonNul(state, "barrettes");
 }
 
 void AuditEquipe(benchmark::State &state)
@@ -72,6 +73,7 @@ void AuditEquipe(benchmark::State &state)
     }
     state.counters["AED"] = static_cast<double>(d.equipe.size());
     state.counters["barrettes"] = d.nombreBarrettes;
+    benchratios::exigeNonNul(state, "barrettes");
 }
 
 void AuditAEDUnParUn(benchmark::State &state)

@@ -66,6 +66,7 @@ void BM_CalendrierRepaint(benchmark::State &state)
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["items"] = double(grille->items().size());
+    benchratios::exigeNonNul(state, "items");
 }
 
 // The same picture drawn straight: each cell filled in its colour with its texts, the

@@ -90,6 +90,7 @@ void BM_Baseline_Ecriture(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * octets);
     state.counters["octets"] = static_cast<double>(octets);
+    benchratios::exigeNonNul(state, "octets");
 }
 
 void BM_Sauvegarde(benchmark::State &state)
@@ -99,6 +100,7 @@ void BM_Sauvegarde(benchmark::State &state)
         sauve();
     state.SetBytesProcessed(state.iterations() * QFile(fichier()).size());
     state.counters["octets"] = static_cast<double>(QFile(fichier()).size());
+    benchratios::exigeNonNul(state, "octets");
 }
 
 void BM_Serialisation(benchmark::State &state)
@@ -150,6 +152,7 @@ void BM_Chargement(benchmark::State &state)
 {
     texteBaseline();
     state.counters["enregistrements"] = nombreEnregistrements();
+    benchratios::exigeNonNul(state, "enregistrements");
     for (auto _ : state) {
         thrx::TEtapesLectureDonnees etapes;
         auto d = std::make_unique<TDonneesProgramme>(fichier(), DEMARRAGE, etapes, thrx::TActionDemarrage::sans,
@@ -174,7 +177,7 @@ BENCHMARK(BM_Chargement)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     return benchratios::lance(argc, argv,
-                              {{"BM_Sauvegarde", "BM_Baseline_Ecriture", 4.0},
+                              {{"BM_Sauvegarde", "BM_Baseline_Ecriture", 4.0, true},
                                {"BM_Serialisation", "BM_Baseline_Ecriture", 2.5},
                                {"BM_Chargement", "BM_Baseline_Lecture", 8.0}});
 }

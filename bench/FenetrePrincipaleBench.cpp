@@ -3,7 +3,7 @@
 // laid out and drawn), beside the reading of the same data file alone in the same run.
 // The run ends with the ratio BM_DemarrageFenetre/BM_LectureFichier, goal 2.
 #include "bench/ApplicationBench.h"
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 
 #include "zk/src/Configuration.h"
@@ -66,7 +66,7 @@ BENCHMARK(BM_DemarrageFenetre)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    return benchratios::lanceAvecInterface(argc, argv, {{"BM_DemarrageFenetre", "BM_LectureFichier", 2.0}}, [] {
+    return benchratios::lanceAvecInterface(argc, argv, {{"BM_DemarrageFenetre", "BM_LectureFichier", 2.0, true}}, [] {
         zk::initialiseApparenceParDefaut();
         zk::installeSubstitutionsPolices();
         thrx::initialiseThemeIcones();

@@ -118,6 +118,7 @@ void BM_MenuBarrette(benchmark::State &aState)
                                        .annee->renvoiePlanningHebdomadaireParId(c.planning)
                                        ->listeDesBarrettes()
                                        .renvoieNombreBarrettesJour();
+    benchratios::exigeNonNul(aState, "items");
 }
 
 // The same shape with plain captions: Qt's own cost of as many items and submenus.

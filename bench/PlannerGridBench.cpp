@@ -59,6 +59,7 @@ void BM_GridRepaint(benchmark::State &state)
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["items_shown"] = double(sceneOf(*grid).items.size());
+    benchratios::exigeNonNul(state, "items_shown");
 }
 
 // The same with a delegate that hooks every element and draws nothing more: the price
@@ -132,6 +133,7 @@ void BM_WholeWeekBaseline(benchmark::State &state)
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["items_shown"] = double(scene.items.size());
+    benchratios::exigeNonNul(state, "items_shown");
 }
 
 // One item changes colour: no layout, and only its rectangle is painted again.

@@ -19,7 +19,7 @@ namespace {
 constexpr QSize kEcran(1920, 1080);
 
 // Layout and items, what a change of week or of shown AED asks for.
-constexpr thrx::TMiseAJourPlanner kReconstruction(true, true, false, false, false, false, false);
+constexpr thrx::TMiseAJourPlanner kReconstruction = thrx::TMiseAJourPlanner::grille();
 
 testsupport::TEnvironnementPlanner &environnement()
 {
@@ -37,6 +37,7 @@ std::unique_ptr<testsupport::TPlannerFactice> vue(const benchmark::State &aState
     v->show();
     v->virtual_miseAJourTMSPlanner(kReconstruction);
     QCoreApplication::processEvents();
+    benchscene::montreLesItems(*v);
     return v;
 }
 
@@ -48,6 +49,7 @@ void BM_PlannerRacine(benchmark::State &aState)
     aState.counters["positions"] = v->positionCount();
     aState.counters["items"] = v->itemCount();
     aState.counters["items_shown"] = double(benchscene::sceneOf(*v).items.size());
+    benchratios::exigeNonNul(aState, "items_shown");
 }
 
 // The screen alone, for comparison: what a repaint costs once the items are there.

@@ -46,6 +46,7 @@ std::unique_ptr<thrx::TPlannerSemainier> vue(const benchmark::State &aState)
     v->resize(kEcran);
     v->show();
     QCoreApplication::processEvents();
+    benchscene::montreLesItems(*v);
     return v;
 }
 
@@ -64,6 +65,7 @@ void BM_ChangementDeSemaine(benchmark::State &aState)
     aState.counters["positions"] = v->positionCount();
     aState.counters["items"] = v->itemCount();
     aState.counters["items_shown"] = double(benchscene::sceneOf(*v).items.size());
+    benchratios::exigeNonNul(aState, "items_shown");
 }
 
 // The raw grid with the same positions, groups and items (texts and colours), rebuilt and
@@ -111,6 +113,7 @@ void BM_BaselineGrille(benchmark::State &aState)
         benchmark::DoNotOptimize(image.constBits());
     }
     aState.counters["items"] = double(items.size());
+    benchratios::exigeNonNul(aState, "items");
 }
 
 void BM_Baseline(benchmark::State &aState)

@@ -24,7 +24,7 @@ namespace {
 constexpr QSize kEcran(1920, 1080);
 
 // Layout and items, what a bar event with the layout asks for.
-constexpr thrx::TMiseAJourPlanner kReconstruction(true, true, false, false, false, false, false);
+constexpr thrx::TMiseAJourPlanner kReconstruction = thrx::TMiseAJourPlanner::grille();
 
 testsupport::TEnvironnementPlanner &environnement()
 {
@@ -66,6 +66,7 @@ void BM_Reconstruction(benchmark::State &aState)
     benchscene::mesureEcran(aState, *v, kEcran, [&] { v->virtual_miseAJourTMSPlanner(kReconstruction); });
     aState.counters["positions"] = v->positionCount();
     aState.counters["items"] = v->itemCount();
+    benchratios::exigeNonNul(aState, "items");
 }
 
 void souris(QWidget *aCible, QEvent::Type aType, QPointF aPoint, Qt::MouseButton aBouton, Qt::MouseButtons aBoutons)
@@ -115,6 +116,7 @@ void BM_EtapeGlisser(benchmark::State &aState)
     });
     souris(cible, QEvent::MouseButtonRelease, depart, Qt::LeftButton, Qt::NoButton);
     aState.counters["items"] = v->itemCount();
+    benchratios::exigeNonNul(aState, "items");
 }
 
 // The screen alone, for comparison: what a repaint costs once the items are there.

@@ -66,6 +66,7 @@ void BM_PlanningPdf(benchmark::State &state)
         pdf.creerFichierPDF(fichier, d.theme);
     }
     state.counters["pages"] = static_cast<double>(d.pages.size());
+    benchratios::exigeNonNul(state, "pages");
 }
 
 void BM_MiseEnPage(benchmark::State &state)

@@ -8,12 +8,18 @@
 //     }
 //
 // A measure and its baseline are paired argument for argument ("BM_Grid/vertical:1" with
-// "BM_Baseline/vertical:1"). The time compared is the real time per iteration, the median
-// of the repetitions when there are several. A goal of 0 shows the ratio for comparison only.
+// "BM_Baseline/vertical:1"). The time compared is the CPU time of the benchmark's thread per
+// iteration (a shared, busy machine leaves it nearly untouched where it stretches the real
+// time several-fold), or the real time for a goal that counts waits (disk syncs, other
+// threads), the median of the repetitions when there are several. A goal of 0 shows the ratio for comparison only.
+// With BENCHRATIOS_TABLE set to a file name, each ratio is also appended there as one
+// tab-separated line (scripts/bench gathers them into one table). The program exits non-zero
+// when a benchmark reported an error (SkipWithError: nothing drawn, wrong page count...).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -26,6 +32,7 @@ struct TObjectif
     std::string mesure;
     std::string base;
     double plafond = 0; // the highest ratio the goal allows; 0: no goal
+    bool tempsReel = false; // compare real times rather than CPU times
 };
 
 // The console report, keeping each run's real time per iteration in seconds.
@@ -37,23 +44,37 @@ public:
     void ReportRuns(const std::vector<Run> &aRuns) override
     {
         for (const Run &r : aRuns)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                FTemps[r.benchmark_name()].push_back(r.GetAdjustedRealTime() /
-                                                     benchmark::GetTimeUnitMultiplier(r.time_unit));
+            if (r.run_type == Run::RT_Iteration && r.error_occurred)
+                FErreurs.push_back(r.benchmark_name() + ": " + r.error_message);
+            else if (r.run_type == Run::RT_Iteration) {
+                const double unite = benchmark::GetTimeUnitMultiplier(r.time_unit);
+                FTemps[r.benchmark_name()].push_back(r.GetAdjustedCPUTime() / unite);
+                FTempsReels[r.benchmark_name()].push_back(r.GetAdjustedRealTime() / unite);
+            }
         ConsoleReporter::ReportRuns(aRuns);
     }
 
-    // The median time of a run name; a negative value when it did not run.
-    double temps(const std::string &aNom) const
+    static double mediane(std::vector<double> t)
     {
-        const auto it = FTemps.find(aNom);
-        if (it == FTemps.end() || it->second.empty())
+        if (t.empty())
             return -1;
-        std::vector<double> t = it->second;
         std::sort(t.begin(), t.end());
         const std::size_t m = t.size() / 2;
         return t.size() % 2 ? t[m] : (t[m - 1] + t[m]) / 2;
     }
+
+    // The median time of a run name; a negative value when it did not run.
+    double temps(const std::string &aNom, bool aReel) const { return mediane(repetitions(aNom, aReel)); }
+
+    // Each repetition's time of a run name, in the order they ran.
+    std::vector<double> repetitions(const std::string &aNom, bool aReel) const
+    {
+        const auto &temps = aReel ? FTempsReels : FTemps;
+        const auto it = temps.find(aNom);
+        return it == temps.end() ? std::vector<double>() : it->second;
+    }
+
+    const std::vector<std::string> &erreurs() const { return FErreurs; }
 
     std::vector<std::string> noms() const
     {
@@ -64,7 +85,9 @@ public:
     }
 
 private:
-    std::map<std::string, std::vector<double>> FTemps;
+    std::map<std::string, std::vector<double>> FTemps; // CPU
+    std::map<std::string, std::vector<double>> FTempsReels;
+    std::vector<std::string> FErreurs;
 };
 
 inline void afficheRatios(const TRapport &aRapport, const std::vector<TObjectif> &aObjectifs)
@@ -77,22 +100,49 @@ inline void afficheRatios(const TRapport &aRapport, const std::vector<TObjectif>
                 (nom.size() > o.mesure.size() && nom[o.mesure.size()] != '/'))
                 continue;
             const std::string base = o.base + nom.substr(o.mesure.size());
-            const double t = aRapport.temps(nom);
-            const double b = aRapport.temps(base);
+            const double t = aRapport.temps(nom, o.tempsReel);
+            const double b = aRapport.temps(base, o.tempsReel);
             if (t < 0 || b <= 0)
                 continue;
             if (!titre) {
-                std::printf("\nRatio to the same run's baseline (real time per iteration):\n");
+                std::printf("\nRatio to the same run's baseline (median time per iteration):\n");
                 titre = true;
             }
             const double ratio = t / b;
+            // The spread: the lowest and highest ratio of the repetitions taken pairwise
+            // (with interleaving, repetition i of the measure ran next to that of the baseline).
+            const std::vector<double> rt = aRapport.repetitions(nom, o.tempsReel),
+                                      rb = aRapport.repetitions(base, o.tempsReel);
+            double bas = ratio, haut = ratio;
+            for (std::size_t i = 0; i < std::min(rt.size(), rb.size()); ++i)
+                if (rb[i] > 0) {
+                    bas = std::min(bas, rt[i] / rb[i]);
+                    haut = std::max(haut, rt[i] / rb[i]);
+                }
             if (o.plafond > 0)
-                std::printf("  %-40s / %-32s %6.2f   goal <= %.2f: %s\n", nom.c_str(), base.c_str(), ratio, o.plafond,
-                            ratio <= o.plafond ? "met" : "MISSED");
+                std::printf("  %-40s / %-32s %6.2f %s  goal <= %.2f: %s\n", nom.c_str(), base.c_str(), ratio,
+                            o.tempsReel ? "real" : "cpu ", o.plafond, ratio <= o.plafond ? "met" : "MISSED");
             else
-                std::printf("  %-40s / %-32s %6.2f   (for comparison)\n", nom.c_str(), base.c_str(), ratio);
+                std::printf("  %-40s / %-32s %6.2f %s  (for comparison)\n", nom.c_str(), base.c_str(), ratio,
+                            o.tempsReel ? "real" : "cpu ");
+            if (const char *table = std::getenv("BENCHRATIOS_TABLE"); table && *table)
+                if (FILE *f = std::fopen(table, "a")) {
+                    std::fprintf(f, "%s\t%s\t%.6g\t%.6g\t%.4f\t%.4f\t%.4f\t%.2f\t%zu\t%s\n", nom.c_str(), base.c_str(),
+                                 t * 1e3, b * 1e3, ratio, bas, haut, o.plafond, std::min(rt.size(), rb.size()),
+                                 o.tempsReel ? "real" : "cpu");
+                    std::fclose(f);
+                }
         }
     std::fflush(stdout);
+}
+
+// Called after the loop: fails the benchmark when its counter says that nothing was drawn,
+// laid out or written, so that a ratio of two empty screens is never read as a result.
+inline void exigeNonNul(benchmark::State &aState, const std::string &aCompteur)
+{
+    const auto it = aState.counters.find(aCompteur);
+    if (it == aState.counters.end() || it->second.value <= 0)
+        aState.SkipWithError((aCompteur + " is 0: nothing was measured").c_str());
 }
 
 // Initialises Google Benchmark from the command line, runs the benchmarks it selects, then
@@ -106,7 +156,9 @@ inline int lance(int argc, char **argv, const std::vector<TObjectif> &aObjectifs
     benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
     afficheRatios(rapport, aObjectifs);
-    return 0;
+    for (const std::string &e : rapport.erreurs())
+        std::fprintf(stderr, "benchmark failed: %s\n", e.c_str());
+    return rapport.erreurs().empty() ? 0 : 1;
 }
 
 } // namespace benchratios

@@ -61,6 +61,7 @@ void BM_EvenementBarrette(benchmark::State &aState)
         benchmark::DoNotOptimize(s.frame->modele().chiffres(0));
     }
     aState.counters["aed"] = s.frame->modele().rowCount();
+    benchratios::exigeNonNul(aState, "aed");
 }
 
 // Every AED over every week again, as a refill without the cache would do.
@@ -73,6 +74,7 @@ void BM_RecalculComplet(benchmark::State &aState)
         benchmark::DoNotOptimize(s.frame->modele().chiffres(0));
     }
     aState.counters["aed"] = s.frame->modele().rowCount();
+    benchratios::exigeNonNul(aState, "aed");
 }
 
 BENCHMARK(BM_EvenementBarrette)->Unit(benchmark::kMillisecond);

@@ -1,17 +1,22 @@
 #pragma once
 // The raw baseline of the planner benchmarks: the item rectangles a grid draws and its cell
 // lines, filled and stroked with QPainter and nothing more.
+#include "bench/Ratios.h"
 #include "src/widgets/planner/PlannerGrid.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QRectF>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace benchscene {
@@ -82,6 +87,32 @@ inline void mesureBaseline(benchmark::State &aState, const Scene &aScene, QSize 
         benchmark::DoNotOptimize(image.constBits());
     }
     aState.counters["items_shown"] = double(aScene.items.size());
+    benchratios::exigeNonNul(aState, "items_shown");
+}
+
+// When the screen shows no item (the night hours at the top of a vertical board), scrolls the
+// time axis so that the earliest item of the positions on screen starts at the cells' edge:
+// a benchmark of a view measures the view with its items.
+inline void montreLesItems(PlannerGrid &aGrille)
+{
+    if (!sceneOf(aGrille).items.empty())
+        return;
+    const PlannerGeometry &g = aGrille.plannerGeometry();
+    const bool horizontal = g.options().orientation == PlannerOrientation::Horizontal;
+    const QRectF cells = g.cellsArea();
+    double premier = std::numeric_limits<double>::max();
+    for (int i = 0; i < aGrille.itemCount(); ++i) {
+        const QRectF r = aGrille.itemDrawnRect(*aGrille.item(i));
+        const bool positionsAffichees = horizontal ? r.bottom() > cells.top() && r.top() < cells.bottom()
+                                                   : r.right() > cells.left() && r.left() < cells.right();
+        if (!r.isNull() && positionsAffichees)
+            premier = std::min(premier, horizontal ? r.left() : r.top());
+    }
+    if (premier == std::numeric_limits<double>::max())
+        return;
+    QScrollBar *temps = horizontal ? aGrille.horizontalScrollBar() : aGrille.verticalScrollBar();
+    temps->setValue(temps->value() + int(premier - (horizontal ? cells.left() : cells.top())));
+    QCoreApplication::processEvents();
 }
 
 // A view's screen painted into an image of the screen's size at each iteration, after

@@ -56,6 +56,7 @@ void Generation_Semainier(benchmark::State &state)
         benchmark::DoNotOptimize(semainier.get());
     }
     state.counters["barrettes"] = static_cast<double>(nombre);
+    benchratios::exigeNonNul(state, "barrettes");
 }
 BENCHMARK(Generation_Semainier)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,10 @@ endif()
 # The hour formulas rely on exact IEEE float behaviour.
 add_compile_options(-fno-fast-math)
 
-if(HORAXIS_SANITIZE)
+if(HORAXIS_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "The fuzz targets need clang (CXX=clang++)")
+endif()
+if(HORAXIS_SANITIZE OR HORAXIS_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
@@ -21,12 +24,17 @@ if(HORAXIS_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
-if(HORAXIS_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "The fuzz targets need clang (CXX=clang++)")
-  endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+# Benchmarks measure the release build: a sanitizer would measure itself.
+if(HORAXIS_BENCH AND (HORAXIS_SANITIZE OR HORAXIS_FUZZ OR HORAXIS_TSAN))
+  message(FATAL_ERROR "HORAXIS_BENCH excludes the sanitizer builds")
+endif()
+
+# One unit of several sources: Qt's headers parsed once per batch rather than once per source.
+# It pays most where precompiled headers cannot serve (clang), i.e. the sanitizer builds.
+option(HORAXIS_UNITY "Compile the sources in batches (unity build)" OFF)
+if(HORAXIS_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()
 
 # Qt's headers make most of what each unit parses: precompile them once per target.

@@ -1,8 +1,8 @@
 // Program entry: the start-up (command line, folders, lock, trace log), then the main
 // window and its event loop.
-#include "src/forms/DemarrageProgramme.h"
-#include "src/forms/FenetrePrincipale.h"
-#include "src/forms/IconesTheme.h"
+#include "src/application/DemarrageProgramme.h"
+#include "src/application/FenetrePrincipale.h"
+#include "src/interface/IconesTheme.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/Configuration.h"

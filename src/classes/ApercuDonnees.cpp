@@ -96,8 +96,10 @@ TApercuDonnees::TApercuDonnees(const QString &aCheminCompletFichierDeDonnees)
         QFile fichier(aCheminCompletFichierDeDonnees);
         if (!fichier.open(QIODevice::ReadOnly))
             throw zk::Exception(TDonneesProgramme::messageEchecLecture(aCheminCompletFichierDeDonnees));
-        const QByteArray octets = fichier.read(zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER + 1);
-        if (octets.size() > zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER)
+        // The size found and one byte more, not the bound, which the read would reserve
+        // (256 Mio for every preview): a file that grew since then is refused.
+        const QByteArray octets = fichier.read(info.size() + 1);
+        if (octets.size() > info.size())
             throw zk::Exception(TDonneesProgramme::messageEchecLecture(aCheminCompletFichierDeDonnees));
         // From the bytes: the format flag of the open data stays as it is.
         FDonnees = std::make_unique<TDonneesProgramme>(

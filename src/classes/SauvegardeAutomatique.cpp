@@ -103,6 +103,7 @@ TMarqueModifications TSauvegardeAutomatique::marqueSauvegardeAutomatique() const
 
 bool TSauvegardeAutomatique::attendPeriode()
 {
+    ++FNombreAttentes;
     std::unique_lock verrou(FMutex);
     FConditionArret.wait_for(verrou, std::chrono::milliseconds(FPeriodeMs.load()),
                              [this] { return FArretDemande.load(); });

@@ -61,6 +61,9 @@ public:
     // that waits for it is dropped, not run, so that neither waits for the other.
     void arrete();
 
+    // The waits for the period begun so far: the turn after the k-th wait is over once the
+    // (k+1)-th has begun (tests wait on it rather than on time).
+    int nombreAttentes() const { return FNombreAttentes.load(); }
     // The mark of the journal's counters that the last completed pass saved.
     TMarqueModifications marqueSauvegardeAutomatique() const;
 
@@ -105,6 +108,7 @@ private:
     QObject FContexte;
     std::atomic<qint64> FPeriodeMs;
     std::atomic<bool> FArretDemande{false};
+    std::atomic<int> FNombreAttentes{0};
     mutable std::mutex FMutex;
     std::condition_variable FConditionArret;
     // Guarded by FMutex.

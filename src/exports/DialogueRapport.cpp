@@ -1,7 +1,7 @@
 #include "src/exports/DialogueRapport.h"
 
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "zk/src/gui/TPrevisualiseurClasseur.h"
 #include "zk/src/gui/TRenduClasseur.h"
 

@@ -4,7 +4,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/Surveillant.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/Couleurs.h"

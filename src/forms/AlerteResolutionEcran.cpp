@@ -1,6 +1,6 @@
 #include "src/forms/AlerteResolutionEcran.h"
 
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/TMonitoring.h"

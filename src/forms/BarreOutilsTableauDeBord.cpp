@@ -3,7 +3,7 @@
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/forms/ContexteTableauDeBord.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/RoutinesShell.h"

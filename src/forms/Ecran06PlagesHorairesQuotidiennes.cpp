@@ -8,8 +8,8 @@
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TJoursAssistant.h"

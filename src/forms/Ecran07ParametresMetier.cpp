@@ -7,7 +7,7 @@
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/ParametresMetier.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/TMonitoring.h"

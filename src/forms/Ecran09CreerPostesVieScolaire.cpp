@@ -9,7 +9,7 @@
 #include "src/classes/modele/TablesDemarrage.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/FormSaisirUneDonnee.h"
@@ -225,7 +225,8 @@ void TFormPostesVieScolaire::construitBoutons()
     relie("btnSupprimer", [this] { supprimer(); });
     relie("btnViderLaListe", [this] { viderLaListe(); });
     relie("btnCopierDansPP", [this] { copieListePostesDansPressePapiers(FCollector, *FListeDesPostes); });
-    relie("btnSauver", [this] { sauveListePostesDansFichier(this, FCollector, *FListeDesPostes, false, true); });
+    relie("btnSauver", [this] { sauveListePostesDansFichier(this, FCollector, *FListeDesPostes, TOuvrirDossier::non,
+                                                            TMessageSauvegarde::avec); });
 }
 
 void TFormPostesVieScolaire::miseAJourKanbans()

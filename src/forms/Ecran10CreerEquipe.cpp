@@ -17,7 +17,7 @@
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"

@@ -1,11 +1,12 @@
 #include "src/forms/Ecran11CreerModifierPoste.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/readWrite/PosteVieScolaire.h"
 #include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QCheckBox>
@@ -65,6 +66,7 @@ TFormPoste::TFormPoste(QWidget *aOwner, const TTheme *aTheme, const QStringList 
     grille->addWidget(pastille(principal, aTheme), 0, 0);
     grille->addWidget(new QLabel(QStringLiteral("Intitulé du poste"), principal), 0, 1);
     FIntitule = new QLineEdit(principal);
+    zk::protegeSaisie(FIntitule);
     FIntitule->setObjectName(QStringLiteral("edtIntitulePoste"));
     FIntitule->setMaxLength(LONGUEUR);
     FIntitule->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR));

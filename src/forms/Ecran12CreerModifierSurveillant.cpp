@@ -13,11 +13,12 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
-#include "src/forms/RoutinesFormulaires.h"
-#include "src/forms/RoutinesListePostes.h"
+#include "src/interface/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
@@ -183,6 +184,7 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
         e->setObjectName(QString::fromLatin1(aNom));
         e->setMaxLength(aLongueur);
         e->setToolTip(aHint);
+        zk::protegeSaisie(e);
         return e;
     };
     const QString hintNom = QStringLiteral("Obligatoire (%1 caractères maximum)").arg(LONGUEUR_NOM);

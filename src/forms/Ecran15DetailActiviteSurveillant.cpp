@@ -14,7 +14,7 @@
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/GraphiqueDetailActivite.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/widgets/ProgressBarMaison.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -609,7 +609,7 @@ void TFormDetailActiviteAED::remplitGraphique()
     auto *chart = new QChart;
     chart->setTitle((hebdomadaire ? QStringLiteral("Temps de travail hebdomadaire de \"%1\"")
                                   : QStringLiteral("Temps de travail annuel cumulé de \"%1\""))
-                        .arg(FAED.nomPrenom()));
+                        .arg(FAED.nomPrenom().toHtmlEscaped())); // a chart title is rich text
     chart->legend()->hide();
     auto *barres = new QBarSet(QString());
     if (th != nullptr)

@@ -1,5 +1,5 @@
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
-#include "src/forms/PastilleNumerotee.h"
+#include "src/interface/PastilleNumerotee.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/CommandLine.h"

@@ -1,5 +1,5 @@
 #include "src/forms/Ecran17CreerPlusieursAED.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"

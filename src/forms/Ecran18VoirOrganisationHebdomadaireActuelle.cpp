@@ -4,8 +4,8 @@
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/TMonitoring.h"

@@ -9,7 +9,7 @@
 #include "src/classes/readWrite/CalendrierScolaire.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
-#include "src/forms/OutilsDialoguesPlanning.h"
+#include "src/interface/OutilsDialoguesPlanning.h"
 
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TJoursAssistant.h"

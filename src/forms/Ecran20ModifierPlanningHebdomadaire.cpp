@@ -6,7 +6,7 @@
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/modele/Maxlength.h"
 #include "src/forms/Ecran19AjouterPlanningHebdomadaire.h"
-#include "src/forms/OutilsDialoguesPlanning.h"
+#include "src/interface/OutilsDialoguesPlanning.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/Couleurs.h"

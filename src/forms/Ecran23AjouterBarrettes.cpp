@@ -14,7 +14,7 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
-#include "src/forms/OutilsDialoguesPlanning.h"
+#include "src/interface/OutilsDialoguesPlanning.h"
 
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TJoursAssistant.h"

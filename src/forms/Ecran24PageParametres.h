@@ -6,7 +6,7 @@
 // What a table cannot say (column lists, the colour preview, buttons that open other
 // screens) is code beside the table, put in the table's placeholders.
 #include "src/classes/parametres/ParametresApplicationClasseDeBase.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TNuancier.h"
 

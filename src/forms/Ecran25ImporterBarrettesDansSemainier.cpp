@@ -5,7 +5,7 @@
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Semainier.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TJoursAssistant.h"

@@ -2,7 +2,7 @@
 // Screen 25: which weekly planning, which of its weekdays, over which period and with which
 // rule about the holidays the board is filled from. The dialog only chooses: the board's
 // view makes the import once it is validated.
-#include "src/planner/ActionsSemainier.h"
+#include "src/interface/DonneesEditionSemainier.h"
 
 #include <QDate>
 #include <QDialog>

@@ -5,12 +5,13 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/forms/Ecran42ChoisirDuree.h"
-#include "src/forms/RoutinesFormulaires.h"
-#include "src/planner/ActionsSemainier.h"
+#include "src/interface/RoutinesFormulaires.h"
+#include "src/interface/DonneesEditionSemainier.h"
 
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QButtonGroup>
@@ -100,6 +101,7 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
                                     this),
                       0, 1, 1, 3);
     edtDescription = new QLineEdit(this);
+    zk::protegeSaisie(edtDescription);
     edtDescription->setMaxLength(LONGUEUR_MAXI_DESCRIPTION);
     edtDescription->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_DESCRIPTION));
     gauche->addWidget(edtDescription, 1, 1, 1, 3);
@@ -192,6 +194,7 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
                                     this),
                       3, 1);
     memoNotes = new QPlainTextEdit(this);
+    zk::protegeSaisie(memoNotes);
     memoNotes->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_NOTES));
     droite->addWidget(memoNotes, 4, 1);
 
@@ -290,7 +293,7 @@ QMenu *TFormOuvertureExceptionnelle::construireMenuLigne(int aLigne)
     const bool particulier = grilleAED->item(aLigne, COL_TEMPS)->text() != MEME_TEMPS;
     const bool hors = grilleAED->item(aLigne, COL_DECOMPTE)->text() == HORS_CONTRAT;
     auto ajoute = [this](QMenu *aMenu, const QString &aTexte, bool aCourant, std::function<void()> aAction) {
-        QAction *a = aMenu->addAction(aTexte);
+        QAction *a = aMenu->addAction(libelleMenu(aTexte));
         a->setCheckable(true);
         a->setChecked(aCourant);
         a->setEnabled(!aCourant);

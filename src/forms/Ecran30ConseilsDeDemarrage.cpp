@@ -4,8 +4,8 @@
 #include "src/classes/ConseilsDemarrage.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -20,17 +20,19 @@
 namespace thrx {
 
 TFormConseilsDeDemarrage::TFormConseilsDeDemarrage(QWidget *aOwner, TParametresApplicationDemarrage &aParametres,
-                                                   bool aAfficherCheckbox, bool aAvancer,
+                                                   TCaseNePlusAfficher aCaseNePlusAfficher, TConseilAffiche aConseil,
                                                    const TCommandLine *aCommandLine)
-    : QDialog(aOwner), FParametres(aParametres), FAfficherCheckbox(aAfficherCheckbox),
-      FNumeroConseilInitial(premierConseilAffiche(aParametres.numeroDernierConseilAffiche(), aAvancer)),
+    : QDialog(aOwner), FParametres(aParametres),
+      FAfficherCheckbox(aCaseNePlusAfficher == TCaseNePlusAfficher::affichee),
+      FNumeroConseilInitial(premierConseilAffiche(aParametres.numeroDernierConseilAffiche(),
+                                                  aConseil == TConseilAffiche::suivant)),
       FConseils(textesConseils([](TImageConseil aImage) { return zk::THtml::IMG(static_cast<int>(aImage), 32, 32); }))
 {
     ZK_TRACE_ROUTINE("TFormConseilsDeDemarrage.Create");
     setObjectName(QStringLiteral("Ecran30ConseilsDeDemarrage"));
     FHelper =
-        creeFormHelperFermer(this, titreFenetre(65, aCommandLine), QString(), [aAfficherCheckbox](zk::TFormHelper &h) {
-            h.positionBoutonsValiderEtAnnuler = aAfficherCheckbox ? zk::TPositionBoutonsValiderAnnuler::tpbADroite
+        creeFormHelperFermer(this, titreFenetre(65, aCommandLine), QString(), [this](zk::TFormHelper &h) {
+            h.positionBoutonsValiderEtAnnuler = FAfficherCheckbox ? zk::TPositionBoutonsValiderAnnuler::tpbADroite
                                                                   : zk::TPositionBoutonsValiderAnnuler::tpbAuCentre;
         });
     auto *disposition = new QHBoxLayout(FHelper->panneauPrincipal());
@@ -61,7 +63,7 @@ TFormConseilsDeDemarrage::TFormConseilsDeDemarrage(QWidget *aOwner, TParametresA
         QStringLiteral("Vous pourrez modifier ce choix plus tard dans les paramètres de l'application"));
     FCbNePlusAfficher->move(15, 12);
     FCbNePlusAfficher->adjustSize();
-    FCbNePlusAfficher->setVisible(aAfficherCheckbox);
+    FCbNePlusAfficher->setVisible(FAfficherCheckbox);
     afficheConseil(FNumeroConseilInitial);
     FHelper->configurerAffichage();
     resize(709, 393);
@@ -95,12 +97,13 @@ void TFormConseilsDeDemarrage::done(int aResultat)
 }
 
 bool afficheEcran30ConseilsDeDemarrage(QWidget *aOwner, TActionsCollector *aCollector,
-                                       TParametresApplicationDemarrage &aParametres, bool aAfficherCheckbox,
-                                       bool aAvancer, const TCommandLine *aCommandLine, bool &aChange)
+                                       TParametresApplicationDemarrage &aParametres,
+                                       TCaseNePlusAfficher aCaseNePlusAfficher, TConseilAffiche aConseil,
+                                       const TCommandLine *aCommandLine, bool &aChange)
 {
     ZK_TRACE_ROUTINE("afficheEcran30ConseilsDeDemarrage");
     const bool avant = aParametres.afficherBoiteDeDialogueConseilsUtilisation();
-    TFormConseilsDeDemarrage form(aOwner, aParametres, aAfficherCheckbox, aAvancer, aCommandLine);
+    TFormConseilsDeDemarrage form(aOwner, aParametres, aCaseNePlusAfficher, aConseil, aCommandLine);
     if (aCollector)
         aCollector->actionOuvrirEcran30ConseilsDemarrage();
     const bool ok = form.exec() == QDialog::Accepted;

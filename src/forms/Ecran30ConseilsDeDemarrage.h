@@ -18,12 +18,18 @@ class TActionsCollector;
 class TParametresApplicationDemarrage;
 struct TCommandLine;
 
+// The "do not show again" box shown or not; the tip shown first: the one after the last
+// shown (at start-up) or that last one again.
+enum class TCaseNePlusAfficher : bool { masquee, affichee };
+enum class TConseilAffiche : bool { dernier, suivant };
+
 class TFormConseilsDeDemarrage : public QDialog
 {
     Q_OBJECT
 public:
-    TFormConseilsDeDemarrage(QWidget *aOwner, TParametresApplicationDemarrage &aParametres, bool aAfficherCheckbox,
-                             bool aAvancer, const TCommandLine *aCommandLine);
+    TFormConseilsDeDemarrage(QWidget *aOwner, TParametresApplicationDemarrage &aParametres,
+                             TCaseNePlusAfficher aCaseNePlusAfficher, TConseilAffiche aConseil,
+                             const TCommandLine *aCommandLine);
 
     void afficheConseil(int aNumero);
     int numeroConseilAffiche() const { return FNumeroConseilAffiche; }
@@ -59,7 +65,8 @@ private:
 // aChange: the start-up setting now differs from its answer before, or another tip was
 // left shown. The window raises the start-up settings event then.
 bool afficheEcran30ConseilsDeDemarrage(QWidget *aOwner, TActionsCollector *aCollector,
-                                       TParametresApplicationDemarrage &aParametres, bool aAfficherCheckbox,
-                                       bool aAvancer, const TCommandLine *aCommandLine, bool &aChange);
+                                       TParametresApplicationDemarrage &aParametres,
+                                       TCaseNePlusAfficher aCaseNePlusAfficher, TConseilAffiche aConseil,
+                                       const TCommandLine *aCommandLine, bool &aChange);
 
 } // namespace thrx

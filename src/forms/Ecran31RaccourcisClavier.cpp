@@ -3,8 +3,8 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/calculs/RoutinesDescriptions.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"

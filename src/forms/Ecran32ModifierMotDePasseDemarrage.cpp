@@ -5,7 +5,7 @@
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/readWrite/Utilisateur.h"
 #include "src/forms/Ecran26SaisirMotDePasseDemarrage.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"

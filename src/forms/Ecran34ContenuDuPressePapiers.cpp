@@ -1,6 +1,7 @@
 #include "src/forms/Ecran34ContenuDuPressePapiers.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
+#include "src/interface/IconesTheme.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"

@@ -1,5 +1,5 @@
 #include "src/forms/Ecran37ExporterListePostes.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TitresFenetres.h"
@@ -90,8 +90,8 @@ TEtatOptionsExportation etatOptionsExportation(TFormatExportation aFormat,
     case TFormatExportation::tfeHRX:
         e.encadrerActif = false;
         e.ouvrirFichierActif = false;
-        o = TOptionsExportationListePostes::Create(false, aParametres.HRXAfficherMessage(), false,
-                                                   aParametres.HRXOuvrirRepertoire());
+        o = TOptionsExportationListePostes{.FAfficherMessageSucces = aParametres.HRXAfficherMessage(),
+                                           .FOuvrirRepertoireSauvegarde = aParametres.HRXOuvrirRepertoire()};
         break;
     }
     return e;
@@ -222,15 +222,16 @@ bool exporteListePostes(QWidget *aOwner, TActionsCollector &aCollector, const TC
                         TParametresApplicationExportationListePostes &aParametres, const TChoixFichier &aChoix,
                         const TDialogueOptionsExportation &aDialogueOptions)
 {
-    TOptionsExportationListePostes options = TOptionsExportationListePostes::Create(true, false, false, true);
+    TOptionsExportationListePostes options{.FEncadrerIntitules = true, .FOuvrirRepertoireSauvegarde = true};
     const bool valide = aDialogueOptions
                             ? aDialogueOptions(aFormat, aParametres, options)
                             : afficheEcran37ExporterListePostes(aOwner, aCommandLine, aFormat, aParametres, options);
     if (!valide)
         return false;
     if (aFormat == TFormatExportation::tfeHRX)
-        return sauveListePostesDansFichier(aOwner, aCollector, aListe, options.FOuvrirRepertoireSauvegarde,
-                                           options.FAfficherMessageSucces, aChoix);
+        return sauveListePostesDansFichier(aOwner, aCollector, aListe,
+                                           TOuvrirDossier{options.FOuvrirRepertoireSauvegarde},
+                                           TMessageSauvegarde{options.FAfficherMessageSucces}, aChoix);
 
     const QString e = extension(aFormat);
     const QString quoi = aFormat == TFormatExportation::tfeTXT   ? QStringLiteral("texte")

@@ -1,14 +1,14 @@
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 
 #include "src/classes/readWrite/Surveillant.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/modele/ObjetMetier.h"
 #include "src/classes/readWrite/ParametresMetier.h"
-#include "src/forms/RoutinesListePostes.h"
+#include "src/interface/IconesTheme.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"

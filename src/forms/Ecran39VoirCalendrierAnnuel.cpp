@@ -5,7 +5,7 @@
 #include "src/classes/readWrite/IdentiteEtablissement.h"
 #include "src/forms/Ecran08CreerCalendrierScolaire.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/TFormHelper.h"

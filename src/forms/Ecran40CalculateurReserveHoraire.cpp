@@ -1,10 +1,10 @@
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/readWrite/InfosReserve.h"
-#include "src/forms/RoutinesListePostes.h"
+#include "src/interface/IconesTheme.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"

@@ -3,7 +3,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/TInformationsSysteme.h"

@@ -10,8 +10,8 @@
 #include "src/forms/Frame01TelechargerCalendrierScolaire.h"
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
 #include "src/forms/Frame07RecuperationEffectueeCalendrierScolaire.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/THorloge.h"
@@ -751,14 +751,14 @@ void TFrameCalendrierScolaire::creerMenuPopup(const widgets::YearGridHit &aHit, 
 
 void TFrameCalendrierScolaire::ajouteTitreMenu(const QString &aTitre)
 {
-    FPopupMenu->addAction(aTitre)->setEnabled(false);
+    FPopupMenu->addAction(libelleMenu(aTitre))->setEnabled(false);
     FPopupMenu->addSeparator();
 }
 
 QAction *TFrameCalendrierScolaire::ajouteAction(QMenu *aMenu, const QString &aTexte, const QString &aIcone,
                                                 std::function<void()> aCommande)
 {
-    QAction *action = aMenu->addAction(aTexte);
+    QAction *action = aMenu->addAction(libelleMenu(aTexte));
     if (!aIcone.isEmpty())
         action->setIcon(iconeProgramme(aIcone));
     const QByteArray nom = aTexte.toUtf8();

@@ -15,8 +15,8 @@
 #include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "src/forms/RoutinesTableauxDeBord.h"
 
@@ -246,17 +246,16 @@ void TFrameTableauDeBordAED::reconstruitFiltre()
     FGrilleAssistant->changeFiltre(FListeQuotites[static_cast<std::size_t>(FComboBoxQuotite->currentIndex())]);
 }
 
-void TFrameTableauDeBordAED::rafraichit(bool aAvecFiltre, bool aInitialiser)
+void TFrameTableauDeBordAED::rafraichit(TInitialiserGrille aInitialiser)
 {
-    if (aAvecFiltre)
-        reconstruitFiltre();
-    FGrilleAssistant->remplirGrille(aInitialiser);
+    reconstruitFiltre();
+    FGrilleAssistant->remplirGrille(aInitialiser == TInitialiserGrille::oui);
     miseAJourBarreOutils();
 }
 
 void TFrameTableauDeBordAED::miseAJour()
 {
-    executeAvecGarde("TFrameTableauDeBordAED.miseAJour", [this] { rafraichit(true, true); });
+    executeAvecGarde("TFrameTableauDeBordAED.miseAJour", [this] { rafraichit(TInitialiserGrille::oui); });
 }
 
 void TFrameTableauDeBordAED::retaille()
@@ -302,7 +301,7 @@ void TFrameTableauDeBordAED::ajouterAED()
     TSurveillant *ajoute = equipe().ajoute(std::move(nouveau), true);
     FContexte.dispatcher->ajouterAED(*ajoute);
     FContexte.dispatcher->miseAJourStatusBar(QString());
-    rafraichit(true, false);
+    rafraichit(TInitialiserGrille::non);
 }
 
 void TFrameTableauDeBordAED::ajouterPlusieursAED()
@@ -334,7 +333,7 @@ void TFrameTableauDeBordAED::dupliquerAED()
     equipe().rendreNomPrenomDiminutifUniques(*clone);
     FContexte.dispatcher->dupliquerAED(*clone);
     FContexte.dispatcher->miseAJourStatusBar(QString());
-    rafraichit(true, false);
+    rafraichit(TInitialiserGrille::non);
 }
 
 void TFrameTableauDeBordAED::modifierAED()
@@ -350,7 +349,7 @@ void TFrameTableauDeBordAED::modifierAED()
             *FContexte.anneeScolaire, *s, FContexte.informationsReserve, FContexte.commandLine))
         return;
     const qint64 id = s->id();
-    rafraichit(true, false);
+    rafraichit(TInitialiserGrille::non);
     if (const TSurveillant *modifie = equipe().objetParId(id)) {
         FContexte.dispatcher->modifierAED(*modifie, ancienNom);
         FContexte.dispatcher->miseAJourStatusBar(QString());
@@ -383,7 +382,7 @@ void TFrameTableauDeBordAED::supprimerAED()
         return;
     FContexte.dispatcher->supprimerAED(id, description);
     FContexte.dispatcher->miseAJourStatusBar(QString());
-    rafraichit(true, false);
+    rafraichit(TInitialiserGrille::non);
 }
 
 void TFrameTableauDeBordAED::modifierCouleurAED()
@@ -543,13 +542,13 @@ void TFrameTableauDeBordAED::calculateurReserve()
 void TFrameTableauDeBordAED::basculerDiminutifs()
 {
     parametresPage().setAfficherDiminutifs(!parametresPage().afficherDiminutifs());
-    rafraichit(true, true);
+    rafraichit(TInitialiserGrille::oui);
 }
 
 void TFrameTableauDeBordAED::basculerColonne(TTypeColonneTableauDeBordAED aType)
 {
     parametresPage().fixeVisibilite(aType, !parametresPage().estAffichee(aType));
-    rafraichit(true, true);
+    rafraichit(TInitialiserGrille::oui);
 }
 
 void TFrameTableauDeBordAED::copierNoms()
@@ -567,7 +566,8 @@ QMenu *TFrameTableauDeBordAED::construitMenuContextuel(qint64 aId)
         return FPopupMenu;
     const std::vector<QIcon> images = imagesListe(TListeImages::tliTableauxDeBord);
     auto image = [&images](std::size_t n) { return n < images.size() ? images[n] : QIcon(); };
-    const QString nom = s->renvoieNomAAfficher(parametresPage().afficherDiminutifs());
+    // Menu captions: a « & » in the name shows as written.
+    const QString nom = libelleMenu(s->renvoieNomAAfficher(parametresPage().afficherDiminutifs()));
     const bool modeCouleurAED = parametresPage().modeColoration() == TModeColorationTableauDeBordAED::tmcCouleurAED;
     auto garde = [](const char *aNom, std::function<void()> aAction) {
         return [aNom, aAction = std::move(aAction)] { executeAvecGarde(aNom, aAction); };

@@ -127,8 +127,10 @@ private:
     void construitBarreOutils();
     void reconstruitFiltre();
     void miseAJourBarreOutils();
-    // Refill after an action: with the ratio filter rebuilt first when asked.
-    void rafraichit(bool aAvecFiltre, bool aInitialiser);
+    // Refill after an action, the ratio filter rebuilt first; the grid set up again from
+    // scratch when asked.
+    enum class TInitialiserGrille : bool { non, oui };
+    void rafraichit(TInitialiserGrille aInitialiser);
     void afficheMenuContextuel(qint64 aId);
     TEquipe &equipe() const;
     TSurveillant *aedSelectionne() const;

@@ -12,8 +12,8 @@
 #include "src/forms/BarreOutilsTableauDeBord.h"
 #include "src/forms/Ecran11CreerModifierPoste.h"
 #include "src/forms/Ecran37ExporterListePostes.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "src/forms/RoutinesTableauxDeBord.h"
 
@@ -210,6 +210,7 @@ void TFrameTableauDeBordPostes::construitKanban()
         auto *footer = new QLabel(colonne);
         footer->setObjectName(QStringLiteral("footer%1").arg(c));
         footer->setAlignment(Qt::AlignCenter);
+        footer->setTextFormat(Qt::PlainText); // it names the planning
         footer->setWordWrap(true);
         pile->addWidget(footer);
         FColonnes[static_cast<std::size_t>(c)] = colonne;
@@ -592,7 +593,7 @@ QMenu *TFrameTableauDeBordPostes::construitMenuContextuel(qint64 aId)
     const TPosteVieScolaire *p = postes().objetParId(aId);
     if (p == nullptr)
         return FPopupMenu;
-    const QString titre = p->intitule();
+    const QString titre = libelleMenu(p->intitule()); // menu captions: a « & » shows as written
     FPopupMenu->addAction(QStringLiteral("<<< Menu contextuel pour le poste \"%1\" >>>").arg(titre))->setEnabled(false);
     FPopupMenu->addSeparator();
     connect(FPopupMenu->addAction(QStringLiteral("Modifier le poste \"%1\"").arg(titre)), &QAction::triggered, this,

@@ -1,8 +1,8 @@
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
 
 #include "src/classes/TTheme.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/Couleurs.h"

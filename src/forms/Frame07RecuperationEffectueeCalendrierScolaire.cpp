@@ -1,8 +1,8 @@
 #include "src/forms/Frame07RecuperationEffectueeCalendrierScolaire.h"
 
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/THtPanelBuilder.h"

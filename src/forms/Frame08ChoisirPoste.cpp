@@ -4,8 +4,8 @@
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/forms/RoutinesChoixPlanner.h"
-#include "src/forms/RoutinesFormulaires.h"
-#include "src/planner/ListeAEDPostesAffiches.h"
+#include "src/interface/RoutinesFormulaires.h"
+#include "src/interface/ListeAEDPostesAffiches.h"
 
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TListeIdentifiantsAssistant.h"

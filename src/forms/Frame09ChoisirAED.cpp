@@ -9,7 +9,7 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListeGroupesAED.h"
 #include "src/forms/RoutinesChoixPlanner.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TListeIdentifiantsAssistant.h"
 #include "zk/src/classes/TMonitoring.h"

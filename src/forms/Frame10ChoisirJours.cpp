@@ -2,7 +2,7 @@
 
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/gui/Couleurs.h"

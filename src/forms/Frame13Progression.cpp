@@ -1,6 +1,6 @@
 #include "src/forms/Frame13Progression.h"
 
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include <QApplication>
 #include <QLabel>

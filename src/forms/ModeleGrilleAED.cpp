@@ -6,7 +6,7 @@
 #include "src/classes/modele/RoutinesCouleurs.h"
 #include "src/classes/parametres/ParametresApplicationTableauDeBordAED.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 #include "src/forms/RoutinesTableauxDeBord.h"
 
 #include "zk/src/gui/Couleurs.h"

@@ -2,10 +2,11 @@
 
 #include "src/classes/calculs/AcademieAssistant.h"
 #include "src/classes/readWrite/listes/ListeAcademies.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/Exception.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieEnregistrable.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -25,6 +26,8 @@ TPanelIdentiteEtablissement::TPanelIdentiteEtablissement(
       FValider(new QPushButton(QStringLiteral("Continuer vers l'Assistant de démarrage"), this))
 {
     setObjectName(QStringLiteral("pnlIdentiteEtablissement"));
+    for (QLineEdit *champ : {FDepartement, FNom, FEmail})
+        zk::protegeSaisie(champ);
     setAutoFillBackground(true);
     auto *colonne = new QVBoxLayout(this);
     auto *titre = creeLabelGras(QStringLiteral("Votre établissement"), this);

@@ -11,8 +11,8 @@
 #include "src/forms/Ecran06PlagesHorairesQuotidiennes.h"
 #include "src/forms/Ecran07ParametresMetier.h"
 #include "src/forms/Ecran08CreerCalendrierScolaire.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/Configuration.h"
 #include "zk/src/Exception.h"

@@ -1,7 +1,7 @@
 #include "src/forms/RoutinesChoixPlanner.h"
 
 #include "src/classes/TTheme.h"
-#include "src/forms/RoutinesListePostes.h"
+#include "src/interface/IconesTheme.h"
 
 #include "zk/src/gui/Couleurs.h"
 

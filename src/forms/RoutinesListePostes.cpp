@@ -6,6 +6,7 @@
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/forms/Ecran34ContenuDuPressePapiers.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
 #include "zk/src/gui/THtPanelBuilder.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace thrx {
 
@@ -68,21 +68,6 @@ void ajoutePostesDepuis(QWidget *aOwner, TEvenementsDispatcher &aDispatcher, TAc
 
 } // namespace
 
-QIcon iconeDuTheme(const QString &aNom)
-{
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor")) {
-        // Without a desktop (offscreen, bare X session) Qt searches no system folder.
-        QStringList chemins = QIcon::themeSearchPaths();
-        for (const QString &d : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                                          QStandardPaths::LocateDirectory))
-            if (!chemins.contains(d))
-                chemins << d;
-        QIcon::setThemeSearchPaths(chemins);
-        QIcon::setThemeName(QStringLiteral("breeze"));
-    }
-    return QIcon::fromTheme(aNom);
-}
-
 QStringList decoupeLignes(const QString &aTexte)
 {
     static const QRegularExpression finDeLigne(QStringLiteral("\r\n|\r|\n"));
@@ -100,7 +85,7 @@ QStringList filtreCandidats(const QStringList &aLignes, const QStringList &aPres
     QStringList gardees;
     for (const QString &ligne : aLignes) {
         const QString l = ligne.trimmed().left(aLongueurMax).trimmed();
-        if (!l.isEmpty() && !aPresents.contains(l, Qt::CaseInsensitive))
+        if (!l.isEmpty() && zk::texteEnregistrable(l) && !aPresents.contains(l, Qt::CaseInsensitive))
             gardees << l;
     }
     return gardees;
@@ -329,7 +314,8 @@ void copieListeTousLesPostesDansPressePapiers(const QStringList *aIntitules)
 }
 
 bool sauveListePostesDansFichier(QWidget *aOwner, TActionsCollector &aCollector, const TListePostes &aListePostes,
-                                 bool aOuvrirDossier, bool aAfficherMessage, const TChoixFichier &aChoix)
+                                 TOuvrirDossier aOuvrirDossier, TMessageSauvegarde aMessage,
+                                 const TChoixFichier &aChoix)
 {
     const QString fichier = aChoix(aOwner, QStringLiteral("Sauver la liste des postes \"Vie Scolaire\""),
                                    filtrePostes(QStringLiteral("Fichier avec une liste des postes")));
@@ -342,12 +328,12 @@ bool sauveListePostesDansFichier(QWidget *aOwner, TActionsCollector &aCollector,
         return false;
     }
     aCollector.actionSauverPostesDansFichier(fichier);
-    if (aAfficherMessage)
+    if (aMessage == TMessageSauvegarde::avec)
         zk::afficheInformation(
             QStringLiteral("La liste de vos postes \"Vie Scolaire\" a été sauvée avec succès dans le "
                            "fichier \"%1\".")
                 .arg(QFileInfo(fichier).fileName()));
-    if (aOuvrirDossier)
+    if (aOuvrirDossier == TOuvrirDossier::oui)
         zk::ouvreDossier(QFileInfo(fichier).absolutePath());
     return true;
 }

@@ -22,16 +22,14 @@ class TEquipe;
 class TEvenementsDispatcher;
 class TListePostes;
 
-// An icon of the desktop theme by its freedesktop name; Breeze when no theme is set.
-QIcon iconeDuTheme(const QString &aNom);
-
 // Pure rules, tested by tables ------------------------------------------------------
 
 // Lines split on CR, LF or CR LF; lines beyond the first 1,000 are dropped.
 inline constexpr int NOMBRE_MAXIMUM_LIGNES_PRESSE_PAPIERS = 1000;
 QStringList decoupeLignes(const QString &aTexte);
 // Each line trimmed and cut to aLongueurMax; blank lines and those already in aPresents
-// (case ignored) left out. Candidates are not compared with each other.
+// (case ignored) left out, and those the data file could not carry (an emoji). Candidates
+// are not compared with each other.
 QStringList filtreCandidats(const QStringList &aLignes, const QStringList &aPresents, int aLongueurMax);
 
 // The counter of the picker for aCoches checked lines out of aLimite allowed.
@@ -90,8 +88,10 @@ void copieListePostesDansPressePapiers(TActionsCollector &aCollector, const TLis
 void copieListeTousLesPostesDansPressePapiers(const QStringList *aIntitules);
 
 // The posts file chosen with aChoix; true when it was written.
+enum class TOuvrirDossier : bool { non, oui };
+enum class TMessageSauvegarde : bool { sans, avec };
 bool sauveListePostesDansFichier(QWidget *aOwner, TActionsCollector &aCollector, const TListePostes &aListePostes,
-                                 bool aOuvrirDossier, bool aAfficherMessage,
+                                 TOuvrirDossier aOuvrirDossier, TMessageSauvegarde aMessage,
                                  const TChoixFichier &aChoix = choisitFichierASauver);
 
 // Gives back saved colours (undo of an automatic colouring), then empties aCouleurs.

@@ -18,10 +18,10 @@
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
 #include "src/forms/Ecran19AjouterPlanningHebdomadaire.h"
 #include "src/forms/Ecran20ModifierPlanningHebdomadaire.h"
-#include "src/forms/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/forms/Ecran23AjouterBarrettes.h"
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
 #include "src/forms/Ecran46CreerBilanInternat.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 
 #include "zk/src/DateTime.h"
@@ -58,7 +58,7 @@ int choixDansListe(QWidget *aControle, const QStringList &aEntrees, int aPresele
     QMenu menu(aControle);
     menu.setMinimumWidth(aLargeur);
     for (int i = 0; i < aEntrees.size(); ++i) {
-        QAction *a = menu.addAction(aEntrees[i]);
+        QAction *a = menu.addAction(libelleMenu(aEntrees[i]));
         a->setData(i);
         a->setCheckable(true);
         a->setChecked(i == aPreselection);
@@ -121,9 +121,11 @@ TActionsGestionPlannings::TActionsGestionPlannings(TPlannerPlanningHebdomadaire 
         c.parametres = FContexte.parametresApplication->bilanInternat();
         afficheEcran46CreerBilanInternat(parent, c);
     };
-    ouvreFenetreDetachee = [this](qint64 aIdPlanning, TFenetreFermee aFermeture) {
-        return afficheEcran22PlanningHebdomadaireDetache(FContexte, aIdPlanning, std::move(aFermeture),
-                                                         FCallbackRepartition);
+    ouvreFenetreDetachee = [this](qint64 aIdPlanning,
+                                  TFenetreFermee aFermeture) -> IFenetrePlanningHebdomadaireDetache * {
+        if (!FContexte.ouvreFenetreDetachee)
+            return nullptr;
+        return FContexte.ouvreFenetreDetachee(FContexte, aIdPlanning, std::move(aFermeture), FCallbackRepartition);
     };
     placeFenetre = [](QWidget *aFenetre, bool aHorizontale, bool aSeconde) {
         if (aHorizontale)
@@ -178,7 +180,7 @@ void TActionsGestionPlannings::ajouterPlanning()
         break;
     }
     FVue.choisirPlanning(id);
-    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, true, true, true, true));
+    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::listePlannings());
     const TPlanningHebdomadaire *nouveau = annee.renvoiePlanningHebdomadaireParId(id);
     if (FContexte.dispatcher == nullptr || nouveau == nullptr)
         return;
@@ -256,7 +258,7 @@ void TActionsGestionPlannings::supprimerPlanning()
     FVue.planningEstUneSource();
     if (FContexte.dispatcher)
         FContexte.dispatcher->supprimerPlanningHebdomadaire(id, description);
-    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, true, true, true, true));
+    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::listePlannings());
 }
 
 void TActionsGestionPlannings::choisirPlanningAAfficher(QWidget *aControle)
@@ -281,7 +283,7 @@ void TActionsGestionPlannings::planningChoisi(int aIndex)
     const TPlanningHebdomadaire *p = annee.renvoiePlanningHebdomadaire(aIndex);
     FVue.choisirPlanning(p->id());
     FVue.planningEstUneSource();
-    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, false, true, true, true));
+    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::planningRecharge());
     if (FContexte.dispatcher)
         FContexte.dispatcher->choisirPlanningHebdomadaire(*p);
 }
@@ -333,7 +335,7 @@ void TActionsGestionPlannings::ajouterBarrettes()
 void TActionsGestionPlannings::callbackAjouterBarrette()
 {
     ZK_TRACE_ROUTINE("TPlannerPlanningHebdomadaire.callbackAjouterBarrette");
-    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, false, true, true, true));
+    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::planningRecharge());
 }
 
 void TActionsGestionPlannings::creerBarrettesEssai()
@@ -367,8 +369,8 @@ void TActionsGestionPlannings::creerBarrettesEssai()
         const int fin = debut + DUREES[zk::TAleatoire::entier(6)];
         if (debut < o || fin > c || !p->listeDesBarrettes().plageHoraireDisponible(jour, aed->id(), debut, fin))
             continue;
-        if (FVue.ajouterBarrette(jour, aed->id(), aed->contratActuel()->id(), idPoste, debut, fin, 1.0f, false, false,
-                                 true) != nullptr)
+        if (FVue.ajouterBarrette(jour, aed->id(), aed->contratActuel()->id(), idPoste, debut, fin, 1.0f,
+                                 {.enregistrement = TEnregistrementEdition::sansUndo(), .rafraichir = false}) != nullptr)
             ++creees;
     }
     if (organisation.internat()) {
@@ -388,7 +390,7 @@ void TActionsGestionPlannings::creerBarrettesEssai()
             }
         }
     }
-    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, false, true, true, true));
+    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::planningRecharge());
 }
 
 // ---------------------------------------------------------------- exports
@@ -437,7 +439,7 @@ void TActionsGestionPlannings::detacherPlanning()
     if (FContexte.collector)
         FContexte.collector->actionDetacherPlanningHebdomadaire(*p);
     FVue.fixeSource(true);
-    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner(false, true, true, false, false, true, true));
+    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::detachement());
 }
 
 void TActionsGestionPlannings::fenetreFermee(IFenetrePlanningHebdomadaireDetache *aFenetre)
@@ -450,7 +452,7 @@ void TActionsGestionPlannings::fenetreFermee(IFenetrePlanningHebdomadaireDetache
         p && FContexte.collector)
         FContexte.collector->actionFermeturePlanningHebdomadaireDetache(*p);
     FVue.retireFenetreDetachee(aFenetre);
-    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner(false, true, true, false, false, false, false));
+    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::fenetreDetacheeFermee());
     FVue.virtual_miseAJourBarreOutils();
 }
 

@@ -87,7 +87,7 @@ int TActionsPlanningHebdomadaire::tempsLibreDepuis(const TListeBarrettesPlanning
 
 void TActionsPlanningHebdomadaire::rafraichir() const
 {
-    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner(false, true, true, false, true, true, true));
+    FVue.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barrettesPlanning());
 }
 
 void TActionsPlanningHebdomadaire::rafraichirNuits() const
@@ -258,8 +258,7 @@ bool TActionsPlanningHebdomadaire::ajouterBarretteACote(qint64 aIdBarrette, bool
         return false;
     const int debut = aApres ? b->heureFinEnMinutes() : b->heureDebutEnMinutes() - duree;
     return FVue.ajouterBarrette(b->jour(), b->AEDid(), b->contratAEDId(),
-                                FVue.anneeCourante().listeDesPostes().renvoieIDAucunPoste(), debut, debut + duree, 1.0f,
-                                true, true, true) != nullptr;
+                                FVue.anneeCourante().listeDesPostes().renvoieIDAucunPoste(), debut, debut + duree, 1.0f) != nullptr;
 }
 
 bool TActionsPlanningHebdomadaire::collerBarrette(const TMenuInfos &aInfos) const
@@ -283,7 +282,8 @@ bool TActionsPlanningHebdomadaire::collerBarrette(const TMenuInfos &aInfos) cons
         return false;
     const TContrat *contrat = aed->contratActuel();
     TBarrette *b = FVue.ajouterBarrette(jour, aed->id(), contrat ? contrat->id() : 0, copie->posteId(), debut,
-                                        debut + longueur, copie->coefficient(), true, true, false);
+                                        debut + longueur, copie->coefficient(),
+                                        {.enregistrement = TEnregistrementEdition::sansDispatcher()});
     if (b == nullptr)
         return false;
     if (TEvenementsDispatcher *d = FVue.dispatcher(); d && FVue.renvoiePlanningHebdomadaireActif())
@@ -367,7 +367,8 @@ bool TActionsPlanningHebdomadaire::positionnerSurNuit(zk::TJours aJour, qint64 a
         return false;
     const qint64 aed = qAbs(aAEDSigne);
     const bool avant = planning->estPositionneSurNuit(aJour, aed);
-    FVue.virtual_positionnerAEDSurNuit(TJDate::Create(aJour), aAEDSigne > 0, aed, true, true);
+    FVue.virtual_positionnerAEDSurNuit(TJDate::Create(aJour), TPlacementNuit{aAEDSigne > 0}, aed,
+                                       TEnregistrementEdition::complet());
     return planning->estPositionneSurNuit(aJour, aed) != avant;
 }
 

@@ -142,8 +142,9 @@ qint64 TActionsSemainier::posteParDefaut(qint64 aIdPosteParDefaut) const
 
 std::optional<qint64> TActionsSemainier::ajouterBarretteJour(const QDate &aDate, qint64 aIdAED, qint64 aIdContrat,
                                                              qint64 aIdPoste, int aDebut, int aFin, float aCoefficient,
-                                                             bool aCadeau, const QString &aRemarque, bool aHorsContrat,
-                                                             bool aMiseAJourListeUndo, bool aAppelerDispatcher)
+                                                             TCadeau aCadeau, const QString &aRemarque,
+                                                             THorsContrat aHorsContrat,
+                                                             TEnregistrementEdition aEnregistrement)
 {
     ZK_TRACE_ROUTINE("TPlannerSemainier.ajouterBarretteJour");
     const TSurveillant *aed = FAnnee.equipe().objetParId(aIdAED);
@@ -158,12 +159,12 @@ std::optional<qint64> TActionsSemainier::ajouterBarretteJour(const QDate &aDate,
         return std::nullopt;
     }
     TBarrette *b = FSemainier.listeBarrettes().ajouteBarretteDeJour(
-        aIdAED, aIdContrat, aDate, debut, fin, aIdPoste, aCoefficient, TCadeau{aCadeau}, THabituelle::non,
-        aRemarque.left(LONGUEUR_MAXI_REMARQUE), THorsContrat{aHorsContrat}, aMiseAJourListeUndo);
+        aIdAED, aIdContrat, aDate, debut, fin, aIdPoste, aCoefficient, aCadeau, THabituelle::non,
+        aRemarque.left(LONGUEUR_MAXI_REMARQUE), aHorsContrat, aEnregistrement.instantaneUndo);
     if (b == nullptr)
         return std::nullopt;
     const qint64 id = b->id();
-    if (aAppelerDispatcher && FDispatcher != nullptr)
+    if (aEnregistrement.appelerDispatcher && FDispatcher != nullptr)
         FDispatcher->ajouterBarrette(
             true, id, aIdAED,
             renvoieDescriptionBarretteAEDPoste(*b, *aed, FAnnee.listeDesPostes().objetParId(aIdPoste)),
@@ -171,8 +172,8 @@ std::optional<qint64> TActionsSemainier::ajouterBarretteJour(const QDate &aDate,
     return id;
 }
 
-bool TActionsSemainier::transformerBarretteEnAbsence(TMotifAbsences aMotif, bool aMiseAJourListeUndo,
-                                                     qint64 aIdBarrette, bool aAppelerDispatcher)
+bool TActionsSemainier::transformerBarretteEnAbsence(TMotifAbsences aMotif, qint64 aIdBarrette,
+                                                     TEnregistrementEdition aEnregistrement)
 {
     TListeBarrettesSemainier &liste = FSemainier.listeBarrettes();
     const TBarrette *b = liste.renvoieBarretteParId(aIdBarrette);
@@ -183,15 +184,15 @@ bool TActionsSemainier::transformerBarretteEnAbsence(TMotifAbsences aMotif, bool
     const qint64 aedId = b->AEDid();
     liste.ajouteBarretteAbsence(date, aedId, b->contratAEDId(), b->heureDebutEnMinutes(), b->heureFinEnMinutes(),
                                 aMotif, TRattrapable::oui, TOrigineAbsence::jour, b->posteId(),
-                                THorsContrat{b->horsContrat()}, b->remarque(), aMiseAJourListeUndo);
+                                THorsContrat{b->horsContrat()}, b->remarque(), aEnregistrement.instantaneUndo);
     liste.supprimeBarrette(aIdBarrette, date, false);
-    if (aAppelerDispatcher && FDispatcher != nullptr)
+    if (aEnregistrement.appelerDispatcher && FDispatcher != nullptr)
         FDispatcher->transformerBarretteSemainierEnAbsence(aIdBarrette, zk::enTDateTime(date), *aed, aMotif, true);
     return true;
 }
 
-bool TActionsSemainier::transformerNuitEnAbsence(TMotifAbsences aMotif, bool aMiseAJourListeUndo, qint64 aIdAED,
-                                                 const QDate &aDate, bool aAppelerDispatcher)
+bool TActionsSemainier::transformerNuitEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate,
+                                                 TEnregistrementEdition aEnregistrement)
 {
     const TSurveillant *aed = FAnnee.equipe().objetParId(aIdAED);
     const TPlageHoraireQuotidienne *plage = FAnnee.organisationHebdomadaire().renvoiePlageHoraire(jourDe(aDate));
@@ -200,7 +201,7 @@ bool TActionsSemainier::transformerNuitEnAbsence(TMotifAbsences aMotif, bool aMi
     if (aed == nullptr || plage == nullptr || existante == nullptr || existante->renvoieIndiceAED(*aed) < 0)
         return false;
     TListeBarrettesSemainier &liste = FSemainier.listeBarrettes();
-    bool snapshot = aMiseAJourListeUndo;
+    bool snapshot = aEnregistrement.instantaneUndo;
     if (snapshot) {
         liste.renvoieListeBarrettes(aDate).forceMiseAJourListeUNDO();
         snapshot = false;
@@ -216,7 +217,7 @@ bool TActionsSemainier::transformerNuitEnAbsence(TMotifAbsences aMotif, bool aMi
     liste.ajouteBarretteAbsence(aDate, aed->id(), infosDe(*aed).contratId(), plage->heureFinEnMinutes(), 1439, aMotif,
                                 TRattrapable::oui, TOrigineAbsence::nuit, -1, THorsContrat{horsContrat}, remarque,
                                 snapshot);
-    if (aAppelerDispatcher && FDispatcher != nullptr)
+    if (aEnregistrement.appelerDispatcher && FDispatcher != nullptr)
         FDispatcher->transformerBarretteSemainierEnAbsence(idNuit, zk::enTDateTime(aDate), *aed, aMotif, false);
     return true;
 }
@@ -240,9 +241,9 @@ bool TActionsSemainier::transformerServiceEnAbsence(TMotifAbsences aMotif, qint6
         return false;
     liste.renvoieListeBarrettes(aDate).forceMiseAJourListeUNDO();
     for (qint64 id : ids)
-        transformerBarretteEnAbsence(aMotif, false, id, false);
+        transformerBarretteEnAbsence(aMotif, id, TEnregistrementEdition::aucun());
     if (surNuit)
-        transformerNuitEnAbsence(aMotif, false, aIdAED, aDate, false);
+        transformerNuitEnAbsence(aMotif, aIdAED, aDate, TEnregistrementEdition::aucun());
     // One action for the whole service: the AED's row is computed again from it.
     if (FDispatcher != nullptr)
         FDispatcher->transformerBarretteSemainierEnAbsence(ids.isEmpty() ? idNuit : ids.front(), zk::enTDateTime(aDate),
@@ -286,11 +287,13 @@ bool TActionsSemainier::clonerService(const QDate &aDate, qint64 aIdSource, qint
     for (const TCopie &c : copies) {
         const std::optional<qint64> id =
             ajouterBarretteJour(aDate, aIdCible, cible->contratActuel()->id(), c.poste, c.debut, c.fin, c.coefficient,
-                                c.cadeau, c.remarque, c.horsContrat, false, false);
+                                TCadeau{c.cadeau}, c.remarque, THorsContrat{c.horsContrat},
+                                TEnregistrementEdition::aucun());
         premiere = premiere ? premiere : id;
     }
     if (surNuit)
-        positionnerAEDSurNuit(aDate, true, aIdCible, false, !premiere.has_value());
+        positionnerAEDSurNuit(aDate, TPlacementNuit::placer, aIdCible,
+                              {.instantaneUndo = false, .appelerDispatcher = !premiere.has_value()});
     // One action for the whole clone: the target's row is computed again from it.
     if (premiere && FDispatcher != nullptr)
         FDispatcher->ajouterBarrette(true, *premiere, aIdCible,
@@ -346,8 +349,8 @@ bool TActionsSemainier::annulerAbsence(qint64 aIdAbsence, QString &aMessage)
         const qint64 poste =
             FAnnee.listeDesPostes().objetParId(absence->originePosteId()) != nullptr ? absence->originePosteId() : -1;
         nouvelle = ajouterBarretteJour(date, aed->id(), absence->contratAEDId(), poste, absence->heureDebutEnMinutes(),
-                                       absence->heureFinEnMinutes(), absence->coefficient(), absence->cadeau(),
-                                       remarque, horsContrat, true, false);
+                                       absence->heureFinEnMinutes(), absence->coefficient(), TCadeau{absence->cadeau()},
+                                       remarque, THorsContrat{horsContrat}, TEnregistrementEdition::sansDispatcher());
         if (!nouvelle) {
             aMessage = QStringLiteral("Impossible d'annuler cette absence : ses horaires sont hors de la plage "
                                       "horaire du jour.");
@@ -397,29 +400,30 @@ bool TActionsSemainier::basculerRattrapable(qint64 aIdAbsence)
     return true;
 }
 
-bool TActionsSemainier::positionnerAEDSurNuit(const QDate &aDate, bool aPositionner, qint64 aIdAED,
-                                              bool aMiseAJourListeUndo, bool aAppelerDispatcher)
+bool TActionsSemainier::positionnerAEDSurNuit(const QDate &aDate, TPlacementNuit aPlacement, qint64 aIdAED,
+                                              TEnregistrementEdition aEnregistrement)
 {
+    const bool positionner = aPlacement == TPlacementNuit::placer;
     const TSurveillant *aed = FAnnee.equipe().objetParId(aIdAED);
     if (aed == nullptr || aed->contratActuel() == nullptr || !aDate.isValid())
         return false;
     const TBarrette *existante = FSemainier.renvoieBarretteNuitSiExiste(aDate);
     const bool place = existante != nullptr && existante->renvoieIndiceAED(*aed) >= 0;
-    if (place == aPositionner || (aPositionner && !FAnnee.organisationHebdomadaire().nuitInternat(jourDe(aDate))))
+    if (place == positionner || (positionner && !FAnnee.organisationHebdomadaire().nuitInternat(jourDe(aDate))))
         return false;
-    if (aMiseAJourListeUndo)
+    if (aEnregistrement.instantaneUndo)
         FSemainier.listeBarrettes().renvoieListeBarrettes(aDate).forceMiseAJourListeUNDO();
     TBarrette *nuit = FSemainier.renvoieBarretteDeNuit(aDate);
     if (nuit == nullptr)
         return false;
-    if (aPositionner)
+    if (positionner)
         nuit->positionneAED(infosDe(*aed));
     else
         nuit->depositionneAED(aed->id());
     FSemainier.listeBarrettes().rafraichirListeBarrettesSemaineCourante();
-    if (aAppelerDispatcher && FDispatcher != nullptr)
+    if (aEnregistrement.appelerDispatcher && FDispatcher != nullptr)
         FDispatcher->apresChangementPositionnementNuit(
-            *aed, TJDate::Create(aDate), aPositionner ? TPositionnementNuit::positionne : TPositionnementNuit::supprime,
+            *aed, TJDate::Create(aDate), positionner ? TPositionnementNuit::positionne : TPositionnementNuit::supprime,
             true, nullptr);
     return true;
 }

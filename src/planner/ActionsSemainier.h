@@ -9,6 +9,8 @@
 // the journal); an edit that changes nothing records nothing and takes no snapshot.
 // The view refreshes itself afterwards.
 #include "src/classes/modele/Enumerations.h"
+#include "src/interface/DonneesEditionSemainier.h"
+#include "src/planner/EnregistrementEdition.h"
 #include "src/planner/ReglesPlanningHebdomadaire.h"
 
 #include "zk/src/Interfaces.h"
@@ -24,6 +26,7 @@
 namespace thrx {
 
 class TActionsCollector;
+enum class TCadeau : bool;
 class TAnneeScolaire;
 class TBarrette;
 class TEvenementsDispatcher;
@@ -44,19 +47,6 @@ bool evenementPossible(const TOrganisationSemaine &aOrganisation, zk::TJours aJo
 // and back (nothing for 0 or a value out of the week).
 qint64 tagEvenement(zk::TJours aJour, bool aFinDeJournee);
 std::optional<std::pair<zk::TJours, bool>> decodeTagEvenement(qint64 aTag);
-
-// The longest a remark and the notes of an exceptional bar may be.
-inline constexpr int LONGUEUR_MAXI_REMARQUE = 60;
-inline constexpr int LONGUEUR_MAXI_NOTES = 1000;
-
-// What the import of a weekly planning does.
-struct TParametresImportation
-{
-    qint64 idPlanning = -1;
-    QList<zk::TJours> jours;
-    QDate debut, fin;
-    bool ignorerVacances = false; // also import during the holidays
-};
 
 class TActionsSemainier
 {
@@ -87,15 +77,15 @@ public:
     // start >= end after clipping or when the AED or the hours are missing. Answers the
     // bar's id, or nothing.
     std::optional<qint64> ajouterBarretteJour(const QDate &aDate, qint64 aIdAED, qint64 aIdContrat, qint64 aIdPoste,
-                                              int aDebut, int aFin, float aCoefficient, bool aCadeau,
-                                              const QString &aRemarque, bool aHorsContrat, bool aMiseAJourListeUndo,
-                                              bool aAppelerDispatcher);
+                                              int aDebut, int aFin, float aCoefficient, TCadeau aCadeau,
+                                              const QString &aRemarque, THorsContrat aHorsContrat,
+                                              TEnregistrementEdition aEnregistrement);
 
     // Absences. Each answers whether something changed.
-    bool transformerBarretteEnAbsence(TMotifAbsences aMotif, bool aMiseAJourListeUndo, qint64 aIdBarrette,
-                                      bool aAppelerDispatcher = true);
-    bool transformerNuitEnAbsence(TMotifAbsences aMotif, bool aMiseAJourListeUndo, qint64 aIdAED, const QDate &aDate,
-                                  bool aAppelerDispatcher = true);
+    bool transformerBarretteEnAbsence(TMotifAbsences aMotif, qint64 aIdBarrette,
+                                      TEnregistrementEdition aEnregistrement = {});
+    bool transformerNuitEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate,
+                                  TEnregistrementEdition aEnregistrement = {});
     // Every day bar and the night of the AED that date: one snapshot, one action.
     bool transformerServiceEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate);
     // Back to the bar or night it replaced; false with aMessage when it cannot be done.
@@ -110,8 +100,8 @@ public:
     zk::TListeIdentifiants aedQuiNeTravaillentPas(qint64 aIdSauf, const QDate &aDate) const;
 
     // Nights.
-    bool positionnerAEDSurNuit(const QDate &aDate, bool aPositionner, qint64 aIdAED, bool aMiseAJourListeUndo,
-                               bool aAppelerDispatcher);
+    bool positionnerAEDSurNuit(const QDate &aDate, TPlacementNuit aPlacement, qint64 aIdAED,
+                               TEnregistrementEdition aEnregistrement);
     bool basculerNuitHorsContrat(qint64 aIdAED, const QDate &aDate);
     bool modifierRemarqueNuit(const QDate &aDate, qint64 aIdAED, const QString &aRemarque);
     // The item that places aAED on the night of aDate, or takes it off: its caption (short:

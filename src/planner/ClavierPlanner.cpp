@@ -13,6 +13,7 @@
 #include "src/forms/Frame08ChoisirPoste.h"
 #include "src/forms/Frame09ChoisirAED.h"
 #include "src/forms/RoutinesChoixPlanner.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/PlannerRacine.h"
 
 #include "zk/src/classes/TMonitoring.h"
@@ -494,7 +495,7 @@ void TClavierPlanner::construirePopupTMS(const QStringList &aListe, int aIndice,
     menu.setMinimumWidth(aLargeur);
     auto *groupe = new QActionGroup(&menu);
     for (int i = 0; i < aListe.size(); ++i) {
-        QAction *a = menu.addAction(aListe[i]);
+        QAction *a = menu.addAction(libelleMenu(aListe[i]));
         a->setCheckable(true);
         a->setChecked(i == aIndice);
         a->setData(i);

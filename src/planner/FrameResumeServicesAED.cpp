@@ -10,8 +10,8 @@
 #include "src/classes/readWrite/Semainier.h"
 #include "src/forms/Ecran15DetailActiviteSurveillant.h"
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/widgets/ProgressBarMaison.h"
 
 #include "zk/src/classes/TMonitoring.h"
@@ -468,7 +468,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
     if (k >= 0 && FModele.colonnes()[static_cast<std::size_t>(aColonne)].pourcentage) {
         const TTypeArrondiPourcentage arrondi = arrondiDe(parametres, planning, k);
         const auto item = [&](const QString &aTexte, TTypeArrondiPourcentage aValeur) {
-            QAction *a = menu->addAction(aTexte);
+            QAction *a = menu->addAction(libelleMenu(aTexte));
             a->setCheckable(true);
             a->setChecked(arrondi == aValeur);
             a->setEnabled(arrondi != aValeur);

@@ -1,6 +1,6 @@
 #include "src/planner/GlyphesPlanner.h"
 
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 
 #include <QHash>
 #include <QPainter>

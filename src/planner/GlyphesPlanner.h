@@ -1,6 +1,6 @@
 #pragma once
 // The glyphs the planner views draw on items and headers, by the image number the views
-// use: the planner's list of the program's icon table (src/forms/IconesTheme.h) where a
+// use: the planner's list of the program's icon table (src/interface/IconesTheme.h) where a
 // theme icon fits, our own drawings otherwise (the circled night counts, the coefficient
 // marks). An unknown number gives a null icon, which the drawing routines skip.
 #include <QIcon>

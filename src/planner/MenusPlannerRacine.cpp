@@ -15,7 +15,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/classes/readWrite/listes/ListeGroupesAED.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/ClavierPlanner.h"
 #include "src/planner/PlannerRacine.h"
 
@@ -23,6 +23,7 @@
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieEnregistrable.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -178,17 +179,18 @@ QString TMenusPlannerRacine::motBarrettes() const
     return FPlanner.renvoieLibelleBarrettesPlanner();
 }
 
-QAction *TMenusPlannerRacine::ajouterTitreMenu(QMenu &aMenu, const QString &aTitre, bool aSeparateur, bool aVider) const
+QAction *TMenusPlannerRacine::ajouterTitreMenu(QMenu &aMenu, const QString &aTitre, TSeparateurTitre aSeparateur,
+                                               TViderMenu aVider) const
 {
-    if (aVider) {
+    if (aVider == TViderMenu::oui) {
         aMenu.clear();
         // clear() keeps the submenus made by addMenu: they go with the next event loop.
         for (QMenu *sous : aMenu.findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
             sous->deleteLater();
     }
-    QAction *titre = aMenu.addAction(aTitre);
+    QAction *titre = aMenu.addAction(libelleMenu(aTitre));
     titre->setEnabled(false);
-    if (aSeparateur)
+    if (aSeparateur == TSeparateurTitre::avec)
         aMenu.addSeparator();
     return titre;
 }
@@ -196,7 +198,7 @@ QAction *TMenusPlannerRacine::ajouterTitreMenu(QMenu &aMenu, const QString &aTit
 QAction *TMenusPlannerRacine::ajouterAction(QMenu &aMenu, const QString &aTexte,
                                             std::function<void(const QAction &)> aAction, bool aActif) const
 {
-    QAction *a = aMenu.addAction(aTexte);
+    QAction *a = aMenu.addAction(libelleMenu(aTexte));
     a->setEnabled(aActif);
     if (aAction)
         QObject::connect(a, &QAction::triggered, a,
@@ -342,7 +344,7 @@ QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, cons
     const qint64 id = aBarrette.id();
     auto trois = [&](const QString &aTitre, const std::array<QString, 3> &aTextes, const std::array<bool, 3> &aActifs,
                      auto aFaire) {
-        QMenu *m = sous->addMenu(aTitre);
+        QMenu *m = sous->addMenu(libelleMenu(aTitre));
         static constexpr TTypeDirection directions[] = {TTypeDirection::tdAvant, TTypeDirection::tdApres,
                                                         TTypeDirection::tdAvantApres};
         for (int i = 0; i < 3; ++i) {
@@ -369,7 +371,7 @@ QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, cons
     const bool devant = liste->renvoieBarretteColleeDevant(&aBarrette) != nullptr;
     const bool derriere = liste->renvoieBarretteColleeDerriere(&aBarrette) != nullptr;
     auto deux = [&](const QString &aTitre, bool aDerriereDabord, auto aFaire) {
-        QMenu *m = sous->addMenu(aTitre);
+        QMenu *m = sous->addMenu(libelleMenu(aTitre));
         for (const bool arriere : {aDerriereDabord, !aDerriereDabord}) {
             QAction *a = ajouterAction(
                 *m,
@@ -445,7 +447,7 @@ void TMenusPlannerRacine::ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &
 
 void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
 {
-    ajouterTitreMenu(aMenu, QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"), true, true);
+    ajouterTitreMenu(aMenu, QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"), TSeparateurTitre::avec, TViderMenu::oui);
     ajouterAction(aMenu, QStringLiteral("Ne plus afficher la ligne des effectifs"),
                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) {
                       m.FPlanner.configuration().setAfficherLigneEffectifs(false);
@@ -459,7 +461,7 @@ bool TMenusPlannerRacine::ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrett
     const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
     if (FPlanner.virtual_renvoieBarrette(aIdBarrette) == nullptr || postes.effectif() == 0)
         return false;
-    ajouterTitreMenu(aMenu, QStringLiteral("Liste des postes \"Vie Scolaire\""), true, true);
+    ajouterTitreMenu(aMenu, QStringLiteral("Liste des postes \"Vie Scolaire\""), TSeparateurTitre::avec, TViderMenu::oui);
     const qint64 tampon = FPlanner.penseBete().FIdTamponActif;
     for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
         QAction *a = ajouterAction(aMenu, FPlanner.renvoieIntitulePoste(id),
@@ -807,7 +809,7 @@ void TMenusPlannerRacine::ajouterListeAEDDifferee(QMenu &aOwner, const QString &
 {
     if (std::ranges::none_of(aIds, [&](qint64 a) { return aEntree(a).has_value(); }))
         return;
-    QMenu *m = aOwner.addMenu(aTitre);
+    QMenu *m = aOwner.addMenu(libelleMenu(aTitre));
     QPointer<TPlannerRacine> p(&FPlanner);
     remplirALaDemande(*m, [p, aIds, aType, aEntree](QMenu &aDans) {
         if (!p)
@@ -829,8 +831,8 @@ void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, cons
     const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
     const zk::TListeIdentifiants idsPostes = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
 
-    QMenu *du = new QMenu(QStringLiteral("Toutes les %1 de %2 du").arg(B, nom), &aMenu);
-    QMenu *saufDu = new QMenu(QStringLiteral("Toutes les %1 de %2 sauf celles du").arg(B, nom), &aMenu);
+    QMenu *du = new QMenu(libelleMenu(QStringLiteral("Toutes les %1 de %2 du").arg(B, nom)), &aMenu);
+    QMenu *saufDu = new QMenu(libelleMenu(QStringLiteral("Toutes les %1 de %2 sauf celles du").arg(B, nom)), &aMenu);
     for (int j = 0; j < 7; ++j) {
         const int n = c.aedJour(id, j);
         if (n <= 0)
@@ -843,10 +845,11 @@ void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, cons
                 QStringLiteral("%1 (%2)").arg(jourTexte(j, true), renvoieLibelleBarrettesAConserver(n, totalAED)),
                 TSuppressionMasse::tsmAEDSaufJour, id, j);
     }
-    QMenu *dont =
-        new QMenu(QStringLiteral("Toutes les %1 de %2 dont le poste \"Vie Scolaire\" est").arg(B, nom), &aMenu);
+    QMenu *dont = new QMenu(
+        libelleMenu(QStringLiteral("Toutes les %1 de %2 dont le poste \"Vie Scolaire\" est").arg(B, nom)), &aMenu);
     QMenu *saufPoste = new QMenu(
-        QStringLiteral("Toutes les %1 de %2 sauf celles dont le poste \"Vie Scolaire\" est").arg(B, nom), &aMenu);
+        libelleMenu(QStringLiteral("Toutes les %1 de %2 sauf celles dont le poste \"Vie Scolaire\" est").arg(B, nom)),
+        &aMenu);
     for (qint64 p : idsPostes) {
         const int n = c.aedPoste(id, p);
         if (n <= 0)
@@ -912,7 +915,8 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
     auto *sous = new QMenu(QStringLiteral("Toutes les commandes de suppression"), &aMenu);
     // 1. The given AED.
     if (aAED) {
-        auto *m = new QMenu(QStringLiteral("Les %1 qui concernent %2 ...").arg(B, FPlanner.renvoieNomAED(*aAED)), sous);
+        auto *m = new QMenu(
+            libelleMenu(QStringLiteral("Les %1 qui concernent %2 ...").arg(B, FPlanner.renvoieNomAED(*aAED))), sous);
         partieAED(*m, *aAED, c);
         if (garde(m))
             sous->addMenu(m);
@@ -977,7 +981,7 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
                 const TSurveillant *aed = p->anneeCourante().equipe().objetParId(a);
                 if (aed == nullptr || comptes->aed(a) <= 0)
                     continue;
-                QMenu *x = aDans.addMenu(p->renvoieNomAED(*aed));
+                QMenu *x = aDans.addMenu(libelleMenu(p->renvoieNomAED(*aed)));
                 remplirALaDemande(*x, [p, a, comptes](QMenu &aPartie) {
                     const TSurveillant *s = p ? p->anneeCourante().equipe().objetParId(a) : nullptr;
                     if (s)
@@ -1518,11 +1522,13 @@ namespace {
 std::function<std::optional<QString>(const QString &)> demandeIntitule(QWidget *aParent, const QString &aTitre)
 {
     return [aParent, aTitre](const QString &aAide) -> std::optional<QString> {
-        bool ok = false;
-        const QString texte =
-            QInputDialog::getText(aParent, aTitre, QStringLiteral("Intitulé du nouveau poste (%1)").arg(aAide),
-                                  QLineEdit::Normal, QString(), &ok);
-        return ok ? std::optional<QString>(texte) : std::nullopt;
+        QInputDialog dialogue(aParent);
+        dialogue.setWindowTitle(aTitre);
+        dialogue.setLabelText(QStringLiteral("Intitulé du nouveau poste (%1)").arg(aAide));
+        zk::protegeSaisie(dialogue);
+        if (dialogue.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialogue.textValue();
     };
 }
 

@@ -27,6 +27,10 @@ class QMenu;
 
 namespace thrx {
 
+// A menu's title: followed by a separator or not; the menu emptied first or not.
+enum class TSeparateurTitre : bool { sans, avec };
+enum class TViderMenu : bool { non, oui };
+
 class TBarrette;
 class TFiltreBarrette;
 class TListeBarrettes;
@@ -98,7 +102,8 @@ public:
     // A submenu filled the first time it is about to show (one per AED of a team would
     // make every opening slow); tests emit aboutToShow to walk it.
     static void remplirALaDemande(QMenu &aMenu, std::function<void(QMenu &)> aRemplir);
-    QAction *ajouterTitreMenu(QMenu &aMenu, const QString &aTitre, bool aSeparateur, bool aVider) const;
+    QAction *ajouterTitreMenu(QMenu &aMenu, const QString &aTitre, TSeparateurTitre aSeparateur,
+                              TViderMenu aVider) const;
     // A sub-item whose trigger calls aAction with the item (kept by the item).
     QAction *ajouterAction(QMenu &aMenu, const QString &aTexte, std::function<void(const QAction &)> aAction,
                            bool aActif = true) const;

@@ -9,6 +9,7 @@
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/ActionsPlanningHebdomadaire.h"
 #include "src/planner/MenusPlannerRacine.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
@@ -111,7 +112,7 @@ QMenu *TMenusPlanningHebdomadaire::construireMenuBarrette(PlannerItem &aItem) co
     FVue.penseBeteModifiable().FLigneCliquee = -1;
     FVue.penseBeteModifiable().FItemCourant = aItem.serial();
     const TBarrette *b = FVue.virtual_renvoieBarrette(aItem.tag());
-    base.ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques à cette barrette >>>"), true, true);
+    base.ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques à cette barrette >>>"), TSeparateurTitre::avec, TViderMenu::oui);
     if (b == nullptr) {
         menu->clear();
         return menu;
@@ -160,7 +161,7 @@ void TMenusPlanningHebdomadaire::completerMenuCelluleVide(QMenu &aMenu, PlannerC
 QMenu *TMenusPlanningHebdomadaire::construireMenuNuit(qint64 aIdAED, zk::TJours aJour) const
 {
     QMenu *menu = FVue.popupMenu();
-    TMenusPlannerRacine(FVue).ajouterTitreMenu(*menu, QString(), false, true);
+    TMenusPlannerRacine(FVue).ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
     menu->clear();
     const TSurveillant *aed = FVue.anneeCourante().equipe().objetParId(aIdAED);
     if (FVue.visionneuse() || aed == nullptr)
@@ -173,14 +174,13 @@ QMenu *TMenusPlanningHebdomadaire::construireMenuNuit(qint64 aIdAED, zk::TJours 
 QMenu *TMenusPlanningHebdomadaire::construireMenuPositionAED(int aPosition) const
 {
     QMenu *menu = FVue.popupMenu();
-    TMenusPlannerRacine(FVue).ajouterTitreMenu(*menu, QString(), false, true);
+    TMenusPlannerRacine(FVue).ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
     menu->clear();
     const TSurveillant *aed =
         aPosition >= 0 && aPosition < FVue.nombreIdentifiantsPositions() ? FVue.renvoieSurveillant(aPosition) : nullptr;
     if (aed == nullptr)
         return menu;
-    TMenusPlannerRacine(FVue).ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques aux AED >>>"), true,
-                                               false);
+    TMenusPlannerRacine(FVue).ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques aux AED >>>"), TSeparateurTitre::avec, TViderMenu::non);
     ajouterMenusAEDJour(*menu, *aed, true, static_cast<zk::TJours>(FVue.jourPosition(aPosition)));
     terminerMenu(*menu);
     return menu;
@@ -189,12 +189,12 @@ QMenu *TMenusPlanningHebdomadaire::construireMenuPositionAED(int aPosition) cons
 QMenu *TMenusPlanningHebdomadaire::construireMenuItemVuePostes(PlannerItem &aItem) const
 {
     QMenu *menu = FVue.popupMenu();
-    TMenusPlannerRacine(FVue).ajouterTitreMenu(*menu, QString(), false, true);
+    TMenusPlannerRacine(FVue).ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
     menu->clear();
     if (aItem.tag() == TPlannerRacine::TAG_DEBUT_NUIT || aItem.tag() == TPlannerRacine::TAG_FIN_NUIT)
         return menu;
     TMenusPlannerRacine(FVue).ajouterTitreMenu(
-        *menu, QStringLiteral("<<< Actions spécifiques à la vue par postes \"Vie Scolaire\" >>>"), true, false);
+        *menu, QStringLiteral("<<< Actions spécifiques à la vue par postes \"Vie Scolaire\" >>>"), TSeparateurTitre::avec, TViderMenu::non);
     const TBarrette *b = FVue.virtual_renvoieBarrette(aItem.tag());
     const TSurveillant *aed = b ? FVue.anneeCourante().equipe().objetParId(b->AEDid()) : nullptr;
     if (aed) {
@@ -213,8 +213,8 @@ void TMenusPlanningHebdomadaire::ajouterMenusAEDJour(QMenu &aMenu, const TSurvei
                                                      zk::TJours aJour) const
 {
     const TMenusPlannerRacine base(FVue);
-    auto *service = new QMenu(QStringLiteral("Actions qui concernent le %1 de %2")
-                                  .arg(FVue.renvoieLibellePlanning(), FVue.renvoieNomAED(aAED)),
+    auto *service = new QMenu(libelleMenu(QStringLiteral("Actions qui concernent le %1 de %2")
+                                              .arg(FVue.renvoieLibellePlanning(), FVue.renvoieNomAED(aAED))),
                               &aMenu);
     auto *jour = new QMenu(QStringLiteral("Actions qui concernent les %1 du %2")
                                .arg(FVue.renvoieLibelleBarrettesPlanner(), jourMinuscule(aJour)),
@@ -291,23 +291,23 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     const int jourA = tempsJour(aAED.id(), aJour), semaineA = tempsSemaine(aAED.id());
     bool ajoute = false;
     // Each list holds the whole team: filled when it opens.
-    auto liste = [&](QMenu &aDans, bool aRemplacer, bool aSemaine) {
+    auto liste = [&](QMenu &aDans, TEchangeServices aEchange, TPorteeServices aPortee) {
         QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
         const qint64 id = aAED.id();
-        TMenusPlannerRacine::remplirALaDemande(aDans, [p, id, aJour, aRemplacer, aSemaine](QMenu &aItems) {
+        TMenusPlannerRacine::remplirALaDemande(aDans, [p, id, aJour, aEchange, aPortee](QMenu &aItems) {
             if (p)
-                TMenusPlanningHebdomadaire(*p).ajouterItemsService(aItems, id, aJour, aRemplacer, aSemaine);
+                TMenusPlanningHebdomadaire(*p).ajouterItemsService(aItems, id, aJour, aEchange, aPortee);
         });
     };
     // 1. Exchange.
     if (jourA > 0 || semaineA > 0) {
-        QMenu *perm = aService.addMenu(QStringLiteral("Permuter le %1 de %2").arg(planning, nom));
+        QMenu *perm = aService.addMenu(libelleMenu(QStringLiteral("Permuter le %1 de %2").arg(planning, nom)));
         QMenu *du = perm->addMenu(QStringLiteral("Du %1 avec celui de").arg(jourMin));
         du->setEnabled(jourA > 0);
-        liste(*du, false, false);
+        liste(*du, TEchangeServices::permuter, TPorteeServices::jour);
         QMenu *sem = perm->addMenu(QStringLiteral("De la semaine avec celui de"));
         sem->setEnabled(semaineA > 0);
-        liste(*sem, false, true);
+        liste(*sem, TEchangeServices::permuter, TPorteeServices::semaine);
         ajoute = true;
     }
     // 2. Replacement: only by an AED with service.
@@ -316,17 +316,19 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     const bool avecSemaine =
         std::ranges::any_of(autres, [&](const TSurveillant *s) { return tempsSemaine(s->id()) > 0; });
     if (avecJour || avecSemaine) {
-        QMenu *remp = aService.addMenu(QStringLiteral("Remplacer le %1 de %2").arg(planning, nom));
+        QMenu *remp = aService.addMenu(libelleMenu(QStringLiteral("Remplacer le %1 de %2").arg(planning, nom)));
         if (avecJour)
-            liste(*remp->addMenu(QStringLiteral("Du %1 par celui de").arg(jourMin)), true, false);
+            liste(*remp->addMenu(QStringLiteral("Du %1 par celui de").arg(jourMin)), TEchangeServices::remplacer,
+                  TPorteeServices::jour);
         if (avecSemaine)
-            liste(*remp->addMenu(QStringLiteral("De la semaine par celui de")), true, true);
+            liste(*remp->addMenu(QStringLiteral("De la semaine par celui de")), TEchangeServices::remplacer,
+                  TPorteeServices::semaine);
         ajoute = true;
     }
     // 3. Copy of the AED's day to other days.
     if (jourA >= 1) {
-        QMenu *copie =
-            aService.addMenu(QStringLiteral("Copier le %1 de %2 du %3 vers ...").arg(planning, nom, jourMin));
+        QMenu *copie = aService.addMenu(
+            libelleMenu(QStringLiteral("Copier le %1 de %2 du %3 vers ...").arg(planning, nom, jourMin)));
         const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
         for (int i = 0; i < organisation.renvoieNombreDeJoursActifs(); ++i) {
             const zk::TJours cible = organisation.renvoieJourActif(i);
@@ -353,9 +355,11 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     return ajoute;
 }
 
-void TMenusPlanningHebdomadaire::ajouterItemsService(QMenu &aDans, qint64 aIdAED, zk::TJours aJour, bool aRemplacer,
-                                                     bool aSemaine) const
+void TMenusPlanningHebdomadaire::ajouterItemsService(QMenu &aDans, qint64 aIdAED, zk::TJours aJour,
+                                                     TEchangeServices aEchange, TPorteeServices aPortee) const
 {
+    const bool remplacer = aEchange == TEchangeServices::remplacer;
+    const bool semaine = aPortee == TPorteeServices::semaine;
     const TMenusPlannerRacine base(FVue);
     const TEquipe &equipe = FVue.anneeCourante().equipe();
     const QString jourMin = jourMinuscule(aJour);
@@ -364,22 +368,22 @@ void TMenusPlanningHebdomadaire::ajouterItemsService(QMenu &aDans, qint64 aIdAED
         const TSurveillant *s = equipe.objetParId(id);
         if (s == nullptr || id == aIdAED)
             continue;
-        const int t = aSemaine ? tempsSemaine(id) : tempsJour(id, aJour);
+        const int t = semaine ? tempsSemaine(id) : tempsJour(id, aJour);
         const QString n = FVue.renvoieNomAED(*s);
         const QString temps = zk::formateMinutes(t, false);
         // The exchange of a day names the day; the other captions give the time only.
-        const bool avecJour = !aSemaine && !aRemplacer;
+        const bool avecJour = !semaine && !remplacer;
         const QString texte = t > 0 ? (avecJour ? QStringLiteral("%1 (%2 %3)").arg(n, temps, jourMin)
                                                 : QStringLiteral("%1 (%2)").arg(n, temps))
                                     : (avecJour ? QStringLiteral("%1 (aucun service %2)").arg(n, jourMin)
                                                 : QStringLiteral("%1 (aucun service)").arg(n));
-        const bool actif = s->actif() && (!aRemplacer || t > 0);
-        if (aSemaine) {
+        const bool actif = s->actif() && (!remplacer || t > 0);
+        if (semaine) {
             QAction *a = base.ajouterAction(
                 aDans, texte,
                 rappel(FVue,
-                       [aRemplacer](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
-                           TActionsPlanningHebdomadaire(v).echangerServices(t.aide, t.tag, std::nullopt, aRemplacer);
+                       [remplacer](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
+                           TActionsPlanningHebdomadaire(v).echangerServices(t.aide, t.tag, std::nullopt, remplacer);
                        }),
                 actif);
             TTagMenu::attache(*a, id, aIdAED);
@@ -388,10 +392,10 @@ void TMenusPlanningHebdomadaire::ajouterItemsService(QMenu &aDans, qint64 aIdAED
         QAction *a =
             base.ajouterAction(aDans, texte,
                                rappel(FVue,
-                                      [aRemplacer](TPlannerPlanningHebdomadaire &v, TTagMenu, const QAction &a) {
+                                      [remplacer](TPlannerPlanningHebdomadaire &v, TTagMenu, const QAction &a) {
                                           if (const std::optional<TMenuInfos> i = TMenuInfos::depuis(a))
                                               TActionsPlanningHebdomadaire(v).echangerServices(
-                                                  i->aedID(), i->id(), i->jDate().renvoieJour(), aRemplacer);
+                                                  i->aedID(), i->id(), i->jDate().renvoieJour(), remplacer);
                                       }),
                                actif);
         TMenuInfos::pourBarretteAED(TJDate::Create(aJour), aIdAED, id).attache(*a);
@@ -530,7 +534,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
         nombreNuits += organisation.nuitInternat(static_cast<zk::TJours>(j)) ? 1 : 0;
     const int nuitsAED = planning->renvoieNombreNuits(aAED.id());
     if (nombreNuits > 1) {
-        QMenu *sous = aOwner.addMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom));
+        QMenu *sous = aOwner.addMenu(libelleMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom)));
         for (int j = 0; j < 7; ++j)
             if (organisation.nuitInternat(static_cast<zk::TJours>(j)))
                 ajouterMenuPositionnerSurNuit(*sous, true, aAED, static_cast<zk::TJours>(j));
@@ -559,7 +563,8 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
         ajoute = true;
     }
     if (planning->renvoieNombreAEDPositionnesSurNuits() > 0) {
-        QMenu *perm = aOwner.addMenu(QStringLiteral("Permuter le planning de nuit de %1 avec celui de").arg(nom));
+        QMenu *perm =
+            aOwner.addMenu(libelleMenu(QStringLiteral("Permuter le planning de nuit de %1 avec celui de").arg(nom)));
         perm->setEnabled(aAED.actif());
         // The whole team: filled when it opens.
         QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
@@ -611,7 +616,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuits(QMenu &aMenu, const TSurveill
         for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{p->renvoieParametres().afficherDiminutifs()},
                                                               TSelectionAED::tous))
             if (const TSurveillant *s = equipe.objetParId(id)) {
-                QMenu *x = aDans.addMenu(p->renvoieNomAED(*s));
+                QMenu *x = aDans.addMenu(libelleMenu(p->renvoieNomAED(*s)));
                 TMenusPlannerRacine::remplirALaDemande(*x, [p, id, aJour](QMenu &aPartie) {
                     const TSurveillant *aed = p ? p->anneeCourante().equipe().objetParId(id) : nullptr;
                     if (aed)

@@ -13,6 +13,10 @@ class QMenu;
 
 namespace thrx {
 
+// The services two AED trade: exchanged or replaced, of the day or of the week.
+enum class TEchangeServices : bool { permuter, remplacer };
+enum class TPorteeServices : bool { jour, semaine };
+
 class TBarrette;
 class TPlannerPlanningHebdomadaire;
 class TSurveillant;
@@ -42,7 +46,8 @@ private:
     bool ajouterMenuCopierBarrettesJour(QMenu &aJour, zk::TJours aJourSource) const;
     bool ajouterMenusServiceAED(QMenu &aService, zk::TJours aJour, const TSurveillant &aAED) const;
     // The other AED as exchange or replacement items, of a day or of the week.
-    void ajouterItemsService(QMenu &aDans, qint64 aIdAED, zk::TJours aJour, bool aRemplacer, bool aSemaine) const;
+    void ajouterItemsService(QMenu &aDans, qint64 aIdAED, zk::TJours aJour, TEchangeServices aEchange,
+                             TPorteeServices aPortee) const;
     void ajouterActionsComplementairesPlanning(QMenu &aMenu, const TBarrette &aBarrette) const;
     bool ajouterMenusNuits(QMenu &aMenu, const TSurveillant &aAED, bool aDansSousMenu, zk::TJours aJour) const;
     bool ajouterMenusNuitsAED(QMenu &aOwner, const TSurveillant &aAED, zk::TJours aJour) const;

@@ -21,14 +21,8 @@ enum class TEtapeMiseAJour {
 class TMiseAJourPlanner
 {
 public:
+    // No step.
     constexpr TMiseAJourPlanner() = default;
-    // The seven flags in step order (1 to 7).
-    constexpr TMiseAJourPlanner(bool aMiseEnPage, bool aItems, bool aBarreOutils, bool aMemoriserAffiches,
-                                bool aPanneauResume, bool aPlanningSource, bool aPlanningsDetaches)
-        : FDrapeaux{aMiseEnPage,    aItems,          aBarreOutils,      aMemoriserAffiches,
-                    aPanneauResume, aPlanningSource, aPlanningsDetaches}
-    {
-    }
 
     constexpr bool demande(TEtapeMiseAJour aEtape) const
     {
@@ -75,7 +69,41 @@ public:
     static constexpr TMiseAJourPlanner apresCouleursAED(bool aPH) { return {1, 1, 1, 0, 1, aPH, aPH}; }
     static constexpr TMiseAJourPlanner apresCouleursPostes(bool aPH) { return {1, 1, 1, 0, 0, aPH, aPH}; }
 
+    // The weekly planning's own changes.
+    // A planning added or deleted.
+    static constexpr TMiseAJourPlanner listePlannings() { return {1, 1, 1, 1, 1, 1, 1}; }
+    // Another planning shown, or its bars replaced (the add-bars dialog, test bars).
+    static constexpr TMiseAJourPlanner planningRecharge() { return {1, 1, 1, 0, 1, 1, 1}; }
+    // A bar added or the bars changed by a menu of the weekly planning.
+    static constexpr TMiseAJourPlanner barrettesPlanning() { return {0, 1, 1, 0, 1, 1, 1}; }
+    // The view built.
+    static constexpr TMiseAJourPlanner premierAffichage() { return {1, 1, 1, 0, 0, 1, 1}; }
+    // The planning detached into a window of its own.
+    static constexpr TMiseAJourPlanner detachement() { return {0, 1, 1, 0, 0, 1, 1}; }
+    // A detached window closed; the planning locked or unlocked.
+    static constexpr TMiseAJourPlanner fenetreDetacheeFermee() { return {0, 1, 1, 0, 0, 0, 0}; }
+    static constexpr TMiseAJourPlanner verrouillage() { return {0, 1, 1, 0, 0, 0, 0}; }
+    // Told by another view: a planning deleted, the planning changed in its detached window.
+    static constexpr TMiseAJourPlanner planningModifieAilleurs() { return {1, 1, 1, 0, 1, 0, 0}; }
+
+    // The working-week board: its week shown, edited, undone or redone, its settings changed;
+    // the days shown changed; an exceptional opening or event added, changed or deleted.
+    static constexpr TMiseAJourPlanner semainier() { return {1, 1, 1, 0, 1, 0, 0}; }
+    static constexpr TMiseAJourPlanner joursAffiches() { return {1, 1, 1, 0, 0, 0, 0}; }
+    static constexpr TMiseAJourPlanner ouvertureExceptionnelle() { return {1, 1, 0, 0, 1, 0, 0}; }
+
+    // Layout and items only: what a change of week or of shown AED asks of the grid.
+    static constexpr TMiseAJourPlanner grille() { return {1, 1, 0, 0, 0, 0, 0}; }
+
 private:
+    // The seven flags in step order (1 to 7).
+    constexpr TMiseAJourPlanner(bool aMiseEnPage, bool aItems, bool aBarreOutils, bool aMemoriserAffiches,
+                                bool aPanneauResume, bool aPlanningSource, bool aPlanningsDetaches)
+        : FDrapeaux{aMiseEnPage,    aItems,          aBarreOutils,      aMemoriserAffiches,
+                    aPanneauResume, aPlanningSource, aPlanningsDetaches}
+    {
+    }
+
     std::array<bool, 7> FDrapeaux{};
 };
 

@@ -11,7 +11,8 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
+#include "src/widgets/InfobulleTexte.h"
 
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -541,8 +542,9 @@ QVariant TModeleResumeServicesAED::data(const QModelIndex &aIndex, int aRole) co
     const bool detail = col.type == (FModePlanning ? ordinal(TP::tcrspDetail) : ordinal(TS::tcrssDetail));
     switch (aRole) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         return l.textes[static_cast<std::size_t>(aIndex.column())];
+    case Qt::ToolTipRole:
+        return widgets::infobulleTexteBrut(l.textes[static_cast<std::size_t>(aIndex.column())]);
     case Qt::BackgroundRole:
         return QBrush(l.fond);
     case Qt::ForegroundRole:

@@ -12,7 +12,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/forms/Ecran24ParametresApplication.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/ActionsPlanningHebdomadaire.h"
 #include "src/planner/DeleguePlanningHebdomadaire.h"
 #include "src/planner/GlyphesPlanner.h"
@@ -99,7 +99,7 @@ TPlannerPlanningHebdomadaire::TPlannerPlanningHebdomadaire(QWidget *aParent, con
         dispatcher()->referenceObject(this);
     setDelegate(new TDeleguePlanningHebdomadaire(*this));
     FConstruit = true;
-    virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, false, false, true, true));
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::premierAffichage());
     deselectionner();
 }
 
@@ -664,7 +664,7 @@ void TPlannerPlanningHebdomadaire::verrouille(qint64 aIdPlanning, bool aVerrouil
     if (planning == nullptr)
         return;
     planning->setVerrouille(aVerrouiller);
-    virtual_miseAJourTMSPlanner(TMiseAJourPlanner(false, true, true, false, false, false, false));
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::verrouillage());
     if (dispatcher())
         dispatcher()->miseAJourStatusBar(QString());
     pourChaqueFenetre([&](IFenetrePlanningHebdomadaireDetache &f) {
@@ -675,27 +675,28 @@ void TPlannerPlanningHebdomadaire::verrouille(qint64 aIdPlanning, bool aVerrouil
 
 // ---------------------------------------------------------------- the 42 operations
 
-void TPlannerPlanningHebdomadaire::virtual_positionnerAEDSurNuit(const TJDate &aJDate, bool aPositionner, qint64 aIdAED,
-                                                                 bool aMiseAJourListeUndo, bool aAppelerDispatcher)
+void TPlannerPlanningHebdomadaire::virtual_positionnerAEDSurNuit(const TJDate &aJDate, TPlacementNuit aPlacement,
+                                                                 qint64 aIdAED, TEnregistrementEdition aEnregistrement)
 {
+    const bool positionner = aPlacement == TPlacementNuit::placer;
     TPlanningHebdomadaire *planning = renvoiePlanningHebdomadaireActif();
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aIdAED);
     if (planning == nullptr || !unInternat() || aed == nullptr)
         return;
     const zk::TJours jour = aJDate.renvoieJour();
     // Nothing to do when the AED already is where it is asked to be (or there is no night).
-    if (aPositionner == planning->estPositionneSurNuit(jour, aIdAED) ||
+    if (positionner == planning->estPositionneSurNuit(jour, aIdAED) ||
         !anneeCourante().organisationHebdomadaire().nuitInternat(jour))
         return;
-    if (aPositionner)
-        planning->positionneAEDSurNuit(jour, aIdAED, aMiseAJourListeUndo);
+    if (positionner)
+        planning->positionneAEDSurNuit(jour, aIdAED, aEnregistrement.instantaneUndo);
     else
         planning->supprimeAEDNuit(jour, aIdAED, true); // a removal always takes its snapshot
-    if (planning->estPositionneSurNuit(jour, aIdAED) != aPositionner)
+    if (planning->estPositionneSurNuit(jour, aIdAED) != positionner)
         return;
-    if (aAppelerDispatcher && dispatcher())
+    if (aEnregistrement.appelerDispatcher && dispatcher())
         dispatcher()->apresChangementPositionnementNuit(
-            *aed, aJDate, aPositionner ? TPositionnementNuit::positionne : TPositionnementNuit::supprime, false,
+            *aed, aJDate, positionner ? TPositionnementNuit::positionne : TPositionnementNuit::supprime, false,
             planning);
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(true));
 }
@@ -1092,7 +1093,7 @@ void TPlannerPlanningHebdomadaire::I_apresSuppressionPlanningHebdomadaire(qint64
         return;
     choisirPlanning(actif->id());
     planningEstUneSource();
-    virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, false, true, false, false));
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::planningModifieAilleurs());
 }
 
 void TPlannerPlanningHebdomadaire::I_apresRenommagePlanningHebdomadaire(qint64 aId, const QString &, const QString &)
@@ -1110,7 +1111,7 @@ void TPlannerPlanningHebdomadaire::I_miseAJourPlanningHebdomadaireSource(qint64 
 {
     // A change made in a detached window: the tab's view shows it, without telling back.
     if (!FPenseBete.FPlanningDetache && FPenseBete.FPlanningSource && aId == FPenseBete.FIdPlanningActif)
-        virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, false, true, false, false));
+        virtual_miseAJourTMSPlanner(TMiseAJourPlanner::planningModifieAilleurs());
 }
 
 void TPlannerPlanningHebdomadaire::I_miseAJourPlanningHebdomadaireDetache(qint64 aId)
@@ -1295,7 +1296,7 @@ void TPlannerPlanningHebdomadaire::virtual_renvoieTempsLibreCellule(PlannerCell 
 TBarrette *TPlannerPlanningHebdomadaire::ajouterBarrette(zk::TJours aJour, qint64 aIdAED, qint64 aIdContrat,
                                                          qint64 aIdPoste, int aHeureDebutEnMinutes,
                                                          int aHeureFinEnMinutes, float aCoefficient,
-                                                         bool aMiseAJourListeUndo, bool aRafraichir, bool aEvenement)
+                                                         TOptionsAjoutBarrette aOptions)
 {
     ZK_TRACE_ROUTINE("TPlannerPlanningHebdomadaire.ajouterBarrette");
     TPlanningHebdomadaire *planning = renvoiePlanningHebdomadaireActif();
@@ -1313,10 +1314,10 @@ TBarrette *TPlannerPlanningHebdomadaire::ajouterBarrette(zk::TJours aJour, qint6
         return nullptr;
     }
     TBarrette *barrette = liste.ajouteBarrette(aJour, aIdAED, aIdContrat, aIdPoste, debut, fin, aCoefficient, QString(),
-                                               aMiseAJourListeUndo);
+                                               aOptions.enregistrement.instantaneUndo);
     if (barrette == nullptr)
         return nullptr;
-    if (aEvenement && dispatcher())
+    if (aOptions.enregistrement.appelerDispatcher && dispatcher())
         dispatcher()->ajouterBarrette(
             false, barrette->id(), aIdAED,
             renvoieDescriptionPlanningBarretteAEDPoste(*planning, *barrette, *aed,
@@ -1324,8 +1325,8 @@ TBarrette *TPlannerPlanningHebdomadaire::ajouterBarrette(zk::TJours aJour, qint6
             TTypeBarrette::tbJour, planning->id());
     penseBeteModifiable().FIdDerniereBarretteAjoutee = barrette->id();
     const qint64 id = barrette->id();
-    if (aRafraichir)
-        virtual_miseAJourTMSPlanner(TMiseAJourPlanner(false, true, true, false, true, true, true));
+    if (aOptions.rafraichir)
+        virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barrettesPlanning());
     return liste.objetParId(id);
 }
 
@@ -1341,7 +1342,7 @@ void TPlannerPlanningHebdomadaire::ajouterBarretteImmediate(PlannerCell aCellule
         return;
     const TContrat *contrat = aed->contratActuel();
     TBarrette *barrette = ajouterBarrette(jour, aed->id(), contrat ? contrat->id() : 0, posteParDefaut(), span->FDebut,
-                                          span->FFin, 1.0f, true, true, true);
+                                          span->FFin, 1.0f);
     if (barrette == nullptr)
         return;
     penseBeteModifiable().FIdDerniereBarretteAjoutee = barrette->id();
@@ -1357,7 +1358,7 @@ void TPlannerPlanningHebdomadaire::virtual_actionMenuInfos(const TMenuInfos &aMe
         return;
     const TContrat *contrat = aed->contratActuel();
     ajouterBarrette(aMenuInfos.jDate().renvoieJour(), aed->id(), contrat ? contrat->id() : 0, aMenuInfos.posteID(),
-                    aMenuInfos.heureDebut(), aMenuInfos.heureDebut() + aMenuInfos.duree(), 1.0f, true, true, true);
+                    aMenuInfos.heureDebut(), aMenuInfos.heureDebut() + aMenuInfos.duree(), 1.0f);
 }
 
 void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSurveillant &aSurveillant,
@@ -1375,7 +1376,7 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
     // One bar of that length: without post, or with one of the posts.
     auto remplit = [&](QMenu &aSousMenu, int aLongueur) {
         auto action = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste) {
-            QAction *a = aDans.addAction(aTexte);
+            QAction *a = aDans.addAction(libelleMenu(aTexte));
             TMenuInfos::pourCellule(TJDate::Create(aJour), aSurveillant.id(), aPoste, aHeureDebut, aLongueur)
                 .attache(*a);
             connect(a, &QAction::triggered, this, [this, a] {
@@ -1394,9 +1395,9 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
         if (avecPoste->isEmpty())
             aSousMenu.removeAction(avecPoste->menuAction());
     };
-    QMenu *haut = aMenu.addMenu(
+    QMenu *haut = aMenu.addMenu(libelleMenu(
         QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
-            .arg(zk::formateMinutes(aHeureDebut, false), jourMinuscule(aJour), renvoieNomAED(aSurveillant)));
+            .arg(zk::formateMinutes(aHeureDebut, false), jourMinuscule(aJour), renvoieNomAED(aSurveillant))));
     if (tient(aDuree))
         remplit(*haut, aDuree);
     haut->addSeparator();
@@ -1411,7 +1412,7 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
 QMenu *TPlannerPlanningHebdomadaire::construireMenuCelluleVide(PlannerCell aCellule)
 {
     QMenu *menu = popupMenu();
-    TMenusPlannerRacine(*this).ajouterTitreMenu(*menu, QString(), false, true);
+    TMenusPlannerRacine(*this).ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
     menu->clear();
     const TSurveillant *aed = aCellule.isValid() ? renvoieSurveillant(aCellule.position) : nullptr;
     if (aed == nullptr)

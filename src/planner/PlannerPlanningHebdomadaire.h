@@ -35,6 +35,13 @@ struct TPenseBetePlanning
     bool FPlanningSource = false;  // its planning is also shown in a window opened from it
 };
 
+// How a bar added to the weekly planning is recorded, and whether the view refreshes at once.
+struct TOptionsAjoutBarrette
+{
+    TEnregistrementEdition enregistrement;
+    bool rafraichir = true;
+};
+
 class TPlannerPlanningHebdomadaire : public TPlannerRacine,
                                      public IEvenementsAED,
                                      public IEvenementsPoste,
@@ -96,7 +103,7 @@ public:
                                               widgets::PlannerCell aCellule) const;
     TBarrette *ajouterBarrette(zk::TJours aJour, qint64 aIdAED, qint64 aIdContrat, qint64 aIdPoste,
                                int aHeureDebutEnMinutes, int aHeureFinEnMinutes, float aCoefficient,
-                               bool aMiseAJourListeUndo, bool aRafraichir, bool aEvenement);
+                               TOptionsAjoutBarrette aOptions = {});
     void ajouterBarretteImmediate(widgets::PlannerCell aCellule);
     // The "Ajouter ici" item of an empty cell's menu, with its "Autres durées".
     void ajouterMenuAjouterIci(QMenu &aMenu, const TSurveillant &aSurveillant, zk::TJours aJour, int aDuree,
@@ -105,8 +112,8 @@ public:
     QMenu *construireMenuCelluleVide(widgets::PlannerCell aCellule);
 
     // The 42 operations.
-    void virtual_positionnerAEDSurNuit(const TJDate &aJDate, bool aPositionner, qint64 aIdAED, bool aMiseAJourListeUndo,
-                                       bool aAppelerDispatcher) override;
+    void virtual_positionnerAEDSurNuit(const TJDate &aJDate, TPlacementNuit aPlacement, qint64 aIdAED,
+                                       TEnregistrementEdition aEnregistrement) override;
     int virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const override;
     void virtual_apresDeplacementBarrette() override;
     void virtual_apresRetaillageBarrette() override;

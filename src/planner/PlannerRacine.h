@@ -11,7 +11,8 @@
 // hints only read: they never create a model object nor take an undo snapshot.
 #include "src/classes/modele/Enumerations.h"
 #include "src/planner/ClavierPlanner.h"
-#include "src/planner/ListeAEDPostesAffiches.h"
+#include "src/planner/EnregistrementEdition.h"
+#include "src/interface/ListeAEDPostesAffiches.h"
 #include "src/planner/MenuInfos.h"
 #include "src/planner/MiseAJourPlanner.h"
 #include "src/planner/MiseEnPagePlanner.h"
@@ -45,6 +46,7 @@ class TSemainier;
 class TSurveillant;
 class TTheme;
 class TUtilisateur;
+class IFenetrePlanningHebdomadaireDetache;
 struct TCommandLine;
 
 // What a view is given at construction; nothing of it is owned.
@@ -60,9 +62,19 @@ struct TContextePlanner
     const TCommandLine *commandLine = nullptr;
     bool visionneuse = false; // viewer mode: nothing that changes data is done
     bool initialiserTousLesEvenements = false;
+<<<<<<< HEAD
     // The establishment's name as it is now, for the exports and reports (the main
     // window's menus print it too); empty when not given.
     std::function<QString()> nomEtablissement;
+=======
+    // Opens a weekly planning in a window of its own, which calls aFermeture when it closes;
+    // given by the application, which composes the views (empty: no detached window).
+    std::function<IFenetrePlanningHebdomadaireDetache *(
+        const TContextePlanner &aContexte, qint64 aIdPlanning,
+        std::function<void(IFenetrePlanningHebdomadaireDetache *)> aFermeture,
+        std::function<void(bool)> aCallbackRepartition)>
+        ouvreFenetreDetachee;
+>>>>>>> main
 };
 
 // What the view tells its owner; each may be empty.
@@ -213,8 +225,8 @@ public:
     QString renvoieLibellePlanning() const;
 
     // The 42 operations of the views, in the order of their slots.
-    virtual void virtual_positionnerAEDSurNuit(const TJDate &aJDate, bool aPositionner, qint64 aIdAED,
-                                               bool aMiseAJourListeUndo, bool aAppelerDispatcher) = 0;
+    virtual void virtual_positionnerAEDSurNuit(const TJDate &aJDate, TPlacementNuit aPlacement, qint64 aIdAED,
+                                               TEnregistrementEdition aEnregistrement) = 0;
     virtual int virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const = 0;
     virtual void virtual_apresDeplacementBarrette() = 0;
     virtual void virtual_apresRetaillageBarrette() = 0;

@@ -6,7 +6,7 @@
 #include "src/classes/calculs/RoutinesDescriptions.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Semainier.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/CurseursPlanner.h"
 #include "src/planner/PlannerRacine.h"
 #include "src/planner/SourisPlanner.h"
@@ -312,7 +312,7 @@ void TPlannerRacine::actionActiverTamponnerBarrettes()
     menu->clear();
     for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
         const QString intitule = renvoieIntitulePoste(id);
-        connect(menu->addAction(intitule), &QAction::triggered, this, [this, intitule] {
+        connect(menu->addAction(libelleMenu(intitule)), &QAction::triggered, this, [this, intitule] {
             executeAvecGarde("TPlannerRacine.callbackPosteTamponChoisi", [&] { callbackPosteTamponChoisi(intitule); });
         });
     }

@@ -12,7 +12,7 @@
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/forms/Ecran47CreerRapportActivite.h"
 #include "src/forms/Frame10ChoisirJours.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/DelegueSemainier.h"
 #include "src/planner/ReglesPlanningHebdomadaire.h"
 #include "src/planner/ReglesSemainier.h"
@@ -108,7 +108,7 @@ TPlannerSemainier::TPlannerSemainier(QWidget *aParent, const TContextePlanner &a
     const QDate lundi = FSemainier.lundiCourant();
     FSemainier.setLundiCourant(lundi);
     miseAJourDates();
-    virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::semainier());
 }
 
 TPlannerSemainier::~TPlannerSemainier()
@@ -173,7 +173,7 @@ void TPlannerSemainier::afficherSemaine(const QDate &aDate, bool aAppelerCollect
     if (aAppelerCollector && collector() != nullptr)
         collector()->actionAfficherSemaineCourante(zk::enTDateTime(aDate));
     miseAJourDates();
-    virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::semainier());
 }
 
 void TPlannerSemainier::miseAJourDates()
@@ -193,7 +193,7 @@ void TPlannerSemainier::changeJoursAffiches(const QList<zk::TJours> &aJours)
         return;
     joursAffiches() = aJours;
     miseAJourDates();
-    virtual_miseAJourTMSPlanner({1, 1, 1, 0, 0, 0, 0});
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::joursAffiches());
 }
 
 void TPlannerSemainier::naviguer(const QDate &aDate, void (TActionsCollector::*aAction)(zk::TDateTime))
@@ -332,7 +332,7 @@ void TPlannerSemainier::callBackJoursChoisisValidation(TFrameChoisirJours &)
     if (joursAffiches().isEmpty())
         joursAffiches() = tousLesJours();
     miseAJourDates();
-    virtual_miseAJourTMSPlanner({1, 1, 1, 0, 0, 0, 0});
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::joursAffiches());
 }
 
 void TPlannerSemainier::callBackJoursChoisisAnnulation()
@@ -400,7 +400,7 @@ void TPlannerSemainier::ajouterMenuQuelJour(QMenu &aMenu)
     const QList<zk::TJours> jours = joursAffiches();
     for (zk::TJours jour : tousLesJours()) {
         const QString nom = zk::TJoursAssistant::renvoieJour(jour, true);
-        QAction *a = choisir->addAction(nom);
+        QAction *a = choisir->addAction(libelleMenu(nom));
         a->setCheckable(true);
         const bool affiche = jours.contains(jour);
         a->setChecked(affiche);
@@ -413,7 +413,7 @@ void TPlannerSemainier::ajouterMenuQuelJour(QMenu &aMenu)
                     ajouterJourAffiche(jour);
             });
         });
-        QAction *s = seul->addAction(QStringLiteral("%1 %2").arg(nom, QLatin1String(touches[int(jour)])));
+        QAction *s = seul->addAction(libelleMenu(QStringLiteral("%1 %2").arg(nom, QLatin1String(touches[int(jour)]))));
         s->setCheckable(true);
         s->setChecked(jours.size() == 1 && jours.first() == jour);
         connect(s, &QAction::triggered, this, [this, jour] {
@@ -971,11 +971,11 @@ void TPlannerSemainier::surSurvolItem(PlannerItem *aItem)
 
 // ---------------------------------------------------------------- the other operations
 
-void TPlannerSemainier::virtual_positionnerAEDSurNuit(const TJDate &aJDate, bool aPositionner, qint64 aIdAED,
-                                                      bool aMiseAJourListeUndo, bool aAppelerDispatcher)
+void TPlannerSemainier::virtual_positionnerAEDSurNuit(const TJDate &aJDate, TPlacementNuit aPlacement, qint64 aIdAED,
+                                                      TEnregistrementEdition aEnregistrement)
 {
-    if (actions().positionnerAEDSurNuit(aJDate.FDate, aPositionner, aIdAED, aMiseAJourListeUndo, aAppelerDispatcher))
-        virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
+    if (actions().positionnerAEDSurNuit(aJDate.FDate, aPlacement, aIdAED, aEnregistrement))
+        virtual_miseAJourTMSPlanner(TMiseAJourPlanner::semainier());
 }
 
 int TPlannerSemainier::virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const
@@ -1066,7 +1066,7 @@ void TPlannerSemainier::virtual_memoriserUndo()
     FSemainier.listeBarrettes().miseAjourListeUndo();
     // Inside a drag the items stay: the grid is moving one of them.
     if (gesture() == widgets::PlannerGesture::None)
-        virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
+        virtual_miseAJourTMSPlanner(TMiseAJourPlanner::semainier());
 }
 
 bool TPlannerSemainier::virtual_autoriserRetaillerBarrette(PlannerItem *aItem, int aNouvellePosition,
@@ -1126,6 +1126,19 @@ TListeBarrettes *TPlannerSemainier::virtual_renvoieListeBarrettes() const
     return FSemainier.listeBarrettes().trouveListeSemaine(FSemainier.lundiCourant());
 }
 
+<<<<<<< HEAD
+=======
+void TPlannerSemainier::OnClickRacineVirtualRedoBarrettes()
+{
+    if (!modificationPossible(true))
+        return;
+    FSemainier.listeBarrettes().redo();
+    if (dispatcher() != nullptr)
+        dispatcher()->redoBarrettesSemainier();
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::semainier());
+}
+
+>>>>>>> main
 // ---------------------------------------------------------------- listeners
 
 void TPlannerSemainier::I_miseAJourParametres(TSetParametresApplication aSetParametres,
@@ -1140,7 +1153,7 @@ void TPlannerSemainier::I_miseAJourParametres(TSetParametresApplication aSetPara
         aedPostesAffiches().remplirListePostes();
     if (aDetail.contient(TDetailChangementParametresApplication::tdcDiminutifs))
         aedPostesAffiches().trierListeAED(diminutifs);
-    virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::semainier());
 }
 
 void TPlannerSemainier::I_apresSuppressionAED(qint64 aId)

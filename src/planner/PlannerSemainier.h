@@ -24,6 +24,19 @@ class QCalendarWidget;
 
 namespace thrx {
 
+// Where an exceptional bar stands: the opening of a day off, or an event before the
+// opening or after the closing of a working day.
+struct TPlaceExceptionnelle
+{
+    bool evenement = false;
+    bool finDeJournee = false;
+
+    static constexpr TPlaceExceptionnelle ouverture() { return {}; }
+    static constexpr TPlaceExceptionnelle evenementDe(bool aFinDeJournee) { return {true, aFinDeJournee}; }
+    static constexpr TPlaceExceptionnelle avantOuverture() { return evenementDe(false); }
+    static constexpr TPlaceExceptionnelle apresFermeture() { return evenementDe(true); }
+};
+
 class TActionsCollector;
 class TDelegueSemainier;
 class TFrameChoisirJours;
@@ -102,8 +115,8 @@ public:
     QDate datePosition(int aPosition) const;
 
     // The 42 operations.
-    void virtual_positionnerAEDSurNuit(const TJDate &aJDate, bool aPositionner, qint64 aIdAED, bool aMiseAJourListeUndo,
-                                       bool aAppelerDispatcher) override;
+    void virtual_positionnerAEDSurNuit(const TJDate &aJDate, TPlacementNuit aPlacement, qint64 aIdAED,
+                                       TEnregistrementEdition aEnregistrement) override;
     int virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const override;
     void virtual_apresDeplacementBarrette() override {}
     void virtual_apresRetaillageBarrette() override {}
@@ -180,9 +193,9 @@ public:
     // Exceptional openings and events (screen 27). The menu of a date: its opening when the
     // day is not worked, else its events on the possible sides (aCote: one side only).
     QMenu *construireMenuExceptionnels(const QDate &aDate, std::optional<bool> aCote);
-    void ajouterOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee);
-    void modifierOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee);
-    void supprimerOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee);
+    void ajouterOuvertureEvenement(const QDate &aDate, TPlaceExceptionnelle aPlace);
+    void modifierOuvertureEvenement(const QDate &aDate, TPlaceExceptionnelle aPlace);
+    void supprimerOuvertureEvenement(const QDate &aDate, TPlaceExceptionnelle aPlace);
     // The deletion of an exceptional bar always asks (a Yes/No box by default).
     std::function<bool(const QString &)> questionSuppressionExceptionnelle;
 

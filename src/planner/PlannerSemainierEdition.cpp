@@ -17,13 +17,15 @@
 #include "src/classes/readWrite/listes/ListeBarrettesExceptionnelles.h"
 #include "src/forms/Ecran25ImporterBarrettesDansSemainier.h"
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/BarretteInfo.h"
 #include "src/planner/MenusPlannerRacine.h"
 
 #include "zk/src/DateTime.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieEnregistrable.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -57,7 +59,7 @@ constexpr TMotifAbsences MOTIFS[] = {TMotifAbsences::tmaMaladie, TMotifAbsences:
 template <typename F>
 QAction *ajouteCommande(QMenu &aMenu, const QString &aTexte, QObject *aContexte, F aAction)
 {
-    QAction *a = aMenu.addAction(aTexte);
+    QAction *a = aMenu.addAction(libelleMenu(aTexte));
     QObject::connect(a, &QAction::triggered, aContexte,
                      [aAction] { executeAvecGarde("TPlannerSemainier.menu", [&] { aAction(); }); });
     return a;
@@ -73,7 +75,7 @@ TActionsSemainier TPlannerSemainier::actions() const
 void TPlannerSemainier::apresEdition()
 {
     FSemainier.listeBarrettes().rafraichirListeBarrettesSemaineCourante();
-    virtual_miseAJourTMSPlanner({1, 1, 1, 0, 1, 0, 0});
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::semainier());
 }
 
 // ---------------------------------------------------------------- free time and creation
@@ -109,7 +111,8 @@ void TPlannerSemainier::ajouterBarrettePlageLibre(PlannerCell aCellule)
         return;
     const std::optional<qint64> id = actions().ajouterBarretteJour(
         date, aed->id(), aed->contratActuel()->id(), a.posteParDefaut(renvoieParametres().idPosteParDefaut()),
-        span->FDebut, span->FFin, 1.0f, a.cadeauHorsVacances(date), QString(), false, true, true);
+        span->FDebut, span->FFin, 1.0f, TCadeau{a.cadeauHorsVacances(date)}, QString(), THorsContrat::non,
+        TEnregistrementEdition::complet());
     if (!id)
         return;
     penseBeteModifiable().FIdDerniereBarretteAjoutee = *id;
@@ -127,7 +130,8 @@ void TPlannerSemainier::virtual_actionMenuInfos(const TMenuInfos &aMenuInfos)
     const QDate date = aMenuInfos.jDate().FDate;
     const std::optional<qint64> id = actions().ajouterBarretteJour(
         date, aed->id(), aed->contratActuel()->id(), aMenuInfos.posteID(), aMenuInfos.heureDebut(),
-        aMenuInfos.heureDebut() + aMenuInfos.duree(), 1.0f, actions().cadeau(date), QString(), false, true, true);
+        aMenuInfos.heureDebut() + aMenuInfos.duree(), 1.0f, TCadeau{actions().cadeau(date)}, QString(),
+        THorsContrat::non, TEnregistrementEdition::complet());
     if (!id)
         return;
     penseBeteModifiable().FIdDerniereBarretteAjoutee = *id;
@@ -143,9 +147,9 @@ void TPlannerSemainier::ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurve
     auto remplit = [&](QMenu &aSousMenu, int aLongueur) {
         base.ajouterMenuDureeAvecPoste(aSousMenu, TJDate::Create(aDate), aAED.id(), aHeureDebut, aLongueur, true);
     };
-    QMenu *haut =
-        aMenu.addMenu(QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
-                          .arg(zk::formateMinutes(aHeureDebut, false), texteDateCourte(aDate), renvoieNomAED(aAED)));
+    QMenu *haut = aMenu.addMenu(
+        libelleMenu(QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
+                        .arg(zk::formateMinutes(aHeureDebut, false), texteDateCourte(aDate), renvoieNomAED(aAED))));
     if (a.tempsSuffisantApres(aAED, aDate, aHeureDebut, aDuree))
         remplit(*haut, aDuree);
     haut->addSeparator();
@@ -161,7 +165,7 @@ void TPlannerSemainier::ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aC
                                                  std::optional<TMotifAbsences> aSauf,
                                                  const std::function<void(TMotifAbsences)> &aAction)
 {
-    QMenu *sous = aMenu.addMenu(aCaption);
+    QMenu *sous = aMenu.addMenu(libelleMenu(aCaption));
     for (TMotifAbsences motif : MOTIFS) {
         QAction *item = ajouteCommande(*sous, TAbsenceAssistant::renvoieDescription(motif), this,
                                        [aAction, motif] { aAction(motif); });
@@ -326,7 +330,7 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         QAction *place = ajouteCommande(
             *menu, QStringLiteral("Positionner %1 sur la nuit du %2").arg(renvoieNomAED(*aed), texteDateCourte(date)),
             this, [this, id, date] {
-                if (actions().positionnerAEDSurNuit(date, false, id, true, true))
+                if (actions().positionnerAEDSurNuit(date, TPlacementNuit::retirer, id, TEnregistrementEdition::complet()))
                     apresEdition();
             });
         place->setCheckable(true);
@@ -442,13 +446,13 @@ void TPlannerSemainier::actionVirtualCustomSupprimerBarrette()
 
 void TPlannerSemainier::transformerBarretteEnAbsence(TMotifAbsences aMotif, qint64 aIdBarrette)
 {
-    if (actions().transformerBarretteEnAbsence(aMotif, true, aIdBarrette))
+    if (actions().transformerBarretteEnAbsence(aMotif, aIdBarrette))
         apresEdition();
 }
 
 void TPlannerSemainier::transformerNuitEnAbsence(TMotifAbsences aMotif, qint64 aIdAED, const QDate &aDate)
 {
-    if (actions().transformerNuitEnAbsence(aMotif, true, aIdAED, aDate))
+    if (actions().transformerNuitEnAbsence(aMotif, aIdAED, aDate))
         apresEdition();
 }
 
@@ -463,8 +467,12 @@ void TPlannerSemainier::annulerAbsence(qint64 aIdAbsence)
     QString message;
     if (actions().annulerAbsence(aIdAbsence, message))
         apresEdition();
-    else if (!message.isEmpty())
-        QMessageBox::information(formParent(), QStringLiteral("Annuler une absence"), message);
+    else if (!message.isEmpty()) {
+        // The message names the AED: plain text.
+        const auto boite = zk::creeMessage(zk::TTypeMessage::tmInformation, message, formParent());
+        boite->setWindowTitle(QStringLiteral("Annuler une absence"));
+        boite->exec();
+    }
 }
 
 void TPlannerSemainier::modifierMotifAbsence(qint64 aIdAbsence, TMotifAbsences aMotif)
@@ -544,12 +552,12 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
         menu->addSection(QStringLiteral("<<< Actions spécifiques aux ouvertures exceptionnelles >>>"));
         if (liste.uneOuvertureExceptionnelle(aDate)) {
             ajouteCommande(*menu, QStringLiteral("Modifier l'ouverture exceptionnelle du %1").arg(jour), this,
-                           [this, aDate] { modifierOuvertureEvenement(aDate, false, false); });
+                           [this, aDate] { modifierOuvertureEvenement(aDate, TPlaceExceptionnelle::ouverture()); });
             ajouteCommande(*menu, QStringLiteral("Supprimer l'ouverture exceptionnelle du %1").arg(jour), this,
-                           [this, aDate] { supprimerOuvertureEvenement(aDate, false, false); });
+                           [this, aDate] { supprimerOuvertureEvenement(aDate, TPlaceExceptionnelle::ouverture()); });
         } else
             ajouteCommande(*menu, QStringLiteral("Ajouter une ouverture exceptionnelle le %1").arg(jour), this,
-                           [this, aDate] { ajouterOuvertureEvenement(aDate, false, false); });
+                           [this, aDate] { ajouterOuvertureEvenement(aDate, TPlaceExceptionnelle::ouverture()); });
         return menu;
     }
     bool titre = false;
@@ -564,12 +572,12 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
         const QString cote = fin ? QStringLiteral("en fin de journée") : QStringLiteral("en début de journée");
         if (liste.renvoieEvenementExceptionnel(aDate, fin) == nullptr)
             ajouteCommande(*menu, QStringLiteral("Ajouter un événement exceptionnel le %1 %2").arg(jour, cote), this,
-                           [this, aDate, fin] { ajouterOuvertureEvenement(aDate, true, fin); });
+                           [this, aDate, fin] { ajouterOuvertureEvenement(aDate, TPlaceExceptionnelle::evenementDe(fin)); });
         else {
             ajouteCommande(*menu, QStringLiteral("Modifier l'événement exceptionnel du %1 %2").arg(jour, cote), this,
-                           [this, aDate, fin] { modifierOuvertureEvenement(aDate, true, fin); });
+                           [this, aDate, fin] { modifierOuvertureEvenement(aDate, TPlaceExceptionnelle::evenementDe(fin)); });
             ajouteCommande(*menu, QStringLiteral("Supprimer l'événement exceptionnel du %1 %2").arg(jour, cote), this,
-                           [this, aDate, fin] { supprimerOuvertureEvenement(aDate, true, fin); });
+                           [this, aDate, fin] { supprimerOuvertureEvenement(aDate, TPlaceExceptionnelle::evenementDe(fin)); });
         }
     }
     return menu;
@@ -605,66 +613,72 @@ int heureLimite(const TAnneeScolaire &aAnnee, const QDate &aDate, bool aFinDeJou
 
 } // namespace
 
-void TPlannerSemainier::ajouterOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee)
+void TPlannerSemainier::ajouterOuvertureEvenement(const QDate &aDate, TPlaceExceptionnelle aPlace)
 {
+    const bool evenement = aPlace.evenement;
+    const bool finDeJournee = aPlace.finDeJournee;
     if (!modificationPossible(true))
         return;
     std::unique_ptr<TBarretteExceptionnelle> b = afficheEcran27AjouterOuvertureEvenement(
-        formParent(), theme(), aedProposes(anneeCourante(), actions(), aDate, aEvenement, aFinDeJournee), aEvenement,
-        aFinDeJournee, heureLimite(anneeCourante(), aDate, aFinDeJournee), aDate);
+        formParent(), theme(), aedProposes(anneeCourante(), actions(), aDate, evenement, finDeJournee), evenement,
+        finDeJournee, heureLimite(anneeCourante(), aDate, finDeJournee), aDate);
     if (b == nullptr)
         return;
     TBarretteExceptionnelle *ajoutee = FSemainier.listeBarrettesExceptionnelles().ajoute(std::move(b), true);
     if (collector() != nullptr)
-        aEvenement ? collector()->actionAjouterEvenementExceptionnel(*ajoutee)
+        evenement ? collector()->actionAjouterEvenementExceptionnel(*ajoutee)
                    : collector()->actionAjouterOuvertureExceptionnelle(*ajoutee);
-    virtual_miseAJourTMSPlanner({1, 1, 0, 0, 1, 0, 0});
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::ouvertureExceptionnelle());
 }
 
-void TPlannerSemainier::modifierOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee)
+void TPlannerSemainier::modifierOuvertureEvenement(const QDate &aDate, TPlaceExceptionnelle aPlace)
 {
+    const bool evenement = aPlace.evenement;
+    const bool finDeJournee = aPlace.finDeJournee;
     if (!modificationPossible(true))
         return;
     TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
-    TBarretteExceptionnelle *b = aEvenement ? liste.renvoieEvenementExceptionnel(aDate, aFinDeJournee)
+    TBarretteExceptionnelle *b = evenement ? liste.renvoieEvenementExceptionnel(aDate, finDeJournee)
                                             : liste.renvoieOuvertureExceptionnelle(aDate);
     if (b == nullptr ||
         !afficheEcran27ModifierOuvertureEvenement(
-            formParent(), theme(), aedProposes(anneeCourante(), actions(), aDate, aEvenement, aFinDeJournee), *b,
-            heureLimite(anneeCourante(), aDate, aFinDeJournee)))
+            formParent(), theme(), aedProposes(anneeCourante(), actions(), aDate, evenement, finDeJournee), *b,
+            heureLimite(anneeCourante(), aDate, finDeJournee)))
         return;
     if (collector() != nullptr)
-        aEvenement ? collector()->actionModifierEvenementExceptionnel(*b)
+        evenement ? collector()->actionModifierEvenementExceptionnel(*b)
                    : collector()->actionModifierOuvertureExceptionnelle(*b);
-    virtual_miseAJourTMSPlanner({1, 1, 0, 0, 1, 0, 0});
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::ouvertureExceptionnelle());
 }
 
-void TPlannerSemainier::supprimerOuvertureEvenement(const QDate &aDate, bool aEvenement, bool aFinDeJournee)
+void TPlannerSemainier::supprimerOuvertureEvenement(const QDate &aDate, TPlaceExceptionnelle aPlace)
 {
+    const bool evenement = aPlace.evenement;
+    const bool finDeJournee = aPlace.finDeJournee;
     if (!modificationPossible(true))
         return;
     TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
-    const TBarretteExceptionnelle *b = aEvenement ? liste.renvoieEvenementExceptionnel(aDate, aFinDeJournee)
+    const TBarretteExceptionnelle *b = evenement ? liste.renvoieEvenementExceptionnel(aDate, finDeJournee)
                                                   : liste.renvoieOuvertureExceptionnelle(aDate);
     if (b == nullptr)
         return;
     const QString question =
-        (aEvenement ? QStringLiteral("Voulez-vous vraiment supprimer l'événement exceptionnel \"%1\" du %2 ?")
+        (evenement ? QStringLiteral("Voulez-vous vraiment supprimer l'événement exceptionnel \"%1\" du %2 ?")
                     : QStringLiteral("Voulez-vous vraiment supprimer l'ouverture exceptionnelle \"%1\" du %2 ?"))
             .arg(b->description(), jourEtDate(aDate));
     // Always asked, whatever the page says about confirmations.
     const bool oui =
         questionSuppressionExceptionnelle
             ? questionSuppressionExceptionnelle(question)
-            : QMessageBox::question(formParent(), QStringLiteral("Confirmation"), question) == QMessageBox::Yes;
+            : zk::creeMessage(zk::TTypeMessage::tmConfirmation, question, formParent())->exec() == QMessageBox::Yes;
     if (!oui)
         return;
     const QString description = b->descriptionComplete(true);
     liste.supprimeObjetParId(b->id());
     if (collector() != nullptr)
-        aEvenement ? collector()->actionSupprimerEvenementExceptionnel(description)
+        evenement ? collector()->actionSupprimerEvenementExceptionnel(description)
                    : collector()->actionSupprimerOuvertureExceptionnelle(description);
-    virtual_miseAJourTMSPlanner({1, 1, 0, 0, 1, 0, 0});
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::ouvertureExceptionnelle());
 }
 
 } // namespace thrx
@@ -694,6 +708,7 @@ void TPlannerSemainier::initialiserEvenementsEdition()
                 ligne->setMaxLength(LONGUEUR_MAXI_REMARQUE);
                 ligne->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_REMARQUE));
             }
+            zk::protegeSaisie(dialogue);
             if (dialogue.exec() != QDialog::Accepted || dialogue.textValue().trimmed() == aAncienne)
                 return std::nullopt;
             return dialogue.textValue().trimmed();
@@ -707,11 +722,11 @@ void TPlannerSemainier::onSemainierItemDblClick(PlannerItem *aItem)
     const QDate date = datePosition(aItem->position());
     switch (aItem->tag()) {
     case TAG_OUVERTURE_EXCEPTIONNELLE:
-        modifierOuvertureEvenement(date, false, false);
+        modifierOuvertureEvenement(date, TPlaceExceptionnelle::ouverture());
         return;
     case TAG_EVENEMENT_AVANT_OUVERTURE:
     case TAG_EVENEMENT_APRES_FERMETURE:
-        modifierOuvertureEvenement(date, true, aItem->tag() == TAG_EVENEMENT_APRES_FERMETURE);
+        modifierOuvertureEvenement(date, TPlaceExceptionnelle::evenementDe(aItem->tag() == TAG_EVENEMENT_APRES_FERMETURE));
         return;
     case TAG_DEBUT_NUIT:
         if (const TSurveillant *aed = renvoieSurveillant(aItem->position()))
@@ -811,8 +826,8 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
     const zk::TListeIdentifiants autres =
         travaille ? actions().aedQuiNeTravaillentPas(aIdAED, aDate) : zk::TListeIdentifiants();
     if (!autres.isEmpty()) {
-        QMenu *cloner = menu->addMenu(QStringLiteral("Clôner le service de %1 du %2 et l'attribuer à ...")
-                                          .arg(renvoieNomAED(*aed), texteDateCourte(aDate)));
+        QMenu *cloner = menu->addMenu(libelleMenu(QStringLiteral("Clôner le service de %1 du %2 et l'attribuer à ...")
+                                                      .arg(renvoieNomAED(*aed), texteDateCourte(aDate))));
         for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
             if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
                 ajouteCommande(*cloner, renvoieNomAED(*autre), this, [this, aDate, aIdAED, id] {
@@ -845,7 +860,7 @@ void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aA
         const TActionsSemainier::TItemNuit i = a.itemNuit(aAED, nom, aNuit, aCourt);
         const bool placer = !i.coche;
         QAction *x = ajouteCommande(aDans, i.texte, this, [this, id, aNuit, placer] {
-            if (actions().positionnerAEDSurNuit(aNuit, placer, id, true, true))
+            if (actions().positionnerAEDSurNuit(aNuit, TPlacementNuit{placer}, id, TEnregistrementEdition::complet()))
                 apresEdition();
         });
         x->setCheckable(true);
@@ -854,7 +869,7 @@ void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aA
         return i.actif && !i.coche;
     };
     item(*haut, aDate, false);
-    QMenu *semaine = haut->addMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom));
+    QMenu *semaine = haut->addMenu(libelleMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom)));
     bool unePossible = false;
     for (const QDate &d : nuits)
         unePossible = item(*semaine, d, true) || unePossible;
@@ -867,7 +882,8 @@ void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aA
                            bool premier = true;
                            for (const QDate &d : nuits)
                                if (aed != nullptr && actions().itemNuit(*aed, QString(), d, true).actif &&
-                                   actions().positionnerAEDSurNuit(d, true, id, premier, false))
+                                   actions().positionnerAEDSurNuit(d, TPlacementNuit::placer, id,
+                                                                   {.instantaneUndo = premier, .appelerDispatcher = false}))
                                    premier = false;
                            if (premier)
                                return;
@@ -896,7 +912,8 @@ void TPlannerSemainier::ajouterMenuAutresAEDSurNuit(QMenu &aMenu, const TSurveil
                               : n == 1 ? QStringLiteral("1 nuit cette semaine")
                                        : QStringLiteral("%1 nuits cette semaine").arg(n);
         ajouteCommande(*autres, QStringLiteral("%1 (%2)").arg(renvoieNomAED(*aed), nuits), this, [this, id, aDate] {
-            if (modificationPossible(true) && actions().positionnerAEDSurNuit(aDate, true, id, true, true))
+            if (modificationPossible(true) && actions().positionnerAEDSurNuit(aDate, TPlacementNuit::placer, id,
+                                                                                     TEnregistrementEdition::complet()))
                 apresEdition();
         })->setEnabled(FSemainier.disponibleDemainMatin(aDate, *aed));
     }
@@ -1003,7 +1020,8 @@ bool TPlannerSemainier::collerBarrette(const TMenuInfos &aInfos)
         return false;
     const std::optional<qint64> id = a.ajouterBarretteJour(
         date, aed->id(), aed->contratActuel()->id(), copie->posteId(), debut, debut + longueur, copie->coefficient(),
-        a.cadeau(date), copie->remarque(), copie->horsContrat(), true, false);
+        TCadeau{a.cadeau(date)}, copie->remarque(), THorsContrat{copie->horsContrat()},
+        TEnregistrementEdition::sansDispatcher());
     const TBarrette *b = id ? virtual_renvoieBarrette(*id) : nullptr;
     if (b == nullptr)
         return false;

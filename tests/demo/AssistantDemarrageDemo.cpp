@@ -11,10 +11,10 @@
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "tests/support/AssistantFactice.h"
 
 #include "zk/src/classes/THorloge.h"

@@ -615,3 +615,17 @@ TEST(ParametresApplication, LibellesEtTextes)
     EXPECT_EQ(TGraduationsPossiblesAssistant::renvoieLibelle(TGraduationsPossibles::tgp45minutes),
               QStringLiteral("Toutes les 45 minutes"));
 }
+
+// A remembered folder the data file cannot carry (an emoji in its name) is forgotten at the
+// save instead of failing it; the other folder is kept.
+TEST(ParametresApplication, DossierNonEnregistrableOublie)
+{
+    TParametresApplicationAutres page;
+    page.setRepertoireDestinationCopie(QString::fromUtf8("/home/zoé/\xF0\x9F\x98\x80 Copies/"));
+    page.setDernierRepertoireFichierRecuperation(QString::fromUtf8("/home/zoé/Récupération/"));
+    const QByteArray octets = ecrit(page, QString());
+    TParametresApplicationAutres relue;
+    EXPECT_EQ(lit(relue, octets, QString()), 0);
+    EXPECT_EQ(relue.repertoireDestinationCopie(), QString());
+    EXPECT_EQ(relue.dernierRepertoireFichierRecuperation(), QString::fromUtf8("/home/zoé/Récupération/"));
+}

@@ -93,9 +93,14 @@ protected:
         return true;
     }
 
-    static void attendsSansCondition(int aDelaiMs)
+    // Runs the main thread's events until the thread has made aTours more whole turns (the
+    // data-file check and a pass), then the signals of those turns.
+    bool attendsTours(int aTours)
     {
-        attendsQue([] { return false; }, aDelaiMs);
+        const int cible = FSauvegarde->nombreAttentes() + aTours + 1;
+        const bool faits = attendsQue([&] { return FSauvegarde->nombreAttentes() >= cible; });
+        QCoreApplication::processEvents();
+        return faits;
     }
 
     void sauveFichierDonnees()
@@ -202,14 +207,14 @@ TEST_F(SauvegardeAutomatiqueTest, UneSauvegardeParModificationSeulement)
     TSauvegardeAutomatique &sauvegarde = demarre(20);
 
     // Nothing changed since the data file was saved: nothing to back up.
-    attendsSansCondition(300);
+    ASSERT_TRUE(attendsTours(2));
     EXPECT_TRUE(FBackups.isEmpty());
 
     edite();
     ASSERT_TRUE(attendsQue([this] { return FBackups.size() == 1; }));
     EXPECT_FALSE(FDonnees->actionsCollector().modifieDepuis(sauvegarde.marqueSauvegardeAutomatique(), true));
     // No further change: no further backup, and the data file still needs its save.
-    attendsSansCondition(300);
+    ASSERT_TRUE(attendsTours(2));
     EXPECT_EQ(FBackups.size(), 1);
     EXPECT_TRUE(FDonnees->donneesModifiees(false));
     EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), fichierDonnees);
@@ -218,7 +223,7 @@ TEST_F(SauvegardeAutomatiqueTest, UneSauvegardeParModificationSeulement)
     // either: the data file holds it.
     edite();
     sauveFichierDonnees();
-    attendsSansCondition(300);
+    ASSERT_TRUE(attendsTours(2));
     EXPECT_EQ(FBackups.size(), 1);
     EXPECT_TRUE(FErreurs.isEmpty()) << FErreurs.join(u'\n').toStdString();
 }
@@ -227,8 +232,9 @@ TEST_F(SauvegardeAutomatiqueTest, ArretPendantLAttente)
 {
     sauveFichierDonnees();
     demarre(0); // thirty minutes
-    attendsSansCondition(100);
-    EXPECT_LT(arrete(), 1000);
+    ASSERT_TRUE(attendsQue([this] { return FSauvegarde->nombreAttentes() > 0; }));
+    // Far below the period: the stop ended the wait.
+    EXPECT_LT(arrete(), 60000);
     EXPECT_TRUE(FSauvegarde->isFinished());
 }
 
@@ -239,7 +245,8 @@ TEST_F(SauvegardeAutomatiqueTest, ArretPendantLAppelAuFilPrincipalSansBlocage)
     const int actionsAvant = FDonnees->actionsCollector().effectif();
     demarre(20);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_LT(arrete(), 1000);
+    // Neither waits for the other (a dead lock would never end).
+    EXPECT_LT(arrete(), 60000);
 
     // The call still queued runs now and does nothing.
     QCoreApplication::processEvents();

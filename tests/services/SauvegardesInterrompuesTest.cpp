@@ -1,6 +1,6 @@
-// Saves and autosave passes killed at any moment (kill -9 of a process that saves in a
-// loop): the temporary files they leave are all removed by the clean-up of the next
-// start, and the data file and the backups left are whole.
+// Saves and autosave passes killed in the middle of a write, and at random moments (kill -9
+// of a process that saves in a loop): the temporary files they leave are all removed by the
+// clean-up of the next start, and the data file and the backups left are whole.
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EmplacementsFichiers.h"
@@ -13,13 +13,19 @@
 #include "zk/src/classes/TFichierAtomique.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <iostream>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -54,20 +60,103 @@ void sauveEtCopie(TDonneesProgramme &aDonnees, const TEmplacementsFichiers &aEmp
     TSauvegardeAutomatique::sauveOctetsDansLesBackups(aEmplacements, TModesFonctionnement::tmfNormal, octets.FOctets);
 }
 
-// The child: saves of the data file (with the journal file) and autosave passes, one
-// after the other, until it is killed (or after ten seconds). Never returns.
-[[noreturn]] void sauveSansFin(const TEmplacementsFichiers &aEmplacements)
+// The child's side of the pipe and the atomic write it stops in (0: none).
+int gTube = -1;
+int gEcrituresAvantArret = 0;
+
+// Inside an atomic write, its bytes all in the temporary file: at the chosen write, tells
+// the parent which temporary file is there and waits to be killed.
+void arreteDansLEcriture(const zk::TFichierAtomique &aFichier)
 {
+    if (--gEcrituresAvantArret != 0)
+        return;
+    const QByteArray chemin = QFile::encodeName(aFichier.fichierTemporaire()) + '\n';
+    if (::write(gTube, chemin.constData(), static_cast<size_t>(chemin.size())) != chemin.size())
+        _exit(2);
+    for (;;)
+        ::pause();
+}
+
+// The child: saves of the data file (with the journal file) and autosave passes, one
+// after the other, until it is killed; stopped in its aEcriture-th atomic write when
+// aEcriture > 0. Never returns.
+[[noreturn]] void sauveSansFin(const TEmplacementsFichiers &aEmplacements, int aTube, int aEcriture)
+{
+    // Never outlives the test program.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    gTube = aTube;
+    gEcrituresAvantArret = aEcriture;
+    if (aEcriture > 0)
+        zk::TFichierAtomique::fixeCrochetAvantValidation(arreteDansLEcriture);
     try {
         TDonneesProgramme donnees(DEMARRAGE);
-        QElapsedTimer chrono;
-        chrono.start();
-        for (int i = 0; chrono.elapsed() < 10000; ++i)
+        for (int i = 0;; ++i)
             sauveEtCopie(donnees, aEmplacements, i);
     } catch (...) {
         _exit(1);
     }
-    _exit(0);
+}
+
+// A child saving without end, its pid and the parent's end of its pipe.
+struct Enfant
+{
+    pid_t pid = -1;
+    int tube = -1;
+};
+
+Enfant lanceEnfant(const TEmplacementsFichiers &aEmplacements, int aEcriture)
+{
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(tube[0]);
+        sauveSansFin(aEmplacements, tube[1], aEcriture);
+    }
+    ::close(tube[1]);
+    return {pid, tube[0]};
+}
+
+// What the child wrote on its pipe up to the end of the line; empty when it closed the pipe
+// (it stopped) or wrote nothing for two minutes.
+QString lisLigne(int aTube)
+{
+    QByteArray ligne;
+    for (;;) {
+        pollfd attente{aTube, POLLIN, 0};
+        if (::poll(&attente, 1, 120000) <= 0)
+            return {};
+        char c;
+        const ssize_t n = ::read(aTube, &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return {};
+        if (c == '\n')
+            return QFile::decodeName(ligne);
+        ligne += c;
+    }
+}
+
+// Kills the child and waits for its end; false when it had stopped on its own.
+bool tueEnfant(const Enfant &aEnfant)
+{
+    ::kill(aEnfant.pid, SIGKILL);
+    int etat = 0;
+    const pid_t fini = waitpid(aEnfant.pid, &etat, 0);
+    ::close(aEnfant.tube);
+    return fini == aEnfant.pid && WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL;
+}
+
+// The temporary files of atomic writes in aDossiers.
+int nombreTemporairesAtomiques(const QStringList &aDossiers)
+{
+    int nombre = 0;
+    for (const QString &dossier : aDossiers)
+        for (const QString &nom : temporairesDe(dossier))
+            nombre += zk::TFichierAtomique::cibleDuFichierTemporaire(nom).isEmpty() ? 0 : 1;
+    return nombre;
 }
 
 void verifieLisible(const QString &aFichier)
@@ -94,30 +183,45 @@ TEST(SauvegardesInterrompues, AucunFichierTemporaireApresLeNettoyageDuDemarrage)
         sauveEtCopie(donnees, emplacements, -1);
     }
 
-    // Rounds until some were killed mid-write (ten at least, sixty at most).
-    int laisses = 0;
-    int tours = 0;
-    for (; tours < 60 && (tours < 10 || laisses == 0); ++tours) {
-        const pid_t enfant = fork();
-        ASSERT_GE(enfant, 0);
-        if (enfant == 0)
-            sauveSansFin(emplacements);
-        std::this_thread::sleep_for(std::chrono::milliseconds(zk::TAleatoire::entreBornes(5, 60)));
-        ASSERT_EQ(kill(enfant, SIGKILL), 0);
-        int etat = 0;
-        ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
-        EXPECT_TRUE(WIFSIGNALED(etat)) << "the child stopped on its own: " << WEXITSTATUS(etat);
-        // They stay until the clean-up: the count only grows (but for the autosave's file).
-        laisses = static_cast<int>(temporairesDe(renvoieRepertoireDonnees(emplacements)).size() +
-                                   temporairesDe(renvoieRepertoireSauvegarde(emplacements)).size());
+    const QStringList dossiers{renvoieRepertoireDonnees(emplacements), renvoieRepertoireSauvegarde(emplacements)};
+
+    // Each child is stopped inside one of its atomic writes, its bytes written but not yet
+    // renamed, and killed there: every round leaves one more temporary file. The first
+    // eight writes are two rounds of saves: the journal, the data file, the autosave's
+    // file and its backup, twice.
+    QSet<QString> ciblesInterrompues;
+    for (int ecriture = 1; ecriture <= 8; ++ecriture) {
+        SCOPED_TRACE(ecriture);
+        const Enfant enfant = lanceEnfant(emplacements, ecriture);
+        ASSERT_GT(enfant.pid, 0);
+        const QString temporaire = lisLigne(enfant.tube);
+        const bool tue = tueEnfant(enfant);
+        ASSERT_FALSE(temporaire.isEmpty()) << "the child stopped before its write";
+        ASSERT_TRUE(tue);
+        EXPECT_TRUE(QFileInfo::exists(temporaire)) << temporaire.toStdString();
+        EXPECT_EQ(nombreTemporairesAtomiques(dossiers), ecriture);
+        ciblesInterrompues << zk::TFichierAtomique::cibleDuFichierTemporaire(QFileInfo(temporaire).fileName());
     }
-    std::cout << "[ NOTE     ] " << tours << " tours, " << laisses << " fichiers temporaires laissés" << std::endl;
-    EXPECT_GT(laisses, 0) << "no save was ever killed mid-write: the test shows nothing";
+    for (const QString &cible : {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements),
+                                 renvoieNomFichierTemporaire(emplacements)})
+        EXPECT_TRUE(ciblesInterrompues.contains(QFileInfo(cible).fileName())) << cible.toStdString();
+    EXPECT_TRUE(std::any_of(ciblesInterrompues.cbegin(), ciblesInterrompues.cend(), estNomFichierBackup));
+
+    // Then kills at random moments, wherever they land (in a write, between two, in the
+    // autosave's removal of its file): more cover, never the verdict.
+    for (int tour = 0; tour < 10; ++tour) {
+        const Enfant enfant = lanceEnfant(emplacements, 0);
+        ASSERT_GT(enfant.pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(zk::TAleatoire::entreBornes(5, 60)));
+        EXPECT_TRUE(tueEnfant(enfant)) << "the child stopped on its own";
+    }
+    std::cout << "[ NOTE     ] " << temporairesDe(dossiers[0]).size() + temporairesDe(dossiers[1]).size()
+              << " fichiers temporaires laissés" << std::endl;
 
     nettoieFichiersTemporaires(emplacements);
 
-    EXPECT_EQ(temporairesDe(renvoieRepertoireDonnees(emplacements)), QStringList());
-    EXPECT_EQ(temporairesDe(renvoieRepertoireSauvegarde(emplacements)), QStringList());
+    for (const QString &d : dossiers)
+        EXPECT_EQ(temporairesDe(d).join(u' ').toStdString(), "") << d.toStdString();
     // What a kill left in place is whole: the last complete data file, whole backups.
     ASSERT_TRUE(QFileInfo::exists(renvoieNomFichierDonnees(emplacements)));
     verifieLisible(renvoieNomFichierDonnees(emplacements));

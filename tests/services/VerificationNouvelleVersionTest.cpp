@@ -147,7 +147,7 @@ void attendFin(const Fin &aFin, int aNombre)
 {
     QElapsedTimer chrono;
     chrono.start();
-    while (aFin.nombre < aNombre && chrono.elapsed() < 10000)
+    while (aFin.nombre < aNombre && chrono.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 

@@ -25,6 +25,8 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 struct TEnvironnementTableauxDeBord : TEnvironnementPlanner

@@ -7,8 +7,8 @@
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
-#include "src/forms/DemarrageProgramme.h"
-#include "src/forms/FenetrePrincipale.h"
+#include "src/application/DemarrageProgramme.h"
+#include "src/application/FenetrePrincipale.h"
 #include "tests/support/AnneeScolaireFactice.h"
 
 #include "zk/src/Exception.h"

@@ -4,7 +4,7 @@
 // it runs.
 //
 // Header-only: include it from any test of the interface.
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 
 #include "zk/src/Configuration.h"
 #include "zk/src/gui/Polices.h"

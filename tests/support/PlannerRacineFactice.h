@@ -15,6 +15,7 @@
 #include "src/classes/TTheme.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/application/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/planner/GlyphesPlanner.h"
 #include "src/planner/PlannerRacine.h"
 #include "tests/support/AnneeScolaireFactice.h"
@@ -58,7 +59,8 @@ struct TEnvironnementPlanner
                 .parametresApplication = &parametres,
                 .visionneuse = aVisionneuse,
                 .initialiserTousLesEvenements = true,
-                .nomEtablissement = {}};
+                .nomEtablissement = {},
+                .ouvreFenetreDetachee = thrx::afficheEcran22PlanningHebdomadaireDetache};
     }
 
     std::unique_ptr<thrx::TAnneeScolaire> annee;
@@ -106,7 +108,10 @@ public:
     int positionDe(zk::TJours aJour, qint64 aId) const { return FPositions.value(cle(thrx::ordinal(aJour), aId), -1); }
 
     // The 42 operations.
-    void virtual_positionnerAEDSurNuit(const thrx::TJDate &, bool, qint64, bool, bool) override {}
+    void virtual_positionnerAEDSurNuit(const thrx::TJDate &, thrx::TPlacementNuit, qint64,
+                                       thrx::TEnregistrementEdition) override
+    {
+    }
     int virtual_renvoieNombreNuitsAED(const thrx::TSurveillant &aAED) const override
     {
         return FPlanning ? FPlanning->renvoieNombreNuits(aAED.id()) : 0;

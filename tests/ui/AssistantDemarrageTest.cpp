@@ -4,7 +4,7 @@
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/ParametresMetier.h"
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "tests/support/AssistantFactice.h"

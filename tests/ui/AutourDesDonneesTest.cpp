@@ -19,7 +19,7 @@
 #include "src/forms/Ecran26SaisirMotDePasseDemarrage.h"
 #include "src/forms/Ecran30ConseilsDeDemarrage.h"
 #include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
-#include "src/forms/MiseAJourProgramme.h"
+#include "src/application/MiseAJourProgramme.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -244,7 +244,7 @@ TEST(EcranConseils, ApresLeDernierLePremierEtLaCaseCoupeLeReglage)
     TParametresApplicationDemarrage p;
     p.setNumeroDernierConseilAffiche(21);
     {
-        TFormConseilsDeDemarrage form(nullptr, p, true, true, nullptr);
+        TFormConseilsDeDemarrage form(nullptr, p, TCaseNePlusAfficher::affichee, TConseilAffiche::suivant, nullptr);
         EXPECT_EQ(form.numeroConseilAffiche(), 0);
         EXPECT_TRUE(form.pnlConseils()->toPlainText().contains(QStringLiteral("Conseil ou astuce n°1 sur 22")));
         EXPECT_FALSE(form.btnPremier()->isEnabled());
@@ -261,7 +261,7 @@ TEST(EcranConseils, ApresLeDernierLePremierEtLaCaseCoupeLeReglage)
     EXPECT_EQ(p.numeroDernierConseilAffiche(), 20);
     {
         // From the menu: the same tip, no box, the setting left alone.
-        TFormConseilsDeDemarrage form(nullptr, p, false, false, nullptr);
+        TFormConseilsDeDemarrage form(nullptr, p, TCaseNePlusAfficher::masquee, TConseilAffiche::dernier, nullptr);
         EXPECT_EQ(form.numeroConseilAffiche(), 20);
         EXPECT_TRUE(form.cbNePlusAfficher()->isHidden());
         form.reject();

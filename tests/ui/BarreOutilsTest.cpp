@@ -116,7 +116,7 @@ TEST(BarreOutils, DebordementEtRetour)
 
 TEST(BarreOutils, MenuDeclencheLeClic)
 {
-    Fenetre f(50);
+    Fenetre f(70); // "Un" fits before the overflow button, "Deux" does not
     int clics = 0;
     f.barre->ajouteBouton(glValider, "Un", nullptr);
     f.barre->ajouteBouton(glAnnuler, "Deux", [&] { ++clics; });
@@ -126,6 +126,50 @@ TEST(BarreOutils, MenuDeclencheLeClic)
     EXPECT_EQ(clics, 1);
     static_cast<QToolButton *>(f.barre->renvoieControl(1))->click();
     EXPECT_EQ(clics, 2);
+}
+
+TEST(BarreOutils, BoutonDeDebordementVisibleAuBout)
+{
+    Fenetre f(400);
+    int clics = 0;
+    f.barre->ajouteBouton(glValider, "Un", nullptr);
+    const int deux = f.barre->ajouteBouton(glAnnuler, "Deux", [&] { ++clics; });
+    const int sep = f.barre->ajouteSeparation();
+    const int trois = f.barre->ajouteBouton(glZoomIn, "Trois", nullptr);
+    const int fin = f.barre->ajouteBoutonAuBout(glAide, "Aide", nullptr);
+    f.barre->replace();
+    QToolButton *debordement = f.barre->boutonDebordement();
+    ASSERT_NE(debordement, nullptr);
+    EXPECT_FALSE(debordement->isVisible()); // everything fits
+    EXPECT_EQ(debordement->text(), QStringLiteral("\u00BB"));
+    EXPECT_FALSE(debordement->toolTip().isEmpty());
+
+    f.largeur(100);
+    ASSERT_TRUE(debordement->isVisible());
+    // At the bar's end, over no control that shows: "Un" before it, the controls it would cut
+    // past the bar's end, out of sight.
+    EXPECT_EQ(debordement->geometry().right(), 100 - 3);
+    EXPECT_LE(f.barre->renvoieControl(0)->geometry().right(), debordement->x() - 1);
+    for (int i : {deux, sep, trois}) {
+        EXPECT_TRUE(f.barre->masqueFauteDePlace(i)) << i;
+        EXPECT_GE(f.barre->renvoieControl(i)->x(), 100) << i;
+    }
+    EXPECT_FALSE(f.barre->renvoieControl(fin)->isVisible());
+
+    // A click opens the menu of what is left out, with images; its item runs the button's command.
+    debordement->click();
+    QMenu *menu = f.barre->menuDebordement();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(f.menu(), QStringList({"Deux", "Trois", "-", "Aide"}));
+    EXPECT_FALSE(menu->actions().first()->icon().isNull());
+    menu->actions().first()->trigger();
+    EXPECT_EQ(clics, 1);
+    menu->hide();
+
+    f.largeur(400);
+    EXPECT_FALSE(debordement->isVisible());
+    EXPECT_EQ(f.barre->renvoieControl(deux)->x(), 47);
+    EXPECT_TRUE(f.barre->renvoieControl(fin)->isVisible());
 }
 
 TEST(BarreOutils, TailleDesGlyphes)

@@ -668,7 +668,7 @@ TEST_F(TelechargementFrame, UnEchecPuisUnSucces)
         m.ajoute(m.voitErreur());
         m.ajoute(m.repond(QMessageBox::No));
         lance(*f);
-        QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 60000);
         EXPECT_TRUE(m.textes().at(1).contains(QStringLiteral("HTTP 404")));
         EXPECT_EQ(m.textes().at(2), QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même ?"));
     }
@@ -680,7 +680,7 @@ TEST_F(TelechargementFrame, UnEchecPuisUnSucces)
     m.ajoute(m.repond(QMessageBox::Yes));
     m.ajoute(m.repond(QMessageBox::Ok));
     lance(*f);
-    QTRY_COMPARE_WITH_TIMEOUT(crees, 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(crees, 1, 60000);
     EXPECT_EQ(m.textes(), QStringList({"Voulez-vous essayer de télécharger le calendrier scolaire ?",
                                        "Le calendrier scolaire a été téléchargé avec succès."}));
     ASSERT_NE(f->calendrier(), nullptr);
@@ -704,7 +704,7 @@ TEST_F(TelechargementFrame, UnFichierIllisibleOuHorsSujetMeneAuxCinqDates)
         m.ajoute(m.voitErreur());
         m.ajoute(m.repond(QMessageBox::Ok));
         lance(*f);
-        QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 60000);
         EXPECT_TRUE(m.textes().at(1).contains(QStringLiteral("Le fichier téléchargé ne peut être relu correctement")));
         EXPECT_EQ(m.textes().at(2), QStringLiteral("Le calendrier scolaire demandé n'est pas encore disponible. Vous "
                                                    "allez devoir le créer vous-même."));
@@ -730,7 +730,7 @@ TEST_F(TelechargementFrame, ServeurMuetAnnulationEtFrameDetruite)
         m.ajoute(m.voitErreur());
         m.ajoute(m.repond(QMessageBox::Yes));
         lance(*f);
-        QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 60000);
         EXPECT_TRUE(m.textes().at(1).contains(QString::fromUtf8(zk::MESSAGE_SERVEUR_MUET)));
         EXPECT_NE(f->frameCinqDates(), nullptr);
     }

@@ -101,7 +101,7 @@ TEST_F(CapturesAutourDesDonnees, ConseilsEtMotsDePasse)
 {
     TParametresApplicationDemarrage p;
     p.setNumeroDernierConseilAffiche(1);
-    TFormConseilsDeDemarrage conseils(nullptr, p, true, true, nullptr);
+    TFormConseilsDeDemarrage conseils(nullptr, p, TCaseNePlusAfficher::affichee, TConseilAffiche::suivant, nullptr);
     enregistre(conseils, QStringLiteral("ecran30_conseils.png"));
 
     const TIterationsEmpreinteFixees rapide(1);

@@ -7,7 +7,7 @@
 #include "src/forms/Ecran31RaccourcisClavier.h"
 #include "src/forms/Frame08ChoisirPoste.h"
 #include "src/forms/Frame09ChoisirAED.h"
-#include "src/planner/ListeAEDPostesAffiches.h"
+#include "src/interface/ListeAEDPostesAffiches.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"

@@ -31,7 +31,7 @@
 #include "src/forms/Ecran39VoirCalendrierAnnuel.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/forms/RoutinesListePostes.h"

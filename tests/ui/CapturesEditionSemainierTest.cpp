@@ -44,8 +44,8 @@ TEST(CapturesEditionSemainier, SemaineEditeeEtDialogues)
     TActionsSemainier actions(*env.annee, s, &env.dispatcher, &env.collector);
     const TSurveillant &a0 = *env.annee->equipe().renvoieObjet(0);
     const TSurveillant &a1 = *env.annee->equipe().renvoieObjet(1);
-    actions.positionnerAEDSurNuit(mardi, true, a0.id(), true, true);
-    actions.positionnerAEDSurNuit(mardi, true, a1.id(), true, true);
+    actions.positionnerAEDSurNuit(mardi, TPlacementNuit::placer, a0.id(), TEnregistrementEdition::complet());
+    actions.positionnerAEDSurNuit(mardi, TPlacementNuit::placer, a1.id(), TEnregistrementEdition::complet());
     actions.transformerServiceEnAbsence(TMotifAbsences::tmaMaladie, a0.id(), mardi);
     // An event after Wednesday's closing when possible, before Thursday's opening, and a Saturday opening.
     const TOrganisationSemaine &o = env.annee->organisationHebdomadaire();

@@ -5,7 +5,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/forms/Ecran19AjouterPlanningHebdomadaire.h"
 #include "src/forms/Ecran20ModifierPlanningHebdomadaire.h"
-#include "src/forms/Ecran22PlanningHebdomadaireDetache.h"
+#include "src/application/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/forms/Ecran23AjouterBarrettes.h"
 #include "src/planner/ActionsGestionPlannings.h"
 #include "src/planner/PanneauPlanningHebdomadaire.h"

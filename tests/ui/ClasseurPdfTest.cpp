@@ -2,17 +2,16 @@
 // poppler's tools, its pages rendered by pdftoppm and compared with the preview.
 #include "zk/src/gui/ClasseurPdf.h"
 #include "tests/support/ClasseurExemple.h"
+#include "tests/support/LecturePdf.h"
 #include "tests/support/OutilsPdf.h"
 #include "tests/support/TestSupport.h"
 #include "zk/src/Exception.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -86,13 +85,11 @@ TEST(ClasseurPdf, ProprietesPagesEtApercuConformes)
         EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
 
     // Language and bookmarks, read with qpdf.
-    QPDF pdf;
-    pdf.processFile(fichier.toLocal8Bit().constData());
-    EXPECT_EQ(pdf.getRoot().getKey("/Lang").getUTF8Value(), "fr-FR");
-    QPDFObjectHandle racine = pdf.getRoot().getKey("/Outlines").getKey("/First");
-    EXPECT_EQ(racine.getKey("/Title").getUTF8Value(), "Liste des AED");
-    EXPECT_EQ(racine.getKey("/First").getKey("/Title").getUTF8Value(), "Fiche de poste");
-    EXPECT_EQ(racine.getKey("/Last").getKey("/Title").getUTF8Value(), "Bilan_ _internat_ 2026_2027_");
+    const testsupport::TLecturePdf lu = testsupport::litPdf(fichier.toLocal8Bit().toStdString());
+    EXPECT_EQ(lu.langue, "fr-FR");
+    EXPECT_EQ(lu.signetRacine, "Liste des AED");
+    EXPECT_EQ(lu.premierEnfant, "Fiche de poste");
+    EXPECT_EQ(lu.dernierEnfant, "Bilan_ _internat_ 2026_2027_");
 
     // Pages as pdftoppm renders them at 96 dpi, beside the preview at zoom 1.
     const QString prefixe = dossierCaptures() + QStringLiteral("/classeur-pdf");

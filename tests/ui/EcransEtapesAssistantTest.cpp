@@ -7,7 +7,7 @@
 #include "src/forms/Ecran05ChoisirAnneeScolaire.h"
 #include "src/forms/Ecran06PlagesHorairesQuotidiennes.h"
 #include "src/forms/Ecran07ParametresMetier.h"
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"

@@ -6,6 +6,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/exports/FeuilleFichePoste.h"
+#include "tests/support/LecturePdf.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/OutilsPdf.h"
 #include "tests/support/TestSupport.h"
@@ -16,9 +17,6 @@
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
 
 using namespace thrx;
 using testsupport::champ;
@@ -117,13 +115,11 @@ TEST(EcritureRapport, PdfDeToutesLesFichesAvecSignets)
     ecritRapport(classeur, fichier, TFormatRapport::pdf, QStringLiteral("Liste des AED"));
     const QString info = lance(QStringLiteral("pdfinfo"), {fichier});
     EXPECT_EQ(champ(info, QStringLiteral("Pages")), QStringLiteral("3"));
-    QPDF pdf;
-    pdf.processFile(fichier.toLocal8Bit().constData());
-    EXPECT_EQ(pdf.getRoot().getKey("/Lang").getUTF8Value(), "fr-FR");
-    QPDFObjectHandle racine = pdf.getRoot().getKey("/Outlines").getKey("/First");
-    EXPECT_EQ(racine.getKey("/Title").getUTF8Value(), "Liste des AED");
-    EXPECT_EQ(QString::fromStdString(racine.getKey("/First").getKey("/Title").getUTF8Value()), noms.first());
-    EXPECT_EQ(QString::fromStdString(racine.getKey("/Last").getKey("/Title").getUTF8Value()), noms.last());
+    const testsupport::TLecturePdf lu = testsupport::litPdf(fichier.toLocal8Bit().toStdString());
+    EXPECT_EQ(lu.langue, "fr-FR");
+    EXPECT_EQ(lu.signetRacine, "Liste des AED");
+    EXPECT_EQ(QString::fromStdString(lu.premierEnfant), noms.first());
+    EXPECT_EQ(QString::fromStdString(lu.dernierEnfant), noms.last());
 
     // A file that cannot be written: an exception with the French reason, nothing left.
     const QString impossible = dossier.chemin(QStringLiteral("absent/fiches.pdf"));

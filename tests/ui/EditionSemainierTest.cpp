@@ -200,18 +200,18 @@ TEST(EditionSemainier, AjouterBarretteJourBorneEtRefuse)
     const int journal = s.actionsJournal();
     // Reversed or empty, or wholly outside the hours: refused, nothing recorded.
     EXPECT_FALSE(s.actions().ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1, m(10), m(10), 1.0f,
-                                                 false, {}, false, true, true));
+                                                 TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::complet()));
     EXPECT_FALSE(s.actions().ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1, m(11), m(10), 1.0f,
-                                                 false, {}, false, true, true));
+                                                 TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::complet()));
     EXPECT_FALSE(s.actions().ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1,
-                                                 plage.heureFinEnMinutes(), plage.heureFinEnMinutes() + 30, 1.0f, false,
-                                                 {}, false, true, true));
+                                                 plage.heureFinEnMinutes(), plage.heureFinEnMinutes() + 30, 1.0f, TCadeau::non,
+                                                 {}, THorsContrat::non, TEnregistrementEdition::complet()));
     EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo);
     EXPECT_EQ(s.actionsJournal(), journal);
     // Clipped to the opening hours; one snapshot, one action.
     const auto id =
         s.actions().ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1, plage.heureDebutEnMinutes() - 60,
-                                        plage.heureDebutEnMinutes() + 30, 1.0f, false, {}, false, true, true);
+                                        plage.heureDebutEnMinutes() + 30, 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::complet());
     ASSERT_TRUE(id);
     const TBarrette *b = s.semainier.listeBarrettes().renvoieBarretteParId(*id);
     ASSERT_NE(b, nullptr);
@@ -228,9 +228,9 @@ TEST(EditionSemainier, ToutLeServiceEnAbsencesPuisUnUndo)
     s.videAED(a, s.mardi);
     TActionsSemainier act = s.actions();
     const qint64 c = a.contratActuel()->id();
-    ASSERT_TRUE(act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(8), m(10), 1.0f, false, {}, false, false, false));
-    ASSERT_TRUE(act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(13), m(15), 1.0f, false, {}, false, false, false));
-    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, a.id(), false, false));
+    ASSERT_TRUE(act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(8), m(10), 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(13), m(15), 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     const QList<const TBarrette *> avant = s.barrettes(a, s.mardi);
     ASSERT_EQ(avant.size(), 2);
     const int undo = s.semaine().nombreEtapesUndo();
@@ -271,10 +271,10 @@ TEST(EditionSemainier, AnnulerAbsenceDontLePosteAEteSupprime)
         if (!postes.aucunPoste(p->id()))
             poste = p->id();
     ASSERT_GT(poste, 0);
-    const auto id = act.ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), poste, m(9), m(11), 1.0f, false,
-                                            QStringLiteral("remarque"), false, true, false);
+    const auto id = act.ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), poste, m(9), m(11), 1.0f, TCadeau::non,
+                                            QStringLiteral("remarque"), THorsContrat::non, TEnregistrementEdition::sansDispatcher());
     ASSERT_TRUE(id);
-    ASSERT_TRUE(act.transformerBarretteEnAbsence(TMotifAbsences::tmaGreve, true, *id));
+    ASSERT_TRUE(act.transformerBarretteEnAbsence(TMotifAbsences::tmaGreve, *id));
     const TBarrette *absence = s.barrettes(a, s.mardi).value(0);
     ASSERT_NE(absence, nullptr);
     EXPECT_EQ(absence->originePosteId(), poste);
@@ -301,8 +301,8 @@ TEST(EditionSemainier, AnnulerAbsenceDeNuitSansNuitRefuse)
     const TSurveillant &a = s.aed(3);
     s.videAED(a, s.mardi);
     TActionsSemainier act = s.actions();
-    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, a.id(), true, true));
-    ASSERT_TRUE(act.transformerNuitEnAbsence(TMotifAbsences::tmaAutre, true, a.id(), s.mardi));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::complet()));
+    ASSERT_TRUE(act.transformerNuitEnAbsence(TMotifAbsences::tmaAutre, a.id(), s.mardi));
     const TBarrette *absence = s.barrettes(a, s.mardi).value(0);
     ASSERT_NE(absence, nullptr);
     EXPECT_TRUE(absence->origineNuit());
@@ -323,8 +323,8 @@ TEST(EditionSemainier, NuitsRemarquesEtHorsContratSontJournalises)
     const TSurveillant &a = s.aed(4);
     s.videAED(a, s.mardi);
     TActionsSemainier act = s.actions();
-    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, a.id(), true, true));
-    EXPECT_FALSE(act.positionnerAEDSurNuit(s.mardi, true, a.id(), true, true)); // already placed
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::complet()));
+    EXPECT_FALSE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::complet())); // already placed
     int journal = s.actionsJournal();
     int undo = s.semaine().nombreEtapesUndo();
     ASSERT_TRUE(act.basculerNuitHorsContrat(a.id(), s.mardi));
@@ -349,11 +349,11 @@ TEST(EditionSemainier, DeplacementEtRetaillage)
     TActionsSemainier act = s.actions();
     const qint64 c = a.contratActuel()->id();
     const qint64 id =
-        *act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(9), m(10), 1.0f, false, {}, false, false, false);
-    act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(11), m(12), 1.0f, false, {}, false, false, false);
+        *act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(9), m(10), 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::aucun());
+    act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(11), m(12), 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::aucun());
     const qint64 absence =
-        *act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(14), m(15), 1.0f, false, {}, false, false, false);
-    ASSERT_TRUE(act.transformerBarretteEnAbsence(TMotifAbsences::tmaAutre, false, absence));
+        *act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(14), m(15), 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::aucun());
+    ASSERT_TRUE(act.transformerBarretteEnAbsence(TMotifAbsences::tmaAutre, absence, TEnregistrementEdition::sansUndo()));
     const int fermeture =
         s.env->annee->organisationHebdomadaire().renvoiePlageHoraire(TJours::tjourMardi)->heureFinEnMinutes();
     struct Cas
@@ -390,9 +390,9 @@ TEST(EditionSemainier, ClonerUnServiceSurUnAEDLibre)
     for (const TSurveillant *x : {&a, &b, &c})
         s.videAED(*x, s.mardi);
     TActionsSemainier act = s.actions();
-    ASSERT_TRUE(act.ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1, m(8), m(10), 1.5f, false,
-                                        QStringLiteral("r"), false, false, false));
-    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, a.id(), false, false));
+    ASSERT_TRUE(act.ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1, m(8), m(10), 1.5f, TCadeau::non,
+                                        QStringLiteral("r"), THorsContrat::non, TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     ASSERT_TRUE(act.aedQuiNeTravaillentPas(a.id(), s.mardi).contains(b.id()));
     EXPECT_FALSE(act.aedQuiNeTravaillentPas(a.id(), s.mardi).contains(a.id()));
     const int undo = s.semaine().nombreEtapesUndo();
@@ -423,7 +423,7 @@ TEST(EditionSemainier, ItemDeNuitSelonLeContrat)
     EXPECT_EQ(i.texte, QStringLiteral("Positionner X sur la nuit du mardi 18/11/25"));
     EXPECT_TRUE(i.actif);
     EXPECT_FALSE(i.coche);
-    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, a.id(), true, true));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::complet()));
     i = act.itemNuit(a, QStringLiteral("X"), s.mardi, true);
     EXPECT_EQ(i.texte, QStringLiteral("Mardi 18/11/25"));
     EXPECT_TRUE(i.coche);
@@ -586,7 +586,8 @@ TEST(EditionSemainierVue, EditionsParLaVueUnPasDUndoEtResumeEgalAudit)
     EXPECT_TRUE(textes.filter(QStringLiteral("Transformer en absence tout le service")).size() == 1);
 
     // A night, then the whole service as absences: one undo step brings it all back.
-    vue.virtual_positionnerAEDSurNuit(TJDate::Create(s.mardi), true, a.id(), true, true);
+    vue.virtual_positionnerAEDSurNuit(TJDate::Create(s.mardi), TPlacementNuit::placer, a.id(),
+                                      TEnregistrementEdition::complet());
     const int undo2 = s.semaine().nombreEtapesUndo();
     vue.transformerServiceEnAbsence(TMotifAbsences::tmaFormation, a.id(), s.mardi);
     EXPECT_EQ(s.barrettes(a, s.mardi).size(), 2);
@@ -681,7 +682,7 @@ TEST(EditionSemainierVue, ItemsDeNuitSelonLeLendemain)
     o.setNuitInternat(TJours::tjourVendredi, true);
     o.setTravaille(TJours::tjourSamedi, false);
     const QDate vendredi(2025, 11, 21), samedi(2025, 11, 22);
-    ASSERT_TRUE(act.positionnerAEDSurNuit(vendredi, true, a.id(), false, false));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(vendredi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     {
         TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
         vue.resize(1400, 900);
@@ -693,7 +694,7 @@ TEST(EditionSemainierVue, ItemsDeNuitSelonLeLendemain)
     const QDate lundi(2025, 11, 10);
     s.semainier.setLundiCourant(lundi);
     s.semainier.listeBarrettes().setLundiActif(lundi);
-    act.positionnerAEDSurNuit(lundi, true, a.id(), false, false);
+    act.positionnerAEDSurNuit(lundi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun());
     ASSERT_TRUE(s.semainier.listeBarrettes().estPositionneSurNuit(
         lundi, TSurveillantInfosMinimum(a.id(), a.contratActuel()->id())));
     TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
@@ -814,9 +815,9 @@ TEST(EditionSemainierVue, MenusDesNuitsDeLEnteteUnPasDUndoUneAction)
     TActionsSemainier act = s.actions();
     const bool diminutifs = s.env->parametres.semainier()->afficherDiminutifs();
     auto nom = [&](const TSurveillant &aAED) { return aAED.renvoieNomAAfficher(diminutifs); };
-    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, a.id(), false, false));
-    ASSERT_TRUE(act.positionnerAEDSurNuit(jeudi, true, a.id(), false, false));
-    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, b.id(), false, false));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(jeudi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, b.id(), TEnregistrementEdition::aucun()));
     vue.miseAJourAffichage();
     auto sur = [&](const QDate &aDate, const TSurveillant &aAED) {
         return s.semainier.listeBarrettes().estPositionneSurNuit(
@@ -867,8 +868,8 @@ TEST(EditionSemainierVue, MenusDesNuitsDeLEnteteUnPasDUndoUneAction)
     EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo);
 
     // Every night but Thursday's, then every AED but a.
-    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, true, b.id(), false, false));
-    ASSERT_TRUE(act.positionnerAEDSurNuit(jeudi, true, b.id(), false, false));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, b.id(), TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(jeudi, TPlacementNuit::placer, b.id(), TEnregistrementEdition::aucun()));
     vue.miseAJourAffichage();
     menu = vue.construireMenuJourAED(s.mardi, a.id());
     QAction *saufNuit =
@@ -897,7 +898,7 @@ TEST(EditionSemainierVue, RemarquesDUnItemDeNuit)
     o.setNuitInternat(TJours::tjourMardi, true);
     const TSurveillant &a = s.aed(1);
     s.videAED(a, s.mardi);
-    ASSERT_TRUE(s.actions().positionnerAEDSurNuit(s.mardi, true, a.id(), false, false));
+    ASSERT_TRUE(s.actions().positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
     vue.resize(1400, 900);
     vue.miseAJourAffichage();
@@ -962,12 +963,12 @@ TEST(EditionSemainierVue, SuppressionDUnEvenementDemandeToujours)
         return reponse;
     };
     const int journal = s.actionsJournal();
-    vue.supprimerOuvertureEvenement(mercredi, true, false);
+    vue.supprimerOuvertureEvenement(mercredi, TPlaceExceptionnelle::avantOuverture());
     EXPECT_EQ(questions, 1);
     EXPECT_NE(liste.renvoieEvenementExceptionnel(mercredi, false), nullptr);
     EXPECT_EQ(s.actionsJournal(), journal);
     reponse = true;
-    vue.supprimerOuvertureEvenement(mercredi, true, false);
+    vue.supprimerOuvertureEvenement(mercredi, TPlaceExceptionnelle::avantOuverture());
     EXPECT_EQ(questions, 2);
     EXPECT_EQ(liste.renvoieEvenementExceptionnel(mercredi, false), nullptr);
     EXPECT_EQ(s.actionsJournal(), journal + 1);

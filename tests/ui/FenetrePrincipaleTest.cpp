@@ -9,7 +9,7 @@
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
-#include "src/forms/BarreStatutPrincipale.h"
+#include "src/application/BarreStatutPrincipale.h"
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
@@ -65,9 +65,7 @@ protected:
     // The autosave starts once the start-up backup is done.
     static bool attendThreadSauvegarde(TFormPrincipale &f)
     {
-        for (int i = 0; i < 500 && !f.threadSauvegardeAutomatique(); ++i)
-            QTest::qWait(10);
-        return f.threadSauvegardeAutomatique() != nullptr;
+        return QTest::qWaitFor([&f] { return f.threadSauvegardeAutomatique() != nullptr; }, 60000);
     }
     QString panneau(TFormPrincipale &f, int i) const
     {

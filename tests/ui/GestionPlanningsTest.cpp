@@ -11,7 +11,7 @@
 #include "src/classes/readWrite/listes/ListeBarrettesSemainier.h"
 #include "src/forms/Ecran19AjouterPlanningHebdomadaire.h"
 #include "src/forms/Ecran20ModifierPlanningHebdomadaire.h"
-#include "src/forms/Ecran22PlanningHebdomadaireDetache.h"
+#include "src/application/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/forms/Ecran23AjouterBarrettes.h"
 #include "src/planner/ActionsGestionPlannings.h"
 #include "src/planner/ModeleResumeServicesAED.h"
@@ -435,7 +435,7 @@ TEST_F(GestionPlannings, FenetreDetacheeSuitLOngletEtSeFermeALaSuppression)
     TPlanningHebdomadaire &planning = env.planning();
     const TSurveillant &aed = *env.annee->equipe().renvoieObjet(0);
     planning.listeDesBarrettes().vider();
-    onglet.vue().virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, false, true, true, true));
+    onglet.vue().virtual_miseAJourTMSPlanner(TMiseAJourPlanner::planningRecharge());
     const auto items = [](TPlannerPlanningHebdomadaire &v) {
         int n = 0;
         for (int i = 0; i < v.itemCount(); ++i)
@@ -443,14 +443,12 @@ TEST_F(GestionPlannings, FenetreDetacheeSuitLOngletEtSeFermeALaSuppression)
         return n;
     };
     ASSERT_TRUE(detachee.ajouterBarrette(zk::TJours::tjourLundi, aed.id(), aed.contratActuel()->id(),
-                                         env.annee->listeDesPostes().renvoieIDAucunPoste(), 10 * 60, 11 * 60, 1.0f,
-                                         true, true, true));
+                                         env.annee->listeDesPostes().renvoieIDAucunPoste(), 10 * 60, 11 * 60, 1.0f));
     EXPECT_EQ(items(detachee), 1);
     EXPECT_EQ(items(onglet.vue()), 1);
     // And the other way.
     ASSERT_TRUE(onglet.vue().ajouterBarrette(zk::TJours::tjourMardi, aed.id(), aed.contratActuel()->id(),
-                                             env.annee->listeDesPostes().renvoieIDAucunPoste(), 10 * 60, 11 * 60, 1.0f,
-                                             true, true, true));
+                                             env.annee->listeDesPostes().renvoieIDAucunPoste(), 10 * 60, 11 * 60, 1.0f));
     EXPECT_EQ(items(detachee), 2);
 
     // The planning deleted from the tab: the window closes first, nothing dangles.
@@ -461,7 +459,7 @@ TEST_F(GestionPlannings, FenetreDetacheeSuitLOngletEtSeFermeALaSuppression)
     EXPECT_FALSE(onglet.vue().estPlanningSource());
     EXPECT_EQ(onglet.vue().fenetreDetachee(id), nullptr);
     EXPECT_EQ(codesDepuis(env.collector, avant), (std::vector<int>{-65, -59}));
-    onglet.vue().virtual_miseAJourTMSPlanner(TMiseAJourPlanner(true, true, true, true, true, true, true));
+    onglet.vue().virtual_miseAJourTMSPlanner(TMiseAJourPlanner::listePlannings());
 }
 
 TEST_F(GestionPlannings, FermetureDesFenetresParLOnglet)

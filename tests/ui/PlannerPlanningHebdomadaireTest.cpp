@@ -244,20 +244,20 @@ TEST_F(PlanningHebdomadaire, LaSourceEtLaFenetreDetacheeSeTiennentAJour)
     const TSurveillant *s = env.annee->equipe().objetParId(aed[0]);
     const TBarrette *b = source->ajouterBarrette(TJours::tjourMardi, s->id(), s->contratActuel()->id(),
                                                  env.annee->listeDesPostes().renvoieIDAucunPoste(), 9 * 60, 10 * 60,
-                                                 1.0f, true, true, true);
+                                                 1.0f);
     ASSERT_NE(b, nullptr);
     EXPECT_NE(detachee->itemByTag(b->id()), nullptr);
     // Creation refuses what does not fit: before the opening, on another bar, after the closing.
     const int fermeture = organisation().renvoiePlageHoraire(TJours::tjourMardi)->heureFinEnMinutes();
-    EXPECT_EQ(source->ajouterBarrette(TJours::tjourMardi, s->id(), 0, 0, 6 * 60, 8 * 60, 1.0f, true, true, true),
+    EXPECT_EQ(source->ajouterBarrette(TJours::tjourMardi, s->id(), 0, 0, 6 * 60, 8 * 60, 1.0f),
               nullptr);
-    EXPECT_EQ(source->ajouterBarrette(TJours::tjourMardi, s->id(), 0, 0, 9 * 60 + 30, 11 * 60, 1.0f, true, true, true),
+    EXPECT_EQ(source->ajouterBarrette(TJours::tjourMardi, s->id(), 0, 0, 9 * 60 + 30, 11 * 60, 1.0f),
               nullptr);
     EXPECT_EQ(
-        source->ajouterBarrette(TJours::tjourMardi, s->id(), 0, 0, fermeture, fermeture + 30, 1.0f, true, true, true),
+        source->ajouterBarrette(TJours::tjourMardi, s->id(), 0, 0, fermeture, fermeture + 30, 1.0f),
         nullptr);
     const TBarrette *fin = source->ajouterBarrette(TJours::tjourMardi, s->id(), 0, 0, fermeture - 30, fermeture + 30,
-                                                   1.0f, true, true, true);
+                                                   1.0f);
     ASSERT_NE(fin, nullptr);
     EXPECT_EQ(fin->heureFinEnMinutes(), fermeture);
 }

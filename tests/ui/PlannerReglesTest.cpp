@@ -6,7 +6,7 @@
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/planner/DessinPlanner.h"
-#include "src/planner/ListeAEDPostesAffiches.h"
+#include "src/interface/ListeAEDPostesAffiches.h"
 #include "src/planner/MenuInfos.h"
 #include "src/planner/MiseAJourPlanner.h"
 #include "src/planner/MiseEnPagePlanner.h"
@@ -71,6 +71,18 @@ TEST(PlannerRegles, DrapeauxDeMiseAJourParChangement)
         {"postes supprimés", TMiseAJourPlanner::apresSuppressionPostes(true), "1111011"},
         {"couleurs des AED", TMiseAJourPlanner::apresCouleursAED(true), "1110111"},
         {"couleurs des postes", TMiseAJourPlanner::apresCouleursPostes(false), "1110000"},
+        {"planning ajouté ou supprimé", TMiseAJourPlanner::listePlannings(), "1111111"},
+        {"autre planning affiché", TMiseAJourPlanner::planningRecharge(), "1110111"},
+        {"barrettes d'un planning", TMiseAJourPlanner::barrettesPlanning(), "0110111"},
+        {"vue construite", TMiseAJourPlanner::premierAffichage(), "1110011"},
+        {"planning détaché", TMiseAJourPlanner::detachement(), "0110011"},
+        {"fenêtre détachée fermée", TMiseAJourPlanner::fenetreDetacheeFermee(), "0110000"},
+        {"planning verrouillé", TMiseAJourPlanner::verrouillage(), "0110000"},
+        {"planning modifié ailleurs", TMiseAJourPlanner::planningModifieAilleurs(), "1110100"},
+        {"semainier modifié", TMiseAJourPlanner::semainier(), "1110100"},
+        {"jours affichés", TMiseAJourPlanner::joursAffiches(), "1110000"},
+        {"ouverture exceptionnelle", TMiseAJourPlanner::ouvertureExceptionnelle(), "1100100"},
+        {"grille seule", TMiseAJourPlanner::grille(), "1100000"},
     };
     for (const Cas &c : cas)
         EXPECT_EQ(drapeaux(c.drapeaux), QLatin1String(c.attendu)) << c.changement;

@@ -114,6 +114,12 @@ TEST(RoutinesListePostes, FiltreLesCandidats)
         presents, 20);
     // Cut to 20 after trimming; present titles (any case) and blanks never; equal lines both kept.
     EXPECT_EQ(l, (QStringList{trente.left(20).trimmed(), QStringLiteral("Cour"), QStringLiteral("Cour")}));
+    // A pasted line the data file could not carry is never offered, nor one cut inside a pair.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_EQ(filtreCandidats({QStringLiteral("Cour ") + emoji, QStringLiteral("123456789") + emoji,
+                               QString::fromUtf8("Préau « nord »")},
+                              presents, 10),
+              QStringList{QString::fromUtf8("Préau « no")});
 }
 
 TEST(RoutinesListePostes, CompteurDesLignesCochees)
@@ -299,7 +305,7 @@ TEST(RoutinesListePostes, SauveLaListeDansUnFichier)
     auto liste = postes(3);
     QString message;
     fermeProchainMessage(message);
-    EXPECT_TRUE(sauveListePostesDansFichier(nullptr, s.journal, *liste, false, true,
+    EXPECT_TRUE(sauveListePostesDansFichier(nullptr, s.journal, *liste, TOuvrirDossier::non, TMessageSauvegarde::avec,
                                             [&](QWidget *, const QString &, const QString &) { return fichier; }));
     EXPECT_EQ(message, QStringLiteral("La liste de vos postes \"Vie Scolaire\" a été sauvée avec succès dans le "
                                       "fichier \"postes.hrxpostes\"."));
@@ -310,7 +316,7 @@ TEST(RoutinesListePostes, SauveLaListeDansUnFichier)
     // Into a folder that does not exist: the error, no journal entry.
     const int actions = s.journal.effectif();
     fermeProchainMessage(message);
-    EXPECT_FALSE(sauveListePostesDansFichier(nullptr, s.journal, *liste, false, true,
+    EXPECT_FALSE(sauveListePostesDansFichier(nullptr, s.journal, *liste, TOuvrirDossier::non, TMessageSauvegarde::avec,
                                              [&](QWidget *, const QString &, const QString &) {
                                                  return dossier.filePath(QStringLiteral("non/postes.hrxpostes"));
                                              }));

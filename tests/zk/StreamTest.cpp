@@ -11,6 +11,7 @@
 #include "zk/src/classes/TLowLevelSniffer.h"
 #include "zk/src/classes/TLowLevelWrite.h"
 #include "zk/src/classes/TPanneAleatoire.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <gtest/gtest.h>
 
@@ -583,4 +584,89 @@ TEST(Stream, SignaturesSelonLeDecalage)
             EXPECT_EQ(r.ReadInteger(), 7);
         }
     }
+}
+
+// What the user may type: everything the files of every shift can carry, and nothing else.
+TEST(TexteEnregistrable, CaracteresEtLongueurs)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString fin = QString::fromUtf8(" ne peut pas être enregistré dans le fichier de données.");
+    const struct
+    {
+        const char *nom;
+        QString texte;
+        QString message; // empty: accepted
+    } cas[] = {
+        {"vide", QString(), QString()},
+        {"accents et guillemets", QString::fromUtf8("Inès « Noël » cœur Œ àéèêëïîôùûüç"), QString()},
+        {"derniers caracteres du plan de base", QString::fromUtf8("\xEF\xBF\xBD\xEE\x80\x80\xEF\xBF\xBF"), QString()},
+        {"juste sous la zone refusee", QString(QChar(0xD7BF)), QString()},
+        {"longueur maximale", QString(0xD7FF, QLatin1Char('a')), QString()},
+        {"emoji", QString::fromUtf8("Inès ") + emoji,
+         QString::fromUtf8("Le caractère « ") + emoji + QString::fromUtf8(" » (U+1F600)") + fin},
+        {"surrogate haut isole", QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"),
+         QString::fromUtf8("Le caractère U+D83D") + fin},
+        {"surrogate bas isole", QString(QChar(0xDE00)), QString::fromUtf8("Le caractère U+DE00") + fin},
+        {"paire inversee", QString(QChar(0xDE00)) + QChar(0xD83D), QString::fromUtf8("Le caractère U+DE00") + fin},
+        {"unite qu'un decalage rend surrogate", QString(QChar(0xD7D0)),
+         QString::fromUtf8("Le caractère « \xED\x9F\x90 » (U+D7D0)") + fin},
+        {"longueur dans la zone des surrogates", QString(0xD800, QLatin1Char('a')),
+         QString::fromUtf8("Ce texte est trop long pour être enregistré dans le fichier de données (55\u202F296 "
+                           "caractères, 55\u202F295 au plus).")},
+        {"65536 unites", QString(65536, QLatin1Char('a')),
+         QString::fromUtf8("Ce texte est trop long pour être enregistré dans le fichier de données (65\u202F536 "
+                           "caractères, 55\u202F295 au plus).")},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(raisonTexteNonEnregistrable(c.texte), c.message);
+        EXPECT_EQ(texteEnregistrable(c.texte), c.message.isEmpty());
+        EXPECT_EQ(messageDe([&] { verifieTexteEnregistrable(c.texte); }), c.message);
+    }
+}
+
+// The rule matches the writer: every accepted unit is written and read back under every
+// shift the program's files may use.
+TEST(TexteEnregistrable, ToutCeQuiEstAccepteSEcritEtSeRelit)
+{
+    QString tous;
+    for (uint u = 0; u <= 0xFFFF; ++u)
+        if (!uniteNonEnregistrable(char16_t(u)))
+            tous.append(QChar(char16_t(u)));
+    const QString partie = tous.left(LONGUEUR_MAXIMALE_TEXTE);
+    const QString reste = tous.mid(LONGUEUR_MAXIMALE_TEXTE);
+    for (int k = 0; k < DECALAGE_MAXIMAL_TEXTE; ++k) {
+        SCOPED_TRACE(k);
+        const QByteArray octets = ecrit(static_cast<quint8>(k), [&](TLowLevelWrite &w) {
+            w.WriteString(partie);
+            w.WriteString(reste);
+        });
+        TLowLevelRead r(octets, static_cast<quint8>(k));
+        EXPECT_EQ(r.ReadString(), partie);
+        EXPECT_EQ(r.ReadString(), reste);
+    }
+}
+
+// A file that holds a text no file of the program could write back is refused when read,
+// never at the next save. With the reversal off (not the program's setting) the stream
+// keeps carrying what it can.
+TEST(TexteEnregistrable, RefuseALaLecture)
+{
+    const QByteArray jamoD7D0 = BOM + QByteArray("\x01\xED\x9F\x90", 4);
+    EXPECT_EQ(messageDe([&] { TLowLevelRead(jamoD7D0, 0).ReadString(); }), lecture("ReadString"));
+    const QByteArray paireUtf16("\xFF\xFE\x02\x00\x3D\xD8\x00\xDE", 8);
+    EXPECT_EQ(messageDe([&] { TLowLevelRead(paireUtf16, 0).ReadString(); }), lecture("ReadString"));
+    Interrupteurs i(TSignature::avec, TInversionChaine::sans, TDecalageChaine::sans);
+    EXPECT_EQ(TLowLevelRead(jamoD7D0, 0).ReadString(), QString(QChar(0xD7D0)));
+}
+
+TEST(TexteEnregistrable, TexteSystemeRenduEnregistrable)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString remplacement(QChar::ReplacementCharacter);
+    EXPECT_EQ(texteRenduEnregistrable(QStringLiteral("/home/jérôme")), QStringLiteral("/home/jérôme"));
+    EXPECT_EQ(texteRenduEnregistrable(QStringLiteral("/home/") + emoji + QStringLiteral("/x")),
+              QStringLiteral("/home/") + remplacement + QStringLiteral("/x"));
+    EXPECT_EQ(texteRenduEnregistrable(QString(QChar(0xDC00)) + QChar(0xD7FF)), remplacement + remplacement);
+    EXPECT_EQ(texteRenduEnregistrable(QString(70000, QLatin1Char('a'))).size(), LONGUEUR_MAXIMALE_TEXTE);
 }

@@ -2,6 +2,7 @@
 
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <cmath>
 #include <cstring>
@@ -153,9 +154,13 @@ void TParametresApplicationClasseDeBase::ecrireValeur(zk::IWriteFlow &flux, cons
     case TGenreParametre::Date:
         flux.WriteDate(std::get<double>(aValeur));
         return;
-    case TGenreParametre::Texte:
-        flux.WriteString(std::get<QString>(aValeur));
+    case TGenreParametre::Texte: {
+        // The text settings are folders: one the file cannot carry (an emoji in a folder's
+        // name) is forgotten rather than failing the whole save.
+        const QString &texte = std::get<QString>(aValeur);
+        flux.WriteString(zk::texteEnregistrable(texte) ? texte : QString());
         return;
+    }
     case TGenreParametre::ListeJours: {
         const TListeJours &jours = std::get<TListeJours>(aValeur);
         flux.WriteInteger(jours.size());

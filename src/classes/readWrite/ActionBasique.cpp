@@ -11,7 +11,7 @@ TActionBasique::TActionBasique() : zk::TReadWriteObject(1), FDateTime(zk::enTDat
 TActionBasique::TActionBasique(int aNumeroUnique, const QString &aRemarque) : TActionBasique()
 {
     FNumeroUnique = aNumeroUnique;
-    FRemarque = aRemarque;
+    FRemarque = zk::verifieTexteEnregistrable(aRemarque);
 }
 
 TActionBasique::TActionBasique(const TActionBasique &aActionBasique)

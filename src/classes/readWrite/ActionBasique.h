@@ -3,6 +3,7 @@
 // Reading converts a former action number to its current counterpart.
 #include "zk/src/DateTime.h"
 #include "zk/src/classes/TReadWriteObject.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ public:
     int numeroUnique() const { return FNumeroUnique; }
     void setNumeroUnique(int aNumeroUnique) { FNumeroUnique = aNumeroUnique; }
     const QString &remarque() const { return FRemarque; }
-    void setRemarque(const QString &aRemarque) { FRemarque = aRemarque; }
+    void setRemarque(const QString &aRemarque) { FRemarque = zk::verifieTexteEnregistrable(aRemarque); }
 
     // The day of dateTime.
     zk::TDateTime date() const { return zk::jourDe(FDateTime); }

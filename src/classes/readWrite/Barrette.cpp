@@ -34,7 +34,8 @@ TInfosMinimalesBarretteNuit::TInfosMinimalesBarretteNuit() : zk::TReadWriteObjec
 
 TInfosMinimalesBarretteNuit::TInfosMinimalesBarretteNuit(qint64 aAEDId, qint64 aContratId, bool aHorsContrat,
                                                          const QString &aRemarque)
-    : zk::TReadWriteObject(1), FAEDId(aAEDId), FContratID(aContratId), FHorsContrat(aHorsContrat), FRemarque(aRemarque)
+    : zk::TReadWriteObject(1), FAEDId(aAEDId), FContratID(aContratId), FHorsContrat(aHorsContrat),
+      FRemarque(zk::verifieTexteEnregistrable(aRemarque))
 {
 }
 
@@ -90,7 +91,7 @@ TBarrette::TBarrette(const TBarretteJourPlanning &a) : TBarrette()
     FHeureDebutEnMinutes = a.heureDebutEnMinutes;
     FHeureFinEnMinutes = a.heureFinEnMinutes;
     FCoefficient = a.coefficient;
-    FRemarque = a.remarque;
+    FRemarque = zk::verifieTexteEnregistrable(a.remarque);
     ajouteParticipant(a.aedId, a.contratId);
 }
 
@@ -105,7 +106,7 @@ TBarrette::TBarrette(const TBarretteJourSemainier &a) : TBarrette()
     FCoefficient = a.coefficient;
     FCadeau = a.cadeau;
     FHabituelle = a.habituelle;
-    FRemarque = a.remarque;
+    FRemarque = zk::verifieTexteEnregistrable(a.remarque);
     FHorsContrat = a.horsContrat;
     ajouteParticipant(a.aedId, a.contratId);
 }
@@ -121,7 +122,7 @@ TBarrette::TBarrette(const TBarretteNuitSemainier &a) : TBarrette()
     FCoefficient = a.coefficient;
     FCadeau = a.cadeau;
     FHabituelle = a.habituelle;
-    FRemarque = a.remarque;
+    FRemarque = zk::verifieTexteEnregistrable(a.remarque);
 }
 
 TBarrette::TBarrette(const TBarretteAbsence &a) : TBarrette()
@@ -138,7 +139,7 @@ TBarrette::TBarrette(const TBarretteAbsence &a) : TBarrette()
     FOrigineNuit = a.origineNuit;
     FOriginePosteId = a.originePosteId;
     FOrigineHorsContrat = a.origineHorsContrat;
-    FRemarque = a.remarque;
+    FRemarque = zk::verifieTexteEnregistrable(a.remarque);
     ajouteParticipant(a.aedId, a.contratId);
 }
 
@@ -151,8 +152,8 @@ TBarrette::TBarrette(const TBarretteEvenement &a) : TBarrette()
     FHeureDebutEnMinutes = a.heureDebutEnMinutes;
     FHeureFinEnMinutes = a.heureFinEnMinutes;
     FCoefficient = a.coefficient;
-    FDescriptionEvenement = a.descriptionEvenement;
-    FRemarque = a.remarque;
+    FDescriptionEvenement = zk::verifieTexteEnregistrable(a.descriptionEvenement);
+    FRemarque = zk::verifieTexteEnregistrable(a.remarque);
 }
 
 TBarrette::TBarrette(zk::IReadFlow &flux) : TBarrette()

@@ -9,6 +9,7 @@
 #include "zk/src/Types.h"
 #include "zk/src/classes/TReadWriteObject.h"
 #include "zk/src/classes/TReadWriteObjectWithID.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QDate>
 #include <QList>
@@ -40,7 +41,7 @@ public:
     bool horsContrat() const { return FHorsContrat; }
     void setHorsContrat(bool aValeur) { FHorsContrat = aValeur; }
     const QString &remarque() const { return FRemarque; }
-    void setRemarque(const QString &aValeur) { FRemarque = aValeur; }
+    void setRemarque(const QString &aValeur) { FRemarque = zk::verifieTexteEnregistrable(aValeur); }
 
     void Read(zk::IReadFlow &flux) override;
     void Write(zk::IWriteFlow &flux) const override;
@@ -183,13 +184,16 @@ public:
     int heureFinEnMinutes() const { return FHeureFinEnMinutes; }
     void setHeureFinEnMinutes(int aValeur);
     const QString &remarque() const { return FRemarque; }
-    void setRemarque(const QString &aValeur) { FRemarque = aValeur; }
+    void setRemarque(const QString &aValeur) { FRemarque = zk::verifieTexteEnregistrable(aValeur); }
     float coefficient() const { return FCoefficient; }
     void setCoefficient(float aValeur);
     bool cadeau() const { return FCadeau; }
     void setCadeau(bool aValeur) { FCadeau = aValeur; }
     const QString &descriptionEvenement() const { return FDescriptionEvenement; }
-    void setDescriptionEvenement(const QString &aValeur) { FDescriptionEvenement = aValeur; }
+    void setDescriptionEvenement(const QString &aValeur)
+    {
+        FDescriptionEvenement = zk::verifieTexteEnregistrable(aValeur);
+    }
     qint64 posteId() const { return FPosteId; }
     void setPosteId(qint64 aValeur) { FPosteId = aValeur; }
     // Never true for a strike, whatever was stored.

@@ -86,13 +86,13 @@ std::unique_ptr<TBarretteExceptionnelle> TBarretteExceptionnelle::creeOuverture(
     b->FOuvertureExceptionnelle = true;
     b->FDebutDeJournee = false;
     b->FDate = a.date;
-    b->FDescription = a.description;
+    b->FDescription = zk::verifieTexteEnregistrable(a.description);
     b->FHeureDebut = a.heureDebut;
     b->FHeureFin = a.heureFin;
     b->FListeInformations = a.listeInformations;
     b->FForfaitaire = a.forfaitaire;
     b->FValeurForfait = a.valeurForfait;
-    b->FNotes = a.notes;
+    b->FNotes = zk::verifieTexteEnregistrable(a.notes);
     b->FAffichageTexte = a.affichageTexte;
     b->FMasquerBarrette = a.masquerBarrette;
     return b;

@@ -6,6 +6,7 @@
 #include "src/classes/modele/Enumerations.h"
 #include "zk/src/DateTime.h"
 #include "zk/src/classes/TReadWriteObjectWithID.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QDate>
 #include <QList>
@@ -115,7 +116,7 @@ public:
     int heureFin() const { return FHeureFin; }
     void setHeureFin(int aValeur) { FHeureFin = aValeur; }
     const QString &description() const { return FDescription; }
-    void setDescription(const QString &aValeur) { FDescription = aValeur; }
+    void setDescription(const QString &aValeur) { FDescription = zk::verifieTexteEnregistrable(aValeur); }
     bool forfaitaire() const { return FForfaitaire; }
     void setForfaitaire(bool aValeur) { FForfaitaire = aValeur; }
     int valeurForfait() const { return FValeurForfait; }
@@ -125,7 +126,7 @@ public:
     bool masquer() const { return FMasquerBarrette; }
     void setMasquer(bool aValeur) { FMasquerBarrette = aValeur; }
     const QString &notes() const { return FNotes; }
-    void setNotes(const QString &aValeur) { FNotes = aValeur; }
+    void setNotes(const QString &aValeur) { FNotes = zk::verifieTexteEnregistrable(aValeur); }
 
     // Participants, in order.
     const TListeInformationsAEDBarretteExceptionnelle &listeInformations() const { return FListeInformations; }

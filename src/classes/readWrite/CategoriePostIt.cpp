@@ -6,7 +6,7 @@ TCategoriePostIt::TCategoriePostIt() : zk::TReadWriteObjectWithID(1) {}
 
 TCategoriePostIt::TCategoriePostIt(const QString &aIntitule) : TCategoriePostIt()
 {
-    FIntitule = aIntitule;
+    FIntitule = zk::verifieTexteEnregistrable(aIntitule);
 }
 
 TCategoriePostIt::TCategoriePostIt(zk::IReadFlow &aFlux) : TCategoriePostIt()

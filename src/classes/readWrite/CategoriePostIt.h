@@ -3,6 +3,7 @@
 //
 // Record (after the header with identifier): the title (String).
 #include "zk/src/classes/TReadWriteObjectWithID.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QString>
 
@@ -22,7 +23,7 @@ public:
     void Read(zk::IReadFlow &aFlux) override;
 
     const QString &intitule() const { return FIntitule; }
-    void setIntitule(const QString &aIntitule) { FIntitule = aIntitule; }
+    void setIntitule(const QString &aIntitule) { FIntitule = zk::verifieTexteEnregistrable(aIntitule); }
 
 private:
     QString FIntitule;

@@ -51,7 +51,7 @@ TContrat::TContrat(const TDonneesContrat &a) : TContrat()
     FEnFormation = a.enFormation;
     FPrendreEnCompteCreditFormation = a.prendreEnCompteCreditFormation;
     FDateCloture = dateOuEpoque(a.dateCloture);
-    FRemarque = a.remarque;
+    FRemarque = zk::verifieTexteEnregistrable(a.remarque);
     FHoraireHebdomadaireAutomatique = true;
     FHoraireHebdomadaireImpose = -1;
 }

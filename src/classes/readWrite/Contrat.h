@@ -4,6 +4,7 @@
 // training flags and the exceptional weekly volumes.
 #include "src/classes/readWrite/listes/ListeVolumesHorairesExceptionnels.h"
 #include "zk/src/classes/TReadWriteObjectWithID.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QDate>
 #include <QString>
@@ -70,7 +71,7 @@ public:
     int soldeTempsInitial() const { return FSoldeTempsInitial; }
     void setSoldeTempsInitial(int aValeur) { FSoldeTempsInitial = aValeur; }
     const QString &remarqueContrat() const { return FRemarque; }
-    void setRemarqueContrat(const QString &aValeur) { FRemarque = aValeur; }
+    void setRemarqueContrat(const QString &aValeur) { FRemarque = zk::verifieTexteEnregistrable(aValeur); }
     bool enFormation() const { return FEnFormation; }
     void setEnFormation(bool aValeur) { FEnFormation = aValeur; }
     bool prendreEnCompteCreditFormation() const { return FPrendreEnCompteCreditFormation; }

@@ -3,6 +3,7 @@
 #include "src/classes/modele/LectureValidee.h"
 
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 namespace thrx {
 
@@ -10,7 +11,7 @@ TDepartement::TDepartement() : zk::TReadWriteObject(1) {}
 
 TDepartement::TDepartement(const QString &aNom, int aCode) : TDepartement()
 {
-    FNom = aNom;
+    FNom = zk::verifieTexteEnregistrable(aNom); // typed by the user in the school's identity
     FCode = aCode;
     FId = renvoieId(aCode);
 }

@@ -2,6 +2,7 @@
 
 #include "src/classes/modele/LectureValidee.h"
 #include "src/classes/modele/Maxlength.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include "zk/src/Routines.h"
 
@@ -31,6 +32,7 @@ QString TEtablissement::nomVerifie(const QString &aNom)
     const QString nom = zk::trimTexte(aNom);
     verifieChaineNonVide(contexte, nom, QStringLiteral("FNom"));
     verifieLongueurMaximale(contexte, nom, TMaxlengthHelper::NOM_ETABLISSEMENT());
+    zk::verifieTexteEnregistrable(nom);
     return nom;
 }
 

@@ -50,7 +50,7 @@ TGroupeAED::TGroupeAED() : zk::TReadWriteObjectWithID(1) {}
 
 TGroupeAED::TGroupeAED(const QString &aNom) : TGroupeAED()
 {
-    FNom = aNom;
+    FNom = zk::verifieTexteEnregistrable(aNom);
 }
 
 TGroupeAED::TGroupeAED(const QString &aNom, std::unique_ptr<TCritereGroupeDynamique> aCritere) : TGroupeAED(aNom)

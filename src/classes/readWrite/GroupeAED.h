@@ -3,6 +3,7 @@
 // AED chosen by hand; a dynamic group carries a criterion that an AED must meet to join.
 #include "src/classes/modele/Enumerations.h"
 #include "zk/src/classes/TReadWriteObjectWithID.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QString>
 
@@ -61,7 +62,7 @@ public:
     TGroupeAED &operator=(const TGroupeAED &) = delete;
 
     const QString &nom() const { return FNom; }
-    void setNom(const QString &aNom) { FNom = aNom; }
+    void setNom(const QString &aNom) { FNom = zk::verifieTexteEnregistrable(aNom); }
     // Null for a static group.
     const TCritereGroupeDynamique *critere() const { return FCritere.get(); }
     // The members' ids, in order of addition, each once.

@@ -2,6 +2,7 @@
 
 #include "src/classes/modele/LectureValidee.h"
 #include "src/classes/modele/RoutinesTexte.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include "zk/src/Exception.h"
 
@@ -35,26 +36,27 @@ THote::THote(const zk::TInformationsSysteme &aSysteme) : zk::TReadWriteObject(1)
     FVersionMajeure = aSysteme.versionMajeure();
     FVersionMineure = aSysteme.versionMineure();
     FVersionBuild = aSysteme.versionBuild();
-    FVersionName = aSysteme.versionName();
+    FVersionName = zk::texteRenduEnregistrable(aSysteme.versionName());
     FOS32bits = aSysteme.OS32bits();
     FOS64bits = aSysteme.OS64bits();
     FMemoireTotaleEnGO = aSysteme.memoireRAMEnGo();
-    FNomTimeZone = aSysteme.nomTimeZone();
+    FNomTimeZone = zk::texteRenduEnregistrable(aSysteme.nomTimeZone());
     FBiaisTimeZone = aSysteme.biaisTimeZone();
-    FDisqueSysteme = aSysteme.disqueSysteme();
+    FDisqueSysteme = zk::texteRenduEnregistrable(aSysteme.disqueSysteme());
     FEspaceLibreDisqueCourantEnGO = aSysteme.espaceLibreDisqueCourant();
     FEspaceLibreDisqueSystemEnGO = aSysteme.espaceLibreDisqueSysteme();
     FCapaciteDisqueSystemEnGO = aSysteme.capaciteDisqueSysteme();
-    FRepertoireProgramme = zk::TInformationsSysteme::renvoieCheminProgramme();
+    FRepertoireProgramme = zk::texteRenduEnregistrable(zk::TInformationsSysteme::renvoieCheminProgramme());
     FVersionProgramme = renvoieVersionProgramme(true);
     FVersionBeta = false;
-    FRepertoireTelechargements = zk::TInformationsSysteme::renvoieRepertoireTelechargements();
-    FRepertoireTemporaire = zk::TInformationsSysteme::renvoieRepertoireTemporaire();
-    FRepertoireUtilisateur = zk::TInformationsSysteme::renvoieRepertoireUtilisateur();
-    FRepertoireWindows = zk::TInformationsSysteme::renvoieRepertoireWindows();
-    FRepertoireDocuments = zk::TInformationsSysteme::renvoieRepertoireDocuments();
-    FNomOrdinateur = aSysteme.nomOrdinateur();
-    FNomUtilisateurCourant = zk::TInformationsSysteme::renvoieNomUtilisateur();
+    FRepertoireTelechargements =
+        zk::texteRenduEnregistrable(zk::TInformationsSysteme::renvoieRepertoireTelechargements());
+    FRepertoireTemporaire = zk::texteRenduEnregistrable(zk::TInformationsSysteme::renvoieRepertoireTemporaire());
+    FRepertoireUtilisateur = zk::texteRenduEnregistrable(zk::TInformationsSysteme::renvoieRepertoireUtilisateur());
+    FRepertoireWindows = zk::texteRenduEnregistrable(zk::TInformationsSysteme::renvoieRepertoireWindows());
+    FRepertoireDocuments = zk::texteRenduEnregistrable(zk::TInformationsSysteme::renvoieRepertoireDocuments());
+    FNomOrdinateur = zk::texteRenduEnregistrable(aSysteme.nomOrdinateur());
+    FNomUtilisateurCourant = zk::texteRenduEnregistrable(zk::TInformationsSysteme::renvoieNomUtilisateur());
     FNombreProcesseurs = aSysteme.nombreProcesseurs();
 }
 

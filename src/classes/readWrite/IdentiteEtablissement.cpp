@@ -3,6 +3,7 @@
 #include "zk/src/Exception.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/ErreursFlux.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 namespace thrx {
 
@@ -51,7 +52,7 @@ bool TIdentiteEtablissement::emailContactAcceptable(const QString &aEmailContact
 
 void TIdentiteEtablissement::setEmailContact(const QString &aEmailContact)
 {
-    const QString email = zk::trimTexte(aEmailContact);
+    const QString email = zk::verifieTexteEnregistrable(zk::trimTexte(aEmailContact));
     if (!emailContactAcceptable(email))
         throw zk::Exception(
             QStringLiteral("Erreur dans TIdentiteEtablissement : l'adresse email de contact n'est pas valide"));

@@ -18,8 +18,8 @@ TJourParticulier::TJourParticulier(zk::IReadFlow &flux) : TJourParticulier()
 
 TJourParticulier::TJourParticulier(const QString &aNom, int aJour, int aMois, int aAnnee, bool aRenommable,
                                    TTypesJourParticulier aTypeJour)
-    : zk::TReadWriteObject(1), FJour(aJour), FMois(aMois), FAnnee(aAnnee), FNom(aNom), FRenommable(aRenommable),
-      FTypeJour(aTypeJour)
+    : zk::TReadWriteObject(1), FJour(aJour), FMois(aMois), FAnnee(aAnnee), FNom(zk::verifieTexteEnregistrable(aNom)),
+      FRenommable(aRenommable), FTypeJour(aTypeJour)
 {
 }
 

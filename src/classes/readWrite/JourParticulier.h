@@ -4,6 +4,7 @@
 // and year as given; its date is encoded when asked for.
 #include "src/classes/modele/Enumerations.h"
 #include "zk/src/classes/TReadWriteObject.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QDate>
 #include <QString>
@@ -37,7 +38,7 @@ public:
     int annee() const { return FAnnee; }
     void setAnnee(int aValeur) { FAnnee = aValeur; }
     const QString &nom() const { return FNom; }
-    void setNom(const QString &aValeur) { FNom = aValeur; }
+    void setNom(const QString &aValeur) { FNom = zk::verifieTexteEnregistrable(aValeur); }
     bool renommable() const { return FRenommable; }
     TTypesJourParticulier typeJour() const { return FTypeJour; }
 

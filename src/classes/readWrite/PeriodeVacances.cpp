@@ -22,8 +22,8 @@ TPeriodeVacances::TPeriodeVacances(zk::IReadFlow &flux) : TPeriodeVacances()
 TPeriodeVacances::TPeriodeVacances(const QString &aIntitule, int aJourDebut, int aMoisDebut, int aAnneeDebut,
                                    int aJourFin, int aMoisFin, int aAnneeFin, TDateDebutModifiable aDateDebutModifiable,
                                    TDateFinModifiable aDateFinModifiable, TSupprimable aSupprimable)
-    : zk::TReadWriteObject(1), FIntitule(aIntitule), FDateDebut(encodeDate(aJourDebut, aMoisDebut, aAnneeDebut)),
-      FDateFin(encodeDate(aJourFin, aMoisFin, aAnneeFin)),
+    : zk::TReadWriteObject(1), FIntitule(zk::verifieTexteEnregistrable(aIntitule)),
+      FDateDebut(encodeDate(aJourDebut, aMoisDebut, aAnneeDebut)), FDateFin(encodeDate(aJourFin, aMoisFin, aAnneeFin)),
       FDateDebutModifiable(aDateDebutModifiable == TDateDebutModifiable::oui),
       FDateFinModifiable(aDateFinModifiable == TDateFinModifiable::oui), FSupprimable(aSupprimable == TSupprimable::oui)
 {

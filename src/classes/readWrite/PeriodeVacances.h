@@ -2,6 +2,7 @@
 // A holiday period of a school calendar: from the first day off (the day classes stop)
 // to the day classes resume, which is not a holiday day.
 #include "zk/src/classes/TReadWriteObject.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QDate>
 #include <QString>
@@ -35,7 +36,7 @@ public:
     void Write(zk::IWriteFlow &flux) const override;
 
     const QString &intitule() const { return FIntitule; }
-    void setIntitule(const QString &aValeur) { FIntitule = aValeur; }
+    void setIntitule(const QString &aValeur) { FIntitule = zk::verifieTexteEnregistrable(aValeur); }
     const QDate &dateDebut() const { return FDateDebut; }
     void setDateDebut(const QDate &aValeur) { FDateDebut = aValeur; }
     // The day classes resume.

@@ -33,8 +33,8 @@ TPlanningHebdomadaire::TPlanningHebdomadaire(const TNuitsSemaine &aNuitsSemaine,
     : TPlanningHebdomadaire()
 {
     FDateCreation = maintenant();
-    FIntitule = aIntitule;
-    FCommentaire = aCommentaire;
+    FIntitule = zk::verifieTexteEnregistrable(aIntitule);
+    FCommentaire = zk::verifieTexteEnregistrable(aCommentaire);
     FNuitsSemaine = aNuitsSemaine;
     FConfiguration->setGranularite(aGraduationOptimale);
     FConfigurationDetachee->setGranularite(aGraduationOptimale);

@@ -10,6 +10,7 @@
 #include "src/classes/modele/Enumerations.h"
 #include "src/classes/readWrite/ConfigurationPlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include "zk/src/DateTime.h"
 #include "zk/src/classes/TReadWriteObjectWithID.h"
@@ -53,9 +54,9 @@ public:
     zk::TDateTime dateCreation() const { return FDateCreation; }
     void setDateCreation(zk::TDateTime a) { FDateCreation = a; }
     const QString &intitule() const { return FIntitule; }
-    void setIntitule(const QString &a) { FIntitule = a; }
+    void setIntitule(const QString &a) { FIntitule = zk::verifieTexteEnregistrable(a); }
     const QString &commentaire() const { return FCommentaire; }
-    void setCommentaire(const QString &a) { FCommentaire = a; }
+    void setCommentaire(const QString &a) { FCommentaire = zk::verifieTexteEnregistrable(a); }
     bool verrouille() const { return FVerrouille; }
     void setVerrouille(bool a) { FVerrouille = a; }
     const TNuitsSemaine &nuitsSemaine() const { return FNuitsSemaine; }

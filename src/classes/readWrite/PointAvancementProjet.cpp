@@ -16,7 +16,7 @@ TPointAvancementProjet::TPointAvancementProjet() : zk::TReadWriteObjectWithID(1)
 TPointAvancementProjet::TPointAvancementProjet(const QString &aDescription, const QDate &aDate)
     : TPointAvancementProjet()
 {
-    FDescription = aDescription;
+    FDescription = zk::verifieTexteEnregistrable(aDescription);
     FDate = aDate;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A dated progress point of a "vie scolaire" project.
 #include "zk/src/classes/TReadWriteObjectWithID.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QDate>
 #include <QString>
@@ -23,7 +24,7 @@ public:
     const QDate &date() const { return FDate; }
     void setDate(const QDate &aValeur) { FDate = aValeur; }
     const QString &description() const { return FDescription; }
-    void setDescription(const QString &aValeur) { FDescription = aValeur; }
+    void setDescription(const QString &aValeur) { FDescription = zk::verifieTexteEnregistrable(aValeur); }
 
     // Header with identifier, the day (a date-time record at midnight), description. A
     // day that does not exist fails the read; a read that fails keeps the fields.

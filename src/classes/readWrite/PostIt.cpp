@@ -20,8 +20,8 @@ TPostIt::TPostIt(const QString &aTitre, qint64 aCategorieId, qint64 aUtilisateur
     FCategorieId = aCategorieId;
     FUtilisateurId = aUtilisateurId;
     FDateHeureCreation = zk::enTDateTime(zk::THorloge::maintenant());
-    FTitre = aTitre;
-    FContenu = aContenu;
+    FTitre = zk::verifieTexteEnregistrable(aTitre);
+    FContenu = zk::verifieTexteEnregistrable(aContenu);
     FCouleurAutomatique = aCouleurAutomatique;
     FCouleur = aCouleur;
 }

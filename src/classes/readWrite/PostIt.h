@@ -8,6 +8,7 @@
 #include "zk/src/Configuration.h"
 #include "zk/src/DateTime.h"
 #include "zk/src/classes/TReadWriteObjectWithID.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QString>
 
@@ -36,9 +37,9 @@ public:
     void setUtilisateurId(qint64 aUtilisateurId) { FUtilisateurId = aUtilisateurId; }
     zk::TDateTime dateHeureCreation() const { return FDateHeureCreation; }
     const QString &titre() const { return FTitre; }
-    void setTitre(const QString &aTitre) { FTitre = aTitre; }
+    void setTitre(const QString &aTitre) { FTitre = zk::verifieTexteEnregistrable(aTitre); }
     const QString &contenu() const { return FContenu; }
-    void setContenu(const QString &aContenu) { FContenu = aContenu; }
+    void setContenu(const QString &aContenu) { FContenu = zk::verifieTexteEnregistrable(aContenu); }
     bool couleurAutomatique() const { return FCouleurAutomatique; }
     void setCouleurAutomatique(bool aCouleurAutomatique) { FCouleurAutomatique = aCouleurAutomatique; }
     zk::TColor couleur() const { return FCouleur; }

@@ -22,7 +22,7 @@ TPosteVieScolaire::TPosteVieScolaire(const QString &aIntitule, TCouleurAutomatiq
                                      zk::TColor aCouleur, TEffacable aEffacable)
     : TPosteVieScolaire()
 {
-    FIntitule = aIntitule;
+    FIntitule = zk::verifieTexteEnregistrable(aIntitule);
     FCouleurAutomatique = aCouleurAutomatique == TCouleurAutomatique::oui;
     FCouleur = aCouleur;
     FEffacable = aEffacable == TEffacable::oui;

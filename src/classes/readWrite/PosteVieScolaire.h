@@ -3,6 +3,7 @@
 // whether that colour was drawn by the program, and whether the user may delete it.
 #include "zk/src/Configuration.h"
 #include "zk/src/classes/TReadWriteObjectWithID.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QString>
 
@@ -37,7 +38,7 @@ public:
     void Read(zk::IReadFlow &aFlux) override;
 
     const QString &intitule() const { return FIntitule; }
-    void setIntitule(const QString &aIntitule) { FIntitule = aIntitule; }
+    void setIntitule(const QString &aIntitule) { FIntitule = zk::verifieTexteEnregistrable(aIntitule); }
     zk::TColor couleur() const { return FCouleur; }
     void setCouleur(zk::TColor aCouleur) { FCouleur = aCouleur; }
     bool couleurAutomatique() const { return FCouleurAutomatique; }

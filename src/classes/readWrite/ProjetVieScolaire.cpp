@@ -12,8 +12,8 @@ TProjetVieScolaire::TProjetVieScolaire(const zk::TListeIdentifiants &aListeAEDID
     : TProjetVieScolaire()
 {
     FListeAEDId = aListeAEDID;
-    FIntitule = aIntitule;
-    FResume = aResume;
+    FIntitule = zk::verifieTexteEnregistrable(aIntitule);
+    FResume = zk::verifieTexteEnregistrable(aResume);
 }
 
 TProjetVieScolaire::TProjetVieScolaire(zk::IReadFlow &flux) : TProjetVieScolaire()

@@ -4,6 +4,7 @@
 #include "src/classes/readWrite/listes/ListePointsAvancementsProjet.h"
 #include "zk/src/Interfaces.h"
 #include "zk/src/classes/TReadWriteObjectWithID.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QString>
 
@@ -28,11 +29,11 @@ public:
     zk::TListeIdentifiants &listeAEDId() { return FListeAEDId; }
     const zk::TListeIdentifiants &listeAEDId() const { return FListeAEDId; }
     const QString &intitule() const { return FIntitule; }
-    void setIntitule(const QString &aValeur) { FIntitule = aValeur; }
+    void setIntitule(const QString &aValeur) { FIntitule = zk::verifieTexteEnregistrable(aValeur); }
     const QString &resume() const { return FResume; }
-    void setResume(const QString &aValeur) { FResume = aValeur; }
+    void setResume(const QString &aValeur) { FResume = zk::verifieTexteEnregistrable(aValeur); }
     const QString &bilan() const { return FBilan; }
-    void setBilan(const QString &aValeur) { FBilan = aValeur; }
+    void setBilan(const QString &aValeur) { FBilan = zk::verifieTexteEnregistrable(aValeur); }
     TListePointsAvancementsProjet &listePointsAvancements() { return *FListePointsAvancements; }
     const TListePointsAvancementsProjet &listePointsAvancements() const { return *FListePointsAvancements; }
 

@@ -2,6 +2,7 @@
 
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 namespace thrx {
 
@@ -20,6 +21,8 @@ TReunionVieScolaire::TReunionVieScolaire(const zk::TListeIdentifiants &aListeAED
     ZK_TRACE_ROUTINE("TReunionVieScolaire.Create");
     FListeAEDID = aListeAEDId;
     FDateHeure = aDateHeure;
+    zk::verifieTextesEnregistrables(aAutresPersonnesPresentes);
+    zk::verifieTextesEnregistrables(aResume);
     FAutresPersonnesPresentes = aAutresPersonnesPresentes;
     FResume = aResume;
 }

@@ -65,13 +65,13 @@ TSurveillant::~TSurveillant() = default;
 void TSurveillant::initialise(const TDonneesSurveillant &a, const TDonneesContrat &aContrat)
 {
     FFemme = a.femme;
-    FNom = a.nom;
-    FPrenom = a.prenom;
-    FDiminutif = a.diminutif;
+    FNom = zk::verifieTexteEnregistrable(a.nom);
+    FPrenom = zk::verifieTexteEnregistrable(a.prenom);
+    FDiminutif = zk::verifieTexteEnregistrable(a.diminutif);
     setDateDeNaissance(a.dateNaissance);
-    FEmail = a.email;
-    FNumeroDePortable = a.portable;
-    FRemarqueEventuelle = a.remarqueEventuelle;
+    FEmail = zk::verifieTexteEnregistrable(a.email);
+    FNumeroDePortable = zk::verifieTexteEnregistrable(a.portable);
+    FRemarqueEventuelle = zk::verifieTexteEnregistrable(a.remarqueEventuelle);
     FAnneesExperience = a.anneesExperience;
     FCDI = a.cdi;
     FActif = a.actif;

@@ -6,6 +6,7 @@
 #include "src/classes/readWrite/listes/ListeContrats.h"
 #include "zk/src/Configuration.h"
 #include "zk/src/classes/TReadWriteObjectWithID.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QDate>
 #include <QString>
@@ -58,17 +59,17 @@ public:
     bool femme() const { return FFemme; }
     void setFemme(bool aValeur) { FFemme = aValeur; }
     const QString &nom() const { return FNom; }
-    void setNom(const QString &aValeur) { FNom = aValeur; }
+    void setNom(const QString &aValeur) { FNom = zk::verifieTexteEnregistrable(aValeur); }
     const QString &prenom() const { return FPrenom; }
-    void setPrenom(const QString &aValeur) { FPrenom = aValeur; }
+    void setPrenom(const QString &aValeur) { FPrenom = zk::verifieTexteEnregistrable(aValeur); }
     const QString &diminutif() const { return FDiminutif; }
-    void setDiminutif(const QString &aValeur) { FDiminutif = aValeur; }
+    void setDiminutif(const QString &aValeur) { FDiminutif = zk::verifieTexteEnregistrable(aValeur); }
     const QString &portable() const { return FNumeroDePortable; }
-    void setPortable(const QString &aValeur) { FNumeroDePortable = aValeur; }
+    void setPortable(const QString &aValeur) { FNumeroDePortable = zk::verifieTexteEnregistrable(aValeur); }
     const QString &email() const { return FEmail; }
-    void setEmail(const QString &aValeur) { FEmail = aValeur; }
+    void setEmail(const QString &aValeur) { FEmail = zk::verifieTexteEnregistrable(aValeur); }
     const QString &remarqueEventuelle() const { return FRemarqueEventuelle; }
-    void setRemarqueEventuelle(const QString &aValeur) { FRemarqueEventuelle = aValeur; }
+    void setRemarqueEventuelle(const QString &aValeur) { FRemarqueEventuelle = zk::verifieTexteEnregistrable(aValeur); }
     zk::TColor couleur() const { return FCouleur; }
     void setCouleur(zk::TColor aValeur) { FCouleur = aValeur; }
     bool couleurAutomatique() const { return FCouleurAutomatique; }

@@ -5,6 +5,7 @@
 #include "zk/src/Exception.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/ErreursFlux.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 namespace thrx {
 
@@ -18,6 +19,7 @@ void verifieNom(const QString &aNomPrenom)
 {
     verifieChaineNonVide(CONTEXTE, aNomPrenom, CHAMP_NOM);
     verifieLongueurMaximale(CONTEXTE, aNomPrenom, TMaxlengthHelper::UTILISATEUR_NOM_PRENOM());
+    zk::verifieTexteEnregistrable(aNomPrenom);
 }
 
 // The shared length check quotes the text it refuses; a password is named, never shown.

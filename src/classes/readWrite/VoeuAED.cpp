@@ -2,6 +2,7 @@
 
 #include "src/classes/modele/LectureValidee.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 namespace thrx {
 
@@ -44,7 +45,7 @@ TVoeuAED::TVoeuAED(qint64 aAnneeScolaireId, qint64 aAEDId, TChoixVoeuAED aChoix,
     FQuotiteSouhaitee = aQuotiteSouhaitee;
     FIndisponibilitesEnJournee.append(aIndisponibilitesEnJournee);
     FIndisponibilitesNuits.append(aIndisponibilitesNuits);
-    FRemarque = aRemarque;
+    FRemarque = zk::verifieTexteEnregistrable(aRemarque);
 }
 
 TVoeuAED::TVoeuAED(zk::IReadFlow &flux) : TVoeuAED()

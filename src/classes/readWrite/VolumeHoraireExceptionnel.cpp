@@ -2,13 +2,15 @@
 
 #include "src/classes/modele/LectureValidee.h"
 #include "zk/src/Routines.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 namespace thrx {
 
 TVolumeHoraireExceptionnel::TVolumeHoraireExceptionnel() : zk::TReadWriteObjectWithID(1) {}
 
 TVolumeHoraireExceptionnel::TVolumeHoraireExceptionnel(int aQuantiteEnMinutes, const QString &aDescription)
-    : zk::TReadWriteObjectWithID(1), FQuantiteEnMinutes(aQuantiteEnMinutes), FDescription(zk::trimTexte(aDescription))
+    : zk::TReadWriteObjectWithID(1), FQuantiteEnMinutes(aQuantiteEnMinutes),
+      FDescription(zk::verifieTexteEnregistrable(zk::trimTexte(aDescription)))
 {
 }
 

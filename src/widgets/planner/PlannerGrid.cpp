@@ -1,5 +1,7 @@
 #include "src/widgets/planner/PlannerGrid.h"
 
+#include "src/widgets/InfobulleTexte.h"
+
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -362,7 +364,7 @@ void PlannerGrid::itemChanged(PlannerItem *item, bool moved)
         if (item->hint().isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(QCursor::pos(), item->hint(), viewport(), rect.toAlignedRect());
+            QToolTip::showText(QCursor::pos(), infobulleTexteBrut(item->hint()), viewport(), rect.toAlignedRect());
     }
 }
 
@@ -958,7 +960,7 @@ bool PlannerGrid::viewportEvent(QEvent *event)
             QToolTip::hideText();
             event->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), text, viewport(), area.toAlignedRect());
+            QToolTip::showText(help->globalPos(), infobulleTexteBrut(text), viewport(), area.toAlignedRect());
         }
         return true;
     }

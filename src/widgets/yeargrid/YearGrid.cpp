@@ -1,5 +1,7 @@
 #include "src/widgets/yeargrid/YearGrid.h"
 
+#include "src/widgets/InfobulleTexte.h"
+
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -215,7 +217,7 @@ bool YearGrid::event(QEvent *event)
         auto *help = static_cast<QHelpEvent *>(event);
         const YearGridHit hit = hitTest(help->pos());
         if (hit.item >= 0 && !FItems[size_t(hit.item)].hint.isEmpty())
-            QToolTip::showText(help->globalPos(), FItems[size_t(hit.item)].hint, this);
+            QToolTip::showText(help->globalPos(), infobulleTexteBrut(FItems[size_t(hit.item)].hint), this);
         else
             QToolTip::hideText();
         return true;

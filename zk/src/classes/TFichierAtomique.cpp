@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -48,7 +49,14 @@ const QRegularExpression &motifTemporaire()
     return motif;
 }
 
+std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetAvantValidation{nullptr};
+
 } // namespace
+
+void TFichierAtomique::fixeCrochetAvantValidation(TCrochetAvantValidation aCrochet)
+{
+    crochetAvantValidation.store(aCrochet);
+}
 
 QString TFichierAtomique::cheminReel(const QString &aChemin)
 {
@@ -124,6 +132,8 @@ void TFichierAtomique::valider()
     if (FDescripteur < 0)
         throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\" : fichier fermé").arg(FCible));
     try {
+        if (const TCrochetAvantValidation crochet = crochetAvantValidation.load())
+            crochet(*this);
         // A failed sync is a failed save: the data may not be on disk.
         if (::fsync(FDescripteur) != 0)
             echec(FCible, errno);

@@ -54,6 +54,12 @@ public:
     // empty when aNomFichier is not a temporary file of this class.
     static QString cibleDuFichierTemporaire(const QString &aNomFichier);
 
+    // Test hook, off by default: called by valider() once every byte is in the temporary
+    // file, before the sync and the rename. A test stops the process there to leave a
+    // temporary file behind, as a crash in the middle of a save does.
+    using TCrochetAvantValidation = void (*)(const TFichierAtomique &);
+    static void fixeCrochetAvantValidation(TCrochetAvantValidation aCrochet);
+
 private:
     QString FCible;
     QString FCibleReelle;

@@ -4,6 +4,7 @@
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/TLowLevelSniffer.h"
 #include "zk/src/classes/TPanneAleatoire.h"
+#include "zk/src/classes/TexteEnregistrable.h"
 
 #include <QFile>
 
@@ -448,8 +449,15 @@ void TLowLevelRead::lireTexte(char16_t *d, int longueur)
         for (int i = 0; i < longueur; ++i)
             d[i] = static_cast<char16_t>(d[i] - k);
     }
-    if (gReadWriteInverserChaine)
+    if (gReadWriteInverserChaine) {
         std::reverse(d, d + longueur);
+        // With the reversal on (the program's files), a text that no file of the program
+        // could carry is refused now, not at the next save. The short forms above give
+        // units below 0x800 or, wrapped, above 0xFF00: never one of these.
+        for (int i = 0; i < longueur; ++i)
+            if (uniteNonEnregistrable(d[i]))
+                illisible();
+    }
 }
 
 bool TLowLevelRead::lireEntierDirect(qint64 &aValeur)

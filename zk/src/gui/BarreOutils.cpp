@@ -5,10 +5,13 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace zk {
 
@@ -22,9 +25,27 @@ TBarreOutils::TBarreOutils(int aTailleGlyphes, std::vector<QIcon> aListeImages, 
     FCadre->setFixedHeight(FTailleGlyphs + 16);
     FCadre->installEventFilter(this);
     FMenuPopup = new QMenu(FCadre);
+    FBoutonDebordement = new QToolButton(FCadre);
+    FBoutonDebordement->setObjectName(QStringLiteral("boutonDebordement"));
+    FBoutonDebordement->setAutoRaise(true);
+    FBoutonDebordement->setFocusPolicy(Qt::NoFocus);
+    FBoutonDebordement->setText(QStringLiteral("\u00BB"));
+    QFont police = FBoutonDebordement->font();
+    police.setBold(true);
+    FBoutonDebordement->setFont(police);
+    FBoutonDebordement->setToolTip(QStringLiteral("Autres boutons (ils ne tiennent pas dans la barre)"));
+    FBoutonDebordement->hide();
+    connect(FBoutonDebordement, &QToolButton::clicked, this, &TBarreOutils::ouvreMenuDebordement);
     if (aParent)
         aParent->installEventFilter(this);
+    dimensionneBoutonDebordement();
     placeBarreOutilsEnHaut(true);
+}
+
+void TBarreOutils::dimensionneBoutonDebordement()
+{
+    // Narrow, as desktop tool bars draw their extension button.
+    FBoutonDebordement->setFixedSize(std::max(12, FTailleGlyphs / 3), FTailleGlyphs + 8);
 }
 
 TBarreOutils::~TBarreOutils()
@@ -66,7 +87,7 @@ int TBarreOutils::prochainXLibre() const
 void TBarreOutils::appliqueVisibilite(TControl &aControl)
 {
     if (aControl.widget)
-        aControl.widget->setVisible(aControl.visible && !aControl.masquePlace);
+        aControl.widget->setVisible(aControl.visible && !(aControl.masquePlace && aControl.tag == 1));
 }
 
 int TBarreOutils::ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QString &aHint,
@@ -142,19 +163,23 @@ QComboBox *TBarreOutils::ajouteComboBox(const QString &aHint, std::function<void
     return c;
 }
 
-void TBarreOutils::replace()
+bool TBarreOutils::disposeGroupes(int aLimite, int aDebutGroupeDroit)
 {
-    if (!FBarreOutils)
-        return;
+    bool masque = false;
     int x = 6;
+    int libre = x;
     for (TControl &c : FListeControls) {
         if (c.tag != 0 || !c.visible || !c.widget)
             continue;
-        c.widget->move(x, c.widget->y());
+        c.masquePlace = x + c.widget->width() > aLimite;
+        // Left out: moved past the bar's end, out of sight, as a control cut by the edge was.
+        c.widget->move(c.masquePlace ? std::max(x, FBarreOutils->width()) : x, c.widget->y());
         x += c.widget->width() + 1;
+        masque = masque || c.masquePlace;
+        if (!c.masquePlace)
+            libre = x;
     }
-    const int libre = x;
-    x = FBarreOutils->width() - 10;
+    x = aDebutGroupeDroit;
     for (TControl &c : FListeControls) {
         if (c.tag != 1 || !c.visible || !c.widget)
             continue;
@@ -163,8 +188,28 @@ void TBarreOutils::replace()
         x = gauche - 1;
         // Left out while it would run into the left group; back once there is room.
         c.masquePlace = gauche <= libre;
+        masque = masque || c.masquePlace;
         appliqueVisibilite(c);
     }
+    return masque;
+}
+
+void TBarreOutils::replace()
+{
+    if (!FBarreOutils)
+        return;
+    const int largeur = FBarreOutils->width();
+    if (!disposeGroupes(largeur, largeur - 10)) {
+        FBoutonDebordement->hide();
+        return;
+    }
+    // Something does not fit: the overflow button takes the bar's end and the groups what
+    // is left before it.
+    const int gaucheBouton = largeur - FBoutonDebordement->width() - 2;
+    disposeGroupes(gaucheBouton, gaucheBouton - 1);
+    FBoutonDebordement->move(gaucheBouton, (FBarreOutils->height() - FBoutonDebordement->height()) / 2);
+    FBoutonDebordement->show();
+    FBoutonDebordement->raise();
 }
 
 void TBarreOutils::update()
@@ -239,6 +284,7 @@ void TBarreOutils::setGlyphHeight(int aTaille)
         }
         centreVerticalement(c.widget);
     }
+    dimensionneBoutonDebordement();
     update();
 }
 
@@ -255,9 +301,8 @@ int TBarreOutils::prepareMenuDebordement()
             connect(a, &QAction::triggered, this, [f = c.onClick] { f(); });
         ++n;
     };
-    const int largeur = FBarreOutils->width();
     for (const TControl &c : FListeControls)
-        if (c.genre == tgcBouton && c.tag == 0 && c.visible && c.widget && c.widget->x() + c.widget->width() > largeur)
+        if (c.genre == tgcBouton && c.tag == 0 && c.visible && c.masquePlace)
             ajoute(c);
     const int nGauche = n;
     bool separateur = false;
@@ -277,6 +322,16 @@ void TBarreOutils::popupDebordement(const QPoint &aPositionEcran)
 {
     if (prepareMenuDebordement() > 0)
         FMenuPopup->popup(aPositionEcran);
+}
+
+void TBarreOutils::ouvreMenuDebordement()
+{
+    if (prepareMenuDebordement() == 0)
+        return;
+    // Under the button on a bar at the top, above it on a bar at the bottom.
+    const QPoint coin = FEnHaut ? FBoutonDebordement->rect().bottomRight() + QPoint(1, 1)
+                                : QPoint(FBoutonDebordement->width(), -FMenuPopup->sizeHint().height());
+    FMenuPopup->popup(FBoutonDebordement->mapToGlobal(coin - QPoint(FMenuPopup->sizeHint().width(), 0)));
 }
 
 bool TBarreOutils::eventFilter(QObject *aObjet, QEvent *aEvenement)

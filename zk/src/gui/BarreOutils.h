@@ -2,8 +2,9 @@
 // The library's tool bar: a borderless strip docked at the top or the bottom of its parent,
 // holding flat image buttons, thin separators and drop-down lists in two groups, one packed
 // from the left and one from the right (the first button added to it is the rightmost).
-// Buttons that do not fit stay reachable through a menu on a right click. The glyph size G
-// sets everything: bar G + 16 high, buttons G + 8 square, separators G high.
+// Buttons that do not fit stay reachable through a menu: the overflow button (») that shows
+// at the bar's end while something does not fit, or a right click anywhere on the bar. The
+// glyph size G sets everything: bar G + 16 high, buttons G + 8 square, separators G high.
 //
 // The bar owns its strip widget (a child of the parent given); the index returned by each
 // ajoute... call is the handle of the control.
@@ -52,6 +53,10 @@ public:
     void setVisible(int aIndice, bool aVisible);
     QWidget *renvoieControl(int aIndice) const;
     int nombreControls() const { return static_cast<int>(FListeControls.size()); }
+    // The caller wants the control shown; it may still be left out for lack of room (then a
+    // button is in the overflow menu).
+    bool visibleDemande(int aIndice) const { return control(aIndice).visible; }
+    bool masqueFauteDePlace(int aIndice) const { return control(aIndice).masquePlace; }
 
     int GlyphHeight() const { return FTailleGlyphs; }
     void setGlyphHeight(int aTaille);
@@ -63,6 +68,8 @@ public:
     int prepareMenuDebordement();
     QMenu *menuDebordement() const { return FMenuPopup; }
     void popupDebordement(const QPoint &aPositionEcran);
+    // The overflow button, shown at the bar's end only while a control does not fit.
+    QToolButton *boutonDebordement() const { return FBoutonDebordement; }
 
     std::function<void(TBarreOutils *)> OnUpdateEvent;
     std::function<void(QObject *)> OnEventBoutonEnter;
@@ -80,7 +87,7 @@ private:
         TGenreControl genre;
         int tag = 0;              // 0: left group, 1: right group
         bool visible = true;      // as the caller wants it
-        bool masquePlace = false; // right-group button left out for lack of room
+        bool masquePlace = false; // left out for lack of room: right group hidden, left group out of sight
         int imageIndex = -1;
         QString hint;
         std::function<void()> onClick;
@@ -93,6 +100,11 @@ private:
     void centreVerticalement(QWidget *aWidget) const;
     void dispose();
     void appliqueVisibilite(TControl &aControl);
+    // Lays the groups out before aLimite (the overflow button's left edge, or the bar's
+    // width); true when a control is left out.
+    bool disposeGroupes(int aLimite, int aDebutGroupeDroit);
+    void ouvreMenuDebordement();
+    void dimensionneBoutonDebordement();
 
     std::vector<TControl> FListeControls;
     int FTailleGlyphs;
@@ -102,6 +114,7 @@ private:
     bool FDestruction = false;
     std::vector<QIcon> FListeImages;
     QMenu *FMenuPopup = nullptr;
+    QToolButton *FBoutonDebordement = nullptr;
     bool FEnHaut = true;
 };
 

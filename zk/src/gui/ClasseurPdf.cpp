@@ -4,6 +4,7 @@
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/CompletionPdf.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
 #include <QBuffer>
@@ -14,13 +15,6 @@
 #include <QPdfWriter>
 #include <QXmlStreamWriter>
 
-// This code uses std::shared_ptr only, never qpdf's old PointerHolder.
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
 #include <exception>
@@ -117,89 +111,30 @@ QByteArray peintPdf(const TRenduClasseur &rendu, const TProprietesPdf &p)
     return tampon.data();
 }
 
-QPDFObjectHandle texte(const QString &aTexte)
+// The document information and language, and the bookmarks of aSignets when p asks for them.
+QByteArray completePdf(const QByteArray &aPdf, const TProprietesPdf &p, std::vector<completionpdf::TSignet> aSignets)
 {
-    return QPDFObjectHandle::newUnicodeString(aTexte.toStdString());
+    completionpdf::TCompletion c;
+    c.titre = p.titre.toStdString();
+    c.auteur = p.auteur.toStdString();
+    c.sujet = p.sujet.toStdString();
+    c.createur = p.createur.toStdString();
+    c.producteur = p.producteur.toStdString();
+    c.langue = p.langue.toStdString();
+    c.signetRacine = p.signetRacine.toStdString();
+    c.signets = std::move(aSignets);
+    const std::string resultat = completionpdf::complete(aPdf.constData(), static_cast<std::size_t>(aPdf.size()), c);
+    return QByteArray(resultat.data(), static_cast<qsizetype>(resultat.size()));
 }
 
-// The document information and language; aSignets adds what the document needs more.
-QByteArray completePdf(const QByteArray &aPdf, const TProprietesPdf &p, const std::function<void(QPDF &)> &aSignets)
-{
-    QPDF pdf;
-    pdf.setSuppressWarnings(true);
-    pdf.processMemoryFile("document", aPdf.constData(), static_cast<size_t>(aPdf.size()));
-
-    QPDFObjectHandle trailer = pdf.getTrailer();
-    QPDFObjectHandle info = trailer.getKey("/Info");
-    if (!info.isDictionary()) {
-        info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        trailer.replaceKey("/Info", info);
-    }
-    info.replaceKey("/Title", texte(p.titre));
-    info.replaceKey("/Author", texte(p.auteur));
-    info.replaceKey("/Subject", texte(p.sujet));
-    info.replaceKey("/Creator", texte(p.createur));
-    info.replaceKey("/Producer", texte(p.producteur));
-
-    pdf.getRoot().replaceKey("/Lang", texte(p.langue));
-    if (aSignets)
-        aSignets(pdf);
-
-    QPDFWriter ecrivain(pdf);
-    ecrivain.setOutputMemory();
-    ecrivain.setStaticID(false);
-    ecrivain.write();
-    const std::shared_ptr<Buffer> resultat = ecrivain.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char *>(resultat->getBuffer()),
-                      static_cast<qsizetype>(resultat->getSize()));
-}
-
-// The bookmarks point at the pages of the layout that was painted.
-void ajouteSignets(QPDF &pdf, const TRenduClasseur &rendu, const TProprietesPdf &p)
+// One bookmark per sheet, to its first page in the layout that was painted.
+std::vector<completionpdf::TSignet> signetsFeuilles(const TRenduClasseur &rendu)
 {
     const TClasseur &classeur = rendu.classeur();
-    QPDFObjectHandle racine = pdf.getRoot();
-    if (!p.signetRacine.isEmpty()) {
-        const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
-        const auto destination = [&pages](int aPage) {
-            QPDFObjectHandle d = QPDFObjectHandle::newArray();
-            d.appendItem(pages.at(static_cast<size_t>(aPage)).getObjectHandle());
-            d.appendItem(QPDFObjectHandle::newName("/Fit"));
-            return d;
-        };
-        QPDFObjectHandle plan = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        plan.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
-        QPDFObjectHandle signet = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        signet.replaceKey("/Title", texte(p.signetRacine));
-        signet.replaceKey("/Parent", plan);
-        if (!pages.empty())
-            signet.replaceKey("/Dest", destination(0));
-        std::vector<QPDFObjectHandle> enfants;
-        for (int f = 1; f <= classeur.nombreFeuilles(); ++f) {
-            const int premiere = rendu.premierePageFeuille(f);
-            if (premiere < 0 || premiere >= static_cast<int>(pages.size()))
-                continue;
-            QPDFObjectHandle e = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-            e.replaceKey("/Title", texte(classeur.feuille(f).nom()));
-            e.replaceKey("/Parent", signet);
-            e.replaceKey("/Dest", destination(premiere));
-            if (!enfants.empty()) {
-                e.replaceKey("/Prev", enfants.back());
-                enfants.back().replaceKey("/Next", e);
-            }
-            enfants.push_back(e);
-        }
-        if (!enfants.empty()) {
-            signet.replaceKey("/First", enfants.front());
-            signet.replaceKey("/Last", enfants.back());
-            signet.replaceKey("/Count", QPDFObjectHandle::newInteger(static_cast<long long>(enfants.size())));
-        }
-        plan.replaceKey("/First", signet);
-        plan.replaceKey("/Last", signet);
-        plan.replaceKey("/Count", QPDFObjectHandle::newInteger(static_cast<long long>(enfants.size() + 1)));
-        racine.replaceKey("/Outlines", plan);
-        racine.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
-    }
+    std::vector<completionpdf::TSignet> signets;
+    for (int f = 1; f <= classeur.nombreFeuilles(); ++f)
+        signets.push_back({classeur.feuille(f).nom().toStdString(), rendu.premierePageFeuille(f)});
+    return signets;
 }
 
 // Painted into memory, completed, then written: a failure leaves the folder untouched.
@@ -241,7 +176,7 @@ void ecritPdf(const TClasseur &aClasseur, const QString &aFichier, const TPropri
     ecritFichierPdf(aFichier, [&] {
         // Laid out once: the pages painted and the bookmarks share that layout.
         const TRenduClasseur rendu(aClasseur);
-        return completePdf(peintPdf(rendu, p), p, [&](QPDF &pdf) { ajouteSignets(pdf, rendu, p); });
+        return completePdf(peintPdf(rendu, p), p, signetsFeuilles(rendu));
     });
 }
 

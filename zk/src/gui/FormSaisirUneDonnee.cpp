@@ -1,5 +1,6 @@
 #include "zk/src/gui/FormSaisirUneDonnee.h"
 
+#include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QLabel>
@@ -37,6 +38,7 @@ TFormSaisirUneDonnee::TFormSaisirUneDonnee(QWidget *aOwner, const QString &aCapt
     if (!aHint.trimmed().isEmpty())
         FEdit->setToolTip(aHint.trimmed());
     FEdit->setText(aValeurInitiale.trimmed());
+    protegeSaisie(FEdit);
 
     FHelper->desactiverBoutonValider = aValeurInitiale.trimmed().isEmpty();
     FHelper->confirmerAvantValider = false;

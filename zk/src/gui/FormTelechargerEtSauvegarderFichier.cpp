@@ -38,7 +38,7 @@ TFormTelechargerFichier::TFormTelechargerFichier(QWidget *aOwner, const QString 
       FRepertoireSauvegarde(aRepertoire), FSimulateurErreurs(aSimulateur)
 {
     afficheErreur = [this](const TErreur &e) { voirErreur(this, FNomProgrammePourMessage, e); };
-    afficheSucces = [this](const QString &aChemin) {
+    afficheSucces = [](const QString &aChemin) {
         const QFileInfo info(aChemin);
         const QString texte =
             QString::fromUtf8("Téléchargement terminé avec succès.\n\nLe fichier \"%1\" a été enregistré dans le "

@@ -1,6 +1,5 @@
-#include "src/forms/RoutinesFormulaires.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/RoutinesListePostes.h"
+#include "src/interface/RoutinesFormulaires.h"
+#include "src/interface/IconesTheme.h"
 #include <QToolButton>
 
 #include "zk/src/Exception.h"
@@ -180,6 +179,12 @@ TColonneFormulaire creeColonneAvecDescription(QWidget *aPanneauPrincipal, int aE
     auto *description = creePanneauHtml(aPanneauPrincipal, QStringLiteral("pnlDescription"));
     disposition->addWidget(description);
     return {disposition, description};
+}
+
+QString libelleMenu(const QString &aTexte)
+{
+    QString libelle = aTexte;
+    return libelle.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent)

@@ -1,5 +1,6 @@
-#include "src/forms/PanneauxFenetrePrincipale.h"
+#include "src/application/PanneauxFenetrePrincipale.h"
 
+#include "src/application/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/readWrite/IdentiteEtablissement.h"
@@ -69,7 +70,11 @@ TContextePlanner contextePlanner(const TContextePanneauxOnglets &aContexte)
     c.commandLine = aContexte.FCommandLine;
     c.visionneuse = aContexte.FVisionneuse;
     c.initialiserTousLesEvenements = true;
+<<<<<<< HEAD:src/forms/PanneauxFenetrePrincipale.cpp
     c.nomEtablissement = [d = &donnees] { return nomEtablissement(*d); };
+=======
+    c.ouvreFenetreDetachee = afficheEcran22PlanningHebdomadaireDetache;
+>>>>>>> main:src/application/PanneauxFenetrePrincipale.cpp
     return c;
 }
 

@@ -11,14 +11,14 @@
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/ModesFonctionnement.h"
 #include "src/classes/ServicesFenetrePrincipale.h"
-#include "src/forms/DemarrageProgramme.h"
+#include "src/application/DemarrageProgramme.h"
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Frame13Progression.h"
 #include "src/forms/Panneau01ErreurDemarrage.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
-#include "src/forms/PanneauxFenetrePrincipale.h"
+#include "src/application/PanneauxFenetrePrincipale.h"
 
 #include "zk/src/DateTime.h"
 

@@ -1,4 +1,4 @@
-#include "src/forms/FenetrePrincipale.h"
+#include "src/application/FenetrePrincipale.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
@@ -34,13 +34,14 @@
 #include "src/forms/Ecran43InformationsTechniques.h"
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Frame13Progression.h"
-#include "src/forms/IconesTheme.h"
-#include "src/forms/MiseAJourProgramme.h"
+#include "src/interface/IconesTheme.h"
+#include "src/application/MiseAJourProgramme.h"
 #include "src/forms/Panneau01ErreurDemarrage.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
-#include "src/forms/RoutinesFormulaires.h"
+#include "src/interface/RoutinesFormulaires.h"
+#include "src/widgets/InfobulleTexte.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/THorloge.h"
@@ -218,6 +219,7 @@ void TFormPrincipale::creeInterface()
     for (int i = 0; i < NOMBRE_PANNEAUX_BARRE_STATUT; ++i) {
         auto *label = new QLabel(statusBar());
         label->setObjectName(QStringLiteral("panneauStatut%1").arg(i));
+        label->setTextFormat(Qt::PlainText); // the school's name, a planning's title: shown as written
         if (i == 0)
             label->setFixedWidth(30);
         if (i == 0 || i == 1 || i == 2 || i == 3 || i == 5)
@@ -983,7 +985,7 @@ void TFormPrincipale::miseAJourStatusBar(const QString &aAutreInformation)
         const TPanneauBarreStatut &p = (*contenu)[static_cast<std::size_t>(i)];
         label->setVisible(p.FVisible);
         label->setText(p.FTexte);
-        label->setToolTip(p.FHint);
+        label->setToolTip(widgets::infobulleTexteBrut(p.FHint));
     }
 }
 
@@ -1207,8 +1209,8 @@ void TFormPrincipale::ouvreConseilsUtilisation()
     if (!FDonnees)
         return;
     bool change = false;
-    afficheEcran30ConseilsDeDemarrage(this, journal(), *FDonnees->parametresApplication().demarrage(), true, true,
-                                      &commandLine(), change);
+    afficheEcran30ConseilsDeDemarrage(this, journal(), *FDonnees->parametresApplication().demarrage(),
+                                      TCaseNePlusAfficher::affichee, TConseilAffiche::suivant, &commandLine(), change);
     if (change && FDispatcher)
         FDispatcher->miseAJourParametres(TSetParametresApplication{TCategoriesParametresApplication::tcpDemarrage}, {});
 }

@@ -1,4 +1,4 @@
-#include "src/forms/DemarrageProgramme.h"
+#include "src/application/DemarrageProgramme.h"
 
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/modele/VersionFormat.h"

@@ -1,4 +1,4 @@
-#include "src/forms/BarreStatutPrincipale.h"
+#include "src/application/BarreStatutPrincipale.h"
 
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/readWrite/Academie.h"

@@ -40,6 +40,9 @@ inline constexpr double OPACITE_IMAGE_ESTOMPEE = 0.4;
 // Makes "breeze" the icon theme of the application (done once at start).
 void initialiseThemeIcones();
 
+// An icon of the desktop theme by its freedesktop name; Breeze when no theme is set.
+QIcon iconeDuTheme(const QString &aNom);
+
 // Every entry of the table, lists in order, numbers in order.
 const std::vector<TIconeTheme> &tableIconesTheme();
 // The theme name of the image of that name (any list); empty when the table has none.

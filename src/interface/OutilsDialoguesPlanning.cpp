@@ -1,9 +1,10 @@
-#include "src/forms/OutilsDialoguesPlanning.h"
+#include "src/interface/OutilsDialoguesPlanning.h"
 
 #include "src/classes/TTheme.h"
-#include "src/forms/PastilleNumerotee.h"
+#include "src/interface/PastilleNumerotee.h"
 
 #include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QDialog>
@@ -48,6 +49,7 @@ QLineEdit *zoneTexteLimitee(QWidget *aParent, int aLongueur, const QString &aNom
     e->setObjectName(aNom);
     e->setMaxLength(aLongueur);
     e->setToolTip(QStringLiteral("%1 caractères maximum").arg(aLongueur));
+    zk::protegeSaisie(e);
     return e;
 }
 

@@ -1,4 +1,4 @@
-#include "src/forms/Ecran22PlanningHebdomadaireDetache.h"
+#include "src/application/Ecran22PlanningHebdomadaireDetache.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"

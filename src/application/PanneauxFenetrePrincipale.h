@@ -2,7 +2,7 @@
 // The panels of the main window's four tabs, each made by one builder. The window knows
 // a tab's panel only through TPanneauOnglet: its widget and what the window asks of it
 // (keys, layout, tab change, redraw, the status bar's texts).
-#include "src/forms/BarreStatutPrincipale.h"
+#include "src/application/BarreStatutPrincipale.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "src/forms/IconesTheme.h"
+#include "src/interface/IconesTheme.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -297,6 +297,13 @@ void initialiseThemeIcones()
             chemins << dossier;
     QIcon::setThemeSearchPaths(chemins);
     QIcon::setThemeName(QLatin1String(THEME_ICONES));
+}
+
+QIcon iconeDuTheme(const QString &aNom)
+{
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
+        initialiseThemeIcones();
+    return QIcon::fromTheme(aNom);
 }
 
 const std::vector<TIconeTheme> &tableIconesTheme()

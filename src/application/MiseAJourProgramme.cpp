@@ -1,4 +1,4 @@
-#include "src/forms/MiseAJourProgramme.h"
+#include "src/application/MiseAJourProgramme.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"

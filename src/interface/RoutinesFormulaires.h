@@ -66,6 +66,10 @@ TColonneFormulaire creeColonneAvecDescription(QWidget *aPanneauPrincipal, int aE
 
 QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent);
 
+// A menu caption or a button text that holds a user's text (a name, a title): each « & »
+// doubled, so that it shows as written instead of marking a shortcut letter.
+QString libelleMenu(const QString &aTexte);
+
 // Keeps aPanneau centred in its parent: now, and whenever either changes size (an HTML
 // panel of automatic height only knows its height once it is laid out at its width). A
 // panel with a layout of its own also keeps the size its layout asks for.

@@ -1,4 +1,4 @@
-#include "src/forms/PastilleNumerotee.h"
+#include "src/interface/PastilleNumerotee.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "src/planner/ListeAEDPostesAffiches.h"
+#include "src/interface/ListeAEDPostesAffiches.h"
 
 #include "src/classes/readWrite/AnneeScolaire.h"
 

@@ -1,0 +1,115 @@
+# The units compiled alone in a unity build: each defines, at file scope (anonymous namespace,
+# static, constexpr), a name that another unit of the same target defines too, which one
+# batch cannot hold twice. A unity build that fails with "redefinition of" names the unit
+# to add here (or rename the helper).
+set(HORAXIS_UNITES_SEPAREES
+  src/classes/RoutinesWeb.cpp
+  src/classes/calculs/GrandesZonesVacancesScolaires.cpp
+  src/classes/calculs/RoutinesZX81Semainier.cpp
+  src/classes/modele/ActionAssistant.cpp
+  src/classes/modele/TListeNouvellesActionsDisponibles.cpp
+  src/classes/parametres/ParametresApplicationBilanInternat.cpp
+  src/classes/parametres/ParametresApplicationDemarrage.cpp
+  src/classes/parametres/ParametresApplicationDetailActiviteAED.cpp
+  src/classes/parametres/ParametresApplicationExportationListePostes.cpp
+  src/classes/parametres/ParametresApplicationExportationPlanning.cpp
+  src/classes/parametres/ParametresApplicationFichePoste.cpp
+  src/classes/parametres/ParametresApplicationPlanningHebdomadaire.cpp
+  src/classes/parametres/ParametresApplicationRapportActivite.cpp
+  src/classes/parametres/ParametresApplicationSemainier.cpp
+  src/classes/parametres/ParametresApplicationSortie.cpp
+  src/classes/parametres/ParametresApplicationTableauDeBordAED.cpp
+  src/classes/parametres/ParametresApplicationTableauDeBordPostes.cpp
+  src/classes/readWrite/AnneeScolaire.cpp
+  src/classes/readWrite/AssistantDemarrage.cpp
+  src/classes/readWrite/Barrette.cpp
+  src/classes/readWrite/BarretteExceptionnelle.cpp
+  src/classes/readWrite/CalendrierScolaire.cpp
+  src/classes/readWrite/Contrat.cpp
+  src/classes/readWrite/EntretienIndividuel.cpp
+  src/classes/readWrite/GroupeAED.cpp
+  src/classes/readWrite/Hote.cpp
+  src/classes/readWrite/InfosReserve.cpp
+  src/classes/readWrite/JourParticulier.cpp
+  src/classes/readWrite/JustificatifFormation.cpp
+  src/classes/readWrite/OrganisationSemaine.cpp
+  src/classes/readWrite/PeriodeVacances.cpp
+  src/classes/readWrite/PlanningHebdomadaire.cpp
+  src/classes/readWrite/PointAvancementProjet.cpp
+  src/classes/readWrite/PostIt.cpp
+  src/classes/readWrite/ReunionVieScolaire.cpp
+  src/classes/readWrite/Surveillant.cpp
+  src/classes/readWrite/Utilisateur.cpp
+  src/classes/readWrite/VoeuAED.cpp
+  src/classes/readWrite/listes/ListeAnneesScolaires.cpp
+  src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.cpp
+  src/classes/readWrite/listes/ListeBarrettesSemainier.cpp
+  src/exports/FeuilleFichePoste.cpp
+  src/exports/PlanningToPDF.cpp
+  src/exports/RapportActivite.cpp
+  src/forms/Ecran10CreerEquipe.cpp
+  src/forms/Ecran11CreerModifierPoste.cpp
+  src/forms/Ecran15DetailActiviteSurveillant.cpp
+  src/forms/Ecran25ImporterBarrettesDansSemainier.cpp
+  src/forms/Ecran31RaccourcisClavier.cpp
+  src/forms/Ecran40CalculateurReserveHoraire.cpp
+  src/forms/Ecran47CreerRapportActivite.cpp
+  src/forms/Frame02CalendrierScolaire.cpp
+  src/forms/Frame08ChoisirPoste.cpp
+  src/forms/Frame09ChoisirAED.cpp
+  src/forms/Frame15ParametresPlanningHebdomadaire.cpp
+  src/forms/Frame17ParametresTableauDeBordAED.cpp
+  src/forms/Frame20ParametresAutres.cpp
+  src/forms/MiseAJourProgramme.cpp
+  src/forms/ModeleGrilleAED.cpp
+  src/planner/ActionsSemainier.cpp
+  src/planner/GlyphesPlanner.cpp
+  src/planner/MenusPlannerRacine.cpp
+  src/planner/MenusPlanningHebdomadaire.cpp
+  src/planner/ModeleResumeServicesAED.cpp
+  src/planner/PlannerPlanningHebdomadaire.cpp
+  src/planner/PlannerRacine.cpp
+  src/planner/PlannerSemainier.cpp
+  src/planner/ReglesSemainier.cpp
+  tests/model/CalendriersIntegresTest.cpp
+  tests/model/EquipeTest.cpp
+  tests/model/IntervallesHorairesTest.cpp
+  tests/model/ListeBarrettesTest.cpp
+  tests/model/PlanningHebdomadaireTest.cpp
+  tests/model/PostesTest.cpp
+  tests/model/SemainierTest.cpp
+  tests/model/SurveillantContratTest.cpp
+  tests/model/TempsDeTravailTest.cpp
+  tests/model/UtilisateursActionsTest.cpp
+  tests/services/DonneesProgrammeTest.cpp
+  tests/services/ParametresApplicationTest.cpp
+  tests/services/RoutinesWebTest.cpp
+  tests/services/SauvegardesInterrompuesTest.cpp
+  tests/ui/CapturesAutourDesDonneesTest.cpp
+  tests/ui/CapturesEcranTest.cpp
+  tests/ui/ClasseurPdfTest.cpp
+  tests/ui/Ecran24ParametresApplicationTest.cpp
+  tests/ui/GestionPlanningsTest.cpp
+  tests/ui/PanneauSemainierTest.cpp
+  tests/ui/PlannerRacineTest.cpp
+  tests/ui/PlannerSemainierTest.cpp
+  tests/ui/PlanningToPDFDessinTest.cpp
+  tests/ui/PlanningToPDFTest.cpp
+  tests/ui/ProgressBarMaisonTest.cpp
+  tests/ui/ReglesSemainierTest.cpp
+  tests/ui/TableauxDeBordTest.cpp
+  tests/zk/FichierAtomiqueTest.cpp
+  tests/zk/ReadWriteObjectTest.cpp
+  tests/zk/RoutinesInternetTest.cpp
+  tests/zk/StreamTest.cpp
+  zk/src/classes/TFichierAtomique.cpp
+)
+
+function(horaxis_unites_separees)
+  list(TRANSFORM HORAXIS_UNITES_SEPAREES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE fichiers)
+  set(dossiers ${PROJECT_SOURCE_DIR}/zk ${PROJECT_SOURCE_DIR}/src)
+  if(HORAXIS_TESTS)
+    list(APPEND dossiers ${PROJECT_SOURCE_DIR}/tests)
+  endif()
+  set_source_files_properties(${fichiers} DIRECTORY ${dossiers} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()

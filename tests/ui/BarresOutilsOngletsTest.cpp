@@ -1,0 +1,221 @@
+// The tool bars of the main window's tabs on a school laptop's screen and a smaller one: every
+// command stays reachable, on the bar or in its overflow menu, and an overflow item runs the
+// command of its button.
+#include "src/application/FenetrePrincipale.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/Semainier.h"
+#include "src/forms/Frame04TableauDeBordAED.h"
+#include "src/forms/Frame05TableauDeBordPostes.h"
+#include "src/planner/BoutonsPanneau.h"
+#include "src/planner/PanneauRacine.h"
+#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "tests/support/Captures.h"
+#include "tests/support/FenetrePrincipaleFactice.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/TestSupport.h"
+
+#include "zk/src/gui/BarreOutils.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QMenu>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using thrx::TBoutonPanneau;
+using thrx::TFormPrincipale;
+using namespace testsupport;
+
+namespace {
+
+class BarresOutilsOnglets : public ::testing::Test
+{
+protected:
+    void SetUp() override { initialiseApparenceProgramme(); }
+
+    std::unique_ptr<TFormPrincipale> lance(QSize aTaille)
+    {
+        const QString dossier = FDossier.racine() + QStringLiteral("/donnees");
+        QDir().mkpath(dossier);
+        ecrireOctets(dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
+        auto f = lanceFenetrePrincipale(argumentsProgramme(dossier));
+        f->setConfirmation([](const QString &) { return true; });
+        f->show();
+        f->resize(aTaille);
+        QApplication::processEvents();
+        return f;
+    }
+
+    DossierTemporaire FDossier;
+};
+
+// The tab's bar, shown.
+zk::TBarreOutils &barre(const thrx::TPanneauOnglet &aOnglet)
+{
+    if (auto *p = dynamic_cast<thrx::TPanneauRacine *>(aOnglet.FWidget.data()))
+        return *p->barreOutils();
+    if (auto *t = dynamic_cast<thrx::TFrameTableauDeBordAED *>(aOnglet.FWidget.data()))
+        return t->barreOutils();
+    return dynamic_cast<thrx::TFrameTableauDeBordPostes &>(*aOnglet.FWidget).barreOutils();
+}
+
+// Every control the tab wants shown is on the bar, whole and clear of the overflow button,
+// or, for a button, out of sight and in the overflow menu with its hint, image and enabled state. Answers the
+// number of buttons only the menu offers.
+int verifieCommandesAccessibles(zk::TBarreOutils &aBarre, const QString &aOnglet)
+{
+    SCOPED_TRACE(aOnglet.toStdString());
+    QFrame *cadre = aBarre.barre();
+    EXPECT_TRUE(cadre->isVisible());
+    EXPECT_LE(cadre->geometry().right(), cadre->parentWidget()->width() - 1);
+    QToolButton *debordement = aBarre.boutonDebordement();
+    const int limite = debordement->isVisible() ? debordement->x() : cadre->width();
+    const int nombreMenu = aBarre.prepareMenuDebordement();
+    QList<QAction *> items;
+    for (QAction *a : aBarre.menuDebordement()->actions())
+        if (!a->isSeparator())
+            items << a;
+    EXPECT_EQ(items.size(), nombreMenu);
+    EXPECT_EQ(debordement->isVisible(), nombreMenu > 0);
+    if (debordement->isVisible()) {
+        EXPECT_EQ(debordement->geometry().right(), cadre->width() - 3);
+    }
+    int seulementDansLeMenu = 0;
+    for (int i = 0; i < aBarre.nombreControls(); ++i) {
+        QWidget *w = aBarre.renvoieControl(i);
+        if (!aBarre.visibleDemande(i) || w == nullptr)
+            continue;
+        auto *bouton = qobject_cast<QToolButton *>(w);
+        auto *liste = qobject_cast<QComboBox *>(w);
+        if (bouton == nullptr && liste == nullptr)
+            continue; // a separator
+        const QString nom = bouton ? bouton->toolTip() : liste->toolTip();
+        if (w->isVisible() && w->x() < limite) {
+            EXPECT_GE(w->x(), 0) << nom.toStdString();
+            EXPECT_LE(w->geometry().right(), limite - 1) << nom.toStdString();
+            continue;
+        }
+        // A list cannot go into the menu: only buttons may be left out.
+        EXPECT_NE(bouton, nullptr) << nom.toStdString();
+        EXPECT_TRUE(aBarre.masqueFauteDePlace(i)) << nom.toStdString();
+        if (bouton == nullptr)
+            continue;
+        ++seulementDansLeMenu;
+        const auto item = std::ranges::find_if(items, [&](QAction *a) { return a->text() == nom; });
+        EXPECT_NE(item, items.end()) << nom.toStdString();
+        if (item == items.end())
+            continue;
+        EXPECT_EQ((*item)->isEnabled(), bouton->isEnabled()) << nom.toStdString();
+        EXPECT_EQ((*item)->icon().cacheKey(), bouton->icon().cacheKey()) << nom.toStdString();
+    }
+    EXPECT_EQ(seulementDansLeMenu, nombreMenu);
+    return seulementDansLeMenu;
+}
+
+// The window with the overflow menu drawn where it opened.
+void enregistreAvecMenu(QWidget &aFenetre, QMenu &aMenu, const QString &aNom)
+{
+    QApplication::processEvents();
+    QPixmap image = aFenetre.grab();
+    QPainter peintre(&image);
+    peintre.drawPixmap(aFenetre.mapFromGlobal(aMenu.pos()), aMenu.grab());
+    peintre.end();
+    ASSERT_TRUE(image.save(dossierCaptures() + '/' + aNom)) << aNom.toStdString();
+}
+
+// The overflow item whose text is aHint.
+QAction *item(zk::TBarreOutils &aBarre, const QString &aHint)
+{
+    aBarre.prepareMenuDebordement();
+    for (QAction *a : aBarre.menuDebordement()->actions())
+        if (a->text() == aHint)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(BarresOutilsOnglets, ToutesLesCommandesAccessiblesSurDeuxEcrans)
+{
+    for (const QSize taille : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(taille.width());
+        auto f = lance(taille);
+        using Panneau = const thrx::TPanneauOnglet &(TFormPrincipale::*)() const;
+        const std::vector<std::tuple<Qt::Key, QString, Panneau>> onglets{
+            {Qt::Key_1, QStringLiteral("planning hebdomadaire"), &TFormPrincipale::panneauPlanningHebdomadaire},
+            {Qt::Key_2, QStringLiteral("semainier"), &TFormPrincipale::panneauSemainier},
+            {Qt::Key_3, QStringLiteral("tableau de bord des AED"), &TFormPrincipale::tableauDeBordAED},
+            {Qt::Key_4, QStringLiteral("tableau de bord des postes"), &TFormPrincipale::tableauDeBordPostes},
+        };
+        for (const auto &[touche, nom, accesseur] : onglets) {
+            QTest::keyClick(f.get(), touche);
+            QApplication::processEvents();
+            const thrx::TPanneauOnglet &onglet = ((*f).*accesseur)();
+            ASSERT_TRUE(onglet.existe()) << nom.toStdString();
+            const int caches = verifieCommandesAccessibles(barre(onglet), nom);
+            if (taille.width() == 1366 && onglet.FWidget->inherits("thrx::TPanneauRacine")) {
+                // The planners show their summary beside the grid; what it takes is in the menu.
+                auto &p = static_cast<thrx::TPanneauRacine &>(*onglet.FWidget);
+                EXPECT_TRUE(p.panneauResume()->isVisible()) << nom.toStdString();
+                EXPECT_GT(caches, 0) << nom.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(BarresOutilsOnglets, LItemDuMenuLanceLaCommandeDuBouton)
+{
+    auto f = lance(QSize(1366, 768));
+
+    // The board: a later week through the overflow menu, as its button does.
+    QTest::keyClick(f.get(), Qt::Key_2);
+    QApplication::processEvents();
+    auto &semainier = static_cast<thrx::TPanneauRacine &>(*f->panneauSemainier().FWidget);
+    zk::TBarreOutils &b = *semainier.barreOutils();
+    const int indiceSuivante = semainier.indiceBouton(TBoutonPanneau::SemaineSuivante);
+    ASSERT_GE(indiceSuivante, 0);
+    auto *suivante = static_cast<QToolButton *>(b.renvoieControl(indiceSuivante));
+    thrx::TSemainier &s = *f->donnees()->anneeScolaire()->semainier();
+    const QDate depart = s.lundiCourant();
+    ASSERT_TRUE(b.masqueFauteDePlace(indiceSuivante)) << "the later week arrow overflows at 1366 pixels";
+    ASSERT_TRUE(b.boutonDebordement()->isVisible());
+    b.boutonDebordement()->click();
+    ASSERT_TRUE(b.menuDebordement()->isVisible());
+    enregistreAvecMenu(*f, *b.menuDebordement(), QStringLiteral("semainier_1366_debordement.png"));
+    QAction *a = item(b, suivante->toolTip());
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    b.menuDebordement()->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(s.lundiCourant(), depart.addDays(7));
+    suivante->click();
+    EXPECT_EQ(s.lundiCourant(), depart.addDays(14));
+
+    // The weekly planning: its detached window opened through the overflow menu.
+    QTest::keyClick(f.get(), Qt::Key_1);
+    QApplication::processEvents();
+    auto &planning = static_cast<thrx::TPanneauRacine &>(*f->panneauPlanningHebdomadaire().FWidget);
+    zk::TBarreOutils &p = *planning.barreOutils();
+    const int indiceDetache = planning.indiceBouton(TBoutonPanneau::AfficherPlanningDetache);
+    ASSERT_GE(indiceDetache, 0);
+    ASSERT_TRUE(p.masqueFauteDePlace(indiceDetache)) << "the detach button overflows at 1366 pixels";
+    p.boutonDebordement()->click();
+    ASSERT_TRUE(p.menuDebordement()->isVisible());
+    enregistreAvecMenu(*f, *p.menuDebordement(), QStringLiteral("planning_1366_debordement.png"));
+    auto *vue = qobject_cast<thrx::TPlannerPlanningHebdomadaire *>(planning.planner());
+    ASSERT_NE(vue, nullptr);
+    const qint64 id = vue->idPlanningActif();
+    ASSERT_EQ(vue->fenetreDetachee(id), nullptr);
+    QAction *detacher = item(p, static_cast<QToolButton *>(p.renvoieControl(indiceDetache))->toolTip());
+    ASSERT_NE(detacher, nullptr);
+    detacher->trigger();
+    p.menuDebordement()->hide();
+    QApplication::processEvents();
+    EXPECT_NE(vue->fenetreDetachee(id), nullptr);
+    vue->fermerFenetresDetachees();
+    QApplication::processEvents();
+}
