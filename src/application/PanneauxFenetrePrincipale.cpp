@@ -70,11 +70,8 @@ TContextePlanner contextePlanner(const TContextePanneauxOnglets &aContexte)
     c.commandLine = aContexte.FCommandLine;
     c.visionneuse = aContexte.FVisionneuse;
     c.initialiserTousLesEvenements = true;
-<<<<<<< HEAD:src/forms/PanneauxFenetrePrincipale.cpp
     c.nomEtablissement = [d = &donnees] { return nomEtablissement(*d); };
-=======
     c.ouvreFenetreDetachee = afficheEcran22PlanningHebdomadaireDetache;
->>>>>>> main:src/application/PanneauxFenetrePrincipale.cpp
     return c;
 }
 

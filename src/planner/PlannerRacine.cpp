@@ -13,12 +13,8 @@
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
-<<<<<<< HEAD
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
-#include "src/forms/RoutinesFormulaires.h"
-=======
 #include "src/interface/RoutinesFormulaires.h"
->>>>>>> main
 #include "src/planner/DeleguePlannerRacine.h"
 #include "src/planner/DessinPlanner.h"
 

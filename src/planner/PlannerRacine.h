@@ -62,11 +62,9 @@ struct TContextePlanner
     const TCommandLine *commandLine = nullptr;
     bool visionneuse = false; // viewer mode: nothing that changes data is done
     bool initialiserTousLesEvenements = false;
-<<<<<<< HEAD
     // The establishment's name as it is now, for the exports and reports (the main
     // window's menus print it too); empty when not given.
     std::function<QString()> nomEtablissement;
-=======
     // Opens a weekly planning in a window of its own, which calls aFermeture when it closes;
     // given by the application, which composes the views (empty: no detached window).
     std::function<IFenetrePlanningHebdomadaireDetache *(
@@ -74,7 +72,6 @@ struct TContextePlanner
         std::function<void(IFenetrePlanningHebdomadaireDetache *)> aFermeture,
         std::function<void(bool)> aCallbackRepartition)>
         ouvreFenetreDetachee;
->>>>>>> main
 };
 
 // What the view tells its owner; each may be empty.

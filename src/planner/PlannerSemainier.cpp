@@ -1126,19 +1126,6 @@ TListeBarrettes *TPlannerSemainier::virtual_renvoieListeBarrettes() const
     return FSemainier.listeBarrettes().trouveListeSemaine(FSemainier.lundiCourant());
 }
 
-<<<<<<< HEAD
-=======
-void TPlannerSemainier::OnClickRacineVirtualRedoBarrettes()
-{
-    if (!modificationPossible(true))
-        return;
-    FSemainier.listeBarrettes().redo();
-    if (dispatcher() != nullptr)
-        dispatcher()->redoBarrettesSemainier();
-    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::semainier());
-}
-
->>>>>>> main
 // ---------------------------------------------------------------- listeners
 
 void TPlannerSemainier::I_miseAJourParametres(TSetParametresApplication aSetParametres,
