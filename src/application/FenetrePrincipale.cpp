@@ -314,11 +314,10 @@ void TFormPrincipale::creeMenus()
             TAnneeScolaire *annee = FDonnees ? FDonnees->anneeScolaire() : nullptr;
             if (!annee)
                 return;
-            const TIdentiteEtablissement *identite = FDonnees->identiteEtablissement();
+            // The tab's button opens the same screen with the same name.
             afficheEcran16ExporterPlanningHebdomadaire(
                 this, *annee, FDonnees->theme(), FDonnees->actionsCollector(),
-                *FDonnees->parametresApplication().exportationPlanning(), &commandLine(),
-                identite ? identite->etablissement().nom() : QString(),
+                *FDonnees->parametresApplication().exportationPlanning(), &commandLine(), nomEtablissement(*FDonnees),
                 FDonnees->parametresApplication().autres()->afficherMessageAvantOuvrirEcranMisAEchelle());
         },
         "TFormPrincipale.ExporterPlanningHebdomadaireClick");

@@ -3,6 +3,7 @@
 #include "src/application/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EvenementsDispatcher.h"
+#include "src/classes/readWrite/IdentiteEtablissement.h"
 #include "src/classes/modele/GranulariteAssistant.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -45,6 +46,16 @@ TPanneauOnglet panneauProvisoire(QWidget *aParent, const QString &aNom, const QS
     return p;
 }
 
+} // namespace
+
+QString nomEtablissement(const TDonneesProgramme &aDonnees)
+{
+    const TIdentiteEtablissement *identite = aDonnees.identiteEtablissement();
+    return identite ? identite->etablissement().nom() : QString();
+}
+
+namespace {
+
 TContextePlanner contextePlanner(const TContextePanneauxOnglets &aContexte)
 {
     TDonneesProgramme &donnees = *aContexte.FDonnees;
@@ -59,6 +70,7 @@ TContextePlanner contextePlanner(const TContextePanneauxOnglets &aContexte)
     c.commandLine = aContexte.FCommandLine;
     c.visionneuse = aContexte.FVisionneuse;
     c.initialiserTousLesEvenements = true;
+    c.nomEtablissement = [d = &donnees] { return nomEtablissement(*d); };
     c.ouvreFenetreDetachee = afficheEcran22PlanningHebdomadaireDetache;
     return c;
 }

@@ -55,6 +55,9 @@ struct TPanneauOnglet
     bool existe() const { return !FWidget.isNull(); }
 };
 
+// The establishment's name as the exports and reports print it; empty without an identity.
+QString nomEtablissement(const TDonneesProgramme &aDonnees);
+
 TPanneauOnglet creePanneauPlanningHebdomadaire(QWidget *aParent, const TContextePanneauxOnglets &aContexte);
 TPanneauOnglet creePanneauSemainier(QWidget *aParent, const TContextePanneauxOnglets &aContexte);
 TPanneauOnglet creeTableauDeBordAED(QWidget *aParent, const TContextePanneauxOnglets &aContexte);

@@ -100,10 +100,11 @@ TActionsGestionPlannings::TActionsGestionPlannings(TPlannerPlanningHebdomadaire 
     ouvreExportPdf = [this, parent, &annee, &theme, messageEchelle] {
         afficheEcran16ExporterPlanningHebdomadaire(parent, annee, theme, *FContexte.collector,
                                                    *FContexte.parametresApplication->exportationPlanning(),
-                                                   FContexte.commandLine, QString(), messageEchelle);
+                                                   FContexte.commandLine, nomEtablissement(), messageEchelle);
     };
     const auto rapport = [this, &annee, &theme, messageEchelle] {
-        return TContexteRapport{&annee, FContexte.collector, &theme, FContexte.commandLine, QString(), messageEchelle};
+        return TContexteRapport{&annee,        FContexte.collector, &theme, FContexte.commandLine, nomEtablissement(),
+                                messageEchelle};
     };
     ouvreFichesPostes = [this, parent, rapport](bool aPdf) {
         TContexteEcran45 c;

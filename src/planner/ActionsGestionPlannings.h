@@ -91,6 +91,7 @@ public:
     void callbackAjouterBarrette();
 
 private:
+    QString nomEtablissement() const { return FContexte.nomEtablissement ? FContexte.nomEtablissement() : QString(); }
     TPlanningHebdomadaire *planning() const;
     void fermerFenetresPlanning(qint64 aIdPlanning);
 

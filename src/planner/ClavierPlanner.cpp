@@ -337,9 +337,9 @@ bool TClavierPlanner::onRacineKeyDown(int aTouche, Qt::KeyboardModifiers aModifi
     }
     if (ctrl && aTouche == Qt::Key_Z && !FPlanner.unOutilActif() && !FPlanner.visionneuse()) {
         const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
-        if (liste != nullptr && liste->undoDisponible() && FPlanner.modificationPossible(true)) {
+        if (liste != nullptr && liste->undoDisponible()) {
             enregistreTouche(u'Z', true);
-            FPlanner.virtual_undo();
+            FPlanner.actionUndoBarrettes();
         }
         return true;
     }

@@ -327,7 +327,7 @@ void TMenusPlannerRacine::ajouterMenuAnnuler(QMenu &aMenu) const
 {
     const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     ajouterAction(aMenu, QStringLiteral("Annuler la dernière action effectuée sur les barrettes [Ctrl Z]"),
-                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.undo(); }),
+                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.actionUndoBarrettes(); }),
                   liste && liste->undoDisponible());
 }
 
@@ -1491,23 +1491,6 @@ void TMenusPlannerRacine::agrandirReduireBarrette(qint64 aIdBarrette, int aMinut
                                    auDebut ? TBoutBarrette::debut : TBoutBarrette::fin, aSens,
                                    ph ? FPlanner.virtual_renvoiePlanningHebdomadaire() : nullptr);
     FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barrettesModifiees(ph));
-}
-
-void TMenusPlannerRacine::undo() const
-{
-    TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
-    if (liste == nullptr || !liste->undoDisponible() || !FPlanner.modificationPossible(true))
-        return;
-    FPlanner.virtual_undo();
-    const bool ph = FPlanner.modePlanningHebdomadaire();
-    if (TEvenementsDispatcher *d = FPlanner.dispatcher()) {
-        const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();
-        if (ph && planning)
-            d->undoBarrettesPlanningHebdomadaire(*planning);
-        else if (!ph)
-            d->undoBarrettesSemainier();
-    }
-    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(ph));
 }
 
 // ---------------------------------------------------------------- a new post from a menu

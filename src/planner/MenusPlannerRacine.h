@@ -158,7 +158,6 @@ public:
     void permuter(qint64 aIdBarrette, bool aDerriere) const;
     // aMinutes > 0 at the start, < 0 at the end.
     void agrandirReduireBarrette(qint64 aIdBarrette, int aMinutes, TSensRedimensionnement aSens) const;
-    void undo() const;
     // A new post from a menu; nullopt when refused or abandoned. aTitre asked by aDemande.
     std::optional<qint64> creerPoste(const std::function<std::optional<QString>(const QString &)> &aDemande) const;
     void modifierAvecNouveauPoste(qint64 aIdBarrette) const;

@@ -114,8 +114,8 @@ void TPanneauRacine::installeCommandesRacine()
     siAbsente(B::ModePostes, planner([](TPlannerRacine &p) { p.fixeModeAffichage(TModeAffichage::tmaPostes); }));
     siAbsente(B::Configuration, planner([](TPlannerRacine &p) { p.OnClickVirtualConfiguration(); }));
     siAbsente(B::SupprimerBarrette, planner([](TPlannerRacine &p) { p.actionVirtualCustomSupprimerBarrette(); }));
-    siAbsente(B::UndoBarrette, planner([](TPlannerRacine &p) { p.virtual_undo(); }));
-    siAbsente(B::RedoBarrette, planner([](TPlannerRacine &p) { p.OnClickRacineVirtualRedoBarrettes(); }));
+    siAbsente(B::UndoBarrette, planner([](TPlannerRacine &p) { p.actionUndoBarrettes(); }));
+    siAbsente(B::RedoBarrette, planner([](TPlannerRacine &p) { p.actionRedoBarrettes(); }));
     siAbsente(B::ActiverOutilDecoupe, planner([](TPlannerRacine &p) { p.actionActiverDesactiverOutilDecoupe(); }));
     // Switching a tool off needs no guard: a planning locked meanwhile never leaves it stuck.
     siAbsente(B::DesactiverOutilDecoupe, planner([](TPlannerRacine &p) { p.desactiverOutilDecoupe(); }));

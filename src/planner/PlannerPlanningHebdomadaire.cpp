@@ -859,10 +859,16 @@ TSemainier *TPlannerPlanningHebdomadaire::virtual_renvoieSemainier() const
     return nullptr;
 }
 
-void TPlannerPlanningHebdomadaire::virtual_undo()
+bool TPlannerPlanningHebdomadaire::virtual_undo()
 {
-    if (TListeBarrettesPlanningHebdomadaire *liste = listeBarrettes())
-        liste->undo();
+    TListeBarrettesPlanningHebdomadaire *liste = listeBarrettes();
+    return liste != nullptr && liste->undo();
+}
+
+bool TPlannerPlanningHebdomadaire::virtual_redo()
+{
+    TListeBarrettesPlanningHebdomadaire *liste = listeBarrettes();
+    return liste != nullptr && liste->redo();
 }
 
 int TPlannerPlanningHebdomadaire::virtual_renvoieJourPosition(int aPosition) const
@@ -917,17 +923,6 @@ void TPlannerPlanningHebdomadaire::actionVirtualCustomSupprimerBarrette()
         dispatcher()->supprimerBarrette(false, id, aedId, description, TTypeBarrette::tbJour,
                                         FPenseBete.FIdPlanningActif);
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barrettesModifiees(true));
-}
-
-void TPlannerPlanningHebdomadaire::OnClickRacineVirtualRedoBarrettes()
-{
-    TListeBarrettesPlanningHebdomadaire *liste = listeBarrettes();
-    if (liste == nullptr || !modificationPossible(true) || !liste->redo())
-        return;
-    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(true));
-    // Journaled once, as a redo: without it the data would not count as modified.
-    if (dispatcher() && renvoiePlanningHebdomadaireActif())
-        dispatcher()->redoBarrettesPlanningHebdomadaire(*renvoiePlanningHebdomadaireActif());
 }
 
 // ---------------------------------------------------------------- moves and resizes

@@ -149,7 +149,8 @@ public:
     TBarrette *virtual_renvoieBarrette(qint64 aId) const override;
     TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const override;
     TSemainier *virtual_renvoieSemainier() const override;
-    void virtual_undo() override;
+    bool virtual_undo() override;
+    bool virtual_redo() override;
     void virtual_renvoieTempsLibreCellule(widgets::PlannerCell aCellule, const TJDate &aJour,
                                           const TSurveillant &aSurveillant, int &aHeureDebut,
                                           int &aDuree) const override;
@@ -160,7 +161,6 @@ public:
     TListeBarrettes *virtual_renvoieListeBarrettes() const override;
     void OnClickVirtualConfiguration() override;
     void actionVirtualCustomSupprimerBarrette() override;
-    void OnClickRacineVirtualRedoBarrettes() override;
     void virtual_actionAfficherTouteLaSemaine() override;
 
     // Listeners.

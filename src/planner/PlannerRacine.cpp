@@ -13,6 +13,7 @@
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
+#include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/DeleguePlannerRacine.h"
 #include "src/planner/DessinPlanner.h"
@@ -224,6 +225,40 @@ bool TPlannerRacine::modificationPossible(bool aAfficherMessage) const
 bool TPlannerRacine::confirmerSuppression(const QString &aTexte) const
 {
     return !renvoieParametres().confirmationAvantSuppressionBarrette() || zk::demandeConfirmation(aTexte);
+}
+
+void TPlannerRacine::actionUndoBarrettes()
+{
+    ZK_TRACE_ROUTINE("TPlannerRacine._00_actionCustomClickUndo");
+    annulerOuRetablir(true);
+}
+
+void TPlannerRacine::actionRedoBarrettes()
+{
+    ZK_TRACE_ROUTINE("TPlannerRacine.OnClickRacineVirtualRedoBarrettes");
+    annulerOuRetablir(false);
+}
+
+void TPlannerRacine::annulerOuRetablir(bool aAnnuler)
+{
+    const TListeBarrettes *liste = virtual_renvoieListeBarrettes();
+    if (unOutilActif() || liste == nullptr || !(aAnnuler ? liste->undoDisponible() : liste->redoDisponible()) ||
+        !modificationPossible(true))
+        return;
+    if (!(aAnnuler ? virtual_undo() : virtual_redo()))
+        return;
+    // Recorded as a data action: a save, an undo and a quit must write the file again.
+    const bool ph = FModePlanningHebdomadaire;
+    if (FDispatcher != nullptr) {
+        if (!ph)
+            aAnnuler ? FDispatcher->undoBarrettesSemainier() : FDispatcher->redoBarrettesSemainier();
+        else if (const TPlanningHebdomadaire *planning = virtual_renvoiePlanningHebdomadaire())
+            aAnnuler ? FDispatcher->undoBarrettesPlanningHebdomadaire(*planning)
+                     : FDispatcher->redoBarrettesPlanningHebdomadaire(*planning);
+    }
+    // The items are made again from the list: none still shows a bar that the step
+    // changed or removed, and the selection goes with them.
+    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(ph));
 }
 
 void TPlannerRacine::deselectionner()

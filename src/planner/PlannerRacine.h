@@ -62,6 +62,9 @@ struct TContextePlanner
     const TCommandLine *commandLine = nullptr;
     bool visionneuse = false; // viewer mode: nothing that changes data is done
     bool initialiserTousLesEvenements = false;
+    // The establishment's name as it is now, for the exports and reports (the main
+    // window's menus print it too); empty when not given.
+    std::function<QString()> nomEtablissement;
     // Opens a weekly planning in a window of its own, which calls aFermeture when it closes;
     // given by the application, which composes the views (empty: no detached window).
     std::function<IFenetrePlanningHebdomadaireDetache *(
@@ -149,6 +152,13 @@ public:
     void callbackPosteTamponChoisi(const QString &aIntitule);
     void desactiverOutilDecoupe();
     void desactiverOutilTampon();
+    // Undo and redo of the bar list shown: the one routine of the key, the button and the
+    // menu item. Nothing while a tool is on, in viewer mode or with nothing to undo (or
+    // redo); a locked planning says so. Otherwise the list steps back (or forth), one
+    // journal entry goes through the dispatcher (the data count as modified), and the
+    // grid, the summary and the buttons are refreshed.
+    void actionUndoBarrettes();
+    void actionRedoBarrettes();
     // No bar of the column's AED overlaps the cell (always free without an AED).
     bool celluleLibre(widgets::PlannerCell aCellule) const;
     // The AED or the posts view.
@@ -249,7 +259,10 @@ public:
     virtual TBarrette *virtual_renvoieBarrette(qint64 aId) const = 0;
     virtual TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const = 0;
     virtual TSemainier *virtual_renvoieSemainier() const = 0;
-    virtual void virtual_undo() = 0;
+    // The bar list's own step back (forth); false when it had none. Only
+    // actionUndoBarrettes and actionRedoBarrettes call them: they record and refresh.
+    virtual bool virtual_undo() = 0;
+    virtual bool virtual_redo() = 0;
     virtual void virtual_renvoieTempsLibreCellule(widgets::PlannerCell aCellule, const TJDate &aJour,
                                                   const TSurveillant &aSurveillant, int &aHeureDebut,
                                                   int &aDuree) const = 0;
@@ -260,7 +273,6 @@ public:
     virtual TListeBarrettes *virtual_renvoieListeBarrettes() const = 0;
     virtual void OnClickVirtualConfiguration() = 0;
     virtual void actionVirtualCustomSupprimerBarrette() = 0;
-    virtual void OnClickRacineVirtualRedoBarrettes() = 0;
     virtual void virtual_actionAfficherTouteLaSemaine() = 0;
 
 protected:
@@ -389,6 +401,7 @@ private:
     const std::vector<TPositionPeinte> &positionsPeintes() const;
     void preparePeinture() const;
 
+    void annulerOuRetablir(bool aAnnuler);
     const TPlanningHebdomadaire *planningAffiche() const { return virtual_renvoiePlanningHebdomadaire(); }
     // The night bar of a date of the board, without making it: a missing one counts as no AED.
     const TBarrette *nuitSemainier(const QDate &aDate) const;

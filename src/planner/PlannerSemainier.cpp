@@ -242,7 +242,8 @@ void TPlannerSemainier::OnClickSemainierCreerRapportActivitePDF()
     c.rapport.collector = FContexte.collector;
     c.rapport.theme = FContexte.theme;
     c.rapport.commandLine = FContexte.commandLine;
-    c.rapport.nomEtablissement = FNomEtablissement;
+    if (FContexte.nomEtablissement)
+        c.rapport.nomEtablissement = FContexte.nomEtablissement();
     if (const TParametresApplicationAutres *autres = FContexte.parametresApplication->autres())
         c.rapport.afficherMessageMiseEchelle = autres->afficherMessageAvantOuvrirEcranMisAEchelle();
     c.format = TFormatRapport::pdf;
@@ -1092,9 +1093,14 @@ TBarrette *TPlannerSemainier::virtual_renvoieBarrette(qint64 aId) const
     return FSemainier.listeBarrettes().renvoieBarretteParId(aId);
 }
 
-void TPlannerSemainier::virtual_undo()
+bool TPlannerSemainier::virtual_undo()
 {
-    FSemainier.listeBarrettes().undo();
+    return FSemainier.listeBarrettes().undo();
+}
+
+bool TPlannerSemainier::virtual_redo()
+{
+    return FSemainier.listeBarrettes().redo();
 }
 
 int TPlannerSemainier::virtual_renvoieJourPosition(int aPosition) const
@@ -1118,16 +1124,6 @@ TListeBarrettes *TPlannerSemainier::virtual_renvoieListeBarrettes() const
     // Button-bar refreshes ask this too: a week without a list shows as one without bars,
     // and the list is made only by an edit.
     return FSemainier.listeBarrettes().trouveListeSemaine(FSemainier.lundiCourant());
-}
-
-void TPlannerSemainier::OnClickRacineVirtualRedoBarrettes()
-{
-    if (!modificationPossible(true))
-        return;
-    FSemainier.listeBarrettes().redo();
-    if (dispatcher() != nullptr)
-        dispatcher()->redoBarrettesSemainier();
-    virtual_miseAJourTMSPlanner(TMiseAJourPlanner::semainier());
 }
 
 // ---------------------------------------------------------------- listeners

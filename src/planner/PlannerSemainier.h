@@ -89,8 +89,6 @@ public:
     void OnClickSemainierSupprimerSemainier();
     // Screen 47 for the PDF activity reports of the AED.
     void OnClickSemainierCreerRapportActivitePDF();
-    // The school's name the reports print (the main window knows it).
-    void fixeNomEtablissement(const QString &aNom) { FNomEtablissement = aNom; }
 
     // Shown days.
     void afficherTousLesJours();
@@ -154,7 +152,8 @@ public:
     TBarrette *virtual_renvoieBarrette(qint64 aId) const override;
     TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const override { return nullptr; }
     TSemainier *virtual_renvoieSemainier() const override { return &FSemainier; }
-    void virtual_undo() override;
+    bool virtual_undo() override;
+    bool virtual_redo() override;
     void virtual_renvoieTempsLibreCellule(widgets::PlannerCell aCellule, const TJDate &aJour,
                                           const TSurveillant &aSurveillant, int &aHeureDebut,
                                           int &aDuree) const override;
@@ -165,7 +164,6 @@ public:
     TListeBarrettes *virtual_renvoieListeBarrettes() const override;
     void OnClickVirtualConfiguration() override {}
     void actionVirtualCustomSupprimerBarrette() override;
-    void OnClickRacineVirtualRedoBarrettes() override;
     void virtual_actionAfficherTouteLaSemaine() override;
 
     // Editing (PlannerSemainierEdition.cpp). Each edit refreshes the view and the summary.
@@ -301,7 +299,6 @@ private:
 
     TSemainier &FSemainier;
     TContextePlanner FContexte;
-    QString FNomEtablissement;
     QList<QDate> FDatesReellesSemaine;
     QList<QDate> FDatesUtilisees;
     QList<QDate> FDatesReelles;

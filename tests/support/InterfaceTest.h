@@ -12,7 +12,9 @@
 #include "zk/src/gui/THtPanel.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTextBlock>
@@ -83,6 +85,30 @@ inline QStringList liens(const zk::THtPanel &panneau)
                 l << href;
         }
     return l;
+}
+
+// The item of a menu whose caption starts with each text in turn, opening each submenu on
+// the way as a user does (the lists filled when they open are filled); nullptr when a
+// step is missing.
+inline QAction *chemin(QMenu *aMenu, const QStringList &aTextes)
+{
+    QAction *trouve = nullptr;
+    for (const QString &t : aTextes) {
+        if (aMenu == nullptr)
+            return nullptr;
+        trouve = nullptr;
+        for (QAction *a : aMenu->actions())
+            if (!a->isSeparator() && a->text().startsWith(t)) {
+                trouve = a;
+                break;
+            }
+        if (trouve == nullptr)
+            return nullptr;
+        aMenu = trouve->menu();
+        if (aMenu)
+            emit aMenu->aboutToShow();
+    }
+    return trouve;
 }
 
 // Waits, from the event loop of the routine that opens it, for the first modal window that

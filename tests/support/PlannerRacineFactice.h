@@ -59,6 +59,7 @@ struct TEnvironnementPlanner
                 .parametresApplication = &parametres,
                 .visionneuse = aVisionneuse,
                 .initialiserTousLesEvenements = true,
+                .nomEtablissement = {},
                 .ouvreFenetreDetachee = thrx::afficheEcran22PlanningHebdomadaireDetache};
     }
 
@@ -184,7 +185,8 @@ public:
     }
     thrx::TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const override { return FPlanning; }
     thrx::TSemainier *virtual_renvoieSemainier() const override { return FSemainier; }
-    void virtual_undo() override {}
+    bool virtual_undo() override { return false; }
+    bool virtual_redo() override { return false; }
     void virtual_renvoieTempsLibreCellule(thrx::widgets::PlannerCell, const thrx::TJDate &, const thrx::TSurveillant &,
                                           int &, int &) const override
     {
@@ -207,7 +209,6 @@ public:
     }
     void OnClickVirtualConfiguration() override {}
     void actionVirtualCustomSupprimerBarrette() override {}
-    void OnClickRacineVirtualRedoBarrettes() override {}
     void virtual_actionAfficherTouteLaSemaine() override {}
 
 private:

@@ -32,28 +32,7 @@ using zk::TJours;
 
 namespace {
 
-// The item of a menu whose caption starts with each text in turn.
-QAction *chemin(QMenu *aMenu, const QStringList &aTextes)
-{
-    QAction *trouve = nullptr;
-    for (const QString &t : aTextes) {
-        if (aMenu == nullptr)
-            return nullptr;
-        trouve = nullptr;
-        for (QAction *a : aMenu->actions())
-            if (!a->isSeparator() && a->text().startsWith(t)) {
-                trouve = a;
-                break;
-            }
-        if (trouve == nullptr)
-            return nullptr;
-        aMenu = trouve->menu();
-        // The team-long lists fill as they open.
-        if (aMenu)
-            emit aMenu->aboutToShow();
-    }
-    return trouve;
-}
+using testsupport::chemin;
 
 QStringList textes(const QMenu *aMenu)
 {
@@ -550,10 +529,10 @@ TEST_F(MenusPlanning, UnRedoEstJournaliseUneFois)
     TActionsPlanningHebdomadaire(*vue).copierBarretteVersJour(id, TJours::tjourMardi);
     ASSERT_TRUE(liste().undo());
     const int j = journal();
-    vue->OnClickRacineVirtualRedoBarrettes();
+    vue->actionRedoBarrettes();
     EXPECT_EQ(nombre(0), 2);
     EXPECT_EQ(journal(), j + 1);
-    vue->OnClickRacineVirtualRedoBarrettes(); // nothing left to redo
+    vue->actionRedoBarrettes(); // nothing left to redo
     EXPECT_EQ(journal(), j + 1);
 }
 

@@ -412,7 +412,7 @@ TEST(PlannerSemainier, RepeindreNeDetruitNiLUndoNiLeRedo)
     EXPECT_EQ(octets(s), sansAbsence);
     EXPECT_EQ(s.renvoieBarretteNuitSiExiste(mardi), nullptr);
     ASSERT_TRUE(s.listeBarrettes().redoDisponible());
-    v.vue.OnClickRacineVirtualRedoBarrettes();
+    v.vue.actionRedoBarrettes();
     EXPECT_EQ(octets(s), avecAbsence);
 }
 
