@@ -3,6 +3,8 @@
 #include "src/forms/DemarrageProgramme.h"
 #include "src/forms/FenetrePrincipale.h"
 #include "src/forms/IconesTheme.h"
+#include "src/forms/RoutinesFormulaires.h"
+#include "src/forms/SignauxArret.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/Configuration.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSessionManager>
 
 #include <cstdio>
 
@@ -43,8 +46,21 @@ int main(int argc, char **argv)
         thrx::TFormPrincipale fenetre(std::move(demarrage));
         // A refused start ends at once.
         if (!fenetre.demarrageRefuse()) {
+            // The system's end (signals, logout) goes through the window's close and save.
+            thrx::TSignauxArret signaux;
+            QObject::connect(&signaux, &thrx::TSignauxArret::arretDemande, &fenetre, [&fenetre](int aSignal) {
+                thrx::executeAvecGarde("main.arretDemande", [&] { fenetre.fermetureDemandeeParLeSysteme(aSignal); });
+            });
+            QObject::connect(
+                &app, &QGuiApplication::commitDataRequest, &fenetre, [&fenetre](QSessionManager &aSession) {
+                    bool sauve = true;
+                    thrx::executeAvecGarde("main.commitDataRequest", [&] { sauve = fenetre.sauvegardeFinSession(); });
+                    if (!sauve && aSession.allowsInteraction())
+                        aSession.cancel();
+                });
             fenetre.show();
             fenetre.afficheAvertissementVerrou();
+            fenetre.afficheAvertissementDossierNonInscriptible();
             code = QApplication::exec();
         }
     }
