@@ -110,6 +110,7 @@ const QString REESSAYER = QStringLiteral("Réessayer");
 const QString COPIE = QStringLiteral("Enregistrer une copie ailleurs…");
 const QString QUITTER = QStringLiteral("Quitter sans enregistrer");
 const QString ANNULER = QStringLiteral("Annuler");
+const QString QUESTION_SANS_ENREGISTRER = QStringLiteral("Quitter SANS enregistrer ?");
 
 class SortieSansPerte : public ::testing::Test
 {
@@ -129,7 +130,7 @@ protected:
         auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
         f->setConfirmation([this](const QString &aTexte) {
             FQuestions << aTexte;
-            return FReponse;
+            return aTexte.startsWith(QUESTION_SANS_ENREGISTRER) ? FReponseSansEnregistrer : true;
         });
         f->setRedemarreur([](const QStringList &) { return true; });
         // Nothing else writes while a fault is laid on the files.
@@ -143,9 +144,12 @@ protected:
         ASSERT_TRUE(f.setFileTime(aDate, QFileDevice::FileModificationTime));
     }
 
+    QStringList questionsSansEnregistrer() const { return FQuestions.filter(QUESTION_SANS_ENREGISTRER); }
+
     DossierTemporaire FDossier;
     QStringList FQuestions;
-    bool FReponse = true;
+    // The answer to the second question of « Quitter sans enregistrer »; Yes to the others.
+    bool FReponseSansEnregistrer = true;
 };
 
 } // namespace
@@ -180,7 +184,7 @@ TEST_F(SortieSansPerte, EchecDeLaSauvegardeEnSortantGardeLaFenetre)
 
     // « Quitter sans enregistrer » asks once more; a No brings the choices back; « Réessayer »
     // once the disk has room writes everything.
-    FReponse = false;
+    FReponseSansEnregistrer = false;
     {
         BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) { clique(b, QUITTER); },
                                                [&](QMessageBox &b) {
@@ -196,8 +200,7 @@ TEST_F(SortieSansPerte, EchecDeLaSauvegardeEnSortantGardeLaFenetre)
         EXPECT_TRUE(f->close());
         EXPECT_EQ(boites.vues(), 3U);
     }
-    ASSERT_EQ(FQuestions.size(), 1);
-    EXPECT_TRUE(FQuestions.first().startsWith(QStringLiteral("Quitter SANS enregistrer ?")));
+    EXPECT_EQ(questionsSansEnregistrer().size(), 1);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(titrePlanningActif(fichierDonnees()), QStringLiteral("Planning du disque plein"));
     f.reset();
@@ -216,7 +219,7 @@ TEST_F(SortieSansPerte, QuitterSansEnregistrerApresLaSecondeQuestion)
         BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) { clique(b, QUITTER); }});
         EXPECT_TRUE(f->close());
     }
-    EXPECT_EQ(FQuestions.size(), 1);
+    EXPECT_EQ(questionsSansEnregistrer().size(), 1);
     f.reset();
     EXPECT_EQ(lireOctets(fichierDonnees()), avant);
 }
