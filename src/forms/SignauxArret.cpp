@@ -31,8 +31,13 @@ void gestionnaireSignal(int aSignal)
 TSignauxArret::TSignauxArret(QObject *aParent) : QObject(aParent)
 {
     zk::Assert(gSocket[0] < 0, QStringLiteral("Un seul TSignauxArret à la fois"));
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, gSocket) != 0)
-        throw zk::Exception(QStringLiteral("Impossible de préparer la réception des signaux d'arrêt"));
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, gSocket) != 0) {
+        // The run goes on with the system's default handling.
+        ZK_TRACE(u"Impossible de préparer la réception des signaux d'arrêt", errno);
+        gSocket[0] = gSocket[1] = -1;
+        FInstalle = false;
+        return;
+    }
     FNotificateur = new QSocketNotifier(gSocket[1], QSocketNotifier::Read, this);
     connect(FNotificateur, &QSocketNotifier::activated, this, [this] { lisSignaux(); });
     struct sigaction action = {};
@@ -45,6 +50,8 @@ TSignauxArret::TSignauxArret(QObject *aParent) : QObject(aParent)
 
 TSignauxArret::~TSignauxArret()
 {
+    if (!FInstalle)
+        return;
     for (std::size_t i = 0; i < SIGNAUX.size(); ++i)
         ::sigaction(SIGNAUX[i], &FAnciens[i], nullptr);
     delete FNotificateur;

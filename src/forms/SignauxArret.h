@@ -2,7 +2,8 @@
 // SIGTERM, SIGHUP and SIGINT brought into the event loop: the handler only writes the
 // signal's number into a socket pair, and a socket notifier turns it into arretDemande on
 // the main thread, where the window closes as its close request does (data saved, lock
-// released). One object at a time; its destruction puts the previous handlers back.
+// released). One object at a time; its destruction puts the previous handlers back. When
+// the socket pair cannot be made, the system's default handling stays (traced).
 #include <QObject>
 
 #include <array>
@@ -30,6 +31,7 @@ Q_SIGNALS:
 private:
     void lisSignaux();
 
+    bool FInstalle = true;
     QSocketNotifier *FNotificateur = nullptr;
     std::array<struct sigaction, SIGNAUX.size()> FAnciens{};
 };
