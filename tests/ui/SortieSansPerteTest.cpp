@@ -175,7 +175,9 @@ TEST_F(SortieSansPerte, EchecDeLaSauvegardeEnSortantGardeLaFenetre)
         EXPECT_FALSE(f->close());
         EXPECT_EQ(boites.vues(), 1U);
     }
-    EXPECT_EQ(boutons, (QStringList{REESSAYER, COPIE, QUITTER, ANNULER}));
+    // In the order of the desktop's button layout.
+    boutons.sort();
+    EXPECT_EQ(boutons, (QStringList{ANNULER, COPIE, QUITTER, REESSAYER}));
     EXPECT_TRUE(raison.contains(QStringLiteral("Votre fichier de données précédent est intact")));
     EXPECT_TRUE(f->isVisible());
     EXPECT_NE(f->threadSauvegardeAutomatique(), nullptr);
