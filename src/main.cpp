@@ -2,7 +2,9 @@
 // window and its event loop.
 #include "src/application/DemarrageProgramme.h"
 #include "src/application/FenetrePrincipale.h"
+#include "src/application/SignauxArret.h"
 #include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/Configuration.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSessionManager>
 
 #include <cstdio>
 
@@ -43,8 +46,21 @@ int main(int argc, char **argv)
         thrx::TFormPrincipale fenetre(std::move(demarrage));
         // A refused start ends at once.
         if (!fenetre.demarrageRefuse()) {
+            // The system's end (signals, logout) goes through the window's close and save.
+            thrx::TSignauxArret signaux;
+            QObject::connect(&signaux, &thrx::TSignauxArret::arretDemande, &fenetre, [&fenetre](int aSignal) {
+                thrx::executeAvecGarde("main.arretDemande", [&] { fenetre.fermetureDemandeeParLeSysteme(aSignal); });
+            });
+            QObject::connect(
+                &app, &QGuiApplication::commitDataRequest, &fenetre, [&fenetre](QSessionManager &aSession) {
+                    bool sauve = true;
+                    thrx::executeAvecGarde("main.commitDataRequest", [&] { sauve = fenetre.sauvegardeFinSession(); });
+                    if (!sauve && aSession.allowsInteraction())
+                        aSession.cancel();
+                });
             fenetre.show();
             fenetre.afficheAvertissementVerrou();
+            fenetre.afficheAvertissementDossierNonInscriptible();
             code = QApplication::exec();
         }
     }

@@ -7,14 +7,63 @@
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
+#include <QDir>
+#include <QFile>
 #include <QObject>
 #include <QPointer>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace thrx {
 
 QString renvoieNomFichierLock(const TEmplacementsFichiers &aEmplacements)
 {
     return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.lock");
+}
+
+QString texteErreurSysteme(int aErreur)
+{
+    switch (aErreur) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission refusée");
+    case EROFS:
+        return QStringLiteral("le disque est en lecture seule");
+    case ENOSPC:
+        return QStringLiteral("le disque est plein");
+    case EDQUOT:
+        return QStringLiteral("le quota d'espace disque est dépassé");
+    case EFBIG:
+        return QStringLiteral("la taille maximale de fichier est atteinte");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("le dossier n'existe pas");
+    case EIO:
+        return QStringLiteral("erreur d'entrée-sortie du disque");
+    default:
+        return QStringLiteral("erreur système %1 : %2")
+            .arg(aErreur)
+            .arg(QString::fromLocal8Bit(std::strerror(aErreur)));
+    }
+}
+
+QString raisonDossierNonInscriptible(const QString &aDossier)
+{
+    QByteArray modele = QFile::encodeName(QDir(aDossier).filePath(QStringLiteral(".essai_ecriture_XXXXXX")));
+    const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
+    if (fd < 0)
+        return texteErreurSysteme(errno);
+    // One byte written and synced: a full disk or a size limit shows here, not at the first save.
+    const char octet = 0;
+    int erreur = 0;
+    if (::write(fd, &octet, 1) != 1 || ::fsync(fd) != 0)
+        erreur = errno;
+    ::close(fd);
+    ::unlink(modele.constData());
+    return erreur ? texteErreurSysteme(erreur) : QString();
 }
 
 std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,
@@ -42,6 +91,12 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
     }
     creeRepertoireSauvegarde(emplacements);
 
+    // A folder that takes no file cannot keep the session's work: the run only shows the data.
+    if (!c.Visionneuse) {
+        demarrage->FRaisonDossierNonInscriptible = raisonDossierNonInscriptible(renvoieRepertoireDonnees(emplacements));
+        if (!demarrage->FRaisonDossierNonInscriptible.isEmpty())
+            c.Visionneuse = true;
+    }
     if (!c.Visionneuse) {
         demarrage->FVerrou = std::make_unique<zk::TVerrouFichier>(renvoieNomFichierLock(emplacements));
         if (demarrage->FVerrou->estTenuAilleurs()) {
@@ -70,6 +125,9 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
     ZK_TRACE(u"Démarrage du programme principal");
     if (demarrage->FVerrouTenuAilleurs)
         ZK_TRACE(u"Le fichier de lock est tenu par un autre programme : mode consultation des données");
+    if (!demarrage->FRaisonDossierNonInscriptible.isEmpty())
+        ZK_TRACE(u"Le dossier des données n'accepte aucune écriture : mode consultation des données",
+                 demarrage->FRaisonDossierNonInscriptible);
     if (!demarrage->FRaisonVerrou.isEmpty())
         ZK_TRACE(u"Erreur dans creerFichierLock : impossible de créer le fichier de lock", demarrage->FRaisonVerrou);
 

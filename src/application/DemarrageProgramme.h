@@ -38,9 +38,19 @@ struct TDemarrage
     bool FVerrouTenuAilleurs = false;
     // Why the lock could not be taken when it could not (the run goes on).
     QString FRaisonVerrou;
+    // Why nothing can be written in the data folder (French), empty when it can: the run
+    // is then a viewer, so that nothing is typed that could not be saved.
+    QString FRaisonDossierNonInscriptible;
     // Files removed by the clean-up.
     QStringList FFichiersNettoyes;
 };
+
+// Why a file cannot be written in aDossier, in French ("permission refusée", "disque
+// plein", ...), found by writing a small file there and removing it; empty when it can.
+QString raisonDossierNonInscriptible(const QString &aDossier);
+
+// The system's error aErreur (errno) as a French text.
+QString texteErreurSysteme(int aErreur);
 
 // The steps above. A command line that cannot be understood, or a data folder that
 // cannot be made, gives the French message in aErreur and nothing else is done.

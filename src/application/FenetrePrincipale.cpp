@@ -1,7 +1,9 @@
 #include "src/application/FenetrePrincipale.h"
 
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/ApercuDonnees.h"
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/PlacementFenetre.h"
 #include "src/classes/RoutinesWeb.h"
@@ -9,6 +11,7 @@
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/classes/readWrite/BlocInformationsDebutFichier.h"
 #include "src/classes/readWrite/Etablissement.h"
 #include "src/classes/readWrite/IdentiteEtablissement.h"
 #include "src/classes/readWrite/InfosReserve.h"
@@ -56,6 +59,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -67,17 +71,21 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace thrx {
 
 namespace {
 
 const QColor COULEUR_FOND(0xF0, 0xF8, 0xFF); // $FFF8F0
+const QColor COULEUR_ERREUR(0xE7, 0x4C, 0x3C);
 constexpr int PERIODE_INDICATEUR_HORAIRE_MS = 60 * 1000;
 
 const char *const CAPTIONS_ONGLETS[NOMBRE_ONGLETS] = {"Planning hebdomadaire [1]", "Semainier de travail [2]",
@@ -97,6 +105,50 @@ void libereDiffere(QWidget *aPanneau)
     }
 }
 
+// The two files side by side: their dates and what they hold. Every text from a file is
+// escaped.
+QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees &aDonnees,
+                           const QString &aFichierSauvegarde, const TApercuDonnees &aSauvegarde)
+{
+    const auto valeurs = [](const TApercuDonnees &aApercu) {
+        std::map<QString, QString> v;
+        for (const TLigneApercu &l : aApercu.lignes(false))
+            if (l.FType == TTypeLigneApercu::tlaLibelleValeur && !v.count(l.FLibelle))
+                v[l.FLibelle] = l.FValeur;
+        return v;
+    };
+    const std::map<QString, QString> donnees = valeurs(aDonnees);
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\"><tr><th></th>"
+                                  "<th>Fichier de données</th><th>Sauvegarde automatique</th></tr>");
+    const auto ligne = [&html](const QString &aLibelle, const QString &a, const QString &b) {
+        const bool differe = a != b;
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3%4%5</td></tr>")
+                    .arg(aLibelle.toHtmlEscaped(), a.toHtmlEscaped(), differe ? QStringLiteral("<b>") : QString(),
+                         b.toHtmlEscaped(), differe ? QStringLiteral("</b>") : QString());
+    };
+    ligne(QStringLiteral("Enregistré le"), formateDateHeureApercu(QFileInfo(aFichierDonnees).lastModified()),
+          formateDateHeureApercu(QFileInfo(aFichierSauvegarde).lastModified()));
+    for (const TLigneApercu &l : aSauvegarde.lignes(false)) {
+        if (l.FType != TTypeLigneApercu::tlaLibelleValeur)
+            continue;
+        const auto it = donnees.find(l.FLibelle);
+        ligne(l.FLibelle, it != donnees.end() ? it->second : QStringLiteral("—"), l.FValeur);
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// A box of the window: its name (tests find it by it), its texts as plain text (they may
+// quote a path or a user's text) unless the details are the program's own HTML.
+void prepareBoite(QMessageBox &aBoite, const QString &aNom, const QString &aDetails,
+                  Qt::TextFormat aFormatDetails = Qt::PlainText)
+{
+    aBoite.setObjectName(aNom);
+    aBoite.setTextFormat(Qt::PlainText);
+    aBoite.setInformativeText(aDetails);
+    if (auto *details = aBoite.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        details->setTextFormat(aFormatDetails);
+}
+
 bool redemarreAvec(const QStringList &aArguments)
 {
     const zk::TCommandeRedemarrage commande =
@@ -113,7 +165,12 @@ bool redemarreAvec(const QStringList &aArguments)
 
 TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget *aParent)
     : QMainWindow(aParent), FDemarrage(std::move(aDemarrage)),
-      FConfirmation([](const QString &aTexte) { return zk::demandeConfirmation(aTexte); }), FRedemarreur(&redemarreAvec)
+      FConfirmation([](const QString &aTexte) { return zk::demandeConfirmation(aTexte); }),
+      FRedemarreur(&redemarreAvec), FChoixDossier([this] {
+          return QFileDialog::getExistingDirectory(
+              this, QStringLiteral("Choisir le dossier où enregistrer une copie de vos données"),
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+      })
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.FormCreate");
     zk::Assert(FDemarrage != nullptr, QStringLiteral("TFormPrincipale sans démarrage"));
@@ -129,6 +186,9 @@ TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget
 
     // FormShow: the data, then what shows them.
     ouvrirDonnees();
+    if (FDonnees && !visionneuse())
+        executeAvecGarde("TFormPrincipale.proposeSauvegardeAutomatiqueRecente",
+                         [this] { proposeSauvegardeAutomatiqueRecente(); });
     if (FDonnees && !visionneuse())
         executeAvecGarde("TFormPrincipale.sauvegardeFichierDeDonneesExistant",
                          [this] { sauvegardeFichierDeDonneesExistant(); });
@@ -216,6 +276,14 @@ void TFormPrincipale::creeInterface()
             statusBar()->addWidget(label);
         FPanneauxStatut[static_cast<std::size_t>(i)] = label;
     }
+    FPanneauSauvegardeAutomatique = new QLabel(QStringLiteral("Sauvegarde automatique en échec"), statusBar());
+    FPanneauSauvegardeAutomatique->setObjectName(QStringLiteral("panneauSauvegardeAutomatique"));
+    FPanneauSauvegardeAutomatique->setTextFormat(Qt::PlainText);
+    FPanneauSauvegardeAutomatique->setContentsMargins(6, 0, 6, 0);
+    FPanneauSauvegardeAutomatique->setStyleSheet(
+        QStringLiteral("QLabel { background-color: %1; color: white; font-weight: bold; }").arg(COULEUR_ERREUR.name()));
+    statusBar()->addPermanentWidget(FPanneauSauvegardeAutomatique);
+    FPanneauSauvegardeAutomatique->setVisible(false);
     statusBar()->setVisible(false);
 
     FMinuterieSemainier = new QTimer(this);
@@ -410,6 +478,23 @@ bool TFormPrincipale::confirme(const QString &aTexte)
     return FConfirmation && FConfirmation(aTexte);
 }
 
+void TFormPrincipale::afficheAvertissementDossierNonInscriptible()
+{
+    if (FDemarrage->FRaisonDossierNonInscriptible.isEmpty())
+        return;
+    QMessageBox boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                      QStringLiteral("Le dossier des données ne peut pas être modifié"), QMessageBox::Ok, this);
+    prepareBoite(
+        boite, QStringLiteral("boiteDossierNonInscriptible"),
+        QStringLiteral("Le programme ne peut pas écrire dans le dossier \"%1\" (%2).\n\nIl démarre donc en mode "
+                       "consultation des données : vous pouvez tout consulter, mais rien ne pourra être modifié ni "
+                       "enregistré. Corrigez ce problème (espace disque, droits du dossier), puis relancez le "
+                       "programme.")
+            .arg(QDir::toNativeSeparators(renvoieRepertoireDonnees(emplacements())),
+                 FDemarrage->FRaisonDossierNonInscriptible));
+    boite.exec();
+}
+
 void TFormPrincipale::afficheAvertissementVerrou()
 {
     if (!FDemarrage->FVerrouTenuAilleurs)
@@ -446,6 +531,13 @@ void TFormPrincipale::ouvrirDonnees()
                                                        TActionDemarrage::avec, TActionChargementDonnees::avec);
         ZK_TRACE(QStringLiteral("Le fichier de données \"%1\" est parfaitement lisible ...").arg(fichier));
         FPenseBete.FModeFonctionnement = renvoieModeFonctionnement(true);
+    } catch (const EFormatFichierDeDonneesNonPrisEnCharge &e) {
+        // A newer program's file: this run reads nothing from it and writes nothing over it.
+        ZK_TRACE(QStringLiteral("Le fichier de données \"%1\" a un format non pris en charge").arg(fichier),
+                 e.message());
+        FDonnees.reset();
+        FPenseBete.FModeFonctionnement = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
+        FPenseBete.FFormatNonPrisEnCharge = e.formatAffiche();
     } catch (const std::exception &e) {
         ZK_TRACE(QStringLiteral("Le fichier de données \"%1\" est illisible").arg(fichier),
                  QString::fromUtf8(e.what()));
@@ -528,10 +620,12 @@ void TFormPrincipale::creerThreadSauvegardeAutomatique()
         autres.frequenceSauvegardeAutomatiqueEnMinutes(), commandLine().TracerActions, emplacements());
     connect(FThreadSauvegardeAutomatique.get(), &TSauvegardeAutomatique::erreurSauvegarde, this,
             [this](const QString &aMessage) {
-                ZK_TRACE(u"Erreur de la sauvegarde automatique", aMessage);
-                statusBar()->showMessage(QStringLiteral("La sauvegarde automatique a échoué : %1").arg(aMessage),
-                                         10000);
+                executeAvecGarde("TFormPrincipale.erreurSauvegardeAutomatique",
+                                 [&] { erreurSauvegardeAutomatique(aMessage); });
             });
+    connect(FThreadSauvegardeAutomatique.get(), &TSauvegardeAutomatique::sauvegardeEffectuee, this, [this] {
+        executeAvecGarde("TFormPrincipale.sauvegardeAutomatiqueReussie", [this] { sauvegardeAutomatiqueReussie(); });
+    });
     FThreadSauvegardeAutomatique->start();
 }
 
@@ -544,20 +638,80 @@ void TFormPrincipale::tuerThreadSauvegardeAutomatique()
     FThreadSauvegardeAutomatique.reset();
 }
 
+void TFormPrincipale::erreurSauvegardeAutomatique(const QString &aMessage)
+{
+    ZK_TRACE(u"Erreur de la sauvegarde automatique", aMessage);
+    FPanneauSauvegardeAutomatique->setToolTip(aMessage);
+    FPanneauSauvegardeAutomatique->setVisible(true);
+    // One box per streak of failures; the panel stays until a pass succeeds.
+    if (FSauvegardeAutomatiqueEnEchec)
+        return;
+    FSauvegardeAutomatiqueEnEchec = true;
+    zk::afficheErreur(QStringLiteral("La sauvegarde automatique a échoué : %1\n\nElle sera tentée de nouveau à "
+                                     "chaque période ; la barre d'état le signale jusqu'à ce qu'elle réussisse.")
+                          .arg(aMessage));
+}
+
+void TFormPrincipale::sauvegardeAutomatiqueReussie()
+{
+    FSauvegardeAutomatiqueEnEchec = false;
+    FPanneauSauvegardeAutomatique->setVisible(false);
+    FPanneauSauvegardeAutomatique->setToolTip(QString());
+}
+
+void TFormPrincipale::proposeSauvegardeAutomatiqueRecente()
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.proposeSauvegardeAutomatiqueRecente");
+    const QString fichier = nomFichierDonnees();
+    const std::optional<TSauvegardePlusRecente> recente = renvoieSauvegardePlusRecente(fichier, emplacements());
+    if (!recente)
+        return;
+    const TApercuDonnees apercuSauvegarde(recente->FChemin);
+    // A backup that cannot be read is no offer.
+    if (!apercuSauvegarde.donneesLisibles())
+        return;
+    const TApercuDonnees apercuDonnees(fichier);
+    const qint64 minutes = std::max<qint64>(0, recente->FDate.secsTo(zk::THorloge::maintenant()) / 60);
+    QMessageBox boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                      QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de données existe "
+                                     "(il y a %1 %2). Voulez-vous la restaurer ?")
+                          .arg(minutes)
+                          .arg(minutes > 1 ? QStringLiteral("minutes") : QStringLiteral("minute")),
+                      QMessageBox::Yes | QMessageBox::No, this);
+    prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                 comparaisonApercus(fichier, apercuDonnees, recente->FChemin, apercuSauvegarde), Qt::RichText);
+    boite.setDefaultButton(QMessageBox::Yes);
+    if (boite.exec() != QMessageBox::Yes) {
+        ZK_TRACE(u"La sauvegarde automatique plus récente n'est pas restaurée");
+        return;
+    }
+    ZK_TRACE(u"On restaure la sauvegarde automatique plus récente", recente->FChemin);
+    // The data file joins the backups first: the restore can itself be undone.
+    restaureFichierDonnees(recente->FChemin, emplacements(), FPenseBete.FModeFonctionnement);
+    FDonnees.reset();
+    ouvrirDonnees();
+}
+
 bool TFormPrincipale::sauveDonnees(TActionQuitterProgramme aQuitter)
 {
     if (visionneuse() || !FDonnees || !estModeNormal(FPenseBete.FModeFonctionnement))
         return false;
+    const std::optional<QString> erreur = essaieSauveDonnees(aQuitter);
+    if (erreur)
+        zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être sauvées : %1").arg(*erreur));
+    return !erreur;
+}
+
+std::optional<QString> TFormPrincipale::essaieSauveDonnees(TActionQuitterProgramme aQuitter)
+{
     attendSauvegardeDemarrage();
     try {
         FDonnees->sauve(nomFichierDonnees(), DECALAGE_FICHIER_DONNEES, aQuitter, TActionSauverDonnees::avec,
                         TFichierBinaireActions{commandLine().TracerActions}, DECALAGE_FICHIER_ACTIONS, emplacements());
-        return true;
+        return std::nullopt;
     } catch (const std::exception &e) {
         ZK_TRACE(u"Echec de la sauvegarde du fichier de données", QString::fromUtf8(e.what()));
-        zk::afficheErreur(
-            QStringLiteral("Vos données n'ont pas pu être sauvées : %1").arg(QString::fromUtf8(e.what())));
-        return false;
+        return QString::fromUtf8(e.what());
     }
 }
 
@@ -618,7 +772,7 @@ bool TFormPrincipale::miseAJourPanneauErreurDemarrage()
     if (!FPanneauErreurDemarrage)
         FPanneauErreurDemarrage = new TPanelErreurDemarrage(
             FPnlAffichage, [this] { callbackRestaurerFichier(); },
-            [this](bool aCorrompu) { callbackEffacementFichierDonnees(aCorrompu); });
+            [this](bool aCorrompu) { callbackEffacementFichierDonnees(aCorrompu); }, FPenseBete.FFormatNonPrisEnCharge);
     FPanneauErreurDemarrage->show();
     montrePnlAffichage(true);
     // Nothing to save, nothing to ask when closing.
@@ -996,6 +1150,11 @@ void TFormPrincipale::configureMenuPrincipal()
     action(QStringLiteral("menuItemHistoriqueActions"))->setVisible(commandLine().Actions);
     // Quitting without saving means nothing to a run that never saves.
     action(QStringLiteral("ActionQuitterSansSauver"))->setVisible(!v);
+    // Nothing replaces or erases a file of a newer format.
+    if (!FPenseBete.FFormatNonPrisEnCharge.isEmpty())
+        for (const char *nom : {"menuItemEffacerleFichierDeDonnees", "menuItemRestaurerUnFichierDeDonneesSauvegarde",
+                                "menuItemRecupererFichierDeDonnees"})
+            action(QString::fromLatin1(nom))->setVisible(false);
     mettreAJourMenuPrincipal();
 }
 
@@ -1134,7 +1293,8 @@ void TFormPrincipale::ouvreRecuperationFichierDonnees()
 
 void TFormPrincipale::ouvreRestaurationFichierDonnees()
 {
-    if (visionneuse())
+    // A newer program's file is never replaced by this one.
+    if (visionneuse() || !FPenseBete.FFormatNonPrisEnCharge.isEmpty())
         return;
     // The autosave must not write the file being replaced.
     attendSauvegardeDemarrage();
@@ -1354,7 +1514,7 @@ void TFormPrincipale::callbackRaccourcisClavier(int aEcran)
 void TFormPrincipale::callbackEffacementFichierDonnees(bool aFichierCorrompu)
 {
     Q_UNUSED(aFichierCorrompu);
-    if (visionneuse())
+    if (visionneuse() || !FPenseBete.FFormatNonPrisEnCharge.isEmpty())
         return;
     if (!confirme(QStringLiteral("Effacer le fichier de données illisible et redémarrer le programme ? (deuxième "
                                  "confirmation à suivre)")) ||
@@ -1371,7 +1531,7 @@ void TFormPrincipale::callbackRestaurerFichier()
 
 void TFormPrincipale::effacerFichierDeDonneesDepuisMenu()
 {
-    if (visionneuse())
+    if (visionneuse() || !FPenseBete.FFormatNonPrisEnCharge.isEmpty())
         return;
     if (!confirme(
             QStringLiteral("Voulez-vous vraiment effacer votre fichier de données ? TOUTES les informations seront "
@@ -1409,6 +1569,7 @@ void TFormPrincipale::rechargerDonnees()
     FDonnees.reset();
     FDispatcher.reset();
     FPenseBete.FModeFonctionnement = TModesFonctionnement::tmfNormal;
+    FPenseBete.FFormatNonPrisEnCharge.clear();
     ouvrirDonnees();
     creerDonnees();
     if (FDonnees)
@@ -1624,7 +1785,7 @@ bool TFormPrincipale::fermetureAcceptee()
 {
     if (FPanneauProgression)
         return false;
-    if (FPenseBete.FForcerFermetureProgramme)
+    if (FPenseBete.FForcerFermetureProgramme || FPenseBete.FFermetureSansQuestion)
         return true;
     if (!FDonnees)
         return true;
@@ -1647,15 +1808,142 @@ bool TFormPrincipale::fermetureAcceptee()
     return accepte;
 }
 
+bool TFormPrincipale::sauvegardeAttendue() const
+{
+    return FDonnees && !FPenseBete.FDemarrageRefuse && FPenseBete.FSauverDonneesEnSortant && !visionneuse() &&
+           estModeNormal(FPenseBete.FModeFonctionnement) && FDonnees->donneesModifiees(true);
+}
+
+bool TFormPrincipale::sauvegardeEnSortant()
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.sauvegardeEnSortant");
+    if (FDonnees && !FPenseBete.FDemarrageRefuse)
+        FDonnees->parametresApplication().demarrage()->setIndiceOngletsAuDemarrage(
+            std::max(0, FOnglets->currentIndex()));
+    if (!FPenseBete.FSauverDonneesEnSortant)
+        ZK_TRACE(u"On quitte SANS sauver les données");
+    if (!sauvegardeAttendue()) {
+        if (FDonnees && FPenseBete.FSauverDonneesEnSortant)
+            ZK_TRACE(u"Inutile de sauver les données, les données n'ont pas été modifiées");
+        return true;
+    }
+    // The autosave stops before the last save; it starts again when the window stays.
+    tuerThreadSauvegardeAutomatique();
+    ZK_TRACE(u"On sauve le fichier de données");
+    for (;;) {
+        const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::avec);
+        if (!erreur)
+            return true;
+        switch (demandeChoixEchecSauvegarde(*erreur)) {
+        case TChoixEchecSauvegarde::reessayer:
+            break;
+        case TChoixEchecSauvegarde::copieAilleurs:
+            if (enregistreCopieAilleurs())
+                return true;
+            break;
+        case TChoixEchecSauvegarde::quitterSansEnregistrer:
+            if (confirme(QStringLiteral("Quitter SANS enregistrer ? Toutes les modifications de cette session de "
+                                        "travail seront perdues."))) {
+                ZK_TRACE(u"On quitte SANS sauver les données, après un échec de la sauvegarde");
+                FPenseBete.FSauverDonneesEnSortant = false;
+                return true;
+            }
+            break;
+        case TChoixEchecSauvegarde::annuler:
+            FPenseBete.FSauverDonneesEnSortant = true;
+            if (FDonnees->parametresApplication().autres()->activerSauvegardeAutomatique())
+                creerThreadSauvegardeAutomatique();
+            return false;
+        }
+    }
+}
+
+TFormPrincipale::TChoixEchecSauvegarde TFormPrincipale::demandeChoixEchecSauvegarde(const QString &aRaison)
+{
+    QMessageBox boite(QMessageBox::Critical, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                      QStringLiteral("Vos données n'ont pas pu être enregistrées."), QMessageBox::NoButton, this);
+    prepareBoite(boite, QStringLiteral("boiteEchecSauvegardeSortie"),
+                 QStringLiteral("%1\n\nVotre fichier de données précédent est intact : les modifications de cette "
+                                "session ne sont pas encore enregistrées. Que souhaitez-vous faire ?")
+                     .arg(aRaison));
+    QPushButton *reessayer = boite.addButton(QStringLiteral("Réessayer"), QMessageBox::AcceptRole);
+    QPushButton *copie = boite.addButton(QStringLiteral("Enregistrer une copie ailleurs…"), QMessageBox::ActionRole);
+    QPushButton *quitter = boite.addButton(QStringLiteral("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
+    QPushButton *annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    boite.setDefaultButton(reessayer);
+    boite.setEscapeButton(annuler);
+    boite.exec();
+    const QAbstractButton *clique = boite.clickedButton();
+    if (clique == reessayer)
+        return TChoixEchecSauvegarde::reessayer;
+    if (clique == copie)
+        return TChoixEchecSauvegarde::copieAilleurs;
+    if (clique == quitter)
+        return TChoixEchecSauvegarde::quitterSansEnregistrer;
+    return TChoixEchecSauvegarde::annuler;
+}
+
+bool TFormPrincipale::enregistreCopieAilleurs()
+{
+    const QString dossier = FChoixDossier ? FChoixDossier() : QString();
+    if (dossier.isEmpty())
+        return false;
+    const QString cible = QDir(dossier).filePath(QFileInfo(nomFichierDonnees()).fileName());
+    if (QFileInfo(cible).absoluteFilePath() == QFileInfo(nomFichierDonnees()).absoluteFilePath()) {
+        zk::afficheErreur(QStringLiteral("Choisissez un autre dossier que celui de votre fichier de données."));
+        return false;
+    }
+    if (QFileInfo::exists(cible) &&
+        !confirme(
+            QStringLiteral("Le fichier \"%1\" existe déjà. Voulez-vous le remplacer par vos données ?").arg(cible)))
+        return false;
+    try {
+        // The program's atomic save: the file takes its name only once whole and on disk.
+        FDonnees->sauve(cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
+                        TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, emplacements());
+    } catch (const std::exception &e) {
+        ZK_TRACE(u"Echec de la copie des données", QString::fromUtf8(e.what()));
+        zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être enregistrées dans \"%1\" : %2")
+                              .arg(dossier, QString::fromUtf8(e.what())));
+        return false;
+    }
+    zk::afficheInformation(
+        QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nAu prochain démarrage, "
+                       "reprenez-les par le menu « Récupérer un fichier de données ».")
+            .arg(cible));
+    return true;
+}
+
 void TFormPrincipale::closeEvent(QCloseEvent *aEvent)
 {
     bool accepte = true;
     if (!executeAvecGarde("TFormPrincipale.FormCloseQuery", [&] { accepte = fermetureAcceptee(); }))
         accepte = true;
+    // The save belongs to the close: when it fails the window stays, with the user's choice.
+    if (accepte && !executeAvecGarde("TFormPrincipale.sauvegardeEnSortant", [&] { accepte = sauvegardeEnSortant(); }))
+        accepte = false;
+    FPenseBete.FSortieTraitee = accepte;
+    FPenseBete.FFermetureSansQuestion = false;
     if (accepte)
         aEvent->accept();
     else
         aEvent->ignore();
+}
+
+void TFormPrincipale::fermetureDemandeeParLeSysteme(int aSignal)
+{
+    ZK_TRACE(u"Fin demandée par le système, signal", aSignal);
+    FPenseBete.FFermetureSansQuestion = true;
+    FPenseBete.FSauverDonneesEnSortant = true;
+    close();
+}
+
+bool TFormPrincipale::sauvegardeFinSession()
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.sauvegardeFinSession");
+    if (!sauvegardeAttendue())
+        return true;
+    return !essaieSauveDonnees(TActionQuitterProgramme::sans);
 }
 
 TFormPrincipale::~TFormPrincipale()
@@ -1666,17 +1954,11 @@ TFormPrincipale::~TFormPrincipale()
     attendSauvegardeDemarrage();
     tuerThreadSauvegardeAutomatique();
     executeAvecGarde("TFormPrincipale.FormDestroy", [this] {
-        if (FDonnees && !FPenseBete.FDemarrageRefuse) {
-            FDonnees->parametresApplication().demarrage()->setIndiceOngletsAuDemarrage(
-                std::max(0, FOnglets->currentIndex()));
-            if (!FPenseBete.FSauverDonneesEnSortant)
-                ZK_TRACE(u"On quitte SANS sauver les données");
-            else if (!FDonnees->donneesModifiees(true))
-                ZK_TRACE(u"Inutile de sauver les données, les données n'ont pas été modifiées");
-            else if (!visionneuse() && estModeNormal(FPenseBete.FModeFonctionnement)) {
-                ZK_TRACE(u"On sauve le fichier de données");
-                sauveDonnees(TActionQuitterProgramme::avec);
-            }
+        // A window never closed (the application ended another way): a last try, traced.
+        if (!FPenseBete.FSortieTraitee && sauvegardeAttendue()) {
+            ZK_TRACE(u"On sauve le fichier de données sans fermeture de la fenêtre");
+            if (const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::avec))
+                ZK_TRACE(u"Echec de la dernière sauvegarde", *erreur);
         }
         if (!FPenseBete.FDemarrageRefuse)
             ecritureFichierIni();

@@ -29,6 +29,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -60,6 +61,13 @@ struct TPenseBeteFenetrePrincipale
     bool FAfficherConseilsDeDemarrage = true;
     bool FOngletsAffichables = true;
     bool FMasquerOnglets = false;
+    // The system asks the run to end (a signal): the close asks nothing but still saves.
+    bool FFermetureSansQuestion = false;
+    // The close request has run its save (or was told not to): the destruction saves nothing.
+    bool FSortieTraitee = false;
+    // The data file's format is newer than this program's (empty otherwise): the file is
+    // neither written nor offered for erasing.
+    QString FFormatNonPrisEnCharge;
     // The start was refused (start-up password): the run ends at once.
     bool FDemarrageRefuse = false;
 };
@@ -76,6 +84,10 @@ public:
     // Starts the program again with these arguments (the program's name first); false
     // when it could not.
     using TRedemarreur = std::function<bool(const QStringList &)>;
+    // Chooses a folder; empty when cancelled.
+    using TChoixDossier = std::function<QString()>;
+    // The answers to a save that failed while quitting.
+    enum class TChoixEchecSauvegarde { reessayer, copieAilleurs, quitterSansEnregistrer, annuler };
 
     // Reads or creates the data and builds what the window shows; show() it afterwards
     // unless demarrageRefuse().
@@ -86,9 +98,21 @@ public:
     // unless replaced (tests).
     void setConfirmation(TConfirmation aConfirmation);
     void setRedemarreur(TRedemarreur aRedemarreur) { FRedemarreur = std::move(aRedemarreur); }
+    // Who picks the folder of « Enregistrer une copie ailleurs… »; the folder dialog unless
+    // replaced (tests).
+    void setChoixDossier(TChoixDossier aChoixDossier) { FChoixDossier = std::move(aChoixDossier); }
 
     // The warning of a run started while another holds the data (viewer mode).
     void afficheAvertissementVerrou();
+    // The warning of a data folder the run cannot write (viewer mode).
+    void afficheAvertissementDossierNonInscriptible();
+
+    // The system asks the program to end (SIGTERM, SIGHUP, SIGINT): the close request
+    // without its questions, the data saved when modified.
+    void fermetureDemandeeParLeSysteme(int aSignal);
+    // The desktop session ends: the data saved when modified, nothing asked. False when a
+    // save failed.
+    bool sauvegardeFinSession();
 
     bool demarrageRefuse() const { return FPenseBete.FDemarrageRefuse; }
     bool visionneuse() const;
@@ -106,6 +130,8 @@ public:
     QTabBar *onglets() const { return FOnglets; }
     QWidget *pnlAffichage() const { return FPnlAffichage; }
     QLabel *panneauBarreStatut(int aIndex) const { return FPanneauxStatut[static_cast<std::size_t>(aIndex)]; }
+    // Shown while the autosave fails, its reason as the hint.
+    QLabel *panneauSauvegardeAutomatique() const { return FPanneauSauvegardeAutomatique; }
     TPanelErreurDemarrage *panneauErreurDemarrage() const { return FPanneauErreurDemarrage; }
     TPanelIdentiteEtablissement *panneauIdentite() const { return FPanneauIdentite; }
     TPanelAssistantDemarrage *panneauAssistantDemarrage() const { return FPanneauAssistantDemarrage; }
@@ -233,6 +259,19 @@ private:
     void redemarreApresRemplacement();
     TActionsCollector *journal();
     bool sauveDonnees(TActionQuitterProgramme aQuitter);
+    // The save itself: the failure's French message, nothing when the file is written.
+    std::optional<QString> essaieSauveDonnees(TActionQuitterProgramme aQuitter);
+    // The data must be written before the run ends.
+    bool sauvegardeAttendue() const;
+    // The save of the close request; false when the window must stay open.
+    bool sauvegardeEnSortant();
+    TChoixEchecSauvegarde demandeChoixEchecSauvegarde(const QString &aRaison);
+    // The data written atomically into a folder the user picks; true once written.
+    bool enregistreCopieAilleurs();
+    // A newer autosave backup than the data file is offered before the data are used.
+    void proposeSauvegardeAutomatiqueRecente();
+    void erreurSauvegardeAutomatique(const QString &aMessage);
+    void sauvegardeAutomatiqueReussie();
     bool confirme(const QString &aTexte);
     bool fermetureAcceptee();
     void ouvreAideEnLigne(const QString &aPage, int aGenre);
@@ -248,6 +287,10 @@ private:
     bool FCreerThreadApresSauvegardeDemarrage = false;
     TConfirmation FConfirmation;
     TRedemarreur FRedemarreur;
+    TChoixDossier FChoixDossier;
+    // The autosave fails since its last completed pass.
+    bool FSauvegardeAutomatiqueEnEchec = false;
+    QLabel *FPanneauSauvegardeAutomatique = nullptr;
 
     QTabBar *FOnglets = nullptr;
     QStackedWidget *FPile = nullptr;

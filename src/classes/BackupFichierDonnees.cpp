@@ -131,6 +131,71 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
     return nomCompletFichierBackup;
 }
 
+QString renvoieNomFichierEndommage(const QDateTime &aDerniereEcriture)
+{
+    return QStringLiteral("endommage_") + renvoieNomFichierBackup(aDerniereEcriture);
+}
+
+bool estNomFichierEndommage(const QString &aNomFichier)
+{
+    const QString prefixe = QStringLiteral("endommage_");
+    return aNomFichier.startsWith(prefixe) && estNomFichierBackup(aNomFichier.mid(prefixe.size()));
+}
+
+QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
+                                      const TEmplacementsFichiers &aEmplacements)
+{
+    const QFileInfo source(aCheminCompletFichier);
+    if (!source.isFile())
+        return QString();
+    const QDateTime date = source.lastModified();
+    return renvoieRepertoireSauvegarde(aEmplacements) +
+           (estModeNormal(aModeFonctionnement) ? renvoieNomFichierBackup(date) : renvoieNomFichierEndommage(date));
+}
+
+QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
+                                  const TEmplacementsFichiers &aEmplacements)
+{
+    ZK_TRACE_ROUTINE("conserveAvantRemplacement");
+    if (estModeNormal(aModeFonctionnement))
+        return backupFichierDonnees(aCheminCompletFichier, aModeFonctionnement, aEmplacements);
+    const QString copie = renvoieCopieAvantRemplacement(aCheminCompletFichier, aModeFonctionnement, aEmplacements);
+    if (copie.isEmpty())
+        return copie;
+    if (!creeRepertoireSauvegarde(aEmplacements))
+        throw zk::Exception(QStringLiteral("Impossible de créer le répertoire de sauvegarde \"%1\"")
+                                .arg(renvoieRepertoireSauvegarde(aEmplacements)));
+    // The only copy of what the file held: kept apart from the rotation.
+    ZK_TRACE(u"On conserve le fichier de données illisible", copie);
+    copieAtomique(aCheminCompletFichier, copie);
+    return copie;
+}
+
+std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
+                                                                   const TEmplacementsFichiers &aEmplacements)
+{
+    const QFileInfo donnees(aCheminCompletFichier);
+    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
+    if (!donnees.isFile() || !QFileInfo(repertoire).isDir())
+        return std::nullopt;
+    const QStringList backups = listeFichiersBackup(repertoire);
+    if (backups.isEmpty())
+        return std::nullopt;
+    const QString plusRecent = backups.constLast();
+    // Compared as the names write them: to the second, local time.
+    if (plusRecent <= renvoieNomFichierBackup(donnees.lastModified()))
+        return std::nullopt;
+    const QString chemin = repertoire + plusRecent;
+    QFile a(aCheminCompletFichier);
+    QFile b(chemin);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (a.size() == b.size() && a.readAll() == b.readAll())
+        return std::nullopt;
+    const QDateTime date = QDateTime::fromString(plusRecent.left(19), QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
+    return TSauvegardePlusRecente{chemin, date.isValid() ? date : QFileInfo(chemin).lastModified()};
+}
+
 namespace {
 
 // Removes from aDossier the temporary files whose target's name passes aCible; adds the

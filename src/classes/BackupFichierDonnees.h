@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace thrx {
 
 // Backups kept before a new copy is made: with more than that, the oldest go until
@@ -40,6 +42,34 @@ QStringList listeFichiersBackup(const QString &aRepertoire);
 // nothing was copied.
 QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
                              const TEmplacementsFichiers &aEmplacements);
+
+// The bare name under which a data file that could not be read, last written at
+// aDerniereEcriture, is kept before a restore replaces it: "endommage_" then a backup's
+// name. It never has a backup's form: the rotation neither counts nor deletes it.
+QString renvoieNomFichierEndommage(const QDateTime &aDerniereEcriture);
+bool estNomFichierEndommage(const QString &aNomFichier);
+
+// Where the data file aCheminCompletFichier is kept before a restore or a recovery
+// replaces it: its backup in normal mode, its damaged copy otherwise. Empty when there is
+// no such file.
+QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
+                                      const TEmplacementsFichiers &aEmplacements);
+// Makes that copy (atomically; a backup goes through backupFichierDonnees and its
+// rotation) and answers its full name, empty when there is no file. Fails with a
+// zk::Exception: the caller must then replace nothing.
+QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
+                                  const TEmplacementsFichiers &aEmplacements);
+
+// The newest backup, when it was written after aCheminCompletFichier (by the names' date,
+// to the second) and its bytes differ: the autosave of a run that ended without its last
+// save.
+struct TSauvegardePlusRecente
+{
+    QString FChemin;
+    QDateTime FDate;
+};
+std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
+                                                                   const TEmplacementsFichiers &aEmplacements);
 
 // At start, once this run holds the lock (no other run writes these folders then): what a
 // run killed while saving left behind. The temporary files of the atomic saves of the

@@ -93,7 +93,9 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
         dossier.entryInfoList({QStringLiteral("*.") + QLatin1String(EXTENSION_FICHIER_DONNEES)},
                               QDir::Files | QDir::CaseSensitive, QDir::Name | QDir::Reversed);
     for (const QFileInfo &f : fichiers)
-        liste.push_back({f.absoluteFilePath(), f.lastModified()});
+        // A damaged file kept before a restore is no backup to restore.
+        if (!estNomFichierEndommage(f.fileName()))
+            liste.push_back({f.absoluteFilePath(), f.lastModified()});
     std::sort(liste.begin(), liste.end(), [](const TSauvegardeRestaurable &a, const TSauvegardeRestaurable &b) {
         return QFileInfo(a.FChemin).fileName() > QFileInfo(b.FChemin).fileName();
     });
@@ -110,8 +112,8 @@ QString libelleNombreSauvegardes(int aNombre)
     return QStringLiteral("%1 fichiers de sauvegarde trouvés dans le sous-répertoire \"%2\"").arg(aNombre).arg(dossier);
 }
 
-void restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
-                            TModesFonctionnement aModeFonctionnement)
+QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
+                               TModesFonctionnement aModeFonctionnement)
 {
     ZK_TRACE_ROUTINE("restaureFichierDonnees");
     refuseFichierDonneesCommeSource(aSauvegarde, aEmplacements);
@@ -120,10 +122,12 @@ void restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichi
     // Read before the backup: backing the current file up may delete the oldest backups,
     // the one chosen among them.
     const QByteArray octets = lisFichierACopier(aSauvegarde, donnees);
-    // The current file joins the backups first, so that a restore can itself be undone.
-    backupFichierDonnees(donnees, aModeFonctionnement, aEmplacements);
+    // The current file is kept first (among the backups, or apart when it could not be
+    // read), so that a restore can itself be undone.
+    const QString conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
     ZK_TRACE(u"On écrase le fichier", donnees);
     ecrisCopie(aSauvegarde, donnees, octets);
+    return conserve;
 }
 
 QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire)
@@ -152,16 +156,17 @@ bool estFichierDonneesRecuperable(const QString &aChemin, const TEmplacementsFic
     return TApercuDonnees(aChemin).donneesLisibles();
 }
 
-void recupereFichierDonnees(const QString &aSource, const TEmplacementsFichiers &aEmplacements,
-                            TModesFonctionnement aModeFonctionnement)
+QString recupereFichierDonnees(const QString &aSource, const TEmplacementsFichiers &aEmplacements,
+                               TModesFonctionnement aModeFonctionnement)
 {
     ZK_TRACE_ROUTINE("recupereFichierDonnees");
     if (!estFichierDonneesRecuperable(aSource, aEmplacements))
         throw zk::Exception(messageFichierDonneesIncorrect(aSource));
     const QString donnees = renvoieNomFichierDonnees(aEmplacements);
     const QByteArray octets = lisFichierACopier(aSource, donnees);
-    backupFichierDonnees(donnees, aModeFonctionnement, aEmplacements);
+    const QString conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
     ecrisCopie(aSource, donnees, octets);
+    return conserve;
 }
 
 void sauveDonneesAvantCopie(TDonneesProgramme &aDonnees, const TEmplacementsFichiers &aEmplacements,

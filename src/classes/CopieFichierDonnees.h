@@ -45,10 +45,11 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
 // sous-répertoire "sauvegardes\"".
 QString libelleNombreSauvegardes(int aNombre);
 
-// Backs the data file up, then copies aSauvegarde over it. aSauvegarde must not be the
-// data file.
-void restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
-                            TModesFonctionnement aModeFonctionnement);
+// Keeps the data file (conserveAvantRemplacement: among the backups, or apart when it could
+// not be read), then copies aSauvegarde over it; answers where the old file was kept.
+// aSauvegarde must not be the data file.
+QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
+                               TModesFonctionnement aModeFonctionnement);
 
 // Copies the data file into aRepertoire under its own name; answers the path written.
 // The folder must not be the data folder.
@@ -62,9 +63,10 @@ QString messageFichierDonneesIncorrect(const QString &aChemin);
 bool estFichierDonneesRecuperable(const QString &aChemin, const TEmplacementsFichiers &aEmplacements);
 
 // Checks aSource (estFichierDonneesRecuperable, else messageFichierDonneesIncorrect),
-// backs the data file up, then copies aSource over it.
-void recupereFichierDonnees(const QString &aSource, const TEmplacementsFichiers &aEmplacements,
-                            TModesFonctionnement aModeFonctionnement);
+// keeps the data file as a restore does, then copies aSource over it; answers where the
+// old file was kept.
+QString recupereFichierDonnees(const QString &aSource, const TEmplacementsFichiers &aEmplacements,
+                               TModesFonctionnement aModeFonctionnement);
 
 // Writes the open data to the data file before it is copied or replaced: the save action
 // recorded, the quit action when asked, the journal file too under TracerActions.

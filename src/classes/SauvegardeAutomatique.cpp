@@ -74,7 +74,11 @@ TSauvegardeAutomatique::~TSauvegardeAutomatique()
 
 void TSauvegardeAutomatique::fixePeriodeEnMillisecondes(qint64 aPeriodeMs)
 {
-    FPeriodeMs.store(std::max<qint64>(1, aPeriodeMs));
+    {
+        const std::lock_guard verrou(FMutex);
+        FPeriodeMs.store(std::max<qint64>(1, aPeriodeMs));
+    }
+    FConditionArret.notify_all();
 }
 
 void TSauvegardeAutomatique::demandeArret()
@@ -106,8 +110,11 @@ bool TSauvegardeAutomatique::attendPeriode()
 {
     ++FNombreAttentes;
     std::unique_lock verrou(FMutex);
-    FConditionArret.wait_for(verrou, std::chrono::milliseconds(FPeriodeMs.load()),
-                             [this] { return FArretDemande.load(); });
+    const auto debut = std::chrono::steady_clock::now();
+    // The period is read again at each wake-up: a new one counts from the wait's start.
+    const auto fin = [&] { return debut + std::chrono::milliseconds(FPeriodeMs.load()); };
+    while (!FArretDemande.load() && std::chrono::steady_clock::now() < fin())
+        FConditionArret.wait_until(verrou, fin());
     return FArretDemande.load();
 }
 

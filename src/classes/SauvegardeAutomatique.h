@@ -48,7 +48,7 @@ public:
     ~TSauvegardeAutomatique() override;
 
     // The period between two turns, in milliseconds, in place of the frequency in minutes
-    // (tests). Taken into account from the next wait.
+    // (tests). A wait under way takes it at once, counted from its start.
     void fixePeriodeEnMillisecondes(qint64 aPeriodeMs);
     int frequenceEnMinutes() const { return FFrequenceEnMinutes; }
     qint64 periodeEnMillisecondes() const { return FPeriodeMs.load(); }

@@ -2,6 +2,7 @@
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/ApercuDonnees.h"
+#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CommandLine.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
@@ -15,6 +16,7 @@
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -158,10 +160,17 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
     if (!afficheEcran04RestaurerFichierDonnees(aOwner, aCollector, aEmplacements, fichier, aCommandLine))
         return false;
     const QDateTime date = QFileInfo(fichier).lastModified();
-    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le "
-                                                "fichier de sauvegarde du %1 ? Le programme va se fermer et "
-                                                "redémarrer.")
-                                     .arg(formateDateHeureApercu(date))))
+    QString question = QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de "
+                                      "sauvegarde du %1 ? Le programme va se fermer et redémarrer.")
+                           .arg(formateDateHeureApercu(date));
+    // Nothing is replaced before it is kept: the user is told where.
+    const QString conserve =
+        renvoieCopieAvantRemplacement(renvoieNomFichierDonnees(aEmplacements), aModeFonctionnement, aEmplacements);
+    if (!conserve.isEmpty())
+        question += QStringLiteral("\n\nVotre fichier de données actuel sera d'abord conservé, tel quel, dans le "
+                                   "fichier \"%1\".")
+                        .arg(QDir::toNativeSeparators(conserve));
+    if (!zk::demandeConfirmation(question))
         return false;
     // Recorded once done: a failed restore must not read as one in the journal.
     return executeAvecGarde("restaureFichierDonnees", [&] {

@@ -91,11 +91,15 @@ bool TFormRecupererFichierDeDonnees::callbackHote()
     FDonnees.actionsCollector().actionRecupererFichierDonnees(fichier);
     if (estModeNormal(FModeFonctionnement))
         sauveDonneesAvantCopie(FDonnees, FEmplacements, FCommandLine, TActionQuitterProgramme::avec);
-    recupereFichierDonnees(fichier, FEmplacements, FModeFonctionnement);
-    zk::afficheInformation(QStringLiteral("Votre fichier de données a été remplacé par le fichier \"%1\". Le "
-                                          "programme va maintenant redémarrer pour prendre en compte ce nouveau de "
-                                          "fichier de données.")
-                               .arg(QDir::toNativeSeparators(fichier)));
+    const QString conserve = recupereFichierDonnees(fichier, FEmplacements, FModeFonctionnement);
+    QString information = QStringLiteral("Votre fichier de données a été remplacé par le fichier \"%1\". Le programme "
+                                         "va maintenant redémarrer pour prendre en compte ce nouveau fichier de "
+                                         "données.")
+                              .arg(QDir::toNativeSeparators(fichier));
+    if (!conserve.isEmpty())
+        information += QStringLiteral("\n\nL'ancien fichier de données est conservé dans le fichier \"%1\".")
+                           .arg(QDir::toNativeSeparators(conserve));
+    zk::afficheInformation(information);
     FRecuperation = true;
     accept();
     return true;

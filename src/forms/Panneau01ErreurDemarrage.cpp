@@ -31,10 +31,28 @@ QStringList htmlPanneauErreurDemarrage()
     return l;
 }
 
+QStringList htmlPanneauFormatNonPrisEnCharge(const QString &aFormat)
+{
+    QStringList l;
+    l << zk::THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Fichier de données d'une version plus récente"), QString(),
+                                            true) +
+             zk::THtml::br(1);
+    l << QStringLiteral("Votre fichier de données est au format « %1 », que cette version du programme ne sait pas "
+                        "lire (elle lit les formats 1.0 à 1.7).")
+                 .arg(aFormat.toHtmlEscaped()) +
+             zk::THtml::br(2);
+    l << QStringLiteral("Il a sans doute été enregistré par une version plus récente d'Horaxis : ouvrez-le avec "
+                        "celle-ci.") +
+             zk::THtml::br(2);
+    l << QStringLiteral("Votre fichier n'a pas été modifié, et ce programme n'écrira rien par-dessus.") +
+             zk::THtml::br(1);
+    return l;
+}
+
 TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<void()> aCallbackRestaurerFichier,
-                                             std::function<void(bool)> aCallbackEffacementFichier)
-    : zk::THtPanel(aParent), FCallbackRestaurerFichier(std::move(aCallbackRestaurerFichier)),
-      FCallbackEffacementFichier(std::move(aCallbackEffacementFichier))
+                                             std::function<void(bool)> aCallbackEffacementFichier,
+                                             const QString &aFormatNonPrisEnCharge)
+    : zk::THtPanel(aParent)
 {
     ZK_TRACE_ROUTINE("TPanelErreurDemarrage.Create");
     zk::THtPanelParametres p;
@@ -45,6 +63,14 @@ TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<voi
     p.largeurBoutons = 400;
     p.A = false;
     p.IMG = false;
+    if (!aFormatNonPrisEnCharge.isEmpty()) {
+        prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlFormatNonPrisEnCharge"), LARGEUR, p,
+                                        htmlPanneauFormatNonPrisEnCharge(aFormatNonPrisEnCharge));
+        setVisible(true);
+        return;
+    }
+    FCallbackRestaurerFichier = std::move(aCallbackRestaurerFichier);
+    FCallbackEffacementFichier = std::move(aCallbackEffacementFichier);
     prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlErreurDemarrage"), LARGEUR, p,
                                     htmlPanneauErreurDemarrage());
     ajouteRoutine(QStringLiteral("RestaurerFichierDeDonnees"), [this] { callBackRestaurerFichierDeDonnees(); });

@@ -1,6 +1,8 @@
 #pragma once
 // The panel the main window shows alone when the data file cannot be read: restore a
-// backup, or erase the file and restart (two confirmations, asked by the window).
+// backup, or erase the file and restart (two confirmations, asked by the window). A file of
+// a newer format gets its own panel: it names the format and offers nothing that would
+// write over the file.
 #include "zk/src/gui/THtPanel.h"
 
 #include <QStringList>
@@ -15,6 +17,8 @@ inline constexpr int IMAGE_EFFACER_FICHIER = 8;
 
 // The panel's HTML lines, "<body>" to "</body>".
 QStringList htmlPanneauErreurDemarrage();
+// The same for a file of format aFormat, which this program cannot read.
+QStringList htmlPanneauFormatNonPrisEnCharge(const QString &aFormat);
 
 class TPanelErreurDemarrage : public zk::THtPanel
 {
@@ -22,9 +26,11 @@ class TPanelErreurDemarrage : public zk::THtPanel
 public:
     static constexpr int LARGEUR = 600;
 
-    // aCallbackEffacementFichier gets true: the file is damaged.
+    // aCallbackEffacementFichier gets true: the file is damaged. With aFormatNonPrisEnCharge,
+    // the newer-format panel: no button, no callback.
     TPanelErreurDemarrage(QWidget *aParent, std::function<void()> aCallbackRestaurerFichier,
-                          std::function<void(bool)> aCallbackEffacementFichier);
+                          std::function<void(bool)> aCallbackEffacementFichier,
+                          const QString &aFormatNonPrisEnCharge = QString());
 
     void callBackRestaurerFichierDeDonnees();
     void callBackEffacerFichierDeDonnees();

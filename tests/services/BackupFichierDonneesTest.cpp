@@ -251,3 +251,62 @@ TEST_F(BackupFichierDonneesTest, FichierDeLaSauvegardeAutomatiqueGardeSiSaCopieE
     EXPECT_TRUE(nettoieFichiersTemporaires(FEmplacements).isEmpty());
     EXPECT_EQ(testsupport::lireOctets(FSource), "sauvegarde automatique");
 }
+
+TEST_F(BackupFichierDonneesTest, FichierIllisibleGardeHorsDeLaRotation)
+{
+    // Before a restore replaces an unreadable data file, its only copy is kept apart.
+    ecrisSource("illisible", DATE_SOURCE);
+    for (int i = 0; i < NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE + 1; ++i)
+        creeDansRepertoire(nomBackupNumero(i));
+    const auto erreur = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
+    const QString prevu = renvoieCopieAvantRemplacement(FSource, erreur, FEmplacements);
+    const QString garde = conserveAvantRemplacement(FSource, erreur, FEmplacements);
+    EXPECT_EQ(garde, prevu);
+    EXPECT_EQ(QFileInfo(garde).fileName(),
+              QStringLiteral("endommage_2030_05_17_14_03_09_NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    EXPECT_TRUE(estNomFichierEndommage(QFileInfo(garde).fileName()));
+    EXPECT_FALSE(estNomFichierBackup(QFileInfo(garde).fileName()));
+    EXPECT_EQ(testsupport::lireOctets(garde), "illisible");
+    EXPECT_EQ(listeFichiersBackup(repertoire()).size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE + 1) << "not counted";
+
+    // The rotations that follow never delete it; a readable file goes among the backups.
+    for (int i = 1; i <= 3; ++i) {
+        ecrisSource("lisible", DATE_SOURCE.addDays(i));
+        EXPECT_EQ(conserveAvantRemplacement(FSource, TModesFonctionnement::tmfNormal, FEmplacements),
+                  repertoire() + renvoieNomFichierBackup(DATE_SOURCE.addDays(i)));
+    }
+    EXPECT_EQ(listeFichiersBackup(repertoire()).size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE);
+    EXPECT_EQ(testsupport::lireOctets(garde), "illisible");
+    EXPECT_EQ(renvoieCopieAvantRemplacement(FSource + QStringLiteral(".absent"), erreur, FEmplacements), QString());
+}
+
+TEST_F(BackupFichierDonneesTest, SauvegardePlusRecenteQueLeFichierDeDonnees)
+{
+    struct Cas
+    {
+        const char *nom;
+        int decalageSecondes; // the newest backup's date against the data file's
+        QByteArray octets;    // the newest backup's bytes
+        bool proposee;
+    };
+    const QByteArray donnees = "donnees";
+    for (const Cas &cas : {Cas{"older", -60, "autre", false}, Cas{"same second", 0, "autre", false},
+                           Cas{"newer, same bytes", 61, donnees, false}, Cas{"newer", 61, "autre", true},
+                           Cas{"one second newer", 1, "autre", true}}) {
+        SCOPED_TRACE(cas.nom);
+        QDir(repertoire()).removeRecursively();
+        ecrisSource(donnees, DATE_SOURCE);
+        EXPECT_FALSE(renvoieSauvegardePlusRecente(FSource, FEmplacements)) << "no backup folder";
+        creeDansRepertoire(nomBackupNumero(0), "ancienne");
+        const QDateTime date = DATE_SOURCE.addSecs(cas.decalageSecondes);
+        creeDansRepertoire(renvoieNomFichierBackup(date), cas.octets);
+        // A damaged file kept apart is never offered, however its name sorts.
+        creeDansRepertoire(renvoieNomFichierEndommage(DATE_SOURCE.addDays(1)), "endommage");
+        const auto recente = renvoieSauvegardePlusRecente(FSource, FEmplacements);
+        ASSERT_EQ(recente.has_value(), cas.proposee);
+        if (recente) {
+            EXPECT_EQ(recente->FChemin, repertoire() + renvoieNomFichierBackup(date));
+            EXPECT_EQ(recente->FDate, date);
+        }
+    }
+}

@@ -40,6 +40,11 @@ EFormatFichierDeDonneesNonPrisEnCharge::EFormatFichierDeDonneesNonPrisEnCharge(c
 {
 }
 
+QString EFormatFichierDeDonneesNonPrisEnCharge::formatAffiche() const
+{
+    return formatAffichable(FFormat);
+}
+
 const QString TBlocInformationsDebutFichier::MARQUE_FICHIER_DE_DONNEES = QStringLiteral("QuartzLanterneOrigamiPoivre");
 
 zk::TDateTime TBlocInformationsDebutFichier::dateCreationSentinelle()

@@ -32,6 +32,8 @@ class EFormatFichierDeDonneesNonPrisEnCharge : public zk::Exception
 public:
     explicit EFormatFichierDeDonneesNonPrisEnCharge(const QString &aFormat);
     const QString &format() const { return FFormat; }
+    // The format as a message shows it (a damaged file may hold anything there).
+    QString formatAffiche() const;
 
 private:
     QString FFormat;
