@@ -883,15 +883,7 @@ TListeBarrettes *TPlannerPlanningHebdomadaire::virtual_renvoieListeBarrettes() c
 
 void TPlannerPlanningHebdomadaire::OnClickVirtualConfiguration()
 {
-    TContexteEcran24ParametresApplication c;
-    c.parametres = &parametresApplication();
-    c.dispatcher = dispatcher();
-    c.listePostes = &anneeCourante().listeDesPostes();
-    c.internat = unInternat();
-    c.semainierCree = anneeCourante().semainierCree();
-    c.theme = &theme();
-    afficheEcran24ParametresApplication(formParent() ? formParent() : this, c, collector(), commandLine(),
-                                        rpPlanningHebdomadaire);
+    ouvrirParametres(rpPlanningHebdomadaire);
 }
 
 void TPlannerPlanningHebdomadaire::actionVirtualCustomSupprimerBarrette()
@@ -1141,8 +1133,11 @@ namespace thrx {
 
 void TPlannerPlanningHebdomadaire::virtual_clicGroupe(QPointF, int, bool, bool aClicDroit)
 {
-    if (aClicDroit)
-        deselectionner();
+    if (!aClicDroit)
+        return;
+    deselectionner();
+    if (!unOutilActif())
+        TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuParDefaut());
 }
 
 void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int aPosition, bool aModeAED, bool aClicDroit)
@@ -1150,8 +1145,15 @@ void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int aPosition, 
     if (!aClicDroit)
         return;
     deselectionner();
-    if (aModeAED && !unOutilActif())
-        TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuPositionAED(aPosition));
+    if (unOutilActif() || aPosition < 0 || aPosition >= nombreIdentifiantsPositions())
+        return;
+    const TMenusPlanningHebdomadaire menus(*this);
+    const qint64 id = renvoieIdentifiantPosition(aPosition);
+    if (id == ID_POSITION_LIGNE_EFFECTIFS)
+        TMenusPlanningHebdomadaire::afficher(menus.construireMenuLigneEffectifs());
+    else if (id > 0)
+        TMenusPlanningHebdomadaire::afficher(aModeAED ? menus.construireMenuPositionAED(aPosition)
+                                                      : menus.construireMenuParDefaut());
 }
 
 void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, bool aModeAED, bool aClicDroit)
@@ -1178,9 +1180,7 @@ void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem 
         return;
     }
     if (effectif && !unOutilActif()) {
-        TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*popupMenu());
-        TMenusPlanningHebdomadaire(*this).terminerMenu(*popupMenu());
-        TMenusPlanningHebdomadaire::afficher(popupMenu());
+        TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuLigneEffectifs());
         return;
     }
     const bool jour = !unInternat() || itemEstUneBarretteJour(*aItem) || effectif;
@@ -1207,12 +1207,15 @@ void TPlannerPlanningHebdomadaire::virtual_clicCelluleVide(QPointF aPoint, Plann
     qint64 aed = 0;
     zk::TJours jour = zk::TJours::tjourLundi;
     if (aClicDroit) {
-        if (unOutilActif() || !aModeAED)
+        if (unOutilActif())
             return;
-        if (celluleDebutDeNuit(aPoint, aed, jour)) {
+        // The posts view and the morning of a night: the default menu.
+        if (!aModeAED || celluleFinDeNuit(aPoint, aed, jour))
+            TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuParDefaut());
+        else if (celluleDebutDeNuit(aPoint, aed, jour)) {
             if (!visionneuse())
                 TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuNuit(aed, jour));
-        } else if (!celluleFinDeNuit(aPoint, aed, jour) && celluleDansPlageHoraire(aCellule))
+        } else if (celluleDansPlageHoraire(aCellule))
             afficherMenuCelluleVide(aCellule);
         return;
     }
@@ -1400,7 +1403,7 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
             aSousMenu.removeAction(avecPoste->menuAction());
     };
     QMenu *haut = aMenu.addMenu(
-        QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
+        imageMenu(8), QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
             .arg(zk::formateMinutes(aHeureDebut, false), jourMinuscule(aJour), renvoieNomAED(aSurveillant)));
     if (tient(aDuree))
         remplit(*haut, aDuree);
@@ -1408,9 +1411,9 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
     const std::vector<int> durees = dureesAutres(tient);
     if (durees.empty())
         return;
-    QMenu *autres = haut->addMenu(QStringLiteral("Autres durées"));
+    QMenu *autres = haut->addMenu(imageMenu(114), QStringLiteral("Autres durées"));
     for (int d : durees)
-        remplit(*autres->addMenu(QStringLiteral("De %1 mn").arg(d)), d);
+        remplit(*autres->addMenu(imageMenu(115), QStringLiteral("De %1 mn").arg(d)), d);
 }
 
 QMenu *TPlannerPlanningHebdomadaire::construireMenuCelluleVide(PlannerCell aCellule)
