@@ -218,6 +218,10 @@ struct Planche
         o.setInternat(true);
         for (int j = 0; j < 7; ++j)
             o.setNuitInternat(static_cast<TJours>(j), j == 1 || j == 3);
+        // Nobody on the week's nights to start with.
+        for (int j = -1; j < 7; ++j)
+            if (TBarrette *n = semainier.listeBarrettes().renvoieBarretteDeNuitParDate(lundi.addDays(j)))
+                n->positionneAucunAED();
     }
     TActionsSemainier actions() { return TActionsSemainier(*env->annee, semainier, &env->dispatcher, &env->collector); }
     const TSurveillant &aed(int i) const { return *env->annee->equipe().renvoieObjet(i); }
@@ -448,6 +452,8 @@ TEST(MenusSemainier, CommandesDesNuitsDUnAEDEtDeLEquipe)
 TEST(MenusSemainier, ColonneVideDUnJourSansAEDQuiTravaille)
 {
     Planche p;
+    // The headcount line alone would keep the day from being empty.
+    p.semainier.configuration().setAfficherLigneEffectifs(false);
     p.env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(true);
     p.videJour(p.mardi);
     p.videJour(p.mardi.addDays(1));
@@ -473,8 +479,11 @@ TEST(MenusSemainier, ColonneVideDUnJourSansAEDQuiTravaille)
     ASSERT_NE(haut->menu(), nullptr);
     EXPECT_FALSE(haut->icon().isNull());
     const QStringList noms = textes(haut->menu());
-    EXPECT_EQ(noms.size(), p.env->annee->equipe().effectif()) << noms.join('|').toStdString();
-    EXPECT_TRUE(noms.contains(p.nom(p.aed(0)))) << noms.join('|').toStdString();
+    const zk::TListeIdentifiants actifs = p.actions().aedActifs(p.mardi);
+    EXPECT_EQ(noms.size(), actifs.size()) << noms.join('|').toStdString();
+    ASSERT_FALSE(actifs.isEmpty());
+    EXPECT_TRUE(noms.contains(p.nom(*p.env->annee->equipe().objetParId(actifs.first()))))
+        << noms.join('|').toStdString();
     QAction *premier = haut->menu()->actions().first();
     ASSERT_NE(premier->menu(), nullptr);
     EXPECT_FALSE(textes(premier->menu()).filter(QStringLiteral("avec <Aucun poste>")).isEmpty());
@@ -651,6 +660,7 @@ TEST(CapturesMenusSemainier, BarretteAbsenceNuitColonneVideEtMenuParDefaut)
         enregistreMenu(v.vue.construireMenuItem(v.item(idAbsence)), {QStringLiteral("Absence rattrapable ou pas")},
                     QStringLiteral("menu_semainier_absence.png"));
     }
+    p.semainier.configuration().setAfficherLigneEffectifs(false);
     p.env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(true);
     p.videJour(p.mardi);
     p.videJour(p.mardi.addDays(1));
@@ -659,7 +669,9 @@ TEST(CapturesMenusSemainier, BarretteAbsenceNuitColonneVideEtMenuParDefaut)
     const int ouverture =
         p.env->annee->organisationHebdomadaire().renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes();
     enregistreMenu(v.vue.construireMenuCelluleVide({colonne, v.unite(ouverture + 60)}),
-                {QStringLiteral("Ajouter ici"), p.nom(p.aed(1))}, QStringLiteral("menu_semainier_colonne_vide.png"));
+                {QStringLiteral("Ajouter ici"),
+                 p.nom(*p.env->annee->equipe().objetParId(p.actions().aedActifs(p.mardi).first()))},
+                QStringLiteral("menu_semainier_colonne_vide.png"));
 }
 
 TEST(CapturesMenusSemainier, MenuParDefautDuPlanning)
