@@ -773,7 +773,7 @@ TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
         const QStringList jour = textesMenu(vue.construireMenuCelluleVide(
             {vue.positionDe(s.mardi, a.id()),
              uniteA(vue, o.renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes() + 60)}));
-        EXPECT_FALSE(jour.filter(QStringLiteral("Ajouter ici")).isEmpty()) << jour.join('|').toStdString();
+        EXPECT_TRUE(jour.contains(QStringLiteral("Toutes les commandes de suppression"))) << jour.join('|').toStdString();
         // The header of the headcount line: its own menu.
         int effectifs = 0;
         for (int p = 0; p < vue.nombreIdentifiantsPositions(); ++p) {
