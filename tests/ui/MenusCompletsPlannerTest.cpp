@@ -2,8 +2,8 @@
 // on the real widgets: the default menu of the weekly planning (day and post headers, the
 // posts view's cells, the morning of a night) and its headcount header; on the board the
 // day-bar, absence, night and empty-column menus with their night commands and default
-// part, the glyphs of a day's exceptional events on its header, screen 27's help,
-// board's day headers, screen 27's help and the images the menu items carry. Screenshots of the board's menus.
+// part, the glyphs of a day's exceptional events on its header, screen 27's help and the
+// images the menu items carry. Screenshots of the board's menus.
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
 #include "src/classes/readWrite/ConfigurationSemainier.h"
