@@ -548,11 +548,11 @@ bool TMenusPlannerRacine::justePostesUtilises() const
 bool TMenusPlannerRacine::construireMenuParDefaut(QMenu &aMenu) const
 {
     if (!menuParDefautDisponible()) {
-        ajouterTitreMenu(aMenu, QString(), false, true);
+        ajouterTitreMenu(aMenu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
         aMenu.clear();
         return false;
     }
-    ajouterTitreMenu(aMenu, QStringLiteral("<<< Menu par défaut >>>"), true, true);
+    ajouterTitreMenu(aMenu, QStringLiteral("<<< Menu par défaut >>>"), TSeparateurTitre::avec, TViderMenu::oui);
     ajouterPartieParDefaut(aMenu);
     return true;
 }

@@ -912,7 +912,7 @@ bool TPlannerSemainier::ajouterMenuActionsNuits(QMenu &aMenu, const TSurveillant
         QPointer<TPlannerSemainier> moi(this);
         for (qint64 id : equipeActive)
             if (const TSurveillant *aed = equipe.objetParId(id))
-                TMenusPlannerRacine::remplirALaDemande(*chacun->addMenu(renvoieNomAED(*aed)),
+                TMenusPlannerRacine::remplirALaDemande(*chacun->addMenu(libelleMenu(renvoieNomAED(*aed))),
                                                        [moi, id, aDate](QMenu &aDans) {
                                                            const TSurveillant *s =
                                                                moi ? moi->anneeCourante().equipe().objetParId(id)

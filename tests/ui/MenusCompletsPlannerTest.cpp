@@ -238,7 +238,8 @@ struct Planche
                 return *b;
         TActionsSemainier a = actions();
         const qint64 id = *a.ajouterBarretteJour(aDate, aAED.id(), aAED.contratActuel()->id(), a.posteParDefaut(-1),
-                                                 9 * 60, 10 * 60, 1.0f, false, QString(), false, false, false);
+                                                 9 * 60, 10 * 60, 1.0f, TCadeau::non, QString(), THorsContrat::non,
+                                                 TEnregistrementEdition::aucun());
         return *semainier.listeBarrettes().renvoieBarretteParId(id);
     }
     // Nobody works that date any more.
@@ -312,7 +313,7 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
     p.videJour(p.mardi);
     const TBarrette &b = p.barretteJour(a, p.mardi);
     const qint64 idBarrette = b.id();
-    ASSERT_TRUE(p.actions().positionnerAEDSurNuit(p.mardi, true, a.id(), false, false));
+    ASSERT_TRUE(p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     VuePlanche v(p);
 
     // The day bar: its title, the base's items, the remarks, the absence, the nights of its
@@ -425,8 +426,8 @@ TEST(MenusSemainier, CommandesDesNuitsDUnAEDEtDeLEquipe)
     EXPECT_NE(trouve(deB->menu(), QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(b))),
               nullptr);
     // Every night taken: no "toutes les nuits", the week's nights can go in one command.
-    ASSERT_TRUE(act.positionnerAEDSurNuit(p.mardi, true, a.id(), false, false));
-    ASSERT_TRUE(act.positionnerAEDSurNuit(p.jeudi, true, a.id(), false, false));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(p.jeudi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     v.vue.miseAJourAffichage();
     menu = v.vue.construireMenuJourAED(p.mardi, a.id());
     semaine = trouve(menu, semaineA);
@@ -620,7 +621,7 @@ TEST(CapturesMenusSemainier, BarretteAbsenceNuitColonneVideEtMenuParDefaut)
     p.videJour(p.mardi);
     const qint64 idBarrette = p.barretteJour(a, p.mardi).id();
     const qint64 idAutre = p.barretteJour(a, p.mardi.addDays(2)).id();
-    ASSERT_TRUE(p.actions().positionnerAEDSurNuit(p.mardi, true, a.id(), false, false));
+    ASSERT_TRUE(p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     {
         VuePlanche v(p);
         enregistreMenu(v.vue.construireMenuItem(v.item(idBarrette)),
