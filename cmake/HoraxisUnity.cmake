@@ -44,6 +44,7 @@ set(HORAXIS_UNITES_SEPAREES
   src/classes/readWrite/listes/ListeAnneesScolaires.cpp
   src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.cpp
   src/classes/readWrite/listes/ListeBarrettesSemainier.cpp
+  src/application/MiseAJourProgramme.cpp
   src/exports/FeuilleFichePoste.cpp
   src/exports/PlanningToPDF.cpp
   src/exports/RapportActivite.cpp
@@ -60,7 +61,6 @@ set(HORAXIS_UNITES_SEPAREES
   src/forms/Frame15ParametresPlanningHebdomadaire.cpp
   src/forms/Frame17ParametresTableauDeBordAED.cpp
   src/forms/Frame20ParametresAutres.cpp
-  src/forms/MiseAJourProgramme.cpp
   src/forms/ModeleGrilleAED.cpp
   src/planner/ActionsSemainier.cpp
   src/planner/GlyphesPlanner.cpp
@@ -88,7 +88,9 @@ set(HORAXIS_UNITES_SEPAREES
   tests/ui/CapturesAutourDesDonneesTest.cpp
   tests/ui/CapturesEcranTest.cpp
   tests/ui/ClasseurPdfTest.cpp
+  tests/ui/CommandesPlannerTest.cpp
   tests/ui/Ecran24ParametresApplicationTest.cpp
+  tests/ui/FrameResumeServicesAEDTest.cpp
   tests/ui/GestionPlanningsTest.cpp
   tests/ui/PanneauSemainierTest.cpp
   tests/ui/PlannerRacineTest.cpp

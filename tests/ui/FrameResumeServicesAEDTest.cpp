@@ -258,14 +258,14 @@ TEST_F(ResumeServices, CagnotteHoraireSelonPrevuEtDu)
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
-        const auto [partielle, pleine_] = TModeleResumeServicesAED::valeursCagnotte(c.prevu, c.du, c.semainesPassees);
-        EXPECT_EQ(regles.texte(partielle, pleine_), c.texte);
-        const bool deborde = pleine_ < partielle;
-        const int largeur = TProgressBarMaison::largeurRemplie(100, partielle, pleine_);
+        const auto [part, plein] = TModeleResumeServicesAED::valeursCagnotte(c.prevu, c.du, c.semainesPassees);
+        EXPECT_EQ(regles.texte(part, plein), c.texte);
+        const bool deborde = plein < part;
+        const int largeur = TProgressBarMaison::largeurRemplie(100, part, plein);
         const Barre barre = deborde ? depassee : largeur == 0 ? vide : largeur == 100 ? pleine : partielle;
-        EXPECT_EQ(barre, c.barre) << partielle << " / " << pleine_;
+        EXPECT_EQ(barre, c.barre) << part << " / " << plein;
         if (!deborde) {
-            EXPECT_EQ(pleine_, std::max(c.semainesPassees, c.du - c.prevu));
+            EXPECT_EQ(plein, std::max(c.semainesPassees, c.du - c.prevu));
         }
     }
 
