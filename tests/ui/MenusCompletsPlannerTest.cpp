@@ -47,7 +47,7 @@ namespace {
 
 constexpr const char *TITRE_PAR_DEFAUT = "<<< Menu par défaut >>>";
 
-QStringList textes(const QMenu *aMenu)
+QStringList textesEtSections(const QMenu *aMenu)
 {
     QStringList t;
     // Sections are separators with a title.
@@ -100,7 +100,7 @@ QStringList menuApresClic(TPlannerRacine &aVue, QPointF aPoint)
 {
     aVue.popupMenu()->clear();
     clicDroit(aVue, aPoint);
-    const QStringList t = textes(aVue.popupMenu());
+    const QStringList t = textesEtSections(aVue.popupMenu());
     aVue.popupMenu()->hide();
     return t;
 }
@@ -319,7 +319,7 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
     // The day bar: its title, the base's items, the remarks, the absence, the nights of its
     // AED, the deletions, then the default part.
     QMenu *menu = v.vue.construireMenuItem(v.item(idBarrette));
-    QStringList t = textes(menu);
+    QStringList t = textesEtSections(menu);
     dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques à cette barrette >>>"),
                    QStringLiteral("Copier cette barrette dans le Presse-Papiers"),
                    QStringLiteral("Actions complémentaires qui concernent cette barrette"),
@@ -354,7 +354,7 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
     // The night-start item: weekday and date, then the default part.
     const int colonne = v.vue.positionDe(p.mardi, a.id());
     menu = v.vue.construireMenuItem(v.item(TPlannerRacine::TAG_DEBUT_NUIT, colonne));
-    t = textes(menu);
+    t = textesEtSections(menu);
     dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"),
                    QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(a)),
                    QStringLiteral("Actions sur les remarques"),
@@ -372,7 +372,7 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
     ASSERT_NE(idAbsence, 0);
     v.vue.miseAJourAffichage();
     menu = v.vue.construireMenuItem(v.item(idAbsence));
-    t = textes(menu);
+    t = textesEtSections(menu);
     dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"),
                    QStringLiteral("Actions sur les remarques"), QStringLiteral("Modifier le motif de cette absence"),
                    QStringLiteral("Absence rattrapable ou pas"),
@@ -389,7 +389,7 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
             idNuit = x->id();
     ASSERT_NE(idNuit, 0);
     v.vue.miseAJourAffichage();
-    t = textes(v.vue.construireMenuItem(v.item(idNuit)));
+    t = textesEtSections(v.vue.construireMenuItem(v.item(idNuit)));
     EXPECT_TRUE(t.filter(QStringLiteral("Actions qui concernent les nuits")).isEmpty()) << t.join('|').toStdString();
     EXPECT_TRUE(t.filter(QStringLiteral("Toutes les commandes de suppression")).isEmpty());
     EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?")));
@@ -444,7 +444,7 @@ TEST(MenusSemainier, CommandesDesNuitsDUnAEDEtDeLEquipe)
     EXPECT_EQ(p.env->collector.effectif(), journal + 1);
     // The header of an AED's column: the whole service as absences belongs here, the
     // deletion commands do not.
-    const QStringList t = textes(v.vue.construireMenuJourAED(p.mardi, a.id()));
+    const QStringList t = textesEtSections(v.vue.construireMenuJourAED(p.mardi, a.id()));
     EXPECT_FALSE(t.filter(QStringLiteral("Transformer en absence tout le service de %1 du 18/11/25").arg(p.nom(a)))
                      .isEmpty())
         << t.join('|').toStdString();
@@ -471,7 +471,7 @@ TEST(MenusSemainier, ColonneVideDUnJourSansAEDQuiTravaille)
     v.vue.popupMenu()->clear();
     v.vue.virtual_clicCelluleVide(v.vue.plannerGeometry().cellRect({colonne, unite}).center(), {colonne, unite}, true,
                                   false, true);
-    const QStringList t = textes(v.vue.popupMenu());
+    const QStringList t = textesEtSections(v.vue.popupMenu());
     v.vue.popupMenu()->hide();
     ASSERT_FALSE(t.isEmpty());
     EXPECT_EQ(t.first(), QStringLiteral("Ajouter ici, à %1, une barrette le 18/11/25 pour").arg(debut));
@@ -484,7 +484,7 @@ TEST(MenusSemainier, ColonneVideDUnJourSansAEDQuiTravaille)
     QAction *haut = menu->actions().first();
     ASSERT_NE(haut->menu(), nullptr);
     EXPECT_FALSE(haut->icon().isNull());
-    const QStringList noms = textes(haut->menu());
+    const QStringList noms = textesEtSections(haut->menu());
     const zk::TListeIdentifiants actifs = p.actions().aedActifs(p.mardi);
     EXPECT_EQ(noms.size(), actifs.size()) << noms.join('|').toStdString();
     ASSERT_FALSE(actifs.isEmpty());
@@ -492,7 +492,7 @@ TEST(MenusSemainier, ColonneVideDUnJourSansAEDQuiTravaille)
         << noms.join('|').toStdString();
     QAction *premier = haut->menu()->actions().first();
     ASSERT_NE(premier->menu(), nullptr);
-    EXPECT_FALSE(textes(premier->menu()).filter(QStringLiteral("avec <Aucun poste>")).isEmpty());
+    EXPECT_FALSE(textesEtSections(premier->menu()).filter(QStringLiteral("avec <Aucun poste>")).isEmpty());
 }
 
 TEST(MenusSemainier, EnteteDePosteEtEffectifsSansTitreParDefaut)
