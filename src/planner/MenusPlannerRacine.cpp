@@ -17,6 +17,7 @@
 #include "src/classes/readWrite/listes/ListeGroupesAED.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/ClavierPlanner.h"
+#include "src/planner/GlyphesPlanner.h"
 #include "src/planner/PlannerRacine.h"
 
 #include "zk/src/Routines.h"
@@ -49,6 +50,14 @@ std::function<void(const QAction &)> rappel(TPlannerRacine &aPlanner, F aF)
         if (p)
             aF(TMenusPlannerRacine(*p), aAction);
     };
+}
+
+// The item or submenu with the image of that number (GlyphesPlanner.h).
+template <typename T>
+T *avecImage(T *aItem, int aNumero)
+{
+    aItem->setIcon(imageMenu(aNumero));
+    return aItem;
 }
 
 QString dateCourte(const QDate &aDate)
@@ -214,6 +223,7 @@ void TMenusPlannerRacine::ajouterMenuPoste(QMenu &aMenu, const TBarrette &aBarre
     if (postes.effectif() == 0)
         return;
     QMenu *sous = aMenu.addMenu(QStringLiteral("Modifier le poste \"Vie Scolaire\" attribué à cette barrette"));
+    sous->setIcon(imageMenu(7));
     const auto fixer = rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
         const TTagMenu t = TTagMenu::depuis(a);
         m.FPlanner.virtual_fixerPosteBarrette(t.aide, t.tag);
@@ -224,8 +234,10 @@ void TMenusPlannerRacine::ajouterMenuPoste(QMenu &aMenu, const TBarrette &aBarre
         a->setCheckable(true);
         a->setChecked(coche);
         TTagMenu::attache(*a, id, aBarrette.id());
-        if (postes.aucunPoste(id))
+        if (postes.aucunPoste(id)) {
+            a->setIcon(imageMenu(30));
             sous->addSeparator();
+        }
     }
     if (!postes.pleine()) {
         sous->addSeparator();
@@ -234,12 +246,14 @@ void TMenusPlannerRacine::ajouterMenuPoste(QMenu &aMenu, const TBarrette &aBarre
                                        m.modifierAvecNouveauPoste(TTagMenu::depuis(a).aide);
                                    }));
         TTagMenu::attache(*a, 0, aBarrette.id());
+        a->setIcon(imageMenu(108));
     }
 }
 
 void TMenusPlannerRacine::ajouterMenuCoefficient(QMenu &aMenu, const TBarrette &aBarrette) const
 {
     QMenu *sous = aMenu.addMenu(QStringLiteral("Modifier le coefficient de cette barrette"));
+    sous->setIcon(imageMenu(25));
     const auto changer = rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
         const TTagMenu t = TTagMenu::depuis(a);
         if (t.tag >= 0 && t.tag <= ordinal(TTypesCoefficients::ttcTrois))
@@ -267,6 +281,8 @@ void TMenusPlannerRacine::ajouterMenuAgrandirReduire(QMenu &aMenu, const TBarret
     const int debut = aBarrette.heureDebutEnMinutes(), fin = aBarrette.heureFinEnMinutes();
     const int amplitude = fin - debut;
     QMenu *sous = aMenu.addMenu(QStringLiteral("Agrandir ou réduire un peu cette barrette"));
+    sous->setIcon(imageMenu(113));
+    const bool horizontal = FPlanner.affichageHorizontal();
     auto remplit = [&](QMenu &aDans, TSensRedimensionnement aSens, TBoutBarrette aBout) {
         const bool agrandir = aSens == TSensRedimensionnement::agrandir;
         const bool auDebut = aBout == TBoutBarrette::debut;
@@ -287,8 +303,12 @@ void TMenusPlannerRacine::ajouterMenuAgrandirReduire(QMenu &aMenu, const TBarret
     for (const auto sens : {TSensRedimensionnement::agrandir, TSensRedimensionnement::reduire}) {
         QMenu *m = sous->addMenu(sens == TSensRedimensionnement::agrandir ? QStringLiteral("Agrandir")
                                                                           : QStringLiteral("Réduire"));
-        const bool a = remplit(*m->addMenu(QStringLiteral("Au début")), sens, TBoutBarrette::debut);
-        const bool b = remplit(*m->addMenu(QStringLiteral("A la fin")), sens, TBoutBarrette::fin);
+        const bool agrandir = sens == TSensRedimensionnement::agrandir;
+        m->setIcon(imageMenu(horizontal ? (agrandir ? 109 : 110) : (agrandir ? 111 : 112)));
+        const bool a = remplit(*avecImage(m->addMenu(QStringLiteral("Au début")), horizontal ? 21 : 35), sens,
+                               TBoutBarrette::debut);
+        const bool b = remplit(*avecImage(m->addMenu(QStringLiteral("A la fin")), horizontal ? 20 : 34), sens,
+                               TBoutBarrette::fin);
         m->setEnabled(a || b);
     }
 }
@@ -300,6 +320,7 @@ void TMenusPlannerRacine::ajouterMenuCopier(QMenu &aMenu, const TBarrette &aBarr
                                    m.copierDansPressePapiers(TTagMenu::depuis(a).tag);
                                }));
     TTagMenu::attache(*a, aBarrette.id());
+    a->setIcon(imageMenu(96));
 }
 
 void TMenusPlannerRacine::ajouterMenuColler(QMenu &aMenu, QPoint aPoint, const TJDate &aJDate, qint64 aIdAED,
@@ -313,6 +334,7 @@ void TMenusPlannerRacine::ajouterMenuColler(QMenu &aMenu, QPoint aPoint, const T
         },
         !FPlanner.pressePapiers().estVide());
     TMenuInfos::pourCollage(aJDate, aPoint, aIdAED).attache(*a);
+    a->setIcon(imageMenu(97));
 }
 
 void TMenusPlannerRacine::ajouterMenuSupprimerBarrette(QMenu &aMenu) const
@@ -320,7 +342,8 @@ void TMenusPlannerRacine::ajouterMenuSupprimerBarrette(QMenu &aMenu) const
     ajouterAction(aMenu, QStringLiteral("Supprimer cette barrette"),
                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) {
                       m.FPlanner.actionVirtualCustomSupprimerBarrette();
-                  }));
+                  }))
+        ->setIcon(imageMenu(9));
 }
 
 void TMenusPlannerRacine::ajouterMenuAnnuler(QMenu &aMenu) const
@@ -328,7 +351,8 @@ void TMenusPlannerRacine::ajouterMenuAnnuler(QMenu &aMenu) const
     const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     ajouterAction(aMenu, QStringLiteral("Annuler la dernière action effectuée sur les barrettes [Ctrl Z]"),
                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.actionUndoBarrettes(); }),
-                  liste && liste->undoDisponible());
+                  liste && liste->undoDisponible())
+        ->setIcon(imageMenu(10));
 }
 
 QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, const TBarrette &aBarrette,
@@ -336,15 +360,19 @@ QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, cons
 {
     const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     QMenu *sous = aMenu.addMenu(QStringLiteral("Actions complémentaires qui concernent cette barrette"));
+    sous->setIcon(imageMenu(120));
     if (liste == nullptr)
         return sous;
     const int avant = liste->tempsDisponibleAvant(aBarrette, aPlage);
     const int apres = liste->tempsDisponibleApres(aBarrette, aPlage);
     const int amplitude = aBarrette.heureFinEnMinutes() - aBarrette.heureDebutEnMinutes();
     const qint64 id = aBarrette.id();
-    auto trois = [&](const QString &aTitre, const std::array<QString, 3> &aTextes, const std::array<bool, 3> &aActifs,
-                     auto aFaire) {
-        QMenu *m = sous->addMenu(libelleMenu(aTitre));
+    // Before, after, both: the images follow the layout.
+    const bool h = FPlanner.affichageHorizontal();
+    const std::array<int, 3> imagesCotes = {h ? 21 : 35, h ? 20 : 34, h ? 22 : 36};
+    auto trois = [&](const QString &aTitre, int aImage, const std::array<QString, 3> &aTextes,
+                     const std::array<bool, 3> &aActifs, auto aFaire) {
+        QMenu *m = avecImage(sous->addMenu(libelleMenu(aTitre)), aImage);
         static constexpr TTypeDirection directions[] = {TTypeDirection::tdAvant, TTypeDirection::tdApres,
                                                         TTypeDirection::tdAvantApres};
         for (int i = 0; i < 3; ++i) {
@@ -355,23 +383,25 @@ QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, cons
                                              const QAction &a) { aFaire(mr, TTagMenu::depuis(a).tag, d); }),
                 aActifs[i]);
             TTagMenu::attache(*a, id);
+            a->setIcon(imageMenu(imagesCotes[std::size_t(i)]));
         }
         m->setEnabled(aActifs[0] || aActifs[1]);
     };
-    trois(QStringLiteral("Dupliquer cette barrette"),
+    trois(QStringLiteral("Dupliquer cette barrette"), 86,
           {QStringLiteral("Juste avant celle sélectionnée"), QStringLiteral("Juste après celle sélectionnée"),
            QStringLiteral("Juste avant et juste après celle sélectionnée")},
           {avant >= amplitude, apres >= amplitude, avant >= amplitude && apres >= amplitude},
           [](TMenusPlannerRacine m, qint64 aId, TTypeDirection d) { m.dupliquer(aId, d); });
-    trois(QStringLiteral("Etendre cette barrette"),
+    trois(QStringLiteral("Etendre cette barrette"), h ? 17 : 38,
           {QStringLiteral("Sur tout le temps disponible avant"), QStringLiteral("Sur tout le temps disponible après"),
            QStringLiteral("Sur tout le temps disponible avant et après")},
           {avant > 0, apres > 0, avant > 0 && apres > 0},
           [](TMenusPlannerRacine m, qint64 aId, TTypeDirection d) { m.etendre(aId, d); });
     const bool devant = liste->renvoieBarretteColleeDevant(&aBarrette) != nullptr;
     const bool derriere = liste->renvoieBarretteColleeDerriere(&aBarrette) != nullptr;
-    auto deux = [&](const QString &aTitre, bool aDerriereDabord, auto aFaire) {
-        QMenu *m = sous->addMenu(libelleMenu(aTitre));
+    // aImages: the images of the item with the bar behind, then in front.
+    auto deux = [&](const QString &aTitre, int aImage, bool aDerriereDabord, std::array<int, 2> aImages, auto aFaire) {
+        QMenu *m = avecImage(sous->addMenu(libelleMenu(aTitre)), aImage);
         for (const bool arriere : {aDerriereDabord, !aDerriereDabord}) {
             QAction *a = ajouterAction(
                 *m,
@@ -381,12 +411,13 @@ QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, cons
                                                    const QAction &a) { aFaire(mr, TTagMenu::depuis(a).tag, arriere); }),
                 arriere ? derriere : devant);
             TTagMenu::attache(*a, id);
+            a->setIcon(imageMenu(aImages[arriere ? 0 : 1]));
         }
         m->setEnabled(devant || derriere);
     };
-    deux(QStringLiteral("Fusionner cette barrette"), false,
+    deux(QStringLiteral("Fusionner cette barrette"), 29, false, {h ? 42 : 44, h ? 43 : 45},
          [](TMenusPlannerRacine m, qint64 aId, bool aDerriere) { m.fusionner(aId, aDerriere); });
-    deux(QStringLiteral("Permuter cette barrette"), true,
+    deux(QStringLiteral("Permuter cette barrette"), 55, true, {h ? 20 : 34, h ? 21 : 35},
          [](TMenusPlannerRacine m, qint64 aId, bool aDerriere) { m.permuter(aId, aDerriere); });
     QAction *a = ajouterAction(*sous,
                                aBarrette.horsContrat()
@@ -396,6 +427,7 @@ QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, cons
                                    m.basculerHorsContrat(TTagMenu::depuis(a).tag);
                                }));
     TTagMenu::attache(*a, id);
+    a->setIcon(imageMenu(123));
     return sous;
 }
 
@@ -407,7 +439,8 @@ bool TMenusPlannerRacine::ajouterMenuSupprimerToutesLesNuits(QMenu &aMenu) const
                   FPlanner.modePlanningHebdomadaire()
                       ? QStringLiteral("Supprimer tous les AED de toutes les nuits")
                       : QStringLiteral("Supprimer tous les AED de toutes les nuits de cette semaine"),
-                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.supprimerToutesLesNuits(); }));
+                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.supprimerToutesLesNuits(); }))
+        ->setIcon(imageMenu(64));
     return true;
 }
 
@@ -424,14 +457,16 @@ void TMenusPlannerRacine::ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &
                 m.FPlanner.virtual_actionMenuInfos(*infos);
     });
     auto item = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste,
-                    const std::function<void(const QAction &)> &aF) {
+                    const std::function<void(const QAction &)> &aF, int aImage = -1) {
         QAction *a = ajouterAction(aDans, aTexte, aF, aActif);
+        a->setIcon(imageMenu(aImage));
         TMenuInfos::pourCellule(aJDate, aIdAED, aPoste, aHeureDebut, aDuree).attache(*a);
     };
     item(aMenu, QStringLiteral("De %1 mn avec %2").arg(aDuree).arg(TListePostes::INTITULE_AUCUN_POSTE),
-         postes.renvoieIDAucunPoste(), creer);
+         postes.renvoieIDAucunPoste(), creer, 47);
     if (postes.effectif() > 1) {
         QMenu *sous = aMenu.addMenu(QStringLiteral("De %1 mn sur le poste \"Vie Scolaire\" ...").arg(aDuree));
+        sous->setIcon(imageMenu(7));
         sous->setEnabled(aActif);
         for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants()))
             if (!postes.aucunPoste(id))
@@ -442,7 +477,8 @@ void TMenusPlannerRacine::ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &
              rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
                  if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(a))
                      m.creerAvecNouveauPoste(*infos);
-             }));
+             }),
+             108);
 }
 
 void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
@@ -452,7 +488,8 @@ void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) {
                       m.FPlanner.configuration().setAfficherLigneEffectifs(false);
                       m.FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
-                  }));
+                  }))
+        ->setIcon(imageMenu(117));
     aMenu.addSeparator();
 }
 
@@ -479,7 +516,8 @@ bool TMenusPlannerRacine::ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrett
     }
     aMenu.addSeparator();
     ajouterAction(aMenu, QStringLiteral("Désactiver le mode \"Tamponner les barrettes\""),
-                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.desactiverOutilTampon(); }));
+                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.desactiverOutilTampon(); }))
+        ->setIcon(imageMenu(87));
     return true;
 }
 
@@ -507,6 +545,18 @@ bool TMenusPlannerRacine::justePostesUtilises() const
     return page && page->afficherJustePostesUtilises();
 }
 
+bool TMenusPlannerRacine::construireMenuParDefaut(QMenu &aMenu) const
+{
+    if (!menuParDefautDisponible()) {
+        ajouterTitreMenu(aMenu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
+        aMenu.clear();
+        return false;
+    }
+    ajouterTitreMenu(aMenu, QStringLiteral("<<< Menu par défaut >>>"), TSeparateurTitre::avec, TViderMenu::oui);
+    ajouterPartieParDefaut(aMenu);
+    return true;
+}
+
 void TMenusPlannerRacine::ajouterPartieParDefaut(QMenu &aMenu) const
 {
     if (!menuParDefautDisponible())
@@ -527,6 +577,7 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
         return;
     const TEquipe &equipe = FPlanner.anneeCourante().equipe();
     auto *quels = new QMenu(QStringLiteral("Quel(s) AED afficher ?"), &aMenu);
+    quels->setIcon(imageMenu(13));
     bool utile = false;
     const auto rafraichir = [](TPlannerRacine &p) {
         p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::changementAEDAffiches());
@@ -534,6 +585,7 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
     // 1. The display groups (weekly planning).
     if (ph && equipe.listeGroupesAED().effectif() > 0) {
         QMenu *groupes = quels->addMenu(QStringLiteral("Choisir un de vos groupes d'AED"));
+        groupes->setIcon(imageMenu(138));
         for (int i = 0; i < equipe.listeGroupesAED().effectif(); ++i) {
             QAction *a = ajouterAction(*groupes, equipe.listeGroupesAED().renvoieObjet(i)->nom(),
                                        rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &a) {
@@ -558,7 +610,8 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
         *quels, QStringLiteral("Tous les AED"), rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &) {
             m.FPlanner.aedPostesAffiches().remplirListeAED(m.FPlanner.renvoieParametres().afficherDiminutifs());
             rafraichir(m.FPlanner);
-        }));
+        }))
+        ->setIcon(imageMenu(31));
     // 3 and 4. One AED only, or some of them.
     QList<qint64> ids;
     for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{page.afficherDiminutifs()}, TSelectionAED::tous)) {
@@ -569,6 +622,8 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
     if (!ids.isEmpty()) {
         QMenu *uniquement = quels->addMenu(QStringLiteral("Uniquement l'AED"));
         QMenu *certains = quels->addMenu(QStringLiteral("Seulement certains AED"));
+        uniquement->setIcon(imageMenu(32));
+        certains->setIcon(imageMenu(33));
         for (qint64 id : ids)
             ajouterChoixAffiches(*uniquement, *certains, nomAED(id), id, true);
         utile = true;
@@ -641,13 +696,17 @@ void TMenusPlannerRacine::ajouterMenuQuelsPostes(QMenu &aMenu) const
     };
     aMenu.addSeparator();
     QMenu *quels = aMenu.addMenu(QStringLiteral("Quel(s) postes afficher ?"));
+    quels->setIcon(imageMenu(13));
     ajouterAction(*quels, QStringLiteral("Tous les postes \"Vie Scolaire\""),
                   rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &) {
                       m.FPlanner.aedPostesAffiches().remplirListePostes();
                       rafraichir(m.FPlanner);
-                  }));
+                  }))
+        ->setIcon(imageMenu(75));
     QMenu *uniquement = quels->addMenu(QStringLiteral("Uniquement le poste \"Vie Scolaire\""));
     QMenu *certains = quels->addMenu(QStringLiteral("Seulement certains postes \"Vie Scolaire\""));
+    uniquement->setIcon(imageMenu(76));
+    certains->setIcon(imageMenu(77));
     for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
         ajouterChoixAffiches(*uniquement, *certains, FPlanner.renvoieIntitulePoste(id), id, false);
         if (postes.aucunPoste(id)) {
@@ -665,19 +724,22 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
                       [aCommande](TMenusPlannerRacine m, const QAction &) { (m.FPlanner.clavier().*aCommande)(); });
     };
     if (page.afficherSousMenuQuelleVue()) {
-        QMenu *vue = aMenu.addMenu(QStringLiteral("Quelle vue afficher ?"));
+        QMenu *vue = avecImage(aMenu.addMenu(QStringLiteral("Quelle vue afficher ?")), 41);
         ajouterAction(*vue, QStringLiteral("Vue par AED [A]"), commande(&TClavierPlanner::OnClickModeAED),
-                      FPlanner.modePostes());
+                      FPlanner.modePostes())
+            ->setIcon(imageMenu(11));
         ajouterAction(*vue, QStringLiteral("Vue par postes \"Vie Scolaire\" [P]"),
-                      commande(&TClavierPlanner::OnClickModePostes), FPlanner.modeAED());
+                      commande(&TClavierPlanner::OnClickModePostes), FPlanner.modeAED())
+            ->setIcon(imageMenu(7));
     }
     if (page.afficherSousMenuQuelsParametresAffichage()) {
-        QMenu *params = aMenu.addMenu(QStringLiteral("Quels paramètres d'affichage ?"));
+        QMenu *params = avecImage(aMenu.addMenu(QStringLiteral("Quels paramètres d'affichage ?")), 6);
         QAction *h = ajouterAction(*params, QStringLiteral("Afficher les horaires horizontalement [H]"),
                                    commande(&TClavierPlanner::OnClickAffichageHorizontalVertical));
         h->setCheckable(true);
         h->setChecked(FPlanner.affichageHorizontal());
         QMenu *graduations = params->addMenu(QStringLiteral("Quelle graduation utiliser pour les horaires ? [+/-]"));
+        graduations->setIcon(imageMenu(14));
         const int courante = ordinal(FPlanner.configuration().granularite());
         const QStringList libelles = TGranulariteAssistant::renvoieLibelles();
         for (int i = 0; i < libelles.size(); ++i) {
@@ -695,7 +757,7 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
             TTagMenu::attache(*g, i);
         }
         if (FPlanner.unInternat()) {
-            QMenu *nuits = params->addMenu(QStringLiteral("Affichage des nuits [N]"));
+            QMenu *nuits = avecImage(params->addMenu(QStringLiteral("Affichage des nuits [N]")), 12);
             const TAffichageNuits n = FPlanner.configuration().affichageNuits();
             const std::array<std::tuple<QString, TAffichageNuits, void (TClavierPlanner::*)()>, 3> choix = {{
                 {QStringLiteral("Afficher les nuits"), TAffichageNuits::tanMontrerNuits,
@@ -715,29 +777,39 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
         ajouterBasculesAffichage(*params);
     }
     if (page.afficherSousMenuQuelZoom()) {
-        QMenu *zoom = aMenu.addMenu(QStringLiteral("Quel zoom ?"));
+        QMenu *zoom = avecImage(aMenu.addMenu(QStringLiteral("Quel zoom ?")), 0);
         ajouterAction(*zoom, QStringLiteral("Agrandir la taille des cellules [Ctrl +]"),
-                      commande(&TClavierPlanner::_0_actionCustomZoomPlus));
+                      commande(&TClavierPlanner::_0_actionCustomZoomPlus))
+            ->setIcon(imageMenu(2));
         ajouterAction(*zoom, QStringLiteral("Diminuer la taille des cellules [Ctrl -]"),
-                      commande(&TClavierPlanner::_0_actionCustomZoomMoins));
+                      commande(&TClavierPlanner::_0_actionCustomZoomMoins))
+            ->setIcon(imageMenu(1));
         ajouterAction(*zoom, QStringLiteral("Occuper toute la largeur [Ctrl L]"),
-                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaLargeur));
+                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaLargeur))
+            ->setIcon(imageMenu(82));
         ajouterAction(*zoom, QStringLiteral("Occuper toute la hauteur [Ctrl H]"),
-                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaHauteur));
-        QMenu *colonnes = zoom->addMenu(QStringLiteral("Colonnes"));
+                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaHauteur))
+            ->setIcon(imageMenu(83));
+        QMenu *colonnes = avecImage(zoom->addMenu(QStringLiteral("Colonnes")), 3);
         ajouterAction(*colonnes, QStringLiteral("Agrandir la largeur [Shift ▶]"),
-                      commande(&TClavierPlanner::_0_actionCustomAgrandirLargeurColonnes));
+                      commande(&TClavierPlanner::_0_actionCustomAgrandirLargeurColonnes))
+            ->setIcon(imageMenu(57));
         ajouterAction(*colonnes, QStringLiteral("Diminuer la largeur [Shift ◀]"),
-                      commande(&TClavierPlanner::_0_actionCustomDiminuerLargeurColonnes));
-        QMenu *lignes = zoom->addMenu(QStringLiteral("Lignes"));
+                      commande(&TClavierPlanner::_0_actionCustomDiminuerLargeurColonnes))
+            ->setIcon(imageMenu(58));
+        QMenu *lignes = avecImage(zoom->addMenu(QStringLiteral("Lignes")), 4);
         ajouterAction(*lignes, QStringLiteral("Agrandir la hauteur [Shift ▲]"),
-                      commande(&TClavierPlanner::_0_actionCustomAgrandirHauteurLignes));
+                      commande(&TClavierPlanner::_0_actionCustomAgrandirHauteurLignes))
+            ->setIcon(imageMenu(59));
         ajouterAction(*lignes, QStringLiteral("Diminuer la hauteur [Shift ▼]"),
-                      commande(&TClavierPlanner::_0_actionCustomDiminuerHauteurLignes));
+                      commande(&TClavierPlanner::_0_actionCustomDiminuerHauteurLignes))
+            ->setIcon(imageMenu(60));
         ajouterAction(*zoom, QStringLiteral("Revenir au zoom par défaut [Z]"),
-                      commande(&TClavierPlanner::_0_actionCustomReinitialiserZoom));
+                      commande(&TClavierPlanner::_0_actionCustomReinitialiserZoom))
+            ->setIcon(imageMenu(5));
         ajouterAction(*zoom, QStringLiteral("Tout afficher dans la fenêtre [F]"),
-                      commande(&TClavierPlanner::_0_actionCustomVerrouillerDeverrouillerZoom));
+                      commande(&TClavierPlanner::_0_actionCustomVerrouillerDeverrouillerZoom))
+            ->setIcon(imageMenu(62));
     }
 }
 
@@ -765,6 +837,7 @@ void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
     };
     const QString cote = horizontal ? QStringLiteral("à droite de") : QStringLiteral("en bas de");
     QMenu *aussi = aMenu.addMenu(QStringLiteral("Afficher aussi ..."));
+    aussi->setIcon(imageMenu(85));
     bascule(*aussi,
             horizontal ? QStringLiteral("Les graduations de temps en bas de la fenêtre")
                        : QStringLiteral("Les graduations de temps à droite de la fenêtre"),
