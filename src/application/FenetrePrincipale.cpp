@@ -786,8 +786,11 @@ void TFormPrincipale::lectureFichierIni()
         if (placement->FMax)
             setWindowState(windowState() | Qt::WindowMaximized);
     } else {
+        // The first run opens maximised: the first screens need the room; the default size
+        // stays the window's normal geometry.
         const TPlacementFenetre defaut;
         setGeometry(centreSurEcran(QSize(defaut.FWidth, defaut.FHeight), ecran ? ecran->geometry() : bureau));
+        setWindowState(windowState() | Qt::WindowMaximized);
     }
 }
 

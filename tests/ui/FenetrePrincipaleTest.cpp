@@ -86,6 +86,8 @@ TEST_F(FenetrePrincipaleTest, PremierDemarrageIdentitePuisAssistant)
 {
     auto f = lance();
     f->show();
+    // No placement saved yet: the first start takes the whole screen.
+    EXPECT_TRUE(f->windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(f->modeFonctionnement(), thrx::TModesFonctionnement::tmfNormal);
     ASSERT_NE(f->panneauIdentite(), nullptr);
     EXPECT_TRUE(f->panneauIdentite()->isVisible());
