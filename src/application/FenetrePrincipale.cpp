@@ -105,11 +105,14 @@ void libereDiffere(QWidget *aPanneau)
     }
 }
 
-// The two files side by side: their dates and what they hold. Every text from a file is
-// escaped.
+// The two files side by side: their dates, then only what differs between them, so that the
+// box fits a small screen whatever the year holds. Every text from a file is escaped.
 QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees &aDonnees,
                            const QString &aFichierSauvegarde, const TApercuDonnees &aSauvegarde)
 {
+    // The first rows of a preview are the file's dates, name and size: always shown.
+    constexpr int LIGNES_EN_TETE = 5;
+    constexpr int DIFFERENCES_MAX = 12;
     const auto valeurs = [](const TApercuDonnees &aApercu) {
         std::map<QString, QString> v;
         for (const TLigneApercu &l : aApercu.lignes(false))
@@ -128,13 +131,29 @@ QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees 
     };
     ligne(QStringLiteral("Enregistré le"), formateDateHeureApercu(QFileInfo(aFichierDonnees).lastModified()),
           formateDateHeureApercu(QFileInfo(aFichierSauvegarde).lastModified()));
+    int rang = 0;
+    int differences = 0;
+    int nonMontrees = 0;
     for (const TLigneApercu &l : aSauvegarde.lignes(false)) {
         if (l.FType != TTypeLigneApercu::tlaLibelleValeur)
             continue;
         const auto it = donnees.find(l.FLibelle);
-        ligne(l.FLibelle, it != donnees.end() ? it->second : QStringLiteral("—"), l.FValeur);
+        const QString valeurDonnees = it != donnees.end() ? it->second : QStringLiteral("—");
+        const bool enTete = rang++ < LIGNES_EN_TETE;
+        if (!enTete && valeurDonnees == l.FValeur)
+            continue;
+        if (!enTete && differences++ >= DIFFERENCES_MAX) {
+            ++nonMontrees;
+            continue;
+        }
+        ligne(l.FLibelle, valeurDonnees, l.FValeur);
     }
-    return html + QStringLiteral("</table>");
+    html += QStringLiteral("</table>");
+    if (nonMontrees > 0)
+        html += QStringLiteral("<p>… et %1 autre%2 différence%2.</p>")
+                    .arg(nonMontrees)
+                    .arg(nonMontrees > 1 ? QStringLiteral("s") : QString());
+    return html;
 }
 
 // A box of the window: its name (tests find it by it), its texts as plain text (they may

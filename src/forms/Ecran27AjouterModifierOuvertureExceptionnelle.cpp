@@ -1,5 +1,6 @@
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
 
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/Contrat.h"
 #include "src/classes/readWrite/Surveillant.h"
@@ -431,6 +432,17 @@ QString titre(bool aAjout, bool aEvenement, bool aFinDeJournee, const QDate &aDa
         .arg(jour, date, cote);
 }
 
+// Its title and its help page, one per way in.
+void prepare(TFormOuvertureExceptionnelle &aForm, bool aAjout, bool aEvenement, bool aFinDeJournee, const QDate &aDate)
+{
+    aForm.setWindowTitle(titre(aAjout, aEvenement, aFinDeJournee, aDate));
+    static const char *const pages[2][2] = {
+        {"09_08_modifier_ouverture_exceptionnelle.php", "09_07_ajouter_ouverture_exceptionnelle.php"},
+        {"09_10_modifier_evenement_exceptionnel.php", "09_09_ajouter_evenement_exceptionnel.php"}};
+    aForm.helper()->urlAide = renvoieURLPageAide(QLatin1String(pages[aEvenement][aAjout]));
+    aForm.helper()->configurerAffichage();
+}
+
 } // namespace
 
 std::unique_ptr<TBarretteExceptionnelle> afficheEcran27AjouterOuvertureEvenement(QWidget *aOwner, const TTheme &aTheme,
@@ -440,7 +452,7 @@ std::unique_ptr<TBarretteExceptionnelle> afficheEcran27AjouterOuvertureEvenement
 {
     TFormOuvertureExceptionnelle form(aOwner, aTheme, std::move(aAED), nullptr, aEvenement, aFinDeJournee, aHeureLimite,
                                       aDate);
-    form.setWindowTitle(titre(true, aEvenement, aFinDeJournee, aDate));
+    prepare(form, true, aEvenement, aFinDeJournee, aDate);
     return form.exec() == QDialog::Accepted ? form.creeBarrette() : nullptr;
 }
 
@@ -451,7 +463,7 @@ bool afficheEcran27ModifierOuvertureEvenement(QWidget *aOwner, const TTheme &aTh
     const bool evenement = !aBarrette.ouverture();
     TFormOuvertureExceptionnelle form(aOwner, aTheme, std::move(aAED), &aBarrette, evenement,
                                       !aBarrette.debutDeJournee(), aHeureLimite, aBarrette.date());
-    form.setWindowTitle(titre(false, evenement, !aBarrette.debutDeJournee(), aBarrette.date()));
+    prepare(form, false, evenement, !aBarrette.debutDeJournee(), aBarrette.date());
     if (form.exec() != QDialog::Accepted || !form.validationPossible())
         return false;
     form.ecritDans(aBarrette);

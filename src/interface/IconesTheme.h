@@ -23,6 +23,7 @@ enum class TListeImages {
     tliConseils,           // the images of the start-up tips
     tliRaccourcisClavier,  // the glyphs of the keyboard-shortcuts window
     tliTableauxDeBord,     // the AED and posts dashboards: bars, menus and cell images
+    tliMenusPlanner,       // the context menus of the planner views
 };
 
 struct TIconeTheme

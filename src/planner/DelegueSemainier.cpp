@@ -2,6 +2,7 @@
 
 #include "src/classes/TTheme.h"
 #include "src/classes/modele/RoutinesCouleurs.h"
+#include "src/planner/DessinPlanner.h"
 #include "src/planner/PlannerSemainier.h"
 
 #include "zk/src/gui/Couleurs.h"
@@ -64,6 +65,18 @@ bool TDelegueSemainier::beforePaintHeader(const widgets::PlannerHeaderPaint &inf
     info.grid->paintText(p, zone.adjusted(2, 2, -2, -2), info.text, info.grid->groupTextAngle(), Qt::AlignCenter,
                          zk::versQColor(renvoieCouleurFonteContrastee(etat->couleurGroupe)));
     return true;
+}
+
+void TDelegueSemainier::afterPaintHeader(const widgets::PlannerHeaderPaint &info) const
+{
+    TDeleguePlannerRacine::afterPaintHeader(info);
+    if (info.kind != widgets::PlannerHeaderPaint::Kind::Group)
+        return;
+    const TPlannerSemainier::TEtatDate *etat =
+        FSemainier.etatPeint(FSemainier.datePosition(info.grid->group(info.index).first));
+    if (etat != nullptr && etat->glypheEvenements >= 0)
+        dessineImageConteneur(*info.painter, TPositionGlyphe::tpgCoinHautDroit, {}, etat->glypheEvenements, info.rect,
+                              FSemainier.affichageHorizontal(), 5);
 }
 
 } // namespace thrx

@@ -425,10 +425,19 @@ void TFrameResumeServicesAED::ouvreFiche(int aLigne)
         }
         if (FContexte.anneeScolaire->semainier() == nullptr)
             return;
-        TFormDetailActiviteAED fiche(FContexte.formParent ? FContexte.formParent : this, *FContexte.anneeScolaire, *aed,
-                                     *FContexte.parametresApplication->detailActiviteAED(),
-                                     FContexte.anneeScolaire->semainier()->lundiCourant());
-        fiche.exec();
+        TContexteEcran15 contexte;
+        contexte.anneeScolaire = FContexte.anneeScolaire;
+        contexte.collector = FContexte.collector;
+        contexte.commandLine = FContexte.commandLine;
+        contexte.parametres = parametres.detailActiviteAED();
+        contexte.aed = aed;
+        contexte.lundiCourant = FContexte.anneeScolaire->semainier()->lundiCourant();
+        contexte.options.theme = FContexte.theme;
+        contexte.options.afficherSemaine = FContexte.callbackAfficherSemaine;
+        contexte.options.hauteurLigne = 30;
+        contexte.afficherMessageMiseEchelle =
+            parametres.autres() && parametres.autres()->afficherMessageAvantOuvrirEcranMisAEchelle();
+        afficheEcran15DetailActiviteSurveillant(parent, contexte);
     });
 }
 

@@ -34,6 +34,18 @@ QIcon pastille(const QString &aTexte, const QColor &aFond)
     return QIcon(image);
 }
 
+// The theme's images of a list, made once (main thread).
+const std::vector<QIcon> &imagesTheme(TListeImages aListe)
+{
+    if (QIcon::themeName() != QLatin1String(THEME_ICONES))
+        initialiseThemeIcones();
+    static std::vector<QIcon> listes[2];
+    std::vector<QIcon> &images = listes[aListe == TListeImages::tliPlanner ? 0 : 1];
+    if (images.empty())
+        images = imagesListe(aListe);
+    return images;
+}
+
 QIcon cree(int aIndex)
 {
     if (aIndex >= tgpUneNuit && aIndex < tgpUneNuit + 7)
@@ -42,15 +54,17 @@ QIcon cree(int aIndex)
         return pastille(QStringLiteral("×"), QColor(0xc0, 0x39, 0x2b));
     if (aIndex == tgpCadeauEtCoefficient)
         return pastille(QStringLiteral("C×"), QColor(0xd4, 0xa0, 0x17));
-    static const std::vector<QIcon> theme = [] {
-        if (QIcon::themeName() != QLatin1String(THEME_ICONES))
-            initialiseThemeIcones();
-        return imagesListe(TListeImages::tliPlanner);
-    }();
+    const std::vector<QIcon> &theme = imagesTheme(TListeImages::tliPlanner);
     return aIndex >= 0 && std::size_t(aIndex) < theme.size() ? theme[std::size_t(aIndex)] : QIcon();
 }
 
 } // namespace
+
+QIcon imageMenu(int aNumero)
+{
+    const std::vector<QIcon> &images = imagesTheme(TListeImages::tliMenusPlanner);
+    return aNumero >= 0 && std::size_t(aNumero) < images.size() ? images[std::size_t(aNumero)] : QIcon();
+}
 
 QIcon glyphePlanner(int aIndex)
 {

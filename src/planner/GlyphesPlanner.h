@@ -22,10 +22,18 @@ enum TGlyphePlanner : int {
     tgpLitHorsContrat = 16,
     tgpOuvertureExceptionnelle = 17,
     tgpVerrou = 18,
+    // A day's exceptional events, on its header: before opening, both sides, after closing.
+    tgpEvenementAvantOuverture = 19,
+    tgpEvenementsAvantEtApres = 20,
+    tgpEvenementApresFermeture = 22,
     tgpUneNuit = 28, // up to tgpUneNuit + 6 for seven nights
 };
 
 // The glyph of that number, made once (main thread).
 QIcon glyphePlanner(int aIndex);
+
+// The image of a context-menu item of the planner views, by its number in the menus' list
+// of the icon table; a null icon for a number without image.
+QIcon imageMenu(int aNumero);
 
 } // namespace thrx

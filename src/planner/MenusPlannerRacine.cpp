@@ -17,6 +17,8 @@
 #include "src/classes/readWrite/listes/ListeGroupesAED.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/ClavierPlanner.h"
+#include "src/planner/GlyphesPlanner.h"
+#include "src/planner/MenusPlannerRacineInterne.h"
 #include "src/planner/PlannerRacine.h"
 
 #include "zk/src/Routines.h"
@@ -36,25 +38,11 @@
 
 namespace thrx {
 
+using namespace menus;
+
 namespace {
 
 constexpr int LONGUEUR_MAXI_INTITULE_POSTE = 20;
-
-// A trigger that finds its view again: the menu item may outlive the builder.
-template <typename F>
-std::function<void(const QAction &)> rappel(TPlannerRacine &aPlanner, F aF)
-{
-    QPointer<TPlannerRacine> p(&aPlanner);
-    return [p, aF](const QAction &aAction) {
-        if (p)
-            aF(TMenusPlannerRacine(*p), aAction);
-    };
-}
-
-QString dateCourte(const QDate &aDate)
-{
-    return aDate.toString(QStringLiteral("dd/MM/yy"));
-}
 
 } // namespace
 
@@ -214,6 +202,7 @@ void TMenusPlannerRacine::ajouterMenuPoste(QMenu &aMenu, const TBarrette &aBarre
     if (postes.effectif() == 0)
         return;
     QMenu *sous = aMenu.addMenu(QStringLiteral("Modifier le poste \"Vie Scolaire\" attribué à cette barrette"));
+    sous->setIcon(imageMenu(7));
     const auto fixer = rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
         const TTagMenu t = TTagMenu::depuis(a);
         m.FPlanner.virtual_fixerPosteBarrette(t.aide, t.tag);
@@ -224,8 +213,10 @@ void TMenusPlannerRacine::ajouterMenuPoste(QMenu &aMenu, const TBarrette &aBarre
         a->setCheckable(true);
         a->setChecked(coche);
         TTagMenu::attache(*a, id, aBarrette.id());
-        if (postes.aucunPoste(id))
+        if (postes.aucunPoste(id)) {
+            a->setIcon(imageMenu(30));
             sous->addSeparator();
+        }
     }
     if (!postes.pleine()) {
         sous->addSeparator();
@@ -234,12 +225,14 @@ void TMenusPlannerRacine::ajouterMenuPoste(QMenu &aMenu, const TBarrette &aBarre
                                        m.modifierAvecNouveauPoste(TTagMenu::depuis(a).aide);
                                    }));
         TTagMenu::attache(*a, 0, aBarrette.id());
+        a->setIcon(imageMenu(108));
     }
 }
 
 void TMenusPlannerRacine::ajouterMenuCoefficient(QMenu &aMenu, const TBarrette &aBarrette) const
 {
     QMenu *sous = aMenu.addMenu(QStringLiteral("Modifier le coefficient de cette barrette"));
+    sous->setIcon(imageMenu(25));
     const auto changer = rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
         const TTagMenu t = TTagMenu::depuis(a);
         if (t.tag >= 0 && t.tag <= ordinal(TTypesCoefficients::ttcTrois))
@@ -267,6 +260,8 @@ void TMenusPlannerRacine::ajouterMenuAgrandirReduire(QMenu &aMenu, const TBarret
     const int debut = aBarrette.heureDebutEnMinutes(), fin = aBarrette.heureFinEnMinutes();
     const int amplitude = fin - debut;
     QMenu *sous = aMenu.addMenu(QStringLiteral("Agrandir ou réduire un peu cette barrette"));
+    sous->setIcon(imageMenu(113));
+    const bool horizontal = FPlanner.affichageHorizontal();
     auto remplit = [&](QMenu &aDans, TSensRedimensionnement aSens, TBoutBarrette aBout) {
         const bool agrandir = aSens == TSensRedimensionnement::agrandir;
         const bool auDebut = aBout == TBoutBarrette::debut;
@@ -287,8 +282,12 @@ void TMenusPlannerRacine::ajouterMenuAgrandirReduire(QMenu &aMenu, const TBarret
     for (const auto sens : {TSensRedimensionnement::agrandir, TSensRedimensionnement::reduire}) {
         QMenu *m = sous->addMenu(sens == TSensRedimensionnement::agrandir ? QStringLiteral("Agrandir")
                                                                           : QStringLiteral("Réduire"));
-        const bool a = remplit(*m->addMenu(QStringLiteral("Au début")), sens, TBoutBarrette::debut);
-        const bool b = remplit(*m->addMenu(QStringLiteral("A la fin")), sens, TBoutBarrette::fin);
+        const bool agrandir = sens == TSensRedimensionnement::agrandir;
+        m->setIcon(imageMenu(horizontal ? (agrandir ? 109 : 110) : (agrandir ? 111 : 112)));
+        const bool a = remplit(*avecImage(m->addMenu(QStringLiteral("Au début")), horizontal ? 21 : 35), sens,
+                               TBoutBarrette::debut);
+        const bool b = remplit(*avecImage(m->addMenu(QStringLiteral("A la fin")), horizontal ? 20 : 34), sens,
+                               TBoutBarrette::fin);
         m->setEnabled(a || b);
     }
 }
@@ -300,6 +299,7 @@ void TMenusPlannerRacine::ajouterMenuCopier(QMenu &aMenu, const TBarrette &aBarr
                                    m.copierDansPressePapiers(TTagMenu::depuis(a).tag);
                                }));
     TTagMenu::attache(*a, aBarrette.id());
+    a->setIcon(imageMenu(96));
 }
 
 void TMenusPlannerRacine::ajouterMenuColler(QMenu &aMenu, QPoint aPoint, const TJDate &aJDate, qint64 aIdAED,
@@ -313,6 +313,7 @@ void TMenusPlannerRacine::ajouterMenuColler(QMenu &aMenu, QPoint aPoint, const T
         },
         !FPlanner.pressePapiers().estVide());
     TMenuInfos::pourCollage(aJDate, aPoint, aIdAED).attache(*a);
+    a->setIcon(imageMenu(97));
 }
 
 void TMenusPlannerRacine::ajouterMenuSupprimerBarrette(QMenu &aMenu) const
@@ -320,7 +321,8 @@ void TMenusPlannerRacine::ajouterMenuSupprimerBarrette(QMenu &aMenu) const
     ajouterAction(aMenu, QStringLiteral("Supprimer cette barrette"),
                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) {
                       m.FPlanner.actionVirtualCustomSupprimerBarrette();
-                  }));
+                  }))
+        ->setIcon(imageMenu(9));
 }
 
 void TMenusPlannerRacine::ajouterMenuAnnuler(QMenu &aMenu) const
@@ -328,7 +330,8 @@ void TMenusPlannerRacine::ajouterMenuAnnuler(QMenu &aMenu) const
     const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     ajouterAction(aMenu, QStringLiteral("Annuler la dernière action effectuée sur les barrettes [Ctrl Z]"),
                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.actionUndoBarrettes(); }),
-                  liste && liste->undoDisponible());
+                  liste && liste->undoDisponible())
+        ->setIcon(imageMenu(10));
 }
 
 QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, const TBarrette &aBarrette,
@@ -336,15 +339,19 @@ QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, cons
 {
     const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     QMenu *sous = aMenu.addMenu(QStringLiteral("Actions complémentaires qui concernent cette barrette"));
+    sous->setIcon(imageMenu(120));
     if (liste == nullptr)
         return sous;
     const int avant = liste->tempsDisponibleAvant(aBarrette, aPlage);
     const int apres = liste->tempsDisponibleApres(aBarrette, aPlage);
     const int amplitude = aBarrette.heureFinEnMinutes() - aBarrette.heureDebutEnMinutes();
     const qint64 id = aBarrette.id();
-    auto trois = [&](const QString &aTitre, const std::array<QString, 3> &aTextes, const std::array<bool, 3> &aActifs,
-                     auto aFaire) {
-        QMenu *m = sous->addMenu(libelleMenu(aTitre));
+    // Before, after, both: the images follow the layout.
+    const bool h = FPlanner.affichageHorizontal();
+    const std::array<int, 3> imagesCotes = {h ? 21 : 35, h ? 20 : 34, h ? 22 : 36};
+    auto trois = [&](const QString &aTitre, int aImage, const std::array<QString, 3> &aTextes,
+                     const std::array<bool, 3> &aActifs, auto aFaire) {
+        QMenu *m = avecImage(sous->addMenu(libelleMenu(aTitre)), aImage);
         static constexpr TTypeDirection directions[] = {TTypeDirection::tdAvant, TTypeDirection::tdApres,
                                                         TTypeDirection::tdAvantApres};
         for (int i = 0; i < 3; ++i) {
@@ -355,23 +362,25 @@ QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, cons
                                              const QAction &a) { aFaire(mr, TTagMenu::depuis(a).tag, d); }),
                 aActifs[i]);
             TTagMenu::attache(*a, id);
+            a->setIcon(imageMenu(imagesCotes[std::size_t(i)]));
         }
         m->setEnabled(aActifs[0] || aActifs[1]);
     };
-    trois(QStringLiteral("Dupliquer cette barrette"),
+    trois(QStringLiteral("Dupliquer cette barrette"), 86,
           {QStringLiteral("Juste avant celle sélectionnée"), QStringLiteral("Juste après celle sélectionnée"),
            QStringLiteral("Juste avant et juste après celle sélectionnée")},
           {avant >= amplitude, apres >= amplitude, avant >= amplitude && apres >= amplitude},
           [](TMenusPlannerRacine m, qint64 aId, TTypeDirection d) { m.dupliquer(aId, d); });
-    trois(QStringLiteral("Etendre cette barrette"),
+    trois(QStringLiteral("Etendre cette barrette"), h ? 17 : 38,
           {QStringLiteral("Sur tout le temps disponible avant"), QStringLiteral("Sur tout le temps disponible après"),
            QStringLiteral("Sur tout le temps disponible avant et après")},
           {avant > 0, apres > 0, avant > 0 && apres > 0},
           [](TMenusPlannerRacine m, qint64 aId, TTypeDirection d) { m.etendre(aId, d); });
     const bool devant = liste->renvoieBarretteColleeDevant(&aBarrette) != nullptr;
     const bool derriere = liste->renvoieBarretteColleeDerriere(&aBarrette) != nullptr;
-    auto deux = [&](const QString &aTitre, bool aDerriereDabord, auto aFaire) {
-        QMenu *m = sous->addMenu(libelleMenu(aTitre));
+    // aImages: the images of the item with the bar behind, then in front.
+    auto deux = [&](const QString &aTitre, int aImage, bool aDerriereDabord, std::array<int, 2> aImages, auto aFaire) {
+        QMenu *m = avecImage(sous->addMenu(libelleMenu(aTitre)), aImage);
         for (const bool arriere : {aDerriereDabord, !aDerriereDabord}) {
             QAction *a = ajouterAction(
                 *m,
@@ -381,12 +390,13 @@ QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, cons
                                                    const QAction &a) { aFaire(mr, TTagMenu::depuis(a).tag, arriere); }),
                 arriere ? derriere : devant);
             TTagMenu::attache(*a, id);
+            a->setIcon(imageMenu(aImages[arriere ? 0 : 1]));
         }
         m->setEnabled(devant || derriere);
     };
-    deux(QStringLiteral("Fusionner cette barrette"), false,
+    deux(QStringLiteral("Fusionner cette barrette"), 29, false, {h ? 42 : 44, h ? 43 : 45},
          [](TMenusPlannerRacine m, qint64 aId, bool aDerriere) { m.fusionner(aId, aDerriere); });
-    deux(QStringLiteral("Permuter cette barrette"), true,
+    deux(QStringLiteral("Permuter cette barrette"), 55, true, {h ? 20 : 34, h ? 21 : 35},
          [](TMenusPlannerRacine m, qint64 aId, bool aDerriere) { m.permuter(aId, aDerriere); });
     QAction *a = ajouterAction(*sous,
                                aBarrette.horsContrat()
@@ -396,6 +406,7 @@ QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, cons
                                    m.basculerHorsContrat(TTagMenu::depuis(a).tag);
                                }));
     TTagMenu::attache(*a, id);
+    a->setIcon(imageMenu(123));
     return sous;
 }
 
@@ -407,7 +418,8 @@ bool TMenusPlannerRacine::ajouterMenuSupprimerToutesLesNuits(QMenu &aMenu) const
                   FPlanner.modePlanningHebdomadaire()
                       ? QStringLiteral("Supprimer tous les AED de toutes les nuits")
                       : QStringLiteral("Supprimer tous les AED de toutes les nuits de cette semaine"),
-                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.supprimerToutesLesNuits(); }));
+                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.supprimerToutesLesNuits(); }))
+        ->setIcon(imageMenu(64));
     return true;
 }
 
@@ -424,14 +436,16 @@ void TMenusPlannerRacine::ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &
                 m.FPlanner.virtual_actionMenuInfos(*infos);
     });
     auto item = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste,
-                    const std::function<void(const QAction &)> &aF) {
+                    const std::function<void(const QAction &)> &aF, int aImage = -1) {
         QAction *a = ajouterAction(aDans, aTexte, aF, aActif);
+        a->setIcon(imageMenu(aImage));
         TMenuInfos::pourCellule(aJDate, aIdAED, aPoste, aHeureDebut, aDuree).attache(*a);
     };
     item(aMenu, QStringLiteral("De %1 mn avec %2").arg(aDuree).arg(TListePostes::INTITULE_AUCUN_POSTE),
-         postes.renvoieIDAucunPoste(), creer);
+         postes.renvoieIDAucunPoste(), creer, 47);
     if (postes.effectif() > 1) {
         QMenu *sous = aMenu.addMenu(QStringLiteral("De %1 mn sur le poste \"Vie Scolaire\" ...").arg(aDuree));
+        sous->setIcon(imageMenu(7));
         sous->setEnabled(aActif);
         for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants()))
             if (!postes.aucunPoste(id))
@@ -442,7 +456,8 @@ void TMenusPlannerRacine::ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &
              rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
                  if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(a))
                      m.creerAvecNouveauPoste(*infos);
-             }));
+             }),
+             108);
 }
 
 void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
@@ -452,7 +467,8 @@ void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) {
                       m.FPlanner.configuration().setAfficherLigneEffectifs(false);
                       m.FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
-                  }));
+                  }))
+        ->setIcon(imageMenu(117));
     aMenu.addSeparator();
 }
 
@@ -479,7 +495,8 @@ bool TMenusPlannerRacine::ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrett
     }
     aMenu.addSeparator();
     ajouterAction(aMenu, QStringLiteral("Désactiver le mode \"Tamponner les barrettes\""),
-                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.desactiverOutilTampon(); }));
+                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.desactiverOutilTampon(); }))
+        ->setIcon(imageMenu(87));
     return true;
 }
 
@@ -507,6 +524,18 @@ bool TMenusPlannerRacine::justePostesUtilises() const
     return page && page->afficherJustePostesUtilises();
 }
 
+bool TMenusPlannerRacine::construireMenuParDefaut(QMenu &aMenu) const
+{
+    if (!menuParDefautDisponible()) {
+        ajouterTitreMenu(aMenu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
+        aMenu.clear();
+        return false;
+    }
+    ajouterTitreMenu(aMenu, QStringLiteral("<<< Menu par défaut >>>"), TSeparateurTitre::avec, TViderMenu::oui);
+    ajouterPartieParDefaut(aMenu);
+    return true;
+}
+
 void TMenusPlannerRacine::ajouterPartieParDefaut(QMenu &aMenu) const
 {
     if (!menuParDefautDisponible())
@@ -527,6 +556,7 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
         return;
     const TEquipe &equipe = FPlanner.anneeCourante().equipe();
     auto *quels = new QMenu(QStringLiteral("Quel(s) AED afficher ?"), &aMenu);
+    quels->setIcon(imageMenu(13));
     bool utile = false;
     const auto rafraichir = [](TPlannerRacine &p) {
         p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::changementAEDAffiches());
@@ -534,6 +564,7 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
     // 1. The display groups (weekly planning).
     if (ph && equipe.listeGroupesAED().effectif() > 0) {
         QMenu *groupes = quels->addMenu(QStringLiteral("Choisir un de vos groupes d'AED"));
+        groupes->setIcon(imageMenu(138));
         for (int i = 0; i < equipe.listeGroupesAED().effectif(); ++i) {
             QAction *a = ajouterAction(*groupes, equipe.listeGroupesAED().renvoieObjet(i)->nom(),
                                        rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &a) {
@@ -558,7 +589,8 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
         *quels, QStringLiteral("Tous les AED"), rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &) {
             m.FPlanner.aedPostesAffiches().remplirListeAED(m.FPlanner.renvoieParametres().afficherDiminutifs());
             rafraichir(m.FPlanner);
-        }));
+        }))
+        ->setIcon(imageMenu(31));
     // 3 and 4. One AED only, or some of them.
     QList<qint64> ids;
     for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{page.afficherDiminutifs()}, TSelectionAED::tous)) {
@@ -569,6 +601,8 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
     if (!ids.isEmpty()) {
         QMenu *uniquement = quels->addMenu(QStringLiteral("Uniquement l'AED"));
         QMenu *certains = quels->addMenu(QStringLiteral("Seulement certains AED"));
+        uniquement->setIcon(imageMenu(32));
+        certains->setIcon(imageMenu(33));
         for (qint64 id : ids)
             ajouterChoixAffiches(*uniquement, *certains, nomAED(id), id, true);
         utile = true;
@@ -641,13 +675,17 @@ void TMenusPlannerRacine::ajouterMenuQuelsPostes(QMenu &aMenu) const
     };
     aMenu.addSeparator();
     QMenu *quels = aMenu.addMenu(QStringLiteral("Quel(s) postes afficher ?"));
+    quels->setIcon(imageMenu(13));
     ajouterAction(*quels, QStringLiteral("Tous les postes \"Vie Scolaire\""),
                   rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &) {
                       m.FPlanner.aedPostesAffiches().remplirListePostes();
                       rafraichir(m.FPlanner);
-                  }));
+                  }))
+        ->setIcon(imageMenu(75));
     QMenu *uniquement = quels->addMenu(QStringLiteral("Uniquement le poste \"Vie Scolaire\""));
     QMenu *certains = quels->addMenu(QStringLiteral("Seulement certains postes \"Vie Scolaire\""));
+    uniquement->setIcon(imageMenu(76));
+    certains->setIcon(imageMenu(77));
     for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
         ajouterChoixAffiches(*uniquement, *certains, FPlanner.renvoieIntitulePoste(id), id, false);
         if (postes.aucunPoste(id)) {
@@ -665,19 +703,22 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
                       [aCommande](TMenusPlannerRacine m, const QAction &) { (m.FPlanner.clavier().*aCommande)(); });
     };
     if (page.afficherSousMenuQuelleVue()) {
-        QMenu *vue = aMenu.addMenu(QStringLiteral("Quelle vue afficher ?"));
+        QMenu *vue = avecImage(aMenu.addMenu(QStringLiteral("Quelle vue afficher ?")), 41);
         ajouterAction(*vue, QStringLiteral("Vue par AED [A]"), commande(&TClavierPlanner::OnClickModeAED),
-                      FPlanner.modePostes());
+                      FPlanner.modePostes())
+            ->setIcon(imageMenu(11));
         ajouterAction(*vue, QStringLiteral("Vue par postes \"Vie Scolaire\" [P]"),
-                      commande(&TClavierPlanner::OnClickModePostes), FPlanner.modeAED());
+                      commande(&TClavierPlanner::OnClickModePostes), FPlanner.modeAED())
+            ->setIcon(imageMenu(7));
     }
     if (page.afficherSousMenuQuelsParametresAffichage()) {
-        QMenu *params = aMenu.addMenu(QStringLiteral("Quels paramètres d'affichage ?"));
+        QMenu *params = avecImage(aMenu.addMenu(QStringLiteral("Quels paramètres d'affichage ?")), 6);
         QAction *h = ajouterAction(*params, QStringLiteral("Afficher les horaires horizontalement [H]"),
                                    commande(&TClavierPlanner::OnClickAffichageHorizontalVertical));
         h->setCheckable(true);
         h->setChecked(FPlanner.affichageHorizontal());
         QMenu *graduations = params->addMenu(QStringLiteral("Quelle graduation utiliser pour les horaires ? [+/-]"));
+        graduations->setIcon(imageMenu(14));
         const int courante = ordinal(FPlanner.configuration().granularite());
         const QStringList libelles = TGranulariteAssistant::renvoieLibelles();
         for (int i = 0; i < libelles.size(); ++i) {
@@ -695,7 +736,7 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
             TTagMenu::attache(*g, i);
         }
         if (FPlanner.unInternat()) {
-            QMenu *nuits = params->addMenu(QStringLiteral("Affichage des nuits [N]"));
+            QMenu *nuits = avecImage(params->addMenu(QStringLiteral("Affichage des nuits [N]")), 12);
             const TAffichageNuits n = FPlanner.configuration().affichageNuits();
             const std::array<std::tuple<QString, TAffichageNuits, void (TClavierPlanner::*)()>, 3> choix = {{
                 {QStringLiteral("Afficher les nuits"), TAffichageNuits::tanMontrerNuits,
@@ -715,29 +756,39 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
         ajouterBasculesAffichage(*params);
     }
     if (page.afficherSousMenuQuelZoom()) {
-        QMenu *zoom = aMenu.addMenu(QStringLiteral("Quel zoom ?"));
+        QMenu *zoom = avecImage(aMenu.addMenu(QStringLiteral("Quel zoom ?")), 0);
         ajouterAction(*zoom, QStringLiteral("Agrandir la taille des cellules [Ctrl +]"),
-                      commande(&TClavierPlanner::_0_actionCustomZoomPlus));
+                      commande(&TClavierPlanner::_0_actionCustomZoomPlus))
+            ->setIcon(imageMenu(2));
         ajouterAction(*zoom, QStringLiteral("Diminuer la taille des cellules [Ctrl -]"),
-                      commande(&TClavierPlanner::_0_actionCustomZoomMoins));
+                      commande(&TClavierPlanner::_0_actionCustomZoomMoins))
+            ->setIcon(imageMenu(1));
         ajouterAction(*zoom, QStringLiteral("Occuper toute la largeur [Ctrl L]"),
-                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaLargeur));
+                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaLargeur))
+            ->setIcon(imageMenu(82));
         ajouterAction(*zoom, QStringLiteral("Occuper toute la hauteur [Ctrl H]"),
-                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaHauteur));
-        QMenu *colonnes = zoom->addMenu(QStringLiteral("Colonnes"));
+                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaHauteur))
+            ->setIcon(imageMenu(83));
+        QMenu *colonnes = avecImage(zoom->addMenu(QStringLiteral("Colonnes")), 3);
         ajouterAction(*colonnes, QStringLiteral("Agrandir la largeur [Shift ▶]"),
-                      commande(&TClavierPlanner::_0_actionCustomAgrandirLargeurColonnes));
+                      commande(&TClavierPlanner::_0_actionCustomAgrandirLargeurColonnes))
+            ->setIcon(imageMenu(57));
         ajouterAction(*colonnes, QStringLiteral("Diminuer la largeur [Shift ◀]"),
-                      commande(&TClavierPlanner::_0_actionCustomDiminuerLargeurColonnes));
-        QMenu *lignes = zoom->addMenu(QStringLiteral("Lignes"));
+                      commande(&TClavierPlanner::_0_actionCustomDiminuerLargeurColonnes))
+            ->setIcon(imageMenu(58));
+        QMenu *lignes = avecImage(zoom->addMenu(QStringLiteral("Lignes")), 4);
         ajouterAction(*lignes, QStringLiteral("Agrandir la hauteur [Shift ▲]"),
-                      commande(&TClavierPlanner::_0_actionCustomAgrandirHauteurLignes));
+                      commande(&TClavierPlanner::_0_actionCustomAgrandirHauteurLignes))
+            ->setIcon(imageMenu(59));
         ajouterAction(*lignes, QStringLiteral("Diminuer la hauteur [Shift ▼]"),
-                      commande(&TClavierPlanner::_0_actionCustomDiminuerHauteurLignes));
+                      commande(&TClavierPlanner::_0_actionCustomDiminuerHauteurLignes))
+            ->setIcon(imageMenu(60));
         ajouterAction(*zoom, QStringLiteral("Revenir au zoom par défaut [Z]"),
-                      commande(&TClavierPlanner::_0_actionCustomReinitialiserZoom));
+                      commande(&TClavierPlanner::_0_actionCustomReinitialiserZoom))
+            ->setIcon(imageMenu(5));
         ajouterAction(*zoom, QStringLiteral("Tout afficher dans la fenêtre [F]"),
-                      commande(&TClavierPlanner::_0_actionCustomVerrouillerDeverrouillerZoom));
+                      commande(&TClavierPlanner::_0_actionCustomVerrouillerDeverrouillerZoom))
+            ->setIcon(imageMenu(62));
     }
 }
 
@@ -765,6 +816,7 @@ void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
     };
     const QString cote = horizontal ? QStringLiteral("à droite de") : QStringLiteral("en bas de");
     QMenu *aussi = aMenu.addMenu(QStringLiteral("Afficher aussi ..."));
+    aussi->setIcon(imageMenu(85));
     bascule(*aussi,
             horizontal ? QStringLiteral("Les graduations de temps en bas de la fenêtre")
                        : QStringLiteral("Les graduations de temps à droite de la fenêtre"),
@@ -789,483 +841,6 @@ void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
            : QStringLiteral("Afficher la barre des boutons du semainier de travail en bas de la fenêtre"),
         &Page::afficherBarreOutilsEnHaut, &Page::setAfficherBarreOutilsEnHaut,
         [](TPlannerRacine &p) { p.virtual_miseAJourBarreOutils(); }, true);
-}
-
-// ---------------------------------------------------------------- mass deletion menu
-
-QAction *TMenusPlannerRacine::ajouterSuppression(QMenu &aMenu, const QString &aTexte, TSuppressionMasse aType,
-                                                 qint64 aTag, qint64 aAide) const
-{
-    QAction *a = ajouterAction(aMenu, aTexte, rappel(FPlanner, [aType](TMenusPlannerRacine m, const QAction &a) {
-                                   m.supprimerMasse(aType, TTagMenu::depuis(a));
-                               }));
-    TTagMenu::attache(*a, aTag, aAide);
-    return a;
-}
-
-void TMenusPlannerRacine::ajouterListeAEDDifferee(QMenu &aOwner, const QString &aTitre,
-                                                  const zk::TListeIdentifiants &aIds, TSuppressionMasse aType,
-                                                  std::function<std::optional<TEntreeAED>(qint64)> aEntree) const
-{
-    if (std::ranges::none_of(aIds, [&](qint64 a) { return aEntree(a).has_value(); }))
-        return;
-    QMenu *m = aOwner.addMenu(libelleMenu(aTitre));
-    QPointer<TPlannerRacine> p(&FPlanner);
-    remplirALaDemande(*m, [p, aIds, aType, aEntree](QMenu &aDans) {
-        if (!p)
-            return;
-        const TMenusPlannerRacine menus(*p);
-        for (qint64 a : aIds)
-            if (const std::optional<TEntreeAED> e = aEntree(a))
-                menus.ajouterSuppression(aDans, QStringLiteral("%1 (%2)").arg(menus.nomAED(a), e->compte), aType,
-                                         e->payload.tag, e->payload.aide);
-    });
-}
-
-void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, const TComptesBarrettes &c) const
-{
-    const QString B = motBarrettes();
-    const QString nom = FPlanner.renvoieNomAED(aAED);
-    const qint64 id = aAED.id();
-    const int totalAED = c.aed(id);
-    const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
-    const zk::TListeIdentifiants idsPostes = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
-
-    QMenu *du = new QMenu(libelleMenu(QStringLiteral("Toutes les %1 de %2 du").arg(B, nom)), &aMenu);
-    QMenu *saufDu = new QMenu(libelleMenu(QStringLiteral("Toutes les %1 de %2 sauf celles du").arg(B, nom)), &aMenu);
-    for (int j = 0; j < 7; ++j) {
-        const int n = c.aedJour(id, j);
-        if (n <= 0)
-            continue;
-        ajouterSuppression(*du, QStringLiteral("%1 (%2)").arg(jourTexte(j, true), renvoieLibelleBarrettesASupprimer(n)),
-                           TSuppressionMasse::tsmJourAED, j, id);
-        if (n < totalAED)
-            ajouterSuppression(
-                *saufDu,
-                QStringLiteral("%1 (%2)").arg(jourTexte(j, true), renvoieLibelleBarrettesAConserver(n, totalAED)),
-                TSuppressionMasse::tsmAEDSaufJour, id, j);
-    }
-    QMenu *dont = new QMenu(
-        libelleMenu(QStringLiteral("Toutes les %1 de %2 dont le poste \"Vie Scolaire\" est").arg(B, nom)), &aMenu);
-    QMenu *saufPoste = new QMenu(
-        libelleMenu(QStringLiteral("Toutes les %1 de %2 sauf celles dont le poste \"Vie Scolaire\" est").arg(B, nom)),
-        &aMenu);
-    for (qint64 p : idsPostes) {
-        const int n = c.aedPoste(id, p);
-        if (n <= 0)
-            continue;
-        const QString titre = FPlanner.renvoieIntitulePoste(p);
-        ajouterSuppression(*dont, QStringLiteral("%1 (%2)").arg(titre, renvoieLibelleBarrettesASupprimer(n)),
-                           TSuppressionMasse::tsmAEDPoste, id, p);
-        if (totalAED - n > 0)
-            ajouterSuppression(*saufPoste,
-                               QStringLiteral("%1 (%2)").arg(titre, renvoieLibelleBarrettesASupprimer(totalAED - n)),
-                               TSuppressionMasse::tsmAEDPoste, -id, p);
-        if (postes.aucunPoste(p)) {
-            dont->addSeparator();
-            saufPoste->addSeparator();
-        }
-    }
-    for (QMenu *m : {du, saufDu, dont, saufPoste}) {
-        if (m->actions().isEmpty() || std::ranges::all_of(m->actions(), [](QAction *a) { return a->isSeparator(); }))
-            delete m;
-        else
-            aMenu.addMenu(m);
-    }
-    if (totalAED > 0) {
-        const QString Bn = FPlanner.renvoieLibelleBarrette(totalAED);
-        const QString texte =
-            FPlanner.modePlanningHebdomadaire()
-                ? (totalAED == 1 ? QStringLiteral("Toutes les %1 de %2 (il n'y en a qu'une)").arg(Bn, nom)
-                                 : QStringLiteral("Toutes les %1 de %2 (il y en a %3)").arg(Bn, nom).arg(totalAED))
-                : (totalAED == 1
-                       ? QStringLiteral("Toutes les %1 de la semaine courante de %2 (il n'y en a qu'une)").arg(Bn, nom)
-                       : QStringLiteral("Toutes les %1 de la semaine courante de %2 (il y en a %3)")
-                             .arg(Bn, nom)
-                             .arg(totalAED));
-        ajouterSuppression(aMenu, texte, TSuppressionMasse::tsmAED, id);
-    }
-}
-
-void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TSurveillant *aAED,
-                                                          std::optional<zk::TJours> aJour) const
-{
-    ZK_TRACE_ROUTINE("TMenusPlannerRacine.ajouterMenuCommandesSuppression");
-    const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
-    if (liste == nullptr)
-        return;
-    const auto comptes = std::make_shared<const TComptesBarrettes>(*liste);
-    const TComptesBarrettes &c = *comptes;
-    const int total = c.total();
-    const QString B = motBarrettes();
-    const QString B1 = FPlanner.renvoieLibelleBarrette(2);
-    const TAnneeScolaire &annee = FPlanner.anneeCourante();
-    const TListePostes &postes = annee.listeDesPostes();
-    const zk::TListeIdentifiants idsPostes = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
-    const zk::TListeIdentifiants idsAED = annee.equipe().renvoieListeIdentifiantsTriee(
-        TTriAED{FPlanner.renvoieParametres().afficherDiminutifs()}, TSelectionAED::tous);
-    auto garde = [&](QMenu *m) {
-        if (std::ranges::all_of(m->actions(), [](QAction *a) { return a->isSeparator(); })) {
-            delete m;
-            return static_cast<QMenu *>(nullptr);
-        }
-        return m;
-    };
-
-    auto *sous = new QMenu(QStringLiteral("Toutes les commandes de suppression"), &aMenu);
-    // 1. The given AED.
-    if (aAED) {
-        auto *m = new QMenu(
-            libelleMenu(QStringLiteral("Les %1 qui concernent %2 ...").arg(B, FPlanner.renvoieNomAED(*aAED))), sous);
-        partieAED(*m, *aAED, c);
-        if (garde(m))
-            sous->addMenu(m);
-    }
-    // 2. The given day.
-    if (aJour && c.jour(ordinal(*aJour)) > 0) {
-        const int j = ordinal(*aJour);
-        const int n = c.jour(j);
-        const QString jourMin = zk::TJoursAssistant::renvoieJour(*aJour, false);
-        auto *m = new QMenu(QStringLiteral("Les %1 qui concernent le %2 ...").arg(B, jourMin), sous);
-        ajouterSuppression(*m,
-                           FPlanner.modePlanningHebdomadaire()
-                               ? QStringLiteral("Supprimer toutes les %1 du %2 (%3)")
-                                     .arg(B, jourMin, renvoieLibelleBarrettesASupprimer(n))
-                               : QStringLiteral("Supprimer toutes les %1 du %2 %3 (%4)")
-                                     .arg(B, jourMin, dateCourte(FPlanner.virtual_renvoieDateJour(*aJour)),
-                                          renvoieLibelleBarrettesASupprimer(n)),
-                           TSuppressionMasse::tsmJour, j + 1);
-        m->addSeparator();
-        for (const bool sauf : {false, true}) {
-            auto *d = new QMenu(QStringLiteral("Supprimer toutes les barrettes du %1 %2 ...")
-                                    .arg(jourMin, sauf ? QStringLiteral("sauf") : QStringLiteral("dont")),
-                                m);
-            auto *parPoste = new QMenu(sauf ? QStringLiteral("... celles dont le poste \"Vie Scolaire\" est")
-                                            : QStringLiteral("... le poste \"Vie Scolaire\" est"),
-                                       d);
-            for (qint64 p : idsPostes) {
-                const int k = c.jourPoste(j, p);
-                if (k <= 0 || (sauf && k >= n))
-                    continue;
-                const QString compte =
-                    sauf ? renvoieLibelleBarrettesAConserver(k, n) : renvoieLibelleBarrettesASupprimer(k);
-                ajouterSuppression(*parPoste, QStringLiteral("%1 (%2)").arg(FPlanner.renvoieIntitulePoste(p), compte),
-                                   TSuppressionMasse::tsmJourPoste, p, sauf ? -(j + 1) : j + 1);
-            }
-            if (garde(parPoste))
-                d->addMenu(parPoste);
-            ajouterListeAEDDifferee(
-                *d, sauf ? QStringLiteral("... celles dont l'AED est") : QStringLiteral("... l'AED est"), idsAED,
-                TSuppressionMasse::tsmJourAED, [comptes, j, n, sauf](qint64 a) -> std::optional<TEntreeAED> {
-                    const int k = comptes->aedJour(a, j);
-                    if (k <= 0 || (sauf && k >= n))
-                        return std::nullopt;
-                    return TEntreeAED{sauf ? renvoieLibelleBarrettesAConserver(k, n)
-                                           : renvoieLibelleBarrettesASupprimer(k),
-                                      {j, sauf ? -a : a}};
-                });
-            if (garde(d))
-                m->addMenu(d);
-        }
-        sous->addMenu(m);
-    }
-    // 3. Each AED of the team, itself filled when it opens: a team's worth of parts
-    // would slow every right click.
-    if (std::ranges::any_of(idsAED, [&](qint64 a) { return c.aed(a) > 0; })) {
-        QMenu *m = sous->addMenu(QStringLiteral("Les %1 qui concernent l'AED ...").arg(B));
-        QPointer<TPlannerRacine> p(&FPlanner);
-        remplirALaDemande(*m, [p, idsAED, comptes](QMenu &aDans) {
-            if (!p)
-                return;
-            for (qint64 a : idsAED) {
-                const TSurveillant *aed = p->anneeCourante().equipe().objetParId(a);
-                if (aed == nullptr || comptes->aed(a) <= 0)
-                    continue;
-                QMenu *x = aDans.addMenu(libelleMenu(p->renvoieNomAED(*aed)));
-                remplirALaDemande(*x, [p, a, comptes](QMenu &aPartie) {
-                    const TSurveillant *s = p ? p->anneeCourante().equipe().objetParId(a) : nullptr;
-                    if (s)
-                        TMenusPlannerRacine(*p).partieAED(aPartie, *s, *comptes);
-                });
-            }
-        });
-    }
-    // 4 and 5. "dont" and "sauf", with at least two day bars.
-    if (total >= 2) {
-        for (const bool sauf : {false, true}) {
-            auto *m = new QMenu(
-                QStringLiteral("Toutes les %1 %2 ...").arg(B1, sauf ? QStringLiteral("sauf") : QStringLiteral("dont")),
-                sous);
-            auto compte = [&](int k) {
-                return sauf ? renvoieLibelleBarrettesAConserver(total - k, total)
-                            : renvoieLibelleBarrettesASupprimer(k);
-            };
-            auto garder = [&](int k) { return k > 0 && (!sauf || k < total); };
-            auto *jours =
-                new QMenu(sauf ? QStringLiteral("... celles dont le jour est") : QStringLiteral("... le jour est"), m);
-            for (int j = 0; j < 7; ++j)
-                if (garder(c.jour(j)))
-                    ajouterSuppression(*jours, QStringLiteral("%1 (%2)").arg(jourTexte(j, true), compte(c.jour(j))),
-                                       TSuppressionMasse::tsmJour, sauf ? -(j + 1) : j + 1);
-            auto *parPoste = new QMenu(sauf ? QStringLiteral("... celles dont le poste \"Vie Scolaire\" est")
-                                            : QStringLiteral("... le poste \"Vie Scolaire\" est"),
-                                       m);
-            for (qint64 p : idsPostes) {
-                if (garder(c.poste(p)))
-                    ajouterSuppression(
-                        *parPoste, QStringLiteral("%1 (%2)").arg(FPlanner.renvoieIntitulePoste(p), compte(c.poste(p))),
-                        TSuppressionMasse::tsmPoste, p, sauf ? -1 : 1);
-                if (postes.aucunPoste(p) && !parPoste->isEmpty())
-                    parPoste->addSeparator();
-            }
-            for (QMenu *x : {jours, parPoste})
-                if (garde(x))
-                    m->addMenu(x);
-            ajouterListeAEDDifferee(
-                *m, sauf ? QStringLiteral("... celles dont l'AED est") : QStringLiteral("... l'AED est"), idsAED,
-                TSuppressionMasse::tsmAED, [comptes, total, sauf](qint64 a) -> std::optional<TEntreeAED> {
-                    const int k = comptes->aed(a);
-                    if (k <= 0 || (sauf && k >= total))
-                        return std::nullopt;
-                    return TEntreeAED{sauf ? renvoieLibelleBarrettesAConserver(total - k, total)
-                                           : renvoieLibelleBarrettesASupprimer(k),
-                                      {sauf ? -a : a, 0}};
-                });
-            if (garde(m))
-                sous->addMenu(m);
-        }
-    }
-    // 6. Everything.
-    const int nuits = FPlanner.unInternat() ? FPlanner.virtual_renvoieNombreAEDSurNuits() : 0;
-    if (total + nuits > 1) {
-        const QString P = FPlanner.modePlanningHebdomadaire() ? QStringLiteral("ce planning hebdomadaire")
-                                                              : QStringLiteral("la semaine courante");
-        if (total > 0) {
-            sous->addSeparator();
-            ajouterSuppression(*sous,
-                               QStringLiteral("Toutes les %1 de %2 (il y en a %3)")
-                                   .arg(FPlanner.renvoieLibelleBarrette(total), P)
-                                   .arg(total),
-                               TSuppressionMasse::tsmToutes, 0);
-        }
-        if (nuits > 0) {
-            sous->addSeparator();
-            ajouterSuppression(*sous,
-                               QStringLiteral("Toutes les barrettes de %1, y compris les nuits d'internat (il y en a "
-                                              "%2 en tout)")
-                                   .arg(P)
-                                   .arg(total + nuits),
-                               TSuppressionMasse::tsmToutes, 1);
-        }
-    }
-    if (garde(sous))
-        aMenu.addMenu(sous);
-}
-
-// ---------------------------------------------------------------- mass deletion commands
-
-bool TMenusPlannerRacine::filtre(TSuppressionMasse aType, TTagMenu t, TFiltreBarrette &aFiltre) const
-{
-    auto sens = [](bool aSauf) { return aSauf ? TSensCritere::sauf : TSensCritere::egal; };
-    auto jourValide = [](qint64 j) { return j >= 0 && j < 7; };
-    switch (aType) {
-    case TSuppressionMasse::tsmToutes:
-        aFiltre = TFiltreBarrette();
-        return true;
-    case TSuppressionMasse::tsmAED:
-        aFiltre = TFiltreBarrette::aedOuPoste(qAbs(t.tag), TCibleCritere::aed, sens(t.tag < 0));
-        return t.tag != 0;
-    case TSuppressionMasse::tsmAEDSaufJour:
-        if (!jourValide(t.aide))
-            return false;
-        aFiltre = TFiltreBarrette::aedEtJour(t.tag, static_cast<zk::TJours>(t.aide), TSensCritere::sauf);
-        return true;
-    case TSuppressionMasse::tsmAEDPoste:
-        aFiltre = TFiltreBarrette::aedEtPoste(qAbs(t.tag), t.aide, TSensCritere::egal, sens(t.tag < 0));
-        return t.tag != 0;
-    case TSuppressionMasse::tsmJour:
-        if (!jourValide(qAbs(t.tag) - 1))
-            return false;
-        aFiltre = TFiltreBarrette::jour(static_cast<zk::TJours>(qAbs(t.tag) - 1), sens(t.tag < 0));
-        return true;
-    case TSuppressionMasse::tsmJourAED:
-        if (!jourValide(t.tag) || t.aide == 0)
-            return false;
-        aFiltre = TFiltreBarrette::jourEtAEDouPoste(static_cast<zk::TJours>(t.tag), qAbs(t.aide), TCibleCritere::aed,
-                                                    sens(t.aide < 0));
-        return true;
-    case TSuppressionMasse::tsmJourPoste:
-        if (!jourValide(qAbs(t.aide) - 1))
-            return false;
-        aFiltre = TFiltreBarrette::jourEtAEDouPoste(static_cast<zk::TJours>(qAbs(t.aide) - 1), t.tag,
-                                                    TCibleCritere::poste, sens(t.aide < 0));
-        return true;
-    case TSuppressionMasse::tsmPoste:
-        aFiltre = TFiltreBarrette::aedOuPoste(t.tag, TCibleCritere::poste, sens(t.aide < 0));
-        return true;
-    }
-    return false;
-}
-
-QString TMenusPlannerRacine::questionSuppression(TSuppressionMasse aType, TTagMenu t) const
-{
-    const QString B = motBarrettes();
-    const bool ph = FPlanner.modePlanningHebdomadaire();
-    const QString P = ph ? QStringLiteral("ce planning hebdomadaire") : QStringLiteral("la semaine courante");
-    auto sauf = [](bool aSauf, const char *aEgal, const char *aSaufTexte) {
-        return QString::fromUtf8(aSauf ? aSaufTexte : aEgal);
-    };
-    auto jourDate = [&](qint64 j) { return jourTexte(static_cast<int>(j), false); };
-    switch (aType) {
-    case TSuppressionMasse::tsmToutes:
-        return t.tag == 1
-                   ? QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes de %1, y compris celles "
-                                    "des nuits d'internat ?")
-                         .arg(P)
-                   : QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2 ?").arg(B, P);
-    case TSuppressionMasse::tsmAED:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 %3 ?")
-            .arg(B, sauf(t.tag < 0, "de", "sauf celles de"), nomAED(qAbs(t.tag)));
-    case TSuppressionMasse::tsmAEDSaufJour:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2 sauf celles du %3 ?")
-            .arg(B, nomAED(t.tag), jourDate(t.aide));
-    case TSuppressionMasse::tsmAEDPoste:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2 %3 le poste \"Vie Scolaire\" est "
-                              "\"%4\" ?")
-            .arg(B, nomAED(qAbs(t.tag)), sauf(t.tag < 0, "dont", "sauf celles dont"),
-                 FPlanner.renvoieIntitulePoste(t.aide));
-    case TSuppressionMasse::tsmJour:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 %3 ?")
-            .arg(B, sauf(t.tag < 0, "du", "sauf celles du"), jourDate(qAbs(t.tag) - 1));
-    case TSuppressionMasse::tsmJourAED:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 du %2 %3 %4 ?")
-            .arg(B, jourDate(t.tag), sauf(t.aide < 0, "de", "sauf celles de"), nomAED(qAbs(t.aide)));
-    case TSuppressionMasse::tsmJourPoste:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 du %2 %3 le poste \"Vie Scolaire\" est "
-                              "\"%4\" ?")
-            .arg(B, jourDate(qAbs(t.aide) - 1), sauf(t.aide < 0, "dont", "sauf celles dont"),
-                 FPlanner.renvoieIntitulePoste(t.tag));
-    case TSuppressionMasse::tsmPoste:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 le poste \"Vie Scolaire\" est \"%3\" ?")
-            .arg(B, sauf(t.aide < 0, "dont", "sauf celles dont"), FPlanner.renvoieIntitulePoste(t.tag));
-    }
-    return {};
-}
-
-QString TMenusPlannerRacine::descriptionSuppression(TSuppressionMasse aType, TTagMenu t, int n) const
-{
-    const TAnneeScolaire &annee = FPlanner.anneeCourante();
-    auto aed = [&](qint64 aId) {
-        const TSurveillant *s = annee.equipe().objetParId(aId);
-        return s ? renvoieDescriptionAED(*s, {}) : QString::number(aId);
-    };
-    auto poste = [&](qint64 aId) { return renvoieDescriptionPoste(annee.listeDesPostes().objetParId(aId)); };
-    auto jourDate = [&](qint64 j) { return jourTexte(static_cast<int>(j), false); };
-    auto mot = [](bool aSauf, const char *aEgal, const char *aSaufTexte) {
-        return QString::fromUtf8(aSauf ? aSaufTexte : aEgal);
-    };
-    QString texte;
-    switch (aType) {
-    case TSuppressionMasse::tsmToutes:
-        texte = QStringLiteral("Toutes les barrettes (%1 barrettes)").arg(n);
-        break;
-    case TSuppressionMasse::tsmAED:
-        texte = QStringLiteral("Toutes les barrettes %1 l'AED %2 (%3 barrettes)")
-                    .arg(mot(t.tag < 0, "de", "sauf celles de"), aed(qAbs(t.tag)))
-                    .arg(n);
-        break;
-    case TSuppressionMasse::tsmAEDSaufJour:
-        texte = QStringLiteral("Toutes les barrettes sauf celles du %1 pour l'AED %2 (%3 barrettes)")
-                    .arg(jourDate(t.aide), aed(t.tag))
-                    .arg(n);
-        break;
-    case TSuppressionMasse::tsmAEDPoste:
-        texte = QStringLiteral("Toutes les barrettes de l'AED %1 %2 le poste %3 (%4 barrettes)")
-                    .arg(aed(qAbs(t.tag)), mot(t.tag < 0, "dont", "sauf celles dont"), poste(t.aide))
-                    .arg(n);
-        break;
-    case TSuppressionMasse::tsmJour:
-        texte = QStringLiteral("Toutes les barrettes %1 %2 (%3 barrettes)")
-                    .arg(mot(t.tag < 0, "du", "sauf celles du"), jourDate(qAbs(t.tag) - 1))
-                    .arg(n);
-        break;
-    case TSuppressionMasse::tsmJourAED:
-        texte = QStringLiteral("Toutes les barrettes du %1 %2 %3 (%4 barrettes)")
-                    .arg(jourDate(t.tag), mot(t.aide < 0, "de l'AED", "sauf celles de l'AED"), aed(qAbs(t.aide)))
-                    .arg(n);
-        break;
-    case TSuppressionMasse::tsmJourPoste:
-        texte = QStringLiteral("Toutes les barrettes du %1 %2 le poste %3 (%4 barrettes)")
-                    .arg(jourDate(qAbs(t.aide) - 1), mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag))
-                    .arg(n);
-        break;
-    case TSuppressionMasse::tsmPoste:
-        texte = QStringLiteral("Toutes les barrettes %1 le poste %2 (%3 barrettes)")
-                    .arg(mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag))
-                    .arg(n);
-        break;
-    }
-    const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();
-    if (FPlanner.modePlanningHebdomadaire() && planning)
-        return QStringLiteral("%1 - %2").arg(renvoieDescriptionPlanningHebdomadaire(*planning, false), texte);
-    return texte;
-}
-
-int TMenusPlannerRacine::supprimerMasse(TSuppressionMasse aType, TTagMenu aPayload) const
-{
-    ZK_TRACE_ROUTINE("TMenusPlannerRacine.supprimerMasse");
-    TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
-    TFiltreBarrette f;
-    if (liste == nullptr || !FPlanner.modificationPossible(true) || !filtre(aType, aPayload, f))
-        return 0;
-    const bool ph = FPlanner.modePlanningHebdomadaire();
-    const bool avecNuits = aType == TSuppressionMasse::tsmToutes && aPayload.tag == 1;
-    const int aSupprimer = liste->renvoieNombreBarrettes(f);
-    const int nuits = avecNuits ? FPlanner.virtual_renvoieNombreAEDSurNuits() : 0;
-    if (aSupprimer + nuits == 0 || !FPlanner.confirmerSuppression(questionSuppression(aType, aPayload)))
-        return 0;
-    const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();
-    const qint64 idPlanning = ph && planning ? planning->id() : -1;
-    int n = 0;
-    if (avecNuits) {
-        // One snapshot for the bars and the nights, which share the list.
-        FPlanner.virtual_memoriserUndo();
-        n = liste->supprimeBarrettes(f, false);
-        const bool nuitsSupprimees = FPlanner.virtual_supprimerToutesLesNuits(false);
-        if (TEvenementsDispatcher *d = FPlanner.dispatcher()) {
-            // One journal entry: the bars with the nights, or the nights alone.
-            if (n > 0)
-                d->supprimerPlusieursBarrettes(!ph, descriptionSuppression(aType, aPayload, n), idPlanning);
-            else if (nuitsSupprimees)
-                d->apresSuppressionToutesLesNuits(!ph, ph ? planning : nullptr);
-        }
-        FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(ph));
-        return n;
-    }
-    n = liste->supprimeBarrettes(f, true);
-    if (n <= 0)
-        return 0;
-    if (TEvenementsDispatcher *d = FPlanner.dispatcher())
-        d->supprimerPlusieursBarrettes(!ph, descriptionSuppression(aType, aPayload, n), idPlanning);
-    FPlanner.virtual_miseAJourTMSPlanner(
-        aType == TSuppressionMasse::tsmAED ? TMiseAJourPlanner::undo(ph) : TMiseAJourPlanner::barrettesModifiees(ph));
-    return n;
-}
-
-void TMenusPlannerRacine::supprimerToutesLesNuits() const
-{
-    if (!FPlanner.modificationPossible(true) || FPlanner.virtual_renvoieNombreAEDSurNuits() <= 0)
-        return;
-    const bool ph = FPlanner.modePlanningHebdomadaire();
-    const QString P = ph ? QStringLiteral("ce planning hebdomadaire") : QStringLiteral("la semaine courante");
-    if (!FPlanner.confirmerSuppression(
-            QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de %1 pour tous les AED ?").arg(P)))
-        return;
-    if (!FPlanner.virtual_supprimerToutesLesNuits(true))
-        return;
-    if (TEvenementsDispatcher *d = FPlanner.dispatcher())
-        d->apresSuppressionToutesLesNuits(!ph, ph ? FPlanner.virtual_renvoiePlanningHebdomadaire() : nullptr);
-    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::undo(ph));
 }
 
 // ---------------------------------------------------------------- bar actions

@@ -131,6 +131,9 @@ public:
     // The default part every menu ends with: the AED (or posts) shown, with the display
     // groups, the view, the display settings and the zoom, each behind its setting.
     void ajouterPartieParDefaut(QMenu &aMenu) const;
+    // The default menu (cleared first): its title, then the default part, to which the view
+    // adds its own items; false, the menu left empty, when no part of it is on.
+    bool construireMenuParDefaut(QMenu &aMenu) const;
     // The stamp tool's menu on a bar (cleared first): the posts, the stamp post checked,
     // and the way out of the tool; false (nothing added) without the bar or without posts.
     bool ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrette) const;

@@ -11,6 +11,7 @@
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/ActionsPlanningHebdomadaire.h"
+#include "src/planner/GlyphesPlanner.h"
 #include "src/planner/MenusPlannerRacine.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 
@@ -103,6 +104,22 @@ void TMenusPlanningHebdomadaire::terminerMenu(QMenu &aMenu) const
 }
 
 // ---------------------------------------------------------------- the menus
+
+QMenu *TMenusPlanningHebdomadaire::construireMenuParDefaut() const
+{
+    QMenu *menu = FVue.popupMenu();
+    if (TMenusPlannerRacine(FVue).construireMenuParDefaut(*menu))
+        ajouterMenuQuelJour(*menu);
+    return menu;
+}
+
+QMenu *TMenusPlanningHebdomadaire::construireMenuLigneEffectifs() const
+{
+    QMenu *menu = FVue.popupMenu();
+    TMenusPlannerRacine(FVue).ajouterMenuLigneEffectifs(*menu);
+    terminerMenu(*menu);
+    return menu;
+}
 
 QMenu *TMenusPlanningHebdomadaire::construireMenuBarrette(PlannerItem &aItem) const
 {
@@ -202,6 +219,7 @@ QMenu *TMenusPlanningHebdomadaire::construireMenuItemVuePostes(PlannerItem &aIte
         QAction *a = TMenusPlannerRacine(FVue).ajouterAction(
             *menu, QStringLiteral("Afficher la fiche de poste de \"%1\"").arg(FVue.renvoieNomAED(*aed)), {});
         TTagMenu::attache(*a, aed->id());
+        a->setIcon(imageMenu(24));
     }
     terminerMenu(*menu);
     return menu;
@@ -216,9 +234,11 @@ void TMenusPlanningHebdomadaire::ajouterMenusAEDJour(QMenu &aMenu, const TSurvei
     auto *service = new QMenu(libelleMenu(QStringLiteral("Actions qui concernent le %1 de %2")
                                               .arg(FVue.renvoieLibellePlanning(), FVue.renvoieNomAED(aAED))),
                               &aMenu);
+    service->setIcon(imageMenu(121));
     auto *jour = new QMenu(QStringLiteral("Actions qui concernent les %1 du %2")
                                .arg(FVue.renvoieLibelleBarrettesPlanner(), jourMinuscule(aJour)),
                            &aMenu);
+    jour->setIcon(imageMenu(122));
     if (!FVue.visionneuse()) {
         if (aModeEntete && ajouterMenusNuits(aMenu, aAED, false, aJour))
             aMenu.addSeparator();
@@ -251,6 +271,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenuCopierBarrettesJour(QMenu &aJour, zk
     QMenu *sous = aJour.addMenu(QStringLiteral("Copier, si c'est possible, les %1 %2 du %3 vers")
                                     .arg(n)
                                     .arg(FVue.renvoieLibelleBarrette(n), jourMinuscule(aJourSource)));
+    sous->setIcon(imageMenu(54));
     const TMenusPlannerRacine base(FVue);
     const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
     for (int i = 0; i < organisation.renvoieNombreDeJoursActifs(); ++i) {
@@ -263,6 +284,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenuCopierBarrettesJour(QMenu &aJour, zk
                                                }),
                                         cible != aJourSource && FVue.plageHoraire(cible) != nullptr);
         TTagMenu::attache(*a, ordinal(cible), ordinal(aJourSource));
+        a->setIcon(imageMenu(27));
     }
     sous->addSeparator();
     QAction *a = base.ajouterAction(
@@ -271,6 +293,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenuCopierBarrettesJour(QMenu &aJour, zk
             TActionsPlanningHebdomadaire(v).copierBarrettesJourVersAutresJours(static_cast<zk::TJours>(t.tag));
         }));
     TTagMenu::attache(*a, ordinal(aJourSource));
+    a->setIcon(imageMenu(28));
     return true;
 }
 
@@ -301,11 +324,12 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     };
     // 1. Exchange.
     if (jourA > 0 || semaineA > 0) {
-        QMenu *perm = aService.addMenu(libelleMenu(QStringLiteral("Permuter le %1 de %2").arg(planning, nom)));
-        QMenu *du = perm->addMenu(QStringLiteral("Du %1 avec celui de").arg(jourMin));
+        QMenu *perm =
+            aService.addMenu(imageMenu(26), libelleMenu(QStringLiteral("Permuter le %1 de %2").arg(planning, nom)));
+        QMenu *du = perm->addMenu(imageMenu(27), QStringLiteral("Du %1 avec celui de").arg(jourMin));
         du->setEnabled(jourA > 0);
         liste(*du, TEchangeServices::permuter, TPorteeServices::jour);
-        QMenu *sem = perm->addMenu(QStringLiteral("De la semaine avec celui de"));
+        QMenu *sem = perm->addMenu(imageMenu(28), QStringLiteral("De la semaine avec celui de"));
         sem->setEnabled(semaineA > 0);
         liste(*sem, TEchangeServices::permuter, TPorteeServices::semaine);
         ajoute = true;
@@ -316,19 +340,20 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     const bool avecSemaine =
         std::ranges::any_of(autres, [&](const TSurveillant *s) { return tempsSemaine(s->id()) > 0; });
     if (avecJour || avecSemaine) {
-        QMenu *remp = aService.addMenu(libelleMenu(QStringLiteral("Remplacer le %1 de %2").arg(planning, nom)));
+        QMenu *remp =
+            aService.addMenu(imageMenu(119), libelleMenu(QStringLiteral("Remplacer le %1 de %2").arg(planning, nom)));
         if (avecJour)
-            liste(*remp->addMenu(QStringLiteral("Du %1 par celui de").arg(jourMin)), TEchangeServices::remplacer,
-                  TPorteeServices::jour);
+            liste(*remp->addMenu(imageMenu(27), QStringLiteral("Du %1 par celui de").arg(jourMin)),
+                  TEchangeServices::remplacer, TPorteeServices::jour);
         if (avecSemaine)
-            liste(*remp->addMenu(QStringLiteral("De la semaine par celui de")), TEchangeServices::remplacer,
-                  TPorteeServices::semaine);
+            liste(*remp->addMenu(imageMenu(28), QStringLiteral("De la semaine par celui de")),
+                  TEchangeServices::remplacer, TPorteeServices::semaine);
         ajoute = true;
     }
     // 3. Copy of the AED's day to other days.
     if (jourA >= 1) {
         QMenu *copie = aService.addMenu(
-            libelleMenu(QStringLiteral("Copier le %1 de %2 du %3 vers ...").arg(planning, nom, jourMin)));
+            imageMenu(56), libelleMenu(QStringLiteral("Copier le %1 de %2 du %3 vers ...").arg(planning, nom, jourMin)));
         const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
         for (int i = 0; i < organisation.renvoieNombreDeJoursActifs(); ++i) {
             const zk::TJours cible = organisation.renvoieJourActif(i);
@@ -342,6 +367,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
                                                    }),
                                             cible != aJour && FVue.plageHoraire(cible) != nullptr);
             TMenuInfos::pourBarretteAED(TJDate::Create(cible), aAED.id(), ordinal(aJour)).attache(*a);
+            a->setIcon(imageMenu(27));
         }
         copie->addSeparator();
         QAction *a = base.ajouterAction(*copie, QStringLiteral("Tous les jours ci-dessus"),
@@ -350,6 +376,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
                                                 t.aide, static_cast<zk::TJours>(t.tag));
                                         }));
         TTagMenu::attache(*a, ordinal(aJour), aAED.id());
+        a->setIcon(imageMenu(28));
         ajoute = true;
     }
     return ajoute;
@@ -423,8 +450,11 @@ void TMenusPlanningHebdomadaire::ajouterActionsComplementairesPlanning(QMenu &aM
         jours.emplace_back(j, possible);
     }
     const qint64 id = aBarrette.id();
-    QMenu *copier = sous->addMenu(QStringLiteral("Copier cette barrette vers ..."));
+    QMenu *copier = sous->addMenu(imageMenu(46), QStringLiteral("Copier cette barrette vers ..."));
     QMenu *deplacer = sous->addMenu(QStringLiteral("Déplacer cette barrette vers ..."));
+    // Without a day to go to, no image.
+    if (k > 0)
+        deplacer->setIcon(imageMenu(horizontal ? 23 : 37));
     copier->setEnabled(k > 0);
     deplacer->setEnabled(k > 0);
     if (k > 0) {
@@ -437,6 +467,7 @@ void TMenusPlanningHebdomadaire::ajouterActionsComplementairesPlanning(QMenu &aM
                                                    }),
                                             possible);
             TTagMenu::attache(*a, ordinal(j), id);
+            a->setIcon(imageMenu(27));
             QAction *d = base.ajouterAction(*deplacer, jourLong(j),
                                             rappel(FVue,
                                                    [id](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
@@ -445,6 +476,7 @@ void TMenusPlanningHebdomadaire::ajouterActionsComplementairesPlanning(QMenu &aM
                                                    }),
                                             possible);
             TTagMenu::attache(*d, ordinal(j), id);
+            d->setIcon(imageMenu(27));
         }
         copier->addSeparator();
         QAction *tous = base.ajouterAction(
@@ -453,17 +485,18 @@ void TMenusPlanningHebdomadaire::ajouterActionsComplementairesPlanning(QMenu &aM
                             const QAction &) { TActionsPlanningHebdomadaire(v).copierBarretteVersAutresJours(t.tag); }),
             k > 1);
         TTagMenu::attache(*tous, id);
+        tous->setIcon(imageMenu(28));
     }
-    Q_UNUSED(horizontal);
     // A new bar next to this one.
     const TActionsPlanningHebdomadaire actions(FVue);
     const int D = actions.dureeNouvelleBarrette();
-    QMenu *ajouter = sous->addMenu(QStringLiteral("Ajouter une barrette"));
+    QMenu *ajouter = sous->addMenu(imageMenu(8), QStringLiteral("Ajouter une barrette"));
     bool unActif = false;
     for (const bool apres : {true, false}) {
         const int libre = apres ? actions.tempsApres(id) : actions.tempsAvant(id);
         QMenu *cote = ajouter->addMenu(apres ? QStringLiteral("Juste après celle sélectionnée")
                                              : QStringLiteral("Juste avant celle sélectionnée"));
+        cote->setIcon(imageMenu(apres ? (horizontal ? 49 : 51) : (horizontal ? 50 : 52)));
         bool actif = false;
         // Without a default length of at least one minute there is no "De %d mn".
         if (D >= 1) {
@@ -475,6 +508,7 @@ void TMenusPlanningHebdomadaire::ajouterActionsComplementairesPlanning(QMenu &aM
                                           }),
                                    libre >= D);
             TTagMenu::attache(*a, id);
+            a->setIcon(imageMenu(47));
             actif = libre >= D;
         }
         const bool toutActif = libre > 0 && libre != D;
@@ -486,6 +520,7 @@ void TMenusPlanningHebdomadaire::ajouterActionsComplementairesPlanning(QMenu &aM
                                       }),
                                toutActif);
         TTagMenu::attache(*a, id);
+        a->setIcon(imageMenu(horizontal ? 48 : 53));
         actif = actif || toutActif;
         cote->setEnabled(actif);
         unActif = unActif || actif;
@@ -534,7 +569,8 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
         nombreNuits += organisation.nuitInternat(static_cast<zk::TJours>(j)) ? 1 : 0;
     const int nuitsAED = planning->renvoieNombreNuits(aAED.id());
     if (nombreNuits > 1) {
-        QMenu *sous = aOwner.addMenu(libelleMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom)));
+        QMenu *sous =
+            aOwner.addMenu(imageMenu(12), libelleMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom)));
         for (int j = 0; j < 7; ++j)
             if (organisation.nuitInternat(static_cast<zk::TJours>(j)))
                 ajouterMenuPositionnerSurNuit(*sous, true, aAED, static_cast<zk::TJours>(j));
@@ -548,6 +584,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
                                           }),
                                    aAED.actif());
             TTagMenu::attache(*a, aAED.id());
+            a->setIcon(imageMenu(15));
         }
         if (nuitsAED > 0) {
             QAction *a = base.ajouterAction(
@@ -559,12 +596,14 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
                     TActionsPlanningHebdomadaire(v).supprimerNuitsAED(t.tag);
                 }));
             TTagMenu::attache(*a, aAED.id());
+            a->setIcon(imageMenu(16));
         }
         ajoute = true;
     }
     if (planning->renvoieNombreAEDPositionnesSurNuits() > 0) {
         QMenu *perm =
-            aOwner.addMenu(libelleMenu(QStringLiteral("Permuter le planning de nuit de %1 avec celui de").arg(nom)));
+            aOwner.addMenu(imageMenu(19),
+                           libelleMenu(QStringLiteral("Permuter le planning de nuit de %1 avec celui de").arg(nom)));
         perm->setEnabled(aAED.actif());
         // The whole team: filled when it opens.
         QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
@@ -588,6 +627,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
                                   const QAction &) { TActionsPlanningHebdomadaire(v).permuterNuits(t.aide, t.tag); }),
                     autre != nom && s->actif());
                 TTagMenu::attache(*a, id, idAED);
+                a->setIcon(imageMenu(67 + std::clamp(planning->renvoieNombreNuits(id), 0, 7)));
             }
         });
         ajoute = true;
@@ -600,6 +640,8 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuits(QMenu &aMenu, const TSurveill
 {
     QMenu *cible =
         aDansSousMenu ? new QMenu(QStringLiteral("Actions qui concernent les nuits d'internat"), &aMenu) : &aMenu;
+    if (aDansSousMenu)
+        cible->setIcon(imageMenu(65));
     if (!ajouterMenusNuitsAED(*cible, aAED, aJour)) {
         if (aDansSousMenu)
             delete cible;
@@ -607,7 +649,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuits(QMenu &aMenu, const TSurveill
     }
     cible->addSeparator();
     // Filled when it opens, and so is each AED's part: each holds a whole team of exchanges.
-    QMenu *chacun = cible->addMenu(QStringLiteral("Actions sur les nuits pour chaque AED de l'équipe"));
+    QMenu *chacun = cible->addMenu(imageMenu(64), QStringLiteral("Actions sur les nuits pour chaque AED de l'équipe"));
     QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
     TMenusPlannerRacine::remplirALaDemande(*chacun, [p, aJour](QMenu &aDans) {
         if (!p)
@@ -644,6 +686,9 @@ void TMenusPlanningHebdomadaire::ajouterMenuSuppressionsNuits(QMenu &aMenu) cons
     auto *parAED = new QMenu(QStringLiteral("Supprimer toutes les nuits de l'AED ..."), sous);
     auto *saufAED =
         new QMenu(QStringLiteral("Supprimer tous les AED de toutes les nuits sauf celles de l'AED ..."), sous);
+    sous->setIcon(imageMenu(16));
+    parAED->setIcon(imageMenu(65));
+    saufAED->setIcon(imageMenu(107));
     for (qint64 id : ids) {
         const TSurveillant *s = equipe.objetParId(id);
         const int n = s ? planning->renvoieNombreNuits(id) : 0;
@@ -657,6 +702,7 @@ void TMenusPlanningHebdomadaire::ajouterMenuSuppressionsNuits(QMenu &aMenu) cons
                                             TActionsPlanningHebdomadaire(v).supprimerNuitsAED(t.tag);
                                         }));
         TTagMenu::attache(*a, id);
+        a->setIcon(imageMenu(65));
         QAction *b = base.ajouterAction(*saufAED,
                                         n == 1 ? QStringLiteral("%1 (qui garde sa nuit)").arg(nom)
                                                : QStringLiteral("%1 (qui garde ses %2 nuits)").arg(nom).arg(n),
@@ -667,6 +713,8 @@ void TMenusPlanningHebdomadaire::ajouterMenuSuppressionsNuits(QMenu &aMenu) cons
     }
     auto *parNuit = new QMenu(QStringLiteral("Supprimer tous les AED de la nuit du ..."), sous);
     auto *saufNuit = new QMenu(QStringLiteral("Supprimer tous les AED de toutes les nuits sauf la nuit du ..."), sous);
+    parNuit->setIcon(imageMenu(66));
+    saufNuit->setIcon(imageMenu(88));
     for (int j = 0; j < 7; ++j) {
         const auto jour = static_cast<zk::TJours>(j);
         const int n = organisation.nuitInternat(jour) ? planning->renvoieNombreAEDPositionnesNuit(jour) : 0;
@@ -708,6 +756,7 @@ void TMenusPlanningHebdomadaire::ajouterMenuFichePosteAED(QMenu &aMenu, const TS
         aMenu, QStringLiteral("Afficher la fiche de poste de l'AED \"%1\"").arg(FVue.renvoieNomAED(aAED)), {},
         temps > 0);
     TTagMenu::attache(*a, aAED.id());
+    a->setIcon(imageMenu(24));
 }
 
 void TMenusPlanningHebdomadaire::ajouterMenuQuelJour(QMenu &aMenu) const
@@ -718,7 +767,7 @@ void TMenusPlanningHebdomadaire::ajouterMenuQuelJour(QMenu &aMenu) const
     static const char *const touches[] = {"[L]", "[M]", "[E]", "[J]", "[V]", "[S]", "[D]"};
     const TMenusPlannerRacine base(FVue);
     aMenu.addSeparator();
-    QMenu *sous = aMenu.addMenu(QStringLiteral("Quel jour afficher ?"));
+    QMenu *sous = aMenu.addMenu(imageMenu(27), QStringLiteral("Quel jour afficher ?"));
     const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
     for (int i = 0; i < organisation.renvoieNombreDeJoursActifs(); ++i) {
         const zk::TJours j = organisation.renvoieJourActif(i);

@@ -36,6 +36,11 @@ public:
     QMenu *construireMenuNuit(qint64 aIdAED, zk::TJours aJour) const;
     QMenu *construireMenuPositionAED(int aPosition) const;
     QMenu *construireMenuItemVuePostes(widgets::PlannerItem &aItem) const;
+    // The default menu: its title, the default part and "Quel jour afficher ?"; empty when
+    // none of them is on.
+    QMenu *construireMenuParDefaut() const;
+    // The headcount line's menu, ended like the others.
+    QMenu *construireMenuLigneEffectifs() const;
     // The part every menu ends with: the default part, then "Quel jour afficher ?".
     void terminerMenu(QMenu &aMenu) const;
 

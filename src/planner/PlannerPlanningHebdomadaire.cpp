@@ -890,15 +890,7 @@ TListeBarrettes *TPlannerPlanningHebdomadaire::virtual_renvoieListeBarrettes() c
 
 void TPlannerPlanningHebdomadaire::OnClickVirtualConfiguration()
 {
-    TContexteEcran24ParametresApplication c;
-    c.parametres = &parametresApplication();
-    c.dispatcher = dispatcher();
-    c.listePostes = &anneeCourante().listeDesPostes();
-    c.internat = unInternat();
-    c.semainierCree = anneeCourante().semainierCree();
-    c.theme = &theme();
-    afficheEcran24ParametresApplication(formParent() ? formParent() : this, c, collector(), commandLine(),
-                                        rpPlanningHebdomadaire);
+    ouvrirParametres(rpPlanningHebdomadaire);
 }
 
 void TPlannerPlanningHebdomadaire::actionVirtualCustomSupprimerBarrette()
@@ -1137,8 +1129,11 @@ namespace thrx {
 
 void TPlannerPlanningHebdomadaire::virtual_clicGroupe(QPointF, int, bool, bool aClicDroit)
 {
-    if (aClicDroit)
-        deselectionner();
+    if (!aClicDroit)
+        return;
+    deselectionner();
+    if (!unOutilActif())
+        TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuParDefaut());
 }
 
 void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int aPosition, bool aModeAED, bool aClicDroit)
@@ -1146,8 +1141,15 @@ void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int aPosition, 
     if (!aClicDroit)
         return;
     deselectionner();
-    if (aModeAED && !unOutilActif())
-        TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuPositionAED(aPosition));
+    if (unOutilActif() || aPosition < 0 || aPosition >= nombreIdentifiantsPositions())
+        return;
+    const TMenusPlanningHebdomadaire menus(*this);
+    const qint64 id = renvoieIdentifiantPosition(aPosition);
+    if (id == ID_POSITION_LIGNE_EFFECTIFS)
+        TMenusPlanningHebdomadaire::afficher(menus.construireMenuLigneEffectifs());
+    else if (id > 0)
+        TMenusPlanningHebdomadaire::afficher(aModeAED ? menus.construireMenuPositionAED(aPosition)
+                                                      : menus.construireMenuParDefaut());
 }
 
 void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, bool aModeAED, bool aClicDroit)
@@ -1174,9 +1176,7 @@ void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem 
         return;
     }
     if (effectif && !unOutilActif()) {
-        TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*popupMenu());
-        TMenusPlanningHebdomadaire(*this).terminerMenu(*popupMenu());
-        TMenusPlanningHebdomadaire::afficher(popupMenu());
+        TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuLigneEffectifs());
         return;
     }
     const bool jour = !unInternat() || itemEstUneBarretteJour(*aItem) || effectif;
@@ -1203,12 +1203,15 @@ void TPlannerPlanningHebdomadaire::virtual_clicCelluleVide(QPointF aPoint, Plann
     qint64 aed = 0;
     zk::TJours jour = zk::TJours::tjourLundi;
     if (aClicDroit) {
-        if (unOutilActif() || !aModeAED)
+        if (unOutilActif())
             return;
-        if (celluleDebutDeNuit(aPoint, aed, jour)) {
+        // The posts view and the morning of a night: the default menu.
+        if (!aModeAED || celluleFinDeNuit(aPoint, aed, jour))
+            TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuParDefaut());
+        else if (celluleDebutDeNuit(aPoint, aed, jour)) {
             if (!visionneuse())
                 TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuNuit(aed, jour));
-        } else if (!celluleFinDeNuit(aPoint, aed, jour) && celluleDansPlageHoraire(aCellule))
+        } else if (celluleDansPlageHoraire(aCellule))
             afficherMenuCelluleVide(aCellule);
         return;
     }
@@ -1395,18 +1398,19 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
         if (avecPoste->isEmpty())
             aSousMenu.removeAction(avecPoste->menuAction());
     };
-    QMenu *haut = aMenu.addMenu(libelleMenu(
-        QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
-            .arg(zk::formateMinutes(aHeureDebut, false), jourMinuscule(aJour), renvoieNomAED(aSurveillant))));
+    QMenu *haut = aMenu.addMenu(
+        imageMenu(8), libelleMenu(QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
+                                      .arg(zk::formateMinutes(aHeureDebut, false), jourMinuscule(aJour),
+                                           renvoieNomAED(aSurveillant))));
     if (tient(aDuree))
         remplit(*haut, aDuree);
     haut->addSeparator();
     const std::vector<int> durees = dureesAutres(tient);
     if (durees.empty())
         return;
-    QMenu *autres = haut->addMenu(QStringLiteral("Autres durées"));
+    QMenu *autres = haut->addMenu(imageMenu(114), QStringLiteral("Autres durées"));
     for (int d : durees)
-        remplit(*autres->addMenu(QStringLiteral("De %1 mn").arg(d)), d);
+        remplit(*autres->addMenu(imageMenu(115), QStringLiteral("De %1 mn").arg(d)), d);
 }
 
 QMenu *TPlannerPlanningHebdomadaire::construireMenuCelluleVide(PlannerCell aCellule)

@@ -14,6 +14,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
+#include "src/forms/Ecran24ParametresApplication.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/DeleguePlannerRacine.h"
 #include "src/planner/DessinPlanner.h"
@@ -978,6 +979,18 @@ QString TPlannerRacine::hintSurvol(const PlannerHit &aHit) const
             hint = virtual_renvoieHintPosition(aHit.position, id);
     });
     return hint;
+}
+
+void TPlannerRacine::ouvrirParametres(int aRubrique)
+{
+    TContexteEcran24ParametresApplication c;
+    c.parametres = &parametresApplication();
+    c.dispatcher = dispatcher();
+    c.listePostes = &anneeCourante().listeDesPostes();
+    c.internat = unInternat();
+    c.semainierCree = anneeCourante().semainierCree();
+    c.theme = &theme();
+    afficheEcran24ParametresApplication(formParent() ? formParent() : this, c, collector(), commandLine(), aRubrique);
 }
 
 } // namespace thrx

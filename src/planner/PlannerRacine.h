@@ -271,11 +271,15 @@ public:
     virtual void virtual_fournisseurListeAED(zk::TListeIdentifiants &aListeIdentifiants) = 0;
     virtual void virtual_callbackAfficherSemaine(const QDate &aDate) = 0;
     virtual TListeBarrettes *virtual_renvoieListeBarrettes() const = 0;
+    // The settings button and its key: the program's settings at the view's section.
     virtual void OnClickVirtualConfiguration() = 0;
     virtual void actionVirtualCustomSupprimerBarrette() = 0;
     virtual void virtual_actionAfficherTouteLaSemaine() = 0;
 
 protected:
+    // The program's settings dialog opened at a section (TRubriqueParametres).
+    void ouvrirParametres(int aRubrique);
+
     TPlannerRacine(QWidget *aParent, const TContextePlanner &aContexte,
                    TConfigurationCommunePlanningHebdomadaireSemainier &aConfiguration,
                    TConfigurationCommunePlanningHebdomadaireSemainier &aDeuxiemeConfiguration,

@@ -10,10 +10,13 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
+#include "src/classes/readWrite/listes/ListeBarrettesExceptionnelles.h"
+#include "src/forms/Ecran24ParametresApplication.h"
 #include "src/forms/Ecran47CreerRapportActivite.h"
 #include "src/forms/Frame10ChoisirJours.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/DelegueSemainier.h"
+#include "src/planner/GlyphesPlanner.h"
 #include "src/planner/ReglesPlanningHebdomadaire.h"
 #include "src/planner/ReglesSemainier.h"
 
@@ -391,7 +394,7 @@ void TPlannerSemainier::ajouterMenuQuelJour(QMenu &aMenu)
     if (!renvoieParametres().afficherSousMenuQuelJour())
         return;
     static const char *touches[] = {"[L]", "[M]", "[E]", "[J]", "[V]", "[S]", "[D]"};
-    QMenu *quelJour = aMenu.addMenu(QStringLiteral("Quel jour afficher ?"));
+    QMenu *quelJour = aMenu.addMenu(imageMenu(27), QStringLiteral("Quel jour afficher ?"));
     quelJour->addAction(QStringLiteral("Afficher toute la semaine [T]"), this, [this] { afficherTousLesJours(); });
     quelJour->addAction(QStringLiteral("Afficher juste les jours travaillés"), this,
                         [this] { afficherJoursTravailles(); });
@@ -574,6 +577,14 @@ TPlannerSemainier::TEtatDate TPlannerSemainier::etatDate(const QDate &aDate) con
     e.dansCalendrier = anneeCourante().calendrierScolaire().estUnJourDeCeCalendrier(aDate);
     e.aujourdhui = aDate == zk::THorloge::aujourdhui();
     e.couleurGroupe = couleurGroupe(aDate);
+    // Hidden events keep their glyph.
+    const TListeBarrettesExceptionnelles &exceptionnelles = FSemainier.listeBarrettesExceptionnelles();
+    const bool avant = exceptionnelles.renvoieEvenementExceptionnel(aDate, false) != nullptr;
+    const bool apres = exceptionnelles.renvoieEvenementExceptionnel(aDate, true) != nullptr;
+    e.glypheEvenements = avant && apres ? tgpEvenementsAvantEtApres
+                         : apres        ? tgpEvenementApresFermeture
+                         : avant        ? tgpEvenementAvantOuverture
+                                        : -1;
     return e;
 }
 
@@ -1148,6 +1159,11 @@ void TPlannerSemainier::I_apresSuppressionAED(qint64 aId)
     // Every week of the board, without any undo snapshot.
     FSemainier.listeBarrettes().supprimeToutesLesBarrettes(aId, false);
     racineApresSuppressionAED(aId);
+}
+
+void TPlannerSemainier::OnClickVirtualConfiguration()
+{
+    ouvrirParametres(rpSemainier);
 }
 
 } // namespace thrx

@@ -162,7 +162,7 @@ public:
     void virtual_fournisseurListeAED(zk::TListeIdentifiants &aListeIdentifiants) override;
     void virtual_callbackAfficherSemaine(const QDate &aDate) override { afficherSemaine(aDate, true); }
     TListeBarrettes *virtual_renvoieListeBarrettes() const override;
-    void OnClickVirtualConfiguration() override {}
+    void OnClickVirtualConfiguration() override;
     void actionVirtualCustomSupprimerBarrette() override;
     void virtual_actionAfficherTouteLaSemaine() override;
 
@@ -252,6 +252,7 @@ private:
         bool aujourdhui = false;
         zk::TColor couleurGroupe = 0;
         int nombrePostes = 1; // posts view: the post positions of the day, at least 1
+        int glypheEvenements = -1; // its exceptional events on its header, -1 for none
     };
 
     void miseAJourDates();
@@ -277,23 +278,34 @@ private:
     const TEtatDate *etatPeint(const QDate &aDate) const;
     void apresEdition();
     void initialiserEvenementsEdition();
-    void ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate);
+    // The night commands of a menu, on a day with a boarding night (not in viewer mode): those
+    // of aAED (may be null), those of each AED of the team active that day, the deletions of
+    // the week's nights; under "Actions qui concernent les nuits d'internat" with aAvecEntete.
+    // False, nothing added, when nobody of the team is active that day.
+    bool ajouterMenuActionsNuits(QMenu &aMenu, const TSurveillant *aAED, bool aAvecEntete, bool aAvecSeparateur,
+                                 const QDate &aDate);
+    // The nights of one AED from aDate: on or off that night (and, when on, its outside
+    // contract and absence), the other nights of the week; aPrincipal adds another AED onto
+    // that night.
+    void ajouterMenuNuitsAED(QMenu &aParent, const TSurveillant &aAED, bool aPrincipal, const QDate &aDate);
+    // The night commands, then the deletion commands of an AED (or none) and a day.
+    void ajouterMenusNuitsEtSuppression(QMenu &aMenu, const TSurveillant *aAED, const QDate &aDate);
+    void ajouterMenuNuitHorsContrat(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate);
+    void ajouterMenuNuitEnAbsence(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate);
     // "Positionner un autre AED de l'équipe sur la nuit du ...": the AED active that date
     // not yet on its night; added only when it holds one.
     void ajouterMenuAutresAEDSurNuit(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate);
     // The deletion commands of the week's nights, each part only when it holds an item.
     void ajouterMenuSuppressionNuits(QMenu &aMenu);
-    // The end of every menu: the deletion commands of an AED (or none) and a day, then the
-    // base's default part and the shown-day submenu.
-    void terminerMenu(QMenu &aMenu, const TSurveillant *aAED, std::optional<zk::TJours> aJour);
     // "Actions sur les remarques" of a bar or of an AED's night: add, or modify and delete
     // (aSupprimer answers whether the remark changed).
     void ajouterMenuRemarques(QMenu &aMenu, const QString &aRemarque, std::function<void()> aModifier,
                               std::function<bool()> aSupprimer);
     // The base's default part and the shown-day submenu.
     void ajouterMenuParDefaut(QMenu &aMenu);
-    void ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate, int aDuree,
-                                       int aHeureDebut);
+    // "Ajouter ici, à %s, une barrette le %s pour %s" (aLong), or the AED's name alone.
+    void ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, bool aLong, const QDate &aDate,
+                                       int aDuree, int aHeureDebut);
     void ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aCaption, std::optional<TMotifAbsences> aSauf,
                                   const std::function<void(TMotifAbsences)> &aAction);
 

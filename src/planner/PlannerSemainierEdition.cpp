@@ -19,6 +19,7 @@
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/BarretteInfo.h"
+#include "src/planner/GlyphesPlanner.h"
 #include "src/planner/MenusPlannerRacine.h"
 
 #include "zk/src/DateTime.h"
@@ -33,6 +34,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+
+#include <algorithm>
+#include <iterator>
 
 namespace thrx {
 
@@ -51,15 +55,34 @@ QString texteDateCourte(const QDate &aDate)
     return aDate.toString(QStringLiteral("dd/MM/yy"));
 }
 
+// "mardi 18/11/25".
+QString jourEtDate(const QDate &aDate)
+{
+    return QStringLiteral("%1 %2").arg(QLocale(QLocale::French).dayName(aDate.dayOfWeek()).toLower(),
+                                       aDate.toString(QStringLiteral("dd/MM/yy")));
+}
+
+// The confirmation of the deletion of an AED's nights of the week.
+QString questionSupprimerNuitsAED(int aNombre, const QString &aNom)
+{
+    return QStringLiteral("Voulez-vous vraiment supprimer %1 de l'AED %2 ?")
+        .arg(aNombre == 1 ? QStringLiteral("la seule nuit de la semaine")
+                          : QStringLiteral("les %1 nuits de la semaine").arg(aNombre),
+             aNom);
+}
+
+// The motives in their order, and the image of each in the menus.
 constexpr TMotifAbsences MOTIFS[] = {TMotifAbsences::tmaMaladie, TMotifAbsences::tmaFormation,
                                      TMotifAbsences::tmaExamen,  TMotifAbsences::tmaGardeEnfantMalade,
                                      TMotifAbsences::tmaGreve,   TMotifAbsences::tmaAutre};
 
-// A menu command run under the guard.
+constexpr int IMAGES_MOTIFS[] = {90, 91, 92, 93, 116, 94};
+
+// A menu command run under the guard, with the menus' image of that number (-1: none).
 template <typename F>
-QAction *ajouteCommande(QMenu &aMenu, const QString &aTexte, QObject *aContexte, F aAction)
+QAction *ajouteCommande(QMenu &aMenu, const QString &aTexte, QObject *aContexte, F aAction, int aImage = -1)
 {
-    QAction *a = aMenu.addAction(libelleMenu(aTexte));
+    QAction *a = aMenu.addAction(imageMenu(aImage), libelleMenu(aTexte));
     QObject::connect(a, &QAction::triggered, aContexte,
                      [aAction] { executeAvecGarde("TPlannerSemainier.menu", [&] { aAction(); }); });
     return a;
@@ -138,8 +161,8 @@ void TPlannerSemainier::virtual_actionMenuInfos(const TMenuInfos &aMenuInfos)
     apresEdition();
 }
 
-void TPlannerSemainier::ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate,
-                                                      int aDuree, int aHeureDebut)
+void TPlannerSemainier::ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, bool aLong,
+                                                      const QDate &aDate, int aDuree, int aHeureDebut)
 {
     const TActionsSemainier a = actions();
     // Each length: without post, on a post or on a new post (the base's builder).
@@ -148,27 +171,31 @@ void TPlannerSemainier::ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurve
         base.ajouterMenuDureeAvecPoste(aSousMenu, TJDate::Create(aDate), aAED.id(), aHeureDebut, aLongueur, true);
     };
     QMenu *haut = aMenu.addMenu(
-        libelleMenu(QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
-                        .arg(zk::formateMinutes(aHeureDebut, false), texteDateCourte(aDate), renvoieNomAED(aAED))));
+        libelleMenu(aLong ? QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
+                                .arg(zk::formateMinutes(aHeureDebut, false), texteDateCourte(aDate), renvoieNomAED(aAED))
+                          : renvoieNomAED(aAED)));
+    if (aLong)
+        haut->setIcon(imageMenu(8));
     if (a.tempsSuffisantApres(aAED, aDate, aHeureDebut, aDuree))
         remplit(*haut, aDuree);
     haut->addSeparator();
     const std::vector<int> durees = a.dureesPossibles(aAED, aDate, aHeureDebut);
     if (durees.empty())
         return;
-    QMenu *autres = haut->addMenu(QStringLiteral("Autres durées"));
+    QMenu *autres = haut->addMenu(imageMenu(114), QStringLiteral("Autres durées"));
     for (int d : durees)
-        remplit(*autres->addMenu(QStringLiteral("De %1 mn").arg(d)), d);
+        remplit(*autres->addMenu(imageMenu(115), QStringLiteral("De %1 mn").arg(d)), d);
 }
 
 void TPlannerSemainier::ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aCaption,
                                                  std::optional<TMotifAbsences> aSauf,
                                                  const std::function<void(TMotifAbsences)> &aAction)
 {
-    QMenu *sous = aMenu.addMenu(libelleMenu(aCaption));
-    for (TMotifAbsences motif : MOTIFS) {
+    QMenu *sous = aMenu.addMenu(imageMenu(89), libelleMenu(aCaption));
+    for (std::size_t i = 0; i < std::size(MOTIFS); ++i) {
+        const TMotifAbsences motif = MOTIFS[i];
         QAction *item = ajouteCommande(*sous, TAbsenceAssistant::renvoieDescription(motif), this,
-                                       [aAction, motif] { aAction(motif); });
+                                       [aAction, motif] { aAction(motif); }, IMAGES_MOTIFS[i]);
         item->setEnabled(!aSauf || *aSauf != motif);
     }
 }
@@ -235,34 +262,31 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
     // Outside the hours: the events of the side of the click.
     if (minute < plage->heureDebutEnMinutes() || minute >= plage->heureFinEnMinutes())
         return construireMenuExceptionnels(date, minute >= plage->heureFinEnMinutes());
+    // An AED's column, or the empty column of a day no shown AED works.
     const TSurveillant *aed = renvoieSurveillant(aCellule.position);
-    if (aed == nullptr)
-        return menu;
     penseBeteModifiable().FColonneCliquee = aCellule.position;
     penseBeteModifiable().FLigneCliquee = aCellule.unit;
-    int debut = 0, duree = 0;
-    virtual_renvoieTempsLibreCellule(aCellule, TJDate::Create(date), *aed, debut, duree);
-    if (duree > 0) {
-        ajouterMenuAjouterBarretteIci(*menu, *aed, date, duree, debut);
-        // The same start for the AED of the team who do not work that day.
-        const zk::TListeIdentifiants autres = actions().aedQuiNeTravaillentPas(aed->id(), date);
-        QMenu *haut = autres.isEmpty()
-                          ? nullptr
-                          : menu->addMenu(QStringLiteral("Autres AED de l'équipe qui ne travaillent pas aujourd'hui"));
+    int debut = minute, duree = cellEndMinute(aCellule.unit) - minute;
+    if (aed != nullptr)
+        virtual_renvoieTempsLibreCellule(aCellule, TJDate::Create(date), *aed, debut, duree);
+    else if (const int d = renvoieParametres().dureeNouvelleBarrette();
+             d != -1 && (d < duree || debut + d <= plage->heureFinEnMinutes()))
+        duree = d;
+    if (aed != nullptr && duree > 0)
+        ajouterMenuAjouterBarretteIci(*menu, *aed, true, date, duree, debut);
+    // The same start for the AED of the team who do not work that day, by their names.
+    const zk::TListeIdentifiants autres = actions().aedQuiNeTravaillentPas(aed ? aed->id() : -1, date);
+    if (duree > 0 && !autres.isEmpty()) {
+        QMenu *haut = menu->addMenu(
+            imageMenu(aed ? 11 : 8),
+            aed ? QStringLiteral("Autres AED de l'équipe qui ne travaillent pas aujourd'hui")
+                : QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour")
+                      .arg(zk::formateMinutes(debut, false), texteDateCourte(date)));
         for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
             if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
-                ajouterMenuAjouterBarretteIci(*haut, *autre, date, duree, debut);
+                ajouterMenuAjouterBarretteIci(*haut, *autre, false, date, duree, debut);
     }
-    if (aed->contratActuel() != nullptr && aed->contratActuel()->ceJourDansContrat(date)) {
-        menu->addSeparator();
-        const qint64 id = aed->id();
-        ajouterMenuMotifsAbsence(*menu,
-                                 QStringLiteral("Transformer en absence tout le service de %1 du %2")
-                                     .arg(renvoieNomAED(*aed), texteDateCourte(date)),
-                                 std::nullopt,
-                                 [this, id, date](TMotifAbsences m) { transformerServiceEnAbsence(m, id, date); });
-    }
-    if (!visionneuse()) {
+    if (aed != nullptr) {
         QPointer<TPlannerSemainier> moi(this);
         const QRectF r = plannerGeometry().cellRect(aCellule);
         TMenusPlannerRacine(*this).ajouterMenuColler(*menu, r.center().toPoint(), TJDate::Create(date), aed->id(),
@@ -271,8 +295,8 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
                                                              moi->collerBarrette(aInfos);
                                                      });
     }
-    ajouterMenuNuitsAED(*menu, *aed, date);
-    terminerMenu(*menu, aed, jourDeDate(date));
+    ajouterMenusNuitsEtSuppression(*menu, aed, date);
+    ajouterMenuParDefaut(*menu);
     return menu;
 }
 
@@ -328,8 +352,8 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         menu->addSection(QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"));
         const qint64 id = aed->id();
         QAction *place = ajouteCommande(
-            *menu, QStringLiteral("Positionner %1 sur la nuit du %2").arg(renvoieNomAED(*aed), texteDateCourte(date)),
-            this, [this, id, date] {
+            *menu, QStringLiteral("Positionner %1 sur la nuit du %2").arg(renvoieNomAED(*aed), jourEtDate(date)), this,
+            [this, id, date] {
                 if (actions().positionnerAEDSurNuit(date, TPlacementNuit::retirer, id, TEnregistrementEdition::complet()))
                     apresEdition();
             });
@@ -340,21 +364,14 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         ajouterMenuRemarques(
             *menu, remarque, [this, id, date] { modifierRemarqueNuit(date, id); },
             [this, id, date] { return actions().modifierRemarqueNuit(date, id, QString()); });
-        ajouterMenuMotifsAbsence(*menu,
-                                 QStringLiteral("Transformer en absence la nuit de %1 du %2")
-                                     .arg(renvoieNomAED(*aed), texteDateCourte(date)),
-                                 std::nullopt,
-                                 [this, id, date](TMotifAbsences m) { transformerNuitEnAbsence(m, id, date); });
-        const bool hors = FSemainier.estUneNuitHorsContrat(date, *aed);
-        ajouteCommande(*menu,
-                       (hors ? QStringLiteral("Ne plus considérer cette nuit de %1 du %2 comme \"hors contrat\"")
-                             : QStringLiteral("Considérer cette nuit de %1 du %2 comme \"hors contrat\""))
-                           .arg(renvoieNomAED(*aed), texteDateCourte(date)),
-                       this, [this, id, date] { basculerNuitHorsContrat(id, date); });
+        ajouterMenuNuitEnAbsence(*menu, *aed, date);
+        ajouterMenuNuitHorsContrat(*menu, *aed, date);
+        ajouterMenuParDefaut(*menu);
         return menu;
     }
     if (aItem->tag() == TAG_EFFECTIF) {
         TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*menu);
+        ajouterMenuParDefaut(*menu);
         return menu;
     }
     if (aItem->tag() == TAG_OUVERTURE_EXCEPTIONNELLE)
@@ -362,29 +379,46 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
     if (aItem->tag() == TAG_EVENEMENT_AVANT_OUVERTURE || aItem->tag() == TAG_EVENEMENT_APRES_FERMETURE)
         return construireMenuExceptionnels(date, aItem->tag() == TAG_EVENEMENT_APRES_FERMETURE);
     const TBarrette *b = aItem->tag() > 0 ? virtual_renvoieBarrette(aItem->tag()) : nullptr;
-    if (b == nullptr)
+    if (b == nullptr || !(b->barretteAbsence() || b->barretteJour()))
         return menu;
     const qint64 id = b->id();
+    const TMenusPlannerRacine base(*this);
+    const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = renvoieParametres();
+    const TSurveillant *aed = anneeCourante().equipe().objetParId(b->AEDid());
+    auto remarques = [&] {
+        ajouterMenuRemarques(
+            *menu, b->remarque(), [this, id] { modifierRemarqueBarrette(id); },
+            [this, id] { return actions().modifierRemarqueBarrette(id, QString()); });
+    };
     if (b->barretteAbsence()) {
         menu->addSection(QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"));
+        remarques();
         ajouterMenuMotifsAbsence(*menu, QStringLiteral("Modifier le motif de cette absence"), b->motif(),
                                  [this, id](TMotifAbsences m) { modifierMotifAbsence(id, m); });
         if (b->motif() != TMotifAbsences::tmaGreve) {
-            QMenu *rattrapable = menu->addMenu(QStringLiteral("Absence rattrapable ou pas"));
-            ajouteCommande(*rattrapable, QStringLiteral("Absence rattrapable"), this, [this, id] {
-                basculerRattrapable(id);
-            })->setEnabled(!b->rattrapable());
-            ajouteCommande(*rattrapable, QStringLiteral("Absence non rattrapable"), this, [this, id] {
-                basculerRattrapable(id);
-            })->setEnabled(b->rattrapable());
+            QMenu *rattrapable = menu->addMenu(imageMenu(124), QStringLiteral("Absence rattrapable ou pas"));
+            ajouteCommande(
+                *rattrapable, QStringLiteral("Absence rattrapable"), this, [this, id] { basculerRattrapable(id); }, 126)
+                ->setEnabled(!b->rattrapable());
+            ajouteCommande(
+                *rattrapable, QStringLiteral("Absence non rattrapable"), this, [this, id] { basculerRattrapable(id); },
+                125)
+                ->setEnabled(b->rattrapable());
         }
-        ajouteCommande(*menu, QStringLiteral("Annuler cette absence et revenir à la barrette d'origine"), this,
-                       [this, id] { annulerAbsence(id); });
-    } else if (b->barretteJour()) {
+        ajouteCommande(
+            *menu, QStringLiteral("Annuler cette absence et revenir à la barrette d'origine"), this,
+            [this, id] { annulerAbsence(id); }, 95);
+        menu->addSeparator();
+        if (page.inclureSupprimerBarretteDansPopup())
+            base.ajouterMenuSupprimerBarrette(*menu);
+        if (page.inclureUndoDansPopup())
+            base.ajouterMenuAnnuler(*menu);
+        // The nights and deletions of its AED, unless it stands for a night.
+        if (!b->origineNuit())
+            ajouterMenusNuitsEtSuppression(*menu, aed, date);
+    } else {
         menu->addSection(QStringLiteral("<<< Actions spécifiques à cette barrette >>>"));
-        // The base's bar items: post, coefficient, grow or shrink, copy, complementary actions.
-        const TMenusPlannerRacine base(*this);
-        const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = renvoieParametres();
+        // The base's bar items, in their order.
         const TPlageHoraireQuotidienne *plage =
             anneeCourante().organisationHebdomadaire().renvoiePlageHoraire(jourDeDate(date));
         base.ajouterMenuPoste(*menu, *b);
@@ -393,37 +427,38 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         if (plage != nullptr)
             base.ajouterMenuAgrandirReduire(*menu, *b, *plage);
         base.ajouterMenuCopier(*menu, *b);
+        if (page.inclureSupprimerBarretteDansPopup())
+            base.ajouterMenuSupprimerBarrette(*menu);
+        if (page.inclureUndoDansPopup())
+            base.ajouterMenuAnnuler(*menu);
         if (plage != nullptr)
             base.ajouterMenuActionsComplementaires(*menu, *b, *plage);
-        ajouterMenuMotifsAbsence(*menu, QStringLiteral("Transformer cette barrette en absence"), std::nullopt,
-                                 [this, id](TMotifAbsences m) { transformerBarretteEnAbsence(m, id); });
-    } else
-        return menu;
-    ajouterMenuRemarques(
-        *menu, b->remarque(), [this, id] { modifierRemarqueBarrette(id); },
-        [this, id] { return actions().modifierRemarqueBarrette(id, QString()); });
-    menu->addSeparator();
-    const TMenusPlannerRacine base(*this);
-    if (renvoieParametres().inclureSupprimerBarretteDansPopup())
-        base.ajouterMenuSupprimerBarrette(*menu);
-    if (renvoieParametres().inclureUndoDansPopup())
-        base.ajouterMenuAnnuler(*menu);
+        remarques();
+        menu->addSeparator();
+        ajouterMenuMotifsAbsence(*menu, QStringLiteral("Transformer cette barrette en absence (rattrapable par défaut)"),
+                                 std::nullopt, [this, id](TMotifAbsences m) { transformerBarretteEnAbsence(m, id); });
+        ajouterMenusNuitsEtSuppression(*menu, aed, date);
+    }
+    ajouterMenuParDefaut(*menu);
     return menu;
 }
 
 void TPlannerSemainier::ajouterMenuRemarques(QMenu &aMenu, const QString &aRemarque, std::function<void()> aModifier,
                                              std::function<bool()> aSupprimer)
 {
-    QMenu *remarques = aMenu.addMenu(QStringLiteral("Actions sur les remarques"));
+    QMenu *remarques = aMenu.addMenu(imageMenu(131), QStringLiteral("Actions sur les remarques"));
     if (aRemarque.trimmed().isEmpty()) {
-        ajouteCommande(*remarques, QStringLiteral("Ajouter une remarque à cette barrette"), this, aModifier);
+        ajouteCommande(*remarques, QStringLiteral("Ajouter une remarque à cette barrette"), this, aModifier, 132);
         return;
     }
-    ajouteCommande(*remarques, QStringLiteral("Modifier la remarque de cette barrette"), this, aModifier);
-    ajouteCommande(*remarques, QStringLiteral("Supprimer la remarque de cette barrette"), this, [this, aSupprimer] {
-        if (modificationPossible(true) && aSupprimer())
-            apresEdition();
-    });
+    ajouteCommande(*remarques, QStringLiteral("Modifier la remarque de cette barrette"), this, aModifier, 133);
+    ajouteCommande(
+        *remarques, QStringLiteral("Supprimer la remarque de cette barrette"), this,
+        [this, aSupprimer] {
+            if (modificationPossible(true) && aSupprimer())
+                apresEdition();
+        },
+        134);
 }
 
 void TPlannerSemainier::actionVirtualCustomSupprimerBarrette()
@@ -521,12 +556,6 @@ namespace thrx {
 
 namespace {
 
-QString jourEtDate(const QDate &aDate)
-{
-    return QStringLiteral("%1 %2").arg(QLocale(QLocale::French).dayName(aDate.dayOfWeek()).toLower(),
-                                       aDate.toString(QStringLiteral("dd/MM/yy")));
-}
-
 } // namespace
 
 void TPlannerSemainier::virtual_clicGroupe(QPointF aPoint, int aGroupe, bool, bool aClicDroit)
@@ -551,13 +580,17 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
     if (!organisation.jourTravaille(jourDeDate(aDate))) {
         menu->addSection(QStringLiteral("<<< Actions spécifiques aux ouvertures exceptionnelles >>>"));
         if (liste.uneOuvertureExceptionnelle(aDate)) {
-            ajouteCommande(*menu, QStringLiteral("Modifier l'ouverture exceptionnelle du %1").arg(jour), this,
-                           [this, aDate] { modifierOuvertureEvenement(aDate, TPlaceExceptionnelle::ouverture()); });
-            ajouteCommande(*menu, QStringLiteral("Supprimer l'ouverture exceptionnelle du %1").arg(jour), this,
-                           [this, aDate] { supprimerOuvertureEvenement(aDate, TPlaceExceptionnelle::ouverture()); });
+            ajouteCommande(
+                *menu, QStringLiteral("Modifier l'ouverture exceptionnelle du %1").arg(jour), this,
+                [this, aDate] { modifierOuvertureEvenement(aDate, TPlaceExceptionnelle::ouverture()); }, 129);
+            ajouteCommande(
+                *menu, QStringLiteral("Supprimer l'ouverture exceptionnelle du %1").arg(jour), this,
+                [this, aDate] { supprimerOuvertureEvenement(aDate, TPlaceExceptionnelle::ouverture()); }, 130);
         } else
-            ajouteCommande(*menu, QStringLiteral("Ajouter une ouverture exceptionnelle le %1").arg(jour), this,
-                           [this, aDate] { ajouterOuvertureEvenement(aDate, TPlaceExceptionnelle::ouverture()); });
+            ajouteCommande(
+                *menu, QStringLiteral("Ajouter une ouverture exceptionnelle le %1").arg(jour), this,
+                [this, aDate] { ajouterOuvertureEvenement(aDate, TPlaceExceptionnelle::ouverture()); }, 128);
+        ajouterMenuParDefaut(*menu);
         return menu;
     }
     bool titre = false;
@@ -571,15 +604,20 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
         titre = true;
         const QString cote = fin ? QStringLiteral("en fin de journée") : QStringLiteral("en début de journée");
         if (liste.renvoieEvenementExceptionnel(aDate, fin) == nullptr)
-            ajouteCommande(*menu, QStringLiteral("Ajouter un événement exceptionnel le %1 %2").arg(jour, cote), this,
-                           [this, aDate, fin] { ajouterOuvertureEvenement(aDate, TPlaceExceptionnelle::evenementDe(fin)); });
+            ajouteCommande(
+                *menu, QStringLiteral("Ajouter un événement exceptionnel le %1 %2").arg(jour, cote), this,
+                [this, aDate, fin] { ajouterOuvertureEvenement(aDate, TPlaceExceptionnelle::evenementDe(fin)); }, 135);
         else {
-            ajouteCommande(*menu, QStringLiteral("Modifier l'événement exceptionnel du %1 %2").arg(jour, cote), this,
-                           [this, aDate, fin] { modifierOuvertureEvenement(aDate, TPlaceExceptionnelle::evenementDe(fin)); });
-            ajouteCommande(*menu, QStringLiteral("Supprimer l'événement exceptionnel du %1 %2").arg(jour, cote), this,
-                           [this, aDate, fin] { supprimerOuvertureEvenement(aDate, TPlaceExceptionnelle::evenementDe(fin)); });
+            ajouteCommande(
+                *menu, QStringLiteral("Modifier l'événement exceptionnel du %1 %2").arg(jour, cote), this,
+                [this, aDate, fin] { modifierOuvertureEvenement(aDate, TPlaceExceptionnelle::evenementDe(fin)); }, 136);
+            ajouteCommande(
+                *menu, QStringLiteral("Supprimer l'événement exceptionnel du %1 %2").arg(jour, cote), this,
+                [this, aDate, fin] { supprimerOuvertureEvenement(aDate, TPlaceExceptionnelle::evenementDe(fin)); }, 137);
         }
     }
+    if (titre)
+        ajouterMenuParDefaut(*menu);
     return menu;
 }
 
@@ -808,8 +846,9 @@ QMenu *TPlannerSemainier::construireMenuPosition(int aPosition, bool aModeAED)
     menu->clear();
     if (id == ID_POSITION_LIGNE_EFFECTIFS)
         TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*menu);
-    // A post's header, or a day without any column: the default part alone.
-    else if (id > 0 || id == ID_POSITION_JOUR_SANS_COLONNE)
+    // The headcount line's menu ends with the default part; a post's header, or a day without
+    // any column, shows it alone.
+    if (id == ID_POSITION_LIGNE_EFFECTIFS || id > 0 || id == ID_POSITION_JOUR_SANS_COLONNE)
         ajouterMenuParDefaut(*menu);
     return menu;
 }
@@ -826,7 +865,8 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
     const zk::TListeIdentifiants autres =
         travaille ? actions().aedQuiNeTravaillentPas(aIdAED, aDate) : zk::TListeIdentifiants();
     if (!autres.isEmpty()) {
-        QMenu *cloner = menu->addMenu(libelleMenu(QStringLiteral("Clôner le service de %1 du %2 et l'attribuer à ...")
+        QMenu *cloner = menu->addMenu(imageMenu(98),
+                                      libelleMenu(QStringLiteral("Clôner le service de %1 du %2 et l'attribuer à ...")
                                                       .arg(renvoieNomAED(*aed), texteDateCourte(aDate))));
         for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
             if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
@@ -841,21 +881,97 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
             QStringLiteral("Transformer en absence tout le service de %1 du %2")
                 .arg(renvoieNomAED(*aed), texteDateCourte(aDate)),
             std::nullopt, [this, aIdAED, aDate](TMotifAbsences m) { transformerServiceEnAbsence(m, aIdAED, aDate); });
-    ajouterMenuNuitsAED(*menu, *aed, aDate);
-    terminerMenu(*menu, aed, jourDeDate(aDate));
+    ajouterMenuActionsNuits(*menu, aed, false, true, aDate);
+    ajouterMenuParDefaut(*menu);
     return menu;
 }
 
-void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate)
+bool TPlannerSemainier::ajouterMenuActionsNuits(QMenu &aMenu, const TSurveillant *aAED, bool aAvecEntete,
+                                                bool aAvecSeparateur, const QDate &aDate)
+{
+    const TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
+    if (!unInternat() || visionneuse() || !aDate.isValid() || !organisation.nuitInternat(jourDeDate(aDate)))
+        return false;
+    const TEquipe &equipe = anneeCourante().equipe();
+    const zk::TListeIdentifiants equipeActive =
+        equipe.renvoieListeTriee(actions().aedActifs(aDate), renvoieParametres().afficherDiminutifs());
+    if (aAvecSeparateur)
+        aMenu.addSeparator();
+    QMenu *cible = &aMenu;
+    if (aAvecEntete) {
+        cible = new QMenu(QStringLiteral("Actions qui concernent les nuits d'internat"), &aMenu);
+        cible->setIcon(imageMenu(65));
+    }
+    if (aAED != nullptr) {
+        ajouterMenuNuitsAED(*cible, *aAED, true, aDate);
+        cible->addSeparator();
+    }
+    if (!equipeActive.isEmpty()) {
+        QMenu *chacun = cible->addMenu(imageMenu(64), QStringLiteral("Actions sur les nuits pour chaque AED de l'équipe"));
+        // One submenu per AED, filled when it opens.
+        QPointer<TPlannerSemainier> moi(this);
+        for (qint64 id : equipeActive)
+            if (const TSurveillant *aed = equipe.objetParId(id))
+                TMenusPlannerRacine::remplirALaDemande(*chacun->addMenu(libelleMenu(renvoieNomAED(*aed))),
+                                                       [moi, id, aDate](QMenu &aDans) {
+                                                           const TSurveillant *s =
+                                                               moi ? moi->anneeCourante().equipe().objetParId(id)
+                                                                   : nullptr;
+                                                           if (s != nullptr)
+                                                               moi->ajouterMenuNuitsAED(aDans, *s, false, aDate);
+                                                       });
+    }
+    ajouterMenuSuppressionNuits(*cible);
+    if (aAvecEntete) {
+        if (equipeActive.isEmpty())
+            delete cible;
+        else
+            aMenu.addMenu(cible);
+    }
+    return !equipeActive.isEmpty();
+}
+
+void TPlannerSemainier::ajouterMenusNuitsEtSuppression(QMenu &aMenu, const TSurveillant *aAED, const QDate &aDate)
+{
+    if (visionneuse())
+        return;
+    aMenu.addSeparator();
+    if (ajouterMenuActionsNuits(aMenu, aAED, true, false, aDate))
+        aMenu.addSeparator();
+    TMenusPlannerRacine(*this).ajouterMenuCommandesSuppression(aMenu, aAED, jourDeDate(aDate));
+}
+
+void TPlannerSemainier::ajouterMenuNuitHorsContrat(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate)
+{
+    const qint64 id = aAED.id();
+    ajouteCommande(
+        aMenu,
+        (FSemainier.estUneNuitHorsContrat(aDate, aAED)
+             ? QStringLiteral("Ne plus considérer cette nuit de %1 du %2 comme \"hors contrat\"")
+             : QStringLiteral("Considérer cette nuit de %1 du %2 comme \"hors contrat\""))
+            .arg(renvoieNomAED(aAED), texteDateCourte(aDate)),
+        this, [this, id, aDate] { basculerNuitHorsContrat(id, aDate); }, 123);
+}
+
+void TPlannerSemainier::ajouterMenuNuitEnAbsence(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate)
+{
+    const qint64 id = aAED.id();
+    ajouterMenuMotifsAbsence(
+        aMenu,
+        QStringLiteral("Transformer en absence la nuit de %1 du %2").arg(renvoieNomAED(aAED), texteDateCourte(aDate)),
+        std::nullopt, [this, id, aDate](TMotifAbsences m) { transformerNuitEnAbsence(m, id, aDate); });
+}
+
+void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aParent, const TSurveillant &aAED, bool aPrincipal,
+                                            const QDate &aDate)
 {
     const TActionsSemainier a = actions();
     const QList<QDate> nuits = a.datesNuits(FSemainier.lundiCourant());
     if (visionneuse() || !nuits.contains(aDate))
         return;
-    aMenu.addSeparator();
-    QMenu *haut = aMenu.addMenu(QStringLiteral("Actions qui concernent les nuits d'internat"));
     const qint64 id = aAED.id();
     const QString nom = renvoieNomAED(aAED);
+    // The item that places the AED on a night, or takes it off.
     auto item = [&](QMenu &aDans, const QDate &aNuit, bool aCourt) {
         const TActionsSemainier::TItemNuit i = a.itemNuit(aAED, nom, aNuit, aCourt);
         const bool placer = !i.coche;
@@ -866,43 +982,68 @@ void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aMenu, const TSurveillant &aA
         x->setCheckable(true);
         x->setChecked(i.coche);
         x->setEnabled(i.actif || i.coche);
-        return i.actif && !i.coche;
+        return x;
     };
-    item(*haut, aDate, false);
-    QMenu *semaine = haut->addMenu(libelleMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom)));
-    bool unePossible = false;
-    for (const QDate &d : nuits)
-        unePossible = item(*semaine, d, true) || unePossible;
-    if (unePossible) {
-        semaine->addSeparator();
-        ajouteCommande(*semaine, QStringLiteral("Positionner %1 sur toutes les nuits de cette semaine").arg(nom), this,
-                       [this, id, nuits] {
-                           // One snapshot and one action for the whole week.
-                           const TSurveillant *aed = anneeCourante().equipe().objetParId(id);
-                           bool premier = true;
-                           for (const QDate &d : nuits)
-                               if (aed != nullptr && actions().itemNuit(*aed, QString(), d, true).actif &&
-                                   actions().positionnerAEDSurNuit(d, TPlacementNuit::placer, id,
-                                                                   {.instantaneUndo = premier, .appelerDispatcher = false}))
-                                   premier = false;
-                           if (premier)
-                               return;
-                           if (dispatcher() != nullptr)
-                               dispatcher()->apresChangementPositionnementNuits(*aed, TPositionnementNuit::positionne,
-                                                                                true, nullptr);
-                           apresEdition();
-                       });
+    // The night of the day, and what can be done with it when the AED is on it.
+    if (item(aParent, aDate, false)->isChecked()) {
+        ajouterMenuNuitHorsContrat(aParent, aAED, aDate);
+        ajouterMenuNuitEnAbsence(aParent, aAED, aDate);
+        aParent.addSeparator();
     }
-    ajouterMenuAutresAEDSurNuit(*haut, aAED, aDate);
-    ajouterMenuSuppressionNuits(*haut);
+    auto *semaine = new QMenu(libelleMenu(QStringLiteral("Positionner %1 sur la nuit du ...").arg(nom)), &aParent);
+    bool unActif = false;
+    for (const QDate &d : nuits)
+        unActif = item(*semaine, d, true)->isEnabled() || unActif;
+    if (!unActif)
+        delete semaine;
+    else {
+        semaine->addSeparator();
+        const int n = FSemainier.renvoieNombreNuitsCetAEDCetteSemaine(aAED, TTypeDecompte::ttdContratEtHorsContrat);
+        if (n != anneeCourante().organisationHebdomadaire().renvoieNombreDeNuits())
+            ajouteCommande(
+                *semaine, QStringLiteral("Positionner %1 sur toutes les nuits de cette semaine").arg(nom), this,
+                [this, id, nuits] {
+                    // One snapshot and one action for the whole week.
+                    const TSurveillant *aed = anneeCourante().equipe().objetParId(id);
+                    bool premier = true;
+                    for (const QDate &d : nuits)
+                        if (aed != nullptr && actions().itemNuit(*aed, QString(), d, true).actif &&
+                            actions().positionnerAEDSurNuit(d, TPlacementNuit::placer, id,
+                                                            {.instantaneUndo = premier, .appelerDispatcher = false}))
+                            premier = false;
+                    if (premier)
+                        return;
+                    if (dispatcher() != nullptr)
+                        dispatcher()->apresChangementPositionnementNuits(*aed, TPositionnementNuit::positionne, true,
+                                                                         nullptr);
+                    apresEdition();
+                },
+                15);
+        if (n > 1) {
+            const QString question = questionSupprimerNuitsAED(n, nom);
+            ajouteCommande(
+                *semaine,
+                QStringLiteral("Supprimer %1 de cette semaine de l'AED %2").arg(QStringLiteral("les %1 nuits").arg(n), nom),
+                this,
+                [this, id, question] {
+                    TActionsSemainier edition = actions();
+                    if (modificationPossible(true) && confirmerSuppression(question) && edition.supprimerNuitsAED(id))
+                        apresEdition();
+                },
+                16);
+        }
+        aParent.addMenu(semaine);
+    }
+    if (aPrincipal)
+        ajouterMenuAutresAEDSurNuit(aParent, aAED, aDate);
 }
 
 void TPlannerSemainier::ajouterMenuAutresAEDSurNuit(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate)
 {
     const TEquipe &equipe = anneeCourante().equipe();
     const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(aDate);
-    QMenu *autres =
-        aMenu.addMenu(QStringLiteral("Positionner un autre AED de l'équipe sur la nuit du %1").arg(jourEtDate(aDate)));
+    QMenu *autres = aMenu.addMenu(
+        QStringLiteral("Positionner un autre AED de l'équipe sur la nuit du %1").arg(jourEtDate(aDate)));
     for (qint64 id : equipe.renvoieListeTriee(actions().aedActifs(aDate), renvoieParametres().afficherDiminutifs())) {
         const TSurveillant *aed = equipe.objetParId(id);
         if (aed == nullptr || id == aAED.id() || (nuit != nullptr && nuit->renvoieIndiceAED(*aed) >= 0))
@@ -911,11 +1052,15 @@ void TPlannerSemainier::ajouterMenuAutresAEDSurNuit(QMenu &aMenu, const TSurveil
         const QString nuits = n == 0   ? QStringLiteral("aucune nuit cette semaine")
                               : n == 1 ? QStringLiteral("1 nuit cette semaine")
                                        : QStringLiteral("%1 nuits cette semaine").arg(n);
-        ajouteCommande(*autres, QStringLiteral("%1 (%2)").arg(renvoieNomAED(*aed), nuits), this, [this, id, aDate] {
-            if (modificationPossible(true) && actions().positionnerAEDSurNuit(aDate, TPlacementNuit::placer, id,
-                                                                                     TEnregistrementEdition::complet()))
-                apresEdition();
-        })->setEnabled(FSemainier.disponibleDemainMatin(aDate, *aed));
+        ajouteCommande(
+            *autres, QStringLiteral("%1 (%2)").arg(renvoieNomAED(*aed), nuits), this,
+            [this, id, aDate] {
+                if (modificationPossible(true) && actions().positionnerAEDSurNuit(aDate, TPlacementNuit::placer, id,
+                                                                                 TEnregistrementEdition::complet()))
+                    apresEdition();
+            },
+            67 + std::clamp(n, 0, 7))
+            ->setEnabled(FSemainier.disponibleDemainMatin(aDate, *aed));
     }
     if (autres->isEmpty())
         delete autres;
@@ -926,13 +1071,15 @@ void TPlannerSemainier::ajouterMenuSuppressionNuits(QMenu &aMenu)
     const TActionsSemainier a = actions();
     const TEquipe &equipe = anneeCourante().equipe();
     const QList<QDate> dates = a.datesNuits(FSemainier.lundiCourant());
-    QMenu *sous = aMenu.addMenu(QStringLiteral("Toutes les commandes de suppression des nuits de cette semaine"));
+    QMenu *sous =
+        aMenu.addMenu(imageMenu(16), QStringLiteral("Toutes les commandes de suppression des nuits de cette semaine"));
     // The parts in their order; those left empty go at the end.
-    QMenu *parAED = sous->addMenu(QStringLiteral("Supprimer toutes les nuits de l'AED ..."));
-    QMenu *parNuit = sous->addMenu(QStringLiteral("Supprimer tous les AED de la nuit du ..."));
-    QMenu *saufNuit = sous->addMenu(QStringLiteral("Supprimer tous les AED de toutes les nuits sauf la nuit du ..."));
-    QMenu *saufAED =
-        sous->addMenu(QStringLiteral("Supprimer tous les AED de toutes les nuits sauf celles de l'AED ..."));
+    QMenu *parAED = sous->addMenu(imageMenu(65), QStringLiteral("Supprimer toutes les nuits de l'AED ..."));
+    QMenu *parNuit = sous->addMenu(imageMenu(66), QStringLiteral("Supprimer tous les AED de la nuit du ..."));
+    QMenu *saufNuit = sous->addMenu(imageMenu(88),
+                                    QStringLiteral("Supprimer tous les AED de toutes les nuits sauf la nuit du ..."));
+    QMenu *saufAED = sous->addMenu(
+        imageMenu(107), QStringLiteral("Supprimer tous les AED de toutes les nuits sauf celles de l'AED ..."));
     // Each command: the question asked (when the page asks), then the edit and the refresh.
     auto commande = [this](QMenu &aDans, const QString &aTexte, const QString &aQuestion,
                            std::function<bool(TActionsSemainier &)> aEdition) {
@@ -953,10 +1100,7 @@ void TPlannerSemainier::ajouterMenuSuppressionNuits(QMenu &aMenu)
         commande(*parAED,
                  QStringLiteral("%1 (%2)").arg(nom, n == 1 ? QStringLiteral("1 nuit cette semaine")
                                                            : QStringLiteral("%1 nuits cette semaine").arg(n)),
-                 QStringLiteral("Voulez-vous vraiment supprimer %1 de l'AED %2 ?")
-                     .arg(n == 1 ? QStringLiteral("la seule nuit de la semaine")
-                                 : QStringLiteral("les %1 nuits de la semaine").arg(n),
-                          nom),
+                 questionSupprimerNuitsAED(n, nom),
                  [id](TActionsSemainier &e) { return e.supprimerNuitsAED(id); });
         if (FSemainier.renvoieNombreAEDPositionnesSurNuitsSemaine() > n)
             commande(*saufAED,
@@ -1031,16 +1175,6 @@ bool TPlannerSemainier::collerBarrette(const TMenuInfos &aInfos)
     penseBeteModifiable().FIdDerniereBarretteAjoutee = *id;
     apresEdition();
     return true;
-}
-
-void TPlannerSemainier::terminerMenu(QMenu &aMenu, const TSurveillant *aAED, std::optional<zk::TJours> aJour)
-{
-    const TMenusPlannerRacine base(*this);
-    if (!visionneuse()) {
-        aMenu.addSeparator();
-        base.ajouterMenuCommandesSuppression(aMenu, aAED, aJour);
-    }
-    ajouterMenuParDefaut(aMenu);
 }
 
 void TPlannerSemainier::ajouterMenuParDefaut(QMenu &aMenu)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDir>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -38,4 +39,42 @@ inline void enregistre(QWidget &w, const QString &nom)
         peintre.drawPixmap(0, hauteurTitre, p);
     }
     ASSERT_TRUE(image.save(dossierCaptures() + '/' + nom)) << nom.toStdString();
+}
+
+// A menu open at a point, with the submenus along aChemin (captions' starts) opened beside
+// it (submenus filled on demand are filled first); one picture of the part they cover.
+inline void enregistreMenu(QMenu *aMenu, const QStringList &aChemin, const QString &nom)
+{
+    ASSERT_NE(aMenu, nullptr);
+    aMenu->popup(QPoint(20, 20));
+    QApplication::processEvents();
+    std::vector<QMenu *> ouverts{aMenu};
+    QMenu *courant = aMenu;
+    for (const QString &t : aChemin) {
+        QAction *trouve = nullptr;
+        for (QAction *a : courant->actions())
+            if (a->text().startsWith(t))
+                trouve = a;
+        ASSERT_NE(trouve, nullptr) << t.toStdString();
+        ASSERT_NE(trouve->menu(), nullptr) << t.toStdString();
+        QMenu *sous = trouve->menu();
+        emit sous->aboutToShow();
+        const QRect r = courant->actionGeometry(trouve);
+        sous->popup(courant->mapToGlobal(QPoint(r.right(), r.top())));
+        QApplication::processEvents();
+        ouverts.push_back(sous);
+        courant = sous;
+    }
+    QRect tout;
+    for (QMenu *m : ouverts)
+        tout |= m->geometry();
+    QPixmap image(tout.size());
+    image.fill(QColor(0xF0, 0xF0, 0xF0));
+    QPainter peintre(&image);
+    for (QMenu *m : ouverts)
+        peintre.drawPixmap(m->geometry().topLeft() - tout.topLeft(), m->grab());
+    peintre.end();
+    ASSERT_TRUE(image.save(dossierCaptures() + '/' + nom)) << nom.toStdString();
+    for (auto it = ouverts.rbegin(); it != ouverts.rend(); ++it)
+        (*it)->hide();
 }

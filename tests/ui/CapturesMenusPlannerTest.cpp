@@ -21,44 +21,6 @@ using zk::TJours;
 
 namespace {
 
-// The menu open at a point, with the submenus along aChemin opened beside it; one picture
-// of the screen part they cover.
-void capture(QMenu *aMenu, const QStringList &aChemin, const QString &aNom)
-{
-    ASSERT_NE(aMenu, nullptr);
-    aMenu->popup(QPoint(20, 20));
-    QApplication::processEvents();
-    std::vector<QMenu *> ouverts{aMenu};
-    QMenu *courant = aMenu;
-    for (const QString &t : aChemin) {
-        QAction *trouve = nullptr;
-        for (QAction *a : courant->actions())
-            if (a->text().startsWith(t))
-                trouve = a;
-        ASSERT_NE(trouve, nullptr) << t.toStdString();
-        ASSERT_NE(trouve->menu(), nullptr) << t.toStdString();
-        QMenu *sous = trouve->menu();
-        emit sous->aboutToShow();
-        const QRect r = courant->actionGeometry(trouve);
-        sous->popup(courant->mapToGlobal(QPoint(r.right(), r.top())));
-        QApplication::processEvents();
-        ouverts.push_back(sous);
-        courant = sous;
-    }
-    QRect tout;
-    for (QMenu *m : ouverts)
-        tout |= m->geometry();
-    QPixmap image(tout.size());
-    image.fill(QColor(0xF0, 0xF0, 0xF0));
-    QPainter peintre(&image);
-    for (QMenu *m : ouverts)
-        peintre.drawPixmap(m->geometry().topLeft() - tout.topLeft(), m->grab());
-    peintre.end();
-    ASSERT_TRUE(image.save(dossierCaptures() + '/' + aNom)) << aNom.toStdString();
-    for (auto it = ouverts.rbegin(); it != ouverts.rend(); ++it)
-        (*it)->hide();
-}
-
 class CapturesMenusPlanner : public ::testing::Test, protected testsupport::TPlanningVide
 {
 protected:
@@ -104,15 +66,15 @@ TEST_F(CapturesMenusPlanner, MenuDUneBarretteEtSesSuppressions)
 {
     QMenu *menu = TMenusPlanningHebdomadaire(*vue).construireMenuBarrette(item(premiere));
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("<<< Actions spécifiques à cette barrette >>>"));
-    capture(menu, {}, QStringLiteral("menu_barrette.png"));
+    enregistreMenu(menu, {}, QStringLiteral("menu_barrette.png"));
     menu = TMenusPlanningHebdomadaire(*vue).construireMenuBarrette(item(premiere));
-    capture(menu, {"Toutes les commandes de suppression", "Toutes les barrettes d'externat sauf ..."},
+    enregistreMenu(menu, {"Toutes les commandes de suppression", "Toutes les barrettes d'externat sauf ..."},
             QStringLiteral("menu_barrette_suppressions.png"));
     menu = TMenusPlanningHebdomadaire(*vue).construireMenuBarrette(item(premiere));
-    capture(menu, {"Actions complémentaires qui concernent cette barrette", "Copier cette barrette vers ..."},
+    enregistreMenu(menu, {"Actions complémentaires qui concernent cette barrette", "Copier cette barrette vers ..."},
             QStringLiteral("menu_barrette_complementaires.png"));
     menu = TMenusPlanningHebdomadaire(*vue).construireMenuBarrette(item(premiere));
-    capture(menu, {"Agrandir ou réduire un peu cette barrette", "Agrandir", "Au début"},
+    enregistreMenu(menu, {"Agrandir ou réduire un peu cette barrette", "Agrandir", "Au début"},
             QStringLiteral("menu_barrette_agrandir.png"));
 }
 
@@ -121,11 +83,11 @@ TEST_F(CapturesMenusPlanner, MenuDUnAEDEtDUneNuit)
     const int position = vue->positionDe(TJours::tjourLundi, aed[0]);
     QMenu *menu = TMenusPlanningHebdomadaire(*vue).construireMenuPositionAED(position);
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("<<< Actions spécifiques aux AED >>>"));
-    capture(menu,
+    enregistreMenu(menu,
             {"Actions qui concernent le planning d'externat", "Permuter le planning d'externat",
              "De la semaine avec celui de"},
             QStringLiteral("menu_aed_permuter.png"));
     menu = TMenusPlanningHebdomadaire(*vue).construireMenuNuit(aed[0], TJours::tjourLundi);
     ASSERT_TRUE(menu->actions().first()->isChecked());
-    capture(menu, {}, QStringLiteral("menu_nuit.png"));
+    enregistreMenu(menu, {}, QStringLiteral("menu_nuit.png"));
 }

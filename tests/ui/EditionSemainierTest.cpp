@@ -577,13 +577,19 @@ TEST(EditionSemainierVue, EditionsParLaVueUnPasDUndoEtResumeEgalAudit)
     ASSERT_TRUE(s.semainier.listeBarrettes().undo());
     vue.miseAJourAffichage();
 
-    // The empty-cell menu offers the creation and the whole service as absences.
+    // The empty-cell menu offers the creation; the whole service as absences is on the
+    // header of the AED's column.
     QMenu *menu = vue.construireMenuCelluleVide(widgets::PlannerCell{position, unite + 6});
     QStringList textes;
     for (QAction *x : menu->actions())
         textes << x->text();
     EXPECT_TRUE(textes.filter(QStringLiteral("Ajouter ici")).size() == 1) << textes.join('|').toStdString();
-    EXPECT_TRUE(textes.filter(QStringLiteral("Transformer en absence tout le service")).size() == 1);
+    EXPECT_TRUE(textes.filter(QStringLiteral("Transformer en absence tout le service")).isEmpty());
+    textes.clear();
+    for (QAction *x : vue.construireMenuJourAED(s.mardi, a.id())->actions())
+        textes << x->text();
+    EXPECT_TRUE(textes.filter(QStringLiteral("Transformer en absence tout le service")).size() == 1)
+        << textes.join('|').toStdString();
 
     // A night, then the whole service as absences: one undo step brings it all back.
     vue.virtual_positionnerAEDSurNuit(TJDate::Create(s.mardi), TPlacementNuit::placer, a.id(),
@@ -768,7 +774,7 @@ TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
         const QStringList jour = textesMenu(vue.construireMenuCelluleVide(
             {vue.positionDe(s.mardi, a.id()),
              uniteA(vue, o.renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes() + 60)}));
-        EXPECT_FALSE(jour.filter(QStringLiteral("Transformer en absence tout le service")).isEmpty());
+        EXPECT_TRUE(jour.contains(QStringLiteral("Toutes les commandes de suppression"))) << jour.join('|').toStdString();
         // The header of the headcount line: its own menu.
         int effectifs = 0;
         for (int p = 0; p < vue.nombreIdentifiantsPositions(); ++p) {

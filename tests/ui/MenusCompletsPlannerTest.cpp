@@ -1,0 +1,671 @@
+// The menus both planner views open where nothing else is offered, driven by right clicks
+// on the real widgets: the default menu of the weekly planning (day and post headers, the
+// posts view's cells, the morning of a night) and its headcount header; on the board the
+// day-bar, absence, night and empty-column menus with their night commands and default
+// part, the glyphs of a day's exceptional events on its header, screen 27's help and the
+// images the menu items carry. Screenshots of the board's menus.
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/BarretteExceptionnelle.h"
+#include "src/classes/readWrite/ConfigurationSemainier.h"
+#include "src/classes/readWrite/Contrat.h"
+#include "src/classes/readWrite/PlageHoraireQuotidienne.h"
+#include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/Semainier.h"
+#include "src/classes/readWrite/SurveillantInfosMininum.h"
+#include "src/classes/readWrite/listes/ListeBarrettesExceptionnelles.h"
+#include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
+#include "src/forms/Ecran24ParametresApplication.h"
+#include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
+#include "src/planner/ActionsSemainier.h"
+#include "src/planner/DessinPlanner.h"
+#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/PlannerSemainier.h"
+#include "tests/support/Captures.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/PlanningVideFactice.h"
+
+#include "zk/src/DateTime.h"
+#include "zk/src/Routines.h"
+#include "zk/src/gui/TFormHelper.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace thrx;
+using testsupport::TEnvironnementPlanner;
+using zk::TJours;
+
+namespace {
+
+constexpr const char *TITRE_PAR_DEFAUT = "<<< Menu par défaut >>>";
+
+QStringList textesEtSections(const QMenu *aMenu)
+{
+    QStringList t;
+    // Sections are separators with a title.
+    for (const QAction *a : aMenu->actions())
+        if (!a->isSeparator() || !a->text().isEmpty())
+            t << a->text();
+    return t;
+}
+
+// The first item, at any depth, whose text starts with aDebut; submenus filled on demand
+// are filled first.
+QAction *trouve(QMenu *aMenu, const QString &aDebut)
+{
+    emit aMenu->aboutToShow();
+    for (QAction *a : aMenu->actions()) {
+        if (a->text().startsWith(aDebut))
+            return a;
+        if (a->menu() != nullptr)
+            if (QAction *b = trouve(a->menu(), aDebut))
+                return b;
+    }
+    return nullptr;
+}
+
+// A right click at a point of the view's viewport.
+void clicDroit(widgets::PlannerGrid &aVue, QPointF aPoint)
+{
+    QMouseEvent appui(QEvent::MouseButtonPress, aPoint, aVue.viewport()->mapToGlobal(aPoint), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(aVue.viewport(), &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, aPoint, aVue.viewport()->mapToGlobal(aPoint), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(aVue.viewport(), &relache);
+}
+
+QPointF centreEnteteJour(const widgets::PlannerGrid &aVue, int aGroupe)
+{
+    const widgets::PlannerGroup &g = aVue.group(aGroupe);
+    return aVue.plannerGeometry().groupHeaderRect({g.first, g.last}, widgets::PlannerSide::Near).center();
+}
+
+QPointF centreEntetePosition(const widgets::PlannerGrid &aVue, int aPosition)
+{
+    return aVue.plannerGeometry().positionHeaderRect(aPosition, widgets::PlannerSide::Near).center();
+}
+
+// The popup menu after a right click, emptied first so that a click that opens nothing
+// leaves it empty; then closed.
+QStringList menuApresClic(TPlannerRacine &aVue, QPointF aPoint)
+{
+    aVue.popupMenu()->clear();
+    clicDroit(aVue, aPoint);
+    const QStringList t = textesEtSections(aVue.popupMenu());
+    aVue.popupMenu()->hide();
+    return t;
+}
+
+// ---------------------------------------------------------------- weekly planning
+
+class MenuParDefautPlanning : public ::testing::Test, protected testsupport::TPlanningVide
+{
+protected:
+    MenuParDefautPlanning() : TPlanningVide(4, 3)
+    {
+        env.planning().configuration().setAfficherLigneEffectifs(true);
+        env.parametres.planningHebdomadaire()->setAfficherSousMenuQuelleVue(true);
+        vue = std::make_unique<TPlannerPlanningHebdomadaire>(nullptr, env.contexte(), env.planning().id(), false);
+        vue->resize(1200, 700);
+        vue->show();
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<TPlannerPlanningHebdomadaire> vue;
+};
+
+TEST_F(MenuParDefautPlanning, EnteteDeJourEnteteDePosteEtCelluleDeLaVueParPostes)
+{
+    ASSERT_GT(vue->groupCount(), 0);
+    // A day's header: the default menu, titled, with the view's own day submenu.
+    QStringList t = menuApresClic(*vue, centreEnteteJour(*vue, 0));
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(t.first(), QString::fromUtf8(TITRE_PAR_DEFAUT));
+    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?"))) << t.join('|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Quel(s) AED afficher ?"))) << t.join('|').toStdString();
+
+    // The headcount line's header: its own menu, ended with the default part.
+    const int effectifs = vue->positionEffectifs(TJours::tjourLundi);
+    ASSERT_GE(effectifs, 0);
+    t = menuApresClic(*vue, centreEntetePosition(*vue, effectifs));
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(t.first(), QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"));
+    EXPECT_TRUE(t.contains(QStringLiteral("Ne plus afficher la ligne des effectifs")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?"))) << t.join('|').toStdString();
+
+    // An AED's header keeps its own menu.
+    t = menuApresClic(*vue, centreEntetePosition(*vue, vue->positionDe(TJours::tjourLundi, aed[0])));
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(t.first(), QStringLiteral("<<< Actions spécifiques aux AED >>>"));
+
+    // The posts view: a post's header and an empty cell give the default menu.
+    env.planning().configuration().setModeAffichage(TModeAffichage::tmaPostes);
+    vue->miseAJourAffichage();
+    int poste = -1;
+    for (int p = 0; p < vue->nombreIdentifiantsPositions() && poste < 0; ++p)
+        if (vue->renvoieIdentifiantPosition(p) > 0)
+            poste = p;
+    ASSERT_GE(poste, 0);
+    t = menuApresClic(*vue, centreEntetePosition(*vue, poste));
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(t.first(), QString::fromUtf8(TITRE_PAR_DEFAUT));
+    EXPECT_TRUE(t.contains(QStringLiteral("Quel(s) postes afficher ?"))) << t.join('|').toStdString();
+    const QRectF cellule = vue->plannerGeometry().cellRect({poste, 4});
+    t = menuApresClic(*vue, cellule.center());
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(t.first(), QString::fromUtf8(TITRE_PAR_DEFAUT));
+
+    // With every part of it turned off there is no default menu at all.
+    TParametresApplicationCommunPlanningHebdomadaireSemainier &page = vue->renvoieParametres();
+    page.setAfficherSousMenuQuelAEDAfficher(false);
+    page.setAfficherSousMenuQuelPosteAfficher(false);
+    page.setAfficherSousMenuQuelleVue(false);
+    page.setAfficherSousMenuQuelsParametresAffichage(false);
+    page.setAfficherSousMenuQuelZoom(false);
+    page.setAfficherSousMenuQuelJour(false);
+    EXPECT_TRUE(menuApresClic(*vue, centreEnteteJour(*vue, 0)).isEmpty());
+}
+
+TEST_F(MenuParDefautPlanning, LeMatinDUneNuitDonneLeMenuParDefaut)
+{
+    TOrganisationSemaine &o = env.annee->organisationHebdomadaire();
+    o.setInternat(true);
+    o.setNuitInternat(TJours::tjourLundi, true);
+    env.planning().configuration().setAffichageNuits(TAffichageNuits::tanMontrerNuits);
+    vue->miseAJourAffichage();
+    // Tuesday's column of the first AED, before Tuesday's opening.
+    const int position = vue->positionDe(TJours::tjourMardi, aed[0]);
+    ASSERT_GE(position, 0);
+    const int ouverture = o.renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes();
+    int unite = -1;
+    for (int u = 0; u < 200 && unite < 0; ++u)
+        if (vue->cellStartMinute(u) < ouverture && vue->cellEndMinute(u) > vue->cellStartMinute(u))
+            unite = u;
+    if (unite < 0)
+        GTEST_SKIP() << "the grid starts at the opening";
+    const QStringList t = menuApresClic(*vue, vue->plannerGeometry().cellRect({position, unite}).center());
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(t.first(), QString::fromUtf8(TITRE_PAR_DEFAUT));
+}
+
+// ---------------------------------------------------------------- the board
+
+struct Planche
+{
+    Planche()
+        : env(std::make_unique<TEnvironnementPlanner>(testsupport::TOptionsAnneeScolaireFactice{
+              .nombreAED = 6, .nombrePostes = 3, .nombrePlannings = 1, .avecEvenements = false})),
+          semainier(*env->annee->semainier())
+    {
+        semainier.setLundiCourant(lundi);
+        semainier.listeBarrettes().setLundiActif(lundi);
+        env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(false);
+        env->parametres.semainier()->setAfficherSousMenuQuelleVue(true);
+        TConfigurationSemainier &c = semainier.configuration();
+        c.setModeAffichage(TModeAffichage::tmaAED);
+        c.setAffichageNuits(TAffichageNuits::tanMontrerNuits);
+        c.fixeListeJoursAffiches({});
+        // Boarding nights on Tuesday and Thursday only.
+        TOrganisationSemaine &o = env->annee->organisationHebdomadaire();
+        o.setInternat(true);
+        for (int j = 0; j < 7; ++j)
+            o.setNuitInternat(static_cast<TJours>(j), j == 1 || j == 3);
+        // Nobody on the week's nights to start with.
+        for (int j = -1; j < 7; ++j)
+            if (TBarrette *n = semainier.listeBarrettes().renvoieBarretteDeNuitParDate(lundi.addDays(j)))
+                n->positionneAucunAED();
+    }
+    TActionsSemainier actions() { return TActionsSemainier(*env->annee, semainier, &env->dispatcher, &env->collector); }
+    const TSurveillant &aed(int i) const { return *env->annee->equipe().renvoieObjet(i); }
+    QString nom(const TSurveillant &aAED) const
+    {
+        return aAED.renvoieNomAAfficher(env->parametres.semainier()->afficherDiminutifs());
+    }
+    // The first day bar of that AED on that date, created when it has none.
+    const TBarrette &barretteJour(const TSurveillant &aAED, const QDate &aDate)
+    {
+        for (const TBarrette *b : semainier.listeBarrettes().renvoieListeBarrettes(lundi).elements())
+            if (b->barretteJour() && b->AEDid() == aAED.id() && zk::enQDate(b->date()) == aDate)
+                return *b;
+        TActionsSemainier a = actions();
+        const qint64 id = *a.ajouterBarretteJour(aDate, aAED.id(), aAED.contratActuel()->id(), a.posteParDefaut(-1),
+                                                 9 * 60, 10 * 60, 1.0f, TCadeau::non, QString(), THorsContrat::non,
+                                                 TEnregistrementEdition::aucun());
+        return *semainier.listeBarrettes().renvoieBarretteParId(id);
+    }
+    // Nobody works that date any more.
+    void videJour(const QDate &aDate)
+    {
+        QList<qint64> ids;
+        for (const TBarrette *b : semainier.listeBarrettes().renvoieListeBarrettes(lundi).elements())
+            if (zk::enQDate(b->date()) == aDate && !b->barretteNuit())
+                ids << b->id();
+        for (qint64 id : ids)
+            semainier.listeBarrettes().supprimeBarrette(id, aDate, false);
+        if (TBarrette *n = semainier.listeBarrettes().renvoieBarretteDeNuitParDate(aDate))
+            n->positionneAucunAED();
+        if (TBarrette *n = semainier.listeBarrettes().renvoieBarretteDeNuitParDate(aDate.addDays(-1)))
+            n->positionneAucunAED();
+        semainier.listeBarrettes().rafraichirListeBarrettesSemaineCourante();
+    }
+
+    const QDate lundi{2025, 11, 17};
+    const QDate mardi{2025, 11, 18};
+    const QDate jeudi{2025, 11, 20};
+    std::unique_ptr<TEnvironnementPlanner> env;
+    TSemainier &semainier;
+};
+
+// A shown board on the fixture's week.
+struct VuePlanche
+{
+    explicit VuePlanche(Planche &aPlanche) : vue(nullptr, aPlanche.env->contexte(), aPlanche.semainier)
+    {
+        vue.resize(1400, 900);
+        vue.show();
+        vue.miseAJourAffichage();
+        QCoreApplication::processEvents();
+    }
+    widgets::PlannerItem *item(qint64 aTag, int aPosition = -1)
+    {
+        for (int i = 0; i < vue.itemCount(); ++i)
+            if (vue.item(i)->tag() == aTag && (aPosition < 0 || vue.item(i)->position() == aPosition))
+                return vue.item(i);
+        return nullptr;
+    }
+    // The first cell unit starting at or after aMinute.
+    int unite(int aMinute) const
+    {
+        for (int u = 0; u < 3000; ++u)
+            if (vue.cellStartMinute(u) >= aMinute)
+                return u;
+        return -1;
+    }
+    TPlannerSemainier vue;
+};
+
+// The order of the texts of aAttendus in aTextes (each must be there).
+void dansLOrdre(const QStringList &aTextes, const QStringList &aAttendus)
+{
+    qsizetype depuis = 0;
+    for (const QString &a : aAttendus) {
+        qsizetype i = depuis;
+        while (i < aTextes.size() && !aTextes[i].startsWith(a))
+            ++i;
+        ASSERT_LT(i, aTextes.size()) << a.toStdString() << " in " << aTextes.join('|').toStdString();
+        depuis = i + 1;
+    }
+}
+
+TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
+{
+    Planche p;
+    const TSurveillant &a = p.aed(0);
+    p.videJour(p.mardi);
+    const TBarrette &b = p.barretteJour(a, p.mardi);
+    const qint64 idBarrette = b.id();
+    ASSERT_TRUE(p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+    VuePlanche v(p);
+
+    // The day bar: its title, the base's items, the remarks, the absence, the nights of its
+    // AED, the deletions, then the default part.
+    QMenu *menu = v.vue.construireMenuItem(v.item(idBarrette));
+    QStringList t = textesEtSections(menu);
+    dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques à cette barrette >>>"),
+                   QStringLiteral("Copier cette barrette dans le Presse-Papiers"),
+                   QStringLiteral("Actions complémentaires qui concernent cette barrette"),
+                   QStringLiteral("Actions sur les remarques"),
+                   QStringLiteral("Transformer cette barrette en absence (rattrapable par défaut)"),
+                   QStringLiteral("Actions qui concernent les nuits d'internat"),
+                   QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher ?")});
+    QAction *nuits = trouve(menu, QStringLiteral("Actions qui concernent les nuits d'internat"));
+    ASSERT_NE(nuits, nullptr);
+    EXPECT_NE(trouve(nuits->menu(), QStringLiteral("Actions sur les nuits pour chaque AED de l'équipe")), nullptr);
+    // Its AED is on Tuesday's night: the night's own commands are there.
+    QAction *place = trouve(
+        nuits->menu(), QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(a)));
+    ASSERT_NE(place, nullptr);
+    EXPECT_TRUE(place->isChecked());
+    EXPECT_NE(trouve(nuits->menu(), QStringLiteral("Transformer en absence la nuit de %1 du 18/11/25").arg(p.nom(a))),
+              nullptr);
+    // Images through the icon table.
+    for (const QString &texte : {QStringLiteral("Copier cette barrette dans le Presse-Papiers"),
+                                 QStringLiteral("Actions complémentaires qui concernent cette barrette"),
+                                 QStringLiteral("Transformer cette barrette en absence (rattrapable par défaut)"),
+                                 QStringLiteral("Actions qui concernent les nuits d'internat"),
+                                 QStringLiteral("Actions sur les remarques"), QStringLiteral("Quel zoom ?"),
+                                 QStringLiteral("Maladie")}) {
+        if (texte == QStringLiteral("Quel zoom ?") && !p.env->parametres.semainier()->afficherSousMenuQuelZoom())
+            continue;
+        QAction *x = trouve(menu, texte);
+        ASSERT_NE(x, nullptr) << texte.toStdString();
+        EXPECT_FALSE(x->icon().isNull()) << texte.toStdString();
+    }
+
+    // The night-start item: weekday and date, then the default part.
+    const int colonne = v.vue.positionDe(p.mardi, a.id());
+    menu = v.vue.construireMenuItem(v.item(TPlannerRacine::TAG_DEBUT_NUIT, colonne));
+    t = textesEtSections(menu);
+    dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"),
+                   QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(a)),
+                   QStringLiteral("Actions sur les remarques"),
+                   QStringLiteral("Transformer en absence la nuit de %1 du 18/11/25").arg(p.nom(a)),
+                   QStringLiteral("Considérer cette nuit de %1 du 18/11/25 comme \"hors contrat\"").arg(p.nom(a)),
+                   QStringLiteral("Quelle vue afficher ?")});
+
+    // The bar becomes an absence: the absence's menu ends with its AED's nights, the
+    // deletions and the default part.
+    v.vue.transformerBarretteEnAbsence(TMotifAbsences::tmaFormation, idBarrette);
+    qint64 idAbsence = 0;
+    for (const TBarrette *x : p.semainier.listeBarrettes().renvoieListeBarrettes(p.lundi).elements())
+        if (x->barretteAbsence() && x->AEDid() == a.id() && !x->origineNuit())
+            idAbsence = x->id();
+    ASSERT_NE(idAbsence, 0);
+    v.vue.miseAJourAffichage();
+    menu = v.vue.construireMenuItem(v.item(idAbsence));
+    t = textesEtSections(menu);
+    dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"),
+                   QStringLiteral("Actions sur les remarques"), QStringLiteral("Modifier le motif de cette absence"),
+                   QStringLiteral("Absence rattrapable ou pas"),
+                   QStringLiteral("Annuler cette absence et revenir à la barrette d'origine"),
+                   QStringLiteral("Actions qui concernent les nuits d'internat"),
+                   QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher ?")});
+    EXPECT_FALSE(trouve(menu, QStringLiteral("Annuler cette absence"))->icon().isNull());
+
+    // An absence that stands for a night has no night or deletion commands.
+    v.vue.transformerNuitEnAbsence(TMotifAbsences::tmaMaladie, a.id(), p.mardi);
+    qint64 idNuit = 0;
+    for (const TBarrette *x : p.semainier.listeBarrettes().renvoieListeBarrettes(p.lundi).elements())
+        if (x->barretteAbsence() && x->AEDid() == a.id() && x->origineNuit())
+            idNuit = x->id();
+    ASSERT_NE(idNuit, 0);
+    v.vue.miseAJourAffichage();
+    t = textesEtSections(v.vue.construireMenuItem(v.item(idNuit)));
+    EXPECT_TRUE(t.filter(QStringLiteral("Actions qui concernent les nuits")).isEmpty()) << t.join('|').toStdString();
+    EXPECT_TRUE(t.filter(QStringLiteral("Toutes les commandes de suppression")).isEmpty());
+    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?")));
+}
+
+TEST(MenusSemainier, CommandesDesNuitsDUnAEDEtDeLEquipe)
+{
+    Planche p;
+    const TSurveillant &a = p.aed(0), &b = p.aed(1);
+    TActionsSemainier act = p.actions();
+    p.videJour(p.mardi);
+    p.videJour(p.jeudi);
+    p.barretteJour(a, p.mardi);
+    VuePlanche v(p);
+    const QString semaineA = QStringLiteral("Positionner %1 sur la nuit du ...").arg(p.nom(a));
+    const QString toutesA = QStringLiteral("Positionner %1 sur toutes les nuits de cette semaine").arg(p.nom(a));
+    const QString supprimerA = QStringLiteral("Supprimer les 2 nuits de cette semaine de l'AED %1").arg(p.nom(a));
+
+    // No night yet: all the nights offered, nothing to remove.
+    QMenu *menu = v.vue.construireMenuJourAED(p.mardi, a.id());
+    QAction *semaine = trouve(menu, semaineA);
+    ASSERT_NE(semaine, nullptr);
+    EXPECT_NE(trouve(semaine->menu(), toutesA), nullptr);
+    EXPECT_EQ(trouve(semaine->menu(), QStringLiteral("Supprimer ")), nullptr);
+    // The team's part: one submenu per active AED, each with its own nights.
+    QAction *equipe = trouve(menu, QStringLiteral("Actions sur les nuits pour chaque AED de l'équipe"));
+    ASSERT_NE(equipe, nullptr);
+    EXPECT_FALSE(equipe->icon().isNull());
+    QAction *deB = nullptr;
+    for (QAction *x : equipe->menu()->actions())
+        if (x->text() == p.nom(b))
+            deB = x;
+    ASSERT_NE(deB, nullptr);
+    EXPECT_NE(trouve(deB->menu(), QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(b))),
+              nullptr);
+    // Every night taken: no "toutes les nuits", the week's nights can go in one command.
+    ASSERT_TRUE(act.positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(act.positionnerAEDSurNuit(p.jeudi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+    v.vue.miseAJourAffichage();
+    menu = v.vue.construireMenuJourAED(p.mardi, a.id());
+    semaine = trouve(menu, semaineA);
+    ASSERT_NE(semaine, nullptr);
+    EXPECT_EQ(trouve(semaine->menu(), toutesA), nullptr);
+    QAction *supprimer = trouve(semaine->menu(), supprimerA);
+    ASSERT_NE(supprimer, nullptr);
+    EXPECT_FALSE(supprimer->icon().isNull());
+    const int journal = p.env->collector.effectif();
+    p.env->parametres.semainier()->setConfirmationAvantSuppressionBarrette(false);
+    supprimer->trigger();
+    EXPECT_FALSE(p.semainier.listeBarrettes().estPositionneSurNuit(
+        p.mardi, TSurveillantInfosMinimum(a.id(), a.contratActuel()->id())));
+    EXPECT_EQ(p.env->collector.effectif(), journal + 1);
+    // The header of an AED's column: the whole service as absences belongs here, the
+    // deletion commands do not.
+    const QStringList t = textesEtSections(v.vue.construireMenuJourAED(p.mardi, a.id()));
+    EXPECT_FALSE(t.filter(QStringLiteral("Transformer en absence tout le service de %1 du 18/11/25").arg(p.nom(a)))
+                     .isEmpty())
+        << t.join('|').toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Toutes les commandes de suppression")));
+}
+
+TEST(MenusSemainier, ColonneVideDUnJourSansAEDQuiTravaille)
+{
+    Planche p;
+    // The headcount line alone would keep the day from being empty.
+    p.semainier.configuration().setAfficherLigneEffectifs(false);
+    p.env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(true);
+    p.videJour(p.mardi);
+    p.videJour(p.mardi.addDays(1));
+    VuePlanche v(p);
+    const int colonne = v.vue.positionDe(p.mardi, TPlannerRacine::ID_POSITION_JOUR_SANS_COLONNE);
+    ASSERT_GE(colonne, 0);
+    const int ouverture =
+        p.env->annee->organisationHebdomadaire().renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes();
+    const int unite = v.unite(ouverture + 60);
+    ASSERT_GE(unite, 0);
+    const QString debut = zk::formateMinutes(v.vue.cellStartMinute(unite), false);
+    // A right click on the column's cell.
+    v.vue.popupMenu()->clear();
+    v.vue.virtual_clicCelluleVide(v.vue.plannerGeometry().cellRect({colonne, unite}).center(), {colonne, unite}, true,
+                                  false, true);
+    const QStringList t = textesEtSections(v.vue.popupMenu());
+    v.vue.popupMenu()->hide();
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(t.first(), QStringLiteral("Ajouter ici, à %1, une barrette le 18/11/25 pour").arg(debut));
+    EXPECT_TRUE(t.filter(QStringLiteral("Transformer en absence")).isEmpty()) << t.join('|').toStdString();
+    // The night section without an AED: the team's nights and the deletions.
+    dansLOrdre(t, {QStringLiteral("Actions qui concernent les nuits d'internat"),
+                   QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher ?")});
+    // One entry per AED who does not work, by its name alone, each with its lengths.
+    QMenu *menu = v.vue.construireMenuCelluleVide({colonne, unite});
+    QAction *haut = menu->actions().first();
+    ASSERT_NE(haut->menu(), nullptr);
+    EXPECT_FALSE(haut->icon().isNull());
+    const QStringList noms = textesEtSections(haut->menu());
+    const zk::TListeIdentifiants actifs = p.actions().aedActifs(p.mardi);
+    EXPECT_EQ(noms.size(), actifs.size()) << noms.join('|').toStdString();
+    ASSERT_FALSE(actifs.isEmpty());
+    EXPECT_TRUE(noms.contains(p.nom(*p.env->annee->equipe().objetParId(actifs.first()))))
+        << noms.join('|').toStdString();
+    QAction *premier = haut->menu()->actions().first();
+    ASSERT_NE(premier->menu(), nullptr);
+    EXPECT_FALSE(textesEtSections(premier->menu()).filter(QStringLiteral("avec <Aucun poste>")).isEmpty());
+}
+
+TEST(MenusSemainier, EnteteDePosteEtEffectifsSansTitreParDefaut)
+{
+    Planche p;
+    VuePlanche v(p);
+    // The headcount header: its menu and the default part.
+    const int effectifs = v.vue.positionDe(p.mardi, TPlannerRacine::ID_POSITION_LIGNE_EFFECTIFS);
+    if (effectifs >= 0) {
+        const QStringList t = menuApresClic(v.vue, centreEntetePosition(v.vue, effectifs));
+        dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"),
+                       QStringLiteral("Ne plus afficher la ligne des effectifs"),
+                       QStringLiteral("Quelle vue afficher ?")});
+    }
+    // A post's header in the posts view: the default part, without the title.
+    p.semainier.configuration().setModeAffichage(TModeAffichage::tmaPostes);
+    v.vue.miseAJourAffichage();
+    int poste = -1;
+    for (int i = 0; i < v.vue.nombreIdentifiantsPositions() && poste < 0; ++i)
+        if (v.vue.renvoieIdentifiantPosition(i) > 0 && v.vue.datePosition(i) == p.mardi)
+            poste = i;
+    ASSERT_GE(poste, 0);
+    const QStringList t = menuApresClic(v.vue, centreEntetePosition(v.vue, poste));
+    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?"))) << t.join('|').toStdString();
+    EXPECT_FALSE(t.contains(QString::fromUtf8(TITRE_PAR_DEFAUT)));
+}
+
+TEST(MenusSemainier, LesGlyphesDesEvenementsSurLEnteteDuJour)
+{
+    Planche p;
+    // Without a boarding night after Wednesday, events may stand on both sides.
+    const QDate mercredi(2025, 11, 19);
+    TListeBarrettesExceptionnelles &liste = p.semainier.listeBarrettesExceptionnelles();
+    for (bool fin : {false, true})
+        if (TBarretteExceptionnelle *e = liste.renvoieEvenementExceptionnel(mercredi, fin))
+            liste.supprimeObjetParId(e->id());
+    const TPlageHoraireQuotidienne &plage =
+        *p.env->annee->organisationHebdomadaire().renvoiePlageHoraire(TJours::tjourMercredi);
+    auto evenement = [&](bool aFinDeJournee) {
+        TListeInformationsAEDBarretteExceptionnelle participants{TInformationAEDBarretteExceptionnelle::Create(
+            p.aed(0).id(), p.aed(0).contratActuel()->id(), THorsContrat::non, TTempsPresence::evenement, 0)};
+        const int debut = aFinDeJournee ? plage.heureFinEnMinutes() : plage.heureDebutEnMinutes() - 60;
+        liste.ajoute(TBarretteExceptionnelle::creeEvenement({.date = mercredi,
+                                                             .description = QStringLiteral("Réunion"),
+                                                             .heureDebut = debut,
+                                                             .heureFin = debut + 60,
+                                                             .listeInformations = participants},
+                                                            !aFinDeJournee),
+                     true);
+    };
+    // The glyph's box in the header of Wednesday, grabbed after each change.
+    auto boite = [&](VuePlanche &v) {
+        int groupe = -1;
+        for (int g = 0; g < v.vue.groupCount() && groupe < 0; ++g)
+            if (v.vue.datePosition(v.vue.group(g).first) == mercredi)
+                groupe = g;
+        EXPECT_GE(groupe, 0);
+        const widgets::PlannerGroup &g = v.vue.group(groupe);
+        const QRectF entete = v.vue.plannerGeometry().groupHeaderRect({g.first, g.last}, widgets::PlannerSide::Near);
+        const QRect r = rectangleGlyphe(TPositionGlyphe::tpgCoinHautDroit, entete, v.vue.affichageHorizontal(), 5)
+                            .toAlignedRect();
+        return v.vue.viewport()->grab(r).toImage();
+    };
+    auto uni = [](const QImage &aImage) {
+        for (int y = 0; y < aImage.height(); ++y)
+            for (int x = 0; x < aImage.width(); ++x)
+                if (aImage.pixel(x, y) != aImage.pixel(0, 0))
+                    return false;
+        return true;
+    };
+    QImage sans, avant, apres, deux;
+    {
+        VuePlanche v(p);
+        sans = boite(v);
+    }
+    evenement(false);
+    {
+        VuePlanche v(p);
+        avant = boite(v);
+    }
+    evenement(true);
+    {
+        VuePlanche v(p);
+        deux = boite(v);
+    }
+    liste.supprimeObjetParId(liste.renvoieEvenementExceptionnel(mercredi, false)->id());
+    {
+        VuePlanche v(p);
+        apres = boite(v);
+    }
+    ASSERT_FALSE(sans.isNull());
+    for (const QImage *i : {&avant, &apres, &deux}) {
+        EXPECT_FALSE(uni(*i));
+        EXPECT_NE(*i, sans);
+    }
+    EXPECT_NE(avant, apres);
+    EXPECT_NE(avant, deux);
+    EXPECT_NE(apres, deux);
+}
+
+TEST(MenusSemainier, LEcran27MontreSonAide)
+{
+    Planche p;
+    const QDate mercredi(2025, 11, 19);
+    QString url;
+    bool aideVisible = false;
+    const testsupport::DialogueAttendu dialogue(QStringLiteral("FormOuvertureExceptionnelle"), [&](QWidget *w) {
+        auto *f = static_cast<TFormOuvertureExceptionnelle *>(w);
+        url = f->helper()->urlAide;
+        aideVisible = f->helper()->boutonAide() != nullptr && !f->helper()->boutonAide()->isHidden();
+        f->reject();
+    });
+    afficheEcran27AjouterOuvertureEvenement(nullptr, p.env->theme, {&p.aed(0)}, true, true, 18 * 60, mercredi);
+    EXPECT_TRUE(dialogue.vue());
+    EXPECT_TRUE(url.endsWith(QStringLiteral("09_09_ajouter_evenement_exceptionnel.php"))) << url.toStdString();
+    EXPECT_TRUE(aideVisible);
+}
+
+// ---------------------------------------------------------------- screenshots
+
+TEST(CapturesMenusSemainier, BarretteAbsenceNuitColonneVideEtMenuParDefaut)
+{
+    Planche p;
+    p.env->parametres.semainier()->setAfficherSousMenuQuelZoom(true);
+    const TSurveillant &a = p.aed(0);
+    p.videJour(p.mardi);
+    const qint64 idBarrette = p.barretteJour(a, p.mardi).id();
+    const qint64 idAutre = p.barretteJour(a, p.mardi.addDays(2)).id();
+    ASSERT_TRUE(p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+    {
+        VuePlanche v(p);
+        enregistreMenu(v.vue.construireMenuItem(v.item(idBarrette)),
+                    {QStringLiteral("Actions qui concernent les nuits d'internat"),
+                     QStringLiteral("Positionner %1 sur la nuit du ...").arg(p.nom(a))},
+                    QStringLiteral("menu_semainier_barrette.png"));
+        enregistreMenu(v.vue.construireMenuItem(v.item(TPlannerRacine::TAG_DEBUT_NUIT, v.vue.positionDe(p.mardi, a.id()))),
+                    {QStringLiteral("Transformer en absence la nuit")},
+                    QStringLiteral("menu_semainier_nuit.png"));
+        v.vue.transformerBarretteEnAbsence(TMotifAbsences::tmaExamen, idAutre);
+        v.vue.miseAJourAffichage();
+        qint64 idAbsence = 0;
+        for (const TBarrette *x : p.semainier.listeBarrettes().renvoieListeBarrettes(p.lundi).elements())
+            if (x->barretteAbsence() && x->AEDid() == a.id())
+                idAbsence = x->id();
+        enregistreMenu(v.vue.construireMenuItem(v.item(idAbsence)), {QStringLiteral("Absence rattrapable ou pas")},
+                    QStringLiteral("menu_semainier_absence.png"));
+    }
+    p.semainier.configuration().setAfficherLigneEffectifs(false);
+    p.env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(true);
+    p.videJour(p.mardi);
+    p.videJour(p.mardi.addDays(1));
+    VuePlanche v(p);
+    const int colonne = v.vue.positionDe(p.mardi, TPlannerRacine::ID_POSITION_JOUR_SANS_COLONNE);
+    const int ouverture =
+        p.env->annee->organisationHebdomadaire().renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes();
+    enregistreMenu(v.vue.construireMenuCelluleVide({colonne, v.unite(ouverture + 60)}),
+                {QStringLiteral("Ajouter ici"),
+                 p.nom(*p.env->annee->equipe().objetParId(p.actions().aedActifs(p.mardi).first()))},
+                QStringLiteral("menu_semainier_colonne_vide.png"));
+}
+
+TEST(CapturesMenusSemainier, MenuParDefautDuPlanning)
+{
+    testsupport::TPlanningVide planning(4, 3);
+    planning.env.parametres.planningHebdomadaire()->setAfficherSousMenuQuelleVue(true);
+    planning.env.parametres.planningHebdomadaire()->setAfficherSousMenuQuelZoom(true);
+    TPlannerPlanningHebdomadaire vue(nullptr, planning.env.contexte(), planning.env.planning().id(), false);
+    vue.resize(1200, 700);
+    vue.show();
+    QCoreApplication::processEvents();
+    clicDroit(vue, centreEnteteJour(vue, 0));
+    vue.popupMenu()->hide();
+    enregistreMenu(vue.popupMenu(), {QStringLiteral("Quel zoom ?")}, QStringLiteral("menu_planning_par_defaut.png"));
+}
+
+} // namespace
