@@ -14,6 +14,7 @@
 #include "src/classes/readWrite/PosteVieScolaire.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/Utilisateur.h"
+#include "tests/support/PannesFichiers.h"
 #include "tests/support/ServicesFenetrePrincipaleFactice.h"
 #include "tests/support/TestSupport.h"
 #include "zk/src/Exception.h"
@@ -249,11 +250,14 @@ TEST(ActionsCollector, UneSauvegardeRateeLaisseLAncienFichierIntact)
     const QByteArray avant = testsupport::lireOctets(chemin);
     ASSERT_FALSE(avant.isEmpty());
 
-    // A remark longer than a string record can carry makes the write fail half-way.
+    // The disk fills up half-way through the new, longer journal.
     journal.actionAjouterPostes(2);
-    journal.actionSupprimerPoste(QString(70000, QLatin1Char('x')));
+    journal.actionSupprimerPoste(QStringLiteral("Accueil"));
     journal.actionAjouterPostes(5);
-    EXPECT_THROW(journal.sauverFichierBinaire(chemin, DECALAGE), zk::Exception);
+    {
+        const testsupport::LimiteTailleFichier disquePlein(static_cast<rlim_t>(avant.size()));
+        EXPECT_THROW(journal.sauverFichierBinaire(chemin, DECALAGE), zk::Exception);
+    }
     EXPECT_EQ(testsupport::lireOctets(chemin), avant);
     EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxactions")});

@@ -297,8 +297,9 @@ TEST_F(FenetrePrincipaleTest, IconeDuProgramme)
     auto f = lance();
     f->show();
     QApplication::processEvents();
-    const QString installee =
-        qEnvironmentVariable("HORAXIS_TEST_DATA") + QStringLiteral("/../../packaging/linux/fr.horaxis.Horaxis.svg");
+    // Cleaned as text: the data folder need not exist for its parent to be reached.
+    const QString installee = QDir::cleanPath(qEnvironmentVariable("HORAXIS_TEST_DATA") +
+                                              QStringLiteral("/../../packaging/linux/fr.horaxis.Horaxis.svg"));
     ASSERT_TRUE(QFileInfo::exists(installee)) << installee.toStdString();
     ASSERT_FALSE(f->windowIcon().isNull());
     const QImage fenetre = f->windowIcon().pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);

@@ -33,6 +33,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <set>
 
@@ -448,10 +449,15 @@ TEST(PlanningToPDFDessin, ToutEstDansLaPageEtLesColonnesDeDroiteSurLaDernierePag
             const QRectF utile(page.margeGauche, page.margeHaut, page.largeurUtile, page.hauteurUtile);
             const auto traces = dessine(pdf, i, t.theme);
             int nomsDroite = 0;
+            QSet<QString> noms;
+            for (const qint64 id : page.listeIdentifiantsAED)
+                noms.insert(annee->equipe().objetParId(id)->renvoieNomAAfficher(prm.afficherDiminutifs()));
             const double xAEDDroite = page.margeGauche + occupee - (page.blocJoursDroite ? D : 0) - A;
             for (const TTraceDessin &x : traces) {
                 const QRectF r = emprise(x);
-                ASSERT_TRUE(feuille.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(r))
+                // Bounds compared one by one: QRectF::contains() refuses a line's flat rectangle.
+                ASSERT_TRUE(r.left() >= feuille.left() - 1e-6 && r.right() <= feuille.right() + 1e-6 &&
+                            r.top() >= feuille.top() - 1e-6 && r.bottom() <= feuille.bottom() + 1e-6)
                     << x.genre << " " << x.chaine.left(20).toStdString() << " at " << r.x() << "," << r.y() << " "
                     << r.width() << "x" << r.height() << " on " << page.largeur << "x" << page.hauteur;
                 // Frames, cells and bars stay within the printable width, their strokes
@@ -460,8 +466,9 @@ TEST(PlanningToPDFDessin, ToutEstDansLaPageEtLesColonnesDeDroiteSurLaDernierePag
                     EXPECT_GE(r.left(), utile.left() - 1.0) << r.left();
                     EXPECT_LE(r.right(), utile.right() + 1.0) << r.right();
                 }
+                // Names only: a boarder's night count may share the column and the size.
                 if (page.blocAEDDroite && x.genre == TTraceDessin::texte && x.taillePolice == 14 &&
-                    r.left() >= xAEDDroite - 1e-6 && r.right() <= xAEDDroite + A + 1e-6)
+                    noms.contains(x.chaine) && r.left() >= xAEDDroite - 1e-6 && r.right() <= xAEDDroite + A + 1e-6)
                     ++nomsDroite;
             }
             // Every row's name in the right-hand column.
@@ -481,7 +488,11 @@ TEST(PlanningToPDFDessin, ColonnesDeDroiteEntieresDansLeFichier)
     const Theme t;
     const TParametresApplicationExportationPlanning prm;
     const TPlanningHebdomadairePDF pdf(*annee, prm, QStringLiteral("Collège Jean Moulin"), largeurTextePDF());
-    ASSERT_EQ(pdf.nombrePagesHauteur(), 1);
+    // Its rows take two bands of pages; the last page closes the last band, on the right.
+    ASSERT_EQ(pdf.nombrePagesHauteur(), 2);
+    ASSERT_EQ(pdf.pages().back().numeroColonne, pdf.nombrePagesLargeur());
+    ASSERT_TRUE(pdf.pages().back().blocAEDDroite);
+    ASSERT_TRUE(pdf.pages().back().blocJoursDroite);
     testsupport::DossierTemporaire dossier;
     const QString fichier = dossier.chemin(QStringLiteral("planning.pdf"));
     pdf.creerFichierPDF(fichier, t.theme);

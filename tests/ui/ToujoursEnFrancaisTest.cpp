@@ -120,14 +120,18 @@ TEST_F(SystemeAnglais, DialogueDeFichiersDeQt)
     for (int c = 0; c < modele->columnCount(racine); ++c)
         entetes << modele->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(entetes, (QStringList{QStringLiteral("Nom"), QStringLiteral("Taille"), QStringLiteral("Type"),
-                                    QStringLiteral("Date de modification")}));
+                                    QStringLiteral("Dernière modification")}));
     const QModelIndex rapports = modele->index(dossier.chemin(QStringLiteral("Rapports")));
     EXPECT_EQ(modele->index(rapports.row(), 2, racine).data().toString(), QStringLiteral("Dossier"));
     const QModelIndex pdf = modele->index(dossier.chemin(QStringLiteral("planning.pdf")));
     const QString taille = modele->index(pdf.row(), 1, racine).data().toString();
-    EXPECT_TRUE(taille.contains(QStringLiteral("Kio")) || taille.contains(QStringLiteral("Ko")) ||
-                taille.contains(QStringLiteral("octets")))
-        << taille.toStdString();
+    // Qt writes sizes with the system's locale, which the program does not choose: French
+    // units on a French system, else the international binary symbol, never an English word.
+    const QRegularExpression tailleFrancaiseOuSymbole(QStringLiteral("^2[,.]00[\\s\\x{00A0}\\x{202F}](Kio|Ko|KiB)$"));
+    EXPECT_TRUE(tailleFrancaiseOuSymbole.match(taille).hasMatch()) << taille.toStdString();
+    if (QLocale::system().language() == QLocale::French)
+        EXPECT_TRUE(taille.contains(QStringLiteral("Kio")) || taille.contains(QStringLiteral("Ko")))
+            << taille.toStdString();
     auto *boutons = dialogue.findChild<QDialogButtonBox *>();
     ASSERT_NE(boutons, nullptr);
     QStringList textes;
