@@ -65,6 +65,7 @@ set(HORAXIS_UNITES_SEPAREES
   src/planner/ActionsSemainier.cpp
   src/planner/GlyphesPlanner.cpp
   src/planner/MenusPlannerRacine.cpp
+  src/planner/MenusPlannerRacineSuppression.cpp
   src/planner/MenusPlanningHebdomadaire.cpp
   src/planner/ModeleResumeServicesAED.cpp
   src/planner/PlannerPlanningHebdomadaire.cpp

@@ -1,0 +1,42 @@
+#pragma once
+// What the units of the planner's context menus share: finding the view again from a menu
+// item, an item's image, the short date of the captions.
+
+#include "src/planner/GlyphesPlanner.h"
+#include "src/planner/MenusPlannerRacine.h"
+#include "src/planner/PlannerRacine.h"
+
+#include <QAction>
+#include <QDate>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace thrx::menus {
+
+// A trigger that finds its view again: the menu item may outlive the builder.
+template <typename F>
+std::function<void(const QAction &)> rappel(TPlannerRacine &aPlanner, F aF)
+{
+    QPointer<TPlannerRacine> p(&aPlanner);
+    return [p, aF](const QAction &aAction) {
+        if (p)
+            aF(TMenusPlannerRacine(*p), aAction);
+    };
+}
+
+// The item or submenu with the image of that number (GlyphesPlanner.h).
+template <typename T>
+T *avecImage(T *aItem, int aNumero)
+{
+    aItem->setIcon(imageMenu(aNumero));
+    return aItem;
+}
+
+inline QString dateCourte(const QDate &aDate)
+{
+    return aDate.toString(QStringLiteral("dd/MM/yy"));
+}
+
+} // namespace thrx::menus
