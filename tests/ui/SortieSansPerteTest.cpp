@@ -437,8 +437,7 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiquePlusRecenteProposee)
     EXPECT_FALSE(offre.vue());
 }
 
-// Hangs offscreen (the restore dialog or its confirmation is not answered): to mend.
-TEST_F(SortieSansPerte, DISABLED_RestaurerDepuisLePanneauGardeLeFichierEndommage)
+TEST_F(SortieSansPerte, RestaurerDepuisLePanneauGardeLeFichierEndommage)
 {
     QByteArray abime = fichierDonneesFactice();
     abime.truncate(abime.size() / 2);
@@ -462,11 +461,23 @@ TEST_F(SortieSansPerte, DISABLED_RestaurerDepuisLePanneauGardeLeFichierEndommage
             ASSERT_NE(bouton, nullptr);
             bouton->click();
         });
-        ReponseMessage oui(QMessageBox::Yes);
+        // On a small screen the dialog is scaled first, with a notice the user acknowledges.
+        const auto estAvisRetaille = [](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
+        };
+        ModaleAttendue avis(estAvisRetaille, [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+        ModaleAttendue oui(
+            [&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
+            [&](QWidget *w) {
+                auto *boite = qobject_cast<QMessageBox *>(w);
+                question = boite->text();
+                ASSERT_NE(boite->button(QMessageBox::Yes), nullptr);
+                boite->button(QMessageBox::Yes)->click();
+            });
         ASSERT_TRUE(cliqueLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RestaurerFichierDeDonnees")));
         EXPECT_TRUE(ecran.vue());
         EXPECT_TRUE(oui.vue());
-        question = oui.texte();
     }
     const QString garde = dossierSauvegardes() + thrx::renvoieNomFichierEndommage(dateAbime);
     EXPECT_TRUE(question.contains(QDir::toNativeSeparators(garde))) << question.toStdString();
@@ -524,14 +535,12 @@ TEST_F(SortieSansPerte, FormatPlusRecentNiEcraseNiProposeALEffacement)
     EXPECT_TRUE(QDir(dossierSauvegardes()).entryList(QDir::Files).isEmpty());
 }
 
-// Does not end offscreen within its limits (the failing passes or the box are not seen): to mend.
-TEST_F(SortieSansPerte, DISABLED_SauvegardeAutomatiqueEnEchecResteVisible)
+TEST_F(SortieSansPerte, SauvegardeAutomatiqueEnEchecResteVisible)
 {
     ecritFichierFactice();
     auto f = lance();
     f->show();
-    for (int i = 0; i < 500 && !f->threadSauvegardeAutomatique(); ++i)
-        QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->threadSauvegardeAutomatique() != nullptr; }, 120000));
     thrx::TSauvegardeAutomatique *autosave = f->threadSauvegardeAutomatique();
     ASSERT_NE(autosave, nullptr);
     int echecs = 0;
