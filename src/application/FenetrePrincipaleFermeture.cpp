@@ -1,5 +1,6 @@
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/FenetrePrincipaleInterne.h"
+#include "src/widgets/InfobulleTexte.h"
 
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CopieFichierDonnees.h"
@@ -109,7 +110,7 @@ void TFormPrincipale::tuerThreadSauvegardeAutomatique()
 void TFormPrincipale::erreurSauvegardeAutomatique(const QString &aMessage)
 {
     ZK_TRACE(u"Erreur de la sauvegarde automatique", aMessage);
-    FPanneauSauvegardeAutomatique->setToolTip(aMessage);
+    FPanneauSauvegardeAutomatique->setToolTip(widgets::infobulleTexteBrut(aMessage)); // the reason may quote a folder
     FPanneauSauvegardeAutomatique->setVisible(true);
     // One box per streak of failures; the panel stays until a pass succeeds.
     if (FSauvegardeAutomatiqueEnEchec)
