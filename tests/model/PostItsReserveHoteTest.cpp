@@ -58,7 +58,7 @@ TEST(PostIt, CategoriesParDefautEtRecherche)
     // The first of two equal titles.
     EXPECT_EQ(categories.renvoieCategorie(QStringLiteral("Fait"))->id(), 4);
     EXPECT_EQ(enregistrements(*categories.renvoieObjet(1)),
-              QStringList({"TCategoriePostIt", "1", "0", "2", "A faire"}));
+              QStringList({"TCategoriePostIt", "1", "0", "2", "À faire"}));
 
     const TListePostsIt notes;
     EXPECT_EQ(notes.effectif(), 0);

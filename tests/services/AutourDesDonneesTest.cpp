@@ -144,7 +144,7 @@ TEST(ApercuDonnees, BlocDesParametresEndommage)
     EXPECT_EQ(lignes[0].FLibelle, QStringLiteral("Ce fichier de données est illisible"));
     for (size_t i = 1; i <= 10; ++i) {
         EXPECT_EQ(lignes[i].FType, TTypeLigneApercu::tlaOuiNon);
-        EXPECT_TRUE(lignes[i].FLibelle.startsWith(QStringLiteral("Etape n°%1 - ").arg(i)));
+        EXPECT_TRUE(lignes[i].FLibelle.startsWith(QStringLiteral("Étape n°%1 - ").arg(i)));
         EXPECT_EQ(lignes[i].FValeur, i <= 2 ? QStringLiteral("Oui") : QStringLiteral("Non")) << i;
     }
 }
