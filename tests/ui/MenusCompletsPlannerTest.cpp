@@ -26,6 +26,7 @@
 #include "tests/support/PlanningVideFactice.h"
 
 #include "zk/src/DateTime.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/TFormHelper.h"
 
@@ -335,7 +336,7 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
         nuits->menu(), QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(a)));
     ASSERT_NE(place, nullptr);
     EXPECT_TRUE(place->isChecked());
-    EXPECT_NE(trouve(nuits->menu(), QStringLiteral("Transformer en absence la nuit de %1 du 18/11/25").arg(p.nom(a))),
+    EXPECT_NE(trouve(nuits->menu(), QStringLiteral("Transformer en absence la nuit %1 du 18/11/25").arg(zk::complementDe(p.nom(a)))),
               nullptr);
     // Images through the icon table.
     for (const QString &texte : {QStringLiteral("Copier cette barrette dans le Presse-Papiers"),
@@ -358,8 +359,8 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
     dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"),
                    QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(a)),
                    QStringLiteral("Actions sur les remarques"),
-                   QStringLiteral("Transformer en absence la nuit de %1 du 18/11/25").arg(p.nom(a)),
-                   QStringLiteral("Considérer cette nuit de %1 du 18/11/25 comme \"hors contrat\"").arg(p.nom(a)),
+                   QStringLiteral("Transformer en absence la nuit %1 du 18/11/25").arg(zk::complementDe(p.nom(a))),
+                   QStringLiteral("Considérer cette nuit %1 du 18/11/25 comme \"hors contrat\"").arg(zk::complementDe(p.nom(a))),
                    QStringLiteral("Quelle vue afficher\u00A0?")});
 
     // The bar becomes an absence: the absence's menu ends with its AED's nights, the
@@ -445,7 +446,7 @@ TEST(MenusSemainier, CommandesDesNuitsDUnAEDEtDeLEquipe)
     // The header of an AED's column: the whole service as absences belongs here, the
     // deletion commands do not.
     const QStringList t = textesEtSections(v.vue.construireMenuJourAED(p.mardi, a.id()));
-    EXPECT_FALSE(t.filter(QStringLiteral("Transformer en absence tout le service de %1 du 18/11/25").arg(p.nom(a)))
+    EXPECT_FALSE(t.filter(QStringLiteral("Transformer en absence tout le service %1 du 18/11/25").arg(zk::complementDe(p.nom(a))))
                      .isEmpty())
         << t.join('|').toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Toutes les commandes de suppression")));

@@ -19,6 +19,8 @@
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/PlanningVideFactice.h"
 
+#include "zk/src/FormatFrancais.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QRegularExpression>
@@ -147,13 +149,18 @@ TEST(ReglesMenusPlanner, LibellesAgrandirReduireEtCoefficients)
 
 TEST(ReglesMenusPlanner, QuestionsDesServicesEtDesNuits)
 {
-    EXPECT_EQ(questionPermuterServicesSemaine("A", "B"),
-              QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine de A avec celui de B\u00A0?"));
-    EXPECT_EQ(questionPermuterServicesJour("B", "lundi", "A"),
-              QStringLiteral("Voulez-vous vraiment permuter le planning de B du lundi avec celui de A du même jour\u00A0?"));
-    EXPECT_EQ(questionRemplacerServicesSemaine("A", "B"),
-              QStringLiteral("Voulez-vous vraiment remplacer le planning de A par celui de B\u00A0? Le planning de A sera "
-                             "effacé."));
+    // « de » elided before a name that starts with a vowel.
+    EXPECT_EQ(questionPermuterServicesSemaine("ANDRÉ", "MARTIN"),
+              QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine d'ANDRÉ avec celui de MARTIN\u00A0?"));
+    EXPECT_EQ(questionPermuterServicesJour("MARTIN", "lundi", "Émile"),
+              QStringLiteral("Voulez-vous vraiment permuter le planning de MARTIN du lundi avec celui d'Émile du même "
+                             "jour\u00A0?"));
+    EXPECT_EQ(questionRemplacerServicesSemaine("ANDRÉ", "MARTIN"),
+              QStringLiteral("Voulez-vous vraiment remplacer le planning d'ANDRÉ par celui de MARTIN\u00A0? Le planning "
+                             "d'ANDRÉ sera effacé."));
+    EXPECT_EQ(questionRemplacerServicesJour("MARTIN", "mardi", "Odile"),
+              QStringLiteral("Voulez-vous vraiment remplacer le planning de MARTIN du mardi par celui d'Odile du même "
+                             "jour\u00A0? Le planning de MARTIN du mardi sera effacé."));
     EXPECT_EQ(questionSupprimerNuitsAED(1, "Zoé"),
               QStringLiteral("Voulez-vous vraiment supprimer la seule nuit de la semaine de l'AED Zoé\u00A0?"));
     EXPECT_EQ(questionSupprimerNuitsAED(3, "Zoé"),
@@ -239,7 +246,7 @@ TEST_F(MenusPlanning, LeNombreDeLEntreeEstCeluiQuiPart)
     const QString n0 = nom(0, *vue);
     QAction *tout = chemin(menuBarrette(*vue, id),
                            {"Toutes les commandes de suppression", "Les barrettes d'externat qui concernent " + n0,
-                            "Toutes les barrettes d'externat de " + n0 + " ("});
+                            "Toutes les barrettes d'externat " + zk::complementDe(n0) + " ("});
     ASSERT_NE(tout, nullptr);
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("il y en a (\\d+)")).match(tout->text());
     ASSERT_TRUE(m.hasMatch()) << tout->text().toStdString();
@@ -367,15 +374,16 @@ TEST_F(MenusPlanning, PermuterLesSemainesDeDeuxAEDPuisAnnuler)
     const auto avant = barres(env.planning());
     QMenu *menu =
         TMenusPlanningHebdomadaire(*vue).construireMenuPositionAED(vue->positionDe(TJours::tjourLundi, aed[0]));
-    QAction *avec = chemin(menu, {"Actions qui concernent le planning d'externat de " + a,
-                                  "Permuter le planning d'externat de " + a, "De la semaine avec celui de", b + " ("});
+    QAction *avec = chemin(menu, {"Actions qui concernent le planning d'externat " + zk::complementDe(a),
+                                  "Permuter le planning d'externat " + zk::complementDe(a), "De la semaine avec celui de", b + " ("});
     ASSERT_NE(avec, nullptr);
     const int e = etapes(), j = journal();
     testsupport::ReponseMessage oui(QMessageBox::Yes);
     avec->trigger();
     EXPECT_EQ(
         oui.texte(),
-        QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine de %1 avec celui de %2\u00A0?").arg(a, b));
+        QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine %1 avec celui %2\u00A0?")
+            .arg(zk::complementDe(a), zk::complementDe(b)));
     EXPECT_EQ(nombre(0), 1);
     EXPECT_EQ(nombre(1), 2);
     EXPECT_EQ(etapes(), e + 1);

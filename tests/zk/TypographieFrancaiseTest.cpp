@@ -54,7 +54,7 @@ QStringList litteraux(const QString &aLigne)
 // includes are not read by the user and are skipped.
 TEST(TypographieFrancaise, LesTextesDuProgrammeSuiventLaTypographie)
 {
-    const QDir racine(qEnvironmentVariable("HORAXIS_TEST_DATA") + QStringLiteral("/../.."));
+    const QDir racine(QDir::cleanPath(qEnvironmentVariable("HORAXIS_TEST_DATA") + QStringLiteral("/../..")));
     ASSERT_TRUE(racine.exists(QStringLiteral("src/main.cpp"))) << racine.absolutePath().toStdString();
     const struct
     {
@@ -69,12 +69,14 @@ TEST(TypographieFrancaise, LesTextesDuProgrammeSuiventLaTypographie)
         {"espace sécable avant « ? » ou « ! »", QRegularExpression(QStringLiteral(R"(\S [?!](\s|$|\\|<))"))},
     };
     QStringList fautes;
+    int lus = 0;
     for (const QString &dossier : {QStringLiteral("src"), QStringLiteral("zk/src")}) {
         QDirIterator it(racine.filePath(dossier), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile fichier(it.next());
             ASSERT_TRUE(fichier.open(QIODevice::ReadOnly)) << fichier.fileName().toStdString();
+            ++lus;
             int numero = 0;
             for (const QByteArray &octets : fichier.readAll().split('\n')) {
                 ++numero;
@@ -92,5 +94,6 @@ TEST(TypographieFrancaise, LesTextesDuProgrammeSuiventLaTypographie)
             }
         }
     }
+    EXPECT_GT(lus, 100) << "the sources were not found";
     EXPECT_TRUE(fautes.isEmpty()) << fautes.join(QLatin1Char('\n')).toStdString();
 }
