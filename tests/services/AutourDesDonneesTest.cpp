@@ -501,8 +501,9 @@ TEST(InformationsProgramme, VersionsDesLibrairies)
     QStringList noms;
     for (const TLigneInformation &l : lignes)
         noms << l.FDescription;
-    for (const char *librairie : {"Qt", "OpenSSL", "curl", "libxlsxwriter", "spdlog"})
-        EXPECT_TRUE(noms.contains(QStringLiteral("Version de %1").arg(QLatin1String(librairie)))) << librairie;
+    for (const char *ligne :
+         {"Version de Qt", "Version d'OpenSSL", "Version de curl", "Version de libxlsxwriter", "Version de spdlog"})
+        EXPECT_TRUE(noms.contains(QString::fromUtf8(ligne))) << ligne;
     EXPECT_EQ(lignes.front().FNumero, 15);
     for (const TLigneInformation &l : lignes)
         EXPECT_FALSE(l.FValeur.isEmpty()) << l.FDescription.toStdString();
