@@ -1,6 +1,6 @@
 // The school's name printed by every export, whichever button opens it: the weekly-planning
 // tab's buttons (planning PDF, job sheets, boarding report), the service summary's job-sheet
-// cell and the board's activity report. Each export is written through its real dialog
+// cell, the board's activity report and the main menu's planning export. Each export is written through its real dialog
 // and read back from the PDF.
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationAutres.h"
@@ -11,6 +11,8 @@
 #include "src/planner/ModeleResumeServicesAED.h"
 #include "src/planner/PanneauPlanningHebdomadaire.h"
 #include "src/planner/PanneauSemainier.h"
+#include "tests/support/FenetrePrincipaleFactice.h"
+#include "tests/support/InterfaceTest.h"
 #include "tests/support/OutilsPdf.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/TestSupport.h"
@@ -21,6 +23,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -69,6 +72,12 @@ struct Annee
 void valideProchainExport(const QString &aFichier, QString &aVu)
 {
     testsupport::surProchainDialogue([aFichier, &aVu](QWidget *w) {
+        // A notice first (the dialog scaled down to the screen): dismissed, the export follows.
+        if (auto *m = qobject_cast<QMessageBox *>(w)) {
+            m->done(QMessageBox::Ok);
+            valideProchainExport(aFichier, aVu);
+            return;
+        }
         aVu = QString::fromLatin1(w->metaObject()->className());
         if (auto *r = qobject_cast<TEcranRapport *>(w)) {
             r->choisitFichier = [aFichier](const QString &, const QString &) { return aFichier; };
@@ -100,11 +109,11 @@ QString texte(const QString &aFichier)
     return lance(QStringLiteral("pdftotext"), {aFichier, QStringLiteral("-")});
 }
 
-void verifieNom(const QString &aFichier, const QString &aVu, const char *aChemin)
+void verifieNom(const QString &aFichier, const QString &aVu, const char *aChemin, const QString &aNom = ETABLISSEMENT)
 {
     const QString t = texte(aFichier);
     ASSERT_FALSE(t.isEmpty()) << aChemin << " : " << aVu.toStdString();
-    EXPECT_TRUE(t.contains(ETABLISSEMENT)) << aChemin << "\n" << t.toStdString();
+    EXPECT_TRUE(t.contains(aNom)) << aChemin << "\n" << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Nom de votre"))) << aChemin;
 }
 
@@ -177,4 +186,27 @@ TEST(NomEtablissementExports, RapportDActiviteDuSemainier)
     static_cast<QAbstractButton *>(p.bouton(B::RapportActivitePDF))->click();
     EXPECT_EQ(vu, QStringLiteral("thrx::TFormRapportActivite"));
     verifieNom(fichier, vu, "activite.pdf");
+}
+
+TEST(NomEtablissementExports, MenuPrincipal)
+{
+    testsupport::initialiseApparenceProgramme();
+    testsupport::DossierTemporaire dossier;
+    const QString donnees = dossier.racine() + QStringLiteral("/donnees");
+    QDir().mkpath(donnees);
+    testsupport::ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
+                              testsupport::fichierDonneesFactice());
+    auto f = testsupport::lanceFenetrePrincipale(testsupport::argumentsProgramme(donnees));
+    f->setConfirmation([](const QString &) { return true; });
+    f->show();
+    QApplication::processEvents();
+    auto *menu = f->findChild<QAction *>(QStringLiteral("menuItemExporterPlanningHebdomadaire"));
+    ASSERT_NE(menu, nullptr);
+    const QString fichier = dossier.chemin(QStringLiteral("menu.pdf"));
+    QString vu;
+    valideProchainExport(fichier, vu);
+    menu->trigger();
+    EXPECT_EQ(vu, QStringLiteral("thrx::TFormBoiteDeDialogueExporterPlanningHebdomadaire"));
+    // The school of the data file.
+    verifieNom(fichier, vu, "menu.pdf", QStringLiteral("Lycée Ampère"));
 }
