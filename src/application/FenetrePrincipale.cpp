@@ -786,10 +786,11 @@ void TFormPrincipale::lectureFichierIni()
         if (placement->FMax)
             setWindowState(windowState() | Qt::WindowMaximized);
     } else {
-        // The first run opens maximised: the first screens need the room; the default size
-        // stays the window's normal geometry.
+        // The first run opens maximised: the first screens need the room. Its normal geometry
+        // covers most of the desktop too, for a desktop that does not maximise windows.
         const TPlacementFenetre defaut;
-        setGeometry(centreSurEcran(QSize(defaut.FWidth, defaut.FHeight), ecran ? ecran->geometry() : bureau));
+        const QSize taille = QSize(defaut.FWidth, defaut.FHeight).expandedTo(bureau.size() * 9 / 10);
+        setGeometry(centreSurEcran(taille, bureau));
         setWindowState(windowState() | Qt::WindowMaximized);
     }
 }

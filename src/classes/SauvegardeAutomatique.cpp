@@ -123,9 +123,14 @@ bool TSauvegardeAutomatique::executeSurFilPrincipal(const std::function<void()> 
     TAppel appel;
     if (arretDemande())
         return false;
+    // The call is handed over through Qt's queue, which the thread checkers do not see:
+    // FMutex, released here and taken first by the main thread, orders what this thread
+    // wrote (the call on its stack) before the main thread reads it.
+    { const std::lock_guard passage(FMutex); }
     QMetaObject::invokeMethod(
         &FContexte,
         [this, &aTache, &appel] {
+            { const std::lock_guard passage(FMutex); }
             const std::lock_guard verrou(appel.FMutex);
             if (arretDemande())
                 return;

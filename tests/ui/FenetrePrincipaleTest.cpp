@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QScreen>
 #include <QDateEdit>
 #include <QIcon>
 #include <QImage>
@@ -88,6 +89,10 @@ TEST_F(FenetrePrincipaleTest, PremierDemarrageIdentitePuisAssistant)
     f->show();
     // No placement saved yet: the first start takes the whole screen.
     EXPECT_TRUE(f->windowState().testFlag(Qt::WindowMaximized));
+    // A desktop that does not maximise still shows most of the screen, not a small window.
+    const QSize bureau = f->screen()->availableGeometry().size();
+    EXPECT_GE(f->normalGeometry().width(), bureau.width() * 9 / 10);
+    EXPECT_GE(f->normalGeometry().height(), bureau.height() * 9 / 10);
     EXPECT_EQ(f->modeFonctionnement(), thrx::TModesFonctionnement::tmfNormal);
     ASSERT_NE(f->panneauIdentite(), nullptr);
     EXPECT_TRUE(f->panneauIdentite()->isVisible());
