@@ -26,6 +26,10 @@ class TPosteVieScolaire;
 class TTheme;
 struct TCommandLine;
 
+// Why a title is refused, empty when it is not: trimmed, not empty, not the reserved title
+// and not forbidden (case ignored).
+QString raisonRefusIntitulePoste(const QString &aTitre, const QStringList &aInterdits);
+
 // Whether "Valider" may be pressed. Creating: a trimmed title, not forbidden (case
 // ignored). Modifying: the same, and the title or the colour choice changed (with the
 // automatic box checked only the box counts, else the chosen colour).
@@ -57,6 +61,7 @@ public:
     QCheckBox *cbCouleurAutomatique() const { return FAutomatique; }
     QPushButton *edtCouleur() const { return FPanneauCouleur; }
     QLabel *lblCouleur() const { return FLblCouleur; }
+    QLabel *lblRaisonIntitule() const { return FRaisonIntitule; }
 
     // The colour dialog; replaceable (tests). Returns an invalid colour when cancelled.
     std::function<QColor(QWidget *, const QColor &)> choisitCouleur;
@@ -69,6 +74,7 @@ private:
     zk::TColor FCouleur = 0;
     zk::TFormHelper *FHelper;
     QLineEdit *FIntitule;
+    QLabel *FRaisonIntitule;
     QCheckBox *FAutomatique;
     QLabel *FLblCouleur;
     QPushButton *FPanneauCouleur;
