@@ -83,7 +83,7 @@ void libereDiffere(QWidget *aPanneau)
 // quote a path or a user's text) unless the details are the program's own HTML. Not every
 // unit of a unity batch uses it.
 [[maybe_unused]] void prepareBoite(QMessageBox &aBoite, const QString &aNom, const QString &aDetails,
-                  Qt::TextFormat aFormatDetails = Qt::PlainText)
+                                   Qt::TextFormat aFormatDetails = Qt::PlainText)
 {
     aBoite.setObjectName(aNom);
     aBoite.setTextFormat(Qt::PlainText);

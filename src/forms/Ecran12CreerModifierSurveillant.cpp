@@ -205,8 +205,8 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     FRaisonNomPrenom = creeRaisonRefus(principal, QStringLiteral("lblRaisonNomPrenom"));
     FRaisonDiminutif = creeRaisonRefus(principal, QStringLiteral("lblRaisonDiminutif"));
     ligneEdit(identite, 1, QStringLiteral("Prénom (obligatoire)"), champAvecRaisonRefus(FPrenom, FRaisonNomPrenom));
-    ligneEdit(identite, 2, QStringLiteral("Diminutif (obligatoire)"), champAvecRaisonRefus(FDiminutif, FRaisonDiminutif),
-              btnDiminutif);
+    ligneEdit(identite, 2, QStringLiteral("Diminutif (obligatoire)"),
+              champAvecRaisonRefus(FDiminutif, FRaisonDiminutif), btnDiminutif);
     FNom->setWhatsThis(QStringLiteral("L'ensemble 'Nom et prénom' doit être unique. Il ne doit pas y avoir plusieurs "
                                       "AED avec le même nom et prénom"));
     auto *sexe = new QWidget(principal);

@@ -349,8 +349,9 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         const TSurveillant *aed = renvoieSurveillant(aItem->position());
         if (aed == nullptr)
             return menu;
-        TMenusPlannerRacine(*this).ajouterTitreMenu(
-            *menu, QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"), TSeparateurTitre::avec, TViderMenu::non);
+        TMenusPlannerRacine(*this).ajouterTitreMenu(*menu,
+                                                    QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"),
+                                                    TSeparateurTitre::avec, TViderMenu::non);
         const qint64 id = aed->id();
         QAction *place = ajouteCommande(
             *menu, QStringLiteral("Positionner %1 sur la nuit du %2").arg(renvoieNomAED(*aed), jourEtDate(date)), this,
@@ -393,7 +394,8 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
     };
     if (b->barretteAbsence()) {
         TMenusPlannerRacine(*this).ajouterTitreMenu(
-            *menu, QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"), TSeparateurTitre::avec, TViderMenu::non);
+            *menu, QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"), TSeparateurTitre::avec,
+            TViderMenu::non);
         remarques();
         ajouterMenuMotifsAbsence(*menu, QStringLiteral("Modifier le motif de cette absence"), b->motif(),
                                  [this, id](TMotifAbsences m) { modifierMotifAbsence(id, m); });
@@ -419,8 +421,9 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         if (!b->origineNuit())
             ajouterMenusNuitsEtSuppression(*menu, aed, date);
     } else {
-        TMenusPlannerRacine(*this).ajouterTitreMenu(
-            *menu, QStringLiteral("<<< Actions spécifiques à cette barrette >>>"), TSeparateurTitre::avec, TViderMenu::non);
+        TMenusPlannerRacine(*this).ajouterTitreMenu(*menu,
+                                                    QStringLiteral("<<< Actions spécifiques à cette barrette >>>"),
+                                                    TSeparateurTitre::avec, TViderMenu::non);
         // The base's bar items, in their order.
         const TPlageHoraireQuotidienne *plage =
             anneeCourante().organisationHebdomadaire().renvoiePlageHoraire(jourDeDate(date));
@@ -582,7 +585,8 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
     const QString jour = jourEtDate(aDate);
     if (!organisation.jourTravaille(jourDeDate(aDate))) {
         TMenusPlannerRacine(*this).ajouterTitreMenu(
-            *menu, QStringLiteral("<<< Actions spécifiques aux ouvertures exceptionnelles >>>"), TSeparateurTitre::avec, TViderMenu::non);
+            *menu, QStringLiteral("<<< Actions spécifiques aux ouvertures exceptionnelles >>>"), TSeparateurTitre::avec,
+            TViderMenu::non);
         if (liste.uneOuvertureExceptionnelle(aDate)) {
             ajouteCommande(
                 *menu, QStringLiteral("Modifier l'ouverture exceptionnelle du %1").arg(jour), this,
@@ -603,7 +607,8 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
             continue;
         if (!titre)
             TMenusPlannerRacine(*this).ajouterTitreMenu(
-                *menu, QStringLiteral("<<< Actions spécifiques aux événements exceptionnels >>>"), TSeparateurTitre::avec, TViderMenu::non);
+                *menu, QStringLiteral("<<< Actions spécifiques aux événements exceptionnels >>>"),
+                TSeparateurTitre::avec, TViderMenu::non);
         else
             menu->addSeparator();
         titre = true;

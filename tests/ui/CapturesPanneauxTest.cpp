@@ -2,8 +2,8 @@
 // with its bar and its service summary, and the board-mode summary alone.
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Equipe.h"
-#include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/Semainier.h"
+#include "src/classes/readWrite/Surveillant.h"
 #include "src/planner/PanneauPlanningHebdomadaire.h"
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"

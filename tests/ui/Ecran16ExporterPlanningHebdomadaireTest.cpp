@@ -216,7 +216,8 @@ TEST(Ecran16, SansProgrammePourLOuvrirLeFichierEstNommeAvecSonDossier)
     EXPECT_EQ(e.ouverts.value(0), e.fichier);
     // Written, and said so; the failure to open it is said in French, naming it and its folder.
     ASSERT_EQ(e.erreurs.size(), 1);
-    EXPECT_TRUE(e.erreurs.front().contains(QStringLiteral("«\u00a0planning.pdf\u00a0»"))) << e.erreurs.front().toStdString();
+    EXPECT_TRUE(e.erreurs.front().contains(QStringLiteral("«\u00a0planning.pdf\u00a0»")))
+        << e.erreurs.front().toStdString();
     EXPECT_TRUE(e.erreurs.front().contains(QDir::toNativeSeparators(dossier.racine())))
         << e.erreurs.front().toStdString();
     EXPECT_TRUE(e.erreurs.front().contains(QStringLiteral("aucun programme"))) << e.erreurs.front().toStdString();

@@ -311,7 +311,8 @@ TEST(Ecran46BilanInternat, TablesEtBoutonValider)
     bureau.programmePourOuvrir = false;
     ASSERT_TRUE(ecran.enregistre());
     ASSERT_EQ(bureau.erreurs.size(), 1);
-    EXPECT_TRUE(bureau.erreurs.front().contains(QStringLiteral("«\u00a0Bilan.xlsx\u00a0»"))) << bureau.erreurs.front().toStdString();
+    EXPECT_TRUE(bureau.erreurs.front().contains(QStringLiteral("«\u00a0Bilan.xlsx\u00a0»")))
+        << bureau.erreurs.front().toStdString();
     EXPECT_TRUE(bureau.erreurs.front().contains(QDir::toNativeSeparators(dossier.racine())))
         << bureau.erreurs.front().toStdString();
 }

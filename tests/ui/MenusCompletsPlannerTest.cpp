@@ -32,9 +32,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QStyle>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 

@@ -918,8 +918,7 @@ void PlannerGrid::paintGroupHeaders(QPainter &painter, const PlannerGeometry &ge
         const QRectF visible = rect.intersected(band);
         // The room the delegates give the text: the visible part, 2 pixels in on each side.
         const QRectF room = visible.adjusted(2, 2, -2, -2);
-        const QString text =
-            fittingGroupText(painter, group, FGroupTextAngle == 0 ? room.width() : room.height());
+        const QString text = fittingGroupText(painter, group, FGroupTextAngle == 0 ? room.width() : room.height());
         drawer.drawHeader({&painter, this, rect, PlannerHeaderPaint::Kind::Group, i, side, text, visible});
     }
     painter.restore();

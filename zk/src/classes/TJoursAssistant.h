@@ -24,7 +24,10 @@ public:
     static QString renvoieJourCourt(TJours aJour);
     // "L", "M", "Me", "J", "V", "S", "D"; the second for the weekday of the date.
     static QString renvoieJourTresCourt(TJours aJour);
-    static QString renvoieJourTresCourt(const QDateTime &aDateTime) { return renvoieJourTresCourt(renvoieJour(aDateTime)); }
+    static QString renvoieJourTresCourt(const QDateTime &aDateTime)
+    {
+        return renvoieJourTresCourt(renvoieJour(aDateTime));
+    }
     static TJours renvoieJourAleatoire();
     static TJours renvoieJourPrecedent(TJours aJour);
     static TJours renvoieLendemain(TJours aJour);
