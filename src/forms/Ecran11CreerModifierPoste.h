@@ -47,7 +47,7 @@ class TFormPoste : public QDialog
 {
     Q_OBJECT
 public:
-    // aPoste null: creating. aInterdits is not owned.
+    // aPoste null: creating. aInterdits is copied: a caller may pass a temporary.
     TFormPoste(QWidget *aOwner, const TTheme *aTheme, const QStringList &aInterdits, const TPosteVieScolaire *aPoste,
                const QString &aCaption);
 
@@ -69,7 +69,7 @@ public:
 private:
     void adapterGUI();
 
-    const QStringList &FInterdits;
+    const QStringList FInterdits;
     TEtatFormPoste FEtat;
     zk::TColor FCouleur = 0;
     zk::TFormHelper *FHelper;
