@@ -462,7 +462,7 @@ TEST(PlannerSemainier, LibellesDesJoursEtLeursFormesCourtes)
     auto env = petiteAnnee();
     TSemainier &s = *env->annee->semainier();
     s.setLundiCourant(QDate(2025, 11, 10));
-    s.configuration().setAffichageHorizontal(true);
+    s.configuration().setAffichageHorizontal(false);
     Vue v(*env);
     v.vue.show();
     v.vue.miseAJourAffichage();
@@ -470,10 +470,14 @@ TEST(PlannerSemainier, LibellesDesJoursEtLeursFormesCourtes)
     const widgets::PlannerGroup &mardi = v.vue.group(1);
     EXPECT_EQ(mardi.text, QStringLiteral("Mardi 11/11/25"));
     EXPECT_EQ(mardi.shorterTexts, (QStringList{"M. 11/11/25", "M 11/11/25", "11/11/25"}));
+    // Narrow columns: about 70 pixels a day.
+    widgets::PlannerLayoutOptions options = v.vue.layoutOptions();
+    options.positionSize = 10;
+    v.vue.setLayoutOptions(options);
     // Drawn narrow: every header shows one of its forms whole, never « … ».
-    testsupport::TPeintreEnregistreur device(v.vue.size());
+    testsupport::TPeintreEnregistreur device(v.vue.wholeGridSize().toSize());
     QPainter painter(&device);
-    v.vue.renderGrid(painter, QRectF(QPointF(0, 0), v.vue.size()));
+    v.vue.renderGrid(painter, QRectF(QPointF(0, 0), v.vue.wholeGridSize()));
     painter.end();
     int courts = 0;
     for (const testsupport::TTraceDessin &t : device.traces(testsupport::TTraceDessin::texte))
@@ -483,7 +487,7 @@ TEST(PlannerSemainier, LibellesDesJoursEtLeursFormesCourtes)
             const bool coupe = t.chaine.endsWith(QChar(0x2026)) && groupe.text.startsWith(t.chaine.chopped(1));
             EXPECT_FALSE(coupe) << t.chaine.toStdString();
         }
-    EXPECT_GT(courts, 0) << "the short headers took a shorter form";
+    EXPECT_GT(courts, 0) << "the narrow headers took a shorter form";
 }
 
 TEST(PlannerSemainier, BullesDesJoursEtRemarquesSurvolees)
