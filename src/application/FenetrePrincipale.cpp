@@ -344,6 +344,8 @@ void TFormPrincipale::miseAJourGUI(bool aAfficherProgression, const QString &aMe
     }
     miseAJourAffichageOnglets(aIndiceOnglets);
     miseAJourStatusBar();
+    // The menu bar shows « Année scolaire » as soon as a year is there, not at the next menu opened.
+    mettreAJourMenuPrincipal();
 }
 
 bool TFormPrincipale::preconditionsPanneaux() const

@@ -80,9 +80,10 @@ void libereDiffere(QWidget *aPanneau)
 }
 
 // A box of the window: its name (tests find it by it), its texts as plain text (they may
-// quote a path or a user's text) unless the details are the program's own HTML.
-void prepareBoite(QMessageBox &aBoite, const QString &aNom, const QString &aDetails,
-                  Qt::TextFormat aFormatDetails = Qt::PlainText)
+// quote a path or a user's text) unless the details are the program's own HTML. Not every
+// unit of a unity batch uses it.
+[[maybe_unused]] void prepareBoite(QMessageBox &aBoite, const QString &aNom, const QString &aDetails,
+                                   Qt::TextFormat aFormatDetails = Qt::PlainText)
 {
     aBoite.setObjectName(aNom);
     aBoite.setTextFormat(Qt::PlainText);

@@ -1,4 +1,5 @@
 #include "src/exports/EcranRapport.h"
+#include "src/interface/FichiersExportes.h"
 
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -63,13 +64,8 @@ TEcranRapport::TEcranRapport(QWidget *aParent, const TContexteRapport &aContexte
 {
     const QString extension = extensionRapport(aFormat);
     choisitFichier = [this, extension](const QString &aTitre, const QString &aNomInitial) {
-        QFileDialog dlg(this, aTitre, QString(), filtreRapport(format()));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix(extension);
-        if (!aNomInitial.isEmpty())
-            dlg.selectFile(aNomInitial);
-        return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().front()
-                                                                                 : QString();
+        return choisitFichierExport(this, aTitre, filtreRapport(format()), extension,
+                                    aNomInitial.isEmpty() ? QString() : aNomInitial + QLatin1Char('.') + extension);
     };
     choisitDossier = [this](const QString &aTitre) {
         QFileDialog dlg(this, aTitre);
@@ -86,7 +82,7 @@ TEcranRapport::TEcranRapport(QWidget *aParent, const TContexteRapport &aContexte
                                    QStringLiteral("%1 caractères maximum").arg(LONGUEUR_TEXTE_PERSONNALISE), nullptr,
                                    QString(), aValeur, true);
     };
-    ouvreFichier = [](const QString &f) { zk::ouvreFichier(f); };
+    ouvreFichier = [](const QString &f) { return zk::ouvreFichier(f); };
     ouvreDossier = [](const QString &d) { zk::ouvreDossier(d); };
     previsualiseEnGrand = [this](const zk::TRenduClasseur &aRendu, const QString &aTitre,
                                  const QString &aCaptionValider) {
@@ -315,8 +311,8 @@ bool TEcranRapport::ecritAvecDialogue(const QString &aTitre, const QString &aNom
     aJournalise(fichier);
     if (cbAfficherMessageSucces()->isChecked())
         afficheInformation(aMessage(QFileInfo(fichier).fileName()));
-    if (cbOuvrirFichierExport()->isChecked())
-        ouvreFichier(fichier);
+    if (cbOuvrirFichierExport()->isChecked() && !ouvreFichier(fichier))
+        afficheErreur(messageOuvertureImpossible(fichier));
     if (cbOuvrirRepertoire()->isChecked())
         ouvreDossier(QFileInfo(fichier).absolutePath());
     return true;
@@ -331,7 +327,7 @@ bool TEcranRapport::enregistreTousLesAED()
             aeds.push_back(a);
     int nombre = 0;
     return ecritAvecDialogue(
-        t.titreTous, QString(),
+        t.titreTous, t.nomInitialUn,
         [&] {
             auto classeur = std::make_unique<zk::TClasseur>(std::max<int>(1, static_cast<int>(aeds.size())));
             for (const TSurveillant *a : aeds)

@@ -6,6 +6,7 @@
 #include "src/classes/TTheme.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/readWrite/PosteVieScolaire.h"
+#include "src/classes/readWrite/listes/ListePostes.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -36,11 +37,24 @@ QLabel *pastille(QWidget *aParent, const TTheme *aTheme)
 
 } // namespace
 
+QString raisonRefusIntitulePoste(const QString &aTitre, const QStringList &aInterdits)
+{
+    const QString t = aTitre.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("L'intitulé du poste ne peut pas être vide.");
+    if (t.compare(TListePostes::INTITULE_AUCUN_POSTE, Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Cet intitulé est réservé.");
+    for (const QString &interdit : aInterdits)
+        if (interdit.compare(t, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Le poste \"%1\" existe déjà.").arg(interdit);
+    return {};
+}
+
 bool validerPostePossible(const TEtatFormPoste &aEtat, const QString &aTitre, const QStringList &aInterdits,
                           bool aAutomatique, zk::TColor aCouleur)
 {
     const QString t = aTitre.trimmed();
-    if (t.isEmpty() || aInterdits.contains(t, Qt::CaseInsensitive))
+    if (!raisonRefusIntitulePoste(t, aInterdits).isEmpty())
         return false;
     if (!aEtat.modification)
         return true;
@@ -71,7 +85,8 @@ TFormPoste::TFormPoste(QWidget *aOwner, const TTheme *aTheme, const QStringList 
     FIntitule->setObjectName(QStringLiteral("edtIntitulePoste"));
     FIntitule->setMaxLength(LONGUEUR);
     FIntitule->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR));
-    grille->addWidget(FIntitule, 0, 2);
+    FRaisonIntitule = creeRaisonRefus(principal, QStringLiteral("lblRaisonIntitule"));
+    grille->addWidget(champAvecRaisonRefus(FIntitule, FRaisonIntitule), 0, 2);
     grille->addWidget(pastille(principal, aTheme), 1, 0);
     FAutomatique = new QCheckBox(QStringLiteral("Mode \"couleur automatique\""), principal);
     FAutomatique->setObjectName(QStringLiteral("cbCouleurAutomatique"));
@@ -145,6 +160,7 @@ void TFormPoste::adapterGUI()
     FLblCouleur->setVisible(choisie);
     FPanneauCouleur->setVisible(choisie);
     FPanneauCouleur->setEnabled(choisie);
+    afficheRaisonRefus(FRaisonIntitule, raisonRefusIntitulePoste(FIntitule->text(), FInterdits));
     FHelper->boutonValider()->setEnabled(
         validerPostePossible(FEtat, FIntitule->text(), FInterdits, !choisie, FCouleur));
 }

@@ -26,6 +26,10 @@ class TPosteVieScolaire;
 class TTheme;
 struct TCommandLine;
 
+// Why a title is refused, empty when it is not: trimmed, not empty, not the reserved title
+// and not forbidden (case ignored).
+QString raisonRefusIntitulePoste(const QString &aTitre, const QStringList &aInterdits);
+
 // Whether "Valider" may be pressed. Creating: a trimmed title, not forbidden (case
 // ignored). Modifying: the same, and the title or the colour choice changed (with the
 // automatic box checked only the box counts, else the chosen colour).
@@ -43,7 +47,7 @@ class TFormPoste : public QDialog
 {
     Q_OBJECT
 public:
-    // aPoste null: creating. aInterdits is not owned.
+    // aPoste null: creating. aInterdits is copied: a caller may pass a temporary.
     TFormPoste(QWidget *aOwner, const TTheme *aTheme, const QStringList &aInterdits, const TPosteVieScolaire *aPoste,
                const QString &aCaption);
 
@@ -57,6 +61,7 @@ public:
     QCheckBox *cbCouleurAutomatique() const { return FAutomatique; }
     QPushButton *edtCouleur() const { return FPanneauCouleur; }
     QLabel *lblCouleur() const { return FLblCouleur; }
+    QLabel *lblRaisonIntitule() const { return FRaisonIntitule; }
 
     // The colour dialog; replaceable (tests). Returns an invalid colour when cancelled.
     std::function<QColor(QWidget *, const QColor &)> choisitCouleur;
@@ -64,11 +69,12 @@ public:
 private:
     void adapterGUI();
 
-    const QStringList &FInterdits;
+    const QStringList FInterdits;
     TEtatFormPoste FEtat;
     zk::TColor FCouleur = 0;
     zk::TFormHelper *FHelper;
     QLineEdit *FIntitule;
+    QLabel *FRaisonIntitule;
     QCheckBox *FAutomatique;
     QLabel *FLblCouleur;
     QPushButton *FPanneauCouleur;

@@ -108,6 +108,10 @@ TVerificationSurveillant verifieSurveillant(const TSaisieSurveillant &aSaisie, c
     const QString diminutif = aSaisie.diminutif.trimmed();
     v.nomPrenomUnique = !dansListe(nom + QLatin1Char(' ') + prenom, aNomsEtPrenoms);
     v.diminutifUnique = !diminutif.isEmpty() && !dansListe(diminutif, aDiminutifs);
+    if (!nom.isEmpty() && !prenom.isEmpty() && !v.nomPrenomUnique)
+        v.refusNomPrenom = QStringLiteral("Un autre AED porte déjà ces nom et prénom.");
+    if (!diminutif.isEmpty() && !v.diminutifUnique)
+        v.refusDiminutif = QStringLiteral("Un autre AED a déjà ce diminutif.");
     // 4. The weekly time of the contract.
     const auto formation = aSaisie.formation ? TFormation::enFormation : TFormation::horsFormation;
     const auto credit = aSaisie.deduireCredit ? TCreditFormation::compte : TCreditFormation::nonCompte;
@@ -199,8 +203,11 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     auto *btnDiminutif = boutonOutil(principal, "btnCreerDiminutif", "edit-copy",
                                      QStringLiteral("Créer le diminutif en recopiant le prénom"));
     ligneEdit(identite, 0, QStringLiteral("Nom (obligatoire)"), FNom, btnMAJ);
-    ligneEdit(identite, 1, QStringLiteral("Prénom (obligatoire)"), FPrenom);
-    ligneEdit(identite, 2, QStringLiteral("Diminutif (obligatoire)"), FDiminutif, btnDiminutif);
+    FRaisonNomPrenom = creeRaisonRefus(principal, QStringLiteral("lblRaisonNomPrenom"));
+    FRaisonDiminutif = creeRaisonRefus(principal, QStringLiteral("lblRaisonDiminutif"));
+    ligneEdit(identite, 1, QStringLiteral("Prénom (obligatoire)"), champAvecRaisonRefus(FPrenom, FRaisonNomPrenom));
+    ligneEdit(identite, 2, QStringLiteral("Diminutif (obligatoire)"),
+              champAvecRaisonRefus(FDiminutif, FRaisonDiminutif), btnDiminutif);
     const QString nomUnique = QStringLiteral(
         "L'ensemble 'Nom et prénom' doit être unique. Il ne doit pas y avoir plusieurs AED avec le même nom et prénom");
     FNom->setWhatsThis(nomUnique);
@@ -555,6 +562,8 @@ void TFormSurveillant::verifie()
     FLblSemaines->setText(v.texteSemaines);
     colore(FLblSemaines, v.datesCoherentes ? palette().color(QPalette::WindowText) : QColor(Qt::red));
     FLblErreurSemaines->setText(v.erreurSemaines);
+    afficheRaisonRefus(FRaisonNomPrenom, v.refusNomPrenom);
+    afficheRaisonRefus(FRaisonDiminutif, v.refusDiminutif);
     FLblDetailHeures->setText(v.ligneHeures);
     colore(FLblDetailHeures, v.ligneHeuresRouge ? QColor(Qt::red) : palette().color(QPalette::WindowText));
     bouton(QStringLiteral("btnSimulateurReserve"))->setEnabled(v.semainesValides);

@@ -59,6 +59,8 @@ struct TVerificationSurveillant
     bool semainesValides = false;
     bool nomPrenomUnique = false;
     bool diminutifUnique = false;
+    // Why the names are refused, shown beside their fields; empty when they are not.
+    QString refusNomPrenom, refusDiminutif;
     int horaire = 0; // weekly minutes computed from the contract, 0 when none
     QString ligneHeures;
     bool ligneHeuresRouge = false;
@@ -118,6 +120,8 @@ public:
     QComboBox *cbbMinutes() const { return FMinutesImposees; }
     QLabel *lblNombreSemaines() const { return FLblSemaines; }
     QLabel *lblErreurSemainesTravaillees() const { return FLblErreurSemaines; }
+    QLabel *lblRaisonNomPrenom() const { return FRaisonNomPrenom; }
+    QLabel *lblRaisonDiminutif() const { return FRaisonDiminutif; }
     QLabel *lblDetailCalculNombreHeures() const { return FLblDetailHeures; }
     zk::THtPanel *pnlDescription() const { return FDescription; }
     QToolButton *bouton(const QString &aNom) const;
@@ -146,6 +150,7 @@ private:
     QSpinBox *FHeures, *FSemaines;
     QDateEdit *FDebut, *FFin;
     QLabel *FLblSemaines, *FLblErreurSemaines, *FLblDetailHeures, *FDetail;
+    QLabel *FRaisonNomPrenom, *FRaisonDiminutif;
     QList<QLabel *> FPastillesCalcul;
     QLabel *FPastilleImposee;
     zk::THtPanel *FDescription;

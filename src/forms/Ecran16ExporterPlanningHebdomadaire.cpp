@@ -1,4 +1,5 @@
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
+#include "src/interface/FichiersExportes.h"
 #include "src/interface/PastilleNumerotee.h"
 
 #include "src/classes/ActionsCollector.h"
@@ -85,11 +86,7 @@ TFormBoiteDeDialogueExporterPlanningHebdomadaire::TFormBoiteDeDialogueExporterPl
 {
     setObjectName(QStringLiteral("Ecran16ExporterPlanningHebdomadaire"));
     choisitFichier = [this](const QString &aTitre, const QString &aFiltre) {
-        QFileDialog dlg(this, aTitre, QString(), aFiltre);
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix(QStringLiteral("pdf"));
-        return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().front()
-                                                                                 : QString();
+        return choisitFichierExport(this, aTitre, aFiltre, QStringLiteral("pdf"), nomFichierPropose());
     };
     afficheInformation = [](const QString &t) { zk::afficheInformation(t); };
     afficheErreur = [](const QString &t) { zk::afficheErreur(t); };
@@ -98,7 +95,7 @@ TFormBoiteDeDialogueExporterPlanningHebdomadaire::TFormBoiteDeDialogueExporterPl
         return zk::saisirUneDonnee(aValeur, this, aCaption, aLibelle, 50,
                                    QStringLiteral("%1 caractères maximum").arg(50), nullptr, QString(), aValeur, true);
     };
-    ouvreFichier = [](const QString &f) { zk::ouvreFichier(f); };
+    ouvreFichier = [](const QString &f) { return zk::ouvreFichier(f); };
     ouvreDossier = [](const QString &d) { zk::ouvreDossier(d); };
 
     construit();
@@ -589,6 +586,13 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::valeursParDefaut()
     FAucuneMiseAJour = false;
 }
 
+QString TFormBoiteDeDialogueExporterPlanningHebdomadaire::nomFichierPropose() const
+{
+    const TPlanningHebdomadaire *planning = FAnneeScolaire.renvoiePlanningHebdomadaireActif();
+    return thrx::nomFichierPropose(planning != nullptr ? planning->intitule() : QString(), QStringLiteral("pdf"),
+                                   QStringLiteral("Planning hebdomadaire"));
+}
+
 QString TFormBoiteDeDialogueExporterPlanningHebdomadaire::nomFichierChoisi()
 {
     const TPlanningHebdomadaire *planning = FAnneeScolaire.renvoiePlanningHebdomadaireActif();
@@ -616,8 +620,8 @@ bool TFormBoiteDeDialogueExporterPlanningHebdomadaire::exporte()
             afficheInformation(
                 QStringLiteral("Le planning hebdomadaire \"%1\" a été exporté avec succès dans le fichier \"%2\"")
                     .arg(planning->intitule(), QFileInfo(fichier).fileName()));
-        if (FParametres.ouvrirFichier())
-            ouvreFichier(fichier);
+        if (FParametres.ouvrirFichier() && !ouvreFichier(fichier))
+            afficheErreur(messageOuvertureImpossible(fichier));
         if (FParametres.ouvrirRepertoire())
             ouvreDossier(QFileInfo(fichier).absolutePath());
     });

@@ -44,6 +44,8 @@ public:
     // The export after "Créer le fichier .pdf": asks the file, writes it, records it and
     // does what the settings ask next. False when nothing was written. Never throws.
     bool exporte();
+    // The file name the save dialog suggests: the active planning's title.
+    QString nomFichierPropose() const;
 
     // Replaceable so that tests answer in place of the user and the desktop.
     std::function<QString(const QString &aTitre, const QString &aFiltre)> choisitFichier;
@@ -51,7 +53,7 @@ public:
     std::function<void(const QString &)> afficheErreur;
     std::function<bool(const QString &)> demandeConfirmation;
     std::function<bool(QString &aValeur, const QString &aCaption, const QString &aLibelle)> saisitTexte;
-    std::function<void(const QString &)> ouvreFichier;
+    std::function<bool(const QString &)> ouvreFichier; // false: no program opened it
     std::function<void(const QString &)> ouvreDossier;
 
     zk::TFormHelper *helper() const { return FHelper; }

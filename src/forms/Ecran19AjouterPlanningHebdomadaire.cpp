@@ -10,6 +10,7 @@
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/interface/OutilsDialoguesPlanning.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TJoursAssistant.h"
@@ -32,10 +33,14 @@
 
 namespace thrx {
 
-bool intitulePlanningAcceptable(const QString &aIntitule, const QStringList &aIntitulesInterdits)
+QString refusIntitulePlanning(const QString &aIntitule, const QStringList &aIntitulesInterdits)
 {
     const QString t = aIntitule.trimmed();
-    return !t.isEmpty() && !aIntitulesInterdits.contains(t, Qt::CaseInsensitive);
+    if (t.isEmpty())
+        return QStringLiteral("Le nom du planning ne peut pas être vide.");
+    if (aIntitulesInterdits.contains(t, Qt::CaseInsensitive))
+        return QStringLiteral("Un planning hebdomadaire porte déjà ce nom.");
+    return {};
 }
 
 TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwner,
@@ -51,7 +56,8 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
 
     enteteSection(principal, g, 0, 1, QStringLiteral("Nom du nouveau planning hebdomadaire"), couleur);
     edtNom = zoneTexteLimitee(principal, TMaxlengthHelper::NOM_PLANNING_HEBDOMADAIRE(), QStringLiteral("edtNom"));
-    g->addWidget(edtNom, 1, 1);
+    lblRaisonNom = creeRaisonRefus(principal, QStringLiteral("lblRaisonNom"));
+    g->addWidget(champAvecRaisonRefus(edtNom, lblRaisonNom), 1, 1);
     enteteSection(principal, g, 2, 2, QStringLiteral("Éventuel commentaire sur ce planning hebdomadaire"), couleur);
     edtCommentaire = zoneTexteLimitee(principal, TMaxlengthHelper::COMMENTAIRE_PLANNING_HEBDOMADAIRE(),
                                       QStringLiteral("edtCommentaire"));
@@ -91,6 +97,8 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
         jours->addWidget(c, j / 4, j % 4);
         connect(c, &QCheckBox::toggled, this, [this] { verifierSaisie(); });
     }
+    lblRaisonJours = creeRaisonRefus(principal, QStringLiteral("lblRaisonJours"));
+    jours->addWidget(lblRaisonJours, 2, 0, 1, 4);
     g->addLayout(jours, 8, 1);
     g->addWidget(rbBarrettesSemainier, 9, 1);
     semainePicker = new QDateEdit(principal);
@@ -129,11 +137,15 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
 
 bool TFormAjouterPlanningHebdomadaire::validationPossible() const
 {
-    if (!intitulePlanningAcceptable(edtNom->text(), FLibellesInterdits))
-        return false;
-    if (!rbBarrettesPlanning->isChecked())
-        return true;
-    return std::any_of(cbJours.begin(), cbJours.end(), [](const QCheckBox *c) { return c->isChecked(); });
+    return intitulePlanningAcceptable(edtNom->text(), FLibellesInterdits) && refusJours().isEmpty();
+}
+
+QString TFormAjouterPlanningHebdomadaire::refusJours() const
+{
+    if (!rbBarrettesPlanning->isChecked() ||
+        std::any_of(cbJours.begin(), cbJours.end(), [](const QCheckBox *c) { return c->isChecked(); }))
+        return {};
+    return QStringLiteral("Cochez au moins un jour à recopier.");
 }
 
 void TFormAjouterPlanningHebdomadaire::verifierSaisie()
@@ -149,6 +161,8 @@ void TFormAjouterPlanningHebdomadaire::verifierSaisie()
         if (!actif)
             c->setChecked(false);
     }
+    afficheRaisonRefus(lblRaisonNom, refusIntitulePlanning(edtNom->text(), FLibellesInterdits));
+    afficheRaisonRefus(lblRaisonJours, refusJours());
     if (FHelper && FHelper->boutonValider())
         FHelper->boutonValider()->setEnabled(validationPossible());
 }

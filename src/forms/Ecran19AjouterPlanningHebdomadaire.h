@@ -27,9 +27,13 @@ class TAnneeScolaire;
 class TTheme;
 struct TCommandLine;
 
-// A title may be used when, trimmed, it is not empty and no forbidden title equals it
-// whatever the letter case.
-bool intitulePlanningAcceptable(const QString &aIntitule, const QStringList &aIntitulesInterdits);
+// Why a title may not be used, empty when it may: trimmed, it must not be empty and no
+// forbidden title may equal it whatever the letter case.
+QString refusIntitulePlanning(const QString &aIntitule, const QStringList &aIntitulesInterdits);
+inline bool intitulePlanningAcceptable(const QString &aIntitule, const QStringList &aIntitulesInterdits)
+{
+    return refusIntitulePlanning(aIntitule, aIntitulesInterdits).isEmpty();
+}
 
 // What screen 19 returns. aType: 0 empty, 1 copy of a planning, 2 a week of the board.
 struct TSaisieNouveauPlanning
@@ -54,6 +58,8 @@ public:
     TSaisieNouveauPlanning saisie() const;
     zk::TFormHelper *helper() const { return FHelper; }
     bool validationPossible() const;
+    // Why the days to copy are refused, empty when they are not.
+    QString refusJours() const;
 
     QLineEdit *edtNom;
     QLineEdit *edtCommentaire;
@@ -63,6 +69,9 @@ public:
     std::array<QCheckBox *, 7> cbJours{};
     QRadioButton *rbBarrettesSemainier;
     QDateEdit *semainePicker;
+    // Why « Valider » is greyed: under the title, under the days to copy.
+    QLabel *lblRaisonNom = nullptr;
+    QLabel *lblRaisonJours = nullptr;
 
 private:
     const TAnneeScolaire &FAnneeScolaire;

@@ -7,6 +7,7 @@
 #include "src/classes/modele/Maxlength.h"
 #include "src/forms/Ecran19AjouterPlanningHebdomadaire.h"
 #include "src/interface/OutilsDialoguesPlanning.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/Couleurs.h"
@@ -30,16 +31,18 @@ TFormModifierPlanningHebdomadaire::TFormModifierPlanningHebdomadaire(QWidget *aO
     QGridLayout *g = grillePanneauPrincipal(this);
     QWidget *principal = g->parentWidget();
     const QColor couleur = zk::versQColor(aTheme.couleurPastilles());
-    const auto section = [&](int aNumero, const QString &aTitre, int aLongueur, const QString &aNom) {
+    lblRaisonNom = creeRaisonRefus(principal, QStringLiteral("lblRaisonNom"));
+    const auto section = [&](int aNumero, const QString &aTitre, int aLongueur, const QString &aNom,
+                             QLabel *aRaison = nullptr) {
         const int ligne = (aNumero - 1) * 2;
         enteteSection(principal, g, ligne, aNumero, aTitre, couleur);
         QLineEdit *e = zoneTexteLimitee(principal, aLongueur, aNom);
-        g->addWidget(e, ligne + 1, 1);
+        g->addWidget(aRaison ? champAvecRaisonRefus(e, aRaison) : e, ligne + 1, 1);
         connect(e, &QLineEdit::textChanged, this, [this] { edtNomChange(); });
         return e;
     };
     edtNom = section(1, QStringLiteral("Nom du planning hebdomadaire"), TMaxlengthHelper::NOM_PLANNING_HEBDOMADAIRE(),
-                     QStringLiteral("edtNom"));
+                     QStringLiteral("edtNom"), lblRaisonNom);
     edtCommentaire = section(2, QStringLiteral("Éventuel commentaire sur ce planning hebdomadaire"),
                              TMaxlengthHelper::COMMENTAIRE_PLANNING_HEBDOMADAIRE(), QStringLiteral("edtCommentaire"));
     g->setRowStretch(4, 1);
@@ -50,8 +53,9 @@ TFormModifierPlanningHebdomadaire::TFormModifierPlanningHebdomadaire(QWidget *aO
 
 void TFormModifierPlanningHebdomadaire::edtNomChange()
 {
+    const bool acceptable = afficheRaisonRefus(lblRaisonNom, refusIntitulePlanning(edtNom->text(), FLibellesInterdits));
     if (FHelper && FHelper->boutonValider())
-        FHelper->boutonValider()->setEnabled(intitulePlanningAcceptable(edtNom->text(), FLibellesInterdits));
+        FHelper->boutonValider()->setEnabled(acceptable);
 }
 
 bool afficheEcran20ModifierPlanningHebdomadaire(QWidget *aOwner, const TTheme &aTheme, TActionsCollector &aCollector,

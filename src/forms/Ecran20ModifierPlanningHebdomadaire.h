@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class QLabel;
 class QLineEdit;
 
 namespace zk {
@@ -27,6 +28,7 @@ public:
 
     QLineEdit *edtNom;
     QLineEdit *edtCommentaire;
+    QLabel *lblRaisonNom = nullptr; // why « Valider » is greyed
 
 private:
     QStringList FLibellesInterdits;

@@ -129,7 +129,18 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
     lblAmplitude = new QLabel(this);
     gauche->addWidget(cbbHeureFin, 5, 1);
     gauche->addWidget(cbbMinuteFin, 5, 2);
-    gauche->addWidget(lblAmplitude, 5, 3);
+    // The reason beside the time that has the limit: the start of an evening event, else the end.
+    lblRaisonHoraires = creeRaisonRefus(this, QStringLiteral("lblRaisonHoraires"));
+    if (aEvenement && aFinDeJournee) {
+        gauche->addWidget(lblRaisonHoraires, 3, 3);
+        gauche->addWidget(lblAmplitude, 5, 3);
+    } else {
+        auto *fin = new QVBoxLayout;
+        fin->setSpacing(2);
+        fin->addWidget(lblAmplitude);
+        fin->addWidget(lblRaisonHoraires);
+        gauche->addLayout(fin, 5, 3);
+    }
 
     gauche->addWidget(creePastille(4, pastille, this), 6, 0);
     gauche->addWidget(creeLabelGras(QStringLiteral("Comment décompter ce temps de travail\u00A0?"), this), 6, 1, 1, 3);
@@ -317,6 +328,23 @@ QMenu *TFormOuvertureExceptionnelle::construireMenuLigne(int aLigne)
     return FMenu;
 }
 
+QString TFormOuvertureExceptionnelle::refusHoraires() const
+{
+    if (!FModeEvenementExceptionnel)
+        return {};
+    const QString limite = zk::formateMinutes(FHeureLimite, false);
+    if (FFinDeJournee) {
+        const int debut = minutes(cbbHeureDebut, cbbMinuteDebut);
+        if (debut >= 0 && debut < FHeureLimite)
+            return QStringLiteral("Cet événement ne peut pas commencer avant %1.").arg(limite);
+    } else {
+        const int fin = minutes(cbbHeureFin, cbbMinuteFin);
+        if (fin > FHeureLimite)
+            return QStringLiteral("Cet événement ne peut pas finir après %1.").arg(limite);
+    }
+    return {};
+}
+
 bool TFormOuvertureExceptionnelle::validationPossible() const
 {
     const int debut = minutes(cbbHeureDebut, cbbMinuteDebut);
@@ -353,6 +381,7 @@ void TFormOuvertureExceptionnelle::miseAJourValidation()
     lblNombre->setText(coches == 0   ? QStringLiteral("Aucun AED sélectionné")
                        : coches == 1 ? QStringLiteral("1 AED sélectionné")
                                      : QStringLiteral("%1 AED sélectionnés").arg(coches));
+    afficheRaisonRefus(lblRaisonHoraires, refusHoraires());
     if (FHelper != nullptr && FHelper->boutonValider() != nullptr)
         FHelper->boutonValider()->setEnabled(validationPossible());
 }

@@ -45,6 +45,8 @@ public:
 
     void miseAJourValidation();
     bool validationPossible() const;
+    // Why the times are refused (an event past its limit), empty when they are not.
+    QString refusHoraires() const;
     // The new bar the choices make (adding), or the edited bar updated (modifying).
     std::unique_ptr<TBarretteExceptionnelle> creeBarrette() const;
     void ecritDans(TBarretteExceptionnelle &aBarrette) const;
@@ -60,6 +62,7 @@ public:
     QLineEdit *edtDescription;
     QComboBox *cbbHeureDebut, *cbbMinuteDebut, *cbbHeureFin, *cbbMinuteFin;
     QLabel *lblAmplitude;
+    QLabel *lblRaisonHoraires; // why « Valider » is greyed: a time past the event's limit
     QRadioButton *rbAmplitude, *rbForfait;
     QComboBox *cbbHeureForfait, *cbbMinuteForfait;
     QLabel *lblValeurForfait;

@@ -1,4 +1,5 @@
 #include "src/forms/Ecran37ExporterListePostes.h"
+#include "src/interface/FichiersExportes.h"
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
@@ -267,8 +268,8 @@ bool exporteListePostes(QWidget *aOwner, TActionsCollector &aCollector, const TC
             QStringLiteral("La liste de vos postes \"Vie Scolaire\" a été sauvée avec succès dans le "
                            "fichier \"%1\".")
                 .arg(QFileInfo(fichier).fileName()));
-    if (options.FOuvrirFichierExport)
-        zk::ouvreFichier(fichier);
+    if (options.FOuvrirFichierExport && !zk::ouvreFichier(fichier))
+        zk::afficheErreur(messageOuvertureImpossible(fichier));
     if (options.FOuvrirRepertoireSauvegarde)
         zk::ouvreDossier(QFileInfo(fichier).absolutePath());
     return true;

@@ -124,7 +124,7 @@ bool TFormCreerBilanInternat::enregistre()
     bool ecrit = false;
     executeAvecGarde("TFormCreerBilanInternat.enregistre", [&] {
         ecrit = ecritAvecDialogue(
-            QStringLiteral("Créer le bilan de l'internat %1").arg(motFormat()), QString(),
+            QStringLiteral("Créer le bilan de l'internat %1").arg(motFormat()), QStringLiteral("Bilan de l'internat"),
             [this] { return construit(); }, QString(),
             [collector](const QString &aFichier) {
                 if (collector != nullptr)

@@ -1,4 +1,5 @@
 #include "src/forms/RoutinesListePostes.h"
+#include "src/interface/FichiersExportes.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"
@@ -146,15 +147,10 @@ QString choisitFichierACharger(QWidget *aOwner, const QString &aTitre, const QSt
 
 QString choisitFichierASauver(QWidget *aOwner, const QString &aTitre, const QString &aFiltre)
 {
-    QFileDialog dialogue(aOwner, aTitre, QString(), aFiltre);
-    dialogue.setAcceptMode(QFileDialog::AcceptSave);
     // The default extension is the filter's first one.
     static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
-    if (const auto m = extension.match(aFiltre); m.hasMatch())
-        dialogue.setDefaultSuffix(m.captured(1).toLower());
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
-        return {};
-    return dialogue.selectedFiles().constFirst();
+    const auto m = extension.match(aFiltre);
+    return choisitFichierExport(aOwner, aTitre, aFiltre, m.hasMatch() ? m.captured(1).toLower() : QString(), QString());
 }
 
 bool traitementCommun(QWidget *aOwner, TActionsCollector &aCollector, int aLimiteNombreLignes, int aLimiteTailleChaines,

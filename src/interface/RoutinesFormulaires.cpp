@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -194,6 +195,37 @@ QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent)
     f.setBold(true);
     label->setFont(f);
     return label;
+}
+
+QLabel *creeRaisonRefus(QWidget *aParent, const QString &aNom)
+{
+    auto *ligne = new QLabel(aParent);
+    ligne->setObjectName(aNom);
+    ligne->setTextFormat(Qt::PlainText);
+    ligne->setWordWrap(true);
+    QPalette p = ligne->palette();
+    p.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+    ligne->setPalette(p);
+    ligne->hide();
+    return ligne;
+}
+
+bool afficheRaisonRefus(QLabel *aLigne, const QString &aRaison)
+{
+    aLigne->setText(aRaison);
+    aLigne->setVisible(!aRaison.isEmpty());
+    return aRaison.isEmpty();
+}
+
+QWidget *champAvecRaisonRefus(QWidget *aChamp, QLabel *aLigne)
+{
+    auto *conteneur = new QWidget(aChamp->parentWidget());
+    auto *colonne = new QVBoxLayout(conteneur);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(2);
+    colonne->addWidget(aChamp);
+    colonne->addWidget(aLigne);
+    return conteneur;
 }
 
 QWidget *creePanneauPrincipal(QDialog &aForm)

@@ -66,6 +66,17 @@ TColonneFormulaire creeColonneAvecDescription(QWidget *aPanneauPrincipal, int aE
 
 QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent);
 
+// Why « Valider » is greyed, said beside the field at fault: a line in red named aNom,
+// hidden while there is nothing to say. A screen that refuses a value shows its reason on
+// such a line, never only a greyed button.
+QLabel *creeRaisonRefus(QWidget *aParent, const QString &aNom);
+// Shows aRaison on the line (plain text), or hides the line when it is empty; true when
+// there is no reason.
+bool afficheRaisonRefus(QLabel *aLigne, const QString &aRaison);
+// aChamp with its reason line under it, in a widget of their own that takes the field's
+// place in a layout.
+QWidget *champAvecRaisonRefus(QWidget *aChamp, QLabel *aLigne);
+
 // A menu caption or a button text that holds a user's text (a name, a title): each « & »
 // doubled, so that it shows as written instead of marking a shortcut letter.
 QString libelleMenu(const QString &aTexte);

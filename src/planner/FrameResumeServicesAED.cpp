@@ -159,6 +159,9 @@ TFrameResumeServicesAED::TFrameResumeServicesAED(QWidget *aParent, TContexteResu
     FTable->setFocusPolicy(Qt::NoFocus);
     // No frame: the columns' widths are the panel's widths.
     FTable->setFrameShape(QFrame::NoFrame);
+    // One line per AED: a name longer than its column ends in « … », whole in the hint.
+    FTable->setWordWrap(false);
+    FTable->setTextElideMode(Qt::ElideRight);
     FTable->verticalHeader()->hide();
     FTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FTable->verticalHeader()->setDefaultSectionSize(FContexte.hauteurLigne);

@@ -63,4 +63,19 @@ bool indicateurHeureVisible(bool aModePlanningHebdomadaire, bool aAfficherIndica
     return !aSeulementSemaineCourante || aLundiAffiche == zk::TJoursAssistant::renvoieLundiCetteSemaine(aAujourdhui);
 }
 
+QStringList formesLibelleJour(zk::TJours aJour, bool aJourCourt, const QString &aDate)
+{
+    QStringList jours;
+    if (!aJourCourt)
+        jours << zk::TJoursAssistant::renvoieJour(aJour, true);
+    jours << zk::TJoursAssistant::renvoieJourCourt(aJour) << zk::TJoursAssistant::renvoieJourTresCourt(aJour);
+    if (aDate.isEmpty())
+        return jours;
+    QStringList formes;
+    for (const QString &j : jours)
+        formes << j + QLatin1Char(' ') + aDate;
+    formes << aDate;
+    return formes;
+}
+
 } // namespace thrx

@@ -7,10 +7,16 @@
 #include "src/widgets/planner/PlannerGeometry.h"
 
 #include <QDate>
+#include <QStringList>
 
 namespace thrx {
 
 class TOrganisationSemaine;
+
+// The forms of a day's header, longest first, for a header too narrow for the first: the
+// day's name (its short form with aJourCourt), then its shorter forms, each before aDate
+// when there is one, then aDate alone. « Lundi 01/09 », « L. 01/09 », « L 01/09 », « 01/09 ».
+QStringList formesLibelleJour(zk::TJours aJour, bool aJourCourt, const QString &aDate);
 
 // First and last minute of the time line (the last is at most 1439).
 struct THeuresAffichage

@@ -1,4 +1,5 @@
 #include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/MiseEnPagePlanner.h"
 
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/TTheme.h"
@@ -278,7 +279,9 @@ void TPlannerPlanningHebdomadaire::creerPlanning()
                                  ? hintGroupeNuit(organisation.nuitInternat(jour),
                                                   planning->renvoieNombreAEDPositionnesNuit(jour), jourMinuscule(jour))
                                  : QString();
-        groupes.push_back({premiere, nombreIdentifiantsPositions() - 1, renvoieLibelleJour(jour), hint, ordinal(jour)});
+        QStringList formes = formesLibelleJour(jour, renvoieParametres().afficherJoursCourts(), QString());
+        const QString libelle = formes.takeFirst();
+        groupes.push_back({premiere, nombreIdentifiantsPositions() - 1, libelle, hint, ordinal(jour), formes});
     }
     appliquePositions(std::move(groupes));
     widgets::PlannerLayoutOptions options = layoutOptions();

@@ -1,4 +1,5 @@
 #include "src/planner/PlannerRacine.h"
+#include "src/planner/MiseEnPagePlanner.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"
@@ -437,8 +438,7 @@ QString TPlannerRacine::renvoieIntitulePoste(qint64 aId) const
 
 QString TPlannerRacine::renvoieLibelleJour(zk::TJours aJour) const
 {
-    return renvoieParametres().afficherJoursCourts() ? zk::TJoursAssistant::renvoieJourCourt(aJour)
-                                                     : zk::TJoursAssistant::renvoieJour(aJour, true);
+    return formesLibelleJour(aJour, renvoieParametres().afficherJoursCourts(), QString()).constFirst();
 }
 
 PlannerItem::Flags TPlannerRacine::drapeauxItemBarrette()

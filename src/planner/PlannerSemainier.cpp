@@ -1,4 +1,5 @@
 #include "src/planner/PlannerSemainier.h"
+#include "src/planner/MiseEnPagePlanner.h"
 
 #include "src/classes/AbsenceAssistant.h"
 #include "src/classes/ActionsCollector.h"
@@ -646,10 +647,11 @@ void TPlannerSemainier::creerSemainier()
         TEtatDate etat = etatDate(d);
         etat.nombrePostes = std::max(1, int(ids.size()));
         FEtatsDates.insert(d.toJulianDay(), etat);
-        const QString texte = page.afficherJourDevantDate()
-                                  ? QStringLiteral("%1 %2").arg(renvoieLibelleJour(jour), dateCourte(d))
-                                  : dateCourte(d);
-        groupes.push_back({premiere, n - 1, texte, hintGroupe(d, texte), qint64(ordinal(jour))});
+        QStringList formes = page.afficherJourDevantDate()
+                                 ? formesLibelleJour(jour, renvoieParametres().afficherJoursCourts(), dateCourte(d))
+                                 : QStringList{dateCourte(d)};
+        const QString texte = formes.takeFirst();
+        groupes.push_back({premiere, n - 1, texte, hintGroupe(d, texte), qint64(ordinal(jour)), formes});
     }
     int debut = 0, fin = 0;
     customRenseigneHeuresAffichage(debut, fin);

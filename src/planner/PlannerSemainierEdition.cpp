@@ -350,7 +350,9 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         const TSurveillant *aed = renvoieSurveillant(aItem->position());
         if (aed == nullptr)
             return menu;
-        menu->addSection(QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"));
+        TMenusPlannerRacine(*this).ajouterTitreMenu(*menu,
+                                                    QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"),
+                                                    TSeparateurTitre::avec, TViderMenu::non);
         const qint64 id = aed->id();
         QAction *place = ajouteCommande(
             *menu, QStringLiteral("Positionner %1 sur la nuit du %2").arg(renvoieNomAED(*aed), jourEtDate(date)), this,
@@ -392,7 +394,9 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
             [this, id] { return actions().modifierRemarqueBarrette(id, QString()); });
     };
     if (b->barretteAbsence()) {
-        menu->addSection(QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"));
+        TMenusPlannerRacine(*this).ajouterTitreMenu(
+            *menu, QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"), TSeparateurTitre::avec,
+            TViderMenu::non);
         remarques();
         ajouterMenuMotifsAbsence(*menu, QStringLiteral("Modifier le motif de cette absence"), b->motif(),
                                  [this, id](TMotifAbsences m) { modifierMotifAbsence(id, m); });
@@ -418,7 +422,9 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         if (!b->origineNuit())
             ajouterMenusNuitsEtSuppression(*menu, aed, date);
     } else {
-        menu->addSection(QStringLiteral("<<< Actions spécifiques à cette barrette >>>"));
+        TMenusPlannerRacine(*this).ajouterTitreMenu(*menu,
+                                                    QStringLiteral("<<< Actions spécifiques à cette barrette >>>"),
+                                                    TSeparateurTitre::avec, TViderMenu::non);
         // The base's bar items, in their order.
         const TPlageHoraireQuotidienne *plage =
             anneeCourante().organisationHebdomadaire().renvoiePlageHoraire(jourDeDate(date));
@@ -579,7 +585,9 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
     const TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
     const QString jour = jourEtDate(aDate);
     if (!organisation.jourTravaille(jourDeDate(aDate))) {
-        menu->addSection(QStringLiteral("<<< Actions spécifiques aux ouvertures exceptionnelles >>>"));
+        TMenusPlannerRacine(*this).ajouterTitreMenu(
+            *menu, QStringLiteral("<<< Actions spécifiques aux ouvertures exceptionnelles >>>"), TSeparateurTitre::avec,
+            TViderMenu::non);
         if (liste.uneOuvertureExceptionnelle(aDate)) {
             ajouteCommande(
                 *menu, QStringLiteral("Modifier l'ouverture exceptionnelle du %1").arg(jour), this,
@@ -599,7 +607,9 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
         if ((aCote && *aCote != fin) || !evenementPossible(organisation, jourDeDate(aDate), fin))
             continue;
         if (!titre)
-            menu->addSection(QStringLiteral("<<< Actions spécifiques aux événements exceptionnels >>>"));
+            TMenusPlannerRacine(*this).ajouterTitreMenu(
+                *menu, QStringLiteral("<<< Actions spécifiques aux événements exceptionnels >>>"),
+                TSeparateurTitre::avec, TViderMenu::non);
         else
             menu->addSeparator();
         titre = true;

@@ -77,7 +77,7 @@ inline void fillWeek(thrx::widgets::PlannerGrid &grid, thrx::widgets::PlannerOri
         for (int i = 0; i < kPositionsPerGroup; ++i)
             positions.push_back({names[i], names[i] + QStringLiteral(" - ") + days[d], QColor(), i + 1});
         groups.push_back({d * kPositionsPerGroup, (d + 1) * kPositionsPerGroup - 1, days[d],
-                          QStringLiteral("%1 : %2 positions").arg(days[d]).arg(kPositionsPerGroup), d});
+                          QStringLiteral("%1 : %2 positions").arg(days[d]).arg(kPositionsPerGroup), d, {}});
     }
     grid.setPositions(std::move(positions));
     grid.setGroups(std::move(groups));

@@ -258,9 +258,12 @@ TEST(OrganisationSemaine, ResumeHTML)
     o->calculeJoursActifs();
     const QStringList html = o->toHTML();
     ASSERT_FALSE(html.isEmpty());
-    EXPECT_EQ(html.first(), QStringLiteral("<table>"));
-    EXPECT_TRUE(html.contains(QStringLiteral("<td class=\"col1\">Lundi</td><td class=\"col2\">8h à 17h</td>"
-                                             "<td class=\"col3\">soit une étendue de 9h</td>")));
+    EXPECT_TRUE(html.first().startsWith(QStringLiteral("<table")));
+    // The parts of a day in cells of their own, the hours and spans aligned on their sides.
+    EXPECT_TRUE(html.contains(QStringLiteral("<td class=\"jour\">Lundi</td><td class=\"heure\" align=\"right\">8h</td>"
+                                             "<td align=\"center\">à</td><td class=\"heure\">17h</td>"
+                                             "<td class=\"soit\">soit une étendue de</td>"
+                                             "<td class=\"etendue\" align=\"right\">9h</td>")));
     // Tuesday is not worked and has no night: no row, although its range is there.
     EXPECT_FALSE(html.join(QString()).contains(QStringLiteral("Mardi")));
     const int debut = html.indexOf(QStringLiteral("Un internat avec 2 nuits\u00A0:"));
@@ -276,6 +279,6 @@ TEST(OrganisationSemaine, ResumeHTML)
     EXPECT_EQ(o->toHTML().last(), QStringLiteral("<br>"));
 
     const QStringList css = TOrganisationSemaine::CSS();
-    ASSERT_EQ(css.size(), 6);
-    EXPECT_EQ(css[3], QStringLiteral(".col1 { width : 100px;}"));
+    ASSERT_EQ(css.size(), 3);
+    EXPECT_TRUE(css[0].startsWith(QStringLiteral("table { font-family:")));
 }

@@ -244,7 +244,7 @@ private:
                 FJours.push_back(thrx::ordinal(jour));
             }
             if (int(FJours.size()) > premiere)
-                groupes.push_back({premiere, int(FJours.size()) - 1, renvoieLibelleJour(jour), QString(), 0});
+                groupes.push_back({premiere, int(FJours.size()) - 1, renvoieLibelleJour(jour), QString(), 0, {}});
         }
         appliquePositions(std::move(groupes));
         customRenseigneDerniersParametres();

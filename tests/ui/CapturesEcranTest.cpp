@@ -6,6 +6,7 @@
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/parametres/ParametresApplicationExportationListePostes.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/Equipe.h"
@@ -64,8 +65,15 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace zk;
 
@@ -662,6 +670,21 @@ TEST(CapturesEcran, CalendrierScolaire)
         thrx::TFormVoirOrganisationHebdomadaireActuelle ecran18(nullptr, *annee, programme.donnees->actionsCollector(),
                                                                 nullptr);
         enregistre(ecran18, QStringLiteral("ecran18_organisation_hebdomadaire.png"));
+        // The day table in aligned columns: day, start, « à », end, wording, span.
+        const QTextTable *jours = nullptr;
+        std::function<void(QTextFrame *)> cherche = [&](QTextFrame *aCadre) {
+            auto *t = qobject_cast<QTextTable *>(aCadre);
+            if (t && !jours && t->cellAt(0, 0).isValid() &&
+                t->cellAt(0, 0).firstCursorPosition().block().text() == QStringLiteral("Lundi"))
+                jours = t;
+            for (QTextFrame *f : aCadre->childFrames())
+                cherche(f);
+        };
+        cherche(ecran18.panneau()->document()->rootFrame());
+        ASSERT_NE(jours, nullptr);
+        EXPECT_EQ(jours->columns(), 6);
+        EXPECT_EQ(jours->rows(), annee->organisationHebdomadaire().renvoieNombreDeJoursActifs());
+        EXPECT_EQ(jours->cellAt(0, 2).firstCursorPosition().block().text(), QStringLiteral("à"));
         thrx::TFormCalendrierAnnuel ecran39(nullptr, theme, *annee, identite.get(), true, nullptr);
         enregistre(ecran39, QStringLiteral("ecran39_calendrier_annuel.png"));
     }

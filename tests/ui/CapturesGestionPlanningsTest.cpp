@@ -37,6 +37,9 @@ TEST(CapturesGestionPlannings, DialoguesEtFenetreDetachee)
     enregistre(ajout, QStringLiteral("ecran19_ajouter_planning.png"));
     ajout.rbBarrettesSemainier->setChecked(true);
     enregistre(ajout, QStringLiteral("ecran19_ajouter_planning_semainier.png"));
+    // Refused: a title another planning has, said under the field.
+    ajout.edtNom->setText(env.annee->renvoiePlanningHebdomadaire(0)->intitule());
+    enregistre(ajout, QStringLiteral("ecran19_ajouter_planning_refuse.png"));
 
     TFormModifierPlanningHebdomadaire modif(
         nullptr, env.theme, env.annee->renvoieIntitulesPlanningsHebdomadaires(env.planning().intitule()));
@@ -44,6 +47,8 @@ TEST(CapturesGestionPlannings, DialoguesEtFenetreDetachee)
     modif.edtNom->setText(env.planning().intitule());
     modif.edtCommentaire->setText(env.planning().commentaire());
     enregistre(modif, QStringLiteral("ecran20_modifier_planning.png"));
+    modif.edtNom->clear();
+    enregistre(modif, QStringLiteral("ecran20_modifier_planning_refuse.png"));
 
     TFormAjouterBarrettePlanningHebdomadaire barrettes(nullptr, *env.annee, env.theme, env.planning(), &env.dispatcher,
                                                        false, {}, false);

@@ -30,7 +30,8 @@ protected:
     }
 
     // The week of aLundi in a layout and a view, grabbed into aNom.
-    static void capture(const QDate &aLundi, bool aHorizontal, TModeAffichage aMode, const QString &aNom)
+    static void capture(const QDate &aLundi, bool aHorizontal, TModeAffichage aMode, const QString &aNom,
+                        QSize aTaille = QSize(1600, 1000))
     {
         TSemainier &s = *env->annee->semainier();
         TConfigurationSemainier &c = s.configuration();
@@ -42,7 +43,7 @@ protected:
         c.fixeListeJoursAffiches({});
         s.setLundiCourant(aLundi);
         TPlannerSemainier vue(nullptr, env->contexte(), s);
-        vue.resize(1600, 1000);
+        vue.resize(aTaille);
         vue.show();
         // A few AED and posts, so that the whole week fits: those absent or on a night
         // that week first.
@@ -85,6 +86,15 @@ TEST_F(CapturesSemainier, SemaineAvecAbsencesEtNuits)
     capture(QDate(2025, 11, 17), false, TModeAffichage::tmaAED, QStringLiteral("semainier_absences_aed_vertical.png"));
     capture(QDate(2025, 11, 17), false, TModeAffichage::tmaPostes,
             QStringLiteral("semainier_absences_postes_vertical.png"));
+}
+
+// Narrow days take the shorter forms of their labels, never a cut word.
+TEST_F(CapturesSemainier, JoursEtroits)
+{
+    capture(QDate(2025, 11, 17), false, TModeAffichage::tmaAED, QStringLiteral("semainier_jours_etroits_vertical.png"),
+            QSize(560, 600));
+    capture(QDate(2025, 11, 17), false, TModeAffichage::tmaAED, QStringLiteral("semainier_jours_moyens_vertical.png"),
+            QSize(900, 600));
 }
 
 TEST_F(CapturesSemainier, ChoixDesJoursEtDeLaSemaine)

@@ -45,6 +45,7 @@ struct Ecran
     TParametresApplicationExportationPlanning parametres;
     QStringList informations, erreurs, ouverts;
     QString fichier;
+    bool programmePourOuvrir = true; // whether the desktop has a program to open the file
     std::unique_ptr<TFormBoiteDeDialogueExporterPlanningHebdomadaire> form;
 
     Ecran()
@@ -57,7 +58,10 @@ struct Ecran
         };
         form->afficheInformation = [this](const QString &t) { informations << t; };
         form->afficheErreur = [this](const QString &t) { erreurs << t; };
-        form->ouvreFichier = [this](const QString &f) { ouverts << f; };
+        form->ouvreFichier = [this](const QString &f) {
+            ouverts << f;
+            return programmePourOuvrir;
+        };
         form->ouvreDossier = [this](const QString &d) { ouverts << d; };
         form->show();
         QApplication::processEvents();
@@ -198,4 +202,31 @@ TEST(Ecran16, ExportReussiPuisEchecSansFichierNiJournal)
     e.fichier.clear();
     EXPECT_FALSE(e.form->exporte());
     EXPECT_EQ(e.collector.effectif(), avant + 1);
+}
+
+TEST(Ecran16, SansProgrammePourLOuvrirLeFichierEstNommeAvecSonDossier)
+{
+    testsupport::DossierTemporaire dossier;
+    Ecran e;
+    e.programmePourOuvrir = false;
+    e.fichier = dossier.chemin(QStringLiteral("planning.pdf"));
+    ASSERT_TRUE(e.parametres.ouvrirFichier());
+    EXPECT_TRUE(e.form->exporte());
+    EXPECT_TRUE(QFileInfo::exists(e.fichier));
+    EXPECT_EQ(e.ouverts.value(0), e.fichier);
+    // Written, and said so; the failure to open it is said in French, naming it and its folder.
+    ASSERT_EQ(e.erreurs.size(), 1);
+    EXPECT_TRUE(e.erreurs.front().contains(QStringLiteral("«\u00a0planning.pdf\u00a0»")))
+        << e.erreurs.front().toStdString();
+    EXPECT_TRUE(e.erreurs.front().contains(QDir::toNativeSeparators(dossier.racine())))
+        << e.erreurs.front().toStdString();
+    EXPECT_TRUE(e.erreurs.front().contains(QStringLiteral("aucun programme"))) << e.erreurs.front().toStdString();
+}
+
+TEST(Ecran16, LeNomProposeEstLeTitreDuPlanning)
+{
+    Ecran e;
+    const TPlanningHebdomadaire *planning = annee().renvoiePlanningHebdomadaireActif();
+    ASSERT_NE(planning, nullptr);
+    EXPECT_EQ(e.form->nomFichierPropose(), planning->intitule() + QStringLiteral(".pdf"));
 }

@@ -50,6 +50,7 @@ struct Bureau
     QStringList fichiersOuverts;
     QStringList dossiersOuverts;
     bool validerApercu = true;
+    bool programmePourOuvrir = true; // whether the desktop has a program to open the file
     QString titreApercu;
 
     void branche(TEcranRapport &aEcran)
@@ -65,7 +66,10 @@ struct Bureau
         };
         aEcran.afficheInformation = [this](const QString &t) { informations << t; };
         aEcran.afficheErreur = [this](const QString &t) { erreurs << t; };
-        aEcran.ouvreFichier = [this](const QString &f) { fichiersOuverts << f; };
+        aEcran.ouvreFichier = [this](const QString &f) {
+            fichiersOuverts << f;
+            return programmePourOuvrir;
+        };
         aEcran.ouvreDossier = [this](const QString &d) { dossiersOuverts << d; };
         aEcran.previsualiseEnGrand = [this](const zk::TRenduClasseur &, const QString &aTitre, const QString &) {
             titreApercu = aTitre;
@@ -193,6 +197,7 @@ TEST(Ecran45FichesDePostes, EnregistrementsErreurEtFichiersIndividuels)
     const quint64 avant = f.entrees();
     ASSERT_TRUE(ecran.enregistre());
     EXPECT_EQ(bureau.titre, QStringLiteral("Créer la fiche de poste des AED au format PDF"));
+    EXPECT_EQ(bureau.nomInitial, QStringLiteral("Fiche de poste")); // the report's kind
     EXPECT_EQ(f.entrees(), avant + 1);
     EXPECT_EQ(champ(lance(QStringLiteral("pdfinfo"), {bureau.fichier}), QStringLiteral("Pages")),
               QString::number(listes.size() - 1));
@@ -299,6 +304,17 @@ TEST(Ecran46BilanInternat, TablesEtBoutonValider)
     EXPECT_EQ(f.entrees(), avant + 1);
     EXPECT_TRUE(bureau.informations.isEmpty()); // message unchecked by default
     EXPECT_EQ(bureau.fichiersOuverts, QStringList{bureau.fichier});
+    EXPECT_EQ(bureau.nomInitial, QStringLiteral("Bilan de l'internat"));
+    EXPECT_TRUE(bureau.erreurs.isEmpty());
+
+    // No program opens it: written all the same, and said so with its name and folder.
+    bureau.programmePourOuvrir = false;
+    ASSERT_TRUE(ecran.enregistre());
+    ASSERT_EQ(bureau.erreurs.size(), 1);
+    EXPECT_TRUE(bureau.erreurs.front().contains(QStringLiteral("«\u00a0Bilan.xlsx\u00a0»")))
+        << bureau.erreurs.front().toStdString();
+    EXPECT_TRUE(bureau.erreurs.front().contains(QDir::toNativeSeparators(dossier.racine())))
+        << bureau.erreurs.front().toStdString();
 }
 
 TEST(Ecran47RapportActivite, DatesPeriodeParFormatEtBoutons)

@@ -998,9 +998,13 @@ TEST(Ecran27, ValidationDesHorairesEtDuNombreDAED)
     EXPECT_FALSE(f.validationPossible()); // no counting choice yet
     f.rbAmplitude->setChecked(true);
     EXPECT_FALSE(f.validationPossible()); // 17:45 < 18:00
+    // The greyed « Valider » says why, beside the start.
+    EXPECT_FALSE(f.lblRaisonHoraires->isHidden());
+    EXPECT_EQ(f.lblRaisonHoraires->text(), QStringLiteral("Cet événement ne peut pas commencer avant 18h."));
     f.cbbHeureDebut->setCurrentIndex(18);
     f.cbbMinuteDebut->setCurrentIndex(0);
     EXPECT_TRUE(f.validationPossible());
+    EXPECT_TRUE(f.lblRaisonHoraires->isHidden());
     f.cocherLigne(2, true);
     EXPECT_EQ(f.lblNombre->text(), QStringLiteral("2 AED sélectionnés"));
     f.cocherLigne(2, false);
@@ -1039,8 +1043,11 @@ TEST(Ecran27, ValidationDesHorairesEtDuNombreDAED)
     g.cbbMinuteFin->setCurrentIndex(45);
     g.cocherLigne(0, true);
     EXPECT_FALSE(g.validationPossible());
+    EXPECT_FALSE(g.lblRaisonHoraires->isHidden());
+    EXPECT_EQ(g.lblRaisonHoraires->text(), QStringLiteral("Cet événement ne peut pas finir après 7h30."));
     g.cbbMinuteFin->setCurrentIndex(30);
     EXPECT_TRUE(g.validationPossible());
+    EXPECT_TRUE(g.lblRaisonHoraires->isHidden());
 }
 
 } // namespace

@@ -156,9 +156,14 @@ TEST_F(FenetrePrincipaleTest, AssistantValideJusquAuxOnglets)
     ASSERT_NE(f->panneauApresAssistant(), nullptr);
     EXPECT_TRUE(f->panneauApresAssistant()->isVisible());
     EXPECT_FALSE(f->onglets()->isVisible());
+    QAction *menuAnnee = f->menuBar()->actions().at(1);
+    ASSERT_EQ(menuAnnee->text(), QStringLiteral("&Année scolaire"));
+    EXPECT_FALSE(menuAnnee->isVisible());
     f->panneauApresAssistant()->CallbackMasquerMessage();
     QApplication::processEvents();
     EXPECT_TRUE(f->onglets()->isVisible());
+    // In the menu bar at once, before any other menu has been opened.
+    EXPECT_TRUE(menuAnnee->isVisible());
     EXPECT_EQ(f->onglets()->currentIndex(), 0);
     ASSERT_TRUE(f->panneauPlanningHebdomadaire().existe());
     EXPECT_TRUE(f->panneauPlanningHebdomadaire().FWidget->isVisible());

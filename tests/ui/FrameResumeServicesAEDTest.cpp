@@ -13,16 +13,20 @@
 #include "src/classes/calculs/RoutinesZX81Semainier.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/Semainier.h"
+#include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/exports/DialogueRapport.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ResumeServicesFactice.h"
+#include "tests/ui/PeintreEnregistreur.h"
 
 #include "zk/src/Routines.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
@@ -114,6 +118,41 @@ TEST_F(ResumeServices, ColonnesLargeursEtPositions)
     EXPECT_EQ(r.frame->modele().nombreColonnes(), 6);
     EXPECT_TRUE(r.frame->table()->isColumnHidden(4));
     EXPECT_EQ(r.frame->largeurMaximale(), 815 - 45 - 65);
+}
+
+// A name longer than its column is drawn on one line ending in « … », never cut or wrapped
+// out of sight; the hint gives it whole.
+TEST_F(ResumeServices, NomLongEllipseEtEntierDansLaBulle)
+{
+    TSurveillant &aed = *env.annee->equipe().renvoieObjet(0);
+    aed.setNom(QStringLiteral("DE LA TOUR D'AUVERGNE-MONTPENSIER"));
+    aed.setPrenom(QStringLiteral("Marie-Bérénice Alexandrine"));
+    aed.setDiminutif(QStringLiteral("Marie-Bérénice de la Tour d'Auvergne"));
+    TResume r(env, true);
+    r.frame->reconstruit(false);
+    r.hote.resize(r.frame->largeurMinimale(), 300);
+    r.frame->resize(r.hote.size());
+    r.hote.show();
+    QApplication::processEvents();
+    const TModeleResumeServicesAED &m = r.frame->modele();
+    const int ligne = m.ligneAED(aed.id());
+    ASSERT_GE(ligne, 0);
+    const QModelIndex cellule = m.index(ligne, m.colonneDeType(0));
+    const QString nom = cellule.data(Qt::DisplayRole).toString();
+    ASSERT_GT(nom.size(), 30) << nom.toStdString();
+    EXPECT_EQ(cellule.data(Qt::ToolTipRole).toString(), nom);
+    const QRect rect = r.frame->table()->visualRect(cellule);
+    ASSERT_LT(rect.width(), r.frame->table()->fontMetrics().horizontalAdvance(nom));
+
+    testsupport::TPeintreEnregistreur device(r.frame->table()->viewport()->size());
+    r.frame->table()->viewport()->render(&device);
+    QStringList dansLaCellule;
+    for (const testsupport::TTraceDessin &t : device.traces(testsupport::TTraceDessin::texte))
+        if (rect.contains(t.point.toPoint()))
+            dansLaCellule << t.chaine;
+    ASSERT_EQ(dansLaCellule.size(), 1) << dansLaCellule.join('|').toStdString();
+    EXPECT_TRUE(dansLaCellule.front().endsWith(QChar(0x2026))) << dansLaCellule.front().toStdString();
+    EXPECT_TRUE(nom.startsWith(dansLaCellule.front().chopped(1))) << dansLaCellule.front().toStdString();
 }
 
 TEST_F(ResumeServices, PositionsQuiNeSontPasUnePermutationReprennentLesDefauts)

@@ -267,10 +267,16 @@ TEST_F(GestionPlannings, DialoguesAjoutEtModification)
     TFormAjouterPlanningHebdomadaire ajout(nullptr, *env.annee, env.theme,
                                            env.annee->renvoieIntitulesPlanningsHebdomadaires(QString()));
     QToolButton *valider = ajout.helper()->boutonValider();
+    // A greyed « Valider » always comes with its reason under the title.
+    const QString vide = QStringLiteral("Le nom du planning ne peut pas être vide.");
+    const QString pris = QStringLiteral("Un planning hebdomadaire porte déjà ce nom.");
+    const auto raison = [](const QLabel *aLigne) { return aLigne->isHidden() ? QString() : aLigne->text(); };
+    EXPECT_EQ(raison(ajout.lblRaisonNom), vide); // at opening
     for (const auto &[titre, attendu] :
-         std::vector<std::pair<QString, bool>>{{"a", false}, {"   ", false}, {"C", true}}) {
+         std::vector<std::pair<QString, QString>>{{"a", pris}, {"   ", vide}, {"C", QString()}}) {
         ajout.edtNom->setText(titre);
-        EXPECT_EQ(valider->isEnabled(), attendu) << titre.toStdString();
+        EXPECT_EQ(valider->isEnabled(), attendu.isEmpty()) << titre.toStdString();
+        EXPECT_EQ(raison(ajout.lblRaisonNom), attendu) << titre.toStdString();
     }
     ajout.edtNom->setText(QStringLiteral("  Examens  "));
     EXPECT_EQ(ajout.saisie().intitule, QStringLiteral("Examens"));
@@ -278,15 +284,18 @@ TEST_F(GestionPlannings, DialoguesAjoutEtModification)
     for (QCheckBox *c : ajout.cbJours)
         c->setChecked(false);
     EXPECT_FALSE(valider->isEnabled());
+    EXPECT_EQ(raison(ajout.lblRaisonJours), QStringLiteral("Cochez au moins un jour à recopier."));
     ajout.cbJours[0]->setChecked(true);
     EXPECT_TRUE(valider->isEnabled());
+    EXPECT_EQ(raison(ajout.lblRaisonJours), QString());
     EXPECT_FALSE(ajout.rbBarrettesSemainier->isEnabled()); // no board
     // Screen 20 on A: A's own title in any case is accepted, B's refused.
     TFormModifierPlanningHebdomadaire modif(nullptr, env.theme, env.annee->renvoieIntitulesPlanningsHebdomadaires("A"));
     for (const auto &[titre, attendu] :
-         std::vector<std::pair<QString, bool>>{{"a", true}, {"b", false}, {" ", false}}) {
+         std::vector<std::pair<QString, QString>>{{"a", QString()}, {"b", pris}, {" ", vide}}) {
         modif.edtNom->setText(titre);
-        EXPECT_EQ(modif.helper()->boutonValider()->isEnabled(), attendu) << titre.toStdString();
+        EXPECT_EQ(modif.helper()->boutonValider()->isEnabled(), attendu.isEmpty()) << titre.toStdString();
+        EXPECT_EQ(raison(modif.lblRaisonNom), attendu) << titre.toStdString();
     }
 }
 

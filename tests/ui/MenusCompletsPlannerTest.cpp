@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -625,6 +626,21 @@ TEST(CapturesMenusSemainier, BarretteAbsenceNuitColonneVideEtMenuParDefaut)
     ASSERT_TRUE(p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     {
         VuePlanche v(p);
+        // The title line is an item inside the menu, greyed, as in the planning's menus; a
+        // section would be drawn over the menu's top border.
+        const auto titreDedans = [](const QMenu *aMenu, const QString &aTitre) {
+            ASSERT_FALSE(aMenu->actions().isEmpty());
+            const QAction *titre = aMenu->actions().first();
+            EXPECT_EQ(titre->text(), aTitre);
+            EXPECT_FALSE(titre->isSeparator()) << aTitre.toStdString();
+            EXPECT_FALSE(titre->isEnabled()) << aTitre.toStdString();
+            EXPECT_GE(aMenu->actionGeometry(const_cast<QAction *>(titre)).top(),
+                      aMenu->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, aMenu));
+        };
+        titreDedans(v.vue.construireMenuItem(v.item(idBarrette)),
+                    QStringLiteral("<<< Actions spécifiques à cette barrette >>>"));
+        titreDedans(v.vue.construireMenuItem(v.item(TPlannerRacine::TAG_DEBUT_NUIT, v.vue.positionDe(p.mardi, a.id()))),
+                    QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"));
         enregistreMenu(v.vue.construireMenuItem(v.item(idBarrette)),
                     {QStringLiteral("Actions qui concernent les nuits d'internat"),
                      QStringLiteral("Positionner %1 sur la nuit du ...").arg(p.nom(a))},

@@ -83,7 +83,7 @@ void valideProchainExport(const QString &aFichier, QString &aVu)
             r->choisitFichier = [aFichier](const QString &, const QString &) { return aFichier; };
             r->afficheInformation = [](const QString &) {};
             r->afficheErreur = [&aVu](const QString &t) { aVu += QStringLiteral(" erreur : ") + t; };
-            r->ouvreFichier = [](const QString &) {};
+            r->ouvreFichier = [](const QString &) { return true; };
             r->ouvreDossier = [](const QString &) {};
             r->btnValider()->click();
             return;
@@ -92,7 +92,7 @@ void valideProchainExport(const QString &aFichier, QString &aVu)
             p->choisitFichier = [aFichier](const QString &, const QString &) { return aFichier; };
             p->afficheInformation = [](const QString &) {};
             p->afficheErreur = [&aVu](const QString &t) { aVu += QStringLiteral(" erreur : ") + t; };
-            p->ouvreFichier = [](const QString &) {};
+            p->ouvreFichier = [](const QString &) { return true; };
             p->ouvreDossier = [](const QString &) {};
             p->helper()->boutonValider()->click();
             return;

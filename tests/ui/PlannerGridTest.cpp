@@ -4,6 +4,7 @@
 // as PNG files to look at.
 #include "src/widgets/planner/PlannerGrid.h"
 #include "tests/demo/PlannerWeekScene.h"
+#include "tests/ui/PeintreEnregistreur.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -51,8 +52,8 @@ protected:
         for (int i = 0; i < 10; ++i)
             positions.push_back({QStringLiteral("P%1").arg(i), QStringLiteral("Position %1").arg(i), QColor(), i});
         grid->setPositions(std::move(positions));
-        grid->setGroups({{0, 4, QStringLiteral("Lundi"), QStringLiteral("Premier jour"), 0},
-                         {5, 9, QStringLiteral("Mardi"), QString(), 1}});
+        grid->setGroups({{0, 4, QStringLiteral("Lundi"), QStringLiteral("Premier jour"), 0, {}},
+                         {5, 9, QStringLiteral("Mardi"), QString(), 1, {}}});
         PlannerLayoutOptions options;
         options.orientation = FOrientation;
         options.unitMinutes = 30;
@@ -730,6 +731,48 @@ INSTANTIATE_TEST_SUITE_P(BothOrientations, PlannerGridTest,
                          [](const testing::TestParamInfo<PlannerOrientation> &info) {
                              return info.param == PlannerOrientation::Horizontal ? "Horizontal" : "Vertical";
                          });
+
+// A group header too narrow for its text shows the first shorter form that fits whole, and
+// nothing rather than a cut word; a group without shorter forms still elides its text.
+TEST_P(PlannerGridTest, GroupHeadersShowTheLongestFormThatFits)
+{
+    const QStringList forms{QStringLiteral("Mercredi 03/09"), QStringLiteral("Me. 03/09"), QStringLiteral("Me 03/09"),
+                            QStringLiteral("03/09")};
+    grid->setGroups({{0, 4, forms.front(), QString(), 0, forms.mid(1)},
+                     {5, 9, QStringLiteral("Jeudi 04/09 (sans forme courte)"), QString(), 1, {}}});
+    // As the views set it: the text runs along the group.
+    grid->setGroupTextAngle(horizontal() ? -90 : 0);
+    int previous = 0;
+    bool nothing = false;
+    for (double size : {40.0, 20.0, 15.0, 13.0, 11.0, 9.0, 8.0, 6.0, 4.0, 2.0, 1.0}) {
+        PlannerLayoutOptions options = grid->layoutOptions();
+        options.positionSize = size;
+        grid->setLayoutOptions(options);
+        testsupport::TPeintreEnregistreur device(grid->wholeGridSize().toSize());
+        QPainter painter(&device);
+        grid->renderGrid(painter, QRectF(QPointF(0, 0), grid->wholeGridSize()));
+        painter.end();
+        QString first, second;
+        for (const testsupport::TTraceDessin &t : device.traces(testsupport::TTraceDessin::texte)) {
+            if (forms.contains(t.chaine))
+                first = t.chaine;
+            else if (t.chaine.startsWith(QStringLiteral("Jeudi")) || t.chaine.startsWith(QStringLiteral("J")))
+                second = t.chaine;
+        }
+        // Never a cut form; shorter and shorter as the room narrows; the widest shows it all.
+        const int index = first.isEmpty() ? int(forms.size()) : int(forms.indexOf(first));
+        EXPECT_GE(index, previous) << size;
+        previous = index;
+        if (size == 40.0)
+            EXPECT_EQ(first, forms.front());
+        nothing = nothing || first.isEmpty();
+        // Without shorter forms, the text is elided as before.
+        if (size == 8.0)
+            EXPECT_TRUE(second.endsWith(QChar(0x2026))) << second.toStdString();
+    }
+    EXPECT_GT(previous, 1) << "the narrowest headers took a short form";
+    EXPECT_TRUE(nothing) << "a header too narrow for any form shows nothing";
+}
 
 // The grid keeps each text laid out for its room; a delegate drawing the same text in
 // another font gets it elided for that font, not for the first one.

@@ -586,3 +586,24 @@ TEST(PlannerMenuInfos, PorteeParLActionSur64Bits)
 }
 
 } // namespace
+
+// The forms a day's header falls back to when it is too narrow: never a cut word.
+TEST(PlannerRegles, FormesDuLibelleDUnJour)
+{
+    const struct
+    {
+        TJours jour;
+        bool court;
+        const char *date;
+        QStringList attendu;
+    } cas[] = {
+        {TJours::tjourLundi, false, "01/09", {"Lundi 01/09", "L. 01/09", "L 01/09", "01/09"}},
+        {TJours::tjourMercredi, false, "03/09", {"Mercredi 03/09", "Me. 03/09", "Me 03/09", "03/09"}},
+        {TJours::tjourJeudi, true, "04/09", {"J. 04/09", "J 04/09", "04/09"}},
+        {TJours::tjourMercredi, false, "", {"Mercredi", "Me.", "Me"}},
+        {TJours::tjourSamedi, true, "", {"S.", "S"}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(formesLibelleJour(c.jour, c.court, QString::fromUtf8(c.date)), c.attendu)
+            << ordinal(c.jour) << c.court << c.date;
+}

@@ -9,6 +9,7 @@
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/forms/Frame10ChoisirJours.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/ui/PeintreEnregistreur.h"
 
 #include "zk/src/DateTime.h"
 #include "zk/src/classes/TReadFlowImpl.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -452,6 +454,41 @@ TEST(PlannerSemainier, ChangementDeParametresDUneAutreCategorie)
 } // namespace
 
 namespace {
+
+// A day's header gives its shorter forms, so that a short one shows « M. 11/11/25 » or
+// « 11/11/25 » rather than a cut word.
+TEST(PlannerSemainier, LibellesDesJoursEtLeursFormesCourtes)
+{
+    auto env = petiteAnnee();
+    TSemainier &s = *env->annee->semainier();
+    s.setLundiCourant(QDate(2025, 11, 10));
+    s.configuration().setAffichageHorizontal(false);
+    Vue v(*env);
+    v.vue.show();
+    v.vue.miseAJourAffichage();
+    QApplication::processEvents();
+    const widgets::PlannerGroup &mardi = v.vue.group(1);
+    EXPECT_EQ(mardi.text, QStringLiteral("Mardi 11/11/25"));
+    EXPECT_EQ(mardi.shorterTexts, (QStringList{"M. 11/11/25", "M 11/11/25", "11/11/25"}));
+    // Narrow columns: about 70 pixels a day.
+    widgets::PlannerLayoutOptions options = v.vue.layoutOptions();
+    options.positionSize = 10;
+    v.vue.setLayoutOptions(options);
+    // Drawn narrow: every header shows one of its forms whole, never « … ».
+    testsupport::TPeintreEnregistreur device(v.vue.wholeGridSize().toSize());
+    QPainter painter(&device);
+    v.vue.renderGrid(painter, QRectF(QPointF(0, 0), v.vue.wholeGridSize()));
+    painter.end();
+    int courts = 0;
+    for (const testsupport::TTraceDessin &t : device.traces(testsupport::TTraceDessin::texte))
+        for (int g = 0; g < v.vue.groupCount(); ++g) {
+            const widgets::PlannerGroup &groupe = v.vue.group(g);
+            courts += groupe.shorterTexts.contains(t.chaine);
+            const bool coupe = t.chaine.endsWith(QChar(0x2026)) && groupe.text.startsWith(t.chaine.chopped(1));
+            EXPECT_FALSE(coupe) << t.chaine.toStdString();
+        }
+    EXPECT_GT(courts, 0) << "the narrow headers took a shorter form";
+}
 
 TEST(PlannerSemainier, BullesDesJoursEtRemarquesSurvolees)
 {

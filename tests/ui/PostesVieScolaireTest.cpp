@@ -361,15 +361,26 @@ TEST(Ecran11Poste, ValiderSelonLeTitreEtLaCouleur)
 TEST(Ecran11Poste, CreerDonneUnPosteAuTitreNettoye)
 {
     Services s;
-    const QStringList interdits{TListePostes::INTITULE_AUCUN_POSTE};
+    const QStringList interdits{TListePostes::INTITULE_AUCUN_POSTE, QStringLiteral("Portail")};
     surProchainDialogue([&](QWidget *w) {
         auto *f = qobject_cast<TFormPoste *>(w);
         ASSERT_NE(f, nullptr);
+        // « Valider » is never greyed without its reason beside the title.
+        QLabel *raison = f->lblRaisonIntitule();
         EXPECT_FALSE(f->helper()->boutonValider()->isEnabled());
+        EXPECT_TRUE(raison->isVisible());
+        EXPECT_EQ(raison->text(), QStringLiteral("L'intitulé du poste ne peut pas être vide."));
         QTest::keyClicks(f->edtIntitulePoste(), QStringLiteral("<AUCUN POSTE>"));
         EXPECT_FALSE(f->helper()->boutonValider()->isEnabled());
+        EXPECT_EQ(raison->text(), QStringLiteral("Cet intitulé est réservé."));
+        f->edtIntitulePoste()->clear();
+        QTest::keyClicks(f->edtIntitulePoste(), QStringLiteral("portail "));
+        EXPECT_FALSE(f->helper()->boutonValider()->isEnabled());
+        EXPECT_TRUE(raison->isVisible());
+        EXPECT_EQ(raison->text(), QStringLiteral("Le poste \"Portail\" existe déjà."));
         f->edtIntitulePoste()->clear();
         QTest::keyClicks(f->edtIntitulePoste(), QStringLiteral(" Cour "));
+        EXPECT_FALSE(raison->isVisible());
         EXPECT_FALSE(f->edtCouleur()->isVisible());
         QTest::mouseClick(f->cbCouleurAutomatique(), Qt::LeftButton);
         EXPECT_TRUE(f->edtCouleur()->isVisible());

@@ -155,7 +155,7 @@ TEST(Ecran12Surveillant, CreerDepuisLAssistant)
     auto identite = af::identite();
     auto assistant = af::assistant(*identite, {.nombreAED = 2, .nombrePostes = 3});
     const QStringList noms{QStringLiteral("DUPONT Jean")};
-    const QStringList diminutifs;
+    const QStringList diminutifs{QStringLiteral("Jeannot")};
     surProchainDialogue([](QWidget *w) {
         auto *f = qobject_cast<TFormSurveillant *>(w);
         ASSERT_NE(f, nullptr);
@@ -163,13 +163,25 @@ TEST(Ecran12Surveillant, CreerDepuisLAssistant)
         QTest::keyClicks(f->edtNom(), QStringLiteral("dupont"));
         QTest::mouseClick(f->bouton(QStringLiteral("btnMAJ")), Qt::LeftButton);
         EXPECT_EQ(f->edtNom()->text(), QStringLiteral("DUPONT"));
+        EXPECT_FALSE(f->lblRaisonNomPrenom()->isVisible()); // not before both names are typed
         QTest::keyClicks(f->edtPrenom(), QStringLiteral("Jean "));
         QTest::mouseClick(f->bouton(QStringLiteral("btnCreerDiminutif")), Qt::LeftButton);
         EXPECT_EQ(f->edtDiminutif()->text(), QStringLiteral("Jean"));
         f->rbHomme()->setChecked(true);
-        // "DUPONT Jean" is taken.
+        // "DUPONT Jean" is taken: « Valider » says why beside the first name.
         EXPECT_FALSE(f->helper()->boutonValider()->isEnabled());
+        EXPECT_TRUE(f->lblRaisonNomPrenom()->isVisible());
+        EXPECT_EQ(f->lblRaisonNomPrenom()->text(), QStringLiteral("Un autre AED porte déjà ces nom et prénom."));
         f->edtPrenom()->setText(QStringLiteral("Paul"));
+        EXPECT_FALSE(f->lblRaisonNomPrenom()->isVisible());
+        EXPECT_TRUE(f->helper()->boutonValider()->isEnabled());
+        // So does a diminutive another AED has, case aside.
+        f->edtDiminutif()->setText(QStringLiteral("JEANNOT "));
+        EXPECT_FALSE(f->helper()->boutonValider()->isEnabled());
+        EXPECT_TRUE(f->lblRaisonDiminutif()->isVisible());
+        EXPECT_EQ(f->lblRaisonDiminutif()->text(), QStringLiteral("Un autre AED a déjà ce diminutif."));
+        f->edtDiminutif()->setText(QStringLiteral("Jean"));
+        EXPECT_FALSE(f->lblRaisonDiminutif()->isVisible());
         EXPECT_TRUE(f->helper()->boutonValider()->isEnabled());
         // Same-day contract.
         f->edtDateFinContrat()->setDate(f->edtDateDebutContrat()->date());

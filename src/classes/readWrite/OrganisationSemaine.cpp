@@ -264,14 +264,18 @@ QStringList TOrganisationSemaine::toHTML() const
 {
     QStringList html;
     if (renvoieNombreDeJoursActifs() > 0) {
-        html << QStringLiteral("<table>");
+        // One cell per part, each aligned on its side, so that the hours and the spans of
+        // every day line up whatever their widths.
+        html << QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
         for (zk::TJours jour : JOURS) {
             const TPlageHoraireQuotidienne *plage = renvoiePlageHoraire(jour);
             if (!jourTravaille(jour) || !plage)
                 continue;
             html << QStringLiteral("<tr>");
-            html << QStringLiteral("<td class=\"col1\">%1</td><td class=\"col2\">%2 à %3</td>"
-                                   "<td class=\"col3\">soit une étendue de %4</td>")
+            html << QStringLiteral("<td class=\"jour\">%1</td><td class=\"heure\" align=\"right\">%2</td>"
+                                   "<td align=\"center\">à</td><td class=\"heure\">%3</td>"
+                                   "<td class=\"soit\">soit une étendue de</td>"
+                                   "<td class=\"etendue\" align=\"right\">%4</td>")
                         .arg(nomJour(jour, true).toHtmlEscaped(), plage->heureDeDebutFormatee().toHtmlEscaped(),
                              plage->heureDeFinFormatee().toHtmlEscaped(),
                              zk::formateMinutes(plage->etendue(), false).toHtmlEscaped());
@@ -306,11 +310,8 @@ QStringList TOrganisationSemaine::CSS()
     return {
         QStringLiteral("table { font-family: \"%1\"; font-size : %2px; }")
             .arg(police, QString::number(zk::TAILLE_POLICE_BODY)),
-        QStringLiteral("tr { margin : 5px ; border-bottom : solid 1px lightgray; }"),
-        QStringLiteral("td { width : 300px; }"),
-        QStringLiteral(".col1 { width : 100px;}"),
-        QStringLiteral(".col2 { width : 110px; text-align : center;}"),
-        QStringLiteral(".col3 { width : 200px; text-align : center;}"),
+        QStringLiteral(".jour { padding-right : 16px; }"),
+        QStringLiteral(".soit { padding-left : 16px; }"),
     };
 }
 

@@ -509,6 +509,30 @@ void PlannerGrid::drawText(QPainter &painter, const QRectF &rect, const QString 
     painter.restore();
 }
 
+QString PlannerGrid::fittingGroupText(const QPainter &painter, const PlannerGroup &group, double room) const
+{
+    if (group.shorterTexts.isEmpty())
+        return group.text;
+    const QFont &font = painter.font();
+    const QString prefix = font.key() + QChar(0x1f);
+    const auto width = [&](const QString &text) {
+        const QString key = prefix + text;
+        auto it = FTextWidths.constFind(key);
+        if (it == FTextWidths.constEnd()) {
+            if (FTextWidths.size() > 8192)
+                FTextWidths.clear();
+            it = FTextWidths.insert(key, QFontMetricsF(font).horizontalAdvance(text));
+        }
+        return *it;
+    };
+    if (width(group.text) <= room)
+        return group.text;
+    for (const QString &shorter : group.shorterTexts)
+        if (width(shorter) <= room)
+            return shorter;
+    return {};
+}
+
 void PlannerGrid::paintText(QPainter &painter, const QRectF &rect, const QString &text, int angle,
                             Qt::Alignment alignment, const QColor &color, bool elide) const
 {
@@ -891,8 +915,11 @@ void PlannerGrid::paintGroupHeaders(QPainter &painter, const PlannerGeometry &ge
         if (group.last < p0 || group.first > p1)
             continue;
         const QRectF rect = geometry.groupHeaderRect({group.first, group.last}, side);
-        drawer.drawHeader(
-            {&painter, this, rect, PlannerHeaderPaint::Kind::Group, i, side, group.text, rect.intersected(band)});
+        const QRectF visible = rect.intersected(band);
+        // The room the delegates give the text: the visible part, 2 pixels in on each side.
+        const QRectF room = visible.adjusted(2, 2, -2, -2);
+        const QString text = fittingGroupText(painter, group, FGroupTextAngle == 0 ? room.width() : room.height());
+        drawer.drawHeader({&painter, this, rect, PlannerHeaderPaint::Kind::Group, i, side, text, visible});
     }
     painter.restore();
 }

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QStaticText>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -43,6 +44,9 @@ struct PlannerGroup
     QString text;
     QString hint;
     qint64 tag = 0;
+    // Shorter forms of the text, longest first: the header shows the first form that fits
+    // whole, and nothing rather than a cut word. Without them, a text too long is elided.
+    QStringList shorterTexts;
 };
 
 struct PlannerColors
@@ -210,6 +214,9 @@ public:
     // repaint. The painter's pen is left in the given colour.
     void paintText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
                    const QColor &color, bool elide = true) const;
+    // The form of the group's text that its header shows in aRoom pixels along the text,
+    // in the painter's font (see PlannerGroup::shorterTexts).
+    QString fittingGroupText(const QPainter &painter, const PlannerGroup &group, double room) const;
 
 signals:
     // The raw press and move, with what lies under the point; after a press the grid
@@ -320,6 +327,8 @@ private:
         QFont font;
     };
     mutable QHash<QString, CachedText> FTextCache;
+    // Widths of the group texts and their shorter forms, by font and text.
+    mutable QHash<QString, double> FTextWidths;
 
     std::vector<std::unique_ptr<PlannerItem>> FItems;
     quint64 FNextSerial = 1;

@@ -51,9 +51,9 @@ QString TJoursAssistant::renvoieJourCourt(TJours aJour)
     return QString::fromUtf8(JOURS_COURTS[static_cast<std::size_t>(indice(aJour))]);
 }
 
-QString TJoursAssistant::renvoieJourTresCourt(const QDateTime &aDateTime)
+QString TJoursAssistant::renvoieJourTresCourt(TJours aJour)
 {
-    return QString::fromUtf8(JOURS_TRES_COURTS[static_cast<std::size_t>(indice(renvoieJour(aDateTime)))]);
+    return QString::fromUtf8(JOURS_TRES_COURTS[static_cast<std::size_t>(indice(aJour))]);
 }
 
 TJours TJoursAssistant::renvoieJourAleatoire()

@@ -22,8 +22,12 @@ public:
     static TJours renvoieJour(TDateTime aDateTime);
     // "L.", "M.", "Me.", "J.", "V.", "S.", "D."
     static QString renvoieJourCourt(TJours aJour);
-    // "L", "M", "Me", "J", "V", "S", "D" for the weekday of the date.
-    static QString renvoieJourTresCourt(const QDateTime &aDateTime);
+    // "L", "M", "Me", "J", "V", "S", "D"; the second for the weekday of the date.
+    static QString renvoieJourTresCourt(TJours aJour);
+    static QString renvoieJourTresCourt(const QDateTime &aDateTime)
+    {
+        return renvoieJourTresCourt(renvoieJour(aDateTime));
+    }
     static TJours renvoieJourAleatoire();
     static TJours renvoieJourPrecedent(TJours aJour);
     static TJours renvoieLendemain(TJours aJour);
