@@ -110,7 +110,10 @@ public:
     // unless replaced (tests). A replaced answerer also answers the questions with a box,
     // the box left unticked, until setConfirmationAvecCase.
     void setConfirmation(TConfirmation aConfirmation);
-    void setConfirmationAvecCase(TConfirmationAvecCase aConfirmation) { FConfirmationAvecCase = std::move(aConfirmation); }
+    void setConfirmationAvecCase(TConfirmationAvecCase aConfirmation)
+    {
+        FConfirmationAvecCase = std::move(aConfirmation);
+    }
     TOuvreursDemarrage &ouvreursDemarrage() { return FOuvreursDemarrage; }
     // The program's own screens for the first showing.
     TOuvreursDemarrage ouvreursDemarrageParDefaut();

@@ -69,7 +69,8 @@ std::vector<TLigneInformation> lignesInformationsDeveloppement(const TDonneesPro
     };
     for (const auto &i : interrupteurs)
         ajoute(parametre(i.libelle), ouiNon(i.valeur));
-    ajoute(parametre("LoguerSeuilChronometrage ou -lsc"), QStringLiteral("%1 ms").arg(options.LoguerSeuilChronometrage));
+    ajoute(parametre("LoguerSeuilChronometrage ou -lsc"),
+           QStringLiteral("%1 ms").arg(options.LoguerSeuilChronometrage));
     ajoute(parametre("TracerActions ou -ta"), ouiNon(options.TracerActions));
     ajoute(parametre("Visionneuse ou -v"), ouiNon(options.Visionneuse));
     ajoute(parametre("NoUpdate ou -nu"), ouiNon(options.NoUpdate));
@@ -119,7 +120,8 @@ std::vector<TLigneInformation> lignesInformationsDeveloppement(const TDonneesPro
     ajoute(QStringLiteral("Script PHP pour le téléchargement des calendriers"),
            QStringLiteral("telecharger_calendrier_scolaire.php"));
     ajoute(QStringLiteral("Utiliser le script pour télécharger les calendriers scolaires"), QStringLiteral("TRUE"));
-    ajoute(QStringLiteral("Sous-répertoire PHP pour le téléchargement des calendriers"), QStringLiteral("calendriers/"));
+    ajoute(QStringLiteral("Sous-répertoire PHP pour le téléchargement des calendriers"),
+           QStringLiteral("calendriers/"));
     ajoute(QStringLiteral("URL de base pour l'aide"), site + QStringLiteral("aide/"));
     ajoute(QStringLiteral("Nombre maximum de postes \"Vie Scolaire\" par année scolaire"),
            QString::number(TListePostes::nombreMaximumPostes()));

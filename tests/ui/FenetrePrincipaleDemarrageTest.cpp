@@ -105,7 +105,8 @@ TEST_F(DemarrageFenetre, PremierAffichageOuvreChaqueEtapeUneFoisDansLOrdre)
     };
     f->ouvreursDemarrage().avertissementVersion = [&](const QString &aMessage) { etapes << aMessage; };
     f->ouvreursDemarrage().conseils = [&](thrx::TParametresApplicationDemarrage &aParametres) {
-        etapes << (verificationLancee() ? QStringLiteral("conseils après la vérification") : QStringLiteral("conseils"));
+        etapes << (verificationLancee() ? QStringLiteral("conseils après la vérification")
+                                        : QStringLiteral("conseils"));
         return programme.conseils(aParametres);
     };
     f->ouvreursDemarrage().alerteResolution = [&] {
@@ -254,8 +255,8 @@ TEST_F(DemarrageFenetre, ConfirmationDeSortieEtSaCaseNePlusAfficher)
         });
         FQuestions.clear();
         EXPECT_EQ(f->close(), c.reponse);
-        EXPECT_EQ(FQuestions,
-                  QStringList{QStringLiteral("Quitter le programme ? Les données seront sauvegardées automatiquement.")});
+        EXPECT_EQ(FQuestions, QStringList{QStringLiteral(
+                                  "Quitter le programme ? Les données seront sauvegardées automatiquement.")});
         EXPECT_EQ(cases, QStringList{QStringLiteral("Ne plus afficher la prochaine fois")});
         EXPECT_EQ(f->donnees()->parametresApplication().sortie()->confirmerSortieQuandSauvegardeAutomatique(),
                   c.confirmerEnsuite);
@@ -290,6 +291,7 @@ TEST_F(DemarrageFenetre, BoiteDeConfirmationDeSortieAvecSaCase)
             boutons << (b->isDefault() ? QStringLiteral("[%1]").arg(b->text()) : b->text());
         ASSERT_NE(d->caseACocher(), nullptr);
         EXPECT_EQ(d->caseACocher()->text(), QStringLiteral("Ne plus afficher la prochaine fois"));
+        enregistre(*d, QStringLiteral("confirmation_sortie_case.png"));
         d->caseACocher()->click();
         d->boutons().front()->click(); // "Oui"
     });
@@ -356,9 +358,8 @@ TEST_F(DemarrageFenetre, AvertissementVerrouEtSonAide)
     EXPECT_EQ(ouvertures, 2);
     EXPECT_TRUE(boutons.contains(QStringLiteral("Voir l'aide en ligne sur ce message")));
     EXPECT_TRUE(boutons.contains(QStringLiteral("Ouvrir le dossier du fichier de données")));
-    EXPECT_EQ(adresses.adresses(),
-              QStringList{thrx::renvoieURLPageAide(
-                  QStringLiteral("message_avertissement_fichier_de_donnees_verrouille.php"))});
+    EXPECT_EQ(adresses.adresses(), QStringList{thrx::renvoieURLPageAide(
+                                       QStringLiteral("message_avertissement_fichier_de_donnees_verrouille.php"))});
     second->close();
     second.reset();
     premier->quitter(false);
@@ -459,26 +460,24 @@ TEST_F(DemarrageFenetre, ParametresDemarrageMotDePasseEtConseils)
             form->gererGUI();
             form->accept();
         });
-        ModaleAttendue parametres([](QWidget *w) { return qobject_cast<thrx::TFormParametresApplication *>(w); },
-                                  [&](QWidget *w) {
-                                      auto *form = qobject_cast<thrx::TFormParametresApplication *>(w);
-                                      auto *page = qobject_cast<thrx::TFrameParametresDemarrage *>(
-                                          form->page(thrx::rpDemarrage));
-                                      ASSERT_NE(page, nullptr);
-                                      form->selectionneRubrique(thrx::rpDemarrage);
-                                      EXPECT_TRUE(page->btnMotDePasse()->isVisible());
-                                      EXPECT_TRUE(page->btnConseils()->isVisible());
-                                      EXPECT_EQ(page->btnMotDePasse()->toolTip(),
-                                                QStringLiteral("Créer/modifier le mot de passe"));
-                                      EXPECT_EQ(page->btnConseils()->toolTip(),
-                                                QStringLiteral("Voir maintenant les conseils d'utilisation"));
-                                      enregistre(*form, QStringLiteral("parametres_demarrage_boutons.png"));
-                                      page->btnConseils()->click();
-                                      page->btnMotDePasse()->click();
-                                      etapes << QStringLiteral("boutons");
-                                      page->findChild<QCheckBox *>(QStringLiteral("cbDemanderMotDePasse"))->click();
-                                      form->accept();
-                                  });
+        ModaleAttendue parametres(
+            [](QWidget *w) { return qobject_cast<thrx::TFormParametresApplication *>(w); },
+            [&](QWidget *w) {
+                auto *form = qobject_cast<thrx::TFormParametresApplication *>(w);
+                auto *page = qobject_cast<thrx::TFrameParametresDemarrage *>(form->page(thrx::rpDemarrage));
+                ASSERT_NE(page, nullptr);
+                form->selectionneRubrique(thrx::rpDemarrage);
+                EXPECT_TRUE(page->btnMotDePasse()->isVisible());
+                EXPECT_TRUE(page->btnConseils()->isVisible());
+                EXPECT_EQ(page->btnMotDePasse()->toolTip(), QStringLiteral("Créer/modifier le mot de passe"));
+                EXPECT_EQ(page->btnConseils()->toolTip(), QStringLiteral("Voir maintenant les conseils d'utilisation"));
+                enregistre(*form, QStringLiteral("parametres_demarrage_boutons.png"));
+                page->btnConseils()->click();
+                page->btnMotDePasse()->click();
+                etapes << QStringLiteral("boutons");
+                page->findChild<QCheckBox *>(QStringLiteral("cbDemanderMotDePasse"))->click();
+                form->accept();
+            });
         // The dialog is scaled to the small offscreen screen: the notice first.
         ReponseMessage miseALEchelle(QMessageBox::Ok);
         f->action(QStringLiteral("menuItemConfigurationGlobale"))->trigger();
