@@ -502,3 +502,40 @@ TEST_F(DemarrageFenetre, ParametresDemarrageMotDePasseEtConseils)
 }
 
 } // namespace
+
+namespace {
+
+// Viewer mode reads the data again: the update check made before works on the data read
+// now (the offer writes the start-up setting it reads).
+TEST_F(DemarrageFenetre, VerificationApresRechargementDesDonnees)
+{
+    ecritDonnees();
+    auto premier = lance();
+    auto f = lance({QStringLiteral("-Visionneuse")});
+    attendPremierAffichage(*f);
+    thrx::TMiseAJourProgramme *miseAJour = f->miseAJourProgramme();
+    ASSERT_NE(miseAJour, nullptr);
+    miseAJour->verificateur().setRequete([](const QString &, zk::TVersionINF &aVersion, zk::TErreur &) {
+        aVersion.majeure = 9;
+        aVersion.fichier = QStringLiteral("Horaxis-9.0.0.deb");
+        aVersion.url = thrx::renvoieRacineServiceWeb() + QStringLiteral("/download/Horaxis-9.0.0.deb");
+        return true;
+    });
+    int offres = 0;
+    miseAJour->demandeTelechargement = [&offres](const zk::TVersionINF &, bool &aVerifierAuDemarrage) {
+        ++offres;
+        aVerifierAuDemarrage = false;
+        return false;
+    };
+    f->action(QStringLiteral("menuItemRechargerlefichierDeDonnees"))->trigger();
+    ASSERT_NE(f->donnees(), nullptr);
+    f->action(QStringLiteral("menuItemNouvelleVersion"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !miseAJour->verificationEnCours(); }, 60000));
+    EXPECT_EQ(offres, 1);
+    EXPECT_FALSE(f->donnees()->parametresApplication().demarrage()->verifierNouvelleVersion());
+    f->close();
+    f.reset();
+    premier->quitter(false);
+}
+
+} // namespace
