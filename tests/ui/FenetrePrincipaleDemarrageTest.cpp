@@ -222,7 +222,7 @@ TEST_F(DemarrageFenetre, FermetureRefuseePendantLaVerification)
     EXPECT_EQ(informations.size(), 1);
     EXPECT_TRUE(f->close());
     EXPECT_EQ(FQuestions,
-              QStringList{QStringLiteral("Quitter le programme ? Les données seront sauvegardées automatiquement.")});
+              QStringList{QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement.")});
 }
 
 // The question of quitting with saving carries its box: ticked and accepted, the question is
@@ -256,7 +256,7 @@ TEST_F(DemarrageFenetre, ConfirmationDeSortieEtSaCaseNePlusAfficher)
         FQuestions.clear();
         EXPECT_EQ(f->close(), c.reponse);
         EXPECT_EQ(FQuestions, QStringList{QStringLiteral(
-                                  "Quitter le programme ? Les données seront sauvegardées automatiquement.")});
+                                  "Quitter le programme\u00A0? Les données seront sauvegardées automatiquement.")});
         EXPECT_EQ(cases, QStringList{QStringLiteral("Ne plus afficher la prochaine fois")});
         EXPECT_EQ(f->donnees()->parametresApplication().sortie()->confirmerSortieQuandSauvegardeAutomatique(),
                   c.confirmerEnsuite);
@@ -298,7 +298,7 @@ TEST_F(DemarrageFenetre, BoiteDeConfirmationDeSortieAvecSaCase)
     EXPECT_TRUE(f->close());
     EXPECT_TRUE(boite.vue());
     EXPECT_EQ(titre, QStringLiteral("Horaxis"));
-    EXPECT_EQ(texte, QStringLiteral("Quitter le programme ? Les données seront sauvegardées automatiquement."));
+    EXPECT_EQ(texte, QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement."));
     EXPECT_EQ(boutons, (QStringList{QStringLiteral("Oui"), QStringLiteral("[Non]")}));
     EXPECT_FALSE(f->donnees()->parametresApplication().sortie()->confirmerSortieQuandSauvegardeAutomatique());
 }
