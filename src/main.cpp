@@ -58,9 +58,11 @@ int main(int argc, char **argv)
                     if (!sauve && aSession.allowsInteraction())
                         aSession.cancel();
                 });
-            fenetre.show();
+            // The warnings of the start come before the window; its first showing then opens
+            // what the start-up settings ask for (tips, update check, resolution alert).
             fenetre.afficheAvertissementVerrou();
             fenetre.afficheAvertissementDossierNonInscriptible();
+            fenetre.show();
             code = QApplication::exec();
         }
     }

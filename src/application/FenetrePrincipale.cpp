@@ -47,6 +47,7 @@
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
+#include "zk/src/gui/TDialogueTache.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -110,8 +111,17 @@ TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget
           return QFileDialog::getExistingDirectory(
               this, QStringLiteral("Choisir le dossier où enregistrer une copie de vos données"),
               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+      }),
+      FConfirmationAvecCase([this](const QString &aTexte, const QString &aTexteCase, bool &aCochee) {
+          auto boite = zk::creeConfirmationAvecCaseACocher(
+              QString::fromLatin1(zk::buildinfo::nomProgramme), QStringLiteral("Confirmation"), aTexte, aTexteCase,
+              [&aCochee](bool aCoche) { aCochee = aCoche; }, true, this);
+          boite->setObjectName(QStringLiteral("boiteConfirmationAvecCase"));
+          boite->exec();
+          return boite->resultatModal() == zk::mrYes;
       })
 {
+    FOuvreursDemarrage = ouvreursDemarrageParDefaut();
     ZK_TRACE_ROUTINE("TFormPrincipale.FormCreate");
     zk::Assert(FDemarrage != nullptr, QStringLiteral("TFormPrincipale sans démarrage"));
     FPenseBete.FDateHeureDemarrage = zk::enTDateTime(zk::THorloge::maintenant());
@@ -258,6 +268,10 @@ QString TFormPrincipale::nomFichierIni() const
 void TFormPrincipale::setConfirmation(TConfirmation aConfirmation)
 {
     FConfirmation = std::move(aConfirmation);
+    FConfirmationAvecCase = [this](const QString &aTexte, const QString &, bool &aCochee) {
+        aCochee = false;
+        return confirme(aTexte);
+    };
     if (FDonnees)
         FDonnees->fixeConfirmation([this](const QString &aTexte) { return confirme(aTexte); });
 }
@@ -295,14 +309,18 @@ void TFormPrincipale::afficheAvertissementVerrou()
     boite.setInformativeText(QStringLiteral("Le fichier de données de \"%1\" est verrouillé. Le programme va donc être "
                                             "démarré en mode \"consultation des données\".")
                                  .arg(programme));
+    QPushButton *aide = boite.addButton(QStringLiteral("Voir l'aide en ligne sur ce message"), QMessageBox::ActionRole);
     QPushButton *dossier =
         boite.addButton(QStringLiteral("Ouvrir le dossier du fichier de données"), QMessageBox::ActionRole);
-    // The folder button keeps the warning open.
+    // The help and folder buttons keep the warning open.
     for (;;) {
         boite.exec();
-        if (boite.clickedButton() != dossier)
+        if (boite.clickedButton() == aide)
+            zk::ouvreURL(renvoieURLPageAide(QStringLiteral("message_avertissement_fichier_de_donnees_verrouille.php")));
+        else if (boite.clickedButton() == dossier)
+            zk::ouvreDossier(renvoieRepertoireDonnees(emplacements()));
+        else
             break;
-        zk::ouvreDossier(renvoieRepertoireDonnees(emplacements()));
     }
 }
 
@@ -341,6 +359,7 @@ void TFormPrincipale::miseAJourGUI(bool aAfficherProgression, const QString &aMe
         I_avancementProgression();
         if (aAfficherProgression)
             I_termineProgression();
+        etapesApresInterface();
     }
     miseAJourAffichageOnglets(aIndiceOnglets);
     miseAJourStatusBar();
@@ -827,8 +846,9 @@ TFormPrincipale::~TFormPrincipale()
         FDispatcher->dereferenceObject(static_cast<IServicesFenetrePrincipale *>(this));
     if (FDonnees)
         FDonnees->actionsCollector().fixeServicesFenetrePrincipale(nullptr);
-    // The panels that hold the data go before them.
+    // The panels and the update check that hold the data go before them.
     delete centralWidget();
+    FMiseAJourProgramme.reset();
     FDonnees.reset();
     FDispatcher.reset();
     // The lock goes last (FDemarrage): another run may then take the data.

@@ -42,6 +42,7 @@ namespace thrx {
 
 class TEvenementsDispatcher;
 class TMiseAJourProgramme;
+class TParametresApplicationDemarrage;
 class TSauvegardeAutomatique;
 
 // The tabs, in order.
@@ -86,6 +87,17 @@ public:
     using TRedemarreur = std::function<bool(const QStringList &)>;
     // Chooses a folder; empty when cancelled.
     using TChoixDossier = std::function<QString()>;
+    // A yes/no question with a "do not show again" box: the answer, the box in aCochee.
+    using TConfirmationAvecCase = std::function<bool(const QString &aTexte, const QString &aTexteCase, bool &aCochee)>;
+    // The screens the first showing may open, each replaceable (tests): the release-version
+    // warning with its text, the start-up tips on the start-up settings (true when they
+    // changed them), the resolution alert (it shows only on a screen too small).
+    struct TOuvreursDemarrage
+    {
+        std::function<void(const QString &aMessage)> avertissementVersion;
+        std::function<bool(TParametresApplicationDemarrage &aParametres)> conseils;
+        std::function<void()> alerteResolution;
+    };
     // The answers to a save that failed while quitting.
     enum class TChoixEchecSauvegarde { reessayer, copieAilleurs, quitterSansEnregistrer, annuler };
 
@@ -95,8 +107,16 @@ public:
     ~TFormPrincipale() override;
 
     // Who answers the window's yes/no questions (and the data's); the confirmation box
-    // unless replaced (tests).
+    // unless replaced (tests). A replaced answerer also answers the questions with a box,
+    // the box left unticked, until setConfirmationAvecCase.
     void setConfirmation(TConfirmation aConfirmation);
+    void setConfirmationAvecCase(TConfirmationAvecCase aConfirmation)
+    {
+        FConfirmationAvecCase = std::move(aConfirmation);
+    }
+    TOuvreursDemarrage &ouvreursDemarrage() { return FOuvreursDemarrage; }
+    // The program's own screens for the first showing.
+    TOuvreursDemarrage ouvreursDemarrageParDefaut();
     void setRedemarreur(TRedemarreur aRedemarreur) { FRedemarreur = std::move(aRedemarreur); }
     // Who picks the folder of « Enregistrer une copie ailleurs… »; the folder dialog unless
     // replaced (tests).
@@ -125,6 +145,10 @@ public:
     TDonneesProgramme *donnees() { return FDonnees.get(); }
     TEvenementsDispatcher *dispatcher() { return FDispatcher.get(); }
     TSauvegardeAutomatique *threadSauvegardeAutomatique() { return FThreadSauvegardeAutomatique.get(); }
+    // The update check, made with the data (none without them).
+    TMiseAJourProgramme *miseAJourProgramme() { return FMiseAJourProgramme.get(); }
+    // The start-up steps of the first showing have run.
+    bool premierAffichageFait() const { return FPremierAffichageFait; }
 
     // The widgets, for the tests.
     QTabBar *onglets() const { return FOnglets; }
@@ -217,6 +241,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *aEvent) override;
+    void showEvent(QShowEvent *aEvent) override;
     void resizeEvent(QResizeEvent *aEvent) override;
     bool eventFilter(QObject *aObjet, QEvent *aEvent) override;
 
@@ -233,6 +258,17 @@ private:
     void lectureFichierIni();
     void ecritureFichierIni();
     bool demandeMotDePasse();
+    // The steps of the first showing, once the window is on screen: the release-version
+    // warning, the tips and the silent update check, then the resolution alert.
+    void premierAffichage();
+    void afficherAvertissementsVersionRelease();
+    // After the interface is built (from the first showing on): the tips once per run, then
+    // the silent update check.
+    void etapesApresInterface();
+    void afficheConseilsUtilisation();
+    void verifierNouvelleVersionAuDemarrage();
+    void messageAvertissementResolutionInsuffisante();
+    TMiseAJourProgramme &miseAJourProgrammeCree();
     // A key of the window (the form sees each key first); true when it is kept.
     bool toucheFenetre(QKeyEvent *aEvent);
     void changementOnglet(int aNouveauIndex);
@@ -288,6 +324,10 @@ private:
     TConfirmation FConfirmation;
     TRedemarreur FRedemarreur;
     TChoixDossier FChoixDossier;
+    TConfirmationAvecCase FConfirmationAvecCase;
+    TOuvreursDemarrage FOuvreursDemarrage;
+    bool FPremierAffichageDemande = false;
+    bool FPremierAffichageFait = false;
     // The autosave fails since its last completed pass.
     bool FSauvegardeAutomatiqueEnEchec = false;
     QLabel *FPanneauSauvegardeAutomatique = nullptr;

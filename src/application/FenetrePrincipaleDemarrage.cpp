@@ -6,6 +6,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/EvenementsDispatcher.h"
+#include "src/classes/InformationsProgramme.h"
 #include "src/classes/PlacementFenetre.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/SauvegardeAutomatique.h"
@@ -19,6 +20,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
 #include "src/classes/readWrite/listes/ListeUtilisateurs.h"
+#include "src/forms/AlerteResolutionEcran.h"
 #include "src/forms/Ecran04RestaurerFichierDonnees.h"
 #include "src/forms/Ecran09CreerPostesVieScolaire.h"
 #include "src/forms/Ecran10CreerEquipe.h"
@@ -48,6 +50,7 @@
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/EcransSysteme.h"
 #include "zk/src/gui/RoutinesShell.h"
 
 #include <QAbstractSpinBox>
@@ -67,6 +70,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -258,6 +262,105 @@ bool TFormPrincipale::demandeMotDePasse()
     const TUtilisateur *actif = FDonnees->listeUtilisateurs().renvoieUtilisateurActif();
     return actif != nullptr &&
            afficheEcran26SaisirMotDePasseDemarrage(nullptr, &FDonnees->actionsCollector(), *actif, &commandLine());
+}
+
+// --- The first showing -----------------------------------------------------------------
+
+TFormPrincipale::TOuvreursDemarrage TFormPrincipale::ouvreursDemarrageParDefaut()
+{
+    TOuvreursDemarrage o;
+    o.avertissementVersion = [](const QString &aMessage) { zk::afficheErreur(aMessage); };
+    o.conseils = [this](TParametresApplicationDemarrage &aParametres) {
+        bool change = false;
+        afficheEcran30ConseilsDeDemarrage(this, journal(), aParametres, TCaseNePlusAfficher::affichee,
+                                          TConseilAffiche::suivant, &commandLine(), change);
+        return change;
+    };
+    o.alerteResolution = [this] {
+        const int numero = static_cast<int>(QGuiApplication::screens().indexOf(screen())) + 1;
+        afficheAlerteResolutionEcran(this, zk::releveEcrans(this).moniteurs, numero);
+    };
+    return o;
+}
+
+void TFormPrincipale::showEvent(QShowEvent *aEvent)
+{
+    QMainWindow::showEvent(aEvent);
+    if (FPremierAffichageDemande || FPenseBete.FDemarrageRefuse)
+        return;
+    FPremierAffichageDemande = true;
+    // Once the window is on screen: the boxes of the start open over it.
+    QMetaObject::invokeMethod(
+        this, [this] { executeAvecGarde("TFormPrincipale.FormShow", [this] { premierAffichage(); }); },
+        Qt::QueuedConnection);
+}
+
+void TFormPrincipale::premierAffichage()
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.premierAffichage");
+    FPremierAffichageFait = true;
+    afficherAvertissementsVersionRelease();
+    // An unreadable data file shows its panel alone.
+    if (estModeNormal(FPenseBete.FModeFonctionnement))
+        etapesApresInterface();
+    messageAvertissementResolutionInsuffisante();
+}
+
+void TFormPrincipale::afficherAvertissementsVersionRelease()
+{
+    const QString message =
+        messageAvertissementVersionRelease(QString::fromLatin1(VERSION_PROGRAMME_CODEE), zk::buildinfo::versionMajeure,
+                                           zk::buildinfo::versionMineure, zk::buildinfo::versionPatch);
+    if (!message.isEmpty() && FOuvreursDemarrage.avertissementVersion)
+        FOuvreursDemarrage.avertissementVersion(message);
+}
+
+void TFormPrincipale::etapesApresInterface()
+{
+    // Before the first showing nothing opens: the first showing runs them.
+    if (!FPremierAffichageFait)
+        return;
+    afficheConseilsUtilisation();
+    verifierNouvelleVersionAuDemarrage();
+}
+
+void TFormPrincipale::afficheConseilsUtilisation()
+{
+    if (!FPenseBete.FAfficherConseilsDeDemarrage || !FDonnees)
+        return;
+    // Offered once per run, whatever the answer.
+    FPenseBete.FAfficherConseilsDeDemarrage = false;
+    TParametresApplicationDemarrage &demarrage = *FDonnees->parametresApplication().demarrage();
+    if (!demarrage.afficherBoiteDeDialogueConseilsUtilisation() || !FOuvreursDemarrage.conseils)
+        return;
+    if (FOuvreursDemarrage.conseils(demarrage) && FDispatcher)
+        FDispatcher->miseAJourParametres(TSetParametresApplication{TCategoriesParametresApplication::tcpDemarrage}, {});
+}
+
+TMiseAJourProgramme &TFormPrincipale::miseAJourProgrammeCree()
+{
+    // Made on first use: a run that never checks starts no network request. It lives for
+    // the run (the silent check runs once per run), on the data of the moment.
+    if (!FMiseAJourProgramme)
+        FMiseAJourProgramme = std::make_unique<TMiseAJourProgramme>(this, nullptr, nullptr);
+    FMiseAJourProgramme->fixeDonnees(FDonnees->parametresApplication().demarrage(), &FDonnees->actionsCollector());
+    FMiseAJourProgramme->verificateur().configurerSSL =
+        FDonnees->parametresApplication().autres()->configurerExplicitementPileSSL();
+    return *FMiseAJourProgramme;
+}
+
+void TFormPrincipale::verifierNouvelleVersionAuDemarrage()
+{
+    // At most once per run, and only when the start-up setting agrees (the check decides).
+    if (FDonnees)
+        miseAJourProgrammeCree().verifierAuDemarrage();
+}
+
+void TFormPrincipale::messageAvertissementResolutionInsuffisante()
+{
+    if (FDonnees && FDonnees->parametresApplication().demarrage()->afficherMessageAvertissementResolution() &&
+        FOuvreursDemarrage.alerteResolution)
+        FOuvreursDemarrage.alerteResolution();
 }
 
 bool TFormPrincipale::miseAJourPanneauErreurDemarrage()

@@ -163,6 +163,12 @@ bool TFormPrincipale::fermetureAcceptee()
         return false;
     if (FPenseBete.FForcerFermetureProgramme || FPenseBete.FFermetureSansQuestion)
         return true;
+    // The user's close waits for the update check under way (its end reports to this
+    // window); the program's own ends above do not.
+    if (FMiseAJourProgramme && FMiseAJourProgramme->verificationEnCours()) {
+        ZK_TRACE(u"Fermeture refusée : vérification d'une nouvelle version en cours");
+        return false;
+    }
     if (!FDonnees)
         return true;
     TParametresApplicationSortie &sortie = *FDonnees->parametresApplication().sortie();
@@ -170,7 +176,18 @@ bool TFormPrincipale::fermetureAcceptee()
         // A viewer saves nothing: there is nothing to confirm.
         if (visionneuse() || !sortie.confirmerSortieQuandSauvegardeAutomatique())
             return true;
-        return confirme(QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement."));
+        bool nePlusAfficher = false;
+        const bool accepte = FConfirmationAvecCase(
+            QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement."),
+            QStringLiteral("Ne plus afficher la prochaine fois"), nePlusAfficher);
+        // A refusal keeps the question for next time, whatever the box.
+        if (accepte && nePlusAfficher) {
+            sortie.setConfirmerSortieQuandSauvegardeAutomatique(false);
+            if (FDispatcher)
+                FDispatcher->miseAJourParametres(TSetParametresApplication{TCategoriesParametresApplication::tcpSortie},
+                                                 {});
+        }
+        return accepte;
     }
     if (!sortie.confirmerSortieQuandAucuneSauvegarde() || visionneuse())
         return true;

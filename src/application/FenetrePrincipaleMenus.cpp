@@ -30,6 +30,7 @@
 #include "src/forms/Ecran26SaisirMotDePasseDemarrage.h"
 #include "src/forms/Ecran30ConseilsDeDemarrage.h"
 #include "src/forms/Ecran31RaccourcisClavier.h"
+#include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
 #include "src/forms/Ecran35InformationsDeveloppement.h"
 #include "src/forms/Ecran36APropos.h"
 #include "src/forms/Ecran39VoirCalendrierAnnuel.h"
@@ -247,8 +248,8 @@ void TFormPrincipale::configureMenuPrincipal()
     FMenuRaccourcis->menuAction()->setVisible(m);
     action(QStringLiteral("menuItemInformationsDeveloppement"))->setVisible(commandLine().Dev);
     action(QStringLiteral("menuItemHistoriqueActions"))->setVisible(commandLine().Actions);
-    // Quitting without saving means nothing to a run that never saves.
-    action(QStringLiteral("ActionQuitterSansSauver"))->setVisible(!v);
+    // "Quitter sans sauver les données" stays in viewer mode: it writes nothing, and it is
+    // how a viewer quits from the menu ("Quitter" is hidden there).
     // Nothing replaces or erases a file of a newer format.
     if (!FPenseBete.FFormatNonPrisEnCharge.isEmpty())
         for (const char *nom : {"menuItemEffacerleFichierDeDonnees", "menuItemRestaurerUnFichierDeDonneesSauvegarde",
@@ -414,16 +415,8 @@ void TFormPrincipale::redemarreApresRemplacement()
 
 void TFormPrincipale::ouvreVerificationNouvelleVersion()
 {
-    if (!FDonnees)
-        return;
-    // Made on first use: a run that never asks starts no network check.
-    if (!FMiseAJourProgramme) {
-        FMiseAJourProgramme = std::make_unique<TMiseAJourProgramme>(this, FDonnees->parametresApplication().demarrage(),
-                                                                    &FDonnees->actionsCollector());
-        FMiseAJourProgramme->verificateur().configurerSSL =
-            FDonnees->parametresApplication().autres()->configurerExplicitementPileSSL();
-    }
-    FMiseAJourProgramme->verifierDepuisMenu();
+    if (FDonnees)
+        miseAJourProgrammeCree().verifierDepuisMenu();
 }
 
 void TFormPrincipale::ouvreHistoriqueActions()
@@ -453,8 +446,9 @@ void TFormPrincipale::ouvreConseilsUtilisation()
     if (!FDonnees)
         return;
     bool change = false;
+    // From the menu: the last tip seen, without the start-up box.
     afficheEcran30ConseilsDeDemarrage(this, journal(), *FDonnees->parametresApplication().demarrage(),
-                                      TCaseNePlusAfficher::affichee, TConseilAffiche::suivant, &commandLine(), change);
+                                      TCaseNePlusAfficher::masquee, TConseilAffiche::dernier, &commandLine(), change);
     if (change && FDispatcher)
         FDispatcher->miseAJourParametres(TSetParametresApplication{TCategoriesParametresApplication::tcpDemarrage}, {});
 }
@@ -598,6 +592,17 @@ void TFormPrincipale::callbackConfiguration(int aTag)
     contexte.internat = annee && annee->organisationHebdomadaire().internat();
     contexte.semainierCree = annee && annee->semainierCree();
     contexte.theme = &FDonnees->theme();
+    // The start-up page's buttons: the active user's password, the tips on the page's copy
+    // (the last tip seen, without the start-up box).
+    contexte.ouvreMotDePasse = [this](QWidget *aOwner) {
+        if (TUtilisateur *actif = FDonnees ? FDonnees->listeUtilisateurs().renvoieUtilisateurActif() : nullptr)
+            afficheEcran32ModifierMotDePasseDemarrage(aOwner, journal(), *actif, &commandLine());
+    };
+    contexte.ouvreConseils = [this](QWidget *aOwner, TParametresApplicationDemarrage &aCopie) {
+        bool change = false;
+        afficheEcran30ConseilsDeDemarrage(aOwner, journal(), aCopie, TCaseNePlusAfficher::masquee,
+                                          TConseilAffiche::dernier, &commandLine(), change);
+    };
     afficheEcran24ParametresApplication(this, contexte, &FDonnees->actionsCollector(), &commandLine(), aTag);
 }
 
@@ -665,6 +670,8 @@ void TFormPrincipale::rechargerDonnees()
     libereMemoireGUI(true);
     if (FDispatcher)
         FDispatcher->dereferenceObject(static_cast<IServicesFenetrePrincipale *>(this));
+    if (FMiseAJourProgramme)
+        FMiseAJourProgramme->fixeDonnees(nullptr, nullptr);
     FDonnees.reset();
     FDispatcher.reset();
     FPenseBete.FModeFonctionnement = TModesFonctionnement::tmfNormal;

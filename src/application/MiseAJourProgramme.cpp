@@ -58,6 +58,12 @@ TMiseAJourProgramme::TMiseAJourProgramme(QWidget *aFenetre, TParametresApplicati
 
 TMiseAJourProgramme::~TMiseAJourProgramme() = default;
 
+void TMiseAJourProgramme::fixeDonnees(TParametresApplicationDemarrage *aParametres, TActionsCollector *aCollector)
+{
+    FParametres = aParametres;
+    FCollector = aCollector;
+}
+
 bool TMiseAJourProgramme::verifierAuDemarrage()
 {
     ZK_TRACE_ROUTINE("TMiseAJourProgramme.verifierAuDemarrage");

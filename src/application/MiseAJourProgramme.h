@@ -38,6 +38,8 @@ public:
     // The menu item "Vérifier si une nouvelle version est disponible".
     bool verifierDepuisMenu();
     bool verificationEnCours() const { return FVerificateur->verificationEnCours(); }
+    // The data read again (viewer mode): their start-up page and journal; null for none.
+    void fixeDonnees(TParametresApplicationDemarrage *aParametres, TActionsCollector *aCollector);
 
     // The offer of aVersion, then its download when chosen.
     void proposerTelechargementNouvelleVersion(const zk::TVersionINF &aVersion);

@@ -9,6 +9,24 @@
 
 namespace thrx {
 
+QString renvoieVersionInterne()
+{
+    return QStringLiteral("%1.%2.%3.0")
+        .arg(zk::buildinfo::versionMajeure)
+        .arg(zk::buildinfo::versionMineure)
+        .arg(zk::buildinfo::versionPatch);
+}
+
+QString messageAvertissementVersionRelease(const QString &aVersionCodee, int aMajeure, int aMineure, int aPatch)
+{
+    const QString build = QStringLiteral("%1.%2.%3").arg(aMajeure).arg(aMineure).arg(aPatch);
+    if (aVersionCodee == build)
+        return {};
+    return QStringLiteral("Les versions codées en dur et celle de l'exécutable ne sont pas identiques (%1 et %2). Et "
+                          "ça ne devrait pas arriver en version RELEASE")
+        .arg(aVersionCodee, build + QStringLiteral(".0"));
+}
+
 QString valeurResolutionMoniteur(const zk::TMoniteur &m)
 {
     if (m.agrandissementEcran() <= 100)

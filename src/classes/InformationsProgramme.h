@@ -12,6 +12,16 @@
 
 namespace thrx {
 
+// The version written in the program itself: a build whose version differs warns the
+// developer at start (the two are raised together).
+inline constexpr const char *VERSION_PROGRAMME_CODEE = "1.0.0";
+
+// The build's version in four parts, "1.0.0.0": the executable's own version.
+QString renvoieVersionInterne();
+// The release-version warning's text: empty when aVersionCodee is the build's version
+// aMajeure.aMineure.aPatch.
+QString messageAvertissementVersionRelease(const QString &aVersionCodee, int aMajeure, int aMineure, int aPatch);
+
 // The smallest screen the program is laid out for.
 inline constexpr int LARGEUR_MINIMALE_ECRAN = 1920;
 inline constexpr int HAUTEUR_MINIMALE_ECRAN = 1080;

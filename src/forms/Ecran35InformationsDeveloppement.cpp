@@ -5,11 +5,15 @@
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
+#include "src/classes/modele/RoutinesTexte.h"
+#include "src/classes/modele/VersionFormat.h"
+#include "src/classes/parametres/NombresDemarrages.h"
 #include "src/classes/readWrite/BlocInformationsDebutFichier.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationAutres.h"
+#include "src/forms/Ecran05ChoisirAnneeScolaire.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/RoutinesDebug.h"
 #include "zk/src/RoutinesInternet.h"
@@ -37,39 +41,88 @@ std::vector<TLigneInformation> lignesInformationsDeveloppement(const TDonneesPro
     const QString prg = QLatin1String(zk::buildinfo::nomProgramme);
     ajoute(QStringLiteral("Nom du programme"), prg);
     ajoute(QStringLiteral("Numéro de version du programme"), QLatin1String(zk::buildinfo::versionTexte));
+    ajoute(QStringLiteral("Version complète du programme"), renvoieVersionProgramme(true));
+    ajoute(QStringLiteral("Version interne de l'exécutable"), renvoieVersionInterne());
     ajoute(QStringLiteral("Ligne de commande"), QCoreApplication::applicationFilePath());
-    ajoute(QStringLiteral("Paramètre -Numeros ou -n"), ouiNon(options.Numeros));
-    ajoute(QStringLiteral("Paramètre -Actions ou -a"), ouiNon(options.Actions));
-    ajoute(QStringLiteral("Paramètre -Dev ou -d"), ouiNon(options.Dev));
-    ajoute(QStringLiteral("Paramètre -BaguetteMagique ou -bm"), ouiNon(options.BaguetteMagique));
-    ajoute(QStringLiteral("Paramètre -DonneesCompletes ou -dc"), ouiNon(options.DonneesCompletes));
-    ajoute(QStringLiteral("Paramètre -Capture ou -c"), ouiNon(options.Capture));
-    ajoute(QStringLiteral("Paramètre -Log ou -l"), ouiNon(options.Loguer));
-    ajoute(QStringLiteral("Paramètre -LoguerChronometrage ou -lc"), ouiNon(options.LoguerChronometrage));
-    ajoute(QStringLiteral("Paramètre -LoguerChronometrageAPart ou -lcap"), ouiNon(options.LoguerChronometrageAPart));
-    ajoute(QStringLiteral("Paramètre -TracerActions ou -ta"), ouiNon(options.TracerActions));
-    ajoute(QStringLiteral("Paramètre -Visionneuse ou -v"), ouiNon(options.Visionneuse));
-    ajoute(QStringLiteral("Paramètre -NoUpdate ou -nu"), ouiNon(options.NoUpdate));
-    ajoute(QStringLiteral("Paramètre -RepertoireRacine ou -rr"), options.RepertoireRacine);
-    ajoute(QStringLiteral("Paramètre -RepertoireSauvegarde ou -rs"), options.RepertoireSauvegarde);
+    // Every option, in the order of the command line's help.
+    const struct
+    {
+        const char *libelle;
+        bool valeur;
+    } interrupteurs[] = {
+        {"Numeros ou -n", options.Numeros},
+        {"Actions ou -a", options.Actions},
+        {"Dev ou -d", options.Dev},
+        {"BaguetteMagique ou -bm", options.BaguetteMagique},
+        {"DonneesCompletes ou -dc", options.DonneesCompletes},
+        {"NoEurekalog ou -ne", options.NoEurekaLog},
+        {"Capture ou -c", options.Capture},
+        {"Log ou -l", options.Loguer},
+        {"LoguerCodeSite ou -lcs", options.LoguerCodeSite},
+        {"LoguerCodeSiteLiveViewer ou -lcslv", options.LoguerCodeSiteLiveViewer},
+        {"LoguerApiEurekaLog ou -la", options.LoguerApiEurekaLog},
+        {"LoguerChronometrage ou -lc", options.LoguerChronometrage},
+        {"LoguerChronometrageAPart ou -lcap", options.LoguerChronometrageAPart},
+    };
+    const auto parametre = [](const char *aLibelle) {
+        return QStringLiteral("Paramètre -%1").arg(QLatin1String(aLibelle));
+    };
+    for (const auto &i : interrupteurs)
+        ajoute(parametre(i.libelle), ouiNon(i.valeur));
+    ajoute(parametre("LoguerSeuilChronometrage ou -lsc"),
+           QStringLiteral("%1 ms").arg(options.LoguerSeuilChronometrage));
+    ajoute(parametre("TracerActions ou -ta"), ouiNon(options.TracerActions));
+    ajoute(parametre("Visionneuse ou -v"), ouiNon(options.Visionneuse));
+    ajoute(parametre("NoUpdate ou -nu"), ouiNon(options.NoUpdate));
+    ajoute(parametre("RepertoireRacine ou -rr"), options.RepertoireRacine);
+    ajoute(parametre("RepertoireSauvegarde ou -rs"), options.RepertoireSauvegarde);
+    ajoute(QStringLiteral("Première année scolaire proposée"),
+           QString::number(TFormChoisirAnneeScolaire::ANNEE_MINIMALE));
+    ajoute(QStringLiteral("Nombre de démarrages pour commencer à afficher conseils"),
+           QString::number(NOMBRE_DEMARRAGES_POUR_AFFICHER_CONSEILS));
+    ajoute(QStringLiteral("Nombre de démarrages pour commencer à vérifier nouvelle version"),
+           QString::number(NOMBRE_DEMARRAGES_POUR_VERIFIER_NOUVELLE_VERSION));
     ajoute(QStringLiteral("Répertoire racine pour les données"), renvoieRepertoireDonnees(aEmplacements), true);
     ajoute(QStringLiteral("Répertoire de sauvegarde pour les données"), renvoieRepertoireSauvegarde(aEmplacements),
+           true);
+    ajoute(QStringLiteral("Chemin du programme"), QCoreApplication::applicationFilePath());
+    ajoute(QStringLiteral("Répertoire de l'utilisateur"), zk::TInformationsSysteme::renvoieRepertoireUtilisateur(),
            true);
     ajoute(QStringLiteral("Nom du fichier de données"), renvoieNomFichierDonnees(aEmplacements));
     const TBlocInformationsDebutFichier &bloc = aDonnees.blocInformations();
     ajoute(QStringLiteral("Format actuel du fichier de données"), bloc.versionFormatFichierDeDonnees());
+    ajoute(QStringLiteral("Format le plus récent possible"), DERNIER_FORMAT_FICHIER_DE_DONNEES);
     ajoute(QStringLiteral("Version du programme qui a créé le fichier"), bloc.versionProgrammeCreation());
     ajoute(QStringLiteral("Version du programme qui a sauvegardé le fichier en dernier"),
            bloc.derniereVersionProgramme());
-    const QString journal = renvoieNomFichierActions(aEmplacements);
-    ajoute(options.TracerActions ? QStringLiteral("Nom du fichier du journal des actions")
-                                 : QStringLiteral("Nom du fichier du journal des actions (inutilisé)"),
-           QFileInfo(journal).fileName());
-    ajoute(QStringLiteral("URL du site vitrine"), renvoieRacineServiceWeb() + u'/');
+    // Each file's label says when the run does not write it.
+    const auto fichier = [&ajoute](const QString &aLibelle, const QString &aChemin, bool aUtilise) {
+        ajoute(aUtilise ? aLibelle : aLibelle + QStringLiteral(" (inutilisé)"), QFileInfo(aChemin).fileName());
+    };
+    const bool log = options.Loguer;
+    fichier(QStringLiteral("Nom du fichier .log"), renvoieNomFichierLog(aEmplacements), log);
+    fichier(QStringLiteral("Nom du fichier .csl"), renvoieNomFichierCSL(aEmplacements),
+            log && !options.LoguerCodeSiteLiveViewer);
+    fichier(QStringLiteral("Nom du fichier .ini"), renvoieNomFichierIni(aEmplacements), true);
+    fichier(QStringLiteral("Nom du fichier pour les chronométrages"), renvoieNomFichierChronos(aEmplacements),
+            log && options.LoguerChronometrage && options.LoguerChronometrageAPart);
+    fichier(QStringLiteral("Nom du fichier du journal des actions"), renvoieNomFichierActions(aEmplacements),
+            options.TracerActions);
+    const QString site = renvoieRacineServiceWeb() + u'/';
+    ajoute(QStringLiteral("URL du site vitrine"), site);
+    ajoute(QStringLiteral("URL de l'espace utilisateur"), site + QStringLiteral("monespace/"));
     ajoute(QStringLiteral("URL complète du fichier version.inf"), renvoieURLVersionINF());
     ajoute(QStringLiteral("URL de la page \"mot de passe de démarrage oublié\""),
            renvoieURLPageAide(QStringLiteral("15_02_mot_de_passe_demarrage_oublie.php")));
-    ajoute(QStringLiteral("URL de base pour l'aide"), renvoieRacineServiceWeb() + QStringLiteral("/aide/"));
+    ajoute(QStringLiteral("URL de base de téléchargement des calendriers"), site);
+    ajoute(QStringLiteral("Sous-répertoire PHP pour le script de téléchargement des calendriers"),
+           QLatin1String(DOSSIER_SERVICE_CALENDRIERS) + u'/');
+    ajoute(QStringLiteral("Script PHP pour le téléchargement des calendriers"),
+           QStringLiteral("telecharger_calendrier_scolaire.php"));
+    ajoute(QStringLiteral("Utiliser le script pour télécharger les calendriers scolaires"), QStringLiteral("TRUE"));
+    ajoute(QStringLiteral("Sous-répertoire PHP pour le téléchargement des calendriers"),
+           QStringLiteral("calendriers/"));
+    ajoute(QStringLiteral("URL de base pour l'aide"), site + QStringLiteral("aide/"));
     ajoute(QStringLiteral("Nombre maximum de postes \"Vie Scolaire\" par année scolaire"),
            QString::number(TListePostes::nombreMaximumPostes()));
     ajoute(QStringLiteral("Nombre maximum d'AED dans l'équipe par année scolaire"), QString::number(40));

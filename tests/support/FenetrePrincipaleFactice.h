@@ -5,6 +5,8 @@
 //
 // Header-only: include it from any test or benchmark program of the interface.
 #include "src/classes/DonneesProgramme.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplicationDemarrage.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
 #include "src/application/DemarrageProgramme.h"
@@ -39,7 +41,12 @@ inline const QByteArray &fichierDonneesFactice(bool aAvecSemainier = true)
     donnees.assistantDemarrage()->setValide(true);
     donnees.assistantDemarrage()->setAfficherMessageInformationsApresValidation(false);
     donnees.installeListeAnneesScolaires(std::move(liste));
-    // The start-up dialogs and messages that would stop a test.
+    // The start-up dialogs and messages that would stop a test: the tips, the update check
+    // (never a request from the tests' machine) and the resolution alert.
+    thrx::TParametresApplicationDemarrage &demarrage = *donnees.parametresApplication().demarrage();
+    demarrage.setAfficherConseils(false);
+    demarrage.setVerifierNouvelleVersion(false);
+    demarrage.setAfficherMessageAvertissementResolution(false);
     QTemporaryDir dossier;
     const QString fichier = dossier.path() + QStringLiteral("/donnees.hrxdonnees");
     donnees.sauve(fichier, thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
@@ -62,7 +69,12 @@ inline std::unique_ptr<thrx::TFormPrincipale> lanceFenetrePrincipale(const QStri
     QString erreur;
     auto demarrage = thrx::prepareDemarrage(aArguments, thrx::TInitialisationLibrairie::sans, erreur);
     zk::Assert(demarrage != nullptr, erreur);
-    return std::make_unique<thrx::TFormPrincipale>(std::move(demarrage));
+    auto fenetre = std::make_unique<thrx::TFormPrincipale>(std::move(demarrage));
+    // The offscreen screen is smaller than the program's minimum: a new data file (whose
+    // settings ask for the alert) would stop the test on it. The tests of the alert put
+    // the program's opener back (ouvreursDemarrageParDefaut).
+    fenetre->ouvreursDemarrage().alerteResolution = [] {};
+    return fenetre;
 }
 
 } // namespace testsupport

@@ -15,6 +15,7 @@
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "tests/support/AssistantFactice.h"
+#include "tests/support/EssaiFenetrePrincipale.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
@@ -46,26 +47,13 @@ using namespace testsupport;
 
 namespace {
 
-class FenetrePrincipaleTest : public ::testing::Test
+class FenetrePrincipaleTest : public EssaiFenetrePrincipale
 {
 protected:
-    void SetUp() override { initialiseApparenceProgramme(); }
-
-    QString dossierDonnees() const { return FDossier.racine() + QStringLiteral("/donnees"); }
-    QString fichierDonnees() const { return dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"); }
     void ecritFichierFactice(bool aAvecSemainier = true)
     {
         QDir().mkpath(dossierDonnees());
         ecrireOctets(fichierDonnees(), fichierDonneesFactice(aAvecSemainier));
-    }
-    std::unique_ptr<TFormPrincipale> lance(const QStringList &aAutres = {})
-    {
-        auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees(), aAutres));
-        f->setConfirmation([this](const QString &aTexte) {
-            FQuestions << aTexte;
-            return FReponse;
-        });
-        return f;
     }
     // The autosave starts once the start-up backup is done.
     static bool attendThreadSauvegarde(TFormPrincipale &f)
@@ -77,10 +65,6 @@ protected:
         QLabel *l = f.panneauBarreStatut(i);
         return l->isVisibleTo(l->parentWidget()) ? l->text() : QStringLiteral("<masqué>");
     }
-
-    DossierTemporaire FDossier;
-    QStringList FQuestions;
-    bool FReponse = true;
 };
 
 TEST_F(FenetrePrincipaleTest, PremierDemarrageIdentitePuisAssistant)

@@ -1,4 +1,5 @@
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"
+#include "src/classes/parametres/NombresDemarrages.h"
 
 #include "zk/src/classes/ErreursFlux.h"
 
@@ -25,12 +26,12 @@ TParametresApplicationDemarrage::TParametresApplicationDemarrage(zk::IReadFlow &
 
 bool TParametresApplicationDemarrage::afficherBoiteDeDialogueConseilsUtilisation() const
 {
-    return afficherConseils() && nombreDemarrages() > 2;
+    return afficherConseils() && nombreDemarrages() >= NOMBRE_DEMARRAGES_POUR_AFFICHER_CONSEILS;
 }
 
 bool TParametresApplicationDemarrage::afficherBoiteDeDialogueNouvelleVersionDisponible() const
 {
-    return verifierNouvelleVersion() && nombreDemarrages() > 2;
+    return verifierNouvelleVersion() && nombreDemarrages() >= NOMBRE_DEMARRAGES_POUR_VERIFIER_NOUVELLE_VERSION;
 }
 
 void TParametresApplicationDemarrage::apresLecture(zk::IReadFlow &)

@@ -1,0 +1,541 @@
+// The main window around its user, on a temporary data folder: what its first showing
+// opens and in which order, the closes it refuses or confirms, viewer mode's way out of
+// the menu, the lock warning's help, the developer information and the settings dialog's
+// start-up buttons.
+#include "src/application/MiseAJourProgramme.h"
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/CommandLine.h"
+#include "src/classes/DonneesProgramme.h"
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/InformationsProgramme.h"
+#include "src/classes/RoutinesWeb.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/parametres/ParametresApplicationDemarrage.h"
+#include "src/classes/parametres/ParametresApplicationSortie.h"
+#include "src/classes/readWrite/Utilisateur.h"
+#include "src/classes/readWrite/listes/ListeUtilisateurs.h"
+#include "src/forms/Ecran24ParametresApplication.h"
+#include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
+#include "src/forms/Ecran35InformationsDeveloppement.h"
+#include "tests/support/Captures.h"
+#include "tests/support/EssaiFenetrePrincipale.h"
+#include "tests/support/FenetrePrincipaleFactice.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/ServeurHTTPSLocal.h"
+#include "tests/support/TestSupport.h"
+#include "tests/ui/AdressesOuvertes.h"
+
+#include "zk/BuildInfo.h"
+#include "zk/src/RoutinesInternet.h"
+#include "zk/src/gui/TDialogueTache.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <future>
+#include <map>
+
+using thrx::TFormPrincipale;
+using namespace testsupport;
+
+namespace {
+
+class DemarrageFenetre : public EssaiFenetrePrincipale
+{
+protected:
+    // The fixture year as the data file, its start-up settings changed by aReglage.
+    void ecritDonnees(const std::function<void(thrx::TParametresApplicationDemarrage &)> &aReglage = {})
+    {
+        QDir().mkpath(dossierDonnees());
+        ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+        if (!aReglage)
+            return;
+        thrx::TEtapesLectureDonnees etapes;
+        thrx::TDonneesProgramme donnees(fichierDonnees(), 45900.5, etapes, thrx::TActionDemarrage::sans,
+                                        thrx::TActionChargementDonnees::sans);
+        aReglage(*donnees.parametresApplication().demarrage());
+        donnees.sauve(fichierDonnees(), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                      thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
+                      thrx::DECALAGE_FICHIER_ACTIONS, thrx::TEmplacementsFichiers(dossierDonnees()));
+    }
+    static void attendPremierAffichage(TFormPrincipale &f)
+    {
+        f.show();
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.premierAffichageFait(); }, 30000));
+    }
+};
+
+// Every start-up step asked for: the tips, the silent update check (answered by the
+// loopback server) and the resolution alert on the offscreen screen, smaller than the
+// program's minimum.
+TEST_F(DemarrageFenetre, PremierAffichageOuvreChaqueEtapeUneFoisDansLOrdre)
+{
+    ServeurHTTPSLocal serveur;
+    ReponseHTTP version;
+    version.corps = QByteArrayLiteral("majeure=1\nmineure=0\npatch=0\nfichier=Horaxis-1.0.0.deb\n"
+                                      "url=https://www.horaxis.fr/download/Horaxis-1.0.0.deb\n"
+                                      "releasenotes=https://www.horaxis.fr/download/notes.txt\n");
+    serveur.route("/download/version.release.inf", version);
+    zk::fixeFichierAutoritesCertification(ServeurHTTPSLocal::fichierCA());
+    thrx::fixeRacineServiceWeb(serveur.racine());
+    ecritDonnees([](thrx::TParametresApplicationDemarrage &p) {
+        p.setAfficherConseils(true);
+        p.setVerifierNouvelleVersion(true);
+        p.setAfficherMessageAvertissementResolution(true);
+        // The offers begin at the third start; this reading is the fifth.
+        p.setNombreDemarrages(4);
+    });
+    auto f = lance();
+    TFormPrincipale::TOuvreursDemarrage programme = f->ouvreursDemarrageParDefaut();
+    QStringList etapes;
+    const auto verificationLancee = [&f] {
+        return f->miseAJourProgramme() != nullptr && f->miseAJourProgramme()->verificationEnCours();
+    };
+    f->ouvreursDemarrage().avertissementVersion = [&](const QString &aMessage) { etapes << aMessage; };
+    f->ouvreursDemarrage().conseils = [&](thrx::TParametresApplicationDemarrage &aParametres) {
+        etapes << (verificationLancee() ? QStringLiteral("conseils après la vérification")
+                                        : QStringLiteral("conseils"));
+        return programme.conseils(aParametres);
+    };
+    f->ouvreursDemarrage().alerteResolution = [&] {
+        etapes << (verificationLancee() ? QStringLiteral("alerte") : QStringLiteral("alerte sans vérification"));
+        programme.alerteResolution();
+    };
+    QStringList dialogues;
+    ModaleAttendue conseils([](QWidget *w) { return w->objectName() == QStringLiteral("Ecran30ConseilsDeDemarrage"); },
+                            [&](QWidget *w) {
+                                dialogues << w->objectName();
+                                // The start-up form: its box to stop the tips is there.
+                                auto *nePlus =
+                                    w->findChild<QCheckBox *>(QStringLiteral("cbNePlusAfficherConseilsAuDemarrage"));
+                                EXPECT_TRUE(nePlus != nullptr && nePlus->isVisible());
+                                qobject_cast<QDialog *>(w)->accept();
+                            });
+    DialogueAttendu alerte(QStringLiteral("AlerteResolutionEcran"), [&](QWidget *w) {
+        dialogues << w->objectName();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Utilisation de \"Horaxis\""));
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    // Built, not shown: nothing opens before the window is on screen.
+    EXPECT_TRUE(etapes.isEmpty());
+    attendPremierAffichage(*f);
+    EXPECT_EQ(etapes, (QStringList{QStringLiteral("conseils"), QStringLiteral("alerte")}));
+    EXPECT_EQ(dialogues,
+              (QStringList{QStringLiteral("Ecran30ConseilsDeDemarrage"), QStringLiteral("AlerteResolutionEcran")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !verificationLancee() && !serveur.requetes().isEmpty(); }, 60000));
+    EXPECT_EQ(serveur.requetes(), QList<QByteArray>{QByteArrayLiteral("/download/version.release.inf")});
+
+    // The interface built again in the same run (a year changed): nothing is offered again.
+    f->miseAJourGUI(false, QStringLiteral("Merci de patienter ..."), -1);
+    EXPECT_FALSE(verificationLancee());
+    QApplication::processEvents();
+    EXPECT_EQ(etapes.size(), 2);
+    EXPECT_EQ(serveur.requetes().size(), 1);
+    f->close();
+    thrx::fixeRacineServiceWeb(QString());
+    zk::fixeFichierAutoritesCertification(QString());
+}
+
+// The settings that turn the steps off, and the starts before the third: nothing opens,
+// no request leaves.
+TEST_F(DemarrageFenetre, ReglagesEtPremiersDemarragesNOuvrentRien)
+{
+    const struct
+    {
+        const char *cas;
+        bool actives;
+        int demarrages; // before this run's reading
+    } cas[] = {
+        {"réglages éteints", false, 10},
+        {"deuxième démarrage", true, 1},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        ecritDonnees([&c](thrx::TParametresApplicationDemarrage &p) {
+            p.setAfficherConseils(c.actives);
+            p.setVerifierNouvelleVersion(c.actives);
+            p.setAfficherMessageAvertissementResolution(false);
+            p.setNombreDemarrages(c.demarrages);
+        });
+        auto f = lance();
+        int conseils = 0;
+        f->ouvreursDemarrage().conseils = [&](thrx::TParametresApplicationDemarrage &) { return ++conseils, false; };
+        attendPremierAffichage(*f);
+        EXPECT_EQ(conseils, 0);
+        ASSERT_NE(f->miseAJourProgramme(), nullptr);
+        EXPECT_FALSE(f->miseAJourProgramme()->verificationEnCours());
+        EXPECT_FALSE(f->penseBete().FAfficherConseilsDeDemarrage);
+        f->close();
+    }
+}
+
+TEST_F(DemarrageFenetre, AvertissementVersionReleaseMotPourMot)
+{
+    EXPECT_EQ(thrx::messageAvertissementVersionRelease(QStringLiteral("1.0.0"), 1, 0, 0), QString());
+    EXPECT_EQ(thrx::messageAvertissementVersionRelease(QStringLiteral("1.0.0"), 1, 2, 3),
+              QStringLiteral("Les versions codées en dur et celle de l'exécutable ne sont pas identiques (1.0.0 et "
+                             "1.2.3.0). Et ça ne devrait pas arriver en version RELEASE"));
+    // This build's own versions agree: its first showing warns of nothing.
+    EXPECT_EQ(thrx::messageAvertissementVersionRelease(QString::fromLatin1(thrx::VERSION_PROGRAMME_CODEE),
+                                                       zk::buildinfo::versionMajeure, zk::buildinfo::versionMineure,
+                                                       zk::buildinfo::versionPatch),
+              QString());
+    EXPECT_EQ(thrx::renvoieVersionInterne(), QString::fromLatin1(zk::buildinfo::versionTexte) + QStringLiteral(".0"));
+}
+
+// While an update check runs, the user's close is refused without a question; once it has
+// ended the window closes as usual.
+TEST_F(DemarrageFenetre, FermetureRefuseePendantLaVerification)
+{
+    ecritDonnees();
+    auto f = lance();
+    attendPremierAffichage(*f);
+    thrx::TMiseAJourProgramme *miseAJour = f->miseAJourProgramme();
+    ASSERT_NE(miseAJour, nullptr);
+    std::promise<void> reponse;
+    std::shared_future<void> attendue = reponse.get_future().share();
+    miseAJour->verificateur().setRequete([attendue](const QString &, zk::TVersionINF &, zk::TErreur &) {
+        attendue.wait();
+        return false;
+    });
+    QStringList informations;
+    miseAJour->afficheInformation = [&informations](const QString &aTexte) { informations << aTexte; };
+    f->action(QStringLiteral("menuItemNouvelleVersion"))->trigger();
+    ASSERT_TRUE(miseAJour->verificationEnCours());
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(FQuestions.isEmpty());
+    reponse.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !miseAJour->verificationEnCours(); }, 60000));
+    EXPECT_EQ(informations.size(), 1);
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(FQuestions,
+              QStringList{QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement.")});
+}
+
+// The question of quitting with saving carries its box: ticked and accepted, the question is
+// not asked again (the setting saved with the data); refused, it stays whatever the box.
+TEST_F(DemarrageFenetre, ConfirmationDeSortieEtSaCaseNePlusAfficher)
+{
+    ecritDonnees();
+    const struct
+    {
+        const char *cas;
+        bool reponse;
+        bool cochee;
+        bool confirmerEnsuite;
+    } cas[] = {
+        {"acceptée, case cochée", true, true, false},
+        {"acceptée, case vide", true, false, true},
+        {"refusée, case cochée", false, true, true},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        ecritDonnees();
+        auto f = lance();
+        attendPremierAffichage(*f);
+        QStringList cases;
+        f->setConfirmationAvecCase([&](const QString &aTexte, const QString &aTexteCase, bool &aCochee) {
+            FQuestions << aTexte;
+            cases << aTexteCase;
+            aCochee = c.cochee;
+            return c.reponse;
+        });
+        FQuestions.clear();
+        EXPECT_EQ(f->close(), c.reponse);
+        EXPECT_EQ(FQuestions, QStringList{QStringLiteral(
+                                  "Quitter le programme\u00A0? Les données seront sauvegardées automatiquement.")});
+        EXPECT_EQ(cases, QStringList{QStringLiteral("Ne plus afficher la prochaine fois")});
+        EXPECT_EQ(f->donnees()->parametresApplication().sortie()->confirmerSortieQuandSauvegardeAutomatique(),
+                  c.confirmerEnsuite);
+        if (!c.reponse)
+            f->quitter(false);
+        f.reset();
+        if (!c.reponse)
+            continue;
+        // Read back: the next run asks again only when the setting stayed on.
+        auto g = lance();
+        EXPECT_EQ(g->donnees()->parametresApplication().sortie()->confirmerSortieQuandSauvegardeAutomatique(),
+                  c.confirmerEnsuite);
+        g->quitter(false);
+    }
+}
+
+// The box itself, as the user sees it: its caption, title, text, box and buttons, No first.
+TEST_F(DemarrageFenetre, BoiteDeConfirmationDeSortieAvecSaCase)
+{
+    ecritDonnees();
+    auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
+    attendPremierAffichage(*f);
+    QStringList boutons;
+    QString titre;
+    QString texte;
+    DialogueAttendu boite(QStringLiteral("boiteConfirmationAvecCase"), [&](QWidget *w) {
+        auto *d = qobject_cast<zk::TDialogueTache *>(w);
+        ASSERT_NE(d, nullptr);
+        titre = d->windowTitle();
+        texte = d->findChild<QLabel *>(QStringLiteral("lblTexte"))->text();
+        for (QPushButton *b : d->boutons())
+            boutons << (b->isDefault() ? QStringLiteral("[%1]").arg(b->text()) : b->text());
+        ASSERT_NE(d->caseACocher(), nullptr);
+        EXPECT_EQ(d->caseACocher()->text(), QStringLiteral("Ne plus afficher la prochaine fois"));
+        enregistre(*d, QStringLiteral("confirmation_sortie_case.png"));
+        d->caseACocher()->click();
+        d->boutons().front()->click(); // "Oui"
+    });
+    EXPECT_TRUE(f->close());
+    EXPECT_TRUE(boite.vue());
+    EXPECT_EQ(titre, QStringLiteral("Horaxis"));
+    EXPECT_EQ(texte, QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement."));
+    EXPECT_EQ(boutons, (QStringList{QStringLiteral("Oui"), QStringLiteral("[Non]")}));
+    EXPECT_FALSE(f->donnees()->parametresApplication().sortie()->confirmerSortieQuandSauvegardeAutomatique());
+}
+
+// In viewer mode "Quitter" is hidden; "Quitter sans sauver les données" stays, asks nothing
+// and writes nothing.
+TEST_F(DemarrageFenetre, VisionneuseQuitteSansSauverDepuisLeMenu)
+{
+    ecritDonnees();
+    const QByteArray avant = lireOctets(fichierDonnees());
+    auto f = lance({QStringLiteral("-Visionneuse")});
+    attendPremierAffichage(*f);
+    ASSERT_TRUE(f->visionneuse());
+    EXPECT_FALSE(f->action(QStringLiteral("Quitter1"))->isVisible());
+    QAction *sansSauver = f->action(QStringLiteral("ActionQuitterSansSauver"));
+    ASSERT_NE(sansSauver, nullptr);
+    EXPECT_TRUE(sansSauver->isVisible());
+    EXPECT_EQ(sansSauver->text(), QStringLiteral("Quitter sans sauver les données"));
+    f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+    sansSauver->trigger();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(FQuestions.isEmpty());
+    f.reset();
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+}
+
+// The lock warning: its help button opens the message's help page and keeps the warning
+// open, as the folder button does; OK closes it.
+TEST_F(DemarrageFenetre, AvertissementVerrouEtSonAide)
+{
+    ecritDonnees();
+    auto premier = lance();
+    auto second = lance();
+    ASSERT_TRUE(second->visionneuse());
+    AdressesOuvertes adresses;
+    QStringList boutons;
+    int ouvertures = 0;
+    QTimer pilote;
+    QObject::connect(&pilote, &QTimer::timeout, [&] {
+        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!boite || boite->objectName() != QStringLiteral("boiteAvertissementVerrou") || !boite->isVisible())
+            return;
+        ++ouvertures;
+        if (ouvertures == 1) {
+            for (QAbstractButton *b : boite->buttons())
+                boutons << b->text();
+            for (QAbstractButton *b : boite->buttons())
+                if (b->text() == QStringLiteral("Voir l'aide en ligne sur ce message"))
+                    b->click();
+        } else {
+            boite->button(QMessageBox::Ok)->click();
+        }
+    });
+    pilote.start(10);
+    second->afficheAvertissementVerrou();
+    pilote.stop();
+    EXPECT_EQ(ouvertures, 2);
+    EXPECT_TRUE(boutons.contains(QStringLiteral("Voir l'aide en ligne sur ce message")));
+    EXPECT_TRUE(boutons.contains(QStringLiteral("Ouvrir le dossier du fichier de données")));
+    EXPECT_EQ(adresses.adresses(), QStringList{thrx::renvoieURLPageAide(
+                                       QStringLiteral("message_avertissement_fichier_de_donnees_verrouille.php"))});
+    second->close();
+    second.reset();
+    premier->quitter(false);
+}
+
+// The developer information: every option of the command line with its alias, the three
+// constants, the files with what is not written marked, the calendar addresses.
+TEST_F(DemarrageFenetre, InformationsDeDeveloppementCompletes)
+{
+    ecritDonnees();
+    thrx::TEtapesLectureDonnees etapesLecture;
+    thrx::TDonneesProgramme donnees(fichierDonnees(), 45900.5, etapesLecture, thrx::TActionDemarrage::sans,
+                                    thrx::TActionChargementDonnees::sans);
+    thrx::TCommandLine options;
+    options.NoEurekaLog = true;
+    options.Loguer = true;
+    options.LoguerCodeSite = true;
+    options.LoguerChronometrage = true;
+    options.LoguerSeuilChronometrage = 250;
+    options.RepertoireRacine = dossierDonnees();
+    const thrx::TEmplacementsFichiers lieux(dossierDonnees());
+    std::map<QString, QString> valeurs;
+    QStringList libelles;
+    for (const thrx::TLigneInformation &l : thrx::lignesInformationsDeveloppement(donnees, lieux, &options)) {
+        EXPECT_EQ(valeurs.count(l.FDescription), 0U) << l.FDescription.toStdString();
+        valeurs[l.FDescription] = l.FValeur;
+        libelles << l.FDescription;
+    }
+    const QString site = thrx::renvoieRacineServiceWeb() + QStringLiteral("/");
+    const std::vector<std::pair<const char *, QString>> attendues = {
+        {"Version complète du programme", QStringLiteral("%1 (64 bits)").arg(zk::buildinfo::versionTexte)},
+        {"Version interne de l'exécutable", QStringLiteral("%1.0").arg(zk::buildinfo::versionTexte)},
+        {"Paramètre -Numeros ou -n", QStringLiteral("non")},
+        {"Paramètre -NoEurekalog ou -ne", QStringLiteral("oui")},
+        {"Paramètre -Log ou -l", QStringLiteral("oui")},
+        {"Paramètre -LoguerCodeSite ou -lcs", QStringLiteral("oui")},
+        {"Paramètre -LoguerCodeSiteLiveViewer ou -lcslv", QStringLiteral("non")},
+        {"Paramètre -LoguerApiEurekaLog ou -la", QStringLiteral("non")},
+        {"Paramètre -LoguerChronometrage ou -lc", QStringLiteral("oui")},
+        {"Paramètre -LoguerSeuilChronometrage ou -lsc", QStringLiteral("250 ms")},
+        {"Paramètre -RepertoireRacine ou -rr", dossierDonnees()},
+        {"Première année scolaire proposée", QStringLiteral("2025")},
+        {"Nombre de démarrages pour commencer à afficher conseils", QStringLiteral("3")},
+        {"Nombre de démarrages pour commencer à vérifier nouvelle version", QStringLiteral("3")},
+        {"Format le plus récent possible", QStringLiteral("1.7")},
+        {"Nom du fichier .log", QFileInfo(thrx::renvoieNomFichierLog(lieux)).fileName()},
+        {"Nom du fichier .csl", QFileInfo(thrx::renvoieNomFichierCSL(lieux)).fileName()},
+        {"Nom du fichier .ini", QFileInfo(thrx::renvoieNomFichierIni(lieux)).fileName()},
+        {"Nom du fichier pour les chronométrages (inutilisé)",
+         QFileInfo(thrx::renvoieNomFichierChronos(lieux)).fileName()},
+        {"Nom du fichier du journal des actions (inutilisé)",
+         QFileInfo(thrx::renvoieNomFichierActions(lieux)).fileName()},
+        {"URL de l'espace utilisateur", site + QStringLiteral("monespace/")},
+        {"URL de base de téléchargement des calendriers", site},
+        {"Sous-répertoire PHP pour le script de téléchargement des calendriers",
+         QStringLiteral("mupratelvinoquabrestidulcas/")},
+        {"Script PHP pour le téléchargement des calendriers", QStringLiteral("telecharger_calendrier_scolaire.php")},
+        {"Utiliser le script pour télécharger les calendriers scolaires", QStringLiteral("TRUE")},
+        {"Sous-répertoire PHP pour le téléchargement des calendriers", QStringLiteral("calendriers/")},
+    };
+    for (const auto &[libelle, valeur] : attendues) {
+        const auto it = valeurs.find(QString::fromUtf8(libelle));
+        ASSERT_NE(it, valeurs.end()) << libelle;
+        EXPECT_EQ(it->second, valeur) << libelle;
+    }
+    // Every option, in the command line's order.
+    QStringList parametres;
+    for (const QString &l : libelles)
+        if (l.startsWith(QStringLiteral("Paramètre -")))
+            parametres << l.section(u' ', 1, 1);
+    EXPECT_EQ(parametres.join(u' '),
+              QStringLiteral("-Numeros -Actions -Dev -BaguetteMagique -DonneesCompletes -NoEurekalog -Capture -Log "
+                             "-LoguerCodeSite -LoguerCodeSiteLiveViewer -LoguerApiEurekaLog -LoguerChronometrage "
+                             "-LoguerChronometrageAPart -LoguerSeuilChronometrage -TracerActions -Visionneuse "
+                             "-NoUpdate -RepertoireRacine -RepertoireSauvegarde"));
+}
+
+// The settings dialog opened from the main window: its start-up page shows the password
+// and tips buttons; the password set there is asked at the next start.
+TEST_F(DemarrageFenetre, ParametresDemarrageMotDePasseEtConseils)
+{
+    ecritDonnees();
+    {
+        auto f = lance();
+        attendPremierAffichage(*f);
+        int conseils = 0;
+        QStringList etapes;
+        DialogueAttendu tips(QStringLiteral("Ecran30ConseilsDeDemarrage"), [&](QWidget *w) {
+            ++conseils;
+            // From the settings: no start-up box.
+            auto *nePlus = w->findChild<QCheckBox *>(QStringLiteral("cbNePlusAfficherConseilsAuDemarrage"));
+            EXPECT_TRUE(nePlus != nullptr && !nePlus->isVisible());
+            qobject_cast<QDialog *>(w)->accept();
+        });
+        DialogueAttendu motDePasse(QStringLiteral("Ecran32ModifierMotDePasseDemarrage"), [&](QWidget *w) {
+            auto *form = qobject_cast<thrx::TFormCreerModifierMotDePasse *>(w);
+            form->edtNouveauMotDePasse()->setText(QStringLiteral("  sesame  "));
+            form->gererGUI();
+            form->accept();
+        });
+        ModaleAttendue parametres(
+            [](QWidget *w) { return qobject_cast<thrx::TFormParametresApplication *>(w); },
+            [&](QWidget *w) {
+                auto *form = qobject_cast<thrx::TFormParametresApplication *>(w);
+                auto *page = qobject_cast<thrx::TFrameParametresDemarrage *>(form->page(thrx::rpDemarrage));
+                ASSERT_NE(page, nullptr);
+                form->selectionneRubrique(thrx::rpDemarrage);
+                EXPECT_TRUE(page->btnMotDePasse()->isVisible());
+                EXPECT_TRUE(page->btnConseils()->isVisible());
+                EXPECT_EQ(page->btnMotDePasse()->toolTip(), QStringLiteral("Créer/modifier le mot de passe"));
+                EXPECT_EQ(page->btnConseils()->toolTip(), QStringLiteral("Voir maintenant les conseils d'utilisation"));
+                enregistre(*form, QStringLiteral("parametres_demarrage_boutons.png"));
+                page->btnConseils()->click();
+                page->btnMotDePasse()->click();
+                etapes << QStringLiteral("boutons");
+                page->findChild<QCheckBox *>(QStringLiteral("cbDemanderMotDePasse"))->click();
+                form->accept();
+            });
+        // The dialog is scaled to the small offscreen screen: the notice first.
+        ReponseMessage miseALEchelle(QMessageBox::Ok);
+        f->action(QStringLiteral("menuItemConfigurationGlobale"))->trigger();
+        EXPECT_EQ(etapes, QStringList{QStringLiteral("boutons")});
+        EXPECT_EQ(conseils, 1);
+        EXPECT_TRUE(motDePasse.vue());
+        const thrx::TUtilisateur *actif = f->donnees()->listeUtilisateurs().renvoieUtilisateurActif();
+        ASSERT_NE(actif, nullptr);
+        EXPECT_TRUE(actif->verifieMotDePasse(QStringLiteral("sesame")));
+        EXPECT_TRUE(f->donnees()->demanderMotDePasseAuDemarrage());
+        EXPECT_TRUE(f->close());
+    }
+    // The next start asks it; a wrong answer refused, the start ends.
+    bool demande = false;
+    DialogueAttendu saisie(QStringLiteral("Ecran26SaisirMotDePasseDemarrage"), [&](QWidget *w) {
+        demande = true;
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    auto g = lance();
+    EXPECT_TRUE(demande);
+    EXPECT_TRUE(g->demarrageRefuse());
+}
+
+} // namespace
+
+namespace {
+
+// Viewer mode reads the data again: the update check made before works on the data read
+// now (the offer writes the start-up setting it reads).
+TEST_F(DemarrageFenetre, VerificationApresRechargementDesDonnees)
+{
+    ecritDonnees();
+    auto premier = lance();
+    auto f = lance({QStringLiteral("-Visionneuse")});
+    attendPremierAffichage(*f);
+    thrx::TMiseAJourProgramme *miseAJour = f->miseAJourProgramme();
+    ASSERT_NE(miseAJour, nullptr);
+    miseAJour->verificateur().setRequete([](const QString &, zk::TVersionINF &aVersion, zk::TErreur &) {
+        aVersion.majeure = 9;
+        aVersion.fichier = QStringLiteral("Horaxis-9.0.0.deb");
+        aVersion.url = thrx::renvoieRacineServiceWeb() + QStringLiteral("/download/Horaxis-9.0.0.deb");
+        return true;
+    });
+    int offres = 0;
+    miseAJour->demandeTelechargement = [&offres](const zk::TVersionINF &, bool &aVerifierAuDemarrage) {
+        ++offres;
+        aVerifierAuDemarrage = false;
+        return false;
+    };
+    f->action(QStringLiteral("menuItemRechargerlefichierDeDonnees"))->trigger();
+    ASSERT_NE(f->donnees(), nullptr);
+    f->action(QStringLiteral("menuItemNouvelleVersion"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !miseAJour->verificationEnCours(); }, 60000));
+    EXPECT_EQ(offres, 1);
+    EXPECT_FALSE(f->donnees()->parametresApplication().demarrage()->verifierNouvelleVersion());
+    f->close();
+    f.reset();
+    premier->quitter(false);
+}
+
+} // namespace
