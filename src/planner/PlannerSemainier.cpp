@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace thrx {
 
@@ -479,7 +480,20 @@ zk::TListeIdentifiants TPlannerSemainier::renvoieIdentifiantsPositionsJour(bool 
 double TPlannerSemainier::renvoieTailleLibellesPositions(const zk::TListeIdentifiants &aListe, bool aNuitAussi,
                                                          bool aModeAED, const QDate &aDate) const
 {
-    const QFontMetricsF mesure(font());
+    if (FPoliceLargeurs != font() || FLargeursLibelles.size() > 4096) {
+        FLargeursLibelles.clear();
+        FPoliceLargeurs = font();
+    }
+    std::optional<QFontMetricsF> mesure;
+    auto largeurTexte = [&](const QString &aTexte) {
+        auto it = FLargeursLibelles.constFind(aTexte);
+        if (it == FLargeursLibelles.cend()) {
+            if (!mesure)
+                mesure.emplace(FPoliceLargeurs);
+            it = FLargeursLibelles.insert(aTexte, mesure->horizontalAdvance(aTexte));
+        }
+        return *it;
+    };
     // The AED on the date's night and those whose night turned absent, read once for the day.
     QSet<qint64> surNuit, absentsDeNuit;
     if (aModeAED && aNuitAussi) {
@@ -498,13 +512,13 @@ double TPlannerSemainier::renvoieTailleLibellesPositions(const zk::TListeIdentif
             const TSurveillant *aed = anneeCourante().equipe().objetParId(id);
             if (aed == nullptr)
                 continue;
-            largeur = mesure.horizontalAdvance(renvoieNomAED(*aed));
+            largeur = largeurTexte(renvoieNomAED(*aed));
             if (surNuit.contains(id))
                 largeur += 24;
             else if (absentsDeNuit.contains(id))
                 largeur += 48;
         } else {
-            largeur = mesure.horizontalAdvance(renvoieIntitulePoste(id));
+            largeur = largeurTexte(renvoieIntitulePoste(id));
         }
         taille = std::max(taille, largeur);
     }
