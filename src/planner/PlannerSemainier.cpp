@@ -951,8 +951,7 @@ void TPlannerSemainier::miseAjourBarrettesEvenementsExceptionnels()
 
 void TPlannerSemainier::virtual_renseigneItem(const TBarrette &aBarrette, PlannerItem &aItem)
 {
-    const QString amplitude = QStringLiteral("%1-%2").arg(zk::formateMinutes(aBarrette.heureDebutEnMinutes(), false),
-                                                          zk::formateMinutes(aBarrette.heureFinEnMinutes(), false));
+    const QString amplitude = aBarrette.amplitudeFormatee();
     const QString compte = zk::formateMinutes(aBarrette.tempsDecompteEnMinutes(), false);
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aBarrette.AEDid());
     const TPosteVieScolaire *poste = anneeCourante().listeDesPostes().objetParId(aBarrette.posteId());
