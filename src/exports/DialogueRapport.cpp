@@ -2,6 +2,8 @@
 
 #include "src/interface/IconesTheme.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "zk/src/gui/RoutinesShell.h"
+#include "zk/src/gui/TGlyphes.h"
 #include "zk/src/gui/TPrevisualiseurClasseur.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
@@ -209,11 +211,26 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     FValider->setObjectName(QStringLiteral("btnValider"));
     FAnnuler = new QPushButton(QStringLiteral("Fermer sans créer le fichier"), this);
     FAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
+    FAide = new QToolButton(this);
+    FAide->setObjectName(QStringLiteral("btnAide"));
+    FAide->setAutoRaise(true);
+    FAide->setIcon(zk::glypheLibrairie(zk::glAide));
+    FAide->setIconSize(QSize(TAILLE_ICONES_ZOOM, TAILLE_ICONES_ZOOM));
+    FAide->setToolTip(QStringLiteral("Afficher la page d'aide (connexion à Internet nécessaire)"));
+    FAide->hide();
+    ouvreAide = [](const QString &aURL) { zk::ouvreURL(aURL); };
+    bas->addWidget(FAide);
     bas->addStretch(1);
     bas->addWidget(FValider);
     bas->addWidget(FAnnuler);
     bas->addStretch(1);
+    // As wide as the help button: the two buttons stay centred.
+    bas->addSpacing(FAide->sizeHint().width());
     connect(FAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FAide, &QToolButton::clicked, this, [this] {
+        if (ouvreAide && !FURLAide.trimmed().isEmpty())
+            ouvreAide(FURLAide);
+    });
 
     auto *tout = new QVBoxLayout(this);
     tout->addLayout(principal, 1);
@@ -221,6 +238,12 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     activeBoutonsZoom();
     if (FListeAED != nullptr)
         metAJourListeAED();
+}
+
+void TDialogueRapport::fixeURLAide(const QString &aURL)
+{
+    FURLAide = aURL;
+    FAide->setVisible(!aURL.trimmed().isEmpty());
 }
 
 QLabel *TDialogueRapport::titreSection(int aNumero) const

@@ -1,6 +1,7 @@
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
 
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/modele/ObjetMetier.h"
@@ -13,8 +14,8 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
-#include "src/interface/RoutinesFormulaires.h"
 #include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -200,8 +201,12 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     ligneEdit(identite, 0, QStringLiteral("Nom (obligatoire)"), FNom, btnMAJ);
     ligneEdit(identite, 1, QStringLiteral("Prénom (obligatoire)"), FPrenom);
     ligneEdit(identite, 2, QStringLiteral("Diminutif (obligatoire)"), FDiminutif, btnDiminutif);
-    FNom->setWhatsThis(QStringLiteral("L'ensemble 'Nom et prénom' doit être unique. Il ne doit pas y avoir plusieurs "
-                                      "AED avec le même nom et prénom"));
+    const QString nomUnique = QStringLiteral(
+        "L'ensemble 'Nom et prénom' doit être unique. Il ne doit pas y avoir plusieurs AED avec le même nom et prénom");
+    FNom->setWhatsThis(nomUnique);
+    FPrenom->setWhatsThis(nomUnique);
+    FDiminutif->setWhatsThis(QStringLiteral("Le diminutif doit être unique. Il ne doit pas y avoir plusieurs AED avec "
+                                            "le même diminutif dans l'équipe"));
     auto *sexe = new QWidget(principal);
     auto *sexeDisposition = new QHBoxLayout(sexe);
     sexeDisposition->setContentsMargins(0, 0, 0, 0);
@@ -716,7 +721,8 @@ afficheEcran12CreerSurveillant(QWidget *aOwner, const TTheme *aTheme, TActionsCo
     contexte.semainierCree = true;
     TFormSurveillant form(aOwner, aTheme, contexte, aNomsEtPrenoms, aDiminutifs, nullptr,
                           titreFenetre(19, aCommandLine, TAnneeScolaire::chaine(aContexte.debutAnneeScolaire)));
-    form.helper()->urlAide = QStringLiteral("19_06_creer_aed.php");
+    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("19_06_creer_aed.php"));
+    form.helper()->configurerAffichage();
     brancheCalculateurs(form, aTheme, aCollector, contexte, aCommandLine);
     aCollector.actionOuvrirEcran12CreerSurveillant();
     if (form.exec() != QDialog::Accepted)
@@ -731,7 +737,8 @@ bool afficheEcran12ModifierSurveillant(QWidget *aOwner, const TTheme *aTheme, TA
 {
     TFormSurveillant form(aOwner, aTheme, aContexte, aNomsEtPrenoms, aDiminutifs, &aSurveillant,
                           titreFenetre(20, aCommandLine, TAnneeScolaire::chaine(aContexte.debutAnneeScolaire)));
-    form.helper()->urlAide = QStringLiteral("19_08_modifier_aed.php");
+    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("19_08_modifier_aed.php"));
+    form.helper()->configurerAffichage();
     brancheCalculateurs(form, aTheme, aCollector, aContexte, aCommandLine);
     aCollector.actionOuvrirEcran12ModifierSurveillant(aSurveillant);
     if (form.exec() != QDialog::Accepted)

@@ -96,6 +96,10 @@ std::vector<TPointGraphique> pointsGraphique(const TListeInfosHebdomadairesAudit
             continue;
         cumul += s.resultatAudit.tempsTotal;
         const int y = aAffiche == TGraphiqueAffiche::tgaTravailHebdomadaire ? s.resultatAudit.tempsTotal : cumul;
+        ZK_TRACE(QStringLiteral("On ajoute la valeur %1 de la semaine #%2 du %3")
+                     .arg(zk::formateMinutes(y, false))
+                     .arg(points.size())
+                     .arg(s.dateSemaine.toString(QStringLiteral("dd/MM/yy"))));
         points.push_back({s.dateSemaine, static_cast<int>(points.size()), y});
     }
     return points;
@@ -653,17 +657,25 @@ void TFormDetailActiviteAED::remplitGraphique()
     axeX->setTruncateLabels(false);
     chart->addAxis(axeX, Qt::AlignBottom);
     serie->attachAxis(axeX);
-    // One label per major unit, as minutes, nothing at 0.
-    auto *axeY = new QCategoryAxis;
+    // One label per major unit, as minutes, nothing at 0; the values on both sides, so
+    // that the last weeks of a long year read without going back to the left.
     const int unite = uniteMajeureY(affiche);
     const int haut = std::max(1, static_cast<int>(std::ceil(maximum * 1.05 / unite))) * unite;
-    axeY->setRange(0, haut / 60.0);
-    axeY->setStartValue(0);
-    axeY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (int m = 0; m <= haut; m += unite)
-        axeY->append(m == 0 ? QStringLiteral(" ") : texteMinutesGraphique(m), m / 60.0);
-    chart->addAxis(axeY, Qt::AlignLeft);
-    serie->attachAxis(axeY);
+    QCategoryAxis *axeY = nullptr;
+    for (const Qt::Alignment cote : {Qt::AlignLeft, Qt::AlignRight}) {
+        auto *axe = new QCategoryAxis;
+        axe->setRange(0, haut / 60.0);
+        axe->setStartValue(0);
+        axe->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        for (int m = 0; m <= haut; m += unite)
+            axe->append(m == 0 ? QStringLiteral(" ") : texteMinutesGraphique(m), m / 60.0);
+        // One grid is enough.
+        axe->setGridLineVisible(cote == Qt::AlignLeft);
+        chart->addAxis(axe, cote);
+        serie->attachAxis(axe);
+        if (axeY == nullptr)
+            axeY = axe;
+    }
     FLimite = 0;
     QLineSeries *droite = nullptr;
     if (FDroite->isChecked() && !points.empty()) {

@@ -1,6 +1,7 @@
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
 
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/calculs/RoutinesZX81Planning.h"
 #include "src/classes/parametres/ParametresApplicationFichePoste.h"
@@ -116,6 +117,8 @@ TFormFichesDePostesAED::TFormFichesDePostesAED(QWidget *aParent, const TContexte
 
     QString titre = titreFenetre(pdf ? 96 : 95, aContexte.rapport.commandLine);
     setWindowTitle(titre.replace(QStringLiteral("%s"), planning));
+    fixeURLAide(renvoieURLPageAide(pdf ? QStringLiteral("08_15_exporter_fiches_de_postes_AED_pdf.php")
+                                       : QStringLiteral("08_16_exporter_fiches_de_postes_AED_xls.php")));
     resize(1500, 780);
 
     // A double click on a line shows its sheet large.

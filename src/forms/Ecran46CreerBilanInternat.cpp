@@ -1,6 +1,7 @@
 #include "src/forms/Ecran46CreerBilanInternat.h"
 
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/parametres/ParametresApplicationBilanInternat.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -57,6 +58,8 @@ TFormCreerBilanInternat::TFormCreerBilanInternat(QWidget *aParent, const TContex
                    "AfficherZeroNuit");
     btnValider()->setText(pdf ? QStringLiteral("Créer le fichier .pdf") : QStringLiteral("Créer le fichier .xlsx"));
     setWindowTitle(titreFenetre(pdf ? 102 : 101, aContexte.rapport.commandLine));
+    fixeURLAide(renvoieURLPageAide(pdf ? QStringLiteral("05_06_exporter_bilan_internat_pdf.php")
+                                       : QStringLiteral("05_07_exporter_bilan_internat_xls.php")));
     resize(1200, 820);
     demarre();
 }

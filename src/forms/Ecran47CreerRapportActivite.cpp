@@ -1,6 +1,7 @@
 #include "src/forms/Ecran47CreerRapportActivite.h"
 
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/parametres/ParametresApplicationRapportActivite.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -159,6 +160,8 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
     listeAED()->viewport()->installEventFilter(this);
 
     setWindowTitle(titreFenetre(pdf ? 105 : 106, aContexte.rapport.commandLine));
+    fixeURLAide(renvoieURLPageAide(pdf ? QStringLiteral("09_12_exporter_rapport_activite_pdf.php")
+                                       : QStringLiteral("09_13_exporter_rapport_activite_xls.php")));
     resize(1500, 820);
     remplitAED([&] {
         QStringList noms;

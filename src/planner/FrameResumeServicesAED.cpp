@@ -414,6 +414,8 @@ void TFrameResumeServicesAED::ouvreFiche(int aLigne)
             contexte.rapport.collector = FContexte.collector;
             contexte.rapport.theme = FContexte.theme;
             contexte.rapport.commandLine = FContexte.commandLine;
+            if (FContexte.nomEtablissement)
+                contexte.rapport.nomEtablissement = FContexte.nomEtablissement();
             contexte.rapport.afficherMessageMiseEchelle =
                 parametres.autres() && parametres.autres()->afficherMessageAvantOuvrirEcranMisAEchelle();
             contexte.parametres = parametres.fichePoste();

@@ -227,6 +227,7 @@ void TPanneauRacine::creerResumeServices(bool aVisible, bool aVerrouillerPlannin
     c.hauteurLigne = 30;
     c.modePlanningHebdomadaire = FModePlanningHebdomadaire;
     c.commandLine = FContexte.commandLine;
+    c.nomEtablissement = FContexte.nomEtablissement;
     c.callbackAfficherSemaine = [p = FPlanner](const QDate &aDate) {
         if (p)
             p->virtual_callbackAfficherSemaine(aDate);

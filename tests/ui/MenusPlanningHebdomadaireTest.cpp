@@ -13,6 +13,7 @@
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/planner/ActionsPlanningHebdomadaire.h"
+#include "src/planner/GlyphesPlanner.h"
 #include "src/planner/MenusPlannerRacine.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 #include "tests/support/InterfaceTest.h"
@@ -778,4 +779,58 @@ TEST_F(MenusPlanning, LeMenuDuTamponChangeLePosteTamponOuArreteLOutil)
     EXPECT_FALSE(vue->outilTamponActif());
     // No bar, no menu.
     EXPECT_FALSE(TMenusPlannerRacine(*vue).ajouterMenuOutilTampon(*vue->popupMenu(), id + 1000));
+}
+
+// Each level of the mass-deletion submenu carries its image from the icon table.
+TEST_F(MenusPlanning, ImagesDesCommandesDeSuppression)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    barre(TJours::tjourLundi, 1, 10 * 60, 11 * 60);
+    barre(TJours::tjourMardi, 0, 10 * 60, 11 * 60);
+    auto vue = cree();
+    const QString n0 = nom(0, *vue);
+    const QString B = QStringLiteral("barrettes d'externat");
+    const QString S = QStringLiteral("Toutes les commandes de suppression");
+    const struct
+    {
+        QStringList chemin;
+        int image;
+    } cas[] = {
+        {{S}, 18},
+        {{S, QStringLiteral("Les %1 qui concernent %2 ...").arg(B, n0)}, 39},
+        {{S, QStringLiteral("Les %1 qui concernent %2 ...").arg(B, n0),
+          QStringLiteral("Toutes les %1 de %2 du").arg(B, n0)},
+         27},
+        {{S, QStringLiteral("Les %1 qui concernent %2 ...").arg(B, n0),
+          QStringLiteral("Toutes les %1 de %2 sauf celles du").arg(B, n0)},
+         118},
+        {{S, QStringLiteral("Les %1 qui concernent %2 ...").arg(B, n0),
+          QStringLiteral("Toutes les %1 de %2 dont le poste").arg(B, n0)},
+         7},
+        {{S, QStringLiteral("Les %1 qui concernent %2 ...").arg(B, n0),
+          QStringLiteral("Toutes les %1 de %2 (il y en a").arg(B, n0)},
+         39},
+        {{S, QStringLiteral("Les %1 qui concernent le lundi ...").arg(B)}, 27},
+        {{S, QStringLiteral("Les %1 qui concernent le lundi ...").arg(B),
+          QStringLiteral("Supprimer toutes les %1 du lundi (").arg(B)},
+         27},
+        {{S, QStringLiteral("Les %1 qui concernent le lundi ...").arg(B),
+          QStringLiteral("Supprimer toutes les barrettes du lundi dont"), QStringLiteral("... le poste")},
+         7},
+        {{S, QStringLiteral("Les %1 qui concernent le lundi ...").arg(B),
+          QStringLiteral("Supprimer toutes les barrettes du lundi dont"), QStringLiteral("... l'AED est")},
+         11},
+        {{S, QStringLiteral("Les %1 qui concernent l'AED ...").arg(B)}, 11},
+        {{S, QStringLiteral("Toutes les barrettes d'externat dont ..."), QStringLiteral("... le jour est")}, 27},
+        {{S, QStringLiteral("Toutes les barrettes d'externat dont ..."), QStringLiteral("... le poste")}, 7},
+        {{S, QStringLiteral("Toutes les barrettes d'externat dont ..."), QStringLiteral("... l'AED est")}, 11},
+        {{S, QStringLiteral("Toutes les barrettes d'externat de ce planning hebdomadaire")}, 40},
+    };
+    for (const auto &c : cas) {
+        QAction *a = chemin(menuBarrette(*vue, id), c.chemin);
+        ASSERT_NE(a, nullptr) << c.chemin.join(QStringLiteral(" > ")).toStdString();
+        EXPECT_FALSE(a->icon().isNull()) << c.chemin.join(QStringLiteral(" > ")).toStdString();
+        EXPECT_EQ(a->icon().cacheKey(), imageMenu(c.image).cacheKey())
+            << c.chemin.join(QStringLiteral(" > ")).toStdString() << " : image " << c.image;
+    }
 }
