@@ -57,7 +57,7 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
 
     // AED list.
     if (aParAED == TRapportParAED::oui) {
-        section(QStringLiteral("Pour quel(s) AED ?"));
+        section(QStringLiteral("Pour quel(s) AED\u00A0?"));
         auto *groupe = new QGroupBox(this);
         groupe->setObjectName(QStringLiteral("grpAED"));
         auto *g = new QVBoxLayout(groupe);
@@ -103,7 +103,7 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     }
 
     // Page layout.
-    section(QStringLiteral("Quelle mise en page ?"));
+    section(QStringLiteral("Quelle mise en page\u00A0?"));
     FToutSurUnePage = new QCheckBox(this);
     FToutSurUnePage->setObjectName(QStringLiteral("cbForcerToutSurUnePage"));
     // Only the reports that offer it give it its caption and show it.
@@ -122,10 +122,10 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
                                         "cbFooterGauche", "cbFooterCentre", "cbFooterDroite"};
     static const char *const nomsBoutons[6] = {"btnHeaderGauche", "btnHeaderCentre", "btnHeaderDroite",
                                                "btnFooterGauche", "btnFooterCentre", "btnFooterDroite"};
-    static const char16_t *const bulles[6] = {u"Editer l'en-tête de gauche",       u"Editer l'en-tête du centre",
-                                              u"Editer l'en-tête de droite",       u"Editer le pied de page de gauche",
-                                              u"Editer le pied de page du centre", u"Editer le pied de page de droite"};
-    section(QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête et le pied de page ?"));
+    static const char16_t *const bulles[6] = {u"Éditer l'en-tête de gauche",       u"Éditer l'en-tête du centre",
+                                              u"Éditer l'en-tête de droite",       u"Éditer le pied de page de gauche",
+                                              u"Éditer le pied de page du centre", u"Éditer le pied de page de droite"};
+    section(QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête et le pied de page\u00A0?"));
     auto *grille = new QGridLayout;
     grille->addWidget(new QLabel(QStringLiteral("En-tête"), this), 0, 0);
     grille->addWidget(new QLabel(QStringLiteral("Pied de page"), this), 1, 0);
@@ -151,12 +151,12 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     }
     gauche->addLayout(grille);
 
-    section(QStringLiteral("Quelle(s) information(s) inclure ?"));
+    section(QStringLiteral("Quelle(s) information(s) inclure\u00A0?"));
     FZoneOptions = new QVBoxLayout;
     gauche->addLayout(FZoneOptions);
 
     // After saving.
-    section(QStringLiteral("Que faire quand le fichier a été créé ?"));
+    section(QStringLiteral("Que faire quand le fichier a été créé\u00A0?"));
     FMessageSucces = new QCheckBox(QStringLiteral("Afficher un message d'information"), this);
     FMessageSucces->setObjectName(QStringLiteral("cbAfficherMessageSucces"));
     FOuvrirRepertoire = new QCheckBox(

@@ -241,8 +241,8 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     ligneEdit(identite, 8, QStringLiteral("Années d'expérience"), FAnnees);
     FCDI = new QCheckBox(QStringLiteral("Oui"), principal);
     FCDI->setObjectName(QStringLiteral("cbCDI"));
-    FCDI->setToolTip(QStringLiteral("AED en CDI ? (information facultative)"));
-    ligneEdit(identite, 9, QStringLiteral("AED \"cédéisé\" ?"), FCDI);
+    FCDI->setToolTip(QStringLiteral("AED en CDI\u00A0? (information facultative)"));
+    ligneEdit(identite, 9, QStringLiteral("AED \"cédéisé\"\u00A0?"), FCDI);
     FDescription = new zk::THtPanel(principal);
     FDescription->setObjectName(QStringLiteral("pnlDescription"));
     identite->addWidget(FDescription, 10, 0, 1, 4);
@@ -341,7 +341,7 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     contrat->addWidget(FLblErreurSemaines, 7, 2);
     FFormation = new QCheckBox(QStringLiteral("Oui"), cadre);
     FFormation->setObjectName(QStringLiteral("cbFormationSuivie"));
-    lignePastille(8, QStringLiteral("AED en formation dans son contrat actuel ?"), FFormation, true);
+    lignePastille(8, QStringLiteral("AED en formation dans son contrat actuel\u00A0?"), FFormation, true);
     FDeduire = new QRadioButton(QStringLiteral("Déduire dès le départ la totalité du \"Crédit formation\" (au prorata "
                                                "de la quotité de service) lors du calcul de l'horaire hebdomadaire de "
                                                "cet AED"),
@@ -372,7 +372,7 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
 
     FImposer = new QCheckBox(QStringLiteral("Oui je veux imposer moi-même l'horaire hebdomadaire"), cadre);
     FImposer->setObjectName(QStringLiteral("cbImposerHoraireHebdomadaire"));
-    FPastilleImposee = lignePastille(11, QStringLiteral("Imposer l'horaire hebdomadaire de l'AED ?"), FImposer, false);
+    FPastilleImposee = lignePastille(11, QStringLiteral("Imposer l'horaire hebdomadaire de l'AED\u00A0?"), FImposer, false);
     auto *impose = new QWidget(cadre);
     auto *imposeDisposition = new QHBoxLayout(impose);
     imposeDisposition->setContentsMargins(0, 0, 0, 0);
@@ -598,11 +598,11 @@ void TFormSurveillant::verifie()
         };
         const auto m = [](int aMinutes) { return zk::formateMinutes(aMinutes, false); };
         FDetail->setText(
-            QStringLiteral("● Détail du calcul :<table cellspacing=\"4\">") +
-            ligne(QString(), m(v.contrat), QStringLiteral("heures au contrat")) +
-            ligne(QStringLiteral("-"), m(v.fractionnement), QStringLiteral("heures pour fractionnement des congés")) +
-            ligne(QStringLiteral("-"), m(v.credit), QStringLiteral("heures pour \"Crédit formation\"")) +
-            ligne(QStringLiteral("="), m(v.aTravailler), QStringLiteral("heures à travailler au total sur l'année")) +
+            QStringLiteral("● Détail du calcul\u00A0:<table cellspacing=\"4\">") +
+            ligne(QString(), m(v.contrat), QStringLiteral("au contrat")) +
+            ligne(QStringLiteral("-"), m(v.fractionnement), QStringLiteral("pour fractionnement des congés")) +
+            ligne(QStringLiteral("-"), m(v.credit), QStringLiteral("pour \"Crédit formation\"")) +
+            ligne(QStringLiteral("="), m(v.aTravailler), QStringLiteral("à travailler au total sur l'année")) +
             ligne(QStringLiteral("/"), QString::number(s.semaines), QStringLiteral("semaines travaillées")) +
             ligne(QString(), m(v.aTravailler / s.semaines), QStringLiteral("horaire hebdomadaire théorique")) +
             QStringLiteral("</table>"));

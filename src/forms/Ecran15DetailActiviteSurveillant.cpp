@@ -278,7 +278,7 @@ TFormDetailActiviteAED::TFormDetailActiviteAED(QWidget *aParent, const TAnneeSco
     FArrondiGraphique = new QComboBox(pageGraphique);
     FArrondiGraphique->setObjectName(QStringLiteral("cbbArrondisPourcentage"));
     FArrondiGraphique->addItems(arrondis(u"les %"));
-    FArrondiGraphique->setToolTip(QStringLiteral("Comment arrondir les valeurs des % ?"));
+    FArrondiGraphique->setToolTip(QStringLiteral("Comment arrondir les valeurs des %\u00A0?"));
     optionsGraphique->addWidget(FArrondiGraphique);
     FColorerGraphique = caseGraphique("cbColorerDifferemmentSemaineCourante",
                                       QStringLiteral("Colorer différemment la semaine affichée dans le semainier"));
@@ -375,11 +375,11 @@ TFormDetailActiviteAED::TFormDetailActiviteAED(QWidget *aParent, const TAnneeSco
     FArrondiHebdo = new QComboBox(pageTableau);
     FArrondiHebdo->setObjectName(QStringLiteral("cbbArrondiPourcentageHebdomadaire"));
     FArrondiHebdo->addItems(arrondis(u"le % hebdomadaire"));
-    FArrondiHebdo->setToolTip(QStringLiteral("Comment arrondir le % d'occupation hebdomadaire ?"));
+    FArrondiHebdo->setToolTip(QStringLiteral("Comment arrondir le % d'occupation hebdomadaire\u00A0?"));
     FArrondiAnnuel = new QComboBox(pageTableau);
     FArrondiAnnuel->setObjectName(QStringLiteral("cbbArrondiPourcentageAnnuel"));
     FArrondiAnnuel->addItems(arrondis(u"le % annuel"));
-    FArrondiAnnuel->setToolTip(QStringLiteral("Comment arrondir le % d'occupation annuelle ?"));
+    FArrondiAnnuel->setToolTip(QStringLiteral("Comment arrondir le % d'occupation annuelle\u00A0?"));
     cases->setColumnStretch(3, 1);
     t->addLayout(cases);
     auto *listes = new QHBoxLayout;
@@ -487,7 +487,7 @@ void TFormDetailActiviteAED::remplitTable()
     FModele->setColumnCount(nombreColonnes);
     FModele->setHorizontalHeaderLabels(
         {QStringLiteral("n°"), QStringLiteral("Semaine"), QStringLiteral("Activité standard"),
-         QStringLiteral("Absences non rattrapables"), QStringLiteral("Evénements exceptionnels"),
+         QStringLiteral("Absences non rattrapables"), QStringLiteral("Événements exceptionnels"),
          QStringLiteral("Ouvertures exceptionnelles"), QStringLiteral("Nuits"), QStringLiteral("Horaire hebdomadaire"),
          QStringLiteral("% d'occupation hebdomadaire"), QStringLiteral("Temps de travail annuel cumulé"),
          QStringLiteral("% d'occupation annuelle"), QStringLiteral("Cagnotte horaire disponible"),

@@ -30,8 +30,8 @@ TFormCreerBilanInternat::TFormCreerBilanInternat(QWidget *aParent, const TContex
     const bool pdf = aContexte.format == TFormatRapport::pdf;
     cbCentrerHorizontalement()->setText(QStringLiteral("Centrer horizontalement le contenu"));
     cbCentrerVerticalement()->setText(QStringLiteral("Centrer verticalement le contenu"));
-    titreSection(1)->setText(QStringLiteral("Quelle mise en page pour le bilan de l'internat ?"));
-    titreSection(3)->setText(QStringLiteral("Quelle(s) information(s) inclure ou pas dans le bilan de l'internat ?"));
+    titreSection(1)->setText(QStringLiteral("Quelle mise en page pour le bilan de l'internat\u00A0?"));
+    titreSection(3)->setText(QStringLiteral("Quelle(s) information(s) inclure ou pas dans le bilan de l'internat\u00A0?"));
     cbAfficherNombreAEDChaqueNuit = ajouteCase(
         "cbAfficherNombreAEDChaqueNuit", QStringLiteral("Afficher le tableau n°1 avec le nombre d'AED chaque nuit"),
         "AfficherFeuilleNombreAEDChaqueNuit");

@@ -23,6 +23,7 @@
 #include "src/planner/MenusPlannerRacineInterne.h"
 #include "src/planner/PlannerRacine.h"
 
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -76,15 +77,15 @@ void TMenusPlannerRacine::ajouterListeAEDDifferee(QMenu &aOwner, const QString &
 void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, const TComptesBarrettes &c) const
 {
     const QString B = motBarrettes();
-    const QString nom = FPlanner.renvoieNomAED(aAED);
+    const QString deNom = zk::complementDe(FPlanner.renvoieNomAED(aAED));
     const qint64 id = aAED.id();
     const int totalAED = c.aed(id);
     const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
     const zk::TListeIdentifiants idsPostes = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
 
-    QMenu *du = avecImage(new QMenu(libelleMenu(QStringLiteral("Toutes les %1 de %2 du").arg(B, nom)), &aMenu), 27);
+    QMenu *du = avecImage(new QMenu(libelleMenu(QStringLiteral("Toutes les %1 %2 du").arg(B, deNom)), &aMenu), 27);
     QMenu *saufDu = avecImage(
-        new QMenu(libelleMenu(QStringLiteral("Toutes les %1 de %2 sauf celles du").arg(B, nom)), &aMenu), 118);
+        new QMenu(libelleMenu(QStringLiteral("Toutes les %1 %2 sauf celles du").arg(B, deNom)), &aMenu), 118);
     for (int j = 0; j < 7; ++j) {
         const int n = c.aedJour(id, j);
         if (n <= 0)
@@ -98,12 +99,12 @@ void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, cons
                 TSuppressionMasse::tsmAEDSaufJour, id, j);
     }
     QMenu *dont = avecImage(
-        new QMenu(libelleMenu(QStringLiteral("Toutes les %1 de %2 dont le poste \"Vie Scolaire\" est").arg(B, nom)),
+        new QMenu(libelleMenu(QStringLiteral("Toutes les %1 %2 dont le poste \"Vie Scolaire\" est").arg(B, deNom)),
                   &aMenu),
         7);
     QMenu *saufPoste = avecImage(
         new QMenu(libelleMenu(
-                      QStringLiteral("Toutes les %1 de %2 sauf celles dont le poste \"Vie Scolaire\" est").arg(B, nom)),
+                      QStringLiteral("Toutes les %1 %2 sauf celles dont le poste \"Vie Scolaire\" est").arg(B, deNom)),
                   &aMenu),
         76);
     for (qint64 p : idsPostes) {
@@ -132,12 +133,12 @@ void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, cons
         const QString Bn = FPlanner.renvoieLibelleBarrette(totalAED);
         const QString texte =
             FPlanner.modePlanningHebdomadaire()
-                ? (totalAED == 1 ? QStringLiteral("Toutes les %1 de %2 (il n'y en a qu'une)").arg(Bn, nom)
-                                 : QStringLiteral("Toutes les %1 de %2 (il y en a %3)").arg(Bn, nom).arg(totalAED))
+                ? (totalAED == 1 ? QStringLiteral("Toutes les %1 %2 (il n'y en a qu'une)").arg(Bn, deNom)
+                                 : QStringLiteral("Toutes les %1 %2 (il y en a %3)").arg(Bn, deNom).arg(totalAED))
                 : (totalAED == 1
-                       ? QStringLiteral("Toutes les %1 de la semaine courante de %2 (il n'y en a qu'une)").arg(Bn, nom)
-                       : QStringLiteral("Toutes les %1 de la semaine courante de %2 (il y en a %3)")
-                             .arg(Bn, nom)
+                       ? QStringLiteral("Toutes les %1 de la semaine courante %2 (il n'y en a qu'une)").arg(Bn, deNom)
+                       : QStringLiteral("Toutes les %1 de la semaine courante %2 (il y en a %3)")
+                             .arg(Bn, deNom)
                              .arg(totalAED));
         avecImage(ajouterSuppression(aMenu, texte, TSuppressionMasse::tsmAED, id), 39);
     }
@@ -385,33 +386,33 @@ QString TMenusPlannerRacine::questionSuppression(TSuppressionMasse aType, TTagMe
     case TSuppressionMasse::tsmToutes:
         return t.tag == 1
                    ? QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes de %1, y compris celles "
-                                    "des nuits d'internat ?")
+                                    "des nuits d'internat\u00A0?")
                          .arg(P)
-                   : QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2 ?").arg(B, P);
+                   : QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2\u00A0?").arg(B, P);
     case TSuppressionMasse::tsmAED:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 %3 ?")
-            .arg(B, sauf(t.tag < 0, "de", "sauf celles de"), nomAED(qAbs(t.tag)));
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2%3\u00A0?")
+            .arg(B, sauf(t.tag < 0, "", "sauf celles "), zk::complementDe(nomAED(qAbs(t.tag))));
     case TSuppressionMasse::tsmAEDSaufJour:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2 sauf celles du %3 ?")
-            .arg(B, nomAED(t.tag), jourDate(t.aide));
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 sauf celles du %3\u00A0?")
+            .arg(B, zk::complementDe(nomAED(t.tag)), jourDate(t.aide));
     case TSuppressionMasse::tsmAEDPoste:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2 %3 le poste \"Vie Scolaire\" est "
-                              "\"%4\" ?")
-            .arg(B, nomAED(qAbs(t.tag)), sauf(t.tag < 0, "dont", "sauf celles dont"),
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 %3 le poste \"Vie Scolaire\" est "
+                              "\"%4\"\u00A0?")
+            .arg(B, zk::complementDe(nomAED(qAbs(t.tag))), sauf(t.tag < 0, "dont", "sauf celles dont"),
                  FPlanner.renvoieIntitulePoste(t.aide));
     case TSuppressionMasse::tsmJour:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 %3 ?")
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 %3\u00A0?")
             .arg(B, sauf(t.tag < 0, "du", "sauf celles du"), jourDate(qAbs(t.tag) - 1));
     case TSuppressionMasse::tsmJourAED:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 du %2 %3 %4 ?")
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 du %2 %3 %4\u00A0?")
             .arg(B, jourDate(t.tag), sauf(t.aide < 0, "de", "sauf celles de"), nomAED(qAbs(t.aide)));
     case TSuppressionMasse::tsmJourPoste:
         return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 du %2 %3 le poste \"Vie Scolaire\" est "
-                              "\"%4\" ?")
+                              "\"%4\"\u00A0?")
             .arg(B, jourDate(qAbs(t.aide) - 1), sauf(t.aide < 0, "dont", "sauf celles dont"),
                  FPlanner.renvoieIntitulePoste(t.tag));
     case TSuppressionMasse::tsmPoste:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 le poste \"Vie Scolaire\" est \"%3\" ?")
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 le poste \"Vie Scolaire\" est \"%3\"\u00A0?")
             .arg(B, sauf(t.aide < 0, "dont", "sauf celles dont"), FPlanner.renvoieIntitulePoste(t.tag));
     }
     return {};
@@ -524,7 +525,7 @@ void TMenusPlannerRacine::supprimerToutesLesNuits() const
     const bool ph = FPlanner.modePlanningHebdomadaire();
     const QString P = ph ? QStringLiteral("ce planning hebdomadaire") : QStringLiteral("la semaine courante");
     if (!FPlanner.confirmerSuppression(
-            QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de %1 pour tous les AED ?").arg(P)))
+            QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de %1 pour tous les AED\u00A0?").arg(P)))
         return;
     if (!FPlanner.virtual_supprimerToutesLesNuits(true))
         return;
