@@ -61,10 +61,10 @@ void BM_CalendrierRepaint(benchmark::State &state)
     Scene scene;
     widgets::YearGrid *grille = scene.frame->grille();
     QImage image(grille->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
+    benchratios::boucleDansUneImage(state, [&] {
         grille->render(&image, QPoint(), QRegion(), {});
         benchmark::DoNotOptimize(image.constBits());
-    }
+    });
     state.counters["items"] = double(grille->items().size());
     benchratios::exigeNonNul(state, "items");
 }

@@ -2,7 +2,7 @@
 // with the most day bars), opened on a bar of its busiest AED: every section, with the
 // "Toutes les commandes de suppression" submenu and its counts. Beside it, the baseline: a
 // menu of the same number of items and submenus built with plain captions, what Qt alone
-// costs. The goal is an opening under 16 ms (one frame): read the absolute time; the ratio
+// costs. The goal is an opening under 16 ms (one frame), checked by the benchmark; the ratio
 // (at most 5) guards against the menu's own work growing past Qt's. The team-long lists
 // fill when they open and are not part of the opening.
 #include "bench/ApplicationBench.h"
@@ -105,12 +105,12 @@ void BM_MenuBarrette(benchmark::State &aState)
         return;
     }
     QMenu *menu = nullptr;
-    for (auto _ : aState) {
+    benchratios::boucleDansUneImage(aState, [&] {
         menu = thrx::TMenusPlanningHebdomadaire(*v).construireMenuBarrette(*it);
         benchmark::DoNotOptimize(menu);
         // The submenus of the previous opening go with the event loop, as in the program.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    });
     int sous = 0;
     aState.counters["items"] = compte(*menu, sous);
     aState.counters["sous_menus"] = sous;

@@ -4,7 +4,7 @@
 // items, refreshes the button bar and the summary and paints the screen at 1920 x 1080,
 // beside the planner grid's raw baseline with the same positions and items (rebuilt and
 // painted by the bare widget), and the painted scene alone (rectangles filled and stroked,
-// cell lines drawn). Read the ratios; a frame is 16 ms.
+// cell lines drawn). Read the ratios; a change of week fails above one frame (16 ms).
 #include "bench/ApplicationBench.h"
 #include "bench/ScenePlanner.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
@@ -56,12 +57,12 @@ void BM_ChangementDeSemaine(benchmark::State &aState)
     auto v = vue(aState);
     QImage image(kEcran, QImage::Format_ARGB32_Premultiplied);
     bool b = false;
-    for (auto _ : aState) {
+    benchratios::boucleDansUneImage(aState, [&] {
         b = !b;
         v->afficherSemaine(b ? kSemaineB : kSemaineA, false);
         v->viewport()->render(&image, QPoint(), QRegion(), {});
         benchmark::DoNotOptimize(image.constBits());
-    }
+    });
     aState.counters["positions"] = v->positionCount();
     aState.counters["items"] = v->itemCount();
     aState.counters["items_shown"] = double(benchscene::sceneOf(*v).items.size());
@@ -97,8 +98,9 @@ void BM_BaselineGrille(benchmark::State &aState)
     grille.setLayoutOptions(v->layoutOptions());
     grille.resize(kEcran);
     grille.show();
-    QImage image(kEcran, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : aState) {
+    QCoreApplication::processEvents();
+    // The same part of the week as the view's screen: its items, not the empty night hours.
+    auto rempli = [&] {
         grille.beginUpdate();
         grille.setPositions(positions);
         grille.setGroups(groupes);
@@ -109,11 +111,20 @@ void BM_BaselineGrille(benchmark::State &aState)
             item->setColor(it.couleur);
         }
         grille.endUpdate();
+    };
+    rempli();
+    grille.horizontalScrollBar()->setValue(v->horizontalScrollBar()->value());
+    grille.verticalScrollBar()->setValue(v->verticalScrollBar()->value());
+    QCoreApplication::processEvents();
+    QImage image(kEcran, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : aState) {
+        rempli();
         grille.viewport()->render(&image, QPoint(), QRegion(), {});
         benchmark::DoNotOptimize(image.constBits());
     }
     aState.counters["items"] = double(items.size());
-    benchratios::exigeNonNul(aState, "items");
+    aState.counters["items_shown"] = double(benchscene::sceneOf(grille).items.size());
+    benchratios::exigeNonNul(aState, "items_shown");
 }
 
 void BM_Baseline(benchmark::State &aState)

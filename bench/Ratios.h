@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -143,6 +144,44 @@ inline void exigeNonNul(benchmark::State &aState, const std::string &aCompteur)
     const auto it = aState.counters.find(aCompteur);
     if (it == aState.counters.end() || it->second.value <= 0)
         aState.SkipWithError((aCompteur + " is 0: nothing was measured").c_str());
+}
+
+// The CPU time of the calling thread, in seconds.
+inline double tempsCpuFil()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// One frame of the screen: what a view interaction may take.
+constexpr double DUREE_IMAGE_MS = 16.0;
+
+// Runs the benchmark loop of a view interaction (aCorps once per iteration) and checks that
+// one iteration fits in one frame: the benchmark thread's CPU time per iteration (a busy
+// machine barely stretches it) after the first, which fills the view's caches, is reported as
+// "ms_image" and fails the benchmark above DUREE_IMAGE_MS; the first is "ms_premiere", shown.
+template <typename Corps>
+void boucleDansUneImage(benchmark::State &aState, Corps &&aCorps)
+{
+    double debut = tempsCpuFil(), premiere = -1;
+    for (auto _ : aState) {
+        aCorps();
+        if (premiere < 0) {
+            const double t = tempsCpuFil();
+            premiere = (t - debut) * 1e3;
+            debut = t;
+        }
+    }
+    if (aState.iterations() < 2)
+        return;
+    const double ms = (tempsCpuFil() - debut) * 1e3 / double(aState.iterations() - 1);
+    aState.counters["ms_image"] = ms;
+    aState.counters["ms_premiere"] = premiere;
+    if (ms > DUREE_IMAGE_MS)
+        aState.SkipWithError(("one iteration takes " + std::to_string(ms) + " ms of CPU, more than one frame (" +
+                              std::to_string(DUREE_IMAGE_MS) + " ms)")
+                                 .c_str());
 }
 
 // Initialises Google Benchmark from the command line, runs the benchmarks it selects, then

@@ -116,17 +116,17 @@ inline void montreLesItems(PlannerGrid &aGrille)
 }
 
 // A view's screen painted into an image of the screen's size at each iteration, after
-// aAvant (a rebuild, a drag step) when given.
+// aAvant (a rebuild, a drag step) when given; each iteration must fit in one frame.
 inline void mesureEcran(benchmark::State &aState, PlannerGrid &aGrille, QSize aEcran,
                         const std::function<void()> &aAvant = {})
 {
     QImage image(aEcran, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : aState) {
+    benchratios::boucleDansUneImage(aState, [&] {
         if (aAvant)
             aAvant();
         aGrille.viewport()->render(&image, QPoint(), QRegion(), {});
         benchmark::DoNotOptimize(image.constBits());
-    }
+    });
 }
 
 } // namespace benchscene

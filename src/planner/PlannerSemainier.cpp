@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace thrx {
 
@@ -480,7 +481,20 @@ zk::TListeIdentifiants TPlannerSemainier::renvoieIdentifiantsPositionsJour(bool 
 double TPlannerSemainier::renvoieTailleLibellesPositions(const zk::TListeIdentifiants &aListe, bool aNuitAussi,
                                                          bool aModeAED, const QDate &aDate) const
 {
-    const QFontMetricsF mesure(font());
+    if (FPoliceLargeurs != font() || FLargeursLibelles.size() > 4096) {
+        FLargeursLibelles.clear();
+        FPoliceLargeurs = font();
+    }
+    std::optional<QFontMetricsF> mesure;
+    auto largeurTexte = [&](const QString &aTexte) {
+        auto it = FLargeursLibelles.constFind(aTexte);
+        if (it == FLargeursLibelles.cend()) {
+            if (!mesure)
+                mesure.emplace(FPoliceLargeurs);
+            it = FLargeursLibelles.insert(aTexte, mesure->horizontalAdvance(aTexte));
+        }
+        return *it;
+    };
     // The AED on the date's night and those whose night turned absent, read once for the day.
     QSet<qint64> surNuit, absentsDeNuit;
     if (aModeAED && aNuitAussi) {
@@ -499,13 +513,13 @@ double TPlannerSemainier::renvoieTailleLibellesPositions(const zk::TListeIdentif
             const TSurveillant *aed = anneeCourante().equipe().objetParId(id);
             if (aed == nullptr)
                 continue;
-            largeur = mesure.horizontalAdvance(renvoieNomAED(*aed));
+            largeur = largeurTexte(renvoieNomAED(*aed));
             if (surNuit.contains(id))
                 largeur += 24;
             else if (absentsDeNuit.contains(id))
                 largeur += 48;
         } else {
-            largeur = mesure.horizontalAdvance(renvoieIntitulePoste(id));
+            largeur = largeurTexte(renvoieIntitulePoste(id));
         }
         taille = std::max(taille, largeur);
     }
@@ -939,8 +953,7 @@ void TPlannerSemainier::miseAjourBarrettesEvenementsExceptionnels()
 
 void TPlannerSemainier::virtual_renseigneItem(const TBarrette &aBarrette, PlannerItem &aItem)
 {
-    const QString amplitude = QStringLiteral("%1-%2").arg(zk::formateMinutes(aBarrette.heureDebutEnMinutes(), false),
-                                                          zk::formateMinutes(aBarrette.heureFinEnMinutes(), false));
+    const QString amplitude = aBarrette.amplitudeFormatee();
     const QString compte = zk::formateMinutes(aBarrette.tempsDecompteEnMinutes(), false);
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aBarrette.AEDid());
     const TPosteVieScolaire *poste = anneeCourante().listeDesPostes().objetParId(aBarrette.posteId());

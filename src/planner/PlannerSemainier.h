@@ -13,6 +13,7 @@
 #include "src/planner/PlannerRacine.h"
 
 #include <QDate>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -324,6 +325,10 @@ private:
     QHash<QPair<qint64, qint64>, int> FPositions;
     QHash<qint64, QPair<int, int>> FPositionsJour;
     QHash<qint64, TEtatDate> FEtatsDates;
+    // Widths of the position labels in FPoliceLargeurs: shaping a name costs more than the
+    // rest of a change of week, and the same names come back every week.
+    mutable QHash<QString, double> FLargeursLibelles;
+    mutable QFont FPoliceLargeurs;
 };
 
 } // namespace thrx

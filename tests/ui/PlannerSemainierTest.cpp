@@ -1,12 +1,14 @@
 // The working-week board view on a small fixture year with its board, offscreen: the week
 // it opens on and the shown days read back from the configuration, navigation and its
-// journal, the shown-day commands, the day chooser, the layout of a day (headcount line,
-// empty day), the headcount runs, the item rectangles, the rule that showing and
-// repainting never change the model (undo and redo survive), and AED deletion.
+// journal, the shown-day commands, the day chooser, the header band following the font and
+// the names, the layout of a day (headcount line, empty day), the headcount runs, the item
+// rectangles, the rule that showing and repainting never change the model (undo and redo
+// survive), and AED deletion.
 #include "src/planner/PlannerSemainier.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
+#include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Frame10ChoisirJours.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/ui/PeintreEnregistreur.h"
@@ -23,6 +25,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace thrx;
 using testsupport::TEnvironnementPlanner;
@@ -114,6 +118,40 @@ TEST(PlannerSemainier, OuvreSurLeLundiEtLesJoursDeLaConfiguration)
     s.configuration().fixeListeJoursAffiches({});
     Vue w(*env);
     EXPECT_EQ(w.vue.joursAffichesCourants().size(), 7);
+}
+
+// The header band is as wide as the widest name in the view's font: a larger font or a
+// longer name widens it at the next change of week, measured widths are never reused stale.
+TEST(PlannerSemainier, EnteteDesPositionsSuitLaPoliceEtLesNoms)
+{
+    auto env = petiteAnnee();
+    Vue v(*env);
+    const QDate lundi = v.semainier.lundiCourant();
+    auto largeur = [&] {
+        v.vue.afficherSemaine(lundi.addDays(7), false);
+        v.vue.afficherSemaine(lundi, false);
+        return v.vue.layoutOptions().positionHeaderSize;
+    };
+    const double depart = largeur();
+    EXPECT_EQ(largeur(), depart);
+
+    QFont grande = v.vue.font();
+    grande.setPointSizeF(grande.pointSizeF() * 3);
+    v.vue.setFont(grande);
+    const double agrandie = largeur();
+    EXPECT_GT(agrandie, depart * 2);
+
+    TSurveillant &aed = *env->annee->equipe().renvoieObjet(0);
+    // Longer in whatever form the board shows it.
+    for (auto [lire, ecrire] : {std::pair{&TSurveillant::nom, &TSurveillant::setNom},
+                                {&TSurveillant::prenom, &TSurveillant::setPrenom},
+                                {&TSurveillant::diminutif, &TSurveillant::setDiminutif}})
+        (aed.*ecrire)((aed.*lire)() + QStringLiteral(" de la Tour-Montgomery-Villeneuve"));
+    const double allongee = largeur();
+    EXPECT_GT(allongee, agrandie);
+
+    v.vue.setFont(QFont());
+    EXPECT_LT(largeur(), allongee / 2);
 }
 
 TEST(PlannerSemainier, UnSemainierSansSemaineAffichableEstRefuse)

@@ -174,15 +174,36 @@ QString formateMinutes(int aMinutes, bool aMinuit)
         return QStringLiteral("minuit");
     if (aMinutes < 0)
         return QStringLiteral("???");
+    // Written digit by digit: the planner views format two times per bar at each change
+    // of week, and QString::arg parses its pattern every time.
+    char16_t texte[16];
+    int n = 0;
+    auto chiffres = [&texte, &n](int aValeur, int aLargeurMinimale) {
+        char16_t inverse[12];
+        int k = 0;
+        do {
+            inverse[k++] = char16_t(u'0' + aValeur % 10);
+            aValeur /= 10;
+        } while (aValeur > 0);
+        while (k < aLargeurMinimale)
+            inverse[k++] = u'0';
+        while (k > 0)
+            texte[n++] = inverse[--k];
+    };
     const int heures = aMinutes / 60;
     const int reste = aMinutes % 60;
-    if (heures == 0)
-        return QStringLiteral("%1 mn").arg(reste);
-    if (reste == 0)
-        return QStringLiteral("%1h").arg(heures);
-    if (reste < 10)
-        return QStringLiteral("%1h0%2").arg(heures).arg(reste);
-    return QStringLiteral("%1h%2").arg(heures).arg(reste);
+    if (heures == 0) {
+        chiffres(reste, 1);
+        texte[n++] = u' ';
+        texte[n++] = u'm';
+        texte[n++] = u'n';
+    } else {
+        chiffres(heures, 1);
+        texte[n++] = u'h';
+        if (reste != 0)
+            chiffres(reste, 2);
+    }
+    return QString(reinterpret_cast<const QChar *>(texte), n);
 }
 
 namespace {

@@ -561,8 +561,10 @@ zk::TDateTime TBarrette::renvoieFinEnTDateTime() const
 
 QString TBarrette::amplitudeFormatee() const
 {
-    return QStringLiteral("%1-%2").arg(zk::formateMinutes(FHeureDebutEnMinutes, false),
-                                       zk::formateMinutes(FHeureFinEnMinutes, false));
+    QString amplitude = zk::formateMinutes(FHeureDebutEnMinutes, false);
+    amplitude += QLatin1Char('-');
+    amplitude += zk::formateMinutes(FHeureFinEnMinutes, false);
+    return amplitude;
 }
 
 QString TBarrette::dureeFormatee() const

@@ -9,6 +9,7 @@
 #include "zk/src/classes/TMonitoring.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace thrx {
@@ -455,8 +456,12 @@ namespace {
 template <typename F>
 void pourChaqueBarretteDuJour(const TListeBarrettes &aListe, const QDate &aDate, F aFonction)
 {
+    // Turning a bar's date into a QDate is the dear part: the bars more than a day away
+    // cannot be of that date and are passed over first.
+    const bool filtre = aDate.isValid();
+    const zk::TDateTime jour = filtre ? zk::enTDateTime(aDate) : 0;
     for (const TBarrette *b : aListe.elements())
-        if (dateDe(*b) == aDate)
+        if ((!filtre || std::abs(b->date() - jour) < 2) && dateDe(*b) == aDate)
             aFonction(b);
 }
 
