@@ -201,7 +201,8 @@ TEST(FormHelper, BoutonsTiennentDansUnDialogueMisALEchelleDUnEcran800x600)
         d.helper->afficherBoutonAnnuler = c.annuler;
         d.helper->desactiverBoutonValider = false;
         d.helper->configurerAffichage();
-        ASSERT_LT(retaille(&d.form, false, QSize(800, 600)), 100);
+        // Fitted by its layout, not scaled.
+        ASSERT_EQ(retaille(&d.form, false, QSize(800, 600)), 100);
         d.montre();
         EXPECT_LE(d.form.width(), 800);
         EXPECT_LE(d.form.height(), 550);
