@@ -50,8 +50,8 @@ std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *a
     const TAssistantDemarrage *assistant = aDonnees->assistantDemarrage();
     const bool assistantEnCours = assistant && !assistant->valide();
     b[3].FHint = QStringLiteral("Année scolaire");
-    b[5].FHint = QStringLiteral("Equipe des AED");
-    b[6].FHint = QStringLiteral("Equivalent Temps Plein");
+    b[5].FHint = QStringLiteral("Équipe des AED");
+    b[6].FHint = QStringLiteral("Équivalent Temps Plein");
     if (annee)
         montre(b[3], annee->chaine());
     else if (assistantEnCours && assistant->etapeValidee(1))

@@ -44,7 +44,7 @@ QString texteErreurSysteme(int aErreur)
     case EIO:
         return QStringLiteral("erreur d'entrée-sortie du disque");
     default:
-        return QStringLiteral("erreur système %1 : %2")
+        return QStringLiteral("erreur système %1\u00A0: %2")
             .arg(aErreur)
             .arg(QString::fromLocal8Bit(std::strerror(aErreur)));
     }

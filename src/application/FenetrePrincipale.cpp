@@ -276,7 +276,7 @@ void TFormPrincipale::afficheAvertissementDossierNonInscriptible()
     prepareBoite(
         boite, QStringLiteral("boiteDossierNonInscriptible"),
         QStringLiteral("Le programme ne peut pas écrire dans le dossier \"%1\" (%2).\n\nIl démarre donc en mode "
-                       "consultation des données : vous pouvez tout consulter, mais rien ne pourra être modifié ni "
+                       "consultation des données\u00A0: vous pouvez tout consulter, mais rien ne pourra être modifié ni "
                        "enregistré. Corrigez ce problème (espace disque, droits du dossier), puis relancez le "
                        "programme.")
             .arg(QDir::toNativeSeparators(renvoieRepertoireDonnees(emplacements())),

@@ -235,7 +235,7 @@ void TFormPrincipale::proposeSauvegardeAutomatiqueRecente()
     const qint64 minutes = std::max<qint64>(0, recente->FDate.secsTo(zk::THorloge::maintenant()) / 60);
     QMessageBox boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
                       QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de données existe "
-                                     "(il y a %1 %2). Voulez-vous la restaurer ?")
+                                     "(il y a %1 %2). Voulez-vous la restaurer\u00A0?")
                           .arg(minutes)
                           .arg(minutes > 1 ? QStringLiteral("minutes") : QStringLiteral("minute")),
                       QMessageBox::Yes | QMessageBox::No, this);

@@ -116,8 +116,8 @@ void TFormPrincipale::erreurSauvegardeAutomatique(const QString &aMessage)
     if (FSauvegardeAutomatiqueEnEchec)
         return;
     FSauvegardeAutomatiqueEnEchec = true;
-    zk::afficheErreur(QStringLiteral("La sauvegarde automatique a échoué : %1\n\nElle sera tentée de nouveau à "
-                                     "chaque période ; la barre d'état le signale jusqu'à ce qu'elle réussisse.")
+    zk::afficheErreur(QStringLiteral("La sauvegarde automatique a échoué\u00A0: %1\n\nElle sera tentée de nouveau à "
+                                     "chaque période\u00A0; la barre d'état le signale jusqu'à ce qu'elle réussisse.")
                           .arg(aMessage));
 }
 
@@ -134,7 +134,7 @@ bool TFormPrincipale::sauveDonnees(TActionQuitterProgramme aQuitter)
         return false;
     const std::optional<QString> erreur = essaieSauveDonnees(aQuitter);
     if (erreur)
-        zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être sauvées : %1").arg(*erreur));
+        zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être sauvées\u00A0: %1").arg(*erreur));
     return !erreur;
 }
 
@@ -170,15 +170,15 @@ bool TFormPrincipale::fermetureAcceptee()
         // A viewer saves nothing: there is nothing to confirm.
         if (visionneuse() || !sortie.confirmerSortieQuandSauvegardeAutomatique())
             return true;
-        return confirme(QStringLiteral("Quitter le programme ? Les données seront sauvegardées automatiquement."));
+        return confirme(QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement."));
     }
     if (!sortie.confirmerSortieQuandAucuneSauvegarde() || visionneuse())
         return true;
     bool accepte =
-        confirme(QStringLiteral("Quitter le programme SANS sauver les données ? Les éventuelles modifications "
+        confirme(QStringLiteral("Quitter le programme SANS sauver les données\u00A0? Les éventuelles modifications "
                                 "de cette session de travail seront perdues."));
     if (accepte && sortie.doubleConfirmationQuandSortieSansSauvegarde())
-        accepte = confirme(QStringLiteral("Confirmez-vous vouloir vraiment quitter SANS sauver les données ?"));
+        accepte = confirme(QStringLiteral("Confirmez-vous vouloir vraiment quitter SANS sauver les données\u00A0?"));
     if (!accepte)
         FPenseBete.FSauverDonneesEnSortant = true;
     return accepte;
@@ -218,7 +218,7 @@ bool TFormPrincipale::sauvegardeEnSortant()
                 return true;
             break;
         case TChoixEchecSauvegarde::quitterSansEnregistrer:
-            if (confirme(QStringLiteral("Quitter SANS enregistrer ? Toutes les modifications de cette session de "
+            if (confirme(QStringLiteral("Quitter SANS enregistrer\u00A0? Toutes les modifications de cette session de "
                                         "travail seront perdues."))) {
                 ZK_TRACE(u"On quitte SANS sauver les données, après un échec de la sauvegarde");
                 FPenseBete.FSauverDonneesEnSortant = false;
@@ -239,8 +239,8 @@ TFormPrincipale::TChoixEchecSauvegarde TFormPrincipale::demandeChoixEchecSauvega
     QMessageBox boite(QMessageBox::Critical, QString::fromLatin1(zk::buildinfo::nomProgramme),
                       QStringLiteral("Vos données n'ont pas pu être enregistrées."), QMessageBox::NoButton, this);
     prepareBoite(boite, QStringLiteral("boiteEchecSauvegardeSortie"),
-                 QStringLiteral("%1\n\nVotre fichier de données précédent est intact : les modifications de cette "
-                                "session ne sont pas encore enregistrées. Que souhaitez-vous faire ?")
+                 QStringLiteral("%1\n\nVotre fichier de données précédent est intact\u00A0: les modifications de cette "
+                                "session ne sont pas encore enregistrées. Que souhaitez-vous faire\u00A0?")
                      .arg(aRaison));
     QPushButton *reessayer = boite.addButton(QStringLiteral("Réessayer"), QMessageBox::AcceptRole);
     QPushButton *copie = boite.addButton(QStringLiteral("Enregistrer une copie ailleurs…"), QMessageBox::ActionRole);
@@ -271,7 +271,7 @@ bool TFormPrincipale::enregistreCopieAilleurs()
     }
     if (QFileInfo::exists(cible) &&
         !confirme(
-            QStringLiteral("Le fichier \"%1\" existe déjà. Voulez-vous le remplacer par vos données ?").arg(cible)))
+            QStringLiteral("Le fichier \"%1\" existe déjà. Voulez-vous le remplacer par vos données\u00A0?").arg(cible)))
         return false;
     try {
         // The program's atomic save: the file takes its name only once whole and on disk.
@@ -279,7 +279,7 @@ bool TFormPrincipale::enregistreCopieAilleurs()
                         TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, emplacements());
     } catch (const std::exception &e) {
         ZK_TRACE(u"Echec de la copie des données", QString::fromUtf8(e.what()));
-        zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être enregistrées dans \"%1\" : %2")
+        zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être enregistrées dans \"%1\"\u00A0: %2")
                               .arg(dossier, QString::fromUtf8(e.what())));
         return false;
     }

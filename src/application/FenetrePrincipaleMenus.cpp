@@ -220,7 +220,7 @@ void TFormPrincipale::creeMenus()
         FMenuAide, QStringLiteral("menuItemInformationsTechniques"), QStringLiteral("Informations techniques"),
         [this] { ouvreInformationsTechniques(); }, "TFormPrincipale.InformationsTechniquesClick");
     ajoute(
-        FMenuAide, QStringLiteral("menuItemAPropos"), QStringLiteral("A propos de"), [this] { ouvreAProposDe(); },
+        FMenuAide, QStringLiteral("menuItemAPropos"), QStringLiteral("À propos de"), [this] { ouvreAProposDe(); },
         "TFormPrincipale.AProposDeClick");
 
     for (QMenu *m : {FMenuFichier, FMenuAnneeScolaire, FMenuAide})
@@ -408,7 +408,7 @@ void TFormPrincipale::redemarreApresRemplacement()
     FPenseBete.FSauverDonneesEnSortant = false;
     FPenseBete.FForcerFermetureProgramme = true;
     if (!FRedemarreur || !FRedemarreur(FDemarrage->FArguments))
-        zk::afficheErreur(QStringLiteral("Le programme n'a pas pu être redémarré : relancez-le."));
+        zk::afficheErreur(QStringLiteral("Le programme n'a pas pu être redémarré\u00A0: relancez-le."));
     close();
 }
 
@@ -557,8 +557,8 @@ void TFormPrincipale::callbackSuppressionSemainier()
     if (!annee || !annee->semainierCree() || visionneuse())
         return;
     if (!confirme(QStringLiteral("Voulez-vous supprimer votre semainier de travail (Une deuxième confirmation sera "
-                                 "demandée) ?")) ||
-        !confirme(QStringLiteral("Voulez-vous VRAIMENT supprimer votre semainier de travail ?")))
+                                 "demandée)\u00A0?")) ||
+        !confirme(QStringLiteral("Voulez-vous VRAIMENT supprimer votre semainier de travail\u00A0?")))
         return;
     if (FPanneauSemainier.existe())
         FPanneauSemainier.FWidget->hide();
@@ -615,9 +615,9 @@ void TFormPrincipale::callbackEffacementFichierDonnees(bool aFichierCorrompu)
     Q_UNUSED(aFichierCorrompu);
     if (visionneuse() || !FPenseBete.FFormatNonPrisEnCharge.isEmpty())
         return;
-    if (!confirme(QStringLiteral("Effacer le fichier de données illisible et redémarrer le programme ? (deuxième "
+    if (!confirme(QStringLiteral("Effacer le fichier de données illisible et redémarrer le programme\u00A0? (deuxième "
                                  "confirmation à suivre)")) ||
-        !confirme(QStringLiteral("Vraiment effacer le fichier de données illisible et redémarrer ? Toutes vos données "
+        !confirme(QStringLiteral("Vraiment effacer le fichier de données illisible et redémarrer\u00A0? Toutes vos données "
                                  "seront perdues.")))
         return;
     effacerFichierDeDonneesEtRedemarrer();
@@ -633,9 +633,9 @@ void TFormPrincipale::effacerFichierDeDonneesDepuisMenu()
     if (visionneuse() || !FPenseBete.FFormatNonPrisEnCharge.isEmpty())
         return;
     if (!confirme(
-            QStringLiteral("Voulez-vous vraiment effacer votre fichier de données ? TOUTES les informations seront "
+            QStringLiteral("Voulez-vous vraiment effacer votre fichier de données\u00A0? TOUTES les informations seront "
                            "supprimées (deuxième confirmation à suivre)")) ||
-        !confirme(QStringLiteral("Effacer votre fichier de données et redémarrer le programme ?")))
+        !confirme(QStringLiteral("Effacer votre fichier de données et redémarrer le programme\u00A0?")))
         return;
     effacerFichierDeDonneesEtRedemarrer();
 }

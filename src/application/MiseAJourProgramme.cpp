@@ -111,7 +111,7 @@ void TMiseAJourProgramme::termine(bool aNouvelleVersion, const zk::TVersionINF &
 QString TMiseAJourProgramme::messageServiceInjoignable(const zk::TErreur &aErreur)
 {
     QString message =
-        QString::fromUtf8("Impossible de joindre le service de mise à jour : vérifiez votre connexion à Internet.");
+        QString::fromUtf8("Impossible de joindre le service de mise à jour\u00A0: vérifiez votre connexion à Internet.");
     if (!aErreur.exception().isEmpty())
         message += QStringLiteral("\n\n") + aErreur.exception();
     return message;

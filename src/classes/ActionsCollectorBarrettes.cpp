@@ -43,7 +43,7 @@ QString jour(zk::TJours aJour)
 
 QString avantApres(bool aAvant)
 {
-    return aAvant ? QStringLiteral("AVANT") : QStringLiteral("APRES");
+    return aAvant ? QStringLiteral("AVANT") : QStringLiteral("APRÈS");
 }
 
 QString deuxAED(const TSurveillant &aAED1, const TSurveillant &aAED2)
@@ -137,37 +137,37 @@ void TActionsCollector::retaillerBarrette(bool aSemainier, const QString &aRemar
 void TActionsCollector::dupliquerAvantBarretteSemainier(qint64 aBarretteID)
 {
     collecteBarrette(TActionDisponible::taDupliquerBarretteSemainier,
-                     QStringLiteral("Avant barrette id : %1").arg(nombre(aBarretteID)));
+                     QStringLiteral("Avant barrette id\u00A0: %1").arg(nombre(aBarretteID)));
 }
 
 void TActionsCollector::dupliquerApresBarretteSemainier(qint64 aBarretteID)
 {
     collecteBarrette(TActionDisponible::taDupliquerBarretteSemainier,
-                     QStringLiteral("Après barrette id : %1").arg(nombre(aBarretteID)));
+                     QStringLiteral("Après barrette id\u00A0: %1").arg(nombre(aBarretteID)));
 }
 
 void TActionsCollector::dupliquerAvantApresBarretteSemainier(qint64 aBarretteID)
 {
     collecteBarrette(TActionDisponible::taDupliquerBarretteSemainier,
-                     QStringLiteral("Avant et après barrette id : %1").arg(nombre(aBarretteID)));
+                     QStringLiteral("Avant et après barrette id\u00A0: %1").arg(nombre(aBarretteID)));
 }
 
 void TActionsCollector::etendreBarretteDerriereSemainier(qint64 aBarretteID)
 {
     collecteBarrette(TActionDisponible::taEtendreBarretteDerriereSemainier,
-                     QStringLiteral("Barrette id : %1").arg(nombre(aBarretteID)));
+                     QStringLiteral("Barrette id\u00A0: %1").arg(nombre(aBarretteID)));
 }
 
 void TActionsCollector::etendreBarretteDevantSemainier(qint64 aBarretteID)
 {
     collecteBarrette(TActionDisponible::taEtendreBarretteDevantSemainier,
-                     QStringLiteral("Barrette id : %1").arg(nombre(aBarretteID)));
+                     QStringLiteral("Barrette id\u00A0: %1").arg(nombre(aBarretteID)));
 }
 
 void TActionsCollector::etendreBarretteDevantDerriereSemainier(qint64 aBarretteID)
 {
     collecteBarrette(TActionDisponible::taEtendreBarretteDevantDerriereSemainier,
-                     QStringLiteral("Barrette id : %1").arg(nombre(aBarretteID)));
+                     QStringLiteral("Barrette id\u00A0: %1").arg(nombre(aBarretteID)));
 }
 
 void TActionsCollector::fusionnerBarretteSemainier(qint64 aIdBarrette, qint64 aIdNouvelleBarrette, qint64 aAEDId,

@@ -81,7 +81,7 @@ QString modeFonctionnement(TModesFonctionnement aMode)
 {
     switch (aMode) {
     case TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect:
-        return QStringLiteral("Fichier de données illisible : fonctionnement dégradé");
+        return QStringLiteral("Fichier de données illisible\u00A0: fonctionnement dégradé");
     case TModesFonctionnement::tmfNormal:
         return QStringLiteral("Fonctionnement normal");
     }
@@ -238,7 +238,7 @@ void TActionsCollector::actionOuvrirEcran24ConfigurationApplication()
 void TActionsCollector::actionOuvrirEcran27AjouterModifierOuvertureEvenementExceptionnel(bool aOuverture)
 {
     collectePublique(-100, aOuverture ? QStringLiteral("Ouverture exceptionnelle")
-                                      : QStringLiteral("Evénement exceptionnel"));
+                                      : QStringLiteral("Événement exceptionnel"));
 }
 
 void TActionsCollector::actionOuvrirEcran30ConseilsDemarrage()
@@ -886,7 +886,7 @@ void TActionsCollector::actionChangementArrondiColonne(bool aModePlanningHebdoma
 void TActionsCollector::actionChangementOrdreColonne(bool aModePlanningHebdomadaire, const QString &aIntituleColonne,
                                                      int aNouvelIndiceColonne)
 {
-    collectePrivee(-42, QStringLiteral("%1 - %2 - Nouvel indice colonne : %3")
+    collectePrivee(-42, QStringLiteral("%1 - %2 - Nouvel indice colonne\u00A0: %3")
                             .arg(vue(aModePlanningHebdomadaire), aIntituleColonne, nombre(aNouvelIndiceColonne)));
 }
 

@@ -64,16 +64,16 @@ QString dateHeure(zk::TDateTime aMoment)
 
 // The steps of the unreadable file's rows, in the order of the file's top-level blocks.
 const char *const LIBELLES_ETAPES[TEtapesLectureDonneesAssistant::NOMBRE_ETAPES] = {
-    "Etape n°1 - Lecture du bloc d'informations de début de fichier",
-    "Etape n°2 - Lecture de la liste des utilisateurs",
-    "Etape n°3 - Lecture des paramètres de l'application",
-    "Etape n°4 - Lecture de la liste des Post-It",
-    "Etape n°5 - Lecture des informations sur la \"réserve\"",
-    "Etape n°6 - Lecture des dernières actions",
-    "Etape n°7 - Lecture de l'identité de l'établissement",
-    "Etape n°8 - Lecture de l'\"Assistant de démarrage\"",
-    "Etape n°9 - Lecture de l'Assistant \"Nouvelle année scolaire\"",
-    "Etape n°10 - Lecture de la liste des années scolaires",
+    "Étape n°1 - Lecture du bloc d'informations de début de fichier",
+    "Étape n°2 - Lecture de la liste des utilisateurs",
+    "Étape n°3 - Lecture des paramètres de l'application",
+    "Étape n°4 - Lecture de la liste des Post-It",
+    "Étape n°5 - Lecture des informations sur la \"réserve\"",
+    "Étape n°6 - Lecture des dernières actions",
+    "Étape n°7 - Lecture de l'identité de l'établissement",
+    "Étape n°8 - Lecture de l'\"Assistant de démarrage\"",
+    "Étape n°9 - Lecture de l'Assistant \"Nouvelle année scolaire\"",
+    "Étape n°10 - Lecture de la liste des années scolaires",
 };
 
 } // namespace
@@ -229,7 +229,7 @@ void TApercuDonnees::ajouteLignesAnneeScolaire(std::vector<TLigneApercu> &l) con
         l.push_back(section(QStringLiteral("L'Assistant de démarrage")));
         for (int i = 1; i <= TAssistantDemarrage::NOMBRE_ETAPES; ++i)
             l.push_back(
-                ligne(QStringLiteral("Etape n°%1 - %2").arg(i).arg(TAssistantDemarrage::titreEtape(i)),
+                ligne(QStringLiteral("Étape n°%1 - %2").arg(i).arg(TAssistantDemarrage::titreEtape(i)),
                       assistant->etapeValidee(i) ? QStringLiteral("Validée") : QStringLiteral("Pas encore validée")));
         l.push_back(ouiNon(QStringLiteral("Assistant de démarrage clôturé"), assistant->valide()));
         return;

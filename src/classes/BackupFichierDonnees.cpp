@@ -33,7 +33,7 @@ void copieAtomique(const QString &aSource, const QString &aCible)
     QFile source(aSource);
     const auto echecLecture = [&] {
         return zk::Exception(
-            QStringLiteral("Impossible de lire le fichier \"%1\" : %2").arg(aSource, zk::messageErreurFichier(source)));
+            QStringLiteral("Impossible de lire le fichier \"%1\"\u00A0: %2").arg(aSource, zk::messageErreurFichier(source)));
     };
     if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw echecLecture();
@@ -112,7 +112,7 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
             ZK_TRACE(u"On doit effacer", chemin);
             QFile fichier(chemin);
             if (!fichier.remove() && fichier.exists())
-                throw zk::Exception(QStringLiteral("Impossible d'effacer l'ancienne sauvegarde \"%1\" : %2")
+                throw zk::Exception(QStringLiteral("Impossible d'effacer l'ancienne sauvegarde \"%1\"\u00A0: %2")
                                         .arg(chemin, zk::messageErreurFichier(fichier)));
         }
     }

@@ -106,7 +106,7 @@ TResultatLigneCommande analyseLigneCommande(const QStringList &aArguments)
     if (!parseur.parse(aArguments.isEmpty() ? QStringList{QString()} : aArguments)) {
         const QStringList inconnues = parseur.unknownOptionNames();
         if (!inconnues.isEmpty()) {
-            resultat.FErreur = QStringLiteral("Option inconnue : -%1").arg(inconnues.constFirst());
+            resultat.FErreur = QStringLiteral("Option inconnue\u00A0: -%1").arg(inconnues.constFirst());
             return resultat;
         }
         // The parser's own text is English: name the option whose value is missing.
@@ -117,12 +117,12 @@ TResultatLigneCommande analyseLigneCommande(const QStringList &aArguments)
                 option = n;
         }
         resultat.FErreur = option.isEmpty()
-                               ? QStringLiteral("Ligne de commande incorrecte : %1").arg(parseur.errorText())
+                               ? QStringLiteral("Ligne de commande incorrecte\u00A0: %1").arg(parseur.errorText())
                                : QStringLiteral("Il manque la valeur de l'option -%1").arg(option);
         return resultat;
     }
     if (!parseur.positionalArguments().isEmpty()) {
-        resultat.FErreur = QStringLiteral("Argument inattendu : %1").arg(parseur.positionalArguments().constFirst());
+        resultat.FErreur = QStringLiteral("Argument inattendu\u00A0: %1").arg(parseur.positionalArguments().constFirst());
         return resultat;
     }
     TCommandLine &c = resultat.FCommandLine;

@@ -92,7 +92,7 @@ QStringList textesConseils(const TImageHtmlConseil &aImage)
                         "votre équipe tout au long de l'année.");
     t << QStringLiteral("Les différentes absences (récupérables ou pas) de chaque AED de votre équipe peuvent être "
                         "facilement intégrées à votre semainier de travail.");
-    t << QStringLiteral("A tout moment de l'année scolaire, votre semainier de travail vous indique pour chaque AED de "
+    t << QStringLiteral("À tout moment de l'année scolaire, votre semainier de travail vous indique pour chaque AED de "
                         "votre équipe le nombre d'heures en plus ou en moins par rapport à l'horaire de travail dû.");
     t << QStringLiteral("Dans le semainier de travail, vous pouvez facilement modifier l'emploi du temps d'un ou "
                         "plusieurs AED de votre équipe pour vous adapter à tous les changements possibles.");

@@ -22,7 +22,7 @@ namespace {
 
 QString messageCopie(const QString &aSource, const QString &aCible, const QString &aRaison)
 {
-    return QStringLiteral("Impossible de copier le fichier \"%1\" vers \"%2\" : %3").arg(aSource, aCible, aRaison);
+    return QStringLiteral("Impossible de copier le fichier \"%1\" vers \"%2\"\u00A0: %3").arg(aSource, aCible, aRaison);
 }
 
 // The same file under two names (links included); false when the target does not exist.
@@ -38,7 +38,7 @@ void refuseFichierDonneesCommeSource(const QString &aSource, const TEmplacements
     const QString donnees = renvoieNomFichierDonnees(aEmplacements);
     if (memeFichier(aSource, donnees) || QFileInfo(aSource).absoluteFilePath() == QFileInfo(donnees).absoluteFilePath())
         throw zk::Exception(
-            QStringLiteral("Le fichier \"%1\" est le fichier de données actuel : il ne peut pas le remplacer.")
+            QStringLiteral("Le fichier \"%1\" est le fichier de données actuel\u00A0: il ne peut pas le remplacer.")
                 .arg(aSource));
 }
 

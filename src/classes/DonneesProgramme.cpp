@@ -101,7 +101,7 @@ void TEtapesLectureDonneesAssistant::L_(const TEtapesLectureDonnees &aEtapesLect
 // ---- Exceptions ----
 
 EDecalageHorsLimites::EDecalageHorsLimites(int aDecalage)
-    : zk::Exception(QStringLiteral("Décalage de caractères hors limites (%1) : il doit être compris entre 0 et 255")
+    : zk::Exception(QStringLiteral("Décalage de caractères hors limites (%1)\u00A0: il doit être compris entre 0 et 255")
                         .arg(aDecalage))
 {
 }
@@ -184,7 +184,7 @@ void TDonneesProgramme::lisEtTermine(zk::IReadFlow &aFlux, const QString &aNomFi
         throw;
     } catch (const EOctetsApresLesDonnees &e) {
         echec();
-        throw zk::Exception(QStringLiteral("%1 : %2 octets inattendus suivent la fin des données")
+        throw zk::Exception(QStringLiteral("%1\u00A0: %2 octets inattendus suivent la fin des données")
                                 .arg(messageEchecLecture(aNomFichierDeDonnees))
                                 .arg(e.FOctets));
     } catch (...) {
@@ -346,7 +346,7 @@ void TDonneesProgramme::ecrisElement(int aIndice, zk::IWriteFlow &aFlux) const
         optionnel(FListeAnneesScolaires.get(), u"On n'écrit pas encore l'objet TListeAnneeScolaires");
         break;
     default:
-        zk::Assert(false, QStringLiteral("Elément de fichier de données inconnu (%1)").arg(aIndice));
+        zk::Assert(false, QStringLiteral("Élément de fichier de données inconnu (%1)").arg(aIndice));
     }
 }
 
@@ -563,11 +563,11 @@ bool TDonneesProgramme::supprimeAnneeScolaireCourante()
         return false;
     const QString chaine = annee->chaine();
     if (!demandeConfirmation(
-            QStringLiteral("Voulez-vous vraiment supprimer l'année scolaire %1 ? (deuxième confirmation à suivre)")
+            QStringLiteral("Voulez-vous vraiment supprimer l'année scolaire %1\u00A0? (deuxième confirmation à suivre)")
                 .arg(chaine)))
         return false;
     if (!demandeConfirmation(QStringLiteral("L'année scolaire %1 va être supprimée. TOUTES les données de cette année "
-                                            "seront supprimées. Vous confirmez votre choix ?")
+                                            "seront supprimées. Vous confirmez votre choix\u00A0?")
                                  .arg(chaine)))
         return false;
     const TAnneeScolaire *restante = FListeAnneesScolaires->supprimeAnneeScolaire(annee->debut());

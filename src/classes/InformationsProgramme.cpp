@@ -119,7 +119,7 @@ std::vector<TLigneInformation> lignesInformationsProgramme(const TEmplacementsFi
            renvoieRepertoireSauvegarde(aEmplacements), true);
     ajoute(QStringLiteral("Chemin du fichier de données de \"%1\"").arg(prg), renvoieNomFichierDonnees(aEmplacements));
     for (const auto &[nom, version] : zk::versionsLibrairies())
-        ajoute(QStringLiteral("Version de %1").arg(nom), version);
+        ajoute(QStringLiteral("Version %1").arg(zk::complementDe(nom)), version);
     return l;
 }
 

@@ -171,7 +171,7 @@ QString TSauvegardeAutomatique::sauveOctetsDansLesBackups(const TEmplacementsFic
     ZK_TRACE(QStringLiteral("On efface le fichier temporaire %1").arg(cheminCompletFichierTemporaire));
     QFile temporaire(cheminCompletFichierTemporaire);
     if (!temporaire.remove() && temporaire.exists())
-        throw zk::Exception(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2")
+        throw zk::Exception(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\"\u00A0: %2")
                                 .arg(cheminCompletFichierTemporaire, zk::messageErreurFichier(temporaire)));
     return nomBackup;
 }

@@ -26,15 +26,15 @@ struct TTitre
 };
 
 constexpr TTitre TITRES[] = {
-    {5, u"Assistant de démarrage - Etape n°1 : choisir l'année scolaire", AUCUN},
-    {6, u"Assistant de démarrage - Etape n°2 : définir vos plages horaires quotidiennes pour l'année scolaire %s", UN},
+    {5, u"Assistant de démarrage - Étape n°1\u00A0: choisir l'année scolaire", AUCUN},
+    {6, u"Assistant de démarrage - Étape n°2\u00A0: définir vos plages horaires quotidiennes pour l'année scolaire %s", UN},
     {7,
-     u"Assistant de démarrage - Etape n°3 : vérifier les paramètres de base et fixer vos critères de calcul des "
+     u"Assistant de démarrage - Étape n°3\u00A0: vérifier les paramètres de base et fixer vos critères de calcul des "
      u"horaires",
      AUCUN},
-    {8, u"Assistant de démarrage - Etape n°4 : calendrier scolaire pour l'année scolaire %s", UN},
-    {9, u"Assistant de démarrage - Etape n°5 : créer votre liste des postes \"Vie Scolaire\"", AUCUN},
-    {10, u"Assistant de démarrage - Etape n°6 : créer votre équipe d'AED", AUCUN},
+    {8, u"Assistant de démarrage - Étape n°4\u00A0: calendrier scolaire pour l'année scolaire %s", UN},
+    {9, u"Assistant de démarrage - Étape n°5\u00A0: créer votre liste des postes \"Vie Scolaire\"", AUCUN},
+    {10, u"Assistant de démarrage - Étape n°6\u00A0: créer votre équipe d'AED", AUCUN},
     {13, u"Créer un poste \"Vie Scolaire\"", AUCUN},
     {14, u"Modifier un poste \"Vie Scolaire\"", AUCUN},
     {15, u"Liste des postes \"Vie Scolaire\" habituels", AUCUN},
@@ -66,23 +66,23 @@ constexpr TTitre TITRES[] = {
     {64, u"Saisie du mot de passe de démarrage", AUCUN},
     {65, u"Conseils et astuces d'utilisation", AUCUN},
     {66, u"Modifier le mot de passe de démarrage", AUCUN},
-    {68, u"Assistant de création d'une nouvelle année scolaire - Etape n°1 : choisir l'année scolaire", AUCUN},
+    {68, u"Assistant de création d'une nouvelle année scolaire - Étape n°1\u00A0: choisir l'année scolaire", AUCUN},
     {69,
-     u"Assistant de création d'une nouvelle année scolaire - Etape n°2 : définir vos plages horaires quotidiennes pour "
+     u"Assistant de création d'une nouvelle année scolaire - Étape n°2\u00A0: définir vos plages horaires quotidiennes pour "
      u"l'année scolaire %s",
      UN},
     {70,
-     u"Assistant de création d'une nouvelle année scolaire - Etape n°3 : vérifier les paramètres de base et fixer vos "
+     u"Assistant de création d'une nouvelle année scolaire - Étape n°3\u00A0: vérifier les paramètres de base et fixer vos "
      u"critères de calcul des horaires",
      AUCUN},
     {71,
-     u"Assistant de création d'une nouvelle année scolaire - Etape n°4 : calendrier scolaire pour l'année scolaire %s",
+     u"Assistant de création d'une nouvelle année scolaire - Étape n°4\u00A0: calendrier scolaire pour l'année scolaire %s",
      UN},
     {72,
-     u"Assistant de création d'une nouvelle année scolaire - Etape n°5 : créer votre liste des postes \"Vie Scolaire\"",
+     u"Assistant de création d'une nouvelle année scolaire - Étape n°5\u00A0: créer votre liste des postes \"Vie Scolaire\"",
      AUCUN},
-    {73, u"Assistant de création d'une nouvelle année scolaire - Etape n°6 : créer votre équipe d'AED", AUCUN},
-    {76, u"A propos de \"%s\"", NOM_PRODUIT},
+    {73, u"Assistant de création d'une nouvelle année scolaire - Étape n°6\u00A0: créer votre équipe d'AED", AUCUN},
+    {76, u"À propos de \"%s\"", NOM_PRODUIT},
     {78, u"Informations sur votre ordinateur et le fonctionnement de \"%s\"", NOM_PRODUIT},
     {80, u"Horaxis", AUCUN},
     {81, u"Informations de développement", AUCUN},

@@ -7,6 +7,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "zk/src/RoutinesClasseur.h"
+#include "zk/src/classes/TClasseur.h"
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
@@ -33,7 +34,7 @@ public:
     {
     }
 
-    void prepare(int aFeuille, const QString &aNom) const
+    void prepare(int aFeuille, zk::TNomFeuilleProgramme aNom) const
     {
         TMiseEnPageRapport page;
         page.orientation = zk::TOrientationPage::topPortrait;
@@ -41,7 +42,7 @@ public:
         page.centrerVerticalement = FOptions.centrerVerticalement;
         if (FOptions.entetesPieds)
             FOptions.entetesPieds(aFeuille, FClasseur.nombreFeuilles(), page.entete, page.pied);
-        prepareFeuilleRapport(FClasseur, aFeuille, aNom, page);
+        prepareFeuilleRapport(FClasseur, aFeuille, aNom.texte(), page);
     }
 
     void ecrit(int aFeuille, int aLigne, int aColonne, const QString &aTexte) const
@@ -94,7 +95,7 @@ std::unique_ptr<zk::TClasseur> construitBilanInternat(const TOrganisationSemaine
     int feuille = 1;
 
     if (aOptions.tableauNombreAEDChaqueNuit) {
-        c.prepare(feuille, QStringLiteral("Nombre d'AED chaque nuit"));
+        c.prepare(feuille, u"Nombre d'AED chaque nuit");
         int ligne = PREMIERE_LIGNE;
         for (int j = 0; j < 7; ++j) {
             const auto jour = static_cast<zk::TJours>(j);
@@ -122,9 +123,10 @@ std::unique_ptr<zk::TClasseur> construitBilanInternat(const TOrganisationSemaine
     }
 
     const bool groupe = aOptions.groupe();
-    const QString nomGroupe = QStringLiteral("Tableaux de synthèse");
+    constexpr zk::TNomFeuilleProgramme nomGroupe = u"Tableaux de synthèse";
+    constexpr zk::TNomFeuilleProgramme nomNuitsParAED = u"Nombre de nuits par AED";
     if (aOptions.tableauNombreNuitsParAED) {
-        c.prepare(feuille, groupe ? nomGroupe : QStringLiteral("Nombre de nuits par AED"));
+        c.prepare(feuille, groupe ? nomGroupe : nomNuitsParAED);
         int ligne = PREMIERE_LIGNE;
         for (const TSurveillant *aed : aeds) {
             const int n = aPlanning.renvoieNombreNuits(aed->id());
@@ -142,7 +144,7 @@ std::unique_ptr<zk::TClasseur> construitBilanInternat(const TOrganisationSemaine
     if (aOptions.tableauListeAEDParNombreNuits) {
         const int a = groupe ? 4 : 1;
         if (!groupe)
-            c.prepare(feuille, QStringLiteral("Liste des AED par nombre de nuits"));
+            c.prepare(feuille, u"AED par nombre de nuits");
         int ligne = PREMIERE_LIGNE;
         for (int k = aOptions.afficherZeroNuit ? 0 : 1; k <= NUITS_MAX_GROUPES; ++k) {
             bool premier = true;

@@ -3,6 +3,8 @@
 #include "src/interface/IconesTheme.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/RoutinesShell.h"
+#include "zk/src/gui/TGlyphes.h"
 #include "zk/src/gui/TPrevisualiseurClasseur.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
@@ -60,7 +62,7 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
 
     // AED list.
     if (aParAED == TRapportParAED::oui) {
-        section(QStringLiteral("Pour quel(s) AED ?"));
+        section(QStringLiteral("Pour quel(s) AED\u00A0?"));
         auto *groupe = new QGroupBox(this);
         groupe->setObjectName(QStringLiteral("grpAED"));
         auto *g = new QVBoxLayout(groupe);
@@ -106,7 +108,7 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     }
 
     // Page layout.
-    section(QStringLiteral("Quelle mise en page ?"));
+    section(QStringLiteral("Quelle mise en page\u00A0?"));
     FToutSurUnePage = new QCheckBox(this);
     FToutSurUnePage->setObjectName(QStringLiteral("cbForcerToutSurUnePage"));
     // Only the reports that offer it give it its caption and show it.
@@ -125,10 +127,10 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
                                         "cbFooterGauche", "cbFooterCentre", "cbFooterDroite"};
     static const char *const nomsBoutons[6] = {"btnHeaderGauche", "btnHeaderCentre", "btnHeaderDroite",
                                                "btnFooterGauche", "btnFooterCentre", "btnFooterDroite"};
-    static const char16_t *const bulles[6] = {u"Editer l'en-tête de gauche",       u"Editer l'en-tête du centre",
-                                              u"Editer l'en-tête de droite",       u"Editer le pied de page de gauche",
-                                              u"Editer le pied de page du centre", u"Editer le pied de page de droite"};
-    section(QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête et le pied de page ?"));
+    static const char16_t *const bulles[6] = {u"Éditer l'en-tête de gauche",       u"Éditer l'en-tête du centre",
+                                              u"Éditer l'en-tête de droite",       u"Éditer le pied de page de gauche",
+                                              u"Éditer le pied de page du centre", u"Éditer le pied de page de droite"};
+    section(QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête et le pied de page\u00A0?"));
     // One row per place on the page, header and footer side by side: each list as wide as its
     // longest kind without pushing the preview off the screen.
     auto *grille = new QGridLayout;
@@ -158,12 +160,12 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     }
     gauche->addLayout(grille);
 
-    section(QStringLiteral("Quelle(s) information(s) inclure ?"));
+    section(QStringLiteral("Quelle(s) information(s) inclure\u00A0?"));
     FZoneOptions = new QVBoxLayout;
     gauche->addLayout(FZoneOptions);
 
     // After saving.
-    section(QStringLiteral("Que faire quand le fichier a été créé ?"));
+    section(QStringLiteral("Que faire quand le fichier a été créé\u00A0?"));
     FMessageSucces = new QCheckBox(QStringLiteral("Afficher un message d'information"), this);
     FMessageSucces->setObjectName(QStringLiteral("cbAfficherMessageSucces"));
     FOuvrirRepertoire = new QCheckBox(
@@ -219,11 +221,26 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     FValider->setObjectName(QStringLiteral("btnValider"));
     FAnnuler = new QPushButton(QStringLiteral("Fermer sans créer le fichier"), this);
     FAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
+    FAide = new QToolButton(this);
+    FAide->setObjectName(QStringLiteral("btnAide"));
+    FAide->setAutoRaise(true);
+    FAide->setIcon(zk::glypheLibrairie(zk::glAide));
+    FAide->setIconSize(QSize(TAILLE_ICONES_ZOOM, TAILLE_ICONES_ZOOM));
+    FAide->setToolTip(QStringLiteral("Afficher la page d'aide (connexion à Internet nécessaire)"));
+    FAide->hide();
+    ouvreAide = [](const QString &aURL) { zk::ouvreURL(aURL); };
+    bas->addWidget(FAide);
     bas->addStretch(1);
     bas->addWidget(FValider);
     bas->addWidget(FAnnuler);
     bas->addStretch(1);
+    // As wide as the help button: the two buttons stay centred.
+    bas->addSpacing(FAide->sizeHint().width());
     connect(FAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FAide, &QToolButton::clicked, this, [this] {
+        if (ouvreAide && !FURLAide.trimmed().isEmpty())
+            ouvreAide(FURLAide);
+    });
 
     auto *tout = new QVBoxLayout(this);
     tout->addLayout(principal, 1);
@@ -231,6 +248,12 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     activeBoutonsZoom();
     if (FListeAED != nullptr)
         metAJourListeAED();
+}
+
+void TDialogueRapport::fixeURLAide(const QString &aURL)
+{
+    FURLAide = aURL;
+    FAide->setVisible(!aURL.trimmed().isEmpty());
 }
 
 QLabel *TDialogueRapport::titreSection(int aNumero) const

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -81,6 +82,12 @@ public:
     QToolButton *btnVoirPreviewEnGrand() const { return FVoirEnGrand; }
     QPushButton *btnValider() const { return FValider; }
     QPushButton *btnAnnuler() const { return FAnnuler; }
+    // The help button, shown once the dialog has a help address.
+    QToolButton *btnAide() const { return FAide; }
+    const QString &urlAide() const { return FURLAide; }
+    void fixeURLAide(const QString &aURL);
+    // Opens the help address; replaceable (tests).
+    std::function<void(const QString &)> ouvreAide;
     // Where each report puts its own options.
     QVBoxLayout *zoneOptions() const { return FZoneOptions; }
     // The title of section aNumero (from 1: the AED list when there is one, the page, the
@@ -133,6 +140,8 @@ private:
     QToolButton *FVoirEnGrand = nullptr;
     QPushButton *FValider = nullptr;
     QPushButton *FAnnuler = nullptr;
+    QToolButton *FAide = nullptr;
+    QString FURLAide;
     QVBoxLayout *FZoneOptions = nullptr;
     QColor FCouleurPastilles = QColor(0x2E, 0x86, 0xC1);
     std::vector<std::pair<QLabel *, QLabel *>> FSections; // badge, title

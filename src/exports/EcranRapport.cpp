@@ -141,7 +141,7 @@ int TEcranRapport::indice(const char *aNom) const
     const QByteArray nom =
         (format() == TFormatRapport::pdf ? QByteArrayLiteral("PDF") : QByteArrayLiteral("XLS")) + QByteArray(aNom);
     const int i = FParametres.indiceDe(nom.constData());
-    zk::Assert(i >= 0, QStringLiteral("Réglage inconnu : %1").arg(QString::fromLatin1(nom)));
+    zk::Assert(i >= 0, QStringLiteral("Réglage inconnu\u00A0: %1").arg(QString::fromLatin1(nom)));
     return i;
 }
 

@@ -161,7 +161,7 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
         return false;
     const QDateTime date = QFileInfo(fichier).lastModified();
     QString question = QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de "
-                                      "sauvegarde du %1 ? Le programme va se fermer et redémarrer.")
+                                      "sauvegarde du %1\u00A0? Le programme va se fermer et redémarrer.")
                            .arg(formateDateHeureApercu(date));
     // Nothing is replaced before it is kept: the user is told where.
     const QString conserve =

@@ -75,10 +75,10 @@ TFormChoisirAnneeScolaire::TFormChoisirAnneeScolaire(QWidget *aOwner, const TThe
     auto *grille = new QGridLayout;
     grille->setHorizontalSpacing(10);
     grille->setVerticalSpacing(12);
-    auto *lblAnneeScolaire = creeLabelGras(QStringLiteral("Quelle année scolaire ?"), principal);
+    auto *lblAnneeScolaire = creeLabelGras(QStringLiteral("Quelle année scolaire\u00A0?"), principal);
     lblAnneeScolaire->setObjectName(QStringLiteral("lblAnneeScolaire"));
     auto *lblPremierMois =
-        creeLabelGras(QStringLiteral("Quel est le mois de la rentrée \"Vie Scolaire\" ?"), principal);
+        creeLabelGras(QStringLiteral("Quel est le mois de la rentrée \"Vie Scolaire\"\u00A0?"), principal);
     lblPremierMois->setObjectName(QStringLiteral("lblPremierMois"));
     UpDownAnnee = new TSpinBoxAnneeScolaire(principal);
     UpDownAnnee->setObjectName(QStringLiteral("UpDownAnnee"));
@@ -122,7 +122,7 @@ TFormChoisirAnneeScolaire::TFormChoisirAnneeScolaire(QWidget *aOwner, const TThe
     html << QStringLiteral("L'étape n°1 consiste juste à choisir l'année scolaire que vous souhaitez entamer.<br>");
     html << QStringLiteral("Le mois de la rentrée \"Vie Scolaire\" est ensuite automatiquement déduit de l'académie "
                            "de votre établissement. ");
-    html << QStringLiteral("A moins que vous n'exerciez dans un établissement français à l'étranger où dans ce cas "
+    html << QStringLiteral("À moins que vous n'exerciez dans un établissement français à l'étranger où, dans ce cas, "
                            "vous devez préciser vous-même le mois de la rentrée \"Vie Scolaire\".");
     zk::THtPanelBuilder::injecte(*pnlDescription, p, html, zk::THtmlPrecedent::conserve, zk::TBaliseBody::sans);
 

@@ -213,7 +213,7 @@ void TFormPlagesHoraires::creeControles(const TTheme &aTheme)
     auto *ligneInternat = new QHBoxLayout;
     ligneInternat->setSpacing(10);
     ligneInternat->addWidget(creePastille(1, pastilles, principal));
-    auto *lblInternat = creeLabelGras(QStringLiteral("Y a-t-il un internat dans votre établissement ?"), principal);
+    auto *lblInternat = creeLabelGras(QStringLiteral("Y a-t-il un internat dans votre établissement\u00A0?"), principal);
     lblInternat->setObjectName(QStringLiteral("lblInternat"));
     ligneInternat->addWidget(lblInternat);
     cbInternat = new QCheckBox(QStringLiteral("Oui"), principal);
@@ -222,7 +222,7 @@ void TFormPlagesHoraires::creeControles(const TTheme &aTheme)
     ligneInternat->addStretch(1);
     disposition->addLayout(ligneInternat);
 
-    lblSelectionnerNuits = new QLabel(QStringLiteral("● Quelles sont les nuits travaillées ?"), principal);
+    lblSelectionnerNuits = new QLabel(QStringLiteral("● Quelles sont les nuits travaillées\u00A0?"), principal);
     lblSelectionnerNuits->setObjectName(QStringLiteral("lblSelectionnerNuits"));
     lblSelectionnerNuits->setContentsMargins(TAILLE_PASTILLE + 10, 0, 0, 0);
     disposition->addWidget(lblSelectionnerNuits);
@@ -247,7 +247,7 @@ void TFormPlagesHoraires::creeControles(const TTheme &aTheme)
     ligneHoraires->setSpacing(10);
     ligneHoraires->addWidget(creePastille(2, pastilles, principal));
     auto *lblHorairesEtablissement =
-        creeLabelGras(QStringLiteral("Quelles sont les plages horaires quotidiennes dans votre service ?"), principal);
+        creeLabelGras(QStringLiteral("Quelles sont les plages horaires quotidiennes dans votre service\u00A0?"), principal);
     lblHorairesEtablissement->setObjectName(QStringLiteral("lblHorairesEtablissement"));
     ligneHoraires->addWidget(lblHorairesEtablissement);
     ligneHoraires->addStretch(1);
@@ -405,10 +405,10 @@ void TFormPlagesHoraires::remplitDescription()
     html << QStringLiteral("<br>");
     html << zk::THtPanelBuilder::ALERTE(
         FModeNouvelleAnneeScolaire
-            ? QStringLiteral("IMPORTANT : ces informations ne pourront plus être modifiées une fois les 6 étapes de "
+            ? QStringLiteral("IMPORTANT\u00A0: ces informations ne pourront plus être modifiées une fois les 6 étapes de "
                              "l'assistant de création d'une nouvelle année scolaire terminées et validées. Il est "
                              "donc essentiel de bien les renseigner.")
-            : QStringLiteral("IMPORTANT : ces informations ne pourront plus être modifiées une fois les 6 étapes de "
+            : QStringLiteral("IMPORTANT\u00A0: ces informations ne pourront plus être modifiées une fois les 6 étapes de "
                              "l'Assistant de démarrage terminées et validées. Il est donc essentiel de bien les "
                              "renseigner."),
         zk::TAlertes::taDanger, zk::TCoinsAlerte::carres, zk::TCentrageAlerte::centree);

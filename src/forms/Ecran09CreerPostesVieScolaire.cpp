@@ -348,7 +348,7 @@ void TFormPostesVieScolaire::supprimer()
     if (!p)
         return;
     const qint64 id = p->id();
-    if (zk::demandeConfirmation(QStringLiteral("Supprimer le poste \"%1\" ?").arg(p->intitule()))) {
+    if (zk::demandeConfirmation(QStringLiteral("Supprimer le poste \"%1\"\u00A0?").arg(p->intitule()))) {
         p = FListeDesPostes->objetParId(id);
         if (p) {
             const QString description = renvoieDescriptionPoste(p);
@@ -362,7 +362,7 @@ void TFormPostesVieScolaire::supprimer()
 
 void TFormPostesVieScolaire::viderLaListe()
 {
-    if (!zk::demandeConfirmation(QStringLiteral("Supprimer tous les postes \"Vie Scolaire\" de la liste ?")))
+    if (!zk::demandeConfirmation(QStringLiteral("Supprimer tous les postes \"Vie Scolaire\" de la liste\u00A0?")))
         return;
     FCollector.actionSupprimerListePostes();
     FListeDesPostes->vider();

@@ -487,7 +487,7 @@ void TFormEquipe::supprimer()
         return;
     const qint64 id = aed->id();
     if (!zk::demandeConfirmation(
-            QStringLiteral("Supprimer l'AED \"%1 %2\" de votre équipe ?").arg(aed->nom(), aed->prenom())))
+            QStringLiteral("Supprimer l'AED \"%1 %2\" de votre équipe\u00A0?").arg(aed->nom(), aed->prenom())))
         return;
     aed = FEquipe->objetParId(id);
     if (!aed)
@@ -500,7 +500,7 @@ void TFormEquipe::supprimer()
 
 void TFormEquipe::vider()
 {
-    if (!zk::demandeConfirmation(QStringLiteral("Supprimer tous les AED de votre équipe ?")))
+    if (!zk::demandeConfirmation(QStringLiteral("Supprimer tous les AED de votre équipe\u00A0?")))
         return;
     FIDSurveillantSelectionne = -1;
     FEquipe->vider();
@@ -510,7 +510,7 @@ void TFormEquipe::vider()
 
 void TFormEquipe::majuscules()
 {
-    if (!zk::demandeConfirmation(QStringLiteral("Transformer en majuscules tous les noms des AED de votre équipe ?")))
+    if (!zk::demandeConfirmation(QStringLiteral("Transformer en majuscules tous les noms des AED de votre équipe\u00A0?")))
         return;
     for (TSurveillant *s : FEquipe->elements())
         s->transformeNomEnMajuscules();

@@ -2,6 +2,7 @@
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/readWrite/PosteVieScolaire.h"
@@ -154,7 +155,8 @@ std::unique_ptr<TPosteVieScolaire> afficheEcran11CreerPoste(QWidget *aOwner, con
                                                             const TCommandLine *aCommandLine)
 {
     TFormPoste form(aOwner, aTheme, aInterdits, nullptr, titreFenetre(13, aCommandLine));
-    form.helper()->urlAide = QStringLiteral("11_02_creer_poste.php");
+    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("11_02_creer_poste.php"));
+    form.helper()->configurerAffichage();
     aCollector.actionOuvrirEcran11CreerPoste();
     if (form.exec() != QDialog::Accepted)
         return nullptr;
@@ -168,7 +170,8 @@ bool afficheEcran11ModifierPoste(QWidget *aOwner, const TTheme *aTheme, TActions
                                  TPosteVieScolaire &aPoste)
 {
     TFormPoste form(aOwner, aTheme, aInterdits, &aPoste, titreFenetre(14, aCommandLine));
-    form.helper()->urlAide = QStringLiteral("11_03_modifier_poste.php");
+    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("11_03_modifier_poste.php"));
+    form.helper()->configurerAffichage();
     aCollector.actionOuvrirEcran11ModifierPoste(aPoste);
     if (form.exec() != QDialog::Accepted)
         return false;

@@ -1,6 +1,7 @@
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
 
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/modele/ObjetMetier.h"
@@ -13,8 +14,8 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
-#include "src/interface/RoutinesFormulaires.h"
 #include "src/interface/IconesTheme.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -200,8 +201,12 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     ligneEdit(identite, 0, QStringLiteral("Nom (obligatoire)"), FNom, btnMAJ);
     ligneEdit(identite, 1, QStringLiteral("Prénom (obligatoire)"), FPrenom);
     ligneEdit(identite, 2, QStringLiteral("Diminutif (obligatoire)"), FDiminutif, btnDiminutif);
-    FNom->setWhatsThis(QStringLiteral("L'ensemble 'Nom et prénom' doit être unique. Il ne doit pas y avoir plusieurs "
-                                      "AED avec le même nom et prénom"));
+    const QString nomUnique = QStringLiteral(
+        "L'ensemble 'Nom et prénom' doit être unique. Il ne doit pas y avoir plusieurs AED avec le même nom et prénom");
+    FNom->setWhatsThis(nomUnique);
+    FPrenom->setWhatsThis(nomUnique);
+    FDiminutif->setWhatsThis(QStringLiteral("Le diminutif doit être unique. Il ne doit pas y avoir plusieurs AED avec "
+                                            "le même diminutif dans l'équipe"));
     auto *sexe = new QWidget(principal);
     auto *sexeDisposition = new QHBoxLayout(sexe);
     sexeDisposition->setContentsMargins(0, 0, 0, 0);
@@ -236,8 +241,8 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     ligneEdit(identite, 8, QStringLiteral("Années d'expérience"), FAnnees);
     FCDI = new QCheckBox(QStringLiteral("Oui"), principal);
     FCDI->setObjectName(QStringLiteral("cbCDI"));
-    FCDI->setToolTip(QStringLiteral("AED en CDI ? (information facultative)"));
-    ligneEdit(identite, 9, QStringLiteral("AED \"cédéisé\" ?"), FCDI);
+    FCDI->setToolTip(QStringLiteral("AED en CDI\u00A0? (information facultative)"));
+    ligneEdit(identite, 9, QStringLiteral("AED \"cédéisé\"\u00A0?"), FCDI);
     FDescription = new zk::THtPanel(principal);
     FDescription->setObjectName(QStringLiteral("pnlDescription"));
     identite->addWidget(FDescription, 10, 0, 1, 4);
@@ -336,7 +341,7 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     contrat->addWidget(FLblErreurSemaines, 7, 2);
     FFormation = new QCheckBox(QStringLiteral("Oui"), cadre);
     FFormation->setObjectName(QStringLiteral("cbFormationSuivie"));
-    lignePastille(8, QStringLiteral("AED en formation dans son contrat actuel ?"), FFormation, true);
+    lignePastille(8, QStringLiteral("AED en formation dans son contrat actuel\u00A0?"), FFormation, true);
     FDeduire = new QRadioButton(QStringLiteral("Déduire dès le départ la totalité du \"Crédit formation\" (au prorata "
                                                "de la quotité de service) lors du calcul de l'horaire hebdomadaire de "
                                                "cet AED"),
@@ -367,7 +372,7 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
 
     FImposer = new QCheckBox(QStringLiteral("Oui je veux imposer moi-même l'horaire hebdomadaire"), cadre);
     FImposer->setObjectName(QStringLiteral("cbImposerHoraireHebdomadaire"));
-    FPastilleImposee = lignePastille(11, QStringLiteral("Imposer l'horaire hebdomadaire de l'AED ?"), FImposer, false);
+    FPastilleImposee = lignePastille(11, QStringLiteral("Imposer l'horaire hebdomadaire de l'AED\u00A0?"), FImposer, false);
     auto *impose = new QWidget(cadre);
     auto *imposeDisposition = new QHBoxLayout(impose);
     imposeDisposition->setContentsMargins(0, 0, 0, 0);
@@ -593,11 +598,11 @@ void TFormSurveillant::verifie()
         };
         const auto m = [](int aMinutes) { return zk::formateMinutes(aMinutes, false); };
         FDetail->setText(
-            QStringLiteral("● Détail du calcul :<table cellspacing=\"4\">") +
-            ligne(QString(), m(v.contrat), QStringLiteral("heures au contrat")) +
-            ligne(QStringLiteral("-"), m(v.fractionnement), QStringLiteral("heures pour fractionnement des congés")) +
-            ligne(QStringLiteral("-"), m(v.credit), QStringLiteral("heures pour \"Crédit formation\"")) +
-            ligne(QStringLiteral("="), m(v.aTravailler), QStringLiteral("heures à travailler au total sur l'année")) +
+            QStringLiteral("● Détail du calcul\u00A0:<table cellspacing=\"4\">") +
+            ligne(QString(), m(v.contrat), QStringLiteral("au contrat")) +
+            ligne(QStringLiteral("-"), m(v.fractionnement), QStringLiteral("pour fractionnement des congés")) +
+            ligne(QStringLiteral("-"), m(v.credit), QStringLiteral("pour \"Crédit formation\"")) +
+            ligne(QStringLiteral("="), m(v.aTravailler), QStringLiteral("à travailler au total sur l'année")) +
             ligne(QStringLiteral("/"), QString::number(s.semaines), QStringLiteral("semaines travaillées")) +
             ligne(QString(), m(v.aTravailler / s.semaines), QStringLiteral("horaire hebdomadaire théorique")) +
             QStringLiteral("</table>"));
@@ -716,7 +721,8 @@ afficheEcran12CreerSurveillant(QWidget *aOwner, const TTheme *aTheme, TActionsCo
     contexte.semainierCree = true;
     TFormSurveillant form(aOwner, aTheme, contexte, aNomsEtPrenoms, aDiminutifs, nullptr,
                           titreFenetre(19, aCommandLine, TAnneeScolaire::chaine(aContexte.debutAnneeScolaire)));
-    form.helper()->urlAide = QStringLiteral("19_06_creer_aed.php");
+    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("19_06_creer_aed.php"));
+    form.helper()->configurerAffichage();
     brancheCalculateurs(form, aTheme, aCollector, contexte, aCommandLine);
     aCollector.actionOuvrirEcran12CreerSurveillant();
     if (form.exec() != QDialog::Accepted)
@@ -731,7 +737,8 @@ bool afficheEcran12ModifierSurveillant(QWidget *aOwner, const TTheme *aTheme, TA
 {
     TFormSurveillant form(aOwner, aTheme, aContexte, aNomsEtPrenoms, aDiminutifs, &aSurveillant,
                           titreFenetre(20, aCommandLine, TAnneeScolaire::chaine(aContexte.debutAnneeScolaire)));
-    form.helper()->urlAide = QStringLiteral("19_08_modifier_aed.php");
+    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("19_08_modifier_aed.php"));
+    form.helper()->configurerAffichage();
     brancheCalculateurs(form, aTheme, aCollector, aContexte, aCommandLine);
     aCollector.actionOuvrirEcran12ModifierSurveillant(aSurveillant);
     if (form.exec() != QDialog::Accepted)

@@ -62,7 +62,7 @@ TFormHistoriqueActions::TFormHistoriqueActions(QWidget *aOwner, const TDonneesPr
     FGrille->setObjectName(QStringLiteral("grille"));
     FGrille->setHorizontalHeaderLabels({QString(), QStringLiteral("Date et heure"), QStringLiteral("Catégorie"),
                                         QStringLiteral("Utilisateur"), QStringLiteral("ID action"),
-                                        QStringLiteral("Description"), QStringLiteral("Eventuelle remarque")});
+                                        QStringLiteral("Description"), QStringLiteral("Éventuelle remarque")});
     const int largeurs[] = {70, 135, 90, 130, 80, 350, 830};
     for (int c = 0; c < 7; ++c)
         FGrille->setColumnWidth(c, largeurs[c]);

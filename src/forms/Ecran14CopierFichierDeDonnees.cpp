@@ -96,12 +96,12 @@ bool TFormCopierFichierDeDonnees::callbackHote()
         return false;
     const QString nom = QFileInfo(renvoieNomFichierDonnees(FEmplacements)).fileName();
     if (!zk::demandeConfirmation(QStringLiteral("Copier votre fichier de données actuel \"%1\" dans le répertoire "
-                                                "\"%2\" ?")
+                                                "\"%2\"\u00A0?")
                                      .arg(nom, QDir::toNativeSeparators(repertoire))))
         return false;
     if (QFileInfo::exists(QDir(repertoire).filePath(nom)) &&
         !zk::demandeConfirmation(QStringLiteral("Le fichier \"%1\" existe déjà dans le répertoire \"%2\". Voulez-vous "
-                                                "le remplacer par votre fichier de données actuel ?")
+                                                "le remplacer par votre fichier de données actuel\u00A0?")
                                      .arg(nom, QDir::toNativeSeparators(repertoire))))
         return false;
     autres.setRepertoireDestinationCopie(repertoire);

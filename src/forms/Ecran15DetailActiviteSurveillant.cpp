@@ -96,6 +96,10 @@ std::vector<TPointGraphique> pointsGraphique(const TListeInfosHebdomadairesAudit
             continue;
         cumul += s.resultatAudit.tempsTotal;
         const int y = aAffiche == TGraphiqueAffiche::tgaTravailHebdomadaire ? s.resultatAudit.tempsTotal : cumul;
+        ZK_TRACE(QStringLiteral("On ajoute la valeur %1 de la semaine #%2 du %3")
+                     .arg(zk::formateMinutes(y, false))
+                     .arg(points.size())
+                     .arg(s.dateSemaine.toString(QStringLiteral("dd/MM/yy"))));
         points.push_back({s.dateSemaine, static_cast<int>(points.size()), y});
     }
     return points;
@@ -274,7 +278,7 @@ TFormDetailActiviteAED::TFormDetailActiviteAED(QWidget *aParent, const TAnneeSco
     FArrondiGraphique = new QComboBox(pageGraphique);
     FArrondiGraphique->setObjectName(QStringLiteral("cbbArrondisPourcentage"));
     FArrondiGraphique->addItems(arrondis(u"les %"));
-    FArrondiGraphique->setToolTip(QStringLiteral("Comment arrondir les valeurs des % ?"));
+    FArrondiGraphique->setToolTip(QStringLiteral("Comment arrondir les valeurs des %\u00A0?"));
     optionsGraphique->addWidget(FArrondiGraphique);
     FColorerGraphique = caseGraphique("cbColorerDifferemmentSemaineCourante",
                                       QStringLiteral("Colorer différemment la semaine affichée dans le semainier"));
@@ -372,11 +376,11 @@ TFormDetailActiviteAED::TFormDetailActiviteAED(QWidget *aParent, const TAnneeSco
     FArrondiHebdo = new QComboBox(pageTableau);
     FArrondiHebdo->setObjectName(QStringLiteral("cbbArrondiPourcentageHebdomadaire"));
     FArrondiHebdo->addItems(arrondis(u"le % hebdomadaire"));
-    FArrondiHebdo->setToolTip(QStringLiteral("Comment arrondir le % d'occupation hebdomadaire ?"));
+    FArrondiHebdo->setToolTip(QStringLiteral("Comment arrondir le % d'occupation hebdomadaire\u00A0?"));
     FArrondiAnnuel = new QComboBox(pageTableau);
     FArrondiAnnuel->setObjectName(QStringLiteral("cbbArrondiPourcentageAnnuel"));
     FArrondiAnnuel->addItems(arrondis(u"le % annuel"));
-    FArrondiAnnuel->setToolTip(QStringLiteral("Comment arrondir le % d'occupation annuelle ?"));
+    FArrondiAnnuel->setToolTip(QStringLiteral("Comment arrondir le % d'occupation annuelle\u00A0?"));
     cases->setColumnStretch(2, 1);
     t->addLayout(cases);
     auto *listes = new QHBoxLayout;
@@ -484,7 +488,7 @@ void TFormDetailActiviteAED::remplitTable()
     FModele->setColumnCount(nombreColonnes);
     FModele->setHorizontalHeaderLabels(
         {QStringLiteral("n°"), QStringLiteral("Semaine"), QStringLiteral("Activité standard"),
-         QStringLiteral("Absences non rattrapables"), QStringLiteral("Evénements exceptionnels"),
+         QStringLiteral("Absences non rattrapables"), QStringLiteral("Événements exceptionnels"),
          QStringLiteral("Ouvertures exceptionnelles"), QStringLiteral("Nuits"), QStringLiteral("Horaire hebdomadaire"),
          QStringLiteral("% d'occupation hebdomadaire"), QStringLiteral("Temps de travail annuel cumulé"),
          QStringLiteral("% d'occupation annuelle"), QStringLiteral("Cagnotte horaire disponible"),
@@ -654,17 +658,25 @@ void TFormDetailActiviteAED::remplitGraphique()
     axeX->setTruncateLabels(false);
     chart->addAxis(axeX, Qt::AlignBottom);
     serie->attachAxis(axeX);
-    // One label per major unit, as minutes, nothing at 0.
-    auto *axeY = new QCategoryAxis;
+    // One label per major unit, as minutes, nothing at 0; the values on both sides, so
+    // that the last weeks of a long year read without going back to the left.
     const int unite = uniteMajeureY(affiche);
     const int haut = std::max(1, static_cast<int>(std::ceil(maximum * 1.05 / unite))) * unite;
-    axeY->setRange(0, haut / 60.0);
-    axeY->setStartValue(0);
-    axeY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (int m = 0; m <= haut; m += unite)
-        axeY->append(m == 0 ? QStringLiteral(" ") : texteMinutesGraphique(m), m / 60.0);
-    chart->addAxis(axeY, Qt::AlignLeft);
-    serie->attachAxis(axeY);
+    QCategoryAxis *axeY = nullptr;
+    for (const Qt::Alignment cote : {Qt::AlignLeft, Qt::AlignRight}) {
+        auto *axe = new QCategoryAxis;
+        axe->setRange(0, haut / 60.0);
+        axe->setStartValue(0);
+        axe->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        for (int m = 0; m <= haut; m += unite)
+            axe->append(m == 0 ? QStringLiteral(" ") : texteMinutesGraphique(m), m / 60.0);
+        // One grid is enough.
+        axe->setGridLineVisible(cote == Qt::AlignLeft);
+        chart->addAxis(axe, cote);
+        serie->attachAxis(axe);
+        if (axeY == nullptr)
+            axeY = axe;
+    }
     FLimite = 0;
     QLineSeries *droite = nullptr;
     if (FDroite->isChecked() && !points.empty()) {

@@ -182,9 +182,9 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::construit()
     };
 
     // 1.
-    QVBoxLayout *s1 = section(1, QStringLiteral("Comment découper le planning hebdomadaire ?"), 0);
+    QVBoxLayout *s1 = section(1, QStringLiteral("Comment découper le planning hebdomadaire\u00A0?"), 0);
     cbToutSurUnePage = caseACocher(s1, QStringLiteral("Aucun découpage (une seule grande page au format paysage)"));
-    s1->addWidget(new QLabel(QStringLiteral("Découpage du planning avec des pages A4 au format :"), principal));
+    s1->addWidget(new QLabel(QStringLiteral("Découpage du planning avec des pages A4 au format\u00A0:"), principal));
     auto *orientation = new QHBoxLayout;
     rbPaysage = new QRadioButton(QStringLiteral("paysage"), principal);
     rbPortrait = new QRadioButton(QStringLiteral("portrait"), principal);
@@ -197,7 +197,7 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::construit()
     s1->addLayout(orientation);
 
     // 2.
-    QVBoxLayout *s2 = section(2, QStringLiteral("Quel(s) jour(s) afficher dans le planning ?"), 0);
+    QVBoxLayout *s2 = section(2, QStringLiteral("Quel(s) jour(s) afficher dans le planning\u00A0?"), 0);
     rbTousLesJours = new QRadioButton(QStringLiteral("Tous les jours où au moins un AED travaille"), principal);
     rbChoisirJours = new QRadioButton(QStringLiteral("Choisir les jours travaillés à afficher"), principal);
     auto *groupeJours = new QButtonGroup(this);
@@ -215,7 +215,7 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::construit()
     s2->addWidget(cbListeJours);
 
     // 3.
-    QVBoxLayout *s3 = section(3, QStringLiteral("Que doit-on inclure ?"), 0);
+    QVBoxLayout *s3 = section(3, QStringLiteral("Que doit-on inclure\u00A0?"), 0);
     cbAfficherDeuxGraduations = caseACocher(
         s3, QStringLiteral("Deux lignes de graduation avec les heures (une affichée en bas en plus de celle du haut)"));
     cbAfficherDeuxColonnesAED =
@@ -231,7 +231,7 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::construit()
     }
 
     // 4.
-    QVBoxLayout *s4 = section(4, QStringLiteral("Quels paramètres d'affichage ?"), 0);
+    QVBoxLayout *s4 = section(4, QStringLiteral("Quels paramètres d'affichage\u00A0?"), 0);
     cbColorerBlancFondBarretteAED = caseACocher(s4, QStringLiteral("Colorer en blanc le fond de cases avec les AED"));
     cbAfficherDiminutif = caseACocher(s4, QStringLiteral("Afficher les diminutifs des AED"));
     cbAfficherJoursCourts = caseACocher(s4, QStringLiteral("Afficher les jours courts (L., M., Me., ...)"));
@@ -239,7 +239,7 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::construit()
     cbbMinutesParGraduation = new QComboBox(principal);
     for (int i = 0; i < TGraduationsPossiblesAssistant::nombreLibelles(); ++i)
         cbbMinutesParGraduation->addItem(TGraduationsPossiblesAssistant::renvoieLibelle(i));
-    ligne(s4, QStringLiteral("Combien de minute(s) entre chaque graduation ?"), cbbMinutesParGraduation);
+    ligne(s4, QStringLiteral("Combien de minute(s) entre chaque graduation\u00A0?"), cbbMinutesParGraduation);
     const auto numerique = [&](int aMin, int aMax) {
         auto *s = new QSpinBox(principal);
         s->setRange(aMin, aMax);
@@ -249,12 +249,12 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::construit()
     edtPixelsParMinutes = numerique(1, 100);
     edtHauteurLigne = numerique(10, 30);
     edTtaillePolice = numerique(4, 16);
-    ligne(s4, QStringLiteral("Combien de pixels par minute ?"), edtPixelsParMinutes);
-    ligne(s4, QStringLiteral("Quelle hauteur pour chaque ligne en pixels ?"), edtHauteurLigne);
-    ligne(s4, QStringLiteral("Quelle taille pour la fonte ?"), edTtaillePolice);
+    ligne(s4, QStringLiteral("Combien de pixels par minute\u00A0?"), edtPixelsParMinutes);
+    ligne(s4, QStringLiteral("Quelle hauteur pour chaque ligne en pixels\u00A0?"), edtHauteurLigne);
+    ligne(s4, QStringLiteral("Quelle taille pour la fonte\u00A0?"), edTtaillePolice);
 
     // 5.
-    QVBoxLayout *s5 = section(5, QStringLiteral("Comment afficher les barrettes ?"), 1);
+    QVBoxLayout *s5 = section(5, QStringLiteral("Comment afficher les barrettes\u00A0?"), 1);
     cbbModeAffichageInformationsBarrettes = new QComboBox(principal);
     for (int i = 0; i < TModeAffichageInfosBarrettesAssistant::nombreLibelles(); ++i)
         cbbModeAffichageInformationsBarrettes->addItem(TModeAffichageInfosBarrettesAssistant::renvoieLibelle(i, true));
@@ -262,19 +262,19 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::construit()
     for (int i = 0; i < TModeColorationBarrettesAssistant::nombreLibelles(); ++i)
         cbbModeAffichageCouleursBarrettes->addItem(
             TModeColorationBarrettesAssistant::renvoieLibelle(i, TVueBarrettes::aed));
-    s5->addWidget(new QLabel(QStringLiteral("Quelle information afficher ?"), principal));
+    s5->addWidget(new QLabel(QStringLiteral("Quelle information afficher\u00A0?"), principal));
     s5->addWidget(cbbModeAffichageInformationsBarrettes);
-    s5->addWidget(new QLabel(QStringLiteral("Quelle couleur utiliser ?"), principal));
+    s5->addWidget(new QLabel(QStringLiteral("Quelle couleur utiliser\u00A0?"), principal));
     s5->addWidget(cbbModeAffichageCouleursBarrettes);
 
     // 6 and 7.
-    const QString positions[] = {QStringLiteral("A gauche"), QStringLiteral("Au centre"), QStringLiteral("A droite")};
+    const QString positions[] = {QStringLiteral("À gauche"), QStringLiteral("Au centre"), QStringLiteral("À droite")};
     QVBoxLayout *courant = nullptr;
     for (int k = 0; k < 6; ++k) {
         if (k == 0)
-            courant = section(6, QStringLiteral("Quoi afficher dans l'en-tête ?"), 1);
+            courant = section(6, QStringLiteral("Quoi afficher dans l'en-tête\u00A0?"), 1);
         if (k == 3)
-            courant = section(7, QStringLiteral("Quoi afficher dans le pied de page ?"), 1);
+            courant = section(7, QStringLiteral("Quoi afficher dans le pied de page\u00A0?"), 1);
         auto *combo = new QComboBox(principal);
         for (int i = 0; i < TTypeHeaderFooterExportationPlanningAssistant::nombreLibelles(); ++i)
             combo->addItem(TTypeHeaderFooterExportationPlanningAssistant::renvoieLibelle(i));
@@ -298,12 +298,12 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::construit()
     }
 
     // 8.
-    QVBoxLayout *s8 = section(8, QStringLiteral("S'il y a un internat ?"), 1);
+    QVBoxLayout *s8 = section(8, QStringLiteral("S'il y a un internat\u00A0?"), 1);
     cbAfficherGlyphNuit = caseACocher(s8, QStringLiteral("Afficher la petite image du lit symbolisant la nuit"));
     cbAfficherNombreNuits = caseACocher(s8, QStringLiteral("Afficher le nombre de nuits"));
 
     // 9.
-    QVBoxLayout *s9 = section(9, QStringLiteral("Que faire après la création du fichier .pdf ?"), 1);
+    QVBoxLayout *s9 = section(9, QStringLiteral("Que faire après la création du fichier .pdf\u00A0?"), 1);
     cbAfficherMessageSucces = caseACocher(s9, QStringLiteral("Afficher un message d'information"));
     cbOuvrirRepertoire = caseACocher(
         s9, QStringLiteral("Ouvrir le répertoire de sauvegarde du fichier dans le gestionnaire de fichiers"));
@@ -521,7 +521,7 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::afficheNombrePages()
                                                   QStringLiteral("x %1 pages A4 en hauteur")));
     lblColonnesTropLarges->setText(
         pdf.colonnesTropLarges()
-            ? QStringLiteral("Les colonnes des jours et des AED sont plus larges que la page : les heures n'y ont "
+            ? QStringLiteral("Les colonnes des jours et des AED sont plus larges que la page\u00A0: les heures n'y ont "
                              "plus de place (choisir le format paysage ou les diminutifs).")
             : QString());
     lblColonnesTropLarges->setVisible(pdf.colonnesTropLarges());
@@ -570,7 +570,7 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::saisitTextePersonnalise(i
 
 void TFormBoiteDeDialogueExporterPlanningHebdomadaire::valeursParDefaut()
 {
-    if (!demandeConfirmation(QStringLiteral("Voulez-vous revenir aux valeurs par défaut ?")))
+    if (!demandeConfirmation(QStringLiteral("Voulez-vous revenir aux valeurs par défaut\u00A0?")))
         return;
     FAucuneMiseAJour = true;
     FParametres.valeursParDefaut();

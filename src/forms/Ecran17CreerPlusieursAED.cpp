@@ -123,7 +123,7 @@ TFormCreerPlusieursAED::TFormCreerPlusieursAED(QWidget *aOwner, const TTheme *aT
     auto *grille = new QGridLayout;
     grille->setColumnStretch(4, 1);
     contenu->addLayout(grille);
-    grille->addWidget(new QLabel(QStringLiteral("● Quotités de service à ajouter ?"), principal), 0, 0, 1, 4);
+    grille->addWidget(new QLabel(QStringLiteral("● Quotités de service à ajouter\u00A0?"), principal), 0, 0, 1, 4);
     const auto nombre = [&](int aGroupe, const QString &aHint) {
         auto *s = new QSpinBox(principal);
         s->setObjectName(QStringLiteral("edtNombre%1").arg(aGroupe));
@@ -154,14 +154,14 @@ TFormCreerPlusieursAED::TFormCreerPlusieursAED(QWidget *aOwner, const TTheme *aT
     grille->addWidget(new QLabel(QStringLiteral("Autre quotité n°2"), principal), 6, 1);
     grille->addWidget(nombre(5, QStringLiteral("Nombre d'autre quotité n°2 à ajouter")), 6, 2);
     grille->addWidget(FQuotite2, 6, 3);
-    grille->addWidget(new QLabel(QStringLiteral("● Nombre de semaines dans le contrat ?"), principal), 7, 0, 1, 2);
+    grille->addWidget(new QLabel(QStringLiteral("● Nombre de semaines dans le contrat\u00A0?"), principal), 7, 0, 1, 2);
     FSemaines = new QSpinBox(principal);
     FSemaines->setObjectName(QStringLiteral("edtNombreSemaines"));
     const int w = std::max(1, semainesMaximum(aCalendrier));
     FSemaines->setRange(1, w);
     FSemaines->setValue(w < 39 ? 1 : 39);
     grille->addWidget(FSemaines, 7, 2);
-    grille->addWidget(new QLabel(QStringLiteral("● En formation ? "), principal), 8, 0, 1, 2);
+    grille->addWidget(new QLabel(QStringLiteral("● En formation\u00A0? "), principal), 8, 0, 1, 2);
     FFormation = new QCheckBox(QStringLiteral("Oui en formation"), principal);
     FFormation->setObjectName(QStringLiteral("cbFormation"));
     grille->addWidget(FFormation, 8, 2, 1, 2);
@@ -183,7 +183,7 @@ TFormCreerPlusieursAED::TFormCreerPlusieursAED(QWidget *aOwner, const TTheme *aT
                 : QStringLiteral("et/ou complété ensuite au cas par cas depuis le \"Tableau de bord des AED\".<br>");
     html += QStringLiteral("<br><br>");
     html += FEffectifActuel == 0
-                ? QStringLiteral("Comme votre équipe compte actuellement aucun AED et comme \"Horaxis\" "
+                ? QStringLiteral("Comme votre équipe ne compte actuellement aucun AED et comme \"Horaxis\" "
                                  "est limité")
                 : QStringLiteral("Comme votre équipe compte actuellement %1 AED et comme \"Horaxis\" "
                                  "est limité")

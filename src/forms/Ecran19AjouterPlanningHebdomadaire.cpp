@@ -52,7 +52,7 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
     enteteSection(principal, g, 0, 1, QStringLiteral("Nom du nouveau planning hebdomadaire"), couleur);
     edtNom = zoneTexteLimitee(principal, TMaxlengthHelper::NOM_PLANNING_HEBDOMADAIRE(), QStringLiteral("edtNom"));
     g->addWidget(edtNom, 1, 1);
-    enteteSection(principal, g, 2, 2, QStringLiteral("Eventuel commentaire sur ce planning hebdomadaire"), couleur);
+    enteteSection(principal, g, 2, 2, QStringLiteral("Éventuel commentaire sur ce planning hebdomadaire"), couleur);
     edtCommentaire = zoneTexteLimitee(principal, TMaxlengthHelper::COMMENTAIRE_PLANNING_HEBDOMADAIRE(),
                                       QStringLiteral("edtCommentaire"));
     g->addWidget(edtCommentaire, 3, 1);

@@ -40,7 +40,7 @@ TFormModifierPlanningHebdomadaire::TFormModifierPlanningHebdomadaire(QWidget *aO
     };
     edtNom = section(1, QStringLiteral("Nom du planning hebdomadaire"), TMaxlengthHelper::NOM_PLANNING_HEBDOMADAIRE(),
                      QStringLiteral("edtNom"));
-    edtCommentaire = section(2, QStringLiteral("Eventuel commentaire sur ce planning hebdomadaire"),
+    edtCommentaire = section(2, QStringLiteral("Éventuel commentaire sur ce planning hebdomadaire"),
                              TMaxlengthHelper::COMMENTAIRE_PLANNING_HEBDOMADAIRE(), QStringLiteral("edtCommentaire"));
     g->setRowStretch(4, 1);
     resize(std::max(419, sizeHint().width()), 222);

@@ -83,7 +83,7 @@ bool TFormRecupererFichierDeDonnees::callbackHote()
         return false;
     }
     if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous remplacer votre fichier de données actuel par le fichier "
-                                                "\"%1\" ? Le fichier de données actuel sera sauvegardé pour être "
+                                                "\"%1\"\u00A0? Le fichier de données actuel sera sauvegardé pour être "
                                                 "éventuellement restauré.")
                                      .arg(QDir::toNativeSeparators(fichier))))
         return false;

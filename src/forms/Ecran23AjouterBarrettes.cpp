@@ -38,7 +38,7 @@
 namespace thrx {
 
 namespace {
-const QString MESSAGE_FERMER = QStringLiteral("Fermer la boîte de dialogue ?");
+const QString MESSAGE_FERMER = QStringLiteral("Fermer la boîte de dialogue\u00A0?");
 }
 
 QString erreurAmplitudeBarrette(bool aJourChoisi, bool aAEDChoisi, int aDebut, int aFin, int aOuverture, int aFermeture,
@@ -101,14 +101,14 @@ TFormAjouterBarrettePlanningHebdomadaire::TFormAjouterBarrettePlanningHebdomadai
     h->addWidget(cbbHeuresFin);
     h->addWidget(cbbMinutesFin);
     h->addStretch(1);
-    section(1, QStringLiteral("Quel jour ?"), cbbJours);
-    section(2, QStringLiteral("Quel AED ?"), cbbSurveillants);
-    section(3, QStringLiteral("Quelle amplitude ?"), amplitude);
+    section(1, QStringLiteral("Quel jour\u00A0?"), cbbJours);
+    section(2, QStringLiteral("Quel AED\u00A0?"), cbbSurveillants);
+    section(3, QStringLiteral("Quelle amplitude\u00A0?"), amplitude);
     lblErreurAmplitude = new QLabel(principal);
     lblErreurAmplitude->setObjectName(QStringLiteral("lblErreurAmplitude"));
     lblErreurAmplitude->setStyleSheet(QStringLiteral("color: #C0392B;"));
     g->addWidget(lblErreurAmplitude, PREMIERE + 3, 2);
-    section(4, QStringLiteral("Quel poste \"Vie Scolaire\" ?"), cbbPostes);
+    section(4, QStringLiteral("Quel poste \"Vie Scolaire\"\u00A0?"), cbbPostes);
     btnAjouter = new QToolButton(principal);
     btnAjouter->setObjectName(QStringLiteral("btnAjouter"));
     btnAjouter->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
@@ -130,7 +130,7 @@ TFormAjouterBarrettePlanningHebdomadaire::TFormAjouterBarrettePlanningHebdomadai
         QStringLiteral("Utiliser cette boîte de dialogue peut vite devenir fastidieux et n'est pas la méthode la plus "
                        "pratique pour créer une %1. Il y a deux méthodes plus rapides.")
             .arg(barrette) +
-        THtml::br(2) + QStringLiteral("Cliquer directement dans le planning hebdomadaire :") + THtml::br() +
+        THtml::br(2) + QStringLiteral("Cliquer directement dans le planning hebdomadaire\u00A0:") + THtml::br() +
         QStringLiteral("<ol>") +
         QStringLiteral("<li>avec le bouton droit de votre souris, à l'endroit voulu et choisir l'action "
                        "correspondante proposée par le menu contextuel qui s'affiche.") +

@@ -212,7 +212,7 @@ public:
     virtual bool injecte(TParametresApplication &aParametres, TSetDetailChangementParametresApplication &aDetail) = 0;
 
     static inline const QString QUESTION_VALEURS_PAR_DEFAUT =
-        QStringLiteral("Voulez-vous vraiment revenir aux valeurs par défaut de cette rubrique ?");
+        QStringLiteral("Voulez-vous vraiment revenir aux valeurs par défaut de cette rubrique\u00A0?");
 
 protected:
     // aCopie: the page's own copy. aCouleurPastilles: the dots of the section titles.

@@ -74,7 +74,7 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     FHelper->confirmerAvantValider = true;
     FHelper->messageConfirmationValiderPersonnalise =
         QStringLiteral("Votre semainier de travail va être modifié en tenant compte des paramètres choisis ... "
-                       "Voulez-vous confirmer ?");
+                       "Voulez-vous confirmer\u00A0?");
     FHelper->colorPanneauPrincipal = zk::versQColor(FTheme.couleurFondPanneauPrincipalBoiteDeDialogue());
     FHelper->colorPanneauDuBas = zk::versQColor(FTheme.couleurFondPanneauDuBasBoiteDeDialogue());
     FHelper->configurerAffichage();
@@ -92,7 +92,7 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     const TSemainier *semainier = FAnneeScolaire.semainier();
     const bool internat = FAnneeScolaire.organisationHebdomadaire().internat();
     gauche->addWidget(creePastille(1, pastille, this), 0, 0);
-    gauche->addWidget(creeLabelGras(QStringLiteral("Quel planning hebdomadaire utiliser ?"), this), 0, 1);
+    gauche->addWidget(creeLabelGras(QStringLiteral("Quel planning hebdomadaire utiliser\u00A0?"), this), 0, 1);
     cbbPlannings = new QComboBox(this);
     cbbPlannings->setObjectName(QStringLiteral("cbbPlannings"));
     for (const TPlanningHebdomadaire *p : FAnneeScolaire.listePlanningsHebdomadaires().elements()) {
@@ -107,7 +107,7 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     cbbPlannings->setCurrentIndex(-1);
     gauche->addWidget(cbbPlannings, 1, 1);
     gauche->addWidget(creePastille(2, pastille, this), 2, 0);
-    gauche->addWidget(creeLabelGras(QStringLiteral("Quel(s) jour(s) de ce planning hebdomadaire importer ? "), this), 2,
+    gauche->addWidget(creeLabelGras(QStringLiteral("Quel(s) jour(s) de ce planning hebdomadaire importer\u00A0? "), this), 2,
                       1);
     auto *jours = new QVBoxLayout;
     for (int j = 0; j < 7; ++j) {
@@ -124,7 +124,7 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     FLundiAujourdhui = TListeBarrettesSemainier::lundiDe(zk::THorloge::aujourdhui());
     droite->addWidget(creePastille(3, pastille, this), 0, 0);
     droite->addWidget(
-        creeLabelGras(QStringLiteral("Sur quelle période importer ces barrettes dans le semainier de travail ?"), this),
+        creeLabelGras(QStringLiteral("Sur quelle période importer ces barrettes dans le semainier de travail\u00A0?"), this),
         0, 1, 1, 4);
     rbCetteSemaine = new QRadioButton(QStringLiteral("Juste cette semaine (du %1 au %2)")
                                           .arg(texteDate(FLundiAujourdhui), texteDate(FLundiAujourdhui.addDays(6))),

@@ -133,7 +133,7 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
     gauche->addWidget(lblAmplitude, 5, 3);
 
     gauche->addWidget(creePastille(4, pastille, this), 6, 0);
-    gauche->addWidget(creeLabelGras(QStringLiteral("Comment décompter ce temps de travail ?"), this), 6, 1, 1, 3);
+    gauche->addWidget(creeLabelGras(QStringLiteral("Comment décompter ce temps de travail\u00A0?"), this), 6, 1, 1, 3);
     rbAmplitude =
         new QRadioButton(QStringLiteral("Utiliser l'amplitude définie par les heures de début et de fin"), this);
     rbForfait = new QRadioButton(QStringLiteral("Utiliser une valeur forfaitaire"), this);
@@ -154,7 +154,7 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
                       1, 1, 3);
     cbAfficherBarrette = new QCheckBox(QStringLiteral("Afficher la barrette dans votre semainier de travail"), this);
     gauche->addWidget(cbAfficherBarrette, 11, 1, 1, 3);
-    lblQuelTexte = new QLabel(QStringLiteral("Quelle information afficher dans la barrette ?"), this);
+    lblQuelTexte = new QLabel(QStringLiteral("Quelle information afficher dans la barrette\u00A0?"), this);
     cbbAffichageTexte = new QComboBox(this);
     for (int i = 0; i < TEnumInfo<TAffichageInformationBarretteExceptionnelle>::nombre; ++i)
         cbbAffichageTexte->addItem(TAffichageInformationAssistant::renvoieIntitule(
@@ -200,8 +200,8 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
     lblNombre = new QLabel(this);
     droite->addWidget(lblNombre, 2, 1);
     droite->addWidget(creePastille(7, pastille, this), 3, 0);
-    droite->addWidget(creeLabelGras(aEvenement ? QStringLiteral("Eventuelles notes sur cet événement exceptionnel")
-                                               : QStringLiteral("Eventuelles notes sur cette ouverture exceptionnelle"),
+    droite->addWidget(creeLabelGras(aEvenement ? QStringLiteral("Éventuelles notes sur cet événement exceptionnel")
+                                               : QStringLiteral("Éventuelles notes sur cette ouverture exceptionnelle"),
                                     this),
                       3, 1);
     memoNotes = new QPlainTextEdit(this);

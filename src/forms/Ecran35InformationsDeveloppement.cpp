@@ -75,7 +75,7 @@ std::vector<TLigneInformation> lignesInformationsDeveloppement(const TDonneesPro
     ajoute(QStringLiteral("Nombre maximum d'AED dans l'équipe par année scolaire"), QString::number(40));
     ajoute(QStringLiteral("Nombre maximum de planning hebdomadaire par année scolaire"), QString::number(20));
     for (const TLigneInformation &v : lignesInformationsProgramme(aEmplacements, 0))
-        if (v.FDescription.startsWith(QStringLiteral("Version de ")) && !v.FDescription.contains(u'"'))
+        if (v.FDescription.startsWith(QStringLiteral("Version ")) && !v.FDescription.contains(u'"'))
             ajoute(v.FDescription, v.FValeur);
     return l;
 }

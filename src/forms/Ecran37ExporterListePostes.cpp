@@ -257,7 +257,7 @@ bool exporteListePostes(QWidget *aOwner, TActionsCollector &aCollector, const TC
         }
     } catch (const std::exception &ex) {
         const auto *z = dynamic_cast<const zk::Exception *>(&ex);
-        zk::afficheErreur(QStringLiteral("Erreur lors de l'écriture du fichier \"%1\" : %2")
+        zk::afficheErreur(QStringLiteral("Erreur lors de l'écriture du fichier \"%1\"\u00A0: %2")
                               .arg(fichier, z ? z->message() : QString::fromUtf8(ex.what())));
         return false;
     }

@@ -138,7 +138,7 @@ QString htmlSimulation(const TSimulation &aSimulation)
                                "width=\"100\" height=\"40\"><span style=\"color: white; font-size: 18px; "
                                "font-weight: bold;\">%1</span></td></tr></table>")
                     .arg(zk::formateMinutes(aSimulation.horaire, false));
-    h += QStringLiteral("<br>● Détail du calcul :<br><br><table>");
+    h += QStringLiteral("<br>● Détail du calcul\u00A0:<br><br><table>");
     for (const TLigneSimulation &l : aSimulation.lignes)
         h += QStringLiteral("<tr><td class=\"col1\" width=\"30\" align=\"center\"> %1 </td><td class=\"col2\" "
                             "width=\"90\" align=\"center\"> %2 </td><td class=\"col3\"> %3 </td></tr>")
@@ -232,7 +232,7 @@ TFormSimulateur::TFormSimulateur(QWidget *aOwner, const TTheme *aTheme, const TP
     FFormation = new QCheckBox(QStringLiteral("Oui"), principal);
     FFormation->setObjectName(QStringLiteral("cbFormationSuivie"));
     grille->addWidget(badge(4), ligne, 0);
-    grille->addWidget(new QLabel(QStringLiteral("AED en formation ? "), principal), ligne, 1);
+    grille->addWidget(new QLabel(QStringLiteral("AED en formation\u00A0? "), principal), ligne, 1);
     grille->addWidget(FFormation, ligne++, 2);
     const auto groupe = [&](QRadioButton *&aPremier, QRadioButton *&aSecond, const QString &aTexte1,
                             const QString &aTexte2, const char *aBouton, const QString &aHint) {
@@ -275,7 +275,7 @@ TFormSimulateur::TFormSimulateur(QWidget *aOwner, const TTheme *aTheme, const TP
                        "année scolaire"));
     grille->addWidget(badge(5), ligne, 0, Qt::AlignTop);
     auto *libelleFraction =
-        new QLabel(QStringLiteral("Comment tenir compte des heures pour fractionnement des congés ?"), principal);
+        new QLabel(QStringLiteral("Comment tenir compte des heures pour fractionnement des congés\u00A0?"), principal);
     libelleFraction->setWordWrap(true);
     grille->addWidget(libelleFraction, ligne, 1, Qt::AlignTop);
     grille->addWidget(fraction, ligne++, 2);

@@ -1,6 +1,7 @@
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
 
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/calculs/RoutinesZX81Planning.h"
 #include "src/classes/parametres/ParametresApplicationFichePoste.h"
@@ -65,9 +66,9 @@ TFormFichesDePostesAED::TFormFichesDePostesAED(QWidget *aParent, const TContexte
     cbForcerToutSurUnePage()->setText(
         QStringLiteral("Imposer la taille pour que chaque fiche de poste tienne sur une seule page à l'impression"));
     cbForcerToutSurUnePage()->show();
-    titreSection(1)->setText(QStringLiteral("Pour quel(s) AED créer une fiche de poste ?"));
-    titreSection(2)->setText(QStringLiteral("Quelle mise en page pour chaque fiche de poste ?"));
-    titreSection(4)->setText(QStringLiteral("Quelle(s) information(s) inclure ou pas dans chaque fiche de poste ?"));
+    titreSection(1)->setText(QStringLiteral("Pour quel(s) AED créer une fiche de poste\u00A0?"));
+    titreSection(2)->setText(QStringLiteral("Quelle mise en page pour chaque fiche de poste\u00A0?"));
+    titreSection(4)->setText(QStringLiteral("Quelle(s) information(s) inclure ou pas dans chaque fiche de poste\u00A0?"));
     cbAfficherHoraireTheorique =
         ajouteCase("cbAfficherHoraireTheorique",
                    QStringLiteral("Afficher l'horaire hebdomadaire théorique calculé en fonction du contrat"),
@@ -116,6 +117,8 @@ TFormFichesDePostesAED::TFormFichesDePostesAED(QWidget *aParent, const TContexte
 
     QString titre = titreFenetre(pdf ? 96 : 95, aContexte.rapport.commandLine);
     setWindowTitle(titre.replace(QStringLiteral("%s"), planning));
+    fixeURLAide(renvoieURLPageAide(pdf ? QStringLiteral("08_15_exporter_fiches_de_postes_AED_pdf.php")
+                                       : QStringLiteral("08_16_exporter_fiches_de_postes_AED_xls.php")));
     resize(1500, 780);
 
     // A double click on a line shows its sheet large.

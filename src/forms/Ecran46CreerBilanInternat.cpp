@@ -1,6 +1,7 @@
 #include "src/forms/Ecran46CreerBilanInternat.h"
 
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/parametres/ParametresApplicationBilanInternat.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -29,8 +30,8 @@ TFormCreerBilanInternat::TFormCreerBilanInternat(QWidget *aParent, const TContex
     const bool pdf = aContexte.format == TFormatRapport::pdf;
     cbCentrerHorizontalement()->setText(QStringLiteral("Centrer horizontalement le contenu"));
     cbCentrerVerticalement()->setText(QStringLiteral("Centrer verticalement le contenu"));
-    titreSection(1)->setText(QStringLiteral("Quelle mise en page pour le bilan de l'internat ?"));
-    titreSection(3)->setText(QStringLiteral("Quelle(s) information(s) inclure ou pas dans le bilan de l'internat ?"));
+    titreSection(1)->setText(QStringLiteral("Quelle mise en page pour le bilan de l'internat\u00A0?"));
+    titreSection(3)->setText(QStringLiteral("Quelle(s) information(s) inclure ou pas dans le bilan de l'internat\u00A0?"));
     cbAfficherNombreAEDChaqueNuit = ajouteCase(
         "cbAfficherNombreAEDChaqueNuit", QStringLiteral("Afficher le tableau n°1 avec le nombre d'AED chaque nuit"),
         "AfficherFeuilleNombreAEDChaqueNuit");
@@ -57,6 +58,8 @@ TFormCreerBilanInternat::TFormCreerBilanInternat(QWidget *aParent, const TContex
                    "AfficherZeroNuit");
     btnValider()->setText(pdf ? QStringLiteral("Créer le fichier .pdf") : QStringLiteral("Créer le fichier .xlsx"));
     setWindowTitle(titreFenetre(pdf ? 102 : 101, aContexte.rapport.commandLine));
+    fixeURLAide(renvoieURLPageAide(pdf ? QStringLiteral("05_06_exporter_bilan_internat_pdf.php")
+                                       : QStringLiteral("05_07_exporter_bilan_internat_xls.php")));
     resize(1200, 820);
     demarre();
 }

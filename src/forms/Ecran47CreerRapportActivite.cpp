@@ -1,6 +1,7 @@
 #include "src/forms/Ecran47CreerRapportActivite.h"
 
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/parametres/ParametresApplicationRapportActivite.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -66,13 +67,13 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
     cbForcerToutSurUnePage()->show();
 
     QVBoxLayout *zone = zoneOptions();
-    titreSection(1)->setText(QStringLiteral("Pour quel(s) AED créer un rapport d'activité ?"));
-    titreSection(2)->setText(QStringLiteral("Quelle mise en page pour chaque rapport d'activité ?"));
+    titreSection(1)->setText(QStringLiteral("Pour quel(s) AED créer un rapport d'activité\u00A0?"));
+    titreSection(2)->setText(QStringLiteral("Quelle mise en page pour chaque rapport d'activité\u00A0?"));
     titreSection(3)->setText(
-        QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête et le pied de page de chaque page ?"));
+        QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête et le pied de page de chaque page\u00A0?"));
     titreSection(4)->setText(
-        QStringLiteral("Quelle(s) information(s) inclure ou pas dans chaque rapport d'activité ?"));
-    auto *lblQuoi = new QLabel(QStringLiteral("Quelle période afficher dans le rapport d'activité ?"), this);
+        QStringLiteral("Quelle(s) information(s) inclure ou pas dans chaque rapport d'activité\u00A0?"));
+    auto *lblQuoi = new QLabel(QStringLiteral("Quelle période afficher dans le rapport d'activité\u00A0?"), this);
     lblQuoi->setObjectName(QStringLiteral("lblQuoiAfficher"));
     zone->addWidget(lblQuoi);
     FGroupe = new QButtonGroup(this);
@@ -159,6 +160,8 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
     listeAED()->viewport()->installEventFilter(this);
 
     setWindowTitle(titreFenetre(pdf ? 105 : 106, aContexte.rapport.commandLine));
+    fixeURLAide(renvoieURLPageAide(pdf ? QStringLiteral("09_12_exporter_rapport_activite_pdf.php")
+                                       : QStringLiteral("09_13_exporter_rapport_activite_xls.php")));
     resize(1500, 820);
     remplitAED([&] {
         QStringList noms;

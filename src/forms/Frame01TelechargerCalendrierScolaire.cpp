@@ -149,7 +149,7 @@ void TFrameTelechargerCalendrierScolaire::callbackTelechargerCalendrierScolaire(
     if (FEchange)
         return;
     zk::THtPanelBuilder::appelleRoutineScript(*pnlDescription, QStringLiteral("DesactiverBouton"));
-    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous essayer de télécharger le calendrier scolaire ?"))) {
+    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous essayer de télécharger le calendrier scolaire\u00A0?"))) {
         zk::THtPanelBuilder::appelleRoutineScript(*pnlDescription, QStringLiteral("ActiverBouton"));
         return;
     }

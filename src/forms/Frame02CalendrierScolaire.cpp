@@ -969,7 +969,7 @@ void TFrameCalendrierScolaire::clickSupprimerJourFerie(int aIndice)
     if (aIndice < 0 || aIndice >= FCalendrier->renvoieNombreJoursParticuliers())
         return;
     const TJourParticulier &j = *FCalendrier->renvoieJour(aIndice);
-    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous vraiment supprimer le jour férié \"%1\" du %2 ?")
+    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous vraiment supprimer le jour férié \"%1\" du %2\u00A0?")
                                      .arg(j.nom(), dateCourte(j.date()))))
         return;
     FCalendrier->supprimeJourFerie(aIndice);
@@ -978,7 +978,7 @@ void TFrameCalendrierScolaire::clickSupprimerJourFerie(int aIndice)
 
 void TFrameCalendrierScolaire::clickSupprimerJoursFeries()
 {
-    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous vraiment supprimer tous les jours fériés ?")))
+    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous vraiment supprimer tous les jours fériés\u00A0?")))
         return;
     FCalendrier->supprimeJoursFeries();
     remplirPlanning();
@@ -989,7 +989,7 @@ void TFrameCalendrierScolaire::clickSupprimerPeriodeVacances(int aIndice)
     if (aIndice < 0 || aIndice >= FCalendrier->renvoieNombrePeriodesVacances() ||
         !FCalendrier->renvoiePeriode(aIndice)->supprimable())
         return;
-    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous vraiment supprimer la période de vacances \"%1\" ?")
+    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous vraiment supprimer la période de vacances \"%1\"\u00A0?")
                                      .arg(FCalendrier->renvoiePeriode(aIndice)->intitule())))
         return;
     FCalendrier->supprimePeriodeVacancesScolaires(aIndice);
@@ -999,7 +999,7 @@ void TFrameCalendrierScolaire::clickSupprimerPeriodeVacances(int aIndice)
 void TFrameCalendrierScolaire::clickSupprimerToutesLesVacances()
 {
     if (!zk::demandeConfirmation(
-            QStringLiteral("Voulez-vous vraiment supprimer toutes les périodes de vacances non verrouillées ?")))
+            QStringLiteral("Voulez-vous vraiment supprimer toutes les périodes de vacances non verrouillées\u00A0?")))
         return;
     FCalendrier->supprimePeriodesVacancesScolaires(true);
     remplirPlanning();
@@ -1008,7 +1008,7 @@ void TFrameCalendrierScolaire::clickSupprimerToutesLesVacances()
 void TFrameCalendrierScolaire::clickAjouterJoursFeriesClassiques()
 {
     if (!zk::demandeConfirmation(
-            QStringLiteral("Voulez-vous vraiment ajouter les jours fériés habituels qui ont une date fixe ?")))
+            QStringLiteral("Voulez-vous vraiment ajouter les jours fériés habituels qui ont une date fixe\u00A0?")))
         return;
     for (const TJourFerieFixe &j : joursFeriesFixesAAjouter(*FCalendrier, moisAffiches()))
         FCalendrier->ajouteJourFerie(j.FNom, j.FDate, false);
@@ -1118,7 +1118,7 @@ void TFrameCalendrierScolaire::callbackFinTelechargementCalendrierScolaire(bool 
             return;
         }
         zk::voirErreur(window(), programme, aErreur);
-        if (zk::demandeConfirmation(QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même ?")))
+        if (zk::demandeConfirmation(QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même\u00A0?")))
             afficheCinqDates();
         return;
     }

@@ -365,13 +365,13 @@ void TFrameTableauDeBordAED::supprimerAED()
     const QString nom = s->renvoieNomAAfficher(parametresPage().afficherDiminutifs());
     if (!zk::demandeConfirmation(
             QStringLiteral(
-                "Voulez-vous supprimer définitivement \"%1\" de l'équipe des AED ? (2e confirmation à suivre)")
+                "Voulez-vous supprimer définitivement \"%1\" de l'équipe des AED\u00A0? (2e confirmation à suivre)")
                 .arg(nom)))
         return;
     if (!zk::demandeConfirmation(
             QStringLiteral(
                 "Confirmez-vous bien une 2e et dernière fois que vous voulez supprimer définitivement \"%1\" "
-                "de l'équipe des AED ? TOUTES ses barrettes des plannings hebdomadaires et du semainier de "
+                "de l'équipe des AED\u00A0? TOUTES ses barrettes des plannings hebdomadaires et du semainier de "
                 "travail seront supprimées.")
                 .arg(nom)))
         return;
@@ -414,7 +414,7 @@ void TFrameTableauDeBordAED::basculerCouleurAED(qint64 aId)
 void TFrameTableauDeBordAED::toutesCouleursAutomatiques()
 {
     if (FContexte.visionneuse ||
-        !zk::demandeConfirmation(QStringLiteral("Voulez-vous basculer tous les AED en mode \"couleur automatique\" ?")))
+        !zk::demandeConfirmation(QStringLiteral("Voulez-vous basculer tous les AED en mode \"couleur automatique\"\u00A0?")))
         return;
     for (TSurveillant *s : equipe().elements())
         s->setCouleurAutomatique(true);
@@ -426,7 +426,7 @@ void TFrameTableauDeBordAED::toutesCouleursAutomatiques()
 void TFrameTableauDeBordAED::toutesCouleursPersonnalisees()
 {
     if (FContexte.visionneuse || !zk::demandeConfirmation(QStringLiteral(
-                                     "Voulez-vous basculer tous les AED en mode \"couleur personnalisée\" ?")))
+                                     "Voulez-vous basculer tous les AED en mode \"couleur personnalisée\"\u00A0?")))
         return;
     FUndoCouleurs.clear();
     for (TSurveillant *s : equipe().elements())
@@ -441,7 +441,7 @@ void TFrameTableauDeBordAED::colorerAleatoirement()
     ZK_TRACE_ROUTINE("TFrameTableauDeBordAED.colorerAleatoirement");
     if (FContexte.visionneuse ||
         !zk::demandeConfirmation(QStringLiteral(
-            "Voulez-vous modifier aléatoirement les couleurs des AED qui sont en mode \"couleur automatique\" ?")))
+            "Voulez-vous modifier aléatoirement les couleurs des AED qui sont en mode \"couleur automatique\"\u00A0?")))
         return;
     const zk::TListeIdentifiants automatiques = equipe().renvoieListeIdentifiantsCouleurAutomatique();
     const zk::TListeIdentifiants parNom =
@@ -478,7 +478,7 @@ void TFrameTableauDeBordAED::undoCouleurs()
 void TFrameTableauDeBordAED::mettreEnMajuscules()
 {
     if (FContexte.visionneuse ||
-        !zk::demandeConfirmation(QStringLiteral("Transformer en majuscules tous les noms des AED de l'équipe ?")))
+        !zk::demandeConfirmation(QStringLiteral("Transformer en majuscules tous les noms des AED de l'équipe\u00A0?")))
         return;
     std::vector<std::pair<qint64, QString>> modifies;
     for (TSurveillant *s : equipe().elements()) {

@@ -665,7 +665,7 @@ void TFrameTableauDeBordPostes::supprimerPoste()
     if (FContexte.visionneuse || p == nullptr || !FListeIdentifiantsInutilises.contains(p->id()))
         return;
     if (zk::demandeConfirmation(
-            QStringLiteral("Voulez-vous vraiment supprimer le poste inutilisé \"%1\" ?").arg(p->intitule()))) {
+            QStringLiteral("Voulez-vous vraiment supprimer le poste inutilisé \"%1\"\u00A0?").arg(p->intitule()))) {
         const qint64 id = p->id();
         const QString description = renvoieDescriptionPoste(p);
         postes().supprimeObjetParId(id);
@@ -683,8 +683,8 @@ void TFrameTableauDeBordPostes::supprimerPostesInutilises()
     if (FContexte.visionneuse || n == 0)
         return;
     const QString question =
-        n == 1 ? QStringLiteral("Voulez-vous vraiment supprimer le seul poste \"Vie Scolaire\" inutilisé ?")
-               : QStringLiteral("Voulez-vous vraiment supprimer les %1 postes \"Vie Scolaire\" inutilisés ?").arg(n);
+        n == 1 ? QStringLiteral("Voulez-vous vraiment supprimer le seul poste \"Vie Scolaire\" inutilisé\u00A0?")
+               : QStringLiteral("Voulez-vous vraiment supprimer les %1 postes \"Vie Scolaire\" inutilisés\u00A0?").arg(n);
     if (!zk::demandeConfirmation(question))
         return;
     zk::TListeIdentifiants supprimes;
@@ -708,7 +708,7 @@ void TFrameTableauDeBordPostes::colorerAleatoirement()
 {
     if (FContexte.visionneuse ||
         !zk::demandeConfirmation(QStringLiteral("Voulez-vous modifier aléatoirement les couleurs des postes \"Vie "
-                                                "Scolaire\" qui sont en mode \"couleur automatique\" ?")))
+                                                "Scolaire\" qui sont en mode \"couleur automatique\"\u00A0?")))
         return;
     effaceSelection();
     postes().trier();
@@ -735,7 +735,7 @@ void TFrameTableauDeBordPostes::toutesCouleursPersonnalisees()
 {
     if (FContexte.visionneuse || !zk::demandeConfirmation(QStringLiteral(
                                      "Voulez-vous basculer tous les postes \"Vie Scolaire\" en mode \"couleur "
-                                     "personnalisée\" ?")))
+                                     "personnalisée\"\u00A0?")))
         return;
     FUndoCouleurs.clear();
     for (TPosteVieScolaire *p : postes().elements())
@@ -750,7 +750,7 @@ void TFrameTableauDeBordPostes::toutesCouleursAutomatiques()
 {
     if (FContexte.visionneuse || !zk::demandeConfirmation(QStringLiteral(
                                      "Voulez-vous basculer tous les postes \"Vie Scolaire\" en mode \"couleur "
-                                     "automatique\" ?")))
+                                     "automatique\"\u00A0?")))
         return;
     for (TPosteVieScolaire *p : postes().elements())
         if (!TListePostes::aucunPoste(*p))

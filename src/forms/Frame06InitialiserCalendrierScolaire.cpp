@@ -144,7 +144,7 @@ void TFrameInitialiserCalendrierScolaire::CallbackInitialiserCalendrierScolaire(
     if (!FBoutonActive)
         return;
     if (!zk::demandeConfirmation(
-            QStringLiteral("Voulez-vous utiliser les 5 dates saisies pour initialiser votre calendrier scolaire ?")))
+            QStringLiteral("Voulez-vous utiliser les 5 dates saisies pour initialiser votre calendrier scolaire\u00A0?")))
         return;
     if (FCallbackCreationCalendrierScolaire)
         FCallbackCreationCalendrierScolaire();

@@ -418,7 +418,7 @@ void TFrameChoisirAED::btnSupprimerGroupeClick()
     if (groupe == nullptr)
         return;
     const QString nom = groupe->nom();
-    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous vraiment supprimer le groupe \"%1\" ?").arg(nom)))
+    if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous vraiment supprimer le groupe \"%1\"\u00A0?").arg(nom)))
         return;
     FListeGroupesAED->supprimeGroupe(nom);
     rafraichitGroupes(QString());
@@ -431,7 +431,7 @@ void TFrameChoisirAED::btnSupprimerTousLesGroupesClick()
     if (!FGroupesActives || FListeGroupesAED->effectif() == 0)
         return;
     if (!zk::demandeConfirmation(
-            QStringLiteral("Voulez-vous vraiment supprimer tous les groupes d'affichage des AED ? ")))
+            QStringLiteral("Voulez-vous vraiment supprimer tous les groupes d'affichage des AED\u00A0? ")))
         return;
     const int nombre = FListeGroupesAED->effectif();
     FListeGroupesAED->vider();

@@ -82,7 +82,7 @@ TTableControlesParametres tableParametresPlanner(bool aSemainier, bool aInternat
     TTableControlesParametres t;
 
     t.section(
-        selon("Afficher ou pas dans un planning hebdomadaire ?", "Afficher ou pas dans le semainier de travail ?"));
+        selon("Afficher ou pas dans un planning hebdomadaire\u00A0?", "Afficher ou pas dans le semainier de travail\u00A0?"));
     t.caseACocher(C::afficherGraduationTempsAussiEnBas, QStringLiteral("cbAfficherEnBasGraduations"),
                   QStringLiteral("Afficher aussi les graduations de temps en bas (ou à droite) de la fenêtre"));
     t.caseACocher(C::afficherJoursAussiADroite, QStringLiteral("cbAfficherADroiteJours"),
@@ -110,17 +110,17 @@ TTableControlesParametres tableParametresPlanner(bool aSemainier, bool aInternat
             .activeSi(SEM::afficherIndicateurHeure);
         t.caseACocher(SEM::afficherIndicateurHoraireAuDessus, QStringLiteral("cbAfficherIndicateurAuDessus"),
                       QStringLiteral("Afficher l'indicateur de l'heure au-dessus des barrettes"))
-            .avecBulle(QStringLiteral("Au-dessus ou en dessous des barrettes ?"));
+            .avecBulle(QStringLiteral("Au-dessus ou en dessous des barrettes\u00A0?"));
     }
 
-    t.section(QStringLiteral("Quelles bulles d'information afficher au survol de la souris ?"));
+    t.section(QStringLiteral("Quelles bulles d'information afficher au survol de la souris\u00A0?"));
     t.caseACocher(C::afficherHintBarrettesDeJour, QStringLiteral("cbAfficherBulleBarretteJour"),
                   QStringLiteral("Celle des %1").arg(b.pluriel));
     t.caseACocher(C::afficherHintAED, QStringLiteral("cbAfficherBulleAED"),
                   QStringLiteral("Celle des AED (dans la vue par AED)"));
     t.liste(C::informationHintAED, QStringLiteral("cbbInformationHintAED"), QString(),
             elementsOrdinaux(TInformationHintAEDAssistant::renvoieChaines()))
-        .avecBulle(QStringLiteral("Quelle information afficher dans la bulle ?"))
+        .avecBulle(QStringLiteral("Quelle information afficher dans la bulle\u00A0?"))
         .activeSi(C::afficherHintAED);
     t.caseACocher(C::afficherHintBarretteEffectif, QStringLiteral("cbAfficherBulleEffectif"),
                   QStringLiteral("Celle des barrettes des effectifs"));
@@ -157,7 +157,7 @@ TTableControlesParametres tableParametresPlanner(bool aSemainier, bool aInternat
                   QStringLiteral("Afficher un cadre noir autour des %1 pour mieux les voir").arg(b.pluriel));
 
     if (aSemainier) {
-        t.section(QStringLiteral("Quels AED ou quels postes afficher ?"));
+        t.section(QStringLiteral("Quels AED ou quels postes afficher\u00A0?"));
         t.caseACocher(SEM::afficherJusteAEDQuiTravaillent, QStringLiteral("cbAfficherJusteAEDQuiTravaillent"),
                       QStringLiteral("Chaque jour afficher uniquement les AED qui travaillent"));
         t.caseACocher(SEM::afficherJustePostesUtilises, QStringLiteral("cbAfficherJustePostesUtilises"),
@@ -166,22 +166,22 @@ TTableControlesParametres tableParametresPlanner(bool aSemainier, bool aInternat
 
     t.section(QStringLiteral("Ajouter systématiquement le sous-menu ... à tous les menus contextuels"));
     auto &aed = t.caseACocher(C::afficherSousMenuQuelAEDAfficher, QStringLiteral("cbAfficherSousMenuQuelAEDAfficher"),
-                              QStringLiteral("\"Quel(s) AED afficher ?\" (dans la vue par AED)"));
+                              QStringLiteral("\"Quel(s) AED afficher\u00A0?\" (dans la vue par AED)"));
     if (aSemainier)
         aed.activeSi(SEM::afficherJusteAEDQuiTravaillent, false);
     auto &postes =
         t.caseACocher(C::afficherSousMenuQuelPosteAfficher, QStringLiteral("cbAfficherSousMenuQuelPosteAfficher"),
-                      QStringLiteral("\"Quel(s) poste(s) afficher ?\" (dans la vue par postes)"));
+                      QStringLiteral("\"Quel(s) poste(s) afficher\u00A0?\" (dans la vue par postes)"));
     if (aSemainier)
         postes.activeSi(SEM::afficherJustePostesUtilises, false);
     t.caseACocher(C::afficherSousMenuQuelleVue, QStringLiteral("cbAfficherSousMenuQuelleVue"),
-                  QStringLiteral("\"Quelle vue afficher ?\""));
+                  QStringLiteral("\"Quelle vue afficher\u00A0?\""));
     t.caseACocher(C::afficherSousMenuQuelsParametresAffichage, QStringLiteral("cbAfficherSousMenuQuelsParametres"),
-                  QStringLiteral("\"Quels paramètres d'affichage ?\""));
+                  QStringLiteral("\"Quels paramètres d'affichage\u00A0?\""));
     t.caseACocher(C::afficherSousMenuQuelZoom, QStringLiteral("cbAfficherSousMenuQuelZoom"),
-                  QStringLiteral("\"Quel zoom ?\""));
+                  QStringLiteral("\"Quel zoom\u00A0?\""));
     t.caseACocher(C::afficherSousMenuQuelJour, QStringLiteral("cbAfficherSousMenuQuelJour"),
-                  QStringLiteral("\"Quel jour afficher ?\""));
+                  QStringLiteral("\"Quel jour afficher\u00A0?\""));
 
     t.section(aSemainier
                   ? QStringLiteral("Dans le menu contextuel d'une %1 ou d'une barrette d'absence du semainier "
@@ -238,7 +238,7 @@ TTableControlesParametres tableParametresPlanner(bool aSemainier, bool aInternat
     if (ph) {
         t.section(QStringLiteral("Panneau du résumé des services d'un planning hebdomadaire"));
         t.liste(PH::progressBarPlanningPourcentageOccupationTypeArrondiPourcentage, QStringLiteral("cbbArrondis"),
-                QStringLiteral("Comment arrondir le pourcentage de la colonne \"% d'occupation\" ?"),
+                QStringLiteral("Comment arrondir le pourcentage de la colonne \"% d'occupation\"\u00A0?"),
                 elementsArrondis());
         t.libelle(QStringLiteral("lblColonnesCalculees"), QStringLiteral("Ordre d'affichage des 3 colonnes calculées"));
         t.emplacement(QStringLiteral("pnlColonnes"));
@@ -302,7 +302,7 @@ TTableControlesParametres tableParametresPlanner(bool aSemainier, bool aInternat
                   QStringLiteral("Afficher le nombre de nuits hebdomadaire (si internat)"))
         .seulementAvecInternat();
     t.liste(C::epaisseurTraitSeparationEntreJours, QStringLiteral("cbbEpaisseurs"),
-            QStringLiteral("Epaisseur en pixels des lignes qui séparent chaque jour"), elementsEpaisseurs());
+            QStringLiteral("Épaisseur en pixels des lignes qui séparent chaque jour"), elementsEpaisseurs());
     return t;
 }
 

@@ -33,15 +33,15 @@ TColonnesParametres colonnes(TParametresApplicationTableauDeBordAED &aCopie)
 TTableControlesParametres TFrameParametresTableauDeBordAED::table()
 {
     TTableControlesParametres t;
-    t.section(QStringLiteral("Noms et prénoms complets ou diminutifs ?"));
+    t.section(QStringLiteral("Noms et prénoms complets ou diminutifs\u00A0?"));
     t.caseACocher(C::afficherDiminutifs, QStringLiteral("cbAfficherDiminutifs"),
                   QStringLiteral("Afficher les diminutifs des AED"));
-    t.section(QStringLiteral("Quelles couleurs utiliser ?"));
+    t.section(QStringLiteral("Quelles couleurs utiliser\u00A0?"));
     t.liste(C::modeColoration, QStringLiteral("cbbColoration"), QString(),
             elementsOrdinaux(TModeColorationTableauDeBordAEDAssistant::renvoieChaines()));
-    t.section(QStringLiteral("Quelles colonnes afficher ?"));
+    t.section(QStringLiteral("Quelles colonnes afficher\u00A0?"));
     t.emplacement(QStringLiteral("pnlColonnes"));
-    t.section(QStringLiteral("Quelle clarté de couleur utiliser pour les couleurs aléatoires des AED ?"));
+    t.section(QStringLiteral("Quelle clarté de couleur utiliser pour les couleurs aléatoires des AED\u00A0?"));
     ajouteClarteCouleurs(t, C::typeClarteCouleurs);
     t.section(QStringLiteral("Barre de boutons"));
     t.caseACocherInversee(C::afficherBarreOutilsEnHaut, QStringLiteral("cbBarreOutils"),

@@ -11,15 +11,15 @@ TTableControlesParametres TFrameParametresTableauDeBordPostes::table()
 {
     using C = TParametresApplicationTableauDeBordPostes::Champ;
     TTableControlesParametres t;
-    t.section(QStringLiteral("Afficher des couleurs ?"));
+    t.section(QStringLiteral("Afficher des couleurs\u00A0?"));
     t.caseACocher(C::afficherPostesEnCouleur, QStringLiteral("cbAfficherPostesEnCouleur"),
                   QStringLiteral("Afficher les postes \"Vie Scolaire\" en utilisant leur couleur associée"));
-    t.section(QStringLiteral("Quand un planning hebdomadaire est sélectionné ?"));
+    t.section(QStringLiteral("Quand un planning hebdomadaire est sélectionné\u00A0?"));
     t.caseACocher(C::afficherTempsUtilisationPoste, QStringLiteral("cbAfficherTempsUtilisationPoste"),
                   QStringLiteral("Afficher le temps d'utilisation de chaque poste \"Vie Scolaire\""))
         .avecBulle(QStringLiteral("Dans la liste \"Postes utilisés dans le planning hebdomadaire sélectionné\""));
     t.section(
-        QStringLiteral("Quelle clarté de couleur utiliser pour les couleurs aléatoires des postes \"Vie Scolaire\" ?"));
+        QStringLiteral("Quelle clarté de couleur utiliser pour les couleurs aléatoires des postes \"Vie Scolaire\"\u00A0?"));
     ajouteClarteCouleurs(t, C::typeClarteCouleurs);
     t.section(QStringLiteral("Barre de boutons"));
     t.caseACocherInversee(C::afficherBarreOutilsEnHaut, QStringLiteral("cbBarreOutils"),

@@ -28,7 +28,7 @@ TTableControlesParametres TFrameParametresAutres::table()
     t.caseACocher(C::activerSauvegardeAutomatique, QStringLiteral("cbActiverSauvegardeAutomatique"),
                   QStringLiteral("Activer la sauvegarde automatique des données"));
     t.compteur(C::frequenceSauvegardeAutomatiqueEnMinutes, QStringLiteral("edtMinutes"),
-               QStringLiteral("Intervalle entre deux sauvegardes automatiques :"), 1, 1440)
+               QStringLiteral("Intervalle entre deux sauvegardes automatiques\u00A0:"), 1, 1440)
         .activeSi(C::activerSauvegardeAutomatique)
         .avecSuffixe(QStringLiteral("minutes"));
     t.caseACocher(C::afficherMessageAvantOuvrirEcranMisAEchelle, QStringLiteral("cbAfficherMessageEcranMisAEchelle"),
@@ -54,7 +54,7 @@ TTableControlesParametres TFrameParametresAutres::table()
     // Another stored side selects no button and is kept.
     t.boutons(C::positionOnglets, QStringLiteral("rgPosition"), QStringLiteral("Position des onglets"),
               {position("En haut", TAlign::alTop), position("En bas", TAlign::alBottom),
-               position("A gauche", TAlign::alLeft), position("A droite", TAlign::alRight)});
+               position("À gauche", TAlign::alLeft), position("À droite", TAlign::alRight)});
     t.caseACocher(C::afficherTexteOnglets, QStringLiteral("cbAfficherTexteOnglet"),
                   QStringLiteral("Afficher le texte descriptif dans les onglets"));
     return t;

@@ -13,7 +13,7 @@ QStringList htmlPanneauErreurDemarrage()
     QStringList l;
     l << zk::THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Erreur de démarrage"), QString(), true) + zk::THtml::br(1);
     l << QStringLiteral("Votre fichier de données est illisible.") + zk::THtml::br(2);
-    l << QStringLiteral("Que souhaitez-vous faire ?") + zk::THtml::br(1);
+    l << QStringLiteral("Que souhaitez-vous faire\u00A0?") + zk::THtml::br(1);
     l << zk::THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
     l << zk::THtPanelBuilder::htmlBoutonCliquable(IMAGE_RESTAURER_FICHIER, QStringLiteral("RestaurerFichierDeDonnees"),
                                                   QStringLiteral("Restaurer un fichier de données sauvegardé"),
@@ -41,7 +41,7 @@ QStringList htmlPanneauFormatNonPrisEnCharge(const QString &aFormat)
                         "lire (elle lit les formats 1.0 à 1.7).")
                  .arg(aFormat.toHtmlEscaped()) +
              zk::THtml::br(2);
-    l << QStringLiteral("Il a sans doute été enregistré par une version plus récente d'Horaxis : ouvrez-le avec "
+    l << QStringLiteral("Il a sans doute été enregistré par une version plus récente d'Horaxis\u00A0: ouvrez-le avec "
                         "celle-ci.") +
              zk::THtml::br(2);
     l << QStringLiteral("Votre fichier n'a pas été modifié, et ce programme n'écrira rien par-dessus.") +

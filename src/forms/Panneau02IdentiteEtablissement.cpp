@@ -33,7 +33,7 @@ TPanelIdentiteEtablissement::TPanelIdentiteEtablissement(
     auto *titre = creeLabelGras(QStringLiteral("Votre établissement"), this);
     colonne->addWidget(titre);
     auto *texte = new QLabel(QStringLiteral("Avant de commencer, indiquez l'établissement dont vous organisez la vie "
-                                            "scolaire :\nl'académie donne la zone des vacances scolaires et le premier "
+                                            "scolaire\u00A0:\nl'académie donne la zone des vacances scolaires et le premier "
                                             "mois de l'année scolaire."),
                              this);
     colonne->addWidget(texte);

@@ -37,7 +37,7 @@ constexpr int LARGEUR_BOUTONS = 350;
 
 QString texteEtape(int aEtape, const QString &aTexte)
 {
-    return QStringLiteral("<b>Etape n°%1</b><br>%2").arg(aEtape).arg(aTexte);
+    return QStringLiteral("<b>Étape n°%1</b><br>%2").arg(aEtape).arg(aTexte);
 }
 
 QString routineEtape(int aEtape)
@@ -366,10 +366,10 @@ void TPanelAssistantDemarrage::CallbackValidation()
         const QString annee = TAnneeScolaire::chaine(e.FAnneeDebut);
         const QString question =
             FModeNouvelleAnneeScolaire
-                ? QStringLiteral("Valider toutes les données saisies et créer la nouvelle année scolaire %1 ?")
+                ? QStringLiteral("Valider toutes les données saisies et créer la nouvelle année scolaire %1\u00A0?")
                       .arg(annee)
                 : QStringLiteral("Valider toutes les données saisies dans l'Assistant de démarrage et commencer "
-                                 "l'année scolaire %1 ?")
+                                 "l'année scolaire %1\u00A0?")
                       .arg(annee);
         if (zk::demandeConfirmation(question) && FCallbackValidationAssistant)
             FCallbackValidationAssistant();
@@ -385,7 +385,7 @@ void TPanelAssistantDemarrage::CallbackReinitialisation()
         }
         if (FModeNouvelleAnneeScolaire) {
             if (!zk::demandeConfirmation(QStringLiteral("Voulez-vous vraiment annuler la création d'une nouvelle "
-                                                        "année scolaire et revenir à l'année scolaire courante ?")))
+                                                        "année scolaire et revenir à l'année scolaire courante\u00A0?")))
                 return;
             FDonnees.annuleCreationNouvelleAnneeScolaire();
             if (FCallbackAnnulationCreationAnneeScolaire)
@@ -393,7 +393,7 @@ void TPanelAssistantDemarrage::CallbackReinitialisation()
             return;
         }
         if (!zk::demandeConfirmation(
-                QStringLiteral("Recommencer à l'étape 1 ? Toutes les données déjà saisies seront perdues.")))
+                QStringLiteral("Recommencer à l'étape 1\u00A0? Toutes les données déjà saisies seront perdues.")))
             return;
         FDonnees.reinitialiseAssistantDeDemarrage();
         FCollector.actionAssistantDemarrageReinitialise();

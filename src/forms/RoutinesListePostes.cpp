@@ -116,11 +116,11 @@ QString descriptionChoixLignes(const QString &aPremiereChaine, int aLimiteNombre
     QString s = aPremiereChaine + QStringLiteral("<br><br>");
     if (aLimiteNombreLignes == 1)
         s += QStringLiteral("Pour ne pas dépasser les capacités de \"Horaxis\", vous ne pourrez<br>sélectionner "
-                            "<b>au maximum qu'une seule ligne</b> (%1).<br><br>")
+                            "<b>qu'une seule ligne</b> (%1).<br><br>")
                  .arg(aChaineCar);
     else
-        s += QStringLiteral("Pour ne pas dépasser les capacités de \"Horaxis\", vous ne pourrez<br>sélectionner "
-                            "<b>au maximum que %1 lignes</b> (%2).<br><br>")
+        s += QStringLiteral("Pour ne pas dépasser les capacités de \"Horaxis\", vous pourrez<br>sélectionner "
+                            "<b>au maximum %1 lignes</b> (%2).<br><br>")
                  .arg(aLimiteNombreLignes)
                  .arg(aChaineCar);
     s += QStringLiteral("Certaines lignes affichées sont peut-être tronquées car la taille maximale %1 est limitée à "

@@ -243,7 +243,7 @@ void TActionsGestionPlannings::supprimerPlanning()
         return;
     TAnneeScolaire &annee = *FContexte.anneeScolaire;
     if (!demandeConfirmation(
-            QStringLiteral("Voulez-vous vraiment supprimer le planning hebdomadaire \"%1\" ?").arg(p->intitule())))
+            QStringLiteral("Voulez-vous vraiment supprimer le planning hebdomadaire \"%1\"\u00A0?").arg(p->intitule())))
         return;
     if (annee.renvoieNombrePlanningsHebdomadaires() <= 1)
         return;

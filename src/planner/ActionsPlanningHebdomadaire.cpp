@@ -10,6 +10,7 @@
 #include "src/planner/MenuInfos.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -37,35 +38,35 @@ bool aDesBarrettes(const TListeBarrettesPlanningHebdomadaire &aListe, qint64 aAE
 
 QString questionPermuterServicesSemaine(const QString &aA, const QString &aB)
 {
-    return QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine de %1 avec celui de %2 ?")
-        .arg(aA, aB);
+    return QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine %1 avec celui %2\u00A0?")
+        .arg(zk::complementDe(aA), zk::complementDe(aB));
 }
 
 QString questionPermuterServicesJour(const QString &aB, const QString &aJour, const QString &aA)
 {
-    return QStringLiteral("Voulez-vous vraiment permuter le planning de %1 du %2 avec celui de %3 du même jour ?")
-        .arg(aB, aJour, aA);
+    return QStringLiteral("Voulez-vous vraiment permuter le planning %1 du %2 avec celui %3 du même jour\u00A0?")
+        .arg(zk::complementDe(aB), aJour, zk::complementDe(aA));
 }
 
 QString questionRemplacerServicesSemaine(const QString &aA, const QString &aB)
 {
-    return QStringLiteral("Voulez-vous vraiment remplacer le planning de %1 par celui de %2 ? Le planning de %1 sera "
+    return QStringLiteral("Voulez-vous vraiment remplacer le planning %1 par celui %2\u00A0? Le planning %1 sera "
                           "effacé.")
-        .arg(aA, aB);
+        .arg(zk::complementDe(aA), zk::complementDe(aB));
 }
 
 QString questionRemplacerServicesJour(const QString &aA, const QString &aJour, const QString &aB)
 {
-    return QStringLiteral("Voulez-vous vraiment remplacer le planning de %1 du %2 par celui de %3 du même jour ? Le "
-                          "planning de %1 du %2 sera effacé.")
-        .arg(aA, aJour, aB);
+    return QStringLiteral("Voulez-vous vraiment remplacer le planning %1 du %2 par celui %3 du même jour\u00A0? Le "
+                          "planning %1 du %2 sera effacé.")
+        .arg(zk::complementDe(aA), aJour, zk::complementDe(aB));
 }
 
 QString questionSupprimerNuitsAED(int aNombreNuits, const QString &aNom)
 {
     const QString nuits = aNombreNuits == 1 ? QStringLiteral("la seule nuit de la semaine")
                                             : QStringLiteral("les %1 nuits de la semaine").arg(aNombreNuits);
-    return QStringLiteral("Voulez-vous vraiment supprimer %1 de l'AED %2 ?").arg(nuits, aNom);
+    return QStringLiteral("Voulez-vous vraiment supprimer %1 de l'AED %2\u00A0?").arg(nuits, aNom);
 }
 
 // ---------------------------------------------------------------- helpers
@@ -434,7 +435,7 @@ bool TActionsPlanningHebdomadaire::supprimerAEDNuit(zk::TJours aJour) const
         planning->renvoieNombreAEDPositionnesNuit(aJour) == 0)
         return false;
     if (!FVue.confirmerSuppression(
-            QStringLiteral("Voulez-vous supprimer tous les AED de la nuit du %1 ?").arg(jourMinuscule(aJour))))
+            QStringLiteral("Voulez-vous supprimer tous les AED de la nuit du %1\u00A0?").arg(jourMinuscule(aJour))))
         return false;
     planning->positionneAucunAEDSurNuit(aJour, true);
     if (TEvenementsDispatcher *d = FVue.dispatcher())
@@ -449,7 +450,7 @@ bool TActionsPlanningHebdomadaire::supprimerNuitsSaufJour(zk::TJours aJour) cons
     if (planning == nullptr || !FVue.modificationPossible(true))
         return false;
     if (!FVue.confirmerSuppression(QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de la semaine sauf "
-                                                  "celles du %1 pour tous les AED ?")
+                                                  "celles du %1 pour tous les AED\u00A0?")
                                        .arg(jourMinuscule(aJour))))
         return false;
     if (planning->renvoieTotalAEDPositionnesSurNuitsSauf(aJour) <= 0)
@@ -474,7 +475,7 @@ bool TActionsPlanningHebdomadaire::supprimerNuitsSaufAED(qint64 aIdAED) const
     if (planning == nullptr || aed == nullptr || !FVue.modificationPossible(true))
         return false;
     if (!FVue.confirmerSuppression(
-            QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de la semaine pour tous les AED sauf %1 ?")
+            QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de la semaine pour tous les AED sauf %1\u00A0?")
                 .arg(FVue.renvoieNomAED(*aed))))
         return false;
     if (planning->renvoieNombreNuits(aIdAED) >= planning->renvoieNombreAEDPositionnesSurNuits())

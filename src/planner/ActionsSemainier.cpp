@@ -12,6 +12,7 @@
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 
 #include "zk/src/DateTime.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QLocale>
@@ -297,8 +298,8 @@ bool TActionsSemainier::clonerService(const QDate &aDate, qint64 aIdSource, qint
     // One action for the whole clone: the target's row is computed again from it.
     if (premiere && FDispatcher != nullptr)
         FDispatcher->ajouterBarrette(true, *premiere, aIdCible,
-                                     QStringLiteral("Service de %1 du %2 clôné pour %3")
-                                         .arg(source->nomPrenom(), texteDate(aDate), cible->nomPrenom()),
+                                     QStringLiteral("Service %1 du %2 cloné pour %3")
+                                         .arg(zk::complementDe(source->nomPrenom()), texteDate(aDate), cible->nomPrenom()),
                                      TTypeBarrette::tbJour, -1);
     liste.rafraichirListeBarrettesSemaineCourante();
     return true;
@@ -331,7 +332,7 @@ bool TActionsSemainier::annulerAbsence(qint64 aIdAbsence, QString &aMessage)
         // The night can only come back on a weekday that still has one.
         if (!FAnnee.organisationHebdomadaire().nuitInternat(jourDe(date)) ||
             FSemainier.horairesNuit(jourDe(date)) == std::nullopt) {
-            aMessage = QStringLiteral("Impossible d'annuler cette absence : le %1 n'a plus de nuit d'internat.")
+            aMessage = QStringLiteral("Impossible d'annuler cette absence\u00A0: le %1 n'a plus de nuit d'internat.")
                            .arg(texteDate(date));
             return false;
         }
@@ -352,7 +353,7 @@ bool TActionsSemainier::annulerAbsence(qint64 aIdAbsence, QString &aMessage)
                                        absence->heureFinEnMinutes(), absence->coefficient(), TCadeau{absence->cadeau()},
                                        remarque, THorsContrat{horsContrat}, TEnregistrementEdition::sansDispatcher());
         if (!nouvelle) {
-            aMessage = QStringLiteral("Impossible d'annuler cette absence : ses horaires sont hors de la plage "
+            aMessage = QStringLiteral("Impossible d'annuler cette absence\u00A0: ses horaires sont hors de la plage "
                                       "horaire du jour.");
             return false;
         }
@@ -380,7 +381,7 @@ bool TActionsSemainier::modifierMotifAbsence(qint64 aIdAbsence, TMotifAbsences a
     TBarrette *absence = liste.renvoieBarretteParId(aIdAbsence);
     absence->setMotif(aMotif);
     collecte(static_cast<int>(TActionDisponible::taTransformerBarretteSemainierEnAbsence),
-             QStringLiteral("Motif de l'absence du %1 : %2")
+             QStringLiteral("Motif de l'absence du %1\u00A0: %2")
                  .arg(texteDate(date), TAbsenceAssistant::renvoieDescription(aMotif)));
     return true;
 }
@@ -556,8 +557,8 @@ bool TActionsSemainier::basculerNuitHorsContrat(qint64 aIdAED, const QDate &aDat
     const bool valeur = !nuit->getHorsContratSurveillant(indice);
     nuit->setHorsContratSurveillant(indice, valeur);
     collecte(static_cast<int>(TActionDisponible::taNuitsSemainier),
-             QStringLiteral("Nuit de %1 du %2 %3")
-                 .arg(aed->nomPrenom(), texteDate(aDate),
+             QStringLiteral("Nuit %1 du %2 %3")
+                 .arg(zk::complementDe(aed->nomPrenom()), texteDate(aDate),
                       valeur ? u"considérée comme hors contrat" : u"plus considérée comme hors contrat"));
     return true;
 }
@@ -574,7 +575,7 @@ bool TActionsSemainier::modifierRemarqueNuit(const QDate &aDate, qint64 aIdAED, 
     FSemainier.listeBarrettes().renvoieBarretteDeNuitParDate(aDate)->setRemarqueSurveillant(indice, remarque);
     collecte(
         static_cast<int>(TActionDisponible::taNuitsSemainier),
-        QStringLiteral("Remarque de la nuit de %1 du %2 : \"%3\"").arg(aed->nomPrenom(), texteDate(aDate), remarque));
+        QStringLiteral("Remarque de la nuit %1 du %2\u00A0: \"%3\"").arg(zk::complementDe(aed->nomPrenom()), texteDate(aDate), remarque));
     return true;
 }
 
@@ -589,7 +590,7 @@ bool TActionsSemainier::modifierRemarqueBarrette(qint64 aIdBarrette, const QStri
     liste.miseAjourListeUndo();
     liste.renvoieBarretteParId(aIdBarrette)->setRemarque(remarque);
     collecte(static_cast<int>(TActionDisponible::taModifierPosteBarretteSemainier),
-             QStringLiteral("Remarque de la barrette du %1 : \"%2\"").arg(texteDate(date), remarque));
+             QStringLiteral("Remarque de la barrette du %1\u00A0: \"%2\"").arg(texteDate(date), remarque));
     return true;
 }
 

@@ -23,7 +23,7 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
     case B::AffichageHorizontalVertical:
         return d(32, QStringLiteral("Affichage horizontal ou vertical [H]"));
     case B::Graduation:
-        return d(33, QStringLiteral("Quelle graduation utiliser ? [+ ou - pour changer de graduation]"));
+        return d(33, QStringLiteral("Quelle graduation utiliser\u00A0? [+ ou - pour changer de graduation]"));
     case B::Aide:
         return d(2, QStringLiteral("Afficher la page d'aide de cet écran (connexion à Internet nécessaire)"));
     case B::RaccourcisClavier:
@@ -45,9 +45,9 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
     case B::DesactiverOutilTampon:
         return d(59, QStringLiteral("Désactiver le mode \"Tamponner les barrettes\" [ESC]"));
     case B::QuelsAEDAfficher:
-        return d(35, QStringLiteral("Quel(s) AED afficher ?"));
+        return d(35, QStringLiteral("Quel(s) AED afficher\u00A0?"));
     case B::QuelsPostesAfficher:
-        return d(36, QStringLiteral("Quel(s) poste(s) \"Vie Scolaire\" afficher ?"));
+        return d(36, QStringLiteral("Quel(s) poste(s) \"Vie Scolaire\" afficher\u00A0?"));
     case B::LigneEffectifs:
         return d(37, QStringLiteral("Afficher/masquer la ligne des effectifs [Q]"));
     case B::MontrerLesNuits:
@@ -77,10 +77,10 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
     case B::ZoomVerrouiller:
         return d(50, QStringLiteral("Verrouiller le zoom pour occuper toute la fenêtre [F]"));
     case B::ModeColorationBarrettes:
-        return d(51, QStringLiteral("Quelle couleur utiliser pour les %1 ? [C pour passer d'un mode au suivant]")
+        return d(51, QStringLiteral("Quelle couleur utiliser pour les %1\u00A0? [C pour passer d'un mode au suivant]")
                          .arg(aLibelleBarrettes));
     case B::ModeAffichageInfosBarrettes:
-        return d(52, QStringLiteral("Quelles informations afficher dans les %1 ? [I pour passer d'un mode au suivant]")
+        return d(52, QStringLiteral("Quelles informations afficher dans les %1\u00A0? [I pour passer d'un mode au suivant]")
                          .arg(aLibelleBarrettes));
     case B::AfficherPanneauResumeServices:
         return d(60, QStringLiteral("Afficher/masquer le panneau du résumé des services des AED [R]"));
@@ -91,7 +91,7 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
     case B::TouteLaSemaine:
         return d(69, QStringLiteral("Afficher tous les jours travaillés"));
     case B::QuelJourAfficher:
-        return d(70, QStringLiteral("Choisir le seul jour à afficher ?"));
+        return d(70, QStringLiteral("Choisir le seul jour à afficher\u00A0?"));
     case B::AjouterBarrette:
         return d(71, QStringLiteral("Ajouter des %1").arg(aLibelleBarrettes));
     case B::BaguetteMagique:
@@ -107,7 +107,7 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
     case B::SupprimerPlanning:
         return d(77, QStringLiteral("Supprimer le planning hebdomadaire actuel"));
     case B::QuelPlanningAfficher:
-        return d(78, QStringLiteral("Quel planning hebdomadaire afficher ?"));
+        return d(78, QStringLiteral("Quel planning hebdomadaire afficher\u00A0?"));
     case B::ExporterPlanningPdf:
         return d(79, QStringLiteral("Exporter le planning hebdomadaire actuel au format PDF"));
     case B::FeuillePosteAEDPDF:

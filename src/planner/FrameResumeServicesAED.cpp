@@ -414,6 +414,8 @@ void TFrameResumeServicesAED::ouvreFiche(int aLigne)
             contexte.rapport.collector = FContexte.collector;
             contexte.rapport.theme = FContexte.theme;
             contexte.rapport.commandLine = FContexte.commandLine;
+            if (FContexte.nomEtablissement)
+                contexte.rapport.nomEtablissement = FContexte.nomEtablissement();
             contexte.rapport.afficherMessageMiseEchelle =
                 parametres.autres() && parametres.autres()->afficherMessageAvantOuvrirEcranMisAEchelle();
             contexte.parametres = parametres.fichePoste();
@@ -518,7 +520,7 @@ QMenu *TFrameResumeServicesAED::creerMenuPopup(int aColonne, int aLigne)
             menu->addSeparator();
         } else if (n > 1 && aColonne == premier) {
             QMenu *sous = menu->addMenu(iconeProgramme(QStringLiteral("63_EN_PREMIER")),
-                                        QStringLiteral("Quelle colonne calculée voir en premier ?"));
+                                        QStringLiteral("Quelle colonne calculée voir en premier\u00A0?"));
             for (int t = 1; t <= page.nombreCalculees(); ++t) {
                 QAction *a = sous->addAction(page.titre(t));
                 a->setCheckable(true);

@@ -47,6 +47,7 @@ struct TContexteResumeServices
     int hauteurLigne = 30;
     bool modePlanningHebdomadaire = true;
     const TCommandLine *commandLine = nullptr;
+    std::function<QString()> nomEtablissement; // printed by the job sheets; may be empty
     std::function<void(const QDate &)> callbackAfficherSemaine;
     std::function<void(int)> callbackModifierTaille; // give the summary this width
     std::function<void()> callbackAfficherMasquer;   // hide the summary

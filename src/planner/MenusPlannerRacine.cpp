@@ -286,7 +286,7 @@ void TMenusPlannerRacine::ajouterMenuAgrandirReduire(QMenu &aMenu, const TBarret
         m->setIcon(imageMenu(horizontal ? (agrandir ? 109 : 110) : (agrandir ? 111 : 112)));
         const bool a = remplit(*avecImage(m->addMenu(QStringLiteral("Au début")), horizontal ? 21 : 35), sens,
                                TBoutBarrette::debut);
-        const bool b = remplit(*avecImage(m->addMenu(QStringLiteral("A la fin")), horizontal ? 20 : 34), sens,
+        const bool b = remplit(*avecImage(m->addMenu(QStringLiteral("À la fin")), horizontal ? 20 : 34), sens,
                                TBoutBarrette::fin);
         m->setEnabled(a || b);
     }
@@ -371,7 +371,7 @@ QMenu *TMenusPlannerRacine::ajouterMenuActionsComplementaires(QMenu &aMenu, cons
            QStringLiteral("Juste avant et juste après celle sélectionnée")},
           {avant >= amplitude, apres >= amplitude, avant >= amplitude && apres >= amplitude},
           [](TMenusPlannerRacine m, qint64 aId, TTypeDirection d) { m.dupliquer(aId, d); });
-    trois(QStringLiteral("Etendre cette barrette"), h ? 17 : 38,
+    trois(QStringLiteral("Étendre cette barrette"), h ? 17 : 38,
           {QStringLiteral("Sur tout le temps disponible avant"), QStringLiteral("Sur tout le temps disponible après"),
            QStringLiteral("Sur tout le temps disponible avant et après")},
           {avant > 0, apres > 0, avant > 0 && apres > 0},
@@ -555,7 +555,7 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
     if (!page.afficherSousMenuQuelAEDAfficher() || (!ph && justeAEDQuiTravaillent()))
         return;
     const TEquipe &equipe = FPlanner.anneeCourante().equipe();
-    auto *quels = new QMenu(QStringLiteral("Quel(s) AED afficher ?"), &aMenu);
+    auto *quels = new QMenu(QStringLiteral("Quel(s) AED afficher\u00A0?"), &aMenu);
     quels->setIcon(imageMenu(13));
     bool utile = false;
     const auto rafraichir = [](TPlannerRacine &p) {
@@ -674,7 +674,7 @@ void TMenusPlannerRacine::ajouterMenuQuelsPostes(QMenu &aMenu) const
         p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::changementPostesAffiches());
     };
     aMenu.addSeparator();
-    QMenu *quels = aMenu.addMenu(QStringLiteral("Quel(s) postes afficher ?"));
+    QMenu *quels = aMenu.addMenu(QStringLiteral("Quel(s) postes afficher\u00A0?"));
     quels->setIcon(imageMenu(13));
     ajouterAction(*quels, QStringLiteral("Tous les postes \"Vie Scolaire\""),
                   rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &) {
@@ -703,7 +703,7 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
                       [aCommande](TMenusPlannerRacine m, const QAction &) { (m.FPlanner.clavier().*aCommande)(); });
     };
     if (page.afficherSousMenuQuelleVue()) {
-        QMenu *vue = avecImage(aMenu.addMenu(QStringLiteral("Quelle vue afficher ?")), 41);
+        QMenu *vue = avecImage(aMenu.addMenu(QStringLiteral("Quelle vue afficher\u00A0?")), 41);
         ajouterAction(*vue, QStringLiteral("Vue par AED [A]"), commande(&TClavierPlanner::OnClickModeAED),
                       FPlanner.modePostes())
             ->setIcon(imageMenu(11));
@@ -712,12 +712,12 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
             ->setIcon(imageMenu(7));
     }
     if (page.afficherSousMenuQuelsParametresAffichage()) {
-        QMenu *params = avecImage(aMenu.addMenu(QStringLiteral("Quels paramètres d'affichage ?")), 6);
+        QMenu *params = avecImage(aMenu.addMenu(QStringLiteral("Quels paramètres d'affichage\u00A0?")), 6);
         QAction *h = ajouterAction(*params, QStringLiteral("Afficher les horaires horizontalement [H]"),
                                    commande(&TClavierPlanner::OnClickAffichageHorizontalVertical));
         h->setCheckable(true);
         h->setChecked(FPlanner.affichageHorizontal());
-        QMenu *graduations = params->addMenu(QStringLiteral("Quelle graduation utiliser pour les horaires ? [+/-]"));
+        QMenu *graduations = params->addMenu(QStringLiteral("Quelle graduation utiliser pour les horaires\u00A0? [+/-]"));
         graduations->setIcon(imageMenu(14));
         const int courante = ordinal(FPlanner.configuration().granularite());
         const QStringList libelles = TGranulariteAssistant::renvoieLibelles();
@@ -756,7 +756,7 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
         ajouterBasculesAffichage(*params);
     }
     if (page.afficherSousMenuQuelZoom()) {
-        QMenu *zoom = avecImage(aMenu.addMenu(QStringLiteral("Quel zoom ?")), 0);
+        QMenu *zoom = avecImage(aMenu.addMenu(QStringLiteral("Quel zoom\u00A0?")), 0);
         ajouterAction(*zoom, QStringLiteral("Agrandir la taille des cellules [Ctrl +]"),
                       commande(&TClavierPlanner::_0_actionCustomZoomPlus))
             ->setIcon(imageMenu(2));

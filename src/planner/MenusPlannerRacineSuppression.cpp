@@ -23,6 +23,7 @@
 #include "src/planner/MenusPlannerRacineInterne.h"
 #include "src/planner/PlannerRacine.h"
 
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -60,7 +61,7 @@ void TMenusPlannerRacine::ajouterListeAEDDifferee(QMenu &aOwner, const QString &
 {
     if (std::ranges::none_of(aIds, [&](qint64 a) { return aEntree(a).has_value(); }))
         return;
-    QMenu *m = aOwner.addMenu(libelleMenu(aTitre));
+    QMenu *m = avecImage(aOwner.addMenu(libelleMenu(aTitre)), 11);
     QPointer<TPlannerRacine> p(&FPlanner);
     remplirALaDemande(*m, [p, aIds, aType, aEntree](QMenu &aDans) {
         if (!p)
@@ -76,14 +77,15 @@ void TMenusPlannerRacine::ajouterListeAEDDifferee(QMenu &aOwner, const QString &
 void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, const TComptesBarrettes &c) const
 {
     const QString B = motBarrettes();
-    const QString nom = FPlanner.renvoieNomAED(aAED);
+    const QString deNom = zk::complementDe(FPlanner.renvoieNomAED(aAED));
     const qint64 id = aAED.id();
     const int totalAED = c.aed(id);
     const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
     const zk::TListeIdentifiants idsPostes = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
 
-    QMenu *du = new QMenu(libelleMenu(QStringLiteral("Toutes les %1 de %2 du").arg(B, nom)), &aMenu);
-    QMenu *saufDu = new QMenu(libelleMenu(QStringLiteral("Toutes les %1 de %2 sauf celles du").arg(B, nom)), &aMenu);
+    QMenu *du = avecImage(new QMenu(libelleMenu(QStringLiteral("Toutes les %1 %2 du").arg(B, deNom)), &aMenu), 27);
+    QMenu *saufDu = avecImage(
+        new QMenu(libelleMenu(QStringLiteral("Toutes les %1 %2 sauf celles du").arg(B, deNom)), &aMenu), 118);
     for (int j = 0; j < 7; ++j) {
         const int n = c.aedJour(id, j);
         if (n <= 0)
@@ -96,11 +98,15 @@ void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, cons
                 QStringLiteral("%1 (%2)").arg(jourTexte(j, true), renvoieLibelleBarrettesAConserver(n, totalAED)),
                 TSuppressionMasse::tsmAEDSaufJour, id, j);
     }
-    QMenu *dont = new QMenu(
-        libelleMenu(QStringLiteral("Toutes les %1 de %2 dont le poste \"Vie Scolaire\" est").arg(B, nom)), &aMenu);
-    QMenu *saufPoste = new QMenu(
-        libelleMenu(QStringLiteral("Toutes les %1 de %2 sauf celles dont le poste \"Vie Scolaire\" est").arg(B, nom)),
-        &aMenu);
+    QMenu *dont = avecImage(
+        new QMenu(libelleMenu(QStringLiteral("Toutes les %1 %2 dont le poste \"Vie Scolaire\" est").arg(B, deNom)),
+                  &aMenu),
+        7);
+    QMenu *saufPoste = avecImage(
+        new QMenu(libelleMenu(
+                      QStringLiteral("Toutes les %1 %2 sauf celles dont le poste \"Vie Scolaire\" est").arg(B, deNom)),
+                  &aMenu),
+        76);
     for (qint64 p : idsPostes) {
         const int n = c.aedPoste(id, p);
         if (n <= 0)
@@ -127,14 +133,14 @@ void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, cons
         const QString Bn = FPlanner.renvoieLibelleBarrette(totalAED);
         const QString texte =
             FPlanner.modePlanningHebdomadaire()
-                ? (totalAED == 1 ? QStringLiteral("Toutes les %1 de %2 (il n'y en a qu'une)").arg(Bn, nom)
-                                 : QStringLiteral("Toutes les %1 de %2 (il y en a %3)").arg(Bn, nom).arg(totalAED))
+                ? (totalAED == 1 ? QStringLiteral("Toutes les %1 %2 (il n'y en a qu'une)").arg(Bn, deNom)
+                                 : QStringLiteral("Toutes les %1 %2 (il y en a %3)").arg(Bn, deNom).arg(totalAED))
                 : (totalAED == 1
-                       ? QStringLiteral("Toutes les %1 de la semaine courante de %2 (il n'y en a qu'une)").arg(Bn, nom)
-                       : QStringLiteral("Toutes les %1 de la semaine courante de %2 (il y en a %3)")
-                             .arg(Bn, nom)
+                       ? QStringLiteral("Toutes les %1 de la semaine courante %2 (il n'y en a qu'une)").arg(Bn, deNom)
+                       : QStringLiteral("Toutes les %1 de la semaine courante %2 (il y en a %3)")
+                             .arg(Bn, deNom)
                              .arg(totalAED));
-        ajouterSuppression(aMenu, texte, TSuppressionMasse::tsmAED, id);
+        avecImage(ajouterSuppression(aMenu, texte, TSuppressionMasse::tsmAED, id), 39);
     }
 }
 
@@ -163,11 +169,13 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
         return m;
     };
 
-    auto *sous = new QMenu(QStringLiteral("Toutes les commandes de suppression"), &aMenu);
+    auto *sous = avecImage(new QMenu(QStringLiteral("Toutes les commandes de suppression"), &aMenu), 18);
     // 1. The given AED.
     if (aAED) {
-        auto *m = new QMenu(
-            libelleMenu(QStringLiteral("Les %1 qui concernent %2 ...").arg(B, FPlanner.renvoieNomAED(*aAED))), sous);
+        auto *m = avecImage(
+            new QMenu(libelleMenu(QStringLiteral("Les %1 qui concernent %2 ...").arg(B, FPlanner.renvoieNomAED(*aAED))),
+                      sous),
+            39);
         partieAED(*m, *aAED, c);
         if (garde(m))
             sous->addMenu(m);
@@ -177,23 +185,26 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
         const int j = ordinal(*aJour);
         const int n = c.jour(j);
         const QString jourMin = zk::TJoursAssistant::renvoieJour(*aJour, false);
-        auto *m = new QMenu(QStringLiteral("Les %1 qui concernent le %2 ...").arg(B, jourMin), sous);
-        ajouterSuppression(*m,
-                           FPlanner.modePlanningHebdomadaire()
-                               ? QStringLiteral("Supprimer toutes les %1 du %2 (%3)")
-                                     .arg(B, jourMin, renvoieLibelleBarrettesASupprimer(n))
-                               : QStringLiteral("Supprimer toutes les %1 du %2 %3 (%4)")
-                                     .arg(B, jourMin, dateCourte(FPlanner.virtual_renvoieDateJour(*aJour)),
-                                          renvoieLibelleBarrettesASupprimer(n)),
-                           TSuppressionMasse::tsmJour, j + 1);
+        auto *m = avecImage(new QMenu(QStringLiteral("Les %1 qui concernent le %2 ...").arg(B, jourMin), sous), 27);
+        QAction *tout =
+            ajouterSuppression(*m,
+                               FPlanner.modePlanningHebdomadaire()
+                                   ? QStringLiteral("Supprimer toutes les %1 du %2 (%3)")
+                                         .arg(B, jourMin, renvoieLibelleBarrettesASupprimer(n))
+                                   : QStringLiteral("Supprimer toutes les %1 du %2 %3 (%4)")
+                                         .arg(B, jourMin, dateCourte(FPlanner.virtual_renvoieDateJour(*aJour)),
+                                              renvoieLibelleBarrettesASupprimer(n)),
+                               TSuppressionMasse::tsmJour, j + 1);
+        avecImage(tout, 27);
         m->addSeparator();
         for (const bool sauf : {false, true}) {
             auto *d = new QMenu(QStringLiteral("Supprimer toutes les barrettes du %1 %2 ...")
                                     .arg(jourMin, sauf ? QStringLiteral("sauf") : QStringLiteral("dont")),
                                 m);
-            auto *parPoste = new QMenu(sauf ? QStringLiteral("... celles dont le poste \"Vie Scolaire\" est")
-                                            : QStringLiteral("... le poste \"Vie Scolaire\" est"),
-                                       d);
+            auto *parPoste = avecImage(new QMenu(sauf ? QStringLiteral("... celles dont le poste \"Vie Scolaire\" est")
+                                                      : QStringLiteral("... le poste \"Vie Scolaire\" est"),
+                                                 d),
+                                       sauf ? 76 : 7);
             for (qint64 p : idsPostes) {
                 const int k = c.jourPoste(j, p);
                 if (k <= 0 || (sauf && k >= n))
@@ -223,7 +234,7 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
     // 3. Each AED of the team, itself filled when it opens: a team's worth of parts
     // would slow every right click.
     if (std::ranges::any_of(idsAED, [&](qint64 a) { return c.aed(a) > 0; })) {
-        QMenu *m = sous->addMenu(QStringLiteral("Les %1 qui concernent l'AED ...").arg(B));
+        QMenu *m = avecImage(sous->addMenu(QStringLiteral("Les %1 qui concernent l'AED ...").arg(B)), 11);
         QPointer<TPlannerRacine> p(&FPlanner);
         remplirALaDemande(*m, [p, idsAED, comptes](QMenu &aDans) {
             if (!p)
@@ -252,15 +263,17 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
                             : renvoieLibelleBarrettesASupprimer(k);
             };
             auto garder = [&](int k) { return k > 0 && (!sauf || k < total); };
-            auto *jours =
-                new QMenu(sauf ? QStringLiteral("... celles dont le jour est") : QStringLiteral("... le jour est"), m);
+            auto *jours = avecImage(
+                new QMenu(sauf ? QStringLiteral("... celles dont le jour est") : QStringLiteral("... le jour est"), m),
+                27);
             for (int j = 0; j < 7; ++j)
                 if (garder(c.jour(j)))
                     ajouterSuppression(*jours, QStringLiteral("%1 (%2)").arg(jourTexte(j, true), compte(c.jour(j))),
                                        TSuppressionMasse::tsmJour, sauf ? -(j + 1) : j + 1);
-            auto *parPoste = new QMenu(sauf ? QStringLiteral("... celles dont le poste \"Vie Scolaire\" est")
-                                            : QStringLiteral("... le poste \"Vie Scolaire\" est"),
-                                       m);
+            auto *parPoste = avecImage(new QMenu(sauf ? QStringLiteral("... celles dont le poste \"Vie Scolaire\" est")
+                                                      : QStringLiteral("... le poste \"Vie Scolaire\" est"),
+                                                 m),
+                                       sauf ? 76 : 7);
             for (qint64 p : idsPostes) {
                 if (garder(c.poste(p)))
                     ajouterSuppression(
@@ -293,20 +306,22 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
                                                               : QStringLiteral("la semaine courante");
         if (total > 0) {
             sous->addSeparator();
-            ajouterSuppression(*sous,
-                               QStringLiteral("Toutes les %1 de %2 (il y en a %3)")
-                                   .arg(FPlanner.renvoieLibelleBarrette(total), P)
-                                   .arg(total),
-                               TSuppressionMasse::tsmToutes, 0);
+            avecImage(ajouterSuppression(*sous,
+                                         QStringLiteral("Toutes les %1 de %2 (il y en a %3)")
+                                             .arg(FPlanner.renvoieLibelleBarrette(total), P)
+                                             .arg(total),
+                                         TSuppressionMasse::tsmToutes, 0),
+                      40);
         }
         if (nuits > 0) {
             sous->addSeparator();
-            ajouterSuppression(*sous,
-                               QStringLiteral("Toutes les barrettes de %1, y compris les nuits d'internat (il y en a "
-                                              "%2 en tout)")
-                                   .arg(P)
-                                   .arg(total + nuits),
-                               TSuppressionMasse::tsmToutes, 1);
+            avecImage(ajouterSuppression(*sous,
+                                         QStringLiteral("Toutes les barrettes de %1, y compris les nuits d'internat "
+                                                        "(il y en a %2 en tout)")
+                                             .arg(P)
+                                             .arg(total + nuits),
+                                         TSuppressionMasse::tsmToutes, 1),
+                      40);
         }
     }
     if (garde(sous))
@@ -371,33 +386,33 @@ QString TMenusPlannerRacine::questionSuppression(TSuppressionMasse aType, TTagMe
     case TSuppressionMasse::tsmToutes:
         return t.tag == 1
                    ? QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes de %1, y compris celles "
-                                    "des nuits d'internat ?")
+                                    "des nuits d'internat\u00A0?")
                          .arg(P)
-                   : QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2 ?").arg(B, P);
+                   : QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2\u00A0?").arg(B, P);
     case TSuppressionMasse::tsmAED:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 %3 ?")
-            .arg(B, sauf(t.tag < 0, "de", "sauf celles de"), nomAED(qAbs(t.tag)));
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2%3\u00A0?")
+            .arg(B, sauf(t.tag < 0, "", "sauf celles "), zk::complementDe(nomAED(qAbs(t.tag))));
     case TSuppressionMasse::tsmAEDSaufJour:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2 sauf celles du %3 ?")
-            .arg(B, nomAED(t.tag), jourDate(t.aide));
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 sauf celles du %3\u00A0?")
+            .arg(B, zk::complementDe(nomAED(t.tag)), jourDate(t.aide));
     case TSuppressionMasse::tsmAEDPoste:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 de %2 %3 le poste \"Vie Scolaire\" est "
-                              "\"%4\" ?")
-            .arg(B, nomAED(qAbs(t.tag)), sauf(t.tag < 0, "dont", "sauf celles dont"),
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 %3 le poste \"Vie Scolaire\" est "
+                              "\"%4\"\u00A0?")
+            .arg(B, zk::complementDe(nomAED(qAbs(t.tag))), sauf(t.tag < 0, "dont", "sauf celles dont"),
                  FPlanner.renvoieIntitulePoste(t.aide));
     case TSuppressionMasse::tsmJour:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 %3 ?")
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 %3\u00A0?")
             .arg(B, sauf(t.tag < 0, "du", "sauf celles du"), jourDate(qAbs(t.tag) - 1));
     case TSuppressionMasse::tsmJourAED:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 du %2 %3 %4 ?")
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 du %2 %3 %4\u00A0?")
             .arg(B, jourDate(t.tag), sauf(t.aide < 0, "de", "sauf celles de"), nomAED(qAbs(t.aide)));
     case TSuppressionMasse::tsmJourPoste:
         return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 du %2 %3 le poste \"Vie Scolaire\" est "
-                              "\"%4\" ?")
+                              "\"%4\"\u00A0?")
             .arg(B, jourDate(qAbs(t.aide) - 1), sauf(t.aide < 0, "dont", "sauf celles dont"),
                  FPlanner.renvoieIntitulePoste(t.tag));
     case TSuppressionMasse::tsmPoste:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 le poste \"Vie Scolaire\" est \"%3\" ?")
+        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 le poste \"Vie Scolaire\" est \"%3\"\u00A0?")
             .arg(B, sauf(t.aide < 0, "dont", "sauf celles dont"), FPlanner.renvoieIntitulePoste(t.tag));
     }
     return {};
@@ -510,7 +525,7 @@ void TMenusPlannerRacine::supprimerToutesLesNuits() const
     const bool ph = FPlanner.modePlanningHebdomadaire();
     const QString P = ph ? QStringLiteral("ce planning hebdomadaire") : QStringLiteral("la semaine courante");
     if (!FPlanner.confirmerSuppression(
-            QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de %1 pour tous les AED ?").arg(P)))
+            QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de %1 pour tous les AED\u00A0?").arg(P)))
         return;
     if (!FPlanner.virtual_supprimerToutesLesNuits(true))
         return;

@@ -15,6 +15,7 @@
 #include "src/planner/MenusPlannerRacine.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TJoursAssistant.h"
 
@@ -231,8 +232,8 @@ void TMenusPlanningHebdomadaire::ajouterMenusAEDJour(QMenu &aMenu, const TSurvei
                                                      zk::TJours aJour) const
 {
     const TMenusPlannerRacine base(FVue);
-    auto *service = new QMenu(libelleMenu(QStringLiteral("Actions qui concernent le %1 de %2")
-                                              .arg(FVue.renvoieLibellePlanning(), FVue.renvoieNomAED(aAED))),
+    auto *service = new QMenu(libelleMenu(QStringLiteral("Actions qui concernent le %1 %2")
+                                              .arg(FVue.renvoieLibellePlanning(), zk::complementDe(FVue.renvoieNomAED(aAED)))),
                               &aMenu);
     service->setIcon(imageMenu(121));
     auto *jour = new QMenu(QStringLiteral("Actions qui concernent les %1 du %2")
@@ -325,7 +326,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     // 1. Exchange.
     if (jourA > 0 || semaineA > 0) {
         QMenu *perm =
-            aService.addMenu(imageMenu(26), libelleMenu(QStringLiteral("Permuter le %1 de %2").arg(planning, nom)));
+            aService.addMenu(imageMenu(26), libelleMenu(QStringLiteral("Permuter le %1 %2").arg(planning, zk::complementDe(nom))));
         QMenu *du = perm->addMenu(imageMenu(27), QStringLiteral("Du %1 avec celui de").arg(jourMin));
         du->setEnabled(jourA > 0);
         liste(*du, TEchangeServices::permuter, TPorteeServices::jour);
@@ -341,7 +342,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
         std::ranges::any_of(autres, [&](const TSurveillant *s) { return tempsSemaine(s->id()) > 0; });
     if (avecJour || avecSemaine) {
         QMenu *remp =
-            aService.addMenu(imageMenu(119), libelleMenu(QStringLiteral("Remplacer le %1 de %2").arg(planning, nom)));
+            aService.addMenu(imageMenu(119), libelleMenu(QStringLiteral("Remplacer le %1 %2").arg(planning, zk::complementDe(nom))));
         if (avecJour)
             liste(*remp->addMenu(imageMenu(27), QStringLiteral("Du %1 par celui de").arg(jourMin)),
                   TEchangeServices::remplacer, TPorteeServices::jour);
@@ -353,7 +354,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     // 3. Copy of the AED's day to other days.
     if (jourA >= 1) {
         QMenu *copie = aService.addMenu(
-            imageMenu(56), libelleMenu(QStringLiteral("Copier le %1 de %2 du %3 vers ...").arg(planning, nom, jourMin)));
+            imageMenu(56), libelleMenu(QStringLiteral("Copier le %1 %2 du %3 vers ...").arg(planning, zk::complementDe(nom), jourMin)));
         const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
         for (int i = 0; i < organisation.renvoieNombreDeJoursActifs(); ++i) {
             const zk::TJours cible = organisation.renvoieJourActif(i);
@@ -603,7 +604,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
     if (planning->renvoieNombreAEDPositionnesSurNuits() > 0) {
         QMenu *perm =
             aOwner.addMenu(imageMenu(19),
-                           libelleMenu(QStringLiteral("Permuter le planning de nuit de %1 avec celui de").arg(nom)));
+                           libelleMenu(QStringLiteral("Permuter le planning de nuit %1 avec celui de").arg(zk::complementDe(nom))));
         perm->setEnabled(aAED.actif());
         // The whole team: filled when it opens.
         QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
@@ -767,7 +768,7 @@ void TMenusPlanningHebdomadaire::ajouterMenuQuelJour(QMenu &aMenu) const
     static const char *const touches[] = {"[L]", "[M]", "[E]", "[J]", "[V]", "[S]", "[D]"};
     const TMenusPlannerRacine base(FVue);
     aMenu.addSeparator();
-    QMenu *sous = aMenu.addMenu(imageMenu(27), QStringLiteral("Quel jour afficher ?"));
+    QMenu *sous = aMenu.addMenu(imageMenu(27), QStringLiteral("Quel jour afficher\u00A0?"));
     const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
     for (int i = 0; i < organisation.renvoieNombreDeJoursActifs(); ++i) {
         const zk::TJours j = organisation.renvoieJourActif(i);

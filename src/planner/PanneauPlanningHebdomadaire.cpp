@@ -63,7 +63,7 @@ TPanneauPlanningHebdomadaire::TPanneauPlanningHebdomadaire(QWidget *aParent, con
 {
     ZK_TRACE_ROUTINE("TPanneauPlanningHebdomadaire.Create");
     TPlanningHebdomadaire *planning = anneeScolaire().renvoiePlanningHebdomadaireParId(aIdPlanning);
-    zk::Assert(planning != nullptr, QStringLiteral("TPanneauPlanningHebdomadaire : planning introuvable"));
+    zk::Assert(planning != nullptr, QStringLiteral("TPanneauPlanningHebdomadaire\u00A0: planning introuvable"));
     fixePlanner(aFabrique(panneauPlanner(), callbacksPlanner()));
     const TConfigurationCommunePlanningHebdomadaireSemainier &configuration =
         aPlanningDetache ? planning->configurationDetachee() : planning->configuration();

@@ -210,7 +210,7 @@ int TPanneauRacine::largeurResume() const
 void TPanneauRacine::creerResumeServices(bool aVisible, bool aVerrouillerPlanning)
 {
     ZK_TRACE_ROUTINE("TPanneauRacine.creerResumeServices");
-    zk::Assert(FPlanner != nullptr, QStringLiteral("TPanneauRacine : le planner doit exister avant le résumé"));
+    zk::Assert(FPlanner != nullptr, QStringLiteral("TPanneauRacine\u00A0: le planner doit exister avant le résumé"));
     FPanneauResume->setVisible(aVisible);
     TContexteResumeServices c;
     c.formParent = FContexte.formParent;
@@ -227,6 +227,7 @@ void TPanneauRacine::creerResumeServices(bool aVisible, bool aVerrouillerPlannin
     c.hauteurLigne = 30;
     c.modePlanningHebdomadaire = FModePlanningHebdomadaire;
     c.commandLine = FContexte.commandLine;
+    c.nomEtablissement = FContexte.nomEtablissement;
     c.callbackAfficherSemaine = [p = FPlanner](const QDate &aDate) {
         if (p)
             p->virtual_callbackAfficherSemaine(aDate);

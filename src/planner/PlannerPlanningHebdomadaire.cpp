@@ -54,10 +54,10 @@ int minuteDe(PlannerTime aTemps)
 
 TPlanningHebdomadaire &planningExistant(const TContextePlanner &aContexte, qint64 aIdPlanning)
 {
-    zk::Assert(aContexte.anneeScolaire != nullptr, QStringLiteral("TPlannerPlanningHebdomadaire : année requise"));
+    zk::Assert(aContexte.anneeScolaire != nullptr, QStringLiteral("TPlannerPlanningHebdomadaire\u00A0: année requise"));
     TPlanningHebdomadaire *planning = aContexte.anneeScolaire->renvoiePlanningHebdomadaireParId(aIdPlanning);
     zk::Assert(planning != nullptr,
-               QStringLiteral("TPlannerPlanningHebdomadaire : planning %1 introuvable").arg(aIdPlanning));
+               QStringLiteral("TPlannerPlanningHebdomadaire\u00A0: planning %1 introuvable").arg(aIdPlanning));
     return *planning;
 }
 
@@ -903,7 +903,7 @@ void TPlannerPlanningHebdomadaire::actionVirtualCustomSupprimerBarrette()
         return;
     const TSurveillant *aed = anneeCourante().equipe().objetParId(barrette->AEDid());
     if (!confirmerSuppression(
-            QStringLiteral("Voulez-vous vraiment supprimer cette %1 ?").arg(renvoieLibelleBarrette(1))))
+            QStringLiteral("Voulez-vous vraiment supprimer cette %1\u00A0?").arg(renvoieLibelleBarrette(1))))
         return;
     const qint64 id = barrette->id();
     const QString description =

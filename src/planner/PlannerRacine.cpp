@@ -70,7 +70,7 @@ TPlannerRacine::TPlannerRacine(QWidget *aParent, const TContextePlanner &aContex
     : PlannerGrid(aParent), FConfiguration(&aConfiguration), FDeuxiemeConfiguration(&aDeuxiemeConfiguration),
       FAEDPostesAffiches((zk::Assert(aContexte.anneeScolaire != nullptr && aContexte.theme != nullptr &&
                                          aContexte.parametresApplication != nullptr,
-                                     QStringLiteral("TPlannerRacine : année, thème et paramètres requis")),
+                                     QStringLiteral("TPlannerRacine\u00A0: année, thème et paramètres requis")),
                           *aContexte.anneeScolaire)),
       FFormParent(aContexte.formParent), FTheme(aContexte.theme), FUtilisateurCourant(aContexte.utilisateurCourant),
       FAnneeCourante(aContexte.anneeScolaire), FParametresApplication(aContexte.parametresApplication),

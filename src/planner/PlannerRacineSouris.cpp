@@ -11,6 +11,7 @@
 #include "src/planner/PlannerRacine.h"
 #include "src/planner/SourisPlanner.h"
 
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TMonitoring.h"
 
@@ -154,9 +155,9 @@ void TPlannerRacine::onRacineMouseMove(const PlannerMouseEvent &aEvenement)
                                                   : TCurseurOutil::tcoDecoupeVerticale);
         setActiveItem(nullptr);
         const TSurveillant *aed = barrette->attribuee() ? aedParId(barrette->AEDid()) : nullptr;
-        item->setHint(QStringLiteral("Couper à %1 la barrette de %2")
+        item->setHint(QStringLiteral("Couper à %1 la barrette %2")
                           .arg(zk::formateMinutes(renvoieMinuteSouris(aEvenement.point, *item), false),
-                               aed ? renvoieNomAED(*aed) : QString()));
+                               aed ? zk::complementDe(renvoieNomAED(*aed)) : QString()));
     } else if (surBarre && FPenseBeteRacine.FTamponActif) {
         afficheCurseurOutil(TCurseurOutil::tcoTampon);
         setActiveItem(nullptr);

@@ -394,7 +394,7 @@ void TPlannerSemainier::ajouterMenuQuelJour(QMenu &aMenu)
     if (!renvoieParametres().afficherSousMenuQuelJour())
         return;
     static const char *touches[] = {"[L]", "[M]", "[E]", "[J]", "[V]", "[S]", "[D]"};
-    QMenu *quelJour = aMenu.addMenu(imageMenu(27), QStringLiteral("Quel jour afficher ?"));
+    QMenu *quelJour = aMenu.addMenu(imageMenu(27), QStringLiteral("Quel jour afficher\u00A0?"));
     quelJour->addAction(QStringLiteral("Afficher toute la semaine [T]"), this, [this] { afficherTousLesJours(); });
     quelJour->addAction(QStringLiteral("Afficher juste les jours travaillés"), this,
                         [this] { afficherJoursTravailles(); });

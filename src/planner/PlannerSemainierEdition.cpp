@@ -23,6 +23,7 @@
 #include "src/planner/MenusPlannerRacine.h"
 
 #include "zk/src/DateTime.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -65,7 +66,7 @@ QString jourEtDate(const QDate &aDate)
 // The confirmation of the deletion of an AED's nights of the week.
 QString questionSupprimerNuitsAED(int aNombre, const QString &aNom)
 {
-    return QStringLiteral("Voulez-vous vraiment supprimer %1 de l'AED %2 ?")
+    return QStringLiteral("Voulez-vous vraiment supprimer %1 de l'AED %2\u00A0?")
         .arg(aNombre == 1 ? QStringLiteral("la seule nuit de la semaine")
                           : QStringLiteral("les %1 nuits de la semaine").arg(aNombre),
              aNom);
@@ -469,7 +470,7 @@ void TPlannerSemainier::actionVirtualCustomSupprimerBarrette()
     if (item == nullptr || item->tag() <= 0 || virtual_renvoieBarrette(item->tag()) == nullptr)
         return;
     if (!confirmerSuppression(
-            QStringLiteral("Voulez-vous vraiment supprimer cette %1 ?").arg(renvoieLibelleBarrette(1))))
+            QStringLiteral("Voulez-vous vraiment supprimer cette %1\u00A0?").arg(renvoieLibelleBarrette(1))))
         return;
     const qint64 id = item->tag();
     penseBeteModifiable().FItemCourant = 0;
@@ -701,8 +702,8 @@ void TPlannerSemainier::supprimerOuvertureEvenement(const QDate &aDate, TPlaceEx
     if (b == nullptr)
         return;
     const QString question =
-        (evenement ? QStringLiteral("Voulez-vous vraiment supprimer l'événement exceptionnel \"%1\" du %2 ?")
-                    : QStringLiteral("Voulez-vous vraiment supprimer l'ouverture exceptionnelle \"%1\" du %2 ?"))
+        (evenement ? QStringLiteral("Voulez-vous vraiment supprimer l'événement exceptionnel \"%1\" du %2\u00A0?")
+                    : QStringLiteral("Voulez-vous vraiment supprimer l'ouverture exceptionnelle \"%1\" du %2\u00A0?"))
             .arg(b->description(), jourEtDate(aDate));
     // Always asked, whatever the page says about confirmations.
     const bool oui =
@@ -866,8 +867,8 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
         travaille ? actions().aedQuiNeTravaillentPas(aIdAED, aDate) : zk::TListeIdentifiants();
     if (!autres.isEmpty()) {
         QMenu *cloner = menu->addMenu(imageMenu(98),
-                                      libelleMenu(QStringLiteral("Clôner le service de %1 du %2 et l'attribuer à ...")
-                                                      .arg(renvoieNomAED(*aed), texteDateCourte(aDate))));
+                                      libelleMenu(QStringLiteral("Cloner le service %1 du %2 et l'attribuer à ...")
+                                                      .arg(zk::complementDe(renvoieNomAED(*aed)), texteDateCourte(aDate))));
         for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
             if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
                 ajouteCommande(*cloner, renvoieNomAED(*autre), this, [this, aDate, aIdAED, id] {
@@ -878,8 +879,8 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
     if (travaille)
         ajouterMenuMotifsAbsence(
             *menu,
-            QStringLiteral("Transformer en absence tout le service de %1 du %2")
-                .arg(renvoieNomAED(*aed), texteDateCourte(aDate)),
+            QStringLiteral("Transformer en absence tout le service %1 du %2")
+                .arg(zk::complementDe(renvoieNomAED(*aed)), texteDateCourte(aDate)),
             std::nullopt, [this, aIdAED, aDate](TMotifAbsences m) { transformerServiceEnAbsence(m, aIdAED, aDate); });
     ajouterMenuActionsNuits(*menu, aed, false, true, aDate);
     ajouterMenuParDefaut(*menu);
@@ -947,9 +948,9 @@ void TPlannerSemainier::ajouterMenuNuitHorsContrat(QMenu &aMenu, const TSurveill
     ajouteCommande(
         aMenu,
         (FSemainier.estUneNuitHorsContrat(aDate, aAED)
-             ? QStringLiteral("Ne plus considérer cette nuit de %1 du %2 comme \"hors contrat\"")
-             : QStringLiteral("Considérer cette nuit de %1 du %2 comme \"hors contrat\""))
-            .arg(renvoieNomAED(aAED), texteDateCourte(aDate)),
+             ? QStringLiteral("Ne plus considérer cette nuit %1 du %2 comme \"hors contrat\"")
+             : QStringLiteral("Considérer cette nuit %1 du %2 comme \"hors contrat\""))
+            .arg(zk::complementDe(renvoieNomAED(aAED)), texteDateCourte(aDate)),
         this, [this, id, aDate] { basculerNuitHorsContrat(id, aDate); }, 123);
 }
 
@@ -958,7 +959,7 @@ void TPlannerSemainier::ajouterMenuNuitEnAbsence(QMenu &aMenu, const TSurveillan
     const qint64 id = aAED.id();
     ajouterMenuMotifsAbsence(
         aMenu,
-        QStringLiteral("Transformer en absence la nuit de %1 du %2").arg(renvoieNomAED(aAED), texteDateCourte(aDate)),
+        QStringLiteral("Transformer en absence la nuit %1 du %2").arg(zk::complementDe(renvoieNomAED(aAED)), texteDateCourte(aDate)),
         std::nullopt, [this, id, aDate](TMotifAbsences m) { transformerNuitEnAbsence(m, id, aDate); });
 }
 
@@ -1107,7 +1108,7 @@ void TPlannerSemainier::ajouterMenuSuppressionNuits(QMenu &aMenu)
                      QStringLiteral("%1 (%2)").arg(nom, n == 1 ? QStringLiteral("une seule nuit à conserver")
                                                                : QStringLiteral("%1 nuits à conserver").arg(n)),
                      QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de la semaine pour tous les AED "
-                                    "sauf %1 ?")
+                                    "sauf %1\u00A0?")
                          .arg(nom),
                      [id](TActionsSemainier &e) { return e.conserverNuitsAED(id); });
     }
@@ -1120,13 +1121,13 @@ void TPlannerSemainier::ajouterMenuSuppressionNuits(QMenu &aMenu)
             commande(*parNuit,
                      QStringLiteral("%1 (%2)").arg(jour, n == 1 ? QStringLiteral("1 AED à supprimer")
                                                                 : QStringLiteral("%1 AED à supprimer").arg(n)),
-                     QStringLiteral("Voulez-vous supprimer %1 de la nuit du %2 ?")
+                     QStringLiteral("Voulez-vous supprimer %1 de la nuit du %2\u00A0?")
                          .arg(n == 1 ? QStringLiteral("l'AED") : QStringLiteral("les %1 AED").arg(n), jourEtDate(d)),
                      [d](TActionsSemainier &e) { return e.supprimerAEDNuit(d); });
         if (a.nombreAEDAutresNuits(d) > 0)
             commande(*saufNuit, jour,
                      QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de la semaine sauf celles du %1 "
-                                    "pour tous les AED ?")
+                                    "pour tous les AED\u00A0?")
                          .arg(jourEtDate(d)),
                      [d](TActionsSemainier &e) { return e.conserverUneNuit(d); });
     }

@@ -224,7 +224,7 @@ TEST(AnneeScolaire, SemainierGenereRemplaceEtRetourneEnPlanning)
         sansCalendrier.initialiseSemainier(nullptr, sansCalendrier.equipe(), p, QDate(2026, 1, 5), QDate(2026, 1, 9));
         ADD_FAILURE() << "board made without a calendar";
     } catch (const zk::Exception &e) {
-        EXPECT_EQ(e.message(), "TAnneeScolaire.renvoieCalendrierScolaire : FCalendrierScolaire est égal à nil");
+        EXPECT_EQ(e.message(), "TAnneeScolaire.renvoieCalendrierScolaire\u00A0: FCalendrierScolaire est égal à nil");
     }
     EXPECT_FALSE(sansCalendrier.semainierCree());
 }

@@ -91,14 +91,14 @@ TEST(BarretteExceptionnelle, DescriptionsCompletes)
 
     auto evenement = conseil(JEUDI, false);
     EXPECT_EQ(evenement->descriptionComplete(true),
-              QStringLiteral("Evénement exceptionnel \"Conseil\" du jeudi 16/10/25 de 17h à 18h décompté 1h dans le "
+              QStringLiteral("Événement exceptionnel \"Conseil\" du jeudi 16/10/25 de 17h à 18h décompté 1h dans le "
                              "temps de travail (aucun AED prévu)"));
     evenement->ajouteParticipant(TSurveillantInfosMinimum(3, 30), THorsContrat::non, TTempsPresence::evenement, 0);
     evenement->setDescription(QStringLiteral("%1 et %2"));
     evenement->setHeureDebut(1005);
     EXPECT_EQ(
         evenement->descriptionComplete(false),
-        QStringLiteral("Evénement exceptionnel \"%1 et %2\" de 16h45 à 18h décompté 1h15 dans le temps de travail "
+        QStringLiteral("Événement exceptionnel \"%1 et %2\" de 16h45 à 18h décompté 1h15 dans le temps de travail "
                        "(1 AED prévu)"));
 }
 
@@ -112,12 +112,12 @@ TEST(BarretteExceptionnelle, TexteAfficheSelonLeMode)
         const char *texte;
     };
     const Cas cas[] = {
-        {taiDescriptionHorairesAmplitude, 0, "Conseil - De 17h à 18h - Temps de travail décompté : 1h"},
+        {taiDescriptionHorairesAmplitude, 0, "Conseil - De 17h à 18h - Temps de travail décompté\u00A0: 1h"},
         {taiNombreAEDSelectionnes, 0, "Aucun AED prévu"},
         {taiNombreAEDSelectionnes, 1, "1 AED prévu"},
         {taiNombreAEDSelectionnes, 3, "3 AED prévus"},
         {taiHoraires, 0, "De 17h à 18h"},
-        {taiAmplitude, 0, "Temps de travail décompté : 1h"},
+        {taiAmplitude, 0, "Temps de travail décompté\u00A0: 1h"},
         {taiDescription, 0, "Conseil"},
         {taiRien, 0, ""},
     };
@@ -135,7 +135,7 @@ TEST(BarretteExceptionnelle, TexteAfficheSelonLeMode)
     e->setForfaitaire(true);
     e->setValeurForfait(45);
     e->setAffichageTexte(taiAmplitude);
-    EXPECT_EQ(e->texteAffiche(), QStringLiteral("Temps de travail décompté : 45 mn"));
+    EXPECT_EQ(e->texteAffiche(), QStringLiteral("Temps de travail décompté\u00A0: 45 mn"));
 }
 
 TEST(BarretteExceptionnelle, ParticipantsEtHeures)

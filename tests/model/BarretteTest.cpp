@@ -131,7 +131,7 @@ TEST(Barrette, ProprietesVerifiees)
         b.setCoefficient(-1.0f);
         FAIL();
     } catch (const zk::EAssertionFailed &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Echec de l'assertion"));
+        EXPECT_EQ(e.message(), QStringLiteral("Échec de l'assertion"));
     }
 
     TBarrette vide;

@@ -96,7 +96,7 @@ TEST(GrandesZonesVacancesScolaires, CodesEtIntitules)
     }
 
     // Abroad has a code but no calendar zone title among the numbered ones.
-    const QString etranger = q("Etablissement français à l'étranger");
+    const QString etranger = q("Établissement français à l'étranger");
     EXPECT_EQ(A::renvoieCode(etranger), 18);
     EXPECT_EQ(A::renvoieIntitule(Z::tgzEtablissementFrancaisEtranger), etranger);
     for (int code : {0, 18, 19, -1})
@@ -131,7 +131,7 @@ TEST(GrandesZonesVacancesScolaires, ZoneDUneAcademie)
         {"Nouvelle-Calédonie", tteCollege, false, "Nouvelle Calédonie"},
         {"Saint-Barthélemy", tteCollege, false, "Saint Barthélemy"},
         {"Saint-Martin", tteLycee, false, "Saint Martin"},
-        {"Etablissements français à l'étranger", tteLycee, false, "Etablissement français à l'étranger"},
+        {"Etablissements français à l'étranger", tteLycee, false, "Établissement français à l'étranger"},
         {"Atlantide", tteCollege, false, ""},
         {"Polynesie francaise", tteCollege, false, ""},
     };
@@ -271,12 +271,12 @@ TEST(CalendriersIntegres, VariantesZoneB)
         ASSERT_NE(am, nullptr);
         EXPECT_EQ(b->codeZoneVacancesScolaires(), 2);
         EXPECT_EQ(am->codeZoneVacancesScolaires(), 3);
-        EXPECT_EQ(jourNomme(*b, q("Saint-Etienne")), nullptr);
+        EXPECT_EQ(jourNomme(*b, q("Saint-Étienne")), nullptr);
         EXPECT_EQ(jourNomme(*b, q("Vendredi Saint")), nullptr);
         // Same periods; the two local holidays come right after the national ones.
         EXPECT_EQ(intitulesPeriodes(*am), intitulesPeriodes(*b));
         ASSERT_EQ(am->renvoieNombreJoursParticuliers(), b->renvoieNombreJoursParticuliers() + 2);
-        EXPECT_EQ(am->renvoieJour(11)->nom(), q("Saint-Etienne"));
+        EXPECT_EQ(am->renvoieJour(11)->nom(), q("Saint-Étienne"));
         EXPECT_EQ(am->renvoieJour(11)->date(), d(26, 12, annee));
         EXPECT_EQ(am->renvoieJour(12)->nom(), q("Vendredi Saint"));
         EXPECT_EQ(am->renvoieJour(12)->date(), jourNomme(*am, q("Lundi de Pâques"))->date().addDays(-3));
@@ -371,7 +371,7 @@ TEST(CalendriersIntegres, SansCalendrier)
     // Unknown years, the abroad title, unknown titles and académies.
     for (int annee : {2021, 2026, 0, -2025})
         EXPECT_EQ(TCA::renvoieCalendrierScolaire(annee, q("Zone A")), nullptr) << annee;
-    EXPECT_EQ(TCA::renvoieCalendrierScolaire(2025, q("Etablissement français à l'étranger")), nullptr);
+    EXPECT_EQ(TCA::renvoieCalendrierScolaire(2025, q("Établissement français à l'étranger")), nullptr);
     EXPECT_EQ(TCA::renvoieCalendrierScolaire(2025, q("Zone D")), nullptr);
     EXPECT_EQ(TCA::renvoieCalendrierScolaire(2025, QString()), nullptr);
     EXPECT_EQ(TCA::renvoieCalendrierScolaire(2025, q("Etablissements français à l'étranger"), tteLycee), nullptr);
@@ -398,7 +398,7 @@ TEST(CalendriersIntegres, BalayageCoherence)
     const std::map<QString, std::pair<int, int>> joursFixes = {
         {q("Toussaint"), {1, 11}},      {q("Armistice 1918"), {11, 11}}, {q("Jour de Noël"), {25, 12}},
         {q("Jour de l'An"), {1, 1}},    {q("Fête du Travail"), {1, 5}},  {q("Victoire 1945"), {8, 5}},
-        {q("Fête Nationale"), {14, 7}}, {q("Assomption"), {15, 8}},      {q("Saint-Etienne"), {26, 12}},
+        {q("Fête Nationale"), {14, 7}}, {q("Assomption"), {15, 8}},      {q("Saint-Étienne"), {26, 12}},
     };
 
     int nombre = 0;
@@ -467,7 +467,7 @@ TEST(CalendriersIntegres, BalayageCoherence)
             }
             // The eleven national holidays, once each; the bridge follows Ascension.
             for (const auto &[nom, jourMois] : joursFixes) {
-                if (nom != q("Saint-Etienne")) {
+                if (nom != q("Saint-Étienne")) {
                     EXPECT_EQ(occurrences[nom], 1) << nom.toStdString();
                 }
             }

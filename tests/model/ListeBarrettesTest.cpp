@@ -104,7 +104,7 @@ TEST_F(ListeBarrettes, TempsApres)
         (void)liste.tempsApres(plage, AED, 0);
         FAIL();
     } catch (const zk::EAssertionFailed &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("tempsApres : aHoraire doit être strictement positif"));
+        EXPECT_EQ(e.message(), QStringLiteral("tempsApres\u00A0: aHoraire doit être strictement positif"));
     }
 }
 

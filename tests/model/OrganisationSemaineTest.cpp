@@ -263,13 +263,13 @@ TEST(OrganisationSemaine, ResumeHTML)
                                              "<td class=\"col3\">soit une étendue de 9h</td>")));
     // Tuesday is not worked and has no night: no row, although its range is there.
     EXPECT_FALSE(html.join(QString()).contains(QStringLiteral("Mardi")));
-    const int debut = html.indexOf(QStringLiteral("Un internat avec 2 nuits :"));
+    const int debut = html.indexOf(QStringLiteral("Un internat avec 2 nuits\u00A0:"));
     ASSERT_GE(debut, 1);
-    EXPECT_EQ(html.mid(debut - 1), QStringList({"<br>", "Un internat avec 2 nuits :", "<br>", "<ul>",
+    EXPECT_EQ(html.mid(debut - 1), QStringList({"<br>", "Un internat avec 2 nuits\u00A0:", "<br>", "<ul>",
                                                 "<li> nuit du lundi", "<li> nuit du jeudi", "</ul>"}));
 
     o->setNuitInternat(TJours::tjourJeudi, false);
-    EXPECT_TRUE(o->toHTML().contains(QStringLiteral("Un internat avec 1 seule nuit : ")));
+    EXPECT_TRUE(o->toHTML().contains(QStringLiteral("Un internat avec 1 seule nuit\u00A0: ")));
     o->setNuitInternat(TJours::tjourLundi, false);
     EXPECT_EQ(o->toHTML().last(), QStringLiteral("</table>"));
     o->setInternat(false);

@@ -51,18 +51,18 @@ const QDateTime MOMENT(QDate(2026, 3, 2), QTime(10, 30, 0));
 TEST(PostIt, CategoriesParDefautEtRecherche)
 {
     TListeCategoriesPostIt categories;
-    EXPECT_EQ(intitules(categories), QStringList({"1:Urgent", "2:A faire", "3:En cours", "4:Fait"}));
+    EXPECT_EQ(intitules(categories), QStringList({"1:Urgent", "2:À faire", "3:En cours", "4:Fait"}));
     EXPECT_EQ(categories.renvoieCategorie(QStringLiteral("En cours"))->id(), 3);
     EXPECT_EQ(categories.renvoieCategorie(QStringLiteral("en cours")), nullptr);
     EXPECT_EQ(categories.ajouteCategorie(QStringLiteral("Fait"))->id(), 5);
     // The first of two equal titles.
     EXPECT_EQ(categories.renvoieCategorie(QStringLiteral("Fait"))->id(), 4);
     EXPECT_EQ(enregistrements(*categories.renvoieObjet(1)),
-              QStringList({"TCategoriePostIt", "1", "0", "2", "A faire"}));
+              QStringList({"TCategoriePostIt", "1", "0", "2", "À faire"}));
 
     const TListePostsIt notes;
     EXPECT_EQ(notes.effectif(), 0);
-    EXPECT_EQ(intitules(notes.listeCategories()), QStringList({"1:Urgent", "2:A faire", "3:En cours", "4:Fait"}));
+    EXPECT_EQ(intitules(notes.listeCategories()), QStringList({"1:Urgent", "2:À faire", "3:En cours", "4:Fait"}));
 }
 
 TEST(PostIt, EnregistrementEtAllerRetour)
@@ -103,7 +103,7 @@ TEST(PostIt, EnregistrementEtAllerRetour)
     // Read back, the categories are those read, not the defaults plus those read.
     const auto lues = relitNotes(ecritEnMemoire(notes));
     EXPECT_EQ(intitules(lues->listeCategories()),
-              QStringList({"1:Urgent", "2:A faire", "3:En cours", "4:Fait", "5:Plus tard"}));
+              QStringList({"1:Urgent", "2:À faire", "3:En cours", "4:Fait", "5:Plus tard"}));
     EXPECT_EQ(enregistrements(*lues), textes);
     EXPECT_EQ(lues->objetParId(3)->titre(), QStringLiteral("Sortie"));
     EXPECT_EQ(zk::enQDateTime(lues->objetParId(1)->dateHeureCreation()), MOMENT);

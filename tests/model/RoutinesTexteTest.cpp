@@ -121,28 +121,28 @@ TEST(Validateurs, MessagesExacts)
     };
     const Cas cas[] = {
         {[&] { verifieChaineNonVide(ctx, QStringLiteral(" \t\n"), QStringLiteral("nom")); },
-         "Erreur dans TUtilisateur.Create : la chaîne du champ <nom> ne devrait pas être vide"},
+         "Erreur dans TUtilisateur.Create\u00A0: la chaîne du champ <nom> ne devrait pas être vide"},
         {[&] { verifieChaineNonVide(ctx, QStringLiteral(" a "), QStringLiteral("nom")); }, nullptr},
         {[&] { verifieLongueurMaximale(ctx, QStringLiteral("abcd"), 3); },
-         "Erreur dans TUtilisateur.Create : la chaîne \"abcd\" dépasse la longueur 3"},
+         "Erreur dans TUtilisateur.Create\u00A0: la chaîne \"abcd\" dépasse la longueur 3"},
         {[&] { verifieLongueurMaximale(ctx, QStringLiteral("abc"), 3); }, nullptr},
         // A value holding a place holder stays as typed.
         {[&] { verifieLongueurMaximale(ctx, QStringLiteral("a%3b"), 3); },
-         "Erreur dans TUtilisateur.Create : la chaîne \"a%3b\" dépasse la longueur 3"},
+         "Erreur dans TUtilisateur.Create\u00A0: la chaîne \"a%3b\" dépasse la longueur 3"},
         {[&] { verifieInferieurOuEgal(ctx, 5, 4); },
-         "Erreur dans TUtilisateur.Create : la valeur 5 n'est pas inférieure ou égale à 4"},
+         "Erreur dans TUtilisateur.Create\u00A0: la valeur 5 n'est pas inférieure ou égale à 4"},
         {[&] { verifieInferieurOuEgal(ctx, 4, 4); }, nullptr},
         {[&] { verifiePositifOuNul(ctx, -2); },
-         "Erreur dans TUtilisateur.Create : la valeur 0 n'est pas inférieure ou égale à -2"},
+         "Erreur dans TUtilisateur.Create\u00A0: la valeur 0 n'est pas inférieure ou égale à -2"},
         {[&] { verifiePositifOuNul(ctx, 0); }, nullptr},
         {[&] { verifieDansIntervalle(ctx, 11, 1, 10); },
-         "Erreur dans TUtilisateur.Create : la valeur 11 n'est pas dans l'intervalle [1, 10]"},
+         "Erreur dans TUtilisateur.Create\u00A0: la valeur 11 n'est pas dans l'intervalle [1, 10]"},
         {[&] { verifieDansIntervalle(ctx, 0, 1, 10); },
-         "Erreur dans TUtilisateur.Create : la valeur 0 n'est pas dans l'intervalle [1, 10]"},
+         "Erreur dans TUtilisateur.Create\u00A0: la valeur 0 n'est pas dans l'intervalle [1, 10]"},
         {[&] { verifieDansIntervalle(ctx, 1, 1, 10); }, nullptr},
         // Bounds the wrong way round: the bound check speaks first, even for a value between them.
         {[&] { verifieDansIntervalle(ctx, 5, 10, 1); },
-         "Erreur dans TUtilisateur.Create : la valeur 10 n'est pas inférieure ou égale à 1"},
+         "Erreur dans TUtilisateur.Create\u00A0: la valeur 10 n'est pas inférieure ou égale à 1"},
     };
     for (const Cas &c : cas) {
         const QString message = messageDe(c.appel);

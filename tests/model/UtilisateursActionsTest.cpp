@@ -239,7 +239,7 @@ TEST(AnciensNumeros, ConversionDescriptionsEtCategories)
     };
     const Reste restes[] = {
         {35, C::tcaNeutre, "Redémarrage le programme"},
-        {36, C::tcaNeutre, "DESCRIPTION NON RENSEIGNEE"},
+        {36, C::tcaNeutre, "DESCRIPTION NON RENSEIGNÉE"},
         {44, C::tcaGUI, "Changement de granularité"},
         {53, C::tcaDonnees, "Activer un utilisateur"},
         {103, C::tcaDonnees, "Modifier le poste d'une barrette du semainier "},
@@ -249,7 +249,7 @@ TEST(AnciensNumeros, ConversionDescriptionsEtCategories)
         {179, C::tcaDonnees, "Permuter les barrettes de nuit dans le planning hebdomadaire actif"},
         {207, C::tcaNeutre, "Affichage de la boîte de dialogue \"Saisie du mot de passe au démarrage\""},
         {229, C::tcaGUI, "Changement du mode d'affichage des informations des barrettes"},
-        {270, C::tcaNeutre, "DESCRIPTION NON RENSEIGNEE"},
+        {270, C::tcaNeutre, "DESCRIPTION NON RENSEIGNÉE"},
     };
     for (const Reste &k : restes) {
         SCOPED_TRACE(k.numero);
@@ -334,7 +334,7 @@ TEST(Utilisateur, ValidationSansJamaisMontrerLeMotDePasse)
 {
     const TIterationsEmpreinteFixees rapide(ITERATIONS_RAPIDES);
     EXPECT_EQ(messageDe([] { TUtilisateur(QStringLiteral("   "), QString(), false); }),
-              QStringLiteral("Erreur dans TUtilisateur : la chaîne du champ <FNomPrenom> ne devrait pas être vide"));
+              QStringLiteral("Erreur dans TUtilisateur\u00A0: la chaîne du champ <FNomPrenom> ne devrait pas être vide"));
     EXPECT_NO_THROW(TUtilisateur(QString(50, QLatin1Char('n')), QString(), false));
     EXPECT_FALSE(messageDe([] { TUtilisateur(QString(51, QLatin1Char('n')), QString(), false); }).isEmpty());
 
@@ -347,7 +347,7 @@ TEST(Utilisateur, ValidationSansJamaisMontrerLeMotDePasse)
     const QString vingtEtUn = vingt + QLatin1Char('x');
     const QString message = messageDe([&] { u.setMotDePasse(vingtEtUn); });
     EXPECT_EQ(message,
-              QStringLiteral("Erreur dans TUtilisateur : la chaîne du champ <FMotDePasse> dépasse la longueur 20"));
+              QStringLiteral("Erreur dans TUtilisateur\u00A0: la chaîne du champ <FMotDePasse> dépasse la longueur 20"));
     EXPECT_TRUE(u.verifieMotDePasse(vingt)); // unchanged by the refused one
 }
 

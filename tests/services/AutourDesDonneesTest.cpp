@@ -144,7 +144,7 @@ TEST(ApercuDonnees, BlocDesParametresEndommage)
     EXPECT_EQ(lignes[0].FLibelle, QStringLiteral("Ce fichier de données est illisible"));
     for (size_t i = 1; i <= 10; ++i) {
         EXPECT_EQ(lignes[i].FType, TTypeLigneApercu::tlaOuiNon);
-        EXPECT_TRUE(lignes[i].FLibelle.startsWith(QStringLiteral("Etape n°%1 - ").arg(i)));
+        EXPECT_TRUE(lignes[i].FLibelle.startsWith(QStringLiteral("Étape n°%1 - ").arg(i)));
         EXPECT_EQ(lignes[i].FValeur, i <= 2 ? QStringLiteral("Oui") : QStringLiteral("Non")) << i;
     }
 }
@@ -501,8 +501,9 @@ TEST(InformationsProgramme, VersionsDesLibrairies)
     QStringList noms;
     for (const TLigneInformation &l : lignes)
         noms << l.FDescription;
-    for (const char *librairie : {"Qt", "OpenSSL", "curl", "libxlsxwriter", "spdlog"})
-        EXPECT_TRUE(noms.contains(QStringLiteral("Version de %1").arg(QLatin1String(librairie)))) << librairie;
+    for (const char *ligne :
+         {"Version de Qt", "Version d'OpenSSL", "Version de curl", "Version de libxlsxwriter", "Version de spdlog"})
+        EXPECT_TRUE(noms.contains(QString::fromUtf8(ligne))) << ligne;
     EXPECT_EQ(lignes.front().FNumero, 15);
     for (const TLigneInformation &l : lignes)
         EXPECT_FALSE(l.FValeur.isEmpty()) << l.FDescription.toStdString();

@@ -126,8 +126,8 @@ TEST(CommandLine, AnalyseEtRegles)
         {{"-l", "-lc", "-lsc", "cinq"}, {}, "n'est pas un nombre entier"},
         {{"-l", "-lsc"}, {}, "Il manque la valeur de l'option -lsc"},
         {{"-rr"}, {}, "Il manque la valeur de l'option -rr"},
-        {{"-Inconnue"}, {}, "Option inconnue : -Inconnue"},
-        {{"fichier.txt"}, {}, "Argument inattendu : fichier.txt"},
+        {{"-Inconnue"}, {}, "Option inconnue\u00A0: -Inconnue"},
+        {{"fichier.txt"}, {}, "Argument inattendu\u00A0: fichier.txt"},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

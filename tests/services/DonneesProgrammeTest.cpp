@@ -512,12 +512,12 @@ TEST_F(DonneesProgramme, CheminsQuiNeSontPasUnFichierDeDonneesEntierRefuses)
         {"tube", tube, QStringLiteral("c'est un tube, pas un fichier")},
         {"périphérique", QStringLiteral("/dev/zero"), QStringLiteral("c'est un périphérique, pas un fichier")},
         {"dossier", dossier, QStringLiteral("c'est un dossier, pas un fichier")},
-        {"lien pendant", pendant, QStringLiteral("Impossible d'ouvrir le fichier \"%1\" : ").arg(pendant)},
+        {"lien pendant", pendant, QStringLiteral("Impossible d'ouvrir le fichier \"%1\"\u00A0: ").arg(pendant)},
         {"octets ajoutés", fichier(QStringLiteral("ajout"), valide + "ajout"),
-         QStringLiteral("Impossible de lire le fichier de donnéees ajout : 5 octets inattendus suivent la fin des "
+         QStringLiteral("Impossible de lire le fichier de donnéees ajout\u00A0: 5 octets inattendus suivent la fin des "
                         "données")},
         {"fichier ajouté", fichier(QStringLiteral("double"), valide + valide),
-         QStringLiteral(" : %1 octets inattendus").arg(valide.size())},
+         QStringLiteral("\u00A0: %1 octets inattendus").arg(valide.size())},
         {"creux de 3 Gio", creux,
          QStringLiteral("sa taille (3072,0 Mio) dépasse celle de tout fichier du programme (256 Mio au plus)")},
         {"données suivies d'un trou", grossi, QStringLiteral("sa taille (256,1 Mio) dépasse")},
@@ -762,10 +762,10 @@ TEST_F(DonneesProgramme, SuppressionDeLAnneeCouranteApresDeuxConfirmations)
     EXPECT_FALSE(d->supprimeAnneeScolaireCourante());
     EXPECT_EQ(d->listeAnneesScolaires()->effectif(), 2);
     EXPECT_EQ(questions,
-              (QStringList{QStringLiteral("Voulez-vous vraiment supprimer l'année scolaire 2025/2026 ? (deuxième "
+              (QStringList{QStringLiteral("Voulez-vous vraiment supprimer l'année scolaire 2025/2026\u00A0? (deuxième "
                                           "confirmation à suivre)"),
                            QStringLiteral("L'année scolaire 2025/2026 va être supprimée. TOUTES les données de cette "
-                                          "année seront supprimées. Vous confirmez votre choix ?")}));
+                                          "année seront supprimées. Vous confirmez votre choix\u00A0?")}));
 
     reponses = {true, true};
     ASSERT_TRUE(d->supprimeAnneeScolaireCourante());

@@ -35,12 +35,12 @@ TEST(TitresFenetres, TitresAvecEtSansNumero)
     };
     const QList<Cas> cas = {
         {34, "Semaine A", "", "", QString::fromUtf8("Planning hebdomadaire \"Semaine A\"")},
-        {5, "ignoré", "", "", QString::fromUtf8("Assistant de démarrage - Etape n°1 : choisir l'année scolaire")},
+        {5, "ignoré", "", "", QString::fromUtf8("Assistant de démarrage - Étape n°1\u00A0: choisir l'année scolaire")},
         {33, "barrettes", "Semaine B", "", "Ajouter des barrettes au planning hebdomadaire \"Semaine B\""},
         {50, "lundi", "02/09/24", "Sortie",
          QString::fromUtf8("Modifier l'événement exceptionnel du lundi 02/09/24 Sortie")},
         {95, "ignoré", "", "", "Créer la fiche de poste des AED pour le planning hebdomadaire \"%s\" au format Excel"},
-        {76, "", "", "", "A propos de \"Horaxis\""},
+        {76, "", "", "", "À propos de \"Horaxis\""},
         {80, "", "", "", "Horaxis"},
         {100, "", "", "", "Exporter la liste des postes \"Vie Scolaire\" au format \"Horaxis\" .hrxpostes"},
         // A text that holds a placeholder is not formatted again.
@@ -84,7 +84,7 @@ TEST(Libelles, CategoriesOngletsEtAbsences)
     for (const auto &[categorie, libelle] : categories)
         EXPECT_EQ(TParametresApplicationAssistant::renvoieDescriptionCategorie(categorie), libelle);
     EXPECT_EQ(TParametresApplicationAssistant::renvoieDescriptionCategorie(static_cast<C>(7)),
-              QStringLiteral("CATEGORIE NON RENSEIGNEE"));
+              QStringLiteral("CATÉGORIE NON RENSEIGNÉE"));
 
     EXPECT_EQ(TOngletsAssistant::renvoieDescription(2), QStringLiteral("Tableau de bord des AED"));
     EXPECT_EQ(TOngletsAssistant::renvoieDescription(3), QStringLiteral("Tableau de bord des postes Vie Scolaire"));

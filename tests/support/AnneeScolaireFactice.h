@@ -112,7 +112,7 @@ inline const QStringList &intitulesPostes()
                                           QStringLiteral("Entrée principale"),
                                           QStringLiteral("Portail sud"),
                                           QStringLiteral("Self"),
-                                          QStringLiteral("Etude du soir"),
+                                          QStringLiteral("Étude du soir"),
                                           QStringLiteral("Foyer des élèves"),
                                           QStringLiteral("Infirmerie"),
                                           QStringLiteral("Bus scolaires"),

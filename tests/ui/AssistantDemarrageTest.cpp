@@ -95,14 +95,14 @@ TEST_F(PanneauAssistant, CeQueMontreChaqueEtat)
          0,
          {"Etape1", "Aide"},
          {"<b>Assistant de démarrage</b>", "6 étapes pour commencer une nouvelle année",
-          R"x(<div onclick="Etape1()" class="btn"><img  src="0" width="48" height="48"/><span><b>Etape n°1</b><br>Choisir la nouvelle année scolaire</span></div>)x",
+          R"x(<div onclick="Etape1()" class="btn"><img  src="0" width="48" height="48"/><span><b>Étape n°1</b><br>Choisir la nouvelle année scolaire</span></div>)x",
           R"x(<span><img class="reinitialiser_desactive" src="15"/></span>)x"},
          {"etape_terminee", "Reinitialiser"}},
         {"démarrage, étape 1",
          false,
          1,
          {"Etape2", "Aide", "Reinitialiser"},
-         {R"x(<div class="btn_desactive"><img  src="7" width="48" height="48"/><span><b>Etape n°1</b><br>L'année scolaire choisie est 2025/2026</span></div>)x",
+         {R"x(<div class="btn_desactive"><img  src="7" width="48" height="48"/><span><b>Étape n°1</b><br>L'année scolaire choisie est 2025/2026</span></div>)x",
           R"x(<span><a href="hrx:Reinitialiser"><img class="reinitialiser" src="15"/></a></span>)x",
           "Recommencer au tout début l&#39;Assistant de démarrage (confirmation demandée)"},
          {"reinitialiser_desactive", "Etape1()"}},
@@ -113,7 +113,7 @@ TEST_F(PanneauAssistant, CeQueMontreChaqueEtat)
          {R"x(<div onclick="Etape2()" class="etape_terminee" id="idBtn2"><img  src="8")x",
           R"x(<div onclick="Etape3()" class="etape_terminee" id="idBtn3"><img  src="9")x",
           R"x(<div onclick="Etape4()" class="btn"><img  src="3")x",
-          R"x(<div class="btn_desactive"><img  src="4" width="48" height="48"/><span><b>Etape n°5</b><br>Créer votre liste des postes "Vie Scolaire"</span></div>)x",
+          R"x(<div class="btn_desactive"><img  src="4" width="48" height="48"/><span><b>Étape n°5</b><br>Créer votre liste des postes "Vie Scolaire"</span></div>)x",
           "Modifier les informations saisies à l&#39;étape 3", "Commencer l&#39;étape 4"},
          {}},
         {"démarrage, six étapes",
@@ -175,9 +175,9 @@ TEST_F(PanneauAssistant, ValidationDemandeConfirmationPuisAppelleLeProprietaire)
         testsupport::valideEtapes(*pan->assistantCourant(), 6);
         pan->miseAJourHTML();
         const QString question =
-            nouvelleAnnee ? "Valider toutes les données saisies et créer la nouvelle année scolaire 2025/2026 ?"
+            nouvelleAnnee ? "Valider toutes les données saisies et créer la nouvelle année scolaire 2025/2026\u00A0?"
                           : "Valider toutes les données saisies dans l'Assistant de démarrage et commencer l'année "
-                            "scolaire 2025/2026 ?";
+                            "scolaire 2025/2026\u00A0?";
         {
             ReponseMessage non(QMessageBox::No);
             ASSERT_TRUE(cliqueLien(*pan, "hrx:Valider"));
@@ -204,7 +204,7 @@ TEST_F(PanneauAssistant, ReinitialisationConfirmeeRevientAuDebut)
     {
         ReponseMessage non(QMessageBox::No);
         ASSERT_TRUE(cliqueLien(*pan, "hrx:Reinitialiser"));
-        EXPECT_EQ(non.texte(), "Recommencer à l'étape 1 ? Toutes les données déjà saisies seront perdues.");
+        EXPECT_EQ(non.texte(), "Recommencer à l'étape 1\u00A0? Toutes les données déjà saisies seront perdues.");
     }
     EXPECT_EQ(pan->htmlLignes(), avant);
     EXPECT_TRUE(pan->assistantCourant()->etape3Validee());
@@ -229,7 +229,7 @@ TEST_F(PanneauAssistant, AbandonDeLaNouvelleAnnee)
         ReponseMessage non(QMessageBox::No);
         ASSERT_TRUE(cliqueLien(*pan, "hrx:Reinitialiser"));
         EXPECT_EQ(non.texte(), "Voulez-vous vraiment annuler la création d'une nouvelle année scolaire et revenir à "
-                               "l'année scolaire courante ?");
+                               "l'année scolaire courante\u00A0?");
     }
     EXPECT_TRUE(p.donnees->creationAnneeScolaireEnCours());
     EXPECT_EQ(FAbandons, 0);

@@ -384,7 +384,7 @@ TEST(MiseAJourProgramme, HorsLigneUnMessageCalme)
     maj.verificateur().setRequete([](const QString &, zk::TVersionINF &, zk::TErreur &aErreur) {
         aErreur.fixe(zk::TCodesErreur::tceTimeoutServeur, QStringLiteral("__envoieRequeteReseau"),
                      QString::fromUtf8(zk::MESSAGE_SERVEUR_MUET),
-                     zk::messageEchecReseau(6, 0) + QStringLiteral(" Détail : Could not resolve host (curl 6)"));
+                     zk::messageEchecReseau(6, 0) + QStringLiteral(" Détail\u00A0: Could not resolve host (curl 6)"));
         return false;
     });
     QStringList informations;
@@ -398,7 +398,7 @@ TEST(MiseAJourProgramme, HorsLigneUnMessageCalme)
     EXPECT_EQ(erreurs, 0);
     ASSERT_EQ(informations.size(), 1);
     EXPECT_TRUE(informations.front().startsWith(
-        QString::fromUtf8("Impossible de joindre le service de mise à jour : vérifiez votre connexion à Internet.")))
+        QString::fromUtf8("Impossible de joindre le service de mise à jour\u00A0: vérifiez votre connexion à Internet.")))
         << informations.front().toStdString();
     EXPECT_FALSE(informations.front().contains(QStringLiteral("__"))) << informations.front().toStdString();
 }

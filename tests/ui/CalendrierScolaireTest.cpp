@@ -502,7 +502,7 @@ TEST_F(FrameCalendrier, JoursFeriesFixesEnPremierSemestre)
     action(*f, QStringLiteral("Supprimer le jour férié"))->trigger();
     EXPECT_EQ(f->calendrier()->renvoieNombreJoursParticuliers(), 4);
     EXPECT_EQ(non.textes(),
-              QStringList({"Voulez-vous vraiment supprimer le jour férié \"Armistice 1918\" du 11/11/2025 ?"}));
+              QStringList({"Voulez-vous vraiment supprimer le jour férié \"Armistice 1918\" du 11/11/2025\u00A0?"}));
 }
 
 TEST_F(FrameCalendrier, AjoutEtEtirementDesPeriodes)
@@ -580,7 +580,7 @@ TEST_F(FrameCalendrier, CinqDates)
         testsupport::cliqueLien(*cinq.panneauBouton(), "hrx:CallbackInitialiserCalendrierScolaire");
         EXPECT_EQ(
             non.texte(),
-            QStringLiteral("Voulez-vous utiliser les 5 dates saisies pour initialiser votre calendrier scolaire ?"));
+            QStringLiteral("Voulez-vous utiliser les 5 dates saisies pour initialiser votre calendrier scolaire\u00A0?"));
     }
     EXPECT_EQ(appels, 0);
     ReponseMessage oui(QMessageBox::Yes);
@@ -670,7 +670,7 @@ TEST_F(TelechargementFrame, UnEchecPuisUnSucces)
         lance(*f);
         QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 60000);
         EXPECT_TRUE(m.textes().at(1).contains(QStringLiteral("HTTP 404")));
-        EXPECT_EQ(m.textes().at(2), QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même ?"));
+        EXPECT_EQ(m.textes().at(2), QStringLiteral("Voulez-vous créer votre calendrier scolaire vous-même\u00A0?"));
     }
     EXPECT_FALSE(f->frameTelechargement()->telechargementEnCours());
     EXPECT_EQ(f->calendrier(), nullptr);
@@ -681,7 +681,7 @@ TEST_F(TelechargementFrame, UnEchecPuisUnSucces)
     m.ajoute(m.repond(QMessageBox::Ok));
     lance(*f);
     QTRY_COMPARE_WITH_TIMEOUT(crees, 1, 60000);
-    EXPECT_EQ(m.textes(), QStringList({"Voulez-vous essayer de télécharger le calendrier scolaire ?",
+    EXPECT_EQ(m.textes(), QStringList({"Voulez-vous essayer de télécharger le calendrier scolaire\u00A0?",
                                        "Le calendrier scolaire a été téléchargé avec succès."}));
     ASSERT_NE(f->calendrier(), nullptr);
     EXPECT_EQ(f->calendrier()->rentreeEleves()->date(), QDate(2026, 9, 2));
@@ -773,7 +773,7 @@ TEST_F(FrameCalendrier, Ecran08DansLAssistant)
         EXPECT_TRUE(form.helper()->boutonValider()->isEnabled());
         EXPECT_TRUE(form.frame()->gele());
         ASSERT_NE(form.frame()->frameRecuperation(), nullptr);
-        EXPECT_EQ(form.windowTitle(), QStringLiteral("Assistant de démarrage - Etape n°4 : calendrier scolaire pour "
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Assistant de démarrage - Étape n°4\u00A0: calendrier scolaire pour "
                                                      "l'année scolaire 2025/2026"));
         EXPECT_GE(form.minimumWidth(), LARGEUR_MINIMALE_CALENDRIER);
         EXPECT_GE(form.minimumHeight(), HAUTEUR_MINIMALE_CALENDRIER);

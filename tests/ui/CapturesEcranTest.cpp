@@ -87,13 +87,13 @@ void remplitDialogueAbsence(QDialog &form, QSize taille)
         new TFormHelper(&form, QStringLiteral("Ajouter une absence"), QStringLiteral("https://aide.example.fr"));
     auto *grille = new QFormLayout(helper->panneauPrincipal());
     grille->setContentsMargins(20, 20, 20, 20);
-    grille->addRow(QStringLiteral("Nom de l'AED :"), new QLineEdit(QStringLiteral("Camille Martin")));
+    grille->addRow(QStringLiteral("Nom de l'AED\u00A0:"), new QLineEdit(QStringLiteral("Camille Martin")));
     auto *heures = new QComboBox;
     remplitComboHeures(heures, 8, 10);
-    grille->addRow(QStringLiteral("Début :"), heures);
+    grille->addRow(QStringLiteral("Début\u00A0:"), heures);
     auto *mois = new QComboBox;
     remplitComboMois(mois, 9, 0, 12);
-    grille->addRow(QStringLiteral("Mois :"), mois);
+    grille->addRow(QStringLiteral("Mois\u00A0:"), mois);
     helper->desactiverBoutonValider = false;
     helper->configurerAffichage();
 }
@@ -122,7 +122,7 @@ TEST(CapturesEcran, MessagesEnFrancais)
     static const bool traductions = chargeTraductionsQt(*qApp);
     ASSERT_TRUE(traductions);
     auto confirmation = creeMessage(TTypeMessage::tmConfirmation,
-                                    QStringLiteral("Supprimer l'absence de Camille Martin du lundi 14 septembre ?"));
+                                    QStringLiteral("Supprimer l'absence de Camille Martin du lundi 14 septembre\u00A0?"));
     enregistre(*confirmation, QStringLiteral("message_confirmation.png"));
     auto erreur = creeMessage(TTypeMessage::tmErreur, QStringLiteral("Le fichier de données est endommagé."));
     enregistre(*erreur, QStringLiteral("message_erreur.png"));
@@ -131,7 +131,7 @@ TEST(CapturesEcran, MessagesEnFrancais)
 TEST(CapturesEcran, DialogueDeTacheAvecCaseACocher)
 {
     auto d = creeConfirmationAvecCaseACocher(
-        QStringLiteral("Horaxis"), QStringLiteral("Recopier la semaine ?"),
+        QStringLiteral("Horaxis"), QStringLiteral("Recopier la semaine\u00A0?"),
         QStringLiteral("Les services de la semaine 38 seront recopiés sur la semaine 39. Les services déjà "
                        "placés sur la semaine 39 seront remplacés."),
         QStringLiteral("Ne plus afficher la prochaine fois"), nullptr, true);
@@ -153,7 +153,7 @@ TEST(CapturesEcran, PanneauHtml)
     QStringList html;
     html << THtPanelBuilder::INFORMATION(QStringLiteral("Planning de la semaine 38"), QString(), true) + THtml::br(2);
     html << THtPanelBuilder::ALERTE(
-        QStringLiteral("Deux AED sont absents lundi : le poste « Grille » n'est pas couvert."), TAlertes::taDanger,
+        QStringLiteral("Deux AED sont absents lundi\u00A0: le poste « Grille » n'est pas couvert."), TAlertes::taDanger,
         TCoinsAlerte::arrondis);
     html << THtml::br();
     html << THtPanelBuilder::ALERTE(QStringLiteral("Les services peuvent encore être modifiés."), TAlertes::taInfo,

@@ -317,7 +317,7 @@ TEST(ChoixAED, GroupesLimitesJournalEtAnnuler)
     {
         const testsupport::ReponseMessage reponse(QMessageBox::Yes);
         clique(f->btnSupprimerGroupe());
-        EXPECT_EQ(reponse.texte(), QStringLiteral("Voulez-vous vraiment supprimer le groupe \"Soirées\" ?"));
+        EXPECT_EQ(reponse.texte(), QStringLiteral("Voulez-vous vraiment supprimer le groupe \"Soirées\"\u00A0?"));
     }
     EXPECT_EQ(groupes.renvoieGroupe(QStringLiteral("Soirées")), nullptr);
     EXPECT_EQ(journal.effectif(), 3);

@@ -322,7 +322,7 @@ std::vector<TCommande> commandes()
         l.push_back({"supprimer", s, [](TBanc &aBanc) { aBanc.selectionne(); }, TTouche{Qt::Key_Delete, {}, false},
                      B::SupprimerBarrette, dansLeMenuBarrette(supprimer), suppressionFaite});
         l.push_back({"agrandir", s, {}, TTouche{Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier},
-                     B::ZoomIn, parDefaut({"Quel zoom ?", "Agrandir la taille des cellules"}), affichageChange});
+                     B::ZoomIn, parDefaut({"Quel zoom\u00A0?", "Agrandir la taille des cellules"}), affichageChange});
     }
     l.push_back({"rétablir", false, annule, std::nullopt, B::RedoBarrette, {},
                  [](bool, const TObservation &aAvant, const TObservation &aApres) {
@@ -340,21 +340,21 @@ std::vector<TCommande> commandes()
                      EXPECT_TRUE(aApres.donneesModifiees);
                  }});
     l.push_back({"réduire", false, {}, TTouche{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier},
-                 B::ZoomOut, parDefaut({"Quel zoom ?", "Diminuer la taille des cellules"}), affichageChange});
+                 B::ZoomOut, parDefaut({"Quel zoom\u00A0?", "Diminuer la taille des cellules"}), affichageChange});
     l.push_back({"occuper la largeur", false, {}, TTouche{Qt::Key_L, Qt::ControlModifier}, B::ZoomOccuperLargeur,
-                 parDefaut({"Quel zoom ?", "Occuper toute la largeur"}), affichageChange});
+                 parDefaut({"Quel zoom\u00A0?", "Occuper toute la largeur"}), affichageChange});
     l.push_back({"zoom par défaut", false, {}, TTouche{Qt::Key_Z}, B::ZoomReinitialiser,
-                 parDefaut({"Quel zoom ?", "Revenir au zoom par défaut"}), affichageChange});
+                 parDefaut({"Quel zoom\u00A0?", "Revenir au zoom par défaut"}), affichageChange});
     l.push_back({"verrouiller le zoom", false, {}, TTouche{Qt::Key_F}, B::ZoomVerrouiller,
-                 parDefaut({"Quel zoom ?", "Tout afficher dans la fenêtre"}), affichageChange});
+                 parDefaut({"Quel zoom\u00A0?", "Tout afficher dans la fenêtre"}), affichageChange});
     l.push_back({"horizontal ou vertical", false, {}, TTouche{Qt::Key_H}, B::AffichageHorizontalVertical,
-                 parDefaut({"Quels paramètres d'affichage ?", "Afficher les horaires horizontalement"}),
+                 parDefaut({"Quels paramètres d'affichage\u00A0?", "Afficher les horaires horizontalement"}),
                  affichageChange});
     l.push_back({"vue par postes", false, {}, TTouche{Qt::Key_P}, B::ModePostes,
-                 parDefaut({"Quelle vue afficher ?", "Vue par postes"}), affichageChange});
+                 parDefaut({"Quelle vue afficher\u00A0?", "Vue par postes"}), affichageChange});
     for (const bool s : {false, true}) {
         l.push_back({"nuits", s, {}, TTouche{Qt::Key_N}, B::MontrerLesNuits,
-                     parDefaut({"Quels paramètres d'affichage ?", "Affichage des nuits", "Afficher les nuits"}),
+                     parDefaut({"Quels paramètres d'affichage\u00A0?", "Affichage des nuits", "Afficher les nuits"}),
                      affichageChange});
         l.push_back({"ligne des effectifs", s, {}, TTouche{Qt::Key_Q}, B::LigneEffectifs,
                      [](TBanc &aBanc) {

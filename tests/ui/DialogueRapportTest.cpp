@@ -105,5 +105,5 @@ TEST(DialogueRapport, BoutonsDesTextesPersonnalises)
         d.listeEnteteOuPied(i)->setCurrentIndex(1);
         EXPECT_FALSE(d.boutonPersonnalise(i)->isEnabled()) << i;
     }
-    EXPECT_EQ(d.boutonPersonnalise(4)->toolTip(), QStringLiteral("Editer le pied de page du centre"));
+    EXPECT_EQ(d.boutonPersonnalise(4)->toolTip(), QStringLiteral("Éditer le pied de page du centre"));
 }

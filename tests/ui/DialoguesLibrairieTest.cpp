@@ -44,7 +44,7 @@ TVersionINF versionExemple()
     v.patch = 1;
     v.fichier = QStringLiteral("Horaxis-2.4.1.deb");
     v.url = QStringLiteral("https://www.example.org/Horaxis-2.4.1.deb");
-    v.releaseNotes = QString::fromUtf8("Nouveautés :\n- rapports <b>plus</b> rapides & plus sûrs\n"
+    v.releaseNotes = QString::fromUtf8("Nouveautés\u00A0:\n- rapports <b>plus</b> rapides & plus sûrs\n"
                                        "- détails sur https://www.example.org/notes.html.\n"
                                        "<script>alert(1)</script> javascript:alert(2)");
     return v;

@@ -29,7 +29,7 @@ inline void fermeProchainMessage(QString &aTexte)
 {
     surProchainDialogue([&aTexte](QWidget *w) {
         auto *m = qobject_cast<QMessageBox *>(w);
-        aTexte = m ? m->text() : QStringLiteral("<pas un message : %1>").arg(w->metaObject()->className());
+        aTexte = m ? m->text() : QStringLiteral("<pas un message\u00A0: %1>").arg(w->metaObject()->className());
         if (m)
             m->done(QMessageBox::Ok);
         else

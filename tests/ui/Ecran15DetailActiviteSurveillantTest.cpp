@@ -13,6 +13,7 @@
 #include "src/forms/GraphiqueDetailActivite.h"
 #include "src/widgets/ProgressBarMaison.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/Captures.h"
 #include "tests/ui/DialoguesModaux.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
@@ -361,4 +362,59 @@ TEST(Ecran15DetailActivite, OuvreurEtSonJournal)
     EXPECT_TRUE(afficheEcran15DetailActiviteSurveillant(nullptr, c));
     EXPECT_TRUE(titre.contains(aed.nomPrenom())) << titre.toStdString();
     EXPECT_EQ(journal.nombreEntreesAjoutees(), 1u);
+}
+
+// The Y values on both sides of the chart, in both modes: the same labels left and right,
+// and drawn (the strip right of the plot area holds text pixels, as the left one does).
+TEST(Ecran15DetailActivite, ValeursDeYDesDeuxCotes)
+{
+    const auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 3, .nombrePostes = 3, .nombrePlannings = 1, .avecEvenements = false});
+    const TSurveillant &aed = **annee->equipe().elements().begin();
+    TParametresApplicationDetailActiviteAED parametres;
+    parametres.setOngletTableau(false);
+    parametres.setAfficherDroiteHorizontale(true);
+    TFormDetailActiviteAED ecran(nullptr, *annee, aed, parametres, annee->semainier()->premierLundi().addDays(7 * 6));
+    ecran.resize(1400, 700);
+    ecran.show();
+    QApplication::processEvents();
+    // Pixels unlike the chart's background in a strip of the chart's picture.
+    const auto encre = [](const QImage &aImage, const QRect &aBande) {
+        int n = 0;
+        const QRect b = aBande.intersected(aImage.rect());
+        const QRgb fond = aImage.pixel(aImage.width() - 2, aImage.height() / 2);
+        for (int y = b.top(); y <= b.bottom(); ++y)
+            for (int x = b.left(); x <= b.right(); ++x)
+                if (qGray(aImage.pixel(x, y)) < qGray(fond) - 80)
+                    ++n;
+        return n;
+    };
+    for (QRadioButton *mode : {ecran.rbHebdomadaire(), ecran.rbCumule()}) {
+        mode->setChecked(true);
+        QApplication::processEvents();
+        QChart *chart = ecran.graphique()->chart();
+        QCategoryAxis *gauche = nullptr;
+        QCategoryAxis *droite = nullptr;
+        for (QAbstractAxis *a : chart->axes(Qt::Vertical)) {
+            auto *c = qobject_cast<QCategoryAxis *>(a);
+            ASSERT_NE(c, nullptr);
+            (a->alignment() == Qt::AlignLeft ? gauche : droite) = c;
+        }
+        ASSERT_NE(gauche, nullptr);
+        ASSERT_NE(droite, nullptr);
+        EXPECT_EQ(droite->alignment(), Qt::AlignRight);
+        EXPECT_TRUE(droite->isVisible() && droite->labelsVisible());
+        EXPECT_GE(gauche->categoriesLabels().size(), 2);
+        EXPECT_EQ(droite->categoriesLabels(), gauche->categoriesLabels());
+        EXPECT_EQ(droite->min(), gauche->min());
+        EXPECT_EQ(droite->max(), gauche->max());
+
+        const QImage image = ecran.graphique()->grab().toImage();
+        const QRect zone = ecran.graphique()->mapFromScene(chart->plotArea()).boundingRect();
+        const QRect aGauche(zone.left() - 45, zone.top(), 40, zone.height());
+        const QRect aDroite(zone.right() + 5, zone.top(), 40, zone.height());
+        EXPECT_GT(encre(image, aGauche), 20);
+        EXPECT_GT(encre(image, aDroite), 20);
+    }
+    enregistre(ecran, QStringLiteral("ecran15_graphique_deux_axes.png"));
 }

@@ -154,7 +154,7 @@ TEST(Ecran16, FermerSansCreerGardeLesOptionsEtDefautsSurConfirmation)
     Ecran f;
     f.form->edtHauteurLigne->setValue(12);
     f.form->demandeConfirmation = [](const QString &q) {
-        EXPECT_EQ(q, QStringLiteral("Voulez-vous revenir aux valeurs par défaut ?"));
+        EXPECT_EQ(q, QStringLiteral("Voulez-vous revenir aux valeurs par défaut\u00A0?"));
         return true;
     };
     QTest::mouseClick(f.form->btnValeursParDefaut, Qt::LeftButton);

@@ -424,7 +424,7 @@ TEST_F(Ecran24, ValeursParDefautPuisAnnulerNeChangeRien)
     for (int tag : {rpSortie, rpAutres, rpTableauDeBordAED}) {
         TPageParametres &page = montre(tag);
         clique(page.boutonValeursParDefaut());
-        EXPECT_EQ(questions.last(), "Voulez-vous vraiment revenir aux valeurs par défaut de cette rubrique ?");
+        EXPECT_EQ(questions.last(), "Voulez-vous vraiment revenir aux valeurs par défaut de cette rubrique\u00A0?");
     }
     // The copies are at their defaults and the controls show them.
     EXPECT_FALSE(controle<QCheckBox>(rpSortie, "cbDoubleConfirmation")->isChecked());
@@ -530,7 +530,7 @@ TEST_F(Ecran24, PositionDesOngletsInconnueGardee)
     // Choosing a side stores its alignment.
     ouvre({.tag = rpAutres});
     for (QAbstractButton *b : form->page(rpAutres)->findChildren<QAbstractButton *>())
-        if (b->text() == "A gauche")
+        if (b->text() == "À gauche")
             clique(b);
     valide();
     EXPECT_EQ(parametres.autres()->positionOnglets(), TAlign::alLeft);

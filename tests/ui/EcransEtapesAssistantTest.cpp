@@ -102,9 +102,9 @@ TEST_F(EcransEtapes, Ecran05AnneeProposee)
         EXPECT_EQ(annee->text(), TAnneeScolaire::chaine(c.proposee));
         EXPECT_EQ(annee->font().strikeOut(), c.barree);
         EXPECT_EQ(valider(d)->isEnabled(), !c.barree);
-        EXPECT_EQ(d.windowTitle(), c.existantes ? "Assistant de création d'une nouvelle année scolaire - Etape n°1 : "
+        EXPECT_EQ(d.windowTitle(), c.existantes ? "Assistant de création d'une nouvelle année scolaire - Étape n°1\u00A0: "
                                                   "choisir l'année scolaire"
-                                                : "Assistant de démarrage - Etape n°1 : choisir l'année scolaire");
+                                                : "Assistant de démarrage - Étape n°1\u00A0: choisir l'année scolaire");
     }
 }
 
@@ -483,7 +483,7 @@ TEST_F(Ecran06, PreRemplissageEtOuvreur)
     TAssistantDemarrage &a = *FProgramme.donnees->assistantDemarrage();
     testsupport::valideEtape(a, 2); // Monday to Friday, boarding Monday to Thursday
     auto e = nouvelEcran();
-    EXPECT_EQ(e->windowTitle(), "Assistant de démarrage - Etape n°2 : définir vos plages horaires quotidiennes pour "
+    EXPECT_EQ(e->windowTitle(), "Assistant de démarrage - Étape n°2\u00A0: définir vos plages horaires quotidiennes pour "
                                 "l'année scolaire 2025/2026");
     EXPECT_EQ(octetsOrganisation(*e->construitOrganisation()), octetsOrganisation(*a.organisationHebdomadaire()));
     EXPECT_TRUE(valider(*e)->isEnabled());
@@ -555,7 +555,7 @@ TEST_F(EcransEtapes, Ecran07PremiereOuverture)
     EXPECT_FALSE(c.heures->isEnabled());
     EXPECT_EQ(c.heures->count(), 0);
     EXPECT_TRUE(d.findChild<zk::THtPanel *>("pnlDescription")->htmlLignes().join('\n').contains("(1607h/14h/200h)"));
-    EXPECT_EQ(d.windowTitle(), "Assistant de démarrage - Etape n°3 : vérifier les paramètres de base et fixer vos "
+    EXPECT_EQ(d.windowTitle(), "Assistant de démarrage - Étape n°3\u00A0: vérifier les paramètres de base et fixer vos "
                                "critères de calcul des horaires");
 
     // Without boarding the night flat rate keeps the value of a new object.

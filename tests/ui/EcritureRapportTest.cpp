@@ -36,7 +36,7 @@ TEST(EcritureRapport, NomsDeFichiersEtFiltres)
         {QStringLiteral("DUPONT Anaïs"), QStringLiteral("DUPONT Anaïs")},
         {QStringLiteral("A/B"), QStringLiteral("Fiche 3")},
         {QStringLiteral("A\\B"), QStringLiteral("Fiche 3")},
-        {QStringLiteral("Qui ?"), QStringLiteral("Fiche 3")},
+        {QStringLiteral("Qui\u00A0?"), QStringLiteral("Fiche 3")},
         {QStringLiteral("a:b"), QStringLiteral("Fiche 3")},
         {QStringLiteral("\"x\""), QStringLiteral("Fiche 3")},
         {QStringLiteral("<x>|y*"), QStringLiteral("Fiche 3")},

@@ -66,10 +66,10 @@ TEST(RechercheIntervalleLibre, LesCasDeLaRecherche)
     };
     const std::vector<Cas> cas = {
         {"cellule libre", {}, TSpan{m(8), m(9)}},
-        {"cas 1 : une barrette à droite", {{m(8, 30), m(10)}}, TSpan{m(8), m(8, 30)}},
-        {"cas 2 : une barrette à gauche", {{m(7), m(8, 20)}}, TSpan{m(8, 20), m(9)}},
-        {"cas 3 : des deux côtés", {{m(7), m(8, 10)}, {m(8, 50), m(10)}}, TSpan{m(8, 10), m(8, 50)}},
-        {"cas 3 : deux barrettes qui se touchent", {{m(7), m(8, 30)}, {m(8, 30), m(10)}}, std::nullopt},
+        {"cas 1\u00A0: une barrette à droite", {{m(8, 30), m(10)}}, TSpan{m(8), m(8, 30)}},
+        {"cas 2\u00A0: une barrette à gauche", {{m(7), m(8, 20)}}, TSpan{m(8, 20), m(9)}},
+        {"cas 3\u00A0: des deux côtés", {{m(7), m(8, 10)}, {m(8, 50), m(10)}}, TSpan{m(8, 10), m(8, 50)}},
+        {"cas 3\u00A0: deux barrettes qui se touchent", {{m(7), m(8, 30)}, {m(8, 30), m(10)}}, std::nullopt},
         {"une barrette au milieu de la cellule", {{m(8, 20), m(8, 40)}}, std::nullopt},
         {"cellule entièrement prise", {{m(7), m(10)}}, std::nullopt},
     };
@@ -766,7 +766,7 @@ TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
         for (const widgets::PlannerCell &zone : zones) {
             ASSERT_TRUE(vue.estZoneNuit(zone)) << zone.position << " " << zone.unit;
             const QStringList t = textesMenu(vue.construireMenuCelluleVide(zone));
-            EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?"))) << t.join('|').toStdString();
+            EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher\u00A0?"))) << t.join('|').toStdString();
             EXPECT_TRUE(t.filter(QStringLiteral("Ajouter")).isEmpty()) << t.join('|').toStdString();
             EXPECT_TRUE(t.filter(QStringLiteral("Transformer")).isEmpty()) << t.join('|').toStdString();
         }
@@ -799,11 +799,11 @@ TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
     ASSERT_GE(position, 0);
     const QStringList t = textesMenu(vue.construireMenuCelluleVide(
         {position, uniteA(vue, o.renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes() + 60)}));
-    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?"))) << t.join('|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher\u00A0?"))) << t.join('|').toStdString();
     EXPECT_TRUE(t.filter(QStringLiteral("Ajouter")).isEmpty()) << t.join('|').toStdString();
     // The header of a post: the default part.
     EXPECT_TRUE(
-        textesMenu(vue.construireMenuPosition(position, false)).contains(QStringLiteral("Quelle vue afficher ?")));
+        textesMenu(vue.construireMenuPosition(position, false)).contains(QStringLiteral("Quelle vue afficher\u00A0?")));
 }
 
 TEST(EditionSemainierVue, MenusDesNuitsDeLEnteteUnPasDUndoUneAction)

@@ -183,7 +183,7 @@ TEST(ExportListePostes, UnEchecDEcritureNeLaisseRien)
     fermeProchainMessage(message);
     EXPECT_FALSE(exporteListePostes(nullptr, journal, nullptr, *liste, TFormatExportation::tfeXLS, page, vers(cible),
                                     options(TOptionsExportationListePostes::Create(true, true, true, true))));
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Erreur lors de l'écriture du fichier \"%1\" : ").arg(cible)))
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Erreur lors de l'écriture du fichier \"%1\"\u00A0: ").arg(cible)))
         << message.toStdString();
     EXPECT_EQ(journal.effectif(), actions);
     EXPECT_TRUE(fichiersDe(dossier.path()).isEmpty());

@@ -170,7 +170,7 @@ TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)
         f->show();
         QApplication::processEvents();
         f->close();
-        EXPECT_EQ(FQuestions, QStringList{QStringLiteral("Quitter le programme ? Les données seront sauvegardées "
+        EXPECT_EQ(FQuestions, QStringList{QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées "
                                                          "automatiquement.")});
     }
     EXPECT_EQ(lireOctets(fichierDonnees()), avant);
@@ -438,7 +438,7 @@ TEST_F(FenetrePrincipaleTest, EffacementDepuisLeMenu)
     });
     f->action(QStringLiteral("menuItemEffacerleFichierDeDonnees"))->trigger();
     ASSERT_EQ(FQuestions.size(), 2);
-    EXPECT_TRUE(FQuestions[0].startsWith(QStringLiteral("Voulez-vous vraiment effacer votre fichier de données ?")));
+    EXPECT_TRUE(FQuestions[0].startsWith(QStringLiteral("Voulez-vous vraiment effacer votre fichier de données\u00A0?")));
     EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
     EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees()));
     // No save brings it back at exit, whatever changed.
@@ -524,9 +524,9 @@ TEST(CreationSemainier, Questions)
     const QStringList q = thrx::questionsCreationSemainier(*annee, vide);
     ASSERT_EQ(q.size(), 3);
     EXPECT_EQ(q[0],
-              QStringLiteral("Le planning \"Vide\" ne contient AUCUNE barrette d'externat. Voulez-vous continuer ?"));
+              QStringLiteral("Le planning \"Vide\" ne contient AUCUNE barrette d'externat. Voulez-vous continuer\u00A0?"));
     EXPECT_EQ(q[1], QStringLiteral("Il n'y a aucun AED positionné sur les nuits du planning \"Vide\". Voulez-vous "
-                                   "continuer ?"));
+                                   "continuer\u00A0?"));
     EXPECT_EQ(q[2], QStringLiteral("Créer le semainier de travail à partir du planning \"Vide\"?"));
 
     const QStringList p = thrx::questionsCreationSemainier(*annee, plein);

@@ -263,8 +263,8 @@ TEST(BilanInternat, TableauTroisSeulEtAucunTableau)
     const QJsonArray s = f.feuilles(o, dossier);
     ASSERT_EQ(s.size(), 1) << "grouping needs both tables";
     const QJsonObject s1 = s[0].toObject();
-    EXPECT_EQ(s1[QStringLiteral("titre")].toString(), QStringLiteral("Liste des AED par nombre de nui"))
-        << "31 characters at most";
+    EXPECT_EQ(s1[QStringLiteral("titre")].toString(), QStringLiteral("AED par nombre de nuits"))
+        << "a name of its own that fits, never a cut one";
     EXPECT_EQ(valeur(s1, "A2"), QStringLiteral(" 0 nuit"));
     EXPECT_EQ(valeur(s1, "B2"), QStringLiteral(" ") + sansNuit->nomPrenom());
     EXPECT_EQ(valeur(s1, "A3"), QStringLiteral(" 1 nuit"));

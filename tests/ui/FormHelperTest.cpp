@@ -131,7 +131,7 @@ TEST(FormHelper, ReglesDeFermeture)
         d.montre();
         d.reponse = false;
         d.touche(Qt::Key_Escape);
-        EXPECT_EQ(d.questions, QStringList{"Fermer la boîte de dialogue et annuler ?"});
+        EXPECT_EQ(d.questions, QStringList{"Fermer la boîte de dialogue et annuler\u00A0?"});
         EXPECT_TRUE(d.form.isVisible());
         d.reponse = true;
         d.helper->boutonAnnuler()->click();
@@ -144,18 +144,18 @@ TEST(FormHelper, ReglesDeFermeture)
         d.helper->configurerAffichage();
         d.montre();
         d.touche(Qt::Key_Escape);
-        EXPECT_EQ(d.questions, QStringList{"Fermer la boîte de dialogue et valider ?"});
+        EXPECT_EQ(d.questions, QStringList{"Fermer la boîte de dialogue et valider\u00A0?"});
         EXPECT_EQ(d.form.result(), QDialog::Accepted);
         EXPECT_FALSE(d.form.isVisible());
     }
     { // The personal message replaces the standard question.
         Dialogue d;
         d.helper->desactiverBoutonValider = false;
-        d.helper->messageConfirmationValiderPersonnalise = "  Enregistrer les absences ?  ";
+        d.helper->messageConfirmationValiderPersonnalise = "  Enregistrer les absences\u00A0?  ";
         d.helper->configurerAffichage();
         d.montre();
         d.helper->boutonValider()->click();
-        EXPECT_EQ(d.questions, QStringList{"Enregistrer les absences ?"});
+        EXPECT_EQ(d.questions, QStringList{"Enregistrer les absences\u00A0?"});
         EXPECT_EQ(d.form.result(), QDialog::Accepted);
     }
     { // Escape and Return off: neither closes the dialog.
@@ -195,7 +195,7 @@ TEST(FormHelper, BoutonsTiennentDansUnDialogueMisALEchelleDUnEcran800x600)
                                         << static_cast<int>(c.position) << " annuler " << c.annuler);
         Dialogue d(QStringLiteral("https://aide.example.fr"));
         auto *grille = new QFormLayout(d.helper->panneauPrincipal());
-        grille->addRow(QStringLiteral("Nom de l'AED :"), new QLineEdit(QStringLiteral("Camille Martin")));
+        grille->addRow(QStringLiteral("Nom de l'AED\u00A0:"), new QLineEdit(QStringLiteral("Camille Martin")));
         d.form.resize(c.taille);
         d.helper->positionBoutonsValiderEtAnnuler = c.position;
         d.helper->afficherBoutonAnnuler = c.annuler;
@@ -243,8 +243,8 @@ TEST(FormHelper, EchapNeFermeQueSiLeCadreLePermet)
     } cas[] = {
         {false, true, false, QDialog::Rejected, nullptr},
         {false, false, false, QDialog::Rejected, nullptr},
-        {true, true, true, QDialog::Rejected, "Fermer la boîte de dialogue et annuler ?"},
-        {true, false, true, QDialog::Accepted, "Fermer la boîte de dialogue et valider ?"},
+        {true, true, true, QDialog::Rejected, "Fermer la boîte de dialogue et annuler\u00A0?"},
+        {true, false, true, QDialog::Accepted, "Fermer la boîte de dialogue et valider\u00A0?"},
     };
     for (const auto &c : cas) {
         for (int focus = 0; focus < 3; ++focus) {
@@ -255,8 +255,8 @@ TEST(FormHelper, EchapNeFermeQueSiLeCadreLePermet)
             auto *texte = new QLineEdit;
             auto *liste = new QComboBox;
             liste->addItems({QStringLiteral("Lundi"), QStringLiteral("Mardi")});
-            grille->addRow(QStringLiteral("Nom :"), texte);
-            grille->addRow(QStringLiteral("Jour :"), liste);
+            grille->addRow(QStringLiteral("Nom\u00A0:"), texte);
+            grille->addRow(QStringLiteral("Jour\u00A0:"), liste);
             d.helper->escapeActive = c.escapeActive;
             d.helper->afficherBoutonAnnuler = c.annuler;
             d.helper->configurerAffichage();

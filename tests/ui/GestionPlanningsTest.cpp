@@ -403,7 +403,7 @@ TEST_F(GestionPlannings, DialogueAjoutBarrettes)
     reponse = true;
     form.close();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(questions, QStringList(3, QStringLiteral("Fermer la boîte de dialogue ?")));
+    EXPECT_EQ(questions, QStringList(3, QStringLiteral("Fermer la boîte de dialogue\u00A0?")));
 }
 
 TEST_F(GestionPlannings, CaptionFenetreDetachee)

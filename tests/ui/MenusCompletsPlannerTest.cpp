@@ -26,6 +26,7 @@
 #include "tests/support/PlanningVideFactice.h"
 
 #include "zk/src/DateTime.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/TFormHelper.h"
 
@@ -130,8 +131,8 @@ TEST_F(MenuParDefautPlanning, EnteteDeJourEnteteDePosteEtCelluleDeLaVueParPostes
     QStringList t = menuApresClic(*vue, centreEnteteJour(*vue, 0));
     ASSERT_FALSE(t.isEmpty());
     EXPECT_EQ(t.first(), QString::fromUtf8(TITRE_PAR_DEFAUT));
-    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?"))) << t.join('|').toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("Quel(s) AED afficher ?"))) << t.join('|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher\u00A0?"))) << t.join('|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Quel(s) AED afficher\u00A0?"))) << t.join('|').toStdString();
 
     // The headcount line's header: its own menu, ended with the default part.
     const int effectifs = vue->positionEffectifs(TJours::tjourLundi);
@@ -140,7 +141,7 @@ TEST_F(MenuParDefautPlanning, EnteteDeJourEnteteDePosteEtCelluleDeLaVueParPostes
     ASSERT_FALSE(t.isEmpty());
     EXPECT_EQ(t.first(), QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"));
     EXPECT_TRUE(t.contains(QStringLiteral("Ne plus afficher la ligne des effectifs")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?"))) << t.join('|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher\u00A0?"))) << t.join('|').toStdString();
 
     // An AED's header keeps its own menu.
     t = menuApresClic(*vue, centreEntetePosition(*vue, vue->positionDe(TJours::tjourLundi, aed[0])));
@@ -158,7 +159,7 @@ TEST_F(MenuParDefautPlanning, EnteteDeJourEnteteDePosteEtCelluleDeLaVueParPostes
     t = menuApresClic(*vue, centreEntetePosition(*vue, poste));
     ASSERT_FALSE(t.isEmpty());
     EXPECT_EQ(t.first(), QString::fromUtf8(TITRE_PAR_DEFAUT));
-    EXPECT_TRUE(t.contains(QStringLiteral("Quel(s) postes afficher ?"))) << t.join('|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Quel(s) postes afficher\u00A0?"))) << t.join('|').toStdString();
     const QRectF cellule = vue->plannerGeometry().cellRect({poste, 4});
     t = menuApresClic(*vue, cellule.center());
     ASSERT_FALSE(t.isEmpty());
@@ -326,7 +327,7 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
                    QStringLiteral("Actions sur les remarques"),
                    QStringLiteral("Transformer cette barrette en absence (rattrapable par défaut)"),
                    QStringLiteral("Actions qui concernent les nuits d'internat"),
-                   QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher ?")});
+                   QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher\u00A0?")});
     QAction *nuits = trouve(menu, QStringLiteral("Actions qui concernent les nuits d'internat"));
     ASSERT_NE(nuits, nullptr);
     EXPECT_NE(trouve(nuits->menu(), QStringLiteral("Actions sur les nuits pour chaque AED de l'équipe")), nullptr);
@@ -335,16 +336,16 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
         nuits->menu(), QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(a)));
     ASSERT_NE(place, nullptr);
     EXPECT_TRUE(place->isChecked());
-    EXPECT_NE(trouve(nuits->menu(), QStringLiteral("Transformer en absence la nuit de %1 du 18/11/25").arg(p.nom(a))),
+    EXPECT_NE(trouve(nuits->menu(), QStringLiteral("Transformer en absence la nuit %1 du 18/11/25").arg(zk::complementDe(p.nom(a)))),
               nullptr);
     // Images through the icon table.
     for (const QString &texte : {QStringLiteral("Copier cette barrette dans le Presse-Papiers"),
                                  QStringLiteral("Actions complémentaires qui concernent cette barrette"),
                                  QStringLiteral("Transformer cette barrette en absence (rattrapable par défaut)"),
                                  QStringLiteral("Actions qui concernent les nuits d'internat"),
-                                 QStringLiteral("Actions sur les remarques"), QStringLiteral("Quel zoom ?"),
+                                 QStringLiteral("Actions sur les remarques"), QStringLiteral("Quel zoom\u00A0?"),
                                  QStringLiteral("Maladie")}) {
-        if (texte == QStringLiteral("Quel zoom ?") && !p.env->parametres.semainier()->afficherSousMenuQuelZoom())
+        if (texte == QStringLiteral("Quel zoom\u00A0?") && !p.env->parametres.semainier()->afficherSousMenuQuelZoom())
             continue;
         QAction *x = trouve(menu, texte);
         ASSERT_NE(x, nullptr) << texte.toStdString();
@@ -358,9 +359,9 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
     dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"),
                    QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(a)),
                    QStringLiteral("Actions sur les remarques"),
-                   QStringLiteral("Transformer en absence la nuit de %1 du 18/11/25").arg(p.nom(a)),
-                   QStringLiteral("Considérer cette nuit de %1 du 18/11/25 comme \"hors contrat\"").arg(p.nom(a)),
-                   QStringLiteral("Quelle vue afficher ?")});
+                   QStringLiteral("Transformer en absence la nuit %1 du 18/11/25").arg(zk::complementDe(p.nom(a))),
+                   QStringLiteral("Considérer cette nuit %1 du 18/11/25 comme \"hors contrat\"").arg(zk::complementDe(p.nom(a))),
+                   QStringLiteral("Quelle vue afficher\u00A0?")});
 
     // The bar becomes an absence: the absence's menu ends with its AED's nights, the
     // deletions and the default part.
@@ -378,7 +379,7 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
                    QStringLiteral("Absence rattrapable ou pas"),
                    QStringLiteral("Annuler cette absence et revenir à la barrette d'origine"),
                    QStringLiteral("Actions qui concernent les nuits d'internat"),
-                   QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher ?")});
+                   QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher\u00A0?")});
     EXPECT_FALSE(trouve(menu, QStringLiteral("Annuler cette absence"))->icon().isNull());
 
     // An absence that stands for a night has no night or deletion commands.
@@ -392,7 +393,7 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
     t = textesEtSections(v.vue.construireMenuItem(v.item(idNuit)));
     EXPECT_TRUE(t.filter(QStringLiteral("Actions qui concernent les nuits")).isEmpty()) << t.join('|').toStdString();
     EXPECT_TRUE(t.filter(QStringLiteral("Toutes les commandes de suppression")).isEmpty());
-    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher\u00A0?")));
 }
 
 TEST(MenusSemainier, CommandesDesNuitsDUnAEDEtDeLEquipe)
@@ -445,7 +446,7 @@ TEST(MenusSemainier, CommandesDesNuitsDUnAEDEtDeLEquipe)
     // The header of an AED's column: the whole service as absences belongs here, the
     // deletion commands do not.
     const QStringList t = textesEtSections(v.vue.construireMenuJourAED(p.mardi, a.id()));
-    EXPECT_FALSE(t.filter(QStringLiteral("Transformer en absence tout le service de %1 du 18/11/25").arg(p.nom(a)))
+    EXPECT_FALSE(t.filter(QStringLiteral("Transformer en absence tout le service %1 du 18/11/25").arg(zk::complementDe(p.nom(a))))
                      .isEmpty())
         << t.join('|').toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Toutes les commandes de suppression")));
@@ -478,7 +479,7 @@ TEST(MenusSemainier, ColonneVideDUnJourSansAEDQuiTravaille)
     EXPECT_TRUE(t.filter(QStringLiteral("Transformer en absence")).isEmpty()) << t.join('|').toStdString();
     // The night section without an AED: the team's nights and the deletions.
     dansLOrdre(t, {QStringLiteral("Actions qui concernent les nuits d'internat"),
-                   QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher ?")});
+                   QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher\u00A0?")});
     // One entry per AED who does not work, by its name alone, each with its lengths.
     QMenu *menu = v.vue.construireMenuCelluleVide({colonne, unite});
     QAction *haut = menu->actions().first();
@@ -505,7 +506,7 @@ TEST(MenusSemainier, EnteteDePosteEtEffectifsSansTitreParDefaut)
         const QStringList t = menuApresClic(v.vue, centreEntetePosition(v.vue, effectifs));
         dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"),
                        QStringLiteral("Ne plus afficher la ligne des effectifs"),
-                       QStringLiteral("Quelle vue afficher ?")});
+                       QStringLiteral("Quelle vue afficher\u00A0?")});
     }
     // A post's header in the posts view: the default part, without the title.
     p.semainier.configuration().setModeAffichage(TModeAffichage::tmaPostes);
@@ -516,7 +517,7 @@ TEST(MenusSemainier, EnteteDePosteEtEffectifsSansTitreParDefaut)
             poste = i;
     ASSERT_GE(poste, 0);
     const QStringList t = menuApresClic(v.vue, centreEntetePosition(v.vue, poste));
-    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher ?"))) << t.join('|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher\u00A0?"))) << t.join('|').toStdString();
     EXPECT_FALSE(t.contains(QString::fromUtf8(TITRE_PAR_DEFAUT)));
 }
 
@@ -665,7 +666,7 @@ TEST(CapturesMenusSemainier, MenuParDefautDuPlanning)
     QCoreApplication::processEvents();
     clicDroit(vue, centreEnteteJour(vue, 0));
     vue.popupMenu()->hide();
-    enregistreMenu(vue.popupMenu(), {QStringLiteral("Quel zoom ?")}, QStringLiteral("menu_planning_par_defaut.png"));
+    enregistreMenu(vue.popupMenu(), {QStringLiteral("Quel zoom\u00A0?")}, QStringLiteral("menu_planning_par_defaut.png"));
 }
 
 } // namespace

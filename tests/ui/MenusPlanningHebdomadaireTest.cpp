@@ -13,11 +13,14 @@
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/planner/ActionsPlanningHebdomadaire.h"
+#include "src/planner/GlyphesPlanner.h"
 #include "src/planner/MenusPlannerRacine.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/PlanningVideFactice.h"
+
+#include "zk/src/FormatFrancais.h"
 
 #include <QAction>
 #include <QMenu>
@@ -147,17 +150,22 @@ TEST(ReglesMenusPlanner, LibellesAgrandirReduireEtCoefficients)
 
 TEST(ReglesMenusPlanner, QuestionsDesServicesEtDesNuits)
 {
-    EXPECT_EQ(questionPermuterServicesSemaine("A", "B"),
-              QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine de A avec celui de B ?"));
-    EXPECT_EQ(questionPermuterServicesJour("B", "lundi", "A"),
-              QStringLiteral("Voulez-vous vraiment permuter le planning de B du lundi avec celui de A du même jour ?"));
-    EXPECT_EQ(questionRemplacerServicesSemaine("A", "B"),
-              QStringLiteral("Voulez-vous vraiment remplacer le planning de A par celui de B ? Le planning de A sera "
-                             "effacé."));
+    // « de » elided before a name that starts with a vowel.
+    EXPECT_EQ(questionPermuterServicesSemaine("ANDRÉ", "MARTIN"),
+              QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine d'ANDRÉ avec celui de MARTIN\u00A0?"));
+    EXPECT_EQ(questionPermuterServicesJour("MARTIN", "lundi", "Émile"),
+              QStringLiteral("Voulez-vous vraiment permuter le planning de MARTIN du lundi avec celui d'Émile du même "
+                             "jour\u00A0?"));
+    EXPECT_EQ(questionRemplacerServicesSemaine("ANDRÉ", "MARTIN"),
+              QStringLiteral("Voulez-vous vraiment remplacer le planning d'ANDRÉ par celui de MARTIN\u00A0? Le planning "
+                             "d'ANDRÉ sera effacé."));
+    EXPECT_EQ(questionRemplacerServicesJour("MARTIN", "mardi", "Odile"),
+              QStringLiteral("Voulez-vous vraiment remplacer le planning de MARTIN du mardi par celui d'Odile du même "
+                             "jour\u00A0? Le planning de MARTIN du mardi sera effacé."));
     EXPECT_EQ(questionSupprimerNuitsAED(1, "Zoé"),
-              QStringLiteral("Voulez-vous vraiment supprimer la seule nuit de la semaine de l'AED Zoé ?"));
+              QStringLiteral("Voulez-vous vraiment supprimer la seule nuit de la semaine de l'AED Zoé\u00A0?"));
     EXPECT_EQ(questionSupprimerNuitsAED(3, "Zoé"),
-              QStringLiteral("Voulez-vous vraiment supprimer les 3 nuits de la semaine de l'AED Zoé ?"));
+              QStringLiteral("Voulez-vous vraiment supprimer les 3 nuits de la semaine de l'AED Zoé\u00A0?"));
 }
 
 TEST(ReglesMenusPlanner, IntitulesDeNouveauPoste)
@@ -222,10 +230,10 @@ TEST_F(MenusPlanning, TousLesJoursSaufMercrediPorteMoinsTrois)
     EXPECT_EQ(mercredi->text(), QStringLiteral("Mercredi (2 barrettes à conserver sur 3)"));
     const TMenusPlannerRacine m(*vue);
     EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmJour, {3, 0}),
-              QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat du mercredi ?"));
+              QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat du mercredi\u00A0?"));
     EXPECT_EQ(
         m.questionSuppression(TSuppressionMasse::tsmJour, {-3, 0}),
-        QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat sauf celles du mercredi ?"));
+        QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat sauf celles du mercredi\u00A0?"));
 }
 
 TEST_F(MenusPlanning, LeNombreDeLEntreeEstCeluiQuiPart)
@@ -239,7 +247,7 @@ TEST_F(MenusPlanning, LeNombreDeLEntreeEstCeluiQuiPart)
     const QString n0 = nom(0, *vue);
     QAction *tout = chemin(menuBarrette(*vue, id),
                            {"Toutes les commandes de suppression", "Les barrettes d'externat qui concernent " + n0,
-                            "Toutes les barrettes d'externat de " + n0 + " ("});
+                            "Toutes les barrettes d'externat " + zk::complementDe(n0) + " ("});
     ASSERT_NE(tout, nullptr);
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("il y en a (\\d+)")).match(tout->text());
     ASSERT_TRUE(m.hasMatch()) << tout->text().toStdString();
@@ -249,7 +257,7 @@ TEST_F(MenusPlanning, LeNombreDeLEntreeEstCeluiQuiPart)
     testsupport::ReponseMessage oui(QMessageBox::Yes);
     tout->trigger();
     EXPECT_EQ(oui.texte(),
-              QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat de %1 ?").arg(n0));
+              QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat de %1\u00A0?").arg(n0));
     EXPECT_EQ(liste().renvoieNombreBarrettesJour(), avant - n);
     EXPECT_EQ(nombre(0), 0);
     EXPECT_EQ(etapes(), e + 1);
@@ -367,15 +375,16 @@ TEST_F(MenusPlanning, PermuterLesSemainesDeDeuxAEDPuisAnnuler)
     const auto avant = barres(env.planning());
     QMenu *menu =
         TMenusPlanningHebdomadaire(*vue).construireMenuPositionAED(vue->positionDe(TJours::tjourLundi, aed[0]));
-    QAction *avec = chemin(menu, {"Actions qui concernent le planning d'externat de " + a,
-                                  "Permuter le planning d'externat de " + a, "De la semaine avec celui de", b + " ("});
+    QAction *avec = chemin(menu, {"Actions qui concernent le planning d'externat " + zk::complementDe(a),
+                                  "Permuter le planning d'externat " + zk::complementDe(a), "De la semaine avec celui de", b + " ("});
     ASSERT_NE(avec, nullptr);
     const int e = etapes(), j = journal();
     testsupport::ReponseMessage oui(QMessageBox::Yes);
     avec->trigger();
     EXPECT_EQ(
         oui.texte(),
-        QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine de %1 avec celui de %2 ?").arg(a, b));
+        QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine %1 avec celui %2\u00A0?")
+            .arg(zk::complementDe(a), zk::complementDe(b)));
     EXPECT_EQ(nombre(0), 1);
     EXPECT_EQ(nombre(1), 2);
     EXPECT_EQ(etapes(), e + 1);
@@ -463,7 +472,7 @@ TEST_F(MenusPlanning, AgrandirALaFinEtReduireAuPlusLAmplitudeMoinsUne)
     const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 8 * 60 + 10);
     auto vue = cree();
     QMenu *menu = menuBarrette(*vue, id);
-    QAction *cinq = chemin(menu, {"Agrandir ou réduire un peu cette barrette", "Agrandir", "A la fin", "De 5 mn"});
+    QAction *cinq = chemin(menu, {"Agrandir ou réduire un peu cette barrette", "Agrandir", "À la fin", "De 5 mn"});
     ASSERT_NE(cinq, nullptr);
     EXPECT_EQ(cinq->text(), QStringLiteral("De 5 mn (fin à 8h15)"));
     EXPECT_EQ(TTagMenu::depuis(*cinq).tag, -5);
@@ -569,14 +578,14 @@ TEST(MenusPlannerSemaine, QuestionsAvecLaDateDuJour)
     const QString mercredi = vue.virtual_renvoieDateJour(TJours::tjourMercredi).toString(QStringLiteral("dd/MM/yy"));
     const TMenusPlannerRacine m(vue);
     EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmJour, {3, 0}),
-              QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat du mercredi %1 ?")
+              QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat du mercredi %1\u00A0?")
                   .arg(mercredi));
     EXPECT_EQ(
         m.questionSuppression(TSuppressionMasse::tsmToutes, {0, 0}),
-        QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat de la semaine courante ?"));
+        QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat de la semaine courante\u00A0?"));
     EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmToutes, {1, 0}),
               QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes de la semaine courante, y compris "
-                             "celles des nuits d'internat ?"));
+                             "celles des nuits d'internat\u00A0?"));
 }
 
 TEST_F(MenusPlanning, LesAEDAffichesDepuisLaPartieParDefaut)
@@ -587,16 +596,16 @@ TEST_F(MenusPlanning, LesAEDAffichesDepuisLaPartieParDefaut)
         return TMenusPlanningHebdomadaire(*vue).construireMenuPositionAED(
             vue->positionDe(TJours::tjourLundi, aed[aIndice]));
     };
-    QAction *seul = chemin(menu(0), {"Quel(s) AED afficher ?", "Uniquement l'AED", nom(1, *vue)});
+    QAction *seul = chemin(menu(0), {"Quel(s) AED afficher\u00A0?", "Uniquement l'AED", nom(1, *vue)});
     ASSERT_NE(seul, nullptr);
     seul->trigger();
     EXPECT_EQ(vue->aedPostesAffiches().listeAED().listeIdentifiants(), QList<qint64>({aed[1]}));
     // The last AED shown cannot be taken away; another one comes back in team order.
-    QAction *dernier = chemin(menu(1), {"Quel(s) AED afficher ?", "Seulement certains AED", nom(1, *vue)});
+    QAction *dernier = chemin(menu(1), {"Quel(s) AED afficher\u00A0?", "Seulement certains AED", nom(1, *vue)});
     ASSERT_NE(dernier, nullptr);
     EXPECT_TRUE(dernier->isChecked());
     EXPECT_FALSE(dernier->isEnabled());
-    chemin(menu(1), {"Quel(s) AED afficher ?", "Seulement certains AED", nom(0, *vue)})->trigger();
+    chemin(menu(1), {"Quel(s) AED afficher\u00A0?", "Seulement certains AED", nom(0, *vue)})->trigger();
     EXPECT_EQ(vue->aedPostesAffiches().listeAED().effectif(), 2);
     EXPECT_TRUE(vue->aedPostesAffiches().listeAED().idExiste(aed[0]));
 }
@@ -627,14 +636,14 @@ protected:
     {
         return TMenusPlanningHebdomadaire(aVue).construireMenuPositionAED(aVue.positionDe(TJours::tjourLundi, aed[0]));
     }
-    static inline const QString PARAMETRES = QStringLiteral("Quels paramètres d'affichage ?");
+    static inline const QString PARAMETRES = QStringLiteral("Quels paramètres d'affichage\u00A0?");
 };
 
 TEST_F(MenusParametresAffichage, LaGraduationCouranteCocheeEtUneAutreChoisie)
 {
     env.planning().configuration().setGranularite(TGranularites::ttg5Minutes);
     auto vue = cree();
-    const QString titre = QStringLiteral("Quelle graduation utiliser pour les horaires ? [+/-]");
+    const QString titre = QStringLiteral("Quelle graduation utiliser pour les horaires\u00A0? [+/-]");
     QAction *sous = chemin(menu(*vue), {PARAMETRES, titre});
     ASSERT_NE(sous, nullptr);
     ASSERT_EQ(sous->text(), titre);
@@ -732,7 +741,7 @@ TEST_F(MenusParametresAffichage, ToutAfficherDansLaFenetreCommeLaToucheF)
 {
     auto vue = cree();
     const TContrainteAffichage avant = vue->configuration().contrainteAffichage();
-    QAction *f = chemin(menu(*vue), {QStringLiteral("Quel zoom ?"), QStringLiteral("Tout afficher")});
+    QAction *f = chemin(menu(*vue), {QStringLiteral("Quel zoom\u00A0?"), QStringLiteral("Tout afficher")});
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->text(), QStringLiteral("Tout afficher dans la fenêtre [F]"));
     const int j = journal();
@@ -741,7 +750,7 @@ TEST_F(MenusParametresAffichage, ToutAfficherDansLaFenetreCommeLaToucheF)
     ASSERT_EQ(journal(), j + 1);
     // The zoom lock's own entry, as the F key writes it after the key.
     EXPECT_EQ(derniereEntree(env)->action().numeroUnique(), -168);
-    chemin(menu(*vue), {QStringLiteral("Quel zoom ?"), QStringLiteral("Tout afficher")})->trigger();
+    chemin(menu(*vue), {QStringLiteral("Quel zoom\u00A0?"), QStringLiteral("Tout afficher")})->trigger();
     EXPECT_EQ(vue->configuration().contrainteAffichage(), avant);
 }
 
@@ -778,4 +787,58 @@ TEST_F(MenusPlanning, LeMenuDuTamponChangeLePosteTamponOuArreteLOutil)
     EXPECT_FALSE(vue->outilTamponActif());
     // No bar, no menu.
     EXPECT_FALSE(TMenusPlannerRacine(*vue).ajouterMenuOutilTampon(*vue->popupMenu(), id + 1000));
+}
+
+// Each level of the mass-deletion submenu carries its image from the icon table.
+TEST_F(MenusPlanning, ImagesDesCommandesDeSuppression)
+{
+    const qint64 id = barre(TJours::tjourLundi, 0, 8 * 60, 9 * 60);
+    barre(TJours::tjourLundi, 1, 10 * 60, 11 * 60);
+    barre(TJours::tjourMardi, 0, 10 * 60, 11 * 60);
+    auto vue = cree();
+    const QString n0 = nom(0, *vue);
+    const QString B = QStringLiteral("barrettes d'externat");
+    const QString S = QStringLiteral("Toutes les commandes de suppression");
+    const struct
+    {
+        QStringList chemin;
+        int image;
+    } cas[] = {
+        {{S}, 18},
+        {{S, QStringLiteral("Les %1 qui concernent %2 ...").arg(B, n0)}, 39},
+        {{S, QStringLiteral("Les %1 qui concernent %2 ...").arg(B, n0),
+          QStringLiteral("Toutes les %1 %2 du").arg(B, zk::complementDe(n0))},
+         27},
+        {{S, QStringLiteral("Les %1 qui concernent %2 ...").arg(B, n0),
+          QStringLiteral("Toutes les %1 %2 sauf celles du").arg(B, zk::complementDe(n0))},
+         118},
+        {{S, QStringLiteral("Les %1 qui concernent %2 ...").arg(B, n0),
+          QStringLiteral("Toutes les %1 %2 dont le poste").arg(B, zk::complementDe(n0))},
+         7},
+        {{S, QStringLiteral("Les %1 qui concernent %2 ...").arg(B, n0),
+          QStringLiteral("Toutes les %1 %2 (il y en a").arg(B, zk::complementDe(n0))},
+         39},
+        {{S, QStringLiteral("Les %1 qui concernent le lundi ...").arg(B)}, 27},
+        {{S, QStringLiteral("Les %1 qui concernent le lundi ...").arg(B),
+          QStringLiteral("Supprimer toutes les %1 du lundi (").arg(B)},
+         27},
+        {{S, QStringLiteral("Les %1 qui concernent le lundi ...").arg(B),
+          QStringLiteral("Supprimer toutes les barrettes du lundi dont"), QStringLiteral("... le poste")},
+         7},
+        {{S, QStringLiteral("Les %1 qui concernent le lundi ...").arg(B),
+          QStringLiteral("Supprimer toutes les barrettes du lundi dont"), QStringLiteral("... l'AED est")},
+         11},
+        {{S, QStringLiteral("Les %1 qui concernent l'AED ...").arg(B)}, 11},
+        {{S, QStringLiteral("Toutes les barrettes d'externat dont ..."), QStringLiteral("... le jour est")}, 27},
+        {{S, QStringLiteral("Toutes les barrettes d'externat dont ..."), QStringLiteral("... le poste")}, 7},
+        {{S, QStringLiteral("Toutes les barrettes d'externat dont ..."), QStringLiteral("... l'AED est")}, 11},
+        {{S, QStringLiteral("Toutes les barrettes d'externat de ce planning hebdomadaire")}, 40},
+    };
+    for (const auto &c : cas) {
+        QAction *a = chemin(menuBarrette(*vue, id), c.chemin);
+        ASSERT_NE(a, nullptr) << c.chemin.join(QStringLiteral(" > ")).toStdString();
+        EXPECT_FALSE(a->icon().isNull()) << c.chemin.join(QStringLiteral(" > ")).toStdString();
+        EXPECT_EQ(a->icon().cacheKey(), imageMenu(c.image).cacheKey())
+            << c.chemin.join(QStringLiteral(" > ")).toStdString() << " : image " << c.image;
+    }
 }

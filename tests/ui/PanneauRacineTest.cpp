@@ -39,7 +39,7 @@ TEST(BoutonsPanneau, ImagesEtBullesDeLaTable)
         {B::MasquerLesNuits, 40, "Ne pas afficher les nuits [N pour passer au mode d'affichage des nuits suivant]"},
         {B::UndoBarrette, 54, "Annuler la dernière action effectuée sur les barrettes [Ctrl Z]"},
         {B::ModeColorationBarrettes, 51,
-         "Quelle couleur utiliser pour les barrettes d'externat ? [C pour passer d'un mode au suivant]"},
+         "Quelle couleur utiliser pour les barrettes d'externat\u00A0? [C pour passer d'un mode au suivant]"},
         {B::AjouterBarrette, 71, "Ajouter des barrettes d'externat"},
         {B::AfficherPlanningDetache, 80, "Voir ce planning hebdomadaire dans une fenêtre \"détachée\""},
     };
@@ -161,7 +161,7 @@ TEST_F(PanneauRacine, BoutonsDeLaBarreEtNuitsSelonLInternat)
     for (B b : {B::MontrerLesNuits, B::MontrerUniquementLesSoirees, B::MasquerLesNuits})
         EXPECT_EQ(panneau.indiceBouton(b), -1);
     EXPECT_EQ(panneau.indiceSeparation(5), -1);
-    EXPECT_NE(panneau.bouton(B::ModeColorationBarrettes)->toolTip().indexOf("les barrettes ?"), -1);
+    EXPECT_NE(panneau.bouton(B::ModeColorationBarrettes)->toolTip().indexOf("les barrettes\u00A0?"), -1);
     // The refresh leaves the missing buttons alone.
     panneau.miseAJourBarreOutils();
 }

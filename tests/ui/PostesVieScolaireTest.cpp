@@ -178,7 +178,7 @@ TEST(RoutinesListePostes, AvecVingtQuatrePostesUneSeuleLignePeutEtreCochee)
         vu = true;
         // "CDI" is present: never offered.
         EXPECT_EQ(lignes(f->lstLignes()), (QStringList{"AUCUN POSTE", "Cour A", "Cour B"}));
-        EXPECT_TRUE(f->pnlDescription()->toPlainText().contains(QStringLiteral("au maximum qu'une seule ligne")));
+        EXPECT_TRUE(f->pnlDescription()->toPlainText().contains(QStringLiteral("qu'une seule ligne")));
         EXPECT_FALSE(f->helper()->boutonValider()->isEnabled());
         coche(f->lstLignes(), QStringLiteral("Cour A"));
         coche(f->lstLignes(), QStringLiteral("Cour B"));
@@ -474,7 +474,7 @@ TEST(Ecran09Postes, AjouterSupprimerEtValiderUneListeVide)
     surProchainDialogue([](QWidget *w) {
         auto *m = qobject_cast<QMessageBox *>(w);
         ASSERT_NE(m, nullptr);
-        EXPECT_EQ(m->text(), QStringLiteral("Supprimer le poste \"Portail\" ?"));
+        EXPECT_EQ(m->text(), QStringLiteral("Supprimer le poste \"Portail\"\u00A0?"));
         m->done(QMessageBox::Yes);
     });
     QTest::mouseClick(f.bouton(QStringLiteral("btnSupprimer")), Qt::LeftButton);

@@ -186,7 +186,7 @@ TEST(RoutinesGUI, ConfirmationModaleReponduParLeBoutonParDefaut)
         titre = m->windowTitle();
         m->defaultButton()->click(); // Return would press it: "Non"
     });
-    EXPECT_FALSE(demandeConfirmation("Supprimer l'AED ?"));
+    EXPECT_FALSE(demandeConfirmation("Supprimer l'AED\u00A0?"));
     EXPECT_EQ(titre, "Confirmation");
 }
 

@@ -110,7 +110,7 @@ const QString REESSAYER = QStringLiteral("Réessayer");
 const QString COPIE = QStringLiteral("Enregistrer une copie ailleurs…");
 const QString QUITTER = QStringLiteral("Quitter sans enregistrer");
 const QString ANNULER = QStringLiteral("Annuler");
-const QString QUESTION_SANS_ENREGISTRER = QStringLiteral("Quitter SANS enregistrer ?");
+const QString QUESTION_SANS_ENREGISTRER = QStringLiteral("Quitter SANS enregistrer\u00A0?");
 
 class SortieSansPerte : public ::testing::Test
 {
@@ -410,7 +410,7 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiquePlusRecenteProposee)
     auto f = demarreEtRepond(QMessageBox::No, texte, apercu);
     EXPECT_TRUE(texte.startsWith(QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de données "
                                                 "existe (il y a ")));
-    EXPECT_TRUE(texte.endsWith(QStringLiteral(" minutes). Voulez-vous la restaurer ?")));
+    EXPECT_TRUE(texte.endsWith(QStringLiteral(" minutes). Voulez-vous la restaurer\u00A0?")));
     EXPECT_TRUE(texte.contains(QStringLiteral("il y a 3 minutes")) ||
                 texte.contains(QStringLiteral("il y a 4 minutes")))
         << texte.toStdString();
@@ -561,7 +561,7 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiqueEnEchecResteVisible)
         EXPECT_TRUE(ok.vue());
         message = ok.texte();
     }
-    EXPECT_TRUE(message.startsWith(QStringLiteral("La sauvegarde automatique a échoué : "))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("La sauvegarde automatique a échoué\u00A0: "))) << message.toStdString();
     EXPECT_TRUE(panneau->isVisible());
     EXPECT_FALSE(panneau->toolTip().isEmpty());
     // Kept in memory: no file can be written now.

@@ -21,8 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -186,6 +188,17 @@ TEST(Ecran12Surveillant, CreerDepuisLAssistant)
         QTest::mouseClick(f->bouton(QStringLiteral("btnCalculerNombreHeures")), Qt::LeftButton);
         EXPECT_EQ(f->edtNombreHeuresContrat()->value(), 803);
         EXPECT_EQ(f->lblDetailCalculNombreHeures()->text(), QStringLiteral("car 1607 x ( 50 / 100 ) = 803"));
+        // The calculation detail writes each amount once with its unit: "0 mn pour ...", never "0 mn heures pour ...".
+        int details = 0;
+        for (const QLabel *l : f->findChildren<QLabel *>()) {
+            const QString texte = QTextDocumentFragment::fromHtml(l->text()).toPlainText();
+            if (!texte.contains(QStringLiteral("Détail du calcul")))
+                continue;
+            ++details;
+            EXPECT_TRUE(texte.contains(QRegularExpression(QStringLiteral("803h\\s+au contrat")))) << texte.toStdString();
+            EXPECT_FALSE(texte.contains(QRegularExpression(QStringLiteral("(mn|\\dh?|h\\d\\d)\\s+heures")))) << texte.toStdString();
+        }
+        EXPECT_EQ(details, 1);
         // Imposed 0h00 keeps Valider off.
         f->cbImposerHoraireHebdomadaire()->setChecked(true);
         f->cbbHeures()->setCurrentIndex(0);

@@ -499,7 +499,7 @@ TEST(TableauDeBordAED, supprimerUnAEDAvecDeuxConfirmations)
     clique(cadre.barreOutils(), cadre.indices().supprimer);
     ASSERT_EQ(questions.size(), 2);
     EXPECT_EQ(questions[0],
-              QStringLiteral("Voulez-vous supprimer définitivement \"%1\" de l'équipe des AED ? (2e confirmation à "
+              QStringLiteral("Voulez-vous supprimer définitivement \"%1\" de l'équipe des AED\u00A0? (2e confirmation à "
                              "suivre)")
                   .arg(nom));
     EXPECT_TRUE(questions[1].startsWith(QStringLiteral("Confirmez-vous bien une 2e et dernière fois")));
@@ -692,7 +692,7 @@ TEST(TableauDeBordPostes, supprimerLesInutilisesGardeCeuxQuOnNePeutEffacer)
         ReponseMessage oui(QMessageBox::Yes);
         clique(cadre.barreOutils(), cadre.indices().supprimerInutilises);
         EXPECT_EQ(oui.texte(),
-                  QStringLiteral("Voulez-vous vraiment supprimer les 2 postes \"Vie Scolaire\" inutilisés ?"));
+                  QStringLiteral("Voulez-vous vraiment supprimer les 2 postes \"Vie Scolaire\" inutilisés\u00A0?"));
     }
     EXPECT_EQ(postes.effectif(), avant - 1);
     EXPECT_EQ(postes.renvoiePoste(QStringLiteral("Libre")), nullptr);

@@ -160,7 +160,7 @@ TEST_F(SystemeAnglais, ErreursDuSystemeEnFrancais)
     };
     for (const auto &c : cas) {
         const QString message = zk::messageErreurSysteme(c.erreur);
-        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.phrase) + QStringLiteral(" (détail : ")))
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.phrase) + QStringLiteral(" (détail\u00A0: ")))
             << message.toStdString();
     }
     // A Qt file that could not be opened.

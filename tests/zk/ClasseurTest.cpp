@@ -220,3 +220,17 @@ TEST(ClasseurXlsx, EchecDEcritureSansFichierPartiel)
     EXPECT_THROW(TClasseurXlsx::sauve(c, dossier.chemin(QStringLiteral("absent/x.xlsx"))), Exception);
     EXPECT_EQ(fichiersDe(dossier.racine()), QStringList());
 }
+
+// A name the program chooses is checked when it is compiled and reaches the sheet whole.
+TEST(Classeur, NomsChoisisParLeProgrammeJamaisCoupes)
+{
+    constexpr TNomFeuilleProgramme noms[] = {
+        u"AED par nombre de nuits", u"Tableaux de synthèse", u"Nombre d'AED chaque nuit",
+        u"Nombre de nuits par AED", u"1234567890123456789012345678901",
+    };
+    TClasseur c(0);
+    for (const TNomFeuilleProgramme &n : noms) {
+        EXPECT_EQ(TClasseur::nomFeuilleValide(n.texte(), {}), n.texte()) << n.texte().toStdString();
+        EXPECT_EQ(c.ajouteFeuille(n.texte()).nom(), n.texte());
+    }
+}

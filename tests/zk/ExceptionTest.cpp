@@ -9,7 +9,7 @@ TEST(Exception, AssertionPorteLeMessageOuLeMessageParDefaut)
         zk::Assert(false);
         FAIL();
     } catch (const zk::EAssertionFailed &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Echec de l'assertion"));
+        EXPECT_EQ(e.message(), QStringLiteral("Échec de l'assertion"));
     }
     try {
         zk::Assert(false, QStringLiteral("aFrequencePanne doit être compris entre 0 et 100"));

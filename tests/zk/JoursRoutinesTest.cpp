@@ -297,7 +297,7 @@ TEST(RoutinesWindows, VerrouImpossibleAOuvrirDitPourquoi)
         EXPECT_EQ(verrou.etat(), TEtatVerrou::tevImpossible) << c.nom;
         EXPECT_FALSE(verrou.estAcquis()) << c.nom;
         EXPECT_FALSE(verrou.estTenuAilleurs()) << c.nom;
-        EXPECT_EQ(verrou.raison(), QStringLiteral("Le fichier de verrou %1 ne peut pas être ouvert : %2")
+        EXPECT_EQ(verrou.raison(), QStringLiteral("Le fichier de verrou %1 ne peut pas être ouvert\u00A0: %2")
                                        .arg(chemin, zk::messageErreurSysteme(c.erreur)))
             << c.nom;
     }

@@ -323,7 +323,7 @@ TEST_F(ReseauTest, ServeurQuiNeFaitPasLaPoigneeDeMain)
     ::close(ecoute);
     attendEchecReseau(erreur, "__envoieRequeteReseau");
     EXPECT_TRUE(erreur.exception().contains(QStringLiteral("(curl 28)"))) << qPrintable(erreur.exception());
-    EXPECT_TRUE(erreur.exception().startsWith(QString::fromUtf8("Le serveur n'a pas répondu à temps. Détail : ")))
+    EXPECT_TRUE(erreur.exception().startsWith(QString::fromUtf8("Le serveur n'a pas répondu à temps. Détail\u00A0: ")))
         << qPrintable(erreur.exception());
 }
 
@@ -337,7 +337,7 @@ TEST_F(ReseauTest, ConnexionRefuseeEnFrancais)
     EXPECT_FALSE(envoieRequeteReseau(QStringLiteral("https://127.0.0.1:%1/v.inf").arg(port), PROGRAMME, true, erreur,
                                      TSimulateurErreurs(), resultat));
     attendEchecReseau(erreur, "__envoieRequeteReseau");
-    EXPECT_TRUE(erreur.exception().startsWith(QString::fromUtf8("Le serveur a refusé la connexion. Détail : ")))
+    EXPECT_TRUE(erreur.exception().startsWith(QString::fromUtf8("Le serveur a refusé la connexion. Détail\u00A0: ")))
         << qPrintable(erreur.exception());
 }
 
@@ -349,8 +349,8 @@ TEST(Reseau, EchecsEnPhrasesFrancaises)
         long errno_;
         const char *phrase;
     } cas[] = {
-        {CURLE_COULDNT_RESOLVE_HOST, 0, "Le serveur est introuvable : vérifiez votre connexion à Internet."},
-        {CURLE_COULDNT_CONNECT, ENETUNREACH, "Aucune connexion au réseau : vérifiez votre connexion à Internet."},
+        {CURLE_COULDNT_RESOLVE_HOST, 0, "Le serveur est introuvable\u00A0: vérifiez votre connexion à Internet."},
+        {CURLE_COULDNT_CONNECT, ENETUNREACH, "Aucune connexion au réseau\u00A0: vérifiez votre connexion à Internet."},
         {CURLE_COULDNT_CONNECT, ECONNREFUSED, "Le serveur a refusé la connexion."},
         {CURLE_COULDNT_CONNECT, 0, "Impossible de se connecter au serveur."},
         {CURLE_OPERATION_TIMEDOUT, 0, "Le serveur n'a pas répondu à temps."},
@@ -598,7 +598,7 @@ TEST_F(ReseauTest, VerificationDeNouvelleVersion)
                                    FServeur.url("/download/setup_patch.exe").toUtf8() +
                                    "\nreleasenotes=" + FServeur.url("/notes.txt").toUtf8() + "\n";
     FServeur.route("/v.inf", texte(descripteur));
-    FServeur.route("/notes.txt", texte("Nouveautés :\n- un\r\n- deux\n"));
+    FServeur.route("/notes.txt", texte("Nouveautés\u00A0:\n- un\r\n- deux\n"));
 
     TVersionINF version;
     TErreur erreur;
@@ -608,7 +608,7 @@ TEST_F(ReseauTest, VerificationDeNouvelleVersion)
     EXPECT_EQ(std::tie(version.majeure, version.mineure, version.patch), std::make_tuple(2, 1, 0));
     EXPECT_EQ(version.fichier, QStringLiteral("setup_patch.exe"));
     EXPECT_EQ(version.url, FServeur.url("/download/setup_patch.exe"));
-    EXPECT_EQ(version.releaseNotes, QStringLiteral("Nouveautés :\r\n- un\r\n- deux\r\n"));
+    EXPECT_EQ(version.releaseNotes, QStringLiteral("Nouveautés\u00A0:\r\n- un\r\n- deux\r\n"));
 
     // The same version: no new version, no error, the notes are not asked for.
     const auto avant = FServeur.requetes().size();

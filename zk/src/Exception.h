@@ -26,7 +26,7 @@ public:
     explicit EAssertionFailed(const QString &message = QString());
 };
 
-inline constexpr const char *MESSAGE_ECHEC_ASSERTION = "Echec de l'assertion";
+inline constexpr const char *MESSAGE_ECHEC_ASSERTION = "Échec de l'assertion";
 
 // Throws EAssertionFailed with the given message ("Echec de l'assertion" when empty)
 // unless the condition holds.

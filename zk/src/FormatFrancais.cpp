@@ -28,4 +28,15 @@ QString formateEntier(qint64 aValeur)
     return localeFrancaise().toString(aValeur);
 }
 
+QString complementDe(const QString &aNom)
+{
+    if (!aNom.isEmpty()) {
+        const QString decompose = aNom.left(1).normalized(QString::NormalizationForm_KD);
+        const QChar initiale = decompose.isEmpty() ? QChar() : decompose.at(0).toLower();
+        if (QStringView(u"aeiouæœ").contains(initiale))
+            return QStringLiteral("d'") + aNom;
+    }
+    return QStringLiteral("de ") + aNom;
+}
+
 } // namespace zk

@@ -20,4 +20,11 @@ QString formateDecimal(double aValeur, int aDecimales);
 // Thousands grouped: "963 143".
 QString formateEntier(qint64 aValeur);
 
+// Texts put a non-breaking space before « : ; ! ? », always U+00A0 (written "\u00A0" in
+// literals), so that a line never starts with the mark.
+
+// "de Paul", "d'ANDRÉ": « de » before a name, elided before a vowel (accented or not,
+// any case). An « h » or a « y » keeps « de »: whether it elides depends on the word.
+QString complementDe(const QString &aNom);
+
 } // namespace zk

@@ -44,7 +44,7 @@ QString phraseErreurSysteme(int aErrno)
 
 QString messageErreurSysteme(int aErrno)
 {
-    return QString::fromUtf8("%1 (détail : %2)")
+    return QString::fromUtf8("%1 (détail\u00A0: %2)")
         .arg(phraseErreurSysteme(aErrno), QString::fromLocal8Bit(std::strerror(aErrno)));
 }
 
@@ -58,7 +58,7 @@ QString messageErreurFichier(const QFileDevice &aFichier)
         phrase = QString::fromUtf8("le fichier n'a pas pu être lu");
         break;
     case QFileDevice::WriteError:
-        phrase = QString::fromUtf8("le fichier n'a pas pu être écrit (disque plein ?)");
+        phrase = QString::fromUtf8("le fichier n'a pas pu être écrit (disque plein\u00A0?)");
         break;
     case QFileDevice::OpenError:
         phrase = QString::fromUtf8("le fichier n'a pas pu être ouvert");
@@ -82,7 +82,7 @@ QString messageErreurFichier(const QFileDevice &aFichier)
         phrase = QString::fromUtf8("le fichier n'a pas pu être traité");
         break;
     }
-    return QString::fromUtf8("%1 (détail : %2)").arg(phrase, aFichier.errorString());
+    return QString::fromUtf8("%1 (détail\u00A0: %2)").arg(phrase, aFichier.errorString());
 }
 
 } // namespace zk

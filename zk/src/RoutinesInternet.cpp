@@ -303,7 +303,7 @@ TIssueTransfert transfere(const QString &aURL, bool aConfigurerSSL, qint64 aTail
         long erreurSysteme = 0;
         curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &erreurSysteme);
         const QString detail = tampon[0] ? QString::fromUtf8(tampon) : QString::fromUtf8(curl_easy_strerror(code));
-        aMessage = QString::fromUtf8("%1 Détail : %2 (curl %3)")
+        aMessage = QString::fromUtf8("%1 Détail\u00A0: %2 (curl %3)")
                        .arg(messageEchecReseau(static_cast<int>(code), erreurSysteme), trimTexte(detail))
                        .arg(static_cast<int>(code));
         return TIssueTransfert::ttEchecReseau;
@@ -318,7 +318,7 @@ QString messageEchecReseau(int aCodeCurl, long aErrnoSysteme)
     switch (static_cast<CURLcode>(aCodeCurl)) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
-        return QString::fromUtf8("Le serveur est introuvable : vérifiez votre connexion à Internet.");
+        return QString::fromUtf8("Le serveur est introuvable\u00A0: vérifiez votre connexion à Internet.");
     case CURLE_COULDNT_CONNECT:
         switch (aErrnoSysteme) {
         case ECONNREFUSED:
@@ -326,7 +326,7 @@ QString messageEchecReseau(int aCodeCurl, long aErrnoSysteme)
         case ENETUNREACH:
         case ENETDOWN:
         case EHOSTUNREACH:
-            return QString::fromUtf8("Aucune connexion au réseau : vérifiez votre connexion à Internet.");
+            return QString::fromUtf8("Aucune connexion au réseau\u00A0: vérifiez votre connexion à Internet.");
         case ETIMEDOUT:
             return QString::fromUtf8("Le serveur n'a pas répondu à temps.");
         default:
@@ -349,7 +349,7 @@ QString messageEchecReseau(int aCodeCurl, long aErrnoSysteme)
     case CURLE_SSL_INVALIDCERTSTATUS:
         return QString::fromUtf8("La connexion sécurisée (TLS) avec le serveur a échoué.");
     case CURLE_UNSUPPORTED_PROTOCOL:
-        return QString::fromUtf8("Cette adresse est refusée : seules les adresses https sont permises.");
+        return QString::fromUtf8("Cette adresse est refusée\u00A0: seules les adresses https sont permises.");
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_GOT_NOTHING:
@@ -684,7 +684,7 @@ bool verifieNouvelleVersionDisponible(const QString &aURL, const QString &aNomPr
     if (!analyseFichierVersionINF(texte, majeure, mineure, patch, fichier, url, releaseNotes)) {
         const QString detail = texte.isEmpty()
                                    ? QStringLiteral("Réponse vide")
-                                   : QStringLiteral("Clés absentes ou invalides : %1")
+                                   : QStringLiteral("Clés absentes ou invalides\u00A0: %1")
                                          .arg(clesInvalides(majeure, mineure, patch, fichier, url, releaseNotes));
         ZK_TRACE(u"Descripteur refusé", detail);
         aErreur.fixe(TCodesErreur::tceReponseReseauErronee, createur(ROUTINE),

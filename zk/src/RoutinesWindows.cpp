@@ -104,7 +104,7 @@ TVerrouFichier::TVerrouFichier(QString aChemin) : FChemin(std::move(aChemin))
         FDescripteur = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     } while (FDescripteur < 0 && errno == EINTR);
     if (FDescripteur < 0) {
-        FRaison = QStringLiteral("Le fichier de verrou %1 ne peut pas être ouvert : %2")
+        FRaison = QStringLiteral("Le fichier de verrou %1 ne peut pas être ouvert\u00A0: %2")
                       .arg(FChemin, messageErreurSysteme(errno));
         return;
     }
@@ -124,7 +124,7 @@ TVerrouFichier::TVerrouFichier(QString aChemin) : FChemin(std::move(aChemin))
         FEtat = TEtatVerrou::tevTenuAilleurs;
         FRaison = QStringLiteral("Le fichier de verrou %1 est tenu par un autre programme en cours.").arg(FChemin);
     } else {
-        FRaison = QStringLiteral("Le fichier de verrou %1 ne peut pas être verrouillé : %2")
+        FRaison = QStringLiteral("Le fichier de verrou %1 ne peut pas être verrouillé\u00A0: %2")
                       .arg(FChemin, messageErreurSysteme(erreur));
     }
 }

@@ -121,7 +121,7 @@ constexpr auto CARNAVAL = u"Vacances de Carnaval";
 constexpr auto PAQUES = u"Vacances de Pâques";
 constexpr auto ABOLITION = u"Abolition de l'esclavage";
 constexpr auto VENDREDI_SAINT = u"Vendredi Saint";
-constexpr auto SAINT_ETIENNE = u"Saint-Etienne";
+constexpr auto SAINT_ETIENNE = u"Saint-Étienne";
 constexpr auto MI_CAREME = u"Jeudi de la Mi-carême";
 constexpr auto SCHOELCHER = u"Fête Victor Schoelcher";
 

@@ -29,7 +29,7 @@ constexpr std::array<const char16_t *, TGrandesZonesVacancesScolairesAssistant::
     u"Polynésie Française (lycées)",
     u"Wallis et Futuna",
     u"Nouvelle Calédonie",
-    u"Etablissement français à l'étranger",
+    u"Établissement français à l'étranger",
 }};
 
 static_assert(codeZone(Z::tgzEtablissementFrancaisEtranger) == TGrandesZonesVacancesScolairesAssistant::NOMBRE_ZONES);

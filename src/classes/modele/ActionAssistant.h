@@ -12,13 +12,13 @@ namespace thrx {
 class TActionAssistant
 {
 public:
-    inline static const QString DESCRIPTION_NON_RENSEIGNEE = QStringLiteral("DESCRIPTION NON RENSEIGNEE");
+    inline static const QString DESCRIPTION_NON_RENSEIGNEE = QStringLiteral("DESCRIPTION NON RENSEIGNÉE");
 
     // Negative: the catalogue's category (neutral when it does not hold the number);
     // otherwise the category of the former number.
     static TCategoriesActions renvoieCategorieAction(int aNumeroUnique);
     // Negative: the catalogue's description; otherwise the former number's description,
-    // "DESCRIPTION NON RENSEIGNEE" for a former number without one.
+    // "DESCRIPTION NON RENSEIGNÉE" for a former number without one.
     static QString renvoieDescription(int aNumeroUnique);
     // A former number with a current counterpart gives that counterpart; any other
     // number is answered unchanged.

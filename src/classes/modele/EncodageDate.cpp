@@ -6,7 +6,7 @@
 namespace thrx {
 
 EErreurConversionDate::EErreurConversionDate(int aJour, int aMois, int aAnnee)
-    : zk::Exception(QStringLiteral("Date incorrecte : %1/%2/%3")
+    : zk::Exception(QStringLiteral("Date incorrecte\u00A0: %1/%2/%3")
                         .arg(aJour, 2, 10, QLatin1Char('0'))
                         .arg(aMois, 2, 10, QLatin1Char('0'))
                         .arg(aAnnee, 4, 10, QLatin1Char('0')))

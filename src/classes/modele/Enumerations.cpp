@@ -75,7 +75,7 @@ constexpr std::array<const char *, 4> LIBELLES_HINT_AED = {
     "Date d'anniversaire",
 };
 
-constexpr std::array<const char *, 2> LIBELLES_ARRONDI = {"A l'unité", "Au dixième"};
+constexpr std::array<const char *, 2> LIBELLES_ARRONDI = {"À l'unité", "Au dixième"};
 constexpr std::array<const char *, 3> LIBELLES_POSITION = {"à gauche", "au centre", "à droite"};
 constexpr std::array<const char *, 2> LIBELLES_ETABLISSEMENT = {"Collège", "Lycée"};
 

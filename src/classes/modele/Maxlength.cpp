@@ -11,21 +11,21 @@ namespace thrx {
 void verifieChaineNonVide(const QString &aContexte, const QString &aValeur, const QString &aNomChamp)
 {
     if (zk::trimTexte(aValeur).isEmpty())
-        throw zk::Exception(QStringLiteral("Erreur dans %1 : la chaîne du champ <%2> ne devrait pas être vide")
+        throw zk::Exception(QStringLiteral("Erreur dans %1\u00A0: la chaîne du champ <%2> ne devrait pas être vide")
                                 .arg(aContexte, aNomChamp));
 }
 
 void verifieLongueurMaximale(const QString &aContexte, const QString &aValeur, int aMaximum)
 {
     if (aValeur.size() > aMaximum)
-        throw zk::Exception(QStringLiteral("Erreur dans %1 : la chaîne \"%2\" dépasse la longueur %3")
+        throw zk::Exception(QStringLiteral("Erreur dans %1\u00A0: la chaîne \"%2\" dépasse la longueur %3")
                                 .arg(aContexte, aValeur, QString::number(aMaximum)));
 }
 
 void verifieInferieurOuEgal(const QString &aContexte, std::int64_t aValeur, std::int64_t aBorne)
 {
     if (aValeur > aBorne)
-        throw zk::Exception(QStringLiteral("Erreur dans %1 : la valeur %2 n'est pas inférieure ou égale à %3")
+        throw zk::Exception(QStringLiteral("Erreur dans %1\u00A0: la valeur %2 n'est pas inférieure ou égale à %3")
                                 .arg(aContexte, QString::number(aValeur), QString::number(aBorne)));
 }
 
@@ -39,7 +39,7 @@ void verifieDansIntervalle(const QString &aContexte, std::int64_t aValeur, std::
     verifieInferieurOuEgal(aContexte, aMinimum, aMaximum);
     if (aValeur < aMinimum || aValeur > aMaximum)
         throw zk::Exception(
-            QStringLiteral("Erreur dans %1 : la valeur %2 n'est pas dans l'intervalle [%3, %4]")
+            QStringLiteral("Erreur dans %1\u00A0: la valeur %2 n'est pas dans l'intervalle [%3, %4]")
                 .arg(aContexte, QString::number(aValeur), QString::number(aMinimum), QString::number(aMaximum)));
 }
 

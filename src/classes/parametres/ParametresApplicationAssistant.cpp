@@ -22,7 +22,7 @@ QString TParametresApplicationAssistant::renvoieDescriptionCategorie(
     case C::tcpAutres:
         return QStringLiteral("Autres");
     }
-    return QStringLiteral("CATEGORIE NON RENSEIGNEE");
+    return QStringLiteral("CATÉGORIE NON RENSEIGNÉE");
 }
 
 } // namespace thrx

@@ -9,7 +9,7 @@ namespace thrx {
 class TParametresApplicationAssistant
 {
 public:
-    // "Démarrage du programme", ...; "CATEGORIE NON RENSEIGNEE" outside the enumeration.
+    // "Démarrage du programme", ...; "CATÉGORIE NON RENSEIGNÉE" outside the enumeration.
     static QString renvoieDescriptionCategorie(TCategoriesParametresApplication aCategorieParametresApplication);
 };
 

@@ -178,7 +178,7 @@ const TCalendrierScolaire &TAnneeScolaire::calendrierScolaire() const
 {
     if (!FCalendrierScolaire)
         throw zk::Exception(
-            QStringLiteral("TAnneeScolaire.renvoieCalendrierScolaire : FCalendrierScolaire est égal à nil"));
+            QStringLiteral("TAnneeScolaire.renvoieCalendrierScolaire\u00A0: FCalendrierScolaire est égal à nil"));
     return *FCalendrierScolaire;
 }
 

@@ -156,7 +156,7 @@ bool TAssistantDemarrage::assistantDeDemarrageTermine() const
 
 bool TAssistantDemarrage::etapeValidee(int aEtape) const
 {
-    zk::Assert(aEtape >= 1 && aEtape <= NOMBRE_ETAPES, QStringLiteral("Etape inconnue (%1)").arg(aEtape));
+    zk::Assert(aEtape >= 1 && aEtape <= NOMBRE_ETAPES, QStringLiteral("Étape inconnue (%1)").arg(aEtape));
     return FEtapesValidees[static_cast<std::size_t>(aEtape - 1)];
 }
 

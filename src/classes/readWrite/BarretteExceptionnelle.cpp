@@ -253,7 +253,7 @@ QString TBarretteExceptionnelle::descriptionComplete(bool aAvecDate) const
                         : n == 1 ? QStringLiteral("1 AED prévu")
                                  : QStringLiteral("%1 AED prévus").arg(n);
     const QString type = FOuvertureExceptionnelle ? QStringLiteral("Ouverture exceptionnelle")
-                                                  : QStringLiteral("Evénement exceptionnel");
+                                                  : QStringLiteral("Événement exceptionnel");
     const QString participe = FOuvertureExceptionnelle ? QStringLiteral("décomptée") : QStringLiteral("décompté");
     QString resultat;
     if (aAvecDate)
@@ -272,7 +272,7 @@ QString TBarretteExceptionnelle::descriptionComplete(bool aAvecDate) const
 QString TBarretteExceptionnelle::texteAffiche() const
 {
     using enum TAffichageInformationBarretteExceptionnelle;
-    const QString temps = QStringLiteral("Temps de travail décompté : %1").arg(texteTempsDecompte());
+    const QString temps = QStringLiteral("Temps de travail décompté\u00A0: %1").arg(texteTempsDecompte());
     switch (FAffichageTexte) {
     case taiTout:
         return descriptionComplete(true);

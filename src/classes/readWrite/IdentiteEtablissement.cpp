@@ -55,7 +55,7 @@ void TIdentiteEtablissement::setEmailContact(const QString &aEmailContact)
     const QString email = zk::verifieTexteEnregistrable(zk::trimTexte(aEmailContact));
     if (!emailContactAcceptable(email))
         throw zk::Exception(
-            QStringLiteral("Erreur dans TIdentiteEtablissement : l'adresse email de contact n'est pas valide"));
+            QStringLiteral("Erreur dans TIdentiteEtablissement\u00A0: l'adresse email de contact n'est pas valide"));
     FEmailContact = email;
 }
 

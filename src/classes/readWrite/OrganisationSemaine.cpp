@@ -288,7 +288,7 @@ QStringList TOrganisationSemaine::toHTML() const
         return html;
     html << QStringLiteral("<br>");
     html << QStringLiteral("Un internat avec %1")
-                .arg(nuits == 1 ? QStringLiteral("1 seule nuit : ") : QStringLiteral("%1 nuits :").arg(nuits));
+                .arg(nuits == 1 ? QStringLiteral("1 seule nuit\u00A0: ") : QStringLiteral("%1 nuits\u00A0:").arg(nuits));
     html << QStringLiteral("<br>");
     html << QStringLiteral("<ul>");
     for (zk::TJours jour : JOURS)

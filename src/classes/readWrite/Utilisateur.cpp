@@ -27,7 +27,7 @@ void verifieLongueurMotDePasse(const QString &aMotDePasse)
 {
     if (aMotDePasse.size() > TMaxlengthHelper::UTILISATEUR_MOT_DE_PASSE())
         throw zk::Exception(
-            QStringLiteral("Erreur dans %1 : la chaîne du champ <%2> dépasse la longueur %3")
+            QStringLiteral("Erreur dans %1\u00A0: la chaîne du champ <%2> dépasse la longueur %3")
                 .arg(CONTEXTE, CHAMP_MOT_DE_PASSE, QString::number(TMaxlengthHelper::UTILISATEUR_MOT_DE_PASSE())));
 }
 

@@ -155,6 +155,29 @@ private:
     int FFeuilleActive = 1;
 };
 
+// A sheet name the program chooses itself, checked when it is compiled: at most 31
+// characters, none that spreadsheets refuse, no apostrophe at either end. Such a name
+// reaches the workbook whole, never cut (a user's text may be; see nomFeuilleValide).
+class TNomFeuilleProgramme
+{
+public:
+    // Implicit: a literal is the only way to make one.
+    consteval TNomFeuilleProgramme(const char16_t *aNom) : FNom(aNom)
+    {
+        int n = 0;
+        for (; aNom[n] != u'\0'; ++n)
+            for (const char16_t *refuse = u"[]:*?/\\"; *refuse != u'\0'; ++refuse)
+                if (aNom[n] == *refuse)
+                    throw "caractère refusé dans un nom de feuille";
+        if (n == 0 || n > TClasseur::LONGUEUR_MAX_NOM_FEUILLE || aNom[0] == u'\'' || aNom[n - 1] == u'\'')
+            throw "nom de feuille vide, trop long ou entre apostrophes";
+    }
+    QString texte() const { return QString::fromUtf16(FNom); }
+
+private:
+    const char16_t *FNom;
+};
+
 // aTexte cut to at most aMax UTF-16 code units, ending with "…" when it was cut; a
 // surrogate pair is never split.
 QString tronqueAvecEllipse(const QString &aTexte, int aMax);

@@ -109,7 +109,7 @@ void appliqueFormat(lxw_format *x, const TFormatCellule &f)
 
 [[noreturn]] void echec(const QString &aFichier, const QString &aRaison)
 {
-    throw Exception(QString::fromUtf8("Impossible d'enregistrer le classeur \"%1\" : %2").arg(aFichier, aRaison));
+    throw Exception(QString::fromUtf8("Impossible d'enregistrer le classeur \"%1\"\u00A0: %2").arg(aFichier, aRaison));
 }
 
 QString raison(lxw_error aErreur)
@@ -119,11 +119,11 @@ QString raison(lxw_error aErreur)
         return QString::fromUtf8("mémoire insuffisante.");
     case LXW_ERROR_CREATING_XLSX_FILE:
     case LXW_ERROR_CREATING_TMPFILE:
-        return QString::fromUtf8("le fichier ne peut pas être créé (dossier protégé en écriture ou disque plein ?).");
+        return QString::fromUtf8("le fichier ne peut pas être créé (dossier protégé en écriture ou disque plein\u00A0?).");
     case LXW_ERROR_ZIP_FILE_OPERATION:
     case LXW_ERROR_ZIP_CLOSE:
     case LXW_ERROR_ZIP_FILE_ADD:
-        return QString::fromUtf8("l'écriture du fichier a échoué (disque plein ?).");
+        return QString::fromUtf8("l'écriture du fichier a échoué (disque plein\u00A0?).");
     default:
         return QString::fromUtf8("erreur n°%1 de l'écriture du classeur (%2).")
             .arg(static_cast<int>(aErreur))

@@ -24,7 +24,7 @@ namespace {
 [[noreturn]] void echec(const QString &aFichier, int aErreur)
 {
     throw Exception(
-        QString::fromUtf8("Impossible d'écrire le fichier \"%1\" : %2").arg(aFichier, messageErreurSysteme(aErreur)));
+        QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: %2").arg(aFichier, messageErreurSysteme(aErreur)));
 }
 
 int ouvre(const QByteArray &aChemin, int aDrapeaux, mode_t aMode = 0)
@@ -110,7 +110,7 @@ TFichierAtomique::~TFichierAtomique()
 void TFichierAtomique::ecrire(const char *aDonnees, qint64 aTaille)
 {
     if (FDescripteur < 0)
-        throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\" : fichier fermé").arg(FCible));
+        throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: fichier fermé").arg(FCible));
     while (aTaille > 0) {
         const ssize_t n = ::write(FDescripteur, aDonnees, static_cast<size_t>(aTaille));
         if (n < 0) {
@@ -126,7 +126,7 @@ void TFichierAtomique::ecrire(const char *aDonnees, qint64 aTaille)
 void TFichierAtomique::valider()
 {
     if (FDescripteur < 0)
-        throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\" : fichier fermé").arg(FCible));
+        throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: fichier fermé").arg(FCible));
     try {
         if (const TCrochetAvantValidation crochet = crochetAvantValidation.load())
             crochet(*this);

@@ -155,13 +155,13 @@ std::optional<QDate> lireDate(QStringView aTexte, qsizetype &i)
 
 Exception echecOuverture(const QString &aNomFichier, const QString &aRaison)
 {
-    return Exception(QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\" : %2").arg(aNomFichier, aRaison));
+    return Exception(QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\"\u00A0: %2").arg(aNomFichier, aRaison));
 }
 
 Exception echecLecture(const QString &aNomFichier, int aErreur)
 {
     return Exception(
-        QString::fromUtf8("Impossible de lire le fichier \"%1\" : %2").arg(aNomFichier, messageErreurSysteme(aErreur)));
+        QString::fromUtf8("Impossible de lire le fichier \"%1\"\u00A0: %2").arg(aNomFichier, messageErreurSysteme(aErreur)));
 }
 
 // Rounded up, with a decimal comma: a size just above the bound does not read as the bound.

@@ -24,7 +24,7 @@ TLowLevelSniffer::TLowLevelSniffer(const QString &aNomFichier)
         FFichierSniffer->set_level(spdlog::level::debug);
         FFichierSniffer->flush_on(spdlog::level::debug);
     } catch (const spdlog::spdlog_ex &e) {
-        throw Exception(QString::fromUtf8("Impossible de créer le fichier \"%1\" : %2")
+        throw Exception(QString::fromUtf8("Impossible de créer le fichier \"%1\"\u00A0: %2")
                             .arg(aNomFichier, QString::fromUtf8(e.what())));
     }
 }

@@ -27,7 +27,7 @@ constexpr int RESOLUTION_PDF = 1200;
 
 [[noreturn]] void echec(const QString &aFichier, const QString &aRaison)
 {
-    throw Exception(QString::fromUtf8("Impossible d'enregistrer le fichier PDF \"%1\" : %2").arg(aFichier, aRaison));
+    throw Exception(QString::fromUtf8("Impossible d'enregistrer le fichier PDF \"%1\"\u00A0: %2").arg(aFichier, aRaison));
 }
 
 QByteArray metadonneesXmp(const TProprietesPdf &p)

@@ -42,7 +42,7 @@ TFormTelechargerFichier::TFormTelechargerFichier(QWidget *aOwner, const QString 
         const QFileInfo info(aChemin);
         const QString texte =
             QString::fromUtf8("Téléchargement terminé avec succès.\n\nLe fichier \"%1\" a été enregistré dans le "
-                              "dossier \"%2\". Il n'est pas lancé automatiquement.\n\nOuvrir ce dossier ?")
+                              "dossier \"%2\". Il n'est pas lancé automatiquement.\n\nOuvrir ce dossier\u00A0?")
                 .arg(info.fileName(), info.absolutePath());
         if (demandeConfirmation(texte))
             ouvreDossier(info.absolutePath());

@@ -25,8 +25,8 @@ class TFormHelper : public QObject
 {
     Q_OBJECT
 public:
-    inline static const QString MESSAGE_CONFIRMER_VALIDER = QStringLiteral("Fermer la boîte de dialogue et valider ?");
-    inline static const QString MESSAGE_CONFIRMER_ANNULER = QStringLiteral("Fermer la boîte de dialogue et annuler ?");
+    inline static const QString MESSAGE_CONFIRMER_VALIDER = QStringLiteral("Fermer la boîte de dialogue et valider\u00A0?");
+    inline static const QString MESSAGE_CONFIRMER_ANNULER = QStringLiteral("Fermer la boîte de dialogue et annuler\u00A0?");
 
     TFormHelper(QDialog *aForm, const QString &aCaption, const QString &aURL);
 

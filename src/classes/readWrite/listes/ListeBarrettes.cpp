@@ -188,7 +188,7 @@ int TListeBarrettes::tempsDisponibleAvant(const TBarrette &aBarrette,
 int TListeBarrettes::tempsApres(const TPlageHoraireQuotidienne &aPlageHoraire, qint64 aSurveillantId,
                                 int aHoraire) const
 {
-    zk::Assert(aHoraire > 0, QStringLiteral("tempsApres : aHoraire doit être strictement positif"));
+    zk::Assert(aHoraire > 0, QStringLiteral("tempsApres\u00A0: aHoraire doit être strictement positif"));
     const TBarrette *derriere = barretteDerriere(aPlageHoraire.jour(), aSurveillantId, aHoraire);
     if (derriere != nullptr && !derriere->barretteJour())
         derriere = nullptr;

@@ -174,7 +174,7 @@ bool TListeBarrettesPlanningHebdomadaire::tempsSuffisantApres(const TPlageHorair
                                                               qint64 aSurveillantId, int aHoraire,
                                                               int aTempsDemande) const
 {
-    zk::Assert(aTempsDemande >= 1, QStringLiteral("tempsSuffisantApres : aTempsDemande doit être strictement positif"));
+    zk::Assert(aTempsDemande >= 1, QStringLiteral("tempsSuffisantApres\u00A0: aTempsDemande doit être strictement positif"));
     return tempsApres(aPlageHoraire, aSurveillantId, aHoraire) >= aTempsDemande;
 }
 

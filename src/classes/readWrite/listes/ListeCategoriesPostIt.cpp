@@ -6,7 +6,7 @@ namespace thrx {
 
 QStringList TListeCategoriesPostIt::intitulesParDefaut()
 {
-    return {QStringLiteral("Urgent"), QStringLiteral("A faire"), QStringLiteral("En cours"), QStringLiteral("Fait")};
+    return {QStringLiteral("Urgent"), QStringLiteral("À faire"), QStringLiteral("En cours"), QStringLiteral("Fait")};
 }
 
 TListeCategoriesPostIt::TListeCategoriesPostIt()

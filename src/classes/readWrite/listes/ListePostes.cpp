@@ -232,7 +232,7 @@ bool TListePostes::charger(const QString &aFichier, QString &aMessageErreur)
             continue;
         if (intitule.size() > TPosteVieScolaire::LONGUEUR_MAXIMALE_INTITULE)
             return refuse(
-                QStringLiteral("Le fichier de postes \"%1\" contient un intitulé de plus de %2 caractères : \"%3\".")
+                QStringLiteral("Le fichier de postes \"%1\" contient un intitulé de plus de %2 caractères\u00A0: \"%3\".")
                     .arg(nom, QString::number(TPosteVieScolaire::LONGUEUR_MAXIMALE_INTITULE), intitule));
         if (contient(duFichier, intitule))
             return refuse(QStringLiteral("Le fichier de postes \"%1\" contient plusieurs postes intitulés \"%2\".")
@@ -247,7 +247,7 @@ bool TListePostes::charger(const QString &aFichier, QString &aMessageErreur)
                                          [](const QString &i) { return !memeIntitule(i, INTITULE_AUCUN_POSTE); });
     if (nombrePostes > nombreMaximumPostes())
         return refuse(
-            QStringLiteral("Le fichier de postes \"%1\" donnerait %2 postes : le nombre de postes \"Vie Scolaire\" "
+            QStringLiteral("Le fichier de postes \"%1\" donnerait %2 postes\u00A0: le nombre de postes \"Vie Scolaire\" "
                            "par année scolaire est limité à %3.")
                 .arg(nom, QString::number(nombrePostes), QString::number(nombreMaximumPostes())));
 

@@ -1,0 +1,99 @@
+// French typography: « de » elided before a name, and the texts of the program checked for
+// unaccented capitals and breakable spaces before « ? » and « ! ».
+#include "zk/src/FormatFrancais.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+TEST(TypographieFrancaise, ComplementDeEliditDevantUneVoyelle)
+{
+    const struct
+    {
+        const char16_t *nom, *attendu;
+    } cas[] = {
+        {u"Paul", u"de Paul"},
+        {u"ANDRÉ Paul", u"d'ANDRÉ Paul"},
+        {u"andré", u"d'andré"},
+        {u"Émilie", u"d'Émilie"},
+        {u"ÉTIENNE", u"d'ÉTIENNE"},
+        {u"Île", u"d'Île"},
+        {u"Ursule", u"d'Ursule"},
+        {u"Odile", u"d'Odile"},
+        {u"Œdipe", u"d'Œdipe"},
+        {u"Hugo", u"de Hugo"}, // h: elision depends on the word, « de » is never wrong
+        {u"Yann", u"de Yann"},
+        {u"ZOLA", u"de ZOLA"},
+        {u"\"Accueil\"", u"de \"Accueil\""},
+        {u"1er", u"de 1er"},
+        {u"", u"de "},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(zk::complementDe(QString::fromUtf16(c.nom)), QString::fromUtf16(c.attendu))
+            << QString::fromUtf16(c.nom).toStdString();
+}
+
+namespace {
+
+// The string literals of one source line, unescaped only as far as quotes go.
+QStringList litteraux(const QString &aLigne)
+{
+    static const QRegularExpression litteral(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    QStringList l;
+    for (auto it = litteral.globalMatch(aLigne); it.hasNext();)
+        l << it.next().captured(1);
+    return l;
+}
+
+} // namespace
+
+// Every text the program writes, as a French reader sees it: a capital keeps its accent,
+// a question or an exclamation is never separated from its mark. Trace lines and
+// includes are not read by the user and are skipped.
+TEST(TypographieFrancaise, LesTextesDuProgrammeSuiventLaTypographie)
+{
+    const QDir racine(QDir::cleanPath(qEnvironmentVariable("HORAXIS_TEST_DATA") + QStringLiteral("/../..")));
+    ASSERT_TRUE(racine.exists(QStringLiteral("src/main.cpp"))) << racine.absolutePath().toStdString();
+    const struct
+    {
+        const char *faute;
+        QRegularExpression motif;
+    } regles[] = {
+        {"capitale sans accent",
+         QRegularExpression(QStringLiteral(R"((?<![\w'])(Etape |Etude|Echec|Editer|Elément|Evénement|Eventuel|Equipe |)"
+                                           R"(Etendre|Epaisseur|Equivalent|Iles )|(?<![\w'])A (propos|gauche|droite|)"
+                                           R"(la fin|tout|moins|faire|partir|l'unité)\b)"))},
+        {"orthographe", QRegularExpression(QStringLiteral("[Cc]lôn"))},
+        {"espace sécable avant « ? » ou « ! »", QRegularExpression(QStringLiteral(R"(\S [?!](\s|$|\\|<))"))},
+    };
+    QStringList fautes;
+    int lus = 0;
+    for (const QString &dossier : {QStringLiteral("src"), QStringLiteral("zk/src")}) {
+        QDirIterator it(racine.filePath(dossier), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile fichier(it.next());
+            ASSERT_TRUE(fichier.open(QIODevice::ReadOnly)) << fichier.fileName().toStdString();
+            ++lus;
+            int numero = 0;
+            for (const QByteArray &octets : fichier.readAll().split('\n')) {
+                ++numero;
+                const QString ligne = QString::fromUtf8(octets);
+                if (ligne.contains(QStringLiteral("ZK_TRACE")) || ligne.trimmed().startsWith(QLatin1Char('#')) ||
+                    ligne.trimmed().startsWith(QStringLiteral("//")))
+                    continue;
+                for (const QString &texte : litteraux(ligne))
+                    for (const auto &r : regles)
+                        if (texte.contains(r.motif))
+                            fautes << QStringLiteral("%1:%2: %3: \"%4\"")
+                                          .arg(racine.relativeFilePath(fichier.fileName()))
+                                          .arg(numero)
+                                          .arg(QString::fromUtf8(r.faute), texte);
+            }
+        }
+    }
+    EXPECT_GT(lus, 100) << "the sources were not found";
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.join(QLatin1Char('\n')).toStdString();
+}
