@@ -15,6 +15,7 @@
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesGUI.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -56,6 +57,8 @@ TFormPlanningHebdomadaireDetache::TFormPlanningHebdomadaireDetache(const TContex
     auto *disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     creerPanneau();
+    // Its default size is for a large screen: a smaller one gets what fits.
+    zk::ajusteALEcran(this);
 }
 
 TFormPlanningHebdomadaireDetache::~TFormPlanningHebdomadaireDetache()

@@ -2,6 +2,7 @@
 
 #include "src/interface/IconesTheme.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
 #include "zk/src/gui/TGlyphes.h"
 #include "zk/src/gui/TPrevisualiseurClasseur.h"
@@ -40,8 +41,12 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
 {
     const bool pdf = aFormat == TFormatRapport::pdf;
     auto *principal = new QHBoxLayout;
-    auto *gauche = new QVBoxLayout;
-    principal->addLayout(gauche, 2);
+    // The options scroll on a low screen; the preview keeps its place beside them.
+    auto *cadreOptions = new QWidget(this);
+    cadreOptions->setObjectName(QStringLiteral("pnlOptions"));
+    auto *gauche = new QVBoxLayout(zk::creeContenuDefilant(cadreOptions));
+    gauche->setContentsMargins(0, 0, 0, 0);
+    principal->addWidget(cadreOptions, 2);
     // Each section under its numbered badge; the reports name the sections they fill.
     const auto section = [this, gauche](const QString &aTitre) {
         auto *ligne = new QHBoxLayout;
@@ -126,23 +131,27 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
                                               u"Éditer l'en-tête de droite",       u"Éditer le pied de page de gauche",
                                               u"Éditer le pied de page du centre", u"Éditer le pied de page de droite"};
     section(QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête et le pied de page\u00A0?"));
+    // One row per place on the page, header and footer side by side: each list as wide as its
+    // longest kind without pushing the preview off the screen.
     auto *grille = new QGridLayout;
-    grille->addWidget(new QLabel(QStringLiteral("En-tête"), this), 0, 0);
-    grille->addWidget(new QLabel(QStringLiteral("Pied de page"), this), 1, 0);
+    grille->addWidget(new QLabel(QStringLiteral("En-tête"), this), 0, 1);
+    grille->addWidget(new QLabel(QStringLiteral("Pied de page"), this), 0, 2);
+    static const char16_t *const places[3] = {u"À gauche", u"Au centre", u"À droite"};
+    for (int i = 0; i < 3; ++i)
+        grille->addWidget(new QLabel(QString::fromUtf16(places[i]), this), 1 + i, 0);
     for (int i = 0; i < 6; ++i) {
         auto *liste = new QComboBox(this);
         liste->setObjectName(QString::fromLatin1(noms[i]));
         liste->addItems(aLibellesEnteteOuPied);
-        // Long kind labels must not widen the options at the preview's expense.
-        liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        liste->setMinimumContentsLength(16);
+        // Wide enough for its longest kind: a cut « <Nom de votre établisse » reads as a fault.
+        liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         auto *bouton = boutonPlat(this, nomsBoutons[i], "12_RECOPIER_LISTE", QString::fromUtf16(bulles[i]));
         FListes[size_t(i)] = liste;
         FBoutonsPersonnalises[size_t(i)] = bouton;
         auto *paire = new QHBoxLayout;
         paire->addWidget(liste, 1);
         paire->addWidget(bouton);
-        grille->addLayout(paire, i / 3, 1 + i % 3);
+        grille->addLayout(paire, 1 + i % 3, 1 + i / 3);
         connect(liste, &QComboBox::currentIndexChanged, this, [this, i](int aIndex) {
             FBoutonsPersonnalises[size_t(i)]->setEnabled(aIndex == FTypePersonnalise);
             emit optionsChangees();
@@ -190,7 +199,8 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     droite->addLayout(zooms);
     FPreview = new zk::TPrevisualiseurClasseur(this);
     FPreview->setObjectName(QStringLiteral("preview"));
-    FPreview->setMinimumSize(480, 400);
+    // Small enough to leave the options whole on a 1366-pixel screen; it zooms to its width.
+    FPreview->setMinimumSize(360, 300);
     droite->addWidget(FPreview, 1);
     principal->addLayout(droite, 3);
     connect(FZoomIn, &QToolButton::clicked, this, &TDialogueRapport::zoomPlus);

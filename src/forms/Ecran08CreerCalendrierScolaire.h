@@ -16,8 +16,10 @@ class TFrameCalendrierScolaire;
 class TTheme;
 struct TCommandLine;
 
-inline constexpr int LARGEUR_MINIMALE_CALENDRIER = 1420;
-inline constexpr int HAUTEUR_MINIMALE_CALENDRIER = 800;
+// The smallest calendar window: a year's thirteen months still readable, and within a
+// 1366 x 768 screen once the window manager's frame and panel are counted.
+inline constexpr int LARGEUR_MINIMALE_CALENDRIER = 1000;
+inline constexpr int HAUTEUR_MINIMALE_CALENDRIER = 600;
 
 // The zone title of the school of the wizard state ("" without identity).
 QString grandeZoneAssistant(const TAssistantDemarrage &aAssistantDemarrage);

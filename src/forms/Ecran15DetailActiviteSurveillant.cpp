@@ -352,7 +352,8 @@ TFormDetailActiviteAED::TFormDetailActiviteAED(QWidget *aParent, const TAnneeSco
     const auto caseACocher = [&](const char *aNom, const QString &aTexte) {
         auto *c = new QCheckBox(aTexte, pageTableau);
         c->setObjectName(QString::fromLatin1(aNom));
-        cases->addWidget(c, rang % 4, rang / 4);
+        // Two columns: the longest option beside another keeps the window within 1366 pixels.
+        cases->addWidget(c, rang % 5, rang / 5);
         ++rang;
         return c;
     };
@@ -380,7 +381,7 @@ TFormDetailActiviteAED::TFormDetailActiviteAED(QWidget *aParent, const TAnneeSco
     FArrondiAnnuel->setObjectName(QStringLiteral("cbbArrondiPourcentageAnnuel"));
     FArrondiAnnuel->addItems(arrondis(u"le % annuel"));
     FArrondiAnnuel->setToolTip(QStringLiteral("Comment arrondir le % d'occupation annuelle\u00A0?"));
-    cases->setColumnStretch(3, 1);
+    cases->setColumnStretch(2, 1);
     t->addLayout(cases);
     auto *listes = new QHBoxLayout;
     listes->addWidget(FArrondiHebdo);

@@ -38,7 +38,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -100,7 +99,6 @@ TFormBoiteDeDialogueExporterPlanningHebdomadaire::TFormBoiteDeDialogueExporterPl
 
     construit();
     resize(1060, 810);
-    zk::retaille(this, aAfficherMessageMiseEchelle);
 
     FHelper = new zk::TFormHelper(this, windowTitle(), QString());
     FHelper->afficherBoutonDebug = false;
@@ -113,6 +111,8 @@ TFormBoiteDeDialogueExporterPlanningHebdomadaire::TFormBoiteDeDialogueExporterPl
     FHelper->colorPanneauPrincipal = zk::versQColor(FTheme.couleurFondPanneauPrincipalBoiteDeDialogue());
     FHelper->colorPanneauDuBas = zk::versQColor(FTheme.couleurFondPanneauDuBasBoiteDeDialogue());
     FHelper->configurerAffichage();
+    // Fitted once the kit's bottom panel is in: it counts in the height.
+    zk::retaille(this, aAfficherMessageMiseEchelle);
 
     chargeControles();
     FAucuneMiseAJour = false;
@@ -128,17 +128,8 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::construit()
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setSpacing(0);
     disposition->addWidget(panneau, 1);
-    // On a small screen the sections scroll rather than overlap.
-    auto *defilement = new QScrollArea(panneau);
-    defilement->setFrameShape(QFrame::NoFrame);
-    defilement->setWidgetResizable(true);
-    defilement->viewport()->setAutoFillBackground(false);
-    auto *vp = new QVBoxLayout(panneau);
-    vp->setContentsMargins(0, 0, 0, 0);
-    vp->addWidget(defilement);
-    auto *principal = new QWidget(defilement);
-    principal->setAutoFillBackground(false);
-    defilement->setWidget(principal);
+    // On a low screen the sections scroll rather than overlap; both columns always show whole.
+    QWidget *principal = zk::creeContenuDefilant(panneau);
 
     // Two columns of sections, each packed from the top.
     auto *colonnes = new QHBoxLayout(principal);

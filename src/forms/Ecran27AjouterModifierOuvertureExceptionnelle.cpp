@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -185,6 +186,15 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
     grilleAED->setColumnWidth(COL_DECOMPTE, 150);
     grilleAED->setColumnHidden(COL_MINUTES, true);
     grilleAED->verticalHeader()->hide();
+    // Every column whole, headers included: the grid is never narrower than its columns.
+    int largeurColonnes = 0;
+    for (int c : {COL_COCHE, COL_NOM, COL_TEMPS, COL_DECOMPTE}) {
+        grilleAED->setColumnWidth(c, std::max(grilleAED->columnWidth(c), grilleAED->horizontalHeader()->sectionSizeHint(c)));
+        largeurColonnes += grilleAED->columnWidth(c);
+    }
+    grilleAED->setMinimumWidth(largeurColonnes + 2 * grilleAED->frameWidth() +
+                               grilleAED->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grilleAED));
+    grilleAED->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grilleAED->setSelectionBehavior(QAbstractItemView::SelectRows);
     grilleAED->setContextMenuPolicy(Qt::CustomContextMenu);
     for (int i = 0; i < grilleAED->rowCount(); ++i) {

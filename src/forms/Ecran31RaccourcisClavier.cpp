@@ -13,13 +13,16 @@
 #include "zk/src/gui/THtPanelBuilder.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTextDocument>
+
+#include <cmath>
+#include <memory>
 
 namespace thrx {
 
 namespace {
 
-constexpr int LARGEUR = 1460;
-constexpr int HAUTEUR = 901;
 constexpr int COTE_IMAGE = 24;
 
 enum class TOnglets { planners, tous, semainier };
@@ -145,9 +148,45 @@ TFormRaccourcisClavier::TFormRaccourcisClavier(QWidget *aOwner, bool aAfficherMe
     FRaccourcis2->setObjectName(QStringLiteral("pnlRaccourcis2"));
     disposition->addWidget(FDescription, 1);
     disposition->addWidget(FRaccourcis2, 1);
-    resize(LARGEUR, HAUTEUR);
-    M = zk::retaille(this, aAfficherMessageMiseEchelle);
     remplit();
+    // The size of the two tables, no more: a smaller screen makes the panels scroll.
+    resize(tailleNaturelle());
+    M = zk::retaille(this, aAfficherMessageMiseEchelle);
+    // After the frame's own filter: Escape and K (the key that opened it) close the window.
+    installEventFilter(this);
+}
+
+QSize TFormRaccourcisClavier::tailleNaturelle()
+{
+    // The panels side by side, each at its tables' width (laid out without wrapping) and
+    // height, inside the frame's margins.
+    int largeur = 0;
+    int hauteur = 0;
+    for (zk::THtPanel *panneau : {FDescription, FRaccourcis2}) {
+        // A copy: the panel's own document follows the panel's width.
+        const std::unique_ptr<QTextDocument> document(panneau->document()->clone());
+        document->setTextWidth(-1);
+        const int l = static_cast<int>(std::ceil(document->idealWidth()));
+        document->setTextWidth(l);
+        const int cadre = 2 * panneau->frameWidth();
+        largeur += l + cadre;
+        hauteur = std::max(hauteur, static_cast<int>(std::ceil(document->size().height())) + cadre);
+    }
+    const QMargins marges = layout() ? layout()->contentsMargins() : QMargins();
+    return QSize(largeur + marges.left() + marges.right(), hauteur + marges.top() + marges.bottom());
+}
+
+bool TFormRaccourcisClavier::eventFilter(QObject *aObjet, QEvent *aEvenement)
+{
+    if (aObjet == this && aEvenement->type() == QEvent::KeyPress) {
+        const auto *touche = static_cast<QKeyEvent *>(aEvenement);
+        const bool sansModificateur = (touche->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (touche->key() == Qt::Key_Escape || (touche->key() == Qt::Key_K && sansModificateur)) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(aObjet, aEvenement);
 }
 
 void TFormRaccourcisClavier::showEvent(QShowEvent *aEvent)
@@ -167,7 +206,8 @@ void TFormRaccourcisClavier::remplit()
     p.hintDefault = false;
     p.iconeInformationAfficher = false;
     p.bodyAfficherBordure = false;
-    p.autoHeight = M == 100;
+    // The panels scroll when the screen is too low for them.
+    p.autoHeight = false;
     const std::vector<TLigneRaccourci> lignes = lignesRaccourcis(FEcranActuel, FInternat, FVisionneuse);
     const auto table = [&lignes](int aGroupe) {
         QString html = QStringLiteral("<table>");
@@ -177,7 +217,6 @@ void TFormRaccourcisClavier::remplit()
         return html + QStringLiteral("</table>");
     };
     const QStringList styles = {QStringLiteral("tr { margin : 5px ; border-bottom : solid 1px lightgray; }"),
-                                QStringLiteral("td { width : 800px; }"),
                                 QStringLiteral(".col2 { width : 70px; text-align : center;}"),
                                 QStringLiteral(".inactif { color:lightgray;}")};
     const std::vector<QIcon> images = imagesListe(TListeImages::tliRaccourcisClavier);

@@ -54,9 +54,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
+    bool eventFilter(QObject *aObjet, QEvent *aEvenement) override;
 
 private:
     void remplit();
+    // The two tables' own size with the frame around them.
+    QSize tailleNaturelle();
 
     int M = 100;
     TEcranRaccourcis FEcranActuel;

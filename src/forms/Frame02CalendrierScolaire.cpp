@@ -490,7 +490,6 @@ void TFrameCalendrierScolaire::creeBarreOptions()
 {
     pnlBarreOptionsAffichage = new QWidget(this);
     pnlBarreOptionsAffichage->setObjectName(QStringLiteral("pnlBarreOptionsAffichage"));
-    pnlBarreOptionsAffichage->setFixedHeight(60);
     auto *ligne = new QHBoxLayout(pnlBarreOptionsAffichage);
     ligne->setContentsMargins(8, 2, 8, 2);
     auto *grille = new QGridLayout;
@@ -501,7 +500,8 @@ void TFrameCalendrierScolaire::creeBarreOptions()
         auto *c = new QCheckBox(aTexte, pnlBarreOptionsAffichage);
         c->setObjectName(QLatin1String(aNom));
         c->setChecked(aCochee);
-        grille->addWidget(c, n % 2, n / 2);
+        // Three rows: the ten options stay within a 1366-pixel screen.
+        grille->addWidget(c, n % 3, n / 3);
         ++n;
         connect(c, &QCheckBox::clicked, this,
                 [this] { executeAvecGarde("TFrameCalendrierScolaire.rafraichir", [this] { rafraichir(); }); });
@@ -533,6 +533,7 @@ void TFrameCalendrierScolaire::creeBarreOptions()
         ligne->addWidget(b);
         return b;
     };
+    pnlBarreOptionsAffichage->setFixedHeight(std::max(60, ligne->sizeHint().height()));
     btnPremierSemestre = bouton("btnPremierSemestre", QStringLiteral("1"),
                                 QStringLiteral("Afficher le premier semestre de l'année scolaire"));
     btnDeuxiemeSemestre =

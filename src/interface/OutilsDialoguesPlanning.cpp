@@ -4,6 +4,7 @@
 #include "src/interface/PastilleNumerotee.h"
 
 #include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 
@@ -22,7 +23,8 @@ QGridLayout *grillePanneauPrincipal(QDialog *aForm)
     auto *disposition = new QVBoxLayout(aForm);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(principal, 1);
-    auto *g = new QGridLayout(principal);
+    // On a low screen the content scrolls rather than the dialog running off it.
+    auto *g = new QGridLayout(zk::creeContenuDefilant(principal));
     g->setContentsMargins(16, 12, 16, 12);
     g->setColumnStretch(1, 1);
     return g;

@@ -19,7 +19,7 @@ namespace thrx {
 class TTheme;
 
 // The dialog's main panel "pnlPrincipal" filling it, laid out by the returned grid whose
-// second column stretches.
+// second column stretches; the grid's widget scrolls inside the panel on a low screen.
 QGridLayout *grillePanneauPrincipal(QDialog *aForm);
 // A numbered badge in column 0 and a bold title in column 1 of that line.
 QLabel *enteteSection(QWidget *aParent, QGridLayout *aGrille, int aLigne, int aNumero, const QString &aTitre,

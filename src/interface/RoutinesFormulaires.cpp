@@ -174,7 +174,8 @@ void garderCentreDansParent(QWidget *aPanneau)
 
 TColonneFormulaire creeColonneAvecDescription(QWidget *aPanneauPrincipal, int aEspacement)
 {
-    auto *disposition = new QVBoxLayout(aPanneauPrincipal);
+    // On a low screen the column scrolls rather than the dialog running off it.
+    auto *disposition = new QVBoxLayout(zk::creeContenuDefilant(aPanneauPrincipal));
     disposition->setContentsMargins(15, 15, 15, 10);
     disposition->setSpacing(aEspacement);
     auto *description = creePanneauHtml(aPanneauPrincipal, QStringLiteral("pnlDescription"));
@@ -236,7 +237,8 @@ QWidget *creePanneauPrincipal(QDialog &aForm)
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setSpacing(0);
     disposition->addWidget(principal, 1);
-    return principal;
+    // On a low screen the content scrolls rather than the dialog running off it.
+    return zk::creeContenuDefilant(principal);
 }
 
 void configureBoutonFermer(zk::TFormHelper &aHelper)

@@ -93,7 +93,7 @@ void prepareHtPanelFenetrePrincipale(zk::THtPanel &aPanneau, const QString &aNom
                                      const zk::THtPanelParametres &aParametres, const QStringList &aHtml);
 
 // The dialog's main panel ("pnlPrincipal"), filling the dialog above the kit's bottom
-// panel.
+// panel; returns the widget to lay the content on, which scrolls inside it on a low screen.
 QWidget *creePanneauPrincipal(QDialog &aForm);
 // The kit with one centred "Fermer" button, always enabled: the calculators.
 void configureBoutonFermer(zk::TFormHelper &aHelper);

@@ -115,12 +115,13 @@ TEST(CapturesEcran, DialogueAvecPanneauDuBas)
     enregistre(form, QStringLiteral("dialogue_panneau_bas.png"));
 }
 
-// A dialog drawn for a large screen, scaled down to fit an 800 x 600 one.
+// A dialog drawn for a large screen, fitted to an 800 x 600 one by its layout.
 TEST(CapturesEcran, DialogueMisALEchelleDUnEcran800x600)
 {
     QDialog form;
     remplitDialogueAbsence(form, QSize(620, 820));
-    ASSERT_LT(retaille(&form, false, QSize(800, 600)), 100);
+    ASSERT_EQ(retaille(&form, false, QSize(800, 600)), 100);
+    ASSERT_EQ(form.height(), 550);
     enregistre(form, QStringLiteral("dialogue_ecran_800x600.png"));
 }
 

@@ -188,7 +188,9 @@ TEST(FormHelper, BoutonsTiennentDansUnDialogueMisALEchelleDUnEcran800x600)
         {{620, 820}, tpbADroite, true, true},    {{620, 820}, tpbAuCentre, true, true},
         {{560, 900}, tpbADroite, false, true},   {{560, 900}, tpbAuCentre, false, true},
         {{1000, 700}, tpbADroite, true, true},   {{480, 900}, tpbADroite, true, true},
-        {{300, 1000}, tpbAuCentre, true, false}, {{300, 1000}, tpbADroite, true, false},
+        // Fitted rather than scaled, 300 pixels still hold both captions; 200 do not.
+        {{300, 1000}, tpbAuCentre, true, true},  {{300, 1000}, tpbADroite, true, true},
+        {{200, 1000}, tpbAuCentre, true, false}, {{200, 1000}, tpbADroite, true, false},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(testing::Message() << c.taille.width() << "x" << c.taille.height() << " position "
@@ -201,7 +203,8 @@ TEST(FormHelper, BoutonsTiennentDansUnDialogueMisALEchelleDUnEcran800x600)
         d.helper->afficherBoutonAnnuler = c.annuler;
         d.helper->desactiverBoutonValider = false;
         d.helper->configurerAffichage();
-        ASSERT_LT(retaille(&d.form, false, QSize(800, 600)), 100);
+        // Fitted by its layout, not scaled.
+        ASSERT_EQ(retaille(&d.form, false, QSize(800, 600)), 100);
         d.montre();
         EXPECT_LE(d.form.width(), 800);
         EXPECT_LE(d.form.height(), 550);

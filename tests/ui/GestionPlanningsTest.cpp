@@ -593,6 +593,8 @@ TEST_F(GestionPlannings, UneBarretteRetailleeALaSourisSuitDansLAutreVueEtLeResum
     auto *fenetre =
         dynamic_cast<TFormPlanningHebdomadaireDetache *>(onglet.vue().fenetreDetachee(onglet.vue().idPlanningActif()));
     ASSERT_NE(fenetre, nullptr);
+    // At its size on a large screen (the test screen is smaller: it opens fitted to it).
+    fenetre->resize(1644, 814);
     traiteEvenements();
     TPlannerPlanningHebdomadaire &detachee = *fenetre->vue();
     const TModeleResumeServicesAED &resume = onglet.panneau->resumeServices()->modele();

@@ -8,6 +8,14 @@
 
 #include "zk/src/gui/THtPanel.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTextDocument>
+
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace thrx;
@@ -104,4 +112,52 @@ TEST(RaccourcisClavier, FenetreOuverteDepuisLaVue)
     EXPECT_TRUE(droite.contains(QStringLiteral("Autres raccourcis")));
     EXPECT_TRUE(droite.contains(QStringLiteral("Augmenter le zoom")));
     EXPECT_EQ(env.collector.effectif(), avant + 1);
+}
+
+// The window closes with Escape and with K (the key that opens it), from the window or from the
+// panel that has the focus; another letter or K with a modifier leaves it open. Its panels show
+// their whole tables, neither wider nor lower than needed (no empty bands).
+TEST(RaccourcisClavier, FermeeParEchapOuKEtAjusteeASesTableaux)
+{
+    testsupport::initialiseApparenceProgramme();
+    const struct
+    {
+        int touche;
+        Qt::KeyboardModifiers modificateurs;
+        bool depuisLePanneau;
+        bool fermee;
+    } cas[] = {
+        {Qt::Key_Escape, Qt::NoModifier, false, true}, {Qt::Key_K, Qt::NoModifier, false, true},
+        {Qt::Key_K, Qt::NoModifier, true, true},       {Qt::Key_Escape, Qt::NoModifier, true, true},
+        {Qt::Key_J, Qt::NoModifier, false, false},     {Qt::Key_K, Qt::ControlModifier, false, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::Message() << "touche " << c.touche << " panneau " << c.depuisLePanneau);
+        TFormRaccourcisClavier f(nullptr, false, QStringLiteral("Raccourcis clavier"), E::terPlanningHebdomadaire,
+                                 true, false);
+        f.show();
+        QApplication::processEvents();
+        QWidget *cible = c.depuisLePanneau ? static_cast<QWidget *>(f.pnlDescription()) : &f;
+        QTest::keyClick(cible, static_cast<Qt::Key>(c.touche), c.modificateurs);
+        EXPECT_EQ(!f.isVisible(), c.fermee);
+    }
+
+    TFormRaccourcisClavier f(nullptr, false, QStringLiteral("Raccourcis clavier"), E::terSemainier, true, false);
+    f.show();
+    QApplication::processEvents();
+    const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
+    for (const zk::THtPanel *p : {f.pnlDescription(), f.pnlRaccourcis2()}) {
+        SCOPED_TRACE(p->objectName().toStdString());
+        const std::unique_ptr<QTextDocument> sansRetour(p->document()->clone());
+        sansRetour->setTextWidth(-1);
+        const double largeurTableaux = sansRetour->idealWidth();
+        ASSERT_GT(largeurTableaux, 300);
+        // No empty band beside the tables.
+        EXPECT_LE(p->viewport()->width(), largeurTableaux * 1.1);
+        // Whole where the screen is wide enough for both panels: no line wraps.
+        if (ecran.width() >= 1366)
+            EXPECT_GE(p->viewport()->width() + 1, largeurTableaux);
+        if (ecran.width() >= 1920)
+            EXPECT_LE(p->document()->size().height(), p->viewport()->height() + 1);
+    }
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace zk;
@@ -46,22 +47,47 @@ TEST(RoutinesGUI, PourcentageDeMiseAEchelle)
             << c.fenetre.width() << "x" << c.fenetre.height();
 }
 
-TEST(RoutinesGUI, RetailleUnDialogueTropLarge)
+// A dialog drawn for a larger screen is fitted by its layout, its font untouched; only one whose
+// layout cannot shrink enough is scaled down (and the caller told so by a percentage below 100).
+TEST(RoutinesGUI, RetailleAjusteAvantDeMettreALEchelle)
 {
     QScreen *ecran = QGuiApplication::primaryScreen();
     ASSERT_NE(ecran, nullptr);
-    const QSize taille = ecran->geometry().size();
-    QDialog d;
-    d.resize(taille.width() + 200, 100);
-    const int attendu = pourcentageRetaille(d.size(), taille);
-    ASSERT_LT(attendu, 100);
-    EXPECT_EQ(retaille(&d, false, ecran), attendu);
-    EXPECT_LE(d.width(), taille.width());
-
-    QDialog petit;
-    petit.resize(200, 100);
-    EXPECT_EQ(retaille(&petit, false, ecran), 100);
-    EXPECT_EQ(petit.size(), QSize(200, 100));
+    const QSize zone = ecran->availableGeometry().size();
+    const QSize utile = tailleUtileFenetre(zone);
+    ASSERT_EQ(utile, QSize(zone.width() - 16, zone.height() - 50));
+    const struct
+    {
+        const char *nom;
+        QSize taille;   // the size the dialog asks for
+        QSize minimum;  // its content's minimum (a child in a layout)
+        bool misALEchelle;
+    } cas[] = {
+        {"petit", {200, 100}, {50, 20}, false},
+        {"trop large, contenu souple", {zone.width() + 200, 100}, {100, 20}, false},
+        {"trop haut, contenu souple", {300, zone.height() + 100}, {100, 20}, false},
+        {"contenu plus large que l'écran", {zone.width() + 200, 100}, {zone.width() + 100, 20}, true},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QDialog d;
+        auto *disposition = new QVBoxLayout(&d);
+        auto *contenu = new QWidget;
+        contenu->setMinimumSize(c.minimum);
+        disposition->addWidget(contenu);
+        d.resize(c.taille);
+        const qreal police = d.font().pointSizeF();
+        const int pourcentage = retaille(&d, false, ecran);
+        if (!c.misALEchelle) {
+            EXPECT_EQ(pourcentage, 100);
+            EXPECT_EQ(d.size(), c.taille.boundedTo(utile));
+            EXPECT_EQ(d.font().pointSizeF(), police);
+            EXPECT_TRUE(ajusteALEcran(&d, zone));
+        } else {
+            EXPECT_LT(pourcentage, 100);
+            EXPECT_LT(d.font().pointSizeF(), police);
+        }
+    }
 }
 
 TEST(RoutinesGUI, Combos)

@@ -7,12 +7,16 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <cmath>
 
@@ -28,6 +32,32 @@ QScreen *ecranFenetrePrincipale()
             return w->screen();
     return QGuiApplication::primaryScreen();
 }
+
+// Scrolls only vertically: as wide as its content asks, as low as anything.
+class TZoneDefilanteVerticale : public QScrollArea
+{
+public:
+    explicit TZoneDefilanteVerticale(QWidget *aParent) : QScrollArea(aParent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        viewport()->setAutoFillBackground(false);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize contenu = widget() ? widget()->minimumSizeHint() : QSize();
+        const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return QSize(std::max(contenu.width(), 0) + barre + 2 * frameWidth(), std::min(std::max(contenu.height(), 0), 120));
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize contenu = widget() ? widget()->sizeHint() : QSize();
+        return contenu.expandedTo(QSize(0, 0)) + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+};
 
 QWidget *parentDialogues()
 {
@@ -95,18 +125,84 @@ int pourcentageRetaille(QSize aFenetre, QSize aEcran)
     return std::max(1, static_cast<int>(std::trunc(coef * 100.0f)));
 }
 
+QWidget *creeContenuDefilant(QWidget *aPanneau)
+{
+    auto *zone = new TZoneDefilanteVerticale(aPanneau);
+    zone->setObjectName(QStringLiteral("zoneDefilante"));
+    auto *contenu = new QWidget(zone);
+    contenu->setObjectName(QStringLiteral("contenuDefilant"));
+    contenu->setAutoFillBackground(false);
+    zone->setWidget(contenu);
+    auto *disposition = new QVBoxLayout(aPanneau);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(zone);
+    return contenu;
+}
+
+QSize tailleUtileFenetre(QSize aEcran)
+{
+    return QSize(std::max(1, aEcran.width() - 16), std::max(1, aEcran.height() - 50));
+}
+
+QSize tailleMinimaleFenetre(const QWidget *aForm)
+{
+    const QSize indication = aForm->layout() ? aForm->layout()->totalMinimumSize() : aForm->minimumSizeHint();
+    return indication.expandedTo(aForm->minimumSize()).expandedTo(QSize(0, 0));
+}
+
+bool ajusteALEcran(QWidget *aForm, QSize aEcran)
+{
+    if (!aForm)
+        return true;
+    const QSize utile = tailleUtileFenetre(aEcran);
+    const QSize fenetre = aForm->size();
+    const QSize minimum = tailleMinimaleFenetre(aForm);
+    const QSize taille = fenetre.boundedTo(utile).expandedTo(minimum);
+    if (taille != fenetre) {
+        ZK_TRACE(QStringLiteral("Fenêtre de %1 x %2 ajustée à %3 x %4")
+                     .arg(fenetre.width())
+                     .arg(fenetre.height())
+                     .arg(taille.width())
+                     .arg(taille.height()));
+        aForm->resize(taille);
+    }
+    return minimum.width() <= utile.width() && minimum.height() <= utile.height();
+}
+
+bool ajusteALEcran(QWidget *aForm)
+{
+    if (!aForm)
+        return true;
+    QScreen *ecran = aForm->screen() ? aForm->screen() : ecranFenetrePrincipale();
+    if (!ecran)
+        return true;
+    const QRect zone = ecran->availableGeometry();
+    const bool tient = ajusteALEcran(aForm, zone.size());
+    // A place chosen for the old size (centred before the fit) may now run off the work area.
+    QRect cadre = aForm->frameGeometry();
+    if (!zone.contains(cadre)) {
+        cadre.moveCenter(zone.center());
+        cadre.moveTopLeft(QPoint(std::max(cadre.left(), zone.left()), std::max(cadre.top(), zone.top())));
+        aForm->move(cadre.topLeft());
+    }
+    return tient;
+}
+
 int retaille(QWidget *aForm, bool aAvertir, QScreen *aEcran)
 {
     QScreen *ecran = aEcran ? aEcran : ecranFenetrePrincipale();
     if (!ecran)
         return 100;
-    return retaille(aForm, aAvertir, ecran->geometry().size());
+    return retaille(aForm, aAvertir, ecran->availableGeometry().size());
 }
 
 int retaille(QWidget *aForm, bool aAvertir, QSize aEcran)
 {
     ZK_TRACE_ROUTINE("retaille");
     if (!aForm)
+        return 100;
+    // Most windows fit once their long content scrolls: scaling is the last resort.
+    if (ajusteALEcran(aForm, aEcran))
         return 100;
     const QSize fenetre = aForm->size();
     const QSize taille = aEcran;

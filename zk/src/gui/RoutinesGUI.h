@@ -29,9 +29,27 @@ bool chargeTraductionsQt(QCoreApplication &aApplication);
 // The percentage a window of that size must be scaled to so that it fits a screen of that
 // (logical) size, keeping 50 pixels of height free; 100 when it fits.
 int pourcentageRetaille(QSize aFenetre, QSize aEcran);
-// Scales the window down to fit the main window's screen; returns the percentage applied.
+// The largest size a window may take on a work area of that size: the same 50 pixels of
+// height are kept for the window manager's title bar, and 16 of width for its borders, which
+// lie outside the window.
+QSize tailleUtileFenetre(QSize aEcran);
+// The smallest size the window's layout lets it take.
+QSize tailleMinimaleFenetre(const QWidget *aForm);
+// Fits the window to a work area of that size without scaling anything: it is made narrower
+// or lower, down to its layout's minimum, and its long content scrolls. False when even that
+// minimum does not fit (the window is then left at its minimum).
+bool ajusteALEcran(QWidget *aForm, QSize aEcran);
+// The same for the work area of the window's own screen (else the main window's), and the
+// window brought back inside that area (centred) when it runs off it.
+bool ajusteALEcran(QWidget *aForm);
+// A frameless area filling aPanneau whose content scrolls vertically when the window is too
+// low for it; never narrower than its content. Returns the content widget, for the caller's
+// layout (widgets added to that layout move into it).
+QWidget *creeContenuDefilant(QWidget *aPanneau);
+// Fits the window to the main window's work area; only a window whose layout cannot fit is
+// scaled down (fonts included), after the notice when aAvertir. Returns the percentage applied.
 int retaille(QWidget *aForm, bool aAvertir, QScreen *aEcran = nullptr);
-// The same for a screen of that (logical) size.
+// The same for a work area of that (logical) size.
 int retaille(QWidget *aForm, bool aAvertir, QSize aEcran);
 int renvoieLargeurTexte(const QString &aTexte, const QFont &aFont);
 

@@ -235,8 +235,11 @@ void TFormHelper::disposePanneauBas()
     if (QLabel *lien = labelURL(); lien && afficherURL)
         gauche = std::max(gauche, lien->x() + lien->width() + ESPACE_BOUTONS);
     const int w = bas->width();
+    // A caption longer than the set width widens its button while the panel has room for it.
+    const int voulueValider = std::max(widthValider, valider->sizeHint().width());
+    const int voulueAnnuler = std::max(widthAnnuler, annuler->sizeHint().width());
     const TLargeursBoutons largeurs =
-        largeursQuiTiennent(widthValider, widthAnnuler, afficherBoutonAnnuler, w - MARGE_PANNEAU_BAS - gauche);
+        largeursQuiTiennent(voulueValider, voulueAnnuler, afficherBoutonAnnuler, w - MARGE_PANNEAU_BAS - gauche);
     valider->resize(largeurs.valider, HAUTEUR_BOUTONS);
     annuler->resize(largeurs.annuler, HAUTEUR_BOUTONS);
     // Centred, the space after "Valider" counts even without "Annuler".
@@ -369,8 +372,13 @@ bool TFormHelper::eventFilter(QObject *aObjet, QEvent *aEvenement)
             onEvenementResize();
         return false;
     }
-    if (aObjet == FForm && aEvenement->type() == QEvent::Show && !retaillable && afficherBordure) {
-        FForm->setFixedSize(FForm->size());
+    if (aObjet == FForm && aEvenement->type() == QEvent::Show) {
+        // Before the dialog centres itself: a dialog drawn for a large screen fits a small one,
+        // its long content scrolling, rather than running off it.
+        if (FForm->minimumSize() != FForm->maximumSize())
+            ajusteALEcran(FForm);
+        if (!retaillable && afficherBordure)
+            FForm->setFixedSize(FForm->size());
         return false;
     }
     // Compared by name: a lookup here could run while the dialog deletes its children.
