@@ -104,7 +104,7 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
 
 QString libelleNombreSauvegardes(int aNombre)
 {
-    const QString dossier = QStringLiteral("sauvegardes\\");
+    const QString dossier = QStringLiteral("sauvegardes/");
     if (aNombre <= 0)
         return QStringLiteral("Aucun fichier de sauvegarde trouvé dans le sous-répertoire \"%1\"").arg(dossier);
     if (aNombre == 1)

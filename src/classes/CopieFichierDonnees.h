@@ -42,7 +42,7 @@ struct TSauvegardeRestaurable
 std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacementsFichiers &aEmplacements);
 
 // "Aucun fichier...", "1 seul fichier..." or "%d fichiers de sauvegarde trouvés dans le
-// sous-répertoire "sauvegardes\"".
+// sous-répertoire "sauvegardes/"".
 QString libelleNombreSauvegardes(int aNombre);
 
 // Keeps the data file (conserveAvantRemplacement: among the backups, or apart when it could

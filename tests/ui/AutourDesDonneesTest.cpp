@@ -94,7 +94,7 @@ TEST_F(EcransDonnees, RestaurerCentSauvegardesLaPlusRecenteEnTeteEtApercu)
     EXPECT_EQ(QFileInfo(g.item(0, 0)->text()).fileName(), QFileInfo(sauvegarde(99)).fileName());
     EXPECT_EQ(g.item(99, 1)->text(), QStringLiteral("n°1"));
     EXPECT_EQ(form.lblNombreFichiers()->text(),
-              QStringLiteral("100 fichiers de sauvegarde trouvés dans le sous-répertoire \"sauvegardes\\\""));
+              QStringLiteral("100 fichiers de sauvegarde trouvés dans le sous-répertoire \"sauvegardes/\""));
     EXPECT_FALSE(form.btnRestaurer()->isEnabled());
 
     // The newest is unreadable: no restore, the reading steps shown.
