@@ -41,8 +41,9 @@ TFormAlerteResolutionEcran::TFormAlerteResolutionEcran(QWidget *aOwner, const QS
     zk::THtPanelBuilder::injecte(*FPnlDescription, p,
                                  texteAlerteResolution(aMoniteur, aNomProgramme, aLargeurMinimale, aHauteurMinimale));
     helper->configurerAffichage();
-    // The window takes the height of its text laid out at its width.
-    constexpr int LARGEUR = 753;
+    // The window takes the height of its text laid out at its width; wide enough that the
+    // text's own line breaks are the only ones.
+    constexpr int LARGEUR = 840;
     FPnlDescription->document()->setTextWidth(LARGEUR - 30 - 2 * FPnlDescription->frameWidth());
     layout()->activate();
     resize(LARGEUR, std::max(194, minimumSizeHint().height()));

@@ -106,12 +106,13 @@ TActionsGestionPlannings::TActionsGestionPlannings(TPlannerPlanningHebdomadaire 
         return TContexteRapport{&annee,        FContexte.collector, &theme, FContexte.commandLine, nomEtablissement(),
                                 messageEchelle};
     };
-    ouvreFichesPostes = [this, parent, rapport](bool aPdf) {
+    ouvreFichesPostes = [this, parent, rapport](bool aPdf, const QString &aAED) {
         TContexteEcran45 c;
         c.rapport = rapport();
         c.format = aPdf ? TFormatRapport::pdf : TFormatRapport::xlsx;
         c.parametres = FContexte.parametresApplication->fichePoste();
         c.utiliserBarrettesCoefficientees = FVue.renvoieParametres().utiliserBarrettesCoefficientees();
+        c.aedDemarrage = aAED;
         afficheEcran45CreerFichesDePostesAED(parent, c);
     };
     ouvreBilanInternat = [this, parent, rapport](bool aPdf) {
@@ -415,7 +416,14 @@ void TActionsGestionPlannings::exporterFichesPostes(bool aPdf)
                                           "aucune fiche de poste à créer pour le moment."));
         return;
     }
-    ouvreFichesPostes(aPdf);
+    ouvreFichesPostes(aPdf, QString());
+}
+
+void TActionsGestionPlannings::ouvrirFichePosteAED(qint64 aIdAED)
+{
+    const TSurveillant *aed = FContexte.anneeScolaire->equipe().objetParId(aIdAED);
+    if (aed != nullptr && planning() != nullptr)
+        ouvreFichesPostes(true, aed->nomPrenom());
 }
 
 void TActionsGestionPlannings::exporterBilanInternat(bool aPdf)

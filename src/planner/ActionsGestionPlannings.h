@@ -58,6 +58,8 @@ public:
     void creerBarrettesEssai();
     void exporterPdf();
     void exporterFichesPostes(bool aPdf);
+    // The job sheets' screen opened on one AED (the planning's AED menus).
+    void ouvrirFichePosteAED(qint64 aIdAED);
     void exporterBilanInternat(bool aPdf);
     void detacherPlanning();
     void repartir(bool aHorizontale);
@@ -77,7 +79,8 @@ public:
     std::function<bool(const QString &)> demandeConfirmation;
     std::function<void(TPlanningHebdomadaire &)> ouvreAjoutBarrettes;
     std::function<void()> ouvreExportPdf;
-    std::function<void(bool aPdf)> ouvreFichesPostes;
+    // aAED: the name and first name of the AED shown first, or empty for the first AED.
+    std::function<void(bool aPdf, const QString &aAED)> ouvreFichesPostes;
     std::function<void(bool aPdf)> ouvreBilanInternat;
     // Opens a detached window on a planning; it calls the given function when it closes.
     std::function<IFenetrePlanningHebdomadaireDetache *(qint64 aIdPlanning, TFenetreFermee aFermeture)>

@@ -218,7 +218,10 @@ QMenu *TMenusPlanningHebdomadaire::construireMenuItemVuePostes(PlannerItem &aIte
     if (aed) {
         FVue.setActiveItem(&aItem);
         QAction *a = TMenusPlannerRacine(FVue).ajouterAction(
-            *menu, QStringLiteral("Afficher la fiche de poste de \"%1\"").arg(FVue.renvoieNomAED(*aed)), {});
+            *menu, QStringLiteral("Afficher la fiche de poste de \"%1\"").arg(FVue.renvoieNomAED(*aed)),
+            rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
+                v.ouvrirFichePosteAED(t.tag);
+            }));
         TTagMenu::attache(*a, aed->id());
         a->setIcon(imageMenu(24));
     }
@@ -754,7 +757,9 @@ void TMenusPlanningHebdomadaire::ajouterMenuFichePosteAED(QMenu &aMenu, const TS
                           : 0;
     // The job sheet itself comes with the planning's management actions.
     QAction *a = TMenusPlannerRacine(FVue).ajouterAction(
-        aMenu, QStringLiteral("Afficher la fiche de poste de l'AED \"%1\"").arg(FVue.renvoieNomAED(aAED)), {},
+        aMenu, QStringLiteral("Afficher la fiche de poste de l'AED \"%1\"").arg(FVue.renvoieNomAED(aAED)),
+        rappel(FVue,
+               [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) { v.ouvrirFichePosteAED(t.tag); }),
         temps > 0);
     TTagMenu::attache(*a, aAED.id());
     a->setIcon(imageMenu(24));

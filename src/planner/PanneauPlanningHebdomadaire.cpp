@@ -52,6 +52,7 @@ void TPanneauPlanningHebdomadaire::installeActions()
     fixeCommande(B::AfficherPlanningDetache, [&a] { a.detacherPlanning(); });
     fixeCommande(B::RepartitionHorizontale, [&a] { a.repartir(true); });
     fixeCommande(B::RepartitionVerticale, [&a] { a.repartir(false); });
+    vue->fixeOuvreFichePosteAED([&a](qint64 aIdAED) { a.ouvrirFichePosteAED(aIdAED); });
 }
 
 TPanneauPlanningHebdomadaire::TPanneauPlanningHebdomadaire(QWidget *aParent, const TContextePlanner &aContexte,

@@ -661,6 +661,12 @@ void TPlannerPlanningHebdomadaire::choisirPlanning(qint64 aIdPlanning)
     virtual_miseAJourBarreOutils();
 }
 
+void TPlannerPlanningHebdomadaire::ouvrirFichePosteAED(qint64 aIdAED) const
+{
+    if (FOuvreFichePosteAED)
+        FOuvreFichePosteAED(aIdAED);
+}
+
 void TPlannerPlanningHebdomadaire::verrouille(qint64 aIdPlanning, bool aVerrouiller)
 {
     TPlanningHebdomadaire *planning = annee().renvoiePlanningHebdomadaireParId(aIdPlanning);

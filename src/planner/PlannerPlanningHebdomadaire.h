@@ -72,6 +72,12 @@ public:
     // The first window opened from this view on that planning; nullptr when none.
     IFenetrePlanningHebdomadaireDetache *fenetreDetachee(qint64 aIdPlanning) const;
     void verrouille(qint64 aIdPlanning, bool aVerrouiller);
+    // Opens the job sheets on one AED: given by the panel that owns the planning's actions.
+    void fixeOuvreFichePosteAED(std::function<void(qint64 aIdAED)> aOuvreur)
+    {
+        FOuvreFichePosteAED = std::move(aOuvreur);
+    }
+    void ouvrirFichePosteAED(qint64 aIdAED) const;
     // Shows another planning (also made the school year's active one) with its
     // configurations; refreshes nothing but the button bar.
     void choisirPlanning(qint64 aIdPlanning);
@@ -216,6 +222,7 @@ private:
 
     TPenseBetePlanning FPenseBete;
     std::function<void(bool)> FCallbackRepartition;
+    std::function<void(qint64)> FOuvreFichePosteAED;
     QList<IFenetrePlanningHebdomadaireDetache *> FListeFenetresDetachees;
     // Position of each weekday's first row (-1: the day is not shown), and the row of each
     // shown AED or post inside a day.

@@ -365,6 +365,20 @@ TEST_F(GestionPlannings, MessagesDeLAmplitude)
             << c.debut << "-" << c.fin;
 }
 
+TEST_F(GestionPlannings, FicheDePosteDUnAEDDepuisLaVue)
+{
+    TEnvironnementPlanner env({.nombreAED = 3, .nombrePlannings = 1, .avecSemainier = false});
+    TOnglet onglet(env);
+    std::vector<std::pair<bool, QString>> ouverts;
+    onglet.actions().ouvreFichesPostes = [&ouverts](bool aPdf, const QString &aAED) { ouverts.emplace_back(aPdf, aAED); };
+    const TSurveillant &aed = *env.annee->equipe().renvoieObjet(1);
+    onglet.vue().ouvrirFichePosteAED(aed.id());
+    onglet.vue().ouvrirFichePosteAED(-1); // an AED deleted meanwhile: nothing
+    ASSERT_EQ(ouverts.size(), 1u);
+    EXPECT_TRUE(ouverts.front().first);
+    EXPECT_EQ(ouverts.front().second, aed.nomPrenom());
+}
+
 TEST_F(GestionPlannings, DialogueAjoutBarrettes)
 {
     TEnvironnementPlanner env({.nombreAED = 4, .nombrePlannings = 1, .avecSemainier = false});

@@ -316,6 +316,14 @@ TEST_F(MenusPlanning, EnVisionneuseLeTitreEtLaFicheDePoste)
     const QStringList l = textes(menuBarrette(*vue, id));
     EXPECT_EQ(l, QStringList({QStringLiteral("<<< Actions spécifiques à cette barrette >>>"),
                               QStringLiteral("Afficher la fiche de poste de l'AED \"%1\"").arg(nom(0, *vue))}));
+    // The item opens the job sheets on that AED.
+    qint64 ouvert = 0;
+    vue->fixeOuvreFichePosteAED([&ouvert](qint64 aIdAED) { ouvert = aIdAED; });
+    QMenu *menu = menuBarrette(*vue, id);
+    QAction *fiche = chemin(menu, {"Afficher la fiche de poste de l'AED"});
+    ASSERT_NE(fiche, nullptr);
+    fiche->trigger();
+    EXPECT_EQ(ouvert, aed[0]);
     // The empty cell offers neither creation nor paste.
     vue->pressePapiers().ajoute(*liste().objetParId(id));
     const int p = vue->positionDe(TJours::tjourMardi, aed[0]);
