@@ -67,10 +67,11 @@ QByteArray ecrit(quint8 aDecalage, const std::function<void(TLowLevelWrite &)> &
 // The record of an ASCII text as the stream stores it with both switches on.
 QByteArray enregistrement(const QByteArray &aTexte, quint8 aDecalage)
 {
-    QByteArray r(1, static_cast<char>(aTexte.size()));
+    // The shifted units in UTF-8: two bytes each once past 0x7F.
+    QString unites;
     for (qsizetype i = aTexte.size() - 1; i >= 0; --i)
-        r += static_cast<char>(aTexte[i] + aDecalage);
-    return r;
+        unites += QChar(static_cast<char16_t>(aTexte[i] + aDecalage));
+    return QByteArray(1, static_cast<char>(aTexte.size())) + unites.toUtf8();
 }
 
 TDateTime dateHeure(int a, int m, int j, int h = 0, int mn = 0, int s = 0)
@@ -121,6 +122,13 @@ TEST(Stream, FichiersOctetParOctet)
          QByteArray("\x01\x04", 2)},
         {"Int64 minimum", 0, [](TLowLevelWrite &w) { w.WriteInteger(std::numeric_limits<qint64>::min()); },
          enregistrement("-9223372036854775808", 0)},
+        // Shifted past 0x7F, every character of a number takes two bytes.
+        {"Integer negatif, decalage fort", 200, [](TLowLevelWrite &w) { w.WriteInteger(-1234); },
+         enregistrement("-1234", 200)},
+        {"Int64 maximum, decalage fort", 255,
+         [](TLowLevelWrite &w) { w.WriteInteger(std::numeric_limits<qint64>::max()); },
+         enregistrement("9223372036854775807", 255)},
+        {"Booleen vrai, decalage fort", 130, [](TLowLevelWrite &w) { w.WriteBoolean(true); }, enregistrement("-1", 130)},
         {"Float 0.1", 0, [&](TLowLevelWrite &w) { w.WriteFloat(unDixieme); }, enregistrement("0,100000001490116", 0)},
         {"Float 7.5", 2, [](TLowLevelWrite &w) { w.WriteFloat(7.5f); }, enregistrement("7,5", 2)},
         {"DateTime minuit", 0, [](TLowLevelWrite &w) { w.WriteDateTime(dateHeure(2024, 9, 7)); },

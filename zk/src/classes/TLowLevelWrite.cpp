@@ -250,6 +250,36 @@ void TLowLevelWrite::ecrireEnregistrementAscii(const char *aTexte, qsizetype aLo
     FTaille += p - debut;
 }
 
+void TLowLevelWrite::ecrireEnregistrementEntier(qint64 i)
+{
+    if (!gReadWriteInverserChaine) {
+        char texte[24];
+        const auto r = std::to_chars(texte, texte + sizeof texte, i);
+        ecrireEnregistrementAscii(texte, r.ptr - texte);
+        return;
+    }
+    // The reversed text is the digits from the lowest, then the sign: made in place,
+    // with no text to turn round. 20 characters at most, 2 bytes each.
+    if (FTaille + 1 + 2 * 20 > CAPACITE_TAMPON)
+        viderTampon();
+    char *const debut = FTampon.get() + FTaille;
+    char *p = debut + 1;
+    const unsigned k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
+    quint64 v = i < 0 ? 0 - static_cast<quint64>(i) : static_cast<quint64>(i);
+    int longueur = 0;
+    do {
+        p = encodeCourt(p, '0' + static_cast<unsigned>(v % 10) + k);
+        v /= 10;
+        ++longueur;
+    } while (v != 0);
+    if (i < 0) {
+        p = encodeCourt(p, '-' + k);
+        ++longueur;
+    }
+    *debut = static_cast<char>(longueur);
+    FTaille += p - debut;
+}
+
 void TLowLevelWrite::ecrireEnregistrement(const char16_t *texte, qsizetype longueur)
 {
     if (longueur > 0xFFFF || (longueur >= 0xD800 && longueur <= 0xDFFF))
@@ -311,16 +341,13 @@ void TLowLevelWrite::WriteString(const QString &s)
 
 void TLowLevelWrite::WriteInteger(qint64 i)
 {
-    ZK_ECRITURE("WriteInteger", {
-        char texte[24];
-        const auto r = std::to_chars(texte, texte + sizeof texte, i);
-        ecrireEnregistrementAscii(texte, r.ptr - texte);
-    })
+    ZK_ECRITURE("WriteInteger", ecrireEnregistrementEntier(i))
 }
 
 void TLowLevelWrite::WriteBoolean(bool b)
 {
-    ZK_ECRITURE("WriteBoolean", b ? ecrireEnregistrementAscii("-1", 2) : ecrireEnregistrementAscii("0", 1))
+    // "-1" or "0": the texts of those integers.
+    ZK_ECRITURE("WriteBoolean", ecrireEnregistrementEntier(b ? -1 : 0))
 }
 
 void TLowLevelWrite::WriteFloat(float v)

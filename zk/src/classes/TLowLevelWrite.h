@@ -58,6 +58,7 @@ private:
     void ecrireEnregistrement(const char16_t *aTexte, qsizetype aLongueur);
     // A record whose text is ASCII made here (numbers, dates): no QString on the way.
     void ecrireEnregistrementAscii(const char *aTexte, qsizetype aLongueur);
+    void ecrireEnregistrementEntier(qint64 i);
     void ecrireEnregistrement(const QString &s);
     void ecrireOctets(const char *aDonnees, qsizetype aTaille);
     void viderTampon();
