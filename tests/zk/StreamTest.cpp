@@ -254,6 +254,29 @@ TEST(Stream, TextesDesFloats)
     EXPECT_TRUE(std::isnan(*TLowLevelRead::texteVersFloat(TLowLevelWrite::texteFloat(std::nanf("")))));
 }
 
+// The writer computes the calendar itself: it must give QDate's day for every year a
+// date can hold, across leap rules, century and era boundaries.
+TEST(Stream, TextesDesDatesSelonLeCalendrier)
+{
+    const auto attendu = [](const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+    const QDate bornes[] = {QDate(1, 1, 1),      QDate(1, 2, 28),     QDate(1, 3, 1),    QDate(4, 2, 29),
+                            QDate(100, 2, 28),   QDate(100, 3, 1),    QDate(400, 2, 29), QDate(1582, 10, 4),
+                            QDate(1582, 10, 15), QDate(1899, 12, 30), QDate(1900, 2, 28), QDate(1900, 3, 1),
+                            QDate(2000, 2, 29),  QDate(2000, 3, 1),   QDate(2100, 2, 28), QDate(9999, 12, 31)};
+    for (const QDate &d : bornes) {
+        EXPECT_EQ(TLowLevelWrite::texteDate(enTDateTime(d, QTime())), attendu(d)) << attendu(d).toStdString();
+        EXPECT_EQ(TLowLevelWrite::texteDateTime(enTDateTime(d, QTime(23, 59, 59))), attendu(d) + QStringLiteral(" 23:59:59"))
+            << attendu(d).toStdString();
+    }
+    // Every day of the years a school uses, then a sample of the whole range.
+    int ecarts = 0;
+    for (QDate d(1990, 1, 1); d <= QDate(2110, 12, 31); d = d.addDays(1))
+        ecarts += TLowLevelWrite::texteDate(enTDateTime(d, QTime())) != attendu(d);
+    for (QDate d(1, 1, 1); d <= QDate(9999, 12, 31); d = d.addDays(97))
+        ecarts += TLowLevelWrite::texteDate(enTDateTime(d, QTime())) != attendu(d);
+    EXPECT_EQ(ecarts, 0);
+}
+
 TEST(Stream, LectureDesNombresAvecVirguleOuPoint)
 {
     EXPECT_EQ(TLowLevelRead::texteVersFloat(u"2,5"), 2.5f);

@@ -138,6 +138,22 @@ char *deuxChiffres(char *p, int v)
     return p + 2;
 }
 
+// Year, month and day of a Julian day of years 1 to 9999 (all a stored date can hold),
+// in the proleptic Gregorian calendar as QDate has it, without its general calendar code.
+void jourCivilEcriture(qint64 aJourJulien, int &aAnnee, int &aMois, int &aJour)
+{
+    // Days counted from 1 March of year 0, in eras of 400 years.
+    const qint64 z = aJourJulien - 1721120;
+    const qint64 ere = z / 146097;
+    const qint64 jourEre = z - ere * 146097;
+    const qint64 anneeEre = (jourEre - jourEre / 1460 + jourEre / 36524 - jourEre / 146096) / 365;
+    const qint64 jourAnnee = jourEre - (365 * anneeEre + anneeEre / 4 - anneeEre / 100);
+    const qint64 moisMars = (5 * jourAnnee + 2) / 153;
+    aJour = static_cast<int>(jourAnnee - (153 * moisMars + 2) / 5 + 1);
+    aMois = static_cast<int>(moisMars < 10 ? moisMars + 3 : moisMars - 9);
+    aAnnee = static_cast<int>(ere * 400 + anneeEre + (aMois <= 2 ? 1 : 0));
+}
+
 // "dd/MM/yyyy", then " hh:mm:ss" when aAvecHeure and the time of day is not midnight;
 // 0 when no such day.
 qsizetype texteDateAscii(TDateTime aDateTime, bool aAvecHeure, char *aTexte)
@@ -149,7 +165,7 @@ qsizetype texteDateAscii(TDateTime aDateTime, bool aAvecHeure, char *aTexte)
     int annee = 0;
     int mois = 0;
     int jour = 0;
-    d.getDate(&annee, &mois, &jour); // one calendar computation, not three
+    jourCivilEcriture(d.toJulianDay(), annee, mois, jour);
     char *p = deuxChiffres(aTexte, jour);
     *p++ = '/';
     p = deuxChiffres(p, mois);
