@@ -74,6 +74,15 @@ QByteArray enregistrement(const QByteArray &aTexte, quint8 aDecalage)
     return QByteArray(1, static_cast<char>(aTexte.size())) + unites.toUtf8();
 }
 
+// The same for any text whose shifted units stay in the basic plane, inverted.
+QByteArray enregistrementTexte(const QString &aTexte, quint8 aDecalage)
+{
+    QString unites;
+    for (qsizetype i = aTexte.size() - 1; i >= 0; --i)
+        unites += QChar(static_cast<char16_t>(aTexte[i].unicode() + aDecalage));
+    return QByteArray(1, static_cast<char>(aTexte.size())) + unites.toUtf8();
+}
+
 TDateTime dateHeure(int a, int m, int j, int h = 0, int mn = 0, int s = 0)
 {
     return enTDateTime(QDate(a, m, j), QTime(h, mn, s));
@@ -129,6 +138,13 @@ TEST(Stream, FichiersOctetParOctet)
          [](TLowLevelWrite &w) { w.WriteInteger(std::numeric_limits<qint64>::max()); },
          enregistrement("9223372036854775807", 255)},
         {"Booleen vrai, decalage fort", 130, [](TLowLevelWrite &w) { w.WriteBoolean(true); }, enregistrement("-1", 130)},
+        // Shifted, the last two-byte unit and the first three-byte one.
+        {"unite a la limite des deux octets", 10,
+         [](TLowLevelWrite &w) { w.WriteString(QString::fromUtf16(u"\u07F5")); },
+         enregistrementTexte(QString::fromUtf16(u"\u07F5"), 10)},
+        {"unite passant aux trois octets", 10,
+         [](TLowLevelWrite &w) { w.WriteString(QString::fromUtf16(u"\u07F6")); },
+         enregistrementTexte(QString::fromUtf16(u"\u07F6"), 10)},
         {"Float 0.1", 0, [&](TLowLevelWrite &w) { w.WriteFloat(unDixieme); }, enregistrement("0,100000001490116", 0)},
         {"Float 7.5", 2, [](TLowLevelWrite &w) { w.WriteFloat(7.5f); }, enregistrement("7,5", 2)},
         {"DateTime minuit", 0, [](TLowLevelWrite &w) { w.WriteDateTime(dateHeure(2024, 9, 7)); },

@@ -306,11 +306,28 @@ void TLowLevelWrite::ecrireEnregistrement(const char16_t *texte, qsizetype longu
 
     char *const debut = FTampon.get() + FTaille;
     char *p = encodeUnite(debut, static_cast<char16_t>(longueur));
-    // The stored units first (shifted, reversed), then their UTF-8 form.
     const char16_t k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
+    const bool inverse = gReadWriteInverserChaine;
+    // The usual text (letters, accents) stays below 0x800 once shifted: its units are
+    // encoded straight from the text, with no stored copy.
+    unsigned brut = 0;
+    for (qsizetype i = 0; i < longueur; ++i)
+        brut |= texte[i];
+    if (brut + k < 0x800) {
+        if (inverse) {
+            for (qsizetype i = longueur - 1; i >= 0; --i)
+                p = encodeCourt(p, unsigned(texte[i]) + k);
+        } else {
+            for (qsizetype i = 0; i < longueur; ++i)
+                p = encodeCourt(p, unsigned(texte[i]) + k);
+        }
+        FTaille += p - debut;
+        return;
+    }
+    // Otherwise the stored units first (shifted, reversed), then their UTF-8 form.
     char16_t *const unites = FUnites.get();
     char16_t ou = 0;
-    if (gReadWriteInverserChaine) {
+    if (inverse) {
         for (qsizetype i = 0; i < longueur; ++i) {
             const char16_t u = char16_t(texte[longueur - 1 - i] + k);
             unites[i] = u;
