@@ -40,7 +40,7 @@ TDateTime enTDateTime(const QDateTime &aDateTime)
     return enTDateTime(aDateTime.date(), aDateTime.time());
 }
 
-bool decomposeTDateTime(TDateTime aValeur, QDate &aDate, QTime &aHeure)
+bool decomposeJourEtMs(TDateTime aValeur, qint64 &aJours, qint64 &aMs)
 {
     if (!std::isfinite(aValeur) || aValeur <= double(JOUR_MIN - 1) || aValeur >= double(JOUR_MAX + 1))
         return false;
@@ -53,7 +53,18 @@ bool decomposeTDateTime(TDateTime aValeur, QDate &aDate, QTime &aHeure)
     }
     if (jours < JOUR_MIN || jours > JOUR_MAX)
         return false;
-    aDate = QDate::fromJulianDay(JOUR_JULIEN_EPOQUE + jours);
+    aJours = JOUR_JULIEN_EPOQUE + jours;
+    aMs = ms;
+    return true;
+}
+
+bool decomposeTDateTime(TDateTime aValeur, QDate &aDate, QTime &aHeure)
+{
+    qint64 jourJulien = 0;
+    qint64 ms = 0;
+    if (!decomposeJourEtMs(aValeur, jourJulien, ms))
+        return false;
+    aDate = QDate::fromJulianDay(jourJulien);
     aHeure = QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
     return aDate.isValid() && aHeure.isValid();
 }

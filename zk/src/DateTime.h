@@ -24,6 +24,8 @@ TDateTime enTDateTime(const QDateTime &aDateTime);
 // Splits a value into its day and its time of day rounded to the millisecond.
 // Answers false for a value that names no day between the years 1 and 9999 (NaN too).
 bool decomposeTDateTime(TDateTime aValeur, QDate &aDate, QTime &aHeure);
+// The same as a Julian day and milliseconds since midnight, with no QDate or QTime.
+bool decomposeJourEtMs(TDateTime aValeur, qint64 &aJourJulien, qint64 &aMs);
 
 // An invalid QDate/QTime/QDateTime for a value that names no day.
 QDate enQDate(TDateTime aValeur);

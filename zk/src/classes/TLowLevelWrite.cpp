@@ -158,27 +158,28 @@ void jourCivilEcriture(qint64 aJourJulien, int &aAnnee, int &aMois, int &aJour)
 // 0 when no such day.
 qsizetype texteDateAscii(TDateTime aDateTime, bool aAvecHeure, char *aTexte)
 {
-    QDate d;
-    QTime t;
-    if (!decomposeTDateTime(aAvecHeure ? aDateTime : jourDe(aDateTime), d, t))
+    qint64 jourJulien = 0;
+    qint64 ms = 0;
+    if (!decomposeJourEtMs(aAvecHeure ? aDateTime : jourDe(aDateTime), jourJulien, ms))
         return 0;
     int annee = 0;
     int mois = 0;
     int jour = 0;
-    jourCivilEcriture(d.toJulianDay(), annee, mois, jour);
+    jourCivilEcriture(jourJulien, annee, mois, jour);
     char *p = deuxChiffres(aTexte, jour);
     *p++ = '/';
     p = deuxChiffres(p, mois);
     *p++ = '/';
     p = deuxChiffres(p, annee / 100);
     p = deuxChiffres(p, annee % 100);
-    if (aAvecHeure && t.msecsSinceStartOfDay() != 0) {
+    if (aAvecHeure && ms != 0) {
+        const int secondes = static_cast<int>(ms / 1000);
         *p++ = ' ';
-        p = deuxChiffres(p, t.hour());
+        p = deuxChiffres(p, secondes / 3600);
         *p++ = ':';
-        p = deuxChiffres(p, t.minute());
+        p = deuxChiffres(p, secondes / 60 % 60);
         *p++ = ':';
-        p = deuxChiffres(p, t.second());
+        p = deuxChiffres(p, secondes % 60);
     }
     return p - aTexte;
 }
