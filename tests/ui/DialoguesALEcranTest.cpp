@@ -82,6 +82,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -533,12 +534,18 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
     const QRect zone = ecran->availableGeometry();
     const QSize utile = zk::tailleUtileFenetre(zone.size());
     // A message box opened on the way (the scaling notice among them) is a fault: noted and closed.
+    // Any other modal window is closed too: the download dialog's attempt may fail while it is
+    // shown, and its error window would wait for an answer.
     QStringList messages;
+    QWidget *courant = nullptr;
     QTimer veille;
-    QObject::connect(&veille, &QTimer::timeout, [&messages] {
-        if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+    QObject::connect(&veille, &QTimer::timeout, [&messages, &courant] {
+        QWidget *modale = QApplication::activeModalWidget();
+        if (auto *m = qobject_cast<QMessageBox *>(modale)) {
             messages << m->text();
             m->reject();
+        } else if (auto *d = qobject_cast<QDialog *>(modale); d != nullptr && d != courant) {
+            d->reject();
         }
     });
     veille.start(50);
@@ -547,6 +554,7 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
         SCOPED_TRACE(d.nom);
         std::unique_ptr<QWidget> w = d.cree(monde);
         ASSERT_NE(w, nullptr);
+        courant = w.get();
         // As the openers fit them before running them: 100 means no notice, nothing scaled.
         EXPECT_EQ(zk::retaille(w.get(), false, ecran), 100) << "mis à l'échelle";
         w->show();
