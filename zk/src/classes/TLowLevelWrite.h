@@ -108,9 +108,9 @@ private:
         return true;
     }
     void ecrireEntierGeneral(qint64 i);
+    void ecrireBooleenGeneral(bool b);
     void ecrireDate(TDateTime aDateTime, bool aAvecHeure);
     void ecrireSignature(const QString &aNom);
-    void ecrireBooleenGeneral(bool b);
     void ecrireEnregistrement(const char16_t *aTexte, qsizetype aLongueur);
     // A record whose text is ASCII made here (numbers, dates): no QString on the way.
     void ecrireEnregistrementAscii(const char *aTexte, qsizetype aLongueur);
@@ -132,19 +132,19 @@ private:
     quint64 FDateMemorisee = 0; // the TDateTime's bits
     bool FDateAvecHeure = false;
     qsizetype FLongueurDate = 0; // 0: none yet
-    char FTexteDate[32];
+    char FTexteDate[32] = {};
 
     // The records of the last class names written, under the switches they were made
     // with: a data file holds a few classes, each written thousands of times.
+    static constexpr qsizetype LONGUEUR_SIGNATURE_MEMORISEE = 60; // units
     struct TSignatureEncodee
     {
         QString FNom;
         unsigned FDecalage = 0;
         bool FInverse = false;
-        qsizetype FTaille = 0;
-        char FOctets[3 + 2 * 60];
+        qsizetype FTaille = 0; // 0: free
+        char FOctets[3 + 2 * LONGUEUR_SIGNATURE_MEMORISEE];
     };
-    static constexpr qsizetype LONGUEUR_SIGNATURE_MEMORISEE = 60;
     TSignatureEncodee FSignatures[8];
     int FProchaineSignature = 0;
 };
