@@ -49,6 +49,8 @@ void dessineGlyphesBarrette(QPainter &aPainter, const QRectF &aRectangle, bool a
 TDeleguePlannerRacine::TDeleguePlannerRacine(TPlannerRacine &aPlanner)
     : PlannerDelegate(AllElements, &aPlanner), FPlanner(aPlanner)
 {
+    // A week shows thousands of cells: their forms only fill, or restore what they change.
+    setKeepsPainterState(Cells);
 }
 
 // ---------------------------------------------------------------- cells
@@ -67,10 +69,13 @@ void TDeleguePlannerRacine::afterPaintCell(const PlannerCellPaint &info) const
     const TSurveillant *aed = FPlanner.renvoieSurveillant(info.cell.position);
     if (aed == nullptr)
         return;
-    info.painter->fillRect(info.rect, qc(aed->couleur()));
-    info.painter->setPen(QPen(qc(assombritCouleur(aed->couleur(), 20)), 1));
-    info.painter->setBrush(Qt::NoBrush);
-    info.painter->drawRect(info.rect.adjusted(0.5, 0.5, -0.5, -0.5));
+    QPainter &p = *info.painter;
+    p.save();
+    p.fillRect(info.rect, qc(aed->couleur()));
+    p.setPen(QPen(qc(assombritCouleur(aed->couleur(), 20)), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(info.rect.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.restore();
 }
 
 bool TDeleguePlannerRacine::beforePaintCellLine(const PlannerLinePaint &info) const

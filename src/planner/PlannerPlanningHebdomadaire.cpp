@@ -404,11 +404,7 @@ void TPlannerPlanningHebdomadaire::creerItemsNuits(const TPlanningHebdomadaire &
         it->setFlags(PlannerItem::FixedPosition);
         it->setText(aTexte);
         it->setHint(page.afficherHintBarrettesDeNuit() ? aHint : QString());
-        it->setColor(zk::versQColor(aCouleur));
-        it->setFontColor(zk::versQColor(renvoieCouleurFonteContrastee(aCouleur)));
-        const zk::TColor active = assombritCouleur(aCouleur, 20);
-        it->setActiveColor(zk::versQColor(active));
-        it->setActiveFontColor(zk::versQColor(renvoieCouleurFonteContrastee(active)));
+        coloreItem(*it, aCouleur);
     };
     for (zk::TJours jour : jours) {
         const int premiere = FPremierePosition[std::size_t(ordinal(jour))];
@@ -533,12 +529,7 @@ void TPlannerPlanningHebdomadaire::virtual_renseigneItem(const TBarrette &aBarre
         hint += suffixeCoefficient(aBarrette.coefficient());
     aItem.setSpan(temps(aBarrette.heureDebutEnMinutes()), temps(aBarrette.heureFinEnMinutes()));
     aItem.setText(QStringLiteral(" ") + texte);
-    const zk::TColor couleur = couleurBarrette(aBarrette);
-    aItem.setColor(zk::versQColor(couleur));
-    aItem.setFontColor(zk::versQColor(renvoieCouleurFonteContrastee(couleur)));
-    const zk::TColor active = assombritCouleur(couleur, 20);
-    aItem.setActiveColor(zk::versQColor(active));
-    aItem.setActiveFontColor(zk::versQColor(renvoieCouleurFonteContrastee(active)));
+    coloreItem(aItem, couleurBarrette(aBarrette));
     aItem.setHint(page.afficherHintBarrettesDeJour() || outilDecoupeActif() ? hint : QString());
 }
 

@@ -871,6 +871,24 @@ zk::TColor TPlannerRacine::couleurBarretteNuit(zk::TColor aCouleur, int aNombreA
                                        aCouleur, aNombreAED, aed, *FTheme);
 }
 
+void TPlannerRacine::coloreItem(PlannerItem &aItem, zk::TColor aCouleur) const
+{
+    auto it = FCouleursItems.constFind(aCouleur);
+    if (it == FCouleursItems.cend()) {
+        if (FCouleursItems.size() > 1024)
+            FCouleursItems.clear();
+        const zk::TColor active = assombritCouleur(aCouleur, 20);
+        it = FCouleursItems.insert(aCouleur, {zk::versQColor(aCouleur),
+                                              zk::versQColor(renvoieCouleurFonteContrastee(aCouleur)),
+                                              zk::versQColor(active),
+                                              zk::versQColor(renvoieCouleurFonteContrastee(active))});
+    }
+    aItem.setColor(it->fond);
+    aItem.setFontColor(it->texte);
+    aItem.setActiveColor(it->fondActif);
+    aItem.setActiveFontColor(it->texteActif);
+}
+
 zk::TColor TPlannerRacine::couleurEffectif(int aNombreAED) const
 {
     return FTheme->couleurBarretteEffectif(aNombreAED, renvoieParametres().utiliserCouleurEffectif());

@@ -21,6 +21,7 @@
 #include "src/widgets/planner/PlannerGrid.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -211,6 +212,9 @@ public:
     zk::TColor couleurBarrette(const TBarrette &aBarrette) const;
     zk::TColor couleurBarretteNuit(zk::TColor aCouleur, int aNombreAED) const;
     zk::TColor couleurEffectif(int aNombreAED) const;
+    // An item in that colour: its fill, its text in the contrasting colour, and both a shade
+    // darker while active.
+    void coloreItem(widgets::PlannerItem &aItem, zk::TColor aCouleur) const;
     // The text and hint of a bar item, by the information mode of the view.
     void renvoieTextesItem(QString &aTexte, QString &aHint, const QString &aAmplitude, const QString &aDuree,
                            const TSurveillant *aAED, const TPosteVieScolaire *aPoste) const;
@@ -463,6 +467,12 @@ private:
     TDeleguePlannerRacine *FDelegue;
     TEtatZoom FEtatZoom;
     mutable std::vector<TPositionPeinte> FPositionsPeintes;
+    // The four colours of an item by its colour: a week's items share a few dozen colours.
+    struct TCouleursItem
+    {
+        QColor fond, texte, fondActif, texteActif;
+    };
+    mutable QHash<zk::TColor, TCouleursItem> FCouleursItems;
     mutable quint64 FGenerationPeinte = ~quint64(0);
     QString FTexteStatusBar; // last text sent, so that a mouse move sends only changes
     TCurseurOutil FCurseurOutil = TCurseurOutil::tcoAucun;

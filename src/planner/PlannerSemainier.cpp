@@ -685,11 +685,7 @@ PlannerItem *TPlannerSemainier::ajouteItemFixe(int aPosition, int aDebut, int aF
 {
     PlannerItem *item = addItem(aPosition, temps(aDebut), temps(aFin), aTag);
     item->setFlags(PlannerItem::FixedPosition);
-    item->setColor(zk::versQColor(aCouleur));
-    item->setFontColor(zk::versQColor(renvoieCouleurFonteContrastee(aCouleur)));
-    const zk::TColor active = assombritCouleur(aCouleur, 20);
-    item->setActiveColor(zk::versQColor(active));
-    item->setActiveFontColor(zk::versQColor(renvoieCouleurFonteContrastee(active)));
+    coloreItem(*item, aCouleur);
     item->setText(aTexte);
     item->setHint(aHint);
     return item;
@@ -965,12 +961,7 @@ void TPlannerSemainier::virtual_renseigneItem(const TBarrette &aBarrette, Planne
     if (!outilTamponActif())
         hint += suffixeCoefficient(aBarrette.coefficient());
     aItem.setText(QStringLiteral(" ") + texte);
-    const zk::TColor couleur = couleurBarrette(aBarrette);
-    const zk::TColor active = assombritCouleur(couleur, 20);
-    aItem.setColor(zk::versQColor(couleur));
-    aItem.setFontColor(zk::versQColor(renvoieCouleurFonteContrastee(couleur)));
-    aItem.setActiveColor(zk::versQColor(active));
-    aItem.setActiveFontColor(zk::versQColor(renvoieCouleurFonteContrastee(active)));
+    coloreItem(aItem, couleurBarrette(aBarrette));
     aItem.setHint(renvoieParametres().afficherHintBarrettesDeJour() || outilDecoupeActif() ? hint : QString());
 }
 

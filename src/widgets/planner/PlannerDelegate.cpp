@@ -140,6 +140,12 @@ void PlannerDelegate::draw(Element element, const Info &info, Before<Info> befor
         (this->*paint)(info);
         return;
     }
+    if (FKeepsState.testFlag(element)) {
+        if (!(this->*before)(info))
+            (this->*paint)(info);
+        (this->*after)(info);
+        return;
+    }
     info.painter->save();
     if (!(this->*before)(info))
         (this->*paint)(info);

@@ -8,7 +8,9 @@
 // drawing, skipped after such a before form), and an "after" form that draws over it.
 // The painter is saved once before the three steps and restored after them: what a
 // before form sets up (a font, a pen) holds for the paint and after forms of the same
-// element, and nothing leaks to the next one.
+// element, and nothing leaks to the next one. A delegate whose forms of an element leave
+// the painter as they found it says so (setKeepsPainterState): that element is drawn
+// without the save and restore, which cost a copy of the painter's state per cell.
 //
 // The grid calls the forms only of the elements the delegate names (hookedElements):
 // a week shows thousands of cells, and a cell nobody hooks costs nothing (inactive
@@ -101,6 +103,7 @@ public:
     explicit PlannerDelegate(Elements hooked = AllElements, QObject *parent = nullptr);
 
     Elements hookedElements() const { return FHooked; }
+    Elements keepsPainterState() const { return FKeepsState; }
 
     // Layout. The rectangle an item is drawn and hit in, from the rectangle of its place
     // (inset it, stretch it over several positions). Inactive cells are painted in the
@@ -129,6 +132,10 @@ public:
     virtual bool beforePaintItemText(const PlannerItemPaint &info) const;
     virtual void paintItemText(const PlannerItemPaint &info) const;
 
+protected:
+    // The hooked elements whose three forms leave the painter's state as they found it.
+    void setKeepsPainterState(Elements elements) { FKeepsState = elements; }
+
 private:
     friend class PlannerGrid;
 
@@ -147,6 +154,7 @@ private:
     void drawItem(const PlannerItemPaint &info) const;
 
     Elements FHooked;
+    Elements FKeepsState;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(PlannerDelegate::Elements)
