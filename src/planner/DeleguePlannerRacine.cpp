@@ -186,11 +186,22 @@ bool TDeleguePlannerRacine::glyphesSurEntete(const TPlannerRacine::TPositionPein
         return false;
     if (nuit != nullptr && nuit->renvoieIndiceAED(*aed) >= 0)
         return true;
-    bool rattrapable = false;
-    TMotifAbsences motif = TMotifAbsences::tmaAutre;
-    QString remarque;
-    const TSemainier *semainier = FPlanner.virtual_renvoieSemainier();
-    return semainier != nullptr && semainier->uneAbsenceDeNuit(aPosition.date, *aed, rattrapable, motif, remarque);
+    return absenceDeNuit(aPosition.date, *aed) != nullptr;
+}
+
+void TDeleguePlannerRacine::beginPaint() const
+{
+    FAbsencesDeNuit.reset();
+}
+
+const TBarrette *TDeleguePlannerRacine::absenceDeNuit(const QDate &aDate, const TSurveillant &aAED) const
+{
+    if (!FAbsencesDeNuit) {
+        const TSemainier *semainier = FPlanner.virtual_renvoieSemainier();
+        FAbsencesDeNuit = semainier ? semainier->absencesDeNuitSemaineActive()
+                                    : QHash<QPair<qint64, qint64>, const TBarrette *>();
+    }
+    return FAbsencesDeNuit->value(TSemainier::cleAbsenceDeNuit(aDate, aAED.id()), nullptr);
 }
 
 void TDeleguePlannerRacine::dessineGlyphesPosition(const PlannerHeaderPaint &info) const
@@ -255,13 +266,10 @@ void TDeleguePlannerRacine::dessineGlyphesPosition(const PlannerHeaderPaint &inf
                 info.rect, le_long, 0);
         return;
     }
-    bool rattrapable = false;
-    TMotifAbsences motif = TMotifAbsences::tmaAutre;
-    QString remarque;
-    if (semainier->uneAbsenceDeNuit(pp.date, *aed, rattrapable, motif, remarque)) {
-        FPlanner.dessineGlyphRemarque(p, remarque, couleurMarque, info.rect);
-        dessineImageConteneur(p, premier, {}, rattrapableGlyphIndex(rattrapable), info.rect, le_long, 0);
-        dessineImageConteneur(p, second, {}, motifAbsenceGlyphIndex(motif, -1), info.rect, le_long, 0);
+    if (const TBarrette *absence = absenceDeNuit(pp.date, *aed)) {
+        FPlanner.dessineGlyphRemarque(p, absence->remarque(), couleurMarque, info.rect);
+        dessineImageConteneur(p, premier, {}, rattrapableGlyphIndex(absence->rattrapable()), info.rect, le_long, 0);
+        dessineImageConteneur(p, second, {}, motifAbsenceGlyphIndex(absence->motif(), -1), info.rect, le_long, 0);
     }
 }
 

@@ -7,6 +7,11 @@
 #include "src/planner/PlannerRacine.h"
 #include "src/widgets/planner/PlannerDelegate.h"
 
+#include <QHash>
+#include <QPair>
+
+#include <optional>
+
 namespace thrx {
 
 class TDeleguePlannerRacine : public widgets::PlannerDelegate
@@ -16,6 +21,7 @@ class TDeleguePlannerRacine : public widgets::PlannerDelegate
 public:
     explicit TDeleguePlannerRacine(TPlannerRacine &aPlanner);
 
+    void beginPaint() const override;
     bool beforePaintCell(const widgets::PlannerCellPaint &info) const override;
     void afterPaintCell(const widgets::PlannerCellPaint &info) const override;
     bool beforePaintCellLine(const widgets::PlannerLinePaint &info) const override;
@@ -30,8 +36,12 @@ private:
     void dessineGlyphesPosition(const widgets::PlannerHeaderPaint &info) const;
     bool glyphesSurEntete(const TPlannerRacine::TPositionPeinte &aPosition) const;
     void dessineCoin(const widgets::PlannerHeaderPaint &info) const;
+    // The board's absence from a night of that AED that date, nullptr without one.
+    const TBarrette *absenceDeNuit(const QDate &aDate, const TSurveillant &aAED) const;
 
     TPlannerRacine &FPlanner;
+    // The board's night absences, read once per paint: every header of a week asks.
+    mutable std::optional<QHash<QPair<qint64, qint64>, const TBarrette *>> FAbsencesDeNuit;
 };
 
 } // namespace thrx

@@ -22,6 +22,12 @@ namespace thrx {
 
 namespace {
 
+// An absence that a night became, still given to its AED.
+bool estAbsenceDeNuitAttribuee(const TBarrette &aBarrette)
+{
+    return aBarrette.barretteAbsence() && aBarrette.origineNuit() && !aBarrette.nonAttribuee();
+}
+
 QDate enDate(zk::TDateTime aValeur)
 {
     return zk::enQDate(aValeur);
@@ -381,8 +387,7 @@ bool TSemainier::uneAbsenceDeNuit(const QDate &aDate, const TSurveillant &aAED, 
     if (semaine == nullptr)
         return false;
     for (const TBarrette *b : semaine->elements()) {
-        if (!b->barretteAbsence() || !b->origineNuit() || zk::jourDe(b->date()) != jour || b->nonAttribuee() ||
-            b->AEDid() != aAED.id())
+        if (!estAbsenceDeNuitAttribuee(*b) || zk::jourDe(b->date()) != jour || b->AEDid() != aAED.id())
             continue;
         aRattrapable = b->rattrapable();
         aMotif = b->motif();
@@ -390,6 +395,27 @@ bool TSemainier::uneAbsenceDeNuit(const QDate &aDate, const TSurveillant &aAED, 
         return true;
     }
     return false;
+}
+
+QHash<QPair<qint64, qint64>, const TBarrette *> TSemainier::absencesDeNuitSemaineActive() const
+{
+    QHash<QPair<qint64, qint64>, const TBarrette *> absences;
+    const TListeBarrettes *semaine = FListeBarrettes->trouveListeSemaine(FListeBarrettes->lundiActif());
+    if (semaine == nullptr)
+        return absences;
+    for (const TBarrette *b : semaine->elements()) {
+        if (!estAbsenceDeNuitAttribuee(*b))
+            continue;
+        const auto cle = qMakePair(qint64(zk::jourDe(b->date())), b->AEDid());
+        if (!absences.contains(cle)) // the first in list order, as uneAbsenceDeNuit
+            absences.insert(cle, b);
+    }
+    return absences;
+}
+
+QPair<qint64, qint64> TSemainier::cleAbsenceDeNuit(const QDate &aDate, qint64 aIdAED)
+{
+    return qMakePair(qint64(zk::jourDe(zk::enTDateTime(aDate))), aIdAED);
 }
 
 bool TSemainier::disponibleDemainMatin(const QDate &aDate, const TSurveillant &aAED) const

@@ -19,6 +19,8 @@
 #include "zk/src/classes/TReadWriteObject.h"
 
 #include <QDate>
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -104,6 +106,10 @@ public:
     // The first absence of the active week of that AED that day coming from a night.
     bool uneAbsenceDeNuit(const QDate &aDate, const TSurveillant &aAED, bool &aRattrapable, TMotifAbsences &aMotif,
                           QString &aRemarque) const;
+    // The same for every AED and day of the active week, read in one pass: the absence by
+    // cleAbsenceDeNuit of its day and AED.
+    QHash<QPair<qint64, qint64>, const TBarrette *> absencesDeNuitSemaineActive() const;
+    static QPair<qint64, qint64> cleAbsenceDeNuit(const QDate &aDate, qint64 aIdAED);
     // False only when the next day opens with an exceptional event the AED takes part in.
     bool disponibleDemainMatin(const QDate &aDate, const TSurveillant &aAED) const;
 

@@ -167,7 +167,8 @@ QString TSurveillant::renvoieNomAAfficher(bool aAfficherDiminutif) const
 
 QString TSurveillant::nomPrenom() const
 {
-    return QStringLiteral("%1 %2").arg(zk::trimTexte(FNom), zk::trimTexte(FPrenom));
+    // Joined, not formatted: every header and bar of a week asks for it.
+    return zk::trimTexte(FNom) + QLatin1Char(' ') + zk::trimTexte(FPrenom);
 }
 
 bool TSurveillant::enMajuscule() const

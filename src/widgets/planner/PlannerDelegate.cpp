@@ -24,6 +24,8 @@ QRectF PlannerDelegate::customizeItemRect(const PlannerItem &, const QRectF &rec
     return rect;
 }
 
+void PlannerDelegate::beginPaint() const {}
+
 bool PlannerDelegate::isCellInactive(int, int, int) const
 {
     return false;

@@ -111,6 +111,10 @@ public:
     virtual QRectF customizeItemRect(const PlannerItem &item, const QRectF &rect) const;
     virtual bool isCellInactive(int position, int startMinute, int endMinute) const;
 
+    // Before each paint of the grid: a delegate that reads the same data for many elements
+    // forgets here what it read for the last paint.
+    virtual void beginPaint() const;
+
     // Drawing, element by element (see above).
     virtual bool beforePaintCell(const PlannerCellPaint &info) const;
     virtual void paintCell(const PlannerCellPaint &info) const;

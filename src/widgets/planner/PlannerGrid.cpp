@@ -655,6 +655,8 @@ bool PlannerGrid::isGroupStart(int position) const
 
 void PlannerGrid::paintGrid(QPainter &painter, const PlannerGeometry &geometry, const QRectF &dirty) const
 {
+    if (FDelegate)
+        FDelegate->beginPaint();
     const bool horizontal = geometry.options().orientation == PlannerOrientation::Horizontal;
     const QRectF cells = geometry.cellsArea();
 
