@@ -315,9 +315,21 @@ void TPlannerRacine::appliqueMiseAJour(const TMiseAJourPlanner &aDrapeaux, const
     ZK_TRACE_ROUTINE("TPlannerRacine.appliqueMiseAJour");
     struct TLot
     {
-        explicit TLot(TPlannerRacine &p) : planner(p) { planner.beginUpdate(); }
-        ~TLot() { planner.endUpdate(); }
+        // The names are kept for the update only: an edit of an AED comes between two.
+        explicit TLot(TPlannerRacine &p) : planner(p), noms(!p.FNomsAED)
+        {
+            planner.beginUpdate();
+            if (noms)
+                planner.FNomsAED.emplace();
+        }
+        ~TLot()
+        {
+            if (noms)
+                planner.FNomsAED.reset();
+            planner.endUpdate();
+        }
         TPlannerRacine &planner;
+        bool noms;
     } lot(*this);
     auto appelle = [](const std::function<void()> &f) {
         if (f)
@@ -427,7 +439,12 @@ bool TPlannerRacine::itemEstUneBarretteJour(const PlannerItem &aItem) const
 
 QString TPlannerRacine::renvoieNomAED(const TSurveillant &aAED) const
 {
-    return aAED.renvoieNomAAfficher(renvoieParametres().afficherDiminutifs());
+    if (!FNomsAED)
+        return aAED.renvoieNomAAfficher(renvoieParametres().afficherDiminutifs());
+    auto it = FNomsAED->constFind(aAED.id());
+    if (it == FNomsAED->cend())
+        it = FNomsAED->insert(aAED.id(), aAED.renvoieNomAAfficher(renvoieParametres().afficherDiminutifs()));
+    return *it;
 }
 
 QString TPlannerRacine::renvoieIntitulePoste(qint64 aId) const

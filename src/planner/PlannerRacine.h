@@ -26,6 +26,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -467,6 +468,8 @@ private:
     TDeleguePlannerRacine *FDelegue;
     TEtatZoom FEtatZoom;
     mutable std::vector<TPositionPeinte> FPositionsPeintes;
+    // The AED's shown names during one update (every header and bar of a week asks), by id.
+    mutable std::optional<QHash<qint64, QString>> FNomsAED;
     // The four colours of an item by its colour: a week's items share a few dozen colours.
     struct TCouleursItem
     {

@@ -526,13 +526,13 @@ double TPlannerSemainier::renvoieTailleLibellesPositions(const zk::TListeIdentif
     return taille;
 }
 
-zk::TColor TPlannerSemainier::couleurGroupe(const QDate &aDate) const
+zk::TColor TPlannerSemainier::couleurGroupe(const QDate &aDate, const QDate &aAujourdhui) const
 {
     const TTheme &t = theme();
     const TCalendrierScolaire &c = anneeCourante().calendrierScolaire();
     if (!c.estUnJourDeCeCalendrier(aDate))
         return t.couleurCelluleEnDehorsCalendrierScolaire();
-    if (aDate == zk::THorloge::aujourdhui())
+    if (aDate == aAujourdhui)
         return t.couleurGroupeAujourdhui();
     for (const TJourParticulier *cle : {c.rentreeVieScolaire(), c.rentreeEnseignants(), c.rentreeEleves(),
                                         c.dernierJourDeClasse(), c.dernierJourVieScolaire()})
@@ -586,12 +586,12 @@ QString TPlannerSemainier::hintGroupe(const QDate &aDate, const QString &aTexte)
     return hint;
 }
 
-TPlannerSemainier::TEtatDate TPlannerSemainier::etatDate(const QDate &aDate) const
+TPlannerSemainier::TEtatDate TPlannerSemainier::etatDate(const QDate &aDate, const QDate &aAujourdhui) const
 {
     TEtatDate e;
     e.dansCalendrier = anneeCourante().calendrierScolaire().estUnJourDeCeCalendrier(aDate);
-    e.aujourdhui = aDate == zk::THorloge::aujourdhui();
-    e.couleurGroupe = couleurGroupe(aDate);
+    e.aujourdhui = aDate == aAujourdhui;
+    e.couleurGroupe = couleurGroupe(aDate, aAujourdhui);
     // Hidden events keep their glyph.
     const TListeBarrettesExceptionnelles &exceptionnelles = FSemainier.listeBarrettesExceptionnelles();
     const bool avant = exceptionnelles.renvoieEvenementExceptionnel(aDate, false) != nullptr;
@@ -641,6 +641,7 @@ void TPlannerSemainier::creerSemainier()
         ++n;
     };
     const QList<zk::TJours> jours = joursAffiches();
+    const QDate aujourdhui = zk::THorloge::aujourdhui();
     for (int i = 0; i < FDatesReelles.size() && i < jours.size(); ++i) {
         const QDate d = FDatesReelles[i];
         const zk::TJours jour = jours[i];
@@ -658,7 +659,7 @@ void TPlannerSemainier::creerSemainier()
                        : ID_POSITION_JOUR_SANS_COLONNE,
                    d);
         FPositionsJour.insert(d.toJulianDay(), qMakePair(premiere, n - 1));
-        TEtatDate etat = etatDate(d);
+        TEtatDate etat = etatDate(d, aujourdhui);
         etat.nombrePostes = std::max(1, int(ids.size()));
         FEtatsDates.insert(d.toJulianDay(), etat);
         QStringList formes = page.afficherJourDevantDate()

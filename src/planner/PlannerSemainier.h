@@ -268,9 +268,10 @@ private:
     zk::TListeIdentifiants renvoieIdentifiantsPositionsJour(bool aNuitAussi, bool aModeAED, const QDate &aDate) const;
     double renvoieTailleLibellesPositions(const zk::TListeIdentifiants &aListe, bool aNuitAussi, bool aModeAED,
                                           const QDate &aDate) const;
-    TEtatDate etatDate(const QDate &aDate) const;
+    // aAujourdhui: today's date, read once for the week.
+    TEtatDate etatDate(const QDate &aDate, const QDate &aAujourdhui) const;
     QString hintGroupe(const QDate &aDate, const QString &aTexte) const;
-    zk::TColor couleurGroupe(const QDate &aDate) const;
+    zk::TColor couleurGroupe(const QDate &aDate, const QDate &aAujourdhui) const;
     void surSurvolItem(widgets::PlannerItem *aItem);
     void ouvrePopup(QWidget *aContenu, QWidget *aSous);
     void fermerPopup();
