@@ -56,7 +56,9 @@ bool chaineDansListe(const QStringList &aListe, const QString &aChaine, bool aIg
     return false;
 }
 
-int compareTextesSansCasse(const QString &aTexte1, const QString &aTexte2)
+namespace {
+
+const QCollator &collateurSansCasse()
 {
     // A collator is not safe to share between threads: one per thread.
     thread_local const QCollator collateur = [] {
@@ -64,7 +66,19 @@ int compareTextesSansCasse(const QString &aTexte1, const QString &aTexte2)
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();
-    return collateur.compare(aTexte1, aTexte2);
+    return collateur;
+}
+
+} // namespace
+
+int compareTextesSansCasse(const QString &aTexte1, const QString &aTexte2)
+{
+    return collateurSansCasse().compare(aTexte1, aTexte2);
+}
+
+QCollatorSortKey cleTriSansCasse(const QString &aTexte)
+{
+    return collateurSansCasse().sortKey(aTexte);
 }
 
 QString renvoieVersionProgramme(bool aAvecBits)

@@ -256,7 +256,7 @@ zk::TListeIdentifiants TEquipe::renvoieListeTriee(const zk::TListeIdentifiants &
                                                   bool aTriDiminutif) const
 {
     ZK_TRACE_ROUTINE("TEquipe.renvoieListeTriee");
-    std::vector<std::pair<QString, qint64>> noms;
+    std::vector<std::pair<QCollatorSortKey, qint64>> noms;
     noms.reserve(static_cast<std::size_t>(aListeIdentifiants.size()));
     for (const qint64 id : aListeIdentifiants) {
         const TSurveillant *s = objetParId(id);
@@ -264,10 +264,10 @@ zk::TListeIdentifiants TEquipe::renvoieListeTriee(const zk::TListeIdentifiants &
             ZK_TRACE(u"Identifiant d'AED absent de l'équipe, laissé de côté", id);
             continue;
         }
-        noms.emplace_back(s->renvoieNomAAfficher(aTriDiminutif), id);
+        noms.emplace_back(cleTriSansCasse(s->renvoieNomAAfficher(aTriDiminutif)), id);
     }
     std::stable_sort(noms.begin(), noms.end(),
-                     [](const auto &a, const auto &b) { return compareTextesSansCasse(a.first, b.first) < 0; });
+                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
     zk::TListeIdentifiants resultat;
     resultat.reserve(static_cast<qsizetype>(noms.size()));
     for (const auto &[nom, id] : noms)
