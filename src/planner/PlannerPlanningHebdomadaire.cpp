@@ -524,7 +524,7 @@ void TPlannerPlanningHebdomadaire::virtual_renseigneItem(const TBarrette &aBarre
     const TPosteVieScolaire *poste = anneeCourante().listeDesPostes().objetParId(aBarrette.posteId());
     const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = renvoieParametres();
     QString texte, hint;
-    renvoieTextesItem(texte, hint, aBarrette.amplitudeFormatee(), aBarrette.dureeFormatee(), aed, poste);
+    renvoieTextesItem(texte, hint, amplitudeBarrette(aBarrette), aBarrette.dureeFormatee(), aed, poste);
     if (!outilTamponActif() && page.utiliserBarrettesCoefficientees())
         hint += suffixeCoefficient(aBarrette.coefficient());
     aItem.setSpan(temps(aBarrette.heureDebutEnMinutes()), temps(aBarrette.heureFinEnMinutes()));

@@ -940,6 +940,18 @@ const TBarrette *TPlannerRacine::nuitSemainier(const QDate &aDate) const
 
 // ---------------------------------------------------------------- texts and hints
 
+QString TPlannerRacine::amplitudeBarrette(const TBarrette &aBarrette) const
+{
+    const qint64 cle = (qint64(aBarrette.heureDebutEnMinutes()) << 32) | quint32(aBarrette.heureFinEnMinutes());
+    auto it = FAmplitudes.constFind(cle);
+    if (it == FAmplitudes.cend()) {
+        if (FAmplitudes.size() > 4096)
+            FAmplitudes.clear();
+        it = FAmplitudes.insert(cle, aBarrette.amplitudeFormatee());
+    }
+    return *it;
+}
+
 void TPlannerRacine::renvoieTextesItem(QString &aTexte, QString &aHint, const QString &aAmplitude,
                                        const QString &aDuree, const TSurveillant *aAED,
                                        const TPosteVieScolaire *aPoste) const

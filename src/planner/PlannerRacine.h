@@ -216,6 +216,8 @@ public:
     // An item in that colour: its fill, its text in the contrasting colour, and both a shade
     // darker while active.
     void coloreItem(widgets::PlannerItem &aItem, zk::TColor aCouleur) const;
+    // The bar's hours as its item shows them (« 08:00-12:00 »), formatted once per pair.
+    QString amplitudeBarrette(const TBarrette &aBarrette) const;
     // The text and hint of a bar item, by the information mode of the view.
     void renvoieTextesItem(QString &aTexte, QString &aHint, const QString &aAmplitude, const QString &aDuree,
                            const TSurveillant *aAED, const TPosteVieScolaire *aPoste) const;
@@ -470,6 +472,8 @@ private:
     mutable std::vector<TPositionPeinte> FPositionsPeintes;
     // The AED's shown names during one update (every header and bar of a week asks), by id.
     mutable std::optional<QHash<qint64, QString>> FNomsAED;
+    // Bars' hours by start and end: a week's bars share a few dozen.
+    mutable QHash<qint64, QString> FAmplitudes;
     // The four colours of an item by its colour: a week's items share a few dozen colours.
     struct TCouleursItem
     {

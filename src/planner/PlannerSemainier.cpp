@@ -950,7 +950,7 @@ void TPlannerSemainier::miseAjourBarrettesEvenementsExceptionnels()
 
 void TPlannerSemainier::virtual_renseigneItem(const TBarrette &aBarrette, PlannerItem &aItem)
 {
-    const QString amplitude = aBarrette.amplitudeFormatee();
+    const QString amplitude = amplitudeBarrette(aBarrette);
     const QString compte = zk::formateMinutes(aBarrette.tempsDecompteEnMinutes(), false);
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aBarrette.AEDid());
     const TPosteVieScolaire *poste = anneeCourante().listeDesPostes().objetParId(aBarrette.posteId());

@@ -5,6 +5,7 @@
 #include "zk/src/Routines.h"
 
 #include <QCollator>
+#include <QHash>
 
 #include <cmath>
 
@@ -78,7 +79,16 @@ int compareTextesSansCasse(const QString &aTexte1, const QString &aTexte2)
 
 QCollatorSortKey cleTriSansCasse(const QString &aTexte)
 {
-    return collateurSansCasse().sortKey(aTexte);
+    // Making a key costs more than a comparison: the same few hundred names are sorted
+    // again at each change of week, their keys are kept (by text, per thread).
+    thread_local QHash<QString, QCollatorSortKey> cles;
+    auto it = cles.constFind(aTexte);
+    if (it == cles.cend()) {
+        if (cles.size() > 4096)
+            cles.clear();
+        it = cles.insert(aTexte, collateurSansCasse().sortKey(aTexte));
+    }
+    return *it;
 }
 
 QString renvoieVersionProgramme(bool aAvecBits)

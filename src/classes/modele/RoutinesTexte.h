@@ -41,8 +41,8 @@ bool chaineDansListe(const QStringList &aListe, const QString &aChaine, bool aIg
 // Compares two texts in French order without regard to case (negative, 0, positive):
 // the order of names in lists and sorted views.
 int compareTextesSansCasse(const QString &aTexte1, const QString &aTexte2);
-// The key of a text in that order: keys compare as their texts do, each text read once
-// (a sort of n texts compares n log n times).
+// The key of a text in that order: keys compare as their texts do, and a text's key is
+// made once (a sort of n texts compares n log n times).
 QCollatorSortKey cleTriSansCasse(const QString &aTexte);
 
 // "1.0.0", or "1.0.0 (64 bits)" with the width of this build.
