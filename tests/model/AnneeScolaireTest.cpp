@@ -7,6 +7,8 @@
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
 #include "zk/src/Exception.h"
 
+#include <QCryptographicHash>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -271,6 +273,15 @@ TEST(AnneeScolaire, GrandeAnneeFacticeRelueALIdentique)
 
     // The same options, the same year.
     EXPECT_EQ(testmodele::ecritEnMemoire(*testsupport::anneeScolaireFactice()), octets);
+
+    // Under the data file's shift, the very bytes the stream has always written for this
+    // year: a faster writer must not move one byte of the files already saved. Only a
+    // deliberate change of the year or of the format may change this value.
+    constexpr quint8 decalageFichierDonnees = 41;
+    const QByteArray fichier = testmodele::ecritEnMemoire(*annee, decalageFichierDonnees);
+    EXPECT_EQ(fichier.size(), 4438582);
+    EXPECT_EQ(QCryptographicHash::hash(fichier, QCryptographicHash::Sha256).toHex(),
+              "1d9a3899e0fea5998d17e88c2fbbd9e9223f2a8241725aa60b49b8418869edd3");
 }
 
 TEST(AnneeScolaire, AnneeSansCalendrierNiSemainierRelue)

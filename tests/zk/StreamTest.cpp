@@ -15,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 using namespace zk;
 
@@ -257,6 +259,14 @@ TEST(Stream, TextesDesFloats)
         {std::ldexp(1.0f, 40), "1099511627776"},
         {0.0001f, "9,99999974737875E-5"},
         {0.0078125f, "0,0078125"},
+        {1.0f, "1"},
+        {-1.0f, "-1"},
+        {16777217.0f, "16777216"},
+        {-123456789.0f, "-123456792"},
+        {999999986991104.0f, "999999986991104"},
+        {1e15f, "999999986991104"},
+        {std::nextafter(1e15f, 2e15f), "1,00000005409997E15"},
+        {-std::nextafter(1e15f, 2e15f), "-1,00000005409997E15"},
         {std::numeric_limits<float>::infinity(), "INF"},
         {-std::numeric_limits<float>::infinity(), "-INF"},
     };
@@ -268,6 +278,19 @@ TEST(Stream, TextesDesFloats)
         EXPECT_EQ(*relu, c.valeur);
     }
     EXPECT_TRUE(std::isnan(*TLowLevelRead::texteVersFloat(TLowLevelWrite::texteFloat(std::nanf("")))));
+
+    // Whole numbers take a shorter way: the same text as 15 significant digits, up to the
+    // last float below 1E15.
+    int ecarts = 0;
+    for (float v = 1.0f; v < 1e15f; v = std::nextafter(v * 1.07f, 2e15f)) {
+        for (const float w : {std::trunc(v), -std::trunc(v)}) {
+            char brut[40];
+            const auto r =
+                std::to_chars(brut, brut + sizeof brut, static_cast<double>(w), std::chars_format::general, 15);
+            ecarts += TLowLevelWrite::texteFloat(w) != QLatin1String(brut, r.ptr - brut);
+        }
+    }
+    EXPECT_EQ(ecarts, 0);
 }
 
 // The writer computes the calendar itself: it must give QDate's day for every year a
@@ -631,6 +654,95 @@ TEST(Stream, SignaturesSelonLeDecalage)
             EXPECT_EQ(r.ReadInteger(), 7);
         }
     }
+}
+
+// Records written again (class names, dates, digits, booleans) take shorter ways: each must
+// give the bytes of its text written as a string, whatever came before it in the same
+// stream and whatever the switches are at that record.
+TEST(Stream, EnregistrementsRepetesCommeLeursTextes)
+{
+    struct Enregistrement
+    {
+        std::function<void(TLowLevelWrite &)> type;
+        QString texte;
+    };
+    const TDateTime jour = dateHeure(2024, 9, 7, 8, 30, 15);
+    // A name built at run time: another copy of a literal's text.
+    const QString barretteCopie = QStringLiteral("TBarr") + QStringLiteral("ette");
+    std::vector<Enregistrement> suite = {
+        {[](TLowLevelWrite &w) { w.WriteSignature(NomClasse(QStringLiteral("TBarrette"))); }, "TBarrette"},
+        {[&](TLowLevelWrite &w) { w.WriteSignature(NomClasse(barretteCopie)); }, "TBarrette"},
+        {[](TLowLevelWrite &w) { w.WriteSignature(NomClasse(QStringLiteral("TBarrettes"))); }, "TBarrettes"},
+        {[](TLowLevelWrite &w) { w.WriteSignature(NomClasse(QStringLiteral("TBarrette"))); }, "TBarrette"},
+        {[](TLowLevelWrite &w) { w.WriteSignature(NomClasse(QString::fromUtf8("TÉtéÿ"))); },
+         QString::fromUtf8("TÉtéÿ")},
+        {[](TLowLevelWrite &w) { w.WriteSignature(NomClasse(QString(61, QLatin1Char('T')))); },
+         QString(61, QLatin1Char('T'))},
+        {[](TLowLevelWrite &w) { w.WriteSignature(NomClasse(QString(61, QLatin1Char('T')))); },
+         QString(61, QLatin1Char('T'))},
+        {[&](TLowLevelWrite &w) { w.WriteDateTime(jour); }, "07/09/2024 08:30:15"},
+        {[&](TLowLevelWrite &w) { w.WriteDate(jour); }, "07/09/2024"},
+        {[&](TLowLevelWrite &w) { w.WriteDateTime(jour); }, "07/09/2024 08:30:15"},
+        {[&](TLowLevelWrite &w) { w.WriteDateTime(jour); }, "07/09/2024 08:30:15"},
+        {[&](TLowLevelWrite &w) { w.WriteDate(jour + 1); }, "08/09/2024"},
+        {[](TLowLevelWrite &w) { w.WriteBoolean(true); }, "-1"},
+        {[](TLowLevelWrite &w) { w.WriteBoolean(false); }, "0"},
+        {[](TLowLevelWrite &w) { w.WriteInteger(9); }, "9"},
+        {[](TLowLevelWrite &w) { w.WriteInteger(10); }, "10"},
+        {[](TLowLevelWrite &w) { w.WriteInteger(-3); }, "-3"},
+    };
+    // First more class names than are kept, twice over.
+    std::vector<Enregistrement> debut;
+    for (int n = 0; n < 2; ++n) {
+        for (int c = 0; c < 12; ++c) {
+            const QString nom = QStringLiteral("TClasse%1").arg(c);
+            debut.push_back({[nom](TLowLevelWrite &w) { w.WriteSignature(NomClasse(nom)); }, nom});
+        }
+    }
+    const int reglages[][2] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
+    for (const int decalage : {0, 41, 255}) {
+        SCOPED_TRACE(decalage);
+        // The whole suite four times in one stream, the switches changed between rounds.
+        QByteArray attendu;
+        {
+            TLowLevelWrite w(attendu, static_cast<quint8>(decalage));
+            for (const Enregistrement &e : debut)
+                w.WriteString(e.texte);
+            for (const auto &r : reglages) {
+                Interrupteurs i(TSignature::avec, TInversionChaine{r[0] != 0}, TDecalageChaine{r[1] != 0});
+                for (const Enregistrement &e : suite)
+                    w.WriteString(e.texte);
+            }
+            w.valider();
+        }
+        QByteArray octets;
+        {
+            TLowLevelWrite w(octets, static_cast<quint8>(decalage));
+            for (const Enregistrement &e : debut)
+                e.type(w);
+            for (const auto &r : reglages) {
+                Interrupteurs i(TSignature::avec, TInversionChaine{r[0] != 0}, TDecalageChaine{r[1] != 0});
+                for (const Enregistrement &e : suite)
+                    e.type(w);
+            }
+            w.valider();
+        }
+        EXPECT_EQ(octets, attendu);
+    }
+    // A date refused after a valid one leaves the next records as they should be.
+    QByteArray octets;
+    {
+        TLowLevelWrite w(octets, 41);
+        w.WriteDateTime(jour);
+        EXPECT_EQ(messageDe([&] { w.WriteDateTime(std::nan("")); }), ecriture("WriteDateTime"));
+        w.WriteDateTime(jour);
+        w.WriteDate(jour);
+        w.valider();
+    }
+    TLowLevelRead r(octets, 41);
+    EXPECT_EQ(r.ReadDateTime(), jour);
+    EXPECT_EQ(r.ReadDateTime(), jour);
+    EXPECT_EQ(r.ReadDate(), dateHeure(2024, 9, 7));
 }
 
 // What the user may type: everything the files of every shift can carry, and nothing else.

@@ -6,6 +6,7 @@
 
 #include <QIODevice>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -14,10 +15,6 @@ namespace zk {
 
 namespace {
 
-// Large enough for the longest record: a 3-byte length and 65535 units (reserved at
-// 4 bytes each).
-constexpr qsizetype CAPACITE_TAMPON = 256 * 1024;
-static_assert(CAPACITE_TAMPON >= 3 + 4 * 65535);
 constexpr char BOM_UTF8[] = "\xEF\xBB\xBF";
 
 struct ETexteNonTransportable
@@ -78,16 +75,6 @@ char *encodeTexte(char *p, qsizetype aLongueur, F aUnite)
     return p;
 }
 
-// A unit below 0x800 in its one- or two-byte form: both bytes are stored and the
-// pointer moves by the form's length, with no branch. Room for two bytes is needed.
-inline char *encodeCourt(char *p, unsigned u)
-{
-    const bool deux = u >= 0x80;
-    p[0] = static_cast<char>(deux ? (0xC0 | (u >> 6)) : u);
-    p[1] = static_cast<char>(0x80 | (u & 0x3F));
-    return p + 1 + deux;
-}
-
 // The Float record's text into aTexte (40 characters at most): general format, 15
 // significant digits of the value widened, "," as separator; NAN, INF, -INF.
 qsizetype texteFloatAscii(float v, char *aTexte)
@@ -103,6 +90,13 @@ qsizetype texteFloatAscii(float v, char *aTexte)
         return copie(v > 0 ? "INF" : "-INF");
     if (v == 0.0f)
         return copie("0");
+    // A whole number below 1E15 (most stored values: coefficients, sizes) is its digits in
+    // that format; the general conversion costs far more than the record.
+    const double d = static_cast<double>(v);
+    if (std::fabs(d) < 1e15 && std::trunc(d) == d) {
+        const auto r = std::to_chars(aTexte, aTexte + 40, static_cast<qint64>(d));
+        return r.ptr - aTexte;
+    }
     // The choice between fixed and scientific notation is C's %G (scientific below 1E-4
     // or from 1E15).
     char brut[40];
@@ -259,7 +253,7 @@ void TLowLevelWrite::ecrireEnregistrementAscii(const char *aTexte, qsizetype aLo
     char *const debut = FTampon.get() + FTaille;
     char *p = debut;
     *p++ = static_cast<char>(aLongueur);
-    const unsigned k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
+    const unsigned k = decalageCourant();
     const bool inverse = gReadWriteInverserChaine;
     for (qsizetype i = 0; i < aLongueur; ++i) {
         p = encodeCourt(p, static_cast<unsigned char>(aTexte[inverse ? aLongueur - 1 - i : i]) + k);
@@ -281,7 +275,7 @@ void TLowLevelWrite::ecrireEnregistrementEntier(qint64 i)
         viderTampon();
     char *const debut = FTampon.get() + FTaille;
     char *p = debut + 1;
-    const unsigned k = gReadWriteUtiliserDecalageChaine ? FDecalage : 0;
+    const unsigned k = decalageCourant();
     quint64 v = i < 0 ? 0 - static_cast<quint64>(i) : static_cast<quint64>(i);
     int longueur = 0;
     do {
@@ -373,14 +367,13 @@ void TLowLevelWrite::WriteString(const QString &s)
     ZK_ECRITURE("WriteString", ecrireEnregistrement(s))
 }
 
-void TLowLevelWrite::WriteInteger(qint64 i)
+void TLowLevelWrite::ecrireEntierGeneral(qint64 i)
 {
     ZK_ECRITURE("WriteInteger", ecrireEnregistrementEntier(i))
 }
 
-void TLowLevelWrite::WriteBoolean(bool b)
+void TLowLevelWrite::ecrireBooleenGeneral(bool b)
 {
-    // "-1" or "0": the texts of those integers.
     ZK_ECRITURE("WriteBoolean", ecrireEnregistrementEntier(b ? -1 : 0))
 }
 
@@ -392,31 +385,69 @@ void TLowLevelWrite::WriteFloat(float v)
     })
 }
 
-void TLowLevelWrite::WriteDate(TDateTime aDate)
+void TLowLevelWrite::ecrireDate(TDateTime aDateTime, bool aAvecHeure)
 {
-    ZK_ECRITURE("WriteDate", {
-        char texte[32];
-        const qsizetype n = texteDateAscii(aDate, false, texte);
+    const quint64 bits = std::bit_cast<quint64>(aDateTime);
+    if (FLongueurDate == 0 || bits != FDateMemorisee || aAvecHeure != FDateAvecHeure) {
+        FLongueurDate = 0;
+        const qsizetype n = texteDateAscii(aDateTime, aAvecHeure, FTexteDate);
         if (n == 0)
             throw ETexteNonTransportable{};
-        ecrireEnregistrementAscii(texte, n);
-    })
+        FDateMemorisee = bits;
+        FDateAvecHeure = aAvecHeure;
+        FLongueurDate = n;
+    }
+    ecrireEnregistrementAscii(FTexteDate, FLongueurDate);
+}
+
+void TLowLevelWrite::WriteDate(TDateTime aDate)
+{
+    ZK_ECRITURE("WriteDate", ecrireDate(aDate, false))
 }
 
 void TLowLevelWrite::WriteDateTime(TDateTime aDateTime)
 {
-    ZK_ECRITURE("WriteDateTime", {
-        char texte[32];
-        const qsizetype n = texteDateAscii(aDateTime, true, texte);
-        if (n == 0)
-            throw ETexteNonTransportable{};
-        ecrireEnregistrementAscii(texte, n);
-    })
+    ZK_ECRITURE("WriteDateTime", ecrireDate(aDateTime, true))
+}
+
+void TLowLevelWrite::ecrireSignature(const QString &aNom)
+{
+    const unsigned k = decalageCourant();
+    const bool inverse = gReadWriteInverserChaine;
+    const qsizetype n = aNom.size();
+    for (const TSignatureEncodee &e : FSignatures) {
+        // The same literal is the same text; another copy is compared unit by unit.
+        if (e.FTaille != 0 && e.FNom.size() == n && e.FDecalage == k && e.FInverse == inverse &&
+            (e.FNom.constData() == aNom.constData() ||
+             std::memcmp(e.FNom.constData(), aNom.constData(), static_cast<size_t>(n) * sizeof(QChar)) == 0)) {
+            ecrireOctets(e.FOctets, e.FTaille);
+            return;
+        }
+    }
+    if (n > LONGUEUR_SIGNATURE_MEMORISEE) {
+        ecrireEnregistrement(aNom);
+        return;
+    }
+    // Room first, so that the record is written in one piece after FTaille.
+    if (FTaille + 3 + 4 * n > CAPACITE_TAMPON)
+        viderTampon();
+    const qsizetype debut = FTaille;
+    ecrireEnregistrement(aNom);
+    const qsizetype taille = FTaille - debut;
+    if (taille > static_cast<qsizetype>(sizeof(TSignatureEncodee::FOctets)))
+        return; // units beyond two bytes: not kept
+    TSignatureEncodee &e = FSignatures[FProchaineSignature];
+    FProchaineSignature = (FProchaineSignature + 1) % static_cast<int>(std::size(FSignatures));
+    e.FNom = aNom;
+    e.FDecalage = k;
+    e.FInverse = inverse;
+    e.FTaille = taille;
+    std::memcpy(e.FOctets, FTampon.get() + debut, static_cast<size_t>(taille));
 }
 
 void TLowLevelWrite::WriteSignature(const IClassName &aObject)
 {
-    ZK_ECRITURE("WriteSignature", WriteString(aObject.ClassName()))
+    ZK_ECRITURE("WriteSignature", ecrireSignature(aObject.ClassName()))
 }
 
 #undef ZK_ECRITURE

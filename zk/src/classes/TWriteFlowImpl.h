@@ -5,11 +5,9 @@
 #include "zk/src/Interfaces.h"
 #include "zk/src/classes/TLowLevelWrite.h"
 
-#include <memory>
-
 namespace zk {
 
-class TWriteFlowImpl : public IWriteFlow
+class TWriteFlowImpl final : public IWriteFlow
 {
 public:
     TWriteFlowImpl(const QString &aNomFichier, quint8 aDecalage);
@@ -34,7 +32,7 @@ public:
     void valider();
 
 private:
-    std::unique_ptr<TLowLevelWrite> FFlux;
+    TLowLevelWrite FFlux;
 };
 
 } // namespace zk
