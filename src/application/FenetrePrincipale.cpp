@@ -57,11 +57,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -230,8 +232,16 @@ void TFormPrincipale::creeInterface()
     FPanneauSauvegardeAutomatique->setObjectName(QStringLiteral("panneauSauvegardeAutomatique"));
     FPanneauSauvegardeAutomatique->setTextFormat(Qt::PlainText);
     FPanneauSauvegardeAutomatique->setContentsMargins(6, 0, 6, 0);
-    FPanneauSauvegardeAutomatique->setStyleSheet(
-        QStringLiteral("QLabel { background-color: %1; color: white; font-weight: bold; }").arg(COULEUR_ERREUR.name()));
+    // White bold on the error colour, from the palette: a style sheet would give the label a
+    // style of its own to build at every start, for a panel seldom shown.
+    QPalette couleurs = FPanneauSauvegardeAutomatique->palette();
+    couleurs.setColor(QPalette::Window, COULEUR_ERREUR);
+    couleurs.setColor(QPalette::WindowText, Qt::white);
+    FPanneauSauvegardeAutomatique->setPalette(couleurs);
+    FPanneauSauvegardeAutomatique->setAutoFillBackground(true);
+    QFont gras = FPanneauSauvegardeAutomatique->font();
+    gras.setBold(true);
+    FPanneauSauvegardeAutomatique->setFont(gras);
     statusBar()->addPermanentWidget(FPanneauSauvegardeAutomatique);
     FPanneauSauvegardeAutomatique->setVisible(false);
     statusBar()->setVisible(false);
@@ -247,6 +257,8 @@ void TFormPrincipale::creeInterface()
 
 QAction *TFormPrincipale::action(const QString &aNom) const
 {
+    if (QAction *a = FActionsMenu.value(aNom))
+        return a;
     return findChild<QAction *>(aNom);
 }
 

@@ -22,6 +22,7 @@
 
 #include "zk/src/DateTime.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -356,6 +357,9 @@ private:
     QMenu *FMenuAide = nullptr;
     QMenu *FMenuChoisirAnnee = nullptr;
     QMenu *FMenuRaccourcis = nullptr;
+    // The menu actions by object name, as made: the menus are set up from their names several
+    // times at each start, and a search of the whole window's tree for each costs.
+    QHash<QString, QPointer<QAction>> FActionsMenu;
 };
 
 } // namespace thrx

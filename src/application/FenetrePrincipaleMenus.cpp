@@ -85,6 +85,7 @@ void TFormPrincipale::creeMenus()
                                std::function<void()> aRoutine, const char *aNomRoutine) {
         QAction *a = aMenu->addAction(aCaption);
         a->setObjectName(aNom);
+        FActionsMenu.insert(aNom, a);
         connect(a, &QAction::triggered, this,
                 [aRoutine = std::move(aRoutine), aNomRoutine] { executeAvecGarde(aNomRoutine, aRoutine); });
         return a;

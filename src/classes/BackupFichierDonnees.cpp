@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -225,6 +227,8 @@ QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacement
     ZK_TRACE_ROUTINE("nettoieFichiersTemporaires");
     QStringList supprimes;
     const QString temporaire = renvoieNomFichierTemporaire(aEmplacements);
+    // The names to clean, by folder: the three files usually share one, read once.
+    QMap<QString, QSet<QString>> cibles;
     for (const QString &fichier :
          {renvoieNomFichierDonnees(aEmplacements), renvoieNomFichierActions(aEmplacements), temporaire}) {
         // Beside the file, and beside the file its links point at, where its saves write.
@@ -234,12 +238,14 @@ QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacement
         } catch (const zk::Exception &e) {
             ZK_TRACE(e.message());
         }
-        chemins.removeDuplicates();
         for (const QString &chemin : chemins) {
             const QFileInfo info(chemin);
-            supprimeTemporaires(
-                info.absolutePath(), [&info](const QString &aCible) { return aCible == info.fileName(); }, supprimes);
+            cibles[info.absolutePath()].insert(info.fileName());
         }
+    }
+    for (auto it = cibles.cbegin(); it != cibles.cend(); ++it) {
+        const QSet<QString> &noms = it.value();
+        supprimeTemporaires(it.key(), [&noms](const QString &aCible) { return noms.contains(aCible); }, supprimes);
     }
     if (QFileInfo(temporaire).isFile()) {
         try {

@@ -59,7 +59,7 @@ TFiltreEquipe::TFiltreEquipe(const TEquipe &aEquipe, bool aTrierParDimininutifs,
 
 const TSurveillant &TFiltreEquipe::getAED(int aIndex) const
 {
-    zk::Assert(aIndex >= 0 && aIndex < effectif(), QStringLiteral("Index de liste hors limites (%1)").arg(aIndex));
+    zk::AssertIndice(aIndex >= 0 && aIndex < effectif(), aIndex);
     return *FListe[static_cast<std::size_t>(aIndex)];
 }
 

@@ -311,7 +311,7 @@ TEtatBarreOutils TPanneauRacine::etatBarreOutils() const
     if (const TListeBarrettes *liste = p.virtual_renvoieListeBarrettes()) {
         e.undo = liste->undoDisponible();
         e.redo = liste->redoDisponible();
-        e.uneBarretteJour = liste->renvoieNombreBarrettesJour() > 0;
+        e.uneBarretteJour = liste->uneBarretteJour();
     }
     if (const TParametresApplicationAutres *autres = FContexte.parametresApplication->autres()) {
         e.afficherAide = autres->afficherBoutonAide();

@@ -177,8 +177,7 @@ int TPlannerPlanningHebdomadaire::positionEffectifs(zk::TJours aJour) const
 int TPlannerPlanningHebdomadaire::jourPosition(int aPosition) const
 {
     const QList<zk::TJours> &jours = const_cast<TPlannerPlanningHebdomadaire *>(this)->joursAffiches();
-    zk::Assert(aPosition >= 0 && aPosition < jours.size(),
-               QStringLiteral("Index de liste hors limites (%1)").arg(aPosition));
+    zk::AssertIndice(aPosition >= 0 && aPosition < jours.size(), aPosition);
     return ordinal(jours[aPosition]);
 }
 

@@ -132,8 +132,7 @@ bool TPlannerRacine::masquerBoutonsAvecRaccourcis() const
 
 qint64 TPlannerRacine::renvoieIdentifiantPosition(int aPosition) const
 {
-    zk::Assert(aPosition >= 0 && aPosition < FIdentifiantsPositions.size(),
-               QStringLiteral("Index de liste hors limites (%1)").arg(aPosition));
+    zk::AssertIndice(aPosition >= 0 && aPosition < FIdentifiantsPositions.size(), aPosition);
     return FIdentifiantsPositions[aPosition];
 }
 
@@ -147,8 +146,7 @@ const TSurveillant *TPlannerRacine::renvoieSurveillant(int aPosition) const
 
 QDate TPlannerRacine::renvoieDatePosition(int aIndex) const
 {
-    zk::Assert(aIndex >= 0 && aIndex < FDatesPositions.size(),
-               QStringLiteral("Index de liste hors limites (%1)").arg(aIndex));
+    zk::AssertIndice(aIndex >= 0 && aIndex < FDatesPositions.size(), aIndex);
     return FDatesPositions[aIndex];
 }
 

@@ -321,6 +321,15 @@ TEST_F(ListeBarrettes, CouperStrictementALInterieur)
     EXPECT_EQ(liste.coupeBarrette(&etrangere, 600), nullptr);
 }
 
+TEST_F(ListeBarrettes, UneBarretteJourNeCompteQueLesBarrettesDeJour)
+{
+    EXPECT_FALSE(liste.uneBarretteJour());
+    liste.ajoute(std::make_unique<TBarrette>(MARDI), false);
+    EXPECT_FALSE(liste.uneBarretteJour());
+    ajouteJour(480, 540, 1, MARDI, 10);
+    EXPECT_TRUE(liste.uneBarretteJour());
+}
+
 TEST_F(ListeBarrettes, FiltresCompterListerSupprimer)
 {
     ajouteJour(480, 540, 1, TJours::tjourLundi, 10);

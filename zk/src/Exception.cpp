@@ -15,4 +15,9 @@ void Assert(bool condition, const QString &message)
         throw EAssertionFailed(message);
 }
 
+void echecIndiceHorsLimites(qint64 aIndice)
+{
+    throw EAssertionFailed(QStringLiteral("Index de liste hors limites (%1)").arg(aIndice));
+}
+
 } // namespace zk

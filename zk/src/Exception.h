@@ -32,4 +32,15 @@ inline constexpr const char *MESSAGE_ECHEC_ASSERTION = "Échec de l'assertion";
 // unless the condition holds.
 void Assert(bool condition, const QString &message = QString());
 
+// Throws EAssertionFailed "Index de liste hors limites (aIndice)".
+[[noreturn]] void echecIndiceHorsLimites(qint64 aIndice);
+
+// Assert for an index check: the message is only built when the check fails, since these
+// checks run in the tightest loops (every element read of every list).
+inline void AssertIndice(bool aCondition, qint64 aIndice)
+{
+    if (!aCondition) [[unlikely]]
+        echecIndiceHorsLimites(aIndice);
+}
+
 } // namespace zk

@@ -237,7 +237,7 @@ std::unique_ptr<TAcademie> TAcademieAssistant::renvoieAcademieAleatoire()
     ZK_TRACE_ROUTINE("TAcademieAssistant.renvoieAcademieAleatoire");
     const QStringList noms = renvoieNomsAcademies();
     const int indice = zk::TAleatoire::entier(static_cast<int>(noms.size()));
-    zk::Assert(indice >= 0 && indice < noms.size(), QStringLiteral("Index de liste hors limites (%1)").arg(indice));
+    zk::AssertIndice(indice >= 0 && indice < noms.size(), indice);
     return renvoieAcademie(noms.at(indice));
 }
 

@@ -82,8 +82,7 @@ void TAuditSemaininer::etablitTotaux(const QDate &aLundiCourant, bool aSemaineTr
 
 const TInfosHebdomadaireAuditSemainier &TAuditSemaininer::renvoieAuditSemaine(int aIndice) const
 {
-    zk::Assert(aIndice >= 0 && aIndice < renvoieNombreSemaines(),
-               QStringLiteral("Index de liste hors limites (%1)").arg(aIndice));
+    zk::AssertIndice(aIndice >= 0 && aIndice < renvoieNombreSemaines(), aIndice);
     return FListeInfos[static_cast<std::size_t>(aIndice)];
 }
 

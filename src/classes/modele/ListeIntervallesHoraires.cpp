@@ -87,7 +87,7 @@ void TListeIntervallesHoraires::reduireListe(bool aFusionneIntervallesTangents, 
 TIntervalleHoraire *TListeIntervallesHoraires::renvoieIntervalle(int aIndex) const
 {
     if (aIndex < 0 || aIndex >= renvoieNombreIntervalles())
-        zk::Assert(false, QStringLiteral("Index de liste hors limites (%1)").arg(aIndex));
+        zk::echecIndiceHorsLimites(aIndex);
     return FListeIntervalles[static_cast<std::size_t>(aIndex)].get();
 }
 

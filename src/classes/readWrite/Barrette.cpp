@@ -396,7 +396,7 @@ void TBarrette::retientPremierParticipant()
 const TInfosMinimalesBarretteNuit &TBarrette::participant(int aIndice) const
 {
     if (aIndice < 0 || aIndice >= renvoieNombreAEDSurBarrette())
-        zk::Assert(false, QStringLiteral("Index de liste hors limites (%1)").arg(aIndice));
+        zk::echecIndiceHorsLimites(aIndice);
     return FListeSurveillantInfo[static_cast<std::size_t>(aIndice)];
 }
 

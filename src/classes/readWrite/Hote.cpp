@@ -163,8 +163,7 @@ QString THote::bits() const
 
 const zk::TMoniteur *THote::renvoieMoniteur(int aIndex) const
 {
-    zk::Assert(aIndex >= 0 && aIndex < nombreMoniteurs(),
-               QStringLiteral("Index de liste hors limites (%1)").arg(aIndex));
+    zk::AssertIndice(aIndex >= 0 && aIndex < nombreMoniteurs(), aIndex);
     return &FListeMoniteurs[static_cast<std::size_t>(aIndex)];
 }
 

@@ -149,7 +149,7 @@ public:
     {
         verifieIndice(aIndexDepart, effectif());
         if (aIndexFin < aIndexDepart - 1 || aIndexFin >= effectif())
-            Assert(false, QStringLiteral("Index de liste hors limites (%1)").arg(aIndexFin));
+            echecIndiceHorsLimites(aIndexFin);
         FListe.erase(FListe.begin() + aIndexDepart, FListe.begin() + aIndexFin + 1);
     }
 
@@ -250,7 +250,7 @@ protected:
     // aIndex must lie in 0 .. aMaximum.
     static void verifieIndice(int aIndex, int aMaximum)
     {
-        Assert(aIndex >= 0 && aIndex <= aMaximum, QStringLiteral("Index de liste hors limites (%1)").arg(aIndex));
+        AssertIndice(aIndex >= 0 && aIndex <= aMaximum, aIndex);
     }
 
     TElements FListe;

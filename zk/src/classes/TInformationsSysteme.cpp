@@ -112,7 +112,7 @@ TInformationsSysteme::TInformationsSysteme(int aKiloOctet, TReleveSysteme aRelev
 
 const TMoniteur *TInformationsSysteme::getMoniteur(int aIndex) const
 {
-    Assert(aIndex >= 0 && aIndex < nombreMoniteurs(), QStringLiteral("Index de liste hors limites (%1)").arg(aIndex));
+    AssertIndice(aIndex >= 0 && aIndex < nombreMoniteurs(), aIndex);
     return &FReleve.ecrans.moniteurs[static_cast<std::size_t>(aIndex)];
 }
 

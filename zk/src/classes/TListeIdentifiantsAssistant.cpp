@@ -17,7 +17,7 @@ void TListeIdentifiantsAssistant::supprimeId(qint64 aId)
 
 qint64 TListeIdentifiantsAssistant::getId(int aIndex) const
 {
-    Assert(aIndex >= 0 && aIndex < effectif(), QStringLiteral("Index de liste hors limites (%1)").arg(aIndex));
+    AssertIndice(aIndex >= 0 && aIndex < effectif(), aIndex);
     return FListeIdentifiants[aIndex];
 }
 

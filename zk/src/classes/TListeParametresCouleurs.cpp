@@ -33,7 +33,7 @@ TParametreCouleur *TListeParametresCouleurs::ajoute(TColor aCouleur, int aIdenti
 
 const TParametreCouleur *TListeParametresCouleurs::element(int aIndice) const
 {
-    Assert(aIndice >= 0 && aIndice < effectif(), QStringLiteral("Index de liste hors limites (%1)").arg(aIndice));
+    AssertIndice(aIndice >= 0 && aIndice < effectif(), aIndice);
     return FListe[static_cast<std::size_t>(aIndice)].get();
 }
 

@@ -466,15 +466,13 @@ bool TListeCouleurs::couleurExiste(TColor aCouleur) const
 
 TColor TListeCouleurs::renvoieCouleur(int aIndex) const
 {
-    Assert(aIndex >= 0 && aIndex < renvoieNombreCouleurs(),
-           QStringLiteral("Index de liste hors limites (%1)").arg(aIndex));
+    AssertIndice(aIndex >= 0 && aIndex < renvoieNombreCouleurs(), aIndex);
     return FListe[static_cast<std::size_t>(aIndex)];
 }
 
 void TListeCouleurs::fixeCouleur(int aIndex, TColor aCouleur)
 {
-    Assert(aIndex >= 0 && aIndex < renvoieNombreCouleurs(),
-           QStringLiteral("Index de liste hors limites (%1)").arg(aIndex));
+    AssertIndice(aIndex >= 0 && aIndex < renvoieNombreCouleurs(), aIndex);
     FListe[static_cast<std::size_t>(aIndex)] = aCouleur;
 }
 

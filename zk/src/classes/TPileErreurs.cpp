@@ -27,8 +27,7 @@ std::unique_ptr<TErreur> TPileErreurs::depile()
 
 TErreur *TPileErreurs::renvoieErreur(int aIndex) const
 {
-    Assert(aIndex >= 0 && aIndex < renvoieNombreErreurs(),
-           QStringLiteral("Index de liste hors limites (%1)").arg(aIndex));
+    AssertIndice(aIndex >= 0 && aIndex < renvoieNombreErreurs(), aIndex);
     return FPile[static_cast<std::size_t>(aIndex)].get();
 }
 

@@ -84,10 +84,15 @@ int TBarreOutils::prochainXLibre() const
     return x;
 }
 
+bool TBarreOutils::estAffiche(const TControl &aControl)
+{
+    return aControl.visible && !(aControl.masquePlace && aControl.tag == 1);
+}
+
 void TBarreOutils::appliqueVisibilite(TControl &aControl)
 {
     if (aControl.widget)
-        aControl.widget->setVisible(aControl.visible && !(aControl.masquePlace && aControl.tag == 1));
+        aControl.widget->setVisible(estAffiche(aControl));
 }
 
 int TBarreOutils::ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QString &aHint,
@@ -134,7 +139,10 @@ int TBarreOutils::ajouteSeparation()
 {
     auto *s = new QFrame(FCadre);
     s->setFrameShape(QFrame::NoFrame);
-    s->setStyleSheet(QStringLiteral("background-color: palette(mid);"));
+    // Filled from the palette: a style sheet per separator would make each one build and
+    // polish a style of its own.
+    s->setBackgroundRole(QPalette::Mid);
+    s->setAutoFillBackground(true);
     s->setFixedSize(1, FTailleGlyphs);
     s->move(prochainXLibre(), 0);
     centreVerticalement(s);
@@ -261,6 +269,9 @@ void TBarreOutils::setVisible(int aIndice, bool aVisible)
 {
     control(aIndice);
     TControl &c = FListeControls[static_cast<std::size_t>(aIndice)];
+    // A panel sets every control's state at each update: one already shown as asked moves nothing.
+    if (c.visible == aVisible && (!c.widget || c.widget->isHidden() != estAffiche(c)))
+        return;
     c.visible = aVisible;
     appliqueVisibilite(c);
     replace();

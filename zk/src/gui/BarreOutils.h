@@ -99,6 +99,8 @@ private:
     const TControl &control(int aIndice) const;
     void centreVerticalement(QWidget *aWidget) const;
     void dispose();
+    // Whether the control shows: asked visible, and not a right-group control left out for room.
+    static bool estAffiche(const TControl &aControl);
     void appliqueVisibilite(TControl &aControl);
     // Lays the groups out before aLimite (the overflow button's left edge, or the bar's
     // width); true when a control is left out.

@@ -462,6 +462,14 @@ int TListeBarrettes::renvoieNombreBarrettesJour() const
     return renvoieNombreBarrettes(TFiltreBarrette());
 }
 
+bool TListeBarrettes::uneBarretteJour() const
+{
+    for (const TBarrette *b : elements())
+        if (b->barretteJour())
+            return true;
+    return false;
+}
+
 bool TListeBarrettes::uneBarretteSurHoraire(qint64 aAEDid, zk::TJours aJour, int aHoraireDebut, int aHoraireFin) const
 {
     for (int i = 0; i < effectif(); ++i)

@@ -116,6 +116,8 @@ public:
     int renvoieNombreBarrettes(const TFiltreBarrette &aFiltreBarrette) const;
     // Number of day bars.
     int renvoieNombreBarrettesJour() const;
+    // Whether there is a day bar at all: stops at the first one.
+    bool uneBarretteJour() const;
     bool uneBarretteSurHoraire(qint64 aAEDid, zk::TJours aJour, int aHoraireDebut, int aHoraireFin) const;
 
 private:

@@ -380,7 +380,7 @@ TBarrette *TListeBarrettesSemainier::renvoieBarretteParId(qint64 aBarretteId) co
 
 TBarrette *TListeBarrettesSemainier::barretteParIndice(const zk::TListeIdentifiants &aListe, int aIndex) const
 {
-    zk::Assert(aIndex >= 0 && aIndex < aListe.size(), QStringLiteral("Index de liste hors limites (%1)").arg(aIndex));
+    zk::AssertIndice(aIndex >= 0 && aIndex < aListe.size(), aIndex);
     return renvoieBarretteParId(aListe[aIndex]);
 }
 
