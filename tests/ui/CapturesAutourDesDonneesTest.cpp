@@ -20,6 +20,7 @@
 #include "src/forms/Ecran36APropos.h"
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/ReleveSystemeFactice.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/classes/TInformationsSysteme.h"
@@ -123,15 +124,9 @@ TEST_F(CapturesAutourDesDonnees, InformationsEtAlerte)
     TFormAProposDe apropos(nullptr, nullptr);
     enregistre(apropos, QStringLiteral("ecran36_a_propos.png"));
 
-    zk::TReleveSysteme releve;
-    releve.nomOrdinateur = QStringLiteral("poste-cpe");
-    releve.nombreProcesseurs = 8;
-    releve.memoireOctets = 16LL << 30;
-    releve.disqueSysteme = QStringLiteral("/");
-    releve.capaciteDisqueSysteme = 500LL << 30;
-    releve.espaceLibreDisqueSysteme = 120LL << 30;
-    releve.ecrans.moniteurs = {zk::TMoniteur(1, 2560, 1440, 144, true), zk::TMoniteur(2, 1920, 1080, 96, false)};
-    const zk::TInformationsSysteme systeme(1024, releve);
+    const zk::TInformationsSysteme systeme(
+        1024, testsupport::releveSystemeFactice(
+                  {zk::TMoniteur(1, 2560, 1440, 144, true), zk::TMoniteur(2, 1920, 1080, 96, false)}));
     TFormInformationsGrille techniques(nullptr, QStringLiteral("Ecran43InformationsTechniques"),
                                        QStringLiteral("Informations techniques"), QString(),
                                        lignesInformationsTechniques(systeme, FEmplacements), 400);

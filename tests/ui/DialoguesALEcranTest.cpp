@@ -68,6 +68,7 @@
 #include "tests/support/ClasseurExemple.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/ReleveSystemeFactice.h"
 #include "tests/support/TestSupport.h"
 #include "zk/src/classes/TInformationsSysteme.h"
 #include "zk/src/gui/FormNouvelleVersionDisponible.h"
@@ -378,14 +379,8 @@ const std::vector<TDialogue> &dialogues()
          }},
         {"ecran43_informations_techniques",
          [](MondeDialogues &m) {
-             zk::TReleveSysteme releve;
-             releve.nomOrdinateur = QStringLiteral("poste-cpe");
-             releve.nombreProcesseurs = 8;
-             releve.memoireOctets = 16LL << 30;
-             releve.disqueSysteme = QStringLiteral("/");
-             releve.capaciteDisqueSysteme = 500LL << 30;
-             releve.espaceLibreDisqueSysteme = 120LL << 30;
-             releve.ecrans.moniteurs = {zk::TMoniteur(1, 1366, 768, 96, true)};
+             const zk::TReleveSysteme releve =
+                 testsupport::releveSystemeFactice({zk::TMoniteur(1, 1366, 768, 96, true)});
              return dialogue<TFormInformationsGrille>(
                  nullptr, QStringLiteral("Ecran43InformationsTechniques"), QStringLiteral("Informations techniques"),
                  QString(), lignesInformationsTechniques(zk::TInformationsSysteme(1024, releve), m.emplacements),
