@@ -1,7 +1,9 @@
 // Program entry: the start-up (command line, folders, lock, trace log), then the main
 // window and its event loop.
 #include "src/application/DemarrageProgramme.h"
+#include "src/application/DemarrageFenetrePrincipale.h"
 #include "src/application/FenetrePrincipale.h"
+#include "src/application/FermetureFenetrePrincipale.h"
 #include "src/application/SignauxArret.h"
 #include "src/interface/IconesTheme.h"
 #include "src/interface/RoutinesFormulaires.h"
@@ -49,19 +51,19 @@ int main(int argc, char **argv)
             // The system's end (signals, logout) goes through the window's close and save.
             thrx::TSignauxArret signaux;
             QObject::connect(&signaux, &thrx::TSignauxArret::arretDemande, &fenetre, [&fenetre](int aSignal) {
-                thrx::executeAvecGarde("main.arretDemande", [&] { fenetre.fermetureDemandeeParLeSysteme(aSignal); });
+                thrx::executeAvecGarde("main.arretDemande", [&] { fenetre.fermeture().fermetureDemandeeParLeSysteme(aSignal); });
             });
             QObject::connect(
                 &app, &QGuiApplication::commitDataRequest, &fenetre, [&fenetre](QSessionManager &aSession) {
                     bool sauve = true;
-                    thrx::executeAvecGarde("main.commitDataRequest", [&] { sauve = fenetre.sauvegardeFinSession(); });
+                    thrx::executeAvecGarde("main.commitDataRequest", [&] { sauve = fenetre.fermeture().sauvegardeFinSession(); });
                     if (!sauve && aSession.allowsInteraction())
                         aSession.cancel();
                 });
             // The warnings of the start come before the window; its first showing then opens
             // what the start-up settings ask for (tips, update check, resolution alert).
-            fenetre.afficheAvertissementVerrou();
-            fenetre.afficheAvertissementDossierNonInscriptible();
+            fenetre.demarrage().afficheAvertissementVerrou();
+            fenetre.demarrage().afficheAvertissementDossierNonInscriptible();
             fenetre.show();
             code = QApplication::exec();
         }
