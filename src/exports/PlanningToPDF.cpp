@@ -140,6 +140,7 @@ QList<double> TPlanningHebdomadairePDF::renvoieEpaisseurs(const QList<zk::TJours
 
 TDecoupageLargeur TPlanningHebdomadairePDF::decoupeEnLargeur(const TEntreeDecoupageLargeur &e)
 {
+    ZK_TRACE_ROUTINE("TPlanningHebdomadairePDF.creerDecoupageEnLargeur");
     const int T = std::max(0, e.minutesAuTotal);
     const double U = e.largeurUtile;
     const double D = e.largeurJours;
@@ -162,6 +163,7 @@ TDecoupageLargeur TPlanningHebdomadairePDF::decoupeEnLargeur(const TEntreeDecoup
     TDecoupageLargeur l;
     // With no room beside the right-hand columns (the dialog warns), the last page holds them alone.
     if (derniere >= std::min(placeDerniere, unPas)) {
+        ZK_TRACE(QStringLiteral("Tout va rentrer sur la dernière page avec les dernières minutes"));
         l.minutesParColonne.push_back(premiere);
         l.minutesParColonne.insert(l.minutesParColonne.end(), static_cast<std::size_t>(milieu), parPage);
         l.minutesParColonne.push_back(derniere);
@@ -429,6 +431,7 @@ void TPlanningHebdomadairePDF::creerDecoupagePages(const QString &aNomEtablissem
     }
     const double U = largeur - 2 * m;
     const double V = hauteur - 2 * m;
+    ZK_TRACE(QStringLiteral("largeurTotaleNecessaire : %1").arg(FLargeurJours + FLargeurAED + T * p + droite));
     TEntreeDecoupageLargeur e;
     e.minutesAuTotal = T;
     e.largeurUtile = U;
@@ -467,6 +470,7 @@ void TPlanningHebdomadairePDF::creerDecoupagePages(const QString &aNomEtablissem
         for (int colonne = 1; colonne <= N; ++colonne) {
             TInformationPagePDF page;
             page.numeroPage = (bande - 1) * N + colonne;
+            ZK_TRACE(QStringLiteral("numeroPage : %1/%2").arg(page.numeroPage).arg(FNombrePagesTotal));
             page.numeroLigne = bande;
             page.numeroColonne = colonne;
             page.tempsMin = plages[static_cast<std::size_t>(colonne - 1)].first;
