@@ -20,8 +20,9 @@
 #include "tests/support/TestSupport.h"
 #include "zk/src/classes/TClasseurXlsx.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace thrx;
@@ -328,6 +329,14 @@ TEST(BilanInternat, AucunePageImprimeeSansContenu)
                     ++pleines;
             EXPECT_EQ(pleines, pages);
             ++pdfs;
+            // The three tables of a year where nobody is placed on a night, for the eye.
+            if (genre == Annee::personneLaNuit && choix == 7) {
+                const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+                QDir().mkpath(captures);
+                testsupport::lance(QStringLiteral("pdftoppm"),
+                                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), fichier,
+                                    captures + QStringLiteral("/bilan_internat_sans_nuit")});
+            }
         }
     }
     EXPECT_GT(pdfs, 0);
