@@ -400,6 +400,8 @@ TContextePanneauxOnglets TFormPrincipale::contextePanneaux()
     c.FCallbackRepartition = [this](bool aHorizontale) { callbackRepartition(aHorizontale); };
     c.FCallbackConfiguration = [this](int aTag) { callbackConfiguration(aTag); };
     c.FCallbackRaccourcisClavier = [this](int aEcran) { callbackRaccourcisClavier(aEcran); };
+    c.FOuvreMotDePasse = ouvreurMotDePasse();
+    c.FOuvreConseils = ouvreurConseils();
     return c;
 }
 
@@ -521,6 +523,8 @@ void TFormPrincipale::miseAJourAffichageOnglets(int aIndiceOnglet)
     if (affichables && aIndiceOnglet >= 0 && aIndiceOnglet < NOMBRE_ONGLETS) {
         const QSignalBlocker bloqueur(FOnglets);
         FOnglets->setCurrentIndex(aIndiceOnglet);
+        // Silent: the next change is recorded from this tab.
+        FOnglets->setProperty("ancienIndex", aIndiceOnglet);
     }
     if (!affichables)
         return;
@@ -782,13 +786,17 @@ bool TFormPrincipale::toucheFenetre(QKeyEvent *aEvent)
             callbackRaccourcisClavier(FOnglets->currentIndex());
         }
     } else if (c == QLatin1Char('o') || c == QLatin1Char('O')) {
+        // The tab keys are the window's: the focused widget never gets them too.
+        gardee = true;
         FPenseBete.FMasquerOnglets = !FPenseBete.FMasquerOnglets;
         miseAJourAffichageOnglets(-1);
         if (FDonnees)
             FDonnees->actionsCollector().actionToucheRaccourci({QLatin1Char('O'), QLatin1Char('o')}, false);
     } else if (c >= QLatin1Char('1') && c <= QLatin1Char('4')) {
-        if (affichables)
+        if (affichables) {
+            gardee = true;
             FOnglets->setCurrentIndex(c.digitValue() - 1);
+        }
     }
     if (affichables) {
         TPanneauOnglet *panneaux[NOMBRE_ONGLETS] = {&FPanneauPlanningHebdomadaire, &FPanneauSemainier,

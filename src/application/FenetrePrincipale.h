@@ -189,6 +189,9 @@ public:
     void callbackChangementAffichage();
     void callbackRepartition(bool aHorizontale);
     void callbackConfiguration(int aTag);
+    // The openers the settings' start-up page gets, wherever the settings open.
+    TOuvreurMotDePasse ouvreurMotDePasse();
+    TOuvreurConseils ouvreurConseils();
     void callbackRaccourcisClavier(int aEcran);
     void callbackEffacementFichierDonnees(bool aFichierCorrompu);
     void callbackRestaurerFichier();

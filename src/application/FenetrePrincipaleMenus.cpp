@@ -581,6 +581,25 @@ void TFormPrincipale::callbackRepartition(bool aHorizontale)
         zk::placeDansMoitieGaucheOuDroite(this, !p->repartitionVerticaleFenetrePrincipaleAGauche());
 }
 
+// The settings' start-up page buttons: the active user's password, the tips on the page's
+// copy (the last tip seen, without the start-up box).
+TOuvreurMotDePasse TFormPrincipale::ouvreurMotDePasse()
+{
+    return [this](QWidget *aOwner) {
+        if (TUtilisateur *actif = FDonnees ? FDonnees->listeUtilisateurs().renvoieUtilisateurActif() : nullptr)
+            afficheEcran32ModifierMotDePasseDemarrage(aOwner, journal(), *actif, &commandLine());
+    };
+}
+
+TOuvreurConseils TFormPrincipale::ouvreurConseils()
+{
+    return [this](QWidget *aOwner, TParametresApplicationDemarrage &aCopie) {
+        bool change = false;
+        afficheEcran30ConseilsDeDemarrage(aOwner, journal(), aCopie, TCaseNePlusAfficher::masquee,
+                                          TConseilAffiche::dernier, &commandLine(), change);
+    };
+}
+
 void TFormPrincipale::callbackConfiguration(int aTag)
 {
     if (!FDonnees || visionneuse())
@@ -593,17 +612,8 @@ void TFormPrincipale::callbackConfiguration(int aTag)
     contexte.internat = annee && annee->organisationHebdomadaire().internat();
     contexte.semainierCree = annee && annee->semainierCree();
     contexte.theme = &FDonnees->theme();
-    // The start-up page's buttons: the active user's password, the tips on the page's copy
-    // (the last tip seen, without the start-up box).
-    contexte.ouvreMotDePasse = [this](QWidget *aOwner) {
-        if (TUtilisateur *actif = FDonnees ? FDonnees->listeUtilisateurs().renvoieUtilisateurActif() : nullptr)
-            afficheEcran32ModifierMotDePasseDemarrage(aOwner, journal(), *actif, &commandLine());
-    };
-    contexte.ouvreConseils = [this](QWidget *aOwner, TParametresApplicationDemarrage &aCopie) {
-        bool change = false;
-        afficheEcran30ConseilsDeDemarrage(aOwner, journal(), aCopie, TCaseNePlusAfficher::masquee,
-                                          TConseilAffiche::dernier, &commandLine(), change);
-    };
+    contexte.ouvreMotDePasse = ouvreurMotDePasse();
+    contexte.ouvreConseils = ouvreurConseils();
     afficheEcran24ParametresApplication(this, contexte, &FDonnees->actionsCollector(), &commandLine(), aTag);
 }
 
