@@ -298,6 +298,8 @@ TContextePanneauxOnglets TFormPrincipale::contextePanneaux()
     c.FCallbackRepartition = [this](bool aHorizontale) { callbackRepartition(aHorizontale); };
     c.FCallbackConfiguration = [this](int aTag) { FMenus->ouvreConfiguration(aTag); };
     c.FCallbackRaccourcisClavier = [this](int aEcran) { FMenus->ouvreRaccourcisClavier(aEcran); };
+    c.FOuvreMotDePasse = FMenus->ouvreurMotDePasse();
+    c.FOuvreConseils = FMenus->ouvreurConseils();
     return c;
 }
 
@@ -531,6 +533,8 @@ void TFormPrincipale::miseAJourAffichageOnglets(std::optional<TOnglet> aOnglet)
     if (affichables && aOnglet) {
         const QSignalBlocker bloqueur(FOnglets);
         FOnglets->setCurrentIndex(indiceOnglet(*aOnglet));
+        // Silent: the next change is recorded from this tab.
+        FOnglets->setProperty("ancienIndex", indiceOnglet(*aOnglet));
     }
     const std::optional<TOnglet> onglet = ongletCourant();
     if (!affichables || !onglet)
@@ -921,13 +925,17 @@ bool TFormPrincipale::toucheFenetre(QKeyEvent *aEvent)
             FMenus->ouvreRaccourcisClavier(FOnglets->currentIndex());
         }
     } else if (c == QLatin1Char('o') || c == QLatin1Char('O')) {
+        // The tab keys are the window's: the focused widget never gets them too.
+        gardee = true;
         penseBete.FMasquerOnglets = !penseBete.FMasquerOnglets;
         miseAJourAffichageOnglets(std::nullopt);
         if (journal)
             journal->actionToucheRaccourci({QLatin1Char('O'), QLatin1Char('o')}, false);
     } else if (c >= QLatin1Char('1') && c <= QLatin1Char('4')) {
-        if (affichables)
+        if (affichables) {
+            gardee = true;
             FOnglets->setCurrentIndex(c.digitValue() - 1);
+        }
     }
     const std::optional<TOnglet> onglet = ongletCourant();
     if (affichables && onglet && !gardee) {

@@ -412,6 +412,26 @@ void TMenusFenetrePrincipale::ouvreRestaurationFichierDonnees()
 
 // --- The screens ----------------------------------------------------------------------
 
+// The settings' start-up page buttons: the active user's password, the tips on the page's
+// copy (the last tip seen, without the start-up box).
+TOuvreurMotDePasse TMenusFenetrePrincipale::ouvreurMotDePasse()
+{
+    return [this](QWidget *aOwner) {
+        TDonneesProgramme *d = FContexte.FDonnees.get();
+        if (TUtilisateur *actif = d ? d->listeUtilisateurs().renvoieUtilisateurActif() : nullptr)
+            afficheEcran32ModifierMotDePasseDemarrage(aOwner, FContexte.journal(), *actif, &FContexte.commandLine());
+    };
+}
+
+TOuvreurConseils TMenusFenetrePrincipale::ouvreurConseils()
+{
+    return [this](QWidget *aOwner, TParametresApplicationDemarrage &aCopie) {
+        bool change = false;
+        afficheEcran30ConseilsDeDemarrage(aOwner, FContexte.journal(), aCopie, TCaseNePlusAfficher::masquee,
+                                          TConseilAffiche::dernier, &FContexte.commandLine(), change);
+    };
+}
+
 void TMenusFenetrePrincipale::ouvreConfiguration(int aTag)
 {
     TDonneesProgramme *donnees = FContexte.FDonnees.get();
@@ -425,18 +445,8 @@ void TMenusFenetrePrincipale::ouvreConfiguration(int aTag)
     contexte.internat = annee && annee->organisationHebdomadaire().internat();
     contexte.semainierCree = annee && annee->semainierCree();
     contexte.theme = &donnees->theme();
-    // The start-up page's buttons: the active user's password, the tips on the page's copy
-    // (the last tip seen, without the start-up box).
-    contexte.ouvreMotDePasse = [this](QWidget *aOwner) {
-        TDonneesProgramme *d = FContexte.FDonnees.get();
-        if (TUtilisateur *actif = d ? d->listeUtilisateurs().renvoieUtilisateurActif() : nullptr)
-            afficheEcran32ModifierMotDePasseDemarrage(aOwner, FContexte.journal(), *actif, &FContexte.commandLine());
-    };
-    contexte.ouvreConseils = [this](QWidget *aOwner, TParametresApplicationDemarrage &aCopie) {
-        bool change = false;
-        afficheEcran30ConseilsDeDemarrage(aOwner, FContexte.journal(), aCopie, TCaseNePlusAfficher::masquee,
-                                          TConseilAffiche::dernier, &FContexte.commandLine(), change);
-    };
+    contexte.ouvreMotDePasse = ouvreurMotDePasse();
+    contexte.ouvreConseils = ouvreurConseils();
     afficheEcran24ParametresApplication(&FFenetre, contexte, &donnees->actionsCollector(), &FContexte.commandLine(),
                                         aTag);
 }

@@ -3,6 +3,8 @@
 // and screens its items open: the data file's tools, the settings, the school years, the
 // help pages and the program's information screens. Its items are shown, hidden, enabled
 // or disabled from the run's mode and the data of the moment.
+#include "src/forms/Frame14ParametresDemarrage.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -57,6 +59,9 @@ public:
     void ouvreAProposDe();
     void ouvreConseilsUtilisation();
     void ouvreAideEnLigne(const QString &aPage, TPageAide aGenre);
+    // The openers the settings' start-up page gets, wherever the settings open.
+    TOuvreurMotDePasse ouvreurMotDePasse();
+    TOuvreurConseils ouvreurConseils();
 
 private:
     void creeMenus(QMenuBar &aBarre);

@@ -1,5 +1,6 @@
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
 
+#include "src/classes/ActionsCollector.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/Contrat.h"
@@ -471,9 +472,12 @@ QString titre(bool aAjout, bool aEvenement, bool aFinDeJournee, const QDate &aDa
         .arg(jour, date, cote);
 }
 
-// Its title and its help page, one per way in.
-void prepare(TFormOuvertureExceptionnelle &aForm, bool aAjout, bool aEvenement, bool aFinDeJournee, const QDate &aDate)
+// Its title and its help page, one per way in; the opening is recorded.
+void prepare(TFormOuvertureExceptionnelle &aForm, TActionsCollector *aCollector, bool aAjout, bool aEvenement,
+             bool aFinDeJournee, const QDate &aDate)
 {
+    if (aCollector != nullptr)
+        aCollector->actionOuvrirEcran27AjouterModifierOuvertureEvenementExceptionnel(!aEvenement);
     aForm.setWindowTitle(titre(aAjout, aEvenement, aFinDeJournee, aDate));
     static const char *const pages[2][2] = {
         {"09_08_modifier_ouverture_exceptionnelle.php", "09_07_ajouter_ouverture_exceptionnelle.php"},
@@ -484,25 +488,25 @@ void prepare(TFormOuvertureExceptionnelle &aForm, bool aAjout, bool aEvenement, 
 
 } // namespace
 
-std::unique_ptr<TBarretteExceptionnelle> afficheEcran27AjouterOuvertureEvenement(QWidget *aOwner, const TTheme &aTheme,
-                                                                                 std::vector<const TSurveillant *> aAED,
-                                                                                 bool aEvenement, bool aFinDeJournee,
-                                                                                 int aHeureLimite, const QDate &aDate)
+std::unique_ptr<TBarretteExceptionnelle>
+afficheEcran27AjouterOuvertureEvenement(QWidget *aOwner, TActionsCollector *aCollector, const TTheme &aTheme,
+                                        std::vector<const TSurveillant *> aAED, bool aEvenement, bool aFinDeJournee,
+                                        int aHeureLimite, const QDate &aDate)
 {
     TFormOuvertureExceptionnelle form(aOwner, aTheme, std::move(aAED), nullptr, aEvenement, aFinDeJournee, aHeureLimite,
                                       aDate);
-    prepare(form, true, aEvenement, aFinDeJournee, aDate);
+    prepare(form, aCollector, true, aEvenement, aFinDeJournee, aDate);
     return form.exec() == QDialog::Accepted ? form.creeBarrette() : nullptr;
 }
 
-bool afficheEcran27ModifierOuvertureEvenement(QWidget *aOwner, const TTheme &aTheme,
+bool afficheEcran27ModifierOuvertureEvenement(QWidget *aOwner, TActionsCollector *aCollector, const TTheme &aTheme,
                                               std::vector<const TSurveillant *> aAED,
                                               TBarretteExceptionnelle &aBarrette, int aHeureLimite)
 {
     const bool evenement = !aBarrette.ouverture();
     TFormOuvertureExceptionnelle form(aOwner, aTheme, std::move(aAED), &aBarrette, evenement,
                                       !aBarrette.debutDeJournee(), aHeureLimite, aBarrette.date());
-    prepare(form, false, evenement, !aBarrette.debutDeJournee(), aBarrette.date());
+    prepare(form, aCollector, false, evenement, !aBarrette.debutDeJournee(), aBarrette.date());
     if (form.exec() != QDialog::Accepted || !form.validationPossible())
         return false;
     form.ecritDans(aBarrette);
