@@ -62,6 +62,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace thrx;
@@ -159,6 +160,11 @@ void captureMessage(QWidget &aDialogue, QWidget &aChamp, const QString &aMessage
     bulle.setTextFormat(Qt::PlainText);
     bulle.setStyleSheet(QStringLiteral("QLabel { background: #FFFFDC; color: black; border: 1px solid #767676; "
                                        "padding: 3px; }"));
+    // A long message on two lines: a widget of its own is never laid out wider than two
+    // thirds of the (small) offscreen screen.
+    const int largeur = std::min(bulle.sizeHint().width(), 500);
+    bulle.setWordWrap(true);
+    bulle.setFixedWidth(largeur);
     bulle.adjustSize();
     QPainter peintre(&image);
     peintre.drawPixmap(aChamp.mapTo(&aDialogue, QPoint(0, aChamp.height() + 2)), bulle.grab());
@@ -343,9 +349,12 @@ TEST(SaisieEnregistrable, LeDialogueAEDRefuseLesCaracteresInvisibles)
         for (const char *nom : {"edtNom", "edtPrenom", "edtDiminutif"})
             verifieChampUneLigne(champ<QLineEdit>(*f, nom), nom);
         longueurNom = zk::longueurMaximaleSaisie(f->edtNom());
+        f->edtPrenom()->setText(QStringLiteral("Inès"));
+        f->edtDiminutif()->setText(QStringLiteral("Inès M."));
         f->edtNom()->clear();
         colle(f->edtNom(), QString(60000, QLatin1Char('a')));
         captureMessage(*f, *f->edtNom(), zk::dernierRefusSaisie(f->edtNom()), QStringLiteral("coupe_nom_aed.png"));
+        f->edtNom()->setText(QStringLiteral("Martin"));
         f->edtDiminutif()->setText(QStringLiteral("Xabcd"));
         f->edtDiminutif()->setCursorPosition(1);
         colle(f->edtDiminutif(), QString(QChar(0x202E)));
