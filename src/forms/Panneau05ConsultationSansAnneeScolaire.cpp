@@ -25,7 +25,8 @@ QStringList htmlPanneauConsultationSansAnneeScolaire()
     l << zk::THtPanelBuilder::htmlBoutonCliquable(
         IMAGE_RECHARGER_FICHIER, QStringLiteral("RechargerFichierDeDonnees"),
         QStringLiteral("Recharger le fichier de données"),
-        QStringLiteral("Pour relire le fichier de données, une fois l'Assistant de démarrage terminé"), QString(), false);
+        QStringLiteral("Pour relire le fichier de données, une fois l'Assistant de démarrage terminé"), QString(),
+        false);
     l << zk::THtPanelBuilder::FIN_DIV();
     return l;
 }

@@ -312,14 +312,16 @@ TEST(TexteEnregistrableModele, UnFichierQuiLesContientSeLitCorrige)
     {
         const char *nom;
         QString lu;
-        QString attenduNom;       // in a one-line text
+        QString attenduNom;      // in a one-line text
         QString attenduRemarque; // in a remark
     } cas[] = {
         {"NUL", QStringLiteral("Xab") + nul + QStringLiteral("cd"), QStringLiteral("Xabcd"), QStringLiteral("Xabcd")},
         {"saut de ligne", QStringLiteral("Jean\nPaul"), QStringLiteral("Jean Paul"), QStringLiteral("Jean\nPaul")},
         {"tabulation", QStringLiteral("Jean\tPaul"), QStringLiteral("Jean Paul"), QStringLiteral("Jean\tPaul")},
-        {"U+202E", QStringLiteral("X") + rlo + QStringLiteral("abcd"), QStringLiteral("Xabcd"), QStringLiteral("Xabcd")},
-        {"U+2066", QStringLiteral("X") + lri + QStringLiteral("abcd"), QStringLiteral("Xabcd"), QStringLiteral("Xabcd")},
+        {"U+202E", QStringLiteral("X") + rlo + QStringLiteral("abcd"), QStringLiteral("Xabcd"),
+         QStringLiteral("Xabcd")},
+        {"U+2066", QStringLiteral("X") + lri + QStringLiteral("abcd"), QStringLiteral("Xabcd"),
+         QStringLiteral("Xabcd")},
     };
     // The records of aObjet with the marked one replaced by aTexte, read back as a T.
     const auto avec = [&marque](const zk::IReadWrite &aObjet, const QString &aTexte) {

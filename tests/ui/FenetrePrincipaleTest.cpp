@@ -60,10 +60,9 @@ protected:
     void sauveProgramme(const TProgrammeFactice &aProgramme)
     {
         QDir().mkpath(dossierDonnees());
-        aProgramme.donnees->sauve(fichierDonnees(), thrx::DECALAGE_FICHIER_DONNEES,
-                                  thrx::TActionQuitterProgramme::sans, thrx::TActionSauverDonnees::sans,
-                                  thrx::TFichierBinaireActions::sans, thrx::DECALAGE_FICHIER_ACTIONS,
-                                  thrx::TEmplacementsFichiers(dossierDonnees()));
+        aProgramme.donnees->sauve(fichierDonnees(), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                                  thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
+                                  thrx::DECALAGE_FICHIER_ACTIONS, thrx::TEmplacementsFichiers(dossierDonnees()));
     }
     // The autosave starts once the start-up backup is done.
     static bool attendThreadSauvegarde(TFormPrincipale &f)
