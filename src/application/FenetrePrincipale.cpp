@@ -384,7 +384,18 @@ bool TFormPrincipale::preconditionsPanneaux() const
     if (!FDonnees || !FDonnees->anneeScolaire())
         return false;
     const TAssistantDemarrage *assistant = FDonnees->assistantDemarrage();
-    return assistant && assistant->valide() && !assistant->afficherMessageInformationsApresValidation();
+    return assistant && assistant->valide() && !messageApresAssistantAffiche();
+}
+
+bool TFormPrincipale::messageApresAssistantAffiche() const
+{
+    const TAssistantDemarrage *assistant = FDonnees ? FDonnees->assistantDemarrage() : nullptr;
+    return assistant && assistant->afficherMessageInformationsApresValidation() && !visionneuse();
+}
+
+bool TFormPrincipale::creationAnneeScolaireAffichee() const
+{
+    return FDonnees && FDonnees->creationAnneeScolaireEnCours() && !visionneuse();
 }
 
 TContextePanneauxOnglets TFormPrincipale::contextePanneaux()
@@ -477,6 +488,8 @@ void TFormPrincipale::libereMemoireGUI(bool aLibererPanneauCreationAnneeScolaire
     FPanneauAssistantDemarrage = nullptr;
     libereDiffere(FPanneauApresAssistantDemarrage);
     FPanneauApresAssistantDemarrage = nullptr;
+    libereDiffere(FPanneauConsultationSansAnnee);
+    FPanneauConsultationSansAnnee = nullptr;
     libere(FPanneauPlanningHebdomadaire);
     libere(FPanneauSemainier);
     libereDiffere(FPanneauCreerSemainier);
@@ -515,8 +528,8 @@ void TFormPrincipale::miseAJourAffichageOnglets(int aIndiceOnglet)
 {
     const TAssistantDemarrage *assistant = FDonnees ? FDonnees->assistantDemarrage() : nullptr;
     FPenseBete.FOngletsAffichables = estModeNormal(FPenseBete.FModeFonctionnement) && assistant &&
-                                     assistant->valide() && !assistant->afficherMessageInformationsApresValidation() &&
-                                     !FDonnees->creationAnneeScolaireEnCours() && FDonnees->anneeScolaire();
+                                     assistant->valide() && !messageApresAssistantAffiche() &&
+                                     !creationAnneeScolaireAffichee() && FDonnees->anneeScolaire();
     const bool affichables = FPenseBete.FOngletsAffichables;
     FOnglets->setVisible(affichables && !FPenseBete.FMasquerOnglets);
     miseAJourPositionOnglets();
