@@ -60,6 +60,11 @@ struct TContexteFenetrePrincipale
     // The action journal, none without data.
     TActionsCollector *journal() { return FDonnees ? &FDonnees->actionsCollector() : nullptr; }
     bool confirme(const QString &aTexte) const { return FConfirmation && FConfirmation(aTexte); }
+    // The after-wizard information is shown (never in viewer mode, where nothing it asks
+    // for can be done).
+    bool messageApresAssistantAffiche() const;
+    // A new school year is being created here (a viewer shows the active year instead).
+    bool creationAnneeScolaireAffichee() const;
 };
 
 } // namespace thrx

@@ -15,6 +15,7 @@
 #include "src/forms/Ecran10CreerEquipe.h"
 #include "src/interface/IconesTheme.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/planner/ClavierPlanner.h"
 #include "src/widgets/InfobulleTexte.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/THorloge.h"
@@ -282,7 +283,7 @@ bool TFormPrincipale::preconditionsPanneaux() const
     if (!d || !d->anneeScolaire())
         return false;
     const TAssistantDemarrage *assistant = d->assistantDemarrage();
-    return assistant && assistant->valide() && !assistant->afficherMessageInformationsApresValidation();
+    return assistant && assistant->valide() && !FContexte.messageApresAssistantAffiche();
 }
 
 TContextePanneauxOnglets TFormPrincipale::contextePanneaux()
@@ -380,6 +381,8 @@ void TFormPrincipale::libereMemoireGUI()
     FPanneauIdentite = nullptr;
     libereDiffere(FPanneauApresAssistantDemarrage);
     FPanneauApresAssistantDemarrage = nullptr;
+    libereDiffere(FPanneauConsultationSansAnnee);
+    FPanneauConsultationSansAnnee = nullptr;
     libere(FPanneauPlanningHebdomadaire);
     libere(FPanneauSemainier);
     libereDiffere(FPanneauCreerSemainier);
@@ -431,7 +434,7 @@ TPanelAssistantDemarrage::TOuvreursEtapes TFormPrincipale::ouvreursEtapes(TAssis
 bool TFormPrincipale::miseAJourPanneauNouvelleAnneeScolaire()
 {
     TDonneesProgramme *d = donnees();
-    if (d && d->creationAnneeScolaireEnCours() && d->assistantNouvelleAnneeScolaire()) {
+    if (FContexte.creationAnneeScolaireAffichee() && d->assistantNouvelleAnneeScolaire()) {
         if (!FPanneauCreationAnneeScolaire) {
             FPanneauCreationAnneeScolaire = new TPanelAssistantDemarrage(
                 FPnlAffichage, this, *dispatcher(), d->actionsCollector(), *d, &FContexte.commandLine(),
@@ -453,6 +456,16 @@ bool TFormPrincipale::miseAJourPanneauAssistantDemarrage(TVisibilite aVisibilite
     if (!d)
         return false;
     TAssistantDemarrage *assistant = d->assistantDemarrage();
+    if (visionneuse() && (!assistant || !assistant->valide())) {
+        // A viewer can neither fill in the set-up nor save it: it says there is no year yet.
+        if (!FPanneauConsultationSansAnnee)
+            FPanneauConsultationSansAnnee = new TPanelConsultationSansAnneeScolaire(
+                FPnlAffichage, [this] { FDemarrageFenetre->rechargeDonnees(); });
+        FPanneauConsultationSansAnnee->show();
+        montrePnlAffichage();
+        return true;
+    }
+    libereDiffere(FPanneauConsultationSansAnnee);
     if (!assistant) {
         // A new data file: the school's identity comes first, then the wizard.
         if (!FPanneauIdentite)
@@ -476,7 +489,7 @@ bool TFormPrincipale::miseAJourPanneauAssistantDemarrage(TVisibilite aVisibilite
     }
     if (FPanneauAssistantDemarrage)
         FPanneauAssistantDemarrage->hide();
-    if (!assistant->afficherMessageInformationsApresValidation()) {
+    if (!FContexte.messageApresAssistantAffiche()) {
         if (FPanneauApresAssistantDemarrage)
             FPanneauApresAssistantDemarrage->hide();
         return false;
@@ -525,8 +538,8 @@ void TFormPrincipale::miseAJourAffichageOnglets(std::optional<TOnglet> aOnglet)
     TPenseBeteFenetrePrincipale &penseBete = FContexte.FPenseBete;
     const TAssistantDemarrage *assistant = d ? d->assistantDemarrage() : nullptr;
     penseBete.FOngletsAffichables = FContexte.modeNormal() && assistant && assistant->valide() &&
-                                    !assistant->afficherMessageInformationsApresValidation() &&
-                                    !d->creationAnneeScolaireEnCours() && d->anneeScolaire();
+                                    !FContexte.messageApresAssistantAffiche() &&
+                                    !FContexte.creationAnneeScolaireAffichee() && d->anneeScolaire();
     const bool affichables = penseBete.FOngletsAffichables;
     FOnglets->setVisible(affichables && !penseBete.FMasquerOnglets);
     miseAJourPositionOnglets();
@@ -633,6 +646,7 @@ void TFormPrincipale::callbackValidationIdentite(const TIdentiteEtablissement &a
     if (!donnees())
         return;
     donnees()->initialiseAssistantDemarrage(aIdentite);
+    FFermeture->sauveFinAssistant();
     miseAJourGUI(TAffichageProgression::sans, QStringLiteral("Merci de patienter ..."), std::nullopt);
 }
 
@@ -642,6 +656,7 @@ void TFormPrincipale::callbackValidationAssistantDemarrage()
     if (!d || !d->appliqueAssistantDemarrage())
         return;
     d->actionsCollector().actionAssistantValide(true);
+    FFermeture->sauveFinAssistant();
     // The panel runs this routine: it goes once the routine has returned.
     libereDiffere(FPanneauAssistantDemarrage);
     FPanneauAssistantDemarrage = nullptr;
@@ -673,6 +688,7 @@ void TFormPrincipale::callbackValidationCreationNouvelleAnneeScolaire()
     const QString texte = annee ? annee->chaine() : QString();
     d->actionsCollector().actionAjouterAnneeScolaire(texte);
     d->actionsCollector().actionActiverAnneeScolaire(texte);
+    FFermeture->sauveFinAssistant();
     FOnglets->setVisible(false);
     libereMemoireGUI();
     miseAJourGUI(TAffichageProgression::avec,

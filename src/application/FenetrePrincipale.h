@@ -18,6 +18,7 @@
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
+#include "src/forms/Panneau05ConsultationSansAnneeScolaire.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -95,6 +96,7 @@ public:
     TPanelAssistantDemarrage *panneauAssistantDemarrage() const { return FPanneauAssistantDemarrage; }
     TPanelAssistantDemarrage *panneauCreationAnneeScolaire() const { return FPanneauCreationAnneeScolaire; }
     TPanelApresAssistantDemarrage *panneauApresAssistant() const { return FPanneauApresAssistantDemarrage; }
+    TPanelConsultationSansAnneeScolaire *panneauConsultationSansAnnee() const { return FPanneauConsultationSansAnnee; }
     TFrameCreerSemainier *panneauCreerSemainier() const { return FPanneauCreerSemainier; }
     TFrameProgression *panneauProgression() const { return FPanneauProgression; }
     const TPanneauOnglet &panneauPlanningHebdomadaire() const { return FPanneauPlanningHebdomadaire; }
@@ -208,6 +210,7 @@ private:
     QPointer<TPanelAssistantDemarrage> FPanneauAssistantDemarrage;
     QPointer<TPanelAssistantDemarrage> FPanneauCreationAnneeScolaire;
     QPointer<TPanelApresAssistantDemarrage> FPanneauApresAssistantDemarrage;
+    QPointer<TPanelConsultationSansAnneeScolaire> FPanneauConsultationSansAnnee;
     QPointer<TFrameCreerSemainier> FPanneauCreerSemainier;
     QPointer<TFrameProgression> FPanneauProgression;
     TPanneauOnglet FPanneauPlanningHebdomadaire;

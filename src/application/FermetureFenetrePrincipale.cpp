@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
 
 namespace thrx {
 
@@ -170,6 +171,14 @@ bool TFermetureFenetrePrincipale::sauveDonnees(TActionQuitterProgramme aQuitter)
     if (erreur)
         zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être sauvées\u00A0: %1").arg(*erreur));
     return !erreur;
+}
+
+void TFermetureFenetrePrincipale::sauveFinAssistant()
+{
+    // A failure is shown (the box of « Sauver »); the data stay modified, so the autosave
+    // and the quit try again.
+    if (sauveDonnees(TActionQuitterProgramme::sans))
+        ZK_TRACE(u"Fichier de données écrit à la fin de l'assistant");
 }
 
 std::optional<QString> TFermetureFenetrePrincipale::essaieSauveDonnees(TActionQuitterProgramme aQuitter)

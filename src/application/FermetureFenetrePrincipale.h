@@ -58,6 +58,9 @@ public:
 
     // The save of the menu: the failure shown; false when nothing was written.
     bool sauveDonnees(TActionQuitterProgramme aQuitter);
+    // The set-up has reached a step worth keeping (identity, wizard, new year): the data
+    // file is written at once, as « Sauver » does, not at the first autosave or quit.
+    void sauveFinAssistant();
     // The menu's two ends of the run: with the data saved, or without.
     void quitter();
     void quitterSansSauver();

@@ -263,7 +263,7 @@ void TMenusFenetrePrincipale::mettreAJour()
         action(QString::fromLatin1(nom))->setEnabled(lisible);
     const TPanelApresAssistantDemarrage *apresAssistant = FFenetre.panneauApresAssistant();
     const bool annee = donnees && donnees->anneeScolaire() && (!apresAssistant || !apresAssistant->isVisible()) &&
-                       !donnees->creationAnneeScolaireEnCours();
+                       !FContexte.creationAnneeScolaireAffichee();
     FMenuAnneeScolaire->menuAction()->setVisible(annee);
     // Viewer mode changes nothing: no year to add, delete or export into the data.
     action(QStringLiteral("menuItemSauverLesDonnees"))->setEnabled(donnees && !FContexte.visionneuse());

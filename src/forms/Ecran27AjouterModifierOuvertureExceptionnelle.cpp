@@ -7,8 +7,8 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/forms/Ecran42ChoisirDuree.h"
-#include "src/interface/RoutinesFormulaires.h"
 #include "src/interface/DonneesEditionSemainier.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
@@ -104,8 +104,8 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
                                     this),
                       0, 1, 1, 3);
     edtDescription = new QLineEdit(this);
-    zk::protegeSaisie(edtDescription);
     edtDescription->setMaxLength(LONGUEUR_MAXI_DESCRIPTION);
+    zk::protegeSaisie(edtDescription);
     edtDescription->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_DESCRIPTION));
     gauche->addWidget(edtDescription, 1, 1, 1, 3);
 
@@ -190,7 +190,8 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
     // Every column whole, headers included: the grid is never narrower than its columns.
     int largeurColonnes = 0;
     for (int c : {COL_COCHE, COL_NOM, COL_TEMPS, COL_DECOMPTE}) {
-        grilleAED->setColumnWidth(c, std::max(grilleAED->columnWidth(c), grilleAED->horizontalHeader()->sectionSizeHint(c)));
+        grilleAED->setColumnWidth(
+            c, std::max(grilleAED->columnWidth(c), grilleAED->horizontalHeader()->sectionSizeHint(c)));
         largeurColonnes += grilleAED->columnWidth(c);
     }
     grilleAED->setMinimumWidth(largeurColonnes + 2 * grilleAED->frameWidth() +
@@ -217,7 +218,7 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
                                     this),
                       3, 1);
     memoNotes = new QPlainTextEdit(this);
-    zk::protegeSaisie(memoNotes);
+    zk::protegeSaisie(memoNotes, LONGUEUR_MAXI_NOTES);
     memoNotes->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_NOTES));
     droite->addWidget(memoNotes, 4, 1);
 
@@ -257,13 +258,6 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
     connect(rbAmplitude, &QRadioButton::toggled, this, &TFormOuvertureExceptionnelle::miseAJourValidation);
     connect(rbForfait, &QRadioButton::toggled, this, &TFormOuvertureExceptionnelle::miseAJourValidation);
     connect(cbAfficherBarrette, &QCheckBox::toggled, this, &TFormOuvertureExceptionnelle::miseAJourValidation);
-    connect(memoNotes, &QPlainTextEdit::textChanged, this, [this] {
-        // Notes are capped: what goes past the limit is cut.
-        if (memoNotes->toPlainText().size() > LONGUEUR_MAXI_NOTES) {
-            memoNotes->setPlainText(memoNotes->toPlainText().left(LONGUEUR_MAXI_NOTES));
-            memoNotes->moveCursor(QTextCursor::End);
-        }
-    });
     connect(grilleAED, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *aItem) {
         if (aItem->column() != COL_COCHE)
             return;

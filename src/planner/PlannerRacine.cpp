@@ -1029,6 +1029,9 @@ QString TPlannerRacine::hintSurvol(const PlannerHit &aHit) const
 
 void TPlannerRacine::ouvrirParametres(int aRubrique)
 {
+    // Nothing changed there could be saved in viewer mode.
+    if (visionneuse())
+        return;
     TContexteEcran24ParametresApplication c;
     c.parametres = &parametresApplication();
     c.dispatcher = dispatcher();
