@@ -16,6 +16,7 @@
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/classes/readWrite/listes/ListeGroupesAED.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/planner/BoutonsPanneau.h"
 #include "src/planner/ClavierPlanner.h"
 #include "src/planner/GlyphesPlanner.h"
 #include "src/planner/MenusPlannerRacineInterne.h"
@@ -327,6 +328,11 @@ void TMenusPlannerRacine::ajouterMenuSupprimerBarrette(QMenu &aMenu) const
 
 void TMenusPlannerRacine::ajouterMenuAnnuler(QMenu &aMenu) const
 {
+    // The tab's undo: its caption, image and state are the button's.
+    if (QAction *a = FPlanner.actionCommande(TBoutonPanneau::UndoBarrette)) {
+        aMenu.addAction(a);
+        return;
+    }
     const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     ajouterAction(aMenu, QStringLiteral("Annuler la dernière action effectuée sur les barrettes [Ctrl Z]"),
                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.actionUndoBarrettes(); }),

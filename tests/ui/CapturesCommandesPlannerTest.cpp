@@ -10,6 +10,7 @@
 #include "src/planner/PlannerSemainier.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "tests/support/Captures.h"
+#include "tests/support/OngletsPlanner.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
@@ -28,7 +29,7 @@ using namespace testsupport;
 
 namespace {
 
-void enregistreMenu(QMenu &aMenu, const QString &aNom)
+void enregistreMenuCommande(QMenu &aMenu, const QString &aNom)
 {
     aMenu.ensurePolished();
     aMenu.adjustSize();
@@ -39,27 +40,15 @@ void enregistreMenu(QMenu &aMenu, const QString &aNom)
 }
 
 // The menu, then each of its submenus (filled as they would be when about to show).
-void enregistreMenuEtSousMenus(QMenu &aMenu, const QString &aNom)
+void enregistreMenuCommandeEtSousMenus(QMenu &aMenu, const QString &aNom)
 {
-    enregistreMenu(aMenu, aNom);
+    enregistreMenuCommande(aMenu, aNom);
     int n = 0;
     for (QAction *a : aMenu.actions())
         if (QMenu *sous = a->menu()) {
             emit sous->aboutToShow();
-            enregistreMenu(*sous, aNom + QStringLiteral("_sous%1").arg(++n));
+            enregistreMenuCommande(*sous, aNom + QStringLiteral("_sous%1").arg(++n));
         }
-}
-
-widgets::PlannerItem *premiereBarrette(thrx::TPlannerRacine &aVue)
-{
-    widgets::PlannerItem *premier = nullptr;
-    for (int i = 0; i < aVue.itemCount(); ++i) {
-        widgets::PlannerItem *item = aVue.item(i);
-        const thrx::TBarrette *b = item->tag() > 0 ? aVue.virtual_renvoieBarrette(item->tag()) : nullptr;
-        if (b != nullptr && b->barretteJour() && (premier == nullptr || item->tag() < premier->tag()))
-            premier = item;
-    }
-    return premier;
 }
 
 } // namespace
@@ -68,15 +57,7 @@ TEST(CapturesCommandesPlanner, OngletsMenusEtDebordementsA1366)
 {
     initialiseApparenceProgramme();
     DossierTemporaire dossier;
-    const QString donnees = dossier.racine() + QStringLiteral("/donnees");
-    QDir().mkpath(donnees);
-    ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
-    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
-    f->setConfirmation([](const QString &) { return true; });
-    f->move(0, 0);
-    f->show();
-    f->resize(QSize(1366, 768));
-    QApplication::processEvents();
+    auto f = fenetreSurAnneeFactice(dossier, QSize(1366, 768));
 
     for (const bool semainier : {false, true}) {
         const QString nom = semainier ? QStringLiteral("semainier") : QStringLiteral("planning");
@@ -89,21 +70,14 @@ TEST(CapturesCommandesPlanner, OngletsMenusEtDebordementsA1366)
         ASSERT_TRUE(f->grab().save(dossierCaptures() + QStringLiteral("/commandes_%1_fenetre.png").arg(nom)));
         zk::TBarreOutils &barre = *panneau->barreOutils();
         if (barre.prepareMenuDebordement() > 0)
-            enregistreMenu(*barre.menuDebordement(), nom + QStringLiteral("_debordement"));
+            enregistreMenuCommande(*barre.menuDebordement(), nom + QStringLiteral("_debordement"));
 
         thrx::TPlannerRacine &vue = *panneau->planner();
-        widgets::PlannerItem *item = premiereBarrette(vue);
-        ASSERT_NE(item, nullptr);
-        if (auto *s = qobject_cast<thrx::TPlannerSemainier *>(&vue)) {
-            if (QMenu *m = s->construireMenuItem(item))
-                enregistreMenuEtSousMenus(*m, nom + QStringLiteral("_menu_barrette"));
-        } else {
-            auto *p = qobject_cast<thrx::TPlannerPlanningHebdomadaire *>(&vue);
-            thrx::TMenusPlanningHebdomadaire menus(*p);
-            if (QMenu *m = menus.construireMenuBarrette(*item))
-                enregistreMenuEtSousMenus(*m, nom + QStringLiteral("_menu_barrette"));
-            if (QMenu *m = menus.construireMenuParDefaut())
-                enregistreMenuEtSousMenus(*m, nom + QStringLiteral("_menu_defaut"));
-        }
+        QMenu *barrette = menuPremiereBarrette(vue);
+        ASSERT_NE(barrette, nullptr);
+        enregistreMenuCommandeEtSousMenus(*barrette, nom + QStringLiteral("_menu_barrette"));
+        if (auto *p = qobject_cast<thrx::TPlannerPlanningHebdomadaire *>(&vue))
+            if (QMenu *m = thrx::TMenusPlanningHebdomadaire(*p).construireMenuParDefaut())
+                enregistreMenuCommandeEtSousMenus(*m, nom + QStringLiteral("_menu_defaut"));
     }
 }
