@@ -26,6 +26,13 @@ QString texteNuits(int aNombre)
     return aNombre <= 1 ? QStringLiteral(" %1 nuit").arg(aNombre) : QStringLiteral(" %1 nuits").arg(aNombre);
 }
 
+// What a table without rows says instead, so that no printed page is blank.
+QString texteSansAED(const TOptionsBilanInternat &aOptions)
+{
+    return aOptions.afficherZeroNuit ? QStringLiteral(" Aucun AED dans l'équipe")
+                                     : QStringLiteral(" Aucun AED positionné sur une nuit");
+}
+
 class TConstructeur
 {
 public:
@@ -118,6 +125,8 @@ std::unique_ptr<zk::TClasseur> construitBilanInternat(const TOrganisationSemaine
                 ligne += 1;
             }
         }
+        if (ligne == PREMIERE_LIGNE)
+            c.ecrit(feuille, ligne, 1, QStringLiteral(" Aucune nuit d'internat dans la semaine"));
         c.ajuste(feuille, 1, 3);
         ++feuille;
     }
@@ -136,6 +145,8 @@ std::unique_ptr<zk::TClasseur> construitBilanInternat(const TOrganisationSemaine
             c.ecrit(feuille, ligne, 2, texteNuits(n));
             ++ligne;
         }
+        if (ligne == PREMIERE_LIGNE)
+            c.ecrit(feuille, ligne, 1, texteSansAED(aOptions));
         c.ajuste(feuille, 1, 2);
         if (!groupe)
             ++feuille;
@@ -158,6 +169,8 @@ std::unique_ptr<zk::TClasseur> construitBilanInternat(const TOrganisationSemaine
                 ++ligne;
             }
         }
+        if (ligne == PREMIERE_LIGNE)
+            c.ecrit(feuille, ligne, a, texteSansAED(aOptions));
         c.ajuste(feuille, a, a + 1);
     }
     return classeur;

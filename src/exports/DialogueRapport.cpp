@@ -122,7 +122,7 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
         connect(c, &QCheckBox::toggled, this, &TDialogueRapport::optionsChangees);
     }
 
-    // Header and footer.
+    // Header, then the report's own options, then footer: each its own section.
     static const char *const noms[6] = {"cbHeaderGauche", "cbHeaderCentre", "cbHeaderDroite",
                                         "cbFooterGauche", "cbFooterCentre", "cbFooterDroite"};
     static const char *const nomsBoutons[6] = {"btnHeaderGauche", "btnHeaderCentre", "btnHeaderDroite",
@@ -130,39 +130,46 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     static const char16_t *const bulles[6] = {u"Éditer l'en-tête de gauche",       u"Éditer l'en-tête du centre",
                                               u"Éditer l'en-tête de droite",       u"Éditer le pied de page de gauche",
                                               u"Éditer le pied de page du centre", u"Éditer le pied de page de droite"};
-    section(QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête et le pied de page\u00A0?"));
-    // One row per place on the page, header and footer side by side: each list as wide as its
-    // longest kind without pushing the preview off the screen.
-    auto *grille = new QGridLayout;
-    grille->addWidget(new QLabel(QStringLiteral("En-tête"), this), 0, 1);
-    grille->addWidget(new QLabel(QStringLiteral("Pied de page"), this), 0, 2);
     static const char16_t *const places[3] = {u"À gauche", u"Au centre", u"À droite"};
-    for (int i = 0; i < 3; ++i)
-        grille->addWidget(new QLabel(QString::fromUtf16(places[i]), this), 1 + i, 0);
-    for (int i = 0; i < 6; ++i) {
-        auto *liste = new QComboBox(this);
-        liste->setObjectName(QString::fromLatin1(noms[i]));
-        liste->addItems(aLibellesEnteteOuPied);
-        // Wide enough for its longest kind: a cut « <Nom de votre établisse » reads as a fault.
-        liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        auto *bouton = boutonPlat(this, nomsBoutons[i], "12_RECOPIER_LISTE", QString::fromUtf16(bulles[i]));
-        FListes[size_t(i)] = liste;
-        FBoutonsPersonnalises[size_t(i)] = bouton;
-        auto *paire = new QHBoxLayout;
-        paire->addWidget(liste, 1);
-        paire->addWidget(bouton);
-        grille->addLayout(paire, 1 + i % 3, 1 + i / 3);
-        connect(liste, &QComboBox::currentIndexChanged, this, [this, i](int aIndex) {
-            FBoutonsPersonnalises[size_t(i)]->setEnabled(aIndex == FTypePersonnalise);
-            emit optionsChangees();
-        });
-        bouton->setEnabled(liste->currentIndex() == FTypePersonnalise);
-    }
-    gauche->addLayout(grille);
+    // One row per place on the page: each list as wide as its longest kind, a cut
+    // « <Nom de votre établisse » reads as a fault.
+    const auto listes = [&](int aPremiere) {
+        auto *grille = new QGridLayout;
+        for (int i = aPremiere; i < aPremiere + 3; ++i) {
+            auto *libelle = new QLabel(QString::fromUtf16(places[i % 3]), this);
+            auto *liste = new QComboBox(this);
+            liste->setObjectName(QString::fromLatin1(noms[i]));
+            liste->addItems(aLibellesEnteteOuPied);
+            liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            libelle->setBuddy(liste);
+            auto *bouton = boutonPlat(this, nomsBoutons[i], "12_RECOPIER_LISTE", QString::fromUtf16(bulles[i]));
+            FLibelles[size_t(i)] = libelle;
+            FListes[size_t(i)] = liste;
+            FBoutonsPersonnalises[size_t(i)] = bouton;
+            grille->addWidget(libelle, i % 3, 0);
+            grille->addWidget(liste, i % 3, 1);
+            grille->addWidget(bouton, i % 3, 2);
+            connect(liste, &QComboBox::currentIndexChanged, this, [this, i](int aIndex) {
+                FBoutonsPersonnalises[size_t(i)]->setEnabled(aIndex == FTypePersonnalise);
+                emit optionsChangees();
+            });
+            bouton->setEnabled(liste->currentIndex() == FTypePersonnalise);
+        }
+        grille->setColumnStretch(3, 1);
+        gauche->addLayout(grille);
+    };
+    section(QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête\u00A0?"));
+    FSectionEntete = static_cast<int>(FSections.size());
+    listes(0);
 
     section(QStringLiteral("Quelle(s) information(s) inclure\u00A0?"));
+    FSectionOptions = static_cast<int>(FSections.size());
     FZoneOptions = new QVBoxLayout;
     gauche->addLayout(FZoneOptions);
+
+    section(QStringLiteral("Quelle(s) information(s) afficher dans le pied de page\u00A0?"));
+    FSectionPied = static_cast<int>(FSections.size());
+    listes(3);
 
     // After saving.
     section(QStringLiteral("Que faire quand le fichier a été créé\u00A0?"));

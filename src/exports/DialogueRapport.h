@@ -67,6 +67,7 @@ public:
     QToolButton *btnHauteur() const { return FHauteur; }
     QComboBox *listeEnteteOuPied(int aIndice) const { return FListes[size_t(aIndice)]; } // 0-2 header, 3-5 footer
     QToolButton *boutonPersonnalise(int aIndice) const { return FBoutonsPersonnalises[size_t(aIndice)]; }
+    QLabel *libelleEnteteOuPied(int aIndice) const { return FLibelles[size_t(aIndice)]; }
     QCheckBox *cbCentrerHorizontalement() const { return FCentrerH; }
     QCheckBox *cbCentrerVerticalement() const { return FCentrerV; }
     QCheckBox *cbForcerToutSurUnePage() const { return FToutSurUnePage; }
@@ -91,9 +92,13 @@ public:
     // Where each report puts its own options.
     QVBoxLayout *zoneOptions() const { return FZoneOptions; }
     // The title of section aNumero (from 1: the AED list when there is one, the page, the
-    // header and footer, the report's options, after saving) and the badges' colour.
+    // header, the report's options, the footer, after saving) and the badges' colour.
     QLabel *titreSection(int aNumero) const;
     int nombreSections() const { return static_cast<int>(FSections.size()); }
+    // The numbers of the header, options and footer sections.
+    int sectionEntete() const { return FSectionEntete; }
+    int sectionOptions() const { return FSectionOptions; }
+    int sectionPied() const { return FSectionPied; }
     void fixeCouleurPastilles(const QColor &aCouleur);
 
 signals:
@@ -123,6 +128,7 @@ private:
     QToolButton *F100 = nullptr;
     QToolButton *FLargeur = nullptr;
     QToolButton *FHauteur = nullptr;
+    std::array<QLabel *, 6> FLibelles{};
     std::array<QComboBox *, 6> FListes{};
     std::array<QToolButton *, 6> FBoutonsPersonnalises{};
     QCheckBox *FCentrerH = nullptr;
@@ -145,6 +151,9 @@ private:
     QVBoxLayout *FZoneOptions = nullptr;
     QColor FCouleurPastilles = QColor(0x2E, 0x86, 0xC1);
     std::vector<std::pair<QLabel *, QLabel *>> FSections; // badge, title
+    int FSectionEntete = 0;
+    int FSectionOptions = 0;
+    int FSectionPied = 0;
 };
 
 } // namespace thrx

@@ -140,6 +140,7 @@ QList<double> TPlanningHebdomadairePDF::renvoieEpaisseurs(const QList<zk::TJours
 
 TDecoupageLargeur TPlanningHebdomadairePDF::decoupeEnLargeur(const TEntreeDecoupageLargeur &e)
 {
+    ZK_TRACE_ROUTINE("TPlanningHebdomadairePDF.creerDecoupageEnLargeur");
     const int T = std::max(0, e.minutesAuTotal);
     const double U = e.largeurUtile;
     const double D = e.largeurJours;
@@ -149,37 +150,127 @@ TDecoupageLargeur TPlanningHebdomadairePDF::decoupeEnLargeur(const TEntreeDecoup
     const auto raboteMinutes = [&](int m) { return rabote(m, e.raboter, e.limiteRabotage); };
 
     if (D + A + T * p + droite <= U + 1e-6)
-        return {1, T, T, T};
-    // The first page carries the left-hand columns, the last one the right-hand columns
-    // whole; the pages between are filled with whole graduation steps.
-    const int premiere = std::min(T, std::max(0, raboteMinutes(tronque((U - D - A) / p))));
+        return {{T}};
+    const int placePremiere = std::max(0, raboteMinutes(tronque((U - D - A) / p)));
     const int parPage = std::max(1, raboteMinutes(tronque(U / p)));
-    const int capaciteDerniere = std::max(0, tronque((U - droite) / p));
+    const int placeDerniere = std::max(0, tronque((U - droite) / p));
+    const int premiere = std::min(T, placePremiere);
     const int reste = T - premiere;
-    if (reste <= capaciteDerniere)
-        return {2, premiere, parPage, reste};
-    // Enough full pages for the rest to fit beside the right-hand columns; when the last
-    // of them is only partly used, the right-hand columns get a page of their own.
-    const int milieu = plafonne(double(reste - capaciteDerniere) / parPage);
-    const int derniere = std::max(0, reste - milieu * parPage);
-    return {milieu + 2, premiere, parPage, derniere};
+    // Enough full middle pages for the rest to fit beside the right-hand columns.
+    const int milieu = reste <= placeDerniere ? 0 : plafonne(double(reste - placeDerniere) / parPage);
+    const int derniere = reste - milieu * parPage;
+    const int unPas = std::max(1, e.limiteRabotage);
+    TDecoupageLargeur l;
+    // With no room beside the right-hand columns (the dialog warns), the last page holds them alone.
+    if (derniere >= std::min(placeDerniere, unPas)) {
+        ZK_TRACE(QStringLiteral("Tout va rentrer sur la dernière page avec les dernières minutes"));
+        l.minutesParColonne.push_back(premiere);
+        l.minutesParColonne.insert(l.minutesParColonne.end(), static_cast<std::size_t>(milieu), parPage);
+        l.minutesParColonne.push_back(derniere);
+        return l;
+    }
+    std::vector<int> places{placePremiere};
+    places.insert(places.end(), static_cast<std::size_t>(milieu), parPage);
+    places.push_back(placeDerniere);
+    l.minutesParColonne = partageMinutes(T, places, e.raboter ? unPas : 1);
+    return l;
+}
+
+namespace {
+
+// aTotal units over places of room aPlaces, as evenly as they allow, the units left over
+// to the leftmost pages; every place full when they cannot hold aTotal.
+std::vector<int> remplitANiveau(int aTotal, const std::vector<int> &aPlaces)
+{
+    const auto tient = [&](int aNiveau) {
+        long long somme = 0;
+        for (const int place : aPlaces)
+            somme += std::min(std::max(0, place), aNiveau);
+        return somme >= aTotal;
+    };
+    int bas = 0;
+    int haut = std::max(0, aTotal);
+    while (bas < haut) {
+        const int milieu = bas + (haut - bas) / 2;
+        if (tient(milieu))
+            haut = milieu;
+        else
+            bas = milieu + 1;
+    }
+    // bas: the lowest level at which the places hold aTotal.
+    std::vector<int> parts;
+    long long donne = 0;
+    for (const int place : aPlaces) {
+        parts.push_back(std::min(std::max(0, place), std::max(0, bas - 1)));
+        donne += parts.back();
+    }
+    for (std::size_t i = 0; i < parts.size() && donne < aTotal; ++i)
+        if (parts[i] < aPlaces[i]) {
+            ++parts[i];
+            ++donne;
+        }
+    return parts;
+}
+
+} // namespace
+
+std::vector<int> TPlanningHebdomadairePDF::partageMinutes(int aTotal, const std::vector<int> &aPlaces, int aPas)
+{
+    if (aPlaces.empty())
+        return {};
+    const int total = std::max(0, aTotal);
+    const std::vector<int> egal = remplitANiveau(total, aPlaces);
+    if (aPlaces.size() == 1)
+        return egal;
+    const int placeDerniere = std::max(0, aPlaces.back());
+    // The last page keeps its even share and the minutes that make no whole step; the
+    // pages before it share the rest in whole steps.
+    for (const int pas : {std::max(1, aPas), 1}) {
+        int avant = total - egal.back();
+        int derniere = egal.back() + avant % pas;
+        avant -= avant % pas;
+        if (derniere > placeDerniere) {
+            avant += pas;
+            derniere -= pas;
+        }
+        if (derniere < std::min(1, placeDerniere) || avant < 0)
+            continue;
+        std::vector<int> placesEnPas;
+        long long tenus = 0;
+        for (std::size_t i = 0; i + 1 < aPlaces.size(); ++i) {
+            placesEnPas.push_back(std::max(0, aPlaces[i]) / pas);
+            tenus += placesEnPas.back();
+        }
+        if (avant / pas > tenus)
+            continue;
+        std::vector<int> parts = remplitANiveau(avant / pas, placesEnPas);
+        // A page left empty for want of whole steps: shared in minutes.
+        if (pas > 1 && std::find(parts.begin(), parts.end(), 0) != parts.end())
+            continue;
+        for (int &part : parts)
+            part *= pas;
+        parts.push_back(derniere);
+        return parts;
+    }
+    return egal;
 }
 
 std::vector<std::pair<int, int>> TPlanningHebdomadairePDF::renvoiePlagesColonnes(const TDecoupageLargeur &l,
                                                                                  int aHoraireMin, int aHoraireMax)
 {
     std::vector<std::pair<int, int>> plages;
-    const int N = std::max(1, l.nombrePages);
     const int fin = std::max(aHoraireMin, aHoraireMax);
     int debut = aHoraireMin;
-    for (int colonne = 1; colonne <= N; ++colonne) {
-        int minutes = fin - aHoraireMin;
-        if (N >= 2)
-            minutes = colonne == 1 ? l.minutesPremierePage : colonne == N ? l.minutesDernierePage : l.minutesParPage;
-        const int finPage = std::min(debut + std::max(0, minutes), fin);
+    for (std::size_t colonne = 0; colonne < l.minutesParColonne.size(); ++colonne) {
+        // The last column ends the axis, whatever minutes the split gave it.
+        const int finPage = colonne + 1 == l.minutesParColonne.size()
+                                ? fin
+                                : std::min(debut + std::max(0, l.minutesParColonne[colonne]), fin);
         plages.emplace_back(debut, finPage);
         debut = finPage;
     }
+    if (plages.empty())
+        plages.emplace_back(aHoraireMin, fin);
     return plages;
 }
 
@@ -340,8 +431,7 @@ void TPlanningHebdomadairePDF::creerDecoupagePages(const QString &aNomEtablissem
     }
     const double U = largeur - 2 * m;
     const double V = hauteur - 2 * m;
-    FColonnesTropLarges = FLargeurJours + FLargeurAED > U + 1e-6 || droite > U + 1e-6;
-
+    ZK_TRACE(QStringLiteral("largeurTotaleNecessaire : %1").arg(FLargeurJours + FLargeurAED + T * p + droite));
     TEntreeDecoupageLargeur e;
     e.minutesAuTotal = T;
     e.largeurUtile = U;
@@ -352,11 +442,16 @@ void TPlanningHebdomadairePDF::creerDecoupagePages(const QString &aNomEtablissem
     e.deuxColonnesAED = r.deuxColonnesAED;
     e.raboter = r.raboter;
     e.limiteRabotage = r.limiteRabotage;
-    const TDecoupageLargeur l = r.toutSurUnePage ? TDecoupageLargeur{1, T, T, T} : decoupeEnLargeur(e);
+    const TDecoupageLargeur l = r.toutSurUnePage ? TDecoupageLargeur{{T}} : decoupeEnLargeur(e);
     const TDecoupageHauteur hb = decoupeEnHauteur(M, V, r.hauteurLigne, r.deuxGraduations);
-    ZK_TRACE(QStringLiteral("FNombrePagesLargeur : %1").arg(l.nombrePages));
+    // Columns wider than the page, or leaving a page of the axis without a minute.
+    const bool colonneSansMinute =
+        T > 0 && l.nombrePages() > 1 &&
+        std::find(l.minutesParColonne.begin(), l.minutesParColonne.end(), 0) != l.minutesParColonne.end();
+    FColonnesTropLarges = FLargeurJours + FLargeurAED > U + 1e-6 || droite > U + 1e-6 || colonneSansMinute;
+    ZK_TRACE(QStringLiteral("FNombrePagesLargeur : %1").arg(l.nombrePages()));
 
-    FNombrePagesLargeur = l.nombrePages;
+    FNombrePagesLargeur = l.nombrePages();
     FNombrePagesHauteur = static_cast<int>(hb.lignesParBande.size());
     FNombrePagesTotal = FNombrePagesLargeur * FNombrePagesHauteur;
 
@@ -375,6 +470,7 @@ void TPlanningHebdomadairePDF::creerDecoupagePages(const QString &aNomEtablissem
         for (int colonne = 1; colonne <= N; ++colonne) {
             TInformationPagePDF page;
             page.numeroPage = (bande - 1) * N + colonne;
+            ZK_TRACE(QStringLiteral("numeroPage : %1/%2").arg(page.numeroPage).arg(FNombrePagesTotal));
             page.numeroLigne = bande;
             page.numeroColonne = colonne;
             page.tempsMin = plages[static_cast<std::size_t>(colonne - 1)].first;

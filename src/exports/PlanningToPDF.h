@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -80,13 +81,12 @@ struct TReglagesExportationPlanning
     static TReglagesExportationPlanning depuis(const TParametresApplicationExportationPlanning &aParametres);
 };
 
-// The cut along the time axis.
+// The cut along the time axis: the minutes of each column of pages, left to right.
 struct TDecoupageLargeur
 {
-    int nombrePages = 1;
-    int minutesPremierePage = 0;
-    int minutesParPage = 0;
-    int minutesDernierePage = 0;
+    std::vector<int> minutesParColonne;
+
+    int nombrePages() const { return std::max(1, static_cast<int>(minutesParColonne.size())); }
 };
 
 struct TEntreeDecoupageLargeur
@@ -140,7 +140,14 @@ public:
     // The largest number of rows of aHauteurLigne that fit aHauteurUtile beside
     // aNombreBlocsGraduation time scales; -1 when the scales alone do not fit.
     static int renvoieNombreLignesParPage(double aHauteurUtile, int aNombreBlocsGraduation, int aHauteurLigne);
+    // The first page holds what fits beside the left-hand columns, the middle pages whole
+    // steps, the last one the rest beside the right-hand columns. When full middle pages
+    // would leave the last one less than a step, the time is shared out over the pages
+    // (partageMinutes), so that no page holds the right-hand columns alone.
     static TDecoupageLargeur decoupeEnLargeur(const TEntreeDecoupageLargeur &e);
+    // aTotal minutes shared out over pages of room aPlaces as evenly as they allow, every
+    // page but the last in whole steps of aPas minutes when that leaves none empty.
+    static std::vector<int> partageMinutes(int aTotal, const std::vector<int> &aPlaces, int aPas);
     // The (first, last) minute of each column of pages of a band.
     static std::vector<std::pair<int, int>> renvoiePlagesColonnes(const TDecoupageLargeur &aDecoupage, int aHoraireMin,
                                                                   int aHoraireMax);

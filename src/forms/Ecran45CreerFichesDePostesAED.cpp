@@ -68,7 +68,8 @@ TFormFichesDePostesAED::TFormFichesDePostesAED(QWidget *aParent, const TContexte
     cbForcerToutSurUnePage()->show();
     titreSection(1)->setText(QStringLiteral("Pour quel(s) AED créer une fiche de poste\u00A0?"));
     titreSection(2)->setText(QStringLiteral("Quelle mise en page pour chaque fiche de poste\u00A0?"));
-    titreSection(4)->setText(QStringLiteral("Quelle(s) information(s) inclure ou pas dans chaque fiche de poste\u00A0?"));
+    titreSection(sectionOptions())
+        ->setText(QStringLiteral("Quelle(s) information(s) inclure ou pas dans chaque fiche de poste\u00A0?"));
     cbAfficherHoraireTheorique =
         ajouteCase("cbAfficherHoraireTheorique",
                    QStringLiteral("Afficher l'horaire hebdomadaire théorique calculé en fonction du contrat"),

@@ -31,7 +31,13 @@ TFormCreerBilanInternat::TFormCreerBilanInternat(QWidget *aParent, const TContex
     cbCentrerHorizontalement()->setText(QStringLiteral("Centrer horizontalement le contenu"));
     cbCentrerVerticalement()->setText(QStringLiteral("Centrer verticalement le contenu"));
     titreSection(1)->setText(QStringLiteral("Quelle mise en page pour le bilan de l'internat\u00A0?"));
-    titreSection(3)->setText(QStringLiteral("Quelle(s) information(s) inclure ou pas dans le bilan de l'internat\u00A0?"));
+    titreSection(sectionOptions())
+        ->setText(QStringLiteral("Quelle(s) information(s) inclure ou pas dans le bilan de l'internat\u00A0?"));
+    static const char16_t *const libelles[6] = {u"En-tête à gauche",       u"En-tête au centre",
+                                                u"En-tête à droite",       u"Pied de page à gauche",
+                                                u"Pied de page au centre", u"Pied de page à droite"};
+    for (int i = 0; i < 6; ++i)
+        libelleEnteteOuPied(i)->setText(QString::fromUtf16(libelles[i]));
     cbAfficherNombreAEDChaqueNuit = ajouteCase(
         "cbAfficherNombreAEDChaqueNuit", QStringLiteral("Afficher le tableau n°1 avec le nombre d'AED chaque nuit"),
         "AfficherFeuilleNombreAEDChaqueNuit");

@@ -69,10 +69,12 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
     QVBoxLayout *zone = zoneOptions();
     titreSection(1)->setText(QStringLiteral("Pour quel(s) AED créer un rapport d'activité\u00A0?"));
     titreSection(2)->setText(QStringLiteral("Quelle mise en page pour chaque rapport d'activité\u00A0?"));
-    titreSection(3)->setText(
-        QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête et le pied de page de chaque page\u00A0?"));
-    titreSection(4)->setText(
-        QStringLiteral("Quelle(s) information(s) inclure ou pas dans chaque rapport d'activité\u00A0?"));
+    titreSection(sectionEntete())
+        ->setText(QStringLiteral("Quelle(s) information(s) afficher dans l'en-tête de chaque page\u00A0?"));
+    titreSection(sectionOptions())
+        ->setText(QStringLiteral("Quelle(s) information(s) inclure ou pas dans chaque rapport d'activité\u00A0?"));
+    titreSection(sectionPied())
+        ->setText(QStringLiteral("Quelle(s) information(s) afficher dans le pied de page de chaque page\u00A0?"));
     auto *lblQuoi = new QLabel(QStringLiteral("Quelle période afficher dans le rapport d'activité\u00A0?"), this);
     lblQuoi->setObjectName(QStringLiteral("lblQuoiAfficher"));
     zone->addWidget(lblQuoi);

@@ -10,6 +10,7 @@
 //   20 and above: the rest of the input is the whole file.
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/calculs/CalendrierScolaireAssistant.h"
+#include "src/classes/modele/EmpreinteMotDePasse.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/BlocInformationsDebutFichier.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -115,6 +116,9 @@ QByteArray sauve(TDonneesProgramme &d)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *aDonnees, size_t aTaille)
 {
+    // The users' hashes are checked for their form, not their strength: one iteration
+    // keeps a file of many users with passwords as fast as any other.
+    static const thrx::TIterationsEmpreinteFixees rapide(thrx::TEmpreinteMotDePasse::ITERATIONS_MINIMUM);
     if (aTaille < 1)
         return 0;
     const QByteArray reste(reinterpret_cast<const char *>(aDonnees + 1), static_cast<qsizetype>(aTaille - 1));

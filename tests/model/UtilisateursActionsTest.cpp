@@ -18,6 +18,7 @@
 #include <QSet>
 
 #include <functional>
+#include <optional>
 
 using namespace thrx;
 using namespace testmodele;
@@ -397,8 +398,13 @@ TEST(Utilisateur, EmpreinteSaleeJamaisLeMotDePasse)
 TEST(Utilisateur, MotDePasseEnClairDUnAncienFichier)
 {
     const TIterationsEmpreinteFixees rapide(ITERATIONS_RAPIDES);
+    // Hashed when first needed, not as it is read: the count in force when the hash is made
+    // is the one it records, so a hash made by the read would carry the first count.
+    std::optional<TIterationsEmpreinteFixees> lecture(std::in_place, ITERATIONS_RAPIDES + 1);
     const auto lu = relit<TUtilisateur>(
         utilisateurAvecChampMotDePasse(QStringLiteral("Durand Marie"), QStringLiteral("ancien secret")));
+    lecture.reset();
+    EXPECT_TRUE(lu.motDePasseEnregistre().startsWith(QStringLiteral("pbkdf2-sha256$1000$")));
     EXPECT_EQ(lu.id(), 7);
     EXPECT_TRUE(lu.motDePasseDefini());
     EXPECT_TRUE(lu.verifieMotDePasse(QStringLiteral("ancien secret")));

@@ -134,3 +134,27 @@ TEST(CapturesRapports, Ecran15DeuxOnglets)
     EXPECT_GE(ecran.graphique()->pointSurvole(), 0);
     enregistre(ecran, QStringLiteral("ecran15_graphique_suivi_souris.png"));
 }
+
+// The options of the three report screens whole, scrolled or not: the header and the
+// footer each in its own section.
+TEST(CapturesRapports, SectionsDesEcransDeRapport)
+{
+    testsupport::initialiseApparenceProgramme();
+    AnneeCaptures a;
+    TParametresApplicationFichePoste fiches;
+    TParametresApplicationBilanInternat bilan;
+    TParametresApplicationRapportActivite rapport;
+    const auto sections = [](TEcranRapport &aEcran, const QString &aNom) {
+        aEcran.resize(1366, 768);
+        aEcran.show();
+        QWidget *contenu = aEcran.findChild<QWidget *>(QStringLiteral("contenuDefilant"));
+        ASSERT_NE(contenu, nullptr);
+        enregistre(*contenu, aNom);
+    };
+    TFormFichesDePostesAED e45(nullptr, {a.contexte(), TFormatRapport::pdf, &fiches, false, QString()});
+    sections(e45, QStringLiteral("ecran45_sections.png"));
+    TFormCreerBilanInternat e46(nullptr, {a.contexte(), TFormatRapport::pdf, &bilan});
+    sections(e46, QStringLiteral("ecran46_sections.png"));
+    TFormRapportActivite e47(nullptr, {a.contexte(), TFormatRapport::xlsx, &rapport});
+    sections(e47, QStringLiteral("ecran47_sections.png"));
+}

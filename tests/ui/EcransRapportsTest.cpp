@@ -20,17 +20,23 @@
 #include "zk/src/gui/TPrevisualiseurClasseur.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
 
 using namespace thrx;
 using testsupport::champ;
@@ -436,4 +442,120 @@ TEST(EcransRapports, OuvreursJournalEtDoubleClic)
     QTest::mouseDClick(ecran.listeAED()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(bureau.titreApercu.isEmpty());
     EXPECT_TRUE(bureau.fichier.isEmpty()) << "not validated: nothing asked";
+}
+
+namespace {
+
+// The title of each section in badge order, and the section each list of the header and
+// footer stands in: the one whose title is the nearest above it.
+struct Sections
+{
+    QStringList titres;
+    std::array<int, 6> sectionDeLaListe{};
+};
+
+Sections sections(TEcranRapport &aEcran)
+{
+    Sections s;
+    aEcran.resize(1366, 768);
+    aEcran.show();
+    QApplication::processEvents();
+    std::vector<int> hauts;
+    for (int n = 1; n <= aEcran.nombreSections(); ++n) {
+        QLabel *titre = aEcran.titreSection(n);
+        s.titres << titre->text();
+        hauts.push_back(titre->mapTo(&aEcran, QPoint(0, 0)).y());
+        // Badges numbered in order, titles going down.
+        EXPECT_NE(aEcran.findChild<QLabel *>(QStringLiteral("pastille%1").arg(n)), nullptr);
+        if (n > 1) {
+            EXPECT_GT(hauts.back(), hauts[hauts.size() - 2]) << titre->text().toStdString();
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        const int y = aEcran.listeEnteteOuPied(i)->mapTo(&aEcran, QPoint(0, 0)).y();
+        for (std::size_t n = 0; n < hauts.size(); ++n)
+            if (hauts[n] < y)
+                s.sectionDeLaListe[size_t(i)] = int(n) + 1;
+    }
+    return s;
+}
+
+// The labels of the first aNombre lists of the header and footer.
+QStringList libelles(const TEcranRapport &aEcran, int aNombre)
+{
+    QStringList l;
+    for (int i = 0; i < aNombre; ++i)
+        l << aEcran.libelleEnteteOuPied(i)->text();
+    return l;
+}
+
+} // namespace
+
+// The header and the footer each have their section, badge and title, the report's own
+// options between them, as each report lays them out.
+TEST(EcransRapports, EnTeteEtPiedDePageChacunSaSection)
+{
+    Fixture f(true);
+    TParametresApplicationFichePoste fiches;
+    TParametresApplicationBilanInternat bilan;
+    TParametresApplicationRapportActivite rapport;
+    const auto titres = [](std::initializer_list<const char16_t *> aTextes) {
+        QStringList l;
+        for (const char16_t *t : aTextes)
+            l << QString::fromUtf16(t);
+        return l;
+    };
+    const QStringList places = titres({u"À gauche", u"Au centre", u"À droite"});
+    struct Cas
+    {
+        std::function<std::unique_ptr<TEcranRapport>()> cree;
+        QStringList titres;
+        std::array<int, 6> sectionDeLaListe;
+        QStringList libelles; // of the six lists, or of the three first ones
+    } cas[] = {
+        {[&] {
+             return std::make_unique<TFormFichesDePostesAED>(
+                 nullptr, TContexteEcran45{f.contexte(), TFormatRapport::pdf, &fiches, false, QString()});
+         },
+         titres({u"Pour quel(s) AED créer une fiche de poste\u00A0?",
+                 u"Quelle mise en page pour chaque fiche de poste\u00A0?",
+                 u"Quelle(s) information(s) afficher dans l'en-tête\u00A0?",
+                 u"Quelle(s) information(s) inclure ou pas dans chaque fiche de poste\u00A0?",
+                 u"Quelle(s) information(s) afficher dans le pied de page\u00A0?",
+                 u"Que faire quand le fichier a été créé\u00A0?"}),
+         {3, 3, 3, 5, 5, 5},
+         places},
+        {[&] {
+             return std::make_unique<TFormCreerBilanInternat>(
+                 nullptr, TContexteEcran46{f.contexte(), TFormatRapport::pdf, &bilan});
+         },
+         titres({u"Quelle mise en page pour le bilan de l'internat\u00A0?",
+                 u"Quelle(s) information(s) afficher dans l'en-tête\u00A0?",
+                 u"Quelle(s) information(s) inclure ou pas dans le bilan de l'internat\u00A0?",
+                 u"Quelle(s) information(s) afficher dans le pied de page\u00A0?",
+                 u"Que faire quand le fichier a été créé\u00A0?"}),
+         {2, 2, 2, 4, 4, 4},
+         titres({u"En-tête à gauche", u"En-tête au centre", u"En-tête à droite", u"Pied de page à gauche",
+                 u"Pied de page au centre", u"Pied de page à droite"})},
+        {[&] {
+             return std::make_unique<TFormRapportActivite>(
+                 nullptr, TContexteEcran47{f.contexte(), TFormatRapport::xlsx, &rapport});
+         },
+         titres({u"Pour quel(s) AED créer un rapport d'activité\u00A0?",
+                 u"Quelle mise en page pour chaque rapport d'activité\u00A0?",
+                 u"Quelle(s) information(s) afficher dans l'en-tête de chaque page\u00A0?",
+                 u"Quelle(s) information(s) inclure ou pas dans chaque rapport d'activité\u00A0?",
+                 u"Quelle(s) information(s) afficher dans le pied de page de chaque page\u00A0?",
+                 u"Que faire quand le fichier a été créé\u00A0?"}),
+         {3, 3, 3, 5, 5, 5},
+         places},
+    };
+    for (const Cas &c : cas) {
+        const std::unique_ptr<TEcranRapport> ecran = c.cree();
+        SCOPED_TRACE(ecran->objectName().toStdString());
+        const Sections s = sections(*ecran);
+        EXPECT_EQ(s.titres, c.titres);
+        EXPECT_EQ(s.sectionDeLaListe, c.sectionDeLaListe);
+        EXPECT_EQ(libelles(*ecran, static_cast<int>(c.libelles.size())), c.libelles);
+    }
 }

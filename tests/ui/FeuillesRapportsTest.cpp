@@ -1,12 +1,14 @@
 // The report sheets built from a small school year, saved as .xlsx and read back by an
 // independent reader (openpyxl).
 #include "src/exports/BilanInternat.h"
+#include "src/exports/EcritureRapport.h"
 #include "src/exports/FeuilleFichePoste.h"
 #include "src/exports/RapportActivite.h"
 
 #include "src/classes/parametres/ParametresApplicationBilanInternat.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Contrat.h"
+#include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/ParametresMetier.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/Semainier.h"
@@ -14,9 +16,12 @@
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/LecteurXlsx.h"
+#include "tests/support/OutilsPdf.h"
 #include "tests/support/TestSupport.h"
 #include "zk/src/classes/TClasseurXlsx.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -272,6 +277,69 @@ TEST(BilanInternat, TableauTroisSeulEtAucunTableau)
     o.tableauListeAEDParNombreNuits = false;
     EXPECT_EQ(o.nombreFeuilles(), 0);
     EXPECT_EQ(construitBilanInternat(f.annee->organisationHebdomadaire(), f.annee->equipe(), *f.planning, o), nullptr);
+}
+
+// The PDF of every choice of tables, on a year with nights, one where nobody is placed on a
+// night and one without boarding nights: headers and footers left empty, every printed page
+// shows something, the last one too.
+TEST(BilanInternat, AucunePageImprimeeSansContenu)
+{
+    const testsupport::DossierTemporaire dossier;
+    enum class Annee { nuits, personneLaNuit, sansNuitDInternat };
+    int pdfs = 0;
+    for (const Annee genre : {Annee::nuits, Annee::personneLaNuit, Annee::sansNuitDInternat}) {
+        AnneeBilan f;
+        for (const TJours j : {TJours::tjourLundi, TJours::tjourMardi, TJours::tjourMercredi, TJours::tjourJeudi,
+                               TJours::tjourVendredi, TJours::tjourSamedi, TJours::tjourDimanche}) {
+            if (genre == Annee::nuits)
+                break;
+            for (const TSurveillant *a : f.annee->equipe().elements())
+                f.planning->supprimeAEDNuit(j, a->id(), false);
+            if (genre == Annee::sansNuitDInternat)
+                f.annee->organisationHebdomadaire().setNuitInternat(j, false);
+        }
+        for (int choix = 1; choix < 32; ++choix) {
+            TOptionsBilanInternat o;
+            o.tableauNombreAEDChaqueNuit = (choix & 1) != 0;
+            o.tableauNombreNuitsParAED = (choix & 2) != 0;
+            o.tableauListeAEDParNombreNuits = (choix & 4) != 0;
+            o.grouperDeuxDerniersTableaux = (choix & 8) != 0;
+            o.afficherZeroNuit = (choix & 16) != 0;
+            const auto classeur =
+                construitBilanInternat(f.annee->organisationHebdomadaire(), f.annee->equipe(), *f.planning, o);
+            if (o.nombreFeuilles() == 0) {
+                EXPECT_EQ(classeur, nullptr);
+                continue;
+            }
+            SCOPED_TRACE("année " + std::to_string(int(genre)) + ", choix " + std::to_string(choix));
+            ASSERT_NE(classeur, nullptr);
+            const QString fichier = dossier.chemin(QStringLiteral("bilan.pdf"));
+            ecritRapport(*classeur, fichier, TFormatRapport::pdf, QString());
+            const int pages =
+                testsupport::champ(testsupport::lance(QStringLiteral("pdfinfo"), {fichier}), QStringLiteral("Pages"))
+                    .toInt();
+            ASSERT_GE(pages, o.nombreFeuilles());
+            // Form feeds part the pages of pdftotext's text.
+            const QStringList textes = testsupport::lance(QStringLiteral("pdftotext"),
+                                                          {QStringLiteral("-layout"), fichier, QStringLiteral("-")})
+                                           .split(QLatin1Char('\f'));
+            int pleines = 0;
+            for (int i = 0; i < pages && i < textes.size(); ++i)
+                if (!textes[i].trimmed().isEmpty())
+                    ++pleines;
+            EXPECT_EQ(pleines, pages);
+            ++pdfs;
+            // The three tables of a year where nobody is placed on a night, for the eye.
+            if (genre == Annee::personneLaNuit && choix == 7) {
+                const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+                QDir().mkpath(captures);
+                testsupport::lance(QStringLiteral("pdftoppm"),
+                                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), fichier,
+                                    captures + QStringLiteral("/bilan_internat_sans_nuit")});
+            }
+        }
+    }
+    EXPECT_GT(pdfs, 0);
 }
 
 TEST(RapportActivite, DispositionSelonLaPeriodeEtLeTableauDeSynthese)

@@ -525,3 +525,135 @@ TEST(PlanningToPDFDessin, ColonnesDeDroiteEntieresDansLeFichier)
     lance(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), fichier,
                                        captures + QStringLiteral("/planning_pdf_5aed")});
 }
+
+namespace {
+
+struct MotPdf
+{
+    QString texte;
+    QRectF boite;
+};
+
+struct PagePdf
+{
+    QSizeF taille;
+    std::vector<MotPdf> mots;
+
+    QString texte() const
+    {
+        QStringList l;
+        for (const MotPdf &m : mots)
+            l << m.texte;
+        return l.join(QLatin1Char(' '));
+    }
+};
+
+// Every page of the file with its words, read back by pdftotext -bbox.
+std::vector<PagePdf> pagesPdf(const QString &aFichier)
+{
+    const QString bbox = lance(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), aFichier, QStringLiteral("-")});
+    static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    static const QRegularExpression mot(QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" "
+                                                       "xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    std::vector<PagePdf> pages;
+    for (const QString &morceau : bbox.split(QStringLiteral("</page>"))) {
+        const auto p = page.match(morceau);
+        if (!p.hasMatch())
+            continue;
+        PagePdf pdf;
+        pdf.taille = QSizeF(p.captured(1).toDouble(), p.captured(2).toDouble());
+        for (auto it = mot.globalMatch(morceau); it.hasNext();) {
+            const auto m = it.next();
+            const QPointF a(m.captured(1).toDouble(), m.captured(2).toDouble());
+            const QPointF b(m.captured(3).toDouble(), m.captured(4).toDouble());
+            pdf.mots.push_back({m.captured(5), QRectF(a, b)});
+        }
+        pages.push_back(pdf);
+    }
+    return pages;
+}
+
+} // namespace
+
+// Time ranges x widths x orientations, written and read back: on every band the pages
+// across follow each other along the axis, none without a minute, every word on its page,
+// and the last page across shows the end of the axis beside the right-hand columns.
+TEST(PlanningToPDFDessin, DecoupageDesPlagesEnLargeur)
+{
+    const auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 5, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false});
+    const Theme t;
+    const testsupport::DossierTemporaire dossier;
+    const std::pair<int, int> plages[] = {{450, 1080}, {480, 1020}, {450, 1110}, {600, 720}};
+    int fichiers = 0;
+    for (const auto &[debut, fin] : plages) {
+        for (const double pixels : {2.0, 4.0, 5.0}) {
+            for (const bool paysage : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("%1-%2, %3 points par minute, %4")
+                                 .arg(debut)
+                                 .arg(fin)
+                                 .arg(pixels)
+                                 .arg(paysage ? QStringLiteral("paysage") : QStringLiteral("portrait"))
+                                 .toStdString());
+                TParametresApplicationExportationPlanning prm;
+                prm.setPaysage(paysage);
+                prm.setPixelsParMinute(float(pixels));
+                prm.setPlageHoraireMin(debut);
+                prm.setPlageHoraireMax(fin);
+                const TPlanningHebdomadairePDF pdf(*annee, prm, QStringLiteral("Collège Jean Moulin"),
+                                                   largeurTextePDF());
+                ASSERT_FALSE(pdf.colonnesTropLarges());
+                ASSERT_EQ(pdf.renvoieHoraireMinimum(), debut);
+                ASSERT_EQ(pdf.renvoieHoraireMaximum(), fin);
+                const int N = pdf.nombrePagesLargeur();
+                int precedente = debut;
+                for (const TInformationPagePDF &page : pdf.pages()) {
+                    SCOPED_TRACE("page " + std::to_string(page.numeroPage));
+                    if (page.numeroColonne == 1)
+                        precedente = debut;
+                    EXPECT_EQ(page.tempsMin, precedente);
+                    EXPECT_GT(page.tempsMax, page.tempsMin);
+                    precedente = page.tempsMax;
+                    if (page.numeroColonne == N) {
+                        EXPECT_EQ(page.tempsMax, fin);
+                        EXPECT_TRUE(page.blocJoursDroite && page.blocAEDDroite);
+                    }
+                }
+
+                const QString fichier = dossier.chemin(QStringLiteral("planning.pdf"));
+                pdf.creerFichierPDF(fichier, t.theme);
+                const std::vector<PagePdf> lues = pagesPdf(fichier);
+                ASSERT_EQ(static_cast<int>(lues.size()), pdf.nombrePagesTotal());
+                for (std::size_t i = 0; i < lues.size(); ++i) {
+                    const PagePdf &lue = lues[i];
+                    const TInformationPagePDF &page = pdf.pages()[i];
+                    SCOPED_TRACE("page lue " + std::to_string(i + 1));
+                    const QRectF feuille(QPointF(0, 0), lue.taille);
+                    for (const MotPdf &m : lue.mots)
+                        EXPECT_TRUE(m.boite.left() >= -0.5 && m.boite.top() >= -0.5 &&
+                                    m.boite.right() <= feuille.right() + 0.5 &&
+                                    m.boite.bottom() <= feuille.bottom() + 0.5)
+                            << m.texte.toStdString() << " en " << m.boite.x() << "," << m.boite.y();
+                    if (page.numeroColonne != N || N == 1)
+                        continue;
+                    // The end of the axis and the right-hand columns, together.
+                    const QString texte = lue.texte();
+                    EXPECT_TRUE(texte.contains(QStringLiteral("%1h").arg(fin / 60))) << texte.toStdString();
+                    for (const qint64 id : page.listeIdentifiantsAED)
+                        EXPECT_TRUE(texte.contains(annee->equipe().objetParId(id)->renvoieNomAAfficher(false)));
+                    for (const TJours j : page.listeJours)
+                        EXPECT_TRUE(texte.contains(zk::TJoursAssistant::renvoieJour(j, true)));
+                }
+                ++fichiers;
+                if (debut == 450 && fin == 1080 && pixels == 4.0 && paysage) {
+                    const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+                    QDir().mkpath(captures);
+                    lance(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
+                           QString::number(N), fichier, captures + QStringLiteral("/planning_pdf_7h30_18h")});
+                }
+            }
+        }
+    }
+    EXPECT_EQ(fichiers, 24);
+}

@@ -89,46 +89,80 @@ TEST(PlanningToPDF, AxeSelonInternatEtNuits)
 
 TEST(PlanningToPDF, DecoupageEnLargeurRabotePremierePageEtPagesDuMilieu)
 {
-    // D + A = 210, U = 728.5, p = 4, L = 15, axis 450..1080, both right-hand columns.
-    TEntreeDecoupageLargeur e{630, 728.5, 80, 130, 4, true, true, true, 15};
-    const TDecoupageLargeur l = TPlanningHebdomadairePDF::decoupeEnLargeur(e);
-    EXPECT_EQ(l.minutesPremierePage, 120); // 129 planed
-    EXPECT_EQ(l.minutesParPage, 180);      // 182 planed
-    // The last 150 minutes and the two right-hand columns (600 + 210 points) do not fit one
-    // page of 728.5: the columns get a page of their own.
-    EXPECT_EQ(l.nombrePages, 5);
-    const auto plages = TPlanningHebdomadairePDF::renvoiePlagesColonnes(l, 450, 1080);
-    EXPECT_EQ(plages,
-              (std::vector<std::pair<int, int>>{{450, 570}, {570, 750}, {750, 930}, {930, 1080}, {1080, 1080}}));
-    // Ten minutes less: they fit beside the columns on the fourth page.
-    const TDecoupageLargeur quatre =
-        TPlanningHebdomadairePDF::decoupeEnLargeur({600, 728.5, 80, 130, 4, true, true, true, 15});
-    EXPECT_EQ(quatre.nombrePages, 4);
-    EXPECT_EQ(quatre.minutesDernierePage, 120);
-    // Two pages: everything but the right-hand columns on the first one.
-    const TDecoupageLargeur deux =
-        TPlanningHebdomadairePDF::decoupeEnLargeur({120, 728.5, 80, 130, 4, true, true, true, 15});
-    EXPECT_EQ(deux.nombrePages, 2);
-    EXPECT_EQ(deux.minutesPremierePage, 120);
-    EXPECT_EQ(deux.minutesDernierePage, 0);
+    using V = std::vector<int>;
+    using P = std::vector<std::pair<int, int>>;
+    // D + A = 210, U = 728.5 (A4 landscape), p = 4, axis from 7:30 (450).
+    struct Cas
+    {
+        const char *nom;
+        TEntreeDecoupageLargeur e;
+        V minutes;
+    } cas[] = {
+        // 129 then 182 a page planed to 120 and 180. Full middle pages would leave the last
+        // page no minute beside the right-hand columns (a page « 1080-1080 »): the time is
+        // shared out, the last page shows 16:00-18:00 beside them.
+        {"7h30-18h", {630, 728.5, 80, 130, 4, true, true, true, 15}, V{120, 135, 135, 120, 120}},
+        // Ten minutes more: the same five pages, the last one a step fuller.
+        {"7h30-18h10", {640, 728.5, 80, 130, 4, true, true, true, 15}, V{120, 135, 135, 135, 115}},
+        // Thirty minutes less: full middle pages leave the last one its 120 minutes.
+        {"7h30-17h30", {600, 728.5, 80, 130, 4, true, true, true, 15}, V{120, 180, 180, 120}},
+        // A few minutes beside the right-hand columns is not a step: shared out.
+        {"7h30-15h40", {490, 728.5, 80, 130, 4, true, true, true, 15}, V{120, 135, 120, 115}},
+        // Everything but the right-hand columns fits the first page: the two pages share.
+        {"2 h", {120, 728.5, 80, 130, 4, true, true, true, 15}, V{60, 60}},
+        {"2 h 10", {130, 728.5, 80, 130, 4, true, true, true, 15}, V{60, 70}},
+        // Without planing: 129 then 182 a page, the rest on the last page.
+        {"sans rabotage", {600, 728.5, 80, 130, 4, true, true, false, 15}, V{129, 182, 182, 107}},
+        {"sans rabotage, partagé", {630, 728.5, 80, 130, 4, true, true, false, 15}, V{126, 126, 126, 126, 126}},
+        // A planing limit above a page's minutes leaves the counts as they are,
+        // and the last page's one step of 600 minutes is all its room: shared in minutes.
+        {"limite de 600", {600, 728.5, 80, 130, 4, true, true, true, 600}, V{129, 171, 171, 129}},
+        // Without right-hand columns the last page takes what is left.
+        {"sans colonne à droite", {630, 728.5, 80, 130, 4, false, false, true, 15}, V{120, 180, 180, 150}},
+        {"tout tient", {60, 728.5, 80, 130, 4, true, true, true, 15}, V{60}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const TDecoupageLargeur l = TPlanningHebdomadairePDF::decoupeEnLargeur(c.e);
+        EXPECT_EQ(l.minutesParColonne, c.minutes);
+        EXPECT_EQ(l.nombrePages(), static_cast<int>(c.minutes.size()));
+    }
+    const auto l = TPlanningHebdomadairePDF::decoupeEnLargeur(cas[0].e);
+    EXPECT_EQ(TPlanningHebdomadairePDF::renvoiePlagesColonnes(l, 450, 1080),
+              (P{{450, 570}, {570, 705}, {705, 840}, {840, 960}, {960, 1080}}));
+}
 
-    // Without planing: 129, then 182 a page.
-    e.raboter = false;
-    const TDecoupageLargeur brut = TPlanningHebdomadairePDF::decoupeEnLargeur(e);
-    EXPECT_EQ(brut.minutesPremierePage, 129);
-    EXPECT_EQ(brut.minutesParPage, 182);
-
-    // Everything on one page.
-    const TDecoupageLargeur une =
-        TPlanningHebdomadairePDF::decoupeEnLargeur({60, 728.5, 80, 130, 4, true, true, true, 15});
-    EXPECT_EQ(une.nombrePages, 1);
-    EXPECT_EQ(une.minutesPremierePage, 60);
-
-    // A planing limit above a page's minutes leaves the count as it is.
-    const TDecoupageLargeur gros =
-        TPlanningHebdomadairePDF::decoupeEnLargeur({630, 728.5, 80, 130, 4, true, true, true, 600});
-    EXPECT_EQ(gros.minutesPremierePage, 129);
-    EXPECT_EQ(gros.minutesParPage, 182);
+TEST(PlanningToPDF, PartageDesMinutesEntreLesPages)
+{
+    using V = std::vector<int>;
+    struct Cas
+    {
+        int total;
+        V places;
+        int pas;
+        V parts;
+    } cas[] = {
+        {630, {120, 180, 180, 180, 120}, 15, {120, 135, 135, 120, 120}},
+        {120, {120, 129}, 15, {60, 60}},
+        // The pages before the last in whole steps, the last one the odd minutes.
+        {125, {120, 129}, 15, {60, 65}},
+        // The last page's room caps its share; the others take the rest.
+        {400, {180, 180, 40}, 15, {180, 180, 40}},
+        {300, {180, 180, 40}, 15, {135, 135, 30}},
+        // Less than a step each: minutes, so that no page is left empty.
+        {20, {120, 129}, 15, {10, 10}},
+        {3, {120, 120, 120}, 15, {1, 1, 1}},
+        // Steps that no page can hold: minutes.
+        {600, {129, 182, 182, 182, 129}, 600, {120, 120, 120, 120, 120}},
+        {0, {10, 10}, 15, {0, 0}},
+        {7, {}, 15, {}},
+        {7, {10}, 15, {7}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(std::to_string(c.total) + " par " + std::to_string(c.pas));
+        const V parts = TPlanningHebdomadairePDF::partageMinutes(c.total, c.places, c.pas);
+        EXPECT_EQ(parts, c.parts);
+    }
 }
 
 TEST(PlanningToPDF, DecoupageEnHauteurAuxValeursParDefaut)
@@ -187,10 +221,17 @@ TEST(PlanningToPDF, BalayageDesOptionsDuDialogue)
                                 const TEntreeDecoupageLargeur e{T, U, 80, A, double(p), colonnes, deux, true, s};
                                 const TDecoupageLargeur l = TPlanningHebdomadairePDF::decoupeEnLargeur(e);
                                 const auto plages = TPlanningHebdomadairePDF::renvoiePlagesColonnes(l, 400, 400 + T);
-                                ASSERT_EQ(static_cast<int>(plages.size()), l.nombrePages);
-                                ASSERT_GE(l.nombrePages, 1);
+                                ASSERT_EQ(static_cast<int>(plages.size()), l.nombrePages());
+                                ASSERT_GE(l.nombrePages(), 1);
+                                int somme = 0;
+                                for (const int m : l.minutesParColonne)
+                                    somme += m;
+                                ASSERT_EQ(somme, T) << "p " << p << " pas " << s << " A " << A;
                                 int debut = 400;
                                 const double droite = (colonnes ? 80 : 0) + (deux ? A : 0);
+                                // Columns that leave no minute beside them on the first
+                                // page: the dialog warns, and that page holds no time.
+                                const bool gaucheSansPlace = U - 80 - A < p;
                                 for (std::size_t i = 0; i < plages.size(); ++i) {
                                     // Every page within the printable width, the columns
                                     // of its sides included.
@@ -202,10 +243,11 @@ TEST(PlanningToPDF, BalayageDesOptionsDuDialogue)
                                     }
                                     ASSERT_EQ(plages[i].first, debut) << "p " << p << " pas " << s << " T " << T;
                                     ASSERT_GE(plages[i].second, plages[i].first);
-                                    // Only the first page, or a last page of right-hand
-                                    // columns, may hold no minute.
-                                    if (i > 0 && i + 1 < plages.size()) {
-                                        ASSERT_GT(plages[i].second, plages[i].first) << "p " << p << " T " << T;
+                                    // No page across without a minute of the axis, the last
+                                    // one beside the right-hand columns included.
+                                    if (T > 0 && !gaucheSansPlace) {
+                                        ASSERT_GT(plages[i].second, plages[i].first)
+                                            << "p " << p << " pas " << s << " T " << T << " A " << A << " page " << i;
                                     }
                                     debut = plages[i].second;
                                 }

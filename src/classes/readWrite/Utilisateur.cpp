@@ -62,13 +62,23 @@ void TUtilisateur::setMotDePasse(const QString &aMotDePasse)
 {
     verifieLongueurMotDePasse(aMotDePasse);
     FMotDePasse = empreinteDe(aMotDePasse);
+    FMotDePasseAncien.clear();
+}
+
+const QString &TUtilisateur::motDePasseEnregistre() const
+{
+    if (!FMotDePasseAncien.isEmpty()) {
+        FMotDePasse = empreinteDe(FMotDePasseAncien);
+        FMotDePasseAncien.clear();
+    }
+    return FMotDePasse;
 }
 
 bool TUtilisateur::verifieMotDePasse(const QString &aSaisie) const
 {
     if (!motDePasseDefini())
         return zk::trimTexte(aSaisie).isEmpty();
-    return TEmpreinteMotDePasse::verifie(aSaisie, FMotDePasse);
+    return TEmpreinteMotDePasse::verifie(aSaisie, motDePasseEnregistre());
 }
 
 QString TUtilisateur::empreinteDe(const QString &aMotDePasse)
@@ -81,7 +91,7 @@ void TUtilisateur::Write(zk::IWriteFlow &flux) const
 {
     StartWrite(flux);
     flux.WriteString(FNomPrenom);
-    flux.WriteString(FMotDePasse);
+    flux.WriteString(motDePasseEnregistre());
     flux.WriteBoolean(FAdministrateur);
     FDroits->Write(flux);
 }
@@ -98,9 +108,12 @@ void TUtilisateur::Read(zk::IReadFlow &flux)
     // A hash is far longer than any password the field accepts, so the length tells
     // them apart: a short text is a clear password of an earlier version.
     QString enregistre;
-    if (motDePasse.size() <= TMaxlengthHelper::UTILISATEUR_MOT_DE_PASSE())
-        enregistre = empreinteDe(motDePasse);
-    else if (TEmpreinteMotDePasse::aLePrefixe(motDePasse)) {
+    QString ancien;
+    if (motDePasse.size() <= TMaxlengthHelper::UTILISATEUR_MOT_DE_PASSE()) {
+        // A blank password asks for nothing at start-up: it is no password.
+        if (!zk::trimTexte(motDePasse).isEmpty())
+            ancien = motDePasse;
+    } else if (TEmpreinteMotDePasse::aLePrefixe(motDePasse)) {
         if (!TEmpreinteMotDePasse::estValide(motDePasse))
             throw zk::EErreurLectureFlux("TUtilisateur.Read");
         enregistre = motDePasse;
@@ -109,6 +122,7 @@ void TUtilisateur::Read(zk::IReadFlow &flux)
 
     FNomPrenom = nomPrenom;
     FMotDePasse = enregistre;
+    FMotDePasseAncien = ancien;
     FAdministrateur = administrateur;
     FDroits = std::move(droits);
 }

@@ -2,7 +2,8 @@
 // A user of the program, with an optional start-up password. The password is never kept
 // in clear: the object holds its salted hash (TEmpreinteMotDePasse), which is what the
 // data file stores in the password's field. A clear password read from a file of an
-// earlier version is hashed as it is read, so the next save writes the hash.
+// earlier version is hashed the first time it is needed (a check or the next save), not
+// as it is read: a file of many users would otherwise cost a key derivation per record.
 #include "src/classes/readWrite/DroitsUtilisateur.h"
 #include "zk/src/classes/TReadWriteObjectWithID.h"
 
@@ -35,11 +36,11 @@ public:
     // anything changes); empty or blank removes it.
     void setMotDePasse(const QString &aMotDePasse);
     // A password is set.
-    bool motDePasseDefini() const { return !FMotDePasse.isEmpty(); }
+    bool motDePasseDefini() const { return !FMotDePasse.isEmpty() || !FMotDePasseAncien.isEmpty(); }
     // aSaisie is the password; with no password set, only an empty or blank text is.
     bool verifieMotDePasse(const QString &aSaisie) const;
     // What the data file stores: empty or the salted hash.
-    const QString &motDePasseEnregistre() const { return FMotDePasse; }
+    const QString &motDePasseEnregistre() const;
 
     bool administrateur() const { return FAdministrateur; }
     void setAdministrateur(bool aAdministrateur) { FAdministrateur = aAdministrateur; }
@@ -53,7 +54,10 @@ private:
     static QString empreinteDe(const QString &aMotDePasse);
 
     QString FNomPrenom;
-    QString FMotDePasse; // empty or a salted hash, never the password
+    // Empty or a salted hash, never the password; filled from FMotDePasseAncien when first read.
+    mutable QString FMotDePasse;
+    // A clear password read from a file of an earlier version, until it is hashed.
+    mutable QString FMotDePasseAncien;
     bool FAdministrateur = false;
     std::unique_ptr<TDroitsUtilisateur> FDroits;
 };

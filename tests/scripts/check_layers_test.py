@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""scripts/check-layers on a small tree: each planted include fails the check, and the tree
+passes again once it is removed."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-layers")
+
+# Files of a tree whose includes all follow the layers.
+ARBRE = {
+    "zk/src/classes/Flux.h": "#pragma once\n#include <QString>\n",
+    "src/classes/modele/Enumerations.h": '#pragma once\n#include "zk/src/classes/Flux.h"\n',
+    "src/classes/readWrite/Barrette.h": '#pragma once\n#include "src/classes/modele/Enumerations.h"\n',
+    "src/classes/Services.h": '#pragma once\n#include "src/classes/readWrite/Barrette.h"\n',
+    "src/forms/Ecran.h": '#pragma once\n#include "src/classes/Services.h"\n',
+    "src/forms/EcranAide.h": '#pragma once\n#include "EcranAide2.h"\n',
+    "src/forms/EcranAide2.h": "#pragma once\n",
+    "src/planner/Vue.h": '#pragma once\n#include "src/forms/Ecran.h"\n',
+    "src/application/Fenetre.h": '#pragma once\n#include "src/planner/Vue.h"\n',
+}
+
+# (file, planted include, words of the expected reason)
+FAUTES = [
+    ("src/forms/Ecran.cpp", '"../planner/Vue.h"', "climbs folders"),
+    ("src/classes/readWrite/Barrette.cpp", '"../modele/Enumerations.h"', "climbs folders"),
+    ("src/classes/modele/Enumerations.cpp", '"../readWrite/Barrette.h"', "climbs folders"),
+    ("zk/src/classes/Flux.cpp", '"../../../src/classes/Services.h"', "climbs folders"),
+    ("src/planner/Vue.cpp", '"./../application/Fenetre.h"', "climbs folders"),
+    ("src/forms/Ecran.cpp", '"src/planner/../application/Fenetre.h"', "climbs folders"),
+    ("src/classes/modele/Enumerations.cpp", "<src/classes/Services.h>", "includes the services"),
+    ("src/forms/Ecran.cpp", "<src/planner/Vue.h>", "a floor above its own"),
+]
+
+
+def ecrit(racine, fichiers):
+    for chemin, texte in fichiers.items():
+        complet = os.path.join(racine, chemin)
+        os.makedirs(os.path.dirname(complet), exist_ok=True)
+        with open(complet, "w", encoding="utf-8") as f:
+            f.write(texte)
+
+
+def verifie(racine):
+    return subprocess.run([sys.executable, SCRIPT, "--racine", racine], capture_output=True, text=True)
+
+
+class CheckLayers(unittest.TestCase):
+    def test_chaque_include_plante_echoue_puis_l_arbre_repasse(self):
+        with tempfile.TemporaryDirectory() as racine:
+            ecrit(racine, ARBRE)
+            self.assertEqual(verifie(racine).returncode, 0, verifie(racine).stderr)
+            for chemin, inclus, raison in FAUTES:
+                with self.subTest(chemin=chemin, inclus=inclus):
+                    ecrit(racine, {chemin: "#include %s\n" % inclus})
+                    r = verifie(racine)
+                    self.assertEqual(r.returncode, 1)
+                    self.assertIn("%s:1: #include %s" % (chemin, inclus), r.stderr)
+                    self.assertIn(raison, r.stderr)
+                    os.remove(os.path.join(racine, chemin))
+                    r = verifie(racine)
+                    self.assertEqual(r.returncode, 0, r.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
