@@ -6,6 +6,7 @@
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationCommunPlanningHebdomadaireSemainier.h"
 #include "src/planner/BoutonsPanneau.h"
+#include "src/planner/MenusPlannerRacine.h"
 #include "src/planner/PanneauRacine.h"
 #include "tests/support/OngletsPlanner.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
@@ -55,7 +56,10 @@ TEST(ActionsCommandesPlanner, ChaqueDeclencheurEstLaMemeAction)
               f->donnees()->parametresApplication().planningHebdomadaire()),
           static_cast<thrx::TParametresApplicationCommunPlanningHebdomadaireSemainier *>(
               f->donnees()->parametresApplication().semainier())})
+    {
         page->setInclureUndoDansPopup(true);
+        page->setAfficherSousMenuQuelZoom(true);
+    }
 
     for (const bool semainier : {false, true}) {
         SCOPED_TRACE(semainier ? "semainier" : "planning hebdomadaire");
@@ -71,6 +75,10 @@ TEST(ActionsCommandesPlanner, ChaqueDeclencheurEstLaMemeAction)
         ASSERT_NE(menu, nullptr);
         QList<QAction *> items;
         actionsMenu(*menu, items);
+        // The default part every menu of the view ends with.
+        QMenu parDefaut;
+        thrx::TMenusPlannerRacine(*panneau->planner()).ajouterPartieParDefaut(parDefaut);
+        actionsMenu(parDefaut, items);
 
         int boutons = 0;
         for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i) {
@@ -108,6 +116,7 @@ TEST(ActionsCommandesPlanner, ChaqueDeclencheurEstLaMemeAction)
                     << a->text().toStdString();
         // Undo offered by the bar's menu is the button's action, with its state.
         EXPECT_TRUE(items.contains(panneau->action(B::UndoBarrette)));
+        EXPECT_TRUE(items.contains(panneau->action(B::ZoomReinitialiser)));
         EXPECT_EQ(panneau->action(B::UndoBarrette)->isEnabled(),
                   panneau->bouton(B::UndoBarrette)->isEnabled());
         delete menu;
