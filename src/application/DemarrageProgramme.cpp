@@ -3,6 +3,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/modele/VersionFormat.h"
 
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/Start.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -13,7 +14,6 @@
 #include <QPointer>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,38 +24,12 @@ QString renvoieNomFichierLock(const TEmplacementsFichiers &aEmplacements)
     return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.lock");
 }
 
-QString texteErreurSysteme(int aErreur)
-{
-    switch (aErreur) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permission refusée");
-    case EROFS:
-        return QStringLiteral("le disque est en lecture seule");
-    case ENOSPC:
-        return QStringLiteral("le disque est plein");
-    case EDQUOT:
-        return QStringLiteral("le quota d'espace disque est dépassé");
-    case EFBIG:
-        return QStringLiteral("la taille maximale de fichier est atteinte");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("le dossier n'existe pas");
-    case EIO:
-        return QStringLiteral("erreur d'entrée-sortie du disque");
-    default:
-        return QStringLiteral("erreur système %1\u00A0: %2")
-            .arg(aErreur)
-            .arg(QString::fromLocal8Bit(std::strerror(aErreur)));
-    }
-}
-
 QString raisonDossierNonInscriptible(const QString &aDossier)
 {
     QByteArray modele = QFile::encodeName(QDir(aDossier).filePath(QStringLiteral(".essai_ecriture_XXXXXX")));
     const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
     if (fd < 0)
-        return texteErreurSysteme(errno);
+        return zk::messageErreurSysteme(errno);
     // One byte written and synced: a full disk or a size limit shows here, not at the first save.
     const char octet = 0;
     int erreur = 0;
@@ -63,7 +37,7 @@ QString raisonDossierNonInscriptible(const QString &aDossier)
         erreur = errno;
     ::close(fd);
     ::unlink(modele.constData());
-    return erreur ? texteErreurSysteme(erreur) : QString();
+    return erreur ? zk::messageErreurSysteme(erreur) : QString();
 }
 
 std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,

@@ -45,12 +45,9 @@ struct TDemarrage
     QStringList FFichiersNettoyes;
 };
 
-// Why a file cannot be written in aDossier, in French ("permission refusée", "disque
-// plein", ...), found by writing a small file there and removing it; empty when it can.
+// Why a file cannot be written in aDossier, in French ("le disque est plein",
+// ...), found by writing a small file there and removing it; empty when it can.
 QString raisonDossierNonInscriptible(const QString &aDossier);
-
-// The system's error aErreur (errno) as a French text.
-QString texteErreurSysteme(int aErreur);
 
 // The steps above. A command line that cannot be understood, or a data folder that
 // cannot be made, gives the French message in aErreur and nothing else is done.

@@ -384,7 +384,18 @@ bool TFormPrincipale::preconditionsPanneaux() const
     if (!FDonnees || !FDonnees->anneeScolaire())
         return false;
     const TAssistantDemarrage *assistant = FDonnees->assistantDemarrage();
-    return assistant && assistant->valide() && !assistant->afficherMessageInformationsApresValidation();
+    return assistant && assistant->valide() && !messageApresAssistantAffiche();
+}
+
+bool TFormPrincipale::messageApresAssistantAffiche() const
+{
+    const TAssistantDemarrage *assistant = FDonnees ? FDonnees->assistantDemarrage() : nullptr;
+    return assistant && assistant->afficherMessageInformationsApresValidation() && !visionneuse();
+}
+
+bool TFormPrincipale::creationAnneeScolaireAffichee() const
+{
+    return FDonnees && FDonnees->creationAnneeScolaireEnCours() && !visionneuse();
 }
 
 TContextePanneauxOnglets TFormPrincipale::contextePanneaux()
@@ -400,6 +411,8 @@ TContextePanneauxOnglets TFormPrincipale::contextePanneaux()
     c.FCallbackRepartition = [this](bool aHorizontale) { callbackRepartition(aHorizontale); };
     c.FCallbackConfiguration = [this](int aTag) { callbackConfiguration(aTag); };
     c.FCallbackRaccourcisClavier = [this](int aEcran) { callbackRaccourcisClavier(aEcran); };
+    c.FOuvreMotDePasse = ouvreurMotDePasse();
+    c.FOuvreConseils = ouvreurConseils();
     return c;
 }
 
@@ -475,6 +488,8 @@ void TFormPrincipale::libereMemoireGUI(bool aLibererPanneauCreationAnneeScolaire
     FPanneauAssistantDemarrage = nullptr;
     libereDiffere(FPanneauApresAssistantDemarrage);
     FPanneauApresAssistantDemarrage = nullptr;
+    libereDiffere(FPanneauConsultationSansAnnee);
+    FPanneauConsultationSansAnnee = nullptr;
     libere(FPanneauPlanningHebdomadaire);
     libere(FPanneauSemainier);
     libereDiffere(FPanneauCreerSemainier);
@@ -513,14 +528,16 @@ void TFormPrincipale::miseAJourAffichageOnglets(int aIndiceOnglet)
 {
     const TAssistantDemarrage *assistant = FDonnees ? FDonnees->assistantDemarrage() : nullptr;
     FPenseBete.FOngletsAffichables = estModeNormal(FPenseBete.FModeFonctionnement) && assistant &&
-                                     assistant->valide() && !assistant->afficherMessageInformationsApresValidation() &&
-                                     !FDonnees->creationAnneeScolaireEnCours() && FDonnees->anneeScolaire();
+                                     assistant->valide() && !messageApresAssistantAffiche() &&
+                                     !creationAnneeScolaireAffichee() && FDonnees->anneeScolaire();
     const bool affichables = FPenseBete.FOngletsAffichables;
     FOnglets->setVisible(affichables && !FPenseBete.FMasquerOnglets);
     miseAJourPositionOnglets();
     if (affichables && aIndiceOnglet >= 0 && aIndiceOnglet < NOMBRE_ONGLETS) {
         const QSignalBlocker bloqueur(FOnglets);
         FOnglets->setCurrentIndex(aIndiceOnglet);
+        // Silent: the next change is recorded from this tab.
+        FOnglets->setProperty("ancienIndex", aIndiceOnglet);
     }
     if (!affichables)
         return;
@@ -782,13 +799,17 @@ bool TFormPrincipale::toucheFenetre(QKeyEvent *aEvent)
             callbackRaccourcisClavier(FOnglets->currentIndex());
         }
     } else if (c == QLatin1Char('o') || c == QLatin1Char('O')) {
+        // The tab keys are the window's: the focused widget never gets them too.
+        gardee = true;
         FPenseBete.FMasquerOnglets = !FPenseBete.FMasquerOnglets;
         miseAJourAffichageOnglets(-1);
         if (FDonnees)
             FDonnees->actionsCollector().actionToucheRaccourci({QLatin1Char('O'), QLatin1Char('o')}, false);
     } else if (c >= QLatin1Char('1') && c <= QLatin1Char('4')) {
-        if (affichables)
+        if (affichables) {
+            gardee = true;
             FOnglets->setCurrentIndex(c.digitValue() - 1);
+        }
     }
     if (affichables) {
         TPanneauOnglet *panneaux[NOMBRE_ONGLETS] = {&FPanneauPlanningHebdomadaire, &FPanneauSemainier,

@@ -18,6 +18,7 @@
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
+#include "src/forms/Panneau05ConsultationSansAnneeScolaire.h"
 #include "src/application/PanneauxFenetrePrincipale.h"
 
 #include "zk/src/DateTime.h"
@@ -162,6 +163,7 @@ public:
     TPanelAssistantDemarrage *panneauAssistantDemarrage() const { return FPanneauAssistantDemarrage; }
     TPanelAssistantDemarrage *panneauCreationAnneeScolaire() const { return FPanneauCreationAnneeScolaire; }
     TPanelApresAssistantDemarrage *panneauApresAssistant() const { return FPanneauApresAssistantDemarrage; }
+    TPanelConsultationSansAnneeScolaire *panneauConsultationSansAnnee() const { return FPanneauConsultationSansAnnee; }
     TFrameCreerSemainier *panneauCreerSemainier() const { return FPanneauCreerSemainier; }
     TFrameProgression *panneauProgression() const { return FPanneauProgression; }
     const TPanneauOnglet &panneauPlanningHebdomadaire() const { return FPanneauPlanningHebdomadaire; }
@@ -189,6 +191,9 @@ public:
     void callbackChangementAffichage();
     void callbackRepartition(bool aHorizontale);
     void callbackConfiguration(int aTag);
+    // The openers the settings' start-up page gets, wherever the settings open.
+    TOuvreurMotDePasse ouvreurMotDePasse();
+    TOuvreurConseils ouvreurConseils();
     void callbackRaccourcisClavier(int aEcran);
     void callbackEffacementFichierDonnees(bool aFichierCorrompu);
     void callbackRestaurerFichier();
@@ -287,6 +292,14 @@ private:
     void miseAJourEtatTableauDeBordPostes(bool aVisible);
     void miseAJourEtatTableauDeBordAED(bool aVisible);
     bool preconditionsPanneaux() const;
+    // The after-wizard information is shown (never in viewer mode, where nothing it asks
+    // for can be done).
+    bool messageApresAssistantAffiche() const;
+    // A new school year is being created here (a viewer shows the active year instead).
+    bool creationAnneeScolaireAffichee() const;
+    // The set-up has reached a step worth keeping (identity, wizard, new year): the data
+    // file is written at once, as « Sauver » does, not at the first autosave or quit.
+    void sauveFinAssistant();
     TContextePanneauxOnglets contextePanneaux();
     void montrePnlAffichage(bool aVisible);
     void affichePage(QWidget *aPage);
@@ -345,6 +358,7 @@ private:
     QPointer<TPanelAssistantDemarrage> FPanneauAssistantDemarrage;
     QPointer<TPanelAssistantDemarrage> FPanneauCreationAnneeScolaire;
     QPointer<TPanelApresAssistantDemarrage> FPanneauApresAssistantDemarrage;
+    QPointer<TPanelConsultationSansAnneeScolaire> FPanneauConsultationSansAnnee;
     QPointer<TFrameCreerSemainier> FPanneauCreerSemainier;
     QPointer<TFrameProgression> FPanneauProgression;
     TPanneauOnglet FPanneauPlanningHebdomadaire;

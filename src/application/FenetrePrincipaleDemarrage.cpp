@@ -402,7 +402,7 @@ TPanelAssistantDemarrage::TOuvreursEtapes TFormPrincipale::ouvreursEtapes(bool a
 
 bool TFormPrincipale::miseAJourPanneauNouvelleAnneeScolaire()
 {
-    if (FDonnees && FDonnees->creationAnneeScolaireEnCours() && FDonnees->assistantNouvelleAnneeScolaire()) {
+    if (creationAnneeScolaireAffichee() && FDonnees->assistantNouvelleAnneeScolaire()) {
         if (!FPanneauCreationAnneeScolaire) {
             FPanneauCreationAnneeScolaire = new TPanelAssistantDemarrage(
                 FPnlAffichage, this, *FDispatcher, FDonnees->actionsCollector(), *FDonnees, &commandLine(),
@@ -423,6 +423,16 @@ bool TFormPrincipale::miseAJourPanneauAssistantDemarrage(bool aVisible)
     if (!FDonnees)
         return false;
     TAssistantDemarrage *assistant = FDonnees->assistantDemarrage();
+    if (visionneuse() && (!assistant || !assistant->valide())) {
+        // A viewer can neither fill in the set-up nor save it: it says there is no year yet.
+        if (!FPanneauConsultationSansAnnee)
+            FPanneauConsultationSansAnnee =
+                new TPanelConsultationSansAnneeScolaire(FPnlAffichage, [this] { rechargerDonnees(); });
+        FPanneauConsultationSansAnnee->show();
+        montrePnlAffichage(true);
+        return true;
+    }
+    libereDiffere(FPanneauConsultationSansAnnee);
     if (!assistant) {
         // A new data file: the school's identity comes first, then the wizard.
         if (!FPanneauIdentite)
@@ -446,7 +456,7 @@ bool TFormPrincipale::miseAJourPanneauAssistantDemarrage(bool aVisible)
     }
     if (FPanneauAssistantDemarrage)
         FPanneauAssistantDemarrage->hide();
-    if (!assistant->afficherMessageInformationsApresValidation()) {
+    if (!messageApresAssistantAffiche()) {
         if (FPanneauApresAssistantDemarrage)
             FPanneauApresAssistantDemarrage->hide();
         return false;

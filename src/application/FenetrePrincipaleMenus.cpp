@@ -269,7 +269,7 @@ void TFormPrincipale::mettreAJourMenuPrincipal()
         action(QString::fromLatin1(nom))->setEnabled(lisible);
     const bool annee = donnees && FDonnees->anneeScolaire() &&
                        (!FPanneauApresAssistantDemarrage || !FPanneauApresAssistantDemarrage->isVisible()) &&
-                       !FDonnees->creationAnneeScolaireEnCours();
+                       !creationAnneeScolaireAffichee();
     FMenuAnneeScolaire->menuAction()->setVisible(annee);
     // Viewer mode changes nothing: no year to add, delete or export into the data.
     action(QStringLiteral("menuItemSauverLesDonnees"))->setEnabled(donnees && !visionneuse());
@@ -461,7 +461,16 @@ void TFormPrincipale::callbackValidationIdentite(const TIdentiteEtablissement &a
     if (!FDonnees)
         return;
     FDonnees->initialiseAssistantDemarrage(aIdentite);
+    sauveFinAssistant();
     miseAJourGUI(false, QStringLiteral("Merci de patienter ..."), -1);
+}
+
+void TFormPrincipale::sauveFinAssistant()
+{
+    // A failure is shown (the box of « Sauver »); the data stay modified, so the autosave
+    // and the quit try again.
+    if (sauveDonnees(TActionQuitterProgramme::sans))
+        ZK_TRACE(u"Fichier de données écrit à la fin de l'assistant");
 }
 
 void TFormPrincipale::callbackValidationAssistantDemarrage()
@@ -469,6 +478,7 @@ void TFormPrincipale::callbackValidationAssistantDemarrage()
     if (!FDonnees || !FDonnees->appliqueAssistantDemarrage())
         return;
     FDonnees->actionsCollector().actionAssistantValide(true);
+    sauveFinAssistant();
     // The panel runs this routine: it goes once the routine has returned.
     libereDiffere(FPanneauAssistantDemarrage);
     FPanneauAssistantDemarrage = nullptr;
@@ -498,6 +508,7 @@ void TFormPrincipale::callbackValidationCreationNouvelleAnneeScolaire()
     const QString texte = annee ? annee->chaine() : QString();
     FDonnees->actionsCollector().actionAjouterAnneeScolaire(texte);
     FDonnees->actionsCollector().actionActiverAnneeScolaire(texte);
+    sauveFinAssistant();
     FOnglets->setVisible(false);
     libereMemoireGUI(true);
     miseAJourGUI(true, QStringLiteral("Création de la nouvelle année scolaire %1 ... merci de patienter").arg(texte),
@@ -581,6 +592,25 @@ void TFormPrincipale::callbackRepartition(bool aHorizontale)
         zk::placeDansMoitieGaucheOuDroite(this, !p->repartitionVerticaleFenetrePrincipaleAGauche());
 }
 
+// The settings' start-up page buttons: the active user's password, the tips on the page's
+// copy (the last tip seen, without the start-up box).
+TOuvreurMotDePasse TFormPrincipale::ouvreurMotDePasse()
+{
+    return [this](QWidget *aOwner) {
+        if (TUtilisateur *actif = FDonnees ? FDonnees->listeUtilisateurs().renvoieUtilisateurActif() : nullptr)
+            afficheEcran32ModifierMotDePasseDemarrage(aOwner, journal(), *actif, &commandLine());
+    };
+}
+
+TOuvreurConseils TFormPrincipale::ouvreurConseils()
+{
+    return [this](QWidget *aOwner, TParametresApplicationDemarrage &aCopie) {
+        bool change = false;
+        afficheEcran30ConseilsDeDemarrage(aOwner, journal(), aCopie, TCaseNePlusAfficher::masquee,
+                                          TConseilAffiche::dernier, &commandLine(), change);
+    };
+}
+
 void TFormPrincipale::callbackConfiguration(int aTag)
 {
     if (!FDonnees || visionneuse())
@@ -593,17 +623,8 @@ void TFormPrincipale::callbackConfiguration(int aTag)
     contexte.internat = annee && annee->organisationHebdomadaire().internat();
     contexte.semainierCree = annee && annee->semainierCree();
     contexte.theme = &FDonnees->theme();
-    // The start-up page's buttons: the active user's password, the tips on the page's copy
-    // (the last tip seen, without the start-up box).
-    contexte.ouvreMotDePasse = [this](QWidget *aOwner) {
-        if (TUtilisateur *actif = FDonnees ? FDonnees->listeUtilisateurs().renvoieUtilisateurActif() : nullptr)
-            afficheEcran32ModifierMotDePasseDemarrage(aOwner, journal(), *actif, &commandLine());
-    };
-    contexte.ouvreConseils = [this](QWidget *aOwner, TParametresApplicationDemarrage &aCopie) {
-        bool change = false;
-        afficheEcran30ConseilsDeDemarrage(aOwner, journal(), aCopie, TCaseNePlusAfficher::masquee,
-                                          TConseilAffiche::dernier, &commandLine(), change);
-    };
+    contexte.ouvreMotDePasse = ouvreurMotDePasse();
+    contexte.ouvreConseils = ouvreurConseils();
     afficheEcran24ParametresApplication(this, contexte, &FDonnees->actionsCollector(), &commandLine(), aTag);
 }
 

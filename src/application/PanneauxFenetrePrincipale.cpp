@@ -72,6 +72,8 @@ TContextePlanner contextePlanner(const TContextePanneauxOnglets &aContexte)
     c.initialiserTousLesEvenements = true;
     c.nomEtablissement = [d = &donnees] { return nomEtablissement(*d); };
     c.ouvreFenetreDetachee = afficheEcran22PlanningHebdomadaireDetache;
+    c.ouvreMotDePasse = aContexte.FOuvreMotDePasse;
+    c.ouvreConseils = aContexte.FOuvreConseils;
     return c;
 }
 

@@ -3,6 +3,7 @@
 // a tab's panel only through TPanneauOnglet: its widget and what the window asks of it
 // (keys, layout, tab change, redraw, the status bar's texts).
 #include "src/application/BarreStatutPrincipale.h"
+#include "src/forms/Frame14ParametresDemarrage.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -34,6 +35,9 @@ struct TContextePanneauxOnglets
     // The dashboards open the settings on a page, or the keyboard shortcuts of a screen.
     std::function<void(int aTag)> FCallbackConfiguration;
     std::function<void(int aEcran)> FCallbackRaccourcisClavier;
+    // The settings' start-up page opens these wherever the settings open.
+    TOuvreurMotDePasse FOuvreMotDePasse;
+    TOuvreurConseils FOuvreConseils;
 };
 
 struct TPanneauOnglet

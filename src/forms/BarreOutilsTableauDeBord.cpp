@@ -37,6 +37,8 @@ TBoutonsCommunsTableauDeBord ajouteBoutonsCommuns(zk::TBarreOutils &aBarre, cons
             executeAvecGarde("TableauDeBord.configuration",
                              [&aContexte, aPageParametres] { aContexte.callbackConfiguration(aPageParametres); });
     });
+    // Nothing changed there could be saved in viewer mode.
+    aBarre.setEnabled(b.configuration, !aContexte.visionneuse);
     return b;
 }
 

@@ -81,9 +81,9 @@ TFormPoste::TFormPoste(QWidget *aOwner, const TTheme *aTheme, const QStringList 
     grille->addWidget(pastille(principal, aTheme), 0, 0);
     grille->addWidget(new QLabel(QStringLiteral("Intitulé du poste"), principal), 0, 1);
     FIntitule = new QLineEdit(principal);
-    zk::protegeSaisie(FIntitule);
     FIntitule->setObjectName(QStringLiteral("edtIntitulePoste"));
     FIntitule->setMaxLength(LONGUEUR);
+    zk::protegeSaisie(FIntitule);
     FIntitule->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR));
     FRaisonIntitule = creeRaisonRefus(principal, QStringLiteral("lblRaisonIntitule"));
     grille->addWidget(champAvecRaisonRefus(FIntitule, FRaisonIntitule), 0, 2);

@@ -1,13 +1,14 @@
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
 
+#include "src/classes/ActionsCollector.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/Contrat.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/forms/Ecran42ChoisirDuree.h"
-#include "src/interface/RoutinesFormulaires.h"
 #include "src/interface/DonneesEditionSemainier.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
@@ -103,8 +104,8 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
                                     this),
                       0, 1, 1, 3);
     edtDescription = new QLineEdit(this);
-    zk::protegeSaisie(edtDescription);
     edtDescription->setMaxLength(LONGUEUR_MAXI_DESCRIPTION);
+    zk::protegeSaisie(edtDescription);
     edtDescription->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_DESCRIPTION));
     gauche->addWidget(edtDescription, 1, 1, 1, 3);
 
@@ -189,7 +190,8 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
     // Every column whole, headers included: the grid is never narrower than its columns.
     int largeurColonnes = 0;
     for (int c : {COL_COCHE, COL_NOM, COL_TEMPS, COL_DECOMPTE}) {
-        grilleAED->setColumnWidth(c, std::max(grilleAED->columnWidth(c), grilleAED->horizontalHeader()->sectionSizeHint(c)));
+        grilleAED->setColumnWidth(
+            c, std::max(grilleAED->columnWidth(c), grilleAED->horizontalHeader()->sectionSizeHint(c)));
         largeurColonnes += grilleAED->columnWidth(c);
     }
     grilleAED->setMinimumWidth(largeurColonnes + 2 * grilleAED->frameWidth() +
@@ -216,7 +218,7 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
                                     this),
                       3, 1);
     memoNotes = new QPlainTextEdit(this);
-    zk::protegeSaisie(memoNotes);
+    zk::protegeSaisie(memoNotes, LONGUEUR_MAXI_NOTES);
     memoNotes->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_NOTES));
     droite->addWidget(memoNotes, 4, 1);
 
@@ -256,13 +258,6 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
     connect(rbAmplitude, &QRadioButton::toggled, this, &TFormOuvertureExceptionnelle::miseAJourValidation);
     connect(rbForfait, &QRadioButton::toggled, this, &TFormOuvertureExceptionnelle::miseAJourValidation);
     connect(cbAfficherBarrette, &QCheckBox::toggled, this, &TFormOuvertureExceptionnelle::miseAJourValidation);
-    connect(memoNotes, &QPlainTextEdit::textChanged, this, [this] {
-        // Notes are capped: what goes past the limit is cut.
-        if (memoNotes->toPlainText().size() > LONGUEUR_MAXI_NOTES) {
-            memoNotes->setPlainText(memoNotes->toPlainText().left(LONGUEUR_MAXI_NOTES));
-            memoNotes->moveCursor(QTextCursor::End);
-        }
-    });
     connect(grilleAED, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *aItem) {
         if (aItem->column() != COL_COCHE)
             return;
@@ -471,9 +466,12 @@ QString titre(bool aAjout, bool aEvenement, bool aFinDeJournee, const QDate &aDa
         .arg(jour, date, cote);
 }
 
-// Its title and its help page, one per way in.
-void prepare(TFormOuvertureExceptionnelle &aForm, bool aAjout, bool aEvenement, bool aFinDeJournee, const QDate &aDate)
+// Its title and its help page, one per way in; the opening is recorded.
+void prepare(TFormOuvertureExceptionnelle &aForm, TActionsCollector *aCollector, bool aAjout, bool aEvenement,
+             bool aFinDeJournee, const QDate &aDate)
 {
+    if (aCollector != nullptr)
+        aCollector->actionOuvrirEcran27AjouterModifierOuvertureEvenementExceptionnel(!aEvenement);
     aForm.setWindowTitle(titre(aAjout, aEvenement, aFinDeJournee, aDate));
     static const char *const pages[2][2] = {
         {"09_08_modifier_ouverture_exceptionnelle.php", "09_07_ajouter_ouverture_exceptionnelle.php"},
@@ -484,25 +482,25 @@ void prepare(TFormOuvertureExceptionnelle &aForm, bool aAjout, bool aEvenement, 
 
 } // namespace
 
-std::unique_ptr<TBarretteExceptionnelle> afficheEcran27AjouterOuvertureEvenement(QWidget *aOwner, const TTheme &aTheme,
-                                                                                 std::vector<const TSurveillant *> aAED,
-                                                                                 bool aEvenement, bool aFinDeJournee,
-                                                                                 int aHeureLimite, const QDate &aDate)
+std::unique_ptr<TBarretteExceptionnelle>
+afficheEcran27AjouterOuvertureEvenement(QWidget *aOwner, TActionsCollector *aCollector, const TTheme &aTheme,
+                                        std::vector<const TSurveillant *> aAED, bool aEvenement, bool aFinDeJournee,
+                                        int aHeureLimite, const QDate &aDate)
 {
     TFormOuvertureExceptionnelle form(aOwner, aTheme, std::move(aAED), nullptr, aEvenement, aFinDeJournee, aHeureLimite,
                                       aDate);
-    prepare(form, true, aEvenement, aFinDeJournee, aDate);
+    prepare(form, aCollector, true, aEvenement, aFinDeJournee, aDate);
     return form.exec() == QDialog::Accepted ? form.creeBarrette() : nullptr;
 }
 
-bool afficheEcran27ModifierOuvertureEvenement(QWidget *aOwner, const TTheme &aTheme,
+bool afficheEcran27ModifierOuvertureEvenement(QWidget *aOwner, TActionsCollector *aCollector, const TTheme &aTheme,
                                               std::vector<const TSurveillant *> aAED,
                                               TBarretteExceptionnelle &aBarrette, int aHeureLimite)
 {
     const bool evenement = !aBarrette.ouverture();
     TFormOuvertureExceptionnelle form(aOwner, aTheme, std::move(aAED), &aBarrette, evenement,
                                       !aBarrette.debutDeJournee(), aHeureLimite, aBarrette.date());
-    prepare(form, false, evenement, !aBarrette.debutDeJournee(), aBarrette.date());
+    prepare(form, aCollector, false, evenement, !aBarrette.debutDeJournee(), aBarrette.date());
     if (form.exec() != QDialog::Accepted || !form.validationPossible())
         return false;
     form.ecritDans(aBarrette);

@@ -27,6 +27,7 @@ class TFormHelper;
 
 namespace thrx {
 
+class TActionsCollector;
 class TSurveillant;
 class TTheme;
 
@@ -92,12 +93,13 @@ private:
     QMenu *FMenu = nullptr;
 };
 
-// The openers: the new bar (the caller owns it) or nothing; true when the bar was updated.
-std::unique_ptr<TBarretteExceptionnelle> afficheEcran27AjouterOuvertureEvenement(QWidget *aOwner, const TTheme &aTheme,
-                                                                                 std::vector<const TSurveillant *> aAED,
-                                                                                 bool aEvenement, bool aFinDeJournee,
-                                                                                 int aHeureLimite, const QDate &aDate);
-bool afficheEcran27ModifierOuvertureEvenement(QWidget *aOwner, const TTheme &aTheme,
+// The openers, each recorded in the journal (aCollector may be null): the new bar (the
+// caller owns it) or nothing; true when the bar was updated.
+std::unique_ptr<TBarretteExceptionnelle>
+afficheEcran27AjouterOuvertureEvenement(QWidget *aOwner, TActionsCollector *aCollector, const TTheme &aTheme,
+                                        std::vector<const TSurveillant *> aAED, bool aEvenement, bool aFinDeJournee,
+                                        int aHeureLimite, const QDate &aDate);
+bool afficheEcran27ModifierOuvertureEvenement(QWidget *aOwner, TActionsCollector *aCollector, const TTheme &aTheme,
                                               std::vector<const TSurveillant *> aAED,
                                               TBarretteExceptionnelle &aBarrette, int aHeureLimite);
 

@@ -26,16 +26,15 @@ TPanelIdentiteEtablissement::TPanelIdentiteEtablissement(
       FValider(new QPushButton(QStringLiteral("Continuer vers l'Assistant de démarrage"), this))
 {
     setObjectName(QStringLiteral("pnlIdentiteEtablissement"));
-    for (QLineEdit *champ : {FDepartement, FNom, FEmail})
-        zk::protegeSaisie(champ);
     setAutoFillBackground(true);
     auto *colonne = new QVBoxLayout(this);
     auto *titre = creeLabelGras(QStringLiteral("Votre établissement"), this);
     colonne->addWidget(titre);
-    auto *texte = new QLabel(QStringLiteral("Avant de commencer, indiquez l'établissement dont vous organisez la vie "
-                                            "scolaire\u00A0:\nl'académie donne la zone des vacances scolaires et le premier "
-                                            "mois de l'année scolaire."),
-                             this);
+    auto *texte =
+        new QLabel(QStringLiteral("Avant de commencer, indiquez l'établissement dont vous organisez la vie "
+                                  "scolaire\u00A0:\nl'académie donne la zone des vacances scolaires et le premier "
+                                  "mois de l'année scolaire."),
+                   this);
     colonne->addWidget(texte);
     auto *formulaire = new QFormLayout;
     const auto academies = TAcademieAssistant::renvoieAcademies();
@@ -55,6 +54,8 @@ TPanelIdentiteEtablissement::TPanelIdentiteEtablissement(
     FNom->setMaxLength(100);
     FEmail->setObjectName(QStringLiteral("edtEmail"));
     FEmail->setMaxLength(TIdentiteEtablissement::LONGUEUR_MAXIMALE_EMAIL);
+    for (QLineEdit *champ : {FDepartement, FNom, FEmail})
+        zk::protegeSaisie(champ);
     formulaire->addRow(QStringLiteral("Académie"), FAcademie);
     formulaire->addRow(QStringLiteral("Département"), FDepartement);
     formulaire->addRow(QStringLiteral("Numéro du département"), FCodeDepartement);

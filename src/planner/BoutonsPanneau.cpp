@@ -218,7 +218,7 @@ std::optional<TEtatBouton> etatBoutonRacine(TBoutonPanneau aBouton, const TEtatB
     case B::Aide:
         return TEtatBouton{e.afficherAide, true};
     case B::Configuration:
-        return TEtatBouton{e.afficherConfiguration, true};
+        return TEtatBouton{e.afficherConfiguration, !e.lecteur};
     case B::RaccourcisClavier:
         return TEtatBouton{e.afficherRaccourcis, true};
     default:
@@ -262,7 +262,7 @@ std::optional<TEtatBouton> etatBoutonPlanning(TBoutonPanneau aBouton, const TEta
     case B::Aide:
         return TEtatBouton{e.afficherAide && !p.detache, true};
     case B::Configuration:
-        return TEtatBouton{e.afficherConfiguration && !p.detache, true};
+        return TEtatBouton{e.afficherConfiguration && !p.detache, !e.lecteur};
     case B::RaccourcisClavier:
         return TEtatBouton{e.afficherRaccourcis && !p.detache, true};
     default:

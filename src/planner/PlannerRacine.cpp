@@ -76,7 +76,8 @@ TPlannerRacine::TPlannerRacine(QWidget *aParent, const TContextePlanner &aContex
       FFormParent(aContexte.formParent), FTheme(aContexte.theme), FUtilisateurCourant(aContexte.utilisateurCourant),
       FAnneeCourante(aContexte.anneeScolaire), FParametresApplication(aContexte.parametresApplication),
       FPopupMenu(new QMenu(this)), FDispatcher(aContexte.dispatcher), FCollector(aContexte.collector),
-      FCommandLine(aContexte.commandLine), FVisionneuse(aContexte.visionneuse),
+      FCommandLine(aContexte.commandLine), FOuvreMotDePasse(aContexte.ouvreMotDePasse),
+      FOuvreConseils(aContexte.ouvreConseils), FVisionneuse(aContexte.visionneuse),
       FModePlanningHebdomadaire(aModePlanningHebdomadaire), FCallbacks(std::move(aCallbacks)),
       FDelegue(new TDeleguePlannerRacine(*this))
 {
@@ -1028,6 +1029,9 @@ QString TPlannerRacine::hintSurvol(const PlannerHit &aHit) const
 
 void TPlannerRacine::ouvrirParametres(int aRubrique)
 {
+    // Nothing changed there could be saved in viewer mode.
+    if (visionneuse())
+        return;
     TContexteEcran24ParametresApplication c;
     c.parametres = &parametresApplication();
     c.dispatcher = dispatcher();
@@ -1035,6 +1039,8 @@ void TPlannerRacine::ouvrirParametres(int aRubrique)
     c.internat = unInternat();
     c.semainierCree = anneeCourante().semainierCree();
     c.theme = &theme();
+    c.ouvreMotDePasse = FOuvreMotDePasse;
+    c.ouvreConseils = FOuvreConseils;
     afficheEcran24ParametresApplication(formParent() ? formParent() : this, c, collector(), commandLine(), aRubrique);
 }
 

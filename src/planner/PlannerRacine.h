@@ -10,6 +10,7 @@
 // acts, and an id that no longer resolves means there is nothing to do. Painting and
 // hints only read: they never create a model object nor take an undo snapshot.
 #include "src/classes/modele/Enumerations.h"
+#include "src/forms/Frame14ParametresDemarrage.h"
 #include "src/planner/ClavierPlanner.h"
 #include "src/planner/EnregistrementEdition.h"
 #include "src/interface/ListeAEDPostesAffiches.h"
@@ -77,6 +78,10 @@ struct TContextePlanner
         std::function<void(IFenetrePlanningHebdomadaireDetache *)> aFermeture,
         std::function<void(bool)> aCallbackRepartition)>
         ouvreFenetreDetachee;
+    // The settings' start-up page opens these (the password, the tips); given by the
+    // application, empty: their buttons are hidden.
+    TOuvreurMotDePasse ouvreMotDePasse;
+    TOuvreurConseils ouvreConseils;
 };
 
 // What the view tells its owner; each may be empty.
@@ -467,6 +472,8 @@ private:
     QList<zk::TJours> FJoursAffiches;
     zk::TListeIdentifiants FIdentifiantsPositions;
     const TCommandLine *FCommandLine;
+    TOuvreurMotDePasse FOuvreMotDePasse;
+    TOuvreurConseils FOuvreConseils;
     bool FVisionneuse;
     bool FModePlanningHebdomadaire;
     std::function<void()> FCallbackMiseAJourBarreOutils;

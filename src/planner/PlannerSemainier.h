@@ -182,8 +182,8 @@ public:
     // its nights.
     QMenu *construireMenuJourAED(const QDate &aDate, qint64 aIdAED);
     // The menu of a position header: a day not worked its opening, an AED's column its
-    // day, the headcount line its own, a post's header or a day without column the
-    // default part. Nothing for an invalid position.
+    // day, the headcount line its own, a post's header the titled default menu, a day
+    // without column the default part. Nothing for an invalid position.
     QMenu *construireMenuPosition(int aPosition, bool aModeAED);
     // Pastes the clipboard's bar at the free time of the point the menu was opened at:
     // its length, cut to the free time after the start, its post, coefficient and remark.
@@ -310,6 +310,9 @@ private:
                               std::function<bool()> aSupprimer);
     // The base's default part and the shown-day submenu.
     void ajouterMenuParDefaut(QMenu &aMenu);
+    // The same under its title "<<< Menu par défaut >>>" (the menu emptied first); nothing
+    // when no part of it is on.
+    void ajouterMenuParDefautAvecTitre(QMenu &aMenu);
     // "Ajouter ici, à %s, une barrette le %s pour %s" (aLong), or the AED's name alone.
     void ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurveillant &aAED, bool aLong, const QDate &aDate,
                                        int aDuree, int aHeureDebut);

@@ -240,7 +240,7 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
 {
     QMenu *menu = popupMenu();
     menu->clear();
-    if (!aCellule.isValid() || visionneuse() || aCellule.position >= nombreIdentifiantsPositions())
+    if (!aCellule.isValid() || aCellule.position >= nombreIdentifiantsPositions())
         return menu;
     const QDate date = datePosition(aCellule.position);
     const TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
@@ -251,9 +251,9 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
     // Nobody under contract that day: nothing to offer.
     if (!anneeCourante().equipe().auMoinsUnContratActif(date))
         return menu;
-    // The posts view and the night zones: the default part alone.
+    // The posts view and the night zones: the default menu.
     if (!modeAED() || estZoneNuit(aCellule)) {
-        ajouterMenuParDefaut(*menu);
+        ajouterMenuParDefautAvecTitre(*menu);
         return menu;
     }
     const TPlageHoraireQuotidienne *plage = organisation.renvoiePlageHoraire(jourDeDate(date));
@@ -263,6 +263,11 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
     // Outside the hours: the events of the side of the click.
     if (minute < plage->heureDebutEnMinutes() || minute >= plage->heureFinEnMinutes())
         return construireMenuExceptionnels(date, minute >= plage->heureFinEnMinutes());
+    // A viewer creates nothing: the default part alone.
+    if (visionneuse()) {
+        ajouterMenuParDefaut(*menu);
+        return menu;
+    }
     // An AED's column, or the empty column of a day no shown AED works.
     const TSurveillant *aed = renvoieSurveillant(aCellule.position);
     penseBeteModifiable().FColonneCliquee = aCellule.position;
@@ -275,7 +280,8 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
         duree = d;
     if (aed != nullptr && duree > 0)
         ajouterMenuAjouterBarretteIci(*menu, *aed, true, date, duree, debut);
-    // The same start for the AED of the team who do not work that day, by their names.
+    // The same start for the AED of the team who do not work that day: under an AED's
+    // column each with the whole caption, under the empty column by their names.
     const zk::TListeIdentifiants autres = actions().aedQuiNeTravaillentPas(aed ? aed->id() : -1, date);
     if (duree > 0 && !autres.isEmpty()) {
         QMenu *haut = menu->addMenu(
@@ -285,7 +291,7 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
                       .arg(zk::formateMinutes(debut, false), texteDateCourte(date)));
         for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
             if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
-                ajouterMenuAjouterBarretteIci(*haut, *autre, false, date, duree, debut);
+                ajouterMenuAjouterBarretteIci(*haut, *autre, aed != nullptr, date, duree, debut);
     }
     if (aed != nullptr) {
         QPointer<TPlannerSemainier> moi(this);
@@ -343,9 +349,15 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
 {
     QMenu *menu = popupMenu();
     menu->clear();
-    if (aItem == nullptr || visionneuse())
+    if (aItem == nullptr)
         return menu;
     const QDate date = datePosition(aItem->position());
+    // A viewer changes nothing: a bar, an absence or a night gives the default part alone.
+    if (visionneuse() && aItem->tag() != TAG_EFFECTIF && aItem->tag() != TAG_OUVERTURE_EXCEPTIONNELLE &&
+        aItem->tag() != TAG_EVENEMENT_AVANT_OUVERTURE && aItem->tag() != TAG_EVENEMENT_APRES_FERMETURE) {
+        ajouterMenuParDefaut(*menu);
+        return menu;
+    }
     if (aItem->tag() == TAG_DEBUT_NUIT) {
         const TSurveillant *aed = renvoieSurveillant(aItem->position());
         if (aed == nullptr)
@@ -669,7 +681,7 @@ void TPlannerSemainier::ajouterOuvertureEvenement(const QDate &aDate, TPlaceExce
     if (!modificationPossible(true))
         return;
     std::unique_ptr<TBarretteExceptionnelle> b = afficheEcran27AjouterOuvertureEvenement(
-        formParent(), theme(), aedProposes(anneeCourante(), actions(), aDate, evenement, finDeJournee), evenement,
+        formParent(), collector(), theme(), aedProposes(anneeCourante(), actions(), aDate, evenement, finDeJournee), evenement,
         finDeJournee, heureLimite(anneeCourante(), aDate, finDeJournee), aDate);
     if (b == nullptr)
         return;
@@ -691,7 +703,7 @@ void TPlannerSemainier::modifierOuvertureEvenement(const QDate &aDate, TPlaceExc
                                             : liste.renvoieOuvertureExceptionnelle(aDate);
     if (b == nullptr ||
         !afficheEcran27ModifierOuvertureEvenement(
-            formParent(), theme(), aedProposes(anneeCourante(), actions(), aDate, evenement, finDeJournee), *b,
+            formParent(), collector(), theme(), aedProposes(anneeCourante(), actions(), aDate, evenement, finDeJournee), *b,
             heureLimite(anneeCourante(), aDate, finDeJournee)))
         return;
     if (collector() != nullptr)
@@ -857,9 +869,11 @@ QMenu *TPlannerSemainier::construireMenuPosition(int aPosition, bool aModeAED)
     menu->clear();
     if (id == ID_POSITION_LIGNE_EFFECTIFS)
         TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*menu);
-    // The headcount line's menu ends with the default part; a post's header, or a day without
-    // any column, shows it alone.
-    if (id == ID_POSITION_LIGNE_EFFECTIFS || id > 0 || id == ID_POSITION_JOUR_SANS_COLONNE)
+    // The headcount line's menu ends with the default part, a day without any column shows
+    // it alone; a post's header gives the default menu.
+    if (id > 0)
+        ajouterMenuParDefautAvecTitre(*menu);
+    else if (id == ID_POSITION_LIGNE_EFFECTIFS || id == ID_POSITION_JOUR_SANS_COLONNE)
         ajouterMenuParDefaut(*menu);
     return menu;
 }
@@ -869,8 +883,11 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
     QMenu *menu = popupMenu();
     menu->clear();
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aIdAED);
-    if (aed == nullptr || visionneuse())
+    // A viewer, or no such AED: the default part alone.
+    if (aed == nullptr || visionneuse()) {
+        ajouterMenuParDefaut(*menu);
         return menu;
+    }
     const bool travaille = aed->contratActuel() != nullptr && aed->contratActuel()->ceJourDansContrat(aDate) &&
                            FSemainier.listeBarrettes().barretteAujourdhui(aIdAED, aDate, TNuitsAussi{unInternat()});
     const zk::TListeIdentifiants autres =
@@ -1193,6 +1210,12 @@ void TPlannerSemainier::ajouterMenuParDefaut(QMenu &aMenu)
     aMenu.addSeparator();
     TMenusPlannerRacine(*this).ajouterPartieParDefaut(aMenu);
     ajouterMenuQuelJour(aMenu);
+}
+
+void TPlannerSemainier::ajouterMenuParDefautAvecTitre(QMenu &aMenu)
+{
+    if (TMenusPlannerRacine(*this).construireMenuParDefaut(aMenu))
+        ajouterMenuQuelJour(aMenu);
 }
 
 } // namespace thrx

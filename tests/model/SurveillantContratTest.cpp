@@ -197,7 +197,7 @@ TEST(Surveillant, IdentiteEtTextes)
     EXPECT_EQ(aed.nomPrenom(), QStringLiteral("DURAND Marie"));
     EXPECT_EQ(aed.renvoieNomAAfficher(true), QStringLiteral("Marie D."));
     EXPECT_EQ(aed.renvoieNomAAfficher(false), QStringLiteral("DURAND Marie"));
-    aed.setDiminutif(QStringLiteral(" \t "));
+    aed.setDiminutif(QStringLiteral("   ")); // blank (a tab is refused in a name)
     EXPECT_EQ(aed.renvoieNomAAfficher(true), QStringLiteral("DURAND Marie"));
     EXPECT_TRUE(aed.enMajuscule());
     aed.setNom(QStringLiteral("Lefèvre "));

@@ -1,5 +1,7 @@
 // No text the data file cannot carry enters the model: every setter and constructor that
 // keeps a user's text refuses it with the message the interface shows.
+#include "EnregistrementsTexte.h"
+
 #include "src/classes/readWrite/ActionBasique.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
@@ -177,5 +179,170 @@ TEST(TexteEnregistrableModele, LesConstructeursRefusentAussi)
     for (const auto &[nom, construction] : constructions) {
         SCOPED_TRACE(nom);
         EXPECT_EQ(messageDe(construction), attendu);
+    }
+}
+
+// ------------------------------------------------------------------ invisible characters
+
+namespace {
+
+struct CaractereInvisible
+{
+    const char *nom;
+    QString texte;
+    bool refuseSurPlusieursLignes; // a remark keeps the tab and the line break
+};
+
+const std::vector<CaractereInvisible> &caracteresInvisibles()
+{
+    static const std::vector<CaractereInvisible> textes = {
+        {"NUL", QStringLiteral("Xab") + QChar(0x0000) + QStringLiteral("cd"), true},
+        {"saut de ligne", QStringLiteral("Jean\nPaul"), false},
+        {"tabulation", QStringLiteral("Jean\tPaul"), false},
+        {"U+202E", QStringLiteral("X") + QChar(0x202E) + QStringLiteral("abcd"), true},
+        {"U+2066", QStringLiteral("X") + QChar(0x2066) + QStringLiteral("abcd"), true},
+        {"DEL", QStringLiteral("X") + QChar(0x7F), true},
+        {"C1", QStringLiteral("X") + QChar(0x9B), true},
+    };
+    return textes;
+}
+
+TSurveillant aedAvec(const QString &aNom, const QString &aRemarque)
+{
+    return TSurveillant(TDonneesSurveillant{.femme = true,
+                                            .nom = aNom,
+                                            .prenom = QStringLiteral("Marie"),
+                                            .diminutif = QStringLiteral("Marie D."),
+                                            .remarqueEventuelle = aRemarque},
+                        TDonneesContrat{.anneeScolaire = 2025,
+                                        .dateDebut = QDate(2025, 9, 1),
+                                        .dateFin = QDate(2026, 8, 31),
+                                        .quotite = 50,
+                                        .nombreHeures = 803,
+                                        .nombreSemainesTravaillees = 41},
+                        0);
+}
+
+} // namespace
+
+// A name, a title or a post's name holds one line and never lies about itself: the setters
+// refuse what the line edits refuse, with the same message.
+TEST(TexteEnregistrableModele, LesNomsRefusentLesCaracteresInvisibles)
+{
+    TSurveillant aed;
+    TPosteVieScolaire poste(QStringLiteral("Accueil"), true);
+    TPlanningHebdomadaire planning;
+    TGroupeAED groupe(QStringLiteral("Groupe"));
+    TEtablissement etablissement(QStringLiteral("Lycée"), TTypesEtablissements::tteLycee);
+    TUtilisateur utilisateur(QStringLiteral("CPE"), QString(), true);
+    TCategoriePostIt categorie;
+    TPeriodeVacances vacances;
+    TJourParticulier jour;
+    TProjetVieScolaire projet;
+    const std::vector<Champ> noms = {
+        {"AED nom", [&](const QString &t) { aed.setNom(t); }, [&] { return aed.nom(); }},
+        {"AED prenom", [&](const QString &t) { aed.setPrenom(t); }, [&] { return aed.prenom(); }},
+        {"AED diminutif", [&](const QString &t) { aed.setDiminutif(t); }, [&] { return aed.diminutif(); }},
+        {"poste", [&](const QString &t) { poste.setIntitule(t); }, [&] { return poste.intitule(); }},
+        {"planning titre", [&](const QString &t) { planning.setIntitule(t); }, [&] { return planning.intitule(); }},
+        {"groupe", [&](const QString &t) { groupe.setNom(t); }, [&] { return groupe.nom(); }},
+        {"etablissement", [&](const QString &t) { etablissement.setNom(t); }, [&] { return etablissement.nom(); }},
+        {"utilisateur", [&](const QString &t) { utilisateur.setNomPrenom(t); },
+         [&] { return utilisateur.nomPrenom(); }},
+        {"categorie", [&](const QString &t) { categorie.setIntitule(t); }, [&] { return categorie.intitule(); }},
+        {"vacances", [&](const QString &t) { vacances.setIntitule(t); }, [&] { return vacances.intitule(); }},
+        {"jour particulier", [&](const QString &t) { jour.setNom(t); }, [&] { return jour.nom(); }},
+        {"projet intitule", [&](const QString &t) { projet.setIntitule(t); }, [&] { return projet.intitule(); }},
+    };
+    for (const Champ &c : noms) {
+        SCOPED_TRACE(c.nom);
+        c.fixe(QStringLiteral("Avant"));
+        for (const CaractereInvisible &r : caracteresInvisibles()) {
+            SCOPED_TRACE(r.nom);
+            const QString attendu = zk::raisonTexteNonEnregistrable(r.texte, zk::TLigneUnique::oui);
+            EXPECT_FALSE(attendu.isEmpty());
+            EXPECT_EQ(messageDe([&] { c.fixe(r.texte); }), attendu);
+            EXPECT_EQ(c.lit(), QStringLiteral("Avant"));
+        }
+    }
+}
+
+// A remark, a comment or notes keep their tabs and line breaks, and still refuse NUL and
+// the bidirectional controls.
+TEST(TexteEnregistrableModele, LesRemarquesGardentLeursLignes)
+{
+    TSurveillant aed;
+    TPlanningHebdomadaire planning;
+    TBarretteExceptionnelle evenement;
+    TPostIt postIt;
+    const std::vector<Champ> remarques = {
+        {"AED remarque", [&](const QString &t) { aed.setRemarqueEventuelle(t); },
+         [&] { return aed.remarqueEventuelle(); }},
+        {"planning commentaire", [&](const QString &t) { planning.setCommentaire(t); },
+         [&] { return planning.commentaire(); }},
+        {"evenement notes", [&](const QString &t) { evenement.setNotes(t); }, [&] { return evenement.notes(); }},
+        {"post-it contenu", [&](const QString &t) { postIt.setContenu(t); }, [&] { return postIt.contenu(); }},
+    };
+    for (const Champ &c : remarques) {
+        SCOPED_TRACE(c.nom);
+        c.fixe(QStringLiteral("Avant"));
+        for (const CaractereInvisible &r : caracteresInvisibles()) {
+            SCOPED_TRACE(r.nom);
+            if (r.refuseSurPlusieursLignes) {
+                EXPECT_EQ(messageDe([&] { c.fixe(r.texte); }), zk::raisonTexteNonEnregistrable(r.texte));
+                EXPECT_EQ(c.lit(), QStringLiteral("Avant"));
+            } else {
+                EXPECT_NO_THROW(c.fixe(r.texte));
+                EXPECT_EQ(c.lit(), r.texte);
+                c.fixe(QStringLiteral("Avant"));
+            }
+        }
+    }
+}
+
+// A file written before these characters were refused still opens: the reader mends the
+// text (a line break or a tab becomes a space, the others go) instead of refusing the file.
+TEST(TexteEnregistrableModele, UnFichierQuiLesContientSeLitCorrige)
+{
+    const QString marque = QStringLiteral("MARQUE");
+    const QString nul(QChar(0x0000));
+    const QString rlo(QChar(0x202E));
+    const QString lri(QChar(0x2066));
+    const struct
+    {
+        const char *nom;
+        QString lu;
+        QString attenduNom;      // in a one-line text
+        QString attenduRemarque; // in a remark
+    } cas[] = {
+        {"NUL", QStringLiteral("Xab") + nul + QStringLiteral("cd"), QStringLiteral("Xabcd"), QStringLiteral("Xabcd")},
+        {"saut de ligne", QStringLiteral("Jean\nPaul"), QStringLiteral("Jean Paul"), QStringLiteral("Jean\nPaul")},
+        {"tabulation", QStringLiteral("Jean\tPaul"), QStringLiteral("Jean Paul"), QStringLiteral("Jean\tPaul")},
+        {"U+202E", QStringLiteral("X") + rlo + QStringLiteral("abcd"), QStringLiteral("Xabcd"),
+         QStringLiteral("Xabcd")},
+        {"U+2066", QStringLiteral("X") + lri + QStringLiteral("abcd"), QStringLiteral("Xabcd"),
+         QStringLiteral("Xabcd")},
+    };
+    // The records of aObjet with the marked one replaced by aTexte, read back as a T.
+    const auto avec = [&marque](const zk::IReadWrite &aObjet, const QString &aTexte) {
+        QStringList r = testmodele::enregistrements(aObjet);
+        const qsizetype i = r.indexOf(marque);
+        EXPECT_GE(i, 0);
+        if (i >= 0)
+            r[i] = aTexte;
+        return testmodele::fluxDeTextes(r);
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const TSurveillant aed = aedAvec(marque, QStringLiteral("r"));
+        EXPECT_EQ(testmodele::relit<TSurveillant>(avec(aed, c.lu)).nom(), c.attenduNom);
+        const TSurveillant aedRemarque = aedAvec(QStringLiteral("DURAND"), marque);
+        EXPECT_EQ(testmodele::relit<TSurveillant>(avec(aedRemarque, c.lu)).remarqueEventuelle(), c.attenduRemarque);
+        const TPosteVieScolaire poste(marque, true);
+        EXPECT_EQ(testmodele::relit<TPosteVieScolaire>(avec(poste, c.lu)).intitule(), c.attenduNom);
+        const TEtablissement etablissement(marque, TTypesEtablissements::tteCollege);
+        EXPECT_EQ(testmodele::relit<TEtablissement>(avec(etablissement, c.lu)).nom(), c.attenduNom);
+        const TGroupeAED groupe(marque);
+        EXPECT_EQ(testmodele::relit<TGroupeAED>(avec(groupe, c.lu)).nom(), c.attenduNom);
     }
 }

@@ -1,13 +1,20 @@
 #pragma once
-// Failures of the file system for the tests: a full disk and a folder nobody may write.
+// Failures of the file system for the tests: a full disk, a folder nobody may write, and
+// any errno on the files a thread creates.
 #include <QFile>
 #include <QString>
 
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
 #include <linux/fs.h>
+#include <linux/seccomp.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -65,5 +72,37 @@ private:
     int FAttributs = 0;
     bool FPose = false;
 };
+
+// From now on, every file the calling thread creates (open with O_CREAT) fails with
+// aErreur, root included, as a read-only disk, a full one or a folder without rights
+// refuses it. The system's filter cannot be lifted: only for a child process that ends
+// with its test. False where the filter cannot be laid.
+inline bool refuseCreationFichiers(int aErreur)
+{
+#if defined(__x86_64__)
+    constexpr __u32 ARCHITECTURE = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr __u32 ARCHITECTURE = AUDIT_ARCH_AARCH64;
+#else
+    (void)aErreur;
+    return false;
+#endif
+#if defined(__x86_64__) || defined(__aarch64__)
+    // The flags are openat's third argument; their low word comes first (little-endian).
+    sock_filter filtre[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ARCHITECTURE, 0, 5),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args) + 2 * sizeof(__u64)),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<__u32>(aErreur) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog programme{static_cast<unsigned short>(sizeof filtre / sizeof filtre[0]), filtre};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programme, 0, 0) == 0;
+#endif
+}
 
 } // namespace testsupport

@@ -35,6 +35,7 @@
 #include "src/interface/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
+#include "src/forms/Panneau05ConsultationSansAnneeScolaire.h"
 #include "src/forms/RoutinesListePostes.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/AssistantFactice.h"
@@ -263,6 +264,14 @@ TEST(CapturesEcran, ApresAssistantDeDemarrage)
     thrx::TPanelApresAssistantDemarrage panneau(
         &zone, &zone, [] {}, true);
     enregistrePanneau(zone, QStringLiteral("apres_assistant.png"));
+}
+
+TEST(CapturesEcran, ConsultationSansAnneeScolaire)
+{
+    testsupport::initialiseApparenceProgramme();
+    ZoneAffichage zone;
+    thrx::TPanelConsultationSansAnneeScolaire panneau(&zone, [] {});
+    enregistrePanneau(zone, QStringLiteral("consultation_sans_annee.png"));
 }
 
 TEST(CapturesEcran, EcransDesEtapes1a3)

@@ -14,6 +14,7 @@
 
 #include "zk/src/classes/TListeIdentifiantsAssistant.h"
 #include "zk/src/gui/FormSaisirUneDonnee.h"
+#include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QComboBox>
@@ -268,7 +269,7 @@ TEST(ChoixAED, GroupesLimitesJournalEtAnnuler)
             [](QWidget *w) {
                 auto *d = qobject_cast<zk::TFormSaisirUneDonnee *>(w);
                 EXPECT_EQ(d->windowTitle(), QStringLiteral("Créer un nouveau groupe d'AED"));
-                EXPECT_EQ(d->edtDonnees()->maxLength(), 40);
+                EXPECT_EQ(zk::longueurMaximaleSaisie(d->edtDonnees()), 40);
                 d->edtDonnees()->setText(QStringLiteral("  Soirées  "));
                 d->helper()->valider();
             });

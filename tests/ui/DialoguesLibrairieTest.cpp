@@ -10,6 +10,7 @@
 #include "zk/src/gui/FormSaisirUneDonnee.h"
 #include "zk/src/gui/FormTelechargerEtSauvegarderFichier.h"
 #include "zk/src/gui/FormVoirErreur.h"
+#include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/TPrevisualiseurClasseur.h"
@@ -63,7 +64,7 @@ TEST(DialoguesLibrairie, SaisirUneDonnee)
         EXPECT_EQ(f.edtDonnees()->text(), QString());
         EXPECT_EQ(f.edtDonnees()->placeholderText(), QStringLiteral("Un jour"));
         EXPECT_EQ(f.edtDonnees()->toolTip(), QStringLiteral("aide"));
-        EXPECT_EQ(f.edtDonnees()->maxLength(), 10);
+        EXPECT_EQ(zk::longueurMaximaleSaisie(f.edtDonnees()), 10);
         const struct
         {
             const char *texte;

@@ -1,12 +1,13 @@
 // The main window around its user, on a temporary data folder: what its first showing
 // opens and in which order, the closes it refuses or confirms, viewer mode's way out of
 // the menu, the lock warning's help, the developer information and the settings dialog's
-// start-up buttons.
+// start-up buttons, also from the board; the tab keys and the first tab change recorded.
 #include "src/application/MiseAJourProgramme.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/CommandLine.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/HistoriqueActions.h"
 #include "src/classes/InformationsProgramme.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -17,6 +18,9 @@
 #include "src/forms/Ecran24ParametresApplication.h"
 #include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
 #include "src/forms/Ecran35InformationsDeveloppement.h"
+#include "src/forms/Frame04TableauDeBordAED.h"
+#include "src/forms/Frame14ParametresDemarrage.h"
+#include "src/planner/PlannerSemainier.h"
 #include "tests/support/Captures.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
@@ -31,6 +35,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -38,6 +43,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -536,6 +543,99 @@ TEST_F(DemarrageFenetre, VerificationApresRechargementDesDonnees)
     f->close();
     f.reset();
     premier->quitter(false);
+}
+
+} // namespace
+
+namespace {
+
+// The name a tab shows, without its key.
+QString nomOnglet(const TFormPrincipale &f, int i)
+{
+    return f.onglets()->tabText(i).remove(QRegularExpression(QStringLiteral(" \\[\\d\\]$")));
+}
+
+// A start on the board: the first change of tab is recorded from the board.
+TEST_F(DemarrageFenetre, PremierChangementDOngletDepuisLOngletDeDemarrage)
+{
+    ecritDonnees([](thrx::TParametresApplicationDemarrage &p) { p.setIndiceOngletsAuDemarrage(1); });
+    auto f = lance();
+    attendPremierAffichage(*f);
+    ASSERT_EQ(f->onglets()->currentIndex(), 1);
+    QTest::keyClick(f.get(), Qt::Key_1);
+    ASSERT_EQ(f->onglets()->currentIndex(), 0);
+    const auto lignes = thrx::lignesHistoriqueActions(*f->donnees(), QStringLiteral("Changement d'onglet"),
+                                                      thrx::TCategoriesActions::tcaToutes, 1);
+    ASSERT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(lignes.front().FRemarque,
+              QStringLiteral("\"%1\" (2) vers \"%2\" (1)").arg(nomOnglet(*f, 1), nomOnglet(*f, 0)));
+    f->close();
+}
+
+// The settings opened from the board (its key X) show the password and tips buttons too,
+// and each opens its screen.
+TEST_F(DemarrageFenetre, ParametresDuSemainierMotDePasseEtConseils)
+{
+    ecritDonnees([](thrx::TParametresApplicationDemarrage &p) { p.setIndiceOngletsAuDemarrage(1); });
+    auto f = lance();
+    attendPremierAffichage(*f);
+    ASSERT_EQ(f->onglets()->currentIndex(), 1);
+    ASSERT_TRUE(f->panneauSemainier().existe());
+    DialogueAttendu conseils(QStringLiteral("Ecran30ConseilsDeDemarrage"),
+                             [](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
+    DialogueAttendu motDePasse(QStringLiteral("Ecran32ModifierMotDePasseDemarrage"),
+                               [](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
+    bool boutons = false;
+    ModaleAttendue parametres([](QWidget *w) { return qobject_cast<thrx::TFormParametresApplication *>(w); },
+                              [&](QWidget *w) {
+                                  auto *form = qobject_cast<thrx::TFormParametresApplication *>(w);
+                                  auto *page =
+                                      qobject_cast<thrx::TFrameParametresDemarrage *>(form->page(thrx::rpDemarrage));
+                                  ASSERT_NE(page, nullptr);
+                                  form->selectionneRubrique(thrx::rpDemarrage);
+                                  boutons = page->btnMotDePasse()->isVisible() && page->btnConseils()->isVisible();
+                                  page->btnConseils()->click();
+                                  page->btnMotDePasse()->click();
+                                  form->reject();
+                              });
+    ReponseMessage miseALEchelle(QMessageBox::Ok);
+    auto *planner = f->panneauSemainier().FWidget->findChild<thrx::TPlannerSemainier *>();
+    ASSERT_NE(planner, nullptr);
+    QApplication::setActiveWindow(f.get());
+    planner->setFocus();
+    QTest::keyClick(planner, Qt::Key_X);
+    EXPECT_TRUE(parametres.vue());
+    EXPECT_TRUE(boutons);
+    EXPECT_TRUE(conseils.vue());
+    EXPECT_TRUE(motDePasse.vue());
+    f->close();
+}
+
+// A tab key changes the tab only: the focused filter of the AED dashboard keeps its value.
+TEST_F(DemarrageFenetre, LaToucheDOngletNeChangePasLeFiltre)
+{
+    ecritDonnees();
+    auto f = lance();
+    attendPremierAffichage(*f);
+    QTest::keyClick(f.get(), Qt::Key_3);
+    ASSERT_EQ(f->onglets()->currentIndex(), 2);
+    ASSERT_TRUE(f->tableauDeBordAED().existe());
+    auto *tableau = qobject_cast<thrx::TFrameTableauDeBordAED *>(f->tableauDeBordAED().FWidget.data());
+    if (tableau == nullptr)
+        tableau = f->tableauDeBordAED().FWidget->findChild<thrx::TFrameTableauDeBordAED *>();
+    ASSERT_NE(tableau, nullptr);
+    QComboBox *filtre = tableau->comboBoxQuotite();
+    ASSERT_NE(filtre, nullptr);
+    QApplication::setActiveWindow(f.get());
+    filtre->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), filtre);
+    const QString avant = filtre->currentText();
+    // The key a list would search with: « 100 % » is one of the filter's values.
+    ASSERT_GE(filtre->findText(QStringLiteral("1"), Qt::MatchStartsWith), 0);
+    QTest::keyClick(filtre, Qt::Key_1);
+    EXPECT_EQ(f->onglets()->currentIndex(), 0);
+    EXPECT_EQ(filtre->currentText(), avant);
+    f->close();
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -54,6 +55,14 @@ protected:
     {
         QDir().mkpath(dossierDonnees());
         ecrireOctets(fichierDonnees(), fichierDonneesFactice(aAvecSemainier));
+    }
+    // The program's data written as the data file, the wizard where it stands.
+    void sauveProgramme(const TProgrammeFactice &aProgramme)
+    {
+        QDir().mkpath(dossierDonnees());
+        aProgramme.donnees->sauve(fichierDonnees(), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                                  thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
+                                  thrx::DECALAGE_FICHIER_ACTIONS, thrx::TEmplacementsFichiers(dossierDonnees()));
     }
     // The autosave starts once the start-up backup is done.
     static bool attendThreadSauvegarde(TFormPrincipale &f)
@@ -119,10 +128,7 @@ TEST_F(FenetrePrincipaleTest, AssistantValideJusquAuxOnglets)
         // A wizard whose six steps are done, saved as the data file.
         TProgrammeFactice programme;
         valideEtapes(*programme.donnees->assistantDemarrage(), 6);
-        QDir().mkpath(dossierDonnees());
-        programme.donnees->sauve(fichierDonnees(), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
-                                 thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
-                                 thrx::DECALAGE_FICHIER_ACTIONS, thrx::TEmplacementsFichiers(dossierDonnees()));
+        sauveProgramme(programme);
     }
     auto f = lance();
     f->show();
@@ -152,6 +158,134 @@ TEST_F(FenetrePrincipaleTest, AssistantValideJusquAuxOnglets)
     ASSERT_TRUE(f->panneauPlanningHebdomadaire().existe());
     EXPECT_TRUE(f->panneauPlanningHebdomadaire().FWidget->isVisible());
     EXPECT_EQ(panneau(*f, 3), QStringLiteral("2025/2026"));
+}
+
+// The set-up reaches the disk when each of its parts ends, not at the first quit or autosave:
+// a run that holds the file meanwhile sees it, and a viewer never offers the set-up itself.
+TEST_F(FenetrePrincipaleTest, FinDeLAssistantEcritLeFichier)
+{
+    auto f = lance();
+    f->show();
+    ASSERT_NE(f->panneauIdentite(), nullptr);
+    {
+        // A viewer while the first run has no school yet: the message, no form to fill in.
+        auto v = lance();
+        ASSERT_TRUE(v->visionneuse());
+        v->show();
+        QApplication::processEvents();
+        EXPECT_EQ(v->panneauIdentite(), nullptr);
+        EXPECT_EQ(v->panneauAssistantDemarrage(), nullptr);
+        ASSERT_NE(v->panneauConsultationSansAnnee(), nullptr);
+        EXPECT_TRUE(v->panneauConsultationSansAnnee()->isVisible());
+    }
+    thrx::TPanelIdentiteEtablissement &identite = *f->panneauIdentite();
+    identite.cbbAcademie()->setCurrentIndex(identite.cbbAcademie()->findData(QStringLiteral("Lyon")));
+    identite.edtDepartement()->setText(QStringLiteral("Rhône"));
+    identite.spnCodeDepartement()->setValue(69);
+    identite.edtNom()->setText(QStringLiteral("Lycée du Parc"));
+    QTest::mouseClick(identite.btnValider(), Qt::LeftButton);
+    QApplication::processEvents();
+    // Written, and marked saved.
+    ASSERT_TRUE(QFileInfo::exists(fichierDonnees()));
+    EXPECT_EQ(panneau(*f, 0), QString());
+    {
+        // The identity is there, the wizard not done: still no year to show, no wizard offered.
+        auto v = lance();
+        ASSERT_TRUE(v->visionneuse());
+        v->show();
+        QApplication::processEvents();
+        ASSERT_NE(v->donnees(), nullptr);
+        ASSERT_NE(v->donnees()->identiteEtablissement(), nullptr);
+        EXPECT_EQ(v->panneauIdentite(), nullptr);
+        EXPECT_EQ(v->panneauAssistantDemarrage(), nullptr);
+        ASSERT_NE(v->panneauConsultationSansAnnee(), nullptr);
+        EXPECT_TRUE(v->panneauConsultationSansAnnee()->isVisible());
+        EXPECT_FALSE(v->onglets()->isVisible());
+    }
+
+    // The six steps, then the wizard's own « Valider » on its panel.
+    valideEtapes(*f->donnees()->assistantDemarrage(), 6);
+    ASSERT_NE(f->panneauAssistantDemarrage(), nullptr);
+    f->panneauAssistantDemarrage()->miseAJourHTML();
+    {
+        ReponseMessage oui(QMessageBox::Yes);
+        ASSERT_TRUE(cliqueLien(*f->panneauAssistantDemarrage(), QStringLiteral("hrx:Valider")));
+        EXPECT_TRUE(oui.vue());
+    }
+    QApplication::processEvents();
+    ASSERT_NE(f->donnees()->anneeScolaire(), nullptr);
+    EXPECT_EQ(panneau(*f, 0), QString());
+    EXPECT_TRUE(f->isVisible()); // no quit yet
+
+    // A viewer opened now reads the year and shows it in its tabs.
+    auto v = lance();
+    ASSERT_TRUE(v->visionneuse());
+    v->show();
+    QApplication::processEvents();
+    ASSERT_NE(v->donnees(), nullptr);
+    ASSERT_NE(v->donnees()->anneeScolaire(), nullptr);
+    EXPECT_EQ(v->donnees()->anneeScolaire()->chaine(), QStringLiteral("2025/2026"));
+    EXPECT_EQ(v->panneauIdentite(), nullptr);
+    EXPECT_EQ(v->panneauAssistantDemarrage(), nullptr);
+    EXPECT_EQ(v->panneauConsultationSansAnnee(), nullptr);
+    // The after-wizard advice is for the run that can act on it.
+    EXPECT_EQ(v->panneauApresAssistant(), nullptr);
+    EXPECT_TRUE(v->onglets()->isVisible());
+    ASSERT_TRUE(v->panneauPlanningHebdomadaire().existe());
+    EXPECT_EQ(panneau(*v, 3), QStringLiteral("2025/2026"));
+}
+
+// A viewer on a file whose set-up is under way reads it again from its message once the
+// other run has finished the set-up.
+TEST_F(FenetrePrincipaleTest, ConsultationSansAnneeRecharge)
+{
+    {
+        TProgrammeFactice programme;
+        valideEtapes(*programme.donnees->assistantDemarrage(), 3);
+        sauveProgramme(programme);
+    }
+    auto v = lance({QStringLiteral("-Visionneuse")});
+    ASSERT_TRUE(v->visionneuse());
+    v->show();
+    QApplication::processEvents();
+    ASSERT_NE(v->panneauConsultationSansAnnee(), nullptr);
+    EXPECT_EQ(v->panneauAssistantDemarrage(), nullptr);
+    EXPECT_TRUE(liens(*v->panneauConsultationSansAnnee()).contains(QStringLiteral("hrx:RechargerFichierDeDonnees")));
+    ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+    ASSERT_TRUE(cliqueLien(*v->panneauConsultationSansAnnee(), QStringLiteral("hrx:RechargerFichierDeDonnees")));
+    QApplication::processEvents();
+    ASSERT_NE(v->donnees()->anneeScolaire(), nullptr);
+    EXPECT_TRUE(v->onglets()->isVisible());
+    EXPECT_EQ(v->panneauConsultationSansAnnee(), nullptr);
+}
+
+// In viewer mode nothing opens the settings, whose changes could not be saved: not the key X
+// on any tab, not the settings button of the views.
+TEST_F(FenetrePrincipaleTest, ConsultationSansParametres)
+{
+    ecritFichierFactice();
+    auto v = lance({QStringLiteral("-Visionneuse")});
+    ASSERT_TRUE(v->visionneuse());
+    v->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(v->onglets()->isVisible());
+    ModaleAttendue modale([](QWidget *) { return true; }, [](QWidget *w) { w->close(); });
+    for (int onglet = 0; onglet < thrx::NOMBRE_ONGLETS; ++onglet) {
+        SCOPED_TRACE(onglet);
+        QTest::keyClick(v.get(), static_cast<Qt::Key>(Qt::Key_1 + onglet));
+        QApplication::processEvents();
+        ASSERT_EQ(v->onglets()->currentIndex(), onglet);
+        QTest::keyClick(v.get(), Qt::Key_X);
+        QTest::qWait(50);
+        EXPECT_FALSE(modale.vue());
+    }
+    int boutons = 0;
+    for (QToolButton *b : v->findChildren<QToolButton *>())
+        if (b->toolTip().startsWith(QStringLiteral("Configuration du"))) {
+            ++boutons;
+            EXPECT_FALSE(b->isEnabled()) << b->toolTip().toStdString();
+        }
+    EXPECT_GT(boutons, 0);
 }
 
 TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)

@@ -270,7 +270,8 @@ struct Planche
 // A shown board on the fixture's week.
 struct VuePlanche
 {
-    explicit VuePlanche(Planche &aPlanche) : vue(nullptr, aPlanche.env->contexte(), aPlanche.semainier)
+    explicit VuePlanche(Planche &aPlanche, bool aVisionneuse = false)
+        : vue(nullptr, aPlanche.env->contexte(aVisionneuse), aPlanche.semainier)
     {
         vue.resize(1400, 900);
         vue.show();
@@ -497,29 +498,147 @@ TEST(MenusSemainier, ColonneVideDUnJourSansAEDQuiTravaille)
     EXPECT_FALSE(textesEtSections(premier->menu()).filter(QStringLiteral("avec <Aucun poste>")).isEmpty());
 }
 
-TEST(MenusSemainier, EnteteDePosteEtEffectifsSansTitreParDefaut)
+TEST(MenusSemainier, EnteteDesEffectifsPuisPartieParDefaut)
 {
     Planche p;
+    p.semainier.configuration().setAfficherLigneEffectifs(true);
     VuePlanche v(p);
-    // The headcount header: its menu and the default part.
     const int effectifs = v.vue.positionDe(p.mardi, TPlannerRacine::ID_POSITION_LIGNE_EFFECTIFS);
-    if (effectifs >= 0) {
-        const QStringList t = menuApresClic(v.vue, centreEntetePosition(v.vue, effectifs));
-        dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"),
-                       QStringLiteral("Ne plus afficher la ligne des effectifs"),
-                       QStringLiteral("Quelle vue afficher\u00A0?")});
-    }
-    // A post's header in the posts view: the default part, without the title.
-    p.semainier.configuration().setModeAffichage(TModeAffichage::tmaPostes);
-    v.vue.miseAJourAffichage();
-    int poste = -1;
-    for (int i = 0; i < v.vue.nombreIdentifiantsPositions() && poste < 0; ++i)
-        if (v.vue.renvoieIdentifiantPosition(i) > 0 && v.vue.datePosition(i) == p.mardi)
-            poste = i;
-    ASSERT_GE(poste, 0);
-    const QStringList t = menuApresClic(v.vue, centreEntetePosition(v.vue, poste));
-    EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher\u00A0?"))) << t.join('|').toStdString();
+    if (effectifs < 0)
+        GTEST_SKIP() << "no headcount line";
+    const QStringList t = menuApresClic(v.vue, centreEntetePosition(v.vue, effectifs));
+    dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"),
+                   QStringLiteral("Ne plus afficher la ligne des effectifs"),
+                   QStringLiteral("Quelle vue afficher\u00A0?")});
     EXPECT_FALSE(t.contains(QString::fromUtf8(TITRE_PAR_DEFAUT)));
+}
+
+// Which menu each right click opens, word for word, for an editor and for a viewer: the
+// posts view and the night zones give the titled default menu; a viewer's bar, night, cell
+// and AED header menus give the default part alone.
+TEST(MenusSemainier, MenusParDefautEtVisionneuse)
+{
+    Planche p;
+    const TSurveillant &a = p.aed(0);
+    p.videJour(p.mardi);
+    const qint64 idBarrette = p.barretteJour(a, p.mardi).id();
+    ASSERT_TRUE(p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+    const TPlageHoraireQuotidienne &plage =
+        *p.env->annee->organisationHebdomadaire().renvoiePlageHoraire(TJours::tjourMardi);
+    const QString titre = QString::fromUtf8(TITRE_PAR_DEFAUT);
+
+    // The default part on this fixture's settings, as any menu ends.
+    const QStringList partie{QStringLiteral("Quel(s) AED afficher\u00A0?"), QStringLiteral("Quelle vue afficher\u00A0?"),
+                             QStringLiteral("Quel jour afficher\u00A0?")};
+    const QStringList titree = QStringList{titre} + partie;
+
+    // The posts view offers no post chooser while it shows only the posts in use.
+    const QStringList titreePostes{titre, QStringLiteral("Quelle vue afficher\u00A0?"),
+                                   QStringLiteral("Quel jour afficher\u00A0?")};
+
+    // The first post column of Tuesday; a cell of a column at a minute.
+    const auto poste = [&](VuePlanche &v) {
+        for (int i = 0; i < v.vue.nombreIdentifiantsPositions(); ++i)
+            if (v.vue.renvoieIdentifiantPosition(i) > 0 && v.vue.datePosition(i) == p.mardi)
+                return i;
+        return -1;
+    };
+    const auto colonne = [&](VuePlanche &v) { return v.vue.positionDe(p.mardi, a.id()); };
+    // The right click the grid hands the view, on a cell, a header or an item.
+    const auto cellule = [&](int aMinute, bool aPostes) {
+        return [&, aMinute, aPostes](VuePlanche &v) {
+            const int position = aPostes ? poste(v) : colonne(v);
+            const widgets::PlannerCell c{position, v.unite(aMinute)};
+            ASSERT_GE(c.position, 0);
+            ASSERT_GE(c.unit, 0);
+            v.vue.virtual_clicCelluleVide(v.vue.plannerGeometry().cellRect(c).center(), c, !aPostes, false, true);
+        };
+    };
+    const auto entete = [&](bool aPostes) {
+        return [&, aPostes](VuePlanche &v) {
+            const int position = aPostes ? poste(v) : colonne(v);
+            ASSERT_GE(position, 0);
+            v.vue.virtual_clicPosition(centreEntetePosition(v.vue, position), position, !aPostes, true);
+        };
+    };
+    const auto item = [&](qint64 aTag, bool aColonne) {
+        return [&, aTag, aColonne](VuePlanche &v) {
+            widgets::PlannerItem *i = v.item(aTag, aColonne ? colonne(v) : -1);
+            ASSERT_NE(i, nullptr);
+            v.vue.virtual_clicItem(v.vue.itemDrawnRect(*i).center(), i, true, true);
+        };
+    };
+    const QString debutCellule = QStringLiteral("Ajouter ici, à 14h, une barrette le 18/11/25 pour %1").arg(p.nom(a));
+
+    struct Cas
+    {
+        const char *nom;
+        bool postes;
+        std::function<void(VuePlanche &)> clic;
+        // The menu's texts: word for word when editeurEntier, else its first texts; a
+        // viewer's word for word.
+        QStringList editeur;
+        bool editeurEntier;
+        QStringList visionneuse;
+    };
+    const std::vector<Cas> cas{
+        {"en-tête d'un poste", true, entete(true), titreePostes, true, titreePostes},
+        {"cellule de la vue par postes", true, cellule(14 * 60, true), titreePostes, true, titreePostes},
+        {"soirée d'une nuit", false, cellule(plage.heureFinEnMinutes(), false), titree, true, titree},
+        {"barrette de jour", false, item(idBarrette, false),
+         {QStringLiteral("<<< Actions spécifiques à cette barrette >>>")}, false, partie},
+        {"début de nuit", false, item(TPlannerRacine::TAG_DEBUT_NUIT, true),
+         {QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>")}, false, partie},
+        {"cellule libre d'un AED", false, cellule(14 * 60, false),
+         {debutCellule, QStringLiteral("Autres AED de l'équipe qui ne travaillent pas aujourd'hui")}, false, partie},
+        {"en-tête d'un AED", false, entete(false),
+         {QStringLiteral("Cloner le service %1 du 18/11/25 et l'attribuer à ...").arg(zk::complementDe(p.nom(a))),
+          QStringLiteral("Transformer en absence tout le service %1 du 18/11/25").arg(zk::complementDe(p.nom(a)))},
+         false, partie},
+    };
+    for (bool lecteur : {false, true})
+        for (const Cas &c : cas) {
+            SCOPED_TRACE(std::string(c.nom) + (lecteur ? " (visionneuse)" : ""));
+            p.semainier.configuration().setModeAffichage(c.postes ? TModeAffichage::tmaPostes : TModeAffichage::tmaAED);
+            VuePlanche v(p, lecteur);
+            v.vue.popupMenu()->clear();
+            c.clic(v);
+            const QStringList t = textesEtSections(v.vue.popupMenu());
+            v.vue.popupMenu()->hide();
+            if (lecteur || c.editeurEntier)
+                EXPECT_EQ(t, lecteur ? c.visionneuse : c.editeur) << t.join('|').toStdString();
+            else
+                EXPECT_EQ(t.mid(0, c.editeur.size()), c.editeur) << t.join('|').toStdString();
+            // Every menu ends with the default part.
+            const QStringList &fin = c.postes ? titreePostes : partie;
+            EXPECT_EQ(t.mid(t.size() - fin.size() + (c.postes ? 1 : 0)), fin.mid(c.postes ? 1 : 0))
+                << t.join('|').toStdString();
+        }
+}
+
+// Under an AED's column the other AED of the team each get the whole caption; under the
+// column of a day nobody works, their names alone.
+TEST(MenusSemainier, AutresAEDQuiNeTravaillentPasAvecLeLibelleEntier)
+{
+    Planche p;
+    const TSurveillant &a = p.aed(0);
+    p.videJour(p.mardi);
+    p.barretteJour(a, p.mardi);
+    VuePlanche v(p);
+    const int colonne = v.vue.positionDe(p.mardi, a.id());
+    QMenu *menu = v.vue.construireMenuCelluleVide({colonne, v.unite(14 * 60)});
+    QAction *autres = trouve(menu, QStringLiteral("Autres AED de l'équipe qui ne travaillent pas aujourd'hui"));
+    ASSERT_NE(autres, nullptr);
+    ASSERT_NE(autres->menu(), nullptr);
+    QStringList attendus;
+    zk::TListeIdentifiants ids = p.actions().aedQuiNeTravaillentPas(a.id(), p.mardi);
+    for (qint64 id : p.env->annee->equipe().renvoieListeTriee(ids, p.env->parametres.semainier()->afficherDiminutifs()))
+        attendus << QStringLiteral("Ajouter ici, à 14h, une barrette le 18/11/25 pour %1")
+                        .arg(p.nom(*p.env->annee->equipe().objetParId(id)));
+    ASSERT_FALSE(attendus.isEmpty());
+    EXPECT_EQ(textesEtSections(autres->menu()), attendus) << textesEtSections(autres->menu()).join('|').toStdString();
+    for (QAction *x : autres->menu()->actions())
+        EXPECT_FALSE(x->icon().isNull()) << x->text().toStdString();
 }
 
 TEST(MenusSemainier, LesGlyphesDesEvenementsSurLEnteteDuJour)
@@ -595,7 +714,7 @@ TEST(MenusSemainier, LesGlyphesDesEvenementsSurLEnteteDuJour)
     EXPECT_NE(apres, deux);
 }
 
-TEST(MenusSemainier, LEcran27MontreSonAide)
+TEST(MenusSemainier, LEcran27MontreSonAideEtSOuvreAuJournal)
 {
     Planche p;
     const QDate mercredi(2025, 11, 19);
@@ -607,10 +726,36 @@ TEST(MenusSemainier, LEcran27MontreSonAide)
         aideVisible = f->helper()->boutonAide() != nullptr && !f->helper()->boutonAide()->isHidden();
         f->reject();
     });
-    afficheEcran27AjouterOuvertureEvenement(nullptr, p.env->theme, {&p.aed(0)}, true, true, 18 * 60, mercredi);
+    const int debut = p.env->collector.effectif();
+    afficheEcran27AjouterOuvertureEvenement(nullptr, &p.env->collector, p.env->theme, {&p.aed(0)}, true, true, 18 * 60,
+                                            mercredi);
     EXPECT_TRUE(dialogue.vue());
     EXPECT_TRUE(url.endsWith(QStringLiteral("09_09_ajouter_evenement_exceptionnel.php"))) << url.toStdString();
     EXPECT_TRUE(aideVisible);
+
+    // Each way in is recorded once, as an opening or as an event.
+    const testsupport::DialogueAttendu ouverture(QStringLiteral("FormOuvertureExceptionnelle"),
+                                                 [](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    const QDate samedi(2025, 11, 22);
+    afficheEcran27AjouterOuvertureEvenement(nullptr, &p.env->collector, p.env->theme, {&p.aed(0)}, false, false, 0,
+                                            samedi);
+    ASSERT_EQ(p.env->collector.effectif(), debut + 2);
+    for (int i : {0, 1}) {
+        const auto &a = p.env->collector.renvoieObjet(debut + i)->action();
+        EXPECT_EQ(a.numeroUnique(), -100);
+        EXPECT_EQ(a.remarque(), i == 0 ? QStringLiteral("Événement exceptionnel") : QStringLiteral("Ouverture exceptionnelle"));
+    }
+    // The board hands its journal to the screen.
+    int avant = 0;
+    {
+        VuePlanche v(p);
+        avant = p.env->collector.effectif();
+        const testsupport::DialogueAttendu modifier(QStringLiteral("FormOuvertureExceptionnelle"),
+                                                    [](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+        v.vue.ajouterOuvertureEvenement(samedi, TPlaceExceptionnelle::ouverture());
+    }
+    ASSERT_EQ(p.env->collector.effectif(), avant + 1);
+    EXPECT_EQ(p.env->collector.renvoieObjet(avant)->action().remarque(), QStringLiteral("Ouverture exceptionnelle"));
 }
 
 // ---------------------------------------------------------------- screenshots
@@ -669,6 +814,35 @@ TEST(CapturesMenusSemainier, BarretteAbsenceNuitColonneVideEtMenuParDefaut)
                 {QStringLiteral("Ajouter ici"),
                  p.nom(*p.env->annee->equipe().objetParId(p.actions().aedActifs(p.mardi).first()))},
                 QStringLiteral("menu_semainier_colonne_vide.png"));
+}
+
+TEST(CapturesMenusSemainier, MenusParDefautDuSemainier)
+{
+    Planche p;
+    p.env->parametres.semainier()->setAfficherSousMenuQuelZoom(true);
+    const TSurveillant &a = p.aed(0);
+    p.videJour(p.mardi);
+    const qint64 idBarrette = p.barretteJour(a, p.mardi).id();
+    {
+        // The posts view: a post's header gives the titled default menu.
+        p.semainier.configuration().setModeAffichage(TModeAffichage::tmaPostes);
+        VuePlanche v(p);
+        int poste = -1;
+        for (int i = 0; i < v.vue.nombreIdentifiantsPositions() && poste < 0; ++i)
+            if (v.vue.renvoieIdentifiantPosition(i) > 0 && v.vue.datePosition(i) == p.mardi)
+                poste = i;
+        ASSERT_GE(poste, 0);
+        QMenu *menu = v.vue.construireMenuPosition(poste, false);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->actions().first()->text(), QString::fromUtf8(TITRE_PAR_DEFAUT));
+        enregistreMenu(menu, {QStringLiteral("Quel zoom\u00A0?")}, QStringLiteral("menu_semainier_par_defaut_postes.png"));
+    }
+    // A viewer's right click on a day bar: the default part alone.
+    p.semainier.configuration().setModeAffichage(TModeAffichage::tmaAED);
+    VuePlanche v(p, true);
+    QMenu *menu = v.vue.construireMenuItem(v.item(idBarrette));
+    EXPECT_FALSE(menu->isEmpty());
+    enregistreMenu(menu, {}, QStringLiteral("menu_semainier_visionneuse_barrette.png"));
 }
 
 TEST(CapturesMenusSemainier, MenuParDefautDuPlanning)

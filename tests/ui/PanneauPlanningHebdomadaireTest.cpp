@@ -90,6 +90,9 @@ TEST_F(PanneauPlanningHebdomadaire, ReglesDeLaTableEnTableau)
                 B::DeverrouillerPlanning, B::SupprimerPlanning})
         EXPECT_FALSE(etatBoutonPlanning(b, lecteur, true)->enabled) << int(b);
     EXPECT_TRUE(etatBoutonPlanning(B::QuelPlanningAfficher, lecteur, true)->enabled);
+    // Nothing changed in the settings could be saved.
+    EXPECT_FALSE(etatBoutonPlanning(B::Configuration, lecteur, true)->enabled);
+    EXPECT_FALSE(etatBoutonRacine(B::Configuration, lecteur.racine)->enabled);
     // A tool on: every button of the table.
     for (const bool decoupe : {true, false}) {
         const TEtatBarreOutilsPlanning outil = etat([decoupe](TEtatBarreOutilsPlanning &e) {

@@ -330,11 +330,12 @@ TEST_F(SortieSansPerte, DossierNonInscriptibleDemarreEnConsultation)
     const QByteArray avant = lireOctets(fichierDonnees());
     EXPECT_EQ(thrx::raisonDossierNonInscriptible(dossierDonnees()), QString());
     EXPECT_EQ(thrx::raisonDossierNonInscriptible(dossierDonnees() + QStringLiteral("/absent")),
-              QStringLiteral("le dossier n'existe pas"));
+              QStringLiteral("le fichier ou le dossier n'existe pas"));
     {
         DossierImmuable immuable(dossierDonnees());
         if (immuable.pose()) {
-            EXPECT_EQ(thrx::raisonDossierNonInscriptible(dossierDonnees()), QStringLiteral("permission refusée"));
+            EXPECT_EQ(thrx::raisonDossierNonInscriptible(dossierDonnees()),
+                      QStringLiteral("vous n'avez pas l'autorisation d'y accéder"));
         }
     }
     // A disk that takes no byte more (tests may run as root, whom rights do not stop).
@@ -346,7 +347,8 @@ TEST_F(SortieSansPerte, DossierNonInscriptibleDemarreEnConsultation)
             thrx::prepareDemarrage(argumentsProgramme(dossierDonnees()), thrx::TInitialisationLibrairie::sans, erreur);
     }
     ASSERT_NE(demarrage, nullptr);
-    EXPECT_EQ(demarrage->FRaisonDossierNonInscriptible, QStringLiteral("la taille maximale de fichier est atteinte"));
+    EXPECT_EQ(demarrage->FRaisonDossierNonInscriptible,
+              QStringLiteral("le fichier dépasse la taille maximale autorisée"));
     auto f = std::make_unique<TFormPrincipale>(std::move(demarrage));
     EXPECT_TRUE(f->visionneuse());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Horaxis [Mode consultation des données]"));
@@ -362,7 +364,7 @@ TEST_F(SortieSansPerte, DossierNonInscriptibleDemarreEnConsultation)
         EXPECT_TRUE(avertissement.vue());
     }
     EXPECT_TRUE(texte.contains(QDir::toNativeSeparators(dossierDonnees())));
-    EXPECT_TRUE(texte.contains(QStringLiteral("la taille maximale de fichier est atteinte")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("le fichier dépasse la taille maximale autorisée")));
     EXPECT_TRUE(texte.contains(QStringLiteral("mode consultation des données")));
     f->close();
     f.reset();

@@ -31,6 +31,7 @@
 #include "src/forms/Frame04TableauDeBordAED.h"
 #include "src/forms/Frame05TableauDeBordPostes.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
+#include "src/interface/DonneesEditionSemainier.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/widgets/InfobulleTexte.h"
 #include "src/widgets/planner/PlannerGrid.h"
@@ -61,6 +62,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace thrx;
@@ -150,7 +152,7 @@ T *champ(QWidget &aForm, const char *aNom)
 
 // The dialog as the user sees it after the refusal: the message drawn under the field, where
 // its tooltip shows (the offscreen platform grabs no tooltip window).
-void captureRefus(QWidget &aDialogue, QWidget &aChamp, const QString &aMessage)
+void captureMessage(QWidget &aDialogue, QWidget &aChamp, const QString &aMessage, const QString &aFichier)
 {
     QApplication::processEvents();
     QPixmap image = aDialogue.grab();
@@ -158,11 +160,69 @@ void captureRefus(QWidget &aDialogue, QWidget &aChamp, const QString &aMessage)
     bulle.setTextFormat(Qt::PlainText);
     bulle.setStyleSheet(QStringLiteral("QLabel { background: #FFFFDC; color: black; border: 1px solid #767676; "
                                        "padding: 3px; }"));
+    // A long message on two lines: a widget of its own is never laid out wider than two
+    // thirds of the (small) offscreen screen.
+    const int largeur = std::min(bulle.sizeHint().width(), 500);
+    bulle.setWordWrap(true);
+    bulle.setFixedWidth(largeur);
     bulle.adjustSize();
     QPainter peintre(&image);
     peintre.drawPixmap(aChamp.mapTo(&aDialogue, QPoint(0, aChamp.height() + 2)), bulle.grab());
     peintre.end();
-    image.save(dossierCaptures() + QStringLiteral("/refus_emoji_diminutif.png"));
+    image.save(dossierCaptures() + QStringLiteral("/") + aFichier);
+}
+
+void captureRefus(QWidget &aDialogue, QWidget &aChamp, const QString &aMessage)
+{
+    captureMessage(aDialogue, aChamp, aMessage, QStringLiteral("refus_emoji_diminutif.png"));
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ invisible characters
+
+namespace {
+
+// What a paste brings into a one-line field that the field refuses whole.
+const std::vector<std::pair<const char *, QString>> &collagesInvisibles()
+{
+    static const std::vector<std::pair<const char *, QString>> textes = {
+        {"NUL", QStringLiteral("Xab") + QChar(0x0000) + QStringLiteral("cd")},
+        {"saut de ligne", QStringLiteral("Jean\nPaul")},
+        {"tabulation", QStringLiteral("Jean\tPaul")},
+        {"U+202E", QStringLiteral("X") + QChar(0x202E) + QStringLiteral("abcd")},
+        {"U+2066", QStringLiteral("X") + QChar(0x2066) + QStringLiteral("abcd")},
+    };
+    return textes;
+}
+
+// A one-line field refuses each invisible character with the message naming it, keeps its
+// text, and cuts a 60 000-character paste to its length, saying so.
+void verifieChampUneLigne(QLineEdit *aChamp, const char *aNom)
+{
+    SCOPED_TRACE(aNom);
+    ASSERT_NE(aChamp, nullptr);
+    for (const auto &[nom, texte] : collagesInvisibles()) {
+        SCOPED_TRACE(nom);
+        aChamp->setText(QStringLiteral("Avant"));
+        aChamp->setProperty("zkRefusSaisie", QVariant());
+        colle(aChamp, texte);
+        EXPECT_EQ(aChamp->text(), QStringLiteral("Avant"));
+        EXPECT_EQ(zk::dernierRefusSaisie(aChamp), zk::raisonTexteNonEnregistrable(texte, zk::TLigneUnique::oui));
+        EXPECT_TRUE(zk::dernierRefusSaisie(aChamp).startsWith(QString::fromUtf8("Le caractère invisible U+")));
+    }
+    const int longueur = zk::longueurMaximaleSaisie(aChamp);
+    ASSERT_LT(longueur, 60000);
+    aChamp->clear();
+    aChamp->setProperty("zkRefusSaisie", QVariant());
+    colle(aChamp, QString(60000, QLatin1Char('a')));
+    EXPECT_EQ(aChamp->text(), QString(longueur, QLatin1Char('a')));
+    EXPECT_EQ(zk::dernierRefusSaisie(aChamp), zk::messageTexteCoupe(longueur));
+    // A paste in the middle loses its own end, not the text after it.
+    aChamp->setText(QStringLiteral("AZ"));
+    aChamp->setCursorPosition(1);
+    colle(aChamp, QString(60000, QLatin1Char('m')));
+    EXPECT_EQ(aChamp->text(), QStringLiteral("A") + QString(longueur - 2, QLatin1Char('m')) + QStringLiteral("Z"));
 }
 
 } // namespace
@@ -193,7 +253,9 @@ TEST(SaisieEnregistrable, LesChampsRefusentCeQueLeFichierNePeutPorter)
     verifieChampProtege(dialogue.findChild<QLineEdit *>(), "dialogue de saisie");
 }
 
-// Every kind of text field of the real dialogs, as built by their screens.
+// Every kind of text field of the real dialogs, as built by their screens; the one-line
+// ones (names, titles, post and planning names, the school) also refuse the invisible
+// characters and cut a long paste with a word.
 TEST(SaisieEnregistrable, ChaqueDialogueProtegeSesChamps)
 {
     initialiseApparenceProgramme();
@@ -205,12 +267,15 @@ TEST(SaisieEnregistrable, ChaqueDialogueProtegeSesChamps)
 
     TFormPoste poste(nullptr, &theme, {}, nullptr, QStringLiteral("Poste"));
     verifieChampProtege(champ<QLineEdit>(poste, "edtIntitulePoste"), "poste");
+    verifieChampUneLigne(champ<QLineEdit>(poste, "edtIntitulePoste"), "intitule d'un poste");
 
     TFormAjouterPlanningHebdomadaire ajout(nullptr, *annee, theme, {});
     verifieChampProtege(champ<QLineEdit>(ajout, "edtNom"), "titre d'un nouveau planning");
+    verifieChampUneLigne(champ<QLineEdit>(ajout, "edtNom"), "titre d'un nouveau planning");
     verifieChampProtege(champ<QLineEdit>(ajout, "edtCommentaire"), "commentaire d'un nouveau planning");
     TFormModifierPlanningHebdomadaire modification(nullptr, theme, {});
     verifieChampProtege(modification.edtNom, "titre d'un planning");
+    verifieChampUneLigne(modification.edtNom, "titre d'un planning");
     verifieChampProtege(modification.edtCommentaire, "commentaire d'un planning");
 
     std::vector<const TSurveillant *> aed;
@@ -221,12 +286,14 @@ TEST(SaisieEnregistrable, ChaqueDialogueProtegeSesChamps)
 
     TPanelIdentiteEtablissement panneau(nullptr, [](const TIdentiteEtablissement &) {});
     verifieChampProtege(champ<QLineEdit>(panneau, "edtNom"), "etablissement");
+    verifieChampUneLigne(champ<QLineEdit>(panneau, "edtNom"), "etablissement");
     verifieChampProtege(champ<QLineEdit>(panneau, "edtDepartement"), "departement");
     verifieChampProtege(champ<QLineEdit>(panneau, "edtEmail"), "email de l'etablissement");
 
     zk::TFormSaisirUneDonnee donnee(nullptr, QStringLiteral("Groupe"), QStringLiteral("Nom du groupe"), 50, QString(),
                                     nullptr, QString(), QString(), false);
     verifieChampProtege(champ<QLineEdit>(donnee, "edtDonnees"), "saisie d'une donnee (groupes, postes, calendrier)");
+    verifieChampUneLigne(champ<QLineEdit>(donnee, "edtDonnees"), "nom d'un groupe");
 }
 
 // The AED dialog end to end: the emoji typed in the name, the diminutive and the remark
@@ -263,6 +330,72 @@ TEST(SaisieEnregistrable, LeDialogueAEDNeLaissePasserLEmoji)
     EXPECT_EQ(cree->diminutif().trimmed(), QStringLiteral("Inès"));
     for (const QString &t : {cree->nom(), cree->prenom(), cree->diminutif(), cree->remarqueEventuelle()})
         EXPECT_TRUE(zk::texteEnregistrable(t)) << t.toStdString();
+}
+
+// The names an AED is given in its own dialog: each invisible character refused, the
+// 60 000-character paste cut to 40 with a word.
+TEST(SaisieEnregistrable, LeDialogueAEDRefuseLesCaracteresInvisibles)
+{
+    initialiseApparenceProgramme();
+    TActionsCollector journal;
+    TCouleursApplication couleurs;
+    TTheme theme(couleurs);
+    auto identite = af::identite();
+    auto assistant = af::assistant(*identite, {.nombreAED = 2, .nombrePostes = 3});
+    int longueurNom = 0;
+    surProchainDialogue([&longueurNom](QWidget *w) {
+        auto *f = qobject_cast<TFormSurveillant *>(w);
+        ASSERT_NE(f, nullptr);
+        for (const char *nom : {"edtNom", "edtPrenom", "edtDiminutif"})
+            verifieChampUneLigne(champ<QLineEdit>(*f, nom), nom);
+        longueurNom = zk::longueurMaximaleSaisie(f->edtNom());
+        f->edtPrenom()->setText(QStringLiteral("Inès"));
+        f->edtDiminutif()->setText(QStringLiteral("Inès M."));
+        f->edtNom()->clear();
+        colle(f->edtNom(), QString(60000, QLatin1Char('a')));
+        captureMessage(*f, *f->edtNom(), zk::dernierRefusSaisie(f->edtNom()), QStringLiteral("coupe_nom_aed.png"));
+        f->edtNom()->setText(QStringLiteral("Martin"));
+        f->edtDiminutif()->setText(QStringLiteral("Xabcd"));
+        f->edtDiminutif()->setCursorPosition(1);
+        colle(f->edtDiminutif(), QString(QChar(0x202E)));
+        captureMessage(*f, *f->edtDiminutif(), zk::dernierRefusSaisie(f->edtDiminutif()),
+                       QStringLiteral("refus_bidi_diminutif.png"));
+        f->reject();
+    });
+    afficheEcran12CreerSurveillantAssistant(nullptr, &theme, journal, {}, {}, *assistant, nullptr, nullptr);
+    // The AED's name: 40 characters, the paste of 60 000 cut with a word.
+    EXPECT_EQ(longueurNom, 40);
+}
+
+// A text area (an event's notes) keeps its line breaks and tabs, still refuses NUL and the
+// bidirectional controls, and cuts a paste past its length with a word.
+TEST(SaisieEnregistrable, LesNotesGardentLeursLignes)
+{
+    initialiseApparenceProgramme();
+    TCouleursApplication couleurs;
+    TTheme theme(couleurs);
+    std::vector<const TSurveillant *> aed;
+    TFormOuvertureExceptionnelle evenement(nullptr, theme, aed, nullptr, true, false, 8 * 60,
+                                           af::date(2, 9, af::ANNEE));
+    QPlainTextEdit *notes = evenement.memoNotes;
+    colle(notes, QStringLiteral("Ligne 1\n\tLigne 2"));
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("Ligne 1\n\tLigne 2"));
+    EXPECT_EQ(zk::dernierRefusSaisie(notes), QString());
+    for (const auto &[nom, texte] : collagesInvisibles()) {
+        SCOPED_TRACE(nom);
+        const QString avant = notes->toPlainText();
+        notes->setProperty("zkRefusSaisie", QVariant());
+        colle(notes, texte);
+        const QString attendu = zk::raisonTexteNonEnregistrable(texte);
+        EXPECT_EQ(zk::dernierRefusSaisie(notes), attendu);
+        EXPECT_EQ(notes->toPlainText(), attendu.isEmpty() ? avant + texte : avant);
+    }
+    notes->clear();
+    colle(notes, QString(60000, QLatin1Char('n')));
+    EXPECT_EQ(notes->toPlainText(), QString(LONGUEUR_MAXI_NOTES, QLatin1Char('n')));
+    EXPECT_EQ(zk::dernierRefusSaisie(notes), zk::messageTexteCoupe(LONGUEUR_MAXI_NOTES));
+    // The one-line name of the same dialog refuses the line break.
+    verifieChampUneLigne(evenement.edtDescription, "nom de l'evenement");
 }
 
 // ------------------------------------------------------------------ shown as written

@@ -1,13 +1,19 @@
 // What the user reads stays French whatever the system's locale: report header dates, the
-// action history's dates, the technical information's sizes, Qt's own file dialog. The
+// action history's dates, the technical information's sizes, Qt's own file dialog, the
+// system's failures. The
 // English system is simulated by an English default locale here; CTest also runs these
 // tests with LANG=C.UTF-8 and LANG=en_US.UTF-8.
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/ContenuEnTetePiedDePage.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/InformationsProgramme.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/forms/Ecran13HistoriqueActions.h"
+#include "tests/support/Captures.h"
+#include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/PannesFichiers.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/DateTime.h"
@@ -17,6 +23,8 @@
 #include "zk/src/classes/TInformationsSysteme.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
+#include <QBuffer>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -24,12 +32,17 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -99,16 +112,24 @@ TEST_F(SystemeAnglais, TaillesDesInformationsTechniques)
     EXPECT_GE(tailles, 1);
 }
 
-// Qt's file dialog: its buttons, its columns and a folder's type.
+// Qt's file dialog: its buttons, its columns, a folder's type, and the sizes and dates its
+// view shows, French whatever the system's locale.
 TEST_F(SystemeAnglais, DialogueDeFichiersDeQt)
 {
     const testsupport::DossierTemporaire dossier;
     QDir(dossier.racine()).mkdir(QStringLiteral("Rapports"));
-    testsupport::ecrireOctets(dossier.chemin(QStringLiteral("planning.pdf")), QByteArray(2048, 'x'));
+    const QString chemin = dossier.chemin(QStringLiteral("planning.pdf"));
+    testsupport::ecrireOctets(chemin, QByteArray(32512, 'x'));
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(14, 50)), QFileDevice::FileModificationTime));
+    }
     QFileDialog dialogue(nullptr, QStringLiteral("Enregistrer"), dossier.racine());
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setViewMode(QFileDialog::Detail);
+    dialogue.resize(800, 450);
     dialogue.show();
     auto *modele = dialogue.findChild<QFileSystemModel *>();
     ASSERT_NE(modele, nullptr);
@@ -121,17 +142,21 @@ TEST_F(SystemeAnglais, DialogueDeFichiersDeQt)
         entetes << modele->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(entetes, (QStringList{QStringLiteral("Nom"), QStringLiteral("Taille"), QStringLiteral("Type"),
                                     QStringLiteral("Dernière modification")}));
-    const QModelIndex rapports = modele->index(dossier.chemin(QStringLiteral("Rapports")));
-    EXPECT_EQ(modele->index(rapports.row(), 2, racine).data().toString(), QStringLiteral("Dossier"));
-    const QModelIndex pdf = modele->index(dossier.chemin(QStringLiteral("planning.pdf")));
-    const QString taille = modele->index(pdf.row(), 1, racine).data().toString();
-    // Qt writes sizes with the system's locale, which the program does not choose: French
-    // units on a French system, else the international binary symbol, never an English word.
-    const QRegularExpression tailleFrancaiseOuSymbole(QStringLiteral("^2[,.]00[\\s\\x{00A0}\\x{202F}](Kio|Ko|KiB)$"));
-    EXPECT_TRUE(tailleFrancaiseOuSymbole.match(taille).hasMatch()) << taille.toStdString();
-    if (QLocale::system().language() == QLocale::French)
-        EXPECT_TRUE(taille.contains(QStringLiteral("Kio")) || taille.contains(QStringLiteral("Ko")))
-            << taille.toStdString();
+    // What the detail view shows.
+    auto *vue = dialogue.findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+    ASSERT_NE(vue, nullptr);
+    const auto cellule = [&](const QString &aChemin, int aColonne) {
+        const QModelIndex source = modele->index(aChemin).siblingAtColumn(aColonne);
+        const auto *proxy = qobject_cast<const QAbstractProxyModel *>(vue->model());
+        return (proxy != nullptr ? proxy->mapFromSource(source) : source).data().toString();
+    };
+    EXPECT_EQ(cellule(dossier.chemin(QStringLiteral("Rapports")), 2), QStringLiteral("Dossier"));
+    EXPECT_EQ(cellule(dossier.chemin(QStringLiteral("Rapports")), 1), QString());
+    const QString taille = cellule(chemin, 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^31,75[\\s\\x{00A0}\\x{202F}]Kio$")).match(taille).hasMatch())
+        << taille.toStdString();
+    EXPECT_EQ(cellule(chemin, 3), QStringLiteral("13/12/2026 14:50"));
+    enregistre(dialogue, QStringLiteral("dialogue_fichiers_francais.png"));
     auto *boutons = dialogue.findChild<QDialogButtonBox *>();
     ASSERT_NE(boutons, nullptr);
     QStringList textes;
@@ -141,7 +166,8 @@ TEST_F(SystemeAnglais, DialogueDeFichiersDeQt)
     EXPECT_TRUE(textes.contains(QStringLiteral("Enregistrer"))) << textes.join(u'|').toStdString();
 }
 
-// The system's failures as French sentences, the system's text only as a detail.
+// The failures a user meets as French sentences, with no word of the system's; the
+// system's text only for a failure the program cannot name.
 TEST_F(SystemeAnglais, ErreursDuSystemeEnFrancais)
 {
     const struct
@@ -155,18 +181,122 @@ TEST_F(SystemeAnglais, ErreursDuSystemeEnFrancais)
         {EPERM, "vous n'avez pas l'autorisation d'y accéder"},
         {EROFS, "le disque ou le dossier est en lecture seule"},
         {ENOSPC, "le disque est plein"},
+        {EDQUOT, "votre quota d'espace disque est atteint"},
+        {EFBIG, "le fichier dépasse la taille maximale autorisée"},
+        {EIO, "le disque n'a pas pu être lu ou écrit"},
         {EEXIST, "un fichier de ce nom existe déjà"},
         {ENAMETOOLONG, "le nom du fichier ou du dossier est trop long"},
     };
-    for (const auto &c : cas) {
-        const QString message = zk::messageErreurSysteme(c.erreur);
-        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.phrase) + QStringLiteral(" (détail\u00A0: ")))
-            << message.toStdString();
-    }
-    // A Qt file that could not be opened.
+    for (const auto &c : cas)
+        EXPECT_EQ(zk::messageErreurSysteme(c.erreur), QString::fromUtf8(c.phrase)) << c.erreur;
+    EXPECT_EQ(zk::messageErreurSysteme(EXDEV), QStringLiteral("le système a refusé l'opération (détail\u00A0: %1)")
+                                                   .arg(QString::fromLocal8Bit(std::strerror(EXDEV))));
+
+    // Qt's files keep only the system's text: the failure is read back from it.
     QFile absent(QStringLiteral("/dossier-absent/fichier"));
     ASSERT_FALSE(absent.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(
-        zk::messageErreurFichier(absent).startsWith(QStringLiteral("le fichier n'a pas pu être ouvert (détail")))
-        << zk::messageErreurFichier(absent).toStdString();
+    EXPECT_EQ(zk::messageErreurFichier(absent), QStringLiteral("le fichier ou le dossier n'existe pas"));
+    const testsupport::DossierTemporaire dossier;
+    QFile gros(dossier.chemin(QStringLiteral("gros.bin")));
+    ASSERT_TRUE(gros.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    {
+        const testsupport::LimiteTailleFichier limite(16);
+        EXPECT_EQ(gros.write(QByteArray(64, 'x')), 16);
+        EXPECT_EQ(gros.write(QByteArray(64, 'x')), -1);
+    }
+    EXPECT_EQ(zk::messageErreurFichier(gros), QStringLiteral("le fichier dépasse la taille maximale autorisée"));
+}
+
+namespace {
+
+const char *const ENFANT_ERREUR = "HORAXIS_TEST_ENFANT_ERREUR";
+
+} // namespace
+
+// The child's side of the test below: the real window with modified data; every file
+// this thread creates fails with the errno given; the user quits; the box's text printed.
+TEST(ErreursEnFrancais, Enfant)
+{
+    const int erreur = qEnvironmentVariableIntValue(ENFANT_ERREUR);
+    if (erreur == 0)
+        GTEST_SKIP() << "lancé par ErreursEnFrancais.BoiteDEchecDeLaSauvegarde";
+    testsupport::initialiseApparenceProgramme();
+    const testsupport::DossierTemporaire dossier;
+    const QString donnees = dossier.racine() + QStringLiteral("/donnees");
+    QDir().mkpath(donnees);
+    testsupport::ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
+                              testsupport::fichierDonneesFactice());
+    auto f = testsupport::lanceFenetrePrincipale(testsupport::argumentsProgramme(donnees));
+    f->setConfirmation([](const QString &) { return true; });
+    f->attendSauvegardeDemarrage();
+    f->show();
+    f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(QStringLiteral("Modifié"));
+    f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+    ASSERT_TRUE(testsupport::refuseCreationFichiers(erreur));
+    QString raison;
+    QByteArray image;
+    {
+        testsupport::DialogueAttendu boite(QStringLiteral("boiteEchecSauvegardeSortie"), [&](QWidget *w) {
+            auto *b = qobject_cast<QMessageBox *>(w);
+            raison = b->informativeText();
+            // No file can be made here: the parent writes the picture.
+            QBuffer png(&image);
+            png.open(QIODevice::WriteOnly);
+            b->grab().save(&png, "PNG");
+            for (QAbstractButton *bouton : b->buttons())
+                if (bouton->text() == QStringLiteral("Quitter sans enregistrer"))
+                    bouton->click();
+        });
+        EXPECT_TRUE(f->close());
+        EXPECT_TRUE(boite.vue());
+    }
+    std::printf("RAISON:%s\nIMAGE:%s\n", raison.toUtf8().toBase64().constData(), image.toBase64().constData());
+    std::fflush(stdout);
+}
+
+// The box of a save that fails at exit gives the system's reason in French on an English
+// or a C system: permission refused, read-only disk, full disk.
+TEST(ErreursEnFrancais, BoiteDEchecDeLaSauvegarde)
+{
+    const struct
+    {
+        int erreur;
+        const char *phrase;
+    } cas[] = {
+        {EACCES, "vous n'avez pas l'autorisation d'y accéder"},
+        {EROFS, "le disque ou le dossier est en lecture seule"},
+        {ENOSPC, "le disque est plein"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.erreur);
+        QProcess enfant;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(ENFANT_ERREUR), QString::number(c.erreur));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("LANGUAGE"));
+        enfant.setProcessEnvironment(env);
+        enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        enfant.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=ErreursEnFrancais.Enfant")});
+        ASSERT_TRUE(enfant.waitForStarted(60000));
+        ASSERT_TRUE(enfant.waitForFinished(240000));
+        const QByteArray sortie = enfant.readAllStandardOutput();
+        EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
+        const qsizetype debut = sortie.indexOf("RAISON:");
+        ASSERT_GE(debut, 0) << sortie.toStdString();
+        const auto ligne = [&sortie](const QByteArray &aCle) {
+            const qsizetype d = sortie.indexOf(aCle) + aCle.size();
+            return QByteArray::fromBase64(sortie.mid(d, sortie.indexOf('\n', d) - d));
+        };
+        const QString raison = QString::fromUtf8(ligne("RAISON:"));
+        QPixmap capture;
+        EXPECT_TRUE(capture.loadFromData(ligne("IMAGE:"), "PNG"));
+        EXPECT_TRUE(capture.save(dossierCaptures() + QStringLiteral("/echec_sauvegarde_errno_%1.png").arg(c.erreur)));
+        EXPECT_TRUE(raison.contains(QString::fromUtf8(c.phrase))) << raison.toStdString();
+        EXPECT_FALSE(raison.contains(QStringLiteral("détail"))) << raison.toStdString();
+        EXPECT_FALSE(raison.contains(QString::fromLocal8Bit(std::strerror(c.erreur)))) << raison.toStdString();
+        for (const char *anglais : {"denied", "Read-only", "space left", "Permission"})
+            EXPECT_FALSE(raison.contains(QString::fromLatin1(anglais))) << raison.toStdString();
+    }
 }

@@ -784,6 +784,56 @@ TEST(TexteEnregistrable, CaracteresEtLongueurs)
     }
 }
 
+// The invisible characters: refused everywhere (NUL, DEL, C1, the bidirectional overrides
+// and isolates), or only in a one-line text (the tab and the line breaks). The message names
+// the character by its code and its French name.
+TEST(TexteEnregistrable, CaracteresInvisibles)
+{
+    const auto nom = [](const char *aCode, const char *aNom) {
+        return QString::fromUtf8("Le caractère invisible %1 (%2)").arg(QLatin1String(aCode), QString::fromUtf8(aNom));
+    };
+    const QString partout = QString::fromUtf8(" n'est pas accepté dans un texte.");
+    const QString ligne = QString::fromUtf8(" n'est pas accepté dans un texte d'une seule ligne.");
+    const QString sens = QString::fromUtf8(" n'est pas accepté\u00A0: il changerait le sens d'affichage du texte.");
+    const struct
+    {
+        const char *nom;
+        char16_t unite;
+        QString messageLigne;    // in a one-line text
+        bool refuseSurPlusieurs; // also in a text of several lines
+        QString rendu;           // texteRenduEnregistrable of "a" + unit + "b", one line
+    } cas[] = {
+        {"NUL", 0x0000, nom("U+0000", "caractère nul") + partout, true, QStringLiteral("ab")},
+        {"sonnerie", 0x0007, nom("U+0007", "caractère de contrôle") + partout, true, QStringLiteral("ab")},
+        {"tabulation", u'\t', nom("U+0009", "tabulation") + ligne, false, QStringLiteral("a b")},
+        {"saut de ligne", u'\n', nom("U+000A", "saut de ligne") + ligne, false, QStringLiteral("a b")},
+        {"retour chariot", u'\r', nom("U+000D", "retour chariot") + ligne, false, QStringLiteral("a b")},
+        {"DEL", 0x007F, nom("U+007F", "caractère de contrôle") + partout, true, QStringLiteral("ab")},
+        {"C1", 0x0085, nom("U+0085", "saut de ligne") + partout, true, QStringLiteral("a b")},
+        {"separateur de ligne", 0x2028, nom("U+2028", "séparateur de ligne") + ligne, false, QStringLiteral("a b")},
+        {"U+202A", 0x202A, nom("U+202A", "enchâssement gauche à droite") + sens, true, QStringLiteral("ab")},
+        {"U+202E", 0x202E, nom("U+202E", "forçage droite à gauche") + sens, true, QStringLiteral("ab")},
+        {"U+2066", 0x2066, nom("U+2066", "isolat gauche à droite") + sens, true, QStringLiteral("ab")},
+        {"U+2069", 0x2069, nom("U+2069", "fin d'isolat directionnel") + sens, true, QStringLiteral("ab")},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString texte = QStringLiteral("a") + QChar(c.unite) + QStringLiteral("b");
+        EXPECT_EQ(raisonTexteNonEnregistrable(texte, TLigneUnique::oui), c.messageLigne);
+        EXPECT_EQ(messageDe([&] { verifieTexteEnregistrable(texte, TLigneUnique::oui); }), c.messageLigne);
+        EXPECT_EQ(texteEnregistrable(texte), !c.refuseSurPlusieurs);
+        if (c.refuseSurPlusieurs) {
+            EXPECT_EQ(raisonTexteNonEnregistrable(texte), c.messageLigne);
+        }
+        EXPECT_EQ(texteRenduEnregistrable(texte, TLigneUnique::oui), c.rendu);
+        EXPECT_TRUE(texteEnregistrable(texteRenduEnregistrable(texte, TLigneUnique::oui), TLigneUnique::oui));
+        EXPECT_TRUE(texteEnregistrable(texteRenduEnregistrable(texte)));
+    }
+    // Around them, what a French text needs stays accepted on one line.
+    for (const QString &accepte : {QString::fromUtf8("Inès « Noël » Œ\u00A0:\u202Fx"), QString(QChar(0x200E))})
+        EXPECT_TRUE(texteEnregistrable(accepte, TLigneUnique::oui)) << accepte.toStdString();
+}
+
 // The rule matches the writer: every accepted unit is written and read back under every
 // shift the program's files may use.
 TEST(TexteEnregistrable, ToutCeQuiEstAccepteSEcritEtSeRelit)

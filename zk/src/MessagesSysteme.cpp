@@ -1,6 +1,8 @@
 #include "zk/src/MessagesSysteme.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -9,51 +11,98 @@ namespace zk {
 
 namespace {
 
-QString phraseErreurSysteme(int aErrno)
+// The failures a user meets, in French; the others are the system's business.
+struct TErreurConnue
+{
+    int FErrno;
+    const char *FPhrase;
+};
+
+constexpr TErreurConnue ERREURS_CONNUES[] = {
+    {ENOENT, "le fichier ou le dossier n'existe pas"},
+    {ENOTDIR, "un élément du chemin n'est pas un dossier"},
+    {EISDIR, "c'est un dossier et non un fichier"},
+    {EACCES, "vous n'avez pas l'autorisation d'y accéder"},
+    {EPERM, "vous n'avez pas l'autorisation d'y accéder"},
+    {EROFS, "le disque ou le dossier est en lecture seule"},
+    {ENOSPC, "le disque est plein"},
+    {EDQUOT, "votre quota d'espace disque est atteint"},
+    {EFBIG, "le fichier dépasse la taille maximale autorisée"},
+    {EIO, "le disque n'a pas pu être lu ou écrit"},
+    {EEXIST, "un fichier de ce nom existe déjà"},
+    {ENAMETOOLONG, "le nom du fichier ou du dossier est trop long"},
+    {ELOOP, "le chemin tourne en rond entre des liens symboliques"},
+    {EMFILE, "trop de fichiers sont ouverts"},
+    {ENFILE, "trop de fichiers sont ouverts"},
+};
+
+const TErreurConnue *erreurConnue(int aErrno)
+{
+    for (const TErreurConnue &e : ERREURS_CONNUES)
+        if (e.FErrno == aErrno)
+            return &e;
+    return nullptr;
+}
+
+// Qt's own words for a few failures (translated when its catalogue is loaded); it gives the
+// C library's text for the others.
+const char *texteQt(int aErrno)
 {
     switch (aErrno) {
-    case ENOENT:
-        return QString::fromUtf8("le fichier ou le dossier n'existe pas");
-    case ENOTDIR:
-        return QString::fromUtf8("un élément du chemin n'est pas un dossier");
-    case EISDIR:
-        return QString::fromUtf8("c'est un dossier et non un fichier");
     case EACCES:
-    case EPERM:
-        return QString::fromUtf8("vous n'avez pas l'autorisation d'y accéder");
-    case EROFS:
-        return QString::fromUtf8("le disque ou le dossier est en lecture seule");
-    case ENOSPC:
-    case EDQUOT:
-        return QString::fromUtf8("le disque est plein");
-    case EEXIST:
-        return QString::fromUtf8("un fichier de ce nom existe déjà");
-    case ENAMETOOLONG:
-        return QString::fromUtf8("le nom du fichier ou du dossier est trop long");
-    case EIO:
-        return QString::fromUtf8("le disque n'a pas pu être lu ou écrit");
+        return "Permission denied";
     case EMFILE:
-    case ENFILE:
-        return QString::fromUtf8("trop de fichiers sont ouverts");
+        return "Too many open files";
+    case ENOENT:
+        return "No such file or directory";
+    case ENOSPC:
+        return "No space left on device";
     default:
-        return QString::fromUtf8("le système a refusé l'opération");
+        return nullptr;
     }
+}
+
+// The errno behind a Qt file's failure: Qt keeps only its text, which is the system's text
+// of that errno (or Qt's own, above). 0 when no known failure matches.
+int errnoDuTexte(const QString &aTexte)
+{
+    if (aTexte.isEmpty())
+        return 0;
+    for (const TErreurConnue &e : ERREURS_CONNUES) {
+        QStringList textes{QString::fromLocal8Bit(std::strerror(e.FErrno))};
+        if (const char *qt = texteQt(e.FErrno))
+            textes << QString::fromLatin1(qt) << QCoreApplication::translate("QIODevice", qt);
+        for (const QString &t : std::as_const(textes))
+            if (aTexte.endsWith(t))
+                return e.FErrno;
+    }
+    return 0;
+}
+
+QString avecDetail(const QString &aPhrase, const QString &aDetail)
+{
+    return QString::fromUtf8("%1 (détail\u00A0: %2)").arg(aPhrase, aDetail);
 }
 
 } // namespace
 
 QString messageErreurSysteme(int aErrno)
 {
-    return QString::fromUtf8("%1 (détail\u00A0: %2)")
-        .arg(phraseErreurSysteme(aErrno), QString::fromLocal8Bit(std::strerror(aErrno)));
+    if (const TErreurConnue *e = erreurConnue(aErrno))
+        return QString::fromUtf8(e->FPhrase);
+    // A failure the program cannot name: the system's own text is all there is to say.
+    return avecDetail(QString::fromUtf8("le système a refusé l'opération"),
+                      QString::fromLocal8Bit(std::strerror(aErrno)));
 }
 
 QString messageErreurFichier(const QFileDevice &aFichier)
 {
+    if (aFichier.error() == QFileDevice::NoError)
+        return QString();
+    if (const int erreur = errnoDuTexte(aFichier.errorString()))
+        return messageErreurSysteme(erreur);
     QString phrase;
     switch (aFichier.error()) {
-    case QFileDevice::NoError:
-        return QString();
     case QFileDevice::ReadError:
         phrase = QString::fromUtf8("le fichier n'a pas pu être lu");
         break;
@@ -82,7 +131,7 @@ QString messageErreurFichier(const QFileDevice &aFichier)
         phrase = QString::fromUtf8("le fichier n'a pas pu être traité");
         break;
     }
-    return QString::fromUtf8("%1 (détail\u00A0: %2)").arg(phrase, aFichier.errorString());
+    return avecDetail(phrase, aFichier.errorString());
 }
 
 } // namespace zk

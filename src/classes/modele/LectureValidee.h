@@ -7,6 +7,10 @@
 
 #include "zk/src/Interfaces.h"
 #include "zk/src/classes/ErreursFlux.h"
+#include "zk/src/classes/TexteEnregistrable.h"
+
+#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -21,6 +25,14 @@ int lireEntier32(zk::IReadFlow &aFlux, const char *aMethode);
 
 // Minutes from midnight, 0..1440.
 int lireMinutesJournee(zk::IReadFlow &aFlux, const char *aMethode);
+
+// A String record as its setter would accept it. A text of an older file that holds an
+// invisible character the setter refuses (a line break in a name, a bidirectional
+// override) is mended, never refused: the file still opens, and the trace names the field
+// (aChamp).
+QString lireTexte(zk::IReadFlow &aFlux, zk::TLigneUnique aLigne, const char *aChamp);
+QString texteLuCorrige(const QString &aTexte, zk::TLigneUnique aLigne, const char *aChamp);
+QStringList textesLusCorriges(const QStringList &aTextes, const char *aChamp);
 
 // An enumeration stored as its ordinal.
 template <typename E>

@@ -45,7 +45,7 @@ void TActionBasique::Read(zk::IReadFlow &flux)
     StartRead(flux);
     const zk::TDateTime dateTime = flux.ReadDateTime();
     const int numero = lireEntier32(flux, "TActionBasique.Read");
-    const QString remarque = flux.ReadString();
+    const QString remarque = lireTexte(flux, zk::TLigneUnique::non, "TActionBasique.remarque");
     FDateTime = dateTime;
     FNumeroUnique = TActionAssistant::conversion(numero);
     FRemarque = remarque;

@@ -50,7 +50,7 @@ void TInfosMinimalesBarretteNuit::Read(zk::IReadFlow &flux)
     FAEDId = flux.ReadInteger();
     FContratID = flux.ReadInteger();
     FHorsContrat = flux.ReadBoolean();
-    FRemarque = flux.ReadString();
+    FRemarque = lireTexte(flux, zk::TLigneUnique::non, "TInfosMinimalesBarretteNuit.remarque");
 }
 
 void TInfosMinimalesBarretteNuit::Write(zk::IWriteFlow &flux) const
@@ -303,8 +303,8 @@ void TBarrette::Read(zk::IReadFlow &flux)
     FJour = lireEnumeration<zk::TJours>(flux, METHODE_LECTURE);
     FHeureDebutEnMinutes = lireMinutesJournee(flux, METHODE_LECTURE);
     FHeureFinEnMinutes = lireMinutesJournee(flux, METHODE_LECTURE);
-    FDescriptionEvenement = flux.ReadString();
-    FRemarque = flux.ReadString();
+    FDescriptionEvenement = lireTexte(flux, zk::TLigneUnique::non, "TBarrette.descriptionEvenement");
+    FRemarque = lireTexte(flux, zk::TLigneUnique::non, "TBarrette.remarque");
     FCoefficient = flux.ReadFloat();
     FCadeau = flux.ReadBoolean();
     FHabituelle = flux.ReadBoolean();

@@ -138,7 +138,7 @@ void TBarretteExceptionnelle::Read(zk::IReadFlow &flux)
     StartRead(flux);
     FOuvertureExceptionnelle = flux.ReadBoolean();
     FDebutDeJournee = flux.ReadBoolean();
-    FDescription = flux.ReadString();
+    FDescription = lireTexte(flux, zk::TLigneUnique::non, "TBarretteExceptionnelle.description");
     const QDate date = zk::enQDate(flux.ReadDate());
     if (!date.isValid())
         erreurLecture();
@@ -148,7 +148,7 @@ void TBarretteExceptionnelle::Read(zk::IReadFlow &flux)
     FForfaitaire = flux.ReadBoolean();
     FValeurForfait = lireEntier32(flux, METHODE_LECTURE);
     FMasquerBarrette = flux.ReadBoolean();
-    FNotes = flux.ReadString();
+    FNotes = lireTexte(flux, zk::TLigneUnique::non, "TBarretteExceptionnelle.notes");
     FAffichageTexte = lireEnumeration<TAffichageInformationBarretteExceptionnelle>(flux, METHODE_LECTURE);
     const qint64 nombre = flux.ReadEffectif(METHODE_LECTURE);
     TListeInformationsAEDBarretteExceptionnelle participants;

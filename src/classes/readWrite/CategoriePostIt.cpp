@@ -1,12 +1,14 @@
 #include "src/classes/readWrite/CategoriePostIt.h"
 
+#include "src/classes/modele/LectureValidee.h"
+
 namespace thrx {
 
 TCategoriePostIt::TCategoriePostIt() : zk::TReadWriteObjectWithID(1) {}
 
 TCategoriePostIt::TCategoriePostIt(const QString &aIntitule) : TCategoriePostIt()
 {
-    FIntitule = zk::verifieTexteEnregistrable(aIntitule);
+    FIntitule = zk::verifieTexteEnregistrable(aIntitule, zk::TLigneUnique::oui);
 }
 
 TCategoriePostIt::TCategoriePostIt(zk::IReadFlow &aFlux) : TCategoriePostIt()
@@ -23,7 +25,7 @@ void TCategoriePostIt::Write(zk::IWriteFlow &aFlux) const
 void TCategoriePostIt::Read(zk::IReadFlow &aFlux)
 {
     StartRead(aFlux);
-    FIntitule = aFlux.ReadString();
+    FIntitule = lireTexte(aFlux, zk::TLigneUnique::oui, "TCategoriePostIt.intitule");
 }
 
 } // namespace thrx

@@ -23,7 +23,10 @@ public:
     void Read(zk::IReadFlow &aFlux) override;
 
     const QString &intitule() const { return FIntitule; }
-    void setIntitule(const QString &aIntitule) { FIntitule = zk::verifieTexteEnregistrable(aIntitule); }
+    void setIntitule(const QString &aIntitule)
+    {
+        FIntitule = zk::verifieTexteEnregistrable(aIntitule, zk::TLigneUnique::oui);
+    }
 
 private:
     QString FIntitule;

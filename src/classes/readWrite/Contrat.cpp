@@ -130,7 +130,7 @@ void TContrat::Read(zk::IReadFlow &flux)
     FSoldeTempsInitial = lireEntier32(flux, METHODE_LECTURE);
     FCloture = flux.ReadBoolean();
     FDateCloture = lireDate(flux);
-    FRemarque = flux.ReadString();
+    FRemarque = lireTexte(flux, zk::TLigneUnique::non, "TContrat.remarque");
     FEnFormation = flux.ReadBoolean();
     FPrendreEnCompteCreditFormation = flux.ReadBoolean();
     FHoraireHebdomadaireAutomatique = flux.ReadBoolean();

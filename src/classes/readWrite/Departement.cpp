@@ -11,7 +11,7 @@ TDepartement::TDepartement() : zk::TReadWriteObject(1) {}
 
 TDepartement::TDepartement(const QString &aNom, int aCode) : TDepartement()
 {
-    FNom = zk::verifieTexteEnregistrable(aNom); // typed by the user in the school's identity
+    FNom = zk::verifieTexteEnregistrable(aNom, zk::TLigneUnique::oui); // typed by the user in the school's identity
     FCode = aCode;
     FId = renvoieId(aCode);
 }
@@ -59,7 +59,7 @@ void TDepartement::Write(zk::IWriteFlow &aFlux) const
 void TDepartement::Read(zk::IReadFlow &aFlux)
 {
     StartRead(aFlux);
-    const QString nom = aFlux.ReadString();
+    const QString nom = lireTexte(aFlux, zk::TLigneUnique::oui, "TDepartement.nom");
     const int code = lireEntier32(aFlux, "TDepartement.Read");
     const QString id = aFlux.ReadString();
     FNom = nom;

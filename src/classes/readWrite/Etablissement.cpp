@@ -32,7 +32,7 @@ QString TEtablissement::nomVerifie(const QString &aNom)
     const QString nom = zk::trimTexte(aNom);
     verifieChaineNonVide(contexte, nom, QStringLiteral("FNom"));
     verifieLongueurMaximale(contexte, nom, TMaxlengthHelper::NOM_ETABLISSEMENT());
-    zk::verifieTexteEnregistrable(nom);
+    zk::verifieTexteEnregistrable(nom, zk::TLigneUnique::oui);
     return nom;
 }
 
@@ -51,7 +51,7 @@ void TEtablissement::Write(zk::IWriteFlow &aFlux) const
 void TEtablissement::Read(zk::IReadFlow &aFlux)
 {
     StartRead(aFlux);
-    const QString nom = aFlux.ReadString();
+    const QString nom = lireTexte(aFlux, zk::TLigneUnique::oui, "TEtablissement.nom");
     const auto type = lireEnumeration<TTypesEtablissements>(aFlux, "TEtablissement.Read");
     FNom = nomVerifie(nom);
     FType = type;

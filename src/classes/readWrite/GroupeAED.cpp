@@ -50,7 +50,7 @@ TGroupeAED::TGroupeAED() : zk::TReadWriteObjectWithID(1) {}
 
 TGroupeAED::TGroupeAED(const QString &aNom) : TGroupeAED()
 {
-    FNom = zk::verifieTexteEnregistrable(aNom);
+    FNom = zk::verifieTexteEnregistrable(aNom, zk::TLigneUnique::oui);
 }
 
 TGroupeAED::TGroupeAED(const QString &aNom, std::unique_ptr<TCritereGroupeDynamique> aCritere) : TGroupeAED(aNom)
@@ -119,7 +119,7 @@ void TGroupeAED::Write(zk::IWriteFlow &flux) const
 void TGroupeAED::Read(zk::IReadFlow &flux)
 {
     StartRead(flux);
-    FNom = flux.ReadString();
+    FNom = lireTexte(flux, zk::TLigneUnique::oui, "TGroupeAED.nom");
     std::unique_ptr<TCritereGroupeDynamique> critere;
     if (flux.ReadBoolean()) {
         const int quotite = lireEntier32(flux, METHODE_LECTURE);

@@ -62,7 +62,7 @@ public:
     TGroupeAED &operator=(const TGroupeAED &) = delete;
 
     const QString &nom() const { return FNom; }
-    void setNom(const QString &aNom) { FNom = zk::verifieTexteEnregistrable(aNom); }
+    void setNom(const QString &aNom) { FNom = zk::verifieTexteEnregistrable(aNom, zk::TLigneUnique::oui); }
     // Null for a static group.
     const TCritereGroupeDynamique *critere() const { return FCritere.get(); }
     // The members' ids, in order of addition, each once.

@@ -1,5 +1,6 @@
 #include "src/classes/readWrite/IdentiteEtablissement.h"
 
+#include "src/classes/modele/LectureValidee.h"
 #include "zk/src/Exception.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/ErreursFlux.h"
@@ -52,7 +53,7 @@ bool TIdentiteEtablissement::emailContactAcceptable(const QString &aEmailContact
 
 void TIdentiteEtablissement::setEmailContact(const QString &aEmailContact)
 {
-    const QString email = zk::verifieTexteEnregistrable(zk::trimTexte(aEmailContact));
+    const QString email = zk::verifieTexteEnregistrable(zk::trimTexte(aEmailContact), zk::TLigneUnique::oui);
     if (!emailContactAcceptable(email))
         throw zk::Exception(
             QStringLiteral("Erreur dans TIdentiteEtablissement\u00A0: l'adresse email de contact n'est pas valide"));
@@ -74,7 +75,7 @@ void TIdentiteEtablissement::Read(zk::IReadFlow &aFlux)
     auto academie = std::make_unique<TAcademie>(aFlux);
     auto departement = std::make_unique<TDepartement>(aFlux);
     auto etablissement = std::make_unique<TEtablissement>(aFlux);
-    const QString email = aFlux.ReadString();
+    const QString email = lireTexte(aFlux, zk::TLigneUnique::oui, "TIdentiteEtablissement.email");
     if (!emailContactAcceptable(email))
         throw zk::EErreurLectureFlux("TIdentiteEtablissement.Read");
     FAcademie = std::move(academie);

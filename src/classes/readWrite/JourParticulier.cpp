@@ -18,8 +18,8 @@ TJourParticulier::TJourParticulier(zk::IReadFlow &flux) : TJourParticulier()
 
 TJourParticulier::TJourParticulier(const QString &aNom, int aJour, int aMois, int aAnnee, bool aRenommable,
                                    TTypesJourParticulier aTypeJour)
-    : zk::TReadWriteObject(1), FJour(aJour), FMois(aMois), FAnnee(aAnnee), FNom(zk::verifieTexteEnregistrable(aNom)),
-      FRenommable(aRenommable), FTypeJour(aTypeJour)
+    : zk::TReadWriteObject(1), FJour(aJour), FMois(aMois), FAnnee(aAnnee),
+      FNom(zk::verifieTexteEnregistrable(aNom, zk::TLigneUnique::oui)), FRenommable(aRenommable), FTypeJour(aTypeJour)
 {
 }
 
@@ -51,7 +51,7 @@ void TJourParticulier::Write(zk::IWriteFlow &flux) const
 void TJourParticulier::Read(zk::IReadFlow &flux)
 {
     StartRead(flux);
-    const QString nom = flux.ReadString();
+    const QString nom = lireTexte(flux, zk::TLigneUnique::oui, "TJourParticulier.nom");
     const QDate date = lireDateJourMoisAnnee(flux, METHODE_LECTURE);
     const bool renommable = flux.ReadBoolean();
     const auto type = lireEnumeration<TTypesJourParticulier>(flux, METHODE_LECTURE);

@@ -38,7 +38,7 @@ public:
     int annee() const { return FAnnee; }
     void setAnnee(int aValeur) { FAnnee = aValeur; }
     const QString &nom() const { return FNom; }
-    void setNom(const QString &aValeur) { FNom = zk::verifieTexteEnregistrable(aValeur); }
+    void setNom(const QString &aValeur) { FNom = zk::verifieTexteEnregistrable(aValeur, zk::TLigneUnique::oui); }
     bool renommable() const { return FRenommable; }
     TTypesJourParticulier typeJour() const { return FTypeJour; }
 

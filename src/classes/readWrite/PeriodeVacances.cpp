@@ -1,6 +1,7 @@
 #include "src/classes/readWrite/PeriodeVacances.h"
 
 #include "src/classes/modele/EncodageDate.h"
+#include "src/classes/modele/LectureValidee.h"
 #include "zk/src/DateTime.h"
 
 namespace thrx {
@@ -22,7 +23,7 @@ TPeriodeVacances::TPeriodeVacances(zk::IReadFlow &flux) : TPeriodeVacances()
 TPeriodeVacances::TPeriodeVacances(const QString &aIntitule, int aJourDebut, int aMoisDebut, int aAnneeDebut,
                                    int aJourFin, int aMoisFin, int aAnneeFin, TDateDebutModifiable aDateDebutModifiable,
                                    TDateFinModifiable aDateFinModifiable, TSupprimable aSupprimable)
-    : zk::TReadWriteObject(1), FIntitule(zk::verifieTexteEnregistrable(aIntitule)),
+    : zk::TReadWriteObject(1), FIntitule(zk::verifieTexteEnregistrable(aIntitule, zk::TLigneUnique::oui)),
       FDateDebut(encodeDate(aJourDebut, aMoisDebut, aAnneeDebut)), FDateFin(encodeDate(aJourFin, aMoisFin, aAnneeFin)),
       FDateDebutModifiable(aDateDebutModifiable == TDateDebutModifiable::oui),
       FDateFinModifiable(aDateFinModifiable == TDateFinModifiable::oui), FSupprimable(aSupprimable == TSupprimable::oui)
@@ -53,7 +54,7 @@ void TPeriodeVacances::Write(zk::IWriteFlow &flux) const
 void TPeriodeVacances::Read(zk::IReadFlow &flux)
 {
     StartRead(flux);
-    const QString intitule = flux.ReadString();
+    const QString intitule = lireTexte(flux, zk::TLigneUnique::oui, "TPeriodeVacances.intitule");
     const QDate debut = lireDateJourMoisAnnee(flux, METHODE_LECTURE);
     const QDate fin = lireDateJourMoisAnnee(flux, METHODE_LECTURE);
     const bool debutModifiable = flux.ReadBoolean();

@@ -36,7 +36,10 @@ public:
     void Write(zk::IWriteFlow &flux) const override;
 
     const QString &intitule() const { return FIntitule; }
-    void setIntitule(const QString &aValeur) { FIntitule = zk::verifieTexteEnregistrable(aValeur); }
+    void setIntitule(const QString &aValeur)
+    {
+        FIntitule = zk::verifieTexteEnregistrable(aValeur, zk::TLigneUnique::oui);
+    }
     const QDate &dateDebut() const { return FDateDebut; }
     void setDateDebut(const QDate &aValeur) { FDateDebut = aValeur; }
     // The day classes resume.

@@ -1,5 +1,6 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 
+#include "src/classes/modele/LectureValidee.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -33,7 +34,7 @@ TPlanningHebdomadaire::TPlanningHebdomadaire(const TNuitsSemaine &aNuitsSemaine,
     : TPlanningHebdomadaire()
 {
     FDateCreation = maintenant();
-    FIntitule = zk::verifieTexteEnregistrable(aIntitule);
+    FIntitule = zk::verifieTexteEnregistrable(aIntitule, zk::TLigneUnique::oui);
     FCommentaire = zk::verifieTexteEnregistrable(aCommentaire);
     FNuitsSemaine = aNuitsSemaine;
     FConfiguration->setGranularite(aGraduationOptimale);
@@ -91,8 +92,8 @@ void TPlanningHebdomadaire::Read(zk::IReadFlow &aFlux)
     ZK_TRACE_ROUTINE("TPlanningHebdomadaire.Read");
     StartRead(aFlux);
     const zk::TDateTime dateCreation = aFlux.ReadDateTime();
-    QString intitule = aFlux.ReadString();
-    QString commentaire = aFlux.ReadString();
+    QString intitule = lireTexte(aFlux, zk::TLigneUnique::oui, "TPlanningHebdomadaire.intitule");
+    QString commentaire = lireTexte(aFlux, zk::TLigneUnique::non, "TPlanningHebdomadaire.commentaire");
     const bool verrouille = aFlux.ReadBoolean();
     TNuitsSemaine nuits;
     for (zk::TJours jour : JOURS)

@@ -54,7 +54,7 @@ public:
     zk::TDateTime dateCreation() const { return FDateCreation; }
     void setDateCreation(zk::TDateTime a) { FDateCreation = a; }
     const QString &intitule() const { return FIntitule; }
-    void setIntitule(const QString &a) { FIntitule = zk::verifieTexteEnregistrable(a); }
+    void setIntitule(const QString &a) { FIntitule = zk::verifieTexteEnregistrable(a, zk::TLigneUnique::oui); }
     const QString &commentaire() const { return FCommentaire; }
     void setCommentaire(const QString &a) { FCommentaire = zk::verifieTexteEnregistrable(a); }
     bool verrouille() const { return FVerrouille; }

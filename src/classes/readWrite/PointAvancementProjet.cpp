@@ -1,5 +1,6 @@
 #include "src/classes/readWrite/PointAvancementProjet.h"
 
+#include "src/classes/modele/LectureValidee.h"
 #include "zk/src/DateTime.h"
 #include "zk/src/classes/ErreursFlux.h"
 
@@ -40,7 +41,7 @@ void TPointAvancementProjet::Read(zk::IReadFlow &flux)
     const QDate jour = zk::enQDate(flux.ReadDateTime());
     if (!jour.isValid())
         throw zk::EErreurLectureFlux(METHODE_LECTURE);
-    QString description = flux.ReadString();
+    QString description = lireTexte(flux, zk::TLigneUnique::non, "TPointAvancementProjet.description");
     FDate = jour;
     FDescription = std::move(description);
 }

@@ -20,7 +20,7 @@ TPostIt::TPostIt(const QString &aTitre, qint64 aCategorieId, qint64 aUtilisateur
     FCategorieId = aCategorieId;
     FUtilisateurId = aUtilisateurId;
     FDateHeureCreation = zk::enTDateTime(zk::THorloge::maintenant());
-    FTitre = zk::verifieTexteEnregistrable(aTitre);
+    FTitre = zk::verifieTexteEnregistrable(aTitre, zk::TLigneUnique::oui);
     FContenu = zk::verifieTexteEnregistrable(aContenu);
     FCouleurAutomatique = aCouleurAutomatique;
     FCouleur = aCouleur;
@@ -53,8 +53,8 @@ void TPostIt::Read(zk::IReadFlow &aFlux)
     QTime heure;
     if (!zk::decomposeTDateTime(creation, jour, heure))
         throw zk::EErreurLectureFlux(METHODE_LECTURE);
-    QString titre = aFlux.ReadString();
-    QString contenu = aFlux.ReadString();
+    QString titre = lireTexte(aFlux, zk::TLigneUnique::oui, "TPostIt.titre");
+    QString contenu = lireTexte(aFlux, zk::TLigneUnique::non, "TPostIt.contenu");
     const bool automatique = aFlux.ReadBoolean();
     const zk::TColor couleur = lireEntier32(aFlux, METHODE_LECTURE);
 

@@ -37,7 +37,7 @@ public:
     void setUtilisateurId(qint64 aUtilisateurId) { FUtilisateurId = aUtilisateurId; }
     zk::TDateTime dateHeureCreation() const { return FDateHeureCreation; }
     const QString &titre() const { return FTitre; }
-    void setTitre(const QString &aTitre) { FTitre = zk::verifieTexteEnregistrable(aTitre); }
+    void setTitre(const QString &aTitre) { FTitre = zk::verifieTexteEnregistrable(aTitre, zk::TLigneUnique::oui); }
     const QString &contenu() const { return FContenu; }
     void setContenu(const QString &aContenu) { FContenu = zk::verifieTexteEnregistrable(aContenu); }
     bool couleurAutomatique() const { return FCouleurAutomatique; }

@@ -22,7 +22,7 @@ TPosteVieScolaire::TPosteVieScolaire(const QString &aIntitule, TCouleurAutomatiq
                                      zk::TColor aCouleur, TEffacable aEffacable)
     : TPosteVieScolaire()
 {
-    FIntitule = zk::verifieTexteEnregistrable(aIntitule);
+    FIntitule = zk::verifieTexteEnregistrable(aIntitule, zk::TLigneUnique::oui);
     FCouleurAutomatique = aCouleurAutomatique == TCouleurAutomatique::oui;
     FCouleur = aCouleur;
     FEffacable = aEffacable == TEffacable::oui;
@@ -52,7 +52,7 @@ void TPosteVieScolaire::Read(zk::IReadFlow &aFlux)
 {
     static constexpr const char *METHODE = "TPosteVieScolaire.Read";
     StartRead(aFlux);
-    QString intitule = aFlux.ReadString();
+    QString intitule = lireTexte(aFlux, zk::TLigneUnique::oui, "TPosteVieScolaire.intitule");
     const zk::TColor couleur = lireEntier32(aFlux, METHODE);
     const bool automatique = aFlux.ReadBoolean();
     const bool effacable = aFlux.ReadBoolean();

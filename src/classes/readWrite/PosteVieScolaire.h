@@ -38,7 +38,10 @@ public:
     void Read(zk::IReadFlow &aFlux) override;
 
     const QString &intitule() const { return FIntitule; }
-    void setIntitule(const QString &aIntitule) { FIntitule = zk::verifieTexteEnregistrable(aIntitule); }
+    void setIntitule(const QString &aIntitule)
+    {
+        FIntitule = zk::verifieTexteEnregistrable(aIntitule, zk::TLigneUnique::oui);
+    }
     zk::TColor couleur() const { return FCouleur; }
     void setCouleur(zk::TColor aCouleur) { FCouleur = aCouleur; }
     bool couleurAutomatique() const { return FCouleurAutomatique; }

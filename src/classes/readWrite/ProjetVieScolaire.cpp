@@ -1,5 +1,7 @@
 #include "src/classes/readWrite/ProjetVieScolaire.h"
 
+#include "src/classes/modele/LectureValidee.h"
+
 namespace thrx {
 
 TProjetVieScolaire::TProjetVieScolaire()
@@ -12,7 +14,7 @@ TProjetVieScolaire::TProjetVieScolaire(const zk::TListeIdentifiants &aListeAEDID
     : TProjetVieScolaire()
 {
     FListeAEDId = aListeAEDID;
-    FIntitule = zk::verifieTexteEnregistrable(aIntitule);
+    FIntitule = zk::verifieTexteEnregistrable(aIntitule, zk::TLigneUnique::oui);
     FResume = zk::verifieTexteEnregistrable(aResume);
 }
 
@@ -37,9 +39,9 @@ void TProjetVieScolaire::Read(zk::IReadFlow &flux)
 {
     StartRead(flux);
     zk::TListeIdentifiants aed = flux.ReadListeIdentifiants();
-    QString intitule = flux.ReadString();
-    QString resume = flux.ReadString();
-    QString bilan = flux.ReadString();
+    QString intitule = lireTexte(flux, zk::TLigneUnique::oui, "TProjetVieScolaire.intitule");
+    QString resume = lireTexte(flux, zk::TLigneUnique::non, "TProjetVieScolaire.resume");
+    QString bilan = lireTexte(flux, zk::TLigneUnique::non, "TProjetVieScolaire.bilan");
     auto points = std::make_unique<TListePointsAvancementsProjet>(flux);
     FListeAEDId = std::move(aed);
     FIntitule = std::move(intitule);

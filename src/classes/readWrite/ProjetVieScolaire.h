@@ -29,7 +29,10 @@ public:
     zk::TListeIdentifiants &listeAEDId() { return FListeAEDId; }
     const zk::TListeIdentifiants &listeAEDId() const { return FListeAEDId; }
     const QString &intitule() const { return FIntitule; }
-    void setIntitule(const QString &aValeur) { FIntitule = zk::verifieTexteEnregistrable(aValeur); }
+    void setIntitule(const QString &aValeur)
+    {
+        FIntitule = zk::verifieTexteEnregistrable(aValeur, zk::TLigneUnique::oui);
+    }
     const QString &resume() const { return FResume; }
     void setResume(const QString &aValeur) { FResume = zk::verifieTexteEnregistrable(aValeur); }
     const QString &bilan() const { return FBilan; }

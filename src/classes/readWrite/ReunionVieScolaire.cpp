@@ -1,5 +1,6 @@
 #include "src/classes/readWrite/ReunionVieScolaire.h"
 
+#include "src/classes/modele/LectureValidee.h"
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/classes/TexteEnregistrable.h"
@@ -52,8 +53,8 @@ void TReunionVieScolaire::Read(zk::IReadFlow &flux)
     if (!zk::decomposeTDateTime(dateHeure, jour, heure))
         throw zk::EErreurLectureFlux(METHODE_LECTURE);
     zk::TListeIdentifiants aed = flux.ReadListeIdentifiants();
-    QStringList autres = flux.ReadStrings();
-    QStringList resume = flux.ReadStrings();
+    QStringList autres = textesLusCorriges(flux.ReadStrings(), "TReunionVieScolaire.autresPersonnesPresentes");
+    QStringList resume = textesLusCorriges(flux.ReadStrings(), "TReunionVieScolaire.resume");
     FDateHeure = dateHeure;
     FListeAEDID = std::move(aed);
     FAutresPersonnesPresentes = std::move(autres);

@@ -58,12 +58,12 @@ TSurveillant::~TSurveillant() = default;
 void TSurveillant::initialise(const TDonneesSurveillant &a, const TDonneesContrat &aContrat)
 {
     FFemme = a.femme;
-    FNom = zk::verifieTexteEnregistrable(a.nom);
-    FPrenom = zk::verifieTexteEnregistrable(a.prenom);
-    FDiminutif = zk::verifieTexteEnregistrable(a.diminutif);
+    FNom = zk::verifieTexteEnregistrable(a.nom, zk::TLigneUnique::oui);
+    FPrenom = zk::verifieTexteEnregistrable(a.prenom, zk::TLigneUnique::oui);
+    FDiminutif = zk::verifieTexteEnregistrable(a.diminutif, zk::TLigneUnique::oui);
     setDateDeNaissance(a.dateNaissance);
-    FEmail = zk::verifieTexteEnregistrable(a.email);
-    FNumeroDePortable = zk::verifieTexteEnregistrable(a.portable);
+    FEmail = zk::verifieTexteEnregistrable(a.email, zk::TLigneUnique::oui);
+    FNumeroDePortable = zk::verifieTexteEnregistrable(a.portable, zk::TLigneUnique::oui);
     FRemarqueEventuelle = zk::verifieTexteEnregistrable(a.remarqueEventuelle);
     FAnneesExperience = a.anneesExperience;
     FCDI = a.cdi;
@@ -215,12 +215,12 @@ void TSurveillant::Read(zk::IReadFlow &flux)
         FDateDeNaissance = d;
     }
     FFemme = flux.ReadBoolean();
-    FNom = flux.ReadString();
-    FPrenom = flux.ReadString();
-    FDiminutif = flux.ReadString();
-    FNumeroDePortable = flux.ReadString();
-    FEmail = flux.ReadString();
-    FRemarqueEventuelle = flux.ReadString();
+    FNom = lireTexte(flux, zk::TLigneUnique::oui, "TSurveillant.nom");
+    FPrenom = lireTexte(flux, zk::TLigneUnique::oui, "TSurveillant.prenom");
+    FDiminutif = lireTexte(flux, zk::TLigneUnique::oui, "TSurveillant.diminutif");
+    FNumeroDePortable = lireTexte(flux, zk::TLigneUnique::oui, "TSurveillant.portable");
+    FEmail = lireTexte(flux, zk::TLigneUnique::oui, "TSurveillant.email");
+    FRemarqueEventuelle = lireTexte(flux, zk::TLigneUnique::non, "TSurveillant.remarque");
     FActif = flux.ReadBoolean();
     FCouleur = lireEntier32(flux, METHODE_LECTURE);
     FCouleurAutomatique = flux.ReadBoolean();

@@ -59,15 +59,21 @@ public:
     bool femme() const { return FFemme; }
     void setFemme(bool aValeur) { FFemme = aValeur; }
     const QString &nom() const { return FNom; }
-    void setNom(const QString &aValeur) { FNom = zk::verifieTexteEnregistrable(aValeur); }
+    void setNom(const QString &aValeur) { FNom = zk::verifieTexteEnregistrable(aValeur, zk::TLigneUnique::oui); }
     const QString &prenom() const { return FPrenom; }
-    void setPrenom(const QString &aValeur) { FPrenom = zk::verifieTexteEnregistrable(aValeur); }
+    void setPrenom(const QString &aValeur) { FPrenom = zk::verifieTexteEnregistrable(aValeur, zk::TLigneUnique::oui); }
     const QString &diminutif() const { return FDiminutif; }
-    void setDiminutif(const QString &aValeur) { FDiminutif = zk::verifieTexteEnregistrable(aValeur); }
+    void setDiminutif(const QString &aValeur)
+    {
+        FDiminutif = zk::verifieTexteEnregistrable(aValeur, zk::TLigneUnique::oui);
+    }
     const QString &portable() const { return FNumeroDePortable; }
-    void setPortable(const QString &aValeur) { FNumeroDePortable = zk::verifieTexteEnregistrable(aValeur); }
+    void setPortable(const QString &aValeur)
+    {
+        FNumeroDePortable = zk::verifieTexteEnregistrable(aValeur, zk::TLigneUnique::oui);
+    }
     const QString &email() const { return FEmail; }
-    void setEmail(const QString &aValeur) { FEmail = zk::verifieTexteEnregistrable(aValeur); }
+    void setEmail(const QString &aValeur) { FEmail = zk::verifieTexteEnregistrable(aValeur, zk::TLigneUnique::oui); }
     const QString &remarqueEventuelle() const { return FRemarqueEventuelle; }
     void setRemarqueEventuelle(const QString &aValeur) { FRemarqueEventuelle = zk::verifieTexteEnregistrable(aValeur); }
     zk::TColor couleur() const { return FCouleur; }

@@ -1,6 +1,7 @@
 #include "src/classes/readWrite/Utilisateur.h"
 
 #include "src/classes/modele/EmpreinteMotDePasse.h"
+#include "src/classes/modele/LectureValidee.h"
 #include "src/classes/modele/Maxlength.h"
 #include "zk/src/Exception.h"
 #include "zk/src/Routines.h"
@@ -19,7 +20,7 @@ void verifieNom(const QString &aNomPrenom)
 {
     verifieChaineNonVide(CONTEXTE, aNomPrenom, CHAMP_NOM);
     verifieLongueurMaximale(CONTEXTE, aNomPrenom, TMaxlengthHelper::UTILISATEUR_NOM_PRENOM());
-    zk::verifieTexteEnregistrable(aNomPrenom);
+    zk::verifieTexteEnregistrable(aNomPrenom, zk::TLigneUnique::oui);
 }
 
 // The shared length check quotes the text it refuses; a password is named, never shown.
@@ -99,7 +100,7 @@ void TUtilisateur::Write(zk::IWriteFlow &flux) const
 void TUtilisateur::Read(zk::IReadFlow &flux)
 {
     StartRead(flux);
-    const QString nomPrenom = flux.ReadString();
+    const QString nomPrenom = lireTexte(flux, zk::TLigneUnique::oui, "TUtilisateur.nomPrenom");
     const QString motDePasse = flux.ReadString();
     const bool administrateur = flux.ReadBoolean();
     auto droits = std::make_unique<TDroitsUtilisateur>(flux);

@@ -76,7 +76,7 @@ void TVoeuAED::Read(zk::IReadFlow &flux)
     FQuotiteSouhaitee = lireEntier32(flux, METHODE_LECTURE);
     FIndisponibilitesEnJournee = litListe<TIndisponibilitesEnJourneeVoeuAED>(flux);
     FIndisponibilitesNuits = litListe<TIndisponibilitesNuitsVoeuAED>(flux);
-    FRemarque = flux.ReadString();
+    FRemarque = lireTexte(flux, zk::TLigneUnique::non, "TVoeuAED.remarque");
 }
 
 } // namespace thrx

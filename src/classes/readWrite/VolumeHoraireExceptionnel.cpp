@@ -30,7 +30,7 @@ void TVolumeHoraireExceptionnel::Read(zk::IReadFlow &flux)
 {
     StartRead(flux);
     FQuantiteEnMinutes = lireEntier32(flux, "TVolumeHoraireExceptionnel.Read");
-    FDescription = flux.ReadString();
+    FDescription = lireTexte(flux, zk::TLigneUnique::non, "TVolumeHoraireExceptionnel.description");
 }
 
 void TVolumeHoraireExceptionnel::Write(zk::IWriteFlow &flux) const

@@ -1,9 +1,11 @@
 #include "zk/src/classes/TLowLevelWrite.h"
 
 #include "zk/src/Configuration.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/TFichierAtomique.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 
 #include <bit>
@@ -224,8 +226,10 @@ void TLowLevelWrite::viderTampon()
     } else if (FMemoire) {
         FMemoire->append(FTampon.get(), FTaille);
     } else if (FDevice) {
-        if (FDevice->write(FTampon.get(), FTaille) != FTaille)
-            throw Exception(FDevice->errorString());
+        if (FDevice->write(FTampon.get(), FTaille) != FTaille) {
+            const auto *fichier = qobject_cast<const QFileDevice *>(FDevice);
+            throw Exception(fichier ? messageErreurFichier(*fichier) : FDevice->errorString());
+        }
     }
     FTaille = 0;
 }

@@ -22,13 +22,81 @@ QString codeCaractere(char32_t aCode)
     return QStringLiteral("U+%1").arg(static_cast<uint>(aCode), 4, 16, QLatin1Char('0')).toUpper();
 }
 
+// The French name of a refused invisible character.
+QString nomCaractereInvisible(char16_t aUnite)
+{
+    switch (aUnite) {
+    case 0x00:
+        return QStringLiteral("caractère nul");
+    case u'\t':
+        return QStringLiteral("tabulation");
+    case u'\n':
+    case 0x85:
+        return QStringLiteral("saut de ligne");
+    case u'\r':
+        return QStringLiteral("retour chariot");
+    case 0x0B:
+        return QStringLiteral("tabulation verticale");
+    case 0x0C:
+        return QStringLiteral("saut de page");
+    case 0x2028:
+        return QStringLiteral("séparateur de ligne");
+    case 0x2029:
+        return QStringLiteral("séparateur de paragraphe");
+    case 0x202A:
+        return QStringLiteral("enchâssement gauche à droite");
+    case 0x202B:
+        return QStringLiteral("enchâssement droite à gauche");
+    case 0x202C:
+        return QStringLiteral("fin d'enchâssement directionnel");
+    case 0x202D:
+        return QStringLiteral("forçage gauche à droite");
+    case 0x202E:
+        return QStringLiteral("forçage droite à gauche");
+    case 0x2066:
+        return QStringLiteral("isolat gauche à droite");
+    case 0x2067:
+        return QStringLiteral("isolat droite à gauche");
+    case 0x2068:
+        return QStringLiteral("isolat de direction automatique");
+    case 0x2069:
+        return QStringLiteral("fin d'isolat directionnel");
+    default:
+        return QStringLiteral("caractère de contrôle");
+    }
+}
+
+bool caractereBidirectionnel(char16_t aUnite)
+{
+    return (aUnite >= 0x202A && aUnite <= 0x202E) || (aUnite >= 0x2066 && aUnite <= 0x2069);
+}
+
+// Refused in a one-line text only.
+bool caractereDeLigne(char16_t aUnite)
+{
+    return caractereInvisibleRefuse(aUnite, TLigneUnique::oui) && !caractereInvisibleRefuse(aUnite, TLigneUnique::non);
+}
+
+QString raisonCaractereInvisible(char16_t aUnite)
+{
+    const QString nom =
+        QStringLiteral("Le caractère invisible %1 (%2)").arg(codeCaractere(aUnite), nomCaractereInvisible(aUnite));
+    if (caractereBidirectionnel(aUnite))
+        return nom + QStringLiteral(" n'est pas accepté\u00A0: il changerait le sens d'affichage du texte.");
+    if (caractereDeLigne(aUnite))
+        return nom + QStringLiteral(" n'est pas accepté dans un texte d'une seule ligne.");
+    return nom + QStringLiteral(" n'est pas accepté dans un texte.");
+}
+
 } // namespace
 
-QString raisonTexteNonEnregistrable(QStringView aTexte)
+QString raisonTexteNonEnregistrable(QStringView aTexte, TLigneUnique aLigne)
 {
     const qsizetype n = aTexte.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = aTexte[i].unicode();
+        if (caractereInvisibleRefuse(u, aLigne))
+            return raisonCaractereInvisible(u);
         if (!uniteNonEnregistrable(u))
             continue;
         // A whole pair is named as the character it makes; a lone half, or a unit that
@@ -51,9 +119,9 @@ QString raisonTexteNonEnregistrable(QStringView aTexte)
     return {};
 }
 
-const QString &verifieTexteEnregistrable(const QString &aTexte)
+const QString &verifieTexteEnregistrable(const QString &aTexte, TLigneUnique aLigne)
 {
-    const QString raison = raisonTexteNonEnregistrable(aTexte);
+    const QString raison = raisonTexteNonEnregistrable(aTexte, aLigne);
     if (!raison.isEmpty())
         throw Exception(raison);
     return aTexte;
@@ -65,14 +133,20 @@ void verifieTextesEnregistrables(const QStringList &aTextes)
         verifieTexteEnregistrable(t);
 }
 
-QString texteRenduEnregistrable(const QString &aTexte)
+QString texteRenduEnregistrable(const QString &aTexte, TLigneUnique aLigne)
 {
-    if (texteEnregistrable(aTexte))
+    if (texteEnregistrable(aTexte, aLigne))
         return aTexte;
     QString resultat;
     resultat.reserve(aTexte.size());
     for (qsizetype i = 0; i < aTexte.size() && resultat.size() < LONGUEUR_MAXIMALE_TEXTE; ++i) {
         const char16_t u = aTexte[i].unicode();
+        if (caractereInvisibleRefuse(u, aLigne)) {
+            // A line break or a tab still separates two words.
+            if (caractereDeLigne(u) || u == 0x0B || u == 0x0C || u == 0x85)
+                resultat.append(QLatin1Char(' '));
+            continue;
+        }
         if (!uniteNonEnregistrable(u)) {
             resultat.append(QChar(u));
             continue;

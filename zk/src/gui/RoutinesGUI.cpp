@@ -2,6 +2,7 @@
 
 #include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/DialoguesFichiersFrancais.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,7 +50,8 @@ public:
     {
         const QSize contenu = widget() ? widget()->minimumSizeHint() : QSize();
         const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        return QSize(std::max(contenu.width(), 0) + barre + 2 * frameWidth(), std::min(std::max(contenu.height(), 0), 120));
+        return QSize(std::max(contenu.width(), 0) + barre + 2 * frameWidth(),
+                     std::min(std::max(contenu.height(), 0), 120));
     }
 
     QSize sizeHint() const override
@@ -91,6 +93,8 @@ bool chargeTraductionsQt(QCoreApplication &aApplication)
 {
     // Qt's own dates, sizes and MIME descriptions follow the default locale.
     QLocale::setDefault(localeFrancaise());
+    // The file dialog's sizes and dates follow the system's locale: its views get French ones.
+    installeDialoguesFichiersFrancais(aApplication);
     aApplication.installTranslator(new TTraductionsComplementaires(&aApplication));
     const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     bool ok = false;

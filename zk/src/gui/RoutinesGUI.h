@@ -23,7 +23,8 @@ inline constexpr const char *MESSAGE_RETAILLE =
     "de l'écran. Il est possible que certains de ses éléments soient mal placés.";
 
 // Installs Qt's French translations on the application, so that the standard buttons read
-// "Oui", "Non", "Annuler". False when they could not be found.
+// "Oui", "Non", "Annuler", and French sizes and dates in its file dialogs. False when the
+// translations could not be found.
 bool chargeTraductionsQt(QCoreApplication &aApplication);
 
 // The percentage a window of that size must be scaled to so that it fits a screen of that

@@ -1,0 +1,61 @@
+#include "src/forms/Panneau05ConsultationSansAnneeScolaire.h"
+
+#include "src/interface/RoutinesFormulaires.h"
+
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/THtPanelBuilder.h"
+
+namespace thrx {
+
+QStringList htmlPanneauConsultationSansAnneeScolaire()
+{
+    QStringList l;
+    l << zk::THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Aucune année scolaire à consulter"), QString(), true) +
+             zk::THtml::br(1);
+    l << QStringLiteral("Votre fichier de données ne contient encore aucune année scolaire\u00A0: l'Assistant de "
+                        "démarrage n'a pas été terminé.") +
+             zk::THtml::br(2);
+    l << QStringLiteral("Le programme est ouvert en mode \"consultation des données\"\u00A0: il ne peut ni remplir "
+                        "l'Assistant de démarrage ni rien enregistrer.") +
+             zk::THtml::br(2);
+    l << QStringLiteral("Terminez l'Assistant de démarrage dans le programme qui utilise le fichier de données, puis "
+                        "rechargez le fichier ici.") +
+             zk::THtml::br(1);
+    l << zk::THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
+    l << zk::THtPanelBuilder::htmlBoutonCliquable(
+        IMAGE_RECHARGER_FICHIER, QStringLiteral("RechargerFichierDeDonnees"),
+        QStringLiteral("Recharger le fichier de données"),
+        QStringLiteral("Pour relire le fichier de données, une fois l'Assistant de démarrage terminé"), QString(),
+        false);
+    l << zk::THtPanelBuilder::FIN_DIV();
+    return l;
+}
+
+TPanelConsultationSansAnneeScolaire::TPanelConsultationSansAnneeScolaire(QWidget *aParent,
+                                                                         std::function<void()> aCallbackRecharger)
+    : zk::THtPanel(aParent), FCallbackRecharger(std::move(aCallbackRecharger))
+{
+    ZK_TRACE_ROUTINE("TPanelConsultationSansAnneeScolaire.Create");
+    zk::THtPanelParametres p;
+    p.iconeInformationAfficher = true;
+    p.iconeInformation = zk::TIconeHtPanel::tiaAvertissement;
+    p.iconeInformationCouleur = QStringLiteral("#3498DB");
+    p.bodyCouleurBordure = QStringLiteral("#3498DB");
+    p.largeurBoutons = 400;
+    p.A = false;
+    p.IMG = false;
+    prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlConsultationSansAnneeScolaire"), LARGEUR, p,
+                                    htmlPanneauConsultationSansAnneeScolaire());
+    ajouteRoutine(QStringLiteral("RechargerFichierDeDonnees"), [this] { callbackRecharger(); });
+    setVisible(true);
+}
+
+void TPanelConsultationSansAnneeScolaire::callbackRecharger()
+{
+    executeAvecGarde("TPanelConsultationSansAnneeScolaire.callbackRecharger", [&] {
+        if (FCallbackRecharger)
+            FCallbackRecharger();
+    });
+}
+
+} // namespace thrx
