@@ -12,6 +12,29 @@ QString libelleBarrettesPanneau(bool aInternat)
     return aInternat ? QStringLiteral("barrettes d'externat") : QStringLiteral("barrettes");
 }
 
+int prioriteBouton(TBoutonPanneau aBouton)
+{
+    switch (aBouton) {
+    case B::Aide:
+    case B::RaccourcisClavier:
+    case B::Configuration:
+        return 0;
+    case B::ExporterPlanningPdf:
+    case B::FeuillePosteAEDPDF:
+    case B::BilanInternatPDF:
+    case B::RapportActivitePDF:
+        return 1;
+    case B::UndoBarrette:
+    case B::RedoBarrette:
+    case B::SemainePrecedente:
+    case B::SemaineCourante:
+    case B::SemaineSuivante:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
 TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLibelleBarrettes)
 {
     const auto d = [aBouton](int aImage, const QString &aHint) { return TDescriptionBouton{aBouton, aImage, aHint}; };

@@ -80,12 +80,16 @@ struct TDescriptionBouton
 {
     TBoutonPanneau bouton;
     int image; // number in the button-bar image list
-    QString hint;
+    QString hint; // the command's caption: its button's hint, its menu items' text
 };
 
 // The image and hint of a button; aLibelleBarrettes is the word for bars of the tab
 // ("barrettes" or "barrettes d'externat").
 TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLibelleBarrettes);
+// How long a button stays on a bar short of room: the lowest goes to the overflow menu
+// first. The board's week steps and undo/redo stay longest; help, shortcuts, settings and
+// the reports go first.
+int prioriteBouton(TBoutonPanneau aBouton);
 // "barrettes d'externat" with a boarding school, else "barrettes".
 QString libelleBarrettesPanneau(bool aInternat);
 

@@ -16,6 +16,7 @@
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/classes/readWrite/listes/ListeGroupesAED.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/planner/BoutonsPanneau.h"
 #include "src/planner/ClavierPlanner.h"
 #include "src/planner/GlyphesPlanner.h"
 #include "src/planner/MenusPlannerRacineInterne.h"
@@ -327,8 +328,14 @@ void TMenusPlannerRacine::ajouterMenuSupprimerBarrette(QMenu &aMenu) const
 
 void TMenusPlannerRacine::ajouterMenuAnnuler(QMenu &aMenu) const
 {
+    // The tab's undo: its caption, image and state are the button's.
+    if (QAction *a = FPlanner.actionCommande(TBoutonPanneau::UndoBarrette)) {
+        aMenu.addAction(a);
+        return;
+    }
+    // A view without a tab: an item of its own, with the command's caption.
     const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
-    ajouterAction(aMenu, QStringLiteral("Annuler la dernière action effectuée sur les barrettes [Ctrl Z]"),
+    ajouterAction(aMenu, descriptionBouton(TBoutonPanneau::UndoBarrette, motBarrettes()).hint,
                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.actionUndoBarrettes(); }),
                   liste && liste->undoDisponible())
         ->setIcon(imageMenu(10));
@@ -783,9 +790,13 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
         ajouterAction(*lignes, QStringLiteral("Diminuer la hauteur [Shift ▼]"),
                       commande(&TClavierPlanner::_0_actionCustomDiminuerHauteurLignes))
             ->setIcon(imageMenu(60));
-        ajouterAction(*zoom, QStringLiteral("Revenir au zoom par défaut [Z]"),
-                      commande(&TClavierPlanner::_0_actionCustomReinitialiserZoom))
-            ->setIcon(imageMenu(5));
+        // The tab's command when there is one: caption, image and state written once.
+        if (QAction *a = FPlanner.actionCommande(TBoutonPanneau::ZoomReinitialiser))
+            zoom->addAction(a);
+        else
+            ajouterAction(*zoom, descriptionBouton(TBoutonPanneau::ZoomReinitialiser, motBarrettes()).hint,
+                          commande(&TClavierPlanner::_0_actionCustomReinitialiserZoom))
+                ->setIcon(imageMenu(5));
         ajouterAction(*zoom, QStringLiteral("Tout afficher dans la fenêtre [F]"),
                       commande(&TClavierPlanner::_0_actionCustomVerrouillerDeverrouillerZoom))
             ->setIcon(imageMenu(62));

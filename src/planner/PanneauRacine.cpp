@@ -12,6 +12,7 @@
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/BarreOutils.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,8 +54,8 @@ TPanneauRacine::TPanneauRacine(QWidget *aParent, const TContextePlanner &aContex
     disposition->addWidget(centre, 1);
 
     // The bar puts itself at the top or the bottom of the panel's layout.
-    FBarreOutils =
-        std::make_unique<zk::TBarreOutils>(FTailleGlyphsBarreOutils, imagesListe(TListeImages::tliBarreOutils), this);
+    FImagesBarre = imagesListe(TListeImages::tliBarreOutils);
+    FBarreOutils = std::make_unique<zk::TBarreOutils>(FTailleGlyphsBarreOutils, FImagesBarre, this);
     FBarreOutils->affiche(false);
     if (FContexte.dispatcher) {
         FContexte.dispatcher->referenceObject(this);
@@ -94,6 +95,7 @@ TCallbacksPlanner TPanneauRacine::callbacksPlanner()
     c.minimumMaximumPanneauResume = [this] { basculerEtatResume(); };
     c.miseAJourPanneauResumeServices = [this] { miseAJourResumeAEDAffiches(); };
     c.changementAffichage = [this] { miseAJourBarreOutils(); };
+    c.commande = [this](TBoutonPanneau aBouton) { return action(aBouton); };
     return c;
 }
 
@@ -175,19 +177,30 @@ QWidget *TPanneauRacine::bouton(TBoutonPanneau aBouton) const
     return i < 0 ? nullptr : FBarreOutils->renvoieControl(i);
 }
 
+QAction *TPanneauRacine::action(TBoutonPanneau aBouton)
+{
+    if (QAction *a = FActions.value(aBouton))
+        return a;
+    const TDescriptionBouton d = descriptionBouton(aBouton, renvoieLibelleBarrettesPanneau());
+    auto *a = new QAction(d.hint, this);
+    a->setToolTip(d.hint);
+    if (d.image >= 0 && static_cast<std::size_t>(d.image) < FImagesBarre.size())
+        a->setIcon(FImagesBarre[static_cast<std::size_t>(d.image)]);
+    connect(a, &QAction::triggered, this, [this, aBouton] { executeCommande(aBouton); });
+    FActions.insert(aBouton, a);
+    return a;
+}
+
 int TPanneauRacine::ajouteBouton(TBoutonPanneau aBouton, zk::TVisibilite aVisible)
 {
-    const TDescriptionBouton d = descriptionBouton(aBouton, renvoieLibelleBarrettesPanneau());
-    const int i = FBarreOutils->ajouteBouton(
-        d.image, d.hint, [this, aBouton] { executeCommande(aBouton); }, aVisible);
+    const int i = FBarreOutils->ajouteAction(action(aBouton), prioriteBouton(aBouton), aVisible);
     FIndicesBoutons.insert(aBouton, i);
     return i;
 }
 
 int TPanneauRacine::ajouteBoutonAuBout(TBoutonPanneau aBouton)
 {
-    const TDescriptionBouton d = descriptionBouton(aBouton, renvoieLibelleBarrettesPanneau());
-    const int i = FBarreOutils->ajouteBoutonAuBout(d.image, d.hint, [this, aBouton] { executeCommande(aBouton); });
+    const int i = FBarreOutils->ajouteActionAuBout(action(aBouton), prioriteBouton(aBouton));
     FIndicesBoutons.insert(aBouton, i);
     return i;
 }
@@ -264,8 +277,6 @@ void TPanneauRacine::ajouterBoutonsBarrettes()
     ajouteBouton(B::ActiverOutilTampon);
     ajouteBouton(B::DesactiverOutilTampon, zk::TVisibilite::invisible);
     ajouteSeparationNumero(8);
-    if (FPlanner)
-        FBarreOutils->setEnabled(indiceBouton(B::SupprimerBarrette), FPlanner->uneBarretteSelectionnee());
 }
 
 void TPanneauRacine::ajouterBoutonsZoom()

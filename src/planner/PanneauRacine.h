@@ -4,19 +4,25 @@
 // from it: they create their planner in panneauPlanner() with callbacksPlanner(), hand it
 // over with fixePlanner, then call the building steps in the order they choose.
 //
-// The buttons run commands by name (TBoutonPanneau): the base wires those the planner base
-// offers; the views add theirs with fixeCommande.
+// Each command of the table (TBoutonPanneau, BoutonsPanneau.h) is one QAction of the panel,
+// made from its row: the tool button shows it, the overflow menu and the context menus add
+// it, and triggering it runs the command's routine under executeAvecGarde. The base wires
+// the routines the planner base offers; the views add theirs with fixeCommande.
 #include "src/classes/modele/Interfaces.h"
 #include "src/planner/BoutonsPanneau.h"
 #include "src/planner/FrameResumeServicesAED.h"
 #include "src/planner/PlannerRacine.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+class QAction;
 
 namespace zk {
 class TBarreOutils;
@@ -53,8 +59,10 @@ public:
 
     // The callbacks a planner made for this panel is given.
     TCallbacksPlanner callbacksPlanner();
-    // The command of a button (replaces the base's, if any).
+    // The routine of a command (replaces the base's, if any).
     void fixeCommande(TBoutonPanneau aBouton, std::function<void()> aCommande);
+    // The action of a command, made from its row at the first call.
+    QAction *action(TBoutonPanneau aBouton);
     // The bar's refresh; the subclasses add their own rules after the base's.
     virtual void miseAJourBarreOutils();
 
@@ -117,6 +125,8 @@ private:
     std::unique_ptr<zk::TBarreOutils> FBarreOutils;
     QHash<TBoutonPanneau, int> FIndicesBoutons;
     QHash<TBoutonPanneau, std::function<void()>> FCommandes;
+    QHash<TBoutonPanneau, QAction *> FActions; // children of the panel
+    std::vector<QIcon> FImagesBarre;
     QHash<int, int> FSeparations; // separator number (1 to 8) -> index in the bar
     bool FEnregistre = false;
 };

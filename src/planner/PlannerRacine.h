@@ -30,9 +30,12 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QMenu;
 
 namespace thrx {
+
+enum class TBoutonPanneau;
 
 class TActionsCollector;
 class TAnneeScolaire;
@@ -90,6 +93,7 @@ struct TCallbacksPlanner
     std::function<void()> minimumMaximumPanneauResume;    // key "<"
     std::function<void()> tailleModifiee;                 // the sizes changed
     std::function<void()> miseAJourPanneauResumeServices; // the service summary
+    std::function<QAction *(TBoutonPanneau)> commande;    // the tab's action of a command
 };
 
 // The transient state of a view.
@@ -150,6 +154,11 @@ public:
 
     // The full refresh the main window asks for.
     void miseAJourAffichage();
+    // The tab's action of a command, the one its button shows; nullptr for a view without tab.
+    QAction *actionCommande(TBoutonPanneau aCommande) const
+    {
+        return FCallbacks.commande ? FCallbacks.commande(aCommande) : nullptr;
+    }
     // Tab change: the cut and stamp tools go off.
     void changementOnglet();
     // The cut and stamp tools (buttons, keys). The stamp tool sets the post chosen by its

@@ -43,6 +43,10 @@ class TDelegueSemainier;
 class TFrameChoisirJours;
 class TSemainier;
 
+// The night commands of a menu: in a submenu of their own or not, after a separator or not.
+enum class TEnteteNuits : bool { sans, avec };
+enum class TSeparateurNuits : bool { sans, avec };
+
 class TPlannerSemainier : public TPlannerRacine,
                           public IParametresApplication,
                           public IEvenementsPoste,
@@ -282,10 +286,11 @@ private:
     void initialiserEvenementsEdition();
     // The night commands of a menu, on a day with a boarding night (not in viewer mode): those
     // of aAED (may be null), those of each AED of the team active that day, the deletions of
-    // the week's nights; under "Actions qui concernent les nuits d'internat" with aAvecEntete.
+    // the week's nights; under "Actions qui concernent les nuits d'internat" with
+    // TEnteteNuits::avec, after a separator with TSeparateurNuits::avec.
     // False, nothing added, when nobody of the team is active that day.
-    bool ajouterMenuActionsNuits(QMenu &aMenu, const TSurveillant *aAED, bool aAvecEntete, bool aAvecSeparateur,
-                                 const QDate &aDate);
+    bool ajouterMenuActionsNuits(QMenu &aMenu, const TSurveillant *aAED, TEnteteNuits aEntete,
+                                 TSeparateurNuits aSeparateur, const QDate &aDate);
     // The nights of one AED from aDate: on or off that night (and, when on, its outside
     // contract and absence), the other nights of the week; aPrincipal adds another AED onto
     // that night.

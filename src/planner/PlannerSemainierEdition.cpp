@@ -909,13 +909,13 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
             QStringLiteral("Transformer en absence tout le service %1 du %2")
                 .arg(zk::complementDe(renvoieNomAED(*aed)), texteDateCourte(aDate)),
             std::nullopt, [this, aIdAED, aDate](TMotifAbsences m) { transformerServiceEnAbsence(m, aIdAED, aDate); });
-    ajouterMenuActionsNuits(*menu, aed, false, true, aDate);
+    ajouterMenuActionsNuits(*menu, aed, TEnteteNuits::sans, TSeparateurNuits::avec, aDate);
     ajouterMenuParDefaut(*menu);
     return menu;
 }
 
-bool TPlannerSemainier::ajouterMenuActionsNuits(QMenu &aMenu, const TSurveillant *aAED, bool aAvecEntete,
-                                                bool aAvecSeparateur, const QDate &aDate)
+bool TPlannerSemainier::ajouterMenuActionsNuits(QMenu &aMenu, const TSurveillant *aAED, TEnteteNuits aEntete,
+                                                TSeparateurNuits aSeparateur, const QDate &aDate)
 {
     const TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
     if (!unInternat() || visionneuse() || !aDate.isValid() || !organisation.nuitInternat(jourDeDate(aDate)))
@@ -923,10 +923,10 @@ bool TPlannerSemainier::ajouterMenuActionsNuits(QMenu &aMenu, const TSurveillant
     const TEquipe &equipe = anneeCourante().equipe();
     const zk::TListeIdentifiants equipeActive =
         equipe.renvoieListeTriee(actions().aedActifs(aDate), renvoieParametres().afficherDiminutifs());
-    if (aAvecSeparateur)
+    if (aSeparateur == TSeparateurNuits::avec)
         aMenu.addSeparator();
     QMenu *cible = &aMenu;
-    if (aAvecEntete) {
+    if (aEntete == TEnteteNuits::avec) {
         cible = new QMenu(QStringLiteral("Actions qui concernent les nuits d'internat"), &aMenu);
         cible->setIcon(imageMenu(65));
     }
@@ -950,7 +950,7 @@ bool TPlannerSemainier::ajouterMenuActionsNuits(QMenu &aMenu, const TSurveillant
                                                        });
     }
     ajouterMenuSuppressionNuits(*cible);
-    if (aAvecEntete) {
+    if (aEntete == TEnteteNuits::avec) {
         if (equipeActive.isEmpty())
             delete cible;
         else
@@ -964,7 +964,7 @@ void TPlannerSemainier::ajouterMenusNuitsEtSuppression(QMenu &aMenu, const TSurv
     if (visionneuse())
         return;
     aMenu.addSeparator();
-    if (ajouterMenuActionsNuits(aMenu, aAED, true, false, aDate))
+    if (ajouterMenuActionsNuits(aMenu, aAED, TEnteteNuits::avec, TSeparateurNuits::sans, aDate))
         aMenu.addSeparator();
     TMenusPlannerRacine(*this).ajouterMenuCommandesSuppression(aMenu, aAED, jourDeDate(aDate));
 }

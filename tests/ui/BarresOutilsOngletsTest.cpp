@@ -171,29 +171,34 @@ TEST_F(BarresOutilsOnglets, LItemDuMenuLanceLaCommandeDuBouton)
 {
     auto f = lance(QSize(1366, 768));
 
-    // The board: a later week through the overflow menu, as its button does.
+    // The board: the first week through the overflow menu, as its button does; the next
+    // week's arrow, used more, stays on the bar.
     QTest::keyClick(f.get(), Qt::Key_2);
     QApplication::processEvents();
     auto &semainier = static_cast<thrx::TPanneauRacine &>(*f->panneauSemainier().FWidget);
     zk::TBarreOutils &b = *semainier.barreOutils();
+    const int indicePremiere = semainier.indiceBouton(TBoutonPanneau::PremiereSemaine);
     const int indiceSuivante = semainier.indiceBouton(TBoutonPanneau::SemaineSuivante);
+    ASSERT_GE(indicePremiere, 0);
     ASSERT_GE(indiceSuivante, 0);
+    auto *premiere = static_cast<QToolButton *>(b.renvoieControl(indicePremiere));
     auto *suivante = static_cast<QToolButton *>(b.renvoieControl(indiceSuivante));
     thrx::TSemainier &s = *f->donnees()->anneeScolaire()->semainier();
-    const QDate depart = s.lundiCourant();
-    ASSERT_TRUE(b.masqueFauteDePlace(indiceSuivante)) << "the later week arrow overflows at 1366 pixels";
+    ASSERT_NE(s.lundiCourant(), s.premierLundi());
+    ASSERT_TRUE(b.masqueFauteDePlace(indicePremiere)) << "the first week arrow overflows at 1366 pixels";
+    ASSERT_FALSE(b.masqueFauteDePlace(indiceSuivante)) << "the next week arrow stays on the bar";
     ASSERT_TRUE(b.boutonDebordement()->isVisible());
     b.boutonDebordement()->click();
     ASSERT_TRUE(b.menuDebordement()->isVisible());
     enregistreAvecMenu(*f, *b.menuDebordement(), QStringLiteral("semainier_1366_debordement.png"));
-    QAction *a = item(b, suivante->toolTip());
+    QAction *a = item(b, premiere->toolTip());
     ASSERT_NE(a, nullptr);
     a->trigger();
     b.menuDebordement()->hide();
     QApplication::processEvents();
-    EXPECT_EQ(s.lundiCourant(), depart.addDays(7));
+    EXPECT_EQ(s.lundiCourant(), s.premierLundi());
     suivante->click();
-    EXPECT_EQ(s.lundiCourant(), depart.addDays(14));
+    EXPECT_EQ(s.lundiCourant(), s.premierLundi().addDays(7));
 
     // The weekly planning: its detached window opened through the overflow menu.
     QTest::keyClick(f.get(), Qt::Key_1);

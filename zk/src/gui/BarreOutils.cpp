@@ -98,21 +98,27 @@ void TBarreOutils::appliqueVisibilite(TControl &aControl)
 int TBarreOutils::ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QString &aHint,
                                          std::function<void()> aOnClick, TVisibilite aVisible, TActivation aEnabled)
 {
-    const bool visible = aVisible == TVisibilite::visible;
+    auto *a = new QAction(aHint, this);
+    a->setToolTip(aHint);
+    if (aImageIndex >= 0 && static_cast<std::size_t>(aImageIndex) < FListeImages.size())
+        a->setIcon(FListeImages[static_cast<std::size_t>(aImageIndex)]);
+    a->setEnabled(aEnabled == TActivation::actif);
+    if (aOnClick)
+        connect(a, &QAction::triggered, this, [f = std::move(aOnClick)] { f(); });
+    return ajouteActionDansGroupe(aTag, a, 0, aVisible);
+}
+
+int TBarreOutils::ajouteActionDansGroupe(int aTag, QAction *aAction, int aPriorite, TVisibilite aVisible)
+{
     auto *b = new QToolButton(FCadre);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setToolTip(aHint);
-    if (aImageIndex >= 0 && static_cast<std::size_t>(aImageIndex) < FListeImages.size())
-        b->setIcon(FListeImages[static_cast<std::size_t>(aImageIndex)]);
+    b->setDefaultAction(aAction);
     b->setIconSize(QSize(FTailleGlyphs, FTailleGlyphs));
-    b->setEnabled(aEnabled == TActivation::actif);
     b->setFixedSize(FTailleGlyphs + 8, FTailleGlyphs + 8);
     b->installEventFilter(this);
-    if (aOnClick)
-        connect(b, &QToolButton::clicked, this, [f = aOnClick] { f(); });
 
-    TControl c{b, tgcBouton, aTag, visible, false, aImageIndex, aHint, std::move(aOnClick)};
+    TControl c{b, tgcBouton, aTag, aVisible == TVisibilite::visible, false, aAction, aPriorite};
     if (aTag == 0)
         b->move(prochainXLibre(), 0);
     else
@@ -121,6 +127,16 @@ int TBarreOutils::ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QStrin
     FListeControls.push_back(std::move(c));
     appliqueVisibilite(FListeControls.back());
     return nombreControls() - 1;
+}
+
+int TBarreOutils::ajouteAction(QAction *aAction, int aPriorite, TVisibilite aVisible)
+{
+    return ajouteActionDansGroupe(0, aAction, aPriorite, aVisible);
+}
+
+int TBarreOutils::ajouteActionAuBout(QAction *aAction, int aPriorite, TVisibilite aVisible)
+{
+    return ajouteActionDansGroupe(1, aAction, aPriorite, aVisible);
 }
 
 int TBarreOutils::ajouteBouton(int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
@@ -147,7 +163,7 @@ int TBarreOutils::ajouteSeparation()
     s->move(prochainXLibre(), 0);
     centreVerticalement(s);
     s->installEventFilter(this);
-    FListeControls.push_back(TControl{s, tgcSeparation, 0, true, false, -1, QString(), {}});
+    FListeControls.push_back(TControl{s, tgcSeparation, 0, true, false, {}, 0});
     appliqueVisibilite(FListeControls.back());
     return nombreControls() - 1;
 }
@@ -166,37 +182,96 @@ QComboBox *TBarreOutils::ajouteComboBox(const QString &aHint, std::function<void
         connect(c, &QComboBox::currentIndexChanged, this, [f = std::move(aOnChange)](int i) { f(i); });
     c->move(prochainXLibre(), 0);
     centreVerticalement(c);
-    FListeControls.push_back(TControl{c, tgcComboBox, 0, true, false, -1, aHint, {}});
+    FListeControls.push_back(TControl{c, tgcComboBox, 0, true, false, {}, 0});
     appliqueVisibilite(FListeControls.back());
     return c;
 }
 
+bool TBarreOutils::choisitMasques(int aLimite, int aDebutGroupeDroit)
+{
+    // Widths taken by the shown controls of each group, a pixel apart.
+    int gauche = 0;
+    int droite = 0;
+    std::vector<TControl *> candidats;
+    for (TControl &c : FListeControls) {
+        c.masquePlace = false;
+        if (!c.visible || !c.widget)
+            continue;
+        (c.tag == 0 ? gauche : droite) += c.widget->width() + 1;
+        if (c.genre == tgcBouton)
+            candidats.push_back(&c);
+    }
+    // The left group ends by aLimite and leaves a pixel before the right group.
+    const auto tient = [&] {
+        return 6 + gauche - 1 <= aLimite && (droite == 0 || 6 + gauche < aDebutGroupeDroit - droite + 1);
+    };
+    if (tient())
+        return false;
+    // The first to leave last: the highest priority, then the left group from its start,
+    // then the right group from its outermost.
+    std::vector<int> rang(candidats.size());
+    for (std::size_t i = 0; i < candidats.size(); ++i)
+        rang[i] = static_cast<int>(i) + (candidats[i]->tag == 1 ? static_cast<int>(candidats.size()) : 0);
+    std::vector<std::size_t> ordre(candidats.size());
+    for (std::size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::ranges::stable_sort(ordre, [&](std::size_t a, std::size_t b) {
+        if (candidats[a]->priorite != candidats[b]->priorite)
+            return candidats[a]->priorite < candidats[b]->priorite;
+        return rang[a] > rang[b];
+    });
+    for (std::size_t i : ordre) {
+        if (tient())
+            break;
+        TControl &c = *candidats[i];
+        c.masquePlace = true;
+        (c.tag == 0 ? gauche : droite) -= c.widget->width() + 1;
+    }
+    // A separator left with nothing shown on one of its sides goes too.
+    TControl *separation = nullptr;
+    bool bouton = false;
+    for (TControl &c : FListeControls) {
+        if (c.tag != 0 || !c.visible || !c.widget || c.masquePlace)
+            continue;
+        if (c.genre == tgcSeparation) {
+            c.masquePlace = !bouton || separation != nullptr;
+            if (!c.masquePlace)
+                separation = &c;
+            continue;
+        }
+        bouton = true;
+        separation = nullptr;
+    }
+    if (separation != nullptr)
+        separation->masquePlace = true;
+    return true;
+}
+
 bool TBarreOutils::disposeGroupes(int aLimite, int aDebutGroupeDroit)
 {
-    bool masque = false;
+    const bool masque = choisitMasques(aLimite, aDebutGroupeDroit);
     int x = 6;
-    int libre = x;
+    // Left out: moved past the bar's end, out of sight, as a control cut by the edge was.
+    const int dehors = FBarreOutils->width();
     for (TControl &c : FListeControls) {
         if (c.tag != 0 || !c.visible || !c.widget)
             continue;
-        c.masquePlace = x + c.widget->width() > aLimite;
-        // Left out: moved past the bar's end, out of sight, as a control cut by the edge was.
-        c.widget->move(c.masquePlace ? std::max(x, FBarreOutils->width()) : x, c.widget->y());
+        if (c.masquePlace) {
+            c.widget->move(std::max(x, dehors), c.widget->y());
+            continue;
+        }
+        c.widget->move(x, c.widget->y());
         x += c.widget->width() + 1;
-        masque = masque || c.masquePlace;
-        if (!c.masquePlace)
-            libre = x;
     }
     x = aDebutGroupeDroit;
     for (TControl &c : FListeControls) {
         if (c.tag != 1 || !c.visible || !c.widget)
             continue;
-        const int gauche = x - c.widget->width();
-        c.widget->move(gauche, c.widget->y());
-        x = gauche - 1;
-        // Left out while it would run into the left group; back once there is room.
-        c.masquePlace = gauche <= libre;
-        masque = masque || c.masquePlace;
+        if (!c.masquePlace) {
+            const int gauche = x - c.widget->width();
+            c.widget->move(gauche, c.widget->y());
+            x = gauche - 1;
+        }
         appliqueVisibilite(c);
     }
     return masque;
@@ -261,8 +336,11 @@ void TBarreOutils::dispose()
 
 void TBarreOutils::setEnabled(int aIndice, bool aEnabled)
 {
-    if (QWidget *w = control(aIndice).widget)
-        w->setEnabled(aEnabled);
+    const TControl &c = control(aIndice);
+    if (c.action)
+        c.action->setEnabled(aEnabled);
+    else if (c.widget)
+        c.widget->setEnabled(aEnabled);
 }
 
 void TBarreOutils::setVisible(int aIndice, bool aVisible)
@@ -304,12 +382,9 @@ int TBarreOutils::prepareMenuDebordement()
     FMenuPopup->clear();
     int n = 0;
     const auto ajoute = [this, &n](const TControl &c) {
-        QAction *a = FMenuPopup->addAction(c.hint);
-        if (c.imageIndex >= 0 && static_cast<std::size_t>(c.imageIndex) < FListeImages.size())
-            a->setIcon(FListeImages[static_cast<std::size_t>(c.imageIndex)]);
-        a->setEnabled(c.widget && c.widget->isEnabled());
-        if (c.onClick)
-            connect(a, &QAction::triggered, this, [f = c.onClick] { f(); });
+        if (!c.action)
+            return;
+        FMenuPopup->addAction(c.action);
         ++n;
     };
     for (const TControl &c : FListeControls)

@@ -2,14 +2,20 @@
 // The library's tool bar: a borderless strip docked at the top or the bottom of its parent,
 // holding flat image buttons, thin separators and drop-down lists in two groups, one packed
 // from the left and one from the right (the first button added to it is the rightmost).
-// Buttons that do not fit stay reachable through a menu: the overflow button (») that shows
-// at the bar's end while something does not fit, or a right click anywhere on the bar. The
-// glyph size G sets everything: bar G + 16 high, buttons G + 8 square, separators G high.
+// Each button shows a QAction (QToolButton::setDefaultAction): its image, hint and enabled
+// state are the action's. Buttons that do not fit stay reachable through a menu that holds
+// the same actions: the overflow button (») that shows at the bar's end while something
+// does not fit, or a right click anywhere on the bar. What does not fit goes by priority:
+// the lowest first, and among equals the right group's innermost, then the left group
+// from its end. The glyph size G sets everything: bar G + 16 high, buttons G + 8 square,
+// separators G high.
 //
-// The bar owns its strip widget (a child of the parent given); the index returned by each
-// ajoute... call is the handle of the control.
+// The bar owns its strip widget (a child of the parent given) and the actions of the
+// buttons it made from an image and a hint; an action handed to it stays its caller's.
+// The index returned by each ajoute... call is the handle of the control.
 #include "zk/src/Types.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
@@ -39,6 +45,10 @@ public:
                      TVisibilite aVisible = TVisibilite::visible, TActivation aEnabled = TActivation::actif);
     int ajouteBoutonAuBout(int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
                            TVisibilite aVisible = TVisibilite::visible, TActivation aEnabled = TActivation::actif);
+    // A button showing aAction (which must outlive the bar's use of it). A higher aPriorite
+    // keeps the button on the bar longer when room runs out.
+    int ajouteAction(QAction *aAction, int aPriorite, TVisibilite aVisible = TVisibilite::visible);
+    int ajouteActionAuBout(QAction *aAction, int aPriorite, TVisibilite aVisible = TVisibilite::visible);
     int ajouteSeparation();
     QComboBox *ajouteComboBox(const QString &aHint, std::function<void(int)> aOnChange, int aWidth,
                               bool aEnabled = true);
@@ -48,10 +58,12 @@ public:
     void affiche(bool aVisible);
     void placeBarreOutilsEnHaut(bool aEnHaut);
 
-    // An index outside the list throws zk::Exception.
+    // An index outside the list throws zk::Exception. A button's state is its action's.
     void setEnabled(int aIndice, bool aEnabled);
     void setVisible(int aIndice, bool aVisible);
     QWidget *renvoieControl(int aIndice) const;
+    // The action a button shows; nullptr for a separator or a list.
+    QAction *renvoieAction(int aIndice) const { return control(aIndice).action; }
     int nombreControls() const { return static_cast<int>(FListeControls.size()); }
     // The caller wants the control shown; it may still be left out for lack of room (then a
     // button is in the overflow menu).
@@ -63,8 +75,8 @@ public:
 
     QFrame *barre() const { return FBarreOutils ? FCadre : nullptr; }
 
-    // Fills the overflow menu with the buttons that do not fit; returns the number of
-    // button items. popupDebordement shows it at a point of the screen when not empty.
+    // Fills the overflow menu with the actions of the buttons that do not fit; returns the
+    // number of button items. popupDebordement shows it at a point of the screen when not empty.
     int prepareMenuDebordement();
     QMenu *menuDebordement() const { return FMenuPopup; }
     void popupDebordement(const QPoint &aPositionEcran);
@@ -88,13 +100,16 @@ private:
         int tag = 0;              // 0: left group, 1: right group
         bool visible = true;      // as the caller wants it
         bool masquePlace = false; // left out for lack of room: right group hidden, left group out of sight
-        int imageIndex = -1;
-        QString hint;
-        std::function<void()> onClick;
+        QPointer<QAction> action; // a button's
+        int priorite = 0;
     };
 
     int ajouteBoutonDansGroupe(int aTag, int aImageIndex, const QString &aHint, std::function<void()> aOnClick,
                                TVisibilite aVisible, TActivation aEnabled);
+    int ajouteActionDansGroupe(int aTag, QAction *aAction, int aPriorite, TVisibilite aVisible);
+    // Marks the buttons left out for lack of room before aLimite, the right group starting
+    // at aDebutGroupeDroit; true when one is.
+    bool choisitMasques(int aLimite, int aDebutGroupeDroit);
     int prochainXLibre() const;
     const TControl &control(int aIndice) const;
     void centreVerticalement(QWidget *aWidget) const;
