@@ -337,7 +337,6 @@ TEST_F(ArretsSysteme, LimiteDeTailleDeFichierCommeToutEchecDEcriture)
             EXPECT_EQ(boite.boutons.join(QLatin1Char('|')).toStdString(),
                       QUATRE_CHOIX.join(QLatin1Char('|')).toStdString());
             EXPECT_TRUE(boite.details.contains(QStringLiteral("Votre fichier de données précédent est intact")));
-            enfant.envoie(QStringLiteral("CAPTURE echec_sauvegarde_limite_taille.png"));
         } else if (chemin == Chemin::sauver) {
             EXPECT_TRUE(boite.texte.startsWith(QStringLiteral("Vos données n'ont pas pu être sauvées\u00A0: ")))
                 << boite.texte.toStdString();
@@ -356,6 +355,7 @@ TEST_F(ArretsSysteme, LimiteDeTailleDeFichierCommeToutEchecDEcriture)
         // Room again: the run goes on and its close saves.
         enfant.envoie(QStringLiteral("SANSLIMITE"));
         if (chemin == Chemin::fermeture) {
+            enfant.envoie(QStringLiteral("CAPTURE echec_sauvegarde_limite_taille.png"));
             enfant.envoie(QStringLiteral("CLIQUE Réessayer"));
         } else {
             enfant.envoie(QStringLiteral("ACCEPTE"));
@@ -564,8 +564,7 @@ TEST_F(ArretsSysteme, BoitesDuDemarrageRepondentALaFermeture)
         DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) { w->close(); });
         auto g = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
         EXPECT_TRUE(offre.vue()) << fois;
-        EXPECT_NE(g->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule(),
-                  QStringLiteral("Plus récent"));
-        g->close();
+        EXPECT_NE(g->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule().toStdString(),
+                  "Plus récent");
     }
 }
