@@ -27,6 +27,9 @@ int executeProgramme(const QStringList &aArguments, TInitialisationLibrairie aLi
     QObject::connect(&signaux, &TSignauxArret::arretDemande, qApp, [&enService](int aSignal) {
         if (enService) {
             executeAvecGarde("main.arretDemande", [&] { enService->fermetureDemandeeParLeSysteme(aSignal); });
+            // Closed: a box still open over it (an autosave's message) ends with it.
+            if (!enService->isVisible())
+                QCoreApplication::exit(enService->codeSortie());
             return;
         }
         // A box of the start is open: nothing changed yet. Every loop running ends, and so
