@@ -1,5 +1,6 @@
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/FenetrePrincipaleInterne.h"
+#include "src/application/SignauxArret.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
@@ -126,6 +127,10 @@ TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget
     FOuvreursDemarrage = ouvreursDemarrageParDefaut();
     ZK_TRACE_ROUTINE("TFormPrincipale.FormCreate");
     zk::Assert(FDemarrage != nullptr, QStringLiteral("TFormPrincipale sans démarrage"));
+    // The crash switch: a failure that reaches a guard stops the run, its work kept.
+    if (commandLine().NoEurekaLog)
+        fixeArretSurException(
+            [this](const QString &aMessage, const QString &aClasse) { arretSurException(aMessage, aClasse); });
     FPenseBete.FDateHeureDemarrage = zk::enTDateTime(zk::THorloge::maintenant());
     ZK_TRACE(u"Date et heure de démarrage", zk::THorloge::maintenant().toString(Qt::ISODate));
 
@@ -141,6 +146,11 @@ TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget
     if (FDonnees && !visionneuse())
         executeAvecGarde("TFormPrincipale.proposeSauvegardeAutomatiqueRecente",
                          [this] { proposeSauvegardeAutomatiqueRecente(); });
+    // A signal during that box: the run ends before anything is done.
+    if (TSignauxArret::signalRecu()) {
+        abandonneDemarrage();
+        return;
+    }
     if (FDonnees && !visionneuse())
         executeAvecGarde("TFormPrincipale.sauvegardeFichierDeDonneesExistant",
                          [this] { sauvegardeFichierDeDonneesExistant(); });
@@ -154,11 +164,9 @@ TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget
                                      NOMBRE_ONGLETS - 1);
         FDonnees->actionsCollector().actionOuvrirEcran01FenetrePrincipale();
     }
-    if (motDePasse && !demandeMotDePasse()) {
+    if ((motDePasse && !demandeMotDePasse()) || TSignauxArret::signalRecu()) {
         // A refused start ends at once: nothing is built, nothing is saved.
-        FPenseBete.FDemarrageRefuse = true;
-        FPenseBete.FSauverDonneesEnSortant = false;
-        FPenseBete.FForcerFermetureProgramme = true;
+        abandonneDemarrage();
         return;
     }
     miseAJourGUI(false, QStringLiteral("Lancement en cours ..."), ongletDemarrage);
@@ -321,12 +329,17 @@ void TFormPrincipale::afficheAvertissementVerrou()
     boite.setInformativeText(QStringLiteral("Le fichier de données de \"%1\" est verrouillé. Le programme va donc être "
                                             "démarré en mode \"consultation des données\".")
                                  .arg(programme));
+    // The window manager's close answers OK, as Escape does.
+    boite.setEscapeButton(boite.button(QMessageBox::Ok));
     QPushButton *aide = boite.addButton(QStringLiteral("Voir l'aide en ligne sur ce message"), QMessageBox::ActionRole);
     QPushButton *dossier =
         boite.addButton(QStringLiteral("Ouvrir le dossier du fichier de données"), QMessageBox::ActionRole);
     // The help and folder buttons keep the warning open.
     for (;;) {
         boite.exec();
+        // A signal ends the start here.
+        if (TSignauxArret::signalRecu())
+            break;
         if (boite.clickedButton() == aide)
             zk::ouvreURL(renvoieURLPageAide(QStringLiteral("message_avertissement_fichier_de_donnees_verrouille.php")));
         else if (boite.clickedButton() == dossier)
@@ -861,6 +874,8 @@ TFormPrincipale::~TFormPrincipale()
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.FormDestroy");
     qApp->removeEventFilter(this);
+    if (commandLine().NoEurekaLog)
+        fixeArretSurException({});
     // The threads are always stopped before the data go, whatever happens next.
     attendSauvegardeDemarrage();
     tuerThreadSauvegardeAutomatique();

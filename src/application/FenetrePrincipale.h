@@ -54,6 +54,10 @@ inline constexpr int ONGLET_TABLEAU_DE_BORD_AED = 2;
 inline constexpr int ONGLET_TABLEAU_DE_BORD_POSTES = 3;
 inline constexpr int NOMBRE_ONGLETS = 4;
 
+// The exit status of a run that ended without writing its data into the data file: they
+// went into an emergency copy or the backups (or, traced, nowhere).
+inline constexpr int CODE_SORTIE_DONNEES_NON_ENREGISTREES = 1;
+
 // What the window remembers of its run.
 struct TPenseBeteFenetrePrincipale
 {
@@ -71,8 +75,16 @@ struct TPenseBeteFenetrePrincipale
     // The data file's format is newer than this program's (empty otherwise): the file is
     // neither written nor offered for erasing.
     QString FFormatNonPrisEnCharge;
-    // The start was refused (start-up password): the run ends at once.
+    // The start was refused (start-up password, a signal during a box of the start): the
+    // run ends at once.
     bool FDemarrageRefuse = false;
+    // A close request is under way (its questions, its save, its failure box).
+    bool FFermetureEnCours = false;
+    // The system asked to end while a close request was under way: that close goes on as
+    // the system's (no question, the save, an emergency copy when it fails).
+    bool FArretSystemeDemande = false;
+    // The crash switch is stopping the run.
+    bool FArretSurException = false;
 };
 
 class TFormPrincipale : public QMainWindow,
@@ -101,7 +113,8 @@ public:
         std::function<void()> alerteResolution;
     };
     // The answers to a save that failed while quitting.
-    enum class TChoixEchecSauvegarde { reessayer, copieAilleurs, quitterSansEnregistrer, annuler };
+    // arretSysteme: the system asked to end while the box was open (the save is tried again).
+    enum class TChoixEchecSauvegarde { reessayer, copieAilleurs, quitterSansEnregistrer, annuler, arretSysteme };
 
     // Reads or creates the data and builds what the window shows; show() it afterwards
     // unless demarrageRefuse().
@@ -130,11 +143,23 @@ public:
     void afficheAvertissementDossierNonInscriptible();
 
     // The system asks the program to end (SIGTERM, SIGHUP, SIGINT): the close request
-    // without its questions, the data saved when modified.
+    // without its questions, the data saved when modified. Over a close request under way
+    // (its question or its failure box open) the boxes close and that close goes on as
+    // the system's. When the save fails, the data go into an emergency copy and the run
+    // ends with CODE_SORTIE_DONNEES_NON_ENREGISTREES.
     void fermetureDemandeeParLeSysteme(int aSignal);
     // The desktop session ends: the data saved when modified, nothing asked. False when a
-    // save failed.
+    // save failed (the data then went into an emergency copy).
     bool sauvegardeFinSession();
+    // A start stopped before the window was shown (a signal during a box of the start):
+    // nothing is saved or written at the end.
+    void abandonneDemarrage();
+    // The crash switch: an exception reached a guard. The modified data go into the
+    // backups (never over the data file), the box says so, and the run stops.
+    void arretSurException(const QString &aMessage, const QString &aClasse);
+    // The run's exit status once the window is closed: 0, or
+    // CODE_SORTIE_DONNEES_NON_ENREGISTREES.
+    int codeSortie() const { return FCodeSortie; }
 
     bool demarrageRefuse() const { return FPenseBete.FDemarrageRefuse; }
     bool visionneuse() const;
@@ -318,7 +343,14 @@ private:
     TChoixEchecSauvegarde demandeChoixEchecSauvegarde(const QString &aRaison);
     // The data written atomically into a folder the user picks; true once written.
     bool enregistreCopieAilleurs();
-    // A newer autosave backup than the data file is offered before the data are used.
+    // The data written atomically, under an emergency copy's name, into the first of its
+    // folders that takes them (traced); the copy's full name, empty when none did.
+    QString ecritCopieSecours();
+    // The close that the system asked for could not save: the emergency copy, the exit
+    // status, nothing saved at the end.
+    void finSystemeSansSauvegarde(const QString &aRaison);
+    // A newer autosave backup (or emergency copy) than the data file is offered before the
+    // data are used; a « Non » is remembered for that file.
     void proposeSauvegardeAutomatiqueRecente();
     void erreurSauvegardeAutomatique(const QString &aMessage);
     void sauvegardeAutomatiqueReussie();
@@ -344,6 +376,7 @@ private:
     bool FPremierAffichageFait = false;
     // The autosave fails since its last completed pass.
     bool FSauvegardeAutomatiqueEnEchec = false;
+    int FCodeSortie = 0;
     QLabel *FPanneauSauvegardeAutomatique = nullptr;
 
     QTabBar *FOnglets = nullptr;

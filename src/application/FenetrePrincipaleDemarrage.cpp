@@ -1,5 +1,6 @@
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/FenetrePrincipaleInterne.h"
+#include "src/application/SignauxArret.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/ApercuDonnees.h"
@@ -88,7 +89,8 @@ namespace {
 // The two files side by side: their dates, then only what differs between them, so that the
 // box fits a small screen whatever the year holds. Every text from a file is escaped.
 QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees &aDonnees,
-                           const QString &aFichierSauvegarde, const TApercuDonnees &aSauvegarde)
+                           const QString &aFichierSauvegarde, const TApercuDonnees &aSauvegarde,
+                           const QString &aTitreSauvegarde)
 {
     // The first rows of a preview are the file's dates, name and size: always shown.
     constexpr int LIGNES_EN_TETE = 5;
@@ -102,7 +104,8 @@ QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees 
     };
     const std::map<QString, QString> donnees = valeurs(aDonnees);
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\"><tr><th></th>"
-                                  "<th>Fichier de données</th><th>Sauvegarde automatique</th></tr>");
+                                  "<th>Fichier de données</th><th>%1</th></tr>")
+                       .arg(aTitreSauvegarde.toHtmlEscaped());
     const auto ligne = [&html](const QString &aLibelle, const QString &a, const QString &b) {
         const bool differe = a != b;
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3%4%5</td></tr>")
@@ -135,6 +138,24 @@ QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees 
                     .arg(nonMontrees > 1 ? QStringLiteral("s") : QString());
     return html;
 }
+
+// Tells when the window manager's close request reaches the object it watches.
+class TFiltreFermeture : public QObject
+{
+public:
+    explicit TFiltreFermeture(std::function<void()> aQuandFermee) : FQuandFermee(std::move(aQuandFermee)) {}
+
+protected:
+    bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
+    {
+        if (aEvenement->type() == QEvent::Close)
+            FQuandFermee();
+        return QObject::eventFilter(aObjet, aEvenement);
+    }
+
+private:
+    std::function<void()> FQuandFermee;
+};
 
 } // namespace
 
@@ -231,23 +252,46 @@ void TFormPrincipale::proposeSauvegardeAutomatiqueRecente()
     const std::optional<TSauvegardePlusRecente> recente = renvoieSauvegardePlusRecente(fichier, emplacements());
     if (!recente)
         return;
+    if (estSauvegardeRefusee(nomFichierIni(), recente->FChemin)) {
+        ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", recente->FChemin);
+        return;
+    }
     const TApercuDonnees apercuSauvegarde(recente->FChemin);
     // A backup that cannot be read is no offer.
     if (!apercuSauvegarde.donneesLisibles())
         return;
     const TApercuDonnees apercuDonnees(fichier);
     const qint64 minutes = std::max<qint64>(0, recente->FDate.secsTo(zk::THorloge::maintenant()) / 60);
+    const QString quoi = recente->FSecours ? QStringLiteral("Une copie de secours de vos données, plus récente que "
+                                                            "votre fichier de données, existe")
+                                           : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier "
+                                                            "de données existe");
     QMessageBox boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                      QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de données existe "
-                                     "(il y a %1 %2). Voulez-vous la restaurer\u00A0?")
+                      QStringLiteral("%1 (il y a %2 %3). Voulez-vous la restaurer\u00A0?")
+                          .arg(quoi)
                           .arg(minutes)
                           .arg(minutes > 1 ? QStringLiteral("minutes") : QStringLiteral("minute")),
                       QMessageBox::Yes | QMessageBox::No, this);
     prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
-                 comparaisonApercus(fichier, apercuDonnees, recente->FChemin, apercuSauvegarde), Qt::RichText);
+                 comparaisonApercus(fichier, apercuDonnees, recente->FChemin, apercuSauvegarde,
+                                    recente->FSecours ? QStringLiteral("Copie de secours")
+                                                      : QStringLiteral("Sauvegarde automatique")),
+                 Qt::RichText);
     boite.setDefaultButton(QMessageBox::Yes);
-    if (boite.exec() != QMessageBox::Yes) {
+    // The window manager's close answers « Non » for this run only.
+    boite.setEscapeButton(QMessageBox::No);
+    bool fermee = false;
+    TFiltreFermeture filtre([&fermee] { fermee = true; });
+    boite.installEventFilter(&filtre);
+    const int reponse = boite.exec();
+    // A signal stopped the start: nothing is restored or remembered.
+    if (TSignauxArret::signalRecu())
+        return;
+    if (reponse != QMessageBox::Yes) {
         ZK_TRACE(u"La sauvegarde automatique plus récente n'est pas restaurée");
+        // A « Non » holds for that file: not offered again.
+        if (!fermee && !memoriseSauvegardeRefusee(nomFichierIni(), recente->FChemin))
+            ZK_TRACE(u"Impossible de mémoriser le refus", nomFichierIni());
         return;
     }
     ZK_TRACE(u"On restaure la sauvegarde automatique plus récente", recente->FChemin);

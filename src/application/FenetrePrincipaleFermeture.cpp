@@ -68,6 +68,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace thrx {
 
 // --- Closing ---------------------------------------------------------------------------
@@ -227,8 +229,14 @@ bool TFormPrincipale::sauvegardeEnSortant()
         const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::avec);
         if (!erreur)
             return true;
+        // The system ends the run: no box would be answered.
+        if (FPenseBete.FFermetureSansQuestion || FPenseBete.FArretSystemeDemande) {
+            finSystemeSansSauvegarde(*erreur);
+            return true;
+        }
         switch (demandeChoixEchecSauvegarde(*erreur)) {
         case TChoixEchecSauvegarde::reessayer:
+        case TChoixEchecSauvegarde::arretSysteme:
             break;
         case TChoixEchecSauvegarde::copieAilleurs:
             if (enregistreCopieAilleurs())
@@ -266,6 +274,9 @@ TFormPrincipale::TChoixEchecSauvegarde TFormPrincipale::demandeChoixEchecSauvega
     boite.setDefaultButton(reessayer);
     boite.setEscapeButton(annuler);
     boite.exec();
+    // Closed by the system's end: the save is tried once more, as the system's.
+    if (FPenseBete.FArretSystemeDemande)
+        return TChoixEchecSauvegarde::arretSysteme;
     const QAbstractButton *clique = boite.clickedButton();
     if (clique == reessayer)
         return TChoixEchecSauvegarde::reessayer;
@@ -307,16 +318,65 @@ bool TFormPrincipale::enregistreCopieAilleurs()
     return true;
 }
 
+QString TFormPrincipale::ecritCopieSecours()
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.ecritCopieSecours");
+    const QString nom = renvoieNomFichierSecours(zk::THorloge::maintenant());
+    for (const QString &dossier : renvoieRepertoiresSecours(emplacements())) {
+        if (!QDir().mkpath(dossier)) {
+            ZK_TRACE(u"Copie de secours : dossier impossible à créer", dossier);
+            continue;
+        }
+        const QString cible = dossier + nom;
+        try {
+            FDonnees->sauve(cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
+                            TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, emplacements());
+            ZK_TRACE(u"Copie de secours des données écrite", cible);
+            return cible;
+        } catch (const std::exception &e) {
+            ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(dossier),
+                     QString::fromUtf8(e.what()));
+        }
+    }
+    return QString();
+}
+
+void TFormPrincipale::finSystemeSansSauvegarde(const QString &aRaison)
+{
+    ZK_TRACE(u"Fin demandée par le système : la sauvegarde a échoué", aRaison);
+    const QString copie = ecritCopieSecours();
+    // Said where a terminal or the session's log shows it: nobody answers a box now.
+    if (copie.isEmpty())
+        std::fprintf(stderr,
+                     "Horaxis : vos données n'ont pas pu être enregistrées (%s), ni dans une copie de secours.\n",
+                     qPrintable(aRaison));
+    else
+        std::fprintf(stderr,
+                     "Horaxis : vos données n'ont pas pu être enregistrées (%s). Copie de secours : %s\n"
+                     "Elle vous sera proposée au prochain démarrage.\n",
+                     qPrintable(aRaison), qPrintable(QDir::toNativeSeparators(copie)));
+    FPenseBete.FSauverDonneesEnSortant = false;
+    FCodeSortie = CODE_SORTIE_DONNEES_NON_ENREGISTREES;
+}
+
 void TFormPrincipale::closeEvent(QCloseEvent *aEvent)
 {
+    FPenseBete.FFermetureEnCours = true;
     bool accepte = true;
     if (!executeAvecGarde("TFormPrincipale.FormCloseQuery", [&] { accepte = fermetureAcceptee(); }))
         accepte = true;
+    // The system's end, come while a question was open, is not refused by its closing.
+    if (!accepte && FPenseBete.FArretSystemeDemande) {
+        accepte = true;
+        FPenseBete.FSauverDonneesEnSortant = true;
+    }
     // The save belongs to the close: when it fails the window stays, with the user's choice.
     if (accepte && !executeAvecGarde("TFormPrincipale.sauvegardeEnSortant", [&] { accepte = sauvegardeEnSortant(); }))
         accepte = false;
     FPenseBete.FSortieTraitee = accepte;
     FPenseBete.FFermetureSansQuestion = false;
+    FPenseBete.FFermetureEnCours = false;
+    FPenseBete.FArretSystemeDemande = false;
     if (accepte)
         aEvent->accept();
     else
@@ -326,6 +386,24 @@ void TFormPrincipale::closeEvent(QCloseEvent *aEvent)
 void TFormPrincipale::fermetureDemandeeParLeSysteme(int aSignal)
 {
     ZK_TRACE(u"Fin demandée par le système, signal", aSignal);
+    // The window is already closed: a second signal changes nothing.
+    if (FPenseBete.FSortieTraitee && !isVisible())
+        return;
+    if (FPenseBete.FFermetureEnCours) {
+        // A close under way waits in one of its boxes: each one opened over the window is
+        // closed, innermost first, and that close goes on as the system's.
+        FPenseBete.FArretSystemeDemande = true;
+        for (int i = 0; i < 16; ++i) {
+            QWidget *modale = QApplication::activeModalWidget();
+            if (!modale || modale == this)
+                break;
+            if (auto *dialogue = qobject_cast<QDialog *>(modale))
+                dialogue->reject();
+            else
+                modale->close();
+        }
+        return;
+    }
     FPenseBete.FFermetureSansQuestion = true;
     FPenseBete.FSauverDonneesEnSortant = true;
     close();
@@ -336,7 +414,58 @@ bool TFormPrincipale::sauvegardeFinSession()
     ZK_TRACE_ROUTINE("TFormPrincipale.sauvegardeFinSession");
     if (!sauvegardeAttendue())
         return true;
-    return !essaieSauveDonnees(TActionQuitterProgramme::sans);
+    const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::sans);
+    if (!erreur)
+        return true;
+    // The session may end without asking again: the work goes somewhere first.
+    ecritCopieSecours();
+    return false;
+}
+
+void TFormPrincipale::abandonneDemarrage()
+{
+    ZK_TRACE(u"Démarrage interrompu : rien n'est enregistré");
+    FPenseBete.FDemarrageRefuse = true;
+    FPenseBete.FSauverDonneesEnSortant = false;
+    FPenseBete.FForcerFermetureProgramme = true;
+}
+
+void TFormPrincipale::arretSurException(const QString &aMessage, const QString &aClasse)
+{
+    // A failure while stopping stops nothing more.
+    if (FPenseBete.FArretSurException)
+        return;
+    FPenseBete.FArretSurException = true;
+    ZK_TRACE(u"Arrêt sur exception", aMessage);
+    tuerThreadSauvegardeAutomatique();
+    attendSauvegardeDemarrage();
+    // The work of the session goes into the backups first (the box may never be answered),
+    // never over the data file: the next start offers it.
+    if (FDonnees && !visionneuse() && estModeNormal(FPenseBete.FModeFonctionnement) &&
+        FDonnees->donneesModifiees(true)) {
+        try {
+            TActionsCollector &journal = FDonnees->actionsCollector();
+            const TActionsCollector::TEssaiSauvegarde essai(journal);
+            const TDonneesSerialisees octets = FDonnees->serialise(
+                renvoieNomFichierTemporaire(emplacements()), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+                TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, emplacements());
+            const QString backup = TSauvegardeAutomatique::sauveOctetsDansLesBackups(
+                emplacements(), FPenseBete.FModeFonctionnement, octets.FOctets);
+            ZK_TRACE(u"Données modifiées écrites dans les sauvegardes", backup);
+        } catch (const std::exception &e) {
+            ZK_TRACE(u"Echec de la sauvegarde avant l'arrêt", QString::fromUtf8(e.what()));
+            ecritCopieSecours();
+        }
+    }
+    FPenseBete.FSauverDonneesEnSortant = false;
+    FPenseBete.FForcerFermetureProgramme = true;
+    FCodeSortie = CODE_SORTIE_DONNEES_NON_ENREGISTREES;
+    zk::afficheErreur(
+        QStringLiteral("L'exception \"%1\" s'est produite dans la classe \"%2\". Le programme va être stoppé.")
+            .arg(aMessage, aClasse));
+    close();
+    // Every loop ends, a box's included: the run stops here.
+    QCoreApplication::exit(FCodeSortie);
 }
 
 } // namespace thrx
