@@ -36,8 +36,16 @@ struct TPenseBeteFenetrePrincipale
     // The data file's format is newer than this program's (empty otherwise): the file is
     // neither written nor offered for erasing.
     QString FFormatNonPrisEnCharge;
-    // The start was refused (start-up password): the run ends at once.
+    // The start was refused (start-up password, a signal during a box of the start): the
+    // run ends at once.
     bool FDemarrageRefuse = false;
+    // A close request is under way (its questions, its save, its failure box).
+    bool FFermetureEnCours = false;
+    // The system asked to end while a close request was under way: that close goes on as
+    // the system's (no question, the save, an emergency copy when it fails).
+    bool FArretSystemeDemande = false;
+    // The crash switch is stopping the run.
+    bool FArretSurException = false;
 };
 
 struct TContexteFenetrePrincipale

@@ -6,6 +6,7 @@
 #include "src/application/FermetureFenetrePrincipale.h"
 #include "src/application/MenusFenetrePrincipale.h"
 #include "src/application/MiseAJourProgramme.h"
+#include "src/application/SignauxArret.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/ApercuDonnees.h"
 #include "src/classes/BackupFichierDonnees.h"
@@ -27,6 +28,7 @@
 #include "zk/src/gui/RoutinesShell.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -42,7 +44,8 @@ namespace {
 // The two files side by side: their dates, then only what differs between them, so that the
 // box fits a small screen whatever the year holds. Every text from a file is escaped.
 QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees &aDonnees,
-                           const QString &aFichierSauvegarde, const TApercuDonnees &aSauvegarde)
+                           const QString &aFichierSauvegarde, const TApercuDonnees &aSauvegarde,
+                           const QString &aTitreSauvegarde)
 {
     // The first rows of a preview are the file's dates, name and size: always shown.
     constexpr int LIGNES_EN_TETE = 5;
@@ -56,7 +59,8 @@ QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees 
     };
     const std::map<QString, QString> donnees = valeurs(aDonnees);
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\"><tr><th></th>"
-                                  "<th>Fichier de données</th><th>Sauvegarde automatique</th></tr>");
+                                  "<th>Fichier de données</th><th>%1</th></tr>")
+                       .arg(aTitreSauvegarde.toHtmlEscaped());
     const auto ligne = [&html](const QString &aLibelle, const QString &a, const QString &b) {
         const bool differe = a != b;
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3%4%5</td></tr>")
@@ -90,6 +94,24 @@ QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees 
     return html;
 }
 
+// Tells when the window manager's close request reaches the object it watches.
+class TFiltreFermeture : public QObject
+{
+public:
+    explicit TFiltreFermeture(std::function<void()> aQuandFermee) : FQuandFermee(std::move(aQuandFermee)) {}
+
+protected:
+    bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
+    {
+        if (aEvenement->type() == QEvent::Close)
+            FQuandFermee();
+        return QObject::eventFilter(aObjet, aEvenement);
+    }
+
+private:
+    std::function<void()> FQuandFermee;
+};
+
 } // namespace
 
 TDemarrageFenetrePrincipale::TDemarrageFenetrePrincipale(TFormPrincipale &aFenetre,
@@ -108,6 +130,11 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
     if (FContexte.FDonnees && !FContexte.visionneuse())
         executeAvecGarde("TFormPrincipale.proposeSauvegardeAutomatiqueRecente",
                          [this] { proposeSauvegardeAutomatiqueRecente(); });
+    // A signal during that box: the run ends before anything is done.
+    if (TSignauxArret::signalRecu()) {
+        abandonneDemarrage();
+        return false;
+    }
     if (FContexte.FDonnees && !FContexte.visionneuse())
         executeAvecGarde("TFormPrincipale.sauvegardeFichierDeDonneesExistant",
                          [this] { FFenetre.sauvegardeFichierDeDonneesExistant(); });
@@ -118,15 +145,21 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
         motDePasse = FContexte.FDonnees->demanderMotDePasseAuDemarrage();
         FContexte.FDonnees->actionsCollector().actionOuvrirEcran01FenetrePrincipale();
     }
-    if (motDePasse && !demandeMotDePasse()) {
+    if ((motDePasse && !demandeMotDePasse()) || TSignauxArret::signalRecu()) {
         // A refused start ends at once: nothing is built, nothing is saved.
-        TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
-        p.FDemarrageRefuse = true;
-        p.FSauverDonneesEnSortant = false;
-        p.FForcerFermetureProgramme = true;
+        abandonneDemarrage();
         return false;
     }
     return true;
+}
+
+void TDemarrageFenetrePrincipale::abandonneDemarrage()
+{
+    ZK_TRACE(u"Démarrage interrompu : rien n'est enregistré");
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    p.FDemarrageRefuse = true;
+    p.FSauverDonneesEnSortant = false;
+    p.FForcerFermetureProgramme = true;
 }
 
 void TDemarrageFenetrePrincipale::ouvrirDonnees()
@@ -212,23 +245,46 @@ void TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
         renvoieSauvegardePlusRecente(fichier, FContexte.emplacements());
     if (!recente)
         return;
+    if (estSauvegardeRefusee(FFenetre.nomFichierIni(), recente->FChemin)) {
+        ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", recente->FChemin);
+        return;
+    }
     const TApercuDonnees apercuSauvegarde(recente->FChemin);
     // A backup that cannot be read is no offer.
     if (!apercuSauvegarde.donneesLisibles())
         return;
     const TApercuDonnees apercuDonnees(fichier);
     const qint64 minutes = std::max<qint64>(0, recente->FDate.secsTo(zk::THorloge::maintenant()) / 60);
+    const QString quoi = recente->FSecours ? QStringLiteral("Une copie de secours de vos données, plus récente que "
+                                                            "votre fichier de données, existe")
+                                           : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier "
+                                                            "de données existe");
     QMessageBox boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                      QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de données existe "
-                                     "(il y a %1 %2). Voulez-vous la restaurer\u00A0?")
+                      QStringLiteral("%1 (il y a %2 %3). Voulez-vous la restaurer\u00A0?")
+                          .arg(quoi)
                           .arg(minutes)
                           .arg(minutes > 1 ? QStringLiteral("minutes") : QStringLiteral("minute")),
                       QMessageBox::Yes | QMessageBox::No, &FFenetre);
     prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
-                 comparaisonApercus(fichier, apercuDonnees, recente->FChemin, apercuSauvegarde), Qt::RichText);
+                 comparaisonApercus(fichier, apercuDonnees, recente->FChemin, apercuSauvegarde,
+                                    recente->FSecours ? QStringLiteral("Copie de secours")
+                                                      : QStringLiteral("Sauvegarde automatique")),
+                 Qt::RichText);
     boite.setDefaultButton(QMessageBox::Yes);
-    if (boite.exec() != QMessageBox::Yes) {
+    // The window manager's close answers « Non » for this run only.
+    boite.setEscapeButton(QMessageBox::No);
+    bool fermee = false;
+    TFiltreFermeture filtre([&fermee] { fermee = true; });
+    boite.installEventFilter(&filtre);
+    const int reponse = boite.exec();
+    // A signal stopped the start: nothing is restored or remembered.
+    if (TSignauxArret::signalRecu())
+        return;
+    if (reponse != QMessageBox::Yes) {
         ZK_TRACE(u"La sauvegarde automatique plus récente n'est pas restaurée");
+        // A « Non » holds for that file: not offered again.
+        if (!fermee && !memoriseSauvegardeRefusee(FFenetre.nomFichierIni(), recente->FChemin))
+            ZK_TRACE(u"Impossible de mémoriser le refus", FFenetre.nomFichierIni());
         return;
     }
     ZK_TRACE(u"On restaure la sauvegarde automatique plus récente", recente->FChemin);
@@ -275,12 +331,17 @@ void TDemarrageFenetrePrincipale::afficheAvertissementVerrou()
     boite.setInformativeText(QStringLiteral("Le fichier de données de \"%1\" est verrouillé. Le programme va donc être "
                                             "démarré en mode \"consultation des données\".")
                                  .arg(programme));
+    // The window manager's close answers OK, as Escape does.
+    boite.setEscapeButton(boite.button(QMessageBox::Ok));
     QPushButton *aide = boite.addButton(QStringLiteral("Voir l'aide en ligne sur ce message"), QMessageBox::ActionRole);
     QPushButton *dossier =
         boite.addButton(QStringLiteral("Ouvrir le dossier du fichier de données"), QMessageBox::ActionRole);
     // The help and folder buttons keep the warning open.
     for (;;) {
         boite.exec();
+        // A signal ends the start here.
+        if (TSignauxArret::signalRecu())
+            break;
         if (boite.clickedButton() == aide)
             zk::ouvreURL(renvoieURLPageAide(QStringLiteral("message_avertissement_fichier_de_donnees_verrouille.php")));
         else if (boite.clickedButton() == dossier)

@@ -43,6 +43,9 @@ public:
     bool ouvreDonnees();
     // Viewer mode: the data file read again, the window rebuilt on it.
     void rechargeDonnees();
+    // A start stopped before the window was shown (a signal during a box of the start):
+    // nothing is saved or written at the end.
+    void abandonneDemarrage();
 
     // The warning of a run started while another holds the data (viewer mode).
     void afficheAvertissementVerrou();
@@ -67,7 +70,8 @@ private:
     void ouvrirDonnees();
     void creerDonnees();
     void branchementDonnees();
-    // A newer autosave backup than the data file is offered before the data are used.
+    // A newer autosave backup (or emergency copy) than the data file is offered before the
+    // data are used; a « Non » is remembered for that file.
     void proposeSauvegardeAutomatiqueRecente();
     bool demandeMotDePasse();
     // The steps of the first showing, once the window is on screen: the release-version

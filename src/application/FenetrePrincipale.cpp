@@ -83,10 +83,15 @@ TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget
     zk::Assert(aDemarrage != nullptr, QStringLiteral("TFormPrincipale sans démarrage"));
     FContexte.FDemarrage = std::move(aDemarrage);
     FContexte.FConfirmation = [](const QString &aTexte) { return zk::demandeConfirmation(aTexte); };
+    FFermeture = std::make_unique<TFermetureFenetrePrincipale>(*this, FContexte);
+    // The crash switch: a failure that reaches a guard stops the run, its work kept.
+    if (FContexte.commandLine().NoEurekaLog)
+        fixeArretSurException([this](const QString &aMessage, const QString &aClasse) {
+            FFermeture->arretSurException(aMessage, aClasse);
+        });
     FContexte.FPenseBete.FDateHeureDemarrage = zk::enTDateTime(zk::THorloge::maintenant());
     ZK_TRACE(u"Date et heure de démarrage", zk::THorloge::maintenant().toString(Qt::ISODate));
     FDemarrageFenetre = std::make_unique<TDemarrageFenetrePrincipale>(*this, FContexte);
-    FFermeture = std::make_unique<TFermetureFenetrePrincipale>(*this, FContexte);
 
     creeInterface();
     FMenus = std::make_unique<TMenusFenetrePrincipale>(*this, FContexte, *menuBar());
@@ -1016,6 +1021,8 @@ TFormPrincipale::~TFormPrincipale()
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.FormDestroy");
     qApp->removeEventFilter(this);
+    if (FContexte.commandLine().NoEurekaLog)
+        fixeArretSurException({});
     // The threads are always stopped before the data go, whatever happens next.
     FFermeture->attendSauvegardeDemarrage();
     FFermeture->tuerThreadSauvegardeAutomatique();

@@ -5,17 +5,20 @@
 #include "src/application/DemarrageFenetrePrincipale.h"
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/MiseAJourProgramme.h"
+#include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/widgets/InfobulleTexte.h"
 #include "zk/BuildInfo.h"
+#include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -26,6 +29,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
+
+#include <cstdio>
 
 namespace thrx {
 
@@ -219,14 +224,23 @@ void TFermetureFenetrePrincipale::quitterSansSauver()
 
 bool TFermetureFenetrePrincipale::fermetureAutorisee()
 {
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    p.FFermetureEnCours = true;
     bool accepte = true;
     if (!executeAvecGarde("TFormPrincipale.FormCloseQuery", [&] { accepte = fermetureAcceptee(); }))
         accepte = true;
+    // The system's end, come while a question was open, is not refused by its closing.
+    if (!accepte && p.FArretSystemeDemande) {
+        accepte = true;
+        p.FSauverDonneesEnSortant = true;
+    }
     // The save belongs to the close: when it fails the window stays, with the user's choice.
     if (accepte && !executeAvecGarde("TFormPrincipale.sauvegardeEnSortant", [&] { accepte = sauvegardeEnSortant(); }))
         accepte = false;
-    FContexte.FPenseBete.FSortieTraitee = accepte;
-    FContexte.FPenseBete.FFermetureSansQuestion = false;
+    p.FSortieTraitee = accepte;
+    p.FFermetureSansQuestion = false;
+    p.FFermetureEnCours = false;
+    p.FArretSystemeDemande = false;
     return accepte;
 }
 
@@ -298,8 +312,14 @@ bool TFermetureFenetrePrincipale::sauvegardeEnSortant()
         const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::avec);
         if (!erreur)
             return true;
+        // The system ends the run: no box would be answered.
+        if (p.FFermetureSansQuestion || p.FArretSystemeDemande) {
+            finSystemeSansSauvegarde(*erreur);
+            return true;
+        }
         switch (demandeChoixEchecSauvegarde(*erreur)) {
         case TChoixEchecSauvegarde::reessayer:
+        case TChoixEchecSauvegarde::arretSysteme:
             break;
         case TChoixEchecSauvegarde::copieAilleurs:
             if (enregistreCopieAilleurs())
@@ -338,6 +358,9 @@ TFermetureFenetrePrincipale::demandeChoixEchecSauvegarde(const QString &aRaison)
     boite.setDefaultButton(reessayer);
     boite.setEscapeButton(annuler);
     boite.exec();
+    // Closed by the system's end: the save is tried once more, as the system's.
+    if (FContexte.FPenseBete.FArretSystemeDemande)
+        return TChoixEchecSauvegarde::arretSysteme;
     const QAbstractButton *clique = boite.clickedButton();
     if (clique == reessayer)
         return TChoixEchecSauvegarde::reessayer;
@@ -384,8 +407,27 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
 void TFermetureFenetrePrincipale::fermetureDemandeeParLeSysteme(int aSignal)
 {
     ZK_TRACE(u"Fin demandée par le système, signal", aSignal);
-    FContexte.FPenseBete.FFermetureSansQuestion = true;
-    FContexte.FPenseBete.FSauverDonneesEnSortant = true;
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    // The window is already closed: a second signal changes nothing.
+    if (p.FSortieTraitee && !FFenetre.isVisible())
+        return;
+    if (p.FFermetureEnCours) {
+        // A close under way waits in one of its boxes: each one opened over the window is
+        // closed, innermost first, and that close goes on as the system's.
+        p.FArretSystemeDemande = true;
+        for (int i = 0; i < 16; ++i) {
+            QWidget *modale = QApplication::activeModalWidget();
+            if (!modale || modale == &FFenetre)
+                break;
+            if (auto *dialogue = qobject_cast<QDialog *>(modale))
+                dialogue->reject();
+            else
+                modale->close();
+        }
+        return;
+    }
+    p.FFermetureSansQuestion = true;
+    p.FSauverDonneesEnSortant = true;
     FFenetre.close();
 }
 
@@ -394,7 +436,94 @@ bool TFermetureFenetrePrincipale::sauvegardeFinSession()
     ZK_TRACE_ROUTINE("TFormPrincipale.sauvegardeFinSession");
     if (!sauvegardeAttendue())
         return true;
-    return !essaieSauveDonnees(TActionQuitterProgramme::sans);
+    const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::sans);
+    if (!erreur)
+        return true;
+    // The session may end without asking again: the work goes somewhere first.
+    ecritCopieSecours();
+    return false;
+}
+
+QString TFermetureFenetrePrincipale::ecritCopieSecours()
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.ecritCopieSecours");
+    const QString nom = renvoieNomFichierSecours(zk::THorloge::maintenant());
+    for (const QString &dossier : renvoieRepertoiresSecours(FContexte.emplacements())) {
+        if (!QDir().mkpath(dossier)) {
+            ZK_TRACE(u"Copie de secours : dossier impossible à créer", dossier);
+            continue;
+        }
+        const QString cible = dossier + nom;
+        try {
+            FContexte.FDonnees->sauve(cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec,
+                                      TActionSauverDonnees::avec, TFichierBinaireActions::sans,
+                                      DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
+            ZK_TRACE(u"Copie de secours des données écrite", cible);
+            return cible;
+        } catch (const std::exception &e) {
+            ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(dossier),
+                     QString::fromUtf8(e.what()));
+        }
+    }
+    return QString();
+}
+
+void TFermetureFenetrePrincipale::finSystemeSansSauvegarde(const QString &aRaison)
+{
+    ZK_TRACE(u"Fin demandée par le système : la sauvegarde a échoué", aRaison);
+    const QString copie = ecritCopieSecours();
+    // Said where a terminal or the session's log shows it: nobody answers a box now.
+    if (copie.isEmpty())
+        std::fprintf(stderr,
+                     "Horaxis : vos données n'ont pas pu être enregistrées (%s), ni dans une copie de secours.\n",
+                     qPrintable(aRaison));
+    else
+        std::fprintf(stderr,
+                     "Horaxis : vos données n'ont pas pu être enregistrées (%s). Copie de secours : %s\n"
+                     "Elle vous sera proposée au prochain démarrage.\n",
+                     qPrintable(aRaison), qPrintable(QDir::toNativeSeparators(copie)));
+    FContexte.FPenseBete.FSauverDonneesEnSortant = false;
+    FCodeSortie = CODE_SORTIE_DONNEES_NON_ENREGISTREES;
+}
+
+void TFermetureFenetrePrincipale::arretSurException(const QString &aMessage, const QString &aClasse)
+{
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    // A failure while stopping stops nothing more.
+    if (p.FArretSurException)
+        return;
+    p.FArretSurException = true;
+    ZK_TRACE(u"Arrêt sur exception", aMessage);
+    tuerThreadSauvegardeAutomatique();
+    attendSauvegardeDemarrage();
+    // The work of the session goes into the backups first (the box may never be answered),
+    // never over the data file: the next start offers it.
+    TDonneesProgramme *donnees = FContexte.FDonnees.get();
+    if (donnees && !FContexte.visionneuse() && FContexte.modeNormal() && donnees->donneesModifiees(true)) {
+        const TEmplacementsFichiers &lieux = FContexte.emplacements();
+        try {
+            TActionsCollector &journal = donnees->actionsCollector();
+            const TActionsCollector::TEssaiSauvegarde essai(journal);
+            const TDonneesSerialisees octets = donnees->serialise(
+                renvoieNomFichierTemporaire(lieux), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+                TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, lieux);
+            const QString backup =
+                TSauvegardeAutomatique::sauveOctetsDansLesBackups(lieux, p.FModeFonctionnement, octets.FOctets);
+            ZK_TRACE(u"Données modifiées écrites dans les sauvegardes", backup);
+        } catch (const std::exception &e) {
+            ZK_TRACE(u"Echec de la sauvegarde avant l'arrêt", QString::fromUtf8(e.what()));
+            ecritCopieSecours();
+        }
+    }
+    p.FSauverDonneesEnSortant = false;
+    p.FForcerFermetureProgramme = true;
+    FCodeSortie = CODE_SORTIE_DONNEES_NON_ENREGISTREES;
+    zk::afficheErreur(
+        QStringLiteral("L'exception \"%1\" s'est produite dans la classe \"%2\". Le programme va être stoppé.")
+            .arg(aMessage, aClasse));
+    FFenetre.close();
+    // Every loop ends, a box's included: the run stops here.
+    QCoreApplication::exit(FCodeSortie);
 }
 
 void TFermetureFenetrePrincipale::derniereSauvegarde()

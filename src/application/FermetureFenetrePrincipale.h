@@ -14,6 +14,10 @@
 
 namespace thrx {
 
+// The exit status of a run that ended without writing its data into the data file: they
+// went into an emergency copy or the backups (or, traced, nowhere).
+inline constexpr int CODE_SORTIE_DONNEES_NON_ENREGISTREES = 1;
+
 class TFormPrincipale;
 class TSauvegardeAutomatique;
 struct TContexteFenetrePrincipale;
@@ -30,7 +34,8 @@ public:
     // A yes/no question with a "do not show again" box: the answer, the box in aCochee.
     using TConfirmationAvecCase = std::function<bool(const QString &aTexte, const QString &aTexteCase, bool &aCochee)>;
     // The answers to a save that failed while quitting.
-    enum class TChoixEchecSauvegarde { reessayer, copieAilleurs, quitterSansEnregistrer, annuler };
+    // arretSysteme: the system asked to end while the box was open (the save is tried again).
+    enum class TChoixEchecSauvegarde { reessayer, copieAilleurs, quitterSansEnregistrer, annuler, arretSysteme };
 
     TFermetureFenetrePrincipale(TFormPrincipale &aFenetre, TContexteFenetrePrincipale &aContexte);
     ~TFermetureFenetrePrincipale();
@@ -67,11 +72,20 @@ public:
     // The close request: its questions, then its save; false when the window must stay open.
     bool fermetureAutorisee();
     // The system asks the program to end (SIGTERM, SIGHUP, SIGINT): the close request
-    // without its questions, the data saved when modified.
+    // without its questions, the data saved when modified. Over a close request under way
+    // (its question or its failure box open) the boxes close and that close goes on as
+    // the system's. When the save fails, the data go into an emergency copy and the run
+    // ends with CODE_SORTIE_DONNEES_NON_ENREGISTREES.
     void fermetureDemandeeParLeSysteme(int aSignal);
     // The desktop session ends: the data saved when modified, nothing asked. False when a
-    // save failed.
+    // save failed (the data then went into an emergency copy).
     bool sauvegardeFinSession();
+    // The crash switch: an exception reached a guard. The modified data go into the
+    // backups (never over the data file), the box says so, and the run stops.
+    void arretSurException(const QString &aMessage, const QString &aClasse);
+    // The run's exit status once the window is closed: 0, or
+    // CODE_SORTIE_DONNEES_NON_ENREGISTREES.
+    int codeSortie() const { return FCodeSortie; }
     // The window goes without its close request (the application ended another way): a
     // last try, traced.
     void derniereSauvegarde();
@@ -92,6 +106,12 @@ private:
     TChoixEchecSauvegarde demandeChoixEchecSauvegarde(const QString &aRaison);
     // The data written atomically into a folder the user picks; true once written.
     bool enregistreCopieAilleurs();
+    // The data written atomically, under an emergency copy's name, into the first of its
+    // folders that takes them (traced); the copy's full name, empty when none did.
+    QString ecritCopieSecours();
+    // The close that the system asked for could not save: the emergency copy, the exit
+    // status, nothing saved at the end.
+    void finSystemeSansSauvegarde(const QString &aRaison);
     void erreurSauvegardeAutomatique(const QString &aMessage);
     void sauvegardeAutomatiqueReussie();
 
@@ -106,6 +126,7 @@ private:
     bool FCreerThreadApresSauvegardeDemarrage = false;
     // The autosave fails since its last completed pass.
     bool FSauvegardeAutomatiqueEnEchec = false;
+    int FCodeSortie = 0;
 };
 
 } // namespace thrx

@@ -6,12 +6,14 @@
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -20,6 +22,8 @@ namespace thrx {
 namespace {
 
 constexpr qint64 TAILLE_BLOC_COPIE = 1 << 20;
+
+const QString PREFIXE_SECOURS = QStringLiteral("secours_");
 
 const QRegularExpression &motifNomBackup()
 {
@@ -173,29 +177,100 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
     return copie;
 }
 
+QString renvoieNomFichierSecours(const QDateTime &aDateCopie)
+{
+    return PREFIXE_SECOURS + renvoieNomFichierBackup(aDateCopie);
+}
+
+bool estNomFichierSecours(const QString &aNomFichier)
+{
+    return aNomFichier.startsWith(PREFIXE_SECOURS) && estNomFichierBackup(aNomFichier.mid(PREFIXE_SECOURS.size()));
+}
+
+QStringList renvoieRepertoiresSecours(const TEmplacementsFichiers &aEmplacements)
+{
+    // Shared by every data folder of the user: one folder for each.
+    const QString donnees = QFileInfo(renvoieRepertoireDonnees(aEmplacements)).absoluteFilePath();
+    const QString propre =
+        QStringLiteral("Horaxis/secours_") +
+        QString::fromLatin1(QCryptographicHash::hash(donnees.toUtf8(), QCryptographicHash::Sha256).toHex().left(16)) +
+        QLatin1Char('/');
+    QString etat = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(etat))
+        etat = QDir::homePath() + QStringLiteral("/.local/state");
+    return {renvoieRepertoireSauvegarde(aEmplacements), QDir(etat).filePath(propre),
+            QDir(QDir::tempPath()).filePath(propre)};
+}
+
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TEmplacementsFichiers &aEmplacements)
 {
     const QFileInfo donnees(aCheminCompletFichier);
+    if (!donnees.isFile())
+        return std::nullopt;
+    // The candidates by their names' date (to the second, local time): the newest backup,
+    // then every emergency copy.
+    QString meilleurNom = renvoieNomFichierBackup(donnees.lastModified());
+    std::optional<TSauvegardePlusRecente> meilleur;
+    const auto candidat = [&](const QString &aChemin, const QString &aNomDate, bool aSecours) {
+        if (aNomDate <= meilleurNom)
+            return;
+        meilleurNom = aNomDate;
+        const QDateTime date = QDateTime::fromString(aNomDate.left(19), QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
+        meilleur = TSauvegardePlusRecente{aChemin, date.isValid() ? date : QFileInfo(aChemin).lastModified(), aSecours};
+    };
     const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
-    if (!donnees.isFile() || !QFileInfo(repertoire).isDir())
+    if (QFileInfo(repertoire).isDir()) {
+        const QStringList backups = listeFichiersBackup(repertoire);
+        if (!backups.isEmpty())
+            candidat(repertoire + backups.constLast(), backups.constLast(), false);
+    }
+    for (const QString &dossier : renvoieRepertoiresSecours(aEmplacements)) {
+        const QStringList noms =
+            QDir(dossier).entryList({PREFIXE_SECOURS + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::NoSort);
+        for (const QString &nom : noms)
+            if (estNomFichierSecours(nom))
+                candidat(dossier + nom, nom.mid(PREFIXE_SECOURS.size()), true);
+    }
+    if (!meilleur)
         return std::nullopt;
-    const QStringList backups = listeFichiersBackup(repertoire);
-    if (backups.isEmpty())
-        return std::nullopt;
-    const QString plusRecent = backups.constLast();
-    // Compared as the names write them: to the second, local time.
-    if (plusRecent <= renvoieNomFichierBackup(donnees.lastModified()))
-        return std::nullopt;
-    const QString chemin = repertoire + plusRecent;
     QFile a(aCheminCompletFichier);
-    QFile b(chemin);
+    QFile b(meilleur->FChemin);
     if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
         return std::nullopt;
     if (a.size() == b.size() && a.readAll() == b.readAll())
         return std::nullopt;
-    const QDateTime date = QDateTime::fromString(plusRecent.left(19), QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
-    return TSauvegardePlusRecente{chemin, date.isValid() ? date : QFileInfo(chemin).lastModified()};
+    return meilleur;
+}
+
+namespace {
+
+const QString SECTION_REFUS = QStringLiteral("sauvegardeRefusee/");
+
+// The file's last-write time to the millisecond: a file written again is another offer.
+QString dateEcriture(const QString &aChemin)
+{
+    return QFileInfo(aChemin).lastModified().toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
+bool memoriseSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
+{
+    QSettings ini(aFichierIni, QSettings::IniFormat);
+    ini.setValue(SECTION_REFUS + QStringLiteral("nom"), QFileInfo(aChemin).absoluteFilePath());
+    ini.setValue(SECTION_REFUS + QStringLiteral("date"), dateEcriture(aChemin));
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
+{
+    if (!QFileInfo::exists(aFichierIni))
+        return false;
+    const QSettings ini(aFichierIni, QSettings::IniFormat);
+    return ini.value(SECTION_REFUS + QStringLiteral("nom")).toString() == QFileInfo(aChemin).absoluteFilePath() &&
+           ini.value(SECTION_REFUS + QStringLiteral("date")).toString() == dateEcriture(aChemin);
 }
 
 namespace {

@@ -60,16 +60,33 @@ QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TMod
 QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
                                   const TEmplacementsFichiers &aEmplacements);
 
-// The newest backup, when it was written after aCheminCompletFichier (by the names' date,
-// to the second) and its bytes differ: the autosave of a run that ended without its last
-// save.
+// An emergency copy: the data that a run ended by the system could not write into its
+// data file. Its name is "secours_" then a backup's name made from the time of the copy:
+// the rotation neither counts nor deletes it.
+QString renvoieNomFichierSecours(const QDateTime &aDateCopie);
+bool estNomFichierSecours(const QString &aNomFichier);
+// Where an emergency copy goes, in this order: the backup folder, then a folder of this
+// data folder's own in the user's state folder ($XDG_STATE_HOME, else ~/.local/state),
+// then one in the temporary folder. Each ends with "/".
+QStringList renvoieRepertoiresSecours(const TEmplacementsFichiers &aEmplacements);
+
+// The newest of the backups and emergency copies, when it was written after
+// aCheminCompletFichier (by the names' date, to the second) and its bytes differ: the
+// autosave or the emergency copy of a run that ended without its last save.
 struct TSauvegardePlusRecente
 {
     QString FChemin;
     QDateTime FDate;
+    bool FSecours = false; // an emergency copy, not a backup
 };
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TEmplacementsFichiers &aEmplacements);
+
+// A « Non » to the offer of aChemin, kept in the section "sauvegardeRefusee" of
+// aFichierIni with that file's last-write time: the same file is not offered again, a
+// newer one (or that one rewritten) is. False when the ini file could not be written.
+bool memoriseSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin);
+bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin);
 
 // At start, once this run holds the lock (no other run writes these folders then): what a
 // run killed while saving left behind. The temporary files of the atomic saves of the

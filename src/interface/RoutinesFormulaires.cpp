@@ -44,6 +44,13 @@ private:
     QWidget *FPanneau;
 };
 
+// Main thread only, as the guard.
+TArretSurException &arretSurException()
+{
+    static TArretSurException arret;
+    return arret;
+}
+
 } // namespace
 
 bool executeAvecGarde(const char *aNomRoutine, const std::function<void()> &aRoutine)
@@ -60,8 +67,18 @@ bool executeAvecGarde(const char *aNomRoutine, const std::function<void()> &aRou
         message = QStringLiteral("Une erreur inattendue s'est produite.");
     }
     ZK_TRACE(QStringLiteral("%1 : exception \"%2\"").arg(QLatin1String(aNomRoutine), message));
-    zk::afficheErreur(message);
+    if (arretSurException()) {
+        const QString nom = QLatin1String(aNomRoutine);
+        arretSurException()(message, nom.left(nom.indexOf(QLatin1Char('.'))));
+    } else {
+        zk::afficheErreur(message);
+    }
     return false;
+}
+
+void fixeArretSurException(TArretSurException aArret)
+{
+    arretSurException() = std::move(aArret);
 }
 
 QLabel *creePastille(int aNumero, const QColor &aCouleur, QWidget *aParent)

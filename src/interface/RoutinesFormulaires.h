@@ -27,6 +27,12 @@ namespace thrx {
 // passed on to the event loop. True when the routine ran to its end.
 bool executeAvecGarde(const char *aNomRoutine, const std::function<void()> &aRoutine);
 
+// What a failure that reaches the guard does instead, when given (the crash switch of the
+// command line): it gets the failure's message and the class of aNomRoutine (its part
+// before the first "."), and stops the program. Empty: the guard's box.
+using TArretSurException = std::function<void(const QString &aMessage, const QString &aClasse)>;
+void fixeArretSurException(TArretSurException aArret);
+
 // Side of a badge in pixels.
 inline constexpr int TAILLE_PASTILLE = 26;
 

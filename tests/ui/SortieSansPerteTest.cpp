@@ -425,6 +425,16 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiquePlusRecenteProposee)
     EXPECT_EQ(lireOctets(fichierDonnees()), ancien);
     EXPECT_EQ(lireOctets(sauvegarde), octetsSauvegarde);
 
+    // The « Non » holds for that backup: the next start asks nothing.
+    {
+        DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [](QWidget *w) { w->close(); });
+        auto g = lance();
+        EXPECT_FALSE(offre.vue());
+        g->close();
+    }
+    // Written again since (a later pass): offered again.
+    fixeDate(sauvegarde, maintenant.addSecs(-2 * 60));
+
     // « Oui »: the backup becomes the data file, the old file kept among the backups.
     f = demarreEtRepond(QMessageBox::Yes, texte, apercu);
     EXPECT_EQ(f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule(),

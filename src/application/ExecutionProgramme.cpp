@@ -1,0 +1,93 @@
+#include "src/application/ExecutionProgramme.h"
+
+#include "src/application/DemarrageFenetrePrincipale.h"
+#include "src/application/FenetrePrincipale.h"
+#include "src/application/FermetureFenetrePrincipale.h"
+#include "src/application/SignauxArret.h"
+#include "src/interface/RoutinesFormulaires.h"
+
+#include "zk/BuildInfo.h"
+#include "zk/src/RoutinesInternet.h"
+#include "zk/src/Start.h"
+#include "zk/src/classes/TMonitoring.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSessionManager>
+
+#include <cstdio>
+
+namespace thrx {
+
+int executeProgramme(const QStringList &aArguments, TInitialisationLibrairie aLibrairie,
+                     const std::function<void(TFormPrincipale &)> &aApresCreation)
+{
+    TSignauxArret::ignoreDepassementTailleFichier();
+    // Declared first, gone last: a signal is caught from here to the end of the run.
+    TSignauxArret signaux;
+    TFormPrincipale *enService = nullptr;
+    QObject::connect(&signaux, &TSignauxArret::arretDemande, qApp, [&enService](int aSignal) {
+        if (enService) {
+            executeAvecGarde("main.arretDemande", [&] { enService->fermeture().fermetureDemandeeParLeSysteme(aSignal); });
+            // Closed: a box still open over it (an autosave's message) ends with it.
+            if (!enService->isVisible())
+                QCoreApplication::exit(enService->fermeture().codeSortie());
+            return;
+        }
+        // A box of the start is open: nothing changed yet. Every loop running ends, and so
+        // does at once every one opened before the main loop; the start then stops.
+        ZK_TRACE(u"Signal d'arrêt pendant le démarrage : fin du programme", aSignal);
+        QCoreApplication::exit(0);
+    });
+
+    QString erreur;
+    std::unique_ptr<TDemarrage> demarrage = prepareDemarrage(aArguments, aLibrairie, erreur);
+    if (!demarrage) {
+        std::fprintf(stderr, "Horaxis : %s\n", qPrintable(erreur));
+        QMessageBox::critical(nullptr, QString::fromLatin1(zk::buildinfo::nomProgramme), erreur);
+        return 2;
+    }
+    // Network routines run on worker threads: their messages reach the user through the
+    // main thread.
+    zk::fixeAfficheurErreurs(afficheurErreursFilPrincipal(qApp));
+
+    int code = 0;
+    {
+        TFormPrincipale fenetre(std::move(demarrage));
+        if (aApresCreation)
+            aApresCreation(fenetre);
+        // A refused start, one a signal stopped or the crash switch stopped, ends here.
+        const auto continuer = [&fenetre] {
+            return !fenetre.demarrageRefuse() && !TSignauxArret::signalRecu() && fenetre.fermeture().codeSortie() == 0;
+        };
+        // The warnings of the start come before the window; its first showing then opens
+        // what the start-up settings ask for (tips, update check, resolution alert).
+        if (continuer())
+            fenetre.demarrage().afficheAvertissementVerrou();
+        if (continuer())
+            fenetre.demarrage().afficheAvertissementDossierNonInscriptible();
+        if (continuer()) {
+            QObject::connect(
+                qApp, &QGuiApplication::commitDataRequest, &fenetre, [&fenetre](QSessionManager &aSession) {
+                    bool sauve = true;
+                    executeAvecGarde("main.commitDataRequest", [&] { sauve = fenetre.fermeture().sauvegardeFinSession(); });
+                    if (!sauve && aSession.allowsInteraction())
+                        aSession.cancel();
+                });
+            fenetre.show();
+            enService = &fenetre;
+            code = QApplication::exec();
+            enService = nullptr;
+        } else {
+            fenetre.demarrage().abandonneDemarrage();
+        }
+        if (code == 0)
+            code = fenetre.fermeture().codeSortie();
+    }
+    zk::fixeAfficheurErreurs({});
+    if (aLibrairie == TInitialisationLibrairie::avec)
+        zk::libereLibrairie();
+    return code;
+}
+
+} // namespace thrx

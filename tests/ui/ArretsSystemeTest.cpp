@@ -1,0 +1,570 @@
+// The system's ends, on the program's own run (its signal set-up, its start, its window) in
+// a child process: a file-size limit takes the failure path of every write error, a signal
+// over the save-failure box saves or leaves an emergency copy, a signal during a box of the
+// start ends the run at once, two signals in a row end it once, and the crash switch keeps
+// the session's work before it stops.
+#include "src/application/ExecutionProgramme.h"
+#include "src/application/FenetrePrincipale.h"
+#include "src/application/SignauxArret.h"
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/SauvegardeAutomatique.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/interface/RoutinesFormulaires.h"
+#include "tests/support/Captures.h"
+#include "tests/support/FenetrePrincipaleFactice.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/PannesFichiers.h"
+#include "tests/support/TestSupport.h"
+
+#include "zk/src/Exception.h"
+#include "zk/src/RoutinesWindows.h"
+#include "zk/src/classes/TFichierAtomique.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using thrx::TFormPrincipale;
+using namespace testsupport;
+
+namespace {
+
+constexpr zk::TDateTime DEMARRAGE_LECTURE = 46000.5;
+constexpr int ATTENTE_MS = 120000;
+
+const char *const VARIABLE_DOSSIER = "HORAXIS_TEST_ENFANT_PROGRAMME";
+
+QString titrePlanning(const QString &aFichier)
+{
+    try {
+        thrx::TEtapesLectureDonnees etapes;
+        thrx::TDonneesProgramme d(aFichier, DEMARRAGE_LECTURE, etapes, thrx::TActionDemarrage::sans,
+                                  thrx::TActionChargementDonnees::sans);
+        return d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule();
+    } catch (const std::exception &) {
+        return QString();
+    }
+}
+
+void dit(const QString &aLigne)
+{
+    std::printf("%s\n", aLigne.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void limiteTailleFichier(rlim_t aOctets)
+{
+    rlimit limite{};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = aOctets;
+    setrlimit(RLIMIT_FSIZE, &limite);
+}
+
+// The files that an atomic save left behind in aDossier.
+QStringList fichiersTemporaires(const QString &aDossier)
+{
+    QStringList restes;
+    for (const QString &nom : QDir(aDossier).entryList(QDir::Files | QDir::Hidden))
+        if (!zk::TFichierAtomique::cibleDuFichierTemporaire(nom).isEmpty())
+            restes << nom;
+    return restes;
+}
+
+} // namespace
+
+// The child's side: the program's run on the data folder of the environment, its data
+// modified when a title is given; lines on its standard input drive it, its standard output
+// tells each box it shows ("MODALE name<TAB>text<TAB>details<TAB>buttons") and its end
+// ("CODE n").
+TEST(ExecutionEnfant, Programme)
+{
+    const QString dossier = qEnvironmentVariable(VARIABLE_DOSSIER);
+    if (dossier.isEmpty())
+        GTEST_SKIP() << "lancé par les tests ArretsSysteme";
+    const QStringList options =
+        qEnvironmentVariable("HORAXIS_TEST_ENFANT_OPTIONS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString titre = qEnvironmentVariable("HORAXIS_TEST_ENFANT_TITRE");
+    initialiseApparenceProgramme();
+    QPointer<TFormPrincipale> fenetre;
+
+    QPointer<QWidget> derniere;
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&derniere] {
+        QWidget *modale = QApplication::activeModalWidget();
+        if (!modale || modale == derniere)
+            return;
+        derniere = modale;
+        auto *boite = qobject_cast<QMessageBox *>(modale);
+        QStringList boutons;
+        if (boite)
+            for (QAbstractButton *b : boite->buttons())
+                boutons << b->text();
+        dit(QStringLiteral("MODALE %1\t%2\t%3\t%4")
+                .arg(modale->objectName(),
+                     boite ? boite->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString(),
+                     boite ? boite->informativeText().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString(),
+                     boutons.join(QLatin1Char('|'))));
+    });
+    veille.start(10);
+
+    const auto commande = [&fenetre](const QString &aLigne) {
+        const QString argument = aLigne.section(QLatin1Char(' '), 1);
+        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (aLigne == QStringLiteral("FERME"))
+            fenetre->close();
+        else if (aLigne == QStringLiteral("SAUVER"))
+            thrx::executeAvecGarde("TFormPrincipale.menuItemSauverLesDonneesClick",
+                                   [&] { fenetre->menus().sauverLesDonnees(); });
+        else if (aLigne == QStringLiteral("AUTOSAVE"))
+            fenetre->fermeture().threadSauvegardeAutomatique()->fixePeriodeEnMillisecondes(20);
+        else if (aLigne == QStringLiteral("PANNEAU"))
+            dit(QStringLiteral("PANNEAU %1").arg(fenetre->panneauSauvegardeAutomatique()->isVisible() ? 1 : 0));
+        else if (aLigne.startsWith(QStringLiteral("LIMITE ")))
+            limiteTailleFichier(argument.toULongLong());
+        else if (aLigne == QStringLiteral("SANSLIMITE"))
+            limiteTailleFichier(RLIM_INFINITY);
+        else if (aLigne == QStringLiteral("EXCEPTION"))
+            thrx::executeAvecGarde("TEssai.panne", [] { throw zk::Exception(QStringLiteral("Panne d'essai")); });
+        else if (aLigne.startsWith(QStringLiteral("CAPTURE ")) && boite)
+            enregistre(*boite, argument);
+        else if (aLigne.startsWith(QStringLiteral("CLIQUE ")) && boite) {
+            for (QAbstractButton *b : boite->buttons())
+                if (b->text() == argument)
+                    b->click();
+        } else if (aLigne == QStringLiteral("ACCEPTE") && boite)
+            (boite->defaultButton() ? boite->defaultButton() : boite->buttons().constFirst())->click();
+    };
+    QSocketNotifier entree(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray tampon;
+    QObject::connect(&entree, &QSocketNotifier::activated, [&] {
+        char octets[256];
+        const ssize_t lus = ::read(STDIN_FILENO, octets, sizeof octets);
+        if (lus <= 0) {
+            entree.setEnabled(false);
+            return;
+        }
+        tampon.append(octets, lus);
+        for (qsizetype fin = tampon.indexOf('\n'); fin >= 0; fin = tampon.indexOf('\n')) {
+            const QString ligne = QString::fromUtf8(tampon.left(fin));
+            tampon.remove(0, fin + 1);
+            // Run from the loop, not from this handler: a command may open a box.
+            QTimer::singleShot(0, [commande, ligne] { commande(ligne); });
+        }
+    });
+
+    const int code = thrx::executeProgramme(
+        argumentsProgramme(dossier, options), thrx::TInitialisationLibrairie::sans, [&](TFormPrincipale &f) {
+            fenetre = &f;
+            f.demarrage().ouvreurs().alerteResolution = [] {};
+            // The close asks nothing before it saves (the user's setting).
+            if (f.donnees())
+                f.donnees()->parametresApplication().sortie()->setConfirmerSortieQuandSauvegardeAutomatique(false);
+            if (!titre.isEmpty()) {
+                f.donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(titre);
+                f.donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+            }
+            // Nothing else writes while a fault is laid on the files.
+            f.fermeture().attendSauvegardeDemarrage();
+            QTimer::singleShot(0, [] { dit(QStringLiteral("PRET")); });
+        });
+    dit(QStringLiteral("CODE %1").arg(code));
+}
+
+namespace {
+
+// A run of the program in a child process, on aDossier.
+class Enfant
+{
+public:
+    Enfant(const QString &aDossier, const QString &aTitre, const QStringList &aOptions = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(VARIABLE_DOSSIER), aDossier);
+        env.insert(QStringLiteral("HORAXIS_TEST_ENFANT_TITRE"), aTitre);
+        env.insert(QStringLiteral("HORAXIS_TEST_ENFANT_OPTIONS"), aOptions.join(QLatin1Char(' ')));
+        // The emergency copies that miss the backup folder stay in the test's folders.
+        env.insert(QStringLiteral("XDG_STATE_HOME"), aDossier + QStringLiteral("/../etat"));
+        // The child tells its run's status itself; Qt's own allocations kept until the end
+        // are not this test's business.
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        FProcessus.setProcessEnvironment(env);
+        FProcessus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProcessus.start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--gtest_filter=ExecutionEnfant.Programme")});
+        EXPECT_TRUE(FProcessus.waitForStarted(ATTENTE_MS));
+    }
+    ~Enfant()
+    {
+        if (FProcessus.state() != QProcess::NotRunning) {
+            FProcessus.kill();
+            FProcessus.waitForFinished(ATTENTE_MS);
+        }
+    }
+
+    // The next line that starts with aDebut (the lines before it are passed); empty when
+    // the child ended first.
+    QString attends(const QString &aDebut)
+    {
+        for (;;) {
+            while (FLues < FLignes.size()) {
+                const QString ligne = FLignes.at(FLues++);
+                if (ligne.startsWith(aDebut))
+                    return ligne;
+            }
+            if (FProcessus.state() != QProcess::Running && !FProcessus.bytesAvailable())
+                return QString();
+            if (FProcessus.waitForReadyRead(ATTENTE_MS) || FProcessus.bytesAvailable())
+                lis();
+            else if (FProcessus.state() != QProcess::Running)
+                lis();
+        }
+    }
+    void envoie(const QString &aCommande) { FProcessus.write((aCommande + QLatin1Char('\n')).toUtf8()); }
+    bool signale(int aSignal)
+    {
+        return FProcessus.state() == QProcess::Running &&
+               ::kill(static_cast<pid_t>(FProcessus.processId()), aSignal) == 0;
+    }
+    // The run's exit status (-1 when it never told it); the process has ended.
+    int code()
+    {
+        const QString ligne = attends(QStringLiteral("CODE "));
+        if (FProcessus.state() != QProcess::NotRunning)
+            EXPECT_TRUE(FProcessus.waitForFinished(ATTENTE_MS));
+        EXPECT_EQ(FProcessus.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(FProcessus.exitCode(), 0) << "the child's own test failed";
+        return ligne.isEmpty() ? -1 : ligne.mid(5).toInt();
+    }
+
+private:
+    void lis()
+    {
+        FTampon += FProcessus.readAllStandardOutput();
+        for (qsizetype fin = FTampon.indexOf('\n'); fin >= 0; fin = FTampon.indexOf('\n')) {
+            FLignes << QString::fromUtf8(FTampon.left(fin));
+            FTampon.remove(0, fin + 1);
+        }
+    }
+
+    QProcess FProcessus;
+    QByteArray FTampon;
+    QStringList FLignes;
+    qsizetype FLues = 0;
+};
+
+// The fields of a "MODALE" line.
+struct Modale
+{
+    explicit Modale(const QString &aLigne)
+    {
+        const QStringList champs = aLigne.mid(7).split(QLatin1Char('\t'));
+        nom = champs.value(0);
+        texte = champs.value(1);
+        details = champs.value(2);
+        boutons = champs.value(3).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        boutons.sort();
+    }
+    QString nom;
+    QString texte;
+    QString details;
+    QStringList boutons;
+};
+
+const QString BOITE_ECHEC = QStringLiteral("boiteEchecSauvegardeSortie");
+const QStringList QUATRE_CHOIX = {QStringLiteral("Annuler"), QStringLiteral("Enregistrer une copie ailleurs…"),
+                                  QStringLiteral("Quitter sans enregistrer"), QStringLiteral("Réessayer")};
+
+class ArretsSysteme : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        initialiseApparenceProgramme();
+        QDir().mkpath(dossierSauvegardes());
+        ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+    }
+    QString dossierDonnees() const { return FDossier.racine() + QStringLiteral("/donnees"); }
+    QString fichierDonnees() const { return dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"); }
+    QString dossierSauvegardes() const { return dossierDonnees() + QStringLiteral("/sauvegardes/"); }
+    QStringList copiesSecours() const
+    {
+        return QDir(dossierSauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files);
+    }
+
+    DossierTemporaire FDossier;
+};
+
+} // namespace
+
+// A quota or `ulimit -f`: the write fails (EFBIG) and goes the way of every write failure,
+// at the close, at « Sauver » and in an autosave pass; nothing is torn or left behind.
+TEST_F(ArretsSysteme, LimiteDeTailleDeFichierCommeToutEchecDEcriture)
+{
+    enum class Chemin { fermeture, sauver, sauvegardeAutomatique };
+    for (const Chemin chemin : {Chemin::fermeture, Chemin::sauver, Chemin::sauvegardeAutomatique}) {
+        SCOPED_TRACE(static_cast<int>(chemin));
+        ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+        const QByteArray avant = lireOctets(fichierDonnees());
+        Enfant enfant(dossierDonnees(), QStringLiteral("Au-delà de la limite"));
+        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+        const QStringList sauvegardesAvant = QDir(dossierSauvegardes()).entryList(QDir::Files);
+        enfant.envoie(QStringLiteral("LIMITE 64"));
+        if (chemin == Chemin::fermeture)
+            enfant.envoie(QStringLiteral("FERME"));
+        else if (chemin == Chemin::sauver)
+            enfant.envoie(QStringLiteral("SAUVER"));
+        else
+            enfant.envoie(QStringLiteral("AUTOSAVE"));
+        const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
+        if (chemin == Chemin::fermeture) {
+            ASSERT_EQ(boite.nom.toStdString(), BOITE_ECHEC.toStdString());
+            EXPECT_EQ(boite.boutons.join(QLatin1Char('|')).toStdString(),
+                      QUATRE_CHOIX.join(QLatin1Char('|')).toStdString());
+            EXPECT_TRUE(boite.details.contains(QStringLiteral("Votre fichier de données précédent est intact")));
+        } else if (chemin == Chemin::sauver) {
+            EXPECT_TRUE(boite.texte.startsWith(QStringLiteral("Vos données n'ont pas pu être sauvées\u00A0: ")))
+                << boite.texte.toStdString();
+        } else {
+            EXPECT_TRUE(boite.texte.startsWith(QStringLiteral("La sauvegarde automatique a échoué\u00A0: ")))
+                << boite.texte.toStdString();
+            enfant.envoie(QStringLiteral("PANNEAU"));
+            EXPECT_EQ(enfant.attends(QStringLiteral("PANNEAU ")).toStdString(),
+                      QStringLiteral("PANNEAU 1").toStdString());
+        }
+        EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+        EXPECT_EQ(fichiersTemporaires(dossierDonnees()).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_EQ(fichiersTemporaires(dossierSauvegardes()).join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_EQ(QDir(dossierSauvegardes()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(),
+                  sauvegardesAvant.join(QLatin1Char(' ')).toStdString());
+        // Room again: the run goes on and its close saves.
+        enfant.envoie(QStringLiteral("SANSLIMITE"));
+        if (chemin == Chemin::fermeture) {
+            enfant.envoie(QStringLiteral("CAPTURE echec_sauvegarde_limite_taille.png"));
+            enfant.envoie(QStringLiteral("CLIQUE Réessayer"));
+        } else {
+            enfant.envoie(QStringLiteral("ACCEPTE"));
+            enfant.envoie(QStringLiteral("FERME"));
+        }
+        EXPECT_EQ(enfant.code(), 0);
+        EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), "Au-delà de la limite");
+    }
+}
+
+// The folder takes no file: a signal over the failure box leaves an emergency copy, which the
+// next start offers; once the folder takes files again, the same signal saves.
+TEST_F(ArretsSysteme, SignalSurLaBoiteDEchecSauveOuLaisseUneCopieDeSecours)
+{
+    const QByteArray avant = lireOctets(fichierDonnees());
+    {
+        Enfant enfant(dossierDonnees(), QStringLiteral("Sauvé en secours"));
+        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+        DossierImmuable immuable(dossierDonnees());
+        if (!immuable.pose())
+            GTEST_SKIP() << "attribut immuable impossible ici";
+        enfant.envoie(QStringLiteral("FERME"));
+        EXPECT_EQ(Modale(enfant.attends(QStringLiteral("MODALE "))).nom.toStdString(), BOITE_ECHEC.toStdString());
+        ASSERT_TRUE(enfant.signale(SIGTERM));
+        EXPECT_EQ(enfant.code(), thrx::CODE_SORTIE_DONNEES_NON_ENREGISTREES);
+    }
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+    const QStringList copies = copiesSecours();
+    ASSERT_EQ(copies.size(), 1) << copies.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(thrx::estNomFichierSecours(copies.constFirst()));
+    EXPECT_EQ((titrePlanning(dossierSauvegardes() + copies.constFirst())).toStdString(),
+              QStringLiteral("Sauvé en secours").toStdString());
+
+    // The next start offers the copy; « Oui » makes it the data file.
+    QString texte;
+    {
+        DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
+            auto *b = qobject_cast<QMessageBox *>(w);
+            texte = b->text();
+            enregistre(*b, QStringLiteral("copie_de_secours_proposee.png"));
+            b->button(QMessageBox::Yes)->click();
+        });
+        auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
+        EXPECT_TRUE(offre.vue());
+        EXPECT_EQ(f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule(),
+                  QStringLiteral("Sauvé en secours"));
+        f->close();
+    }
+    EXPECT_TRUE(texte.startsWith(QStringLiteral("Une copie de secours de vos données, plus récente que votre fichier "
+                                                "de données, existe (il y a ")))
+        << texte.toStdString();
+    EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), QStringLiteral("Sauvé en secours").toStdString());
+    // Kept: the rotation never deletes it.
+    EXPECT_EQ(copiesSecours().join(QLatin1Char(' ')).toStdString(), copies.join(QLatin1Char(' ')).toStdString());
+
+    // A second run: the folder takes files again while the box is open; the signal saves.
+    {
+        Enfant enfant(dossierDonnees(), QStringLiteral("Sauvé après coup"));
+        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+        std::optional<DossierImmuable> immuable;
+        immuable.emplace(dossierDonnees());
+        enfant.envoie(QStringLiteral("FERME"));
+        EXPECT_EQ(Modale(enfant.attends(QStringLiteral("MODALE "))).nom.toStdString(), BOITE_ECHEC.toStdString());
+        immuable.reset();
+        ASSERT_TRUE(enfant.signale(SIGTERM));
+        EXPECT_EQ(enfant.code(), 0);
+    }
+    EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), QStringLiteral("Sauvé après coup").toStdString());
+    EXPECT_EQ(copiesSecours().join(QLatin1Char(' ')).toStdString(), copies.join(QLatin1Char(' ')).toStdString());
+}
+
+// A second run on a held folder: a signal while its lock warning is open ends it at once,
+// and the holder's files stay as they were.
+TEST_F(ArretsSysteme, SignalPendantLAvertissementDuVerrou)
+{
+    zk::TVerrouFichier verrou(dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.lock"));
+    ASSERT_TRUE(verrou.estAcquis());
+    const QByteArray avant = lireOctets(fichierDonnees());
+    const QStringList fichiersAvant = QDir(dossierDonnees()).entryList(QDir::Files);
+    Enfant enfant(dossierDonnees(), QString());
+    EXPECT_EQ(Modale(enfant.attends(QStringLiteral("MODALE "))).nom.toStdString(),
+              QStringLiteral("boiteAvertissementVerrou").toStdString());
+    QElapsedTimer chrono;
+    chrono.start();
+    ASSERT_TRUE(enfant.signale(SIGTERM));
+    const QString fin = enfant.attends(QStringLiteral("CODE "));
+    EXPECT_LT(chrono.elapsed(), 2000);
+    EXPECT_EQ(fin.toStdString(), QStringLiteral("CODE 0").toStdString());
+    enfant.code();
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+    EXPECT_EQ(QDir(dossierDonnees()).entryList(QDir::Files), fichiersAvant);
+    EXPECT_TRUE(verrou.estAcquis());
+}
+
+// Two signals close together: the second one, come while the run ends, changes nothing.
+TEST_F(ArretsSysteme, DeuxSignauxRapprochesSauventUneFois)
+{
+    for (int tour = 0; tour < 10; ++tour) {
+        SCOPED_TRACE(tour);
+        ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+        const QString titre = QStringLiteral("Deux signaux %1").arg(tour);
+        Enfant enfant(dossierDonnees(), titre);
+        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+        ASSERT_TRUE(enfant.signale(SIGTERM));
+        // The gap between the two signals, drawn in 0–100 ms: what is tested, not a wait.
+        QThread::msleep(QRandomGenerator::global()->bounded(101));
+        enfant.signale(SIGTERM);
+        EXPECT_EQ(enfant.code(), 0);
+        EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), titre.toStdString());
+    }
+}
+
+// The crash switch: an exception that reaches a guard shows its box and stops the run, the
+// work of the session in the backups and the data file as it was; without the switch the
+// guard's box and the run goes on.
+TEST_F(ArretsSysteme, ArretSurExceptionGardeLeTravailDansLesSauvegardes)
+{
+    const QByteArray avant = lireOctets(fichierDonnees());
+    {
+        Enfant enfant(dossierDonnees(), QStringLiteral("Avant la panne"), {QStringLiteral("-ne")});
+        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+        const QStringList avantPanne = thrx::listeFichiersBackup(dossierSauvegardes());
+        enfant.envoie(QStringLiteral("EXCEPTION"));
+        const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
+        EXPECT_EQ(boite.texte.toStdString(),
+                  (QStringLiteral("L'exception \"Panne d'essai\" s'est produite dans la classe \"TEssai\". "
+                                  "Le programme va être stoppé."))
+                      .toStdString());
+        enfant.envoie(QStringLiteral("CAPTURE arret_sur_exception.png"));
+        // Written before the box: the box may never be answered.
+        const QStringList apres = thrx::listeFichiersBackup(dossierSauvegardes());
+        ASSERT_EQ(apres.size(), avantPanne.size() + 1);
+        EXPECT_EQ((titrePlanning(dossierSauvegardes() + apres.constLast())).toStdString(),
+                  QStringLiteral("Avant la panne").toStdString());
+        EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+        enfant.envoie(QStringLiteral("ACCEPTE"));
+        EXPECT_EQ(enfant.code(), thrx::CODE_SORTIE_DONNEES_NON_ENREGISTREES);
+    }
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+    {
+        // The next start offers that backup.
+        DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                              [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click(); });
+        auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
+        EXPECT_TRUE(offre.vue());
+        EXPECT_EQ(f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule(),
+                  QStringLiteral("Avant la panne"));
+        f->close();
+    }
+    {
+        Enfant enfant(dossierDonnees(), QStringLiteral("Sans le commutateur"));
+        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+        enfant.envoie(QStringLiteral("EXCEPTION"));
+        EXPECT_EQ(Modale(enfant.attends(QStringLiteral("MODALE "))).texte.toStdString(),
+                  QStringLiteral("Panne d'essai").toStdString());
+        enfant.envoie(QStringLiteral("ACCEPTE"));
+        enfant.envoie(QStringLiteral("FERME"));
+        EXPECT_EQ(enfant.code(), 0);
+    }
+    EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), QStringLiteral("Sans le commutateur").toStdString());
+}
+
+// The boxes of the start answer the window manager's close request: the lock warning with
+// its OK, the newer-backup offer with « Non » for this run only (offered again next time).
+TEST_F(ArretsSysteme, BoitesDuDemarrageRepondentALaFermeture)
+{
+    QDir().mkpath(dossierDonnees());
+    std::unique_ptr<thrx::TDemarrage> demarrage;
+    {
+        zk::TVerrouFichier verrou(dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.lock"));
+        QString erreur;
+        demarrage =
+            thrx::prepareDemarrage(argumentsProgramme(dossierDonnees()), thrx::TInitialisationLibrairie::sans, erreur);
+    }
+    ASSERT_NE(demarrage, nullptr);
+    ASSERT_TRUE(demarrage->FVerrouTenuAilleurs);
+    auto f = std::make_unique<TFormPrincipale>(std::move(demarrage));
+    bool fermetureIgnoree = false;
+    {
+        DialogueAttendu avertissement(QStringLiteral("boiteAvertissementVerrou"), [&](QWidget *w) {
+            w->close();
+            if (w->isVisible()) {
+                fermetureIgnoree = true;
+                qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
+            }
+        });
+        f->demarrage().afficheAvertissementVerrou();
+        EXPECT_TRUE(avertissement.vue());
+    }
+    EXPECT_FALSE(fermetureIgnoree);
+    f.reset();
+
+    // A newer backup; the offer closed by the window manager, twice: asked again each time.
+    const QString sauvegarde =
+        dossierSauvegardes() + thrx::renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(60));
+    {
+        thrx::TEtapesLectureDonnees etapes;
+        thrx::TDonneesProgramme d(fichierDonnees(), DEMARRAGE_LECTURE, etapes, thrx::TActionDemarrage::sans,
+                                  thrx::TActionChargementDonnees::sans);
+        d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(QStringLiteral("Plus récent"));
+        d.sauve(sauvegarde, thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                thrx::TActionSauverDonnees::avec, thrx::TFichierBinaireActions::sans, thrx::DECALAGE_FICHIER_ACTIONS,
+                thrx::TEmplacementsFichiers(dossierDonnees()));
+    }
+    for (int fois = 0; fois < 2; ++fois) {
+        DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) { w->close(); });
+        auto g = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
+        EXPECT_TRUE(offre.vue()) << fois;
+        EXPECT_NE(g->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule().toStdString(),
+                  "Plus récent");
+    }
+}
