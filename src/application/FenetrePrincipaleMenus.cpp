@@ -222,7 +222,8 @@ void TFormPrincipale::creeMenus()
         FMenuAide, QStringLiteral("menuItemInformationsTechniques"), QStringLiteral("Informations techniques"),
         [this] { ouvreInformationsTechniques(); }, "TFormPrincipale.InformationsTechniquesClick");
     ajoute(
-        FMenuAide, QStringLiteral("menuItemAPropos"), QStringLiteral("À propos de"), [this] { ouvreAProposDe(); },
+        FMenuAide, QStringLiteral("menuItemAPropos"),
+        QStringLiteral("À propos de %1").arg(QLatin1String(zk::buildinfo::nomProgramme)), [this] { ouvreAProposDe(); },
         "TFormPrincipale.AProposDeClick");
 
     for (QMenu *m : {FMenuFichier, FMenuAnneeScolaire, FMenuAide})
