@@ -29,6 +29,7 @@
 #include "src/forms/Ecran43InformationsTechniques.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "zk/BuildInfo.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
@@ -211,7 +212,8 @@ void TMenusFenetrePrincipale::creeMenus(QMenuBar &aBarre)
         FMenuAide, QStringLiteral("menuItemInformationsTechniques"), QStringLiteral("Informations techniques"),
         [this] { ouvreInformationsTechniques(); }, "TFormPrincipale.InformationsTechniquesClick");
     ajoute(
-        FMenuAide, QStringLiteral("menuItemAPropos"), QStringLiteral("À propos de"), [this] { ouvreAProposDe(); },
+        FMenuAide, QStringLiteral("menuItemAPropos"),
+        QStringLiteral("À propos de %1").arg(QLatin1String(zk::buildinfo::nomProgramme)), [this] { ouvreAProposDe(); },
         "TFormPrincipale.AProposDeClick");
 
     for (QMenu *m : {FMenuFichier, FMenuAnneeScolaire, FMenuAide})

@@ -53,7 +53,7 @@ QStringList textesConseils(const TImageHtmlConseil &aImage)
     t << QStringLiteral("Pour commencer une nouvelle année scolaire, il faut utiliser l'Assistant de démarrage qui va "
                         "vous guider pas à pas pour pouvoir commencer à travailler.");
     t << QStringLiteral("Le calendrier des vacances scolaires, ponts, jours fériés, .. est automatiquement renseigné "
-                        "par l'Assistant de démarrage s'il a été officiellement publié par l'Education Nationale.");
+                        "par l'Assistant de démarrage s'il a été officiellement publié par l'Éducation nationale.");
     t << QStringLiteral("Pour chaque année scolaire, vous pouvez créer jusqu'à %1 plannings hebdomadaires différents "
                         "pour tester différentes moutures d'emplois du temps pour votre équipe d'AED.")
              .arg(20);

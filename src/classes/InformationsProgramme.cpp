@@ -59,16 +59,21 @@ QString texteAlerteResolution(const zk::TMoniteur &m, const QString &aNomProgram
             .arg(aNomProgramme.toHtmlEscaped())
             .arg(aLargeurMinimale)
             .arg(aHauteurMinimale);
-    const QString fin = QStringLiteral("Certaines boîtes de dialogue devront donc être mises à l'échelle pour être "
-                                       "entièrement visibles<br> mais auront du coup parfois un aspect dégradé.");
+    // Said only where it holds: on a screen where some dialog cannot fit unscaled.
+    const bool miseALEchelle = m.largeurAvecAgrandissement() < LARGEUR_ECRAN_SANS_MISE_A_L_ECHELLE ||
+                               m.hauteurAvecAgrandissement() < HAUTEUR_ECRAN_SANS_MISE_A_L_ECHELLE;
+    const QString fin =
+        miseALEchelle ? QStringLiteral("<br><br>Certaines boîtes de dialogue devront donc être mises à l'échelle pour "
+                                       "être entièrement visibles<br> mais auront du coup parfois un aspect dégradé.")
+                      : QString();
     if (m.agrandissementEcran() < 101)
-        return QStringLiteral("%1 Votre écran a une résolution de %2 x %3 pixels.<br><br>%4")
+        return QStringLiteral("%1 Votre écran a une résolution de %2 x %3 pixels.%4")
             .arg(phrase)
             .arg(m.largeurAvecAgrandissement())
             .arg(m.hauteurAvecAgrandissement())
             .arg(fin);
     return QStringLiteral("%1<br>Votre écran a une résolution de %2 x %3 pixels (%4 x %5 avec une mise à l'échelle de "
-                          "%6%).<br><br>%7")
+                          "%6%).%7")
         .arg(phrase)
         .arg(m.largeurAvecAgrandissement())
         .arg(m.hauteurAvecAgrandissement())

@@ -22,9 +22,13 @@ QString renvoieVersionInterne();
 // aMajeure.aMineure.aPatch.
 QString messageAvertissementVersionRelease(const QString &aVersionCodee, int aMajeure, int aMineure, int aPatch);
 
-// The smallest screen the program is laid out for.
-inline constexpr int LARGEUR_MINIMALE_ECRAN = 1920;
-inline constexpr int HAUTEUR_MINIMALE_ECRAN = 1080;
+// The smallest screen the program is laid out for: every dialog fits it unscaled.
+inline constexpr int LARGEUR_MINIMALE_ECRAN = 1366;
+inline constexpr int HAUTEUR_MINIMALE_ECRAN = 768;
+// Below this screen some dialog has to be scaled down: the largest of the dialogs' smallest
+// sizes, with the room the window manager keeps (the dialog tests measure it).
+inline constexpr int LARGEUR_ECRAN_SANS_MISE_A_L_ECHELLE = 1322;
+inline constexpr int HAUTEUR_ECRAN_SANS_MISE_A_L_ECHELLE = 650;
 
 struct TLigneInformation
 {

@@ -312,7 +312,7 @@ bool TEcranRapport::ecritAvecDialogue(const QString &aTitre, const QString &aNom
     if (cbAfficherMessageSucces()->isChecked())
         afficheInformation(aMessage(QFileInfo(fichier).fileName()));
     if (cbOuvrirFichierExport()->isChecked() && !ouvreFichier(fichier))
-        afficheErreur(messageOuvertureImpossible(fichier));
+        afficheInformation(messageOuvertureImpossible(fichier));
     if (cbOuvrirRepertoire()->isChecked())
         ouvreDossier(QFileInfo(fichier).absolutePath());
     return true;

@@ -2,6 +2,7 @@
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/calculs/RoutinesDescriptions.h"
@@ -9,8 +10,8 @@
 #include "src/classes/modele/TablesDemarrage.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
-#include "src/interface/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/FormSaisirUneDonnee.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -139,7 +140,7 @@ TFormPostesVieScolaire::TFormPostesVieScolaire(QWidget *aOwner, const TTheme *aT
     construitBoutons();
 
     FHelper = new zk::TFormHelper(this, aListeActuelle ? titreFenetre(72, aCommandLine) : titreFenetre(9, aCommandLine),
-                                  QStringLiteral("02_09_creer_postes_vie_scolaire.php"));
+                                  renvoieURLPageAide(QStringLiteral("02_09_creer_postes_vie_scolaire.php")));
     FHelper->widthValider = 125;
     FHelper->widthAnnuler = 125;
     FHelper->afficherBoutonDebug = false;
@@ -225,8 +226,9 @@ void TFormPostesVieScolaire::construitBoutons()
     relie("btnSupprimer", [this] { supprimer(); });
     relie("btnViderLaListe", [this] { viderLaListe(); });
     relie("btnCopierDansPP", [this] { copieListePostesDansPressePapiers(FCollector, *FListeDesPostes); });
-    relie("btnSauver", [this] { sauveListePostesDansFichier(this, FCollector, *FListeDesPostes, TOuvrirDossier::non,
-                                                            TMessageSauvegarde::avec); });
+    relie("btnSauver", [this] {
+        sauveListePostesDansFichier(this, FCollector, *FListeDesPostes, TOuvrirDossier::non, TMessageSauvegarde::avec);
+    });
 }
 
 void TFormPostesVieScolaire::miseAJourKanbans()

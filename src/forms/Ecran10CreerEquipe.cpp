@@ -2,6 +2,7 @@
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/calculs/CalculateurAssistant.h"
@@ -17,8 +18,8 @@
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
-#include "src/interface/RoutinesFormulaires.h"
 #include "src/forms/RoutinesListePostes.h"
+#include "src/interface/RoutinesFormulaires.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -279,7 +280,7 @@ TFormEquipe::TFormEquipe(QWidget *aOwner, const TTheme *aTheme, TEvenementsDispa
     resize(1400, 760);
     FHelper = new zk::TFormHelper(
         this, aModeNouvelleAnneeScolaire ? titreFenetre(73, aCommandLine) : titreFenetre(10, aCommandLine),
-        QStringLiteral("02_13_creer_equipe_vie_scolaire.php"));
+        renvoieURLPageAide(QStringLiteral("02_13_creer_equipe_vie_scolaire.php")));
     FHelper->afficherBoutonDebug = false;
     FHelper->confirmerAvantValider = false;
     FHelper->configurerAffichage();
@@ -510,7 +511,8 @@ void TFormEquipe::vider()
 
 void TFormEquipe::majuscules()
 {
-    if (!zk::demandeConfirmation(QStringLiteral("Transformer en majuscules tous les noms des AED de votre équipe\u00A0?")))
+    if (!zk::demandeConfirmation(
+            QStringLiteral("Transformer en majuscules tous les noms des AED de votre équipe\u00A0?")))
         return;
     for (TSurveillant *s : FEquipe->elements())
         s->transformeNomEnMajuscules();

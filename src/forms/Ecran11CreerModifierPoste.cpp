@@ -102,7 +102,9 @@ TFormPoste::TFormPoste(QWidget *aOwner, const TTheme *aTheme, const QStringList 
     grille->addWidget(FPanneauCouleur, 2, 2);
     grille->setRowStretch(3, 1);
 
-    FHelper = new zk::TFormHelper(this, aCaption, QString());
+    FHelper = new zk::TFormHelper(this, aCaption,
+                                  renvoieURLPageAide(aPoste == nullptr ? QStringLiteral("11_02_creer_poste.php")
+                                                                       : QStringLiteral("11_03_modifier_poste.php")));
     FHelper->widthValider = 150;
     FHelper->widthAnnuler = 150;
     FHelper->afficherBoutonDebug = false;
@@ -171,7 +173,6 @@ std::unique_ptr<TPosteVieScolaire> afficheEcran11CreerPoste(QWidget *aOwner, con
                                                             const TCommandLine *aCommandLine)
 {
     TFormPoste form(aOwner, aTheme, aInterdits, nullptr, titreFenetre(13, aCommandLine));
-    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("11_02_creer_poste.php"));
     form.helper()->configurerAffichage();
     aCollector.actionOuvrirEcran11CreerPoste();
     if (form.exec() != QDialog::Accepted)
@@ -186,7 +187,6 @@ bool afficheEcran11ModifierPoste(QWidget *aOwner, const TTheme *aTheme, TActions
                                  TPosteVieScolaire &aPoste)
 {
     TFormPoste form(aOwner, aTheme, aInterdits, &aPoste, titreFenetre(14, aCommandLine));
-    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("11_03_modifier_poste.php"));
     form.helper()->configurerAffichage();
     aCollector.actionOuvrirEcran11ModifierPoste(aPoste);
     if (form.exec() != QDialog::Accepted)

@@ -415,7 +415,9 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
 
     // The dialog keeps the size it has when the kit frames it: room for every field.
     resize(principal->sizeHint().expandedTo(QSize(1120, 740)));
-    FHelper = new zk::TFormHelper(this, aCaption, QString());
+    FHelper = new zk::TFormHelper(this, aCaption,
+                                  renvoieURLPageAide(aSurveillant == nullptr ? QStringLiteral("19_06_creer_aed.php")
+                                                                             : QStringLiteral("19_08_modifier_aed.php")));
     FHelper->confirmerAvantAnnuler = false;
     FHelper->confirmerAvantValider = false;
     FHelper->afficherBoutonDebug = false;
@@ -730,7 +732,6 @@ afficheEcran12CreerSurveillant(QWidget *aOwner, const TTheme *aTheme, TActionsCo
     contexte.semainierCree = true;
     TFormSurveillant form(aOwner, aTheme, contexte, aNomsEtPrenoms, aDiminutifs, nullptr,
                           titreFenetre(19, aCommandLine, TAnneeScolaire::chaine(aContexte.debutAnneeScolaire)));
-    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("19_06_creer_aed.php"));
     form.helper()->configurerAffichage();
     brancheCalculateurs(form, aTheme, aCollector, contexte, aCommandLine);
     aCollector.actionOuvrirEcran12CreerSurveillant();
@@ -746,7 +747,6 @@ bool afficheEcran12ModifierSurveillant(QWidget *aOwner, const TTheme *aTheme, TA
 {
     TFormSurveillant form(aOwner, aTheme, aContexte, aNomsEtPrenoms, aDiminutifs, &aSurveillant,
                           titreFenetre(20, aCommandLine, TAnneeScolaire::chaine(aContexte.debutAnneeScolaire)));
-    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("19_08_modifier_aed.php"));
     form.helper()->configurerAffichage();
     brancheCalculateurs(form, aTheme, aCollector, aContexte, aCommandLine);
     aCollector.actionOuvrirEcran12ModifierSurveillant(aSurveillant);

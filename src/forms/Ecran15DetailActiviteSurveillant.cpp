@@ -390,7 +390,10 @@ TFormDetailActiviteAED::TFormDetailActiviteAED(QWidget *aParent, const TAnneeSco
     t->addLayout(listes);
     FPanneaux->addTab(pageTableau, QStringLiteral("Tableau"));
 
-    FHelper = creeFormHelperFermer(this, windowTitle(), QStringLiteral("Fermer cette fenêtre"));
+    FHelper = creeFormHelperFermer(this, windowTitle(), QStringLiteral("Fermer cette fenêtre"), [](zk::TFormHelper &h) {
+        h.urlAide = renvoieURLPageAide(QStringLiteral("09_04_detail_activite_aed_semainier.php"));
+        h.afficherBoutonAide = true;
+    });
 
     // Settings into the controls, then every change written back at once.
     const auto &p = FParametres;
@@ -750,7 +753,6 @@ bool afficheEcran15DetailActiviteSurveillant(QWidget *aParent, const TContexteEc
                                 aContexte.lundiCourant, aContexte.options);
     const QString titre = titreFenetre(44, aContexte.commandLine, aContexte.aed->nomPrenom());
     form.setWindowTitle(titre);
-    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("09_04_detail_activite_aed_semainier.php"));
     form.helper()->configurerAffichage();
     form.resize(1834, 911);
     zk::retaille(&form, aContexte.afficherMessageMiseEchelle);

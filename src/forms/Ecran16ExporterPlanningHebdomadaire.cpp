@@ -100,7 +100,8 @@ TFormBoiteDeDialogueExporterPlanningHebdomadaire::TFormBoiteDeDialogueExporterPl
     construit();
     resize(1060, 810);
 
-    FHelper = new zk::TFormHelper(this, windowTitle(), QString());
+    FHelper = new zk::TFormHelper(this, windowTitle(),
+                                  renvoieURLPageAide(QStringLiteral("08_17_exporter_planning_hebdomadaire_pdf.php")));
     FHelper->afficherBoutonDebug = false;
     FHelper->confirmerAvantValider = false;
     FHelper->confirmerAvantAnnuler = false;
@@ -612,7 +613,7 @@ bool TFormBoiteDeDialogueExporterPlanningHebdomadaire::exporte()
                 QStringLiteral("Le planning hebdomadaire \"%1\" a été exporté avec succès dans le fichier \"%2\"")
                     .arg(planning->intitule(), QFileInfo(fichier).fileName()));
         if (FParametres.ouvrirFichier() && !ouvreFichier(fichier))
-            afficheErreur(messageOuvertureImpossible(fichier));
+            afficheInformation(messageOuvertureImpossible(fichier));
         if (FParametres.ouvrirRepertoire())
             ouvreDossier(QFileInfo(fichier).absolutePath());
     });
@@ -629,7 +630,6 @@ void afficheEcran16ExporterPlanningHebdomadaire(QWidget *aOwner, TAnneeScolaire 
     TFormBoiteDeDialogueExporterPlanningHebdomadaire form(aOwner, aAnneeScolaire, aTheme, aCollector, aParametres,
                                                           aNomEtablissement, aAfficherMessageMiseEchelle);
     form.setWindowTitle(titreFenetre(103, aCommandLine));
-    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("08_17_exporter_planning_hebdomadaire_pdf.php"));
     form.helper()->configurerAffichage();
     aCollector.actionOuvrirEcran16ExportationPlanningHebdomadaire();
     if (form.exec() == QDialog::Accepted)

@@ -1,4 +1,5 @@
 #include "src/forms/Ecran17CreerPlusieursAED.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
@@ -205,7 +206,7 @@ TFormCreerPlusieursAED::TFormCreerPlusieursAED(QWidget *aOwner, const TTheme *aT
 
     // Room for the explanation at its full height above the counts.
     resize(principal->sizeHint().expandedTo(QSize(820, 780)));
-    FHelper = new zk::TFormHelper(this, aCaption, QStringLiteral("19_09_creer_plusieurs_aed.php"));
+    FHelper = new zk::TFormHelper(this, aCaption, renvoieURLPageAide(QStringLiteral("19_09_creer_plusieurs_aed.php")));
     FHelper->afficherBoutonDebug = false;
     FHelper->confirmerAvantAnnuler = false;
     FHelper->confirmerAvantValider = false;

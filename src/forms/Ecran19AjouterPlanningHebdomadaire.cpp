@@ -132,6 +132,8 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
     // The radio captions are long: never narrower than they need.
     resize(std::max(444, sizeHint().width()), 628);
     FHelper = kitDialoguePlanning(this, aTheme);
+    FHelper->urlAide = renvoieURLPageAide(QStringLiteral("08_02_ajouter_planning_hebdomadaire.php"));
+    FHelper->configurerAffichage();
     verifierSaisie();
 }
 
@@ -197,7 +199,6 @@ bool afficheEcran19AjouterPlanningHebdomadaire(QWidget *aOwner, TActionsCollecto
     aSaisie = {};
     TFormAjouterPlanningHebdomadaire form(aOwner, aAnneeScolaire, aTheme, aIntitulesInterdits);
     form.setWindowTitle(titreFenetre(29, aCommandLine));
-    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("08_02_ajouter_planning_hebdomadaire.php"));
     form.helper()->configurerAffichage();
     form.verifierSaisie();
     aCollector.actionOuvrirEcran19AjouterPlanningHebdomadaire();

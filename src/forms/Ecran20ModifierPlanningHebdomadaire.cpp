@@ -48,6 +48,8 @@ TFormModifierPlanningHebdomadaire::TFormModifierPlanningHebdomadaire(QWidget *aO
     g->setRowStretch(4, 1);
     resize(std::max(419, sizeHint().width()), 222);
     FHelper = kitDialoguePlanning(this, aTheme);
+    FHelper->urlAide = renvoieURLPageAide(QStringLiteral("08_03_modifier_planning_hebdomadaire.php"));
+    FHelper->configurerAffichage();
     edtNomChange();
 }
 
@@ -66,7 +68,6 @@ bool afficheEcran20ModifierPlanningHebdomadaire(QWidget *aOwner, const TTheme &a
     ZK_TRACE_ROUTINE("afficheEcran20ModifierPlanningHebdomadaire");
     TFormModifierPlanningHebdomadaire form(aOwner, aTheme, aIntitulesInterdits);
     form.setWindowTitle(titreFenetre(30, aCommandLine));
-    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("08_03_modifier_planning_hebdomadaire.php"));
     form.helper()->configurerAffichage();
     form.edtNom->setText(aIntitule);
     form.edtCommentaire->setText(aCommentaire);

@@ -187,7 +187,8 @@ TFormAjouterBarrettePlanningHebdomadaire::TFormAjouterBarrettePlanningHebdomadai
 
     resize(666, 741);
     M = zk::retaille(this, aAfficherMessageMiseEchelle);
-    FHelper = new zk::TFormHelper(this, windowTitle(), QString());
+    FHelper = new zk::TFormHelper(
+        this, windowTitle(), renvoieURLPageAide(QStringLiteral("08_13_ajouter_barrettes_planning_hebdomadaire.php")));
     FHelper->afficherBoutonDebug = false;
     FHelper->afficherBoutonAnnuler = false;
     FHelper->captionValider = QStringLiteral("Fermer");
@@ -299,7 +300,6 @@ bool afficheEcran23AjouterBarrettePlanningHebdomadaire(QWidget *aOwner, TEveneme
     const QString barrettes =
         renvoieTitreBarrettes(TExternat{aAnneeScolaire.organisationHebdomadaire().internat()}, TCasse::minuscule);
     form.setWindowTitle(titreFenetre(33, aCommandLine, barrettes, aPlanning.intitule()));
-    form.helper()->urlAide = renvoieURLPageAide(QStringLiteral("08_13_ajouter_barrettes_planning_hebdomadaire.php"));
     form.helper()->configurerAffichage();
     aCollector.actionOuvrirEcran23AjouterBarrettesPlanningHebdomadaire();
     form.exec();

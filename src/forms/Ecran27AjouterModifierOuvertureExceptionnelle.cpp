@@ -69,6 +69,15 @@ QTableWidgetItem *texte(const QString &aTexte)
     return i;
 }
 
+// Its help page, one per way in.
+QString urlAideOuverture(bool aAjout, bool aEvenement)
+{
+    static const char *const pages[2][2] = {
+        {"09_08_modifier_ouverture_exceptionnelle.php", "09_07_ajouter_ouverture_exceptionnelle.php"},
+        {"09_10_modifier_evenement_exceptionnel.php", "09_09_ajouter_evenement_exceptionnel.php"}};
+    return renvoieURLPageAide(QLatin1String(pages[aEvenement][aAjout]));
+}
+
 } // namespace
 
 TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, const TTheme &aTheme,
@@ -80,7 +89,7 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
 {
     setObjectName(QStringLiteral("FormOuvertureExceptionnelle"));
     resize(1200, 647);
-    FHelper = new zk::TFormHelper(this, windowTitle(), QString());
+    FHelper = new zk::TFormHelper(this, windowTitle(), urlAideOuverture(aBarrette == nullptr, aEvenement));
     FHelper->afficherBoutonDebug = false;
     FHelper->confirmerAvantValider = false;
     FHelper->confirmerAvantAnnuler = false;
@@ -466,18 +475,13 @@ QString titre(bool aAjout, bool aEvenement, bool aFinDeJournee, const QDate &aDa
         .arg(jour, date, cote);
 }
 
-// Its title and its help page, one per way in; the opening is recorded.
+// Its title, one per way in; the opening is recorded.
 void prepare(TFormOuvertureExceptionnelle &aForm, TActionsCollector *aCollector, bool aAjout, bool aEvenement,
              bool aFinDeJournee, const QDate &aDate)
 {
     if (aCollector != nullptr)
         aCollector->actionOuvrirEcran27AjouterModifierOuvertureEvenementExceptionnel(!aEvenement);
     aForm.setWindowTitle(titre(aAjout, aEvenement, aFinDeJournee, aDate));
-    static const char *const pages[2][2] = {
-        {"09_08_modifier_ouverture_exceptionnelle.php", "09_07_ajouter_ouverture_exceptionnelle.php"},
-        {"09_10_modifier_evenement_exceptionnel.php", "09_09_ajouter_evenement_exceptionnel.php"}};
-    aForm.helper()->urlAide = renvoieURLPageAide(QLatin1String(pages[aEvenement][aAjout]));
-    aForm.helper()->configurerAffichage();
 }
 
 } // namespace

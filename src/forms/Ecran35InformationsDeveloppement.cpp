@@ -15,6 +15,7 @@
 #include "src/classes/parametres/ParametresApplicationAutres.h"
 #include "src/forms/Ecran05ChoisirAnneeScolaire.h"
 #include "zk/BuildInfo.h"
+#include "zk/src/Configuration.h"
 #include "zk/src/RoutinesDebug.h"
 #include "zk/src/RoutinesInternet.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -26,11 +27,29 @@
 #include <QFileInfo>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace thrx {
+
+QString texteLigneCommande(const QStringList &aArguments)
+{
+    QStringList mots;
+    for (const QString &a : aArguments) {
+        if (!a.isEmpty() && std::none_of(a.begin(), a.end(), [](QChar c) { return c.isSpace() || c == u'"'; })) {
+            mots << a;
+            continue;
+        }
+        QString cite = a;
+        cite.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        mots << u'"' + cite + u'"';
+    }
+    return mots.join(u' ');
+}
 
 std::vector<TLigneInformation> lignesInformationsDeveloppement(const TDonneesProgramme &aDonnees,
                                                                const TEmplacementsFichiers &aEmplacements,
-                                                               const TCommandLine *aCommandLine)
+                                                               const TCommandLine *aCommandLine,
+                                                               const QStringList &aArguments)
 {
     const TCommandLine options = aCommandLine ? *aCommandLine : TCommandLine();
     std::vector<TLigneInformation> l;
@@ -43,7 +62,7 @@ std::vector<TLigneInformation> lignesInformationsDeveloppement(const TDonneesPro
     ajoute(QStringLiteral("Numéro de version du programme"), QLatin1String(zk::buildinfo::versionTexte));
     ajoute(QStringLiteral("Version complète du programme"), renvoieVersionProgramme(true));
     ajoute(QStringLiteral("Version interne de l'exécutable"), renvoieVersionInterne());
-    ajoute(QStringLiteral("Ligne de commande"), QCoreApplication::applicationFilePath());
+    ajoute(QStringLiteral("Ligne de commande"), texteLigneCommande(aArguments));
     // Every option, in the order of the command line's help.
     const struct
     {
@@ -76,6 +95,13 @@ std::vector<TLigneInformation> lignesInformationsDeveloppement(const TDonneesPro
     ajoute(parametre("NoUpdate ou -nu"), ouiNon(options.NoUpdate));
     ajoute(parametre("RepertoireRacine ou -rr"), options.RepertoireRacine);
     ajoute(parametre("RepertoireSauvegarde ou -rs"), options.RepertoireSauvegarde);
+    // How this run writes its data file.
+    const auto vraiFaux = [](bool aVrai) { return aVrai ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); };
+    ajoute(QStringLiteral("__GLOBALE_MISE_A_JOUR_SYSTEMATIQUE_DERNIER_FORMAT_FICHIER_DE_DONNEES__"),
+           vraiFaux(renvoieMiseAJourSystematiqueDernierFormat()));
+    ajoute(QStringLiteral("READ_WRITE_SIGNATURE"), vraiFaux(zk::gReadWriteSignature));
+    ajoute(QStringLiteral("READ_WRITE_INVERSER_CHAINE"), vraiFaux(zk::gReadWriteInverserChaine));
+    ajoute(QStringLiteral("READ_WRITE_UTILISER_DECALAGE_CHAINE"), vraiFaux(zk::gReadWriteUtiliserDecalageChaine));
     ajoute(QStringLiteral("Première année scolaire proposée"),
            QString::number(TFormChoisirAnneeScolaire::ANNEE_MINIMALE));
     ajoute(QStringLiteral("Nombre de démarrages pour commencer à afficher conseils"),
@@ -133,17 +159,18 @@ std::vector<TLigneInformation> lignesInformationsDeveloppement(const TDonneesPro
     return l;
 }
 
-bool afficheEcran35InformationsDeveloppement(QWidget *aOwner, TDonneesProgramme &aDonnees,
-                                             const TEmplacementsFichiers &aEmplacements,
-                                             const TCommandLine *aCommandLine)
+std::unique_ptr<TFormInformationsGrille> creeFormInformationsDeveloppement(QWidget *aOwner,
+                                                                           const TDonneesProgramme &aDonnees,
+                                                                           const TEmplacementsFichiers &aEmplacements,
+                                                                           const TCommandLine *aCommandLine)
 {
-    ZK_TRACE_ROUTINE("afficheEcran35InformationsDeveloppement");
-    TFormInformationsGrille form(aOwner, QStringLiteral("Ecran35InformationsDeveloppement"),
-                                 titreFenetre(81, aCommandLine), QString(),
-                                 lignesInformationsDeveloppement(aDonnees, aEmplacements, aCommandLine), 470);
+    auto form = std::make_unique<TFormInformationsGrille>(
+        aOwner, QStringLiteral("Ecran35InformationsDeveloppement"), titreFenetre(81, aCommandLine), QString(),
+        lignesInformationsDeveloppement(aDonnees, aEmplacements, aCommandLine), 470,
+        QStringLiteral("Variable ou constante"));
     const QString url = renvoieURLVersionINF();
     const bool ssl = aDonnees.parametresApplication().autres()->configurerExplicitementPileSSL();
-    auto *bouton = new QToolButton(form.helper()->panneauDuBas());
+    auto *bouton = new QToolButton(form->helper()->panneauDuBas());
     bouton->setObjectName(QStringLiteral("btnVoirFichierINF"));
     bouton->setText(QStringLiteral("<<< Voir le contenu du fichier INF >>>"));
     bouton->setToolTip(url);
@@ -151,7 +178,8 @@ bool afficheEcran35InformationsDeveloppement(QWidget *aOwner, TDonneesProgramme 
     bouton->setFixedWidth(251);
     bouton->move(10, 12);
     bouton->show();
-    QObject::connect(bouton, &QToolButton::clicked, &form, [&form, url, ssl] {
+    TFormInformationsGrille *fenetre = form.get();
+    QObject::connect(bouton, &QToolButton::clicked, fenetre, [fenetre, url, ssl] {
         const QString prg = QLatin1String(zk::buildinfo::nomProgramme);
         const zk::TRecuperationTexte recuperation = [prg, ssl](const QString &aURL, zk::TErreur &aErreur,
                                                                QString &aTexte) {
@@ -161,12 +189,22 @@ bool afficheEcran35InformationsDeveloppement(QWidget *aOwner, TDonneesProgramme 
         QString texte;
         zk::recupereTexteEnAttendant(recuperation, url, erreur, texte);
         if (!texte.trimmed().isEmpty())
-            zk::afficheFichierINF(&form, prg, ssl, zk::VARIABLE_SIMULATEUR_ERREURS, texte, url);
+            zk::afficheFichierINF(fenetre, prg, ssl, zk::VARIABLE_SIMULATEUR_ERREURS, texte, url);
         else
-            zk::voirErreur(&form, prg, erreur);
+            zk::voirErreur(fenetre, prg, erreur);
     });
+    return form;
+}
+
+bool afficheEcran35InformationsDeveloppement(QWidget *aOwner, TDonneesProgramme &aDonnees,
+                                             const TEmplacementsFichiers &aEmplacements,
+                                             const TCommandLine *aCommandLine)
+{
+    ZK_TRACE_ROUTINE("afficheEcran35InformationsDeveloppement");
+    const std::unique_ptr<TFormInformationsGrille> form =
+        creeFormInformationsDeveloppement(aOwner, aDonnees, aEmplacements, aCommandLine);
     aDonnees.actionsCollector().actionPriveeOuvrirEcran35InformationsDeveloppement();
-    return form.exec() == QDialog::Accepted;
+    return form->exec() == QDialog::Accepted;
 }
 
 } // namespace thrx

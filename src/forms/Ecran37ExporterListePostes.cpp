@@ -1,4 +1,5 @@
 #include "src/forms/Ecran37ExporterListePostes.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/interface/FichiersExportes.h"
 #include "src/interface/RoutinesFormulaires.h"
 
@@ -184,7 +185,8 @@ TFormExporterListePostes::TFormExporterListePostes(QWidget *aOwner, const TComma
     // Wide enough for the longest caption in this desktop's font.
     resize(std::max(width(), principal->sizeHint().width()), height());
 
-    FHelper = new zk::TFormHelper(this, titreFenetre(t.titre, aCommandLine), QString::fromLatin1(t.aide));
+    FHelper =
+        new zk::TFormHelper(this, titreFenetre(t.titre, aCommandLine), renvoieURLPageAide(QString::fromLatin1(t.aide)));
     FHelper->afficherBoutonDebug = false;
     FHelper->confirmerAvantAnnuler = false;
     FHelper->confirmerAvantValider = false;
@@ -269,7 +271,7 @@ bool exporteListePostes(QWidget *aOwner, TActionsCollector &aCollector, const TC
                            "fichier \"%1\".")
                 .arg(QFileInfo(fichier).fileName()));
     if (options.FOuvrirFichierExport && !zk::ouvreFichier(fichier))
-        zk::afficheErreur(messageOuvertureImpossible(fichier));
+        zk::afficheInformation(messageOuvertureImpossible(fichier));
     if (options.FOuvrirRepertoireSauvegarde)
         zk::ouvreDossier(QFileInfo(fichier).absolutePath());
     return true;

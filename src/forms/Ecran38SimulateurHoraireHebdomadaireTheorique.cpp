@@ -1,5 +1,6 @@
 #include "src/forms/Ecran38SimulateurHoraireHebdomadaireTheorique.h"
 
+#include "src/classes/RoutinesWeb.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/interface/RoutinesFormulaires.h"
 
@@ -285,8 +286,8 @@ TFormSimulateur::TFormSimulateur(QWidget *aOwner, const TTheme *aTheme, const TP
     contenu->addWidget(FResultat, 1);
 
     resize(principal->sizeHint().expandedTo(QSize(988, 900)));
-    FHelper =
-        new zk::TFormHelper(this, aCaption, QStringLiteral("19_10_simulateur_horaire_hebdomadaire_theorique.php"));
+    FHelper = new zk::TFormHelper(
+        this, aCaption, renvoieURLPageAide(QStringLiteral("19_10_simulateur_horaire_hebdomadaire_theorique.php")));
     configureBoutonFermer(*FHelper);
 
     FQuotites->setCurrentIndex(std::clamp(aEntrees.quotite, 1, 100) - 1);

@@ -1,4 +1,5 @@
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
+#include "src/classes/RoutinesWeb.h"
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
@@ -227,7 +228,8 @@ TFormCalculateurReserve::TFormCalculateurReserve(QWidget *aOwner, const TTheme *
     grille->setColumnStretch(0, 1);
     grille->setColumnStretch(3, 0);
     resize(principal->sizeHint().expandedTo(QSize(1000, 960)));
-    FHelper = new zk::TFormHelper(this, aCaption, QStringLiteral("19_11_calculateur_reserve_horaire.php"));
+    FHelper = new zk::TFormHelper(this, aCaption,
+                                  renvoieURLPageAide(QStringLiteral("19_11_calculateur_reserve_horaire.php")));
     configureBoutonFermer(*FHelper);
     // Filters installed last run first: Escape leaves without storing, unlike "Fermer".
     installEventFilter(this);

@@ -19,11 +19,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace thrx {
 
 TFormInformationsGrille::TFormInformationsGrille(QWidget *aOwner, const QString &aNom, const QString &aCaption,
                                                  const QString &aURL, const std::vector<TLigneInformation> &aLignes,
-                                                 int aLargeurDescription)
+                                                 int aLargeurDescription, const QString &aEnteteDescription)
     : QDialog(aOwner), FLignes(aLignes)
 {
     ZK_TRACE_ROUTINE("TFormInformationsGrille.Create");
@@ -37,8 +39,10 @@ TFormInformationsGrille::TFormInformationsGrille(QWidget *aOwner, const QString 
     disposition->setContentsMargins(10, 10, 10, 10);
     FGrille = new QTableWidget(static_cast<int>(aLignes.size()), 3);
     FGrille->setObjectName(QStringLiteral("grille"));
-    FGrille->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Description"), QStringLiteral("Valeur")});
+    FGrille->setHorizontalHeaderLabels({QStringLiteral("#"), aEnteteDescription, QStringLiteral("Valeur")});
     FGrille->setColumnWidth(0, 40);
+    FGrille->setColumnHidden(
+        0, std::none_of(aLignes.begin(), aLignes.end(), [](const TLigneInformation &l) { return l.FNumero > 0; }));
     FGrille->setColumnWidth(1, aLargeurDescription);
     FGrille->horizontalHeader()->setStretchLastSection(true);
     FGrille->verticalHeader()->hide();
@@ -81,17 +85,26 @@ std::vector<TLigneInformation> lignesInformationsTechniques(const zk::TInformati
     return lignes;
 }
 
+std::unique_ptr<TFormInformationsGrille> creeFormInformationsTechniques(QWidget *aOwner,
+                                                                       const zk::TInformationsSysteme &aSysteme,
+                                                                       const TEmplacementsFichiers &aEmplacements,
+                                                                       const TCommandLine *aCommandLine)
+{
+    return std::make_unique<TFormInformationsGrille>(
+        aOwner, QStringLiteral("Ecran43InformationsTechniques"),
+        titreFenetre(78, aCommandLine, QLatin1String(zk::buildinfo::nomProgramme)),
+        renvoieURLPageAide(QStringLiteral("21_aide_07_informations_techniques.php")),
+        lignesInformationsTechniques(aSysteme, aEmplacements), 400);
+}
+
 bool afficheEcran43InformationsTechniques(QWidget *aOwner, TActionsCollector *aCollector,
                                           const TEmplacementsFichiers &aEmplacements, const TCommandLine *aCommandLine)
 {
     ZK_TRACE_ROUTINE("afficheEcran43InformationsTechniques");
     constexpr int KILO_OCTET = 1024;
     const zk::TInformationsSysteme systeme(KILO_OCTET, zk::releveEcrans(aOwner));
-    TFormInformationsGrille form(aOwner, QStringLiteral("Ecran43InformationsTechniques"),
-                                 titreFenetre(78, aCommandLine, QLatin1String(zk::buildinfo::nomProgramme)),
-                                 renvoieURLPageAide(QStringLiteral("21_aide_07_informations_techniques.php")),
-                                 lignesInformationsTechniques(systeme, aEmplacements), 400);
-    const bool ok = form.exec() == QDialog::Accepted;
+    const bool ok = creeFormInformationsTechniques(aOwner, systeme, aEmplacements, aCommandLine)->exec() ==
+                    QDialog::Accepted;
     if (aCollector)
         aCollector->actionOuvrirEcran43InformationsTechniques();
     return ok;

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QTableWidget;
@@ -22,13 +23,15 @@ namespace thrx {
 class TActionsCollector;
 struct TCommandLine;
 
-// A read-only grid of numbered rows: the technical information and the developer's.
+// A read-only grid of rows, numbered or not: the technical information and the developer's.
+// The "#" column shows only when a row carries a number.
 class TFormInformationsGrille : public QDialog
 {
     Q_OBJECT
 public:
     TFormInformationsGrille(QWidget *aOwner, const QString &aNom, const QString &aCaption, const QString &aURL,
-                            const std::vector<TLigneInformation> &aLignes, int aLargeurDescription);
+                            const std::vector<TLigneInformation> &aLignes, int aLargeurDescription,
+                            const QString &aEnteteDescription = QStringLiteral("Description"));
     QTableWidget *grille() const { return FGrille; }
     zk::TFormHelper *helper() const { return FHelper; }
     // Opens a folder row's folder; replaceable (tests).
@@ -44,6 +47,11 @@ private:
 std::vector<TLigneInformation> lignesInformationsTechniques(const zk::TInformationsSysteme &aSysteme,
                                                             const TEmplacementsFichiers &aEmplacements);
 
+// Screen 43's form, as its opener shows it.
+std::unique_ptr<TFormInformationsGrille> creeFormInformationsTechniques(QWidget *aOwner,
+                                                                       const zk::TInformationsSysteme &aSysteme,
+                                                                       const TEmplacementsFichiers &aEmplacements,
+                                                                       const TCommandLine *aCommandLine);
 // Screen 43; records its opening once closed when a journal is given.
 bool afficheEcran43InformationsTechniques(QWidget *aOwner, TActionsCollector *aCollector,
                                           const TEmplacementsFichiers &aEmplacements, const TCommandLine *aCommandLine);

@@ -106,7 +106,7 @@ TFrameTelechargerCalendrierScolaire::TFrameTelechargerCalendrierScolaire(
                            "ci-dessous.<br><br>");
     html << QStringLiteral(
         "Il est possible qu'il ne soit pas encore disponible s'il n'a pas encore été officiellement "
-        "publié par l'Education Nationale. Dans ce cas, vous devrez créer vous-même votre calendrier "
+        "publié par l'Éducation nationale. Dans ce cas, vous devrez créer vous-même votre calendrier "
         "scolaire.");
     html << zk::THtPanelBuilder::ajouteBoutonDesactivable(
         *pnlDescription, QStringLiteral("idbtn"), 6,

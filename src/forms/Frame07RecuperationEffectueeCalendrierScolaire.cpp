@@ -26,7 +26,7 @@ TFrameRecuperationEffectueeCalendrierScolaire::TFrameRecuperationEffectueeCalend
     const zk::THtPanelParametres p = parametresPanneauBoutons(350);
     QStringList html;
     html << QStringLiteral("Le calendrier scolaire de l'année %1 a été<br>automatiquement créé à partir des données "
-                           "officielles<br>fournies par l'Education Nationale.")
+                           "officielles<br>fournies par l'Éducation nationale.")
                 .arg(zk::THtml::echappe(TAnneeScolaire::chaine(aAnneeScolaire)));
     html << QStringLiteral("<br><br>");
     html << zk::THtPanelBuilder::ajouteBouton(

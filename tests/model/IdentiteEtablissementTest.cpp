@@ -64,12 +64,12 @@ const std::vector<TAcademieAttendue> ACADEMIES_ATTENDUES = {
     {"Guyane", "Académie de la Guyane", 37, 8},
     {"La Réunion", "Académie de La Réunion", 38, 8},
     {"Mayotte", "Académie de Mayotte", 39, 8},
-    {"Saint-Pierre et Miquelon", "Service de l'éducation nationale de Saint-Pierre et Miquelon", 43, 8},
+    {"Saint-Pierre et Miquelon", "Service de l'Éducation nationale de Saint-Pierre et Miquelon", 43, 8},
     {"Wallis et Futuna", "Vice-rectorat des Îles Wallis et Futuna", 41, 2},
     {"Polynésie française", "Vice-rectorat de la Polynésie française", 40, 8},
     {"Nouvelle-Calédonie", "Vice-rectorat de la Nouvelle-Calédonie", 42, 2},
-    {"Saint-Barthélemy", "Service de l'éducation nationale de Saint-Barthélemy", 44, 8},
-    {"Saint-Martin", "Service de l'éducation nationale de Saint-Martin", 45, 8},
+    {"Saint-Barthélemy", "Service de l'Éducation nationale de Saint-Barthélemy", 44, 8},
+    {"Saint-Martin", "Service de l'Éducation nationale de Saint-Martin", 45, 8},
     {"Etablissements français à l'étranger", "Établissements français à l'étranger", 46, 1},
 };
 

@@ -490,6 +490,22 @@ TEST(InformationsProgramme, ResolutionEtAlerte)
               QStringLiteral("1920 x 1080 (à 96 PPI, soit une mise à l'échelle de 100%)"));
     EXPECT_TRUE(texteAlerteResolution(zk::TMoniteur(1, 1280, 720, 96, true), QStringLiteral("Horaxis"), 1920, 1080)
                     .contains(QStringLiteral(" Votre écran a une résolution de 1280 x 720 pixels.<br><br>")));
+    // The closing sentence about scaled dialogs only on a screen where some dialog must be scaled.
+    const QString miseALEchelle = QStringLiteral("Certaines boîtes de dialogue devront donc être mises à l'échelle");
+    const struct
+    {
+        zk::TMoniteur moniteur;
+        bool phrase;
+    } ecrans[] = {
+        {zk::TMoniteur(1, 1280, 720, 96, true), true},
+        {zk::TMoniteur(1, 1600, 900, 120, true), true}, // 1280 x 720 in reality
+        {zk::TMoniteur(1, 1600, 900, 96, true), false},
+        {zk::TMoniteur(1, 2560, 1440, 144, true), false},
+    };
+    for (const auto &e : ecrans)
+        EXPECT_EQ(texteAlerteResolution(e.moniteur, QStringLiteral("Horaxis"), 1920, 1080).contains(miseALEchelle),
+                  e.phrase)
+            << e.moniteur.largeur() << " x " << e.moniteur.hauteur();
     const std::pair<int, int> echelles[] = {{120, 125}, {97, 101}, {96, 100}, {72, 100}};
     for (const auto &[ppi, pourcent] : echelles)
         EXPECT_EQ(zk::TMoniteur(1, 1920, 1080, ppi, true).agrandissementEcran(), pourcent) << ppi;

@@ -35,7 +35,10 @@ inline void enregistre(QWidget &w, const QString &nom)
         image = QPixmap(p.width(), p.height() + hauteurTitre);
         image.fill(QColor(0xDD, 0xDD, 0xDD));
         QPainter peintre(&image);
-        peintre.drawText(QRect(8, 0, p.width() - 16, hauteurTitre), Qt::AlignVCenter | Qt::AlignLeft, w.windowTitle());
+        // As a window manager does: whole when it fits, else shortened in the middle.
+        const QRect bandeau(8, 0, p.width() - 16, hauteurTitre);
+        peintre.drawText(bandeau, Qt::AlignVCenter | Qt::AlignLeft,
+                         peintre.fontMetrics().elidedText(w.windowTitle(), Qt::ElideMiddle, bandeau.width()));
         peintre.drawPixmap(0, hauteurTitre, p);
     }
     ASSERT_TRUE(image.save(dossierCaptures() + '/' + nom)) << nom.toStdString();

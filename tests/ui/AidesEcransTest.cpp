@@ -1,6 +1,7 @@
-// The help of the post and AED dialogs (opened through each of their openers) and of the
-// three report screens in both formats: the help button shows and opens the screen's own
-// page on the program's web site, not a bare page name.
+// The help of every dialog as its opener builds it, of the post and AED dialogs (opened
+// through each of their openers) and of the three report screens in both formats: the help
+// button shows and opens the screen's own page on the program's web site, not a bare page
+// name.
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/CouleursApplication.h"
 #include "src/classes/RoutinesWeb.h"
@@ -19,11 +20,17 @@
 #include "src/forms/Ecran47CreerRapportActivite.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/ListeDialogues.h"
+#include "tests/ui/AdressesOuvertes.h"
 #include "zk/src/gui/TFormHelper.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -114,7 +121,8 @@ TEST(AidesEcrans, EcransDeRapportDansLesDeuxFormats)
     } cas[] = {
         {"08_15_exporter_fiches_de_postes_AED_pdf.php", "08_16_exporter_fiches_de_postes_AED_xls.php",
          [&](TFormatRapport f) {
-             return std::make_unique<TFormFichesDePostesAED>(nullptr, TContexteEcran45{rapport, f, &fiches, false, QString()});
+             return std::make_unique<TFormFichesDePostesAED>(nullptr,
+                                                             TContexteEcran45{rapport, f, &fiches, false, QString()});
          }},
         {"05_06_exporter_bilan_internat_pdf.php", "05_07_exporter_bilan_internat_xls.php",
          [&](TFormatRapport f) {
@@ -144,4 +152,70 @@ TEST(AidesEcrans, EcransDeRapportDansLesDeuxFormats)
             EXPECT_LT(aide.x(), valider.x());
             EXPECT_GT(aide.y(), ecran->height() / 2);
         }
+}
+
+// Every dialog of the program with its help button: the button opens one page of the help
+// site. The dialogs without help are named, so that a button lost is seen too.
+TEST(AidesEcrans, ChaqueBoutonAideOuvreUnePageDuSite)
+{
+    testsupport::initialiseApparenceProgramme();
+    const QSet<QString> sansAide = {
+        QStringLiteral("ecran13_historique"),
+        QStringLiteral("ecran18_organisation_hebdomadaire"),
+        QStringLiteral("ecran22_planning_detache"),
+        // Its help is the link « mot de passe oublié », tested with the screen.
+        QStringLiteral("ecran26_mot_de_passe"),
+        QStringLiteral("ecran30_conseils"),
+        QStringLiteral("ecran31_raccourcis_planning"),
+        QStringLiteral("ecran31_raccourcis_semainier"),
+        QStringLiteral("ecran34_presse_papiers"),
+        QStringLiteral("ecran35_informations_developpement"),
+        QStringLiteral("ecran36_a_propos"),
+        QStringLiteral("ecran39_calendrier_annuel"),
+        QStringLiteral("ecran42_choisir_duree"),
+        QStringLiteral("alerte_resolution"),
+        QStringLiteral("saisir_une_donnee"),
+        QStringLiteral("voir_erreur"),
+        QStringLiteral("voir_fichier_inf"),
+        QStringLiteral("nouvelle_version"),
+        QStringLiteral("telecharger_nouvelle_version"),
+        QStringLiteral("apercu_classeur"),
+    };
+    const QString site = renvoieURLPageAide(QString());
+    ASSERT_TRUE(site.startsWith(QStringLiteral("https://"))) << site.toStdString();
+    testsupport::MondeDialogues monde;
+    const testsupport::AdressesOuvertes ouvertes;
+    // A window a dialog opens on the way (a scaling notice on a small screen) is closed.
+    QWidget *courant = nullptr;
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&courant] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d != nullptr && d != courant)
+            d->reject();
+    });
+    veille.start(50);
+    for (const testsupport::TDialogue &d : testsupport::dialogues()) {
+        const QString nom = QString::fromLatin1(d.nom);
+        SCOPED_TRACE(d.nom);
+        const std::unique_ptr<QWidget> w = d.cree(monde);
+        courant = w.get();
+        w->show();
+        QApplication::processEvents();
+        QAbstractButton *aide = nullptr;
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>(QStringLiteral("btnAide")))
+            if (b->isVisibleTo(w.get()))
+                aide = b;
+        EXPECT_EQ(aide != nullptr, !sansAide.contains(nom));
+        if (aide != nullptr) {
+            const qsizetype avant = ouvertes.adresses().size();
+            QTest::mouseClick(aide, Qt::LeftButton);
+            QApplication::processEvents();
+            const QStringList nouvelles = ouvertes.adresses().mid(avant);
+            ASSERT_EQ(nouvelles.size(), 1) << nouvelles.join(u' ').toStdString();
+            const QString &url = nouvelles.first();
+            EXPECT_TRUE(url.startsWith(site)) << url.toStdString();
+            EXPECT_TRUE(url.endsWith(QStringLiteral(".php")) && url.size() > site.size() + 4) << url.toStdString();
+        }
+        w->hide();
+        courant = nullptr;
+    }
 }

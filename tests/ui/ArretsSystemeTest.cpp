@@ -332,6 +332,9 @@ TEST_F(ArretsSysteme, LimiteDeTailleDeFichierCommeToutEchecDEcriture)
         else
             enfant.envoie(QStringLiteral("AUTOSAVE"));
         const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
+        // The reason reads French, not the system's « File too large ».
+        EXPECT_TRUE((boite.texte + boite.details).contains(QStringLiteral("le fichier dépasse la taille maximale autorisée")))
+            << boite.texte.toStdString() << " / " << boite.details.toStdString();
         if (chemin == Chemin::fermeture) {
             ASSERT_EQ(boite.nom.toStdString(), BOITE_ECHEC.toStdString());
             EXPECT_EQ(boite.boutons.join(QLatin1Char('|')).toStdString(),

@@ -3,6 +3,7 @@
 // update offer.
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/ConseilsDemarrage.h"
 #include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/modele/EmpreinteMotDePasse.h"
@@ -19,7 +20,12 @@
 #include "src/forms/Ecran26SaisirMotDePasseDemarrage.h"
 #include "src/forms/Ecran30ConseilsDeDemarrage.h"
 #include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
+#include "src/forms/Ecran43InformationsTechniques.h"
+#include "src/forms/Frame07RecuperationEffectueeCalendrierScolaire.h"
+#include "src/application/FenetrePrincipale.h"
 #include "src/application/MiseAJourProgramme.h"
+#include "tests/support/Captures.h"
+#include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -28,15 +34,20 @@
 #include "zk/src/classes/TErreur.h"
 #include "zk/src/gui/FormVoirFichierINF.h"
 #include "zk/src/gui/TFormHelper.h"
+#include "zk/src/gui/THtPanel.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -326,12 +337,20 @@ TEST(EcranMotDePasse, NouveauMotDePasseSansBlancsEtJamaisAffiche)
 TEST(AlerteResolution, EcranTropPetitUneFoisMisALEchelle)
 {
     testsupport::initialiseApparenceProgramme();
-    const std::vector<zk::TMoniteur> moniteurs{zk::TMoniteur(1, 2560, 1440, 144, true),
-                                               zk::TMoniteur(2, 1920, 1080, 96, false)};
+    // A laptop at 125 % (1280 x 720 in reality) is below the smallest screen the program fits;
+    // a 1366 x 768 screen and a 2560 x 1440 one at 150 % (1706 x 960) are not.
+    const std::vector<zk::TMoniteur> moniteurs{zk::TMoniteur(1, 1600, 900, 120, true),
+                                               zk::TMoniteur(2, 1366, 768, 96, false),
+                                               zk::TMoniteur(3, 2560, 1440, 144, false)};
     {
         testsupport::DialogueAttendu alerte(QStringLiteral("AlerteResolutionEcran"), [](QWidget *w) {
             auto *d = qobject_cast<QDialog *>(w);
             EXPECT_TRUE(d->windowTitle().contains(QStringLiteral("Utilisation de \"Horaxis\"")));
+            const QString texte = d->findChild<QTextEdit *>(QStringLiteral("pnlDescription"))->toPlainText();
+            EXPECT_TRUE(texte.contains(QStringLiteral("de 1366 x 768 pixels."))) << texte.toStdString();
+            EXPECT_TRUE(texte.contains(QStringLiteral("1280 x 720 pixels (1600 x 900 avec une mise à l'échelle de 125%)")))
+                << texte.toStdString();
+            enregistre(*d, QStringLiteral("alerte_resolution_demarrage.png"));
             d->accept();
         });
         EXPECT_TRUE(afficheAlerteResolutionEcran(nullptr, moniteurs, 1));
@@ -339,6 +358,7 @@ TEST(AlerteResolution, EcranTropPetitUneFoisMisALEchelle)
     }
     EXPECT_FALSE(afficheAlerteResolutionEcran(nullptr, moniteurs, 2));
     EXPECT_FALSE(afficheAlerteResolutionEcran(nullptr, moniteurs, 3));
+    EXPECT_FALSE(afficheAlerteResolutionEcran(nullptr, moniteurs, 4));
 }
 
 TEST(MiseAJourProgramme, UneVersionDouteuseNEstJamaisProposee)
@@ -433,4 +453,59 @@ TEST(VoirFichierINF, LesNotesRemplacentLeTexteSeulementPourUnFichierDeVersion)
     form.voirReleaseNotes();
     EXPECT_EQ(erreurs, 1);
     EXPECT_EQ(form.fichierINF()->toPlainText(), inf);
+}
+
+// Texts the user reads as the program writes them: the name of the ministry with its capital
+// accent, the Aide menu's about item whole, the technical information's screen resolution.
+TEST(LibellesAffiches, EducationNationaleAvecSonAccent)
+{
+    testsupport::initialiseApparenceProgramme();
+    TFrameRecuperationEffectueeCalendrierScolaire cadre(nullptr, 2025);
+    const auto *panneau = cadre.findChild<zk::THtPanel *>(QStringLiteral("pnlDescription"));
+    ASSERT_NE(panneau, nullptr);
+    const QString texte = panneau->toPlainText();
+    EXPECT_TRUE(texte.contains(QStringLiteral("l'Éducation nationale"))) << texte.toStdString();
+    const QString conseils = textesConseils([](TImageConseil) { return QString(); }).join(u' ');
+    EXPECT_TRUE(conseils.contains(QStringLiteral("l'Éducation nationale")));
+    EXPECT_FALSE(conseils.contains(QStringLiteral("Education")));
+}
+
+TEST(LibellesAffiches, MenuAideAProposDeHoraxis)
+{
+    testsupport::initialiseApparenceProgramme();
+    const testsupport::DossierTemporaire dossier;
+    const QString donnees = dossier.racine() + QStringLiteral("/donnees");
+    QDir().mkpath(donnees);
+    testsupport::ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
+                              testsupport::fichierDonneesFactice());
+    auto f = testsupport::lanceFenetrePrincipale(testsupport::argumentsProgramme(donnees));
+    f->fermeture().attendSauvegardeDemarrage();
+    const auto *item = f->findChild<QAction *>(QStringLiteral("menuItemAPropos"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("À propos de Horaxis"));
+}
+
+// The technical information as its opener shows it on this machine: every resolution row has
+// its value.
+TEST(LibellesAffiches, ResolutionDansLesInformationsTechniques)
+{
+    testsupport::initialiseApparenceProgramme();
+    const testsupport::DossierTemporaire dossier;
+    const TEmplacementsFichiers emplacements(dossier.racine());
+    QStringList resolutions;
+    {
+        testsupport::DialogueAttendu dialogue(QStringLiteral("Ecran43InformationsTechniques"), [&](QWidget *w) {
+            const auto *grille = w->findChild<QTableWidget *>(QStringLiteral("grille"));
+            for (int r = 0; grille != nullptr && r < grille->rowCount(); ++r)
+                if (grille->item(r, 1)->text().startsWith(QStringLiteral("Résolution de l'écran")))
+                    resolutions << grille->item(r, 2)->text();
+            qobject_cast<QDialog *>(w)->accept();
+        });
+        afficheEcran43InformationsTechniques(nullptr, nullptr, emplacements, nullptr);
+        ASSERT_TRUE(dialogue.vue());
+    }
+    ASSERT_FALSE(resolutions.isEmpty());
+    const QRegularExpression valeur(QStringLiteral("^\\d+ x \\d+ \\(à \\d+ PPI, soit une mise à l'échelle de \\d+%"));
+    for (const QString &r : std::as_const(resolutions))
+        EXPECT_TRUE(valeur.match(r).hasMatch()) << r.toStdString();
 }

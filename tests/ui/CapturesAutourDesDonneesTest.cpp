@@ -132,13 +132,14 @@ TEST_F(CapturesAutourDesDonnees, InformationsEtAlerte)
                                        lignesInformationsTechniques(systeme, FEmplacements), 400);
     enregistre(techniques, QStringLiteral("ecran43_informations_techniques.png"));
 
-    TFormInformationsGrille developpement(nullptr, QStringLiteral("Ecran35InformationsDeveloppement"),
-                                          QStringLiteral("Informations de développement"), QString(),
-                                          lignesInformationsDeveloppement(FDonnees, FEmplacements, nullptr), 470);
-    enregistre(developpement, QStringLiteral("ecran35_informations_developpement.png"));
+    const std::unique_ptr<TFormInformationsGrille> developpement =
+        creeFormInformationsDeveloppement(nullptr, FDonnees, FEmplacements, nullptr);
+    enregistre(*developpement, QStringLiteral("ecran35_informations_developpement.png"));
 
+    // The start-up's minimum, on a laptop screen scaled to 125 %.
     TFormAlerteResolutionEcran alerte(nullptr, QStringLiteral("Utilisation de \"Horaxis\""),
-                                      zk::TMoniteur(1, 2560, 1440, 144, true), QStringLiteral("Horaxis"), 1920, 1080);
+                                      zk::TMoniteur(1, 1600, 900, 120, true), QStringLiteral("Horaxis"),
+                                      LARGEUR_MINIMALE_ECRAN, HAUTEUR_MINIMALE_ECRAN);
     enregistre(alerte, QStringLiteral("alerte_resolution.png"));
 }
 

@@ -214,13 +214,13 @@ TEST(Ecran16, SansProgrammePourLOuvrirLeFichierEstNommeAvecSonDossier)
     EXPECT_TRUE(e.form->exporte());
     EXPECT_TRUE(QFileInfo::exists(e.fichier));
     EXPECT_EQ(e.ouverts.value(0), e.fichier);
-    // Written, and said so; the failure to open it is said in French, naming it and its folder.
-    ASSERT_EQ(e.erreurs.size(), 1);
-    EXPECT_TRUE(e.erreurs.front().contains(QStringLiteral("«\u00a0planning.pdf\u00a0»")))
-        << e.erreurs.front().toStdString();
-    EXPECT_TRUE(e.erreurs.front().contains(QDir::toNativeSeparators(dossier.racine())))
-        << e.erreurs.front().toStdString();
-    EXPECT_TRUE(e.erreurs.front().contains(QStringLiteral("aucun programme"))) << e.erreurs.front().toStdString();
+    // Written, and said so: an information (nothing failed), in French, naming it and its folder.
+    EXPECT_TRUE(e.erreurs.isEmpty()) << e.erreurs.join(u'|').toStdString();
+    ASSERT_FALSE(e.informations.isEmpty());
+    const QString &message = e.informations.back();
+    EXPECT_TRUE(message.contains(QStringLiteral("«\u00a0planning.pdf\u00a0»"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(dossier.racine()))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("aucun programme"))) << message.toStdString();
 }
 
 TEST(Ecran16, LeNomProposeEstLeTitreDuPlanning)

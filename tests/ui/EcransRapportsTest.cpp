@@ -313,14 +313,16 @@ TEST(Ecran46BilanInternat, TablesEtBoutonValider)
     EXPECT_EQ(bureau.nomInitial, QStringLiteral("Bilan de l'internat"));
     EXPECT_TRUE(bureau.erreurs.isEmpty());
 
-    // No program opens it: written all the same, and said so with its name and folder.
+    // No program opens it: written all the same, and said so with its name and folder, as an
+    // information (nothing failed).
     bureau.programmePourOuvrir = false;
     ASSERT_TRUE(ecran.enregistre());
-    ASSERT_EQ(bureau.erreurs.size(), 1);
-    EXPECT_TRUE(bureau.erreurs.front().contains(QStringLiteral("«\u00a0Bilan.xlsx\u00a0»")))
-        << bureau.erreurs.front().toStdString();
-    EXPECT_TRUE(bureau.erreurs.front().contains(QDir::toNativeSeparators(dossier.racine())))
-        << bureau.erreurs.front().toStdString();
+    EXPECT_TRUE(bureau.erreurs.isEmpty()) << bureau.erreurs.join(u'|').toStdString();
+    ASSERT_EQ(bureau.informations.size(), 1);
+    EXPECT_TRUE(bureau.informations.front().contains(QStringLiteral("«\u00a0Bilan.xlsx\u00a0»")))
+        << bureau.informations.front().toStdString();
+    EXPECT_TRUE(bureau.informations.front().contains(QDir::toNativeSeparators(dossier.racine())))
+        << bureau.informations.front().toStdString();
 }
 
 TEST(Ecran47RapportActivite, DatesPeriodeParFormatEtBoutons)

@@ -15,6 +15,7 @@
 #include "src/classes/parametres/ParametresApplicationSortie.h"
 #include "src/classes/readWrite/Utilisateur.h"
 #include "src/classes/readWrite/listes/ListeUtilisateurs.h"
+#include "src/classes/modele/VersionFormat.h"
 #include "src/forms/Ecran24ParametresApplication.h"
 #include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
 #include "src/forms/Ecran35InformationsDeveloppement.h"
@@ -45,6 +46,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -372,8 +374,9 @@ TEST_F(DemarrageFenetre, AvertissementVerrouEtSonAide)
     premier->fermeture().quitterSansSauver();
 }
 
-// The developer information: every option of the command line with its alias, the three
-// constants, the files with what is not written marked, the calendar addresses.
+// The developer information: the command line as started, every option with its alias, the
+// data file's switches, the three constants, the files with what is not written marked, the
+// calendar addresses; its grid headed « Variable ou constante ».
 TEST_F(DemarrageFenetre, InformationsDeDeveloppementCompletes)
 {
     ecritDonnees();
@@ -390,7 +393,12 @@ TEST_F(DemarrageFenetre, InformationsDeDeveloppementCompletes)
     const thrx::TEmplacementsFichiers lieux(dossierDonnees());
     std::map<QString, QString> valeurs;
     QStringList libelles;
-    for (const thrx::TLigneInformation &l : thrx::lignesInformationsDeveloppement(donnees, lieux, &options)) {
+    const QStringList arguments = {QStringLiteral("/opt/horaxis/horaxis"), QStringLiteral("-rr"),
+                                   QStringLiteral("/home/cpe/Mes données"), QStringLiteral("-d")};
+    const bool miseAJour = thrx::renvoieMiseAJourSystematiqueDernierFormat();
+    thrx::fixeMiseAJourSystematiqueDernierFormat(false);
+    for (const thrx::TLigneInformation &l :
+         thrx::lignesInformationsDeveloppement(donnees, lieux, &options, arguments)) {
         EXPECT_EQ(valeurs.count(l.FDescription), 0U) << l.FDescription.toStdString();
         valeurs[l.FDescription] = l.FValeur;
         libelles << l.FDescription;
@@ -399,6 +407,7 @@ TEST_F(DemarrageFenetre, InformationsDeDeveloppementCompletes)
     const std::vector<std::pair<const char *, QString>> attendues = {
         {"Version complète du programme", QStringLiteral("%1 (64 bits)").arg(zk::buildinfo::versionTexte)},
         {"Version interne de l'exécutable", QStringLiteral("%1.0").arg(zk::buildinfo::versionTexte)},
+        {"Ligne de commande", QStringLiteral("/opt/horaxis/horaxis -rr \"/home/cpe/Mes données\" -d")},
         {"Paramètre -Numeros ou -n", QStringLiteral("non")},
         {"Paramètre -NoEurekalog ou -ne", QStringLiteral("oui")},
         {"Paramètre -Log ou -l", QStringLiteral("oui")},
@@ -408,6 +417,10 @@ TEST_F(DemarrageFenetre, InformationsDeDeveloppementCompletes)
         {"Paramètre -LoguerChronometrage ou -lc", QStringLiteral("oui")},
         {"Paramètre -LoguerSeuilChronometrage ou -lsc", QStringLiteral("250 ms")},
         {"Paramètre -RepertoireRacine ou -rr", dossierDonnees()},
+        {"__GLOBALE_MISE_A_JOUR_SYSTEMATIQUE_DERNIER_FORMAT_FICHIER_DE_DONNEES__", QStringLiteral("FALSE")},
+        {"READ_WRITE_SIGNATURE", QStringLiteral("TRUE")},
+        {"READ_WRITE_INVERSER_CHAINE", QStringLiteral("TRUE")},
+        {"READ_WRITE_UTILISER_DECALAGE_CHAINE", QStringLiteral("TRUE")},
         {"Première année scolaire proposée", QStringLiteral("2025")},
         {"Nombre de démarrages pour commencer à afficher conseils", QStringLiteral("3")},
         {"Nombre de démarrages pour commencer à vérifier nouvelle version", QStringLiteral("3")},
@@ -442,6 +455,20 @@ TEST_F(DemarrageFenetre, InformationsDeDeveloppementCompletes)
                              "-LoguerCodeSite -LoguerCodeSiteLiveViewer -LoguerApiEurekaLog -LoguerChronometrage "
                              "-LoguerChronometrageAPart -LoguerSeuilChronometrage -TracerActions -Visionneuse "
                              "-NoUpdate -RepertoireRacine -RepertoireSauvegarde"));
+    // The setting as it is now, read at each opening.
+    thrx::fixeMiseAJourSystematiqueDernierFormat(true);
+    for (const thrx::TLigneInformation &l : thrx::lignesInformationsDeveloppement(donnees, lieux, &options))
+        if (l.FDescription.startsWith(QStringLiteral("__GLOBALE_MISE_A_JOUR")))
+            EXPECT_EQ(l.FValeur, QStringLiteral("TRUE"));
+    thrx::fixeMiseAJourSystematiqueDernierFormat(miseAJour);
+
+    // The form as its opener shows it: two columns, the grid's header the program's.
+    const std::unique_ptr<thrx::TFormInformationsGrille> form =
+        thrx::creeFormInformationsDeveloppement(nullptr, donnees, lieux, &options);
+    const QTableWidget &grille = *form->grille();
+    EXPECT_TRUE(grille.isColumnHidden(0));
+    EXPECT_EQ(grille.horizontalHeaderItem(1)->text(), QStringLiteral("Variable ou constante"));
+    EXPECT_EQ(grille.horizontalHeaderItem(2)->text(), QStringLiteral("Valeur"));
 }
 
 // The settings dialog opened from the main window: its start-up page shows the password

@@ -58,12 +58,12 @@ constexpr std::array<TLigneAcademie, TAcademieAssistant::NOMBRE_ACADEMIES> ACADE
     {G::tgaOutreMer, u"Guyane", u"Académie de la Guyane", 37},
     {G::tgaOutreMer, u"La Réunion", u"Académie de La Réunion", 38},
     {G::tgaOutreMer, u"Mayotte", u"Académie de Mayotte", 39},
-    {G::tgaOutreMer, u"Saint-Pierre et Miquelon", u"Service de l'éducation nationale de Saint-Pierre et Miquelon", 43},
+    {G::tgaOutreMer, u"Saint-Pierre et Miquelon", u"Service de l'Éducation nationale de Saint-Pierre et Miquelon", 43},
     {G::tgaOutreMer, u"Wallis et Futuna", u"Vice-rectorat des Îles Wallis et Futuna", 41},
     {G::tgaOutreMer, u"Polynésie française", u"Vice-rectorat de la Polynésie française", 40},
     {G::tgaOutreMer, u"Nouvelle-Calédonie", u"Vice-rectorat de la Nouvelle-Calédonie", 42},
-    {G::tgaOutreMer, u"Saint-Barthélemy", u"Service de l'éducation nationale de Saint-Barthélemy", 44},
-    {G::tgaOutreMer, u"Saint-Martin", u"Service de l'éducation nationale de Saint-Martin", 45},
+    {G::tgaOutreMer, u"Saint-Barthélemy", u"Service de l'Éducation nationale de Saint-Barthélemy", 44},
+    {G::tgaOutreMer, u"Saint-Martin", u"Service de l'Éducation nationale de Saint-Martin", 45},
     // The short name is the key that data files hold: it keeps its unaccented capital.
     {G::tgaEtranger, u"Etablissements français à l'étranger", u"Établissements français à l'étranger", 46},
 }};
