@@ -164,6 +164,8 @@ bool TClavierPlanner::onRacineKeyPress(QChar aTouche)
         break;
     }
     case u'N':
+        // The display commands below record themselves, whatever their trigger.
+        enregistrer = false;
         if (!FPlanner.unInternat())
             consomme = false;
         else
@@ -186,16 +188,19 @@ bool TClavierPlanner::onRacineKeyPress(QChar aTouche)
         };
         break;
     case u'H':
+        enregistrer = false;
         action = [this] { OnClickAffichageHorizontalVertical(); };
         break;
     case u'A':
-        action = [this] { FPlanner.fixeModeAffichage(TModeAffichage::tmaAED); };
+        enregistrer = false;
+        action = [this] { OnClickModeAED(); };
         break;
     case u'P':
+        enregistrer = false;
         if (outil)
             consomme = false;
         else
-            action = [this] { FPlanner.fixeModeAffichage(TModeAffichage::tmaPostes); };
+            action = [this] { OnClickModePostes(); };
         break;
     case u'L':
     case u'M':
@@ -216,6 +221,7 @@ bool TClavierPlanner::onRacineKeyPress(QChar aTouche)
         action = [this] { _0_actionCustomReinitialiserZoom(); };
         break;
     case u'Q':
+        enregistrer = false;
         action = [this] { _0_actionCustomAfficherLigneEffectifs(); };
         break;
     case u'B':
@@ -233,10 +239,11 @@ bool TClavierPlanner::onRacineKeyPress(QChar aTouche)
         break;
     case u'/':
     case u':':
+        enregistrer = false;
         if (FPlanner.outilTamponActif() || FPlanner.visionneuse())
             consomme = false;
         else
-            action = [this] { FPlanner.actionActiverDesactiverOutilDecoupe(); };
+            action = [this] { OnClickOutilDecoupe(); };
         break;
     case u' ':
         if (outil)
@@ -629,18 +636,30 @@ void TClavierPlanner::_0_actionCustomChoisirAEDouPoste()
 
 // ---------------------------------------------------------------- display commands
 
+// The display commands record their key's entry, whether the key, a button or a menu item
+// triggers them: the journal reads the same whatever the trigger.
+
 void TClavierPlanner::OnClickModeAED()
 {
+    enregistreTouche(u'A', false);
     FPlanner.fixeModeAffichage(TModeAffichage::tmaAED);
 }
 
 void TClavierPlanner::OnClickModePostes()
 {
+    enregistreTouche(u'P', false);
     FPlanner.fixeModeAffichage(TModeAffichage::tmaPostes);
+}
+
+void TClavierPlanner::OnClickOutilDecoupe()
+{
+    enregistreTouche(u':', false);
+    FPlanner.actionActiverDesactiverOutilDecoupe();
 }
 
 void TClavierPlanner::OnClickAffichageHorizontalVertical()
 {
+    enregistreTouche(u'H', false);
     TConfigurationCommunePlanningHebdomadaireSemainier &c = FPlanner.configuration();
     c.setAffichageHorizontal(!c.affichageHorizontal());
     FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
@@ -653,6 +672,7 @@ void TClavierPlanner::changeAffichageNuits(TAffichageNuits aAffichage)
     TConfigurationCommunePlanningHebdomadaireSemainier &c = FPlanner.configuration();
     if (c.affichageNuits() == aAffichage)
         return;
+    enregistreTouche(u'N', false);
     c.setAffichageNuits(aAffichage);
     FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
 }
@@ -674,10 +694,18 @@ void TClavierPlanner::_0_actionCustomMasquerNuits()
 
 void TClavierPlanner::_0_actionCustomAfficherLigneEffectifs()
 {
+    enregistreTouche(u'Q', false);
     if (!FPlanner.modeAED())
         return;
     TConfigurationCommunePlanningHebdomadaireSemainier &c = FPlanner.configuration();
     c.setAfficherLigneEffectifs(!c.afficherLigneEffectifs());
+    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
+}
+
+void TClavierPlanner::_0_actionCustomMasquerLigneEffectifs()
+{
+    enregistreTouche(u'Q', false);
+    FPlanner.configuration().setAfficherLigneEffectifs(false);
     FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
 }
 

@@ -74,14 +74,17 @@ public:
     void _0_actionCustomChoisirAEDouPoste();
     void changerGranularite(TGranularites aGranularite);
 
-    // Display commands.
+    // Display commands; each records its key's entry in the journal, whatever its trigger.
     void OnClickModeAED();
     void OnClickModePostes();
+    void OnClickOutilDecoupe();
     void OnClickAffichageHorizontalVertical();
     void _0_actionCustomAfficherNuits();
     void _0_actionCustomAfficherSeulementSoirees();
     void _0_actionCustomMasquerNuits();
     void _0_actionCustomAfficherLigneEffectifs();
+    // The headcount line's own menu: it hides the line.
+    void _0_actionCustomMasquerLigneEffectifs();
     void OnClickAide();
     void OnClickRaccourcisClavier();
 

@@ -472,8 +472,7 @@ void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
     ajouterTitreMenu(aMenu, QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"), TSeparateurTitre::avec, TViderMenu::oui);
     ajouterAction(aMenu, QStringLiteral("Ne plus afficher la ligne des effectifs"),
                   rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) {
-                      m.FPlanner.configuration().setAfficherLigneEffectifs(false);
-                      m.FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
+                      m.FPlanner.clavier()._0_actionCustomMasquerLigneEffectifs();
                   }))
         ->setIcon(imageMenu(117));
     aMenu.addSeparator();

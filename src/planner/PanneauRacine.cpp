@@ -112,13 +112,10 @@ void TPanneauRacine::installeCommandesRacine()
         if (!FCommandes.contains(aBouton))
             FCommandes.insert(aBouton, std::move(aCommande));
     };
-    siAbsente(B::ModeAED, planner([](TPlannerRacine &p) { p.fixeModeAffichage(TModeAffichage::tmaAED); }));
-    siAbsente(B::ModePostes, planner([](TPlannerRacine &p) { p.fixeModeAffichage(TModeAffichage::tmaPostes); }));
     siAbsente(B::Configuration, planner([](TPlannerRacine &p) { p.OnClickVirtualConfiguration(); }));
     siAbsente(B::SupprimerBarrette, planner([](TPlannerRacine &p) { p.actionVirtualCustomSupprimerBarrette(); }));
     siAbsente(B::UndoBarrette, planner([](TPlannerRacine &p) { p.actionUndoBarrettes(); }));
     siAbsente(B::RedoBarrette, planner([](TPlannerRacine &p) { p.actionRedoBarrettes(); }));
-    siAbsente(B::ActiverOutilDecoupe, planner([](TPlannerRacine &p) { p.actionActiverDesactiverOutilDecoupe(); }));
     // Switching a tool off needs no guard: a planning locked meanwhile never leaves it stuck.
     siAbsente(B::DesactiverOutilDecoupe, planner([](TPlannerRacine &p) { p.desactiverOutilDecoupe(); }));
     siAbsente(B::ActiverOutilTampon, planner([](TPlannerRacine &p) { p.actionActiverTamponnerBarrettes(); }));
@@ -130,6 +127,9 @@ void TPanneauRacine::installeCommandesRacine()
         return planner([aCommande](TPlannerRacine &p) { (p.clavier().*aCommande)(); });
     };
     using K = TClavierPlanner;
+    siAbsente(B::ModeAED, clavier(&K::OnClickModeAED));
+    siAbsente(B::ModePostes, clavier(&K::OnClickModePostes));
+    siAbsente(B::ActiverOutilDecoupe, clavier(&K::OnClickOutilDecoupe));
     siAbsente(B::AffichageHorizontalVertical, clavier(&K::OnClickAffichageHorizontalVertical));
     siAbsente(B::Graduation, clavier(&K::OnClickChoisirGraduation));
     siAbsente(B::Aide, clavier(&K::OnClickAide));

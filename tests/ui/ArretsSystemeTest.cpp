@@ -22,7 +22,9 @@
 #include "zk/src/classes/TFichierAtomique.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -477,6 +479,13 @@ TEST_F(ArretsSysteme, DeuxSignauxRapprochesSauventUneFois)
 TEST_F(ArretsSysteme, ArretSurExceptionGardeLeTravailDansLesSauvegardes)
 {
     const QByteArray avant = lireOctets(fichierDonnees());
+    // Backups are named by the second of their source's last write: the start's copy of a
+    // file written this very second would share the name of the session's backup.
+    {
+        QFile f(fichierDonnees());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
     {
         Enfant enfant(dossierDonnees(), QStringLiteral("Avant la panne"), {QStringLiteral("-ne")});
         ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());

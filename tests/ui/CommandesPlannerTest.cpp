@@ -236,7 +236,9 @@ struct TTouche
 {
     int touche;
     Qt::KeyboardModifiers modificateurs = Qt::NoModifier;
-    bool notee = true; // the key records itself in the journal before the command
+    // The key records itself in the journal before the command; a display command records
+    // that entry itself, whatever its trigger, and the key adds none.
+    bool notee = true;
 };
 
 enum class TDeclencheur { touche, bouton, menu };
@@ -347,16 +349,16 @@ std::vector<TCommande> commandes()
                  parDefaut({"Quel zoom\u00A0?", "Revenir au zoom par défaut"}), affichageChange});
     l.push_back({"verrouiller le zoom", false, {}, TTouche{Qt::Key_F}, B::ZoomVerrouiller,
                  parDefaut({"Quel zoom\u00A0?", "Tout afficher dans la fenêtre"}), affichageChange});
-    l.push_back({"horizontal ou vertical", false, {}, TTouche{Qt::Key_H}, B::AffichageHorizontalVertical,
+    l.push_back({"horizontal ou vertical", false, {}, TTouche{Qt::Key_H, {}, false}, B::AffichageHorizontalVertical,
                  parDefaut({"Quels paramètres d'affichage\u00A0?", "Afficher les horaires horizontalement"}),
                  affichageChange});
-    l.push_back({"vue par postes", false, {}, TTouche{Qt::Key_P}, B::ModePostes,
+    l.push_back({"vue par postes", false, {}, TTouche{Qt::Key_P, {}, false}, B::ModePostes,
                  parDefaut({"Quelle vue afficher\u00A0?", "Vue par postes"}), affichageChange});
     for (const bool s : {false, true}) {
-        l.push_back({"nuits", s, {}, TTouche{Qt::Key_N}, B::MontrerLesNuits,
+        l.push_back({"nuits", s, {}, TTouche{Qt::Key_N, {}, false}, B::MontrerLesNuits,
                      parDefaut({"Quels paramètres d'affichage\u00A0?", "Affichage des nuits", "Afficher les nuits"}),
                      affichageChange});
-        l.push_back({"ligne des effectifs", s, {}, TTouche{Qt::Key_Q}, B::LigneEffectifs,
+        l.push_back({"ligne des effectifs", s, {}, TTouche{Qt::Key_Q, {}, false}, B::LigneEffectifs,
                      [](TBanc &aBanc) {
                          return chemin(aBanc.menuLigneEffectifs(),
                                        {QStringLiteral("Ne plus afficher la ligne des effectifs")});
@@ -383,7 +385,7 @@ std::vector<TCommande> commandes()
                          EXPECT_NE(aApres.boutons, aAvant.boutons);
                          EXPECT_EQ(aApres.annee, aAvant.annee);
                      }});
-        l.push_back({"outil de découpe", s, {}, TTouche{Qt::Key_Colon}, B::ActiverOutilDecoupe, {},
+        l.push_back({"outil de découpe", s, {}, TTouche{Qt::Key_Colon, {}, false}, B::ActiverOutilDecoupe, {},
                      [](bool, const TObservation &aAvant, const TObservation &aApres) {
                          EXPECT_FALSE(aAvant.outilDecoupe);
                          EXPECT_TRUE(aApres.outilDecoupe);
@@ -463,6 +465,58 @@ TEST(CommandesPlanner, ChaqueDeclencheurSuitLeMemeChemin)
             EXPECT_EQ(r->second.outilTampon, reference->second.outilTampon);
         }
         EXPECT_TRUE(reference.has_value());
+    }
+}
+
+// A display command made by its button or its menu item records its one entry, the one its
+// key records: the journal does not depend on the trigger.
+TEST(CommandesPlanner, UneCommandeDAffichageNoteUneEntreeParDeclencheur)
+{
+    testsupport::initialiseApparenceProgramme();
+    struct TCas
+    {
+        const char *nom;
+        bool semainier;
+        B bouton;
+        std::function<QAction *(TBanc &)> menu;
+        int code; // the key's entry
+    };
+    const auto parDefaut = [](QStringList aChemin) {
+        return [aChemin](TBanc &aBanc) { return chemin(aBanc.menuParDefaut(), aChemin); };
+    };
+    const QString parametres = QStringLiteral("Quels paramètres d'affichage\u00A0?");
+    const std::vector<TCas> cas{
+        {"horizontal ou vertical", false, B::AffichageHorizontalVertical,
+         parDefaut({parametres, QStringLiteral("Afficher les horaires horizontalement")}), -128},
+        {"vue par postes", true, B::ModePostes,
+         parDefaut({QStringLiteral("Quelle vue afficher\u00A0?"), QStringLiteral("Vue par postes")}), -136},
+        {"nuits", true, B::MontrerLesNuits,
+         parDefaut({parametres, QStringLiteral("Affichage des nuits"), QStringLiteral("Afficher les nuits")}), -134},
+        {"ligne des effectifs", false, B::LigneEffectifs,
+         [](TBanc &aBanc) {
+             return chemin(aBanc.menuLigneEffectifs(), {QStringLiteral("Ne plus afficher la ligne des effectifs")});
+         },
+         -137},
+    };
+    for (const TCas &c : cas) {
+        for (const bool parMenu : {false, true}) {
+            SCOPED_TRACE(std::string(c.nom) + (parMenu ? " (menu)" : " (bouton)"));
+            TBanc banc(c.semainier);
+            const TActionsCollector &j = banc.env.collector;
+            const int debut = j.effectif();
+            if (parMenu) {
+                QAction *a = c.menu(banc);
+                ASSERT_TRUE(a != nullptr && a->isEnabled());
+                a->trigger();
+            } else {
+                auto *b = qobject_cast<QToolButton *>(banc.panneau->bouton(c.bouton));
+                ASSERT_TRUE(b != nullptr && b->isEnabled() && !b->isHidden());
+                b->click();
+            }
+            QApplication::processEvents();
+            ASSERT_EQ(j.effectif(), debut + 1);
+            EXPECT_EQ(j.renvoieObjet(debut)->action().numeroUnique(), c.code);
+        }
     }
 }
 
