@@ -488,8 +488,8 @@ TEST(InformationsProgramme, ResolutionEtAlerte)
     EXPECT_FALSE(alerteResolutionNecessaire(standard, 1920, 1080));
     EXPECT_EQ(valeurResolutionMoniteur(standard),
               QStringLiteral("1920 x 1080 (à 96 PPI, soit une mise à l'échelle de 100%)"));
-    EXPECT_TRUE(texteAlerteResolution(zk::TMoniteur(1, 1280, 720, 96, true), QStringLiteral("Horaxis"), 1920, 1080)
-                    .contains(QStringLiteral(" Votre écran a une résolution de 1280 x 720 pixels.<br><br>")));
+    EXPECT_TRUE(texteAlerteResolution(zk::TMoniteur(1, 1024, 600, 96, true), QStringLiteral("Horaxis"), 1920, 1080)
+                    .contains(QStringLiteral(" Votre écran a une résolution de 1024 x 600 pixels.<br><br>")));
     // The closing sentence about scaled dialogs only on a screen where some dialog must be scaled.
     const QString miseALEchelle = QStringLiteral("Certaines boîtes de dialogue devront donc être mises à l'échelle");
     const struct
@@ -497,8 +497,10 @@ TEST(InformationsProgramme, ResolutionEtAlerte)
         zk::TMoniteur moniteur;
         bool phrase;
     } ecrans[] = {
-        {zk::TMoniteur(1, 1280, 720, 96, true), true},
-        {zk::TMoniteur(1, 1600, 900, 120, true), true}, // 1280 x 720 in reality
+        {zk::TMoniteur(1, 1024, 600, 96, true), true},
+        {zk::TMoniteur(1, 1440, 900, 120, true), true}, // 1152 x 720 in reality
+        {zk::TMoniteur(1, 1280, 720, 96, true), false},
+        {zk::TMoniteur(1, 1600, 900, 120, true), false}, // 1280 x 720 in reality
         {zk::TMoniteur(1, 1600, 900, 96, true), false},
         {zk::TMoniteur(1, 2560, 1440, 144, true), false},
     };

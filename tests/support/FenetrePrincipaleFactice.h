@@ -19,6 +19,7 @@
 #include "zk/src/Exception.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <map>
@@ -61,6 +62,17 @@ inline const QByteArray &fichierDonneesFactice(bool aAvecSemainier = true)
 }
 
 // The arguments of a run on aDossier, the program's name first.
+// A data folder "donnees" under aRacine holding the fixture year; its path.
+inline QString dossierDonneesFactice(const QString &aRacine)
+{
+    const QString donnees = aRacine + QStringLiteral("/donnees");
+    QDir().mkpath(donnees);
+    QFile f(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(fichierDonneesFactice()) != fichierDonneesFactice().size())
+        throw zk::Exception(QStringLiteral("Impossible d'écrire le fichier de données factice dans %1").arg(donnees));
+    return donnees;
+}
+
 inline QStringList argumentsProgramme(const QString &aDossier, const QStringList &aAutres = {})
 {
     return QStringList{QStringLiteral("Horaxis"), QStringLiteral("-rr"), aDossier} + aAutres;

@@ -18,9 +18,7 @@ namespace testsupport {
 // answered yes.
 inline std::unique_ptr<thrx::TFormPrincipale> fenetreSurAnneeFactice(const DossierTemporaire &aDossier, QSize aTaille)
 {
-    const QString donnees = aDossier.racine() + QStringLiteral("/donnees");
-    QDir().mkpath(donnees);
-    ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
+    const QString donnees = dossierDonneesFactice(aDossier.racine());
     auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
     f->setConfirmation([](const QString &) { return true; });
     f->move(0, 0);

@@ -474,10 +474,7 @@ TEST(LibellesAffiches, MenuAideAProposDeHoraxis)
 {
     testsupport::initialiseApparenceProgramme();
     const testsupport::DossierTemporaire dossier;
-    const QString donnees = dossier.racine() + QStringLiteral("/donnees");
-    QDir().mkpath(donnees);
-    testsupport::ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
-                              testsupport::fichierDonneesFactice());
+    const QString donnees = testsupport::dossierDonneesFactice(dossier.racine());
     auto f = testsupport::lanceFenetrePrincipale(testsupport::argumentsProgramme(donnees));
     f->fermeture().attendSauvegardeDemarrage();
     const auto *item = f->findChild<QAction *>(QStringLiteral("menuItemAPropos"));

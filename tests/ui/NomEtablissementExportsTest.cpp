@@ -192,10 +192,7 @@ TEST(NomEtablissementExports, MenuPrincipal)
 {
     testsupport::initialiseApparenceProgramme();
     testsupport::DossierTemporaire dossier;
-    const QString donnees = dossier.racine() + QStringLiteral("/donnees");
-    QDir().mkpath(donnees);
-    testsupport::ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
-                              testsupport::fichierDonneesFactice());
+    const QString donnees = testsupport::dossierDonneesFactice(dossier.racine());
     auto f = testsupport::lanceFenetrePrincipale(testsupport::argumentsProgramme(donnees));
     f->setConfirmation([](const QString &) { return true; });
     f->show();

@@ -222,10 +222,7 @@ TEST(ErreursEnFrancais, Enfant)
         GTEST_SKIP() << "lancé par ErreursEnFrancais.BoiteDEchecDeLaSauvegarde";
     testsupport::initialiseApparenceProgramme();
     const testsupport::DossierTemporaire dossier;
-    const QString donnees = dossier.racine() + QStringLiteral("/donnees");
-    QDir().mkpath(donnees);
-    testsupport::ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
-                              testsupport::fichierDonneesFactice());
+    const QString donnees = testsupport::dossierDonneesFactice(dossier.racine());
     auto f = testsupport::lanceFenetrePrincipale(testsupport::argumentsProgramme(donnees));
     f->setConfirmation([](const QString &) { return true; });
     f->fermeture().attendSauvegardeDemarrage();
