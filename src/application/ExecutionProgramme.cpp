@@ -1,6 +1,8 @@
 #include "src/application/ExecutionProgramme.h"
 
+#include "src/application/DemarrageFenetrePrincipale.h"
 #include "src/application/FenetrePrincipale.h"
+#include "src/application/FermetureFenetrePrincipale.h"
 #include "src/application/SignauxArret.h"
 #include "src/interface/RoutinesFormulaires.h"
 
@@ -26,10 +28,10 @@ int executeProgramme(const QStringList &aArguments, TInitialisationLibrairie aLi
     TFormPrincipale *enService = nullptr;
     QObject::connect(&signaux, &TSignauxArret::arretDemande, qApp, [&enService](int aSignal) {
         if (enService) {
-            executeAvecGarde("main.arretDemande", [&] { enService->fermetureDemandeeParLeSysteme(aSignal); });
+            executeAvecGarde("main.arretDemande", [&] { enService->fermeture().fermetureDemandeeParLeSysteme(aSignal); });
             // Closed: a box still open over it (an autosave's message) ends with it.
             if (!enService->isVisible())
-                QCoreApplication::exit(enService->codeSortie());
+                QCoreApplication::exit(enService->fermeture().codeSortie());
             return;
         }
         // A box of the start is open: nothing changed yet. Every loop running ends, and so
@@ -56,19 +58,19 @@ int executeProgramme(const QStringList &aArguments, TInitialisationLibrairie aLi
             aApresCreation(fenetre);
         // A refused start, one a signal stopped or the crash switch stopped, ends here.
         const auto continuer = [&fenetre] {
-            return !fenetre.demarrageRefuse() && !TSignauxArret::signalRecu() && fenetre.codeSortie() == 0;
+            return !fenetre.demarrageRefuse() && !TSignauxArret::signalRecu() && fenetre.fermeture().codeSortie() == 0;
         };
         // The warnings of the start come before the window; its first showing then opens
         // what the start-up settings ask for (tips, update check, resolution alert).
         if (continuer())
-            fenetre.afficheAvertissementVerrou();
+            fenetre.demarrage().afficheAvertissementVerrou();
         if (continuer())
-            fenetre.afficheAvertissementDossierNonInscriptible();
+            fenetre.demarrage().afficheAvertissementDossierNonInscriptible();
         if (continuer()) {
             QObject::connect(
                 qApp, &QGuiApplication::commitDataRequest, &fenetre, [&fenetre](QSessionManager &aSession) {
                     bool sauve = true;
-                    executeAvecGarde("main.commitDataRequest", [&] { sauve = fenetre.sauvegardeFinSession(); });
+                    executeAvecGarde("main.commitDataRequest", [&] { sauve = fenetre.fermeture().sauvegardeFinSession(); });
                     if (!sauve && aSession.allowsInteraction())
                         aSession.cancel();
                 });
@@ -77,10 +79,10 @@ int executeProgramme(const QStringList &aArguments, TInitialisationLibrairie aLi
             code = QApplication::exec();
             enService = nullptr;
         } else {
-            fenetre.abandonneDemarrage();
+            fenetre.demarrage().abandonneDemarrage();
         }
         if (code == 0)
-            code = fenetre.codeSortie();
+            code = fenetre.fermeture().codeSortie();
     }
     zk::fixeAfficheurErreurs({});
     if (aLibrairie == TInitialisationLibrairie::avec)

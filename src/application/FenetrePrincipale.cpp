@@ -1,79 +1,38 @@
 #include "src/application/FenetrePrincipale.h"
-#include "src/application/FenetrePrincipaleInterne.h"
-#include "src/application/SignauxArret.h"
 
+#include "src/application/DemarrageFenetrePrincipale.h"
+#include "src/application/FermetureFenetrePrincipale.h"
+#include "src/application/MenusFenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
-#include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/CopieFichierDonnees.h"
-#include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/PlacementFenetre.h"
-#include "src/classes/RoutinesWeb.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
-#include "src/classes/readWrite/Etablissement.h"
-#include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
-#include "src/classes/readWrite/listes/ListeUtilisateurs.h"
-#include "src/forms/Ecran04RestaurerFichierDonnees.h"
 #include "src/forms/Ecran09CreerPostesVieScolaire.h"
 #include "src/forms/Ecran10CreerEquipe.h"
-#include "src/forms/Ecran13HistoriqueActions.h"
-#include "src/forms/Ecran14CopierFichierDeDonnees.h"
-#include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
-#include "src/forms/Ecran18VoirOrganisationHebdomadaireActuelle.h"
-#include "src/forms/Ecran21RecupererFichierDeDonnees.h"
-#include "src/forms/Ecran24ParametresApplication.h"
-#include "src/forms/Ecran26SaisirMotDePasseDemarrage.h"
-#include "src/forms/Ecran30ConseilsDeDemarrage.h"
-#include "src/forms/Ecran31RaccourcisClavier.h"
-#include "src/forms/Ecran36APropos.h"
-#include "src/forms/Ecran39VoirCalendrierAnnuel.h"
-#include "src/forms/Ecran43InformationsTechniques.h"
-#include "src/forms/Frame03CreerSemainier.h"
-#include "src/forms/Frame13Progression.h"
 #include "src/interface/IconesTheme.h"
-#include "src/planner/ClavierPlanner.h"
-#include "src/application/MiseAJourProgramme.h"
-#include "src/forms/Panneau01ErreurDemarrage.h"
-#include "src/forms/Panneau02IdentiteEtablissement.h"
-#include "src/forms/Panneau03AssistantDemarrage.h"
-#include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/planner/ClavierPlanner.h"
 #include "src/widgets/InfobulleTexte.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
-#include "zk/src/gui/RoutinesShell.h"
-#include "zk/src/gui/TDialogueTache.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFont>
-#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPalette>
-#include <QPlainTextEdit>
-#include <QProcess>
-#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -86,14 +45,24 @@ const QColor COULEUR_ERREUR(0xE7, 0x4C, 0x3C);
 
 constexpr int PERIODE_INDICATEUR_HORAIRE_MS = 60 * 1000;
 
-bool redemarreAvec(const QStringList &aArguments)
+// The tabs' captions and images, in the tabs' order.
+constexpr std::array<const char *, NOMBRE_ONGLETS> CAPTIONS_ONGLETS = {
+    "Planning hebdomadaire [1]", "Semainier de travail [2]", "Tableau de bord des AED [3]",
+    "Tableau de bord des postes Vie Scolaire [4]"};
+constexpr std::array<const char *, NOMBRE_ONGLETS> IMAGES_ONGLETS = {
+    "01_PLANNING_HEBDOMADAIRE", "02_SEMAINIER_DE_TRAVAIL", "03_TABLEAU_DE_BORD_AED", "04_TABLEAU_DE_BORD_POSTES"};
+// The builders of the tabs' panels, in the tabs' order.
+constexpr std::array<TPanneauOnglet (*)(QWidget *, const TContextePanneauxOnglets &), NOMBRE_ONGLETS>
+    CONSTRUCTEURS_ONGLETS = {&creePanneauPlanningHebdomadaire, &creePanneauSemainier, &creeTableauDeBordAED,
+                             &creeTableauDeBordPostes};
+
+// A panel that may be running the routine that got here goes once that has returned.
+void libereDiffere(QWidget *aPanneau)
 {
-    const zk::TCommandeRedemarrage commande =
-        zk::renvoieCommandeRedemarrage(QCoreApplication::applicationFilePath(), aArguments.mid(1));
-    if (!QProcess::startDetached(commande.programme, commande.arguments, QDir::tempPath()))
-        return false;
-    QCoreApplication::quit();
-    return true;
+    if (aPanneau) {
+        aPanneau->hide();
+        aPanneau->deleteLater();
+    }
 }
 
 void libere(TPanneauOnglet &aPanneau)
@@ -108,33 +77,24 @@ void libere(TPanneauOnglet &aPanneau)
 // --- Creation --------------------------------------------------------------------------
 
 TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget *aParent)
-    : QMainWindow(aParent), FDemarrage(std::move(aDemarrage)),
-      FConfirmation([](const QString &aTexte) { return zk::demandeConfirmation(aTexte); }),
-      FRedemarreur(&redemarreAvec), FChoixDossier([this] {
-          return QFileDialog::getExistingDirectory(
-              this, QStringLiteral("Choisir le dossier où enregistrer une copie de vos données"),
-              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-      }),
-      FConfirmationAvecCase([this](const QString &aTexte, const QString &aTexteCase, bool &aCochee) {
-          auto boite = zk::creeConfirmationAvecCaseACocher(
-              QString::fromLatin1(zk::buildinfo::nomProgramme), QStringLiteral("Confirmation"), aTexte, aTexteCase,
-              [&aCochee](bool aCoche) { aCochee = aCoche; }, true, this);
-          boite->setObjectName(QStringLiteral("boiteConfirmationAvecCase"));
-          boite->exec();
-          return boite->resultatModal() == zk::mrYes;
-      })
+    : QMainWindow(aParent)
 {
-    FOuvreursDemarrage = ouvreursDemarrageParDefaut();
     ZK_TRACE_ROUTINE("TFormPrincipale.FormCreate");
-    zk::Assert(FDemarrage != nullptr, QStringLiteral("TFormPrincipale sans démarrage"));
+    zk::Assert(aDemarrage != nullptr, QStringLiteral("TFormPrincipale sans démarrage"));
+    FContexte.FDemarrage = std::move(aDemarrage);
+    FContexte.FConfirmation = [](const QString &aTexte) { return zk::demandeConfirmation(aTexte); };
+    FFermeture = std::make_unique<TFermetureFenetrePrincipale>(*this, FContexte);
     // The crash switch: a failure that reaches a guard stops the run, its work kept.
-    if (commandLine().NoEurekaLog)
-        fixeArretSurException(
-            [this](const QString &aMessage, const QString &aClasse) { arretSurException(aMessage, aClasse); });
-    FPenseBete.FDateHeureDemarrage = zk::enTDateTime(zk::THorloge::maintenant());
+    if (FContexte.commandLine().NoEurekaLog)
+        fixeArretSurException([this](const QString &aMessage, const QString &aClasse) {
+            FFermeture->arretSurException(aMessage, aClasse);
+        });
+    FContexte.FPenseBete.FDateHeureDemarrage = zk::enTDateTime(zk::THorloge::maintenant());
     ZK_TRACE(u"Date et heure de démarrage", zk::THorloge::maintenant().toString(Qt::ISODate));
+    FDemarrageFenetre = std::make_unique<TDemarrageFenetrePrincipale>(*this, FContexte);
 
     creeInterface();
+    FMenus = std::make_unique<TMenusFenetrePrincipale>(*this, FContexte, *menuBar());
     setMinimumSize(600, 400);
     setWindowTitle(
         visionneuse()
@@ -142,37 +102,16 @@ TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget
             : QString::fromLatin1(zk::buildinfo::nomProgramme));
 
     // FormShow: the data, then what shows them.
-    ouvrirDonnees();
-    if (FDonnees && !visionneuse())
-        executeAvecGarde("TFormPrincipale.proposeSauvegardeAutomatiqueRecente",
-                         [this] { proposeSauvegardeAutomatiqueRecente(); });
-    // A signal during that box: the run ends before anything is done.
-    if (TSignauxArret::signalRecu()) {
-        abandonneDemarrage();
+    if (!FDemarrageFenetre->ouvreDonnees())
         return;
-    }
-    if (FDonnees && !visionneuse())
-        executeAvecGarde("TFormPrincipale.sauvegardeFichierDeDonneesExistant",
-                         [this] { sauvegardeFichierDeDonneesExistant(); });
-    creerDonnees();
-    int ongletDemarrage = 0;
-    bool motDePasse = false;
-    if (FDonnees) {
-        branchementDonnees();
-        motDePasse = FDonnees->demanderMotDePasseAuDemarrage();
-        ongletDemarrage = std::clamp(FDonnees->parametresApplication().demarrage()->indiceOngletsAuDemarrage(), 0,
-                                     NOMBRE_ONGLETS - 1);
-        FDonnees->actionsCollector().actionOuvrirEcran01FenetrePrincipale();
-    }
-    if ((motDePasse && !demandeMotDePasse()) || TSignauxArret::signalRecu()) {
-        // A refused start ends at once: nothing is built, nothing is saved.
-        abandonneDemarrage();
-        return;
-    }
-    miseAJourGUI(false, QStringLiteral("Lancement en cours ..."), ongletDemarrage);
-    miseAJourSousMenuAnneesScolaires();
+    std::optional<TOnglet> ongletDemarrage = TOnglet::planningHebdomadaire;
+    if (const TDonneesProgramme *d = donnees())
+        ongletDemarrage = static_cast<TOnglet>(
+            std::clamp(d->parametresApplication().demarrage()->indiceOngletsAuDemarrage(), 0, NOMBRE_ONGLETS - 1));
+    miseAJourGUI(TAffichageProgression::sans, QStringLiteral("Lancement en cours ..."), ongletDemarrage);
+    FMenus->miseAJourSousMenuAnneesScolaires();
     lectureFichierIni();
-    configureMenuPrincipal();
+    FMenus->configure();
     qApp->installEventFilter(this);
 }
 
@@ -194,7 +133,7 @@ void TFormPrincipale::creeInterface()
     FOnglets->setFocusPolicy(Qt::NoFocus);
     FOnglets->setExpanding(false);
     FOnglets->setDocumentMode(true);
-    for (int i = 0; i < NOMBRE_ONGLETS; ++i)
+    for (std::size_t i = 0; i < CAPTIONS_ONGLETS.size(); ++i)
         FOnglets->addTab(iconeProgramme(QString::fromLatin1(IMAGES_ONGLETS[i])),
                          QString::fromUtf8(CAPTIONS_ONGLETS[i]));
     FOnglets->setIconSize(QSize(24, 24));
@@ -219,7 +158,17 @@ void TFormPrincipale::creeInterface()
     }
     colonne->addWidget(FPile, 1);
     setCentralWidget(centre);
+    creeBarreStatut();
 
+    FMinuterieSemainier = new QTimer(this);
+    FMinuterieSemainier->setInterval(PERIODE_INDICATEUR_HORAIRE_MS);
+    connect(FMinuterieSemainier, &QTimer::timeout, this,
+            [this] { executeAvecGarde("TFormPrincipale.ApplicationEventsIdle", [this] { redessineSemainier(); }); });
+    FMinuterieSemainier->start();
+}
+
+void TFormPrincipale::creeBarreStatut()
+{
     statusBar()->setObjectName(QStringLiteral("statusbar"));
     for (int i = 0; i < NOMBRE_PANNEAUX_BARRE_STATUT; ++i) {
         auto *label = new QLabel(statusBar());
@@ -253,31 +202,13 @@ void TFormPrincipale::creeInterface()
     statusBar()->addPermanentWidget(FPanneauSauvegardeAutomatique);
     FPanneauSauvegardeAutomatique->setVisible(false);
     statusBar()->setVisible(false);
-
-    FMinuterieSemainier = new QTimer(this);
-    FMinuterieSemainier->setInterval(PERIODE_INDICATEUR_HORAIRE_MS);
-    connect(FMinuterieSemainier, &QTimer::timeout, this,
-            [this] { executeAvecGarde("TFormPrincipale.ApplicationEventsIdle", [this] { redessineSemainier(); }); });
-    FMinuterieSemainier->start();
-
-    creeMenus();
 }
 
 QAction *TFormPrincipale::action(const QString &aNom) const
 {
-    if (QAction *a = FActionsMenu.value(aNom))
+    if (QAction *a = FMenus ? FMenus->action(aNom) : nullptr)
         return a;
     return findChild<QAction *>(aNom);
-}
-
-bool TFormPrincipale::visionneuse() const
-{
-    return FDemarrage && FDemarrage->FCommandLine.Visionneuse;
-}
-
-QString TFormPrincipale::nomFichierDonnees() const
-{
-    return renvoieNomFichierDonnees(emplacements());
 }
 
 QString TFormPrincipale::nomFichierIni() const
@@ -285,76 +216,30 @@ QString TFormPrincipale::nomFichierIni() const
     return renvoieNomFichierIni(emplacements());
 }
 
-void TFormPrincipale::setConfirmation(TConfirmation aConfirmation)
+std::optional<TOnglet> TFormPrincipale::ongletCourant() const
 {
-    FConfirmation = std::move(aConfirmation);
-    FConfirmationAvecCase = [this](const QString &aTexte, const QString &, bool &aCochee) {
+    const int indice = FOnglets->currentIndex();
+    if (indice < 0 || indice >= NOMBRE_ONGLETS)
+        return std::nullopt;
+    return static_cast<TOnglet>(indice);
+}
+
+void TFormPrincipale::setConfirmation(TContexteFenetrePrincipale::TConfirmation aConfirmation)
+{
+    FContexte.FConfirmation = std::move(aConfirmation);
+    FFermeture->setConfirmationAvecCase([this](const QString &aTexte, const QString &, bool &aCochee) {
         aCochee = false;
-        return confirme(aTexte);
-    };
-    if (FDonnees)
-        FDonnees->fixeConfirmation([this](const QString &aTexte) { return confirme(aTexte); });
-}
-
-bool TFormPrincipale::confirme(const QString &aTexte)
-{
-    return FConfirmation && FConfirmation(aTexte);
-}
-
-void TFormPrincipale::afficheAvertissementDossierNonInscriptible()
-{
-    if (FDemarrage->FRaisonDossierNonInscriptible.isEmpty())
-        return;
-    QMessageBox boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                      QStringLiteral("Le dossier des données ne peut pas être modifié"), QMessageBox::Ok, this);
-    prepareBoite(
-        boite, QStringLiteral("boiteDossierNonInscriptible"),
-        QStringLiteral("Le programme ne peut pas écrire dans le dossier \"%1\" (%2).\n\nIl démarre donc en mode "
-                       "consultation des données\u00A0: vous pouvez tout consulter, mais rien ne pourra être modifié ni "
-                       "enregistré. Corrigez ce problème (espace disque, droits du dossier), puis relancez le "
-                       "programme.")
-            .arg(QDir::toNativeSeparators(renvoieRepertoireDonnees(emplacements())),
-                 FDemarrage->FRaisonDossierNonInscriptible));
-    boite.exec();
-}
-
-void TFormPrincipale::afficheAvertissementVerrou()
-{
-    if (!FDemarrage->FVerrouTenuAilleurs)
-        return;
-    const QString programme = QString::fromLatin1(zk::buildinfo::nomProgramme);
-    QMessageBox boite(QMessageBox::Warning, programme, QStringLiteral("Avertissement de démarrage"), QMessageBox::Ok,
-                      this);
-    boite.setObjectName(QStringLiteral("boiteAvertissementVerrou"));
-    boite.setInformativeText(QStringLiteral("Le fichier de données de \"%1\" est verrouillé. Le programme va donc être "
-                                            "démarré en mode \"consultation des données\".")
-                                 .arg(programme));
-    // The window manager's close answers OK, as Escape does.
-    boite.setEscapeButton(boite.button(QMessageBox::Ok));
-    QPushButton *aide = boite.addButton(QStringLiteral("Voir l'aide en ligne sur ce message"), QMessageBox::ActionRole);
-    QPushButton *dossier =
-        boite.addButton(QStringLiteral("Ouvrir le dossier du fichier de données"), QMessageBox::ActionRole);
-    // The help and folder buttons keep the warning open.
-    for (;;) {
-        boite.exec();
-        // A signal ends the start here.
-        if (TSignauxArret::signalRecu())
-            break;
-        if (boite.clickedButton() == aide)
-            zk::ouvreURL(renvoieURLPageAide(QStringLiteral("message_avertissement_fichier_de_donnees_verrouille.php")));
-        else if (boite.clickedButton() == dossier)
-            zk::ouvreDossier(renvoieRepertoireDonnees(emplacements()));
-        else
-            break;
-    }
+        return FContexte.confirme(aTexte);
+    });
+    if (TDonneesProgramme *d = donnees())
+        d->fixeConfirmation([this](const QString &aTexte) { return FContexte.confirme(aTexte); });
 }
 
 // --- What fills the window --------------------------------------------------------------
 
-void TFormPrincipale::montrePnlAffichage(bool aVisible)
+void TFormPrincipale::montrePnlAffichage()
 {
-    if (aVisible)
-        FPile->setCurrentWidget(FPnlAffichage);
+    FPile->setCurrentWidget(FPnlAffichage);
 }
 
 void TFormPrincipale::affichePage(QWidget *aPage)
@@ -362,143 +247,143 @@ void TFormPrincipale::affichePage(QWidget *aPage)
     FPile->setCurrentWidget(aPage);
 }
 
-void TFormPrincipale::miseAJourGUI(bool aAfficherProgression, const QString &aMessageAttente, int aIndiceOnglets)
+void TFormPrincipale::miseAJourGUI(TAffichageProgression aProgression, const QString &aMessageAttente,
+                                   std::optional<TOnglet> aOnglet)
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.miseAJourGUI");
     if (!miseAJourPanneauErreurDemarrage()) {
-        if (aAfficherProgression)
+        const bool progression = aProgression == TAffichageProgression::avec;
+        // Behind a progress panel, the panels are made hidden.
+        const TVisibilite visibilite = progression ? TVisibilite::masque : TVisibilite::visible;
+        if (progression)
             I_initialiseProgression(5, aMessageAttente);
         const bool nouvelleAnnee = miseAJourPanneauNouvelleAnneeScolaire();
         I_avancementProgression();
-        const bool assistant = !nouvelleAnnee && miseAJourPanneauAssistantDemarrage(!aAfficherProgression);
+        const bool assistant = !nouvelleAnnee && miseAJourPanneauAssistantDemarrage(visibilite);
         const bool onglets = !nouvelleAnnee && !assistant;
         I_avancementProgression();
         if (onglets)
-            miseAJourEtatPlanningHebdomadaire(!aAfficherProgression);
+            miseAJourEtatPlanningHebdomadaire(visibilite);
         I_avancementProgression();
         // The board and the dashboards are built when their tab first shows (the first frame
         // comes sooner); the board-creation panel is cheap and answers the planning events.
-        if (onglets && FDonnees->anneeScolaire() && !FDonnees->anneeScolaire()->semainierCree())
-            miseAJourEtatPanneauCreerSemainier(!aAfficherProgression);
+        const TAnneeScolaire *annee = donnees() ? donnees()->anneeScolaire() : nullptr;
+        if (onglets && annee && !annee->semainierCree())
+            miseAJourEtatPanneauCreerSemainier(visibilite);
         I_avancementProgression();
         I_avancementProgression();
-        if (aAfficherProgression)
+        if (progression)
             I_termineProgression();
-        etapesApresInterface();
+        FDemarrageFenetre->etapesApresInterface();
     }
-    miseAJourAffichageOnglets(aIndiceOnglets);
+    miseAJourAffichageOnglets(aOnglet);
     miseAJourStatusBar();
     // The menu bar shows « Année scolaire » as soon as a year is there, not at the next menu opened.
-    mettreAJourMenuPrincipal();
+    FMenus->mettreAJour();
 }
 
 bool TFormPrincipale::preconditionsPanneaux() const
 {
-    if (!FDonnees || !FDonnees->anneeScolaire())
+    const TDonneesProgramme *d = FContexte.FDonnees.get();
+    if (!d || !d->anneeScolaire())
         return false;
-    const TAssistantDemarrage *assistant = FDonnees->assistantDemarrage();
-    return assistant && assistant->valide() && !messageApresAssistantAffiche();
-}
-
-bool TFormPrincipale::messageApresAssistantAffiche() const
-{
-    const TAssistantDemarrage *assistant = FDonnees ? FDonnees->assistantDemarrage() : nullptr;
-    return assistant && assistant->afficherMessageInformationsApresValidation() && !visionneuse();
-}
-
-bool TFormPrincipale::creationAnneeScolaireAffichee() const
-{
-    return FDonnees && FDonnees->creationAnneeScolaireEnCours() && !visionneuse();
+    const TAssistantDemarrage *assistant = d->assistantDemarrage();
+    return assistant && assistant->valide() && !FContexte.messageApresAssistantAffiche();
 }
 
 TContextePanneauxOnglets TFormPrincipale::contextePanneaux()
 {
     TContextePanneauxOnglets c;
     c.FFenetre = this;
-    c.FDonnees = FDonnees.get();
-    c.FDispatcher = FDispatcher.get();
-    c.FCommandLine = &commandLine();
+    c.FDonnees = donnees();
+    c.FDispatcher = dispatcher();
+    c.FCommandLine = &FContexte.commandLine();
     c.FVisionneuse = visionneuse();
-    c.FCallbackChangementAffichage = [this] { callbackChangementAffichage(); };
+    c.FCallbackChangementAffichage = [this] { miseAJourStatusBar(); };
     c.FCallbackSuppressionSemainier = [this] { callbackSuppressionSemainier(); };
     c.FCallbackRepartition = [this](bool aHorizontale) { callbackRepartition(aHorizontale); };
-    c.FCallbackConfiguration = [this](int aTag) { callbackConfiguration(aTag); };
-    c.FCallbackRaccourcisClavier = [this](int aEcran) { callbackRaccourcisClavier(aEcran); };
-    c.FOuvreMotDePasse = ouvreurMotDePasse();
-    c.FOuvreConseils = ouvreurConseils();
+    c.FCallbackConfiguration = [this](int aTag) { FMenus->ouvreConfiguration(aTag); };
+    c.FCallbackRaccourcisClavier = [this](int aEcran) { FMenus->ouvreRaccourcisClavier(aEcran); };
+    c.FOuvreMotDePasse = FMenus->ouvreurMotDePasse();
+    c.FOuvreConseils = FMenus->ouvreurConseils();
     return c;
 }
 
-void TFormPrincipale::construitPanneauOnglet(int aOnglet, TPanneauOnglet &aPanneau,
-                                             TPanneauOnglet (*aBuilder)(QWidget *, const TContextePanneauxOnglets &),
-                                             bool aVisible)
+TPanneauOnglet &TFormPrincipale::panneauOnglet(TOnglet aOnglet)
 {
-    if (aPanneau.existe())
-        return;
-    QWidget *page = FPages[static_cast<std::size_t>(aOnglet)];
-    aPanneau = aBuilder(page, contextePanneaux());
-    if (!aPanneau.existe())
-        return;
-    page->layout()->addWidget(aPanneau.FWidget);
-    if (aPanneau.FAffiche)
-        aPanneau.FAffiche(aVisible);
-    else
-        aPanneau.FWidget->setVisible(aVisible);
+    switch (aOnglet) {
+    case TOnglet::planningHebdomadaire:
+        return FPanneauPlanningHebdomadaire;
+    case TOnglet::semainier:
+        return FPanneauSemainier;
+    case TOnglet::tableauDeBordAED:
+        return FTableauDeBordAED;
+    case TOnglet::tableauDeBordPostes:
+        break;
+    }
+    return FTableauDeBordPostes;
 }
 
-void TFormPrincipale::miseAJourEtatPlanningHebdomadaire(bool aVisible)
+void TFormPrincipale::construitPanneauOnglet(TOnglet aOnglet, TVisibilite aVisibilite)
+{
+    TPanneauOnglet &panneau = panneauOnglet(aOnglet);
+    if (panneau.existe())
+        return;
+    const auto indice = static_cast<std::size_t>(indiceOnglet(aOnglet));
+    QWidget *page = FPages[indice];
+    panneau = CONSTRUCTEURS_ONGLETS[indice](page, contextePanneaux());
+    if (!panneau.existe())
+        return;
+    page->layout()->addWidget(panneau.FWidget);
+    const bool visible = aVisibilite == TVisibilite::visible;
+    if (panneau.FAffiche)
+        panneau.FAffiche(visible);
+    else
+        panneau.FWidget->setVisible(visible);
+}
+
+void TFormPrincipale::miseAJourEtatPlanningHebdomadaire(TVisibilite aVisibilite)
 {
     if (preconditionsPanneaux())
-        construitPanneauOnglet(ONGLET_PLANNING_HEBDOMADAIRE, FPanneauPlanningHebdomadaire,
-                               &creePanneauPlanningHebdomadaire, aVisible);
+        construitPanneauOnglet(TOnglet::planningHebdomadaire, aVisibilite);
 }
 
-void TFormPrincipale::miseAJourEtatPanneauCreerSemainier(bool aVisible)
+void TFormPrincipale::miseAJourEtatPanneauCreerSemainier(TVisibilite aVisibilite)
 {
     if (!preconditionsPanneaux() || !FPanneauPlanningHebdomadaire.existe())
         return;
-    TAnneeScolaire *annee = FDonnees->anneeScolaire();
+    TAnneeScolaire *annee = donnees()->anneeScolaire();
     if (!annee->semainierCree()) {
         if (!FPanneauCreerSemainier)
             FPanneauCreerSemainier = new TFrameCreerSemainier(
                 FPnlAffichage, *annee,
                 [this](qint64 aId, QDate aDebut, QDate aFin) { callbackCreationSemainier(aId, aDebut, aFin); },
-                aVisible);
-        FPanneauCreerSemainier->setConfirmation([this](const QString &aTexte) { return confirme(aTexte); });
+                aVisibilite == TVisibilite::visible);
+        FPanneauCreerSemainier->setConfirmation([this](const QString &aTexte) { return FContexte.confirme(aTexte); });
         FPanneauCreerSemainier->setEnabled(!visionneuse());
         return;
     }
     libereDiffere(FPanneauCreerSemainier);
-    construitPanneauOnglet(ONGLET_SEMAINIER, FPanneauSemainier, &creePanneauSemainier, aVisible);
+    construitPanneauOnglet(TOnglet::semainier, aVisibilite);
 }
 
-void TFormPrincipale::miseAJourEtatTableauDeBordPostes(bool aVisible)
+void TFormPrincipale::miseAJourEtatTableauDeBord(TOnglet aOnglet, TVisibilite aVisibilite)
 {
-    if (FDonnees && FDonnees->anneeScolaire())
-        construitPanneauOnglet(ONGLET_TABLEAU_DE_BORD_POSTES, FTableauDeBordPostes, &creeTableauDeBordPostes, aVisible);
+    if (donnees() && donnees()->anneeScolaire())
+        construitPanneauOnglet(aOnglet, aVisibilite);
 }
 
-void TFormPrincipale::miseAJourEtatTableauDeBordAED(bool aVisible)
-{
-    if (FDonnees && FDonnees->anneeScolaire())
-        construitPanneauOnglet(ONGLET_TABLEAU_DE_BORD_AED, FTableauDeBordAED, &creeTableauDeBordAED, aVisible);
-}
-
-void TFormPrincipale::libereMemoireGUI(bool aLibererPanneauCreationAnneeScolaire)
+void TFormPrincipale::libereMemoireGUI()
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.libereMemoireGUI");
-    if (aLibererPanneauCreationAnneeScolaire) {
-        libereDiffere(FPanneauCreationAnneeScolaire);
-        FPanneauCreationAnneeScolaire = nullptr;
-    } else if (FPanneauCreationAnneeScolaire) {
-        FPanneauCreationAnneeScolaire->hide();
+    for (QPointer<TPanelAssistantDemarrage> *p : {&FPanneauCreationAnneeScolaire, &FPanneauAssistantDemarrage}) {
+        libereDiffere(*p);
+        *p = nullptr;
     }
     libereDiffere(FPanneauErreurDemarrage);
     FPanneauErreurDemarrage = nullptr;
     libereDiffere(FPanneauIdentite);
     FPanneauIdentite = nullptr;
-    libereDiffere(FPanneauAssistantDemarrage);
-    FPanneauAssistantDemarrage = nullptr;
     libereDiffere(FPanneauApresAssistantDemarrage);
     FPanneauApresAssistantDemarrage = nullptr;
     libereDiffere(FPanneauConsultationSansAnnee);
@@ -511,17 +396,132 @@ void TFormPrincipale::libereMemoireGUI(bool aLibererPanneauCreationAnneeScolaire
     libere(FTableauDeBordAED);
 }
 
+bool TFormPrincipale::miseAJourPanneauErreurDemarrage()
+{
+    if (FContexte.modeNormal()) {
+        if (FPanneauErreurDemarrage)
+            FPanneauErreurDemarrage->hide();
+        return false;
+    }
+    if (!FPanneauErreurDemarrage)
+        FPanneauErreurDemarrage = new TPanelErreurDemarrage(
+            FPnlAffichage, [this] { FMenus->ouvreRestaurationFichierDonnees(); },
+            [this](bool) { callbackEffacementFichierDonnees(); }, FContexte.FPenseBete.FFormatNonPrisEnCharge);
+    FPanneauErreurDemarrage->show();
+    montrePnlAffichage();
+    // Nothing to save, nothing to ask when closing.
+    FContexte.FPenseBete.FForcerFermetureProgramme = true;
+    return true;
+}
+
+TPanelAssistantDemarrage::TOuvreursEtapes TFormPrincipale::ouvreursEtapes(TAssistant aAssistant)
+{
+    const bool nouvelleAnnee = aAssistant == TAssistant::nouvelleAnnee;
+    // Steps 1 to 4 open the panel's own screens; 5 (posts) and 6 (team) are given here.
+    TPanelAssistantDemarrage::TOuvreursEtapes ouvreurs;
+    ouvreurs[4] = [this, nouvelleAnnee](TAssistantDemarrage &a) {
+        TDonneesProgramme &d = *donnees();
+        const TAnneeScolaire *active = nouvelleAnnee ? std::as_const(d).anneeScolaire() : nullptr;
+        const QStringList tous = d.renvoieTousLesIntitulesPostes();
+        return afficheEcran09CreerPostesVieScolaire(
+            this, &d.theme(), *dispatcher(), d.actionsCollector(), a, active ? &active->listeDesPostes() : nullptr,
+            tous.isEmpty() ? nullptr : &tous, &FContexte.commandLine(),
+            d.parametresApplication().autres()->afficherMessageAvantOuvrirEcranMisAEchelle());
+    };
+    ouvreurs[5] = [this, nouvelleAnnee](TAssistantDemarrage &a) {
+        TDonneesProgramme &d = *donnees();
+        return afficheEcran10CreerEquipe(this, &d.theme(), *dispatcher(), d.actionsCollector(), a, nouvelleAnnee,
+                                         &d.informationsReserve(), &FContexte.commandLine());
+    };
+    return ouvreurs;
+}
+
+bool TFormPrincipale::miseAJourPanneauNouvelleAnneeScolaire()
+{
+    TDonneesProgramme *d = donnees();
+    if (FContexte.creationAnneeScolaireAffichee() && d->assistantNouvelleAnneeScolaire()) {
+        if (!FPanneauCreationAnneeScolaire) {
+            FPanneauCreationAnneeScolaire = new TPanelAssistantDemarrage(
+                FPnlAffichage, this, *dispatcher(), d->actionsCollector(), *d, &FContexte.commandLine(),
+                ouvreursEtapes(TAssistant::nouvelleAnnee), [this] { callbackValidationCreationNouvelleAnneeScolaire(); },
+                [this] { callbackAbandonCreationNouvelleAnneeScolaire(); });
+        }
+        FPanneauCreationAnneeScolaire->show();
+        montrePnlAffichage();
+        return true;
+    }
+    if (FPanneauCreationAnneeScolaire)
+        FPanneauCreationAnneeScolaire->hide();
+    return false;
+}
+
+bool TFormPrincipale::miseAJourPanneauAssistantDemarrage(TVisibilite aVisibilite)
+{
+    TDonneesProgramme *d = donnees();
+    if (!d)
+        return false;
+    TAssistantDemarrage *assistant = d->assistantDemarrage();
+    if (visionneuse() && (!assistant || !assistant->valide())) {
+        // A viewer can neither fill in the set-up nor save it: it says there is no year yet.
+        if (!FPanneauConsultationSansAnnee)
+            FPanneauConsultationSansAnnee = new TPanelConsultationSansAnneeScolaire(
+                FPnlAffichage, [this] { FDemarrageFenetre->rechargeDonnees(); });
+        FPanneauConsultationSansAnnee->show();
+        montrePnlAffichage();
+        return true;
+    }
+    libereDiffere(FPanneauConsultationSansAnnee);
+    if (!assistant) {
+        // A new data file: the school's identity comes first, then the wizard.
+        if (!FPanneauIdentite)
+            FPanneauIdentite =
+                new TPanelIdentiteEtablissement(FPnlAffichage, [this](const TIdentiteEtablissement &aIdentite) {
+                    callbackValidationIdentite(aIdentite);
+                });
+        FPanneauIdentite->show();
+        montrePnlAffichage();
+        return true;
+    }
+    libereDiffere(FPanneauIdentite);
+    if (!assistant->valide()) {
+        if (!FPanneauAssistantDemarrage)
+            FPanneauAssistantDemarrage = new TPanelAssistantDemarrage(
+                FPnlAffichage, this, *dispatcher(), d->actionsCollector(), *d, &FContexte.commandLine(),
+                ouvreursEtapes(TAssistant::premiereAnnee), [this] { callbackValidationAssistantDemarrage(); });
+        FPanneauAssistantDemarrage->show();
+        montrePnlAffichage();
+        return true;
+    }
+    if (FPanneauAssistantDemarrage)
+        FPanneauAssistantDemarrage->hide();
+    if (!FContexte.messageApresAssistantAffiche()) {
+        if (FPanneauApresAssistantDemarrage)
+            FPanneauApresAssistantDemarrage->hide();
+        return false;
+    }
+    const bool visible = aVisibilite == TVisibilite::visible;
+    if (!FPanneauApresAssistantDemarrage)
+        FPanneauApresAssistantDemarrage = new TPanelApresAssistantDemarrage(
+            FPnlAffichage, this, [this] { callbackPanneauInformationsApresAssistantDemarrage(); }, visible);
+    FPanneauApresAssistantDemarrage->setVisible(visible);
+    montrePnlAffichage();
+    return true;
+}
+
+// --- The tabs ---------------------------------------------------------------------------
+
 void TFormPrincipale::miseAJourPositionOnglets()
 {
-    if (!FDonnees)
+    const TDonneesProgramme *d = donnees();
+    if (!d)
         return;
-    const bool textes = FDonnees->parametresApplication().autres()->afficherTexteOnglets();
-    for (int i = 0; i < NOMBRE_ONGLETS; ++i) {
+    const bool textes = d->parametresApplication().autres()->afficherTexteOnglets();
+    for (std::size_t i = 0; i < CAPTIONS_ONGLETS.size(); ++i) {
         const QString caption = QString::fromUtf8(CAPTIONS_ONGLETS[i]);
-        FOnglets->setTabText(i, textes ? caption : QString());
-        FOnglets->setTabToolTip(i, textes ? QString() : caption);
+        FOnglets->setTabText(static_cast<int>(i), textes ? caption : QString());
+        FOnglets->setTabToolTip(static_cast<int>(i), textes ? QString() : caption);
     }
-    switch (FDonnees->parametresApplication().autres()->positionOnglets()) {
+    switch (d->parametresApplication().autres()->positionOnglets()) {
     case TAlign::alBottom:
         FOnglets->setShape(QTabBar::RoundedSouth);
         break;
@@ -537,74 +537,51 @@ void TFormPrincipale::miseAJourPositionOnglets()
     }
 }
 
-void TFormPrincipale::miseAJourAffichageOnglets(int aIndiceOnglet)
+void TFormPrincipale::miseAJourAffichageOnglets(std::optional<TOnglet> aOnglet)
 {
-    const TAssistantDemarrage *assistant = FDonnees ? FDonnees->assistantDemarrage() : nullptr;
-    FPenseBete.FOngletsAffichables = estModeNormal(FPenseBete.FModeFonctionnement) && assistant &&
-                                     assistant->valide() && !messageApresAssistantAffiche() &&
-                                     !creationAnneeScolaireAffichee() && FDonnees->anneeScolaire();
-    const bool affichables = FPenseBete.FOngletsAffichables;
-    FOnglets->setVisible(affichables && !FPenseBete.FMasquerOnglets);
+    TDonneesProgramme *d = donnees();
+    TPenseBeteFenetrePrincipale &penseBete = FContexte.FPenseBete;
+    const TAssistantDemarrage *assistant = d ? d->assistantDemarrage() : nullptr;
+    penseBete.FOngletsAffichables = FContexte.modeNormal() && assistant && assistant->valide() &&
+                                    !FContexte.messageApresAssistantAffiche() &&
+                                    !FContexte.creationAnneeScolaireAffichee() && d->anneeScolaire();
+    const bool affichables = penseBete.FOngletsAffichables;
+    FOnglets->setVisible(affichables && !penseBete.FMasquerOnglets);
     miseAJourPositionOnglets();
-    if (affichables && aIndiceOnglet >= 0 && aIndiceOnglet < NOMBRE_ONGLETS) {
+    if (affichables && aOnglet) {
         const QSignalBlocker bloqueur(FOnglets);
-        FOnglets->setCurrentIndex(aIndiceOnglet);
+        FOnglets->setCurrentIndex(indiceOnglet(*aOnglet));
         // Silent: the next change is recorded from this tab.
-        FOnglets->setProperty("ancienIndex", aIndiceOnglet);
+        FOnglets->setProperty("ancienIndex", indiceOnglet(*aOnglet));
     }
-    if (!affichables)
+    const std::optional<TOnglet> onglet = ongletCourant();
+    if (!affichables || !onglet)
         return;
-    const int t = FOnglets->currentIndex();
-    switch (t) {
-    case ONGLET_PLANNING_HEBDOMADAIRE:
-        miseAJourEtatPlanningHebdomadaire(true);
-        break;
-    case ONGLET_SEMAINIER:
-        miseAJourEtatPanneauCreerSemainier(true);
-        break;
-    case ONGLET_TABLEAU_DE_BORD_AED:
-        miseAJourEtatTableauDeBordAED(true);
-        break;
-    case ONGLET_TABLEAU_DE_BORD_POSTES:
-        miseAJourEtatTableauDeBordPostes(true);
-        break;
-    default:
-        break;
-    }
-    const bool semainierCree = FDonnees->anneeScolaire()->semainierCree();
+    if (*onglet == TOnglet::semainier)
+        miseAJourEtatPanneauCreerSemainier(TVisibilite::visible);
+    else if (*onglet == TOnglet::planningHebdomadaire)
+        miseAJourEtatPlanningHebdomadaire(TVisibilite::visible);
+    else
+        miseAJourEtatTableauDeBord(*onglet, TVisibilite::visible);
+    const bool semainierCree = d->anneeScolaire()->semainierCree();
     if (FPanneauCreerSemainier) {
-        const bool visible = t == ONGLET_SEMAINIER && !semainierCree;
+        const bool visible = *onglet == TOnglet::semainier && !semainierCree;
         FPanneauCreerSemainier->setVisible(visible);
         if (visible)
-            montrePnlAffichage(true);
+            montrePnlAffichage();
     }
-    const auto montre = [this](int aOnglet, TPanneauOnglet &aPanneau) {
-        if (!aPanneau.existe())
-            return;
-        if (aPanneau.FAffiche)
-            aPanneau.FAffiche(true);
-        else
-            aPanneau.FWidget->show();
-        affichePage(FPages[static_cast<std::size_t>(aOnglet)]);
-        if (aPanneau.FRetaille)
-            aPanneau.FRetaille();
-    };
-    switch (t) {
-    case ONGLET_PLANNING_HEBDOMADAIRE:
-        montre(t, FPanneauPlanningHebdomadaire);
-        break;
-    case ONGLET_SEMAINIER:
-        if (!FPanneauCreerSemainier || semainierCree)
-            montre(t, FPanneauSemainier);
-        break;
-    case ONGLET_TABLEAU_DE_BORD_AED:
-        montre(t, FTableauDeBordAED);
-        break;
-    case ONGLET_TABLEAU_DE_BORD_POSTES:
-        montre(t, FTableauDeBordPostes);
-        break;
-    default:
-        break;
+    // The board-creation panel stands in for the board until the board exists.
+    if (*onglet != TOnglet::semainier || !FPanneauCreerSemainier || semainierCree) {
+        TPanneauOnglet &panneau = panneauOnglet(*onglet);
+        if (panneau.existe()) {
+            if (panneau.FAffiche)
+                panneau.FAffiche(true);
+            else
+                panneau.FWidget->show();
+            affichePage(FPages[static_cast<std::size_t>(indiceOnglet(*onglet))]);
+            if (panneau.FRetaille)
+                panneau.FRetaille();
+        }
     }
     for (TPanneauOnglet *p : {&FPanneauSemainier, &FPanneauPlanningHebdomadaire})
         if (p->existe() && p->FChangementOnglet)
@@ -613,11 +590,10 @@ void TFormPrincipale::miseAJourAffichageOnglets(int aIndiceOnglet)
 
 void TFormPrincipale::changementOnglet(int aNouveauIndex)
 {
-    if (FDonnees)
-        FDonnees->actionsCollector().actionPriveeChangementOnglet(FOnglets->property("ancienIndex").toInt(),
-                                                                  aNouveauIndex);
+    if (TActionsCollector *journal = FContexte.journal())
+        journal->actionPriveeChangementOnglet(FOnglets->property("ancienIndex").toInt(), aNouveauIndex);
     FOnglets->setProperty("ancienIndex", aNouveauIndex);
-    miseAJourAffichageOnglets(-1);
+    miseAJourAffichageOnglets(std::nullopt);
     miseAJourStatusBar();
     centrerTout();
 }
@@ -632,8 +608,8 @@ void TFormPrincipale::centrerTout()
 
 void TFormPrincipale::redessineSemainier()
 {
-    if (FPanneauSemainier.existe() && FOnglets->currentIndex() == ONGLET_SEMAINIER &&
-        FPile->currentWidget() == FPages[ONGLET_SEMAINIER]) {
+    const QWidget *page = FPages[static_cast<std::size_t>(indiceOnglet(TOnglet::semainier))];
+    if (FPanneauSemainier.existe() && ongletCourant() == TOnglet::semainier && FPile->currentWidget() == page) {
         if (FPanneauSemainier.FRedessine)
             FPanneauSemainier.FRedessine();
         else
@@ -644,18 +620,18 @@ void TFormPrincipale::redessineSemainier()
 void TFormPrincipale::miseAJourStatusBar(const QString &aAutreInformation)
 {
     TInfosVuesBarreStatut vues;
-    const int onglet = FOnglets->currentIndex();
     if (FPanneauPlanningHebdomadaire.existe()) {
         vues.FPanneauPlanningHebdomadaire = true;
         if (FPanneauPlanningHebdomadaire.FInfosBarreStatut)
             FPanneauPlanningHebdomadaire.FInfosBarreStatut(vues);
     }
-    if (FPanneauSemainier.existe() && FPile->currentWidget() == FPages[ONGLET_SEMAINIER]) {
+    if (FPanneauSemainier.existe() &&
+        FPile->currentWidget() == FPages[static_cast<std::size_t>(indiceOnglet(TOnglet::semainier))]) {
         vues.FSemainierVisible = true;
         if (FPanneauSemainier.FInfosBarreStatut)
             FPanneauSemainier.FInfosBarreStatut(vues);
     }
-    const auto contenu = contenuBarreStatut(FDonnees.get(), onglet, vues, aAutreInformation);
+    const auto contenu = contenuBarreStatut(donnees(), FOnglets->currentIndex(), vues, aAutreInformation);
     statusBar()->setVisible(contenu.has_value());
     if (!contenu)
         return;
@@ -668,6 +644,148 @@ void TFormPrincipale::miseAJourStatusBar(const QString &aAutreInformation)
     }
 }
 
+// --- Callbacks of the panels -----------------------------------------------------------
+
+void TFormPrincipale::callbackValidationIdentite(const TIdentiteEtablissement &aIdentite)
+{
+    if (!donnees())
+        return;
+    donnees()->initialiseAssistantDemarrage(aIdentite);
+    FFermeture->sauveFinAssistant();
+    miseAJourGUI(TAffichageProgression::sans, QStringLiteral("Merci de patienter ..."), std::nullopt);
+}
+
+void TFormPrincipale::callbackValidationAssistantDemarrage()
+{
+    TDonneesProgramme *d = donnees();
+    if (!d || !d->appliqueAssistantDemarrage())
+        return;
+    d->actionsCollector().actionAssistantValide(true);
+    FFermeture->sauveFinAssistant();
+    // The panel runs this routine: it goes once the routine has returned.
+    libereDiffere(FPanneauAssistantDemarrage);
+    FPanneauAssistantDemarrage = nullptr;
+    miseAJourGUI(TAffichageProgression::sans, QStringLiteral("Merci de patienter ..."), std::nullopt);
+    FMenus->miseAJourSousMenuAnneesScolaires();
+}
+
+void TFormPrincipale::callbackPanneauInformationsApresAssistantDemarrage()
+{
+    TDonneesProgramme *d = donnees();
+    if (!d || !d->assistantDemarrage())
+        return;
+    if (FPanneauApresAssistantDemarrage)
+        FPanneauApresAssistantDemarrage->hide();
+    d->assistantDemarrage()->setAfficherMessageInformationsApresValidation(false);
+    d->actionsCollector().actionMasquerMessageInformationsApresAssistant();
+    miseAJourGUI(TAffichageProgression::sans,
+                 QStringLiteral("Création de l'année scolaire %1 ... merci de patienter")
+                     .arg(TAnneeScolaire::chaine(d->assistantDemarrage()->anneeDebutAnneeScolaire())),
+                 std::nullopt);
+}
+
+void TFormPrincipale::callbackValidationCreationNouvelleAnneeScolaire()
+{
+    TDonneesProgramme *d = donnees();
+    if (!d || !d->appliqueNouvelleAnneeScolaire())
+        return;
+    TAnneeScolaire *annee = d->anneeScolaire();
+    const QString texte = annee ? annee->chaine() : QString();
+    d->actionsCollector().actionAjouterAnneeScolaire(texte);
+    d->actionsCollector().actionActiverAnneeScolaire(texte);
+    FFermeture->sauveFinAssistant();
+    FOnglets->setVisible(false);
+    libereMemoireGUI();
+    miseAJourGUI(TAffichageProgression::avec,
+                 QStringLiteral("Création de la nouvelle année scolaire %1 ... merci de patienter").arg(texte),
+                 std::nullopt);
+    FMenus->miseAJourSousMenuAnneesScolaires();
+}
+
+void TFormPrincipale::callbackAbandonCreationNouvelleAnneeScolaire()
+{
+    TDonneesProgramme *d = donnees();
+    if (!d || !d->listeAnneesScolaires())
+        return;
+    d->actionsCollector().actionAssistantNouvelleAnneeScolaireAbandonne();
+    d->annuleCreationNouvelleAnneeScolaire();
+    libereMemoireGUI();
+    const TAnneeScolaire *annee = d->anneeScolaire();
+    miseAJourGUI(TAffichageProgression::avec,
+                 QStringLiteral("Lecture des données de l'année scolaire %1 ... merci de patienter")
+                     .arg(annee ? annee->chaine() : QString()),
+                 std::nullopt);
+}
+
+void TFormPrincipale::callbackCreationSemainier(qint64 aPlanningId, QDate aDateDebut, QDate aDateFin)
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.callbackCreationSemainier");
+    TAnneeScolaire *annee = donnees() ? donnees()->anneeScolaire() : nullptr;
+    if (!annee || visionneuse())
+        return;
+    const TPlanningHebdomadaire *planning = annee->renvoiePlanningHebdomadaireParId(aPlanningId);
+    if (!planning)
+        return;
+    ZK_TRACE(u"On masque le panneau de création du semainier");
+    if (FPanneauCreerSemainier)
+        FPanneauCreerSemainier->hide();
+    ZK_TRACE(u"On crée le semainier");
+    annee->initialiseSemainier(this, annee->equipe(), aPlanningId, aDateDebut, aDateFin);
+    ZK_TRACE(u"On crée le panel du semainier");
+    construitPanneauOnglet(TOnglet::semainier, TVisibilite::visible);
+    ZK_TRACE(u"On appelle le dispatcher");
+    dispatcher()->apresCreationSemainier(*planning, zk::enTDateTime(aDateDebut), zk::enTDateTime(aDateFin));
+    miseAJourAffichageOnglets(std::nullopt);
+    ZK_TRACE(u"On met à jour la barre de status");
+    miseAJourStatusBar();
+    // The panel that called is freed once its routine has returned.
+    ZK_TRACE(u"On poste le message __WM_SUPPRIMER_PANNEAU_CREER_SEMAINIER__");
+    libereDiffere(FPanneauCreerSemainier);
+    FPanneauCreerSemainier = nullptr;
+}
+
+void TFormPrincipale::callbackSuppressionSemainier()
+{
+    TAnneeScolaire *annee = donnees() ? donnees()->anneeScolaire() : nullptr;
+    if (!annee || !annee->semainierCree() || visionneuse())
+        return;
+    if (!FContexte.confirme(QStringLiteral("Voulez-vous supprimer votre semainier de travail (Une deuxième "
+                                           "confirmation sera demandée)\u00A0?")) ||
+        !FContexte.confirme(QStringLiteral("Voulez-vous VRAIMENT supprimer votre semainier de travail\u00A0?")))
+        return;
+    if (FPanneauSemainier.existe())
+        FPanneauSemainier.FWidget->hide();
+    annee->supprimeSemainier();
+    dispatcher()->apresSuppressionSemainier();
+    // The board panel that asked goes once its routine has returned.
+    libereDiffere(FPanneauSemainier.FWidget);
+    FPanneauSemainier = TPanneauOnglet();
+    miseAJourGUI(TAffichageProgression::sans, QStringLiteral("Merci de patienter ..."), std::nullopt);
+}
+
+void TFormPrincipale::callbackRepartition(bool aHorizontale)
+{
+    if (!donnees())
+        return;
+    const TParametresApplicationPlanningHebdomadaire *p = donnees()->parametresApplication().planningHebdomadaire();
+    if (aHorizontale)
+        zk::placeDansMoitieHauteOuBasse(this, !p->repartitionHorizontaleFenetrePrincipaleEnHaut());
+    else
+        zk::placeDansMoitieGaucheOuDroite(this, !p->repartitionVerticaleFenetrePrincipaleAGauche());
+}
+
+void TFormPrincipale::callbackEffacementFichierDonnees()
+{
+    if (visionneuse() || !FContexte.FPenseBete.FFormatNonPrisEnCharge.isEmpty())
+        return;
+    if (!FContexte.confirme(QStringLiteral("Effacer le fichier de données illisible et redémarrer le programme\u00A0? "
+                                           "(deuxième confirmation à suivre)")) ||
+        !FContexte.confirme(QStringLiteral("Vraiment effacer le fichier de données illisible et redémarrer\u00A0? "
+                                           "Toutes vos données seront perdues.")))
+        return;
+    FFermeture->effacerFichierDeDonneesEtRedemarrer();
+}
+
 // --- Listeners -------------------------------------------------------------------------
 
 void TFormPrincipale::onMessageDonneesModifiees()
@@ -678,15 +796,29 @@ void TFormPrincipale::onMessageDonneesModifiees()
         Qt::QueuedConnection);
 }
 
+void TFormPrincipale::creerThreadSauvegardeAutomatique()
+{
+    FFermeture->creerThreadSauvegardeAutomatique();
+}
+
+void TFormPrincipale::tuerThreadSauvegardeAutomatique()
+{
+    FFermeture->tuerThreadSauvegardeAutomatique();
+}
+
+void TFormPrincipale::sauvegardeFichierDeDonneesExistant()
+{
+    FFermeture->sauvegardeFichierDeDonneesExistant();
+}
+
 void TFormPrincipale::I_initialiseProgression(int aNombreEtapes, const QString &aMessageInformations)
 {
     if (!FPanneauProgression) {
-        montrePnlAffichage(true);
+        montrePnlAffichage();
         FPanneauProgression = new TFrameProgression(FPnlAffichage, aNombreEtapes, aMessageInformations);
     }
     FOnglets->setEnabled(false);
-    for (QMenu *m : {FMenuFichier, FMenuAide, FMenuAnneeScolaire})
-        m->menuAction()->setEnabled(false);
+    FMenus->suspend();
 }
 
 void TFormPrincipale::I_avancementProgression()
@@ -699,26 +831,26 @@ void TFormPrincipale::I_termineProgression()
 {
     delete FPanneauProgression.data();
     FOnglets->setEnabled(true);
-    for (QMenu *m : {FMenuFichier, FMenuAide, FMenuAnneeScolaire})
-        m->menuAction()->setEnabled(true);
+    FMenus->reprend();
 }
 
 void TFormPrincipale::I_miseAJourParametres(TSetParametresApplication aSetParametres,
                                             TSetDetailChangementParametresApplication aDetailChangementParametres)
 {
     Q_UNUSED(aDetailChangementParametres);
-    if (!aSetParametres.contient(TCategoriesParametresApplication::tcpAutres) || !FDonnees)
+    TDonneesProgramme *d = donnees();
+    if (!aSetParametres.contient(TCategoriesParametresApplication::tcpAutres) || !d)
         return;
-    const TParametresApplicationAutres &autres = *FDonnees->parametresApplication().autres();
-    FDonnees->actionsCollector().miseAJourParametresCollecte(autres.collecterActions(),
-                                                             autres.nombreMaximumActionsCollectees());
+    const TParametresApplicationAutres &autres = *d->parametresApplication().autres();
+    d->actionsCollector().miseAJourParametresCollecte(autres.collecterActions(),
+                                                      autres.nombreMaximumActionsCollectees());
     miseAJourPositionOnglets();
     if (autres.activerSauvegardeAutomatique()) {
-        if (!FThreadSauvegardeAutomatique ||
-            FThreadSauvegardeAutomatique->frequenceEnMinutes() != autres.frequenceSauvegardeAutomatiqueEnMinutes())
-            creerThreadSauvegardeAutomatique();
+        const TSauvegardeAutomatique *thread = FFermeture->threadSauvegardeAutomatique();
+        if (!thread || thread->frequenceEnMinutes() != autres.frequenceSauvegardeAutomatiqueEnMinutes())
+            FFermeture->creerThreadSauvegardeAutomatique();
     } else {
-        tuerThreadSauvegardeAutomatique();
+        FFermeture->tuerThreadSauvegardeAutomatique();
     }
 }
 
@@ -729,7 +861,7 @@ void TFormPrincipale::I_miseAJourStatusBar(const QString &aAutreInformation)
 
 void TFormPrincipale::I_apresAjoutPlanningHebdomadaire(qint64 aId)
 {
-    const TAnneeScolaire *annee = FDonnees ? FDonnees->anneeScolaire() : nullptr;
+    const TAnneeScolaire *annee = donnees() ? donnees()->anneeScolaire() : nullptr;
     const TPlanningHebdomadaire *planning = annee ? annee->renvoiePlanningHebdomadaireParId(aId) : nullptr;
     if (!planning)
         return;
@@ -741,7 +873,7 @@ void TFormPrincipale::I_apresAjoutPlanningHebdomadaire(qint64 aId)
 void TFormPrincipale::I_apresSuppressionPlanningHebdomadaire(qint64 aId)
 {
     Q_UNUSED(aId);
-    const TAnneeScolaire *annee = FDonnees ? FDonnees->anneeScolaire() : nullptr;
+    const TAnneeScolaire *annee = donnees() ? donnees()->anneeScolaire() : nullptr;
     const TPlanningHebdomadaire *actif = annee ? annee->renvoiePlanningHebdomadaireActif() : nullptr;
     if (actif && FPanneauCreerSemainier && !annee->semainierCree())
         FPanneauCreerSemainier->renseigneComboBox(actif->intitule());
@@ -752,7 +884,7 @@ void TFormPrincipale::I_apresRenommagePlanningHebdomadaire(qint64 aId, const QSt
                                                            const QString &aNouvelIntitule)
 {
     Q_UNUSED(aAncienIntitule);
-    const TAnneeScolaire *annee = FDonnees ? FDonnees->anneeScolaire() : nullptr;
+    const TAnneeScolaire *annee = donnees() ? donnees()->anneeScolaire() : nullptr;
     if (!annee || !annee->renvoiePlanningHebdomadaireParId(aId))
         return;
     miseAJourStatusBar();
@@ -777,7 +909,7 @@ void TFormPrincipale::I_miseAJourPlanningHebdomadaireDetache(qint64 aId)
     Q_UNUSED(aId);
 }
 
-// --- Keys, size, placement -------------------------------------------------------------
+// --- Keys, size, placement, showing, closing -------------------------------------------
 
 bool TFormPrincipale::eventFilter(QObject *aObjet, QEvent *aEvent)
 {
@@ -802,37 +934,38 @@ bool TFormPrincipale::toucheFenetre(QKeyEvent *aEvent)
     if (texte.size() != 1)
         return false;
     const QChar c = texte.at(0);
-    const bool affichables = FPenseBete.FOngletsAffichables;
+    TPenseBeteFenetrePrincipale &penseBete = FContexte.FPenseBete;
+    const bool affichables = penseBete.FOngletsAffichables;
+    TActionsCollector *journal = FContexte.journal();
     bool gardee = false;
     if (c == QLatin1Char('k') || c == QLatin1Char('K')) {
         gardee = true;
         if (affichables) {
-            if (FDonnees)
-                FDonnees->actionsCollector().actionToucheRaccourci({QLatin1Char('K'), QLatin1Char('k')}, false);
-            callbackRaccourcisClavier(FOnglets->currentIndex());
+            if (journal)
+                journal->actionToucheRaccourci({QLatin1Char('K'), QLatin1Char('k')}, false);
+            FMenus->ouvreRaccourcisClavier(FOnglets->currentIndex());
         }
     } else if (c == QLatin1Char('o') || c == QLatin1Char('O')) {
         // The tab keys are the window's: the focused widget never gets them too.
         gardee = true;
-        FPenseBete.FMasquerOnglets = !FPenseBete.FMasquerOnglets;
-        miseAJourAffichageOnglets(-1);
-        if (FDonnees)
-            FDonnees->actionsCollector().actionToucheRaccourci({QLatin1Char('O'), QLatin1Char('o')}, false);
+        penseBete.FMasquerOnglets = !penseBete.FMasquerOnglets;
+        miseAJourAffichageOnglets(std::nullopt);
+        if (journal)
+            journal->actionToucheRaccourci({QLatin1Char('O'), QLatin1Char('o')}, false);
     } else if (c >= QLatin1Char('1') && c <= QLatin1Char('4')) {
         if (affichables) {
             gardee = true;
             FOnglets->setCurrentIndex(c.digitValue() - 1);
         }
     }
-    if (affichables) {
-        TPanneauOnglet *panneaux[NOMBRE_ONGLETS] = {&FPanneauPlanningHebdomadaire, &FPanneauSemainier,
-                                                    &FTableauDeBordAED, &FTableauDeBordPostes};
-        const int t = FOnglets->currentIndex();
+    const std::optional<TOnglet> onglet = ongletCourant();
+    if (affichables && onglet && !gardee) {
+        TPanneauOnglet &panneau = panneauOnglet(*onglet);
         // A panel that has the focus gets the key itself.
         QWidget *focus = QApplication::focusWidget();
-        if (t >= 0 && t < NOMBRE_ONGLETS && panneaux[t]->existe() && panneaux[t]->FTouche && !gardee &&
-            !(focus && (focus == panneaux[t]->FWidget || panneaux[t]->FWidget->isAncestorOf(focus))))
-            panneaux[t]->FTouche(aEvent);
+        if (panneau.existe() && panneau.FTouche &&
+            !(focus && (focus == panneau.FWidget || panneau.FWidget->isAncestorOf(focus))))
+            panneau.FTouche(aEvent);
     }
     return gardee;
 }
@@ -841,6 +974,20 @@ void TFormPrincipale::resizeEvent(QResizeEvent *aEvent)
 {
     QMainWindow::resizeEvent(aEvent);
     centrerTout();
+}
+
+void TFormPrincipale::showEvent(QShowEvent *aEvent)
+{
+    QMainWindow::showEvent(aEvent);
+    FDemarrageFenetre->fenetreAffichee();
+}
+
+void TFormPrincipale::closeEvent(QCloseEvent *aEvent)
+{
+    if (FFermeture->fermetureAutorisee())
+        aEvent->accept();
+    else
+        aEvent->ignore();
 }
 
 void TFormPrincipale::lectureFichierIni()
@@ -874,32 +1021,28 @@ TFormPrincipale::~TFormPrincipale()
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.FormDestroy");
     qApp->removeEventFilter(this);
-    if (commandLine().NoEurekaLog)
+    if (FContexte.commandLine().NoEurekaLog)
         fixeArretSurException({});
     // The threads are always stopped before the data go, whatever happens next.
-    attendSauvegardeDemarrage();
-    tuerThreadSauvegardeAutomatique();
+    FFermeture->attendSauvegardeDemarrage();
+    FFermeture->tuerThreadSauvegardeAutomatique();
     executeAvecGarde("TFormPrincipale.FormDestroy", [this] {
         // A window never closed (the application ended another way): a last try, traced.
-        if (!FPenseBete.FSortieTraitee && sauvegardeAttendue()) {
-            ZK_TRACE(u"On sauve le fichier de données sans fermeture de la fenêtre");
-            if (const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::avec))
-                ZK_TRACE(u"Echec de la dernière sauvegarde", *erreur);
-        }
-        if (!FPenseBete.FDemarrageRefuse)
+        FFermeture->derniereSauvegarde();
+        if (!FContexte.FPenseBete.FDemarrageRefuse)
             ecritureFichierIni();
     });
-    libereMemoireGUI(true);
-    if (FDispatcher)
-        FDispatcher->dereferenceObject(static_cast<IServicesFenetrePrincipale *>(this));
-    if (FDonnees)
-        FDonnees->actionsCollector().fixeServicesFenetrePrincipale(nullptr);
+    libereMemoireGUI();
+    if (FContexte.FDispatcher)
+        FContexte.FDispatcher->dereferenceObject(static_cast<IServicesFenetrePrincipale *>(this));
+    if (FContexte.FDonnees)
+        FContexte.FDonnees->actionsCollector().fixeServicesFenetrePrincipale(nullptr);
     // The panels and the update check that hold the data go before them.
     delete centralWidget();
-    FMiseAJourProgramme.reset();
-    FDonnees.reset();
-    FDispatcher.reset();
-    // The lock goes last (FDemarrage): another run may then take the data.
+    FDemarrageFenetre->libereMiseAJourProgramme();
+    FContexte.FDonnees.reset();
+    FContexte.FDispatcher.reset();
+    // The lock goes last (FContexte.FDemarrage): another run may then take the data.
 }
 
 } // namespace thrx

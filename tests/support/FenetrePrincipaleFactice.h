@@ -10,7 +10,10 @@
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
 #include "src/application/DemarrageProgramme.h"
+#include "src/application/DemarrageFenetrePrincipale.h"
 #include "src/application/FenetrePrincipale.h"
+#include "src/application/FermetureFenetrePrincipale.h"
+#include "src/application/MenusFenetrePrincipale.h"
 #include "tests/support/AnneeScolaireFactice.h"
 
 #include "zk/src/Exception.h"
@@ -84,8 +87,8 @@ inline std::unique_ptr<thrx::TFormPrincipale> lanceFenetrePrincipale(const QStri
     auto fenetre = std::make_unique<thrx::TFormPrincipale>(std::move(demarrage));
     // The offscreen screen is smaller than the program's minimum: a new data file (whose
     // settings ask for the alert) would stop the test on it. The tests of the alert put
-    // the program's opener back (ouvreursDemarrageParDefaut).
-    fenetre->ouvreursDemarrage().alerteResolution = [] {};
+    // the program's opener back (demarrage().ouvreursParDefaut).
+    fenetre->demarrage().ouvreurs().alerteResolution = [] {};
     return fenetre;
 }
 

@@ -131,9 +131,9 @@ TEST(ExecutionEnfant, Programme)
             fenetre->close();
         else if (aLigne == QStringLiteral("SAUVER"))
             thrx::executeAvecGarde("TFormPrincipale.menuItemSauverLesDonneesClick",
-                                   [&] { fenetre->sauverLesDonnees(); });
+                                   [&] { fenetre->menus().sauverLesDonnees(); });
         else if (aLigne == QStringLiteral("AUTOSAVE"))
-            fenetre->threadSauvegardeAutomatique()->fixePeriodeEnMillisecondes(20);
+            fenetre->fermeture().threadSauvegardeAutomatique()->fixePeriodeEnMillisecondes(20);
         else if (aLigne == QStringLiteral("PANNEAU"))
             dit(QStringLiteral("PANNEAU %1").arg(fenetre->panneauSauvegardeAutomatique()->isVisible() ? 1 : 0));
         else if (aLigne.startsWith(QStringLiteral("LIMITE ")))
@@ -172,7 +172,7 @@ TEST(ExecutionEnfant, Programme)
     const int code = thrx::executeProgramme(
         argumentsProgramme(dossier, options), thrx::TInitialisationLibrairie::sans, [&](TFormPrincipale &f) {
             fenetre = &f;
-            f.ouvreursDemarrage().alerteResolution = [] {};
+            f.demarrage().ouvreurs().alerteResolution = [] {};
             // The close asks nothing before it saves (the user's setting).
             if (f.donnees())
                 f.donnees()->parametresApplication().sortie()->setConfirmerSortieQuandSauvegardeAutomatique(false);
@@ -181,7 +181,7 @@ TEST(ExecutionEnfant, Programme)
                 f.donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
             }
             // Nothing else writes while a fault is laid on the files.
-            f.attendSauvegardeDemarrage();
+            f.fermeture().attendSauvegardeDemarrage();
             QTimer::singleShot(0, [] { dit(QStringLiteral("PRET")); });
         });
     dit(QStringLiteral("CODE %1").arg(code));
@@ -554,7 +554,7 @@ TEST_F(ArretsSysteme, BoitesDuDemarrageRepondentALaFermeture)
                 qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
             }
         });
-        f->afficheAvertissementVerrou();
+        f->demarrage().afficheAvertissementVerrou();
         EXPECT_TRUE(avertissement.vue());
     }
     EXPECT_FALSE(fermetureIgnoree);

@@ -476,7 +476,7 @@ TEST(LibellesAffiches, MenuAideAProposDeHoraxis)
     const testsupport::DossierTemporaire dossier;
     const QString donnees = testsupport::dossierDonneesFactice(dossier.racine());
     auto f = testsupport::lanceFenetrePrincipale(testsupport::argumentsProgramme(donnees));
-    f->attendSauvegardeDemarrage();
+    f->fermeture().attendSauvegardeDemarrage();
     const auto *item = f->findChild<QAction *>(QStringLiteral("menuItemAPropos"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("À propos de Horaxis"));

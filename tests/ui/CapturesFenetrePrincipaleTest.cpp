@@ -49,7 +49,7 @@ TEST(CapturesFenetrePrincipale, CreationDuSemainier)
     DossierTemporaire dossier;
     auto f = fenetreSur(dossier, fichierDonneesFactice(false));
     f->show();
-    f->onglets()->setCurrentIndex(thrx::ONGLET_SEMAINIER);
+    f->onglets()->setCurrentIndex(thrx::indiceOnglet(thrx::TOnglet::semainier));
     QApplication::processEvents();
     enregistre(*f, QStringLiteral("fenetre_principale_creation_semainier.png"));
 }

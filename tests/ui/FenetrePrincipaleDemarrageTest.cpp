@@ -82,7 +82,7 @@ protected:
     static void attendPremierAffichage(TFormPrincipale &f)
     {
         f.show();
-        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.premierAffichageFait(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return f.demarrage().premierAffichageFait(); }, 30000));
     }
 };
 
@@ -107,18 +107,18 @@ TEST_F(DemarrageFenetre, PremierAffichageOuvreChaqueEtapeUneFoisDansLOrdre)
         p.setNombreDemarrages(4);
     });
     auto f = lance();
-    TFormPrincipale::TOuvreursDemarrage programme = f->ouvreursDemarrageParDefaut();
+    thrx::TDemarrageFenetrePrincipale::TOuvreurs programme = f->demarrage().ouvreursParDefaut();
     QStringList etapes;
     const auto verificationLancee = [&f] {
-        return f->miseAJourProgramme() != nullptr && f->miseAJourProgramme()->verificationEnCours();
+        return f->demarrage().miseAJourProgramme() != nullptr && f->demarrage().miseAJourProgramme()->verificationEnCours();
     };
-    f->ouvreursDemarrage().avertissementVersion = [&](const QString &aMessage) { etapes << aMessage; };
-    f->ouvreursDemarrage().conseils = [&](thrx::TParametresApplicationDemarrage &aParametres) {
+    f->demarrage().ouvreurs().avertissementVersion = [&](const QString &aMessage) { etapes << aMessage; };
+    f->demarrage().ouvreurs().conseils = [&](thrx::TParametresApplicationDemarrage &aParametres) {
         etapes << (verificationLancee() ? QStringLiteral("conseils après la vérification")
                                         : QStringLiteral("conseils"));
         return programme.conseils(aParametres);
     };
-    f->ouvreursDemarrage().alerteResolution = [&] {
+    f->demarrage().ouvreurs().alerteResolution = [&] {
         etapes << (verificationLancee() ? QStringLiteral("alerte") : QStringLiteral("alerte sans vérification"));
         programme.alerteResolution();
     };
@@ -147,7 +147,7 @@ TEST_F(DemarrageFenetre, PremierAffichageOuvreChaqueEtapeUneFoisDansLOrdre)
     EXPECT_EQ(serveur.requetes(), QList<QByteArray>{QByteArrayLiteral("/download/version.release.inf")});
 
     // The interface built again in the same run (a year changed): nothing is offered again.
-    f->miseAJourGUI(false, QStringLiteral("Merci de patienter ..."), -1);
+    f->miseAJourGUI(thrx::TAffichageProgression::sans, QStringLiteral("Merci de patienter ..."), std::nullopt);
     EXPECT_FALSE(verificationLancee());
     QApplication::processEvents();
     EXPECT_EQ(etapes.size(), 2);
@@ -180,11 +180,11 @@ TEST_F(DemarrageFenetre, ReglagesEtPremiersDemarragesNOuvrentRien)
         });
         auto f = lance();
         int conseils = 0;
-        f->ouvreursDemarrage().conseils = [&](thrx::TParametresApplicationDemarrage &) { return ++conseils, false; };
+        f->demarrage().ouvreurs().conseils = [&](thrx::TParametresApplicationDemarrage &) { return ++conseils, false; };
         attendPremierAffichage(*f);
         EXPECT_EQ(conseils, 0);
-        ASSERT_NE(f->miseAJourProgramme(), nullptr);
-        EXPECT_FALSE(f->miseAJourProgramme()->verificationEnCours());
+        ASSERT_NE(f->demarrage().miseAJourProgramme(), nullptr);
+        EXPECT_FALSE(f->demarrage().miseAJourProgramme()->verificationEnCours());
         EXPECT_FALSE(f->penseBete().FAfficherConseilsDeDemarrage);
         f->close();
     }
@@ -211,7 +211,7 @@ TEST_F(DemarrageFenetre, FermetureRefuseePendantLaVerification)
     ecritDonnees();
     auto f = lance();
     attendPremierAffichage(*f);
-    thrx::TMiseAJourProgramme *miseAJour = f->miseAJourProgramme();
+    thrx::TMiseAJourProgramme *miseAJour = f->demarrage().miseAJourProgramme();
     ASSERT_NE(miseAJour, nullptr);
     std::promise<void> reponse;
     std::shared_future<void> attendue = reponse.get_future().share();
@@ -256,7 +256,7 @@ TEST_F(DemarrageFenetre, ConfirmationDeSortieEtSaCaseNePlusAfficher)
         auto f = lance();
         attendPremierAffichage(*f);
         QStringList cases;
-        f->setConfirmationAvecCase([&](const QString &aTexte, const QString &aTexteCase, bool &aCochee) {
+        f->fermeture().setConfirmationAvecCase([&](const QString &aTexte, const QString &aTexteCase, bool &aCochee) {
             FQuestions << aTexte;
             cases << aTexteCase;
             aCochee = c.cochee;
@@ -270,7 +270,7 @@ TEST_F(DemarrageFenetre, ConfirmationDeSortieEtSaCaseNePlusAfficher)
         EXPECT_EQ(f->donnees()->parametresApplication().sortie()->confirmerSortieQuandSauvegardeAutomatique(),
                   c.confirmerEnsuite);
         if (!c.reponse)
-            f->quitter(false);
+            f->fermeture().quitterSansSauver();
         f.reset();
         if (!c.reponse)
             continue;
@@ -278,7 +278,7 @@ TEST_F(DemarrageFenetre, ConfirmationDeSortieEtSaCaseNePlusAfficher)
         auto g = lance();
         EXPECT_EQ(g->donnees()->parametresApplication().sortie()->confirmerSortieQuandSauvegardeAutomatique(),
                   c.confirmerEnsuite);
-        g->quitter(false);
+        g->fermeture().quitterSansSauver();
     }
 }
 
@@ -362,7 +362,7 @@ TEST_F(DemarrageFenetre, AvertissementVerrouEtSonAide)
         }
     });
     pilote.start(10);
-    second->afficheAvertissementVerrou();
+    second->demarrage().afficheAvertissementVerrou();
     pilote.stop();
     EXPECT_EQ(ouvertures, 2);
     EXPECT_TRUE(boutons.contains(QStringLiteral("Voir l'aide en ligne sur ce message")));
@@ -371,7 +371,7 @@ TEST_F(DemarrageFenetre, AvertissementVerrouEtSonAide)
                                        QStringLiteral("message_avertissement_fichier_de_donnees_verrouille.php"))});
     second->close();
     second.reset();
-    premier->quitter(false);
+    premier->fermeture().quitterSansSauver();
 }
 
 // The developer information: the command line as started, every option with its alias, the
@@ -547,7 +547,7 @@ TEST_F(DemarrageFenetre, VerificationApresRechargementDesDonnees)
     auto premier = lance();
     auto f = lance({QStringLiteral("-Visionneuse")});
     attendPremierAffichage(*f);
-    thrx::TMiseAJourProgramme *miseAJour = f->miseAJourProgramme();
+    thrx::TMiseAJourProgramme *miseAJour = f->demarrage().miseAJourProgramme();
     ASSERT_NE(miseAJour, nullptr);
     miseAJour->verificateur().setRequete([](const QString &, zk::TVersionINF &aVersion, zk::TErreur &) {
         aVersion.majeure = 9;
@@ -569,7 +569,7 @@ TEST_F(DemarrageFenetre, VerificationApresRechargementDesDonnees)
     EXPECT_FALSE(f->donnees()->parametresApplication().demarrage()->verifierNouvelleVersion());
     f->close();
     f.reset();
-    premier->quitter(false);
+    premier->fermeture().quitterSansSauver();
 }
 
 } // namespace

@@ -67,7 +67,7 @@ protected:
     // The autosave starts once the start-up backup is done.
     static bool attendThreadSauvegarde(TFormPrincipale &f)
     {
-        return QTest::qWaitFor([&f] { return f.threadSauvegardeAutomatique() != nullptr; }, 60000);
+        return QTest::qWaitFor([&f] { return f.fermeture().threadSauvegardeAutomatique() != nullptr; }, 60000);
     }
     QString panneau(TFormPrincipale &f, int i) const
     {
@@ -91,7 +91,7 @@ TEST_F(FenetrePrincipaleTest, PremierDemarrageIdentitePuisAssistant)
     EXPECT_TRUE(f->panneauIdentite()->isVisible());
     EXPECT_FALSE(f->onglets()->isVisible());
     EXPECT_FALSE(f->menuBar()->actions().at(1)->isVisible()); // "Année scolaire": no year yet
-    EXPECT_NE(f->threadSauvegardeAutomatique(), nullptr);
+    EXPECT_NE(f->fermeture().threadSauvegardeAutomatique(), nullptr);
 
     thrx::TPanelIdentiteEtablissement &identite = *f->panneauIdentite();
     identite.cbbAcademie()->setCurrentIndex(identite.cbbAcademie()->findData(QStringLiteral("Lyon")));
@@ -479,12 +479,12 @@ TEST_F(FenetrePrincipaleTest, DeuxiemeLancementEnConsultation)
     EXPECT_EQ(second->windowTitle(), QStringLiteral("Horaxis [Mode consultation des données]"));
     EXPECT_TRUE(QFileInfo(second->nomFichierIni()).fileName().startsWith(QStringLiteral("v_")));
     EXPECT_FALSE(QFileInfo(premier->nomFichierIni()).fileName().startsWith(QStringLiteral("v_")));
-    EXPECT_EQ(second->threadSauvegardeAutomatique(), nullptr);
+    EXPECT_EQ(second->fermeture().threadSauvegardeAutomatique(), nullptr);
     EXPECT_FALSE(second->action(QStringLiteral("Quitter1"))->isVisible());
     EXPECT_TRUE(second->action(QStringLiteral("menuItemRechargerlefichierDeDonnees"))->isVisible());
     {
         ReponseMessage ok(QMessageBox::Ok);
-        second->afficheAvertissementVerrou();
+        second->demarrage().afficheAvertissementVerrou();
         EXPECT_TRUE(ok.vue());
     }
     // Changes in viewer mode are never written.
@@ -537,7 +537,7 @@ TEST_F(FenetrePrincipaleTest, FichierEndommageEtEffacement)
     // Erasing: both questions, the file gone, a restart with the original arguments.
     auto f = lance({QStringLiteral("-Actions")});
     f->show();
-    f->setRedemarreur([&redemarrage](const QStringList &aArguments) {
+    f->fermeture().setRedemarreur([&redemarrage](const QStringList &aArguments) {
         redemarrage = aArguments;
         return true;
     });
@@ -547,7 +547,7 @@ TEST_F(FenetrePrincipaleTest, FichierEndommageEtEffacement)
     EXPECT_TRUE(QFileInfo::exists(fichierDonnees()));
     FReponse = true;
     FQuestions.clear();
-    f->callbackEffacementFichierDonnees(true);
+    f->callbackEffacementFichierDonnees();
     EXPECT_EQ(FQuestions.size(), 2);
     EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
     EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees(), {QStringLiteral("-Actions")}));
@@ -560,7 +560,7 @@ TEST_F(FenetrePrincipaleTest, EffacementDepuisLeMenu)
     ecritFichierFactice();
     QStringList redemarrage;
     auto f = lance();
-    f->setRedemarreur([&redemarrage](const QStringList &aArguments) {
+    f->fermeture().setRedemarreur([&redemarrage](const QStringList &aArguments) {
         redemarrage = aArguments;
         return true;
     });

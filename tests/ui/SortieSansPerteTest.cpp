@@ -132,9 +132,9 @@ protected:
             FQuestions << aTexte;
             return aTexte.startsWith(QUESTION_SANS_ENREGISTRER) ? FReponseSansEnregistrer : true;
         });
-        f->setRedemarreur([](const QStringList &) { return true; });
+        f->fermeture().setRedemarreur([](const QStringList &) { return true; });
         // Nothing else writes while a fault is laid on the files.
-        f->attendSauvegardeDemarrage();
+        f->fermeture().attendSauvegardeDemarrage();
         return f;
     }
     static void fixeDate(const QString &aFichier, const QDateTime &aDate)
@@ -180,7 +180,7 @@ TEST_F(SortieSansPerte, EchecDeLaSauvegardeEnSortantGardeLaFenetre)
     EXPECT_EQ(boutons, (QStringList{ANNULER, COPIE, QUITTER, REESSAYER}));
     EXPECT_TRUE(raison.contains(QStringLiteral("Votre fichier de données précédent est intact")));
     EXPECT_TRUE(f->isVisible());
-    EXPECT_NE(f->threadSauvegardeAutomatique(), nullptr);
+    EXPECT_NE(f->fermeture().threadSauvegardeAutomatique(), nullptr);
     EXPECT_EQ(lireOctets(fichierDonnees()), avant);
     EXPECT_TRUE(f->donnees()->donneesModifiees(true));
 
@@ -238,7 +238,7 @@ TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
     ASSERT_TRUE(QDir().rename(dossierDonnees(), ailleurs));
     const QString cle = FDossier.racine() + QStringLiteral("/cle");
     QDir().mkpath(cle);
-    f->setChoixDossier([cle] { return cle; });
+    f->fermeture().setChoixDossier([cle] { return cle; });
     std::optional<ReponseMessage> information;
     {
         BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) {
@@ -262,12 +262,12 @@ TEST_F(SortieSansPerte, FinDeSessionEtSignalSauventSansQuestion)
     auto f = lance();
     f->show();
     modifie(*f, QStringLiteral("Fin de session"));
-    EXPECT_TRUE(f->sauvegardeFinSession());
+    EXPECT_TRUE(f->fermeture().sauvegardeFinSession());
     EXPECT_EQ(titrePlanningActif(fichierDonnees()), QStringLiteral("Fin de session"));
     EXPECT_FALSE(f->donnees()->donneesModifiees(true));
     // The signal's close asks nothing, even with the exit confirmation on.
     modifie(*f, QStringLiteral("Signal"));
-    f->fermetureDemandeeParLeSysteme(SIGTERM);
+    f->fermeture().fermetureDemandeeParLeSysteme(SIGTERM);
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(FQuestions.isEmpty());
     EXPECT_EQ(titrePlanningActif(fichierDonnees()), QStringLiteral("Signal"));
@@ -283,7 +283,7 @@ TEST(ArretParSignal, Enfant)
     auto f = lanceFenetrePrincipale(argumentsProgramme(dossier));
     thrx::TSignauxArret signaux;
     QObject::connect(&signaux, &thrx::TSignauxArret::arretDemande, f.get(),
-                     [&f](int aSignal) { f->fermetureDemandeeParLeSysteme(aSignal); });
+                     [&f](int aSignal) { f->fermeture().fermetureDemandeeParLeSysteme(aSignal); });
     f->show();
     modifie(*f, QStringLiteral("Sauvé par SIGTERM"));
     std::printf("PRET\n");
@@ -352,7 +352,7 @@ TEST_F(SortieSansPerte, DossierNonInscriptibleDemarreEnConsultation)
     auto f = std::make_unique<TFormPrincipale>(std::move(demarrage));
     EXPECT_TRUE(f->visionneuse());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Horaxis [Mode consultation des données]"));
-    EXPECT_EQ(f->threadSauvegardeAutomatique(), nullptr);
+    EXPECT_EQ(f->fermeture().threadSauvegardeAutomatique(), nullptr);
     QString texte;
     {
         DialogueAttendu avertissement(QStringLiteral("boiteDossierNonInscriptible"), [&](QWidget *w) {
@@ -360,7 +360,7 @@ TEST_F(SortieSansPerte, DossierNonInscriptibleDemarreEnConsultation)
             texte = b->informativeText();
             b->accept();
         });
-        f->afficheAvertissementDossierNonInscriptible();
+        f->demarrage().afficheAvertissementDossierNonInscriptible();
         EXPECT_TRUE(avertissement.vue());
     }
     EXPECT_TRUE(texte.contains(QDir::toNativeSeparators(dossierDonnees())));
@@ -537,9 +537,9 @@ TEST_F(SortieSansPerte, FormatPlusRecentNiEcraseNiProposeALEffacement)
             EXPECT_FALSE(f->action(QString::fromLatin1(nom))->isVisible()) << nom;
         enregistre(*f, QStringLiteral("fenetre_format_plus_recent.png"));
         // Whatever path asks, nothing is erased or replaced.
-        f->callbackEffacementFichierDonnees(true);
-        f->effacerFichierDeDonneesDepuisMenu();
-        f->ouvreRestaurationFichierDonnees();
+        f->callbackEffacementFichierDonnees();
+        f->menus().effacerFichierDeDonnees();
+        f->menus().ouvreRestaurationFichierDonnees();
         EXPECT_TRUE(FQuestions.isEmpty());
         f->close();
     }
@@ -552,8 +552,8 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiqueEnEchecResteVisible)
     ecritFichierFactice();
     auto f = lance();
     f->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f->threadSauvegardeAutomatique() != nullptr; }, 120000));
-    thrx::TSauvegardeAutomatique *autosave = f->threadSauvegardeAutomatique();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->fermeture().threadSauvegardeAutomatique() != nullptr; }, 120000));
+    thrx::TSauvegardeAutomatique *autosave = f->fermeture().threadSauvegardeAutomatique();
     ASSERT_NE(autosave, nullptr);
     int echecs = 0;
     int reussites = 0;

@@ -225,7 +225,7 @@ TEST(ErreursEnFrancais, Enfant)
     const QString donnees = testsupport::dossierDonneesFactice(dossier.racine());
     auto f = testsupport::lanceFenetrePrincipale(testsupport::argumentsProgramme(donnees));
     f->setConfirmation([](const QString &) { return true; });
-    f->attendSauvegardeDemarrage();
+    f->fermeture().attendSauvegardeDemarrage();
     f->show();
     f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(QStringLiteral("Modifié"));
     f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));

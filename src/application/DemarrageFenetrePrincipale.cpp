@@ -1,0 +1,461 @@
+#include "src/application/DemarrageFenetrePrincipale.h"
+
+#include "src/application/BoitesFenetrePrincipale.h"
+#include "src/application/ContexteFenetrePrincipale.h"
+#include "src/application/FenetrePrincipale.h"
+#include "src/application/FermetureFenetrePrincipale.h"
+#include "src/application/MenusFenetrePrincipale.h"
+#include "src/application/MiseAJourProgramme.h"
+#include "src/application/SignauxArret.h"
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/ApercuDonnees.h"
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/InformationsProgramme.h"
+#include "src/classes/RoutinesWeb.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/readWrite/BlocInformationsDebutFichier.h"
+#include "src/classes/readWrite/listes/ListeUtilisateurs.h"
+#include "src/forms/AlerteResolutionEcran.h"
+#include "src/forms/Ecran26SaisirMotDePasseDemarrage.h"
+#include "src/forms/Ecran30ConseilsDeDemarrage.h"
+#include "src/interface/RoutinesFormulaires.h"
+#include "zk/BuildInfo.h"
+#include "zk/src/classes/THorloge.h"
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/EcransSysteme.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/RoutinesShell.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <map>
+
+namespace thrx {
+
+namespace {
+
+// The two files side by side: their dates, then only what differs between them, so that the
+// box fits a small screen whatever the year holds. Every text from a file is escaped.
+QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees &aDonnees,
+                           const QString &aFichierSauvegarde, const TApercuDonnees &aSauvegarde,
+                           const QString &aTitreSauvegarde)
+{
+    // The first rows of a preview are the file's dates, name and size: always shown.
+    constexpr int LIGNES_EN_TETE = 5;
+    constexpr int DIFFERENCES_MAX = 12;
+    const auto valeurs = [](const TApercuDonnees &aApercu) {
+        std::map<QString, QString> v;
+        for (const TLigneApercu &l : aApercu.lignes(false))
+            if (l.FType == TTypeLigneApercu::tlaLibelleValeur && !v.count(l.FLibelle))
+                v[l.FLibelle] = l.FValeur;
+        return v;
+    };
+    const std::map<QString, QString> donnees = valeurs(aDonnees);
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\"><tr><th></th>"
+                                  "<th>Fichier de données</th><th>%1</th></tr>")
+                       .arg(aTitreSauvegarde.toHtmlEscaped());
+    const auto ligne = [&html](const QString &aLibelle, const QString &a, const QString &b) {
+        const bool differe = a != b;
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3%4%5</td></tr>")
+                    .arg(aLibelle.toHtmlEscaped(), a.toHtmlEscaped(), differe ? QStringLiteral("<b>") : QString(),
+                         b.toHtmlEscaped(), differe ? QStringLiteral("</b>") : QString());
+    };
+    ligne(QStringLiteral("Enregistré le"), formateDateHeureApercu(QFileInfo(aFichierDonnees).lastModified()),
+          formateDateHeureApercu(QFileInfo(aFichierSauvegarde).lastModified()));
+    int rang = 0;
+    int differences = 0;
+    int nonMontrees = 0;
+    for (const TLigneApercu &l : aSauvegarde.lignes(false)) {
+        if (l.FType != TTypeLigneApercu::tlaLibelleValeur)
+            continue;
+        const auto it = donnees.find(l.FLibelle);
+        const QString valeurDonnees = it != donnees.end() ? it->second : QStringLiteral("—");
+        const bool enTete = rang++ < LIGNES_EN_TETE;
+        if (!enTete && valeurDonnees == l.FValeur)
+            continue;
+        if (!enTete && differences++ >= DIFFERENCES_MAX) {
+            ++nonMontrees;
+            continue;
+        }
+        ligne(l.FLibelle, valeurDonnees, l.FValeur);
+    }
+    html += QStringLiteral("</table>");
+    if (nonMontrees > 0)
+        html += QStringLiteral("<p>… et %1 autre%2 différence%2.</p>")
+                    .arg(nonMontrees)
+                    .arg(nonMontrees > 1 ? QStringLiteral("s") : QString());
+    return html;
+}
+
+// Tells when the window manager's close request reaches the object it watches.
+class TFiltreFermeture : public QObject
+{
+public:
+    explicit TFiltreFermeture(std::function<void()> aQuandFermee) : FQuandFermee(std::move(aQuandFermee)) {}
+
+protected:
+    bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
+    {
+        if (aEvenement->type() == QEvent::Close)
+            FQuandFermee();
+        return QObject::eventFilter(aObjet, aEvenement);
+    }
+
+private:
+    std::function<void()> FQuandFermee;
+};
+
+} // namespace
+
+TDemarrageFenetrePrincipale::TDemarrageFenetrePrincipale(TFormPrincipale &aFenetre,
+                                                         TContexteFenetrePrincipale &aContexte)
+    : FFenetre(aFenetre), FContexte(aContexte), FOuvreurs(ouvreursParDefaut())
+{
+}
+
+TDemarrageFenetrePrincipale::~TDemarrageFenetrePrincipale() = default;
+
+// --- The data --------------------------------------------------------------------------
+
+bool TDemarrageFenetrePrincipale::ouvreDonnees()
+{
+    ouvrirDonnees();
+    if (FContexte.FDonnees && !FContexte.visionneuse())
+        executeAvecGarde("TFormPrincipale.proposeSauvegardeAutomatiqueRecente",
+                         [this] { proposeSauvegardeAutomatiqueRecente(); });
+    // A signal during that box: the run ends before anything is done.
+    if (TSignauxArret::signalRecu()) {
+        abandonneDemarrage();
+        return false;
+    }
+    if (FContexte.FDonnees && !FContexte.visionneuse())
+        executeAvecGarde("TFormPrincipale.sauvegardeFichierDeDonneesExistant",
+                         [this] { FFenetre.sauvegardeFichierDeDonneesExistant(); });
+    creerDonnees();
+    bool motDePasse = false;
+    if (FContexte.FDonnees) {
+        branchementDonnees();
+        motDePasse = FContexte.FDonnees->demanderMotDePasseAuDemarrage();
+        FContexte.FDonnees->actionsCollector().actionOuvrirEcran01FenetrePrincipale();
+    }
+    if ((motDePasse && !demandeMotDePasse()) || TSignauxArret::signalRecu()) {
+        // A refused start ends at once: nothing is built, nothing is saved.
+        abandonneDemarrage();
+        return false;
+    }
+    return true;
+}
+
+void TDemarrageFenetrePrincipale::abandonneDemarrage()
+{
+    ZK_TRACE(u"Démarrage interrompu : rien n'est enregistré");
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    p.FDemarrageRefuse = true;
+    p.FSauverDonneesEnSortant = false;
+    p.FForcerFermetureProgramme = true;
+}
+
+void TDemarrageFenetrePrincipale::ouvrirDonnees()
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.ouvrirDonnees");
+    const QString fichier = FContexte.nomFichierDonnees();
+    if (!QFileInfo::exists(fichier))
+        return;
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    TEtapesLectureDonnees etapes;
+    try {
+        FContexte.FDonnees = std::make_unique<TDonneesProgramme>(fichier, p.FDateHeureDemarrage, etapes,
+                                                                 TActionDemarrage::avec, TActionChargementDonnees::avec);
+        ZK_TRACE(QStringLiteral("Le fichier de données \"%1\" est parfaitement lisible ...").arg(fichier));
+        p.FModeFonctionnement = renvoieModeFonctionnement(true);
+    } catch (const EFormatFichierDeDonneesNonPrisEnCharge &e) {
+        // A newer program's file: this run reads nothing from it and writes nothing over it.
+        ZK_TRACE(QStringLiteral("Le fichier de données \"%1\" a un format non pris en charge").arg(fichier),
+                 e.message());
+        FContexte.FDonnees.reset();
+        p.FModeFonctionnement = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
+        p.FFormatNonPrisEnCharge = e.formatAffiche();
+    } catch (const std::exception &e) {
+        ZK_TRACE(QStringLiteral("Le fichier de données \"%1\" est illisible").arg(fichier),
+                 QString::fromUtf8(e.what()));
+        TEtapesLectureDonneesAssistant::L_(etapes);
+        FContexte.FDonnees.reset();
+        p.FModeFonctionnement = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
+    }
+}
+
+void TDemarrageFenetrePrincipale::creerDonnees()
+{
+    if (FContexte.FDonnees || !FContexte.modeNormal())
+        return;
+    FContexte.FDonnees = std::make_unique<TDonneesProgramme>(FContexte.FPenseBete.FDateHeureDemarrage);
+    FContexte.FPenseBete.FModeFonctionnement = renvoieModeFonctionnement(true);
+}
+
+void TDemarrageFenetrePrincipale::branchementDonnees()
+{
+    TDonneesProgramme &donnees = *FContexte.FDonnees;
+    FContexte.FDispatcher = std::make_unique<TEvenementsDispatcher>(donnees.actionsCollector());
+    FContexte.FDispatcher->referenceObject(static_cast<IServicesFenetrePrincipale *>(&FFenetre));
+    donnees.actionsCollector().fixeServicesFenetrePrincipale(&FFenetre);
+    donnees.fixeConfirmation([this](const QString &aTexte) { return FContexte.confirme(aTexte); });
+    const TParametresApplicationAutres &autres = *donnees.parametresApplication().autres();
+    donnees.actionsCollector().miseAJourParametresCollecte(autres.collecterActions(),
+                                                           autres.nombreMaximumActionsCollectees());
+    if (autres.activerSauvegardeAutomatique())
+        FFenetre.creerThreadSauvegardeAutomatique();
+}
+
+void TDemarrageFenetrePrincipale::rechargeDonnees()
+{
+    if (!FContexte.visionneuse())
+        return;
+    FFenetre.tuerThreadSauvegardeAutomatique();
+    FFenetre.libereMemoireGUI();
+    if (FContexte.FDispatcher)
+        FContexte.FDispatcher->dereferenceObject(static_cast<IServicesFenetrePrincipale *>(&FFenetre));
+    if (FMiseAJourProgramme)
+        FMiseAJourProgramme->fixeDonnees(nullptr, nullptr);
+    FContexte.FDonnees.reset();
+    FContexte.FDispatcher.reset();
+    FContexte.FPenseBete.FModeFonctionnement = TModesFonctionnement::tmfNormal;
+    FContexte.FPenseBete.FFormatNonPrisEnCharge.clear();
+    ouvrirDonnees();
+    creerDonnees();
+    if (FContexte.FDonnees)
+        branchementDonnees();
+    FFenetre.miseAJourGUI(TAffichageProgression::avec, QStringLiteral("Lancement en cours ..."),
+                          FFenetre.ongletCourant());
+    FFenetre.menus().miseAJourSousMenuAnneesScolaires();
+    FFenetre.menus().configure();
+}
+
+void TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.proposeSauvegardeAutomatiqueRecente");
+    const QString fichier = FContexte.nomFichierDonnees();
+    const std::optional<TSauvegardePlusRecente> recente =
+        renvoieSauvegardePlusRecente(fichier, FContexte.emplacements());
+    if (!recente)
+        return;
+    if (estSauvegardeRefusee(FFenetre.nomFichierIni(), recente->FChemin)) {
+        ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", recente->FChemin);
+        return;
+    }
+    const TApercuDonnees apercuSauvegarde(recente->FChemin);
+    // A backup that cannot be read is no offer.
+    if (!apercuSauvegarde.donneesLisibles())
+        return;
+    const TApercuDonnees apercuDonnees(fichier);
+    const qint64 minutes = std::max<qint64>(0, recente->FDate.secsTo(zk::THorloge::maintenant()) / 60);
+    const QString quoi = recente->FSecours ? QStringLiteral("Une copie de secours de vos données, plus récente que "
+                                                            "votre fichier de données, existe")
+                                           : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier "
+                                                            "de données existe");
+    QMessageBox boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                      QStringLiteral("%1 (il y a %2 %3). Voulez-vous la restaurer\u00A0?")
+                          .arg(quoi)
+                          .arg(minutes)
+                          .arg(minutes > 1 ? QStringLiteral("minutes") : QStringLiteral("minute")),
+                      QMessageBox::Yes | QMessageBox::No, &FFenetre);
+    prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                 comparaisonApercus(fichier, apercuDonnees, recente->FChemin, apercuSauvegarde,
+                                    recente->FSecours ? QStringLiteral("Copie de secours")
+                                                      : QStringLiteral("Sauvegarde automatique")),
+                 Qt::RichText);
+    boite.setDefaultButton(QMessageBox::Yes);
+    // The window manager's close answers « Non » for this run only.
+    boite.setEscapeButton(QMessageBox::No);
+    bool fermee = false;
+    TFiltreFermeture filtre([&fermee] { fermee = true; });
+    boite.installEventFilter(&filtre);
+    const int reponse = boite.exec();
+    // A signal stopped the start: nothing is restored or remembered.
+    if (TSignauxArret::signalRecu())
+        return;
+    if (reponse != QMessageBox::Yes) {
+        ZK_TRACE(u"La sauvegarde automatique plus récente n'est pas restaurée");
+        // A « Non » holds for that file: not offered again.
+        if (!fermee && !memoriseSauvegardeRefusee(FFenetre.nomFichierIni(), recente->FChemin))
+            ZK_TRACE(u"Impossible de mémoriser le refus", FFenetre.nomFichierIni());
+        return;
+    }
+    ZK_TRACE(u"On restaure la sauvegarde automatique plus récente", recente->FChemin);
+    // The data file joins the backups first: the restore can itself be undone.
+    restaureFichierDonnees(recente->FChemin, FContexte.emplacements(), FContexte.FPenseBete.FModeFonctionnement);
+    FContexte.FDonnees.reset();
+    ouvrirDonnees();
+}
+
+bool TDemarrageFenetrePrincipale::demandeMotDePasse()
+{
+    const TUtilisateur *actif = FContexte.FDonnees->listeUtilisateurs().renvoieUtilisateurActif();
+    return actif != nullptr && afficheEcran26SaisirMotDePasseDemarrage(nullptr, FContexte.journal(), *actif,
+                                                                       &FContexte.commandLine());
+}
+
+// --- The warnings of a viewer run ------------------------------------------------------
+
+void TDemarrageFenetrePrincipale::afficheAvertissementDossierNonInscriptible()
+{
+    const QString &raison = FContexte.FDemarrage->FRaisonDossierNonInscriptible;
+    if (raison.isEmpty())
+        return;
+    QMessageBox boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                      QStringLiteral("Le dossier des données ne peut pas être modifié"), QMessageBox::Ok, &FFenetre);
+    prepareBoite(
+        boite, QStringLiteral("boiteDossierNonInscriptible"),
+        QStringLiteral("Le programme ne peut pas écrire dans le dossier \"%1\" (%2).\n\nIl démarre donc en mode "
+                       "consultation des données\u00A0: vous pouvez tout consulter, mais rien ne pourra être modifié ni "
+                       "enregistré. Corrigez ce problème (espace disque, droits du dossier), puis relancez le "
+                       "programme.")
+            .arg(QDir::toNativeSeparators(renvoieRepertoireDonnees(FContexte.emplacements())), raison));
+    boite.exec();
+}
+
+void TDemarrageFenetrePrincipale::afficheAvertissementVerrou()
+{
+    if (!FContexte.FDemarrage->FVerrouTenuAilleurs)
+        return;
+    const QString programme = QString::fromLatin1(zk::buildinfo::nomProgramme);
+    QMessageBox boite(QMessageBox::Warning, programme, QStringLiteral("Avertissement de démarrage"), QMessageBox::Ok,
+                      &FFenetre);
+    boite.setObjectName(QStringLiteral("boiteAvertissementVerrou"));
+    boite.setInformativeText(QStringLiteral("Le fichier de données de \"%1\" est verrouillé. Le programme va donc être "
+                                            "démarré en mode \"consultation des données\".")
+                                 .arg(programme));
+    // The window manager's close answers OK, as Escape does.
+    boite.setEscapeButton(boite.button(QMessageBox::Ok));
+    QPushButton *aide = boite.addButton(QStringLiteral("Voir l'aide en ligne sur ce message"), QMessageBox::ActionRole);
+    QPushButton *dossier =
+        boite.addButton(QStringLiteral("Ouvrir le dossier du fichier de données"), QMessageBox::ActionRole);
+    // The help and folder buttons keep the warning open.
+    for (;;) {
+        boite.exec();
+        // A signal ends the start here.
+        if (TSignauxArret::signalRecu())
+            break;
+        if (boite.clickedButton() == aide)
+            zk::ouvreURL(renvoieURLPageAide(QStringLiteral("message_avertissement_fichier_de_donnees_verrouille.php")));
+        else if (boite.clickedButton() == dossier)
+            zk::ouvreDossier(renvoieRepertoireDonnees(FContexte.emplacements()));
+        else
+            break;
+    }
+}
+
+// --- The first showing -----------------------------------------------------------------
+
+TDemarrageFenetrePrincipale::TOuvreurs TDemarrageFenetrePrincipale::ouvreursParDefaut()
+{
+    TOuvreurs o;
+    o.avertissementVersion = [](const QString &aMessage) { zk::afficheErreur(aMessage); };
+    o.conseils = [this](TParametresApplicationDemarrage &aParametres) {
+        bool change = false;
+        afficheEcran30ConseilsDeDemarrage(&FFenetre, FContexte.journal(), aParametres, TCaseNePlusAfficher::affichee,
+                                          TConseilAffiche::suivant, &FContexte.commandLine(), change);
+        return change;
+    };
+    o.alerteResolution = [this] {
+        const int numero = static_cast<int>(QGuiApplication::screens().indexOf(FFenetre.screen())) + 1;
+        afficheAlerteResolutionEcran(&FFenetre, zk::releveEcrans(&FFenetre).moniteurs, numero);
+    };
+    return o;
+}
+
+void TDemarrageFenetrePrincipale::fenetreAffichee()
+{
+    if (FPremierAffichageDemande || FContexte.FPenseBete.FDemarrageRefuse)
+        return;
+    FPremierAffichageDemande = true;
+    // Once the window is on screen: the boxes of the start open over it.
+    QMetaObject::invokeMethod(
+        &FFenetre, [this] { executeAvecGarde("TFormPrincipale.FormShow", [this] { premierAffichage(); }); },
+        Qt::QueuedConnection);
+}
+
+void TDemarrageFenetrePrincipale::premierAffichage()
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.premierAffichage");
+    FPremierAffichageFait = true;
+    afficherAvertissementsVersionRelease();
+    // An unreadable data file shows its panel alone.
+    if (FContexte.modeNormal())
+        etapesApresInterface();
+    messageAvertissementResolutionInsuffisante();
+}
+
+void TDemarrageFenetrePrincipale::afficherAvertissementsVersionRelease()
+{
+    const QString message =
+        messageAvertissementVersionRelease(QString::fromLatin1(VERSION_PROGRAMME_CODEE), zk::buildinfo::versionMajeure,
+                                           zk::buildinfo::versionMineure, zk::buildinfo::versionPatch);
+    if (!message.isEmpty() && FOuvreurs.avertissementVersion)
+        FOuvreurs.avertissementVersion(message);
+}
+
+void TDemarrageFenetrePrincipale::etapesApresInterface()
+{
+    // Before the first showing nothing opens: the first showing runs them.
+    if (!FPremierAffichageFait)
+        return;
+    afficheConseilsUtilisation();
+    verifierNouvelleVersionAuDemarrage();
+}
+
+void TDemarrageFenetrePrincipale::afficheConseilsUtilisation()
+{
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    if (!p.FAfficherConseilsDeDemarrage || !FContexte.FDonnees)
+        return;
+    // Offered once per run, whatever the answer.
+    p.FAfficherConseilsDeDemarrage = false;
+    TParametresApplicationDemarrage &demarrage = *FContexte.FDonnees->parametresApplication().demarrage();
+    if (!demarrage.afficherBoiteDeDialogueConseilsUtilisation() || !FOuvreurs.conseils)
+        return;
+    if (FOuvreurs.conseils(demarrage) && FContexte.FDispatcher)
+        FContexte.FDispatcher->miseAJourParametres(
+            TSetParametresApplication{TCategoriesParametresApplication::tcpDemarrage}, {});
+}
+
+TMiseAJourProgramme &TDemarrageFenetrePrincipale::miseAJourProgrammeCree()
+{
+    // Made on first use: a run that never checks starts no network request. It lives for
+    // the run (the silent check runs once per run), on the data of the moment.
+    if (!FMiseAJourProgramme)
+        FMiseAJourProgramme = std::make_unique<TMiseAJourProgramme>(&FFenetre, nullptr, nullptr);
+    TDonneesProgramme &donnees = *FContexte.FDonnees;
+    FMiseAJourProgramme->fixeDonnees(donnees.parametresApplication().demarrage(), &donnees.actionsCollector());
+    FMiseAJourProgramme->verificateur().configurerSSL =
+        donnees.parametresApplication().autres()->configurerExplicitementPileSSL();
+    return *FMiseAJourProgramme;
+}
+
+void TDemarrageFenetrePrincipale::libereMiseAJourProgramme()
+{
+    FMiseAJourProgramme.reset();
+}
+
+void TDemarrageFenetrePrincipale::verifierNouvelleVersionAuDemarrage()
+{
+    // At most once per run, and only when the start-up setting agrees (the check decides).
+    if (FContexte.FDonnees)
+        miseAJourProgrammeCree().verifierAuDemarrage();
+}
+
+void TDemarrageFenetrePrincipale::messageAvertissementResolutionInsuffisante()
+{
+    if (FContexte.FDonnees &&
+        FContexte.FDonnees->parametresApplication().demarrage()->afficherMessageAvertissementResolution() &&
+        FOuvreurs.alerteResolution)
+        FOuvreurs.alerteResolution();
+}
+
+} // namespace thrx

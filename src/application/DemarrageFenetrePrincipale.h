@@ -1,0 +1,93 @@
+#pragma once
+// The main window's start-up: the data opened (or made) and linked to the window, the
+// offer of a newer autosave backup, the start-up password, the warnings of a viewer run,
+// and the steps of the first showing (release-version warning, tips, silent update check,
+// resolution alert). It owns the update check, made on first use.
+#include <functional>
+#include <memory>
+
+class QString;
+
+namespace thrx {
+
+class TFormPrincipale;
+class TMiseAJourProgramme;
+class TParametresApplicationDemarrage;
+struct TContexteFenetrePrincipale;
+
+class TDemarrageFenetrePrincipale
+{
+public:
+    // The screens the first showing may open, each replaceable (tests): the release-version
+    // warning with its text, the start-up tips on the start-up settings (true when they
+    // changed them), the resolution alert (it shows only on a screen too small).
+    struct TOuvreurs
+    {
+        std::function<void(const QString &aMessage)> avertissementVersion;
+        std::function<bool(TParametresApplicationDemarrage &aParametres)> conseils;
+        std::function<void()> alerteResolution;
+    };
+
+    TDemarrageFenetrePrincipale(TFormPrincipale &aFenetre, TContexteFenetrePrincipale &aContexte);
+    ~TDemarrageFenetrePrincipale();
+    TDemarrageFenetrePrincipale(const TDemarrageFenetrePrincipale &) = delete;
+    TDemarrageFenetrePrincipale &operator=(const TDemarrageFenetrePrincipale &) = delete;
+
+    TOuvreurs &ouvreurs() { return FOuvreurs; }
+    // The program's own screens for the first showing.
+    TOuvreurs ouvreursParDefaut();
+
+    // The data file read, the newer backup offered, the start-up backup begun, the data made
+    // when there is no file, then linked to the window. False when the start is refused
+    // (start-up password): nothing is to be built then.
+    bool ouvreDonnees();
+    // Viewer mode: the data file read again, the window rebuilt on it.
+    void rechargeDonnees();
+    // A start stopped before the window was shown (a signal during a box of the start):
+    // nothing is saved or written at the end.
+    void abandonneDemarrage();
+
+    // The warning of a run started while another holds the data (viewer mode).
+    void afficheAvertissementVerrou();
+    // The warning of a data folder the run cannot write (viewer mode).
+    void afficheAvertissementDossierNonInscriptible();
+
+    // The window shows: its first showing's steps are queued once, after it is on screen.
+    void fenetreAffichee();
+    // The start-up steps of the first showing have run.
+    bool premierAffichageFait() const { return FPremierAffichageFait; }
+    // After the interface is built (from the first showing on): the tips once per run, then
+    // the silent update check.
+    void etapesApresInterface();
+
+    // The update check, made with the data (none without them).
+    TMiseAJourProgramme *miseAJourProgramme() { return FMiseAJourProgramme.get(); }
+    TMiseAJourProgramme &miseAJourProgrammeCree();
+    // The update check goes before the data it holds.
+    void libereMiseAJourProgramme();
+
+private:
+    void ouvrirDonnees();
+    void creerDonnees();
+    void branchementDonnees();
+    // A newer autosave backup (or emergency copy) than the data file is offered before the
+    // data are used; a « Non » is remembered for that file.
+    void proposeSauvegardeAutomatiqueRecente();
+    bool demandeMotDePasse();
+    // The steps of the first showing, once the window is on screen: the release-version
+    // warning, the tips and the silent update check, then the resolution alert.
+    void premierAffichage();
+    void afficherAvertissementsVersionRelease();
+    void afficheConseilsUtilisation();
+    void verifierNouvelleVersionAuDemarrage();
+    void messageAvertissementResolutionInsuffisante();
+
+    TFormPrincipale &FFenetre;
+    TContexteFenetrePrincipale &FContexte;
+    TOuvreurs FOuvreurs;
+    std::unique_ptr<TMiseAJourProgramme> FMiseAJourProgramme;
+    bool FPremierAffichageDemande = false;
+    bool FPremierAffichageFait = false;
+};
+
+} // namespace thrx

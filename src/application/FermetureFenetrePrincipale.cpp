@@ -1,0 +1,567 @@
+#include "src/application/FermetureFenetrePrincipale.h"
+
+#include "src/application/BoitesFenetrePrincipale.h"
+#include "src/application/ContexteFenetrePrincipale.h"
+#include "src/application/DemarrageFenetrePrincipale.h"
+#include "src/application/FenetrePrincipale.h"
+#include "src/application/MiseAJourProgramme.h"
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/SauvegardeAutomatique.h"
+#include "src/classes/parametres/ParametresApplication.h"
+#include "src/interface/RoutinesFormulaires.h"
+#include "src/widgets/InfobulleTexte.h"
+#include "zk/BuildInfo.h"
+#include "zk/src/classes/THorloge.h"
+#include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/RoutinesShell.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+
+#include <cstdio>
+
+namespace thrx {
+
+namespace {
+
+bool redemarreAvec(const QStringList &aArguments)
+{
+    const zk::TCommandeRedemarrage commande =
+        zk::renvoieCommandeRedemarrage(QCoreApplication::applicationFilePath(), aArguments.mid(1));
+    if (!QProcess::startDetached(commande.programme, commande.arguments, QDir::tempPath()))
+        return false;
+    QCoreApplication::quit();
+    return true;
+}
+
+} // namespace
+
+TFermetureFenetrePrincipale::TFermetureFenetrePrincipale(TFormPrincipale &aFenetre,
+                                                         TContexteFenetrePrincipale &aContexte)
+    : FFenetre(aFenetre), FContexte(aContexte), FRedemarreur(&redemarreAvec), FChoixDossier([this] {
+          return QFileDialog::getExistingDirectory(
+              &FFenetre, QStringLiteral("Choisir le dossier où enregistrer une copie de vos données"),
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+      }),
+      FConfirmationAvecCase([this](const QString &aTexte, const QString &aTexteCase, bool &aCochee) {
+          auto boite = zk::creeConfirmationAvecCaseACocher(
+              QString::fromLatin1(zk::buildinfo::nomProgramme), QStringLiteral("Confirmation"), aTexte, aTexteCase,
+              [&aCochee](bool aCoche) { aCochee = aCoche; }, true, &FFenetre);
+          boite->setObjectName(QStringLiteral("boiteConfirmationAvecCase"));
+          boite->exec();
+          return boite->resultatModal() == zk::mrYes;
+      })
+{
+}
+
+TFermetureFenetrePrincipale::~TFermetureFenetrePrincipale() = default;
+
+// --- The backups ------------------------------------------------------------------------
+
+void TFermetureFenetrePrincipale::sauvegardeFichierDeDonneesExistant()
+{
+    if (FContexte.visionneuse() || !FContexte.FDonnees ||
+        !FContexte.FDonnees->parametresApplication().demarrage()->sauvegarderFichierDonneesExistant())
+        return;
+    attendSauvegardeDemarrage();
+    const QString fichier = FContexte.nomFichierDonnees();
+    const TModesFonctionnement mode = FContexte.FPenseBete.FModeFonctionnement;
+    const TEmplacementsFichiers lieux = FContexte.emplacements();
+    FSauvegardeDemarrage = std::async(std::launch::async, [this, fichier, mode, lieux] {
+        try {
+            backupFichierDonnees(fichier, mode, lieux);
+        } catch (const std::exception &e) {
+            ZK_TRACE(u"Echec de la sauvegarde du fichier de données au démarrage", QString::fromUtf8(e.what()));
+        }
+        // Posted before the window's QObject part goes: its destruction drops it.
+        QMetaObject::invokeMethod(
+            &FFenetre,
+            [this] {
+                executeAvecGarde("TFormPrincipale.apresSauvegardeDemarrage", [this] {
+                    attendSauvegardeDemarrage();
+                    if (FCreerThreadApresSauvegardeDemarrage)
+                        creerThreadSauvegardeAutomatique();
+                });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TFermetureFenetrePrincipale::attendSauvegardeDemarrage()
+{
+    if (FSauvegardeDemarrage.valid())
+        FSauvegardeDemarrage.get();
+}
+
+void TFermetureFenetrePrincipale::creerThreadSauvegardeAutomatique()
+{
+    if (FContexte.visionneuse() || !FContexte.FDonnees)
+        return;
+    tuerThreadSauvegardeAutomatique();
+    if (FSauvegardeDemarrage.valid() &&
+        FSauvegardeDemarrage.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        FCreerThreadApresSauvegardeDemarrage = true;
+        return;
+    }
+    attendSauvegardeDemarrage();
+    const TParametresApplicationAutres &autres = *FContexte.FDonnees->parametresApplication().autres();
+    FThreadSauvegardeAutomatique = std::make_unique<TSauvegardeAutomatique>(
+        FContexte.FDonnees.get(), DECALAGE_FICHIER_DONNEES, FContexte.FPenseBete.FModeFonctionnement,
+        autres.frequenceSauvegardeAutomatiqueEnMinutes(), FContexte.commandLine().TracerActions,
+        FContexte.emplacements());
+    QObject::connect(FThreadSauvegardeAutomatique.get(), &TSauvegardeAutomatique::erreurSauvegarde, &FFenetre,
+                     [this](const QString &aMessage) {
+                         executeAvecGarde("TFormPrincipale.erreurSauvegardeAutomatique",
+                                          [&] { erreurSauvegardeAutomatique(aMessage); });
+                     });
+    QObject::connect(FThreadSauvegardeAutomatique.get(), &TSauvegardeAutomatique::sauvegardeEffectuee, &FFenetre,
+                     [this] {
+                         executeAvecGarde("TFormPrincipale.sauvegardeAutomatiqueReussie",
+                                          [this] { sauvegardeAutomatiqueReussie(); });
+                     });
+    FThreadSauvegardeAutomatique->start();
+}
+
+void TFermetureFenetrePrincipale::tuerThreadSauvegardeAutomatique()
+{
+    FCreerThreadApresSauvegardeDemarrage = false;
+    if (!FThreadSauvegardeAutomatique)
+        return;
+    FThreadSauvegardeAutomatique->arrete();
+    FThreadSauvegardeAutomatique.reset();
+}
+
+void TFermetureFenetrePrincipale::erreurSauvegardeAutomatique(const QString &aMessage)
+{
+    ZK_TRACE(u"Erreur de la sauvegarde automatique", aMessage);
+    QLabel *panneau = FFenetre.panneauSauvegardeAutomatique();
+    panneau->setToolTip(widgets::infobulleTexteBrut(aMessage)); // the reason may quote a folder
+    panneau->setVisible(true);
+    // One box per streak of failures; the panel stays until a pass succeeds.
+    if (FSauvegardeAutomatiqueEnEchec)
+        return;
+    FSauvegardeAutomatiqueEnEchec = true;
+    zk::afficheErreur(QStringLiteral("La sauvegarde automatique a échoué\u00A0: %1\n\nElle sera tentée de nouveau à "
+                                     "chaque période\u00A0; la barre d'état le signale jusqu'à ce qu'elle réussisse.")
+                          .arg(aMessage));
+}
+
+void TFermetureFenetrePrincipale::sauvegardeAutomatiqueReussie()
+{
+    FSauvegardeAutomatiqueEnEchec = false;
+    QLabel *panneau = FFenetre.panneauSauvegardeAutomatique();
+    panneau->setVisible(false);
+    panneau->setToolTip(QString());
+}
+
+// --- The saves --------------------------------------------------------------------------
+
+bool TFermetureFenetrePrincipale::sauveDonnees(TActionQuitterProgramme aQuitter)
+{
+    if (FContexte.visionneuse() || !FContexte.FDonnees || !FContexte.modeNormal())
+        return false;
+    const std::optional<QString> erreur = essaieSauveDonnees(aQuitter);
+    if (erreur)
+        zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être sauvées\u00A0: %1").arg(*erreur));
+    return !erreur;
+}
+
+void TFermetureFenetrePrincipale::sauveFinAssistant()
+{
+    // A failure is shown (the box of « Sauver »); the data stay modified, so the autosave
+    // and the quit try again.
+    if (sauveDonnees(TActionQuitterProgramme::sans))
+        ZK_TRACE(u"Fichier de données écrit à la fin de l'assistant");
+}
+
+std::optional<QString> TFermetureFenetrePrincipale::essaieSauveDonnees(TActionQuitterProgramme aQuitter)
+{
+    attendSauvegardeDemarrage();
+    try {
+        FContexte.FDonnees->sauve(FContexte.nomFichierDonnees(), DECALAGE_FICHIER_DONNEES, aQuitter,
+                                  TActionSauverDonnees::avec,
+                                  TFichierBinaireActions{FContexte.commandLine().TracerActions},
+                                  DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
+        return std::nullopt;
+    } catch (const std::exception &e) {
+        ZK_TRACE(u"Echec de la sauvegarde du fichier de données", QString::fromUtf8(e.what()));
+        return QString::fromUtf8(e.what());
+    }
+}
+
+bool TFermetureFenetrePrincipale::sauvegardeAttendue() const
+{
+    const TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    return FContexte.FDonnees && !p.FDemarrageRefuse && p.FSauverDonneesEnSortant && !FContexte.visionneuse() &&
+           FContexte.modeNormal() && FContexte.FDonnees->donneesModifiees(true);
+}
+
+// --- Quitting ---------------------------------------------------------------------------
+
+void TFermetureFenetrePrincipale::quitter()
+{
+    FContexte.FPenseBete.FSauverDonneesEnSortant = true;
+    FFenetre.close();
+}
+
+void TFermetureFenetrePrincipale::quitterSansSauver()
+{
+    FContexte.FPenseBete.FSauverDonneesEnSortant = false;
+    FFenetre.close();
+}
+
+bool TFermetureFenetrePrincipale::fermetureAutorisee()
+{
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    p.FFermetureEnCours = true;
+    bool accepte = true;
+    if (!executeAvecGarde("TFormPrincipale.FormCloseQuery", [&] { accepte = fermetureAcceptee(); }))
+        accepte = true;
+    // The system's end, come while a question was open, is not refused by its closing.
+    if (!accepte && p.FArretSystemeDemande) {
+        accepte = true;
+        p.FSauverDonneesEnSortant = true;
+    }
+    // The save belongs to the close: when it fails the window stays, with the user's choice.
+    if (accepte && !executeAvecGarde("TFormPrincipale.sauvegardeEnSortant", [&] { accepte = sauvegardeEnSortant(); }))
+        accepte = false;
+    p.FSortieTraitee = accepte;
+    p.FFermetureSansQuestion = false;
+    p.FFermetureEnCours = false;
+    p.FArretSystemeDemande = false;
+    return accepte;
+}
+
+bool TFermetureFenetrePrincipale::fermetureAcceptee()
+{
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    if (FFenetre.panneauProgression())
+        return false;
+    if (p.FForcerFermetureProgramme || p.FFermetureSansQuestion)
+        return true;
+    // The user's close waits for the update check under way (its end reports to this
+    // window); the program's own ends above do not.
+    if (TMiseAJourProgramme *miseAJour = FFenetre.demarrage().miseAJourProgramme();
+        miseAJour && miseAJour->verificationEnCours()) {
+        ZK_TRACE(u"Fermeture refusée : vérification d'une nouvelle version en cours");
+        return false;
+    }
+    if (!FContexte.FDonnees)
+        return true;
+    TParametresApplicationSortie &sortie = *FContexte.FDonnees->parametresApplication().sortie();
+    if (p.FSauverDonneesEnSortant) {
+        // A viewer saves nothing: there is nothing to confirm.
+        if (FContexte.visionneuse() || !sortie.confirmerSortieQuandSauvegardeAutomatique())
+            return true;
+        bool nePlusAfficher = false;
+        const bool accepte = FConfirmationAvecCase(
+            QStringLiteral("Quitter le programme\u00A0? Les données seront sauvegardées automatiquement."),
+            QStringLiteral("Ne plus afficher la prochaine fois"), nePlusAfficher);
+        // A refusal keeps the question for next time, whatever the box.
+        if (accepte && nePlusAfficher) {
+            sortie.setConfirmerSortieQuandSauvegardeAutomatique(false);
+            if (FContexte.FDispatcher)
+                FContexte.FDispatcher->miseAJourParametres(
+                    TSetParametresApplication{TCategoriesParametresApplication::tcpSortie}, {});
+        }
+        return accepte;
+    }
+    if (!sortie.confirmerSortieQuandAucuneSauvegarde() || FContexte.visionneuse())
+        return true;
+    bool accepte = FContexte.confirme(
+        QStringLiteral("Quitter le programme SANS sauver les données\u00A0? Les éventuelles modifications "
+                       "de cette session de travail seront perdues."));
+    if (accepte && sortie.doubleConfirmationQuandSortieSansSauvegarde())
+        accepte =
+            FContexte.confirme(QStringLiteral("Confirmez-vous vouloir vraiment quitter SANS sauver les données\u00A0?"));
+    if (!accepte)
+        p.FSauverDonneesEnSortant = true;
+    return accepte;
+}
+
+bool TFermetureFenetrePrincipale::sauvegardeEnSortant()
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.sauvegardeEnSortant");
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    if (FContexte.FDonnees && !p.FDemarrageRefuse)
+        FContexte.FDonnees->parametresApplication().demarrage()->setIndiceOngletsAuDemarrage(
+            std::max(0, FFenetre.onglets()->currentIndex()));
+    if (!p.FSauverDonneesEnSortant)
+        ZK_TRACE(u"On quitte SANS sauver les données");
+    if (!sauvegardeAttendue()) {
+        if (FContexte.FDonnees && p.FSauverDonneesEnSortant)
+            ZK_TRACE(u"Inutile de sauver les données, les données n'ont pas été modifiées");
+        return true;
+    }
+    // The autosave stops before the last save; it starts again when the window stays.
+    tuerThreadSauvegardeAutomatique();
+    ZK_TRACE(u"On sauve le fichier de données");
+    for (;;) {
+        const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::avec);
+        if (!erreur)
+            return true;
+        // The system ends the run: no box would be answered.
+        if (p.FFermetureSansQuestion || p.FArretSystemeDemande) {
+            finSystemeSansSauvegarde(*erreur);
+            return true;
+        }
+        switch (demandeChoixEchecSauvegarde(*erreur)) {
+        case TChoixEchecSauvegarde::reessayer:
+        case TChoixEchecSauvegarde::arretSysteme:
+            break;
+        case TChoixEchecSauvegarde::copieAilleurs:
+            if (enregistreCopieAilleurs())
+                return true;
+            break;
+        case TChoixEchecSauvegarde::quitterSansEnregistrer:
+            if (FContexte.confirme(QStringLiteral("Quitter SANS enregistrer\u00A0? Toutes les modifications de cette "
+                                                  "session de travail seront perdues."))) {
+                ZK_TRACE(u"On quitte SANS sauver les données, après un échec de la sauvegarde");
+                p.FSauverDonneesEnSortant = false;
+                return true;
+            }
+            break;
+        case TChoixEchecSauvegarde::annuler:
+            p.FSauverDonneesEnSortant = true;
+            if (FContexte.FDonnees->parametresApplication().autres()->activerSauvegardeAutomatique())
+                creerThreadSauvegardeAutomatique();
+            return false;
+        }
+    }
+}
+
+TFermetureFenetrePrincipale::TChoixEchecSauvegarde
+TFermetureFenetrePrincipale::demandeChoixEchecSauvegarde(const QString &aRaison)
+{
+    QMessageBox boite(QMessageBox::Critical, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                      QStringLiteral("Vos données n'ont pas pu être enregistrées."), QMessageBox::NoButton, &FFenetre);
+    prepareBoite(boite, QStringLiteral("boiteEchecSauvegardeSortie"),
+                 QStringLiteral("%1\n\nVotre fichier de données précédent est intact\u00A0: les modifications de cette "
+                                "session ne sont pas encore enregistrées. Que souhaitez-vous faire\u00A0?")
+                     .arg(aRaison));
+    QPushButton *reessayer = boite.addButton(QStringLiteral("Réessayer"), QMessageBox::AcceptRole);
+    QPushButton *copie = boite.addButton(QStringLiteral("Enregistrer une copie ailleurs…"), QMessageBox::ActionRole);
+    QPushButton *quitter = boite.addButton(QStringLiteral("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
+    QPushButton *annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    boite.setDefaultButton(reessayer);
+    boite.setEscapeButton(annuler);
+    boite.exec();
+    // Closed by the system's end: the save is tried once more, as the system's.
+    if (FContexte.FPenseBete.FArretSystemeDemande)
+        return TChoixEchecSauvegarde::arretSysteme;
+    const QAbstractButton *clique = boite.clickedButton();
+    if (clique == reessayer)
+        return TChoixEchecSauvegarde::reessayer;
+    if (clique == copie)
+        return TChoixEchecSauvegarde::copieAilleurs;
+    if (clique == quitter)
+        return TChoixEchecSauvegarde::quitterSansEnregistrer;
+    return TChoixEchecSauvegarde::annuler;
+}
+
+bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
+{
+    const QString dossier = FChoixDossier ? FChoixDossier() : QString();
+    if (dossier.isEmpty())
+        return false;
+    const QString fichierDonnees = FContexte.nomFichierDonnees();
+    const QString cible = QDir(dossier).filePath(QFileInfo(fichierDonnees).fileName());
+    if (QFileInfo(cible).absoluteFilePath() == QFileInfo(fichierDonnees).absoluteFilePath()) {
+        zk::afficheErreur(QStringLiteral("Choisissez un autre dossier que celui de votre fichier de données."));
+        return false;
+    }
+    if (QFileInfo::exists(cible) &&
+        !FContexte.confirme(
+            QStringLiteral("Le fichier \"%1\" existe déjà. Voulez-vous le remplacer par vos données\u00A0?").arg(cible)))
+        return false;
+    try {
+        // The program's atomic save: the file takes its name only once whole and on disk.
+        FContexte.FDonnees->sauve(cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec,
+                                  TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS,
+                                  FContexte.emplacements());
+    } catch (const std::exception &e) {
+        ZK_TRACE(u"Echec de la copie des données", QString::fromUtf8(e.what()));
+        zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être enregistrées dans \"%1\"\u00A0: %2")
+                              .arg(dossier, QString::fromUtf8(e.what())));
+        return false;
+    }
+    zk::afficheInformation(
+        QStringLiteral("Vos données ont été enregistrées dans le fichier \"%1\".\n\nAu prochain démarrage, "
+                       "reprenez-les par le menu « Récupérer un fichier de données ».")
+            .arg(cible));
+    return true;
+}
+
+void TFermetureFenetrePrincipale::fermetureDemandeeParLeSysteme(int aSignal)
+{
+    ZK_TRACE(u"Fin demandée par le système, signal", aSignal);
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    // The window is already closed: a second signal changes nothing.
+    if (p.FSortieTraitee && !FFenetre.isVisible())
+        return;
+    if (p.FFermetureEnCours) {
+        // A close under way waits in one of its boxes: each one opened over the window is
+        // closed, innermost first, and that close goes on as the system's.
+        p.FArretSystemeDemande = true;
+        for (int i = 0; i < 16; ++i) {
+            QWidget *modale = QApplication::activeModalWidget();
+            if (!modale || modale == &FFenetre)
+                break;
+            if (auto *dialogue = qobject_cast<QDialog *>(modale))
+                dialogue->reject();
+            else
+                modale->close();
+        }
+        return;
+    }
+    p.FFermetureSansQuestion = true;
+    p.FSauverDonneesEnSortant = true;
+    FFenetre.close();
+}
+
+bool TFermetureFenetrePrincipale::sauvegardeFinSession()
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.sauvegardeFinSession");
+    if (!sauvegardeAttendue())
+        return true;
+    const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::sans);
+    if (!erreur)
+        return true;
+    // The session may end without asking again: the work goes somewhere first.
+    ecritCopieSecours();
+    return false;
+}
+
+QString TFermetureFenetrePrincipale::ecritCopieSecours()
+{
+    ZK_TRACE_ROUTINE("TFormPrincipale.ecritCopieSecours");
+    const QString nom = renvoieNomFichierSecours(zk::THorloge::maintenant());
+    for (const QString &dossier : renvoieRepertoiresSecours(FContexte.emplacements())) {
+        if (!QDir().mkpath(dossier)) {
+            ZK_TRACE(u"Copie de secours : dossier impossible à créer", dossier);
+            continue;
+        }
+        const QString cible = dossier + nom;
+        try {
+            FContexte.FDonnees->sauve(cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec,
+                                      TActionSauverDonnees::avec, TFichierBinaireActions::sans,
+                                      DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
+            ZK_TRACE(u"Copie de secours des données écrite", cible);
+            return cible;
+        } catch (const std::exception &e) {
+            ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(dossier),
+                     QString::fromUtf8(e.what()));
+        }
+    }
+    return QString();
+}
+
+void TFermetureFenetrePrincipale::finSystemeSansSauvegarde(const QString &aRaison)
+{
+    ZK_TRACE(u"Fin demandée par le système : la sauvegarde a échoué", aRaison);
+    const QString copie = ecritCopieSecours();
+    // Said where a terminal or the session's log shows it: nobody answers a box now.
+    if (copie.isEmpty())
+        std::fprintf(stderr,
+                     "Horaxis : vos données n'ont pas pu être enregistrées (%s), ni dans une copie de secours.\n",
+                     qPrintable(aRaison));
+    else
+        std::fprintf(stderr,
+                     "Horaxis : vos données n'ont pas pu être enregistrées (%s). Copie de secours : %s\n"
+                     "Elle vous sera proposée au prochain démarrage.\n",
+                     qPrintable(aRaison), qPrintable(QDir::toNativeSeparators(copie)));
+    FContexte.FPenseBete.FSauverDonneesEnSortant = false;
+    FCodeSortie = CODE_SORTIE_DONNEES_NON_ENREGISTREES;
+}
+
+void TFermetureFenetrePrincipale::arretSurException(const QString &aMessage, const QString &aClasse)
+{
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    // A failure while stopping stops nothing more.
+    if (p.FArretSurException)
+        return;
+    p.FArretSurException = true;
+    ZK_TRACE(u"Arrêt sur exception", aMessage);
+    tuerThreadSauvegardeAutomatique();
+    attendSauvegardeDemarrage();
+    // The work of the session goes into the backups first (the box may never be answered),
+    // never over the data file: the next start offers it.
+    TDonneesProgramme *donnees = FContexte.FDonnees.get();
+    if (donnees && !FContexte.visionneuse() && FContexte.modeNormal() && donnees->donneesModifiees(true)) {
+        const TEmplacementsFichiers &lieux = FContexte.emplacements();
+        try {
+            TActionsCollector &journal = donnees->actionsCollector();
+            const TActionsCollector::TEssaiSauvegarde essai(journal);
+            const TDonneesSerialisees octets = donnees->serialise(
+                renvoieNomFichierTemporaire(lieux), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+                TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, lieux);
+            const QString backup =
+                TSauvegardeAutomatique::sauveOctetsDansLesBackups(lieux, p.FModeFonctionnement, octets.FOctets);
+            ZK_TRACE(u"Données modifiées écrites dans les sauvegardes", backup);
+        } catch (const std::exception &e) {
+            ZK_TRACE(u"Echec de la sauvegarde avant l'arrêt", QString::fromUtf8(e.what()));
+            ecritCopieSecours();
+        }
+    }
+    p.FSauverDonneesEnSortant = false;
+    p.FForcerFermetureProgramme = true;
+    FCodeSortie = CODE_SORTIE_DONNEES_NON_ENREGISTREES;
+    zk::afficheErreur(
+        QStringLiteral("L'exception \"%1\" s'est produite dans la classe \"%2\". Le programme va être stoppé.")
+            .arg(aMessage, aClasse));
+    FFenetre.close();
+    // Every loop ends, a box's included: the run stops here.
+    QCoreApplication::exit(FCodeSortie);
+}
+
+void TFermetureFenetrePrincipale::derniereSauvegarde()
+{
+    if (FContexte.FPenseBete.FSortieTraitee || !sauvegardeAttendue())
+        return;
+    ZK_TRACE(u"On sauve le fichier de données sans fermeture de la fenêtre");
+    if (const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::avec))
+        ZK_TRACE(u"Echec de la dernière sauvegarde", *erreur);
+}
+
+// --- The data file erased or replaced -------------------------------------------------
+
+void TFermetureFenetrePrincipale::effacerFichierDeDonneesEtRedemarrer()
+{
+    const QString fichier = FContexte.nomFichierDonnees();
+    ZK_TRACE(u"Fichier de données à effacer", fichier);
+    // The autosave would write the file again; the start-up backup may still read it.
+    tuerThreadSauvegardeAutomatique();
+    attendSauvegardeDemarrage();
+    if (QFileInfo::exists(fichier)) {
+        ZK_TRACE(u"On efface le fichier de données");
+        if (!QFile::remove(fichier)) {
+            zk::afficheErreur(QStringLiteral("Le fichier de données \"%1\" n'a pas pu être effacé.").arg(fichier));
+            return;
+        }
+    }
+    redemarreApresRemplacement();
+}
+
+void TFermetureFenetrePrincipale::redemarreApresRemplacement()
+{
+    tuerThreadSauvegardeAutomatique();
+    FContexte.FPenseBete.FSauverDonneesEnSortant = false;
+    FContexte.FPenseBete.FForcerFermetureProgramme = true;
+    if (!FRedemarreur || !FRedemarreur(FContexte.FDemarrage->FArguments))
+        zk::afficheErreur(QStringLiteral("Le programme n'a pas pu être redémarré\u00A0: relancez-le."));
+    FFenetre.close();
+}
+
+} // namespace thrx

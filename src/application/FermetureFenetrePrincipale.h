@@ -1,0 +1,132 @@
+#pragma once
+// The main window's closing and its writes of the data: the start-up backup and the
+// autosave thread (both write the backups, one after the other), the save of the menu and
+// of the close request with its questions and the choices after a failed save, the end
+// asked by the system (signals) or by the desktop session, and the restart after the data
+// file was erased or replaced. Nothing writes the data file in viewer mode; every write is
+// the atomic save.
+#include <QString>
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+
+namespace thrx {
+
+// The exit status of a run that ended without writing its data into the data file: they
+// went into an emergency copy or the backups (or, traced, nowhere).
+inline constexpr int CODE_SORTIE_DONNEES_NON_ENREGISTREES = 1;
+
+class TFormPrincipale;
+class TSauvegardeAutomatique;
+struct TContexteFenetrePrincipale;
+enum class TActionQuitterProgramme : bool;
+
+class TFermetureFenetrePrincipale
+{
+public:
+    // Starts the program again with these arguments (the program's name first); false
+    // when it could not.
+    using TRedemarreur = std::function<bool(const QStringList &)>;
+    // Chooses a folder; empty when cancelled.
+    using TChoixDossier = std::function<QString()>;
+    // A yes/no question with a "do not show again" box: the answer, the box in aCochee.
+    using TConfirmationAvecCase = std::function<bool(const QString &aTexte, const QString &aTexteCase, bool &aCochee)>;
+    // The answers to a save that failed while quitting.
+    // arretSysteme: the system asked to end while the box was open (the save is tried again).
+    enum class TChoixEchecSauvegarde { reessayer, copieAilleurs, quitterSansEnregistrer, annuler, arretSysteme };
+
+    TFermetureFenetrePrincipale(TFormPrincipale &aFenetre, TContexteFenetrePrincipale &aContexte);
+    ~TFermetureFenetrePrincipale();
+    TFermetureFenetrePrincipale(const TFermetureFenetrePrincipale &) = delete;
+    TFermetureFenetrePrincipale &operator=(const TFermetureFenetrePrincipale &) = delete;
+
+    // Who answers the question with a box; a box of the program's own unless replaced (tests).
+    void setConfirmationAvecCase(TConfirmationAvecCase aConfirmation)
+    {
+        FConfirmationAvecCase = std::move(aConfirmation);
+    }
+    void setRedemarreur(TRedemarreur aRedemarreur) { FRedemarreur = std::move(aRedemarreur); }
+    // Who picks the folder of « Enregistrer une copie ailleurs… »; the folder dialog unless
+    // replaced (tests).
+    void setChoixDossier(TChoixDossier aChoixDossier) { FChoixDossier = std::move(aChoixDossier); }
+
+    // The start-up backup, on a worker thread, off the first frame; whatever writes the data
+    // file or the backups waits for it first.
+    void sauvegardeFichierDeDonneesExistant();
+    // Waits for the start-up backup, if one runs (tests, writers).
+    void attendSauvegardeDemarrage();
+    void creerThreadSauvegardeAutomatique();
+    void tuerThreadSauvegardeAutomatique();
+    TSauvegardeAutomatique *threadSauvegardeAutomatique() { return FThreadSauvegardeAutomatique.get(); }
+
+    // The save of the menu: the failure shown; false when nothing was written.
+    bool sauveDonnees(TActionQuitterProgramme aQuitter);
+    // The set-up has reached a step worth keeping (identity, wizard, new year): the data
+    // file is written at once, as « Sauver » does, not at the first autosave or quit.
+    void sauveFinAssistant();
+    // The menu's two ends of the run: with the data saved, or without.
+    void quitter();
+    void quitterSansSauver();
+    // The close request: its questions, then its save; false when the window must stay open.
+    bool fermetureAutorisee();
+    // The system asks the program to end (SIGTERM, SIGHUP, SIGINT): the close request
+    // without its questions, the data saved when modified. Over a close request under way
+    // (its question or its failure box open) the boxes close and that close goes on as
+    // the system's. When the save fails, the data go into an emergency copy and the run
+    // ends with CODE_SORTIE_DONNEES_NON_ENREGISTREES.
+    void fermetureDemandeeParLeSysteme(int aSignal);
+    // The desktop session ends: the data saved when modified, nothing asked. False when a
+    // save failed (the data then went into an emergency copy).
+    bool sauvegardeFinSession();
+    // The crash switch: an exception reached a guard. The modified data go into the
+    // backups (never over the data file), the box says so, and the run stops.
+    void arretSurException(const QString &aMessage, const QString &aClasse);
+    // The run's exit status once the window is closed: 0, or
+    // CODE_SORTIE_DONNEES_NON_ENREGISTREES.
+    int codeSortie() const { return FCodeSortie; }
+    // The window goes without its close request (the application ended another way): a
+    // last try, traced.
+    void derniereSauvegarde();
+
+    // The data file erased (its two questions asked before), then the restart.
+    void effacerFichierDeDonneesEtRedemarrer();
+    // The data file was erased or replaced: no save, no question, a restart.
+    void redemarreApresRemplacement();
+
+private:
+    // The save itself: the failure's French message, nothing when the file is written.
+    std::optional<QString> essaieSauveDonnees(TActionQuitterProgramme aQuitter);
+    // The data must be written before the run ends.
+    bool sauvegardeAttendue() const;
+    bool fermetureAcceptee();
+    // The save of the close request; false when the window must stay open.
+    bool sauvegardeEnSortant();
+    TChoixEchecSauvegarde demandeChoixEchecSauvegarde(const QString &aRaison);
+    // The data written atomically into a folder the user picks; true once written.
+    bool enregistreCopieAilleurs();
+    // The data written atomically, under an emergency copy's name, into the first of its
+    // folders that takes them (traced); the copy's full name, empty when none did.
+    QString ecritCopieSecours();
+    // The close that the system asked for could not save: the emergency copy, the exit
+    // status, nothing saved at the end.
+    void finSystemeSansSauvegarde(const QString &aRaison);
+    void erreurSauvegardeAutomatique(const QString &aMessage);
+    void sauvegardeAutomatiqueReussie();
+
+    TFormPrincipale &FFenetre;
+    TContexteFenetrePrincipale &FContexte;
+    TRedemarreur FRedemarreur;
+    TChoixDossier FChoixDossier;
+    TConfirmationAvecCase FConfirmationAvecCase;
+    std::unique_ptr<TSauvegardeAutomatique> FThreadSauvegardeAutomatique;
+    std::future<void> FSauvegardeDemarrage;
+    // The autosave starts once the start-up backup is done (both write the backups).
+    bool FCreerThreadApresSauvegardeDemarrage = false;
+    // The autosave fails since its last completed pass.
+    bool FSauvegardeAutomatiqueEnEchec = false;
+    int FCodeSortie = 0;
+};
+
+} // namespace thrx
