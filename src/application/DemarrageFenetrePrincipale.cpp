@@ -61,11 +61,15 @@ QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees 
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\"><tr><th></th>"
                                   "<th>Fichier de données</th><th>%1</th></tr>")
                        .arg(aTitreSauvegarde.toHtmlEscaped());
-    const auto ligne = [&html](const QString &aLibelle, const QString &a, const QString &b) {
+    // A backup's name has no space: it may break after each underscore rather than run off the box.
+    const auto valeur = [](const QString &aTexte) {
+        return aTexte.toHtmlEscaped().replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
+    };
+    const auto ligne = [&html, &valeur](const QString &aLibelle, const QString &a, const QString &b) {
         const bool differe = a != b;
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3%4%5</td></tr>")
-                    .arg(aLibelle.toHtmlEscaped(), a.toHtmlEscaped(), differe ? QStringLiteral("<b>") : QString(),
-                         b.toHtmlEscaped(), differe ? QStringLiteral("</b>") : QString());
+                    .arg(aLibelle.toHtmlEscaped(), valeur(a), differe ? QStringLiteral("<b>") : QString(), valeur(b),
+                         differe ? QStringLiteral("</b>") : QString());
     };
     ligne(QStringLiteral("Enregistré le"), formateDateHeureApercu(QFileInfo(aFichierDonnees).lastModified()),
           formateDateHeureApercu(QFileInfo(aFichierSauvegarde).lastModified()));
