@@ -35,6 +35,63 @@ int prioriteBouton(TBoutonPanneau aBouton)
     }
 }
 
+namespace {
+
+// One row per command reached by a key; the other keys of the views are not commands of
+// the bar (cycles, days, the tool bar and the time line).
+const std::vector<TRaccourciCommande> &raccourcis()
+{
+    using G = TGardeTouche;
+    using J = TJournalTouche;
+    static const std::vector<TRaccourciCommande> lignes{
+        {B::ModeAED, {QKeySequence(Qt::Key_A)}, G::toujours, J::parLaCommande},
+        {B::ModePostes, {QKeySequence(Qt::Key_P)}, G::horsOutil, J::parLaCommande},
+        {B::AffichageHorizontalVertical, {QKeySequence(Qt::Key_H)}, G::toujours, J::parLaCommande},
+        {B::LigneEffectifs, {QKeySequence(Qt::Key_Q)}, G::toujours, J::parLaCommande},
+        {B::ActiverOutilDecoupe,
+         {QKeySequence(Qt::Key_Colon), QKeySequence(Qt::Key_Slash)},
+         G::horsTamponEtVisionneuse,
+         J::parLaCommande},
+        {B::Configuration, {QKeySequence(Qt::Key_X)}, G::horsOutil, J::touche},
+        {B::ZoomReinitialiser, {QKeySequence(Qt::Key_Z)}, G::toujours, J::touche},
+        {B::ZoomVerrouiller, {QKeySequence(Qt::Key_F)}, G::toujours, J::touche},
+        {B::AfficherPanneauResumeServices, {QKeySequence(Qt::Key_R)}, G::toujours, J::touche},
+        {B::TouteLaSemaine, {QKeySequence(Qt::Key_T)}, G::toujours, J::touche},
+        {B::ZoomOccuperLargeur, {QKeySequence(Qt::CTRL | Qt::Key_L)}, G::toujours, J::touche},
+        {B::ZoomOccuperHauteur, {QKeySequence(Qt::CTRL | Qt::Key_H)}, G::toujours, J::touche},
+        // The zoom keys are the numeric keypad's: Ctrl and the main keyboard's + is no zoom.
+        {B::ZoomIn,
+         {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))},
+         G::toujours,
+         J::touche},
+        {B::ZoomOut,
+         {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))},
+         G::toujours,
+         J::touche},
+        {B::UndoBarrette, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, G::annulationPossible, J::touche},
+    };
+    return lignes;
+}
+
+} // namespace
+
+std::optional<TRaccourciCommande> raccourciCommande(TBoutonPanneau aCommande)
+{
+    for (const TRaccourciCommande &r : raccourcis())
+        if (r.commande == aCommande)
+            return r;
+    return std::nullopt;
+}
+
+std::optional<TRaccourciCommande> commandeDeTouche(QKeyCombination aTouche)
+{
+    const QKeySequence sequence(aTouche);
+    for (const TRaccourciCommande &r : raccourcis())
+        if (r.touches.contains(sequence))
+            return r;
+    return std::nullopt;
+}
+
 TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLibelleBarrettes)
 {
     const auto d = [aBouton](int aImage, const QString &aHint) { return TDescriptionBouton{aBouton, aImage, aHint}; };
@@ -103,8 +160,9 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
         return d(51, QStringLiteral("Quelle couleur utiliser pour les %1\u00A0? [C pour passer d'un mode au suivant]")
                          .arg(aLibelleBarrettes));
     case B::ModeAffichageInfosBarrettes:
-        return d(52, QStringLiteral("Quelles informations afficher dans les %1\u00A0? [I pour passer d'un mode au suivant]")
-                         .arg(aLibelleBarrettes));
+        return d(52,
+                 QStringLiteral("Quelles informations afficher dans les %1\u00A0? [I pour passer d'un mode au suivant]")
+                     .arg(aLibelleBarrettes));
     case B::AfficherPanneauResumeServices:
         return d(60, QStringLiteral("Afficher/masquer le panneau du résumé des services des AED [R]"));
     case B::RepartitionHorizontale:

@@ -4,6 +4,8 @@
 // the rules are tested in tables without a window.
 #include "src/classes/modele/Enumerations.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -79,7 +81,7 @@ enum class TBoutonPanneau {
 struct TDescriptionBouton
 {
     TBoutonPanneau bouton;
-    int image; // number in the button-bar image list
+    int image;    // number in the button-bar image list
     QString hint; // the command's caption: its button's hint, its menu items' text
 };
 
@@ -90,6 +92,38 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
 // first. The board's week steps and undo/redo stay longest; help, shortcuts, settings and
 // the reports go first.
 int prioriteBouton(TBoutonPanneau aBouton);
+// When a command's key acts. A key keeps the availability its command had as a key, which
+// for some commands is wider than the button's (A switches view even while a tool is on).
+enum class TGardeTouche {
+    toujours,
+    horsOutil,               // not while the cut or stamp tool is on: the key goes on
+    horsTamponEtVisionneuse, // not while stamping nor in viewer mode: the key goes on
+    annulationPossible       // only with something to undo; the key is consumed anyway
+};
+
+// What the journal gets from the key itself, before the command runs.
+enum class TJournalTouche {
+    touche,       // the key's own entry, then the command's
+    parLaCommande // the command records its key, whatever its trigger
+};
+
+// A command reached by a key: its keys (the action shows them), when the key acts and what
+// it records. The planner's key handler reads these rows; nothing else dispatches keys to
+// commands.
+struct TRaccourciCommande
+{
+    TBoutonPanneau commande;
+    QList<QKeySequence> touches;
+    TGardeTouche garde;
+    TJournalTouche journal;
+};
+
+// The row of a command; nullopt for a command without a key.
+std::optional<TRaccourciCommande> raccourciCommande(TBoutonPanneau aCommande);
+// The row whose keys hold aTouche: a character key (no modifier, letters in capitals) or a
+// key with Ctrl; nullopt when no command has that key.
+std::optional<TRaccourciCommande> commandeDeTouche(QKeyCombination aTouche);
+
 // "barrettes d'externat" with a boarding school, else "barrettes".
 QString libelleBarrettesPanneau(bool aInternat);
 

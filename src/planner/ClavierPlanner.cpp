@@ -132,153 +132,115 @@ bool TClavierPlanner::onRacineKeyPress(QChar aTouche)
     bool enregistrer = true;
     // The row acts after its key is recorded, so that the journal reads in the user's order.
     std::function<void()> action;
-    switch (aTouche.toUpper().unicode()) {
-    case u'X':
-        if (outil)
-            consomme = false;
-        else
-            action = [this] { FPlanner.OnClickVirtualConfiguration(); };
-        break;
-    case u'C':
-        action = [&, aed] {
-            if (aed)
-                c.setModeColorationBarrettesAED(modeColorationSuivant(c.modeColorationBarrettesAED()));
+    const std::optional<TRaccourciCommande> ligne =
+        commandeDeTouche(QKeyCombination(static_cast<Qt::Key>(aTouche.toUpper().unicode())));
+    if (ligne) {
+        // The command records what its row says.
+        enregistrer = false;
+        consomme = toucheCommande(*ligne, aTouche, false);
+    } else {
+        switch (aTouche.toUpper().unicode()) {
+        case u'C':
+            action = [&, aed] {
+                if (aed)
+                    c.setModeColorationBarrettesAED(modeColorationSuivant(c.modeColorationBarrettesAED()));
+                else
+                    c.setModeColorationBarrettesPostes(modeColorationSuivant(c.modeColorationBarrettesPostes()));
+                if (journal)
+                    journal->modeColorationBarrettes(libelleVue());
+                FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::modeParTouche());
+            };
+            break;
+        case u'+':
+        case u'-': {
+            const bool plus = aTouche == u'+';
+            const TGranularites g = c.granularite();
+            if (plus ? TGranulariteAssistant::estDerniereGranularite(g)
+                     : TGranulariteAssistant::estPremiereGranularite(g))
+                enregistrer = false;
             else
-                c.setModeColorationBarrettesPostes(modeColorationSuivant(c.modeColorationBarrettesPostes()));
-            if (journal)
-                journal->modeColorationBarrettes(libelleVue());
-            FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::modeParTouche());
-        };
-        break;
-    case u'+':
-    case u'-': {
-        const bool plus = aTouche == u'+';
-        const TGranularites g = c.granularite();
-        if (plus ? TGranulariteAssistant::estDerniereGranularite(g) : TGranulariteAssistant::estPremiereGranularite(g))
+                action = [this, plus, g] {
+                    changerGranularite(plus ? TGranulariteAssistant::renvoieGranulariteSuivante(g)
+                                            : TGranulariteAssistant::renvoieGranularitePrecedente(g));
+                };
+            break;
+        }
+        case u'N':
+            // The display commands below record themselves, whatever their trigger.
             enregistrer = false;
-        else
-            action = [this, plus, g] {
-                changerGranularite(plus ? TGranulariteAssistant::renvoieGranulariteSuivante(g)
-                                        : TGranulariteAssistant::renvoieGranularitePrecedente(g));
-            };
-        break;
-    }
-    case u'N':
-        // The display commands below record themselves, whatever their trigger.
-        enregistrer = false;
-        if (!FPlanner.unInternat())
-            consomme = false;
-        else
-            action = [this, &c] { changeAffichageNuits(affichageNuitsSuivant(c.affichageNuits())); };
-        break;
-    case u'F':
-        action = [this] { _0_actionCustomVerrouillerDeverrouillerZoom(); };
-        break;
-    case u'I':
-        action = [&, aed] {
-            using A = TModeAffichageInfosBarrettesAssistant;
-            if (aed)
-                c.setModeAffichageInfosBarrettesAED(A::renvoieModeAffichageSuivant(c.modeAffichageInfosBarrettesAED()));
+            if (!FPlanner.unInternat())
+                consomme = false;
             else
-                c.setModeAffichageInfosBarrettesPostes(
-                    A::renvoieModeAffichageSuivant(c.modeAffichageInfosBarrettesPostes()));
-            if (journal)
-                journal->modeAffichageInformationBarrettes(libelleVue());
-            FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::modeParTouche());
-        };
-        break;
-    case u'H':
-        enregistrer = false;
-        action = [this] { OnClickAffichageHorizontalVertical(); };
-        break;
-    case u'A':
-        enregistrer = false;
-        action = [this] { OnClickModeAED(); };
-        break;
-    case u'P':
-        enregistrer = false;
-        if (outil)
-            consomme = false;
-        else
-            action = [this] { OnClickModePostes(); };
-        break;
-    case u'L':
-    case u'M':
-    case u'E':
-    case u'J':
-    case u'V':
-    case u'S':
-    case u'D': {
-        static const QString jours = QStringLiteral("LMEJVSD");
-        const auto jour = static_cast<zk::TJours>(jours.indexOf(aTouche.toUpper()));
-        action = [this, jour] { FPlanner.virtual_afficherUnSeulJour(jour); };
-        break;
-    }
-    case u'T':
-        action = [this] { FPlanner.virtual_actionAfficherTouteLaSemaine(); };
-        break;
-    case u'Z':
-        action = [this] { _0_actionCustomReinitialiserZoom(); };
-        break;
-    case u'Q':
-        enregistrer = false;
-        action = [this] { _0_actionCustomAfficherLigneEffectifs(); };
-        break;
-    case u'B':
-        action = [this, &pb] {
-            pb.FMasquerBarreOutils = !pb.FMasquerBarreOutils;
-            if (FPlanner.FCallbacks.afficherMasquerBarreOutils)
-                FPlanner.FCallbacks.afficherMasquerBarreOutils(!pb.FMasquerBarreOutils);
-        };
-        break;
-    case u'G':
-        action = [this, &pb] {
-            pb.FMasquerTimeline = !pb.FMasquerTimeline;
-            FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::timeline());
-        };
-        break;
-    case u'/':
-    case u':':
-        enregistrer = false;
-        if (FPlanner.outilTamponActif() || FPlanner.visionneuse())
-            consomme = false;
-        else
-            action = [this] { OnClickOutilDecoupe(); };
-        break;
-    case u' ':
-        if (outil)
-            consomme = false;
-        else
-            action = [this, aed] {
-                FPlanner.fixeModeAffichage(aed ? TModeAffichage::tmaPostes : TModeAffichage::tmaAED);
+                action = [this, &c] { changeAffichageNuits(affichageNuitsSuivant(c.affichageNuits())); };
+            break;
+        case u'I':
+            action = [&, aed] {
+                using A = TModeAffichageInfosBarrettesAssistant;
+                if (aed)
+                    c.setModeAffichageInfosBarrettesAED(
+                        A::renvoieModeAffichageSuivant(c.modeAffichageInfosBarrettesAED()));
+                else
+                    c.setModeAffichageInfosBarrettesPostes(
+                        A::renvoieModeAffichageSuivant(c.modeAffichageInfosBarrettesPostes()));
+                if (journal)
+                    journal->modeAffichageInformationBarrettes(libelleVue());
+                FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::modeParTouche());
             };
-        break;
-    case u'R':
-        action = [this] {
-            if (FPlanner.FCallbacks.afficherMasquerResume)
-                FPlanner.FCallbacks.afficherMasquerResume();
-        };
-        break;
-    case u'Y':
-        if (FPlanner.modePlanningHebdomadaire())
-            consomme = false;
-        else
+            break;
+        case u'L':
+        case u'M':
+        case u'E':
+        case u'J':
+        case u'V':
+        case u'S':
+        case u'D': {
+            static const QString jours = QStringLiteral("LMEJVSD");
+            const auto jour = static_cast<zk::TJours>(jours.indexOf(aTouche.toUpper()));
+            action = [this, jour] { FPlanner.virtual_afficherUnSeulJour(jour); };
+            break;
+        }
+        case u'B':
+            action = [this, &pb] {
+                pb.FMasquerBarreOutils = !pb.FMasquerBarreOutils;
+                if (FPlanner.FCallbacks.afficherMasquerBarreOutils)
+                    FPlanner.FCallbacks.afficherMasquerBarreOutils(!pb.FMasquerBarreOutils);
+            };
+            break;
+        case u'G':
+            action = [this, &pb] {
+                pb.FMasquerTimeline = !pb.FMasquerTimeline;
+                FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::timeline());
+            };
+            break;
+        case u' ':
+            if (outil)
+                consomme = false;
+            else
+                action = [this, aed] {
+                    FPlanner.fixeModeAffichage(aed ? TModeAffichage::tmaPostes : TModeAffichage::tmaAED);
+                };
+            break;
+        case u'Y':
+            if (FPlanner.modePlanningHebdomadaire())
+                consomme = false;
+            else
+                action = [this] {
+                    TParametresApplicationSemainier &page = *FPlanner.FParametresApplication->semainier();
+                    page.setAfficherIndicateurHeure(!page.afficherIndicateurHeure());
+                    FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::zoom());
+                };
+            break;
+        case u'<':
+            // The panel records its own change.
+            enregistrer = false;
             action = [this] {
-                TParametresApplicationSemainier &page = *FPlanner.FParametresApplication->semainier();
-                page.setAfficherIndicateurHeure(!page.afficherIndicateurHeure());
-                FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::zoom());
+                if (FPlanner.FCallbacks.minimumMaximumPanneauResume)
+                    FPlanner.FCallbacks.minimumMaximumPanneauResume();
             };
-        break;
-    case u'<':
-        // The panel records its own change.
-        enregistrer = false;
-        action = [this] {
-            if (FPlanner.FCallbacks.minimumMaximumPanneauResume)
-                FPlanner.FCallbacks.minimumMaximumPanneauResume();
-        };
-        break;
-    default:
-        consomme = false;
+            break;
+        default:
+            consomme = false;
+        }
     }
     if (consomme && enregistrer)
         enregistreTouche(aTouche, false);
@@ -289,15 +251,38 @@ bool TClavierPlanner::onRacineKeyPress(QChar aTouche)
     return consomme;
 }
 
+bool TClavierPlanner::toucheCommande(const TRaccourciCommande &aLigne, QChar aTouche, bool aCtrl)
+{
+    switch (aLigne.garde) {
+    case TGardeTouche::toujours:
+        break;
+    case TGardeTouche::horsOutil:
+        if (FPlanner.unOutilActif())
+            return false;
+        break;
+    case TGardeTouche::horsTamponEtVisionneuse:
+        if (FPlanner.outilTamponActif() || FPlanner.visionneuse())
+            return false;
+        break;
+    case TGardeTouche::annulationPossible: {
+        const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
+        if (FPlanner.unOutilActif() || FPlanner.visionneuse() || liste == nullptr || !liste->undoDisponible())
+            return true;
+        break;
+    }
+    }
+    if (aLigne.journal == TJournalTouche::touche)
+        enregistreTouche(aTouche, aCtrl);
+    FPlanner.executeCommande(aLigne.commande);
+    return true;
+}
+
 bool TClavierPlanner::onRacineKeyDown(int aTouche, Qt::KeyboardModifiers aModificateurs)
 {
     ZK_TRACE_ROUTINE("TPlannerRacine.onRacineKeyDown");
     if (!FPlanner.virtual_autoriserClavier() || estChampTexte(QApplication::focusWidget()))
         return false;
-    const bool pave = aModificateurs.testFlag(Qt::KeypadModifier);
-    const Qt::KeyboardModifiers m = aModificateurs & ~Qt::KeypadModifier;
-    const bool shift = m == Qt::ShiftModifier;
-    const bool ctrl = m == Qt::ControlModifier;
+    const bool shift = (aModificateurs & ~Qt::KeypadModifier) == Qt::ShiftModifier;
     TActionsCollector *journal = FPlanner.collector();
     if (shift && (aTouche == Qt::Key_Left || aTouche == Qt::Key_Right)) {
         if (journal)
@@ -312,21 +297,12 @@ bool TClavierPlanner::onRacineKeyDown(int aTouche, Qt::KeyboardModifiers aModifi
         callbackHauteurLignes(aTouche == Qt::Key_Up ? 1 : -1);
         return true;
     }
-    if (ctrl && aTouche == Qt::Key_L) {
-        enregistreTouche(u'L', true);
-        _0_actionCustomOccuperTouteLaLargeur();
-        return true;
-    }
-    if (ctrl && aTouche == Qt::Key_H) {
-        enregistreTouche(u'H', true);
-        _0_actionCustomOccuperTouteLaHauteur();
-        return true;
-    }
-    if (ctrl && pave && (aTouche == Qt::Key_Plus || aTouche == Qt::Key_Minus)) {
-        const bool plus = aTouche == Qt::Key_Plus;
-        enregistreTouche(plus ? u'+' : u'-', true);
-        plus ? _0_actionCustomZoomPlus() : _0_actionCustomZoomMoins();
-        return true;
+    // The character keys come through onRacineKeyPress, with their text.
+    if (aModificateurs.testFlag(Qt::ControlModifier)) {
+        const std::optional<TRaccourciCommande> ligne =
+            commandeDeTouche(QKeyCombination(aModificateurs, static_cast<Qt::Key>(aTouche)));
+        if (ligne)
+            return toucheCommande(*ligne, QChar(static_cast<char16_t>(aTouche)), true);
     }
     if (aTouche == Qt::Key_Escape) {
         // Switching a tool off needs no guard: a planning locked while the cut tool is on
@@ -341,14 +317,6 @@ bool TClavierPlanner::onRacineKeyDown(int aTouche, Qt::KeyboardModifiers aModifi
             FPlanner.viewport()->update();
         }
         return false;
-    }
-    if (ctrl && aTouche == Qt::Key_Z && !FPlanner.unOutilActif() && !FPlanner.visionneuse()) {
-        const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
-        if (liste != nullptr && liste->undoDisponible()) {
-            enregistreTouche(u'Z', true);
-            FPlanner.actionUndoBarrettes();
-        }
-        return true;
     }
     return false;
 }
@@ -713,6 +681,12 @@ QString TClavierPlanner::pageAide(bool aModePlanningHebdomadaire)
 {
     return aModePlanningHebdomadaire ? QStringLiteral("08_01_presentation_planning_hebdomadaire.php")
                                      : QStringLiteral("09_01_presentation_semainier.php");
+}
+
+void TClavierPlanner::afficherMasquerResume()
+{
+    if (FPlanner.FCallbacks.afficherMasquerResume)
+        FPlanner.FCallbacks.afficherMasquerResume();
 }
 
 void TClavierPlanner::OnClickAide()

@@ -8,6 +8,7 @@
 // A TClavierPlanner holds nothing but its view: make one where a command is needed
 // (TPlannerRacine::clavier()).
 #include "src/classes/modele/Enumerations.h"
+#include "src/planner/BoutonsPanneau.h"
 
 #include <QChar>
 #include <QSet>
@@ -87,11 +88,16 @@ public:
     void _0_actionCustomMasquerLigneEffectifs();
     void OnClickAide();
     void OnClickRaccourcisClavier();
+    // The summary panel shown or hidden (key R, its button).
+    void afficherMasquerResume();
 
     // The help page of the view.
     static QString pageAide(bool aModePlanningHebdomadaire);
 
 private:
+    // A key of the command table: its guard, its journal entry, then the command's routine.
+    // True when the key is consumed.
+    bool toucheCommande(const TRaccourciCommande &aLigne, QChar aTouche, bool aCtrl);
     void enregistreTouche(QChar aTouche, bool aCtrl);
     void zoom(bool aPlus);
     void changeAffichageNuits(TAffichageNuits aAffichage);

@@ -8,6 +8,7 @@
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/interface/IconesTheme.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/planner/CommandesRacine.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/BarreOutils.h"
@@ -96,62 +97,23 @@ TCallbacksPlanner TPanneauRacine::callbacksPlanner()
     c.miseAJourPanneauResumeServices = [this] { miseAJourResumeAEDAffiches(); };
     c.changementAffichage = [this] { miseAJourBarreOutils(); };
     c.commande = [this](TBoutonPanneau aBouton) { return action(aBouton); };
+    c.executeCommande = [this](TBoutonPanneau aBouton) { executeCommande(aBouton); };
     return c;
 }
 
 void TPanneauRacine::installeCommandesRacine()
 {
     // What the planner base offers; the views' commands come through fixeCommande.
-    const auto planner = [this](auto aAction) {
-        return [this, aAction] {
-            if (FPlanner)
-                aAction(*FPlanner);
-        };
-    };
-    const auto siAbsente = [this](B aBouton, std::function<void()> aCommande) {
-        if (!FCommandes.contains(aBouton))
-            FCommandes.insert(aBouton, std::move(aCommande));
-    };
-    siAbsente(B::Configuration, planner([](TPlannerRacine &p) { p.OnClickVirtualConfiguration(); }));
-    siAbsente(B::SupprimerBarrette, planner([](TPlannerRacine &p) { p.actionVirtualCustomSupprimerBarrette(); }));
-    siAbsente(B::UndoBarrette, planner([](TPlannerRacine &p) { p.actionUndoBarrettes(); }));
-    siAbsente(B::RedoBarrette, planner([](TPlannerRacine &p) { p.actionRedoBarrettes(); }));
-    // Switching a tool off needs no guard: a planning locked meanwhile never leaves it stuck.
-    siAbsente(B::DesactiverOutilDecoupe, planner([](TPlannerRacine &p) { p.desactiverOutilDecoupe(); }));
-    siAbsente(B::ActiverOutilTampon, planner([](TPlannerRacine &p) { p.actionActiverTamponnerBarrettes(); }));
-    siAbsente(B::DesactiverOutilTampon, planner([](TPlannerRacine &p) { p.desactiverOutilTampon(); }));
-    siAbsente(B::TouteLaSemaine, planner([](TPlannerRacine &p) { p.virtual_actionAfficherTouteLaSemaine(); }));
-    siAbsente(B::AfficherPanneauResumeServices, [this] { basculerResume(); });
-    // The keyboard, zoom and display commands.
-    const auto clavier = [planner](void (TClavierPlanner::*aCommande)()) {
-        return planner([aCommande](TPlannerRacine &p) { (p.clavier().*aCommande)(); });
-    };
-    using K = TClavierPlanner;
-    siAbsente(B::ModeAED, clavier(&K::OnClickModeAED));
-    siAbsente(B::ModePostes, clavier(&K::OnClickModePostes));
-    siAbsente(B::ActiverOutilDecoupe, clavier(&K::OnClickOutilDecoupe));
-    siAbsente(B::AffichageHorizontalVertical, clavier(&K::OnClickAffichageHorizontalVertical));
-    siAbsente(B::Graduation, clavier(&K::OnClickChoisirGraduation));
-    siAbsente(B::Aide, clavier(&K::OnClickAide));
-    siAbsente(B::RaccourcisClavier, clavier(&K::OnClickRaccourcisClavier));
-    siAbsente(B::QuelsAEDAfficher, clavier(&K::_0_actionCustomChoisirAEDouPoste));
-    siAbsente(B::QuelsPostesAfficher, clavier(&K::_0_actionCustomChoisirAEDouPoste));
-    siAbsente(B::LigneEffectifs, clavier(&K::_0_actionCustomAfficherLigneEffectifs));
-    siAbsente(B::MontrerLesNuits, clavier(&K::_0_actionCustomAfficherNuits));
-    siAbsente(B::MontrerUniquementLesSoirees, clavier(&K::_0_actionCustomAfficherSeulementSoirees));
-    siAbsente(B::MasquerLesNuits, clavier(&K::_0_actionCustomMasquerNuits));
-    siAbsente(B::ZoomIn, clavier(&K::_0_actionCustomZoomPlus));
-    siAbsente(B::ZoomOut, clavier(&K::_0_actionCustomZoomMoins));
-    siAbsente(B::ZoomOccuperLargeur, clavier(&K::_0_actionCustomOccuperTouteLaLargeur));
-    siAbsente(B::ZoomOccuperHauteur, clavier(&K::_0_actionCustomOccuperTouteLaHauteur));
-    siAbsente(B::ZoomAgrandirColonnes, clavier(&K::_0_actionCustomAgrandirLargeurColonnes));
-    siAbsente(B::ZoomReduireColonnes, clavier(&K::_0_actionCustomDiminuerLargeurColonnes));
-    siAbsente(B::ZoomAgrandirLignes, clavier(&K::_0_actionCustomAgrandirHauteurLignes));
-    siAbsente(B::ZoomReduireLignes, clavier(&K::_0_actionCustomDiminuerHauteurLignes));
-    siAbsente(B::ZoomReinitialiser, clavier(&K::_0_actionCustomReinitialiserZoom));
-    siAbsente(B::ZoomVerrouiller, clavier(&K::_0_actionCustomVerrouillerDeverrouillerZoom));
-    siAbsente(B::ModeColorationBarrettes, clavier(&K::_0_actionCustomModeColorationBarrettes));
-    siAbsente(B::ModeAffichageInfosBarrettes, clavier(&K::_0_actionCustomModeAffichageInfosBarrettes));
+    for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i) {
+        const auto bouton = static_cast<B>(i);
+        if (FCommandes.contains(bouton))
+            continue;
+        if (auto routine = routineCommandeRacine(bouton))
+            FCommandes.insert(bouton, [this, routine = std::move(routine)] {
+                if (FPlanner)
+                    routine(*FPlanner);
+            });
+    }
 }
 
 void TPanneauRacine::fixeCommande(TBoutonPanneau aBouton, std::function<void()> aCommande)
@@ -186,6 +148,14 @@ QAction *TPanneauRacine::action(TBoutonPanneau aBouton)
     a->setToolTip(d.hint);
     if (d.image >= 0 && static_cast<std::size_t>(d.image) < FImagesBarre.size())
         a->setIcon(FImagesBarre[static_cast<std::size_t>(d.image)]);
+    if (const std::optional<TRaccourciCommande> r = raccourciCommande(aBouton)) {
+        // The planner's key handler runs the key, with the key's own guard and journal
+        // entry; the action carries it for whatever shows shortcuts. The menus keep their
+        // own texts, which already name the key.
+        a->setShortcuts(r->touches);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        a->setShortcutVisibleInContextMenu(false);
+    }
     connect(a, &QAction::triggered, this, [this, aBouton] { executeCommande(aBouton); });
     FActions.insert(aBouton, a);
     return a;

@@ -17,6 +17,7 @@
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/forms/Ecran24ParametresApplication.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/planner/CommandesRacine.h"
 #include "src/planner/DeleguePlannerRacine.h"
 #include "src/planner/DessinPlanner.h"
 
@@ -716,6 +717,14 @@ void TPlannerRacine::initialiserEvenementsRacine(bool aInitialiserTousLesEveneme
     });
 }
 
+void TPlannerRacine::executeCommande(TBoutonPanneau aCommande)
+{
+    if (FCallbacks.executeCommande)
+        FCallbacks.executeCommande(aCommande);
+    else if (const auto routine = routineCommandeRacine(aCommande))
+        routine(*this);
+}
+
 // ---------------------------------------------------------------- moves and resizes
 
 bool TPlannerRacine::autoriseEtape(PlannerItem *aItem, int aPosition, PlannerTime aDebut, PlannerTime aFin,
@@ -894,10 +903,9 @@ void TPlannerRacine::coloreItem(PlannerItem &aItem, zk::TColor aCouleur) const
         if (FCouleursItems.size() > 1024)
             FCouleursItems.clear();
         const zk::TColor active = assombritCouleur(aCouleur, 20);
-        it = FCouleursItems.insert(aCouleur, {zk::versQColor(aCouleur),
-                                              zk::versQColor(renvoieCouleurFonteContrastee(aCouleur)),
-                                              zk::versQColor(active),
-                                              zk::versQColor(renvoieCouleurFonteContrastee(active))});
+        it = FCouleursItems.insert(aCouleur,
+                                   {zk::versQColor(aCouleur), zk::versQColor(renvoieCouleurFonteContrastee(aCouleur)),
+                                    zk::versQColor(active), zk::versQColor(renvoieCouleurFonteContrastee(active))});
     }
     aItem.setColor(it->fond);
     aItem.setFontColor(it->texte);

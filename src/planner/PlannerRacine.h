@@ -11,9 +11,9 @@
 // hints only read: they never create a model object nor take an undo snapshot.
 #include "src/classes/modele/Enumerations.h"
 #include "src/forms/Frame14ParametresDemarrage.h"
+#include "src/interface/ListeAEDPostesAffiches.h"
 #include "src/planner/ClavierPlanner.h"
 #include "src/planner/EnregistrementEdition.h"
-#include "src/interface/ListeAEDPostesAffiches.h"
 #include "src/planner/MenuInfos.h"
 #include "src/planner/MiseAJourPlanner.h"
 #include "src/planner/MiseEnPagePlanner.h"
@@ -94,6 +94,7 @@ struct TCallbacksPlanner
     std::function<void()> tailleModifiee;                 // the sizes changed
     std::function<void()> miseAJourPanneauResumeServices; // the service summary
     std::function<QAction *(TBoutonPanneau)> commande;    // the tab's action of a command
+    std::function<void(TBoutonPanneau)> executeCommande;  // the tab's routine of a command
 };
 
 // The transient state of a view.
@@ -159,6 +160,8 @@ public:
     {
         return FCallbacks.commande ? FCallbacks.commande(aCommande) : nullptr;
     }
+    // Runs a command's routine: the tab's, else the base's (a view without a tab).
+    void executeCommande(TBoutonPanneau aCommande);
     // Tab change: the cut and stamp tools go off.
     void changementOnglet();
     // The cut and stamp tools (buttons, keys). The stamp tool sets the post chosen by its

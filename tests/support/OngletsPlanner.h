@@ -3,6 +3,7 @@
 // a tab's first day bar, and that bar's context menu as a right click builds it.
 #include "src/classes/readWrite/Barrette.h"
 #include "src/planner/MenusPlanningHebdomadaire.h"
+#include "src/planner/PanneauRacine.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 #include "src/planner/PlannerSemainier.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QTest>
 
 namespace testsupport {
 
@@ -26,6 +28,16 @@ inline std::unique_ptr<thrx::TFormPrincipale> fenetreSurAnneeFactice(const Dossi
     f->resize(aTaille);
     QApplication::processEvents();
     return f;
+}
+
+// The panel of a planner tab, made current by its key (1 or 2); nullptr when the tab has none.
+inline thrx::TPanneauRacine *panneauPlanner(thrx::TFormPrincipale &aFenetre, bool aSemainier)
+{
+    QTest::keyClick(&aFenetre, aSemainier ? Qt::Key_2 : Qt::Key_1);
+    QApplication::processEvents();
+    const thrx::TPanneauOnglet &onglet =
+        aSemainier ? aFenetre.panneauSemainier() : aFenetre.panneauPlanningHebdomadaire();
+    return qobject_cast<thrx::TPanneauRacine *>(onglet.FWidget.data());
 }
 
 // The day bar of the smallest tag; nullptr when the grid shows none.

@@ -5,18 +5,20 @@
 #include "src/application/FenetrePrincipale.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationCommunPlanningHebdomadaireSemainier.h"
+#include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/planner/BoutonsPanneau.h"
 #include "src/planner/MenusPlannerRacine.h"
 #include "src/planner/PanneauRacine.h"
-#include "tests/support/OngletsPlanner.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/OngletsPlanner.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/gui/BarreOutils.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -55,18 +57,14 @@ TEST(ActionsCommandesPlanner, ChaqueDeclencheurEstLaMemeAction)
          {static_cast<thrx::TParametresApplicationCommunPlanningHebdomadaireSemainier *>(
               f->donnees()->parametresApplication().planningHebdomadaire()),
           static_cast<thrx::TParametresApplicationCommunPlanningHebdomadaireSemainier *>(
-              f->donnees()->parametresApplication().semainier())})
-    {
+              f->donnees()->parametresApplication().semainier())}) {
         page->setInclureUndoDansPopup(true);
         page->setAfficherSousMenuQuelZoom(true);
     }
 
     for (const bool semainier : {false, true}) {
         SCOPED_TRACE(semainier ? "semainier" : "planning hebdomadaire");
-        QTest::keyClick(f.get(), semainier ? Qt::Key_2 : Qt::Key_1);
-        QApplication::processEvents();
-        const thrx::TPanneauOnglet &onglet = semainier ? f->panneauSemainier() : f->panneauPlanningHebdomadaire();
-        auto *panneau = qobject_cast<thrx::TPanneauRacine *>(onglet.FWidget.data());
+        thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
         ASSERT_NE(panneau, nullptr);
         zk::TBarreOutils &barre = *panneau->barreOutils();
         barre.prepareMenuDebordement();
@@ -100,6 +98,12 @@ TEST(ActionsCommandesPlanner, ChaqueDeclencheurEstLaMemeAction)
             EXPECT_EQ(bouton->toolTip(), d.hint);
             EXPECT_EQ(bouton->icon().cacheKey(), action->icon().cacheKey());
             EXPECT_EQ(bouton->isEnabled(), action->isEnabled());
+            // The key the table gives the command, on its action; never shown beside the
+            // menus' own texts.
+            const std::optional<thrx::TRaccourciCommande> r = thrx::raccourciCommande(b);
+            EXPECT_EQ(action->shortcuts(), r ? r->touches : QList<QKeySequence>{});
+            if (r)
+                EXPECT_FALSE(action->isShortcutVisibleInContextMenu());
             // In the overflow menu exactly when left out of the bar, as the same object.
             const bool dansDebordement = debordement.contains(action);
             EXPECT_EQ(dansDebordement, barre.visibleDemande(indice) && barre.masqueFauteDePlace(indice));
@@ -117,8 +121,7 @@ TEST(ActionsCommandesPlanner, ChaqueDeclencheurEstLaMemeAction)
         // Undo offered by the bar's menu is the button's action, with its state.
         EXPECT_TRUE(items.contains(panneau->action(B::UndoBarrette)));
         EXPECT_TRUE(items.contains(panneau->action(B::ZoomReinitialiser)));
-        EXPECT_EQ(panneau->action(B::UndoBarrette)->isEnabled(),
-                  panneau->bouton(B::UndoBarrette)->isEnabled());
+        EXPECT_EQ(panneau->action(B::UndoBarrette)->isEnabled(), panneau->bouton(B::UndoBarrette)->isEnabled());
         delete menu;
 
         // The most used commands stay on the bar at 1366 pixels.
@@ -133,6 +136,62 @@ TEST(ActionsCommandesPlanner, ChaqueDeclencheurEstLaMemeAction)
             EXPECT_LT(barre.renvoieControl(indice)->geometry().right(), barre.barre()->width()) << int(b);
         }
     }
+}
+
+// Every key of the command table, typed on the view, runs its command's routine, the tab's;
+// a key typed in a text field stays the field's.
+TEST(ActionsCommandesPlanner, ChaqueToucheLanceLaCommandeDeSaLigne)
+{
+    initialiseApparenceProgramme();
+    DossierTemporaire dossier;
+    auto f = fenetreSurAnneeFactice(dossier, QSize(1366, 768));
+    QApplication::setActiveWindow(f.get());
+    int lignes = 0;
+    for (const bool semainier : {false, true}) {
+        SCOPED_TRACE(semainier ? "semainier" : "planning hebdomadaire");
+        thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
+        ASSERT_NE(panneau, nullptr);
+        thrx::TPlannerRacine &vue = *panneau->planner();
+        // Something to undo, so that Ctrl+Z acts.
+        thrx::TListeBarrettes *liste = vue.virtual_renvoieListeBarrettes();
+        ASSERT_NE(liste, nullptr);
+        ASSERT_GT(liste->effectif(), 0);
+        liste->dupliqueBarrette(liste->renvoieObjet(0)->id(), true);
+        ASSERT_TRUE(liste->undoDisponible());
+
+        std::vector<B> lances;
+        for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i)
+            panneau->fixeCommande(static_cast<B>(i), [&lances, i] { lances.push_back(static_cast<B>(i)); });
+        for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i) {
+            const auto b = static_cast<B>(i);
+            const std::optional<thrx::TRaccourciCommande> r = thrx::raccourciCommande(b);
+            if (!r)
+                continue;
+            ++lignes;
+            for (const QKeySequence &touche : r->touches) {
+                SCOPED_TRACE(touche.toString().toStdString());
+                const QKeyCombination k = touche[0];
+                const QString texte = k.keyboardModifiers() == Qt::NoModifier ? QString(QChar(k.key())) : QString();
+                vue.setFocus();
+                QApplication::processEvents();
+                ASSERT_EQ(QApplication::focusWidget(), &vue);
+                lances.clear();
+                QKeyEvent appui(QEvent::KeyPress, k.key(), k.keyboardModifiers(), texte);
+                QApplication::sendEvent(&vue, &appui);
+                EXPECT_EQ(lances, std::vector<B>{b});
+            }
+        }
+        // A field of the window keeps its letters.
+        QLineEdit champ(panneau);
+        champ.show();
+        champ.setFocus();
+        QApplication::processEvents();
+        lances.clear();
+        QTest::keyClicks(&champ, QStringLiteral("zfx"));
+        EXPECT_TRUE(lances.empty());
+        EXPECT_EQ(champ.text(), QStringLiteral("zfx"));
+    }
+    EXPECT_GE(lignes, 2 * 10);
 }
 
 // Room runs out: the buttons of lowest priority go to the overflow menu first, the others

@@ -4,15 +4,15 @@
 // "captures/commandes_*.png" beside the test program, to be compared after a change of the
 // commands' structure.
 #include "src/application/FenetrePrincipale.h"
+#include "src/classes/readWrite/Barrette.h"
 #include "src/planner/MenusPlanningHebdomadaire.h"
 #include "src/planner/PanneauRacine.h"
 #include "src/planner/PlannerPlanningHebdomadaire.h"
 #include "src/planner/PlannerSemainier.h"
-#include "src/classes/readWrite/Barrette.h"
 #include "tests/support/Captures.h"
-#include "tests/support/OngletsPlanner.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/OngletsPlanner.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/gui/BarreOutils.h"
@@ -61,10 +61,7 @@ TEST(CapturesCommandesPlanner, OngletsMenusEtDebordementsA1366)
 
     for (const bool semainier : {false, true}) {
         const QString nom = semainier ? QStringLiteral("semainier") : QStringLiteral("planning");
-        QTest::keyClick(f.get(), semainier ? Qt::Key_2 : Qt::Key_1);
-        QApplication::processEvents();
-        const thrx::TPanneauOnglet &onglet = semainier ? f->panneauSemainier() : f->panneauPlanningHebdomadaire();
-        auto *panneau = qobject_cast<thrx::TPanneauRacine *>(onglet.FWidget.data());
+        thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
         ASSERT_NE(panneau, nullptr);
         QApplication::processEvents();
         ASSERT_TRUE(f->grab().save(dossierCaptures() + QStringLiteral("/commandes_%1_fenetre.png").arg(nom)));
