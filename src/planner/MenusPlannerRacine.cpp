@@ -195,6 +195,30 @@ QAction *TMenusPlannerRacine::ajouterAction(QMenu &aMenu, const QString &aTexte,
     return a;
 }
 
+namespace {
+const char *const PROPRIETE_COMMANDE = "commandeBarreOutils";
+} // namespace
+
+QAction *TMenusPlannerRacine::ajouterCommande(QMenu &aMenu, const QString &aTexte, TBoutonPanneau aCommande,
+                                              bool aActif) const
+{
+    QAction *a =
+        ajouterAction(aMenu, aTexte,
+                      rappel(FPlanner, [aCommande](TMenusPlannerRacine m,
+                                                   const QAction &) { m.FPlanner.executeCommande(aCommande); }),
+                      aActif);
+    a->setProperty(PROPRIETE_COMMANDE, static_cast<int>(aCommande));
+    return a;
+}
+
+std::optional<TBoutonPanneau> TMenusPlannerRacine::commandeItem(const QAction &aItem)
+{
+    const QVariant v = aItem.property(PROPRIETE_COMMANDE);
+    if (!v.isValid())
+        return std::nullopt;
+    return static_cast<TBoutonPanneau>(v.toInt());
+}
+
 // ---------------------------------------------------------------- bar items
 
 void TMenusPlannerRacine::ajouterMenuPoste(QMenu &aMenu, const TBarrette &aBarrette) const
@@ -287,8 +311,8 @@ void TMenusPlannerRacine::ajouterMenuAgrandirReduire(QMenu &aMenu, const TBarret
         m->setIcon(imageMenu(horizontal ? (agrandir ? 109 : 110) : (agrandir ? 111 : 112)));
         const bool a = remplit(*avecImage(m->addMenu(QStringLiteral("Au début")), horizontal ? 21 : 35), sens,
                                TBoutBarrette::debut);
-        const bool b = remplit(*avecImage(m->addMenu(QStringLiteral("À la fin")), horizontal ? 20 : 34), sens,
-                               TBoutBarrette::fin);
+        const bool b =
+            remplit(*avecImage(m->addMenu(QStringLiteral("À la fin")), horizontal ? 20 : 34), sens, TBoutBarrette::fin);
         m->setEnabled(a || b);
     }
 }
@@ -319,10 +343,7 @@ void TMenusPlannerRacine::ajouterMenuColler(QMenu &aMenu, QPoint aPoint, const T
 
 void TMenusPlannerRacine::ajouterMenuSupprimerBarrette(QMenu &aMenu) const
 {
-    ajouterAction(aMenu, QStringLiteral("Supprimer cette barrette"),
-                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) {
-                      m.FPlanner.actionVirtualCustomSupprimerBarrette();
-                  }))
+    ajouterCommande(aMenu, QStringLiteral("Supprimer cette barrette"), TBoutonPanneau::SupprimerBarrette)
         ->setIcon(imageMenu(9));
 }
 
@@ -335,9 +356,8 @@ void TMenusPlannerRacine::ajouterMenuAnnuler(QMenu &aMenu) const
     }
     // A view without a tab: an item of its own, with the command's caption.
     const TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
-    ajouterAction(aMenu, descriptionBouton(TBoutonPanneau::UndoBarrette, motBarrettes()).hint,
-                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.actionUndoBarrettes(); }),
-                  liste && liste->undoDisponible())
+    ajouterCommande(aMenu, descriptionBouton(TBoutonPanneau::UndoBarrette, motBarrettes()).hint,
+                    TBoutonPanneau::UndoBarrette, liste && liste->undoDisponible())
         ->setIcon(imageMenu(10));
 }
 
@@ -442,8 +462,8 @@ void TMenusPlannerRacine::ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &
             if (m.FPlanner.modificationPossible(true))
                 m.FPlanner.virtual_actionMenuInfos(*infos);
     });
-    auto item = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste,
-                    const std::function<void(const QAction &)> &aF, int aImage = -1) {
+    auto item = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste, const std::function<void(const QAction &)> &aF,
+                    int aImage = -1) {
         QAction *a = ajouterAction(aDans, aTexte, aF, aActif);
         a->setIcon(imageMenu(aImage));
         TMenuInfos::pourCellule(aJDate, aIdAED, aPoste, aHeureDebut, aDuree).attache(*a);
@@ -460,20 +480,22 @@ void TMenusPlannerRacine::ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &
     }
     if (!postes.pleine())
         item(aMenu, QStringLiteral("De %1 mn sur un nouveau poste \"Vie Scolaire\"").arg(aDuree), -1,
-             rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
-                 if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(a))
-                     m.creerAvecNouveauPoste(*infos);
-             }),
+             rappel(FPlanner,
+                    [](TMenusPlannerRacine m, const QAction &a) {
+                        if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(a))
+                            m.creerAvecNouveauPoste(*infos);
+                    }),
              108);
 }
 
 void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
 {
-    ajouterTitreMenu(aMenu, QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"), TSeparateurTitre::avec, TViderMenu::oui);
-    ajouterAction(aMenu, QStringLiteral("Ne plus afficher la ligne des effectifs"),
-                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) {
-                      m.FPlanner.clavier()._0_actionCustomMasquerLigneEffectifs();
-                  }))
+    ajouterTitreMenu(aMenu, QStringLiteral("<<< Actions spécifiques à la ligne des effectifs >>>"),
+                     TSeparateurTitre::avec, TViderMenu::oui);
+    ajouterAction(
+        aMenu, QStringLiteral("Ne plus afficher la ligne des effectifs"),
+        rappel(FPlanner, [](TMenusPlannerRacine m,
+                            const QAction &) { m.FPlanner.clavier()._0_actionCustomMasquerLigneEffectifs(); }))
         ->setIcon(imageMenu(117));
     aMenu.addSeparator();
 }
@@ -483,7 +505,8 @@ bool TMenusPlannerRacine::ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrett
     const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
     if (FPlanner.virtual_renvoieBarrette(aIdBarrette) == nullptr || postes.effectif() == 0)
         return false;
-    ajouterTitreMenu(aMenu, QStringLiteral("Liste des postes \"Vie Scolaire\""), TSeparateurTitre::avec, TViderMenu::oui);
+    ajouterTitreMenu(aMenu, QStringLiteral("Liste des postes \"Vie Scolaire\""), TSeparateurTitre::avec,
+                     TViderMenu::oui);
     const qint64 tampon = FPlanner.penseBete().FIdTamponActif;
     for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
         QAction *a = ajouterAction(aMenu, FPlanner.renvoieIntitulePoste(id),
@@ -591,11 +614,13 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
         utile = true;
     }
     // 2. The whole team.
-    ajouterAction(
-        *quels, QStringLiteral("Tous les AED"), rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &) {
-            m.FPlanner.aedPostesAffiches().remplirListeAED(m.FPlanner.renvoieParametres().afficherDiminutifs());
-            rafraichir(m.FPlanner);
-        }))
+    ajouterAction(*quels, QStringLiteral("Tous les AED"),
+                  rappel(FPlanner,
+                         [rafraichir](TMenusPlannerRacine m, const QAction &) {
+                             m.FPlanner.aedPostesAffiches().remplirListeAED(
+                                 m.FPlanner.renvoieParametres().afficherDiminutifs());
+                             rafraichir(m.FPlanner);
+                         }))
         ->setIcon(imageMenu(31));
     // 3 and 4. One AED only, or some of them.
     QList<qint64> ids;
@@ -683,10 +708,11 @@ void TMenusPlannerRacine::ajouterMenuQuelsPostes(QMenu &aMenu) const
     QMenu *quels = aMenu.addMenu(QStringLiteral("Quel(s) postes afficher\u00A0?"));
     quels->setIcon(imageMenu(13));
     ajouterAction(*quels, QStringLiteral("Tous les postes \"Vie Scolaire\""),
-                  rappel(FPlanner, [rafraichir](TMenusPlannerRacine m, const QAction &) {
-                      m.FPlanner.aedPostesAffiches().remplirListePostes();
-                      rafraichir(m.FPlanner);
-                  }))
+                  rappel(FPlanner,
+                         [rafraichir](TMenusPlannerRacine m, const QAction &) {
+                             m.FPlanner.aedPostesAffiches().remplirListePostes();
+                             rafraichir(m.FPlanner);
+                         }))
         ->setIcon(imageMenu(75));
     QMenu *uniquement = quels->addMenu(QStringLiteral("Uniquement le poste \"Vie Scolaire\""));
     QMenu *certains = quels->addMenu(QStringLiteral("Seulement certains postes \"Vie Scolaire\""));
@@ -704,26 +730,22 @@ void TMenusPlannerRacine::ajouterMenuQuelsPostes(QMenu &aMenu) const
 void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
 {
     const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
-    const auto commande = [this](void (TClavierPlanner::*aCommande)()) {
-        return rappel(FPlanner,
-                      [aCommande](TMenusPlannerRacine m, const QAction &) { (m.FPlanner.clavier().*aCommande)(); });
-    };
+    using B = TBoutonPanneau;
     if (page.afficherSousMenuQuelleVue()) {
         QMenu *vue = avecImage(aMenu.addMenu(QStringLiteral("Quelle vue afficher\u00A0?")), 41);
-        ajouterAction(*vue, QStringLiteral("Vue par AED [A]"), commande(&TClavierPlanner::OnClickModeAED),
-                      FPlanner.modePostes())
+        ajouterCommande(*vue, QStringLiteral("Vue par AED [A]"), B::ModeAED, FPlanner.modePostes())
             ->setIcon(imageMenu(11));
-        ajouterAction(*vue, QStringLiteral("Vue par postes \"Vie Scolaire\" [P]"),
-                      commande(&TClavierPlanner::OnClickModePostes), FPlanner.modeAED())
+        ajouterCommande(*vue, QStringLiteral("Vue par postes \"Vie Scolaire\" [P]"), B::ModePostes, FPlanner.modeAED())
             ->setIcon(imageMenu(7));
     }
     if (page.afficherSousMenuQuelsParametresAffichage()) {
         QMenu *params = avecImage(aMenu.addMenu(QStringLiteral("Quels paramètres d'affichage\u00A0?")), 6);
-        QAction *h = ajouterAction(*params, QStringLiteral("Afficher les horaires horizontalement [H]"),
-                                   commande(&TClavierPlanner::OnClickAffichageHorizontalVertical));
+        QAction *h = ajouterCommande(*params, QStringLiteral("Afficher les horaires horizontalement [H]"),
+                                     B::AffichageHorizontalVertical);
         h->setCheckable(true);
         h->setChecked(FPlanner.affichageHorizontal());
-        QMenu *graduations = params->addMenu(QStringLiteral("Quelle graduation utiliser pour les horaires\u00A0? [+/-]"));
+        QMenu *graduations =
+            params->addMenu(QStringLiteral("Quelle graduation utiliser pour les horaires\u00A0? [+/-]"));
         graduations->setIcon(imageMenu(14));
         const int courante = ordinal(FPlanner.configuration().granularite());
         const QStringList libelles = TGranulariteAssistant::renvoieLibelles();
@@ -744,17 +766,14 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
         if (FPlanner.unInternat()) {
             QMenu *nuits = avecImage(params->addMenu(QStringLiteral("Affichage des nuits [N]")), 12);
             const TAffichageNuits n = FPlanner.configuration().affichageNuits();
-            const std::array<std::tuple<QString, TAffichageNuits, void (TClavierPlanner::*)()>, 3> choix = {{
-                {QStringLiteral("Afficher les nuits"), TAffichageNuits::tanMontrerNuits,
-                 &TClavierPlanner::_0_actionCustomAfficherNuits},
+            const std::array<std::tuple<QString, TAffichageNuits, B>, 3> choix = {{
+                {QStringLiteral("Afficher les nuits"), TAffichageNuits::tanMontrerNuits, B::MontrerLesNuits},
                 {QStringLiteral("Afficher seulement les soirées des nuits"),
-                 TAffichageNuits::tanMontrerNuitsSaufMatinees,
-                 &TClavierPlanner::_0_actionCustomAfficherSeulementSoirees},
-                {QStringLiteral("Masquer les nuits"), TAffichageNuits::tanMasquerNuits,
-                 &TClavierPlanner::_0_actionCustomMasquerNuits},
+                 TAffichageNuits::tanMontrerNuitsSaufMatinees, B::MontrerUniquementLesSoirees},
+                {QStringLiteral("Masquer les nuits"), TAffichageNuits::tanMasquerNuits, B::MasquerLesNuits},
             }};
             for (const auto &[texte, valeur, c] : choix) {
-                QAction *a = ajouterAction(*nuits, texte, commande(c));
+                QAction *a = ajouterCommande(*nuits, texte, c);
                 a->setCheckable(true);
                 a->setChecked(n == valeur);
             }
@@ -763,41 +782,31 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
     }
     if (page.afficherSousMenuQuelZoom()) {
         QMenu *zoom = avecImage(aMenu.addMenu(QStringLiteral("Quel zoom\u00A0?")), 0);
-        ajouterAction(*zoom, QStringLiteral("Agrandir la taille des cellules [Ctrl +]"),
-                      commande(&TClavierPlanner::_0_actionCustomZoomPlus))
+        ajouterCommande(*zoom, QStringLiteral("Agrandir la taille des cellules [Ctrl +]"), B::ZoomIn)
             ->setIcon(imageMenu(2));
-        ajouterAction(*zoom, QStringLiteral("Diminuer la taille des cellules [Ctrl -]"),
-                      commande(&TClavierPlanner::_0_actionCustomZoomMoins))
+        ajouterCommande(*zoom, QStringLiteral("Diminuer la taille des cellules [Ctrl -]"), B::ZoomOut)
             ->setIcon(imageMenu(1));
-        ajouterAction(*zoom, QStringLiteral("Occuper toute la largeur [Ctrl L]"),
-                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaLargeur))
+        ajouterCommande(*zoom, QStringLiteral("Occuper toute la largeur [Ctrl L]"), B::ZoomOccuperLargeur)
             ->setIcon(imageMenu(82));
-        ajouterAction(*zoom, QStringLiteral("Occuper toute la hauteur [Ctrl H]"),
-                      commande(&TClavierPlanner::_0_actionCustomOccuperTouteLaHauteur))
+        ajouterCommande(*zoom, QStringLiteral("Occuper toute la hauteur [Ctrl H]"), B::ZoomOccuperHauteur)
             ->setIcon(imageMenu(83));
         QMenu *colonnes = avecImage(zoom->addMenu(QStringLiteral("Colonnes")), 3);
-        ajouterAction(*colonnes, QStringLiteral("Agrandir la largeur [Shift ▶]"),
-                      commande(&TClavierPlanner::_0_actionCustomAgrandirLargeurColonnes))
+        ajouterCommande(*colonnes, QStringLiteral("Agrandir la largeur [Shift ▶]"), B::ZoomAgrandirColonnes)
             ->setIcon(imageMenu(57));
-        ajouterAction(*colonnes, QStringLiteral("Diminuer la largeur [Shift ◀]"),
-                      commande(&TClavierPlanner::_0_actionCustomDiminuerLargeurColonnes))
+        ajouterCommande(*colonnes, QStringLiteral("Diminuer la largeur [Shift ◀]"), B::ZoomReduireColonnes)
             ->setIcon(imageMenu(58));
         QMenu *lignes = avecImage(zoom->addMenu(QStringLiteral("Lignes")), 4);
-        ajouterAction(*lignes, QStringLiteral("Agrandir la hauteur [Shift ▲]"),
-                      commande(&TClavierPlanner::_0_actionCustomAgrandirHauteurLignes))
+        ajouterCommande(*lignes, QStringLiteral("Agrandir la hauteur [Shift ▲]"), B::ZoomAgrandirLignes)
             ->setIcon(imageMenu(59));
-        ajouterAction(*lignes, QStringLiteral("Diminuer la hauteur [Shift ▼]"),
-                      commande(&TClavierPlanner::_0_actionCustomDiminuerHauteurLignes))
+        ajouterCommande(*lignes, QStringLiteral("Diminuer la hauteur [Shift ▼]"), B::ZoomReduireLignes)
             ->setIcon(imageMenu(60));
         // The tab's command when there is one: caption, image and state written once.
-        if (QAction *a = FPlanner.actionCommande(TBoutonPanneau::ZoomReinitialiser))
+        if (QAction *a = FPlanner.actionCommande(B::ZoomReinitialiser))
             zoom->addAction(a);
         else
-            ajouterAction(*zoom, descriptionBouton(TBoutonPanneau::ZoomReinitialiser, motBarrettes()).hint,
-                          commande(&TClavierPlanner::_0_actionCustomReinitialiserZoom))
+            ajouterCommande(*zoom, descriptionBouton(B::ZoomReinitialiser, motBarrettes()).hint, B::ZoomReinitialiser)
                 ->setIcon(imageMenu(5));
-        ajouterAction(*zoom, QStringLiteral("Tout afficher dans la fenêtre [F]"),
-                      commande(&TClavierPlanner::_0_actionCustomVerrouillerDeverrouillerZoom))
+        ajouterCommande(*zoom, QStringLiteral("Tout afficher dans la fenêtre [F]"), B::ZoomVerrouiller)
             ->setIcon(imageMenu(62));
     }
 }

@@ -10,6 +10,7 @@
 // (TTagMenu or TMenuInfos in QAction::setData) and build a new one when triggered, so a
 // menu may outlive the moment it was built in.
 #include "src/classes/modele/Enumerations.h"
+#include "src/planner/BoutonsPanneau.h"
 #include "src/planner/MenuInfos.h"
 #include "zk/src/Interfaces.h"
 
@@ -107,6 +108,11 @@ public:
     // A sub-item whose trigger calls aAction with the item (kept by the item).
     QAction *ajouterAction(QMenu &aMenu, const QString &aTexte, std::function<void(const QAction &)> aAction,
                            bool aActif = true) const;
+    // An item of its own text that runs a command of the bar, the tab's routine (the text
+    // and image the menu gives it differ from the button's, so it is not the action).
+    QAction *ajouterCommande(QMenu &aMenu, const QString &aTexte, TBoutonPanneau aCommande, bool aActif = true) const;
+    // The command an item made by ajouterCommande runs; nullopt for any other item.
+    static std::optional<TBoutonPanneau> commandeItem(const QAction &aItem);
     void ajouterMenuPoste(QMenu &aMenu, const TBarrette &aBarrette) const;
     void ajouterMenuCoefficient(QMenu &aMenu, const TBarrette &aBarrette) const;
     void ajouterMenuAgrandirReduire(QMenu &aMenu, const TBarrette &aBarrette,

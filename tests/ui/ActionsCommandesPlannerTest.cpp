@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 using thrx::TBoutonPanneau;
@@ -192,6 +194,54 @@ TEST(ActionsCommandesPlanner, ChaqueToucheLanceLaCommandeDeSaLigne)
         EXPECT_EQ(champ.text(), QStringLiteral("zfx"));
     }
     EXPECT_GE(lignes, 2 * 10);
+}
+
+// A menu item that offers a command with a text and an image of its own (« Supprimer cette
+// barrette », the views, the nights, the zoom) runs the command's routine, the tab's, as its
+// button and its key do.
+TEST(ActionsCommandesPlanner, ChaqueItemDeMenuLanceLaCommandeDuBouton)
+{
+    initialiseApparenceProgramme();
+    DossierTemporaire dossier;
+    auto f = fenetreSurAnneeFactice(dossier, QSize(1366, 768));
+    for (const bool semainier : {false, true}) {
+        SCOPED_TRACE(semainier ? "semainier" : "planning hebdomadaire");
+        thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
+        ASSERT_NE(panneau, nullptr);
+        thrx::TPlannerRacine &vue = *panneau->planner();
+        thrx::TParametresApplicationCommunPlanningHebdomadaireSemainier &page = vue.renvoieParametres();
+        page.setAfficherSousMenuQuelleVue(true);
+        page.setAfficherSousMenuQuelsParametresAffichage(true);
+        page.setAfficherSousMenuQuelZoom(true);
+        page.setInclureSupprimerBarretteDansPopup(true);
+        std::unique_ptr<QMenu> menu(menuPremiereBarrette(vue));
+        ASSERT_NE(menu, nullptr);
+        QList<QAction *> items;
+        actionsMenu(*menu, items);
+        QMenu parDefaut;
+        thrx::TMenusPlannerRacine(vue).ajouterPartieParDefaut(parDefaut);
+        actionsMenu(parDefaut, items);
+
+        std::vector<B> lances;
+        for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i)
+            panneau->fixeCommande(static_cast<B>(i), [&lances, i] { lances.push_back(static_cast<B>(i)); });
+        std::set<B> offertes;
+        for (QAction *item : items) {
+            const std::optional<B> c = thrx::TMenusPlannerRacine::commandeItem(*item);
+            if (!c || !item->isEnabled())
+                continue;
+            SCOPED_TRACE(item->text().toStdString());
+            lances.clear();
+            item->trigger();
+            EXPECT_EQ(lances, std::vector<B>{*c});
+            offertes.insert(*c);
+        }
+        for (const B b : {B::SupprimerBarrette, B::AffichageHorizontalVertical, B::ZoomIn, B::ZoomOut,
+                          B::ZoomOccuperLargeur, B::ZoomOccuperHauteur, B::ZoomAgrandirColonnes, B::ZoomReduireColonnes,
+                          B::ZoomAgrandirLignes, B::ZoomReduireLignes, B::ZoomVerrouiller})
+            EXPECT_TRUE(offertes.contains(b)) << int(b);
+        EXPECT_TRUE(offertes.contains(B::ModeAED) || offertes.contains(B::ModePostes));
+    }
 }
 
 // Room runs out: the buttons of lowest priority go to the overflow menu first, the others
