@@ -103,7 +103,10 @@ TCallbacksPlanner TPanneauRacine::callbacksPlanner()
 
 void TPanneauRacine::installeCommandesRacine()
 {
-    // What the planner base offers; the views' commands come through fixeCommande.
+    // What the planner base offers; the views' commands come through fixeCommande. The
+    // summary is the panel's own, whatever callbacks its planner was given.
+    if (!FCommandes.contains(B::AfficherPanneauResumeServices))
+        FCommandes.insert(B::AfficherPanneauResumeServices, [this] { basculerResume(); });
     for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i) {
         const auto bouton = static_cast<B>(i);
         if (FCommandes.contains(bouton))

@@ -4,6 +4,7 @@
 // "captures/commandes_*.png" beside the test program, to be compared after a change of the
 // commands' structure.
 #include "src/application/FenetrePrincipale.h"
+#include "src/classes/parametres/ParametresApplicationCommunPlanningHebdomadaireSemainier.h"
 #include "src/classes/readWrite/Barrette.h"
 #include "src/planner/MenusPlanningHebdomadaire.h"
 #include "src/planner/PanneauRacine.h"
@@ -70,6 +71,13 @@ TEST(CapturesCommandesPlanner, OngletsMenusEtDebordementsA1366)
             enregistreMenuCommande(*barre.menuDebordement(), nom + QStringLiteral("_debordement"));
 
         thrx::TPlannerRacine &vue = *panneau->planner();
+        // Every item that offers a command of the bar: undo and the zoom's items too.
+        thrx::TParametresApplicationCommunPlanningHebdomadaireSemainier &page = vue.renvoieParametres();
+        page.setInclureUndoDansPopup(true);
+        page.setInclureSupprimerBarretteDansPopup(true);
+        page.setAfficherSousMenuQuelleVue(true);
+        page.setAfficherSousMenuQuelsParametresAffichage(true);
+        page.setAfficherSousMenuQuelZoom(true);
         QMenu *barrette = menuPremiereBarrette(vue);
         ASSERT_NE(barrette, nullptr);
         enregistreMenuCommandeEtSousMenus(*barrette, nom + QStringLiteral("_menu_barrette"));
