@@ -6,8 +6,10 @@
 //
 // Each command of the table (TBoutonPanneau, BoutonsPanneau.h) is one QAction of the panel,
 // made from its row: the tool button shows it, the overflow menu and the context menus add
-// it, and triggering it runs the command's routine under executeAvecGarde. The base wires
-// the routines the planner base offers; the views add theirs with fixeCommande.
+// it, and triggering it runs the command's routine under executeAvecGarde. Its key, when the
+// table gives one, is on the action, and the planner's key handler runs the same routine
+// (callbacksPlanner). The base wires the routines the planner base offers
+// (routineCommandeRacine); the views add theirs with fixeCommande.
 #include "src/classes/modele/Interfaces.h"
 #include "src/planner/BoutonsPanneau.h"
 #include "src/planner/FrameResumeServicesAED.h"
