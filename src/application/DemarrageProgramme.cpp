@@ -30,12 +30,20 @@ QString raisonDossierNonInscriptible(const QString &aDossier)
     const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
     if (fd < 0)
         return zk::messageErreurSysteme(errno);
-    // One byte written and synced: a full disk or a size limit shows here, not at the first save.
+    // One byte written and its block reserved: a full disk, a quota or a size limit shows here,
+    // not at the first save. No sync: it waits for the disk's journal (milliseconds, far more
+    // while other programs write) on every start, for a file removed at once.
     const char octet = 0;
     int erreur = 0;
-    if (::write(fd, &octet, 1) != 1 || ::fsync(fd) != 0)
+    if (::write(fd, &octet, 1) != 1)
         erreur = errno;
-    ::close(fd);
+    else
+        do
+            erreur = ::posix_fallocate(fd, 0, 1); // the error itself, not errno
+        while (erreur == EINTR);
+    // A network folder may only report a refused write when the file is closed.
+    if (::close(fd) != 0 && errno != EINTR && erreur == 0)
+        erreur = errno;
     ::unlink(modele.constData());
     return erreur ? zk::messageErreurSysteme(erreur) : QString();
 }

@@ -1,5 +1,6 @@
 #include "src/widgets/planner/PlannerGrid.h"
 
+#include "src/widgets/BarreDefilementParBandes.h"
 #include "src/widgets/InfobulleTexte.h"
 
 #include <QFontMetricsF>
@@ -43,6 +44,7 @@ PlannerGrid::PlannerGrid(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    peintBarreVerticaleParBandes(*this);
     relayout();
 }
 
