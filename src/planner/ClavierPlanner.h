@@ -3,7 +3,8 @@
 // the virtual keys of both views, the +1 / -1 size steps and the zoom, the fill and lock
 // of the sizes, the drop-down choosers of the button bar (granularity, information and
 // colouring modes, the AED or posts shown) and the small display commands. Every command
-// records itself in the action journal.
+// records itself in the action journal. A key that is a command of the bar is found in the
+// command table (commandeDeTouche) and runs the tab's routine; the switch keeps the others.
 //
 // A TClavierPlanner holds nothing but its view: make one where a command is needed
 // (TPlannerRacine::clavier()).
