@@ -55,14 +55,8 @@ TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<voi
     : zk::THtPanel(aParent)
 {
     ZK_TRACE_ROUTINE("TPanelErreurDemarrage.Create");
-    zk::THtPanelParametres p;
-    p.iconeInformationAfficher = true;
-    p.iconeInformation = zk::TIconeHtPanel::tiaAvertissement;
-    p.iconeInformationCouleur = QStringLiteral("#E74C3C");
-    p.bodyCouleurBordure = QStringLiteral("#E74C3C");
-    p.largeurBoutons = 400;
-    p.A = false;
-    p.IMG = false;
+    const zk::THtPanelParametres p =
+        parametresPanneauFenetrePrincipale(zk::TIconeHtPanel::tiaAvertissement, QStringLiteral("#E74C3C"), 400);
     if (!aFormatNonPrisEnCharge.isEmpty()) {
         prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlFormatNonPrisEnCharge"), LARGEUR, p,
                                         htmlPanneauFormatNonPrisEnCharge(aFormatNonPrisEnCharge));

@@ -9,23 +9,6 @@
 
 namespace thrx {
 
-namespace {
-
-zk::THtPanelParametres parametres()
-{
-    zk::THtPanelParametres p;
-    p.iconeInformationAfficher = true;
-    p.iconeInformation = zk::TIconeHtPanel::tiaPouce;
-    p.iconeInformationCouleur = QStringLiteral("#3498DB");
-    p.bodyCouleurBordure = QStringLiteral("#3498DB");
-    p.largeurBoutons = 350;
-    p.A = false;
-    p.IMG = false;
-    return p;
-}
-
-} // namespace
-
 QStringList htmlPanneauApresAssistantDemarrage()
 {
     QStringList l;
@@ -71,8 +54,10 @@ TPanelApresAssistantDemarrage::TPanelApresAssistantDemarrage(QWidget *aParent, Q
     ZK_TRACE_ROUTINE("TPanelApresAssistantDemarrage.Create");
     Q_UNUSED(aForm);
     setVisible(false);
-    prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlApresAssistantDemarrage"), LARGEUR, parametres(),
-                                    htmlPanneauApresAssistantDemarrage());
+    prepareHtPanelFenetrePrincipale(
+        *this, QStringLiteral("pnlApresAssistantDemarrage"), LARGEUR,
+        parametresPanneauFenetrePrincipale(zk::TIconeHtPanel::tiaPouce, QStringLiteral("#3498DB"), 350),
+        htmlPanneauApresAssistantDemarrage());
     ajouteRoutine(QStringLiteral("MasquerPanneau"), [this] { CallbackMasquerMessage(); });
     setVisible(aVisible);
 }

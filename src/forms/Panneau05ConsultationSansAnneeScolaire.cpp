@@ -36,14 +36,8 @@ TPanelConsultationSansAnneeScolaire::TPanelConsultationSansAnneeScolaire(QWidget
     : zk::THtPanel(aParent), FCallbackRecharger(std::move(aCallbackRecharger))
 {
     ZK_TRACE_ROUTINE("TPanelConsultationSansAnneeScolaire.Create");
-    zk::THtPanelParametres p;
-    p.iconeInformationAfficher = true;
-    p.iconeInformation = zk::TIconeHtPanel::tiaAvertissement;
-    p.iconeInformationCouleur = QStringLiteral("#3498DB");
-    p.bodyCouleurBordure = QStringLiteral("#3498DB");
-    p.largeurBoutons = 400;
-    p.A = false;
-    p.IMG = false;
+    const zk::THtPanelParametres p =
+        parametresPanneauFenetrePrincipale(zk::TIconeHtPanel::tiaAvertissement, QStringLiteral("#3498DB"), 400);
     prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlConsultationSansAnneeScolaire"), LARGEUR, p,
                                     htmlPanneauConsultationSansAnneeScolaire());
     ajouteRoutine(QStringLiteral("RechargerFichierDeDonnees"), [this] { callbackRecharger(); });

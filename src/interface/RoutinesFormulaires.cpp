@@ -295,6 +295,20 @@ zk::THtPanelParametres parametresPanneauExplication()
     return p;
 }
 
+zk::THtPanelParametres parametresPanneauFenetrePrincipale(zk::TIconeHtPanel aIcone, const QString &aCouleur,
+                                                          int aLargeurBoutons)
+{
+    zk::THtPanelParametres p;
+    p.iconeInformationAfficher = true;
+    p.iconeInformation = aIcone;
+    p.iconeInformationCouleur = aCouleur;
+    p.bodyCouleurBordure = aCouleur;
+    p.largeurBoutons = aLargeurBoutons;
+    p.A = false;
+    p.IMG = false;
+    return p;
+}
+
 void prepareHtPanelFenetrePrincipale(zk::THtPanel &aPanneau, const QString &aNom, int aLargeur,
                                      const zk::THtPanelParametres &aParametres, const QStringList &aHtml)
 {

@@ -92,6 +92,10 @@ QString libelleMenu(const QString &aTexte);
 // panel with a layout of its own also keeps the size its layout asks for.
 void garderCentreDansParent(QWidget *aPanneau);
 
+// The settings of a full-window HTML panel of the main window: its icon, and the colour of
+// the icon and of the border.
+zk::THtPanelParametres parametresPanneauFenetrePrincipale(zk::TIconeHtPanel aIcone, const QString &aCouleur,
+                                                          int aLargeurBoutons);
 // A full-window HTML panel of the main window, named aNom, aLargeur wide and as high as its
 // text, with the HTML-panel images, aHtml injected with aParametres, kept centred in its
 // parent.
