@@ -29,17 +29,17 @@ QString texteNomPrenom(const TSurveillant *aAED)
 
 QString texteNomPrenomQuotite(const TSurveillant *aAED)
 {
-    return QStringLiteral("%1 (%2%)").arg(texteNomPrenom(aAED)).arg(quotite(aAED));
+    return QStringLiteral("%1 (%2%)").arg(texteNomPrenom(aAED), QString::number(quotite(aAED)));
 }
 
 QString texteNomPrenomQuotiteHeuresContrat(const TSurveillant *aAED)
 {
-    return QStringLiteral("%1 (%2%/%3h)").arg(texteNomPrenom(aAED)).arg(quotite(aAED)).arg(heures(aAED));
+    return QStringLiteral("%1 (%2%/%3h)").arg(texteNomPrenom(aAED), QString::number(quotite(aAED)), QString::number(heures(aAED)));
 }
 
 QString texteNomPrenomHeuresContrat(const TSurveillant *aAED)
 {
-    return QStringLiteral("%1 (%2h)").arg(texteNomPrenom(aAED)).arg(heures(aAED));
+    return QStringLiteral("%1 (%2h)").arg(texteNomPrenom(aAED), QString::number(heures(aAED)));
 }
 
 QString texteDateCreation()

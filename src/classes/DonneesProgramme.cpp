@@ -185,8 +185,7 @@ void TDonneesProgramme::lisEtTermine(zk::IReadFlow &aFlux, const QString &aNomFi
     } catch (const EOctetsApresLesDonnees &e) {
         echec();
         throw zk::Exception(QStringLiteral("%1\u00A0: %2 octets inattendus suivent la fin des données")
-                                .arg(messageEchecLecture(aNomFichierDeDonnees))
-                                .arg(e.FOctets));
+                                .arg(messageEchecLecture(aNomFichierDeDonnees), QString::number(e.FOctets)));
     } catch (...) {
         echec();
         throw zk::Exception(messageEchecLecture(aNomFichierDeDonnees));

@@ -56,9 +56,7 @@ QString texteAlerteResolution(const zk::TMoniteur &m, const QString &aNomProgram
     const QString phrase =
         QStringLiteral("La résolution minimale de l'écran pour utiliser &quot;%1&quot; correctement est <br>de %2 x %3 "
                        "pixels.")
-            .arg(aNomProgramme.toHtmlEscaped())
-            .arg(aLargeurMinimale)
-            .arg(aHauteurMinimale);
+            .arg(aNomProgramme.toHtmlEscaped(), QString::number(aLargeurMinimale), QString::number(aHauteurMinimale));
     // Said only where it holds: on a screen where some dialog cannot fit unscaled.
     const bool miseALEchelle = m.largeurAvecAgrandissement() < LARGEUR_ECRAN_SANS_MISE_A_L_ECHELLE ||
                                m.hauteurAvecAgrandissement() < HAUTEUR_ECRAN_SANS_MISE_A_L_ECHELLE;
@@ -68,19 +66,12 @@ QString texteAlerteResolution(const zk::TMoniteur &m, const QString &aNomProgram
                       : QString();
     if (m.agrandissementEcran() < 101)
         return QStringLiteral("%1 Votre écran a une résolution de %2 x %3 pixels.%4")
-            .arg(phrase)
-            .arg(m.largeurAvecAgrandissement())
-            .arg(m.hauteurAvecAgrandissement())
-            .arg(fin);
+            .arg(phrase, QString::number(m.largeurAvecAgrandissement()), QString::number(m.hauteurAvecAgrandissement()),
+                 fin);
     return QStringLiteral("%1<br>Votre écran a une résolution de %2 x %3 pixels (%4 x %5 avec une mise à l'échelle de "
                           "%6%).%7")
-        .arg(phrase)
-        .arg(m.largeurAvecAgrandissement())
-        .arg(m.hauteurAvecAgrandissement())
-        .arg(m.largeur())
-        .arg(m.hauteur())
-        .arg(m.agrandissementEcran())
-        .arg(fin);
+        .arg(phrase, QString::number(m.largeurAvecAgrandissement()), QString::number(m.hauteurAvecAgrandissement()),
+             QString::number(m.largeur()), QString::number(m.hauteur()), QString::number(m.agrandissementEcran()), fin);
 }
 
 std::vector<TLigneInformation> lignesInformationsSysteme(const zk::TInformationsSysteme &s)

@@ -111,7 +111,7 @@ void renvoieURLTelechargementCalendrierScolaire(const TParametresRequeteCalendri
         {"espaceDisqueLibre", nombre(p.espaceDisqueLibre)},
         {"repertoireProgramme", p.repertoireProgramme},
         {"versionProgramme", p.versionProgramme},
-        {"timezone", QStringLiteral("%1 (%2 mn)").arg(p.nomTimeZone).arg(p.biaisTimeZone)},
+        {"timezone", QStringLiteral("%1 (%2 mn)").arg(p.nomTimeZone, QString::number(p.biaisTimeZone))},
         {"dateHeurePostePC", zk::formateDateHeureComplete(zk::THorloge::maintenant().toUTC())},
         {"anneeScolaire", QString::number(aAnneeScolaire)},
         {"codeGrandeZoneGeographique", QString::number(aCodeGrandeZone)},

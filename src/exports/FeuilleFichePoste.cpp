@@ -50,9 +50,7 @@ QString texteNuits(int aNuits, int aForfait, int aTotalJours)
     if (aNuits == 1)
         return QStringLiteral("%1 (1 nuit) = %2").arg(minutes(tempsNuits), minutes(aTotalJours + tempsNuits));
     return QStringLiteral("%1 (%2 nuits) = %3")
-        .arg(minutes(tempsNuits))
-        .arg(aNuits)
-        .arg(minutes(aTotalJours + tempsNuits));
+        .arg(minutes(tempsNuits), QString::number(aNuits), minutes(aTotalJours + tempsNuits));
 }
 
 } // namespace

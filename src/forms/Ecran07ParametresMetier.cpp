@@ -219,10 +219,9 @@ void TFormParametresMetier::remplitDescription()
     zk::THtPanelParametres p = parametresPanneauDescription();
     p.alertePrimary = true;
     const auto figures = [](const QString &aTexte) {
-        return aTexte.arg(QLatin1String(zk::buildinfo::nomProgramme))
-            .arg(HEURES_CONTRAT_OFFICIELLES)
-            .arg(HEURES_FRACTIONNEMENT_OFFICIELLES)
-            .arg(HEURES_CREDIT_FORMATION_OFFICIELLES);
+        return aTexte.arg(QLatin1String(zk::buildinfo::nomProgramme), QString::number(HEURES_CONTRAT_OFFICIELLES),
+                          QString::number(HEURES_FRACTIONNEMENT_OFFICIELLES),
+                          QString::number(HEURES_CREDIT_FORMATION_OFFICIELLES));
     };
     QStringList html;
     if (FModeAssistantDemarrage) {

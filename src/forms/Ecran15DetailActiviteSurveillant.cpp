@@ -97,9 +97,8 @@ std::vector<TPointGraphique> pointsGraphique(const TListeInfosHebdomadairesAudit
         cumul += s.resultatAudit.tempsTotal;
         const int y = aAffiche == TGraphiqueAffiche::tgaTravailHebdomadaire ? s.resultatAudit.tempsTotal : cumul;
         ZK_TRACE(QStringLiteral("On ajoute la valeur %1 de la semaine #%2 du %3")
-                     .arg(zk::formateMinutes(y, false))
-                     .arg(points.size())
-                     .arg(s.dateSemaine.toString(QStringLiteral("dd/MM/yy"))));
+                     .arg(zk::formateMinutes(y, false), QString::number(points.size()),
+                          s.dateSemaine.toString(QStringLiteral("dd/MM/yy"))));
         points.push_back({s.dateSemaine, static_cast<int>(points.size()), y});
     }
     return points;
@@ -136,8 +135,8 @@ QString texteNuits(const TResultatAuditTempsDeTravail &aResultat)
     if (aResultat.nombreNuitsContrat <= 0)
         return QString();
     return QStringLiteral("%1 (%2)")
-        .arg(zk::formateMinutes(aResultat.nombreNuitsContrat * aResultat.forfaitNuitEnMinutes, false))
-        .arg(aResultat.nombreNuitsContrat);
+        .arg(zk::formateMinutes(aResultat.nombreNuitsContrat * aResultat.forfaitNuitEnMinutes, false),
+             QString::number(aResultat.nombreNuitsContrat));
 }
 
 QString texteMinutesGraphique(int aMinutes)

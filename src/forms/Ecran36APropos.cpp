@@ -63,8 +63,8 @@ TFormAProposDe::TFormAProposDe(QWidget *aOwner, const TCommandLine *aCommandLine
     html << zk::THtml::hr();
     html << centre(QStringLiteral("Quasiment 4 ans de développement et %1 lignes de code écrites avec le merveilleux "
                                   "langage de programmation %2")
-                       .arg(zk::formateEntier(NOMBRE_LIGNES_CODE))
-                       .arg(zk::THtml::A(QStringLiteral("https://isocpp.org/"), QStringLiteral("C++"))));
+                       .arg(zk::formateEntier(NOMBRE_LIGNES_CODE),
+                            zk::THtml::A(QStringLiteral("https://isocpp.org/"), QStringLiteral("C++"))));
     html << zk::THtml::hr();
     html << centre(QStringLiteral("Écrit en France avec <span style=\"color:#E74C3C\">&#9829;</span>"));
     zk::THtPanelBuilder::injecte(*FPnlDescription, p, html);

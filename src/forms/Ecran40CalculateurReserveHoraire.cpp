@@ -58,23 +58,18 @@ TReserve calculeReserve(const TEntreesReserve &e)
     h += QStringLiteral("<tr><td class=\"colonne1\" align=\"center\" width=\"110\">%1</td><td></td></tr>")
              .arg(m(e.total));
     h += QStringLiteral("<tr><td class=\"colonne1\" align=\"center\">-%1</td><td>%2 x %3 semaines</td></tr>")
-             .arg(m(e.habituel * e.semaines), m(e.habituel))
-             .arg(e.semaines);
+             .arg(m(e.habituel * e.semaines), m(e.habituel), QString::number(e.semaines));
     for (int k = 1; k <= 6; ++k) {
         const int w = e.exceptionnelles[static_cast<std::size_t>(k - 1)];
         if (w <= 0)
             continue;
         if (e.quotite == 100)
             h += QStringLiteral("<tr><td class=\"colonne1\" align=\"center\">-%1</td><td>pour la semaine %2</td></tr>")
-                     .arg(m(w))
-                     .arg(k);
+                     .arg(m(w), QString::number(k));
         else
             h += QStringLiteral("<tr><td class=\"colonne1\" align=\"center\">-%1</td><td>pour la semaine %2 (%3 % de "
                                 "%4)</td></tr>")
-                     .arg(m(proportion(w, e.quotite)))
-                     .arg(k)
-                     .arg(e.quotite)
-                     .arg(m(w));
+                     .arg(m(proportion(w, e.quotite)), QString::number(k), QString::number(e.quotite), m(w));
     }
     if (r.solde >= 1)
         h += QStringLiteral("<tr><td class=\"colonne1 vert\" align=\"center\" style=\"color: green; font-weight: "

@@ -113,7 +113,7 @@ QString texteEnTeteMois(const QDate &aMois)
                                        "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
     if (!aMois.isValid())
         return QString();
-    return QStringLiteral("%1 %2").arg(QString::fromUtf8(MOIS[aMois.month() - 1])).arg(aMois.year());
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(MOIS[aMois.month() - 1]), QString::number(aMois.year()));
 }
 
 QString renvoieJourTresCourt(const QDate &aDate)

@@ -69,7 +69,7 @@ QString libelleAEDQuotite(const QString &aNom, int aQuotite)
 {
     if (aQuotite == 100)
         return aNom;
-    return QStringLiteral("%1 (%2 %)").arg(aNom).arg(aQuotite);
+    return QStringLiteral("%1 (%2 %)").arg(aNom, QString::number(aQuotite));
 }
 
 QList<int> entreesFiltreQuotite(const QList<int> &aQuotites)

@@ -108,8 +108,7 @@ QString htmlImageDuBas(const TEtatPanneauAssistant &aEtat)
             : QStringLiteral("Recommencer au tout début l'Assistant de démarrage (confirmation demandée)");
     return THtPanelBuilder::ENCADRE_AVEC_HINT(
         QStringLiteral("<span><a href=\"%1:Reinitialiser\"><img class=\"reinitialiser\" src=\"%2\"/></a></span>")
-            .arg(QLatin1String(zk::THtPanel::SCHEMA_ROUTINE))
-            .arg(image),
+            .arg(QLatin1String(zk::THtPanel::SCHEMA_ROUTINE), QString::number(image)),
         hint, TPositionsHint::tphLeft, TVariantesHint::tvhDefault);
 }
 

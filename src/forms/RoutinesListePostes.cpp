@@ -126,8 +126,7 @@ QString descriptionChoixLignes(const QString &aPremiereChaine, int aLimiteNombre
                  .arg(aChaineCar);
     s += QStringLiteral("Certaines lignes affichées sont peut-être tronquées car la taille maximale %1 est limitée à "
                         "%2 caractères.")
-             .arg(aChaineQuoi)
-             .arg(aLimiteTailleChaines);
+             .arg(aChaineQuoi, QString::number(aLimiteTailleChaines));
     return s;
 }
 

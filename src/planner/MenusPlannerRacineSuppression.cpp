@@ -134,12 +134,11 @@ void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, cons
         const QString texte =
             FPlanner.modePlanningHebdomadaire()
                 ? (totalAED == 1 ? QStringLiteral("Toutes les %1 %2 (il n'y en a qu'une)").arg(Bn, deNom)
-                                 : QStringLiteral("Toutes les %1 %2 (il y en a %3)").arg(Bn, deNom).arg(totalAED))
+                                 : QStringLiteral("Toutes les %1 %2 (il y en a %3)").arg(Bn, deNom, QString::number(totalAED)))
                 : (totalAED == 1
                        ? QStringLiteral("Toutes les %1 de la semaine courante %2 (il n'y en a qu'une)").arg(Bn, deNom)
                        : QStringLiteral("Toutes les %1 de la semaine courante %2 (il y en a %3)")
-                             .arg(Bn, deNom)
-                             .arg(totalAED));
+                             .arg(Bn, deNom, QString::number(totalAED)));
         avecImage(ajouterSuppression(aMenu, texte, TSuppressionMasse::tsmAED, id), 39);
     }
 }
@@ -308,8 +307,7 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
             sous->addSeparator();
             avecImage(ajouterSuppression(*sous,
                                          QStringLiteral("Toutes les %1 de %2 (il y en a %3)")
-                                             .arg(FPlanner.renvoieLibelleBarrette(total), P)
-                                             .arg(total),
+                                             .arg(FPlanner.renvoieLibelleBarrette(total), P, QString::number(total)),
                                          TSuppressionMasse::tsmToutes, 0),
                       40);
         }
@@ -318,8 +316,7 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
             avecImage(ajouterSuppression(*sous,
                                          QStringLiteral("Toutes les barrettes de %1, y compris les nuits d'internat "
                                                         "(il y en a %2 en tout)")
-                                             .arg(P)
-                                             .arg(total + nuits),
+                                             .arg(P, QString::number(total + nuits)),
                                          TSuppressionMasse::tsmToutes, 1),
                       40);
         }
@@ -437,38 +434,31 @@ QString TMenusPlannerRacine::descriptionSuppression(TSuppressionMasse aType, TTa
         break;
     case TSuppressionMasse::tsmAED:
         texte = QStringLiteral("Toutes les barrettes %1 l'AED %2 (%3 barrettes)")
-                    .arg(mot(t.tag < 0, "de", "sauf celles de"), aed(qAbs(t.tag)))
-                    .arg(n);
+                    .arg(mot(t.tag < 0, "de", "sauf celles de"), aed(qAbs(t.tag)), QString::number(n));
         break;
     case TSuppressionMasse::tsmAEDSaufJour:
         texte = QStringLiteral("Toutes les barrettes sauf celles du %1 pour l'AED %2 (%3 barrettes)")
-                    .arg(jourDate(t.aide), aed(t.tag))
-                    .arg(n);
+                    .arg(jourDate(t.aide), aed(t.tag), QString::number(n));
         break;
     case TSuppressionMasse::tsmAEDPoste:
         texte = QStringLiteral("Toutes les barrettes de l'AED %1 %2 le poste %3 (%4 barrettes)")
-                    .arg(aed(qAbs(t.tag)), mot(t.tag < 0, "dont", "sauf celles dont"), poste(t.aide))
-                    .arg(n);
+                    .arg(aed(qAbs(t.tag)), mot(t.tag < 0, "dont", "sauf celles dont"), poste(t.aide), QString::number(n));
         break;
     case TSuppressionMasse::tsmJour:
         texte = QStringLiteral("Toutes les barrettes %1 %2 (%3 barrettes)")
-                    .arg(mot(t.tag < 0, "du", "sauf celles du"), jourDate(qAbs(t.tag) - 1))
-                    .arg(n);
+                    .arg(mot(t.tag < 0, "du", "sauf celles du"), jourDate(qAbs(t.tag) - 1), QString::number(n));
         break;
     case TSuppressionMasse::tsmJourAED:
         texte = QStringLiteral("Toutes les barrettes du %1 %2 %3 (%4 barrettes)")
-                    .arg(jourDate(t.tag), mot(t.aide < 0, "de l'AED", "sauf celles de l'AED"), aed(qAbs(t.aide)))
-                    .arg(n);
+                    .arg(jourDate(t.tag), mot(t.aide < 0, "de l'AED", "sauf celles de l'AED"), aed(qAbs(t.aide)), QString::number(n));
         break;
     case TSuppressionMasse::tsmJourPoste:
         texte = QStringLiteral("Toutes les barrettes du %1 %2 le poste %3 (%4 barrettes)")
-                    .arg(jourDate(qAbs(t.aide) - 1), mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag))
-                    .arg(n);
+                    .arg(jourDate(qAbs(t.aide) - 1), mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag), QString::number(n));
         break;
     case TSuppressionMasse::tsmPoste:
         texte = QStringLiteral("Toutes les barrettes %1 le poste %2 (%3 barrettes)")
-                    .arg(mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag))
-                    .arg(n);
+                    .arg(mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag), QString::number(n));
         break;
     }
     const TPlanningHebdomadaire *planning = FPlanner.virtual_renvoiePlanningHebdomadaire();

@@ -701,7 +701,7 @@ void TMenusPlanningHebdomadaire::ajouterMenuSuppressionsNuits(QMenu &aMenu) cons
         const QString nom = FVue.renvoieNomAED(*s);
         QAction *a = base.ajouterAction(*parAED,
                                         n == 1 ? QStringLiteral("%1 (une seule nuit à supprimer)").arg(nom)
-                                               : QStringLiteral("%1 (%2 nuits à supprimer)").arg(nom).arg(n),
+                                               : QStringLiteral("%1 (%2 nuits à supprimer)").arg(nom, QString::number(n)),
                                         rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
                                             TActionsPlanningHebdomadaire(v).supprimerNuitsAED(t.tag);
                                         }));
@@ -709,7 +709,7 @@ void TMenusPlanningHebdomadaire::ajouterMenuSuppressionsNuits(QMenu &aMenu) cons
         a->setIcon(imageMenu(65));
         QAction *b = base.ajouterAction(*saufAED,
                                         n == 1 ? QStringLiteral("%1 (qui garde sa nuit)").arg(nom)
-                                               : QStringLiteral("%1 (qui garde ses %2 nuits)").arg(nom).arg(n),
+                                               : QStringLiteral("%1 (qui garde ses %2 nuits)").arg(nom, QString::number(n)),
                                         rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
                                             TActionsPlanningHebdomadaire(v).supprimerNuitsSaufAED(t.tag);
                                         }));
@@ -727,12 +727,12 @@ void TMenusPlanningHebdomadaire::ajouterMenuSuppressionsNuits(QMenu &aMenu) cons
         QAction *a =
             base.ajouterAction(*parNuit,
                                n == 1 ? QStringLiteral("%1 (1 AED à dépositionner)").arg(jourLong(jour))
-                                      : QStringLiteral("%1 (%2 AED à dépositionner)").arg(jourLong(jour)).arg(n),
+                                      : QStringLiteral("%1 (%2 AED à dépositionner)").arg(jourLong(jour), QString::number(n)),
                                rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
                                    TActionsPlanningHebdomadaire(v).supprimerAEDNuit(static_cast<zk::TJours>(t.tag));
                                }));
         TTagMenu::attache(*a, j);
-        QAction *b = base.ajouterAction(*saufNuit, QStringLiteral("%1 (%2 AED à conserver)").arg(jourLong(jour)).arg(n),
+        QAction *b = base.ajouterAction(*saufNuit, QStringLiteral("%1 (%2 AED à conserver)").arg(jourLong(jour), QString::number(n)),
                                         rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
                                             TActionsPlanningHebdomadaire(v).supprimerNuitsSaufJour(
                                                 static_cast<zk::TJours>(t.tag));

@@ -581,7 +581,7 @@ QString TPlannerSemainier::hintGroupe(const QDate &aDate, const QString &aTexte)
         const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(aDate);
         const int n = nuit ? nuit->renvoieNombreAEDSurBarrette() : 0;
         hint = n == 0 ? QStringLiteral("%1 (aucun AED sur cette nuit)").arg(hint)
-                      : QStringLiteral("%1 (%2 AED sur cette nuit)").arg(hint).arg(n);
+                      : QStringLiteral("%1 (%2 AED sur cette nuit)").arg(hint, QString::number(n));
     }
     return hint;
 }

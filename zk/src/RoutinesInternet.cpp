@@ -304,8 +304,8 @@ TIssueTransfert transfere(const QString &aURL, bool aConfigurerSSL, qint64 aTail
         curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &erreurSysteme);
         const QString detail = tampon[0] ? QString::fromUtf8(tampon) : QString::fromUtf8(curl_easy_strerror(code));
         aMessage = QString::fromUtf8("%1 Détail\u00A0: %2 (curl %3)")
-                       .arg(messageEchecReseau(static_cast<int>(code), erreurSysteme), trimTexte(detail))
-                       .arg(static_cast<int>(code));
+                       .arg(messageEchecReseau(static_cast<int>(code), erreurSysteme), trimTexte(detail),
+                            QString::number(static_cast<int>(code)));
         return TIssueTransfert::ttEchecReseau;
     }
     return TIssueTransfert::ttReussi;
@@ -602,7 +602,7 @@ bool telechargeNouvelleVersion(const TVersionINF &aVersion, const QString &aNomP
                          QStringLiteral("Aucun nom de fichier libre"));
             return false;
         }
-        libre = QStringLiteral("%1_%2%3").arg(base).arg(i).arg(extension);
+        libre = QStringLiteral("%1_%2%3").arg(base, QString::number(i), extension);
     }
     if (!telechargeEtSauvegardeFichier(aVersion.url, aNomProgramme, aRepertoire, libre, aConfigurerSSL, aErreur,
                                        aSimulateur, aEvenements, TAILLE_MAX_FICHIER, aValidation))

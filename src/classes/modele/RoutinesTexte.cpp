@@ -99,7 +99,7 @@ QString renvoieVersionProgramme(bool aAvecBits)
                                 .arg(zk::buildinfo::versionPatch);
     if (!aAvecBits)
         return version;
-    return QStringLiteral("%1 (%2 bits)").arg(version).arg(static_cast<int>(sizeof(void *) * 8));
+    return QStringLiteral("%1 (%2 bits)").arg(version, QString::number(static_cast<int>(sizeof(void *) * 8)));
 }
 
 QString renvoieTitreFenetrePrincipale(bool aModeConsultation)

@@ -103,7 +103,7 @@ void TEquipe::rendreNomPrenomDiminutifUniques(TSurveillant &aAED) const
     const QStringList diminutifs = renvoieListeDiminutifs(false);
     const QString prenom = aAED.prenom();
     for (int n = 1;; ++n) {
-        const QString nouveauPrenom = QStringLiteral("%1 %2").arg(prenom).arg(n);
+        const QString nouveauPrenom = QStringLiteral("%1 %2").arg(prenom, QString::number(n));
         aAED.setPrenom(nouveauPrenom);
         aAED.setDiminutif(nouveauPrenom);
         if (!chaineDansListe(noms, aAED.nomPrenom(), true) && !chaineDansListe(diminutifs, nouveauPrenom, true))

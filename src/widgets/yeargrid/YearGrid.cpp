@@ -31,7 +31,7 @@ QString YearGridDelegate::headerText(const QDate &month) const
     QString name = QLocale(QLocale::French, QLocale::France).standaloneMonthName(month.month());
     if (!name.isEmpty())
         name[0] = name[0].toUpper();
-    return QStringLiteral("%1 %2").arg(name).arg(month.year());
+    return QStringLiteral("%1 %2").arg(name, QString::number(month.year()));
 }
 
 YearGrid::YearGrid(QWidget *parent) : QWidget(parent)

@@ -6,6 +6,7 @@
 #include "zk/src/classes/TNuancier.h"
 
 #include <QFile>
+#include <QStringList>
 #include <map>
 #include <xlsxwriter.h>
 
@@ -47,19 +48,20 @@ lxw_color_t couleurXlsx(TColor aCouleur)
 
 QString cleFormat(const TFormatCellule &f)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12")
-        .arg(f.police)
-        .arg(f.taillePolice)
-        .arg(f.gras)
-        .arg(f.italique)
-        .arg(f.couleurPolice)
-        .arg(f.remplie)
-        .arg(f.couleurFond)
-        .arg(f.encadree)
-        .arg(f.couleurBordure)
-        .arg(static_cast<int>(f.alignementHorizontal))
-        .arg(static_cast<int>(f.alignementVertical))
-        .arg(f.retourALaLigne);
+    // Joined, not formatted: a "%1" in a font name is never read as a marker.
+    return QStringList{f.police,
+                       QString::number(f.taillePolice),
+                       QString::number(static_cast<int>(f.gras)),
+                       QString::number(static_cast<int>(f.italique)),
+                       QString::number(f.couleurPolice),
+                       QString::number(static_cast<int>(f.remplie)),
+                       QString::number(f.couleurFond),
+                       QString::number(static_cast<int>(f.encadree)),
+                       QString::number(f.couleurBordure),
+                       QString::number(static_cast<int>(f.alignementHorizontal)),
+                       QString::number(static_cast<int>(f.alignementVertical)),
+                       QString::number(static_cast<int>(f.retourALaLigne))}
+        .join(QLatin1Char('|'));
 }
 
 void appliqueFormat(lxw_format *x, const TFormatCellule &f)

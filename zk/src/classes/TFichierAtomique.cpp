@@ -86,8 +86,9 @@ TFichierAtomique::TFichierAtomique(const QString &aCible) : FCible(aCible), FCib
     // A hidden name in the same folder, so that the rename stays on one file system.
     for (int essai = 0; essai < 16 && FDescripteur < 0; ++essai) {
         const QString nom = QStringLiteral("%1/.%2.%3.zktmp")
-                                .arg(dossier, info.fileName())
-                                .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+                                .arg(dossier, info.fileName(),
+                                     QString::number(QRandomGenerator::system()->generate64(), 16)
+                                         .rightJustified(16, QLatin1Char('0')));
         FDescripteur = ouvre(QFile::encodeName(nom), O_WRONLY | O_CREAT | O_EXCL, 0666);
         if (FDescripteur >= 0)
             FTemporaire = nom;

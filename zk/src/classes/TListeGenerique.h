@@ -185,8 +185,7 @@ protected:
         FGenerateurId.setRacine(aRacine);
         reserveIdentifiants();
         ZK_TRACE(QStringLiteral("La racine actuelle du générateur d'id de la liste d'objets \"%1\" est %2")
-                     .arg(Ensemble::nomElement())
-                     .arg(FGenerateurId.racine()));
+                     .arg(Ensemble::nomElement(), QString::number(FGenerateurId.racine())));
     }
 
     // Identifiers repeated among the elements read, or beyond any root, mean a

@@ -191,8 +191,7 @@ void verifieFichierLisible(const QString &aNomFichier, const struct stat &aEtat)
         throw echecOuverture(
             aNomFichier,
             QString::fromUtf8("sa taille (%1 Mio) dépasse celle de tout fichier du programme (%2 Mio au plus)")
-                .arg(tailleEnMio(aEtat.st_size))
-                .arg(TLowLevelRead::TAILLE_MAXIMALE_FICHIER >> 20));
+                .arg(tailleEnMio(aEtat.st_size), QString::number(TLowLevelRead::TAILLE_MAXIMALE_FICHIER >> 20)));
 }
 
 QByteArray lisFichierEntier(const QString &aNomFichier)

@@ -33,8 +33,8 @@ QString TFormVoirErreur::html(const QString &aNomProgramme, const TErreur &aErre
                 THtml::br(3);
     h += THtml::space(5) +
          QStringLiteral("<b>Erreur</b> %1 %2 %3 (%4)")
-             .arg(THtml::br(), THtml::space(10), THtml::echappe(TErreurAssistant::renvoieDescription(aErreur)))
-             .arg(static_cast<int>(aErreur.code())) +
+             .arg(THtml::br(), THtml::space(10), THtml::echappe(TErreurAssistant::renvoieDescription(aErreur)),
+                  QString::number(static_cast<int>(aErreur.code()))) +
          THtml::br(2);
     if (!aErreur.msg().isEmpty())
         h += partie(QString::fromUtf8("Conséquence"), aErreur.msg());

@@ -429,9 +429,7 @@ QString THtPanel::versHtmlQt(const QString &aHtml, int aBoutonsParRangee)
                            .arg(bord, fond, aligne, m.captured(5));
         return t + QStringLiteral("border=\"0\" style=\"background-color: %1;\"><tr><td width=\"%2\" "
                                   "style=\"background-color: %3; padding: 0px;\"></td><td%4>%5</td></tr></table>")
-                       .arg(fond)
-                       .arg(EPAISSEUR_BORDURE_GAUCHE_ALERTES)
-                       .arg(bord, aligne, m.captured(5));
+                       .arg(fond, QString::number(EPAISSEUR_BORDURE_GAUCHE_ALERTES), bord, aligne, m.captured(5));
     });
 
     // The information icon: a symbol in a floating cell.

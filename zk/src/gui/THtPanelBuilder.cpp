@@ -122,18 +122,10 @@ QString regleAlerte(const QString &classe, TAlertes a, bool arrondie, int epaiss
     if (arrondie)
         return QStringLiteral(".%1 { background-color: %2; border: solid %3px %4; width: %5%; border-radius: 4px; "
                               "margin:%6; padding: 10px;}")
-            .arg(classe, fond)
-            .arg(epaisseur)
-            .arg(couleurBordureAlerte(fond))
-            .arg(largeur)
-            .arg(marge);
+            .arg(classe, fond, QString::number(epaisseur), couleurBordureAlerte(fond), QString::number(largeur), marge);
     return QStringLiteral(".%1 { background-color: %2; border-left: solid %3px %4; width: %5%; margin:%6; "
                           "padding: 10px;}")
-        .arg(classe, fond)
-        .arg(epaisseur)
-        .arg(couleurBordureAlerte(fond))
-        .arg(largeur)
-        .arg(marge);
+        .arg(classe, fond, QString::number(epaisseur), couleurBordureAlerte(fond), QString::number(largeur), marge);
 }
 
 QString encadreSpanClasse(const QString &classe, const QString &chaine, bool gras)
@@ -206,11 +198,8 @@ QString THtml::IMG(int aIndexImage, int aImageWidth, int aImageHeight, bool aGri
     const QString style = aGriserImage ? QStringLiteral("style=\"opacity:0.3;\"") : QString();
     if (aImageWidth > 0 && aImageHeight > 0)
         return QStringLiteral("<img %1 src=\"%2\" width=\"%3\" height=\"%4\"/>")
-            .arg(style)
-            .arg(aIndexImage)
-            .arg(aImageWidth)
-            .arg(aImageHeight);
-    return QStringLiteral("<img %1 src=\"%2\"/>").arg(style).arg(aIndexImage);
+            .arg(style, QString::number(aIndexImage), QString::number(aImageWidth), QString::number(aImageHeight));
+    return QStringLiteral("<img %1 src=\"%2\"/>").arg(style, QString::number(aIndexImage));
 }
 
 QString THtml::br(int n)
@@ -245,12 +234,9 @@ QStringList THtPanelParametres::CSS() const
     QStringList l;
     l << QStringLiteral("body { font-family: \"%1\"; padding: %2px; font-size: %3px; border: solid %4px %5; "
                         "margin:%6px;}")
-             .arg(POLICE_BODY)
-             .arg(bodyPadding)
-             .arg(TAILLE_POLICE_BODY)
-             .arg(bodyAfficherBordure ? bodyLargeurBordure : 0)
-             .arg(bodyCouleurBordure)
-             .arg(bodyMarging);
+             .arg(POLICE_BODY, QString::number(bodyPadding), QString::number(TAILLE_POLICE_BODY),
+                  QString::number(bodyAfficherBordure ? bodyLargeurBordure : 0), bodyCouleurBordure,
+                  QString::number(bodyMarging));
     if (A)
         l << QStringLiteral("a { color: %1;}").arg(COULEUR_LIENS);
     if (IMG)
@@ -263,11 +249,10 @@ QStringList THtPanelParametres::CSS() const
         l << QStringLiteral(".information { color: %1;}").arg(COULEUR_INFORMATION);
     if (iconeInformationAfficher)
         l << QStringLiteral("#icone { font-size: %1px; color: %2; position: absolute; top:%3px; %4: %5px}")
-                 .arg(iconeInformationTaille)
-                 .arg(iconeInformationCouleur)
-                 .arg(iconeInformationTopPosition)
-                 .arg(iconeInformationADroite ? QStringLiteral("right") : QStringLiteral("left"))
-                 .arg(iconeInformationLeftRightPosition);
+                 .arg(QString::number(iconeInformationTaille), iconeInformationCouleur,
+                      QString::number(iconeInformationTopPosition),
+                      iconeInformationADroite ? QStringLiteral("right") : QStringLiteral("left"),
+                      QString::number(iconeInformationLeftRightPosition));
     if (boutons) {
         l << QStringLiteral(".btn { display: flex; align-items: center; width: %1px; margin-left: 20px; "
                             "margin-right: 20px;}")

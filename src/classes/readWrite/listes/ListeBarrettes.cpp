@@ -63,8 +63,7 @@ bool TListeBarrettes::uneBarretteDevantDerriere(const TBarrette &aBarrette, bool
                                        : c.heureFinEnMinutes() <= aBarrette.heureDebutEnMinutes();
         if (trouvee) {
             ZK_TRACE(QStringLiteral("On a trouvé une barrette %1. Son id est %2")
-                         .arg(aDerriere ? QStringLiteral("derrière") : QStringLiteral("devant"))
-                         .arg(c.id()));
+                         .arg(aDerriere ? QStringLiteral("derrière") : QStringLiteral("devant"), QString::number(c.id())));
             return true;
         }
     }
@@ -362,13 +361,11 @@ TBarrette *TListeBarrettes::permuteAvecBarretteDerriere(TBarrette *aBarrette)
     if (derriere == nullptr)
         return nullptr;
     ZK_TRACE(QStringLiteral("Barrette source : id = %1 / heureDebut = %2 / heureFin = %3 / posteId = %4")
-                 .arg(aBarrette->id())
-                 .arg(heure(aBarrette->heureDebutEnMinutes()), heure(aBarrette->heureFinEnMinutes()))
-                 .arg(aBarrette->posteId()));
+                 .arg(QString::number(aBarrette->id()), heure(aBarrette->heureDebutEnMinutes()), heure(aBarrette->heureFinEnMinutes()),
+                      QString::number(aBarrette->posteId())));
     ZK_TRACE(QStringLiteral("Barrette derrière : id = %1 / heureDebut = %2 / heureFin = %3 / posteId = %4")
-                 .arg(derriere->id())
-                 .arg(heure(derriere->heureDebutEnMinutes()), heure(derriere->heureFinEnMinutes()))
-                 .arg(derriere->posteId()));
+                 .arg(QString::number(derriere->id()), heure(derriere->heureDebutEnMinutes()), heure(derriere->heureFinEnMinutes()),
+                      QString::number(derriere->posteId())));
     forceMiseAJourListeUNDO();
     const int debut = aBarrette->heureDebutEnMinutes();
     const int longueurBarrette = aBarrette->amplitudeEnMinutes();
@@ -389,13 +386,11 @@ TBarrette *TListeBarrettes::permuteAvecBarretteDevant(TBarrette *aBarrette)
     if (devant == nullptr)
         return nullptr;
     ZK_TRACE(QStringLiteral("Barrette source : id = %1 / heureDebut = %2 / heureFin = %3 / posteId = %4")
-                 .arg(aBarrette->id())
-                 .arg(heure(aBarrette->heureDebutEnMinutes()), heure(aBarrette->heureFinEnMinutes()))
-                 .arg(aBarrette->posteId()));
+                 .arg(QString::number(aBarrette->id()), heure(aBarrette->heureDebutEnMinutes()), heure(aBarrette->heureFinEnMinutes()),
+                      QString::number(aBarrette->posteId())));
     ZK_TRACE(QStringLiteral("Barrette devant : id = %1 / heureDebut = %2 / heureFin = %3 / posteId = %4")
-                 .arg(devant->id())
-                 .arg(heure(devant->heureDebutEnMinutes()), heure(devant->heureFinEnMinutes()))
-                 .arg(devant->posteId()));
+                 .arg(QString::number(devant->id()), heure(devant->heureDebutEnMinutes()), heure(devant->heureFinEnMinutes()),
+                      QString::number(devant->posteId())));
     forceMiseAJourListeUNDO();
     const int debut = devant->heureDebutEnMinutes();
     const int longueurBarrette = aBarrette->amplitudeEnMinutes();
