@@ -3,12 +3,11 @@
 naming its file and line, an allowed one passes, and an entry of the allow-list that matches no
 chain fails too."""
 import os
-import subprocess
-import sys
 import tempfile
 import unittest
 
-SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-formats")
+import arbre
+from arbre import ecrit
 
 # Files whose calls are all safe: one call, the multi-argument form, markers inside texts and
 # comments, nested calls, and the allowed chain of the list below.
@@ -38,16 +37,8 @@ FAUTES = [
 ]
 
 
-def ecrit(racine, fichiers):
-    for chemin, texte in fichiers.items():
-        complet = os.path.join(racine, chemin)
-        os.makedirs(os.path.dirname(complet), exist_ok=True)
-        with open(complet, "w", encoding="utf-8") as f:
-            f.write(texte)
-
-
 def verifie(racine):
-    return subprocess.run([sys.executable, SCRIPT, "--racine", racine], capture_output=True, text=True)
+    return arbre.verifie("check-formats", racine)
 
 
 class CheckFormats(unittest.TestCase):

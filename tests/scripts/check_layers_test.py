@@ -2,12 +2,11 @@
 """scripts/check-layers on a small tree: each planted include fails the check, and the tree
 passes again once it is removed."""
 import os
-import subprocess
-import sys
 import tempfile
 import unittest
 
-SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-layers")
+import arbre
+from arbre import ecrit
 
 # Files of a tree whose includes all follow the layers.
 ARBRE = {
@@ -35,16 +34,8 @@ FAUTES = [
 ]
 
 
-def ecrit(racine, fichiers):
-    for chemin, texte in fichiers.items():
-        complet = os.path.join(racine, chemin)
-        os.makedirs(os.path.dirname(complet), exist_ok=True)
-        with open(complet, "w", encoding="utf-8") as f:
-            f.write(texte)
-
-
 def verifie(racine):
-    return subprocess.run([sys.executable, SCRIPT, "--racine", racine], capture_output=True, text=True)
+    return arbre.verifie("check-layers", racine)
 
 
 class CheckLayers(unittest.TestCase):

@@ -61,11 +61,10 @@ inline const QByteArray &fichierDonneesFactice(bool aAvecSemainier = true)
     return fichiers[aAvecSemainier] = f.readAll();
 }
 
-// The arguments of a run on aDossier, the program's name first.
-// A data folder "donnees" under aRacine holding the fixture year; its path.
-inline QString dossierDonneesFactice(const QString &aRacine)
+// A data folder aNom ("donnees" unless told) under aRacine holding the fixture year; its path.
+inline QString dossierDonneesFactice(const QString &aRacine, const QString &aNom = QStringLiteral("donnees"))
 {
-    const QString donnees = aRacine + QStringLiteral("/donnees");
+    const QString donnees = aRacine + QLatin1Char('/') + aNom;
     QDir().mkpath(donnees);
     QFile f(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
     if (!f.open(QIODevice::WriteOnly) || f.write(fichierDonneesFactice()) != fichierDonneesFactice().size())
@@ -73,6 +72,21 @@ inline QString dossierDonneesFactice(const QString &aRacine)
     return donnees;
 }
 
+// The title of the active planning in the data file aFichier, as a run reads it; empty when
+// the file cannot be read.
+inline QString titrePlanningActifFichier(const QString &aFichier)
+{
+    try {
+        thrx::TEtapesLectureDonnees etapes;
+        thrx::TDonneesProgramme d(aFichier, 46000.5, etapes, thrx::TActionDemarrage::sans,
+                                  thrx::TActionChargementDonnees::sans);
+        return d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule();
+    } catch (const std::exception &) {
+        return QString();
+    }
+}
+
+// The arguments of a run on aDossier, the program's name first.
 inline QStringList argumentsProgramme(const QString &aDossier, const QStringList &aAutres = {})
 {
     return QStringList{QStringLiteral("Horaxis"), QStringLiteral("-rr"), aDossier} + aAutres;
