@@ -4,10 +4,12 @@ naming its file and line, an allowed one passes, and an entry of the allow-list 
 chain fails too."""
 import os
 import tempfile
+import sys
 import unittest
 
-import arbre
-from arbre import ecrit
+sys.dont_write_bytecode = True  # nothing written into the sources
+import arbre  # noqa: E402
+from arbre import ecrit  # noqa: E402
 
 # Files whose calls are all safe: one call, the multi-argument form, markers inside texts and
 # comments, nested calls, and the allowed chain of the list below.

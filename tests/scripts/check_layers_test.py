@@ -3,10 +3,12 @@
 passes again once it is removed."""
 import os
 import tempfile
+import sys
 import unittest
 
-import arbre
-from arbre import ecrit
+sys.dont_write_bytecode = True  # nothing written into the sources
+import arbre  # noqa: E402
+from arbre import ecrit  # noqa: E402
 
 # Files of a tree whose includes all follow the layers.
 ARBRE = {
