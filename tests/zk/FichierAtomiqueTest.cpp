@@ -138,3 +138,29 @@ TEST(FichierAtomique, NomDesFichiersTemporairesReconnu)
         EXPECT_EQ(TFichierAtomique::cibleDuFichierTemporaire(QString::fromLatin1(nom)), QString::fromLatin1(cible))
             << nom;
 }
+
+TEST(FichierAtomique, MarqueursDansLeDossierEtLeNom)
+{
+    // A "%1" or "%L1" in the folder or the file name is text: the temporary file lies beside
+    // the target, named after it.
+    testsupport::DossierTemporaire racine;
+    const std::pair<const char *, const char *> cas[] = {
+        {"taux 100%1", "donnees.hrx"}, {"%2 et %1", "%1.hrx"}, {"a%L1", "b%L1%2"}, {"%9%99", "%3"}, {"é ü ", "x "},
+    };
+    for (const auto &[dossier, nom] : cas) {
+        SCOPED_TRACE(dossier);
+        const QString d = racine.racine() + QLatin1Char('/') + QString::fromUtf8(dossier);
+        ASSERT_TRUE(QDir().mkpath(d));
+        const QString cible = d + QLatin1Char('/') + QString::fromUtf8(nom);
+        {
+            TFichierAtomique f(cible);
+            const QFileInfo temporaire(f.fichierTemporaire());
+            EXPECT_EQ(temporaire.absolutePath(), QFileInfo(cible).absolutePath());
+            EXPECT_EQ(TFichierAtomique::cibleDuFichierTemporaire(temporaire.fileName()), QString::fromUtf8(nom));
+            f.ecrire("contenu");
+            f.valider();
+        }
+        EXPECT_EQ(testsupport::lireOctets(cible), "contenu");
+        EXPECT_EQ(fichiersDe(d), QStringList{QString::fromUtf8(nom)});
+    }
+}
