@@ -34,7 +34,8 @@ QString texteNomPrenomQuotite(const TSurveillant *aAED)
 
 QString texteNomPrenomQuotiteHeuresContrat(const TSurveillant *aAED)
 {
-    return QStringLiteral("%1 (%2%/%3h)").arg(texteNomPrenom(aAED), QString::number(quotite(aAED)), QString::number(heures(aAED)));
+    return QStringLiteral("%1 (%2%/%3h)")
+        .arg(texteNomPrenom(aAED), QString::number(quotite(aAED)), QString::number(heures(aAED)));
 }
 
 QString texteNomPrenomHeuresContrat(const TSurveillant *aAED)

@@ -134,9 +134,9 @@ QString texteNuits(const TResultatAuditTempsDeTravail &aResultat)
 {
     if (aResultat.nombreNuitsContrat <= 0)
         return QString();
-    return QStringLiteral("%1 (%2)")
-        .arg(zk::formateMinutes(aResultat.nombreNuitsContrat * aResultat.forfaitNuitEnMinutes, false),
-             QString::number(aResultat.nombreNuitsContrat));
+    return QStringLiteral("%1 (%2)").arg(
+        zk::formateMinutes(aResultat.nombreNuitsContrat * aResultat.forfaitNuitEnMinutes, false),
+        QString::number(aResultat.nombreNuitsContrat));
 }
 
 QString texteMinutesGraphique(int aMinutes)

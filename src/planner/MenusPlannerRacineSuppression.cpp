@@ -133,8 +133,9 @@ void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, cons
         const QString Bn = FPlanner.renvoieLibelleBarrette(totalAED);
         const QString texte =
             FPlanner.modePlanningHebdomadaire()
-                ? (totalAED == 1 ? QStringLiteral("Toutes les %1 %2 (il n'y en a qu'une)").arg(Bn, deNom)
-                                 : QStringLiteral("Toutes les %1 %2 (il y en a %3)").arg(Bn, deNom, QString::number(totalAED)))
+                ? (totalAED == 1
+                       ? QStringLiteral("Toutes les %1 %2 (il n'y en a qu'une)").arg(Bn, deNom)
+                       : QStringLiteral("Toutes les %1 %2 (il y en a %3)").arg(Bn, deNom, QString::number(totalAED)))
                 : (totalAED == 1
                        ? QStringLiteral("Toutes les %1 de la semaine courante %2 (il n'y en a qu'une)").arg(Bn, deNom)
                        : QStringLiteral("Toutes les %1 de la semaine courante %2 (il y en a %3)")
@@ -441,8 +442,9 @@ QString TMenusPlannerRacine::descriptionSuppression(TSuppressionMasse aType, TTa
                     .arg(jourDate(t.aide), aed(t.tag), QString::number(n));
         break;
     case TSuppressionMasse::tsmAEDPoste:
-        texte = QStringLiteral("Toutes les barrettes de l'AED %1 %2 le poste %3 (%4 barrettes)")
-                    .arg(aed(qAbs(t.tag)), mot(t.tag < 0, "dont", "sauf celles dont"), poste(t.aide), QString::number(n));
+        texte =
+            QStringLiteral("Toutes les barrettes de l'AED %1 %2 le poste %3 (%4 barrettes)")
+                .arg(aed(qAbs(t.tag)), mot(t.tag < 0, "dont", "sauf celles dont"), poste(t.aide), QString::number(n));
         break;
     case TSuppressionMasse::tsmJour:
         texte = QStringLiteral("Toutes les barrettes %1 %2 (%3 barrettes)")
@@ -450,11 +452,13 @@ QString TMenusPlannerRacine::descriptionSuppression(TSuppressionMasse aType, TTa
         break;
     case TSuppressionMasse::tsmJourAED:
         texte = QStringLiteral("Toutes les barrettes du %1 %2 %3 (%4 barrettes)")
-                    .arg(jourDate(t.tag), mot(t.aide < 0, "de l'AED", "sauf celles de l'AED"), aed(qAbs(t.aide)), QString::number(n));
+                    .arg(jourDate(t.tag), mot(t.aide < 0, "de l'AED", "sauf celles de l'AED"), aed(qAbs(t.aide)),
+                         QString::number(n));
         break;
     case TSuppressionMasse::tsmJourPoste:
         texte = QStringLiteral("Toutes les barrettes du %1 %2 le poste %3 (%4 barrettes)")
-                    .arg(jourDate(qAbs(t.aide) - 1), mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag), QString::number(n));
+                    .arg(jourDate(qAbs(t.aide) - 1), mot(t.aide < 0, "dont", "sauf celles dont"), poste(t.tag),
+                         QString::number(n));
         break;
     case TSuppressionMasse::tsmPoste:
         texte = QStringLiteral("Toutes les barrettes %1 le poste %2 (%3 barrettes)")

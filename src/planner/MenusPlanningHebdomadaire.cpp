@@ -727,12 +727,12 @@ void TMenusPlanningHebdomadaire::ajouterMenuSuppressionsNuits(QMenu &aMenu) cons
         QAction *a =
             base.ajouterAction(*parNuit,
                                n == 1 ? QStringLiteral("%1 (1 AED à dépositionner)").arg(jourLong(jour))
-                                      : QStringLiteral("%1 (%2 AED à dépositionner)").arg(jourLong(jour), QString::number(n)),
+                                      : QStringLiteral("%1 (%2 AED à dépositionner)").arg(jourLong(jour)).arg(n),
                                rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
                                    TActionsPlanningHebdomadaire(v).supprimerAEDNuit(static_cast<zk::TJours>(t.tag));
                                }));
         TTagMenu::attache(*a, j);
-        QAction *b = base.ajouterAction(*saufNuit, QStringLiteral("%1 (%2 AED à conserver)").arg(jourLong(jour), QString::number(n)),
+        QAction *b = base.ajouterAction(*saufNuit, QStringLiteral("%1 (%2 AED à conserver)").arg(jourLong(jour)).arg(n),
                                         rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
                                             TActionsPlanningHebdomadaire(v).supprimerNuitsSaufJour(
                                                 static_cast<zk::TJours>(t.tag));

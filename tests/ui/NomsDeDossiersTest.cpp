@@ -31,7 +31,7 @@ namespace {
 constexpr int ATTENTE_MS = 120000;
 
 // Folder names (a "/" makes two levels), with the trailing space last.
-const QStringList NOMS{QStringLiteral("taux 100%1"),      QStringLiteral("%2 et %1"), QStringLiteral("a%L1"),
+const QStringList NOMS{QStringLiteral("taux 100%1"),     QStringLiteral("%2 et %1"), QStringLiteral("a%L1"),
                        QStringLiteral("<b>x</b> &amp;"), QStringLiteral("é ü"),      QStringLiteral("espace final ")};
 
 // Changes the data as an edit would: the active planning's title, one data action.
@@ -117,7 +117,8 @@ TEST(NomsDeDossiers, ChaqueEcritureVaOuElleDoitEtSeRelit)
         EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé"));
 
         // The autosave's pass: a new backup.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f->fermeture().threadSauvegardeAutomatique() != nullptr; }, ATTENTE_MS));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return f->fermeture().threadSauvegardeAutomatique() != nullptr; }, ATTENTE_MS));
         thrx::TSauvegardeAutomatique *autosave = f->fermeture().threadSauvegardeAutomatique();
         QString backupAutosave;
         QObject::connect(autosave, &thrx::TSauvegardeAutomatique::sauvegardeEffectuee, f.get(),

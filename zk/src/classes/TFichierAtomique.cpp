@@ -85,10 +85,10 @@ TFichierAtomique::TFichierAtomique(const QString &aCible) : FCible(aCible), FCib
     const QString dossier = info.absolutePath();
     // A hidden name in the same folder, so that the rename stays on one file system.
     for (int essai = 0; essai < 16 && FDescripteur < 0; ++essai) {
-        const QString nom = QStringLiteral("%1/.%2.%3.zktmp")
-                                .arg(dossier, info.fileName(),
-                                     QString::number(QRandomGenerator::system()->generate64(), 16)
-                                         .rightJustified(16, QLatin1Char('0')));
+        // One arg call: a "%1" in the folder's name is never filled.
+        const QString aleatoire =
+            QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
+        const QString nom = QStringLiteral("%1/.%2.%3.zktmp").arg(dossier, info.fileName(), aleatoire);
         FDescripteur = ouvre(QFile::encodeName(nom), O_WRONLY | O_CREAT | O_EXCL, 0666);
         if (FDescripteur >= 0)
             FTemporaire = nom;

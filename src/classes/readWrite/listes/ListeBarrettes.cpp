@@ -62,8 +62,9 @@ bool TListeBarrettes::uneBarretteDevantDerriere(const TBarrette &aBarrette, bool
         const bool trouvee = aDerriere ? c.heureDebutEnMinutes() >= aBarrette.heureFinEnMinutes()
                                        : c.heureFinEnMinutes() <= aBarrette.heureDebutEnMinutes();
         if (trouvee) {
-            ZK_TRACE(QStringLiteral("On a trouvé une barrette %1. Son id est %2")
-                         .arg(aDerriere ? QStringLiteral("derrière") : QStringLiteral("devant"), QString::number(c.id())));
+            ZK_TRACE(
+                QStringLiteral("On a trouvé une barrette %1. Son id est %2")
+                    .arg(aDerriere ? QStringLiteral("derrière") : QStringLiteral("devant"), QString::number(c.id())));
             return true;
         }
     }
@@ -361,11 +362,11 @@ TBarrette *TListeBarrettes::permuteAvecBarretteDerriere(TBarrette *aBarrette)
     if (derriere == nullptr)
         return nullptr;
     ZK_TRACE(QStringLiteral("Barrette source : id = %1 / heureDebut = %2 / heureFin = %3 / posteId = %4")
-                 .arg(QString::number(aBarrette->id()), heure(aBarrette->heureDebutEnMinutes()), heure(aBarrette->heureFinEnMinutes()),
-                      QString::number(aBarrette->posteId())));
+                 .arg(QString::number(aBarrette->id()), heure(aBarrette->heureDebutEnMinutes()),
+                      heure(aBarrette->heureFinEnMinutes()), QString::number(aBarrette->posteId())));
     ZK_TRACE(QStringLiteral("Barrette derrière : id = %1 / heureDebut = %2 / heureFin = %3 / posteId = %4")
-                 .arg(QString::number(derriere->id()), heure(derriere->heureDebutEnMinutes()), heure(derriere->heureFinEnMinutes()),
-                      QString::number(derriere->posteId())));
+                 .arg(QString::number(derriere->id()), heure(derriere->heureDebutEnMinutes()),
+                      heure(derriere->heureFinEnMinutes()), QString::number(derriere->posteId())));
     forceMiseAJourListeUNDO();
     const int debut = aBarrette->heureDebutEnMinutes();
     const int longueurBarrette = aBarrette->amplitudeEnMinutes();
@@ -386,11 +387,11 @@ TBarrette *TListeBarrettes::permuteAvecBarretteDevant(TBarrette *aBarrette)
     if (devant == nullptr)
         return nullptr;
     ZK_TRACE(QStringLiteral("Barrette source : id = %1 / heureDebut = %2 / heureFin = %3 / posteId = %4")
-                 .arg(QString::number(aBarrette->id()), heure(aBarrette->heureDebutEnMinutes()), heure(aBarrette->heureFinEnMinutes()),
-                      QString::number(aBarrette->posteId())));
+                 .arg(QString::number(aBarrette->id()), heure(aBarrette->heureDebutEnMinutes()),
+                      heure(aBarrette->heureFinEnMinutes()), QString::number(aBarrette->posteId())));
     ZK_TRACE(QStringLiteral("Barrette devant : id = %1 / heureDebut = %2 / heureFin = %3 / posteId = %4")
-                 .arg(QString::number(devant->id()), heure(devant->heureDebutEnMinutes()), heure(devant->heureFinEnMinutes()),
-                      QString::number(devant->posteId())));
+                 .arg(QString::number(devant->id()), heure(devant->heureDebutEnMinutes()),
+                      heure(devant->heureFinEnMinutes()), QString::number(devant->posteId())));
     forceMiseAJourListeUNDO();
     const int debut = devant->heureDebutEnMinutes();
     const int longueurBarrette = aBarrette->amplitudeEnMinutes();
