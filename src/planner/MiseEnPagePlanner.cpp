@@ -5,6 +5,7 @@
 #include "zk/src/classes/TJoursAssistant.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace thrx {
 
@@ -73,9 +74,14 @@ QStringList formesLibelleJour(zk::TJours aJour, bool aJourCourt, const QString &
         return jours;
     QStringList formes;
     for (const QString &j : jours)
-        formes << j + QLatin1Char(' ') + aDate;
-    formes << aDate;
+        formes << j + QLatin1Char(' ') + aDate << j + QLatin1Char('\n') + aDate;
+    formes << aDate << jours;
     return formes;
+}
+
+double tailleEnteteGroupes(bool aAffichageHorizontal, double aLargeurTexte)
+{
+    return aAffichageHorizontal ? std::ceil(aLargeurTexte) + 20 : 35;
 }
 
 } // namespace thrx

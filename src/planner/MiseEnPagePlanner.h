@@ -14,9 +14,16 @@ namespace thrx {
 class TOrganisationSemaine;
 
 // The forms of a day's header, longest first, for a header too narrow for the first: the
-// day's name (its short form with aJourCourt), then its shorter forms, each before aDate
-// when there is one, then aDate alone. « Lundi 01/09 », « L. 01/09 », « L 01/09 », « 01/09 ».
+// day's name (its short form with aJourCourt), then its shorter forms. With aDate, each
+// name before the date on one line, then above it on two, then the date alone, then the
+// names alone: « Lundi 01/09 », « Lundi\n01/09 », « L. 01/09 », « L.\n01/09 », « L 01/09 »,
+// « L\n01/09 », « 01/09 », « Lundi », « L. », « L ».
 QStringList formesLibelleJour(zk::TJours aJour, bool aJourCourt, const QString &aDate);
+
+// Thickness of the day headers' band: across the days in the horizontal layout, as wide as
+// the widest day text (aLargeurTexte, in the headers' font) and 20 pixels, so that each text
+// shows whole across; along them in the vertical layout, 35 pixels.
+double tailleEnteteGroupes(bool aAffichageHorizontal, double aLargeurTexte);
 
 // First and last minute of the time line (the last is at most 1439).
 struct THeuresAffichage

@@ -49,11 +49,10 @@ const QString TPlannerRacine::MESSAGE_AUCUN_POSTE = QStringLiteral(
 
 namespace {
 
-// Room for a name between two night glyphs, for a day label, and for "07:30" or "15 mn"
-// across a vertical time line.
+// Room for a name between two night glyphs, and for "07:30" or "15 mn" across a vertical
+// time line.
 constexpr double TAILLE_ENTETE_POSITIONS_HORIZONTAL = 170;
 constexpr double TAILLE_ENTETE_POSITIONS_VERTICAL = 140;
-constexpr double TAILLE_ENTETE_GROUPES = 44;
 constexpr double TAILLE_TIMELINE_HORIZONTAL = 30;
 constexpr double TAILLE_TIMELINE_VERTICAL = 46;
 
@@ -374,6 +373,10 @@ void TPlannerRacine::appliquePositions(std::vector<widgets::PlannerGroup> aGroup
     }
     setPositions(std::move(positions));
     setGroups(std::move(aGroupes));
+    // The day headers are sized to the day texts, so that each shows whole.
+    widgets::PlannerLayoutOptions options = layoutOptions();
+    options.groupHeaderSize = tailleEnteteGroupes(affichageHorizontal(), widestGroupText());
+    setLayoutOptions(options);
 }
 
 QString TPlannerRacine::renvoieTextePosition(int aPosition) const
@@ -616,7 +619,6 @@ void TPlannerRacine::customRenseigneAutresParametres(int aDebut, int aFin)
     options.groupHeaderSides = cotesGroupes(page.afficherJoursAussiADroite());
     options.positionHeaderSize =
         affichageHorizontal() ? TAILLE_ENTETE_POSITIONS_HORIZONTAL : TAILLE_ENTETE_POSITIONS_VERTICAL;
-    options.groupHeaderSize = TAILLE_ENTETE_GROUPES;
     options.timeLineSize = affichageHorizontal() ? TAILLE_TIMELINE_HORIZONTAL : TAILLE_TIMELINE_VERTICAL;
     setLayoutOptions(options);
     setKeyboardDeleteEnabled(modeAED());
@@ -626,8 +628,6 @@ void TPlannerRacine::customRenseigneAutresParametres(int aDebut, int aFin)
     const int angle = affichageHorizontal() ? 0 : renvoieAngleDroit(page.angleLibellesVerticaux(), 90);
     setPositionTextAngle(angle);
     setItemTextAngle(angle);
-    // Day labels run along their group: across the band in the horizontal layout.
-    setGroupTextAngle(affichageHorizontal() ? -90 : 0);
 }
 
 void TPlannerRacine::customRenseigneParametresZoom()

@@ -97,6 +97,31 @@ TEST_F(CapturesSemainier, JoursEtroits)
             QSize(900, 600));
 }
 
+// A team of one AED: one row a day, and every day still named on both sides.
+TEST(CapturesSemainierPetiteEquipe, UnSeulAED)
+{
+    testsupport::TEnvironnementPlanner env(testsupport::TOptionsAnneeScolaireFactice{
+        .nombreAED = 1, .nombrePostes = 1, .nombrePlannings = 1, .avecEvenements = false});
+    TSemainier &s = *env.annee->semainier();
+    TConfigurationSemainier &c = s.configuration();
+    c.fixeListeJoursAffiches({});
+    s.setLundiCourant(QDate(2025, 11, 17));
+    for (const bool horizontal : {true, false})
+        for (const TModeAffichage mode : {TModeAffichage::tmaAED, TModeAffichage::tmaPostes})
+            for (const bool libres : {true, false}) {
+                c.setAffichageHorizontal(horizontal);
+                c.setModeAffichage(mode);
+                c.setContrainteAffichage(libres ? TContrainteAffichage::tcaTaillesLibres
+                                                : TContrainteAffichage::tcaTaillesAutomatiques);
+                c.fixeTailleCellules(horizontal ? 30 : 35);
+                TPlannerSemainier vue(nullptr, env.contexte(), s);
+                vue.resize(1300, 560);
+                enregistre(vue, QStringLiteral("semainier_un_aed_%1_%2_%3.png")
+                                    .arg(mode == TModeAffichage::tmaAED ? u"aed" : u"postes",
+                                         horizontal ? u"horizontal" : u"vertical", libres ? u"libre" : u"auto"));
+            }
+}
+
 TEST_F(CapturesSemainier, ChoixDesJoursEtDeLaSemaine)
 {
     QList<zk::TJours> jours{zk::TJours::tjourLundi, zk::TJours::tjourMercredi};

@@ -1,7 +1,7 @@
 #pragma once
-// A paint device at 72 dpi that records what a QPainter draws on it (rectangles, lines,
-// texts and their pens and brushes), so that drawing routines can be checked by
-// geometry rather than by pixels.
+// A paint device at 72 dpi (or the one given) that records what a QPainter draws on it
+// (rectangles, lines, texts and their pens and brushes), so that drawing routines can be
+// checked by geometry rather than by pixels.
 #include <QBrush>
 #include <QLineF>
 #include <QPaintDevice>
@@ -90,7 +90,8 @@ private:
 class TPeintreEnregistreur : public QPaintDevice
 {
 public:
-    explicit TPeintreEnregistreur(QSize aTaille = QSize(2000, 2000)) : FTaille(aTaille) {}
+    // At the screen's dpi, texts are measured and drawn as on the screen.
+    explicit TPeintreEnregistreur(QSize aTaille = QSize(2000, 2000), int aDpi = 72) : FTaille(aTaille), FDpi(aDpi) {}
     ~TPeintreEnregistreur() override = default;
     QPaintEngine *paintEngine() const override { return &FMoteur; }
     const std::vector<TTraceDessin> &traces() const { return FMoteur.traces; }
@@ -115,15 +116,15 @@ protected:
         case PdmDpiY:
         case PdmPhysicalDpiX:
         case PdmPhysicalDpiY:
-            return 72;
+            return FDpi;
         case PdmDepth:
             return 32;
         case PdmNumColors:
             return 0x7fffffff;
         case PdmWidthMM:
-            return FTaille.width() * 254 / 720;
+            return FTaille.width() * 254 / (10 * FDpi);
         case PdmHeightMM:
-            return FTaille.height() * 254 / 720;
+            return FTaille.height() * 254 / (10 * FDpi);
         case PdmDevicePixelRatio:
             return 1;
         case PdmDevicePixelRatioScaled:
@@ -134,6 +135,7 @@ protected:
 
 private:
     QSize FTaille;
+    int FDpi;
     mutable TMoteurEnregistreur FMoteur;
 };
 

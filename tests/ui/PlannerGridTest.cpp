@@ -732,46 +732,67 @@ INSTANTIATE_TEST_SUITE_P(BothOrientations, PlannerGridTest,
                              return info.param == PlannerOrientation::Horizontal ? "Horizontal" : "Vertical";
                          });
 
-// A group header too narrow for its text shows the first shorter form that fits whole, and
-// nothing rather than a cut word; a group without shorter forms still elides its text.
+// A group header shows the first of its forms that fits whole, a form on two lines only
+// where the header holds two lines; when none fits, the text elided rather than nothing. A
+// group without shorter forms elides its text. Texts run across the band in both
+// orientations: the room along them is the band's thickness in the horizontal one and the
+// group's length in the vertical one.
 TEST_P(PlannerGridTest, GroupHeadersShowTheLongestFormThatFits)
 {
-    const QStringList forms{QStringLiteral("Mercredi 03/09"), QStringLiteral("Me. 03/09"), QStringLiteral("Me 03/09"),
-                            QStringLiteral("03/09")};
+    const QStringList forms{QStringLiteral("Mercredi 03/09"), QStringLiteral("Mercredi\n03/09"),
+                            QStringLiteral("Me. 03/09"),      QStringLiteral("Me.\n03/09"),
+                            QStringLiteral("03/09"),          QStringLiteral("Me.")};
     grid->setGroups({{0, 4, forms.front(), QString(), 0, forms.mid(1)},
                      {5, 9, QStringLiteral("Jeudi 04/09 (sans forme courte)"), QString(), 1, {}}});
-    // As the views set it: the text runs along the group.
-    grid->setGroupTextAngle(horizontal() ? -90 : 0);
-    int previous = 0;
-    bool nothing = false;
-    for (double size : {40.0, 20.0, 15.0, 13.0, 11.0, 9.0, 8.0, 6.0, 4.0, 2.0, 1.0}) {
-        PlannerLayoutOptions options = grid->layoutOptions();
-        options.positionSize = size;
-        grid->setLayoutOptions(options);
-        testsupport::TPeintreEnregistreur device(grid->wholeGridSize().toSize());
+    double lineHeight = 0;
+    {
+        testsupport::TPeintreEnregistreur device;
         QPainter painter(&device);
-        grid->renderGrid(painter, QRectF(QPointF(0, 0), grid->wholeGridSize()));
-        painter.end();
-        QString first, second;
-        for (const testsupport::TTraceDessin &t : device.traces(testsupport::TTraceDessin::texte)) {
-            if (forms.contains(t.chaine))
-                first = t.chaine;
-            else if (t.chaine.startsWith(QStringLiteral("Jeudi")) || t.chaine.startsWith(QStringLiteral("J")))
-                second = t.chaine;
-        }
-        // Never a cut form; shorter and shorter as the room narrows; the widest shows it all.
-        const int index = first.isEmpty() ? int(forms.size()) : int(forms.indexOf(first));
-        EXPECT_GE(index, previous) << size;
-        previous = index;
-        if (size == 40.0)
-            EXPECT_EQ(first, forms.front());
-        nothing = nothing || first.isEmpty();
-        // Without shorter forms, the text is elided as before.
-        if (size == 8.0)
-            EXPECT_TRUE(second.endsWith(QChar(0x2026))) << second.toStdString();
+        painter.setFont(grid->groupFont());
+        lineHeight = QFontMetricsF(painter.font()).lineSpacing();
     }
-    EXPECT_GT(previous, 1) << "the narrowest headers took a short form";
-    EXPECT_TRUE(nothing) << "a header too narrow for any form shows nothing";
+    // The room across holds one line, or two.
+    for (const int lines : {1, 2}) {
+        const double across = lines * lineHeight + 2;
+        int previous = 0;
+        bool twoLines = false;
+        for (double along : {200.0, 100.0, 70.0, 50.0, 40.0, 30.0, 20.0, 12.0}) {
+            PlannerLayoutOptions options = grid->layoutOptions();
+            options.groupHeaderSize = (horizontal() ? along : across) + 4;
+            options.positionSize = ((horizontal() ? across : along) + 4) / 5;
+            grid->setLayoutOptions(options);
+            testsupport::TPeintreEnregistreur device(grid->wholeGridSize().toSize());
+            QPainter painter(&device);
+            grid->renderGrid(painter, QRectF(QPointF(0, 0), grid->wholeGridSize()));
+            painter.end();
+            // The lines drawn in each group's header, top to bottom; a group ends at its
+            // last position.
+            const double boundary = 30 + 5 * options.positionSize;
+            QStringList first, second;
+            for (const testsupport::TTraceDessin &t : device.traces(testsupport::TTraceDessin::texte)) {
+                const double p = horizontal() ? t.point.y() : t.point.x();
+                const double tAxis = horizontal() ? t.point.x() : t.point.y();
+                if (tAxis < options.groupHeaderSize)
+                    (p < boundary ? first : second) << t.chaine;
+            }
+            const QString shown = first.join(QLatin1Char('\n'));
+            const std::string context = std::to_string(lines) + " line(s), " + std::to_string(int(along)) + " px";
+            ASSERT_FALSE(shown.isEmpty()) << context;
+            const int index = shown.endsWith(QChar(0x2026)) ? int(forms.size()) : int(forms.indexOf(shown));
+            ASSERT_GE(index, 0) << context << ": " << shown.toStdString();
+            // Shorter and shorter as the room narrows; the widest shows it all.
+            EXPECT_GE(index, previous) << context;
+            previous = index;
+            if (along == 200.0)
+                EXPECT_EQ(shown, forms.front());
+            twoLines = twoLines || first.size() == 2;
+            EXPECT_LE(first.size(), lines) << context;
+            if (along == 30.0)
+                EXPECT_TRUE(second.join(QString()).endsWith(QChar(0x2026))) << second.join(u'|').toStdString();
+        }
+        EXPECT_EQ(twoLines, lines == 2) << "two lines where the header holds them";
+        EXPECT_EQ(previous, int(forms.size())) << "a header too narrow for any form shows its text elided";
+    }
 }
 
 // The grid keeps each text laid out for its room; a delegate drawing the same text in

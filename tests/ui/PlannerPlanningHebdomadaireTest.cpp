@@ -495,9 +495,11 @@ TEST_P(PlanningHebdomadaireSouris, UneCoupePuisAnnulerRendUneSeuleBarrette)
     ASSERT_TRUE(vue->outilDecoupeActif());
     clic(point(lundi(0), 9 * 60 + 20.5));
     ASSERT_EQ(nombreBarres(), 3);
-    // The minute under the mouse, read on the drawn (inset) item: within a minute of it.
+    // The minute under the mouse, read on the drawn (inset, whole-pixel) item: within a
+    // minute and the minutes of a pixel and a half of it.
     const int coupe = b(neuf).heureDebutEnMinutes();
-    EXPECT_NEAR(coupe, 9 * 60 + 20, 1);
+    const double minutesParPixel = 15 / vue->plannerGeometry().unitSize();
+    EXPECT_NEAR(coupe, 9 * 60 + 20, 1 + 1.5 * minutesParPixel) << minutesParPixel;
     EXPECT_EQ(b(neuf).heureFinEnMinutes(), 10 * 60);
     const TBarrette *avant = nullptr;
     for (const TBarrette *x : liste().elements())

@@ -587,7 +587,8 @@ TEST(PlannerMenuInfos, PorteeParLActionSur64Bits)
 
 } // namespace
 
-// The forms a day's header falls back to when it is too narrow: never a cut word.
+// The forms a day's header falls back to when it is too narrow: never a cut word. With a
+// date, each name before it, then above it, then the date and the names alone.
 TEST(PlannerRegles, FormesDuLibelleDUnJour)
 {
     const struct
@@ -597,13 +598,37 @@ TEST(PlannerRegles, FormesDuLibelleDUnJour)
         const char *date;
         QStringList attendu;
     } cas[] = {
-        {TJours::tjourLundi, false, "01/09", {"Lundi 01/09", "L. 01/09", "L 01/09", "01/09"}},
-        {TJours::tjourMercredi, false, "03/09", {"Mercredi 03/09", "Me. 03/09", "Me 03/09", "03/09"}},
-        {TJours::tjourJeudi, true, "04/09", {"J. 04/09", "J 04/09", "04/09"}},
+        {TJours::tjourLundi,
+         false,
+         "01/09",
+         {"Lundi 01/09", "Lundi\n01/09", "L. 01/09", "L.\n01/09", "L 01/09", "L\n01/09", "01/09", "Lundi", "L.",
+          "L"}},
+        {TJours::tjourMercredi,
+         false,
+         "03/09",
+         {"Mercredi 03/09", "Mercredi\n03/09", "Me. 03/09", "Me.\n03/09", "Me 03/09", "Me\n03/09", "03/09",
+          "Mercredi", "Me.", "Me"}},
+        {TJours::tjourJeudi, true, "04/09", {"J. 04/09", "J.\n04/09", "J 04/09", "J\n04/09", "04/09", "J.", "J"}},
         {TJours::tjourMercredi, false, "", {"Mercredi", "Me.", "Me"}},
         {TJours::tjourSamedi, true, "", {"S.", "S"}},
     };
     for (const auto &c : cas)
         EXPECT_EQ(formesLibelleJour(c.jour, c.court, QString::fromUtf8(c.date)), c.attendu)
             << ordinal(c.jour) << c.court << c.date;
+}
+
+// The day headers' band: the widest text and 20 pixels across the days (horizontal
+// layout), whole pixels; 35 pixels along them (vertical layout), whatever the texts.
+TEST(PlannerRegles, TailleDeLEnteteDesJours)
+{
+    const struct
+    {
+        bool horizontal;
+        double largeur;
+        double attendu;
+    } cas[] = {
+        {true, 0, 20}, {true, 80, 100}, {true, 80.25, 101}, {true, 240, 260}, {false, 0, 35}, {false, 240, 35},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(tailleEnteteGroupes(c.horizontal, c.largeur), c.attendu) << c.horizontal << " " << c.largeur;
 }

@@ -493,8 +493,8 @@ TEST(PlannerSemainier, ChangementDeParametresDUneAutreCategorie)
 
 namespace {
 
-// A day's header gives its shorter forms, so that a short one shows « M. 11/11/25 » or
-// « 11/11/25 » rather than a cut word.
+// A day's header gives its shorter forms, so that a short one shows « Mardi » above
+// « 11/11/25 », « M. 11/11/25 » or « M. » rather than a cut word.
 TEST(PlannerSemainier, LibellesDesJoursEtLeursFormesCourtes)
 {
     auto env = petiteAnnee();
@@ -507,7 +507,8 @@ TEST(PlannerSemainier, LibellesDesJoursEtLeursFormesCourtes)
     QApplication::processEvents();
     const widgets::PlannerGroup &mardi = v.vue.group(1);
     EXPECT_EQ(mardi.text, QStringLiteral("Mardi 11/11/25"));
-    EXPECT_EQ(mardi.shorterTexts, (QStringList{"M. 11/11/25", "M 11/11/25", "11/11/25"}));
+    EXPECT_EQ(mardi.shorterTexts, (QStringList{"Mardi\n11/11/25", "M. 11/11/25", "M.\n11/11/25", "M 11/11/25",
+                                               "M\n11/11/25", "11/11/25", "Mardi", "M.", "M"}));
     // Narrow columns: about 70 pixels a day.
     widgets::PlannerLayoutOptions options = v.vue.layoutOptions();
     options.positionSize = 10;

@@ -511,37 +511,59 @@ void PlannerGrid::drawText(QPainter &painter, const QRectF &rect, const QString 
     painter.restore();
 }
 
-QString PlannerGrid::fittingGroupText(const QPainter &painter, const PlannerGroup &group, double room) const
+QFont PlannerGrid::groupFont() const
 {
-    if (group.shorterTexts.isEmpty())
-        return group.text;
-    const QFont &font = painter.font();
-    const QString prefix = font.key() + QChar(0x1f);
-    const auto width = [&](const QString &text) {
-        const QString key = prefix + text;
-        auto it = FTextWidths.constFind(key);
-        if (it == FTextWidths.constEnd()) {
-            if (FTextWidths.size() > 8192)
-                FTextWidths.clear();
-            it = FTextWidths.insert(key, QFontMetricsF(font).horizontalAdvance(text));
-        }
-        return *it;
-    };
-    if (width(group.text) <= room)
-        return group.text;
-    for (const QString &shorter : group.shorterTexts)
-        if (width(shorter) <= room)
-            return shorter;
-    return {};
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
 }
 
-void PlannerGrid::paintText(QPainter &painter, const QRectF &rect, const QString &text, int angle,
-                            Qt::Alignment alignment, const QColor &color, bool elide) const
+double PlannerGrid::textWidth(const QFont &font, const QString &text) const
 {
-    if (text.isEmpty() || rect.width() < 2 || rect.height() < 2)
-        return;
-    angle = normalisedAngle(angle);
-    const double room = angle == 0 ? rect.width() : rect.height();
+    const QString key = font.key() + QChar(0x1f) + text;
+    auto it = FTextWidths.constFind(key);
+    if (it == FTextWidths.constEnd()) {
+        if (FTextWidths.size() > 8192)
+            FTextWidths.clear();
+        const QFontMetricsF metrics(font);
+        double widest = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        it = FTextWidths.insert(key, widest);
+    }
+    return *it;
+}
+
+double PlannerGrid::widestGroupText() const
+{
+    const QFont font = groupFont();
+    double widest = 0;
+    for (const PlannerGroup &group : FGroups)
+        widest = std::max(widest, textWidth(font, group.text));
+    return widest;
+}
+
+QString PlannerGrid::fittingGroupText(const QPainter &painter, const PlannerGroup &group, QSizeF room) const
+{
+    const QFont &font = painter.font();
+    const double lineHeight = QFontMetricsF(font).lineSpacing();
+    // One line may be taller than its header: a thin group still shows its text rather than
+    // nothing. More lines need the room across.
+    const auto fits = [&](const QString &text) {
+        const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+        return textWidth(font, text) <= room.width() && (lines == 1 || lines * lineHeight <= room.height());
+    };
+    if (fits(group.text))
+        return group.text;
+    for (const QString &shorter : group.shorterTexts)
+        if (fits(shorter))
+            return shorter;
+    return group.text;
+}
+
+const QStaticText &PlannerGrid::preparedText(const QPainter &painter, const QString &text, double room,
+                                             bool elide) const
+{
     // Shaping and eliding a text costs far more than drawing it: each text is laid out
     // once for its room and font weight, then drawn from the cache.
     QString key = text;
@@ -567,8 +589,15 @@ void PlannerGrid::paintText(QPainter &painter, const QRectF &rect, const QString
         prepared.prepare(QTransform(), painter.font());
         it = FTextCache.insert(key, CachedText{prepared, painter.font()});
     }
-    const QStaticText &prepared = it->text;
-    const QSizeF size = prepared.size();
+    return it->text;
+}
+
+void PlannerGrid::paintText(QPainter &painter, const QRectF &rect, const QString &text, int angle,
+                            Qt::Alignment alignment, const QColor &color, bool elide) const
+{
+    if (text.isEmpty() || rect.width() < 2 || rect.height() < 2)
+        return;
+    angle = normalisedAngle(angle);
     QRectF box = rect;
     if (angle != 0) {
         painter.save();
@@ -576,18 +605,35 @@ void PlannerGrid::paintText(QPainter &painter, const QRectF &rect, const QString
         painter.rotate(angle);
         box = QRectF(-rect.height() / 2, -rect.width() / 2, rect.height(), rect.width());
     }
-    double x = box.left();
-    if (alignment & Qt::AlignHCenter)
-        x = box.center().x() - size.width() / 2;
-    else if (alignment & Qt::AlignRight)
-        x = box.right() - size.width();
-    double y = box.center().y() - size.height() / 2;
-    if (alignment & Qt::AlignTop)
-        y = box.top();
-    else if (alignment & Qt::AlignBottom)
-        y = box.bottom() - size.height();
     painter.setPen(color);
-    painter.drawStaticText(QPointF(x, y), prepared);
+    const auto top = [&](double height) {
+        if (alignment & Qt::AlignTop)
+            return box.top();
+        if (alignment & Qt::AlignBottom)
+            return box.bottom() - height;
+        return box.center().y() - height / 2;
+    };
+    const auto draw = [&](const QStaticText &line, double y) {
+        double x = box.left();
+        if (alignment & Qt::AlignHCenter)
+            x = box.center().x() - line.size().width() / 2;
+        else if (alignment & Qt::AlignRight)
+            x = box.right() - line.size().width();
+        painter.drawStaticText(QPointF(x, y), line);
+    };
+    if (!text.contains(QLatin1Char('\n'))) {
+        const QStaticText &line = preparedText(painter, text, box.width(), elide);
+        draw(line, top(line.size().height()));
+    } else {
+        // Lines stacked one line spacing apart, the block aligned as one text would be.
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const double spacing = QFontMetricsF(painter.font()).lineSpacing();
+        double y = top(spacing * double(lines.size()));
+        for (const QString &line : lines) {
+            draw(preparedText(painter, line, box.width(), elide), y);
+            y += spacing;
+        }
+    }
     if (angle != 0)
         painter.restore();
 }
@@ -914,6 +960,7 @@ void PlannerGrid::paintGroupHeaders(QPainter &painter, const PlannerGeometry &ge
     bold.setBold(true);
     painter.setFont(bold);
     const PlannerDelegate &drawer = drawerOf(PlannerDelegate::Headers);
+    const bool across = FGroupTextAngle == 0;
     for (int i = 0; i < groupCount(); ++i) {
         const PlannerGroup &group = FGroups[std::size_t(i)];
         if (group.last < p0 || group.first > p1)
@@ -922,7 +969,8 @@ void PlannerGrid::paintGroupHeaders(QPainter &painter, const PlannerGeometry &ge
         const QRectF visible = rect.intersected(band);
         // The room the delegates give the text: the visible part, 2 pixels in on each side.
         const QRectF room = visible.adjusted(2, 2, -2, -2);
-        const QString text = fittingGroupText(painter, group, FGroupTextAngle == 0 ? room.width() : room.height());
+        const QString text = fittingGroupText(
+            painter, group, across ? room.size() : QSizeF(room.height(), room.width()));
         drawer.drawHeader({&painter, this, rect, PlannerHeaderPaint::Kind::Group, i, side, text, visible});
     }
     painter.restore();

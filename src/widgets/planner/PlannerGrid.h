@@ -45,7 +45,8 @@ struct PlannerGroup
     QString hint;
     qint64 tag = 0;
     // Shorter forms of the text, longest first: the header shows the first form that fits
-    // whole, and nothing rather than a cut word. Without them, a text too long is elided.
+    // whole. A form may break into lines ("\n"): it fits when its header holds every line.
+    // When none fits, or without them, the text is elided.
     QStringList shorterTexts;
 };
 
@@ -207,16 +208,23 @@ public:
     // rectangle of this size paints at the screen's scale.
     QSizeF wholeGridSize() const;
 
+    // The font the group headers are painted in: the grid's own, bold.
+    QFont groupFont() const;
+    // The widest line of the group texts in that font: what a band across the groups needs.
+    double widestGroupText() const;
+
     // Text inside a rectangle, optionally elided and rotated by 90 or -90 degrees.
     static void drawText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
                          const QColor &color, bool elide = true);
     // The same, laid out once for its room and font and kept: for the texts drawn at every
-    // repaint. The painter's pen is left in the given colour.
+    // repaint. Lines broken by "\n" are stacked, each aligned and elided on its own. The
+    // painter's pen is left in the given colour.
     void paintText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
                    const QColor &color, bool elide = true) const;
-    // The form of the group's text that its header shows in aRoom pixels along the text,
-    // in the painter's font (see PlannerGroup::shorterTexts).
-    QString fittingGroupText(const QPainter &painter, const PlannerGroup &group, double room) const;
+    // The form of the group's text that its header shows in a room of room.width() pixels
+    // along the text and room.height() across it, in the painter's font (see
+    // PlannerGroup::shorterTexts).
+    QString fittingGroupText(const QPainter &painter, const PlannerGroup &group, QSizeF room) const;
 
 signals:
     // The raw press and move, with what lies under the point; after a press the grid
@@ -294,6 +302,8 @@ private:
     void paintGroupHeaders(QPainter &painter, const PlannerGeometry &geometry, PlannerSide side, int p0, int p1) const;
     void paintCorners(QPainter &painter, const PlannerGeometry &geometry, const QRectF &dirty) const;
     const PlannerDelegate &drawerOf(PlannerDelegate::Element element) const;
+    const QStaticText &preparedText(const QPainter &painter, const QString &text, double room, bool elide) const;
+    double textWidth(const QFont &font, const QString &text) const;
     void updateHover(QPointF point);
     void updateCursor(const PlannerHit &hit);
     void dragTo(QPointF point);
