@@ -15,6 +15,7 @@
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
+#include "src/planner/PlannerPlanningHebdomadaire.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
@@ -438,8 +439,8 @@ TEST_F(FenetrePrincipaleTest, UneVraieModificationEstSauveeAvecLOngletDeDemarrag
 {
     ecritFichierFactice();
     const QByteArray avant = lireOctets(fichierDonnees());
-    const auto granularite = [](const thrx::TDonneesProgramme &aDonnees) {
-        return aDonnees.anneeScolaire()->renvoiePlanningHebdomadaireActif()->configuration().granularite();
+    const auto horizontal = [](const thrx::TDonneesProgramme &aDonnees) {
+        return aDonnees.anneeScolaire()->renvoiePlanningHebdomadaireActif()->configuration().affichageHorizontal();
     };
     struct Cas
     {
@@ -455,8 +456,16 @@ TEST_F(FenetrePrincipaleTest, UneVraieModificationEstSauveeAvecLOngletDeDemarrag
                  *f.donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif(), QStringLiteral("Ancien"));
          },
          false},
-        // The planner's key that changes the time step of the planning's view.
-        {"vue", [](TFormPrincipale &f) { QTest::keyClick(&f, Qt::Key_Minus); }, true},
+        // The planner's key that turns the planning's view.
+        {"vue",
+         [](TFormPrincipale &f) {
+             auto *planner = f.panneauPlanningHebdomadaire().FWidget->findChild<thrx::TPlannerPlanningHebdomadaire *>();
+             ASSERT_NE(planner, nullptr);
+             QApplication::setActiveWindow(&f);
+             planner->setFocus();
+             QTest::keyClick(planner, Qt::Key_H);
+         },
+         true},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -465,7 +474,7 @@ TEST_F(FenetrePrincipaleTest, UneVraieModificationEstSauveeAvecLOngletDeDemarrag
         f->show();
         QApplication::processEvents();
         ASSERT_EQ(f->onglets()->currentIndex(), 0);
-        const auto granulariteAvant = granularite(*f->donnees());
+        const bool horizontalAvant = horizontal(*f->donnees());
         c.modifie(*f);
         QApplication::processEvents();
         EXPECT_EQ(panneau(*f, 0), QStringLiteral("✎"));
@@ -477,7 +486,7 @@ TEST_F(FenetrePrincipaleTest, UneVraieModificationEstSauveeAvecLOngletDeDemarrag
         const thrx::TDonneesProgramme relu(fichierDonnees(), 45900.5, etapes, thrx::TActionDemarrage::sans,
                                            thrx::TActionChargementDonnees::sans);
         EXPECT_EQ(relu.parametresApplication().demarrage()->indiceOngletsAuDemarrage(), 3);
-        EXPECT_EQ(granularite(relu) != granulariteAvant, c.vueChangee);
+        EXPECT_EQ(horizontal(relu) != horizontalAvant, c.vueChangee);
     }
 }
 
