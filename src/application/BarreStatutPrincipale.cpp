@@ -30,8 +30,8 @@ QString compte(int n, const QString &aAucun, const QString &aSingulier, const QS
 
 } // namespace
 
-std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *aDonnees, bool aVisionneuse,
-                                                      int aOnglet, const TInfosVuesBarreStatut &aVues,
+std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *aDonnees, bool aVisionneuse, int aOnglet,
+                                                      const TInfosVuesBarreStatut &aVues,
                                                       const QString &aAutreInformation)
 {
     if (!aDonnees)

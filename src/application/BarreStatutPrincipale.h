@@ -39,8 +39,8 @@ struct TInfosVuesBarreStatut
 
 // Nothing without data: the bar is hidden. A viewer never saves: it never shows the mark
 // of unsaved changes.
-std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *aDonnees, bool aVisionneuse,
-                                                      int aOnglet, const TInfosVuesBarreStatut &aVues,
+std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *aDonnees, bool aVisionneuse, int aOnglet,
+                                                      const TInfosVuesBarreStatut &aVues,
                                                       const QString &aAutreInformation);
 
 } // namespace thrx

@@ -631,7 +631,8 @@ void TFormPrincipale::miseAJourStatusBar(const QString &aAutreInformation)
         if (FPanneauSemainier.FInfosBarreStatut)
             FPanneauSemainier.FInfosBarreStatut(vues);
     }
-    const auto contenu = contenuBarreStatut(donnees(), visionneuse(), FOnglets->currentIndex(), vues, aAutreInformation);
+    const auto contenu =
+        contenuBarreStatut(donnees(), visionneuse(), FOnglets->currentIndex(), vues, aAutreInformation);
     statusBar()->setVisible(contenu.has_value());
     if (!contenu)
         return;
