@@ -30,7 +30,7 @@ QString compte(int n, const QString &aAucun, const QString &aSingulier, const QS
 
 } // namespace
 
-std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *aDonnees, int aOnglet,
+std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *aDonnees, bool aVisionneuse, int aOnglet,
                                                       const TInfosVuesBarreStatut &aVues,
                                                       const QString &aAutreInformation)
 {
@@ -38,7 +38,7 @@ std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *a
         return std::nullopt;
     TContenuBarreStatut b;
     b[0].FVisible = true;
-    if (aDonnees->donneesModifiees(true)) {
+    if (!aVisionneuse && aDonnees->donneesModifiees(true)) {
         b[0].FTexte = QStringLiteral("✎");
         b[0].FHint = QStringLiteral("Le fichier de données sera sauvé automatiquement en quittant");
     }

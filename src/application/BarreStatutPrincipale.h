@@ -37,8 +37,9 @@ struct TInfosVuesBarreStatut
     QString FETPSemaine;
 };
 
-// Nothing without data: the bar is hidden.
-std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *aDonnees, int aOnglet,
+// Nothing without data: the bar is hidden. A viewer never saves: it never shows the mark
+// of unsaved changes.
+std::optional<TContenuBarreStatut> contenuBarreStatut(const TDonneesProgramme *aDonnees, bool aVisionneuse, int aOnglet,
                                                       const TInfosVuesBarreStatut &aVues,
                                                       const QString &aAutreInformation);
 

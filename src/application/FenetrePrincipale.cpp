@@ -631,7 +631,8 @@ void TFormPrincipale::miseAJourStatusBar(const QString &aAutreInformation)
         if (FPanneauSemainier.FInfosBarreStatut)
             FPanneauSemainier.FInfosBarreStatut(vues);
     }
-    const auto contenu = contenuBarreStatut(donnees(), FOnglets->currentIndex(), vues, aAutreInformation);
+    const auto contenu =
+        contenuBarreStatut(donnees(), visionneuse(), FOnglets->currentIndex(), vues, aAutreInformation);
     statusBar()->setVisible(contenu.has_value());
     if (!contenu)
         return;
@@ -951,7 +952,7 @@ bool TFormPrincipale::toucheFenetre(QKeyEvent *aEvent)
         penseBete.FMasquerOnglets = !penseBete.FMasquerOnglets;
         miseAJourAffichageOnglets(std::nullopt);
         if (journal)
-            journal->actionToucheRaccourci({QLatin1Char('O'), QLatin1Char('o')}, false);
+            journal->actionToucheMasquerOnglets();
     } else if (c >= QLatin1Char('1') && c <= QLatin1Char('4')) {
         if (affichables) {
             gardee = true;

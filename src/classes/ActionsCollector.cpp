@@ -75,12 +75,19 @@ bool TActionsCollector::modifieDepuis(const TMarqueModifications &aMarque, bool 
 void TActionsCollector::ajouteAction(const TUtilisateur *aUtilisateur, int aNumeroUnique,
                                      TStatusActionUtilisateur aStatus, bool aForcerCollecte, const QString &aRemarque)
 {
+    enregistre(aUtilisateur, aNumeroUnique, aStatus, aForcerCollecte, aRemarque, true);
+}
+
+void TActionsCollector::enregistre(const TUtilisateur *aUtilisateur, int aNumeroUnique,
+                                   TStatusActionUtilisateur aStatus, bool aForcerCollecte, const QString &aRemarque,
+                                   bool aCompte)
+{
     ZK_TRACE_ROUTINE("TActionsCollector.__ajouteAction");
     // The counters see every action, kept or not: they, not the entries, say whether
     // the data need saving.
     const TCategoriesActions categorie = TActionAssistant::renvoieCategorieAction(aNumeroUnique);
-    const bool donnees = categorie == TCategoriesActions::tcaDonnees;
-    const bool compte = donnees || categorie == TCategoriesActions::tcaGUI;
+    const bool donnees = aCompte && categorie == TCategoriesActions::tcaDonnees;
+    const bool compte = donnees || (aCompte && categorie == TCategoriesActions::tcaGUI);
     if (donnees)
         ++FCompteurDonnees;
     if (compte)
@@ -150,6 +157,11 @@ void TActionsCollector::collectePublique(int aNumeroUnique, const QString &aRema
 void TActionsCollector::collectePrivee(int aNumeroUnique, const QString &aRemarque)
 {
     collectActionPrivee(aNumeroUnique, aRemarque, false);
+}
+
+void TActionsCollector::collectePriveeSansModification(int aNumeroUnique, const QString &aRemarque)
+{
+    enregistre(FUtilisateurCourant, aNumeroUnique, S::tsaPrivate, false, aRemarque, false);
 }
 
 void TActionsCollector::collecteBarrette(TActionDisponible aCodeAction, const QString &aRemarque)

@@ -2,7 +2,8 @@
 // The action journal: what the user did, one entry per action (code, kind, user, remark,
 // date-time). Stored with the data file, shown by the history screen, and the source of
 // the "data modified" answer through its change counters, which every data (or display)
-// action bumps whether or not the entry is kept.
+// action bumps whether or not the entry is kept; a tab change, or the tab set hidden, is
+// journalled but changes nothing the data file holds, and bumps none.
 #include "src/classes/ModesFonctionnement.h"
 #include "src/classes/modele/Enumerations.h"
 #include "src/classes/modele/InformationsBarrettePlanning.h"
@@ -143,7 +144,8 @@ public:
     void fixeServicesFenetrePrincipale(IServicesFenetrePrincipale *aServices) { FServices = aServices; }
 
     // Change counters: every data action bumps FDonnees, every data or display action
-    // FDonneesEtAffichage, whether or not its entry is collected or later trimmed.
+    // FDonneesEtAffichage, whether or not its entry is collected or later trimmed; the
+    // tab change and the tab set's key bump neither.
     // Readable from any thread.
     TMarqueModifications marqueModifications() const;
     // Some data action (or display action, when aAussiActionGUI) since aMarque was taken.
@@ -374,6 +376,8 @@ public:
     // Settings and display.
     void actionPriveeModificationParametres(TSetParametresApplication aSetParametresApplication);
     void actionPriveeChangementOnglet(int aAncienIndex, int aNouveauIndex);
+    // The main window's key O, that hides or shows the tab set.
+    void actionToucheMasquerOnglets();
     void actionMinimiserPanneauResumeServices();
     void actionMaximiserPanneauResumeServices();
     void actionRetaillerPanneauResumeServices(bool aPlanning, int aLargeur);
@@ -473,6 +477,11 @@ public:
     void copierServiceUnAEDVersAutresJours(qint64 aIdPlanning, qint64 aIdAED, zk::TJours aJourExclu);
 
 private:
+    // The core; aCompte false: an action that changes nothing the data file holds, kept
+    // in the journal but no change to save.
+    void enregistre(const TUtilisateur *aUtilisateur, int aNumeroUnique, TStatusActionUtilisateur aStatus,
+                    bool aForcerCollecte, const QString &aRemarque, bool aCompte);
+    void collectePriveeSansModification(int aNumeroUnique, const QString &aRemarque);
     void collectePublique(int aNumeroUnique, const QString &aRemarque = QString());
     void collectePrivee(int aNumeroUnique, const QString &aRemarque = QString());
     void collecteBarrette(TActionDisponible aCodeAction, const QString &aRemarque);

@@ -851,9 +851,15 @@ void TActionsCollector::actionPriveeModificationParametres(TSetParametresApplica
 
 void TActionsCollector::actionPriveeChangementOnglet(int aAncienIndex, int aNouveauIndex)
 {
-    collectePrivee(-26, QStringLiteral("\"%1\" (%2) vers \"%3\" (%4)")
-                            .arg(TOngletsAssistant::renvoieDescription(aAncienIndex), nombre(aAncienIndex + 1LL),
-                                 TOngletsAssistant::renvoieDescription(aNouveauIndex), nombre(aNouveauIndex + 1LL)));
+    collectePriveeSansModification(
+        -26, QStringLiteral("\"%1\" (%2) vers \"%3\" (%4)")
+                 .arg(TOngletsAssistant::renvoieDescription(aAncienIndex), nombre(aAncienIndex + 1LL),
+                      TOngletsAssistant::renvoieDescription(aNouveauIndex), nombre(aNouveauIndex + 1LL)));
+}
+
+void TActionsCollector::actionToucheMasquerOnglets()
+{
+    collectePriveeSansModification(-135, QString());
 }
 
 void TActionsCollector::actionMinimiserPanneauResumeServices()

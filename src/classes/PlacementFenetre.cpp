@@ -9,7 +9,9 @@ namespace thrx {
 
 namespace {
 const QString SECTION = QStringLiteral("position");
-}
+const QString CLES[] = {QStringLiteral("left"), QStringLiteral("top"), QStringLiteral("width"),
+                        QStringLiteral("height"), QStringLiteral("max")};
+} // namespace
 
 std::optional<TPlacementFenetre> lisPlacementFenetre(const QString &aFichierIni)
 {
@@ -17,6 +19,11 @@ std::optional<TPlacementFenetre> lisPlacementFenetre(const QString &aFichierIni)
         return std::nullopt;
     QSettings ini(aFichierIni, QSettings::IniFormat);
     ini.beginGroup(SECTION);
+    // The same file keeps other memories (a backup the user declined): only a placement
+    // saved once counts.
+    const QStringList cles = ini.childKeys();
+    if (std::ranges::none_of(CLES, [&cles](const QString &aCle) { return cles.contains(aCle); }))
+        return std::nullopt;
     const TPlacementFenetre d;
     TPlacementFenetre p;
     const auto entier = [&ini](const char *aCle, int aDefaut) {

@@ -22,7 +22,8 @@ struct TPlacementFenetre
 };
 
 // The placement kept in aFichierIni, each missing key at its default; nothing when the
-// file does not exist.
+// file does not exist or its section "position" holds none of the five keys (the window
+// was never placed: the file holds only other memories).
 std::optional<TPlacementFenetre> lisPlacementFenetre(const QString &aFichierIni);
 // Writes "top", "left", "width", "height" and "max" into the section "position".
 // False when the file could not be written.

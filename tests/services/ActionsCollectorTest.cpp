@@ -128,7 +128,16 @@ TEST(ActionsCollector, CollecteCoupeeGardeLesEntreesForceesEtCompteLesDonnees)
     // A mark taken now sees nothing until the next data action, trimmed or not.
     const TMarqueModifications marque = journal.marqueModifications();
     EXPECT_FALSE(journal.modifieDepuis(marque, true));
+    // A tab change and the tab set's key are journalled but change nothing the file
+    // holds: no change, no notice, even when collecting.
+    journal.miseAJourParametresCollecte(true, 10);
     journal.actionPriveeChangementOnglet(0, 1);
+    journal.actionToucheMasquerOnglets();
+    EXPECT_EQ(code(journal, journal.effectif() - 2), -26);
+    EXPECT_EQ(code(journal, journal.effectif() - 1), -135);
+    EXPECT_FALSE(journal.modifieDepuis(marque, true));
+    EXPECT_EQ(fenetre.noticesDonneesModifiees.load(), 2);
+    journal.actionZoomPlus();
     EXPECT_FALSE(journal.modifieDepuis(marque, false));
     EXPECT_TRUE(journal.modifieDepuis(marque, true));
 }

@@ -17,7 +17,12 @@ TEST(PlacementFenetre, FichierEtDefauts)
     TPlacementFenetre attendu;
     attendu.FLeft = 70;
     EXPECT_EQ(thrx::lisPlacementFenetre(ini), attendu);
-    testsupport::ecrireOctets(ini, "[autre]\nleft=70\n");
+    // A file that holds other memories but no placement: never placed.
+    for (const char *autre : {"[autre]\nleft=70\n", "[position]\nautre=1\n", ""}) {
+        testsupport::ecrireOctets(ini, autre);
+        EXPECT_FALSE(thrx::lisPlacementFenetre(ini).has_value()) << autre;
+    }
+    testsupport::ecrireOctets(ini, "[position]\nmax=false\n");
     EXPECT_EQ(thrx::lisPlacementFenetre(ini), TPlacementFenetre());
 
     const TPlacementFenetre p{-30, 45, 1200, 700, true};

@@ -1,6 +1,7 @@
 // The main window, end to end, on a temporary data folder: first run, the fixture year in
-// its tabs, a second run beside the first, a damaged file, erasing, board creation; then
-// its rules (status bar, board questions) in tables.
+// its tabs, tab changes that leave the data file alone and changes that are saved, the
+// window's placement, a second run beside the first, a damaged file, erasing, board
+// creation; then its rules (status bar, board questions) in tables.
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
@@ -14,6 +15,7 @@
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
+#include "src/planner/PlannerPlanningHebdomadaire.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
@@ -24,6 +26,8 @@
 #include <QComboBox>
 #include <QScreen>
 #include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -41,6 +45,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 using thrx::TFormPrincipale;
@@ -383,8 +388,132 @@ TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)
     EXPECT_EQ(champ->text(), QStringLiteral("1"));
     delete champ;
 
-    // A tab change is a display action: the data count as modified.
-    EXPECT_EQ(panneau(*f, 0), QStringLiteral("✎"));
+    // Tab changes and the tab set's key change nothing the data file holds.
+    EXPECT_EQ(panneau(*f, 0), QString());
+}
+
+// A tab change, by its key or a click, is no unsaved change in a normal run or a viewer: no
+// ✎, and the data file keeps its bytes and its date at close. A viewer never shows the mark,
+// even after a change.
+TEST_F(FenetrePrincipaleTest, ChangerDOngletNEstPasUneModification)
+{
+    ecritFichierFactice();
+    const QByteArray avant = lireOctets(fichierDonnees());
+    // An old date: a rewrite shows in it whatever the clock's resolution.
+    const QDateTime date = QDateTime::currentDateTime().addDays(-2);
+    {
+        QFile fichier(fichierDonnees());
+        ASSERT_TRUE(fichier.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(fichier.setFileTime(date, QFileDevice::FileModificationTime));
+    }
+    for (const bool visionneuse : {false, true}) {
+        SCOPED_TRACE(visionneuse ? "visionneuse" : "normal");
+        auto f = lance(visionneuse ? QStringList{QStringLiteral("-Visionneuse")} : QStringList{});
+        f->show();
+        QApplication::processEvents();
+        ASSERT_EQ(f->visionneuse(), visionneuse);
+        for (const Qt::Key touche : {Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_1, Qt::Key_O, Qt::Key_O}) {
+            QTest::keyClick(f.get(), touche);
+            EXPECT_EQ(panneau(*f, 0), QString()) << touche;
+        }
+        QTabBar *onglets = f->onglets();
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(2).center());
+        ASSERT_EQ(onglets->currentIndex(), 2);
+        EXPECT_EQ(panneau(*f, 0), QString());
+        EXPECT_FALSE(f->donnees()->donneesModifiees(true));
+        if (visionneuse) {
+            f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+            QApplication::processEvents();
+            EXPECT_EQ(panneau(*f, 0), QString());
+        }
+        f->close();
+        f.reset();
+        EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+        EXPECT_EQ(QFileInfo(fichierDonnees()).lastModified(), date);
+    }
+}
+
+// A change of what the data file holds still counts, a display command that changes a
+// planning's stored view too: ✎, and the save at close, which carries the start tab.
+TEST_F(FenetrePrincipaleTest, UneVraieModificationEstSauveeAvecLOngletDeDemarrage)
+{
+    ecritFichierFactice();
+    const QByteArray avant = lireOctets(fichierDonnees());
+    const auto horizontal = [](const thrx::TDonneesProgramme &aDonnees) {
+        return aDonnees.anneeScolaire()->renvoiePlanningHebdomadaireActif()->configuration().affichageHorizontal();
+    };
+    struct Cas
+    {
+        const char *nom;
+        std::function<void(TFormPrincipale &)> modifie;
+        bool vueChangee;
+    };
+    const Cas cas[] = {
+        {"donnée",
+         [](TFormPrincipale &f) {
+             f.donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(QStringLiteral("Renommé"));
+             f.donnees()->actionsCollector().actionModifierNomPlanningHebdomadaire(
+                 *f.donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif(), QStringLiteral("Ancien"));
+         },
+         false},
+        // The planner's key that turns the planning's view.
+        {"vue",
+         [](TFormPrincipale &f) {
+             auto *planner = f.panneauPlanningHebdomadaire().FWidget->findChild<thrx::TPlannerPlanningHebdomadaire *>();
+             ASSERT_NE(planner, nullptr);
+             QApplication::setActiveWindow(&f);
+             planner->setFocus();
+             QTest::keyClick(planner, Qt::Key_H);
+         },
+         true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ecrireOctets(fichierDonnees(), avant);
+        auto f = lance();
+        f->show();
+        QApplication::processEvents();
+        ASSERT_EQ(f->onglets()->currentIndex(), 0);
+        const bool horizontalAvant = horizontal(*f->donnees());
+        c.modifie(*f);
+        QApplication::processEvents();
+        EXPECT_EQ(panneau(*f, 0), QStringLiteral("✎"));
+        QTest::keyClick(f.get(), Qt::Key_4);
+        f->close();
+        f.reset();
+        EXPECT_NE(lireOctets(fichierDonnees()), avant);
+        thrx::TEtapesLectureDonnees etapes;
+        const thrx::TDonneesProgramme relu(fichierDonnees(), 45900.5, etapes, thrx::TActionDemarrage::sans,
+                                           thrx::TActionChargementDonnees::sans);
+        EXPECT_EQ(relu.parametresApplication().demarrage()->indiceOngletsAuDemarrage(), 3);
+        EXPECT_EQ(horizontal(relu) != horizontalAvant, c.vueChangee);
+    }
+}
+
+// The window opens maximised until its placement was saved once, whatever else its ini
+// file holds (the memory of a declined backup); then where it was left.
+TEST_F(FenetrePrincipaleTest, PlacementSauveUneFoisPuisRestaure)
+{
+    ecritFichierFactice();
+    const QString ini = thrx::renvoieNomFichierIni(thrx::TEmplacementsFichiers(dossierDonnees()));
+    ASSERT_TRUE(thrx::memoriseSauvegardeRefusee(ini, fichierDonnees()));
+    const QRect place(20, 30, 640, 420);
+    {
+        auto f = lance();
+        f->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->isMaximized());
+        f->showNormal();
+        f->setGeometry(place);
+        QApplication::processEvents();
+        f->close();
+    }
+    EXPECT_TRUE(thrx::estSauvegardeRefusee(ini, fichierDonnees()));
+    auto f = lance();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(f->isMaximized());
+    EXPECT_EQ(f->geometry(), place);
 }
 
 // Every change of tab, by its key, is in the history under the names the tabs show.
@@ -690,11 +819,11 @@ TEST(AfficheurErreursReseau, ArriveSurLeFilPrincipal)
 // The status bar's panels from the data and the tab.
 TEST(BarreStatutPrincipale, Panneaux)
 {
-    EXPECT_FALSE(thrx::contenuBarreStatut(nullptr, 0, {}, {}).has_value());
+    EXPECT_FALSE(thrx::contenuBarreStatut(nullptr, false, 0, {}, {}).has_value());
 
     // The start-up wizard before its first step: the empty mark and the school.
     TProgrammeFactice programme;
-    auto b = thrx::contenuBarreStatut(programme.donnees.get(), 0, {}, {});
+    auto b = thrx::contenuBarreStatut(programme.donnees.get(), false, 0, {}, {});
     ASSERT_TRUE(b.has_value());
     const auto visibles = [](const thrx::TContenuBarreStatut &aBarre) {
         QList<int> l;
@@ -707,7 +836,7 @@ TEST(BarreStatutPrincipale, Panneaux)
     EXPECT_EQ((*b)[1].FTexte, QStringLiteral("Lycée Ampère"));
     // After step 6: the wizard's year, and its team's count and full-time equivalent.
     valideEtapes(*programme.donnees->assistantDemarrage(), 6);
-    b = thrx::contenuBarreStatut(programme.donnees.get(), 0, {}, {});
+    b = thrx::contenuBarreStatut(programme.donnees.get(), false, 0, {}, {});
     EXPECT_EQ(visibles(*b), (QList<int>{0, 1, 2, 3, 5, 6}));
     EXPECT_EQ((*b)[3].FTexte, QStringLiteral("2025/2026"));
     EXPECT_EQ((*b)[5].FTexte, QStringLiteral("4 AED"));
@@ -721,11 +850,11 @@ TEST(BarreStatutPrincipale, Panneaux)
                 postes.supprimeObjetParId(postes.renvoieObjet(i)->id());
                 break;
             }
-    b = thrx::contenuBarreStatut(programme.donnees.get(), 3, {}, {});
+    b = thrx::contenuBarreStatut(programme.donnees.get(), false, 3, {}, {});
     EXPECT_EQ((*b)[8].FTexte, QStringLiteral("Aucun poste"));
     EXPECT_EQ((*b)[4].FTexte, QStringLiteral("Tableau de bord des postes \"Vie Scolaire\""));
     // Tab 2 without a board panel shown.
-    b = thrx::contenuBarreStatut(programme.donnees.get(), 1, {}, QStringLiteral("Lundi 8h"));
+    b = thrx::contenuBarreStatut(programme.donnees.get(), false, 1, {}, QStringLiteral("Lundi 8h"));
     EXPECT_EQ((*b)[4].FTexte, QStringLiteral("Semainier de travail pas encore créé"));
     EXPECT_EQ(visibles(*b), (QList<int>{0, 1, 2, 3, 4}));
     // With the board shown: its week and the free text.
@@ -734,10 +863,19 @@ TEST(BarreStatutPrincipale, Panneaux)
     vues.FDescriptionSemaine = QStringLiteral("Semaine 36");
     vues.FNombreAEDSemaine = 3;
     vues.FETPSemaine = QStringLiteral("2,5");
-    b = thrx::contenuBarreStatut(programme.donnees.get(), 1, vues, QStringLiteral("Lundi 8h"));
+    b = thrx::contenuBarreStatut(programme.donnees.get(), false, 1, vues, QStringLiteral("Lundi 8h"));
     EXPECT_EQ(visibles(*b), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ((*b)[6].FTexte, QStringLiteral("2,5 ETP"));
     EXPECT_EQ((*b)[8].FTexte, QStringLiteral("Lundi 8h"));
+
+    // A change to save: the mark, never in a viewer, that saves nothing.
+    programme.donnees->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+    for (const bool visionneuse : {false, true}) {
+        b = thrx::contenuBarreStatut(programme.donnees.get(), visionneuse, 0, {}, {});
+        EXPECT_TRUE((*b)[0].FVisible);
+        EXPECT_EQ((*b)[0].FTexte, visionneuse ? QString() : QStringLiteral("✎")) << visionneuse;
+        EXPECT_EQ((*b)[0].FHint.isEmpty(), visionneuse);
+    }
 }
 
 } // namespace
