@@ -18,6 +18,8 @@
 
 #include "zk/src/Exception.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,6 +89,14 @@ inline QString titrePlanningActifFichier(const QString &aFichier)
 }
 
 // The arguments of a run on aDossier, the program's name first.
+// Changes the data as an edit would: the active planning's title, one data action.
+inline void modifieTitrePlanningActif(thrx::TFormPrincipale &aFenetre, const QString &aTitre)
+{
+    aFenetre.donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(aTitre);
+    aFenetre.donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+    ASSERT_TRUE(aFenetre.donnees()->donneesModifiees(true));
+}
+
 inline QStringList argumentsProgramme(const QString &aDossier, const QStringList &aAutres = {})
 {
     return QStringList{QStringLiteral("Horaxis"), QStringLiteral("-rr"), aDossier} + aAutres;

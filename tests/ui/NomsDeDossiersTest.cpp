@@ -34,14 +34,6 @@ constexpr int ATTENTE_MS = 120000;
 const QStringList NOMS{QStringLiteral("taux 100%1"),     QStringLiteral("%2 et %1"), QStringLiteral("a%L1"),
                        QStringLiteral("<b>x</b> &amp;"), QStringLiteral("é ü"),      QStringLiteral("espace final ")};
 
-// Changes the data as an edit would: the active planning's title, one data action.
-void modifie(TFormPrincipale &aFenetre, const QString &aTitre)
-{
-    aFenetre.donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(aTitre);
-    aFenetre.donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
-    ASSERT_TRUE(aFenetre.donnees()->donneesModifiees(true));
-}
-
 void fixeDate(const QString &aFichier, const QDateTime &aDate)
 {
     QFile f(aFichier);
@@ -112,7 +104,7 @@ TEST(NomsDeDossiers, ChaqueEcritureVaOuElleDoitEtSeRelit)
         EXPECT_EQ(lireOctets(initiale), fichierDonneesFactice());
 
         // « Sauver ».
-        modifie(*f, QStringLiteral("Sauvé"));
+        modifieTitrePlanningActif(*f, QStringLiteral("Sauvé"));
         EXPECT_TRUE(f->fermeture().sauveDonnees(thrx::TActionQuitterProgramme::sans));
         EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé"));
 
@@ -123,7 +115,7 @@ TEST(NomsDeDossiers, ChaqueEcritureVaOuElleDoitEtSeRelit)
         QString backupAutosave;
         QObject::connect(autosave, &thrx::TSauvegardeAutomatique::sauvegardeEffectuee, f.get(),
                          [&](const QString &aBackup) { backupAutosave = aBackup; });
-        modifie(*f, QStringLiteral("Autosave"));
+        modifieTitrePlanningActif(*f, QStringLiteral("Autosave"));
         autosave->fixePeriodeEnMillisecondes(20);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !backupAutosave.isEmpty(); }, ATTENTE_MS));
         EXPECT_EQ(QFileInfo(backupAutosave).absolutePath() + QLatin1Char('/'), sauvegardes);
@@ -133,7 +125,7 @@ TEST(NomsDeDossiers, ChaqueEcritureVaOuElleDoitEtSeRelit)
 
         // The emergency copy of a save that failed at the session's end: the data folder takes
         // no file, its backup folder does (where the file system takes the immutable attribute).
-        modifie(*f, QStringLiteral("Secours"));
+        modifieTitrePlanningActif(*f, QStringLiteral("Secours"));
         {
             DossierImmuable immuable(dossier);
             if (immuable.pose()) {

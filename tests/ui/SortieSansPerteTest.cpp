@@ -53,14 +53,6 @@ QString titrePlanningActif(const QString &aFichier)
     }
 }
 
-// Changes the data as an edit would: the active planning's title, one data action.
-void modifie(TFormPrincipale &aFenetre, const QString &aTitre)
-{
-    aFenetre.donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(aTitre);
-    aFenetre.donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
-    ASSERT_TRUE(aFenetre.donnees()->donneesModifiees(true));
-}
-
 // Each new message box of that name gets the next action, in turn.
 class BoitesSuccessives
 {
@@ -160,7 +152,7 @@ TEST_F(SortieSansPerte, EchecDeLaSauvegardeEnSortantGardeLaFenetre)
     const QByteArray avant = lireOctets(fichierDonnees());
     auto f = lance();
     f->show();
-    modifie(*f, QStringLiteral("Planning du disque plein"));
+    modifieTitrePlanningActif(*f, QStringLiteral("Planning du disque plein"));
     std::optional<LimiteTailleFichier> disquePlein;
     disquePlein.emplace(64);
     QStringList boutons;
@@ -215,7 +207,7 @@ TEST_F(SortieSansPerte, QuitterSansEnregistrerApresLaSecondeQuestion)
     const QByteArray avant = lireOctets(fichierDonnees());
     auto f = lance();
     f->show();
-    modifie(*f, QStringLiteral("Perdu de plein gré"));
+    modifieTitrePlanningActif(*f, QStringLiteral("Perdu de plein gré"));
     {
         LimiteTailleFichier disquePlein(64);
         BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) { clique(b, QUITTER); }});
@@ -232,7 +224,7 @@ TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
     const QByteArray avant = lireOctets(fichierDonnees());
     auto f = lance();
     f->show();
-    modifie(*f, QStringLiteral("Sauvé sur la clé"));
+    modifieTitrePlanningActif(*f, QStringLiteral("Sauvé sur la clé"));
     // The data folder vanishes (a network share gone): moved away, its file untouched.
     const QString ailleurs = FDossier.racine() + QStringLiteral("/donnees_parties");
     ASSERT_TRUE(QDir().rename(dossierDonnees(), ailleurs));
@@ -261,12 +253,12 @@ TEST_F(SortieSansPerte, FinDeSessionEtSignalSauventSansQuestion)
     ecritFichierFactice();
     auto f = lance();
     f->show();
-    modifie(*f, QStringLiteral("Fin de session"));
+    modifieTitrePlanningActif(*f, QStringLiteral("Fin de session"));
     EXPECT_TRUE(f->fermeture().sauvegardeFinSession());
     EXPECT_EQ(titrePlanningActif(fichierDonnees()), QStringLiteral("Fin de session"));
     EXPECT_FALSE(f->donnees()->donneesModifiees(true));
     // The signal's close asks nothing, even with the exit confirmation on.
-    modifie(*f, QStringLiteral("Signal"));
+    modifieTitrePlanningActif(*f, QStringLiteral("Signal"));
     f->fermeture().fermetureDemandeeParLeSysteme(SIGTERM);
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(FQuestions.isEmpty());
@@ -285,7 +277,7 @@ TEST(ArretParSignal, Enfant)
     QObject::connect(&signaux, &thrx::TSignauxArret::arretDemande, f.get(),
                      [&f](int aSignal) { f->fermeture().fermetureDemandeeParLeSysteme(aSignal); });
     f->show();
-    modifie(*f, QStringLiteral("Sauvé par SIGTERM"));
+    modifieTitrePlanningActif(*f, QStringLiteral("Sauvé par SIGTERM"));
     std::printf("PRET\n");
     std::fflush(stdout);
     EXPECT_EQ(QApplication::exec(), 0);
@@ -567,7 +559,7 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiqueEnEchecResteVisible)
     {
         // One box for the whole streak.
         ReponseMessage ok(QMessageBox::Ok);
-        modifie(*f, QStringLiteral("Autosave"));
+        modifieTitrePlanningActif(*f, QStringLiteral("Autosave"));
         autosave->fixePeriodeEnMillisecondes(20);
         EXPECT_TRUE(QTest::qWaitFor([&] { return echecs >= 3; }, 120000));
         EXPECT_TRUE(ok.vue());
