@@ -141,9 +141,6 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
         abandonneDemarrage();
         return false;
     }
-    // The previous run's record has been read: this session's replaces it.
-    if (TSuiviSession *suivi = FContexte.FDemarrage->FSuiviSession.get())
-        suivi->demarre(offreReportee);
     if (FContexte.FDonnees && !FContexte.visionneuse())
         executeAvecGarde("TFormPrincipale.sauvegardeFichierDeDonneesExistant",
                          [this] { FFenetre.sauvegardeFichierDeDonneesExistant(); });
@@ -155,10 +152,14 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
         FContexte.FDonnees->actionsCollector().actionOuvrirEcran01FenetrePrincipale();
     }
     if ((motDePasse && !demandeMotDePasse()) || TSignauxArret::signalRecu()) {
-        // A refused start ends at once: nothing is built, nothing is saved.
+        // A refused start ends at once: nothing is built, nothing is saved, and the previous
+        // run's record stays for the next start.
         abandonneDemarrage();
         return false;
     }
+    // The previous run's record has served: this session's replaces it.
+    if (TSuiviSession *suivi = FContexte.suiviSession())
+        suivi->demarre(offreReportee);
     return true;
 }
 
@@ -211,7 +212,7 @@ void TDemarrageFenetrePrincipale::creerDonnees()
 void TDemarrageFenetrePrincipale::branchementDonnees()
 {
     TDonneesProgramme &donnees = *FContexte.FDonnees;
-    donnees.fixeSuiviSession(FContexte.FDemarrage->FSuiviSession.get());
+    donnees.fixeSuiviSession(FContexte.suiviSession());
     FContexte.FDispatcher = std::make_unique<TEvenementsDispatcher>(donnees.actionsCollector());
     FContexte.FDispatcher->referenceObject(static_cast<IServicesFenetrePrincipale *>(&FFenetre));
     donnees.actionsCollector().fixeServicesFenetrePrincipale(&FFenetre);

@@ -544,7 +544,7 @@ void TFermetureFenetrePrincipale::derniereSauvegarde()
 
 void TFermetureFenetrePrincipale::noteFinDeSession()
 {
-    TSuiviSession *suivi = FContexte.FDemarrage->FSuiviSession.get();
+    TSuiviSession *suivi = FContexte.suiviSession();
     if (suivi && FCodeSortie == 0 && !sauvegardeAttendue())
         suivi->noteFinPropre();
 }

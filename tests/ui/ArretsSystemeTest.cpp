@@ -618,8 +618,8 @@ TEST_F(ArretsSysteme, TueApresUneSauvegardeAutomatiqueQuellesQueSoientLesHorloge
             texte = boite->text();
             boite->button(aReponse)->click();
         });
-        auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
-        f->close();
+        // Gone without a close request: no question, the last save if any, the clean end.
+        lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
         return texte;
     };
     date(7200);
@@ -712,10 +712,8 @@ TEST_F(ArretsSysteme, CopiePlanteeParUnAutreUtilisateurJamaisProposee)
         }
         DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                               [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
-        auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
+        lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
         EXPECT_EQ(offre.vue(), c.offerte);
-        f->close();
-        f.reset();
         EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), titre.toStdString());
         EXPECT_TRUE(QFileInfo::exists(copie)) << "left alone";
     }
