@@ -247,10 +247,13 @@ QDateTime dateSauvegarde(const QString &aChemin)
     return date.isValid() ? date : QFileInfo(aChemin).lastModified();
 }
 
-// Without a record of the previous run: the newest backup or emergency copy whose name's
-// date comes after the data file's.
+enum class TCandidats : bool { copiesSecours, tous };
+
+// The newest backup or emergency copy whose name's date comes after the data file's (the
+// emergency copies alone with TCandidats::copiesSecours).
 std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aDonnees,
-                                                             const TEmplacementsFichiers &aEmplacements)
+                                                             const TEmplacementsFichiers &aEmplacements,
+                                                             TCandidats aCandidats)
 {
     QString meilleurNom = renvoieNomFichierBackup(aDonnees.lastModified());
     std::optional<TSauvegardePlusRecente> meilleur;
@@ -263,7 +266,7 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
     };
     const std::vector<zk::TDossierPrive> lieux = renvoieLieuxSecours(aEmplacements);
     const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
-    if (QFileInfo(repertoire).isDir()) {
+    if (aCandidats == TCandidats::tous && QFileInfo(repertoire).isDir()) {
         const QStringList backups = listeFichiersBackup(repertoire);
         // The newest that may be read back.
         for (auto it = backups.crbegin(); it != backups.crend(); ++it)
@@ -293,18 +296,21 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
     if (const std::optional<TEtatSession> session = lisEtatSession(renvoieNomFichierSession(aEmplacements))) {
         // What the previous run wrote decides, not the dates.
         const QString travail = renvoieTravailNonSauve(*session);
-        if (travail.isEmpty())
-            return std::nullopt;
         const QString nom = QFileInfo(travail).fileName();
-        if (!QFileInfo(travail).isFile() || !(estNomFichierBackup(nom) || estNomFichierSecours(nom))) {
+        const bool present =
+            QFileInfo(travail).isFile() && (estNomFichierBackup(nom) || estNomFichierSecours(nom));
+        if (!travail.isEmpty() && !present)
             ZK_TRACE(u"La sauvegarde notée par la session précédente n'est plus là", travail);
-            return std::nullopt;
-        }
-        if (!estSauvegardeSure(travail, aEmplacements))
-            return std::nullopt;
-        meilleur = TSauvegardePlusRecente{travail, dateSauvegarde(travail), estNomFichierSecours(nom)};
+        if (present && estSauvegardeSure(travail, aEmplacements))
+            meilleur = TSauvegardePlusRecente{travail, dateSauvegarde(travail), estNomFichierSecours(nom)};
+        // An emergency copy that the record could not note (a data folder that takes no file
+        // any more, the record's own): by the dates, unless the run ended cleanly.
+        if (!session->FFinPropre)
+            if (auto copie = plusRecenteParLesDates(donnees, aEmplacements, TCandidats::copiesSecours);
+                copie && (!meilleur || copie->FDate > meilleur->FDate))
+                meilleur = copie;
     } else {
-        meilleur = plusRecenteParLesDates(donnees, aEmplacements);
+        meilleur = plusRecenteParLesDates(donnees, aEmplacements, TCandidats::tous);
     }
     if (!meilleur)
         return std::nullopt;

@@ -82,12 +82,13 @@ std::vector<zk::TDossierPrive> renvoieLieuxSecours(const TEmplacementsFichiers &
 QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements);
 
 // The work that a run ended without its last save left, when it differs from the data
-// file aCheminCompletFichier: with the previous run's record (TSuiviSession), its autosave
+// file aCheminCompletFichier. With the previous run's record (TSuiviSession): its autosave
 // or emergency copy that came after its last save (or the offer it left unanswered),
-// whatever the clocks say, and nothing after a clean end; without a record (an older run), the newest of the backups and
-// emergency copies when its name's date (to the second) is after the data file's. Only a
-// file that passes zk::raisonFichierPrive, in one of renvoieLieuxSecours that passes its
-// check, is offered; any other is traced and left alone.
+// whatever the clocks say, or a newer emergency copy by the dates (one the record could not
+// note); nothing after a clean end. Without a record (an older run): the newest of the
+// backups and emergency copies when its name's date (to the second) is after the data
+// file's. Only a file that passes zk::raisonFichierPrive, in one of renvoieLieuxSecours
+// that passes its check, is offered; any other is traced and left alone.
 struct TSauvegardePlusRecente
 {
     QString FChemin;

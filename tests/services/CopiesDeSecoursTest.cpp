@@ -227,6 +227,18 @@ TEST_F(CopiesDeSecours, LeSuiviDeLaSessionDecideQuellesQueSoientLesDates)
         const auto recente = offre();
         EXPECT_EQ(recente ? recente->FChemin.toStdString() : std::string(), sauve ? "" : autosave.toStdString());
     }
+
+    // An emergency copy that the record could not note (its folder took no file any more)
+    // is found by the dates, unless the run ended cleanly.
+    ecrisDonnees(QDateTime::currentDateTime().addSecs(-7200));
+    for (const bool propre : {false, true}) {
+        TSuiviSession suivi(session);
+        suivi.demarre();
+        if (propre)
+            suivi.noteFinPropre();
+        const auto recente = offre();
+        EXPECT_EQ(recente ? recente->FChemin.toStdString() : std::string(), propre ? "" : copie.toStdString());
+    }
 }
 
 TEST(SuiviSession, RelitCeQuIlAEcritEtIgnoreLeReste)
