@@ -102,6 +102,7 @@ set(HORAXIS_UNITES_SEPAREES
   tests/ui/ReglesSemainierTest.cpp
   tests/ui/TableauxDeBordTest.cpp
   tests/zk/FichierAtomiqueTest.cpp
+  tests/zk/NuancierTest.cpp
   tests/zk/ReadWriteObjectTest.cpp
   tests/zk/RoutinesInternetTest.cpp
   tests/zk/StreamTest.cpp

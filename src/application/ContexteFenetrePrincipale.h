@@ -65,6 +65,8 @@ struct TContexteFenetrePrincipale
     const TCommandLine &commandLine() const { return FDemarrage->FCommandLine; }
     const TEmplacementsFichiers &emplacements() const { return FDemarrage->FEmplacements; }
     QString nomFichierDonnees() const { return renvoieNomFichierDonnees(emplacements()); }
+    // This run's record of its saves; none in viewer mode.
+    TSuiviSession *suiviSession() const { return FDemarrage ? FDemarrage->FSuiviSession.get() : nullptr; }
     // The action journal, none without data.
     TActionsCollector *journal() { return FDonnees ? &FDonnees->actionsCollector() : nullptr; }
     bool confirme(const QString &aTexte) const { return FConfirmation && FConfirmation(aTexte); }

@@ -21,6 +21,7 @@
 #include "src/forms/Ecran30ConseilsDeDemarrage.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "zk/BuildInfo.h"
+#include "zk/src/Exception.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/EcransSysteme.h"
@@ -131,9 +132,10 @@ TDemarrageFenetrePrincipale::~TDemarrageFenetrePrincipale() = default;
 bool TDemarrageFenetrePrincipale::ouvreDonnees()
 {
     ouvrirDonnees();
+    QString offreReportee;
     if (FContexte.FDonnees && !FContexte.visionneuse())
         executeAvecGarde("TFormPrincipale.proposeSauvegardeAutomatiqueRecente",
-                         [this] { proposeSauvegardeAutomatiqueRecente(); });
+                         [&] { offreReportee = proposeSauvegardeAutomatiqueRecente(); });
     // A signal during that box: the run ends before anything is done.
     if (TSignauxArret::signalRecu()) {
         abandonneDemarrage();
@@ -150,10 +152,14 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
         FContexte.FDonnees->actionsCollector().actionOuvrirEcran01FenetrePrincipale();
     }
     if ((motDePasse && !demandeMotDePasse()) || TSignauxArret::signalRecu()) {
-        // A refused start ends at once: nothing is built, nothing is saved.
+        // A refused start ends at once: nothing is built, nothing is saved, and the previous
+        // run's record stays for the next start.
         abandonneDemarrage();
         return false;
     }
+    // The previous run's record has served: this session's replaces it.
+    if (TSuiviSession *suivi = FContexte.suiviSession())
+        suivi->demarre(offreReportee);
     return true;
 }
 
@@ -206,6 +212,7 @@ void TDemarrageFenetrePrincipale::creerDonnees()
 void TDemarrageFenetrePrincipale::branchementDonnees()
 {
     TDonneesProgramme &donnees = *FContexte.FDonnees;
+    donnees.fixeSuiviSession(FContexte.suiviSession());
     FContexte.FDispatcher = std::make_unique<TEvenementsDispatcher>(donnees.actionsCollector());
     FContexte.FDispatcher->referenceObject(static_cast<IServicesFenetrePrincipale *>(&FFenetre));
     donnees.actionsCollector().fixeServicesFenetrePrincipale(&FFenetre);
@@ -241,22 +248,22 @@ void TDemarrageFenetrePrincipale::rechargeDonnees()
     FFenetre.menus().configure();
 }
 
-void TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
+QString TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.proposeSauvegardeAutomatiqueRecente");
     const QString fichier = FContexte.nomFichierDonnees();
     const std::optional<TSauvegardePlusRecente> recente =
         renvoieSauvegardePlusRecente(fichier, FContexte.emplacements());
     if (!recente)
-        return;
+        return QString();
     if (estSauvegardeRefusee(FFenetre.nomFichierIni(), recente->FChemin)) {
         ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", recente->FChemin);
-        return;
+        return QString();
     }
     const TApercuDonnees apercuSauvegarde(recente->FChemin);
     // A backup that cannot be read is no offer.
     if (!apercuSauvegarde.donneesLisibles())
-        return;
+        return QString();
     const TApercuDonnees apercuDonnees(fichier);
     const qint64 minutes = std::max<qint64>(0, recente->FDate.secsTo(zk::THorloge::maintenant()) / 60);
     const QString quoi = recente->FSecours ? QStringLiteral("Une copie de secours de vos données, plus récente que "
@@ -283,19 +290,30 @@ void TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
     const int reponse = boite.exec();
     // A signal stopped the start: nothing is restored or remembered.
     if (TSignauxArret::signalRecu())
-        return;
+        return QString();
     if (reponse != QMessageBox::Yes) {
         ZK_TRACE(u"La sauvegarde automatique plus récente n'est pas restaurée");
-        // A « Non » holds for that file: not offered again.
-        if (!fermee && !memoriseSauvegardeRefusee(FFenetre.nomFichierIni(), recente->FChemin))
+        // Closed without an answer: offered again by the next start. A « Non » holds for
+        // that file: not offered again.
+        if (fermee)
+            return recente->FChemin;
+        if (!memoriseSauvegardeRefusee(FFenetre.nomFichierIni(), recente->FChemin))
             ZK_TRACE(u"Impossible de mémoriser le refus", FFenetre.nomFichierIni());
-        return;
+        return QString();
     }
     ZK_TRACE(u"On restaure la sauvegarde automatique plus récente", recente->FChemin);
     // The data file joins the backups first: the restore can itself be undone.
-    restaureFichierDonnees(recente->FChemin, FContexte.emplacements(), FContexte.FPenseBete.FModeFonctionnement);
+    try {
+        restaureFichierDonnees(recente->FChemin, FContexte.emplacements(), FContexte.FPenseBete.FModeFonctionnement);
+    } catch (const zk::Exception &e) {
+        // The data file is unchanged and opens as it is; the next start offers the file again.
+        ZK_TRACE(u"Restauration impossible", e.message());
+        zk::afficheErreur(e.message());
+        return recente->FChemin;
+    }
     FContexte.FDonnees.reset();
     ouvrirDonnees();
+    return QString();
 }
 
 bool TDemarrageFenetrePrincipale::demandeMotDePasse()

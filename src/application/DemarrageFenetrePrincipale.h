@@ -70,9 +70,10 @@ private:
     void ouvrirDonnees();
     void creerDonnees();
     void branchementDonnees();
-    // A newer autosave backup (or emergency copy) than the data file is offered before the
-    // data are used; a « Non » is remembered for that file.
-    void proposeSauvegardeAutomatiqueRecente();
+    // The work a run left unsaved (its autosave or emergency copy) is offered before the
+    // data are used; a « Non » is remembered for that file. Answers the file when the box
+    // was closed without an answer: the next start offers it again.
+    QString proposeSauvegardeAutomatiqueRecente();
     bool demandeMotDePasse();
     // The steps of the first showing, once the window is on screen: the release-version
     // warning, the tips and the silent update check, then the resolution alert.

@@ -91,6 +91,9 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
     }
     emplacements = TEmplacementsFichiers(&c);
     demarrage->FEmplacements = emplacements;
+    // Read by the start's offer, written from then on.
+    if (!c.Visionneuse)
+        demarrage->FSuiviSession = std::make_unique<TSuiviSession>(renvoieNomFichierSession(emplacements));
 
     // The trace log once viewer mode is known: a viewer writes its own "v_" files.
     if (aLibrairie == TInitialisationLibrairie::avec) {

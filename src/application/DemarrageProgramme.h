@@ -7,6 +7,7 @@
 // it; a lock file left by a killed run holds nothing and never forces viewer mode.
 #include "src/classes/CommandLine.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/SuiviSession.h"
 
 #include "zk/src/RoutinesWindows.h"
 
@@ -41,6 +42,8 @@ struct TDemarrage
     // Why nothing can be written in the data folder (French), empty when it can: the run
     // is then a viewer, so that nothing is typed that could not be saved.
     QString FRaisonDossierNonInscriptible;
+    // This run's record of its saves; null in viewer mode, which writes nothing.
+    std::unique_ptr<TSuiviSession> FSuiviSession;
     // Files removed by the clean-up.
     QStringList FFichiersNettoyes;
 };

@@ -1030,6 +1030,7 @@ TFormPrincipale::~TFormPrincipale()
     executeAvecGarde("TFormPrincipale.FormDestroy", [this] {
         // A window never closed (the application ended another way): a last try, traced.
         FFermeture->derniereSauvegarde();
+        FFermeture->noteFinDeSession();
         if (!FContexte.FPenseBete.FDemarrageRefuse)
             ecritureFichierIni();
     });

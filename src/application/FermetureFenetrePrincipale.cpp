@@ -8,10 +8,12 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/SauvegardeAutomatique.h"
+#include "src/classes/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/widgets/InfobulleTexte.h"
 #include "zk/BuildInfo.h"
+#include "zk/src/DossierPrive.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -448,20 +450,23 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours()
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.ecritCopieSecours");
     const QString nom = renvoieNomFichierSecours(zk::THorloge::maintenant());
-    for (const QString &dossier : renvoieRepertoiresSecours(FContexte.emplacements())) {
-        if (!QDir().mkpath(dossier)) {
-            ZK_TRACE(u"Copie de secours : dossier impossible à créer", dossier);
+    for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(FContexte.emplacements())) {
+        // Only where no other user can read it back changed, nor put a copy of their own.
+        if (const QString raison = lieu.raison(zk::TCreationDossier::avec); !raison.isEmpty()) {
+            ZK_TRACE(u"Copie de secours : dossier refusé", raison);
             continue;
         }
-        const QString cible = dossier + nom;
+        const QString cible = lieu.chemin() + nom;
         try {
             FContexte.FDonnees->sauve(cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec,
                                       TActionSauverDonnees::avec, TFichierBinaireActions::sans,
                                       DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
             ZK_TRACE(u"Copie de secours des données écrite", cible);
+            if (TSuiviSession *suivi = FContexte.FDonnees->suiviSession())
+                suivi->noteCopieSecours(cible);
             return cible;
         } catch (const std::exception &e) {
-            ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(dossier),
+            ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(lieu.chemin()),
                      QString::fromUtf8(e.what()));
         }
     }
@@ -510,6 +515,8 @@ void TFermetureFenetrePrincipale::arretSurException(const QString &aMessage, con
             const QString backup =
                 TSauvegardeAutomatique::sauveOctetsDansLesBackups(lieux, p.FModeFonctionnement, octets.FOctets);
             ZK_TRACE(u"Données modifiées écrites dans les sauvegardes", backup);
+            if (TSuiviSession *suivi = donnees->suiviSession())
+                suivi->noteSauvegardeAutomatique(backup);
         } catch (const std::exception &e) {
             ZK_TRACE(u"Echec de la sauvegarde avant l'arrêt", QString::fromUtf8(e.what()));
             ecritCopieSecours();
@@ -533,6 +540,13 @@ void TFermetureFenetrePrincipale::derniereSauvegarde()
     ZK_TRACE(u"On sauve le fichier de données sans fermeture de la fenêtre");
     if (const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::avec))
         ZK_TRACE(u"Echec de la dernière sauvegarde", *erreur);
+}
+
+void TFermetureFenetrePrincipale::noteFinDeSession()
+{
+    TSuiviSession *suivi = FContexte.suiviSession();
+    if (suivi && FCodeSortie == 0 && !sauvegardeAttendue())
+        suivi->noteFinPropre();
 }
 
 // --- The data file erased or replaced -------------------------------------------------

@@ -89,6 +89,9 @@ public:
     // The window goes without its close request (the application ended another way): a
     // last try, traced.
     void derniereSauvegarde();
+    // The window goes: the session's record notes a clean end when nothing is left unsaved
+    // (exit status 0, no save owed), so that the next start offers nothing.
+    void noteFinDeSession();
 
     // The data file erased (its two questions asked before), then the restart.
     void effacerFichierDeDonneesEtRedemarrer();

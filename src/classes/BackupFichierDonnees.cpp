@@ -1,8 +1,11 @@
 #include "src/classes/BackupFichierDonnees.h"
 
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/SuiviSession.h"
+#include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
 
@@ -16,6 +19,8 @@
 #include <QSettings>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace thrx {
 
@@ -187,20 +192,99 @@ bool estNomFichierSecours(const QString &aNomFichier)
     return aNomFichier.startsWith(PREFIXE_SECOURS) && estNomFichierBackup(aNomFichier.mid(PREFIXE_SECOURS.size()));
 }
 
-QStringList renvoieRepertoiresSecours(const TEmplacementsFichiers &aEmplacements)
+std::vector<zk::TDossierPrive> renvoieLieuxSecours(const TEmplacementsFichiers &aEmplacements)
 {
-    // Shared by every data folder of the user: one folder for each.
-    const QString donnees = QFileInfo(renvoieRepertoireDonnees(aEmplacements)).absoluteFilePath();
+    // Shared by every data folder of the user: one folder for each, named after the
+    // folder itself, whatever link it was reached through.
+    const QFileInfo repertoire(renvoieRepertoireDonnees(aEmplacements));
+    QString donnees = repertoire.canonicalFilePath();
+    if (donnees.isEmpty())
+        donnees = QDir::cleanPath(repertoire.absoluteFilePath());
     const QString propre =
-        QStringLiteral("Horaxis/secours_") +
-        QString::fromLatin1(QCryptographicHash::hash(donnees.toUtf8(), QCryptographicHash::Sha256).toHex().left(16)) +
-        QLatin1Char('/');
+        PREFIXE_SECOURS +
+        QString::fromLatin1(QCryptographicHash::hash(donnees.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
     QString etat = qEnvironmentVariable("XDG_STATE_HOME");
     if (!QDir::isAbsolutePath(etat))
         etat = QDir::homePath() + QStringLiteral("/.local/state");
-    return {renvoieRepertoireSauvegarde(aEmplacements), QDir(etat).filePath(propre),
-            QDir(QDir::tempPath()).filePath(propre)};
+    // The temporary folder is everybody's: only inside a folder of this user's own.
+    const QString temporaire = QStringLiteral("Horaxis-%1/").arg(::geteuid()) + propre;
+    return {{renvoieRepertoireSauvegarde(aEmplacements), QString()},
+            {etat, QStringLiteral("Horaxis/") + propre},
+            {zk::renvoieDossierTemporaire(), temporaire}};
 }
+
+QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
+{
+    const QString dossier = QDir::cleanPath(QFileInfo(aChemin).absolutePath());
+    for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(aEmplacements)) {
+        if (QDir(lieu.chemin()).absolutePath() != dossier)
+            continue;
+        QString raison = lieu.raison(zk::TCreationDossier::sans);
+        return raison.isEmpty() ? zk::raisonFichierPrive(aChemin) : raison;
+    }
+    return QStringLiteral("\"%1\"\u00A0: ce dossier n'est pas un dossier de sauvegarde")
+        .arg(QDir::toNativeSeparators(dossier));
+}
+
+namespace {
+
+// A file that may be read back, else traced.
+bool estSauvegardeSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
+{
+    const QString raison = raisonSauvegardeNonSure(aChemin, aEmplacements);
+    if (!raison.isEmpty())
+        ZK_TRACE(u"Sauvegarde ignorée : un autre utilisateur pourrait l'avoir écrite", raison);
+    return raison.isEmpty();
+}
+
+// The date of a backup's or an emergency copy's name, else the file's last write.
+QDateTime dateSauvegarde(const QString &aChemin)
+{
+    QString nom = QFileInfo(aChemin).fileName();
+    if (estNomFichierSecours(nom))
+        nom = nom.mid(PREFIXE_SECOURS.size());
+    const QDateTime date = QDateTime::fromString(nom.left(19), QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
+    return date.isValid() ? date : QFileInfo(aChemin).lastModified();
+}
+
+enum class TCandidats : bool { copiesSecours, tous };
+
+// The newest backup or emergency copy whose name's date comes after the data file's (the
+// emergency copies alone with TCandidats::copiesSecours).
+std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aDonnees,
+                                                             const TEmplacementsFichiers &aEmplacements,
+                                                             TCandidats aCandidats)
+{
+    QString meilleurNom = renvoieNomFichierBackup(aDonnees.lastModified());
+    std::optional<TSauvegardePlusRecente> meilleur;
+    const auto candidat = [&](const QString &aChemin, const QString &aNomDate, bool aSecours) {
+        if (aNomDate <= meilleurNom || !estSauvegardeSure(aChemin, aEmplacements))
+            return false;
+        meilleurNom = aNomDate;
+        meilleur = TSauvegardePlusRecente{aChemin, dateSauvegarde(aChemin), aSecours};
+        return true;
+    };
+    const std::vector<zk::TDossierPrive> lieux = renvoieLieuxSecours(aEmplacements);
+    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
+    if (aCandidats == TCandidats::tous && QFileInfo(repertoire).isDir()) {
+        const QStringList backups = listeFichiersBackup(repertoire);
+        // The newest that may be read back.
+        for (auto it = backups.crbegin(); it != backups.crend(); ++it)
+            if (*it <= meilleurNom || candidat(repertoire + *it, *it, false))
+                break;
+    }
+    for (const zk::TDossierPrive &lieu : lieux) {
+        const QString dossier = lieu.chemin();
+        const QStringList noms =
+            QDir(dossier).entryList({PREFIXE_SECOURS + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::NoSort);
+        for (const QString &nom : noms)
+            if (estNomFichierSecours(nom))
+                candidat(dossier + nom, nom.mid(PREFIXE_SECOURS.size()), true);
+    }
+    return meilleur;
+}
+
+} // namespace
 
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TEmplacementsFichiers &aEmplacements)
@@ -208,29 +292,25 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
     const QFileInfo donnees(aCheminCompletFichier);
     if (!donnees.isFile())
         return std::nullopt;
-    // The candidates by their names' date (to the second, local time): the newest backup,
-    // then every emergency copy.
-    QString meilleurNom = renvoieNomFichierBackup(donnees.lastModified());
     std::optional<TSauvegardePlusRecente> meilleur;
-    const auto candidat = [&](const QString &aChemin, const QString &aNomDate, bool aSecours) {
-        if (aNomDate <= meilleurNom)
-            return;
-        meilleurNom = aNomDate;
-        const QDateTime date = QDateTime::fromString(aNomDate.left(19), QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
-        meilleur = TSauvegardePlusRecente{aChemin, date.isValid() ? date : QFileInfo(aChemin).lastModified(), aSecours};
-    };
-    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
-    if (QFileInfo(repertoire).isDir()) {
-        const QStringList backups = listeFichiersBackup(repertoire);
-        if (!backups.isEmpty())
-            candidat(repertoire + backups.constLast(), backups.constLast(), false);
-    }
-    for (const QString &dossier : renvoieRepertoiresSecours(aEmplacements)) {
-        const QStringList noms =
-            QDir(dossier).entryList({PREFIXE_SECOURS + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::NoSort);
-        for (const QString &nom : noms)
-            if (estNomFichierSecours(nom))
-                candidat(dossier + nom, nom.mid(PREFIXE_SECOURS.size()), true);
+    if (const std::optional<TEtatSession> session = lisEtatSession(renvoieNomFichierSession(aEmplacements))) {
+        // What the previous run wrote decides, not the dates.
+        const QString travail = renvoieTravailNonSauve(*session);
+        const QString nom = QFileInfo(travail).fileName();
+        const bool present =
+            QFileInfo(travail).isFile() && (estNomFichierBackup(nom) || estNomFichierSecours(nom));
+        if (!travail.isEmpty() && !present)
+            ZK_TRACE(u"La sauvegarde notée par la session précédente n'est plus là", travail);
+        if (present && estSauvegardeSure(travail, aEmplacements))
+            meilleur = TSauvegardePlusRecente{travail, dateSauvegarde(travail), estNomFichierSecours(nom)};
+        // An emergency copy that the record could not note (a data folder that takes no file
+        // any more, the record's own): by the dates, unless the run ended cleanly.
+        if (!session->FFinPropre)
+            if (auto copie = plusRecenteParLesDates(donnees, aEmplacements, TCandidats::copiesSecours);
+                copie && (!meilleur || copie->FDate > meilleur->FDate))
+                meilleur = copie;
+    } else {
+        meilleur = plusRecenteParLesDates(donnees, aEmplacements, TCandidats::tous);
     }
     if (!meilleur)
         return std::nullopt;

@@ -9,11 +9,14 @@
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/ModesFonctionnement.h"
 
+#include "zk/src/DossierPrive.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace thrx {
 
@@ -65,14 +68,27 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
 // the rotation neither counts nor deletes it.
 QString renvoieNomFichierSecours(const QDateTime &aDateCopie);
 bool estNomFichierSecours(const QString &aNomFichier);
-// Where an emergency copy goes, in this order: the backup folder, then a folder of this
-// data folder's own in the user's state folder ($XDG_STATE_HOME, else ~/.local/state),
-// then one in the temporary folder. Each ends with "/".
-QStringList renvoieRepertoiresSecours(const TEmplacementsFichiers &aEmplacements);
+// Where an emergency copy goes, and where one is looked for, in this order: the backup
+// folder, then a folder of this data folder's own in the user's state folder
+// ($XDG_STATE_HOME, else ~/.local/state), then one in the user's own folder of the
+// temporary folder ("Horaxis-<uid>", mode 0700). The data folder's own folders are named
+// after its canonical path: the same folder opened through a link finds its copies. Each
+// place is checked before each use (zk::TDossierPrive): one that another local user could
+// write is neither written nor read.
+std::vector<zk::TDossierPrive> renvoieLieuxSecours(const TEmplacementsFichiers &aEmplacements);
+// Why aChemin may not be read back as a backup or an emergency copy (in French), empty
+// when it may: it lies directly in one of renvoieLieuxSecours, that place passes its check
+// and the file passes zk::raisonFichierPrive.
+QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements);
 
-// The newest of the backups and emergency copies, when it was written after
-// aCheminCompletFichier (by the names' date, to the second) and its bytes differ: the
-// autosave or the emergency copy of a run that ended without its last save.
+// The work that a run ended without its last save left, when it differs from the data
+// file aCheminCompletFichier. With the previous run's record (TSuiviSession): its autosave
+// or emergency copy that came after its last save (or the offer it left unanswered),
+// whatever the clocks say, or a newer emergency copy by the dates (one the record could not
+// note); nothing after a clean end. Without a record (an older run): the newest of the
+// backups and emergency copies when its name's date (to the second) is after the data
+// file's. Only a file that passes zk::raisonFichierPrive, in one of renvoieLieuxSecours
+// that passes its check, is offered; any other is traced and left alone.
 struct TSauvegardePlusRecente
 {
     QString FChemin;

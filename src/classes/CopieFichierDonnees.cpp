@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace thrx {
 
@@ -70,6 +71,22 @@ void ecrisCopie(const QString &aSource, const QString &aCible, const QByteArray 
     }
 }
 
+// aOctets over aCible: done once the rename is, even when the folder could not be synced
+// after it (traced); a failure before that leaves aCible as it was.
+void remplaceFichier(const QString &aSource, const QString &aCible, const QByteArray &aOctets)
+{
+    std::optional<zk::TFichierAtomique> fichier;
+    try {
+        fichier.emplace(aCible);
+        fichier->ecrire(aOctets);
+        fichier->valider();
+    } catch (const zk::Exception &e) {
+        if (!fichier || !fichier->estValide())
+            throw zk::Exception(messageCopie(aSource, aCible, e.message()));
+        ZK_TRACE(u"Fichier remplacé, mais son dossier n'a pas pu être synchronisé", e.message());
+    }
+}
+
 } // namespace
 
 void copieFichierAtomique(const QString &aSource, const QString &aCible)
@@ -92,10 +109,17 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
     const QFileInfoList fichiers =
         dossier.entryInfoList({QStringLiteral("*.") + QLatin1String(EXTENSION_FICHIER_DONNEES)},
                               QDir::Files | QDir::CaseSensitive, QDir::Name | QDir::Reversed);
-    for (const QFileInfo &f : fichiers)
+    for (const QFileInfo &f : fichiers) {
         // A damaged file kept before a restore is no backup to restore.
-        if (!estNomFichierEndommage(f.fileName()))
-            liste.push_back({f.absoluteFilePath(), f.lastModified()});
+        if (estNomFichierEndommage(f.fileName()))
+            continue;
+        // Nor is what another user could have written.
+        if (const QString raison = raisonSauvegardeNonSure(f.absoluteFilePath(), aEmplacements); !raison.isEmpty()) {
+            ZK_TRACE(u"Sauvegarde non proposée : un autre utilisateur pourrait l'avoir écrite", raison);
+            continue;
+        }
+        liste.push_back({f.absoluteFilePath(), f.lastModified()});
+    }
     std::sort(liste.begin(), liste.end(), [](const TSauvegardeRestaurable &a, const TSauvegardeRestaurable &b) {
         return QFileInfo(a.FChemin).fileName() > QFileInfo(b.FChemin).fileName();
     });
@@ -112,22 +136,41 @@ QString libelleNombreSauvegardes(int aNombre)
     return QStringLiteral("%1 fichiers de sauvegarde trouvés dans le sous-répertoire \"%2\"").arg(aNombre).arg(dossier);
 }
 
+QString messageRestaurationNonFaite(const QString &aRaison)
+{
+    QString raison = aRaison.trimmed();
+    // "Impossible de ..." goes on the sentence: "... faite : impossible de ...".
+    if (raison.size() > 1 && raison.at(0).isUpper() && raison.at(1).isLower())
+        raison[0] = raison.at(0).toLower();
+    if (!raison.isEmpty() && !raison.endsWith(QLatin1Char('.')))
+        raison += QLatin1Char('.');
+    return QStringLiteral("La restauration n'a pas été faite\u00A0: %1 Votre fichier de données est inchangé.").arg(raison);
+}
+
 QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
                                TModesFonctionnement aModeFonctionnement)
 {
     ZK_TRACE_ROUTINE("restaureFichierDonnees");
-    refuseFichierDonneesCommeSource(aSauvegarde, aEmplacements);
-    const QString donnees = renvoieNomFichierDonnees(aEmplacements);
     ZK_TRACE(u"fichierDeDonnees à restaurer", aSauvegarde);
-    // Read before the backup: backing the current file up may delete the oldest backups,
-    // the one chosen among them.
-    const QByteArray octets = lisFichierACopier(aSauvegarde, donnees);
-    // The current file is kept first (among the backups, or apart when it could not be
-    // read), so that a restore can itself be undone.
-    const QString conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
-    ZK_TRACE(u"On écrase le fichier", donnees);
-    ecrisCopie(aSauvegarde, donnees, octets);
-    return conserve;
+    const QString donnees = renvoieNomFichierDonnees(aEmplacements);
+    // Until the rename, every failure leaves the data file as it was, and says so.
+    try {
+        refuseFichierDonneesCommeSource(aSauvegarde, aEmplacements);
+        // What another user could have written is never restored.
+        if (const QString raison = raisonSauvegardeNonSure(aSauvegarde, aEmplacements); !raison.isEmpty())
+            throw zk::Exception(raison);
+        // Read before the backup: backing the current file up may delete the oldest backups,
+        // the one chosen among them.
+        const QByteArray octets = lisFichierACopier(aSauvegarde, donnees);
+        // The current file is kept first (among the backups, or apart when it could not be
+        // read), so that a restore can itself be undone.
+        const QString conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
+        ZK_TRACE(u"On écrase le fichier", donnees);
+        remplaceFichier(aSauvegarde, donnees, octets);
+        return conserve;
+    } catch (const zk::Exception &e) {
+        throw zk::Exception(messageRestaurationNonFaite(e.message()));
+    }
 }
 
 QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire)

@@ -38,7 +38,8 @@ struct TSauvegardeRestaurable
 
 // The files of the backup folder (top level) whose name ends with ".hrxdonnees", that
 // exact case, sorted by name from the last to the first: the names begin with their date,
-// so the newest comes first. Empty when the folder holds none or cannot be listed.
+// so the newest comes first. Empty when the folder holds none or cannot be listed. A file
+// that another user could have written (raisonSauvegardeNonSure) is traced and left out.
 std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacementsFichiers &aEmplacements);
 
 // "Aucun fichier...", "1 seul fichier..." or "%d fichiers de sauvegarde trouvés dans le
@@ -47,9 +48,14 @@ QString libelleNombreSauvegardes(int aNombre);
 
 // Keeps the data file (conserveAvantRemplacement: among the backups, or apart when it could
 // not be read), then copies aSauvegarde over it; answers where the old file was kept.
-// aSauvegarde must not be the data file.
+// aSauvegarde must not be the data file, and must be a backup or an emergency copy that
+// no other user could have written (raisonSauvegardeNonSure). Any failure throws
+// messageRestaurationNonFaite with its reason, the data file unchanged.
 QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
                                TModesFonctionnement aModeFonctionnement);
+
+// « La restauration n'a pas été faite : <aRaison>. Votre fichier de données est inchangé. »
+QString messageRestaurationNonFaite(const QString &aRaison);
 
 // Copies the data file into aRepertoire under its own name; answers the path written.
 // The folder must not be the data folder.

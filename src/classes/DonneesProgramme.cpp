@@ -1,6 +1,7 @@
 #include "src/classes/DonneesProgramme.h"
 
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/SuiviSession.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/modele/VersionFormat.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -406,6 +407,9 @@ void TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecalage
     // Only now is the file in place.
     essai.valide();
     marqueFichierDonneesSauve(donnees.FMarque);
+    if (TSuiviSession *suivi = suiviSession();
+        suivi && info.absoluteFilePath() == QFileInfo(renvoieNomFichierDonnees(aEmplacements)).absoluteFilePath())
+        suivi->noteSauvegarde();
 }
 
 void TDonneesProgramme::marqueFichierDonneesSauve(const TMarqueModifications &aMarque)

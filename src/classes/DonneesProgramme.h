@@ -48,6 +48,7 @@ class TInfosReserve;
 class TListeAnneesScolaires;
 class TListePostsIt;
 class TListeUtilisateurs;
+class TSuiviSession;
 class TParametresApplication;
 class TTheme;
 
@@ -192,6 +193,11 @@ public:
     // file was last saved (or since these data were created or read). Any thread.
     bool donneesModifiees(bool aAussiActionGUI) const;
 
+    // This run's record, told of each save of the data file and of each autosave; none
+    // (the default) in viewer mode. Not owned. Any thread.
+    void fixeSuiviSession(TSuiviSession *aSuivi) { FSuiviSession.store(aSuivi); }
+    TSuiviSession *suiviSession() const { return FSuiviSession.load(); }
+
     // Blocks: const through const data, editable through the others.
     TBlocInformationsDebutFichier &blocInformations() { return *FBlocInformationsDebutFichier; }
     const TBlocInformationsDebutFichier &blocInformations() const { return *FBlocInformationsDebutFichier; }
@@ -297,6 +303,7 @@ private:
     qsizetype FTailleSerialisation = 0;
     std::atomic<quint64> FMarqueDonnees{0};
     std::atomic<quint64> FMarqueDonneesEtAffichage{0};
+    std::atomic<TSuiviSession *> FSuiviSession{nullptr};
     TFonctionConfirmation FConfirmation;
 };
 

@@ -2,6 +2,7 @@
 
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
+#include "src/classes/SuiviSession.h"
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -211,6 +212,9 @@ void TSauvegardeAutomatique::sauveDansLesBackups()
         return;
 
     const QString nomBackup = sauveOctetsDansLesBackups(FEmplacements, FModeFonctionnement, donnees.FOctets);
+    // Noted at once: a run killed from here on has its work offered at the next start.
+    if (TSuiviSession *suivi = FDonneesProgramme->suiviSession())
+        suivi->noteSauvegardeAutomatique(nomBackup);
     {
         const std::lock_guard verrou(FMutex);
         FMarque = donnees.FMarque;

@@ -4,12 +4,14 @@
 #include "src/classes/ApercuDonnees.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CommandLine.h"
+#include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/forms/ApercuDonneesAssistant.h"
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/BuildInfo.h"
+#include "zk/src/Exception.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -151,7 +153,8 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
                                       TModesFonctionnement aModeFonctionnement, const TCommandLine *aCommandLine)
 {
     ZK_TRACE_ROUTINE("restaureFichierDonneesDepuisMenu");
-    if (!existeFichierSauvegarde(aEmplacements)) {
+    // Only what may be restored counts: a folder another user could write holds none.
+    if (listeSauvegardesRestaurables(aEmplacements).empty()) {
         zk::afficheInformation(QStringLiteral("Il n'y a pour le moment aucun fichier de sauvegarde dans le répertoire "
                                               "de sauvegarde automatique."));
         return false;
@@ -172,12 +175,21 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
                         .arg(QDir::toNativeSeparators(conserve));
     if (!zk::demandeConfirmation(question))
         return false;
-    // Recorded once done: a failed restore must not read as one in the journal.
-    return executeAvecGarde("restaureFichierDonnees", [&] {
+    // A failed restore is a box saying that the data file is unchanged, not a fault of the
+    // program; it is recorded only once done.
+    try {
         restaureFichierDonnees(fichier, aEmplacements, aModeFonctionnement);
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Restauration impossible", e.message());
+        zk::afficheErreur(e.message());
+        return false;
+    }
+    // The file is replaced: the restart follows whatever the journal does.
+    executeAvecGarde("restaureFichierDonnees", [&] {
         if (aCollector)
             aCollector->actionRestaurerFichierDonnees(fichier);
     });
+    return true;
 }
 
 } // namespace thrx

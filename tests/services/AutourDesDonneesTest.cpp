@@ -331,8 +331,19 @@ TEST_F(CopieDonnees, RestaurerVersUnDossierEnLectureSeuleOuPleinEchoueSansRienCh
         QDir(sauvegardes()).filePath(QStringLiteral("2024_01_01_08_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
     autreFichierLisible(sauvegarde);
     {
+        // The backup of the current file is what the full disk refuses: the box says that
+        // the restore did not happen, and why.
         testsupport::LimiteTailleFichier plein(64);
-        EXPECT_THROW(restaureFichierDonnees(sauvegarde, FEmplacements, TModesFonctionnement::tmfNormal), zk::Exception);
+        try {
+            restaureFichierDonnees(sauvegarde, FEmplacements, TModesFonctionnement::tmfNormal);
+            ADD_FAILURE() << "restored";
+        } catch (const zk::Exception &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("La restauration n'a pas été faite\u00A0: impossible")))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("le fichier dépasse la taille maximale autorisée. Votre "
+                                                            "fichier de données est inchangé.")))
+                << e.message().toStdString();
+        }
     }
     EXPECT_EQ(testsupport::lireOctets(donnees()), FOctetsInitiaux);
     {

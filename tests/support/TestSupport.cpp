@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -47,6 +48,25 @@ void ecrireOctets(const QString &chemin, const QByteArray &octets)
     QFile f(chemin);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(octets) != octets.size())
         throw std::runtime_error("écriture impossible: " + chemin.toStdString());
+}
+
+VariableEnvironnement::VariableEnvironnement(const char *aNom, const QString &aValeur)
+    : FNom(aNom), FAvant(qgetenv(aNom)), FPresente(qEnvironmentVariableIsSet(aNom))
+{
+    qputenv(aNom, QFile::encodeName(aValeur));
+}
+
+VariableEnvironnement::~VariableEnvironnement()
+{
+    if (FPresente)
+        qputenv(FNom, FAvant);
+    else
+        qunsetenv(FNom);
+}
+
+bool donneAUnAutreUtilisateur(const QString &chemin)
+{
+    return ::lchown(QFile::encodeName(chemin).constData(), 65534, 65534) == 0;
 }
 
 } // namespace testsupport

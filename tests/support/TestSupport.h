@@ -25,4 +25,23 @@ private:
 QByteArray lireOctets(const QString &chemin);
 void ecrireOctets(const QString &chemin, const QByteArray &octets);
 
+// An environment variable set for the lifetime of the object, then put back as it was.
+class VariableEnvironnement
+{
+public:
+    VariableEnvironnement(const char *aNom, const QString &aValeur);
+    ~VariableEnvironnement();
+    VariableEnvironnement(const VariableEnvironnement &) = delete;
+    VariableEnvironnement &operator=(const VariableEnvironnement &) = delete;
+
+private:
+    const char *FNom;
+    QByteArray FAvant;
+    bool FPresente;
+};
+
+// Gives the file or folder to another local user (uid and gid 65534, "nobody"); false when
+// this process may not (it is not root).
+bool donneAUnAutreUtilisateur(const QString &chemin);
+
 } // namespace testsupport

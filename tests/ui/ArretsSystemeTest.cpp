@@ -1,13 +1,15 @@
 // The system's ends, on the program's own run (its signal set-up, its start, its window) in
 // a child process: a file-size limit takes the failure path of every write error, a signal
 // over the save-failure box saves or leaves an emergency copy, a signal during a box of the
-// start ends the run at once, two signals in a row end it once, and the crash switch keeps
-// the session's work before it stops.
+// start ends the run at once, two signals in a row end it once, the crash switch keeps
+// the session's work before it stops, and a run killed after an autosave has it offered
+// whatever the clocks say, but never a copy that another user could have put there.
 #include "src/application/ExecutionProgramme.h"
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/SignauxArret.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/SauvegardeAutomatique.h"
+#include "src/classes/SuiviSession.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/interface/RoutinesFormulaires.h"
@@ -17,6 +19,7 @@
 #include "tests/support/PannesFichiers.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
@@ -37,8 +40,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using thrx::TFormPrincipale;
@@ -132,8 +137,15 @@ TEST(ExecutionEnfant, Programme)
         else if (aLigne == QStringLiteral("SAUVER"))
             thrx::executeAvecGarde("TFormPrincipale.menuItemSauverLesDonneesClick",
                                    [&] { fenetre->menus().sauverLesDonnees(); });
-        else if (aLigne == QStringLiteral("AUTOSAVE"))
-            fenetre->fermeture().threadSauvegardeAutomatique()->fixePeriodeEnMillisecondes(20);
+        else if (aLigne == QStringLiteral("AUTOSAVE")) {
+            thrx::TSauvegardeAutomatique *autosave = fenetre->fermeture().threadSauvegardeAutomatique();
+            QObject::connect(autosave, &thrx::TSauvegardeAutomatique::sauvegardeEffectuee, autosave,
+                             [](const QString &aBackup) { dit(QStringLiteral("AUTOSAVE ") + aBackup); });
+            autosave->fixePeriodeEnMillisecondes(20);
+        } else if (aLigne == QStringLiteral("QUITTESANS")) {
+            fenetre->donnees()->parametresApplication().sortie()->setConfirmerSortieQuandAucuneSauvegarde(false);
+            fenetre->fermeture().quitterSansSauver();
+        }
         else if (aLigne == QStringLiteral("PANNEAU"))
             dit(QStringLiteral("PANNEAU %1").arg(fenetre->panneauSauvegardeAutomatique()->isVisible() ? 1 : 0));
         else if (aLigne.startsWith(QStringLiteral("LIMITE ")))
@@ -242,6 +254,13 @@ public:
     {
         return FProcessus.state() == QProcess::Running &&
                ::kill(static_cast<pid_t>(FProcessus.processId()), aSignal) == 0;
+    }
+    // SIGKILL: the run ends where it stands, nothing of its own runs.
+    void tue()
+    {
+        ASSERT_TRUE(signale(SIGKILL));
+        EXPECT_TRUE(FProcessus.waitForFinished(ATTENTE_MS));
+        EXPECT_EQ(FProcessus.exitStatus(), QProcess::CrashExit);
     }
     // The run's exit status (-1 when it never told it); the process has ended.
     int code()
@@ -578,5 +597,124 @@ TEST_F(ArretsSysteme, BoitesDuDemarrageRepondentALaFermeture)
         EXPECT_TRUE(offre.vue()) << fois;
         EXPECT_NE(g->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule().toStdString(),
                   "Plus récent");
+    }
+}
+
+// Killed after an autosave, its data file dated two hours ahead of the clock (a clock set
+// back, a file from a fast machine): the next start offers that autosave all the same, from
+// the run's own record. After a clean end (quit without saving, an autosave made) nothing is
+// offered, even where the dates alone would offer it.
+TEST_F(ArretsSysteme, TueApresUneSauvegardeAutomatiqueQuellesQueSoientLesHorloges)
+{
+    const auto date = [this](qint64 aSecondes) {
+        QFile f(fichierDonnees());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(aSecondes), QFileDevice::FileModificationTime));
+    };
+    const auto titreOffert = [this](QMessageBox::StandardButton aReponse) {
+        QString texte;
+        DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            texte = boite->text();
+            boite->button(aReponse)->click();
+        });
+        // Gone without a close request: no question, the last save if any, the clean end.
+        lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+        return texte;
+    };
+    date(7200);
+    const QByteArray avant = lireOctets(fichierDonnees());
+    QString autosave;
+    {
+        Enfant enfant(dossierDonnees(), QStringLiteral("Avant le kill"));
+        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+        enfant.envoie(QStringLiteral("AUTOSAVE"));
+        autosave = enfant.attends(QStringLiteral("AUTOSAVE ")).mid(9);
+        ASSERT_FALSE(autosave.isEmpty());
+        enfant.tue();
+    }
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+    // By the dates, the autosave comes before the data file.
+    EXPECT_LT(QFileInfo(autosave).fileName(), thrx::renvoieNomFichierBackup(QFileInfo(fichierDonnees()).lastModified()));
+    EXPECT_TRUE(titreOffert(QMessageBox::Yes).startsWith(QStringLiteral("Une sauvegarde automatique plus récente")));
+    EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), "Avant le kill");
+
+    date(-7200);
+    {
+        Enfant enfant(dossierDonnees(), QStringLiteral("Abandonné"));
+        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+        enfant.envoie(QStringLiteral("AUTOSAVE"));
+        autosave = enfant.attends(QStringLiteral("AUTOSAVE ")).mid(9);
+        ASSERT_FALSE(autosave.isEmpty());
+        enfant.envoie(QStringLiteral("QUITTESANS"));
+        EXPECT_EQ(enfant.code(), 0);
+    }
+    EXPECT_GT(QFileInfo(autosave).fileName(), thrx::renvoieNomFichierBackup(QFileInfo(fichierDonnees()).lastModified()));
+    EXPECT_EQ(titreOffert(QMessageBox::Yes).toStdString(), "");
+    EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), "Avant le kill");
+}
+
+// A copy of another school's year that another local user could have put where the program
+// looks: never offered, whether the dates or a record point at it, and the data file stays;
+// the same copy in the user's own place is offered.
+TEST_F(ArretsSysteme, CopiePlanteeParUnAutreUtilisateurJamaisProposee)
+{
+    const QString temporaire = FDossier.racine() + QStringLiteral("/tmp");
+    QDir().mkpath(temporaire);
+    ::chmod(QFile::encodeName(temporaire).constData(), 01777);
+    VariableEnvironnement tmp("TMPDIR", temporaire);
+    VariableEnvironnement etat("XDG_STATE_HOME", FDossier.racine() + QStringLiteral("/etat"));
+    const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
+    const QString titre = titrePlanning(fichierDonnees());
+    struct Cas
+    {
+        const char *nom;
+        int lieu; // 0 backups, 2 temporary
+        std::function<bool(const QString &aCopie)> gate;
+        bool suivi; // a record of a run killed after writing it
+        bool offerte;
+    };
+    const auto partage = [](const QString &aCopie) {
+        return ::chmod(QFile::encodeName(QFileInfo(aCopie).absolutePath()).constData(), 0777) == 0;
+    };
+    const Cas cas[] = {
+        {"temporary folder writable by all", 2, partage, false, false},
+        {"the same, named by a record", 2, partage, true, false},
+        {"a file of another user in the backup folder", 0, donneAUnAutreUtilisateur, false, false},
+        {"the user's own copy", 2, [](const QString &) { return true; }, true, true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(thrx::renvoieNomFichierSession(emplacements));
+        for (const zk::TDossierPrive &lieu : thrx::renvoieLieuxSecours(emplacements))
+            if (!lieu.FSousDossier.isEmpty())
+                QDir(lieu.chemin()).removeRecursively();
+        const zk::TDossierPrive lieu = thrx::renvoieLieuxSecours(emplacements).at(c.lieu);
+        ASSERT_EQ(lieu.raison(zk::TCreationDossier::avec).toStdString(), "");
+        const QString copie = lieu.chemin() + thrx::renvoieNomFichierSecours(QDateTime::currentDateTime().addSecs(60));
+        {
+            thrx::TEtapesLectureDonnees etapes;
+            thrx::TDonneesProgramme d(fichierDonnees(), DEMARRAGE_LECTURE, etapes, thrx::TActionDemarrage::sans,
+                                      thrx::TActionChargementDonnees::sans);
+            d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(QStringLiteral("Une autre école"));
+            d.sauve(copie, thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                    thrx::TActionSauverDonnees::avec, thrx::TFichierBinaireActions::sans, thrx::DECALAGE_FICHIER_ACTIONS,
+                    emplacements);
+        }
+        if (!c.gate(copie)) {
+            std::printf("cas « %s » non essayé ici\n", c.nom);
+            continue;
+        }
+        if (c.suivi) {
+            thrx::TSuiviSession suivi(thrx::renvoieNomFichierSession(emplacements));
+            suivi.demarre();
+            suivi.noteCopieSecours(copie);
+        }
+        DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                              [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
+        lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+        EXPECT_EQ(offre.vue(), c.offerte);
+        EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), titre.toStdString());
+        EXPECT_TRUE(QFileInfo::exists(copie)) << "left alone";
     }
 }

@@ -6,6 +6,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SauvegardeAutomatique.h"
+#include "src/classes/SuiviSession.h"
 #include "src/classes/modele/VersionFormat.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
@@ -365,7 +366,9 @@ TEST_F(SortieSansPerte, DossierNonInscriptibleDemarreEnConsultation)
 
 TEST_F(SortieSansPerte, SauvegardeAutomatiquePlusRecenteProposee)
 {
-    // A run killed after its autosave: the newest backup holds work the data file lacks.
+    // A run killed after its autosave: the newest backup holds work the data file lacks. The
+    // runs here leave no record of their own (an older program's files): the dates decide.
+    const QString suivi = thrx::renvoieNomFichierSession(thrx::TEmplacementsFichiers(dossierDonnees()));
     ecritFichierFactice();
     const QByteArray ancien = lireOctets(fichierDonnees());
     const QDateTime maintenant = QDateTime::currentDateTime();
@@ -393,6 +396,7 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiquePlusRecenteProposee)
                 enregistre(*b, QStringLiteral("sauvegarde_automatique_plus_recente.png"));
             b->button(aReponse)->click();
         });
+        QFile::remove(suivi);
         auto f = lance();
         EXPECT_TRUE(offre.vue());
         return f;
@@ -420,6 +424,7 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiquePlusRecenteProposee)
     // The « Non » holds for that backup: the next start asks nothing.
     {
         DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [](QWidget *w) { w->close(); });
+        QFile::remove(suivi);
         auto g = lance();
         EXPECT_FALSE(offre.vue());
         g->close();
@@ -437,6 +442,7 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiquePlusRecenteProposee)
     f.reset();
     // Nothing newer any more: the next start asks nothing.
     DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [](QWidget *w) { w->close(); });
+    QFile::remove(suivi);
     auto suivant = lance();
     EXPECT_FALSE(offre.vue());
 }

@@ -1,0 +1,81 @@
+#pragma once
+// What a run wrote, kept beside the lock in "NE_SURTOUT_PAS_EFFACER.session": the start
+// of its session, its last save of the data file, its last autosave, its last emergency
+// copy, and whether it ended cleanly. Each of these takes the next number of the session,
+// so that the next start knows, from what the run wrote and not from file dates against
+// the clock, whether an autosave or a copy came after the last save.
+//
+// The record is written atomically at each step, and only by a run that may write the
+// data file (never a viewer). A record that cannot be written is removed: the next start
+// then falls back on the files' dates rather than trust a record that misses a step.
+#include "src/classes/EmplacementsFichiers.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <mutex>
+#include <optional>
+
+namespace thrx {
+
+struct TEtatSession
+{
+    QDateTime FDebut;
+    // The last number given; each step below takes the next one (0: never happened).
+    quint64 FNumero = 0;
+    quint64 FNumeroSauvegarde = 0;
+    QDateTime FDateSauvegarde;
+    quint64 FNumeroSauvegardeAutomatique = 0;
+    QString FSauvegardeAutomatique; // full path of the backup
+    quint64 FNumeroCopieSecours = 0;
+    QString FCopieSecours; // full path
+    // An offer of the start closed without an answer: offered again by the next start
+    // unless this session saved the data file (it counts as number 0).
+    QString FReportee;
+    bool FFinPropre = false;
+
+    bool operator==(const TEtatSession &) const = default;
+};
+
+// "NE_SURTOUT_PAS_EFFACER.session", in the data folder.
+QString renvoieNomFichierSession(const TEmplacementsFichiers &aEmplacements);
+
+// The record of aFichier; none when it is missing or cannot be read (traced).
+std::optional<TEtatSession> lisEtatSession(const QString &aFichier);
+
+// What the session of aEtat left unsaved: the latest (by number) of its autosave, its
+// emergency copy and its unanswered offer that came after its last save of the data file.
+// Empty after a clean end, unless an offer was left unanswered and nothing was saved since.
+QString renvoieTravailNonSauve(const TEtatSession &aEtat);
+
+// This run's record. Every method may be called from any thread; the steps noted before
+// demarre() are not kept (the start's own restore, the start-up backup).
+class TSuiviSession
+{
+public:
+    explicit TSuiviSession(QString aFichier);
+
+    const QString &fichier() const { return FFichier; }
+    // Replaces the previous run's record by this session's: begun now, nothing saved yet,
+    // aReportee carried over (an offer left unanswered).
+    void demarre(const QString &aReportee = QString());
+    bool estDemarre() const;
+    void noteSauvegarde();
+    void noteSauvegardeAutomatique(const QString &aSauvegarde);
+    void noteCopieSecours(const QString &aCopie);
+    void noteFinPropre();
+    TEtatSession etat() const;
+
+private:
+    // The next number to a file written (an autosave, an emergency copy).
+    void noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSession::*aChemin, const QString &aFichier);
+    // With FMutex held.
+    void ecris();
+
+    const QString FFichier;
+    mutable std::mutex FMutex;
+    TEtatSession FEtat;
+    bool FDemarre = false;
+};
+
+} // namespace thrx

@@ -1,0 +1,146 @@
+// A place only this user can write: made with mode 0700, refused when it is a link, belongs
+// to another user or lets group or others write, at any level below the trusted folder.
+#include "zk/src/DossierPrive.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+
+using namespace testsupport;
+
+namespace {
+
+bool mode(const QString &aChemin, mode_t aMode)
+{
+    return ::chmod(QFile::encodeName(aChemin).constData(), aMode) == 0;
+}
+
+} // namespace
+
+TEST(DossierPrive, CreeEnModePriveEtRefuseCeQuUnAutrePeutEcrire)
+{
+    struct Cas
+    {
+        const char *nom;
+        // Spoils "base/a" or "base/a/b" before the check; false when it cannot here.
+        std::function<bool(const QString &aA, const QString &aB)> gate;
+        const char *raison; // part of the reason, "" when the place is fine
+    };
+    const Cas cas[] = {
+        {"made here", [](const QString &, const QString &) { return true; }, ""},
+        {"others may write", [](const QString &, const QString &b) { return mode(b, 0777); },
+         "d'autres utilisateurs peuvent y écrire"},
+        {"group may write", [](const QString &, const QString &b) { return mode(b, 0770); },
+         "d'autres utilisateurs peuvent y écrire"},
+        {"sticky yet shared", [](const QString &, const QString &b) { return mode(b, 01777); },
+         "d'autres utilisateurs peuvent y écrire"},
+        {"its parent shared", [](const QString &a, const QString &) { return mode(a, 0777); },
+         "d'autres utilisateurs peuvent y écrire"},
+        {"another owner", [](const QString &, const QString &b) { return donneAUnAutreUtilisateur(b); },
+         "il appartient à un autre utilisateur (65534)"},
+        {"parent of another owner", [](const QString &a, const QString &) { return donneAUnAutreUtilisateur(a); },
+         "il appartient à un autre utilisateur"},
+        {"a link to a good folder",
+         [](const QString &a, const QString &b) {
+             return QDir().mkpath(a + QStringLiteral("/vrai")) && QDir(b).removeRecursively() &&
+                    QFile::link(a + QStringLiteral("/vrai"), b);
+         },
+         "c'est un lien symbolique"},
+        {"a file in its place",
+         [](const QString &, const QString &b) {
+             if (!QDir(b).removeRecursively())
+                 return false;
+             ecrireOctets(b, "x");
+             return true;
+         },
+         "ce n'est pas un dossier"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire dossier;
+        const zk::TDossierPrive lieu{dossier.racine(), QStringLiteral("a/b")};
+        const QString a = dossier.chemin(QStringLiteral("a"));
+        const QString b = dossier.chemin(QStringLiteral("a/b"));
+        EXPECT_EQ(lieu.chemin(), b + QLatin1Char('/'));
+        ASSERT_EQ(lieu.raison(zk::TCreationDossier::avec).toStdString(), "");
+        for (const QString &d : {a, b})
+            EXPECT_EQ(QFileInfo(d).permissions().toInt() & 0x0077, 0) << d.toStdString(); // no bit for group or others
+        if (!c.gate(a, b)) {
+            // chown needs root.
+            std::printf("cas « %s » non essayé ici\n", c.nom);
+            continue;
+        }
+        const QString raison = lieu.raison(zk::TCreationDossier::sans);
+        if (*c.raison == '\0')
+            EXPECT_EQ(raison.toStdString(), "");
+        else
+            EXPECT_TRUE(raison.contains(QString::fromUtf8(c.raison))) << raison.toStdString();
+        // Asking to create changes nothing of what is there: the same answer.
+        EXPECT_EQ(lieu.raison(zk::TCreationDossier::avec), raison);
+    }
+}
+
+TEST(DossierPrive, LaBaseSeuleEtUnDossierAbsent)
+{
+    DossierTemporaire dossier;
+    const QString base = dossier.chemin(QStringLiteral("sauvegardes"));
+    const zk::TDossierPrive lieu{base, QString()};
+    EXPECT_TRUE(lieu.raison(zk::TCreationDossier::sans).contains(QStringLiteral("n'existe pas")))
+        << lieu.raison(zk::TCreationDossier::sans).toStdString();
+    EXPECT_EQ(lieu.raison(zk::TCreationDossier::avec).toStdString(), "");
+    ASSERT_TRUE(mode(base, 0775));
+    EXPECT_FALSE(lieu.raison(zk::TCreationDossier::sans).isEmpty());
+    // The trusted folder above is not looked at: the temporary folder is everybody's.
+    ASSERT_TRUE(mode(base, 0755));
+    ASSERT_TRUE(mode(dossier.racine(), 01777));
+    EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans).toStdString(), "");
+}
+
+TEST(DossierPrive, Fichier)
+{
+    struct Cas
+    {
+        const char *nom;
+        std::function<bool(const QString &aFichier)> gate;
+        const char *raison;
+    };
+    const Cas cas[] = {
+        {"own file", [](const QString &) { return true; }, ""},
+        {"others may write", [](const QString &f) { return mode(f, 0646); }, "d'autres utilisateurs peuvent y écrire"},
+        {"group may write", [](const QString &f) { return mode(f, 0664); }, "d'autres utilisateurs peuvent y écrire"},
+        {"another owner", [](const QString &f) { return donneAUnAutreUtilisateur(f); },
+         "il appartient à un autre utilisateur"},
+        {"a link to an own file",
+         [](const QString &f) {
+             ecrireOctets(f + QStringLiteral(".vrai"), "x");
+             return QFile::remove(f) && QFile::link(f + QStringLiteral(".vrai"), f);
+         },
+         "c'est un lien symbolique"},
+        {"a folder", [](const QString &f) { return QFile::remove(f) && QDir().mkdir(f); },
+         "ce n'est pas un fichier ordinaire"},
+        {"gone", [](const QString &f) { return QFile::remove(f); }, "n'existe pas"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire dossier;
+        const QString fichier = dossier.chemin(QStringLiteral("copie.hrxdonnees"));
+        ecrireOctets(fichier, "donnees");
+        ASSERT_TRUE(mode(fichier, 0644));
+        if (!c.gate(fichier)) {
+            std::printf("cas « %s » non essayé ici\n", c.nom);
+            continue;
+        }
+        const QString raison = zk::raisonFichierPrive(fichier);
+        if (*c.raison == '\0')
+            EXPECT_EQ(raison.toStdString(), "");
+        else
+            EXPECT_TRUE(raison.contains(QString::fromUtf8(c.raison))) << raison.toStdString();
+    }
+}
