@@ -305,6 +305,8 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     lignePastille(1, QStringLiteral("Nombre d'heures au contrat"), heures, true);
     FLblDetailHeures = new QLabel(cadre);
     FLblDetailHeures->setObjectName(QStringLiteral("lblDetailCalculNombreHeures"));
+    // The red line is long: it wraps in its column rather than push the column past the frame.
+    FLblDetailHeures->setWordWrap(true);
     contrat->addWidget(FLblDetailHeures, 2, 2);
 
     const QDate premier = FContexte.calendrier->rentreeEleves()->date();
@@ -584,9 +586,13 @@ void TFormSurveillant::verifie()
     pd.iconeInformationAfficher = false;
     if (v.horaire < 1) {
         zk::THtPanelBuilder::injecte(*FDescription, pd,
-                                     zk::THtPanelBuilder::DIV_AVERTISSEMENT(
-                                         QStringLiteral("Les paramètres actuels ne permettent pas de fixer un horaire "
-                                                        "hebdomadaire pour cet AED<br><br>Modifiez vos choix")),
+                                     zk::THtPanelBuilder::ENCADRE_DIV(
+                                         zk::THtml::echappe(QStringLiteral("Les paramètres actuels ne permettent pas "
+                                                                           "de fixer un horaire hebdomadaire pour cet "
+                                                                           "AED")) +
+                                             QStringLiteral("<br><br>") +
+                                             zk::THtml::echappe(QStringLiteral("Modifiez vos choix")),
+                                         QStringLiteral("attention")),
                                      zk::THtmlPrecedent::efface);
     } else {
         zk::THtPanelBuilder::injecte(

@@ -48,14 +48,13 @@ TFormCopierFichierDeDonnees::TFormCopierFichierDeDonnees(QWidget *aOwner, TDonne
     zk::THtPanelParametres p = parametresPanneauBoutons(250);
     p.alertePrimary = true;
     QStringList html;
+    // Each sentence is one paragraph that wraps to the panel: a line break inside it would
+    // leave a word alone on its line at every width but one.
     html << zk::THtml::echappe(QStringLiteral("Cette boîte de dialogue vous permet de copier votre fichier de données "
-                                              "vers un")) +
-                QStringLiteral("<br>") +
-                zk::THtml::echappe(QStringLiteral("autre répertoire ou vers un autre support.")) +
+                                              "vers un autre répertoire ou vers un autre support.")) +
                 QStringLiteral("<br><br>") +
                 zk::THtml::echappe(QStringLiteral("Il ne s'agit pas de déplacer votre fichier de données actuellement "
-                                                  "utilisé mais")) +
-                QStringLiteral("<br>") + zk::THtml::echappe(QStringLiteral("d'en faire juste une copie ailleurs.")) +
+                                                  "utilisé mais d'en faire juste une copie ailleurs.")) +
                 QStringLiteral("<br><br>");
     html << zk::THtPanelBuilder::ALERTE(
         zk::THtml::echappe(QStringLiteral("Cette fonctionnalité est proposée essentiellement pour copier votre fichier "

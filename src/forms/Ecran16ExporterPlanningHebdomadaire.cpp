@@ -585,12 +585,16 @@ QString TFormBoiteDeDialogueExporterPlanningHebdomadaire::nomFichierPropose() co
                                    QStringLiteral("Planning hebdomadaire"));
 }
 
+QString titreSauvegardePlanningPDF(const QString &aIntitule)
+{
+    return QStringLiteral("Exporter le planning hebdomadaire \"%1\" au format PDF").arg(aIntitule);
+}
+
 QString TFormBoiteDeDialogueExporterPlanningHebdomadaire::nomFichierChoisi()
 {
     const TPlanningHebdomadaire *planning = FAnneeScolaire.renvoiePlanningHebdomadaireActif();
-    const QString titre = QStringLiteral("Exporter le planning hebdomadaire \"%1\" au format PDF")
-                              .arg(planning != nullptr ? planning->intitule() : QString());
-    return choisitFichier(titre, QStringLiteral("Fichier PDF (*.pdf)"));
+    return choisitFichier(titreSauvegardePlanningPDF(planning != nullptr ? planning->intitule() : QString()),
+                          QStringLiteral("Fichier PDF (*.pdf)"));
 }
 
 bool TFormBoiteDeDialogueExporterPlanningHebdomadaire::exporte()

@@ -112,6 +112,9 @@ private:
     QString nomFichierChoisi();
 };
 
+// The save dialog's title for the planning titled aIntitule.
+QString titreSauvegardePlanningPDF(const QString &aIntitule);
+
 // Opens screen 16 on the active weekly planning; writes the PDF when the user asks.
 void afficheEcran16ExporterPlanningHebdomadaire(QWidget *aOwner, TAnneeScolaire &aAnneeScolaire, const TTheme &aTheme,
                                                 TActionsCollector &aCollector,

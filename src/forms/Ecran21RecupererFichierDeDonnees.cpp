@@ -46,9 +46,9 @@ TFormRecupererFichierDeDonnees::TFormRecupererFichierDeDonnees(QWidget *aOwner, 
     zk::THtPanelParametres p = parametresPanneauBoutons(300);
     p.alertePrimary = true;
     QStringList html;
+    // One paragraph that wraps to the panel, as on the copy screen.
     html << zk::THtml::echappe(QStringLiteral("Cette boîte de dialogue vous permet de récupérer un fichier de données "
-                                              "pour")) +
-                QStringLiteral("<br>") + zk::THtml::echappe(QStringLiteral("remplacer celui actuellement utilisé.")) +
+                                              "pour remplacer celui actuellement utilisé.")) +
                 QStringLiteral("<br><br><br>");
     html << zk::THtPanelBuilder::ALERTE(
         zk::THtml::echappe(QStringLiteral("Cette fonctionnalité est proposée essentiellement pour remplacer votre "

@@ -138,6 +138,9 @@ TFormOuvertureExceptionnelle::TFormOuvertureExceptionnelle(QWidget *aOwner, cons
     cbbHeureFin = comboHeures(this);
     cbbMinuteFin = comboMinutes(this);
     lblAmplitude = new QLabel(this);
+    // « soit une amplitude de 23h59 » is wider than « amplitude non définie »: it wraps rather
+    // than widen the column past the dialog once the times are chosen.
+    lblAmplitude->setWordWrap(true);
     gauche->addWidget(cbbHeureFin, 5, 1);
     gauche->addWidget(cbbMinuteFin, 5, 2);
     // The reason beside the time that has the limit: the start of an evening event, else the end.

@@ -129,10 +129,13 @@ TSimulation simule(const TEntreesSimulation &e, const TParametresMetier &p)
 QString htmlSimulation(const TSimulation &aSimulation)
 {
     if (!aSimulation.calculable)
-        return zk::THtPanelBuilder::DIV_AVERTISSEMENT(
-            QStringLiteral("Les paramètres actuels ne permettent pas de calculer l'horaire hebdomadaire "
-                           "théorique.<br><br>Modifiez vos choix."),
-            true);
+        return zk::THtPanelBuilder::ENCADRE_DIV(
+            QStringLiteral("<b>") +
+                zk::THtml::echappe(QStringLiteral("Les paramètres actuels ne permettent pas de calculer l'horaire "
+                                                  "hebdomadaire théorique.")) +
+                QStringLiteral("<br><br>") + zk::THtml::echappe(QStringLiteral("Modifiez vos choix.")) +
+                QStringLiteral("</b>"),
+            QStringLiteral("attention"));
     // The result sits in a dark cell: rich text has no rounded floating box.
     QString h = QStringLiteral("<table><tr><td><span><b>Horaire hebdomadaire théorique</b></span></td>"
                                "<td width=\"20\"></td><td class=\"cadre\" bgcolor=\"#212f3d\" align=\"center\" "

@@ -1,9 +1,14 @@
 #include "src/interface/FichiersExportes.h"
 
+#include "zk/src/gui/LargeurTitre.h"
+#include "zk/src/gui/RoutinesGUI.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 #include <QStandardPaths>
 
 namespace thrx {
@@ -57,18 +62,34 @@ void oublieDossiersExport()
     dossiersParSuffixe().clear();
 }
 
+std::unique_ptr<QFileDialog> creeDialogueFichierExport(QWidget *aParent, const QString &aTitre, const QString &aFiltre,
+                                                       const QString &aSuffixe, const QString &aNomPropose)
+{
+    auto dialogue = std::make_unique<QFileDialog>(aParent, aTitre, dossierExport(aSuffixe), aFiltre);
+    dialogue->setObjectName(QStringLiteral("dialogueFichierExport"));
+    dialogue->setAcceptMode(QFileDialog::AcceptSave);
+    dialogue->setDefaultSuffix(aSuffixe);
+    if (!aNomPropose.isEmpty())
+        dialogue->selectFile(aNomPropose);
+    // The title names the exported planning or report: the dialog is widened for it, and on
+    // a screen too narrow even for that the title is shortened in its middle.
+    const QScreen *ecran = aParent != nullptr ? aParent->screen() : QGuiApplication::primaryScreen();
+    if (ecran != nullptr) {
+        const int largeurMaxi = zk::tailleUtileFenetre(ecran->availableGeometry().size()).width();
+        if (!zk::elargitPourTitre(*dialogue, largeurMaxi))
+            dialogue->setWindowTitle(zk::titreRaccourci(aTitre, largeurMaxi));
+    }
+    return dialogue;
+}
+
 QString choisitFichierExport(QWidget *aParent, const QString &aTitre, const QString &aFiltre, const QString &aSuffixe,
                              const QString &aNomPropose)
 {
-    QFileDialog dialogue(aParent, aTitre, dossierExport(aSuffixe), aFiltre);
-    dialogue.setObjectName(QStringLiteral("dialogueFichierExport"));
-    dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    dialogue.setDefaultSuffix(aSuffixe);
-    if (!aNomPropose.isEmpty())
-        dialogue.selectFile(aNomPropose);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> dialogue =
+        creeDialogueFichierExport(aParent, aTitre, aFiltre, aSuffixe, aNomPropose);
+    if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty())
         return {};
-    const QString fichier = dialogue.selectedFiles().constFirst();
+    const QString fichier = dialogue->selectedFiles().constFirst();
     retientDossierExport(fichier);
     return fichier;
 }

@@ -4,6 +4,9 @@
 // suggested name; a file that no program opens is said so, naming it and its folder.
 #include <QString>
 
+#include <memory>
+
+class QFileDialog;
 class QWidget;
 
 namespace thrx {
@@ -19,6 +22,10 @@ void retientDossierExport(const QString &aFichier);
 // Forgets every remembered folder (tests).
 void oublieDossiersExport();
 
+// The save dialog of choisitFichierExport, not shown: wide enough for its title within the
+// screen, its title shortened when even the screen is too narrow.
+std::unique_ptr<QFileDialog> creeDialogueFichierExport(QWidget *aParent, const QString &aTitre, const QString &aFiltre,
+                                                       const QString &aSuffixe, const QString &aNomPropose);
 // The save dialog titled aTitre, filter aFiltre, in dossierExport(aSuffixe), aNomPropose
 // written in its name field; the chosen file (its folder remembered), empty when cancelled.
 QString choisitFichierExport(QWidget *aParent, const QString &aTitre, const QString &aFiltre, const QString &aSuffixe,

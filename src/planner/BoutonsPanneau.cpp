@@ -221,6 +221,37 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
     return d(-1, QString());
 }
 
+bool commandeModifiante(TBoutonPanneau aBouton)
+{
+    switch (aBouton) {
+    case B::Configuration:
+    case B::SupprimerBarrette:
+    case B::UndoBarrette:
+    case B::RedoBarrette:
+    case B::ActiverOutilDecoupe:
+    case B::ActiverOutilTampon:
+    case B::AjouterBarrette:
+    case B::BaguetteMagique:
+    case B::AjouterPlanning:
+    case B::ModifierPlanning:
+    case B::VerrouillerPlanning:
+    case B::DeverrouillerPlanning:
+    case B::SupprimerPlanning:
+    case B::ImporterBarrettes:
+    case B::SupprimerSemainier:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TEtatBouton etatSelonMode(TBoutonPanneau aBouton, TEtatBouton aEtat, bool aLecteur)
+{
+    if (aLecteur && commandeModifiante(aBouton))
+        aEtat.enabled = false;
+    return aEtat;
+}
+
 std::optional<TEtatBouton> etatBoutonRacine(TBoutonPanneau aBouton, const TEtatBarreOutils &e)
 {
     const bool libre = !e.outil();
@@ -249,12 +280,12 @@ std::optional<TEtatBouton> etatBoutonRacine(TBoutonPanneau aBouton, const TEtatB
     case B::LigneEffectifs:
         return TEtatBouton{raccourci, e.modeAED && libre};
     case B::SupprimerBarrette:
-        return TEtatBouton{raccourci, e.barretteSelectionnee && libre && !e.lecteur};
+        return TEtatBouton{raccourci, e.barretteSelectionnee && libre};
     case B::UndoBarrette:
-        return TEtatBouton{raccourci, e.undo && libre && !e.lecteur};
+        return TEtatBouton{raccourci, e.undo && libre};
     case B::RedoBarrette:
         // No shortcut: always shown.
-        return TEtatBouton{true, e.redo && libre && !e.lecteur};
+        return TEtatBouton{true, e.redo && libre};
     case B::MontrerLesNuits:
         return TEtatBouton{raccourci, e.affichageNuits != TAffichageNuits::tanMontrerNuits && libre};
     case B::MontrerUniquementLesSoirees:
@@ -262,12 +293,11 @@ std::optional<TEtatBouton> etatBoutonRacine(TBoutonPanneau aBouton, const TEtatB
     case B::MasquerLesNuits:
         return TEtatBouton{raccourci, e.affichageNuits != TAffichageNuits::tanMasquerNuits && libre};
     case B::ActiverOutilDecoupe:
-        return TEtatBouton{!e.masquer && !e.outilDecoupe,
-                           e.modeAED && e.uneBarretteJour && !e.outilTampon && !e.lecteur};
+        return TEtatBouton{!e.masquer && !e.outilDecoupe, e.modeAED && e.uneBarretteJour && !e.outilTampon};
     case B::DesactiverOutilDecoupe:
         return TEtatBouton{e.outilDecoupe, true};
     case B::ActiverOutilTampon:
-        return TEtatBouton{!e.outilTampon, e.modeAED && e.uneBarretteJour && !e.outilDecoupe && !e.lecteur};
+        return TEtatBouton{!e.outilTampon, e.modeAED && e.uneBarretteJour && !e.outilDecoupe};
     case B::DesactiverOutilTampon:
         return TEtatBouton{e.outilTampon, true};
     case B::QuelsAEDAfficher:
@@ -276,7 +306,7 @@ std::optional<TEtatBouton> etatBoutonRacine(TBoutonPanneau aBouton, const TEtatB
     case B::Aide:
         return TEtatBouton{e.afficherAide, true};
     case B::Configuration:
-        return TEtatBouton{e.afficherConfiguration, !e.lecteur};
+        return TEtatBouton{e.afficherConfiguration, true};
     case B::RaccourcisClavier:
         return TEtatBouton{e.afficherRaccourcis, true};
     default:
@@ -289,7 +319,6 @@ std::optional<TEtatBouton> etatBoutonPlanning(TBoutonPanneau aBouton, const TEta
 {
     const TEtatBarreOutils &e = p.racine;
     const bool libre = !e.outil();
-    const bool edition = libre && !e.lecteur;
     switch (aBouton) {
     case B::RepartitionHorizontale:
     case B::RepartitionVerticale:
@@ -306,21 +335,21 @@ std::optional<TEtatBouton> etatBoutonPlanning(TBoutonPanneau aBouton, const TEta
     case B::BaguetteMagique:
     case B::AjouterPlanning:
     case B::ModifierPlanning:
-        return TEtatBouton{aVisibleActuel, edition};
+        return TEtatBouton{aVisibleActuel, libre};
     case B::VerrouillerPlanning:
-        return TEtatBouton{!p.planningVerrouille, edition};
+        return TEtatBouton{!p.planningVerrouille, libre};
     case B::DeverrouillerPlanning:
-        return TEtatBouton{p.planningVerrouille, edition};
+        return TEtatBouton{p.planningVerrouille, libre};
     case B::QuelPlanningAfficher:
         return TEtatBouton{aVisibleActuel, p.nombrePlannings > 1 && libre};
     case B::SupprimerPlanning:
-        return TEtatBouton{aVisibleActuel, p.nombrePlannings >= 2 && edition};
+        return TEtatBouton{aVisibleActuel, p.nombrePlannings >= 2 && libre};
     case B::AfficherPlanningDetache:
         return TEtatBouton{aVisibleActuel, !p.fenetre && libre};
     case B::Aide:
         return TEtatBouton{e.afficherAide && !p.detache, true};
     case B::Configuration:
-        return TEtatBouton{e.afficherConfiguration && !p.detache, !e.lecteur};
+        return TEtatBouton{e.afficherConfiguration && !p.detache, true};
     case B::RaccourcisClavier:
         return TEtatBouton{e.afficherRaccourcis && !p.detache, true};
     default:

@@ -153,6 +153,13 @@ struct TEtatBouton
     bool operator==(const TEtatBouton &) const = default;
 };
 
+// Whether a command changes the data or the settings. Viewer mode writes nothing: such a
+// command is disabled there whatever its own rule says, and the rules below leave that to
+// etatSelonMode, which every state of every bar goes through.
+bool commandeModifiante(TBoutonPanneau aBouton);
+// aEtat, disabled for a command that changes something when aLecteur (viewer mode).
+TEtatBouton etatSelonMode(TBoutonPanneau aBouton, TEtatBouton aEtat, bool aLecteur);
+
 // The state the base gives a button; nullopt for a button the base leaves alone.
 std::optional<TEtatBouton> etatBoutonRacine(TBoutonPanneau aBouton, const TEtatBarreOutils &aEtat);
 // Separators 1 to 7 show unless the shortcut buttons are hidden.

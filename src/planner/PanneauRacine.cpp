@@ -310,8 +310,9 @@ void TPanneauRacine::appliqueEtat(TBoutonPanneau aBouton, const TEtatBouton &aEt
     const int i = indiceBouton(aBouton);
     if (i < 0)
         return;
-    FBarreOutils->setVisible(i, aEtat.visible);
-    FBarreOutils->setEnabled(i, aEtat.enabled);
+    const TEtatBouton etat = etatSelonMode(aBouton, aEtat, FPlanner && FPlanner->visionneuse());
+    FBarreOutils->setVisible(i, etat.visible);
+    FBarreOutils->setEnabled(i, etat.enabled);
 }
 
 void TPanneauRacine::miseAJourBarreOutilsRacine()

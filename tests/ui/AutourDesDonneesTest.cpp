@@ -53,6 +53,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace thrx;
 using testsupport::ReponseMessage;
 
@@ -228,6 +231,25 @@ TEST_F(EcransDonnees, CopierSurUneCleQuiEnContientDeja)
     EXPECT_EQ(testsupport::lireOctets(cible), testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)));
     EXPECT_EQ(ouverts, QStringList{cle});
     EXPECT_EQ(FDonnees.parametresApplication().autres()->repertoireDestinationCopie(), cle);
+}
+
+// The copy and recover screens read as paragraphs: no sentence is broken by a forced line
+// break, which left a word alone on its line.
+TEST_F(EcransDonnees, CopierEtRecupererEnParagraphes)
+{
+    TFormCopierFichierDeDonnees copier(nullptr, FDonnees, FEmplacements, nullptr);
+    TFormRecupererFichierDeDonnees recuperer(nullptr, FDonnees, FEmplacements, TModesFonctionnement::tmfNormal, nullptr);
+    const std::vector<std::pair<QWidget *, QStringList>> cas{
+        {&copier,
+         {QStringLiteral("copier votre fichier de données vers un autre répertoire ou vers un autre support."),
+          QStringLiteral("actuellement utilisé mais d'en faire juste une copie ailleurs.")}},
+        {&recuperer, {QStringLiteral("un fichier de données pour remplacer celui actuellement utilisé.")}},
+    };
+    for (const auto &[dialogue, phrases] : cas) {
+        const QString texte = dialogue->findChild<QTextEdit *>(QStringLiteral("pnlDescription"))->toPlainText();
+        for (const QString &phrase : phrases)
+            EXPECT_TRUE(texte.contains(phrase)) << texte.toStdString();
+    }
 }
 
 TEST_F(EcransDonnees, HistoriqueStatutFiltreEtTeinte)

@@ -26,6 +26,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <utility>
+
 using thrx::TBoutonPanneau;
 using thrx::TFormPrincipale;
 using namespace testsupport;
@@ -37,12 +41,12 @@ class BarresOutilsOnglets : public ::testing::Test
 protected:
     void SetUp() override { initialiseApparenceProgramme(); }
 
-    std::unique_ptr<TFormPrincipale> lance(QSize aTaille)
+    std::unique_ptr<TFormPrincipale> lance(QSize aTaille, const QStringList &aOptions = {})
     {
         const QString dossier = FDossier.racine() + QStringLiteral("/donnees");
         QDir().mkpath(dossier);
         ecrireOctets(dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
-        auto f = lanceFenetrePrincipale(argumentsProgramme(dossier));
+        auto f = lanceFenetrePrincipale(argumentsProgramme(dossier, aOptions));
         f->setConfirmation([](const QString &) { return true; });
         f->show();
         f->resize(aTaille);
@@ -223,4 +227,68 @@ TEST_F(BarresOutilsOnglets, LItemDuMenuLanceLaCommandeDuBouton)
     EXPECT_NE(vue->fenetreDetachee(id), nullptr);
     vue->fermerFenetresDetachees();
     QApplication::processEvents();
+}
+
+// In viewer mode, which writes nothing, every command of the planner bars that changes the
+// data or the settings is disabled on both tabs, its overflow item with it; the display
+// commands stay. The same commands are enabled in an editor's run on the same file.
+TEST_F(BarresOutilsOnglets, EnVisionneuseAucuneCommandeDEdition)
+{
+    using B = TBoutonPanneau;
+    const std::vector<B> edition{B::SupprimerBarrette,  B::UndoBarrette,         B::RedoBarrette,
+                                 B::ActiverOutilDecoupe, B::ActiverOutilTampon,   B::Configuration,
+                                 B::AjouterBarrette,     B::BaguetteMagique,      B::AjouterPlanning,
+                                 B::ModifierPlanning,    B::VerrouillerPlanning,  B::DeverrouillerPlanning,
+                                 B::SupprimerPlanning,   B::ImporterBarrettes,    B::SupprimerSemainier};
+    // Enabled in an editor's run on the fixture year (nothing to undo, no bar selected there).
+    const std::vector<B> editionPossible{B::ActiverOutilDecoupe, B::ActiverOutilTampon,    B::Configuration,
+                                         B::AjouterBarrette,     B::AjouterPlanning,       B::ModifierPlanning,
+                                         B::VerrouillerPlanning, B::DeverrouillerPlanning, B::SupprimerPlanning,
+                                         B::ImporterBarrettes,   B::SupprimerSemainier};
+    const std::vector<B> affichage{B::ModePostes,
+                                   B::AffichageHorizontalVertical,
+                                   B::Graduation,
+                                   B::ZoomIn,
+                                   B::ZoomOut,
+                                   B::ZoomReinitialiser,
+                                   B::ModeColorationBarrettes,
+                                   B::ModeAffichageInfosBarrettes,
+                                   B::AfficherPanneauResumeServices,
+                                   B::Aide,
+                                   B::RaccourcisClavier,
+                                   B::TouteLaSemaine,
+                                   B::QuelPlanningAfficher,
+                                   B::ExporterPlanningPdf,
+                                   B::FeuillePosteAEDPDF,
+                                   B::ChoisirSemaine,
+                                   B::SemaineSuivante,
+                                   B::RapportActivitePDF};
+    for (const bool visionneuse : {true, false}) {
+        SCOPED_TRACE(visionneuse ? "visionneuse" : "éditeur");
+        auto f = lance(QSize(1366, 768),
+                       visionneuse ? QStringList{QStringLiteral("-Visionneuse")} : QStringList{});
+        ASSERT_EQ(f->visionneuse(), visionneuse);
+        std::set<B> editionsVues;
+        for (const auto &[touche, onglet] :
+             {std::pair{Qt::Key_1, &f->panneauPlanningHebdomadaire()}, std::pair{Qt::Key_2, &f->panneauSemainier()}}) {
+            QTest::keyClick(f.get(), touche);
+            QApplication::processEvents();
+            auto &p = dynamic_cast<thrx::TPanneauRacine &>(*onglet->FWidget);
+            barre(*onglet).prepareMenuDebordement();
+            for (B b : edition) {
+                if (p.bouton(b) == nullptr)
+                    continue;
+                editionsVues.insert(b);
+                const bool attendu =
+                    !visionneuse && std::find(editionPossible.begin(), editionPossible.end(), b) != editionPossible.end();
+                EXPECT_EQ(p.bouton(b)->isEnabled(), attendu) << int(b);
+                EXPECT_EQ(p.action(b)->isEnabled(), attendu) << int(b);
+            }
+            for (B b : affichage)
+                if (p.bouton(b) != nullptr)
+                    EXPECT_TRUE(p.bouton(b)->isEnabled()) << int(b);
+        }
+        // Every editing command but the magic wand (a command-line option) is on one of the bars.
+        EXPECT_EQ(editionsVues.size(), edition.size() - 1);
+    }
 }

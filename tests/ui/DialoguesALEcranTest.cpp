@@ -3,19 +3,25 @@
 // nothing in it may be cut. CTest runs this suite on a 1366 x 768 and a 1920 x 1080 offscreen
 // screen (tests/CMakeLists.txt); on a smaller screen it is skipped. It prints each dialog's
 // size and writes its picture to "captures" (ecran_<largeur>_<nom>.png).
+#include "src/classes/TitresFenetres.h"
+#include "src/interface/FichiersExportes.h"
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ListeDialogues.h"
+#include "zk/src/gui/LargeurTitre.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
@@ -26,6 +32,8 @@
 
 #include <functional>
 #include <iostream>
+#include <stdexcept>
+#include <string_view>
 
 using testsupport::dialogues;
 using testsupport::MondeDialogues;
@@ -87,6 +95,99 @@ QString premierComboTropEtroit(const QWidget &aDialogue)
     return {};
 }
 
+// A text shown cut: a label or a check or radio button narrower than its text (a wrapped
+// label lower than its lines). Qt's own file dialog is left to Qt.
+QString premierTexteCoupe(const QWidget &aDialogue)
+{
+    if (qobject_cast<const QFileDialog *>(&aDialogue))
+        return {};
+    for (QLabel *l : aDialogue.findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(&aDialogue) || l->text().isEmpty())
+            continue;
+        const bool coupe = l->wordWrap() ? l->height() < l->heightForWidth(l->width())
+                                         : l->width() < l->minimumSizeHint().width();
+        if (coupe)
+            return QStringLiteral("%1 « %2 » en %3 x %4").arg(l->objectName(), l->text()).arg(l->width()).arg(l->height());
+    }
+    for (QAbstractButton *b : aDialogue.findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(&aDialogue) || b->text().isEmpty() || b->inherits("QPushButton") ||
+            b->inherits("QToolButton"))
+            continue;
+        if (b->width() < b->sizeHint().width())
+            return QStringLiteral("%1 « %2 » en %3 pixels").arg(b->objectName(), b->text()).arg(b->width());
+    }
+    return {};
+}
+
+// A dialog as its opener builds it, then what the user types once it shows.
+struct TVariante
+{
+    const char *nom;
+    testsupport::TFabrique cree;
+    std::function<void(QWidget &)> saisie;
+};
+
+const testsupport::TFabrique &fabrique(const char *aNom)
+{
+    for (const TDialogue &d : dialogues())
+        if (std::string_view(d.nom) == aNom)
+            return d.cree;
+    throw std::invalid_argument(aNom);
+}
+
+// The times from 0h00 to 23h59: the widest span (and, for an evening event, a start before
+// its limit, with its reason).
+void choisitJourneeEntiere(QWidget &aDialogue)
+{
+    auto &f = dynamic_cast<thrx::TFormOuvertureExceptionnelle &>(aDialogue);
+    f.cbbHeureDebut->setCurrentIndex(0);
+    f.cbbMinuteDebut->setCurrentIndex(0);
+    f.cbbHeureFin->setCurrentIndex(23);
+    f.cbbMinuteFin->setCurrentIndex(59);
+}
+
+// Every dialog; then the dialogs again with their longest texts typed in once shown, and the
+// small boxes and save dialogs whose titles are long.
+std::vector<TVariante> variantes()
+{
+    std::vector<TVariante> liste;
+    for (const TDialogue &d : dialogues())
+        liste.push_back({d.nom, d.cree, {}});
+    liste.push_back({"ecran12_aed_ligne_rouge", fabrique("ecran12_aed"), [](QWidget &aDialogue) {
+                         // Hours that do not match the service ratio: the red line shows.
+                         aDialogue.findChild<QSpinBox *>(QStringLiteral("edtNombreHeuresContrat"))->setValue(1);
+                     }});
+    liste.push_back({"ecran27_evenement_amplitude", fabrique("ecran27_ouverture_exceptionnelle"),
+                     choisitJourneeEntiere});
+    liste.push_back({"ecran27_ouverture_amplitude",
+                     [](MondeDialogues &m) {
+                         auto f = std::make_unique<thrx::TFormOuvertureExceptionnelle>(
+                             nullptr, m.env.theme, m.aed(60), nullptr, false, false, 0, QDate(2025, 11, 22));
+                         f->setWindowTitle(QStringLiteral("Ajouter une ouverture exceptionnelle le samedi 22/11/25"));
+                         return std::unique_ptr<QWidget>(std::move(f));
+                     },
+                     choisitJourneeEntiere});
+    liste.push_back({"saisir_poste_assistant",
+                     [](MondeDialogues &) {
+                         static const QStringList interdits{QStringLiteral("<Aucun poste>")};
+                         return std::unique_ptr<QWidget>(std::make_unique<zk::TFormSaisirUneDonnee>(
+                             nullptr, thrx::titreFenetre(92, nullptr), QStringLiteral("Intitulé du poste"), 20,
+                             QStringLiteral("20 caractères maximum"), &interdits, QString(), QString(), false));
+                     },
+                     {}});
+    liste.push_back({"fichier_export_planning",
+                     [](MondeDialogues &) {
+                         // A planning title of the longest length.
+                         const QString intitule = QStringLiteral("Planning de la semaine A avec les études du soir 2");
+                         return std::unique_ptr<QWidget>(thrx::creeDialogueFichierExport(
+                             nullptr, thrx::titreSauvegardePlanningPDF(intitule),
+                             QStringLiteral("Fichier PDF (*.pdf)"), QStringLiteral("pdf"),
+                             thrx::nomFichierPropose(intitule, QStringLiteral("pdf"), QString())));
+                     },
+                     {}});
+    return liste;
+}
+
 class DialoguesALEcran : public ::testing::Test
 {
 protected:
@@ -128,7 +229,7 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
     veille.start(50);
     QStringList tailles;
     QSize plusGrandMinimum;
-    for (const TDialogue &d : dialogues()) {
+    for (const TVariante &d : variantes()) {
         SCOPED_TRACE(d.nom);
         std::unique_ptr<QWidget> w = d.cree(monde);
         ASSERT_NE(w, nullptr);
@@ -138,6 +239,10 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
         EXPECT_EQ(zk::retaille(w.get(), false, ecran), 100) << "mis à l'échelle";
         w->show();
         QApplication::processEvents();
+        if (d.saisie) {
+            d.saisie(*w);
+            QApplication::processEvents();
+        }
         const QSize taille = w->size();
         tailles << QStringLiteral("| %1 | %2 x %3 |")
                        .arg(QString::fromLatin1(d.nom))
@@ -152,6 +257,12 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
         EXPECT_TRUE(coupe.isEmpty()) << coupe.toStdString();
         const QString combo = premierComboTropEtroit(*w);
         EXPECT_TRUE(combo.isEmpty()) << combo.toStdString();
+        const QString texte = premierTexteCoupe(*w);
+        EXPECT_TRUE(texte.isEmpty()) << texte.toStdString();
+        // The title bar is the window manager's, absent offscreen: the window must be as wide
+        // as its title in the title font plus the room of the frame's icon and buttons.
+        EXPECT_GE(taille.width(), zk::largeurFenetrePourTitre(w->windowTitle()))
+            << "titre coupé : « " << w->windowTitle().toStdString() << " »";
         enregistre(*w, QStringLiteral("ecran_%1_%2.png").arg(ecran->size().width()).arg(QString::fromLatin1(d.nom)));
         w->hide();
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" / ")).toStdString();

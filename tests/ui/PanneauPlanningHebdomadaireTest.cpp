@@ -86,13 +86,14 @@ TEST_F(PanneauPlanningHebdomadaire, ReglesDeLaTableEnTableau)
     EXPECT_TRUE(etatBoutonPlanning(B::QuelPlanningAfficher, deux, true)->enabled);
     // Viewer mode: every editing button of the planning.
     const TEtatBarreOutilsPlanning lecteur = etat([](TEtatBarreOutilsPlanning &e) { e.racine.lecteur = true; });
+    const auto enVisionneuse = [&lecteur](B b) { return etatSelonMode(b, *etatBoutonPlanning(b, lecteur, true), true); };
     for (B b : {B::AjouterBarrette, B::BaguetteMagique, B::AjouterPlanning, B::ModifierPlanning, B::VerrouillerPlanning,
                 B::DeverrouillerPlanning, B::SupprimerPlanning})
-        EXPECT_FALSE(etatBoutonPlanning(b, lecteur, true)->enabled) << int(b);
-    EXPECT_TRUE(etatBoutonPlanning(B::QuelPlanningAfficher, lecteur, true)->enabled);
+        EXPECT_FALSE(enVisionneuse(b).enabled) << int(b);
+    EXPECT_TRUE(enVisionneuse(B::QuelPlanningAfficher).enabled);
     // Nothing changed in the settings could be saved.
-    EXPECT_FALSE(etatBoutonPlanning(B::Configuration, lecteur, true)->enabled);
-    EXPECT_FALSE(etatBoutonRacine(B::Configuration, lecteur.racine)->enabled);
+    EXPECT_FALSE(enVisionneuse(B::Configuration).enabled);
+    EXPECT_FALSE(etatSelonMode(B::Configuration, *etatBoutonRacine(B::Configuration, lecteur.racine), true).enabled);
     // A tool on: every button of the table.
     for (const bool decoupe : {true, false}) {
         const TEtatBarreOutilsPlanning outil = etat([decoupe](TEtatBarreOutilsPlanning &e) {

@@ -77,10 +77,13 @@ TEST(BoutonsPanneau, ReglesDeLaBarreRacine)
                                  B::ActiverOutilTampon};
     // Viewer mode: every editing button is disabled, the display ones are not.
     const TEtatBarreOutils lecteur = etat([](TEtatBarreOutils &e) { e.lecteur = true; });
-    for (B b : edition)
-        EXPECT_FALSE(etatBoutonRacine(b, lecteur)->enabled) << int(b);
-    EXPECT_TRUE(etatBoutonRacine(B::ZoomIn, lecteur)->enabled);
-    EXPECT_TRUE(etatBoutonRacine(B::ModePostes, lecteur)->enabled);
+    const auto enVisionneuse = [&lecteur](B b) { return etatSelonMode(b, *etatBoutonRacine(b, lecteur), true); };
+    for (B b : edition) {
+        EXPECT_TRUE(etatBoutonRacine(b, lecteur)->enabled) << int(b); // the viewer rule is the table's
+        EXPECT_FALSE(enVisionneuse(b).enabled) << int(b);
+    }
+    EXPECT_TRUE(enVisionneuse(B::ZoomIn).enabled);
+    EXPECT_TRUE(enVisionneuse(B::ModePostes).enabled);
     // A tool on: everything is disabled but the switch-off of that tool and the right group.
     for (const bool decoupe : {true, false}) {
         const TEtatBarreOutils outil = etat([decoupe](TEtatBarreOutils &e) {

@@ -3,6 +3,7 @@
 #include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/DialoguesFichiersFrancais.h"
+#include "zk/src/gui/LargeurTitre.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -159,6 +160,8 @@ bool ajusteALEcran(QWidget *aForm, QSize aEcran)
     if (!aForm)
         return true;
     const QSize utile = tailleUtileFenetre(aEcran);
+    // Wide enough for its title too, which the window manager cuts otherwise.
+    elargitPourTitre(*aForm, utile.width());
     const QSize fenetre = aForm->size();
     const QSize minimum = tailleMinimaleFenetre(aForm);
     const QSize taille = fenetre.boundedTo(utile).expandedTo(minimum);
