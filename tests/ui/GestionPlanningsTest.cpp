@@ -271,7 +271,8 @@ TEST_F(GestionPlannings, DialoguesAjoutEtModification)
     const QString vide = QStringLiteral("Le nom du planning ne peut pas être vide.");
     const QString pris = QStringLiteral("Un planning hebdomadaire porte déjà ce nom.");
     const auto raison = [](const QLabel *aLigne) { return aLigne->isHidden() ? QString() : aLigne->text(); };
-    EXPECT_EQ(raison(ajout.lblRaisonNom), vide); // at opening
+    EXPECT_EQ(raison(ajout.lblRaisonNom), QString()); // not on the untouched new form
+    EXPECT_FALSE(valider->isEnabled());
     for (const auto &[titre, attendu] :
          std::vector<std::pair<QString, QString>>{{"a", pris}, {"   ", vide}, {"C", QString()}}) {
         ajout.edtNom->setText(titre);
