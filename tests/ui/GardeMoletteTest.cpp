@@ -5,6 +5,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/Captures.h"
 #include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
@@ -151,6 +152,7 @@ TEST(GardeMolette, DialogueDeRapport)
     EXPECT_EQ(gauche->currentIndex(), choix);
     EXPECT_EQ(journal.nombreEntreesAjoutees(), entrees) << "nothing recorded";
     EXPECT_GT(barre->value(), 0) << "the options scrolled";
+    enregistre(d, QStringLiteral("molette_fiches_de_postes.png"));
 
     focalise(gauche);
     molette(gauche);

@@ -14,7 +14,7 @@ namespace zk {
 
 namespace {
 
-constexpr int LARGEUR_MINIMALE_BOITE = 460;
+constexpr int LARGEUR_MINIMALE_BOITE = 560;
 constexpr int LARGEUR_MAXIMALE_BOITE = 900;
 
 } // namespace
@@ -35,13 +35,14 @@ TFormOuvertureRefusee::TFormOuvertureRefusee(QWidget *aOwner, const QString &aMe
     const int cote = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(cote, cote));
     icone->setAlignment(Qt::AlignTop);
-    grille->addWidget(icone, 0, 0, 3, 1);
+    grille->addWidget(icone, 0, 0, 2, 1);
 
     FMessage = new QLabel(aMessage, this);
     FMessage->setObjectName(QStringLiteral("lblMessage"));
     FMessage->setTextFormat(Qt::PlainText);
     FMessage->setWordWrap(true);
     FMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grille->addWidget(FMessage, 0, 1);
 
     // Read-only but selectable: a long address scrolls inside the field rather than widening the box.
@@ -53,12 +54,9 @@ TFormOuvertureRefusee::TFormOuvertureRefusee(QWidget *aOwner, const QString &aMe
                                 : QStringLiteral("L'adresse à ouvrir dans un navigateur"));
     grille->addWidget(FAdresse, 1, 1);
 
-    FCopiee = new QLabel(chemin ? QStringLiteral("Le chemin a été copié dans le presse-papiers.")
-                                : QStringLiteral("L'adresse a été copiée dans le presse-papiers."),
-                         this);
+    FCopiee = new QLabel(chemin ? QStringLiteral("Chemin copié.") : QStringLiteral("Adresse copiée."), this);
     FCopiee->setObjectName(QStringLiteral("lblCopiee"));
     FCopiee->setVisible(false);
-    grille->addWidget(FCopiee, 2, 1);
 
     auto *boutons = new QHBoxLayout;
     FCopier = new QPushButton(chemin ? QStringLiteral("Copier le chemin") : QStringLiteral("Copier l'adresse"), this);
@@ -68,9 +66,10 @@ TFormOuvertureRefusee::TFormOuvertureRefusee(QWidget *aOwner, const QString &aMe
     FFermer->setObjectName(QStringLiteral("btnFermer"));
     FFermer->setDefault(true);
     boutons->addWidget(FCopier);
+    boutons->addWidget(FCopiee);
     boutons->addStretch(1);
     boutons->addWidget(FFermer);
-    grille->addLayout(boutons, 3, 0, 1, 2);
+    grille->addLayout(boutons, 2, 0, 1, 2);
     grille->setColumnStretch(1, 1);
 
     connect(FCopier, &QPushButton::clicked, this, [this] {
@@ -82,7 +81,8 @@ TFormOuvertureRefusee::TFormOuvertureRefusee(QWidget *aOwner, const QString &aMe
 
     // As wide as the address asks, within what any screen holds.
     const int voulue = QFontMetrics(FAdresse->font()).horizontalAdvance(aAdresse) + cote + 80;
-    resize(std::clamp(voulue, LARGEUR_MINIMALE_BOITE, LARGEUR_MAXIMALE_BOITE), sizeHint().height());
+    const int largeur = std::clamp(voulue, LARGEUR_MINIMALE_BOITE, LARGEUR_MAXIMALE_BOITE);
+    resize(largeur, layout()->hasHeightForWidth() ? layout()->heightForWidth(largeur) : sizeHint().height());
     FFermer->setFocus();
 }
 
