@@ -22,7 +22,6 @@
 #include "zk/src/gui/RoutinesShell.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
-
 namespace thrx {
 
 namespace {

@@ -446,8 +446,7 @@ inline const std::vector<TDialogue> &dialogues()
 
 // Shows each dialog of the list in turn and hands it to aAction; a window a dialog opens on the
 // way (a scaling notice on a small screen) is closed.
-inline void pourChaqueDialogue(MondeDialogues &aMonde,
-                               const std::function<void(const TDialogue &, QWidget &)> &aAction)
+inline void pourChaqueDialogue(MondeDialogues &aMonde, const std::function<void(const TDialogue &, QWidget &)> &aAction)
 {
     QWidget *courant = nullptr;
     QTimer veille;

@@ -1,12 +1,12 @@
 // The mouse wheel over an input without the focus scrolls what holds it and changes nothing;
 // with the focus, the input takes it.
+#include "zk/src/gui/GardeMolette.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/parametres/ParametresApplicationFichePoste.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/Captures.h"
-#include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
 #include <QApplication>

@@ -48,8 +48,8 @@ TEST(OuvertureRefusee, ChaqueOuvreurMontreEtCopieLAdresse)
         {"page d'aide", [&] { return zk::ouvreURL(aide); }, aide, "Copier l'adresse", "Aucun navigateur"},
         {"courriel", [] { return zk::ouvreURL(QStringLiteral("mailto:cpe@college.fr")); },
          QStringLiteral("mailto:cpe@college.fr"), "Copier l'adresse", "messagerie"},
-        {"fichier", [&] { return zk::ouvreFichier(fichier); }, QDir::toNativeSeparators(fichier),
-         "Copier le chemin", "«\u00a0Planning S1.pdf\u00a0»"},
+        {"fichier", [&] { return zk::ouvreFichier(fichier); }, QDir::toNativeSeparators(fichier), "Copier le chemin",
+         "«\u00a0Planning S1.pdf\u00a0»"},
         {"fichier exporté", [&] { return zk::ouvreFichier(fichier, QStringLiteral("Créé, mais pas ouvert.")); },
          QDir::toNativeSeparators(fichier), "Copier le chemin", "Créé, mais pas ouvert."},
         {"dossier", [&] { return zk::ouvreDossier(dossier.racine()); }, QDir::toNativeSeparators(dossier.racine()),
@@ -96,7 +96,8 @@ TEST(OuvertureRefusee, BoutonsEtLiensDAide)
 
     TFormPoste poste(nullptr, &theme, {}, nullptr, QStringLiteral("Créer un poste"));
     poste.show();
-    const testsupport::BoiteRefusVue kit = boiteRefusDe([&] { QTest::mouseClick(poste.helper()->boutonAide(), Qt::LeftButton); });
+    const testsupport::BoiteRefusVue kit =
+        boiteRefusDe([&] { QTest::mouseClick(poste.helper()->boutonAide(), Qt::LeftButton); });
     ASSERT_TRUE(kit.vue);
     EXPECT_EQ(kit.adresse, renvoieURLPageAide(QStringLiteral("11_02_creer_poste.php")));
     EXPECT_EQ(kit.presseParpiers, kit.adresse);
@@ -105,7 +106,8 @@ TEST(OuvertureRefusee, BoutonsEtLiensDAide)
     const QString page = renvoieURLPageAide(QStringLiteral("05_06_exporter_bilan_internat_pdf.php"));
     rapport.fixeURLAide(page);
     rapport.show();
-    const testsupport::BoiteRefusVue bouton = boiteRefusDe([&] { QTest::mouseClick(rapport.btnAide(), Qt::LeftButton); });
+    const testsupport::BoiteRefusVue bouton =
+        boiteRefusDe([&] { QTest::mouseClick(rapport.btnAide(), Qt::LeftButton); });
     ASSERT_TRUE(bouton.vue);
     EXPECT_EQ(bouton.adresse, page);
 
@@ -113,7 +115,8 @@ TEST(OuvertureRefusee, BoutonsEtLiensDAide)
     panneau.setHtml(QStringLiteral("<a href=\"https://exemple.fr/aide.php\">Afficher la page d'aide…</a>"));
     panneau.resize(400, 100);
     panneau.show();
-    const testsupport::BoiteRefusVue lien = boiteRefusDe([&] { testsupport::cliqueLien(panneau, QStringLiteral("https://exemple.fr/aide.php")); });
+    const testsupport::BoiteRefusVue lien =
+        boiteRefusDe([&] { testsupport::cliqueLien(panneau, QStringLiteral("https://exemple.fr/aide.php")); });
     ASSERT_TRUE(lien.vue);
     EXPECT_EQ(lien.adresse, QStringLiteral("https://exemple.fr/aide.php"));
     EXPECT_EQ(bureau.demandes().size(), 3);

@@ -26,7 +26,8 @@ TEST(RaisonsRefus, AucuneSurUnDialogueIntact)
     int lignes = 0;
     testsupport::pourChaqueDialogue(monde, [&lignes](const testsupport::TDialogue &d, QWidget &w) {
         SCOPED_TRACE(d.nom);
-        const QList<QLabel *> raisons = w.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lbl(Raison|Erreur)")));
+        const QList<QLabel *> raisons =
+            w.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lbl(Raison|Erreur)")));
         lignes += static_cast<int>(raisons.size());
         for (const QLabel *l : raisons)
             EXPECT_TRUE(!l->isVisibleTo(&w) || l->text().isEmpty())

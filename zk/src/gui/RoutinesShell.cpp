@@ -41,8 +41,8 @@ bool ouvreAvecLeBureau(const QUrl &aUrl, const QString &aMessage)
     const bool local = aUrl.isLocalFile();
     const QString adresse = local ? QDir::toNativeSeparators(aUrl.toLocalFile()) : aUrl.toString();
     ZK_TRACE(QStringLiteral("Le bureau n'a pas pu ouvrir «\u00A0%1\u00A0»").arg(adresse));
-    QWidget *parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                        : QApplication::activeWindow();
+    QWidget *parent =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     TFormOuvertureRefusee boite(parent, aMessage, adresse, local ? TGenreAdresse::chemin : TGenreAdresse::adresse);
     boite.exec();
     return false;

@@ -74,7 +74,8 @@ void montreLeTexteSIlTient(QToolButton *aBouton)
 TFormHelper::TFormHelper(QDialog *aForm, const QString &aCaption, const QString &aURL)
     : QObject(aForm), colorPanneauPrincipal(versQColor(COULEUR_PANNEAU_PRINCIPAL)),
       colorPanneauDuBas(versQColor(COULEUR_PANNEAU_BAS)), urlAide(aURL), libelleURL(aURL), FForm(aForm),
-      FDemande([](const QString &t) { return demandeConfirmation(t); }), FOuvreurURL([](const QString &u) { ouvreURL(u); })
+      FDemande([](const QString &t) { return demandeConfirmation(t); }),
+      FOuvreurURL([](const QString &u) { ouvreURL(u); })
 {
     installeGardeMolette();
     FForm->setWindowTitle(aCaption);

@@ -196,8 +196,7 @@ QString titre(const QString &aHint)
 
 } // namespace
 
-THtPanel::THtPanel(QWidget *parent)
-    : QTextBrowser(parent), FOuvreurLiens([](const QUrl &u) { ouvreURL(u.toString()); })
+THtPanel::THtPanel(QWidget *parent) : QTextBrowser(parent), FOuvreurLiens([](const QUrl &u) { ouvreURL(u.toString()); })
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
