@@ -389,6 +389,7 @@ TEST_F(GestionPlannings, DialogueAjoutBarrettes)
     TFormAjouterBarrettePlanningHebdomadaire form(
         nullptr, *env.annee, env.theme, planning, &env.dispatcher, false, [&] { ++rafraichissements; }, false);
     EXPECT_EQ(form.lblErreurAmplitude->text(), QStringLiteral("Amplitude mal renseignée"));
+    EXPECT_TRUE(form.lblErreurAmplitude->isHidden()); // kept for after the user's first choice
     EXPECT_FALSE(form.btnAjouter->isEnabled());
     form.cbbJours->setCurrentIndex(0);
     form.cbbSurveillants->setCurrentIndex(0);
@@ -412,6 +413,7 @@ TEST_F(GestionPlannings, DialogueAjoutBarrettes)
     // The same span is taken now; one that only touches it is free.
     amplitude(11, 0, 13, 0);
     EXPECT_EQ(form.lblErreurAmplitude->text(), QStringLiteral("Cette amplitude n'est pas disponible dans le planning"));
+    EXPECT_FALSE(form.lblErreurAmplitude->isHidden());
     amplitude(12, 0, 13, 0);
     EXPECT_TRUE(form.lblErreurAmplitude->text().isEmpty());
     EXPECT_TRUE(form.btnAjouter->isEnabled());
