@@ -6,6 +6,7 @@
 
 #include "zk/BuildInfo.h"
 #include "zk/src/Configuration.h"
+#include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/Polices.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QString::fromLatin1(zk::buildinfo::versionTexte));
     zk::chargeTraductionsQt(app);
     zk::initialiseApparenceParDefaut();
+    zk::installeGardeMolette();
     zk::installeSubstitutionsPolices();
     thrx::initialiseThemeIcones();
     return thrx::executeProgramme(QCoreApplication::arguments(), thrx::TInitialisationLibrairie::avec);

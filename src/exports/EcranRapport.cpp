@@ -82,7 +82,7 @@ TEcranRapport::TEcranRapport(QWidget *aParent, const TContexteRapport &aContexte
                                    QStringLiteral("%1 caractères maximum").arg(LONGUEUR_TEXTE_PERSONNALISE), nullptr,
                                    QString(), aValeur, true);
     };
-    ouvreFichier = [](const QString &f) { return zk::ouvreFichier(f); };
+    ouvreFichier = [](const QString &f) { return zk::ouvreFichier(f, messageOuvertureImpossible(f)); };
     ouvreDossier = [](const QString &d) { zk::ouvreDossier(d); };
     previsualiseEnGrand = [this](const zk::TRenduClasseur &aRendu, const QString &aTitre,
                                  const QString &aCaptionValider) {
@@ -311,8 +311,8 @@ bool TEcranRapport::ecritAvecDialogue(const QString &aTitre, const QString &aNom
     aJournalise(fichier);
     if (cbAfficherMessageSucces()->isChecked())
         afficheInformation(aMessage(QFileInfo(fichier).fileName()));
-    if (cbOuvrirFichierExport()->isChecked() && !ouvreFichier(fichier))
-        afficheInformation(messageOuvertureImpossible(fichier));
+    if (cbOuvrirFichierExport()->isChecked())
+        ouvreFichier(fichier);
     if (cbOuvrirRepertoire()->isChecked())
         ouvreDossier(QFileInfo(fichier).absolutePath());
     return true;

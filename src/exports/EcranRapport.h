@@ -100,7 +100,7 @@ public:
     std::function<void(const QString &)> afficheInformation;
     std::function<void(const QString &)> afficheErreur;
     std::function<bool(QString &aValeur, const QString &aCaption, const QString &aLibelle)> saisitTexte;
-    std::function<bool(const QString &)> ouvreFichier; // false: no program opened it
+    std::function<bool(const QString &)> ouvreFichier; // false: no program opened it (and the user was told)
     std::function<void(const QString &)> ouvreDossier;
     std::function<bool(const zk::TRenduClasseur &aRendu, const QString &aTitre, const QString &aCaptionValider)>
         previsualiseEnGrand;

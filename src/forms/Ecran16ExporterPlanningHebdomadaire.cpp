@@ -94,7 +94,7 @@ TFormBoiteDeDialogueExporterPlanningHebdomadaire::TFormBoiteDeDialogueExporterPl
         return zk::saisirUneDonnee(aValeur, this, aCaption, aLibelle, 50,
                                    QStringLiteral("%1 caractères maximum").arg(50), nullptr, QString(), aValeur, true);
     };
-    ouvreFichier = [](const QString &f) { return zk::ouvreFichier(f); };
+    ouvreFichier = [](const QString &f) { return zk::ouvreFichier(f, messageOuvertureImpossible(f)); };
     ouvreDossier = [](const QString &d) { zk::ouvreDossier(d); };
 
     construit();
@@ -616,8 +616,8 @@ bool TFormBoiteDeDialogueExporterPlanningHebdomadaire::exporte()
             afficheInformation(
                 QStringLiteral("Le planning hebdomadaire \"%1\" a été exporté avec succès dans le fichier \"%2\"")
                     .arg(planning->intitule(), QFileInfo(fichier).fileName()));
-        if (FParametres.ouvrirFichier() && !ouvreFichier(fichier))
-            afficheInformation(messageOuvertureImpossible(fichier));
+        if (FParametres.ouvrirFichier())
+            ouvreFichier(fichier);
         if (FParametres.ouvrirRepertoire())
             ouvreDossier(QFileInfo(fichier).absolutePath());
     });

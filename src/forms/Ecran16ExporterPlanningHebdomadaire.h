@@ -53,7 +53,7 @@ public:
     std::function<void(const QString &)> afficheErreur;
     std::function<bool(const QString &)> demandeConfirmation;
     std::function<bool(QString &aValeur, const QString &aCaption, const QString &aLibelle)> saisitTexte;
-    std::function<bool(const QString &)> ouvreFichier; // false: no program opened it
+    std::function<bool(const QString &)> ouvreFichier; // false: no program opened it (and the user was told)
     std::function<void(const QString &)> ouvreDossier;
 
     zk::TFormHelper *helper() const { return FHelper; }

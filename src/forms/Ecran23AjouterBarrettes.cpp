@@ -1,4 +1,5 @@
 #include "src/forms/Ecran23AjouterBarrettes.h"
+#include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"
@@ -183,6 +184,9 @@ TFormAjouterBarrettePlanningHebdomadaire::TFormAjouterBarrettePlanningHebdomadai
     for (QComboBox *c :
          {cbbJours, cbbSurveillants, cbbHeuresDebut, cbbMinutesDebut, cbbHeuresFin, cbbMinutesFin, cbbPostes})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { miseAJourGUI(); });
+    // The span's error is said once the user has chosen something, not on the untouched form.
+    for (QComboBox *c : {cbbJours, cbbSurveillants, cbbHeuresDebut, cbbMinutesDebut, cbbHeuresFin, cbbMinutesFin})
+        relieRaisonRefus(lblErreurAmplitude, c);
     connect(btnAjouter, &QToolButton::clicked, this, [this] { btnAjouterClick(); });
 
     resize(666, 741);
@@ -250,7 +254,7 @@ void TFormAjouterBarrettePlanningHebdomadaire::miseAJourGUI()
                 FJours[iJour], FListeIdentifiantsAED[iAED], debut(), fin());
     }
     const QString erreur = erreurAmplitudeBarrette(c1, c2, debut(), fin(), ouverture, fermeture, disponible);
-    lblErreurAmplitude->setText(erreur);
+    afficheRaisonRefus(lblErreurAmplitude, erreur);
     ZK_TRACE(u"critere1", c1);
     ZK_TRACE(u"critere2", c2);
     ZK_TRACE(u"Erreur", erreur);

@@ -270,8 +270,8 @@ bool exporteListePostes(QWidget *aOwner, TActionsCollector &aCollector, const TC
             QStringLiteral("La liste de vos postes \"Vie Scolaire\" a été sauvée avec succès dans le "
                            "fichier \"%1\".")
                 .arg(QFileInfo(fichier).fileName()));
-    if (options.FOuvrirFichierExport && !zk::ouvreFichier(fichier))
-        zk::afficheInformation(messageOuvertureImpossible(fichier));
+    if (options.FOuvrirFichierExport)
+        zk::ouvreFichier(fichier, messageOuvertureImpossible(fichier));
     if (options.FOuvrirRepertoireSauvegarde)
         zk::ouvreDossier(QFileInfo(fichier).absolutePath());
     return true;

@@ -19,10 +19,8 @@
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/RoutinesShell.h"
 #include "zk/src/gui/THtPanelBuilder.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace thrx {
 
@@ -216,7 +214,7 @@ TPanelAssistantDemarrage::TPanelAssistantDemarrage(QWidget *aParent, QWidget *aF
       FCallbackAnnulationCreationAnneeScolaire(std::move(aCallbackAnnulationCreationAnneeScolaire)),
       FModeNouvelleAnneeScolaire(static_cast<bool>(FCallbackAnnulationCreationAnneeScolaire)),
       FCommandLine(aCommandLine), FOuvreurs(std::move(aOuvreurs)),
-      FOuvreurAide([](const QString &aURL) { QDesktopServices::openUrl(QUrl(aURL)); })
+      FOuvreurAide([](const QString &aURL) { zk::ouvreURL(aURL); })
 {
     ZK_TRACE_ROUTINE("TPanelAssistantDemarrage.Create");
     setObjectName(QStringLiteral("pnlAssistantDemarrage"));

@@ -9,8 +9,14 @@
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include <QFont>
 #include <QLabel>
@@ -228,11 +234,64 @@ QLabel *creeRaisonRefus(QWidget *aParent, const QString &aNom)
     return ligne;
 }
 
+namespace {
+
+// A line tied to fields waits for an edit of one of them, or a press on « Valider », before it
+// shows; its text is kept meanwhile.
+constexpr const char *RAISON_EN_ATTENTE = "raisonRefusEnAttente";
+constexpr const char *RAISON_ARMEE = "raisonRefusArmee";
+constexpr const char *RAISON_RELIEE_AU_KIT = "raisonRefusRelieeAuKit";
+
+void arme(QLabel *aLigne)
+{
+    aLigne->setProperty(RAISON_ARMEE, true);
+    aLigne->setVisible(!aLigne->text().isEmpty());
+}
+
+// A press on « Valider » shows the reasons of every field, touched or not. The dialog kit is
+// looked for at each update until found: a screen often builds it after its fields.
+void relieAuKit(QLabel *aLigne)
+{
+    if (aLigne->property(RAISON_RELIEE_AU_KIT).toBool() || aLigne->window() == nullptr)
+        return;
+    auto *kit = aLigne->window()->findChild<zk::TFormHelper *>(QString(), Qt::FindDirectChildrenOnly);
+    if (kit == nullptr)
+        return;
+    aLigne->setProperty(RAISON_RELIEE_AU_KIT, true);
+    QObject::connect(kit, &zk::TFormHelper::validationDemandee, aLigne, [aLigne] { arme(aLigne); });
+}
+
+} // namespace
+
 bool afficheRaisonRefus(QLabel *aLigne, const QString &aRaison)
 {
     aLigne->setText(aRaison);
-    aLigne->setVisible(!aRaison.isEmpty());
+    const bool enAttente = aLigne->property(RAISON_EN_ATTENTE).toBool() && !aLigne->property(RAISON_ARMEE).toBool();
+    if (enAttente)
+        relieAuKit(aLigne);
+    aLigne->setVisible(!aRaison.isEmpty() && !enAttente);
     return aRaison.isEmpty();
+}
+
+void relieRaisonRefus(QLabel *aLigne, QWidget *aChamp)
+{
+    aLigne->setProperty(RAISON_EN_ATTENTE, true);
+    const auto armer = [aLigne] { arme(aLigne); };
+    if (auto *e = qobject_cast<QLineEdit *>(aChamp))
+        QObject::connect(e, &QLineEdit::textChanged, aLigne, armer);
+    else if (auto *c = qobject_cast<QComboBox *>(aChamp)) {
+        QObject::connect(c, &QComboBox::currentIndexChanged, aLigne, armer);
+        QObject::connect(c, &QComboBox::editTextChanged, aLigne, armer);
+    } else if (auto *b = qobject_cast<QAbstractButton *>(aChamp))
+        QObject::connect(b, &QAbstractButton::toggled, aLigne, armer);
+    else if (auto *s = qobject_cast<QSpinBox *>(aChamp))
+        QObject::connect(s, &QSpinBox::valueChanged, aLigne, armer);
+    else if (auto *d = qobject_cast<QDateTimeEdit *>(aChamp))
+        QObject::connect(d, &QDateTimeEdit::dateTimeChanged, aLigne, armer);
+    else if (auto *t = qobject_cast<QPlainTextEdit *>(aChamp))
+        QObject::connect(t, &QPlainTextEdit::textChanged, aLigne, armer);
+    else // a field that does not say when it changes: its reason shows at once, as it would untied
+        aLigne->setProperty(RAISON_EN_ATTENTE, false);
 }
 
 QWidget *champAvecRaisonRefus(QWidget *aChamp, QLabel *aLigne)
@@ -243,6 +302,7 @@ QWidget *champAvecRaisonRefus(QWidget *aChamp, QLabel *aLigne)
     colonne->setSpacing(2);
     colonne->addWidget(aChamp);
     colonne->addWidget(aLigne);
+    relieRaisonRefus(aLigne, aChamp);
     return conteneur;
 }
 

@@ -77,10 +77,14 @@ QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent);
 // such a line, never only a greyed button.
 QLabel *creeRaisonRefus(QWidget *aParent, const QString &aNom);
 // Shows aRaison on the line (plain text), or hides the line when it is empty; true when
-// there is no reason.
+// there is no reason. A line tied to fields (relieRaisonRefus) keeps the reason hidden until
+// one of them has changed or « Valider » was pressed: an untouched new form shows no reason.
 bool afficheRaisonRefus(QLabel *aLigne, const QString &aRaison);
+// Ties the line to aChamp (a line edit, list, check or radio box, spin box, date field or
+// text box): the first change of its value shows the line's reason from then on.
+void relieRaisonRefus(QLabel *aLigne, QWidget *aChamp);
 // aChamp with its reason line under it, in a widget of their own that takes the field's
-// place in a layout.
+// place in a layout; the line is tied to the field.
 QWidget *champAvecRaisonRefus(QWidget *aChamp, QLabel *aLigne);
 
 // A menu caption or a button text that holds a user's text (a name, a title): each « & »

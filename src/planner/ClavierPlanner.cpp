@@ -17,17 +17,16 @@
 #include "src/planner/PlannerRacine.h"
 
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesShell.h"
 
 #include <QAbstractSpinBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QUrl>
 
 namespace thrx {
 
@@ -694,7 +693,7 @@ void TClavierPlanner::OnClickAide()
     const QString url = renvoieURLPageAide(pageAide(FPlanner.modePlanningHebdomadaire()));
     if (TActionsCollector *j = FPlanner.collector())
         j->actionVoirAideEnLigne(url);
-    QDesktopServices::openUrl(QUrl(url));
+    zk::ouvreURL(url);
 }
 
 void TClavierPlanner::OnClickRaccourcisClavier()

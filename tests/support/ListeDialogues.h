@@ -71,12 +71,17 @@
 #include "tests/support/TestSupport.h"
 #include "zk/src/classes/TInformationsSysteme.h"
 #include "zk/src/gui/FormNouvelleVersionDisponible.h"
+#include "zk/src/gui/FormOuvertureRefusee.h"
 #include "zk/src/gui/FormPrevisualisationXLS.h"
 #include "zk/src/gui/FormSaisirUneDonnee.h"
 #include "zk/src/gui/FormTelechargerEtSauvegarderFichier.h"
 #include "zk/src/gui/FormVoirErreur.h"
 #include "zk/src/gui/FormVoirFichierINF.h"
 #include "zk/src/gui/TRenduClasseur.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -399,6 +404,15 @@ inline const std::vector<TDialogue> &dialogues()
                                  QStringLiteral("Operation timed out after 1000 milliseconds"));
              return dialogue<zk::TFormVoirErreur>(nullptr, QStringLiteral("Horaxis"), e);
          }},
+        {"ouverture_refusee",
+         [](MondeDialogues &) {
+             return dialogue<zk::TFormOuvertureRefusee>(
+                 nullptr,
+                 QStringLiteral("Aucun navigateur de cet ordinateur n'a pu ouvrir cette page. Vous pouvez copier son "
+                                "adresse et l'ouvrir dans un navigateur, sur cet ordinateur ou sur un autre :"),
+                 QStringLiteral("https://www.horaxis.fr/aide/08_15_exporter_fiches_de_postes_AED_pdf.php"),
+                 zk::TGenreAdresse::adresse);
+         }},
         {"voir_fichier_inf",
          [](MondeDialogues &) {
              return dialogue<zk::TFormVoirFichierINF>(nullptr, QStringLiteral("Horaxis"),
@@ -428,6 +442,28 @@ inline const std::vector<TDialogue> &dialogues()
          }},
     };
     return liste;
+}
+
+// Shows each dialog of the list in turn and hands it to aAction; a window a dialog opens on the
+// way (a scaling notice on a small screen) is closed.
+inline void pourChaqueDialogue(MondeDialogues &aMonde, const std::function<void(const TDialogue &, QWidget &)> &aAction)
+{
+    QWidget *courant = nullptr;
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&courant] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d != nullptr && d != courant)
+            d->reject();
+    });
+    veille.start(50);
+    for (const TDialogue &d : dialogues()) {
+        const std::unique_ptr<QWidget> w = d.cree(aMonde);
+        courant = w.get();
+        w->show();
+        QApplication::processEvents();
+        aAction(d, *w);
+        w->hide();
+        courant = nullptr;
+    }
 }
 
 } // namespace testsupport

@@ -176,6 +176,7 @@ TEST(AidesEcrans, ChaqueBoutonAideOuvreUnePageDuSite)
         QStringLiteral("alerte_resolution"),
         QStringLiteral("saisir_une_donnee"),
         QStringLiteral("voir_erreur"),
+        QStringLiteral("ouverture_refusee"),
         QStringLiteral("voir_fichier_inf"),
         QStringLiteral("nouvelle_version"),
         QStringLiteral("telecharger_nouvelle_version"),
@@ -185,24 +186,12 @@ TEST(AidesEcrans, ChaqueBoutonAideOuvreUnePageDuSite)
     ASSERT_TRUE(site.startsWith(QStringLiteral("https://"))) << site.toStdString();
     testsupport::MondeDialogues monde;
     const testsupport::AdressesOuvertes ouvertes;
-    // A window a dialog opens on the way (a scaling notice on a small screen) is closed.
-    QWidget *courant = nullptr;
-    QTimer veille;
-    QObject::connect(&veille, &QTimer::timeout, [&courant] {
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d != nullptr && d != courant)
-            d->reject();
-    });
-    veille.start(50);
-    for (const testsupport::TDialogue &d : testsupport::dialogues()) {
+    testsupport::pourChaqueDialogue(monde, [&](const testsupport::TDialogue &d, QWidget &w) {
         const QString nom = QString::fromLatin1(d.nom);
         SCOPED_TRACE(d.nom);
-        const std::unique_ptr<QWidget> w = d.cree(monde);
-        courant = w.get();
-        w->show();
-        QApplication::processEvents();
         QAbstractButton *aide = nullptr;
-        for (QAbstractButton *b : w->findChildren<QAbstractButton *>(QStringLiteral("btnAide")))
-            if (b->isVisibleTo(w.get()))
+        for (QAbstractButton *b : w.findChildren<QAbstractButton *>(QStringLiteral("btnAide")))
+            if (b->isVisibleTo(&w))
                 aide = b;
         EXPECT_EQ(aide != nullptr, !sansAide.contains(nom));
         if (aide != nullptr) {
@@ -215,7 +204,5 @@ TEST(AidesEcrans, ChaqueBoutonAideOuvreUnePageDuSite)
             EXPECT_TRUE(url.startsWith(site)) << url.toStdString();
             EXPECT_TRUE(url.endsWith(QStringLiteral(".php")) && url.size() > site.size() + 4) << url.toStdString();
         }
-        w->hide();
-        courant = nullptr;
-    }
+    });
 }

@@ -10,6 +10,8 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/ui/AdressesOuvertes.h"
+#include "src/interface/FichiersExportes.h"
 
 #include "zk/src/gui/TFormHelper.h"
 
@@ -58,9 +60,10 @@ struct Ecran
         };
         form->afficheInformation = [this](const QString &t) { informations << t; };
         form->afficheErreur = [this](const QString &t) { erreurs << t; };
+        // Without a program, the desktop's refusal as the screen's own opener meets it.
         form->ouvreFichier = [this](const QString &f) {
             ouverts << f;
-            return programmePourOuvrir;
+            return programmePourOuvrir || zk::ouvreFichier(f, messageOuvertureImpossible(f));
         };
         form->ouvreDossier = [this](const QString &d) { ouverts << d; };
         form->show();
@@ -211,13 +214,19 @@ TEST(Ecran16, SansProgrammePourLOuvrirLeFichierEstNommeAvecSonDossier)
     e.programmePourOuvrir = false;
     e.fichier = dossier.chemin(QStringLiteral("planning.pdf"));
     ASSERT_TRUE(e.parametres.ouvrirFichier());
-    EXPECT_TRUE(e.form->exporte());
+    const testsupport::BureauSansProgramme sansProgramme;
+    bool exporte = false;
+    const testsupport::BoiteRefusVue boite = testsupport::boiteRefusDe([&] { exporte = e.form->exporte(); });
+    EXPECT_TRUE(exporte);
     EXPECT_TRUE(QFileInfo::exists(e.fichier));
     EXPECT_EQ(e.ouverts.value(0), e.fichier);
-    // Written, and said so: an information (nothing failed), in French, naming it and its folder.
+    // Written, and said so (nothing failed: no error), in French, naming it and its folder, its
+    // path ready to copy.
     EXPECT_TRUE(e.erreurs.isEmpty()) << e.erreurs.join(u'|').toStdString();
-    ASSERT_FALSE(e.informations.isEmpty());
-    const QString &message = e.informations.back();
+    ASSERT_TRUE(boite.vue);
+    EXPECT_EQ(boite.adresse, QDir::toNativeSeparators(e.fichier));
+    EXPECT_EQ(boite.presseParpiers, boite.adresse);
+    const QString &message = boite.message;
     EXPECT_TRUE(message.contains(QStringLiteral("«\u00a0planning.pdf\u00a0»"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(dossier.racine()))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("aucun programme"))) << message.toStdString();

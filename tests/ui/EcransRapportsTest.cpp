@@ -13,9 +13,11 @@
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/Surveillant.h"
+#include "src/interface/FichiersExportes.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/OutilsPdf.h"
 #include "tests/support/TestSupport.h"
+#include "tests/ui/AdressesOuvertes.h"
 #include "tests/ui/DialoguesModaux.h"
 #include "zk/src/gui/TPrevisualiseurClasseur.h"
 #include "zk/src/gui/TRenduClasseur.h"
@@ -72,9 +74,10 @@ struct Bureau
         };
         aEcran.afficheInformation = [this](const QString &t) { informations << t; };
         aEcran.afficheErreur = [this](const QString &t) { erreurs << t; };
+        // Without a program, the desktop's refusal as the screen's own opener meets it.
         aEcran.ouvreFichier = [this](const QString &f) {
             fichiersOuverts << f;
-            return programmePourOuvrir;
+            return programmePourOuvrir || zk::ouvreFichier(f, messageOuvertureImpossible(f));
         };
         aEcran.ouvreDossier = [this](const QString &d) { dossiersOuverts << d; };
         aEcran.previsualiseEnGrand = [this](const zk::TRenduClasseur &, const QString &aTitre, const QString &) {
@@ -313,16 +316,20 @@ TEST(Ecran46BilanInternat, TablesEtBoutonValider)
     EXPECT_EQ(bureau.nomInitial, QStringLiteral("Bilan de l'internat"));
     EXPECT_TRUE(bureau.erreurs.isEmpty());
 
-    // No program opens it: written all the same, and said so with its name and folder, as an
-    // information (nothing failed).
+    // No program opens it: written all the same, and said so with its name and folder, in the
+    // box that shows its path to copy (nothing failed: no error).
     bureau.programmePourOuvrir = false;
-    ASSERT_TRUE(ecran.enregistre());
+    const testsupport::BureauSansProgramme sansProgramme;
+    bool enregistre = false;
+    const testsupport::BoiteRefusVue boite = testsupport::boiteRefusDe([&] { enregistre = ecran.enregistre(); });
+    ASSERT_TRUE(enregistre);
     EXPECT_TRUE(bureau.erreurs.isEmpty()) << bureau.erreurs.join(u'|').toStdString();
-    ASSERT_EQ(bureau.informations.size(), 1);
-    EXPECT_TRUE(bureau.informations.front().contains(QStringLiteral("«\u00a0Bilan.xlsx\u00a0»")))
-        << bureau.informations.front().toStdString();
-    EXPECT_TRUE(bureau.informations.front().contains(QDir::toNativeSeparators(dossier.racine())))
-        << bureau.informations.front().toStdString();
+    EXPECT_TRUE(bureau.informations.isEmpty());
+    ASSERT_TRUE(boite.vue);
+    EXPECT_EQ(boite.message, messageOuvertureImpossible(bureau.fichier));
+    EXPECT_TRUE(boite.message.contains(QStringLiteral("«\u00a0Bilan.xlsx\u00a0»"))) << boite.message.toStdString();
+    EXPECT_TRUE(boite.message.contains(QDir::toNativeSeparators(dossier.racine()))) << boite.message.toStdString();
+    EXPECT_EQ(boite.adresse, QDir::toNativeSeparators(bureau.fichier));
 }
 
 TEST(Ecran47RapportActivite, DatesPeriodeParFormatEtBoutons)

@@ -271,7 +271,8 @@ TEST_F(GestionPlannings, DialoguesAjoutEtModification)
     const QString vide = QStringLiteral("Le nom du planning ne peut pas être vide.");
     const QString pris = QStringLiteral("Un planning hebdomadaire porte déjà ce nom.");
     const auto raison = [](const QLabel *aLigne) { return aLigne->isHidden() ? QString() : aLigne->text(); };
-    EXPECT_EQ(raison(ajout.lblRaisonNom), vide); // at opening
+    EXPECT_EQ(raison(ajout.lblRaisonNom), QString()); // not on the untouched new form
+    EXPECT_FALSE(valider->isEnabled());
     for (const auto &[titre, attendu] :
          std::vector<std::pair<QString, QString>>{{"a", pris}, {"   ", vide}, {"C", QString()}}) {
         ajout.edtNom->setText(titre);
@@ -388,6 +389,7 @@ TEST_F(GestionPlannings, DialogueAjoutBarrettes)
     TFormAjouterBarrettePlanningHebdomadaire form(
         nullptr, *env.annee, env.theme, planning, &env.dispatcher, false, [&] { ++rafraichissements; }, false);
     EXPECT_EQ(form.lblErreurAmplitude->text(), QStringLiteral("Amplitude mal renseignée"));
+    EXPECT_TRUE(form.lblErreurAmplitude->isHidden()); // kept for after the user's first choice
     EXPECT_FALSE(form.btnAjouter->isEnabled());
     form.cbbJours->setCurrentIndex(0);
     form.cbbSurveillants->setCurrentIndex(0);
@@ -411,6 +413,7 @@ TEST_F(GestionPlannings, DialogueAjoutBarrettes)
     // The same span is taken now; one that only touches it is free.
     amplitude(11, 0, 13, 0);
     EXPECT_EQ(form.lblErreurAmplitude->text(), QStringLiteral("Cette amplitude n'est pas disponible dans le planning"));
+    EXPECT_FALSE(form.lblErreurAmplitude->isHidden());
     amplitude(12, 0, 13, 0);
     EXPECT_TRUE(form.lblErreurAmplitude->text().isEmpty());
     EXPECT_TRUE(form.btnAjouter->isEnabled());

@@ -365,9 +365,13 @@ TEST(Ecran11Poste, CreerDonneUnPosteAuTitreNettoye)
     surProchainDialogue([&](QWidget *w) {
         auto *f = qobject_cast<TFormPoste *>(w);
         ASSERT_NE(f, nullptr);
-        // « Valider » is never greyed without its reason beside the title.
+        // Untouched, the new form scolds nobody: « Valider » greyed, no reason yet.
         QLabel *raison = f->lblRaisonIntitule();
         EXPECT_FALSE(f->helper()->boutonValider()->isEnabled());
+        EXPECT_FALSE(raison->isVisible());
+        // Typed then cleared, the title says why « Valider » stays greyed.
+        QTest::keyClicks(f->edtIntitulePoste(), QStringLiteral("C"));
+        QTest::keyClick(f->edtIntitulePoste(), Qt::Key_Backspace);
         EXPECT_TRUE(raison->isVisible());
         EXPECT_EQ(raison->text(), QStringLiteral("L'intitulé du poste ne peut pas être vide."));
         QTest::keyClicks(f->edtIntitulePoste(), QStringLiteral("<AUCUN POSTE>"));

@@ -3,6 +3,7 @@
 #include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/DialoguesFichiersFrancais.h"
+#include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/LargeurTitre.h"
 
 #include <QApplication>
@@ -132,6 +133,8 @@ int pourcentageRetaille(QSize aFenetre, QSize aEcran)
 
 QWidget *creeContenuDefilant(QWidget *aPanneau)
 {
+    // What scrolls takes the wheel from the inputs without focus that it holds.
+    installeGardeMolette();
     auto *zone = new TZoneDefilanteVerticale(aPanneau);
     zone->setObjectName(QStringLiteral("zoneDefilante"));
     auto *contenu = new QWidget(zone);

@@ -2,11 +2,12 @@
 
 #include "zk/src/Configuration.h"
 #include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/RoutinesShell.h"
 #include "zk/src/gui/TGlyphes.h"
 
 #include <QBoxLayout>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace zk {
@@ -74,11 +74,10 @@ void montreLeTexteSIlTient(QToolButton *aBouton)
 TFormHelper::TFormHelper(QDialog *aForm, const QString &aCaption, const QString &aURL)
     : QObject(aForm), colorPanneauPrincipal(versQColor(COULEUR_PANNEAU_PRINCIPAL)),
       colorPanneauDuBas(versQColor(COULEUR_PANNEAU_BAS)), urlAide(aURL), libelleURL(aURL), FForm(aForm),
-      FDemande([](const QString &t) { return demandeConfirmation(t); }), FOuvreurURL([](const QString &u) {
-          if (!u.trimmed().isEmpty())
-              QDesktopServices::openUrl(QUrl(u));
-      })
+      FDemande([](const QString &t) { return demandeConfirmation(t); }),
+      FOuvreurURL([](const QString &u) { ouvreURL(u); })
 {
+    installeGardeMolette();
     FForm->setWindowTitle(aCaption);
     FForm->installEventFilter(this);
     creeElementsManquants();
@@ -153,6 +152,8 @@ void TFormHelper::creeElementsManquants()
     if (!valider->property(PROPRIETE_RELIE).toBool()) {
         valider->setProperty(PROPRIETE_RELIE, true);
         connect(valider, &QToolButton::clicked, this, &TFormHelper::valider);
+        // A press on the greyed button reaches only a filter.
+        valider->installEventFilter(this);
     }
     if (!annuler->property(PROPRIETE_RELIE).toBool()) {
         annuler->setProperty(PROPRIETE_RELIE, true);
@@ -331,6 +332,7 @@ void TFormHelper::ferme(int aResultat)
 
 void TFormHelper::valider()
 {
+    emit validationDemandee();
     if (validationAcceptee())
         ferme(QDialog::Accepted);
 }
@@ -364,6 +366,8 @@ bool TFormHelper::eventFilter(QObject *aObjet, QEvent *aEvenement)
             this->valider();
             return true;
         }
+        if (retour && returnActive && estAffiche(valider, FForm))
+            emit validationDemandee();
         return false;
     }
     if (aObjet == FForm && aEvenement->type() == QEvent::Resize) {
@@ -384,6 +388,11 @@ bool TFormHelper::eventFilter(QObject *aObjet, QEvent *aEvenement)
     // Compared by name: a lookup here could run while the dialog deletes its children.
     if (aObjet != FForm && aEvenement->type() == QEvent::Resize && aObjet->objectName() == namePanneauDuBas) {
         disposePanneauBas();
+        return false;
+    }
+    if (aObjet != FForm && aEvenement->type() == QEvent::MouseButtonPress && aObjet->objectName() == nameValider &&
+        !static_cast<QWidget *>(aObjet)->isEnabled()) {
+        emit validationDemandee();
         return false;
     }
     if (aObjet != FForm && aEvenement->type() == QEvent::MouseButtonRelease && afficherURL &&

@@ -47,6 +47,12 @@ public:
     void valider();
     void annuler();
 
+signals:
+    // The user asked to validate: pressed « Valider » (even greyed) or Return. The screens
+    // show then why a greyed « Valider » refuses.
+    void validationDemandee();
+
+public:
     // Asks the user; replaceable so that tests answer in place of the user.
     void setDemandeConfirmation(std::function<bool(const QString &)> aDemande) { FDemande = std::move(aDemande); }
     // Opens the help address; replaceable (tests).

@@ -2,10 +2,10 @@
 
 #include "zk/src/Configuration.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/RoutinesShell.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDesktopServices>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <cmath>
@@ -196,8 +196,7 @@ QString titre(const QString &aHint)
 
 } // namespace
 
-THtPanel::THtPanel(QWidget *parent)
-    : QTextBrowser(parent), FOuvreurLiens([](const QUrl &u) { QDesktopServices::openUrl(u); })
+THtPanel::THtPanel(QWidget *parent) : QTextBrowser(parent), FOuvreurLiens([](const QUrl &u) { ouvreURL(u.toString()); })
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
