@@ -90,8 +90,9 @@ TEST(ExportListePostes, DialogueDesOptions)
         EXPECT_EQ(f->cbOuvrirFichierExport()->text(),
                   QStringLiteral("Ouvrir le fichier .xlsx après sa création (nécessite un tableur)"));
         EXPECT_TRUE(f->cbEncadrerIntitules()->isEnabled());
-        QTest::mouseClick(f->cbEncadrerIntitules(), Qt::LeftButton);
-        QTest::mouseClick(f->cbAfficherMessageSucces(), Qt::LeftButton);
+        // On the box itself: the widened dialog stretches the check box past its text.
+        for (QCheckBox *c : {f->cbEncadrerIntitules(), f->cbAfficherMessageSucces()})
+            QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, QPoint(8, c->height() / 2));
         QTest::mouseClick(f->helper()->boutonValider(), Qt::LeftButton);
     });
     ASSERT_TRUE(afficheEcran37ExporterListePostes(nullptr, nullptr, TFormatExportation::tfeXLS, page, o));
