@@ -733,15 +733,18 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
     using B = TBoutonPanneau;
     if (page.afficherSousMenuQuelleVue()) {
         QMenu *vue = avecImage(aMenu.addMenu(QStringLiteral("Quelle vue afficher\u00A0?")), 41);
-        ajouterCommande(*vue, QStringLiteral("Vue par AED [A]"), B::ModeAED, FPlanner.modePostes())
+        ajouterCommande(*vue, avecTouche(QStringLiteral("Vue par AED"), B::ModeAED), B::ModeAED, FPlanner.modePostes())
             ->setIcon(imageMenu(11));
-        ajouterCommande(*vue, QStringLiteral("Vue par postes \"Vie Scolaire\" [P]"), B::ModePostes, FPlanner.modeAED())
+        ajouterCommande(*vue, avecTouche(QStringLiteral("Vue par postes \"Vie Scolaire\""), B::ModePostes),
+                        B::ModePostes, FPlanner.modeAED())
             ->setIcon(imageMenu(7));
     }
     if (page.afficherSousMenuQuelsParametresAffichage()) {
         QMenu *params = avecImage(aMenu.addMenu(QStringLiteral("Quels paramètres d'affichage\u00A0?")), 6);
-        QAction *h = ajouterCommande(*params, QStringLiteral("Afficher les horaires horizontalement [H]"),
-                                     B::AffichageHorizontalVertical);
+        QAction *h = ajouterCommande(
+            *params,
+            avecTouche(QStringLiteral("Afficher les horaires horizontalement"), B::AffichageHorizontalVertical),
+            B::AffichageHorizontalVertical);
         h->setCheckable(true);
         h->setChecked(FPlanner.affichageHorizontal());
         QMenu *graduations =
@@ -782,23 +785,29 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
     }
     if (page.afficherSousMenuQuelZoom()) {
         QMenu *zoom = avecImage(aMenu.addMenu(QStringLiteral("Quel zoom\u00A0?")), 0);
-        ajouterCommande(*zoom, QStringLiteral("Agrandir la taille des cellules [Ctrl +]"), B::ZoomIn)
+        ajouterCommande(*zoom, avecTouche(QStringLiteral("Agrandir la taille des cellules"), B::ZoomIn), B::ZoomIn)
             ->setIcon(imageMenu(2));
-        ajouterCommande(*zoom, QStringLiteral("Diminuer la taille des cellules [Ctrl -]"), B::ZoomOut)
+        ajouterCommande(*zoom, avecTouche(QStringLiteral("Diminuer la taille des cellules"), B::ZoomOut), B::ZoomOut)
             ->setIcon(imageMenu(1));
-        ajouterCommande(*zoom, QStringLiteral("Occuper toute la largeur [Ctrl L]"), B::ZoomOccuperLargeur)
+        ajouterCommande(*zoom, avecTouche(QStringLiteral("Occuper toute la largeur"), B::ZoomOccuperLargeur),
+                        B::ZoomOccuperLargeur)
             ->setIcon(imageMenu(82));
-        ajouterCommande(*zoom, QStringLiteral("Occuper toute la hauteur [Ctrl H]"), B::ZoomOccuperHauteur)
+        ajouterCommande(*zoom, avecTouche(QStringLiteral("Occuper toute la hauteur"), B::ZoomOccuperHauteur),
+                        B::ZoomOccuperHauteur)
             ->setIcon(imageMenu(83));
         QMenu *colonnes = avecImage(zoom->addMenu(QStringLiteral("Colonnes")), 3);
-        ajouterCommande(*colonnes, QStringLiteral("Agrandir la largeur [Shift ▶]"), B::ZoomAgrandirColonnes)
+        ajouterCommande(*colonnes, avecTouche(QStringLiteral("Agrandir la largeur"), B::ZoomAgrandirColonnes),
+                        B::ZoomAgrandirColonnes)
             ->setIcon(imageMenu(57));
-        ajouterCommande(*colonnes, QStringLiteral("Diminuer la largeur [Shift ◀]"), B::ZoomReduireColonnes)
+        ajouterCommande(*colonnes, avecTouche(QStringLiteral("Diminuer la largeur"), B::ZoomReduireColonnes),
+                        B::ZoomReduireColonnes)
             ->setIcon(imageMenu(58));
         QMenu *lignes = avecImage(zoom->addMenu(QStringLiteral("Lignes")), 4);
-        ajouterCommande(*lignes, QStringLiteral("Agrandir la hauteur [Shift ▲]"), B::ZoomAgrandirLignes)
+        ajouterCommande(*lignes, avecTouche(QStringLiteral("Agrandir la hauteur"), B::ZoomAgrandirLignes),
+                        B::ZoomAgrandirLignes)
             ->setIcon(imageMenu(59));
-        ajouterCommande(*lignes, QStringLiteral("Diminuer la hauteur [Shift ▼]"), B::ZoomReduireLignes)
+        ajouterCommande(*lignes, avecTouche(QStringLiteral("Diminuer la hauteur"), B::ZoomReduireLignes),
+                        B::ZoomReduireLignes)
             ->setIcon(imageMenu(60));
         // The tab's command when there is one: caption, image and state written once.
         if (QAction *a = FPlanner.actionCommande(B::ZoomReinitialiser))
@@ -806,7 +815,8 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
         else
             ajouterCommande(*zoom, descriptionBouton(B::ZoomReinitialiser, motBarrettes()).hint, B::ZoomReinitialiser)
                 ->setIcon(imageMenu(5));
-        ajouterCommande(*zoom, QStringLiteral("Tout afficher dans la fenêtre [F]"), B::ZoomVerrouiller)
+        ajouterCommande(*zoom, avecTouche(QStringLiteral("Tout afficher dans la fenêtre"), B::ZoomVerrouiller),
+                        B::ZoomVerrouiller)
             ->setIcon(imageMenu(62));
     }
 }

@@ -787,10 +787,9 @@ void TMenusPlanningHebdomadaire::ajouterMenuQuelJour(QMenu &aMenu) const
         TTagMenu::attache(*a, ordinal(j));
     }
     sous->addSeparator();
-    QAction *tous = base.ajouterAction(*sous, QStringLiteral("Afficher tous les jours travaillés [T]"),
-                                       rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu, const QAction &) {
-                                           v.virtual_actionAfficherTouteLaSemaine();
-                                       }));
+    QAction *tous = base.ajouterCommande(
+        *sous, avecTouche(QStringLiteral("Afficher tous les jours travaillés"), TBoutonPanneau::TouteLaSemaine),
+        TBoutonPanneau::TouteLaSemaine);
     tous->setCheckable(true);
     tous->setChecked(!c->afficherUnSeulJour());
 }

@@ -81,7 +81,7 @@ TEST(ActionsCommandesPlanner, ChaqueDeclencheurEstLaMemeAction)
         actionsMenu(parDefaut, items);
 
         int boutons = 0;
-        for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i) {
+        for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i) {
             const auto b = static_cast<B>(i);
             const int indice = panneau->indiceBouton(b);
             if (indice < 0)
@@ -162,9 +162,9 @@ TEST(ActionsCommandesPlanner, ChaqueToucheLanceLaCommandeDeSaLigne)
         ASSERT_TRUE(liste->undoDisponible());
 
         std::vector<B> lances;
-        for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i)
+        for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i)
             panneau->fixeCommande(static_cast<B>(i), [&lances, i] { lances.push_back(static_cast<B>(i)); });
-        for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i) {
+        for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i) {
             const auto b = static_cast<B>(i);
             const std::optional<thrx::TRaccourciCommande> r = thrx::raccourciCommande(b);
             if (!r)
@@ -223,7 +223,7 @@ TEST(ActionsCommandesPlanner, ChaqueItemDeMenuLanceLaCommandeDuBouton)
         actionsMenu(parDefaut, items);
 
         std::vector<B> lances;
-        for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i)
+        for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i)
             panneau->fixeCommande(static_cast<B>(i), [&lances, i] { lances.push_back(static_cast<B>(i)); });
         std::set<B> offertes;
         for (QAction *item : items) {
