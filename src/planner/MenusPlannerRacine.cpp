@@ -459,7 +459,7 @@ void TMenusPlannerRacine::ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &
     const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
     const auto creer = rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
         if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(a))
-            if (m.FPlanner.modificationPossible(true))
+            if (m.FPlanner.modificationPossible(TMessageGarde::afficher))
                 m.FPlanner.virtual_actionMenuInfos(*infos);
     });
     auto item = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste, const std::function<void(const QAction &)> &aF,
@@ -495,7 +495,7 @@ void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
     ajouterAction(
         aMenu, QStringLiteral("Ne plus afficher la ligne des effectifs"),
         rappel(FPlanner, [](TMenusPlannerRacine m,
-                            const QAction &) { m.FPlanner.clavier()._0_actionCustomMasquerLigneEffectifs(); }))
+                            const QAction &) { m.FPlanner.affichage()._0_actionCustomMasquerLigneEffectifs(); }))
         ->setIcon(imageMenu(117));
     aMenu.addSeparator();
 }
@@ -507,15 +507,15 @@ bool TMenusPlannerRacine::ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrett
         return false;
     ajouterTitreMenu(aMenu, QStringLiteral("Liste des postes \"Vie Scolaire\""), TSeparateurTitre::avec,
                      TViderMenu::oui);
-    const qint64 tampon = FPlanner.penseBete().FIdTamponActif;
+    const qint64 tampon = FPlanner.outils().idTampon();
     for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
         QAction *a = ajouterAction(aMenu, FPlanner.renvoieIntitulePoste(id),
                                    rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
                                        const qint64 poste = TTagMenu::depuis(a).tag;
-                                       if (!m.FPlanner.modificationPossible(true) ||
+                                       if (!m.FPlanner.modificationPossible(TMessageGarde::afficher) ||
                                            m.FPlanner.anneeCourante().listeDesPostes().objetParId(poste) == nullptr)
                                            return;
-                                       m.FPlanner.penseBeteModifiable().FIdTamponActif = poste;
+                                       m.FPlanner.outils().fixeIdTampon(poste);
                                        m.FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::posteTampon());
                                    }));
         a->setCheckable(true);
@@ -523,8 +523,9 @@ bool TMenusPlannerRacine::ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrett
         TTagMenu::attache(*a, id);
     }
     aMenu.addSeparator();
-    ajouterAction(aMenu, QStringLiteral("Désactiver le mode \"Tamponner les barrettes\""),
-                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.desactiverOutilTampon(); }))
+    ajouterAction(
+        aMenu, QStringLiteral("Désactiver le mode \"Tamponner les barrettes\""),
+        rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.outils().desactiverOutilTampon(); }))
         ->setIcon(imageMenu(87));
     return true;
 }
@@ -759,7 +760,7 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
                                      [](TMenusPlannerRacine m, const QAction &a) {
                                          const qint64 t = TTagMenu::depuis(a).tag;
                                          if (t >= 0 && t < TGranulariteAssistant::renvoieNombreGranularites())
-                                             m.FPlanner.clavier().changerGranularite(static_cast<TGranularites>(t));
+                                             m.FPlanner.affichage().changerGranularite(static_cast<TGranularites>(t));
                                      }),
                               i != courante);
             g->setCheckable(true);
@@ -896,7 +897,7 @@ void TMenusPlannerRacine::copierDansPressePapiers(qint64 aIdBarrette) const
 void TMenusPlannerRacine::basculerHorsContrat(qint64 aIdBarrette) const
 {
     TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
-    if (b == nullptr || !FPlanner.modificationPossible(true))
+    if (b == nullptr || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     const qint64 id = b->id();
     FPlanner.virtual_memoriserUndo();
@@ -913,7 +914,8 @@ void TMenusPlannerRacine::changerCoefficient(qint64 aIdBarrette, TTypesCoefficie
 {
     TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
     const float nouveau = TTypeCoefficientAssistant::renvoieCoefficient(aType);
-    if (b == nullptr || qFuzzyCompare(b->coefficient(), nouveau) || !FPlanner.modificationPossible(true))
+    if (b == nullptr || qFuzzyCompare(b->coefficient(), nouveau) ||
+        !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     const float ancien = b->coefficient();
     FPlanner.virtual_memoriserUndo();
@@ -935,7 +937,7 @@ void TMenusPlannerRacine::dupliquer(qint64 aIdBarrette, TTypeDirection aDirectio
     TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     const TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
     const TPlageHoraireQuotidienne *p = b ? plage(*b) : nullptr;
-    if (liste == nullptr || p == nullptr || !FPlanner.modificationPossible(true))
+    if (liste == nullptr || p == nullptr || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     const bool ph = FPlanner.modePlanningHebdomadaire();
     const qint64 aed = b->AEDid();
@@ -977,7 +979,7 @@ void TMenusPlannerRacine::etendre(qint64 aIdBarrette, TTypeDirection aDirection)
     TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
     const TPlageHoraireQuotidienne *p = b ? plage(*b) : nullptr;
-    if (liste == nullptr || p == nullptr || !FPlanner.modificationPossible(true))
+    if (liste == nullptr || p == nullptr || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     bool fait = false;
     switch (aDirection) {
@@ -1015,7 +1017,7 @@ void TMenusPlannerRacine::fusionner(qint64 aIdBarrette, bool aDerriere) const
 {
     TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     const TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
-    if (liste == nullptr || b == nullptr || !FPlanner.modificationPossible(true))
+    if (liste == nullptr || b == nullptr || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     const qint64 aed = b->AEDid();
     TBarrette *fusion =
@@ -1043,7 +1045,7 @@ void TMenusPlannerRacine::permuter(qint64 aIdBarrette, bool aDerriere) const
 {
     TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
-    if (liste == nullptr || b == nullptr || !FPlanner.modificationPossible(true))
+    if (liste == nullptr || b == nullptr || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     TBarrette *autre = aDerriere ? liste->permuteAvecBarretteDerriere(b) : liste->permuteAvecBarretteDevant(b);
     if (autre == nullptr)
@@ -1069,7 +1071,7 @@ void TMenusPlannerRacine::agrandirReduireBarrette(qint64 aIdBarrette, int aMinut
     TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     const TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
     const TPlageHoraireQuotidienne *p = b ? plage(*b) : nullptr;
-    if (liste == nullptr || p == nullptr || aMinutes == 0 || !FPlanner.modificationPossible(true))
+    if (liste == nullptr || p == nullptr || aMinutes == 0 || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     const bool auDebut = aMinutes > 0;
     const int n = qAbs(aMinutes);
@@ -1103,7 +1105,7 @@ std::optional<qint64>
 TMenusPlannerRacine::creerPoste(const std::function<std::optional<QString>(const QString &)> &aDemande) const
 {
     TListePostes &postes = FPlanner.annee().listeDesPostes();
-    if (postes.pleine() || !FPlanner.modificationPossible(true))
+    if (postes.pleine() || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return std::nullopt;
     const std::optional<QString> saisie =
         aDemande(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_INTITULE_POSTE));

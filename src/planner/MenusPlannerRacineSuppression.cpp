@@ -482,7 +482,7 @@ int TMenusPlannerRacine::supprimerMasse(TSuppressionMasse aType, TTagMenu aPaylo
     ZK_TRACE_ROUTINE("TMenusPlannerRacine.supprimerMasse");
     TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     TFiltreBarrette f;
-    if (liste == nullptr || !FPlanner.modificationPossible(true) || !filtre(aType, aPayload, f))
+    if (liste == nullptr || !FPlanner.modificationPossible(TMessageGarde::afficher) || !filtre(aType, aPayload, f))
         return 0;
     const bool ph = FPlanner.modePlanningHebdomadaire();
     const bool avecNuits = aType == TSuppressionMasse::tsmToutes && aPayload.tag == 1;
@@ -520,7 +520,7 @@ int TMenusPlannerRacine::supprimerMasse(TSuppressionMasse aType, TTagMenu aPaylo
 
 void TMenusPlannerRacine::supprimerToutesLesNuits() const
 {
-    if (!FPlanner.modificationPossible(true) || FPlanner.virtual_renvoieNombreAEDSurNuits() <= 0)
+    if (!FPlanner.modificationPossible(TMessageGarde::afficher) || FPlanner.virtual_renvoieNombreAEDSurNuits() <= 0)
         return;
     const bool ph = FPlanner.modePlanningHebdomadaire();
     const QString P = ph ? QStringLiteral("ce planning hebdomadaire") : QStringLiteral("la semaine courante");

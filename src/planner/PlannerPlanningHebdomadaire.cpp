@@ -792,7 +792,7 @@ void TPlannerPlanningHebdomadaire::virtual_fixerPosteBarrette(qint64 aIdBarrette
 {
     TListeBarrettesPlanningHebdomadaire *liste = listeBarrettes();
     const TBarrette *avant = liste ? liste->objetParId(aIdBarrette) : nullptr;
-    if (avant == nullptr || !modificationPossible(true))
+    if (avant == nullptr || !modificationPossible(TMessageGarde::afficher))
         return;
     const qint64 ancienPoste = avant->posteId();
     TBarrette *barrette = liste->fixePosteBarrette(aIdBarrette, aIdPoste, true);
@@ -898,7 +898,7 @@ void TPlannerPlanningHebdomadaire::actionVirtualCustomSupprimerBarrette()
     PlannerItem *item = itemBySerial(penseBete().FItemCourant);
     TListeBarrettesPlanningHebdomadaire *liste = listeBarrettes();
     const TBarrette *barrette = item && item->tag() > 0 && liste ? liste->objetParId(item->tag()) : nullptr;
-    if (barrette == nullptr || !barrette->barretteJour() || !modificationPossible(true))
+    if (barrette == nullptr || !barrette->barretteJour() || !modificationPossible(TMessageGarde::afficher))
         return;
     const TSurveillant *aed = anneeCourante().equipe().objetParId(barrette->AEDid());
     if (!confirmerSuppression(
@@ -1336,7 +1336,7 @@ void TPlannerPlanningHebdomadaire::ajouterBarretteImmediate(PlannerCell aCellule
 {
     TPlanningHebdomadaire *planning = renvoiePlanningHebdomadaireActif();
     const TSurveillant *aed = aCellule.isValid() ? renvoieSurveillant(aCellule.position) : nullptr;
-    if (planning == nullptr || aed == nullptr || !modificationPossible(false))
+    if (planning == nullptr || aed == nullptr || !modificationPossible(TMessageGarde::silencieux))
         return;
     const auto jour = static_cast<zk::TJours>(jourPosition(aCellule.position));
     const std::optional<TSpan> span = renvoieBornesCellule(*planning, jour, aed->id(), aCellule);
@@ -1353,7 +1353,7 @@ void TPlannerPlanningHebdomadaire::ajouterBarretteImmediate(PlannerCell aCellule
 
 void TPlannerPlanningHebdomadaire::virtual_actionMenuInfos(const TMenuInfos &aMenuInfos)
 {
-    if (!modificationPossible(true))
+    if (!modificationPossible(TMessageGarde::afficher))
         return;
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aMenuInfos.aedID());
     if (aed == nullptr || aMenuInfos.duree() <= 0)

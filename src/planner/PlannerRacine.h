@@ -10,13 +10,15 @@
 // acts, and an id that no longer resolves means there is nothing to do. Painting and
 // hints only read: they never create a model object nor take an undo snapshot.
 #include "src/classes/modele/Enumerations.h"
-#include "src/forms/Frame14ParametresDemarrage.h"
 #include "src/interface/ListeAEDPostesAffiches.h"
+#include "src/planner/AffichagePlanner.h"
 #include "src/planner/ClavierPlanner.h"
+#include "src/planner/ContextePlanner.h"
 #include "src/planner/EnregistrementEdition.h"
 #include "src/planner/MenuInfos.h"
 #include "src/planner/MiseAJourPlanner.h"
 #include "src/planner/MiseEnPagePlanner.h"
+#include "src/planner/OutilsPlanner.h"
 #include "src/planner/PeinturePlanner.h"
 #include "src/planner/PressePapiers.h"
 #include "src/widgets/planner/PlannerGrid.h"
@@ -27,6 +29,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,48 +58,6 @@ class TUtilisateur;
 class IFenetrePlanningHebdomadaireDetache;
 struct TCommandLine;
 
-// What a view is given at construction; nothing of it is owned.
-struct TContextePlanner
-{
-    QWidget *formParent = nullptr; // owner of the dialogs and menus
-    TEvenementsDispatcher *dispatcher = nullptr;
-    TActionsCollector *collector = nullptr;
-    const TUtilisateur *utilisateurCourant = nullptr;
-    TAnneeScolaire *anneeScolaire = nullptr;
-    const TTheme *theme = nullptr;
-    TParametresApplication *parametresApplication = nullptr;
-    const TCommandLine *commandLine = nullptr;
-    bool visionneuse = false; // viewer mode: nothing that changes data is done
-    bool initialiserTousLesEvenements = false;
-    // The establishment's name as it is now, for the exports and reports (the main
-    // window's menus print it too); empty when not given.
-    std::function<QString()> nomEtablissement;
-    // Opens a weekly planning in a window of its own, which calls aFermeture when it closes;
-    // given by the application, which composes the views (empty: no detached window).
-    std::function<IFenetrePlanningHebdomadaireDetache *(
-        const TContextePlanner &aContexte, qint64 aIdPlanning,
-        std::function<void(IFenetrePlanningHebdomadaireDetache *)> aFermeture,
-        std::function<void(bool)> aCallbackRepartition)>
-        ouvreFenetreDetachee;
-    // The settings' start-up page opens these (the password, the tips); given by the
-    // application, empty: their buttons are hidden.
-    TOuvreurMotDePasse ouvreMotDePasse;
-    TOuvreurConseils ouvreConseils;
-};
-
-// What the view tells its owner; each may be empty.
-struct TCallbacksPlanner
-{
-    std::function<void()> changementAffichage;            // after a switch of view
-    std::function<void(bool)> afficherMasquerBarreOutils; // key B
-    std::function<void()> afficherMasquerResume;          // key R
-    std::function<void()> minimumMaximumPanneauResume;    // key "<"
-    std::function<void()> tailleModifiee;                 // the sizes changed
-    std::function<void()> miseAJourPanneauResumeServices; // the service summary
-    std::function<QAction *(TBoutonPanneau)> commande;    // the tab's action of a command
-    std::function<void(TBoutonPanneau)> executeCommande;  // the tab's routine of a command
-};
-
 // The transient state of a view.
 struct TPenseBeteRacine
 {
@@ -108,13 +69,6 @@ struct TPenseBeteRacine
     qint64 FIdDerniereBarretteAjoutee = 0;
     bool FBarretteJusteAjoutee = false;
     bool FActiverDeuxiemeConfiguration = false;
-    bool FOccuperTouteLaLargeur = false; // one-shot fill requests
-    bool FOccuperTouteLaHauteur = false;
-    bool FMasquerTimeline = false;
-    bool FMasquerBarreOutils = false;
-    bool FDecoupeActif = false;
-    bool FTamponActif = false;
-    qint64 FIdTamponActif = -1;
 };
 
 // The view-specific steps of a refresh (steps 1, 2, 6 and 7); the base does 3, 4 and 5.
@@ -126,7 +80,8 @@ struct TEtapesMiseAJour
     std::function<void()> planningsDetaches;
 };
 
-class TPlannerRacine : public widgets::PlannerGrid
+// The roles reach the view through their interfaces, which it implements privately.
+class TPlannerRacine : public widgets::PlannerGrid, private IVueAffichage, private IVueOutils, private IVueClavier
 {
     Q_OBJECT
 
@@ -148,10 +103,10 @@ public:
     ~TPlannerRacine() override;
 
     // The display state in use (the second configuration when it is active), and the first.
-    TConfigurationCommunePlanningHebdomadaireSemainier &configuration() const;
+    TConfigurationCommunePlanningHebdomadaireSemainier &configuration() const override;
     TConfigurationCommunePlanningHebdomadaireSemainier &renvoieConfiguration() const { return *FConfiguration; }
     // The settings page of this view.
-    TParametresApplicationCommunPlanningHebdomadaireSemainier &renvoieParametres() const;
+    TParametresApplicationCommunPlanningHebdomadaireSemainier &renvoieParametres() const override;
 
     // The full refresh the main window asks for.
     void miseAJourAffichage();
@@ -161,16 +116,9 @@ public:
         return FCallbacks.commande ? FCallbacks.commande(aCommande) : nullptr;
     }
     // Runs a command's routine: the tab's, else the base's (a view without a tab).
-    void executeCommande(TBoutonPanneau aCommande);
+    void executeCommande(TBoutonPanneau aCommande) override;
     // Tab change: the cut and stamp tools go off.
     void changementOnglet();
-    // The cut and stamp tools (buttons, keys). The stamp tool sets the post chosen by its
-    // title; a title of no post leaves it off.
-    void actionActiverDesactiverOutilDecoupe();
-    void actionActiverTamponnerBarrettes();
-    void callbackPosteTamponChoisi(const QString &aIntitule);
-    void desactiverOutilDecoupe();
-    void desactiverOutilTampon();
     // Undo and redo of the bar list shown: the one routine of the key, the button and the
     // menu item. Nothing while a tool is on, in viewer mode or with nothing to undo (or
     // redo); a locked planning says so. Otherwise the list steps back (or forth), one
@@ -181,9 +129,12 @@ public:
     // No bar of the column's AED overlaps the cell (always free without an AED).
     bool celluleLibre(widgets::PlannerCell aCellule) const;
     // The AED or the posts view.
-    void fixeModeAffichage(TModeAffichage aMode);
-    // The keyboard, zoom and display commands of this view.
-    TClavierPlanner clavier() { return TClavierPlanner(*this); }
+    void fixeModeAffichage(TModeAffichage aMode) override;
+    // The roles of this view: display and zoom, the tools, the keyboard.
+    TAffichagePlanner &affichage() override { return *FAffichage; }
+    const TAffichagePlanner &affichage() const { return *FAffichage; }
+    TOutilsPlanner &outils() override { return *FOutils; }
+    TClavierPlanner &clavier() { return *FClavier; }
     void fixeControlesPopup(QWidget *aGraduation, QWidget *aQuelJour, QWidget *aQuelsAED, QWidget *aQuelsPostes,
                             QWidget *aModeCouleurBarrette, QWidget *aModeInfosBarrette, QWidget *aOutilTampon);
     void fixeCallbackMiseAJourBarreOutils(std::function<void()> aCallback)
@@ -191,18 +142,18 @@ public:
         FCallbackMiseAJourBarreOutils = std::move(aCallback);
     }
 
-    bool modeAED() const;
+    bool modeAED() const override;
     bool modePostes() const { return !modeAED(); }
-    bool affichageHorizontal() const;
-    bool unInternat() const;
-    bool modePlanningHebdomadaire() const { return FModePlanningHebdomadaire; }
-    bool visionneuse() const { return FVisionneuse; }
-    bool outilDecoupeActif() const { return FPenseBeteRacine.FDecoupeActif; }
-    bool outilTamponActif() const { return FPenseBeteRacine.FTamponActif; }
-    bool unOutilActif() const { return outilDecoupeActif() || outilTamponActif(); }
+    bool affichageHorizontal() const override;
+    bool unInternat() const override;
+    bool modePlanningHebdomadaire() const override { return FModePlanningHebdomadaire; }
+    bool visionneuse() const override { return FVisionneuse; }
+    bool outilDecoupeActif() const { return FOutils->decoupeActif(); }
+    bool outilTamponActif() const { return FOutils->tamponActif(); }
+    bool unOutilActif() const { return FOutils->unOutilActif(); }
     bool uneBarretteSelectionnee() const { return itemBySerial(FPenseBeteRacine.FItemCourant) != nullptr; }
     bool barreOutilsEnHaut() const;
-    bool masquerBarreOutils() const { return FPenseBeteRacine.FMasquerBarreOutils; }
+    bool masquerBarreOutils() const { return FAffichage->barreOutilsMasquee(); }
     bool masquerBoutonsAvecRaccourcis() const;
     const TPenseBeteRacine &penseBete() const { return FPenseBeteRacine; }
 
@@ -212,16 +163,16 @@ public:
     const TSurveillant *renvoieSurveillant(int aPosition) const;
     int nombreIdentifiantsPositions() const { return static_cast<int>(FIdentifiantsPositions.size()); }
 
-    TListeAEDPostesAffiches &aedPostesAffiches() { return FAEDPostesAffiches; }
+    TListeAEDPostesAffiches &aedPostesAffiches() override { return FAEDPostesAffiches; }
     const TListeAEDPostesAffiches &aedPostesAffiches() const { return FAEDPostesAffiches; }
     TPressePapiers &pressePapiers() { return FPressePapiers; }
-    QMenu *popupMenu() const { return FPopupMenu; }
+    QMenu *popupMenu() const override { return FPopupMenu; }
     const TAnneeScolaire &anneeCourante() const { return *FAnneeCourante; }
-    const TTheme &theme() const { return *FTheme; }
+    const TTheme &theme() const override { return *FTheme; }
 
     // The guard of every editing action: false in viewer mode, and false for a locked
     // weekly planning, after its message when asked.
-    bool modificationPossible(bool aAfficherMessage) const;
+    bool modificationPossible(TMessageGarde aMessage) const override;
 
     // Painting and hints (also called by the views).
     void dessineFondCellule(QPainter &aPainter, const QRectF &aRectangle, int aPosition, int aDebut, int aFin) const;
@@ -251,10 +202,10 @@ public:
     virtual int virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const = 0;
     virtual void virtual_apresDeplacementBarrette() = 0;
     virtual void virtual_apresRetaillageBarrette() = 0;
-    virtual void virtual_miseAJourBarreOutils() = 0;
+    virtual void virtual_miseAJourBarreOutils() override = 0;
     virtual void virtual_miseAJourLigneEffectifs() = 0;
     virtual void virtual_renseigneItem(const TBarrette &aBarrette, widgets::PlannerItem &aItem) = 0;
-    virtual QDate virtual_renvoieDateReference() const = 0;
+    virtual QDate virtual_renvoieDateReference() const override = 0;
     virtual bool virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo) = 0;
     virtual QDate virtual_renvoieDateJour(zk::TJours aJour) const = 0;
     virtual int virtual_renvoieNombreAEDSurNuits() const = 0;
@@ -265,14 +216,14 @@ public:
     virtual void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, bool aModeAED, bool aClicDroit) = 0;
     virtual void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, bool aModeAED, bool aShift,
                                          bool aClicDroit) = 0;
-    virtual void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) = 0;
-    virtual void virtual_apresTouche(int &aTouche) = 0;
-    virtual void virtual_afficherUnSeulJour(zk::TJours aJour) = 0;
+    virtual void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) override = 0;
+    virtual void virtual_apresTouche(int &aTouche) override = 0;
+    virtual void virtual_afficherUnSeulJour(zk::TJours aJour) override = 0;
     virtual bool virtual_planningVerrouille() const = 0;
     virtual int virtual_indexGlyphVerrou() const = 0;
     virtual void virtual_fixerPosteBarrette(qint64 aIdBarrette, qint64 aIdPoste) = 0;
     virtual QString virtual_renvoieHintPosition(int aPosition, qint64 aId) const = 0;
-    virtual bool virtual_autoriserClavier() const = 0;
+    virtual bool virtual_autoriserClavier() const override = 0;
     virtual void virtual_memoriserUndo() = 0;
     virtual bool virtual_autoriserRetaillerBarrette(widgets::PlannerItem *aItem, int aNouvellePosition,
                                                     widgets::PlannerTime aNouveauDebut,
@@ -281,8 +232,8 @@ public:
                                                    widgets::PlannerTime aNouveauDebut,
                                                    widgets::PlannerTime aNouvelleFin) = 0;
     virtual TBarrette *virtual_renvoieBarrette(qint64 aId) const = 0;
-    virtual TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const = 0;
-    virtual TSemainier *virtual_renvoieSemainier() const = 0;
+    virtual TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const override = 0;
+    virtual TSemainier *virtual_renvoieSemainier() const override = 0;
     // The bar list's own step back (forth); false when it had none. Only
     // actionUndoBarrettes and actionRedoBarrettes call them: they record and refresh.
     virtual bool virtual_undo() = 0;
@@ -294,7 +245,7 @@ public:
     virtual int virtual_renvoieJourPosition(int aPosition) const = 0;
     virtual void virtual_fournisseurListeAED(zk::TListeIdentifiants &aListeIdentifiants) = 0;
     virtual void virtual_callbackAfficherSemaine(const QDate &aDate) = 0;
-    virtual TListeBarrettes *virtual_renvoieListeBarrettes() const = 0;
+    virtual TListeBarrettes *virtual_renvoieListeBarrettes() const override = 0;
     // The settings button and its key: the program's settings at the view's section.
     virtual void OnClickVirtualConfiguration() = 0;
     virtual void actionVirtualCustomSupprimerBarrette() = 0;
@@ -325,12 +276,12 @@ protected:
         if (FCallbackMiseAJourBarreOutils)
             FCallbackMiseAJourBarreOutils();
     }
-    TAnneeScolaire &annee() const { return *FAnneeCourante; }
-    TParametresApplication &parametresApplication() const { return *FParametresApplication; }
-    const TCommandLine *commandLine() const { return FCommandLine; }
-    QWidget *formParent() const { return FFormParent; }
+    TAnneeScolaire &annee() const override { return *FAnneeCourante; }
+    TParametresApplication &parametresApplication() const override { return *FParametresApplication; }
+    const TCommandLine *commandLine() const override { return FCommandLine; }
+    QWidget *formParent() const override { return FFormParent; }
     TEvenementsDispatcher *dispatcher() const { return FDispatcher; }
-    TActionsCollector *collector() const { return FCollector; }
+    TActionsCollector *collector() const override { return FCollector; }
     QList<zk::TJours> &joursAffiches() { return FJoursAffiches; }
 
     // Positions: the views fill the ids and the dates in step, then apply them.
@@ -346,7 +297,7 @@ protected:
     // The text of a position header: the post's title or the AED's name; empty for special ones.
     QString renvoieTextePosition(int aPosition) const;
 
-    void deselectionner();
+    void deselectionner() override;
     // The minute of the bar under the mouse; the bar's start when the item shows no bar.
     int renvoieMinuteSouris(QPointF aPoint, const widgets::PlannerItem &aItem) const;
     // The cut tool on a bar item: two bars, each of at least one minute, one data action.
@@ -380,7 +331,7 @@ protected:
     bool itemEstUneAbsence(const widgets::PlannerItem &aItem) const;
     bool itemEstUneBarretteJour(const widgets::PlannerItem &aItem) const;
     QString renvoieNomAED(const TSurveillant &aAED) const;
-    QString renvoieIntitulePoste(qint64 aId) const;
+    QString renvoieIntitulePoste(qint64 aId) const override;
     QString renvoieLibelleJour(zk::TJours aJour) const;
     widgets::PlannerItem *renvoieItemBarrette(qint64 aIdBarrette) const { return itemByTag(aIdBarrette); }
     // The flags a bar item is created with: selectable, movable and sizeable by drag.
@@ -413,7 +364,6 @@ protected:
 
 private:
     friend class TDeleguePlannerRacine;
-    friend class TClavierPlanner;
     friend class TMenusPlannerRacine;
 
     // What painting needs of each position, computed once per layout.
@@ -448,8 +398,11 @@ private:
     void gesteAnnule();
     void afficheStatusBar(const QString &aTexte);
     QString remarqueNuitSemainier(int aPosition) const;
-    enum class TCurseurOutil { tcoAucun, tcoDecoupeHorizontale, tcoDecoupeVerticale, tcoTampon };
-    void afficheCurseurOutil(TCurseurOutil aCurseur);
+    // The hooks only the roles call.
+    widgets::PlannerGrid &grille() override { return *this; }
+    QWidget &grilleVue() override { return *this; }
+    const TCallbacksPlanner &callbacks() const override { return FCallbacks; }
+    void repeint() override;
 
     // Move and resize of bar items, guarded from construction.
     bool autoriseEtape(widgets::PlannerItem *aItem, int aPosition, widgets::PlannerTime aDebut,
@@ -481,13 +434,7 @@ private:
     bool FModePlanningHebdomadaire;
     std::function<void()> FCallbackMiseAJourBarreOutils;
     TCallbacksPlanner FCallbacks;
-    struct TControlesPopup
-    {
-        QPointer<QWidget> graduation, quelJour, quelsAED, quelsPostes, modeCouleurBarrette, modeInfosBarrette,
-            outilTampon;
-    } FControlesPopup;
     TDeleguePlannerRacine *FDelegue;
-    TEtatZoom FEtatZoom;
     mutable std::vector<TPositionPeinte> FPositionsPeintes;
     // The AED's shown names during one update (every header and bar of a week asks), by id.
     mutable std::optional<QHash<qint64, QString>> FNomsAED;
@@ -501,7 +448,9 @@ private:
     mutable QHash<zk::TColor, TCouleursItem> FCouleursItems;
     mutable quint64 FGenerationPeinte = ~quint64(0);
     QString FTexteStatusBar; // last text sent, so that a mouse move sends only changes
-    TCurseurOutil FCurseurOutil = TCurseurOutil::tcoAucun;
+    std::unique_ptr<TAffichagePlanner> FAffichage;
+    std::unique_ptr<TOutilsPlanner> FOutils;
+    std::unique_ptr<TClavierPlanner> FClavier;
 };
 
 } // namespace thrx

@@ -1059,7 +1059,7 @@ void TPlannerSemainier::virtual_changerModeAffichage(bool)
 void TPlannerSemainier::virtual_fixerPosteBarrette(qint64 aIdBarrette, qint64 aIdPoste)
 {
     TBarrette *b = virtual_renvoieBarrette(aIdBarrette);
-    if (b == nullptr || b->posteId() == aIdPoste || !modificationPossible(true))
+    if (b == nullptr || b->posteId() == aIdPoste || !modificationPossible(TMessageGarde::afficher))
         return;
     const TListePostes &postes = anneeCourante().listeDesPostes();
     const TPosteVieScolaire *ancien = postes.objetParId(b->posteId());

@@ -124,7 +124,8 @@ void TPlannerSemainier::ajouterBarrettePlageLibre(PlannerCell aCellule)
 {
     const TSurveillant *aed = aCellule.isValid() ? renvoieSurveillant(aCellule.position) : nullptr;
     const QDate date = aCellule.isValid() ? datePosition(aCellule.position) : QDate();
-    if (aed == nullptr || aed->contratActuel() == nullptr || !date.isValid() || !modificationPossible(false))
+    if (aed == nullptr || aed->contratActuel() == nullptr || !date.isValid() ||
+        !modificationPossible(TMessageGarde::silencieux))
         return;
     const TActionsSemainier a = actions();
     const std::optional<TSpan> span =
@@ -146,7 +147,7 @@ void TPlannerSemainier::ajouterBarrettePlageLibre(PlannerCell aCellule)
 
 void TPlannerSemainier::virtual_actionMenuInfos(const TMenuInfos &aMenuInfos)
 {
-    if (!modificationPossible(true))
+    if (!modificationPossible(TMessageGarde::afficher))
         return;
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aMenuInfos.aedID());
     if (aed == nullptr || aed->contratActuel() == nullptr || aMenuInfos.duree() <= 0)
@@ -474,7 +475,7 @@ void TPlannerSemainier::ajouterMenuRemarques(QMenu &aMenu, const QString &aRemar
     ajouteCommande(
         *remarques, QStringLiteral("Supprimer la remarque de cette barrette"), this,
         [this, aSupprimer] {
-            if (modificationPossible(true) && aSupprimer())
+            if (modificationPossible(TMessageGarde::afficher) && aSupprimer())
                 apresEdition();
         },
         134);
@@ -482,7 +483,7 @@ void TPlannerSemainier::ajouterMenuRemarques(QMenu &aMenu, const QString &aRemar
 
 void TPlannerSemainier::actionVirtualCustomSupprimerBarrette()
 {
-    if (visionneuse() || !modificationPossible(true))
+    if (visionneuse() || !modificationPossible(TMessageGarde::afficher))
         return;
     PlannerItem *item = itemBySerial(penseBete().FItemCourant);
     if (item == nullptr || item->tag() <= 0 || virtual_renvoieBarrette(item->tag()) == nullptr)
@@ -559,7 +560,7 @@ bool TPlannerSemainier::importerBarrettes(const TParametresImportation &aParamet
 
 void TPlannerSemainier::OnClickSemainierImporterBarrettesDepuisPlanning()
 {
-    if (!modificationPossible(true))
+    if (!modificationPossible(TMessageGarde::afficher))
         return;
     std::optional<TParametresImportation> parametres = afficheEcran25ImporterBarrettesDansSemainier(
         formParent(), collector(), annee(), theme(), FSemainier.lundiCourant());
@@ -678,7 +679,7 @@ void TPlannerSemainier::ajouterOuvertureEvenement(const QDate &aDate, TPlaceExce
 {
     const bool evenement = aPlace.evenement;
     const bool finDeJournee = aPlace.finDeJournee;
-    if (!modificationPossible(true))
+    if (!modificationPossible(TMessageGarde::afficher))
         return;
     std::unique_ptr<TBarretteExceptionnelle> b = afficheEcran27AjouterOuvertureEvenement(
         formParent(), collector(), theme(), aedProposes(anneeCourante(), actions(), aDate, evenement, finDeJournee), evenement,
@@ -696,7 +697,7 @@ void TPlannerSemainier::modifierOuvertureEvenement(const QDate &aDate, TPlaceExc
 {
     const bool evenement = aPlace.evenement;
     const bool finDeJournee = aPlace.finDeJournee;
-    if (!modificationPossible(true))
+    if (!modificationPossible(TMessageGarde::afficher))
         return;
     TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
     TBarretteExceptionnelle *b = evenement ? liste.renvoieEvenementExceptionnel(aDate, finDeJournee)
@@ -716,7 +717,7 @@ void TPlannerSemainier::supprimerOuvertureEvenement(const QDate &aDate, TPlaceEx
 {
     const bool evenement = aPlace.evenement;
     const bool finDeJournee = aPlace.finDeJournee;
-    if (!modificationPossible(true))
+    if (!modificationPossible(TMessageGarde::afficher))
         return;
     TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
     const TBarretteExceptionnelle *b = evenement ? liste.renvoieEvenementExceptionnel(aDate, finDeJournee)
@@ -813,7 +814,8 @@ void TPlannerSemainier::onSemainierPositionDblClick(int aPosition)
 void TPlannerSemainier::modifierRemarqueBarrette(qint64 aIdBarrette)
 {
     const TBarrette *b = virtual_renvoieBarrette(aIdBarrette);
-    if (b == nullptr || !(b->barretteJour() || b->barretteAbsence()) || !modificationPossible(true) || !saisirRemarque)
+    if (b == nullptr || !(b->barretteJour() || b->barretteAbsence()) ||
+        !modificationPossible(TMessageGarde::afficher) || !saisirRemarque)
         return;
     const std::optional<QString> remarque = saisirRemarque(b->remarque());
     if (remarque && actions().modifierRemarqueBarrette(aIdBarrette, *remarque)) {
@@ -827,8 +829,8 @@ void TPlannerSemainier::modifierRemarqueNuit(const QDate &aDate, qint64 aIdAED)
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aIdAED);
     QString ancienne;
     const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(aDate);
-    if (aed == nullptr || nuit == nullptr || nuit->renvoieIndiceAED(*aed) < 0 || !modificationPossible(true) ||
-        !saisirRemarque)
+    if (aed == nullptr || nuit == nullptr || nuit->renvoieIndiceAED(*aed) < 0 ||
+        !modificationPossible(TMessageGarde::afficher) || !saisirRemarque)
         return;
     FSemainier.estUneNuitAvecRemarque(aDate, aed, ancienne);
     const std::optional<QString> remarque = saisirRemarque(ancienne);
@@ -899,7 +901,7 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
         for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
             if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
                 ajouteCommande(*cloner, renvoieNomAED(*autre), this, [this, aDate, aIdAED, id] {
-                    if (modificationPossible(true) && actions().clonerService(aDate, aIdAED, id))
+                    if (modificationPossible(TMessageGarde::afficher) && actions().clonerService(aDate, aIdAED, id))
                         apresEdition();
                 });
     }
@@ -1055,7 +1057,8 @@ void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aParent, const TSurveillant &
                 this,
                 [this, id, question] {
                     TActionsSemainier edition = actions();
-                    if (modificationPossible(true) && confirmerSuppression(question) && edition.supprimerNuitsAED(id))
+                    if (modificationPossible(TMessageGarde::afficher) && confirmerSuppression(question) &&
+                        edition.supprimerNuitsAED(id))
                         apresEdition();
                 },
                 16);
@@ -1083,8 +1086,9 @@ void TPlannerSemainier::ajouterMenuAutresAEDSurNuit(QMenu &aMenu, const TSurveil
         ajouteCommande(
             *autres, QStringLiteral("%1 (%2)").arg(renvoieNomAED(*aed), nuits), this,
             [this, id, aDate] {
-                if (modificationPossible(true) && actions().positionnerAEDSurNuit(aDate, TPlacementNuit::placer, id,
-                                                                                 TEnregistrementEdition::complet()))
+                if (modificationPossible(TMessageGarde::afficher) &&
+                    actions().positionnerAEDSurNuit(aDate, TPlacementNuit::placer, id,
+                                                    TEnregistrementEdition::complet()))
                     apresEdition();
             },
             67 + std::clamp(n, 0, 7))
@@ -1113,7 +1117,7 @@ void TPlannerSemainier::ajouterMenuSuppressionNuits(QMenu &aMenu)
                            std::function<bool(TActionsSemainier &)> aEdition) {
         ajouteCommande(aDans, aTexte, this, [this, aQuestion, aEdition] {
             TActionsSemainier edition = actions();
-            if (modificationPossible(true) && confirmerSuppression(aQuestion) && aEdition(edition))
+            if (modificationPossible(TMessageGarde::afficher) && confirmerSuppression(aQuestion) && aEdition(edition))
                 apresEdition();
         });
     };
@@ -1177,7 +1181,8 @@ bool TPlannerSemainier::collerBarrette(const TMenuInfos &aInfos)
     const TBarretteInfo *copie = pressePapiers().barretteInfo();
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aInfos.aedID());
     const QDate date = aInfos.jDate().FDate;
-    if (copie == nullptr || aed == nullptr || aed->contratActuel() == nullptr || !modificationPossible(true))
+    if (copie == nullptr || aed == nullptr || aed->contratActuel() == nullptr ||
+        !modificationPossible(TMessageGarde::afficher))
         return false;
     int debut = 0, duree = 0;
     virtual_renvoieTempsLibreCellule(cellAt(QPointF(aInfos.point())), aInfos.jDate(), *aed, debut, duree);

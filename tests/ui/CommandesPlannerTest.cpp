@@ -371,7 +371,8 @@ std::vector<TCommande> commandes()
         l.push_back({"sortir du tampon", s,
                      [](TBanc &aBanc) {
                          const TListePostes &postes = aBanc.env.annee->listeDesPostes();
-                         aBanc.vue().callbackPosteTamponChoisi(postes.renvoieObjet(postes.effectif() - 1)->intitule());
+                         aBanc.vue().outils().callbackPosteTamponChoisi(
+                             postes.renvoieObjet(postes.effectif() - 1)->intitule());
                          ASSERT_TRUE(aBanc.vue().outilTamponActif());
                      },
                      TTouche{Qt::Key_Escape, {}, false}, B::DesactiverOutilTampon,

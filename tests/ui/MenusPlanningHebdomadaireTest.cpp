@@ -770,7 +770,7 @@ TEST_F(MenusPlanning, LeMenuDuTamponChangeLePosteTamponOuArreteLOutil)
     const zk::TListeIdentifiants tries = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
     ASSERT_GE(tries.size(), 2);
     const auto intitule = [&](qint64 aId) { return postes.objetParId(aId)->intitule(); };
-    vue->callbackPosteTamponChoisi(intitule(tries[0]));
+    vue->outils().callbackPosteTamponChoisi(intitule(tries[0]));
     ASSERT_TRUE(vue->outilTamponActif());
     // A right click on the bar with the tool on opens the posts, the stamp post checked.
     vue->virtual_clicItem(QPointF(), &item(*vue, id), true, true);
@@ -787,7 +787,7 @@ TEST_F(MenusPlanning, LeMenuDuTamponChangeLePosteTamponOuArreteLOutil)
     // Choosing a post changes the stamp, not the bar.
     const int e = etapes();
     chemin(menu, {intitule(tries[1])})->trigger();
-    EXPECT_EQ(vue->penseBete().FIdTamponActif, tries[1]);
+    EXPECT_EQ(vue->outils().idTampon(), tries[1]);
     EXPECT_EQ(etapes(), e);
     EXPECT_TRUE(vue->outilTamponActif());
     ASSERT_TRUE(TMenusPlannerRacine(*vue).ajouterMenuOutilTampon(*vue->popupMenu(), id));

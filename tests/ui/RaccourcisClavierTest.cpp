@@ -126,7 +126,7 @@ TEST(RaccourcisClavier, FenetreOuverteDepuisLaVue)
             droite = w->findChild<zk::THtPanel *>(QStringLiteral("pnlRaccourcis2"))->toPlainText();
             qobject_cast<QDialog *>(w)->accept();
         });
-        vue.clavier().OnClickRaccourcisClavier();
+        vue.affichage().OnClickRaccourcisClavier();
         EXPECT_TRUE(fenetre.vue());
     }
     EXPECT_TRUE(gauche.startsWith(QStringLiteral("Liste des différents raccourcis clavier disponibles.")));
