@@ -1,6 +1,6 @@
 #pragma once
-// What a planner view is given at construction and what it tells its owner: the roles and
-// the panels read these without the planner base.
+// What a planner view is given at construction, what it tells its owner and its transient
+// state: the roles and the panels read these without the planner base.
 #include "src/forms/Frame14ParametresDemarrage.h"
 
 #include <QString>
@@ -63,6 +63,19 @@ struct TCallbacksPlanner
     std::function<void()> miseAJourPanneauResumeServices; // the service summary
     std::function<QAction *(TBoutonPanneau)> commande;    // the tab's action of a command
     std::function<void(TBoutonPanneau)> executeCommande;  // the tab's routine of a command
+};
+
+// The transient state of a view.
+struct TPenseBeteRacine
+{
+    quint64 FItemCourant = 0; // serial of the item of the current bar, 0 = none
+    int FColonneCliquee = -1; // the clicked empty cell: position and time unit
+    int FLigneCliquee = -1;
+    bool FDeplacementEnCours = false; // a move started and took its undo snapshot
+    bool FResizeEnCours = false;
+    qint64 FIdDerniereBarretteAjoutee = 0;
+    bool FBarretteJusteAjoutee = false;
+    bool FActiverDeuxiemeConfiguration = false;
 };
 
 } // namespace thrx

@@ -46,8 +46,8 @@ void dessineGlyphesBarrette(QPainter &aPainter, const QRectF &aRectangle, bool a
 
 } // namespace
 
-TDeleguePlannerRacine::TDeleguePlannerRacine(TPlannerRacine &aPlanner)
-    : PlannerDelegate(AllElements, &aPlanner), FPlanner(aPlanner)
+TDeleguePlannerRacine::TDeleguePlannerRacine(IVuePeinture &aPlanner)
+    : PlannerDelegate(AllElements, &aPlanner.grille()), FPlanner(aPlanner)
 {
     // A week shows thousands of cells: their forms only fill, or restore what they change.
     setKeepsPainterState(Cells);
@@ -171,7 +171,7 @@ void TDeleguePlannerRacine::dessineCoin(const PlannerHeaderPaint &info) const
     }
 }
 
-bool TDeleguePlannerRacine::glyphesSurEntete(const TPlannerRacine::TPositionPeinte &aPosition) const
+bool TDeleguePlannerRacine::glyphesSurEntete(const TPositionPeinte &aPosition) const
 {
     if (aPosition.id <= 0 || !FPlanner.modeAED() || !FPlanner.unInternat() || aPosition.jour < 0 || aPosition.jour > 6)
         return false;
@@ -209,7 +209,7 @@ void TDeleguePlannerRacine::dessineGlyphesPosition(const PlannerHeaderPaint &inf
     const auto &positions = FPlanner.positionsPeintes();
     if (info.index < 0 || std::size_t(info.index) >= positions.size())
         return;
-    const TPlannerRacine::TPositionPeinte &pp = positions[std::size_t(info.index)];
+    const TPositionPeinte &pp = positions[std::size_t(info.index)];
     QPainter &p = *info.painter;
     const bool horizontal = FPlanner.affichageHorizontal();
     // A header runs like the items of its position: its glyphs go at its two ends.

@@ -98,7 +98,7 @@ TPlannerPlanningHebdomadaire::TPlannerPlanningHebdomadaire(QWidget *aParent, con
     FPenseBete.FPlanningSource = false;
     if (dispatcher())
         dispatcher()->referenceObject(this);
-    setDelegate(new TDeleguePlanningHebdomadaire(*this));
+    setDelegate(new TDeleguePlanningHebdomadaire(*this, vuePeinture()));
     FConstruit = true;
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::premierAffichage());
     deselectionner();

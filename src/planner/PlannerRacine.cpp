@@ -805,7 +805,7 @@ void TPlannerRacine::finDeplacement(PlannerItem *aItem, bool aDeplacement)
 
 // ---------------------------------------------------------------- painting
 
-const std::vector<TPlannerRacine::TPositionPeinte> &TPlannerRacine::positionsPeintes() const
+const std::vector<TPositionPeinte> &TPlannerRacine::positionsPeintes() const
 {
     if (FGenerationPeinte != layoutGeneration() || FPositionsPeintes.size() != std::size_t(positionCount()))
         preparePeinture();

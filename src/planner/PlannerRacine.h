@@ -14,6 +14,7 @@
 #include "src/planner/AffichagePlanner.h"
 #include "src/planner/ClavierPlanner.h"
 #include "src/planner/ContextePlanner.h"
+#include "src/planner/DeleguePlannerRacine.h"
 #include "src/planner/EnregistrementEdition.h"
 #include "src/planner/MenuInfos.h"
 #include "src/planner/MiseAJourPlanner.h"
@@ -44,7 +45,6 @@ class TActionsCollector;
 class TAnneeScolaire;
 class TBarrette;
 class TConfigurationCommunePlanningHebdomadaireSemainier;
-class TDeleguePlannerRacine;
 class TEvenementsDispatcher;
 class TListeBarrettes;
 class TParametresApplication;
@@ -58,19 +58,6 @@ class TUtilisateur;
 class IFenetrePlanningHebdomadaireDetache;
 struct TCommandLine;
 
-// The transient state of a view.
-struct TPenseBeteRacine
-{
-    quint64 FItemCourant = 0; // serial of the item of the current bar, 0 = none
-    int FColonneCliquee = -1; // the clicked empty cell: position and time unit
-    int FLigneCliquee = -1;
-    bool FDeplacementEnCours = false; // a move started and took its undo snapshot
-    bool FResizeEnCours = false;
-    qint64 FIdDerniereBarretteAjoutee = 0;
-    bool FBarretteJusteAjoutee = false;
-    bool FActiverDeuxiemeConfiguration = false;
-};
-
 // The view-specific steps of a refresh (steps 1, 2, 6 and 7); the base does 3, 4 and 5.
 struct TEtapesMiseAJour
 {
@@ -81,7 +68,11 @@ struct TEtapesMiseAJour
 };
 
 // The roles reach the view through their interfaces, which it implements privately.
-class TPlannerRacine : public widgets::PlannerGrid, private IVueAffichage, private IVueOutils, private IVueClavier
+class TPlannerRacine : public widgets::PlannerGrid,
+                       private IVueAffichage,
+                       private IVueOutils,
+                       private IVueClavier,
+                       private IVuePeinture
 {
     Q_OBJECT
 
@@ -155,12 +146,12 @@ public:
     bool barreOutilsEnHaut() const;
     bool masquerBarreOutils() const { return FAffichage->barreOutilsMasquee(); }
     bool masquerBoutonsAvecRaccourcis() const;
-    const TPenseBeteRacine &penseBete() const { return FPenseBeteRacine; }
+    const TPenseBeteRacine &penseBete() const override { return FPenseBeteRacine; }
 
     // The id of a position; an index outside the positions fails the assertion.
     qint64 renvoieIdentifiantPosition(int aPosition) const;
     // The AED of a position with a positive id in the AED view, nullptr otherwise.
-    const TSurveillant *renvoieSurveillant(int aPosition) const;
+    const TSurveillant *renvoieSurveillant(int aPosition) const override;
     int nombreIdentifiantsPositions() const { return static_cast<int>(FIdentifiantsPositions.size()); }
 
     TListeAEDPostesAffiches &aedPostesAffiches() override { return FAEDPostesAffiches; }
@@ -175,11 +166,12 @@ public:
     bool modificationPossible(TMessageGarde aMessage) const override;
 
     // Painting and hints (also called by the views).
-    void dessineFondCellule(QPainter &aPainter, const QRectF &aRectangle, int aPosition, int aDebut, int aFin) const;
+    void dessineFondCellule(QPainter &aPainter, const QRectF &aRectangle, int aPosition, int aDebut,
+                            int aFin) const override;
     void dessineGlyphRemarque(QPainter &aPainter, const QString &aRemarque, zk::TColor aCouleur,
-                              const QRectF &aRectangle) const;
-    zk::TColor couleurBarrette(const TBarrette &aBarrette) const;
-    zk::TColor couleurBarretteNuit(zk::TColor aCouleur, int aNombreAED) const;
+                              const QRectF &aRectangle) const override;
+    zk::TColor couleurBarrette(const TBarrette &aBarrette) const override;
+    zk::TColor couleurBarretteNuit(zk::TColor aCouleur, int aNombreAED) const override;
     zk::TColor couleurEffectif(int aNombreAED) const;
     // An item in that colour: its fill, its text in the contrasting colour, and both a shade
     // darker while active.
@@ -219,8 +211,8 @@ public:
     virtual void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) override = 0;
     virtual void virtual_apresTouche(int &aTouche) override = 0;
     virtual void virtual_afficherUnSeulJour(zk::TJours aJour) override = 0;
-    virtual bool virtual_planningVerrouille() const = 0;
-    virtual int virtual_indexGlyphVerrou() const = 0;
+    virtual bool virtual_planningVerrouille() const override = 0;
+    virtual int virtual_indexGlyphVerrou() const override = 0;
     virtual void virtual_fixerPosteBarrette(qint64 aIdBarrette, qint64 aIdPoste) = 0;
     virtual QString virtual_renvoieHintPosition(int aPosition, qint64 aId) const = 0;
     virtual bool virtual_autoriserClavier() const override = 0;
@@ -231,7 +223,7 @@ public:
     virtual bool virtual_autoriserDeplacerBarrette(widgets::PlannerItem *aItem, int aNouvellePosition,
                                                    widgets::PlannerTime aNouveauDebut,
                                                    widgets::PlannerTime aNouvelleFin) = 0;
-    virtual TBarrette *virtual_renvoieBarrette(qint64 aId) const = 0;
+    virtual TBarrette *virtual_renvoieBarrette(qint64 aId) const override = 0;
     virtual TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const override = 0;
     virtual TSemainier *virtual_renvoieSemainier() const override = 0;
     // The bar list's own step back (forth); false when it had none. Only
@@ -270,6 +262,8 @@ protected:
         FDeuxiemeConfiguration = &aConfiguration;
     }
     TPenseBeteRacine &penseBeteModifiable() { return FPenseBeteRacine; }
+    // What a view's own painting delegate reads of the base.
+    IVuePeinture &vuePeinture() { return *this; }
     // The owner's button-bar refresh, when it gave one.
     void miseAJourBarreOutilsProprietaire() const
     {
@@ -363,30 +357,19 @@ protected:
     void initialiserEvenementsRacine(bool aInitialiserTousLesEvenements);
 
 private:
-    friend class TDeleguePlannerRacine;
     friend class TMenusPlannerRacine;
 
-    // What painting needs of each position, computed once per layout.
-    struct TPositionPeinte
-    {
-        qint64 id = 0;
-        int jour = -1; // weekday index of the position
-        TJourCellules cellules;
-        bool changementDeJour = false;
-        zk::TColor couleurEntete = 0;
-        QDate date;
-    };
-    const std::vector<TPositionPeinte> &positionsPeintes() const;
+    const std::vector<TPositionPeinte> &positionsPeintes() const override;
     void preparePeinture() const;
 
     void annulerOuRetablir(bool aAnnuler);
-    const TPlanningHebdomadaire *planningAffiche() const { return virtual_renvoiePlanningHebdomadaire(); }
+    const TPlanningHebdomadaire *planningAffiche() const override { return virtual_renvoiePlanningHebdomadaire(); }
     // The night bar of a date of the board, without making it: a missing one counts as no AED.
-    const TBarrette *nuitSemainier(const QDate &aDate) const;
-    const TSurveillant *aedParId(qint64 aId) const;
+    const TBarrette *nuitSemainier(const QDate &aDate) const override;
+    const TSurveillant *aedParId(qint64 aId) const override;
     zk::TColor couleurEntetePosition(qint64 aId) const;
     bool aucunPosteDansEcole() const;
-    int minutesGranularite() const;
+    int minutesGranularite() const override;
 
     // The mouse (PlannerRacineSouris.cpp): press dispatch, move feedback, item click,
     // Delete key, a gesture given up.

@@ -103,7 +103,7 @@ TPlannerSemainier::TPlannerSemainier(QWidget *aParent, const TContextePlanner &a
                      std::move(aCallbacks)),
       FSemainier(aSemainier), FContexte(aContexte),
       FCallbackSuppressionSemainier(std::move(aCallbackSuppressionSemainier)),
-      FDelegueSemainier(new TDelegueSemainier(*this))
+      FDelegueSemainier(new TDelegueSemainier(*this, vuePeinture()))
 {
     ZK_TRACE_ROUTINE("TPlannerSemainier.Create");
     if (dispatcher() != nullptr)
