@@ -23,6 +23,21 @@ class TUtilisateur;
 class IFenetrePlanningHebdomadaireDetache;
 struct TCommandLine;
 
+// Special positions (negative ids) and special items (negative tags) of a view's grid
+// (TPlannerRacine::TAG_EFFECTIF, ...).
+struct TReperesPlanner
+{
+    static constexpr qint64 ID_POSITION_LIGNE_EFFECTIFS = -4;
+    static constexpr qint64 ID_POSITION_JOUR_SANS_COLONNE = -5;
+    static constexpr qint64 ID_POSITION_JOUR_AVEC_OUVERTURE = -6;
+    static constexpr qint64 TAG_DEBUT_NUIT = -2;
+    static constexpr qint64 TAG_FIN_NUIT = -3;
+    static constexpr qint64 TAG_EFFECTIF = -4;
+    static constexpr qint64 TAG_OUVERTURE_EXCEPTIONNELLE = -7;
+    static constexpr qint64 TAG_EVENEMENT_AVANT_OUVERTURE = -8;
+    static constexpr qint64 TAG_EVENEMENT_APRES_FERMETURE = -9;
+};
+
 // What a view is given at construction; nothing of it is owned.
 struct TContextePlanner
 {

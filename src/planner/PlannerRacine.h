@@ -69,6 +69,7 @@ struct TEtapesMiseAJour
 
 // The roles reach the view through their interfaces, which it implements privately.
 class TPlannerRacine : public widgets::PlannerGrid,
+                       public TReperesPlanner,
                        private IVueAffichage,
                        private IVueOutils,
                        private IVueClavier,
@@ -77,17 +78,6 @@ class TPlannerRacine : public widgets::PlannerGrid,
     Q_OBJECT
 
 public:
-    // Special positions (negative ids) and special items (negative tags).
-    static constexpr qint64 ID_POSITION_LIGNE_EFFECTIFS = -4;
-    static constexpr qint64 ID_POSITION_JOUR_SANS_COLONNE = -5;
-    static constexpr qint64 ID_POSITION_JOUR_AVEC_OUVERTURE = -6;
-    static constexpr qint64 TAG_DEBUT_NUIT = -2;
-    static constexpr qint64 TAG_FIN_NUIT = -3;
-    static constexpr qint64 TAG_EFFECTIF = -4;
-    static constexpr qint64 TAG_OUVERTURE_EXCEPTIONNELLE = -7;
-    static constexpr qint64 TAG_EVENEMENT_AVANT_OUVERTURE = -8;
-    static constexpr qint64 TAG_EVENEMENT_APRES_FERMETURE = -9;
-
     static const QString MESSAGE_PLANNING_VERROUILLE;
     static const QString MESSAGE_AUCUN_POSTE;
 
