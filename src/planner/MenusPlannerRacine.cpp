@@ -542,15 +542,13 @@ bool TMenusPlannerRacine::menuParDefautDisponible() const
 
 bool TMenusPlannerRacine::justeAEDQuiTravaillent() const
 {
-    const TParametresApplicationSemainier *page =
-        FPlanner.FParametresApplication ? FPlanner.FParametresApplication->semainier() : nullptr;
+    const TParametresApplicationSemainier *page = FPlanner.parametresApplication().semainier();
     return page && page->afficherJusteAEDQuiTravaillent();
 }
 
 bool TMenusPlannerRacine::justePostesUtilises() const
 {
-    const TParametresApplicationSemainier *page =
-        FPlanner.FParametresApplication ? FPlanner.FParametresApplication->semainier() : nullptr;
+    const TParametresApplicationSemainier *page = FPlanner.parametresApplication().semainier();
     return page && page->afficherJustePostesUtilises();
 }
 
@@ -588,7 +586,7 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
     auto *quels = new QMenu(QStringLiteral("Quel(s) AED afficher\u00A0?"), &aMenu);
     quels->setIcon(imageMenu(13));
     bool utile = false;
-    const auto rafraichir = [](TPlannerRacine &p) {
+    const auto rafraichir = [](IVueMenus &p) {
         p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::changementAEDAffiches());
     };
     // 1. The display groups (weekly planning).
@@ -652,10 +650,10 @@ void TMenusPlannerRacine::ajouterChoixAffiches(QMenu &aUniquement, QMenu &aCerta
                                                bool aAED) const
 {
     // The AED or the posts shown, and the refresh each asks for.
-    static constexpr auto liste = [](TPlannerRacine &p, bool aAED) -> zk::TListeIdentifiantsAssistant & {
+    static constexpr auto liste = [](IVueMenus &p, bool aAED) -> zk::TListeIdentifiantsAssistant & {
         return aAED ? p.aedPostesAffiches().listeAED() : p.aedPostesAffiches().listePostes();
     };
-    static constexpr auto rafraichir = [](TPlannerRacine &p, bool aAED, bool aTrier) {
+    static constexpr auto rafraichir = [](IVueMenus &p, bool aAED, bool aTrier) {
         if (aTrier && aAED)
             p.aedPostesAffiches().trierListeAED(p.renvoieParametres().afficherDiminutifs());
         else if (aTrier)
@@ -702,7 +700,7 @@ void TMenusPlannerRacine::ajouterMenuQuelsPostes(QMenu &aMenu) const
     if (!page.afficherSousMenuQuelPosteAfficher() || (!FPlanner.modePlanningHebdomadaire() && justePostesUtilises()))
         return;
     const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
-    const auto rafraichir = [](TPlannerRacine &p) {
+    const auto rafraichir = [](IVueMenus &p) {
         p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::changementPostesAffiches());
     };
     aMenu.addSeparator();
@@ -830,8 +828,8 @@ void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
     const bool horizontal = FPlanner.affichageHorizontal();
     // A checked toggle of one setting of the page; aInverse: checked while the setting is off.
     const auto bascule = [this, &page](QMenu &aOwner, const QString &aTexte, bool (Page::*aLire)() const,
-                                       void (Page::*aEcrire)(const bool &),
-                                       std::function<void(TPlannerRacine &)> aApres, bool aInverse = false) {
+                                       void (Page::*aEcrire)(const bool &), std::function<void(IVueMenus &)> aApres,
+                                       bool aInverse = false) {
         QAction *a = ajouterAction(aOwner, aTexte,
                                    rappel(FPlanner, [aLire, aEcrire, aApres](TMenusPlannerRacine m, const QAction &) {
                                        Page &p = m.FPlanner.renvoieParametres();
@@ -841,7 +839,7 @@ void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
         a->setCheckable(true);
         a->setChecked((page.*aLire)() != aInverse);
     };
-    const auto affichage = [](TPlannerRacine &p) {
+    const auto affichage = [](IVueMenus &p) {
         p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
     };
     const QString cote = horizontal ? QStringLiteral("à droite de") : QStringLiteral("en bas de");
@@ -860,7 +858,7 @@ void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
             &Page::afficherJoursAussiADroite, &Page::setAfficherJoursAussiADroite, affichage);
     bascule(aMenu, QStringLiteral("Utiliser plutôt les diminutifs des AED au lieu des noms et prénoms complets"),
             &Page::afficherDiminutifs, &Page::setAfficherDiminutifs,
-            [](TPlannerRacine &p) { p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::diminutifs()); });
+            [](IVueMenus &p) { p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::diminutifs()); });
     bascule(aMenu,
             ph ? QStringLiteral("Afficher les jours courts")
                : QStringLiteral("Afficher les jours courts dans les dates"),
@@ -870,7 +868,7 @@ void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
         ph ? QStringLiteral("Afficher la barre des boutons de ce planning hebdomadaire en bas de la fenêtre")
            : QStringLiteral("Afficher la barre des boutons du semainier de travail en bas de la fenêtre"),
         &Page::afficherBarreOutilsEnHaut, &Page::setAfficherBarreOutilsEnHaut,
-        [](TPlannerRacine &p) { p.virtual_miseAJourBarreOutils(); }, true);
+        [](IVueMenus &p) { p.virtual_miseAJourBarreOutils(); }, true);
 }
 
 // ---------------------------------------------------------------- bar actions
@@ -1144,9 +1142,9 @@ void TMenusPlannerRacine::modifierAvecNouveauPoste(qint64 aIdBarrette) const
 {
     if (FPlanner.virtual_renvoieBarrette(aIdBarrette) == nullptr)
         return;
-    const std::optional<qint64> poste =
-        creerPoste(demandeIntitule(&FPlanner, QStringLiteral("Modifier une %1 avec un nouveau poste \"Vie Scolaire\"")
-                                                  .arg(FPlanner.renvoieLibelleBarrette(1))));
+    const std::optional<qint64> poste = creerPoste(
+        demandeIntitule(&FPlanner.grille(), QStringLiteral("Modifier une %1 avec un nouveau poste \"Vie Scolaire\"")
+                                                .arg(FPlanner.renvoieLibelleBarrette(1))));
     if (poste)
         FPlanner.virtual_fixerPosteBarrette(aIdBarrette, *poste);
 }
@@ -1154,7 +1152,7 @@ void TMenusPlannerRacine::modifierAvecNouveauPoste(qint64 aIdBarrette) const
 void TMenusPlannerRacine::creerAvecNouveauPoste(const TMenuInfos &aInfos) const
 {
     const std::optional<qint64> poste = creerPoste(demandeIntitule(
-        &FPlanner,
+        &FPlanner.grille(),
         QStringLiteral("Créer une %1 avec un nouveau poste \"Vie Scolaire\"").arg(FPlanner.renvoieLibelleBarrette(1))));
     if (poste)
         FPlanner.virtual_actionMenuInfos(

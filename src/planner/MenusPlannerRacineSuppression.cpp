@@ -62,9 +62,10 @@ void TMenusPlannerRacine::ajouterListeAEDDifferee(QMenu &aOwner, const QString &
     if (std::ranges::none_of(aIds, [&](qint64 a) { return aEntree(a).has_value(); }))
         return;
     QMenu *m = avecImage(aOwner.addMenu(libelleMenu(aTitre)), 11);
-    QPointer<TPlannerRacine> p(&FPlanner);
-    remplirALaDemande(*m, [p, aIds, aType, aEntree](QMenu &aDans) {
-        if (!p)
+    QPointer<QObject> garde(&FPlanner.grille());
+    IVueMenus *p = &FPlanner;
+    remplirALaDemande(*m, [garde, p, aIds, aType, aEntree](QMenu &aDans) {
+        if (!garde)
             return;
         const TMenusPlannerRacine menus(*p);
         for (qint64 a : aIds)
@@ -235,17 +236,18 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
     // would slow every right click.
     if (std::ranges::any_of(idsAED, [&](qint64 a) { return c.aed(a) > 0; })) {
         QMenu *m = avecImage(sous->addMenu(QStringLiteral("Les %1 qui concernent l'AED ...").arg(B)), 11);
-        QPointer<TPlannerRacine> p(&FPlanner);
-        remplirALaDemande(*m, [p, idsAED, comptes](QMenu &aDans) {
-            if (!p)
+        QPointer<QObject> garde(&FPlanner.grille());
+        IVueMenus *p = &FPlanner;
+        remplirALaDemande(*m, [garde, p, idsAED, comptes](QMenu &aDans) {
+            if (!garde)
                 return;
             for (qint64 a : idsAED) {
                 const TSurveillant *aed = p->anneeCourante().equipe().objetParId(a);
                 if (aed == nullptr || comptes->aed(a) <= 0)
                     continue;
                 QMenu *x = aDans.addMenu(libelleMenu(p->renvoieNomAED(*aed)));
-                remplirALaDemande(*x, [p, a, comptes](QMenu &aPartie) {
-                    const TSurveillant *s = p ? p->anneeCourante().equipe().objetParId(a) : nullptr;
+                remplirALaDemande(*x, [garde, p, a, comptes](QMenu &aPartie) {
+                    const TSurveillant *s = garde ? p->anneeCourante().equipe().objetParId(a) : nullptr;
                     if (s)
                         TMenusPlannerRacine(*p).partieAED(aPartie, *s, *comptes);
                 });

@@ -1188,7 +1188,7 @@ void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem 
         penseBeteModifiable().FItemCourant = aItem->serial();
         virtual_miseAJourBarreOutils();
         TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuBarrette(*aItem));
-    } else if (TMenusPlannerRacine(*this).ajouterMenuOutilTampon(*popupMenu(), aItem->tag())) {
+    } else if (menus().ajouterMenuOutilTampon(*popupMenu(), aItem->tag())) {
         TMenusPlanningHebdomadaire(*this).terminerMenu(*popupMenu());
         TMenusPlanningHebdomadaire::afficher(popupMenu());
     }
@@ -1415,7 +1415,7 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
 QMenu *TPlannerPlanningHebdomadaire::construireMenuCelluleVide(PlannerCell aCellule)
 {
     QMenu *menu = popupMenu();
-    TMenusPlannerRacine(*this).ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
+    menus().ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
     menu->clear();
     const TSurveillant *aed = aCellule.isValid() ? renvoieSurveillant(aCellule.position) : nullptr;
     if (aed == nullptr)

@@ -83,7 +83,8 @@ TPlannerRacine::TPlannerRacine(QWidget *aParent, const TContextePlanner &aContex
       FDelegue(new TDeleguePlannerRacine(*this)),
       FAffichage(std::make_unique<TAffichagePlanner>(static_cast<IVueAffichage &>(*this))),
       FOutils(std::make_unique<TOutilsPlanner>(static_cast<IVueOutils &>(*this))),
-      FClavier(std::make_unique<TClavierPlanner>(static_cast<IVueClavier &>(*this)))
+      FClavier(std::make_unique<TClavierPlanner>(static_cast<IVueClavier &>(*this))),
+      FMenus(std::make_unique<TMenusPlannerRacine>(static_cast<IVueMenus &>(*this)))
 {
     ZK_TRACE_ROUTINE("TPlannerRacine.Create");
     // The hosting panel puts its own button-bar refresh in place of this one.

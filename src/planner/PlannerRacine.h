@@ -17,6 +17,7 @@
 #include "src/planner/DeleguePlannerRacine.h"
 #include "src/planner/EnregistrementEdition.h"
 #include "src/planner/MenuInfos.h"
+#include "src/planner/MenusPlannerRacine.h"
 #include "src/planner/MiseAJourPlanner.h"
 #include "src/planner/MiseEnPagePlanner.h"
 #include "src/planner/OutilsPlanner.h"
@@ -73,7 +74,8 @@ class TPlannerRacine : public widgets::PlannerGrid,
                        private IVueAffichage,
                        private IVueOutils,
                        private IVueClavier,
-                       private IVuePeinture
+                       private IVuePeinture,
+                       private IVueMenus
 {
     Q_OBJECT
 
@@ -92,7 +94,7 @@ public:
     // The full refresh the main window asks for.
     void miseAJourAffichage();
     // The tab's action of a command, the one its button shows; nullptr for a view without tab.
-    QAction *actionCommande(TBoutonPanneau aCommande) const
+    QAction *actionCommande(TBoutonPanneau aCommande) const override
     {
         return FCallbacks.commande ? FCallbacks.commande(aCommande) : nullptr;
     }
@@ -116,6 +118,8 @@ public:
     const TAffichagePlanner &affichage() const { return *FAffichage; }
     TOutilsPlanner &outils() override { return *FOutils; }
     TClavierPlanner &clavier() { return *FClavier; }
+    // The context menus both views share.
+    TMenusPlannerRacine &menus() { return *FMenus; }
     void fixeControlesPopup(QWidget *aGraduation, QWidget *aQuelJour, QWidget *aQuelsAED, QWidget *aQuelsPostes,
                             QWidget *aModeCouleurBarrette, QWidget *aModeInfosBarrette, QWidget *aOutilTampon);
     void fixeCallbackMiseAJourBarreOutils(std::function<void()> aCallback)
@@ -124,7 +128,7 @@ public:
     }
 
     bool modeAED() const override;
-    bool modePostes() const { return !modeAED(); }
+    bool modePostes() const override { return !modeAED(); }
     bool affichageHorizontal() const override;
     bool unInternat() const override;
     bool modePlanningHebdomadaire() const override { return FModePlanningHebdomadaire; }
@@ -146,9 +150,9 @@ public:
 
     TListeAEDPostesAffiches &aedPostesAffiches() override { return FAEDPostesAffiches; }
     const TListeAEDPostesAffiches &aedPostesAffiches() const { return FAEDPostesAffiches; }
-    TPressePapiers &pressePapiers() { return FPressePapiers; }
+    TPressePapiers &pressePapiers() override { return FPressePapiers; }
     QMenu *popupMenu() const override { return FPopupMenu; }
-    const TAnneeScolaire &anneeCourante() const { return *FAnneeCourante; }
+    const TAnneeScolaire &anneeCourante() const override { return *FAnneeCourante; }
     const TTheme &theme() const override { return *FTheme; }
 
     // The guard of every editing action: false in viewer mode, and false for a locked
@@ -174,8 +178,8 @@ public:
     QString renvoieHintAED(qint64 aIdAED) const;
     static QString renvoieHintEffectif(int aNombreAED, int aDebut, int aFin);
     bool changementDeJour(int aPosition) const;
-    QString renvoieLibelleBarrette(int aNombre) const;
-    QString renvoieLibelleBarrettesPlanner() const;
+    QString renvoieLibelleBarrette(int aNombre) const override;
+    QString renvoieLibelleBarrettesPlanner() const override;
     QString renvoieLibellePlanning() const;
 
     // The 42 operations of the views, in the order of their slots.
@@ -188,9 +192,9 @@ public:
     virtual void virtual_miseAJourLigneEffectifs() = 0;
     virtual void virtual_renseigneItem(const TBarrette &aBarrette, widgets::PlannerItem &aItem) = 0;
     virtual QDate virtual_renvoieDateReference() const override = 0;
-    virtual bool virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo) = 0;
-    virtual QDate virtual_renvoieDateJour(zk::TJours aJour) const = 0;
-    virtual int virtual_renvoieNombreAEDSurNuits() const = 0;
+    virtual bool virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo) override = 0;
+    virtual QDate virtual_renvoieDateJour(zk::TJours aJour) const override = 0;
+    virtual int virtual_renvoieNombreAEDSurNuits() const override = 0;
     virtual void virtual_changerModeAffichage(bool aModeAED) = 0;
     virtual bool virtual_autoriserClic(bool aModeAED, bool aClicDroit) = 0;
     virtual void virtual_clicGroupe(QPointF aPoint, int aGroupe, bool aModeAED, bool aClicDroit) = 0;
@@ -203,10 +207,10 @@ public:
     virtual void virtual_afficherUnSeulJour(zk::TJours aJour) override = 0;
     virtual bool virtual_planningVerrouille() const override = 0;
     virtual int virtual_indexGlyphVerrou() const override = 0;
-    virtual void virtual_fixerPosteBarrette(qint64 aIdBarrette, qint64 aIdPoste) = 0;
+    virtual void virtual_fixerPosteBarrette(qint64 aIdBarrette, qint64 aIdPoste) override = 0;
     virtual QString virtual_renvoieHintPosition(int aPosition, qint64 aId) const = 0;
     virtual bool virtual_autoriserClavier() const override = 0;
-    virtual void virtual_memoriserUndo() = 0;
+    virtual void virtual_memoriserUndo() override = 0;
     virtual bool virtual_autoriserRetaillerBarrette(widgets::PlannerItem *aItem, int aNouvellePosition,
                                                     widgets::PlannerTime aNouveauDebut,
                                                     widgets::PlannerTime aNouvelleFin) = 0;
@@ -223,7 +227,7 @@ public:
     virtual void virtual_renvoieTempsLibreCellule(widgets::PlannerCell aCellule, const TJDate &aJour,
                                                   const TSurveillant &aSurveillant, int &aHeureDebut,
                                                   int &aDuree) const = 0;
-    virtual void virtual_actionMenuInfos(const TMenuInfos &aMenuInfos) = 0;
+    virtual void virtual_actionMenuInfos(const TMenuInfos &aMenuInfos) override = 0;
     virtual int virtual_renvoieJourPosition(int aPosition) const = 0;
     virtual void virtual_fournisseurListeAED(zk::TListeIdentifiants &aListeIdentifiants) = 0;
     virtual void virtual_callbackAfficherSemaine(const QDate &aDate) = 0;
@@ -264,7 +268,7 @@ protected:
     TParametresApplication &parametresApplication() const override { return *FParametresApplication; }
     const TCommandLine *commandLine() const override { return FCommandLine; }
     QWidget *formParent() const override { return FFormParent; }
-    TEvenementsDispatcher *dispatcher() const { return FDispatcher; }
+    TEvenementsDispatcher *dispatcher() const override { return FDispatcher; }
     TActionsCollector *collector() const override { return FCollector; }
     QList<zk::TJours> &joursAffiches() { return FJoursAffiches; }
 
@@ -289,7 +293,7 @@ protected:
     void restaurerAEDPostesAffiches();
     void memoriserAEDPostesAffiches();
     void miseAJourPanneauResume();
-    bool confirmerSuppression(const QString &aTexte) const;
+    bool confirmerSuppression(const QString &aTexte) const override;
     // Carries out a refresh: the asked steps in the order 1, 2, 3, 5, 4, 6, 7, with one
     // layout and one repaint of the grid.
     void appliqueMiseAJour(const TMiseAJourPlanner &aDrapeaux, const TEtapesMiseAJour &aEtapes);
@@ -314,7 +318,7 @@ protected:
     bool estPositionJourAvecOuverture(int aPosition) const;
     bool itemEstUneAbsence(const widgets::PlannerItem &aItem) const;
     bool itemEstUneBarretteJour(const widgets::PlannerItem &aItem) const;
-    QString renvoieNomAED(const TSurveillant &aAED) const;
+    QString renvoieNomAED(const TSurveillant &aAED) const override;
     QString renvoieIntitulePoste(qint64 aId) const override;
     QString renvoieLibelleJour(zk::TJours aJour) const;
     widgets::PlannerItem *renvoieItemBarrette(qint64 aIdBarrette) const { return itemByTag(aIdBarrette); }
@@ -347,8 +351,6 @@ protected:
     void initialiserEvenementsRacine(bool aInitialiserTousLesEvenements);
 
 private:
-    friend class TMenusPlannerRacine;
-
     const std::vector<TPositionPeinte> &positionsPeintes() const override;
     void preparePeinture() const;
 
@@ -424,6 +426,7 @@ private:
     std::unique_ptr<TAffichagePlanner> FAffichage;
     std::unique_ptr<TOutilsPlanner> FOutils;
     std::unique_ptr<TClavierPlanner> FClavier;
+    std::unique_ptr<TMenusPlannerRacine> FMenus;
 };
 
 } // namespace thrx

@@ -168,7 +168,7 @@ void TPlannerSemainier::ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurve
 {
     const TActionsSemainier a = actions();
     // Each length: without post, on a post or on a new post (the base's builder).
-    const TMenusPlannerRacine base(*this);
+    const TMenusPlannerRacine &base = this->menus();
     auto remplit = [&](QMenu &aSousMenu, int aLongueur) {
         base.ajouterMenuDureeAvecPoste(aSousMenu, TJDate::Create(aDate), aAED.id(), aHeureDebut, aLongueur, true);
     };
@@ -297,11 +297,11 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
     if (aed != nullptr) {
         QPointer<TPlannerSemainier> moi(this);
         const QRectF r = plannerGeometry().cellRect(aCellule);
-        TMenusPlannerRacine(*this).ajouterMenuColler(*menu, r.center().toPoint(), TJDate::Create(date), aed->id(),
-                                                     [moi](const TMenuInfos &aInfos) {
-                                                         if (moi)
-                                                             moi->collerBarrette(aInfos);
-                                                     });
+        menus().ajouterMenuColler(*menu, r.center().toPoint(), TJDate::Create(date), aed->id(),
+                                  [moi](const TMenuInfos &aInfos) {
+                                      if (moi)
+                                          moi->collerBarrette(aInfos);
+                                  });
     }
     ajouterMenusNuitsEtSuppression(*menu, aed, date);
     ajouterMenuParDefaut(*menu);
@@ -331,7 +331,7 @@ void TPlannerSemainier::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, boo
     }
     if (aItem->tag() > 0 && outilTamponActif()) {
         QMenu *menu = popupMenu();
-        const TMenusPlannerRacine base(*this);
+        const TMenusPlannerRacine &base = this->menus();
         if (base.ajouterMenuOutilTampon(*menu, aItem->tag())) {
             base.ajouterPartieParDefaut(*menu);
             ajouterMenuQuelJour(*menu);
@@ -363,9 +363,8 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         const TSurveillant *aed = renvoieSurveillant(aItem->position());
         if (aed == nullptr)
             return menu;
-        TMenusPlannerRacine(*this).ajouterTitreMenu(*menu,
-                                                    QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"),
-                                                    TSeparateurTitre::avec, TViderMenu::non);
+        menus().ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"),
+                                 TSeparateurTitre::avec, TViderMenu::non);
         const qint64 id = aed->id();
         QAction *place = ajouteCommande(
             *menu, QStringLiteral("Positionner %1 sur la nuit du %2").arg(renvoieNomAED(*aed), jourEtDate(date)), this,
@@ -386,7 +385,7 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         return menu;
     }
     if (aItem->tag() == TAG_EFFECTIF) {
-        TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*menu);
+        menus().ajouterMenuLigneEffectifs(*menu);
         ajouterMenuParDefaut(*menu);
         return menu;
     }
@@ -398,7 +397,7 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
     if (b == nullptr || !(b->barretteAbsence() || b->barretteJour()))
         return menu;
     const qint64 id = b->id();
-    const TMenusPlannerRacine base(*this);
+    const TMenusPlannerRacine &base = this->menus();
     const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = renvoieParametres();
     const TSurveillant *aed = anneeCourante().equipe().objetParId(b->AEDid());
     auto remarques = [&] {
@@ -407,9 +406,8 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
             [this, id] { return actions().modifierRemarqueBarrette(id, QString()); });
     };
     if (b->barretteAbsence()) {
-        TMenusPlannerRacine(*this).ajouterTitreMenu(
-            *menu, QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"), TSeparateurTitre::avec,
-            TViderMenu::non);
+        menus().ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"),
+                                 TSeparateurTitre::avec, TViderMenu::non);
         remarques();
         ajouterMenuMotifsAbsence(*menu, QStringLiteral("Modifier le motif de cette absence"), b->motif(),
                                  [this, id](TMotifAbsences m) { modifierMotifAbsence(id, m); });
@@ -435,9 +433,8 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         if (!b->origineNuit())
             ajouterMenusNuitsEtSuppression(*menu, aed, date);
     } else {
-        TMenusPlannerRacine(*this).ajouterTitreMenu(*menu,
-                                                    QStringLiteral("<<< Actions spécifiques à cette barrette >>>"),
-                                                    TSeparateurTitre::avec, TViderMenu::non);
+        menus().ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques à cette barrette >>>"),
+                                 TSeparateurTitre::avec, TViderMenu::non);
         // The base's bar items, in their order.
         const TPlageHoraireQuotidienne *plage =
             anneeCourante().organisationHebdomadaire().renvoiePlageHoraire(jourDeDate(date));
@@ -598,9 +595,8 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
     const TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
     const QString jour = jourEtDate(aDate);
     if (!organisation.jourTravaille(jourDeDate(aDate))) {
-        TMenusPlannerRacine(*this).ajouterTitreMenu(
-            *menu, QStringLiteral("<<< Actions spécifiques aux ouvertures exceptionnelles >>>"), TSeparateurTitre::avec,
-            TViderMenu::non);
+        menus().ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques aux ouvertures exceptionnelles >>>"),
+                                 TSeparateurTitre::avec, TViderMenu::non);
         if (liste.uneOuvertureExceptionnelle(aDate)) {
             ajouteCommande(
                 *menu, QStringLiteral("Modifier l'ouverture exceptionnelle du %1").arg(jour), this,
@@ -620,9 +616,8 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
         if ((aCote && *aCote != fin) || !evenementPossible(organisation, jourDeDate(aDate), fin))
             continue;
         if (!titre)
-            TMenusPlannerRacine(*this).ajouterTitreMenu(
-                *menu, QStringLiteral("<<< Actions spécifiques aux événements exceptionnels >>>"),
-                TSeparateurTitre::avec, TViderMenu::non);
+            menus().ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques aux événements exceptionnels >>>"),
+                                     TSeparateurTitre::avec, TViderMenu::non);
         else
             menu->addSeparator();
         titre = true;
@@ -870,7 +865,7 @@ QMenu *TPlannerSemainier::construireMenuPosition(int aPosition, bool aModeAED)
     QMenu *menu = popupMenu();
     menu->clear();
     if (id == ID_POSITION_LIGNE_EFFECTIFS)
-        TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*menu);
+        menus().ajouterMenuLigneEffectifs(*menu);
     // The headcount line's menu ends with the default part, a day without any column shows
     // it alone; a post's header gives the default menu.
     if (id > 0)
@@ -968,7 +963,7 @@ void TPlannerSemainier::ajouterMenusNuitsEtSuppression(QMenu &aMenu, const TSurv
     aMenu.addSeparator();
     if (ajouterMenuActionsNuits(aMenu, aAED, TEnteteNuits::avec, TSeparateurNuits::sans, aDate))
         aMenu.addSeparator();
-    TMenusPlannerRacine(*this).ajouterMenuCommandesSuppression(aMenu, aAED, jourDeDate(aDate));
+    menus().ajouterMenuCommandesSuppression(aMenu, aAED, jourDeDate(aDate));
 }
 
 void TPlannerSemainier::ajouterMenuNuitHorsContrat(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate)
@@ -1165,7 +1160,7 @@ void TPlannerSemainier::ajouterMenuSuppressionNuits(QMenu &aMenu)
     for (QMenu *partie : {parAED, parNuit, saufNuit, saufAED})
         if (partie->isEmpty())
             delete partie;
-    TMenusPlannerRacine(*this).ajouterMenuSupprimerToutesLesNuits(*sous);
+    menus().ajouterMenuSupprimerToutesLesNuits(*sous);
     if (sous->isEmpty())
         delete sous;
 }
@@ -1213,13 +1208,13 @@ bool TPlannerSemainier::collerBarrette(const TMenuInfos &aInfos)
 void TPlannerSemainier::ajouterMenuParDefaut(QMenu &aMenu)
 {
     aMenu.addSeparator();
-    TMenusPlannerRacine(*this).ajouterPartieParDefaut(aMenu);
+    menus().ajouterPartieParDefaut(aMenu);
     ajouterMenuQuelJour(aMenu);
 }
 
 void TPlannerSemainier::ajouterMenuParDefautAvecTitre(QMenu &aMenu)
 {
-    if (TMenusPlannerRacine(*this).construireMenuParDefaut(aMenu))
+    if (menus().construireMenuParDefaut(aMenu))
         ajouterMenuQuelJour(aMenu);
 }
 

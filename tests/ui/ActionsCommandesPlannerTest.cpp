@@ -77,7 +77,7 @@ TEST(ActionsCommandesPlanner, ChaqueDeclencheurEstLaMemeAction)
         actionsMenu(*menu, items);
         // The default part every menu of the view ends with.
         QMenu parDefaut;
-        thrx::TMenusPlannerRacine(*panneau->planner()).ajouterPartieParDefaut(parDefaut);
+        panneau->planner()->menus().ajouterPartieParDefaut(parDefaut);
         actionsMenu(parDefaut, items);
 
         int boutons = 0;
@@ -219,7 +219,7 @@ TEST(ActionsCommandesPlanner, ChaqueItemDeMenuLanceLaCommandeDuBouton)
         QList<QAction *> items;
         actionsMenu(*menu, items);
         QMenu parDefaut;
-        thrx::TMenusPlannerRacine(vue).ajouterPartieParDefaut(parDefaut);
+        vue.menus().ajouterPartieParDefaut(parDefaut);
         actionsMenu(parDefaut, items);
 
         std::vector<B> lances;
