@@ -4,7 +4,7 @@
 
 #include "src/planner/GlyphesPlanner.h"
 #include "src/planner/MenusPlannerRacine.h"
-#include "src/planner/PlannerRacine.h"
+#include "src/widgets/planner/PlannerGrid.h"
 
 #include <QAction>
 #include <QDate>
