@@ -19,23 +19,21 @@
 
 namespace thrx {
 
-namespace {
-
-QString nombre(qint64 aValeur)
+// Inline, not file-local: a unit that includes this header without using one of them gets
+// no unused-function warning.
+inline QString nombre(qint64 aValeur)
 {
     return QString::number(aValeur);
 }
 
-QString date(zk::TDateTime aDate)
+inline QString date(zk::TDateTime aDate)
 {
     return renvoieDateCourte(zk::enQDate(aDate));
 }
 
-QString descriptionPlanning(const TPlanningHebdomadaire &aPlanning)
+inline QString descriptionPlanning(const TPlanningHebdomadaire &aPlanning)
 {
     return renvoieDescriptionPlanningHebdomadaire(aPlanning, false);
 }
-
-} // namespace
 
 } // namespace thrx

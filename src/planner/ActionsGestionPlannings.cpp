@@ -197,7 +197,7 @@ void TActionsGestionPlannings::modifierInformations()
 {
     ZK_TRACE_ROUTINE("TPlannerPlanningHebdomadaire._00_actionIntitulePlanningHebdomadaire");
     TPlanningHebdomadaire *p = planning();
-    if (p == nullptr || !FVue.modificationPossible(true))
+    if (p == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return;
     const QString ancienIntitule = p->intitule();
     const QString ancienCommentaire = p->commentaire();
@@ -240,7 +240,7 @@ void TActionsGestionPlannings::supprimerPlanning()
 {
     ZK_TRACE_ROUTINE("TPlannerPlanningHebdomadaire._00_actionSupprimerPlanningHebdomadaire");
     TPlanningHebdomadaire *p = planning();
-    if (p == nullptr || !FVue.modificationPossible(true))
+    if (p == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return;
     TAnneeScolaire &annee = *FContexte.anneeScolaire;
     if (!demandeConfirmation(
@@ -328,7 +328,7 @@ void TActionsGestionPlannings::jourChoisi(const QString &aJour)
 void TActionsGestionPlannings::ajouterBarrettes()
 {
     TPlanningHebdomadaire *p = planning();
-    if (p == nullptr || !FVue.modificationPossible(true))
+    if (p == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return;
     ouvreAjoutBarrettes(*p);
 }
@@ -343,7 +343,7 @@ void TActionsGestionPlannings::creerBarrettesEssai()
 {
     ZK_TRACE_ROUTINE("TPlannerPlanningHebdomadaire._00_actionCreerBarrettesEssai");
     TPlanningHebdomadaire *p = planning();
-    if (p == nullptr || !FVue.modificationPossible(true))
+    if (p == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return;
     TAnneeScolaire &annee = *FContexte.anneeScolaire;
     const TOrganisationSemaine &organisation = annee.organisationHebdomadaire();

@@ -125,7 +125,7 @@ bool TActionsPlanningHebdomadaire::copierVers(zk::TJours aSource, std::optional<
                                               zk::TJours aCible) const
 {
     TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
-    if (liste == nullptr || !FVue.modificationPossible(true))
+    if (liste == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
     bool fait = false;
@@ -191,7 +191,7 @@ bool TActionsPlanningHebdomadaire::copierBarretteVersJour(qint64 aIdBarrette, zk
     TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
     const TBarrette *b = liste ? liste->objetParId(aIdBarrette) : nullptr;
     const TPlageHoraireQuotidienne *p = FVue.plageHoraire(aCible);
-    if (b == nullptr || p == nullptr || !FVue.modificationPossible(true))
+    if (b == nullptr || p == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     const qint64 aed = b->AEDid();
     if (!liste->copieBarrette(aIdBarrette, *p, true))
@@ -206,7 +206,7 @@ bool TActionsPlanningHebdomadaire::copierBarretteVersAutresJours(qint64 aIdBarre
 {
     TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
     const TBarrette *b = liste ? liste->objetParId(aIdBarrette) : nullptr;
-    if (b == nullptr || !FVue.modificationPossible(true))
+    if (b == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     const zk::TJours source = b->jour();
     const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
@@ -233,7 +233,8 @@ bool TActionsPlanningHebdomadaire::deplacerBarretteVersJour(qint64 aIdBarrette, 
     const TBarrette *b = liste ? liste->objetParId(aIdBarrette) : nullptr;
     const TPlageHoraireQuotidienne *p = FVue.plageHoraire(aCible);
     // Moving is copying then leaving: only where a copy could go.
-    if (b == nullptr || p == nullptr || !FVue.modificationPossible(true) || !liste->copiePossible(*b, aCible, *p))
+    if (b == nullptr || p == nullptr || !FVue.modificationPossible(TMessageGarde::afficher) ||
+        !liste->copiePossible(*b, aCible, *p))
         return false;
     const qint64 aed = b->AEDid();
     if (!liste->deplaceBarrette(aIdBarrette, aCible, true))
@@ -250,7 +251,7 @@ bool TActionsPlanningHebdomadaire::ajouterBarretteACote(qint64 aIdBarrette, bool
 {
     const TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
     const TBarrette *b = liste ? liste->objetParId(aIdBarrette) : nullptr;
-    if (b == nullptr || !FVue.modificationPossible(true))
+    if (b == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     const int libre = aApres ? tempsApres(aIdBarrette) : tempsAvant(aIdBarrette);
     const int duree = aToutLeTemps ? libre : dureeNouvelleBarrette();
@@ -270,7 +271,8 @@ bool TActionsPlanningHebdomadaire::collerBarrette(const TMenuInfos &aInfos) cons
     const TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
     const zk::TJours jour = aInfos.jDate().renvoieJour();
     const TPlageHoraireQuotidienne *p = FVue.plageHoraire(jour);
-    if (copie == nullptr || aed == nullptr || liste == nullptr || p == nullptr || !FVue.modificationPossible(true))
+    if (copie == nullptr || aed == nullptr || liste == nullptr || p == nullptr ||
+        !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     const widgets::PlannerCell cellule = FVue.cellAt(QPointF(aInfos.point()));
     int debut = 0, duree = 0;
@@ -301,7 +303,8 @@ bool TActionsPlanningHebdomadaire::echangerServices(qint64 aA, qint64 aB, std::o
     TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
     const TEquipe &equipe = FVue.anneeCourante().equipe();
     const TSurveillant *a = equipe.objetParId(aA), *b = equipe.objetParId(aB);
-    if (liste == nullptr || a == nullptr || b == nullptr || aA == aB || !FVue.modificationPossible(true))
+    if (liste == nullptr || a == nullptr || b == nullptr || aA == aB ||
+        !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     // Nothing to exchange without a bar on either side, nothing to copy without B's.
     const bool barresB = aDesBarrettes(*liste, aB, aJour);
@@ -364,7 +367,7 @@ bool TActionsPlanningHebdomadaire::remplacerServicesJour(qint64 aA, qint64 aB, z
 bool TActionsPlanningHebdomadaire::positionnerSurNuit(zk::TJours aJour, qint64 aAEDSigne) const
 {
     TPlanningHebdomadaire *planning = FVue.renvoiePlanningHebdomadaireActif();
-    if (planning == nullptr || aAEDSigne == 0 || !FVue.modificationPossible(true))
+    if (planning == nullptr || aAEDSigne == 0 || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     const qint64 aed = qAbs(aAEDSigne);
     const bool avant = planning->estPositionneSurNuit(aJour, aed);
@@ -377,7 +380,8 @@ bool TActionsPlanningHebdomadaire::positionnerSurToutesLesNuits(qint64 aIdAED) c
 {
     TPlanningHebdomadaire *planning = FVue.renvoiePlanningHebdomadaireActif();
     const TSurveillant *aed = FVue.anneeCourante().equipe().objetParId(aIdAED);
-    if (planning == nullptr || aed == nullptr || !FVue.unInternat() || !FVue.modificationPossible(true))
+    if (planning == nullptr || aed == nullptr || !FVue.unInternat() ||
+        !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     const int avant = planning->renvoieNombreNuits(aIdAED);
     planning->positionneAEDSurNuits(aIdAED, true);
@@ -395,7 +399,7 @@ bool TActionsPlanningHebdomadaire::permuterNuits(qint64 aA, qint64 aB) const
     const TEquipe &equipe = FVue.anneeCourante().equipe();
     const TSurveillant *a = equipe.objetParId(aA), *b = equipe.objetParId(aB);
     if (planning == nullptr || a == nullptr || b == nullptr || aA == aB || !FVue.unInternat() ||
-        !FVue.modificationPossible(true))
+        !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     // Only when some night holds one of the two and not the other.
     bool change = false;
@@ -416,7 +420,7 @@ bool TActionsPlanningHebdomadaire::supprimerNuitsAED(qint64 aIdAED) const
 {
     TPlanningHebdomadaire *planning = FVue.renvoiePlanningHebdomadaireActif();
     const TSurveillant *aed = FVue.anneeCourante().equipe().objetParId(aIdAED);
-    if (planning == nullptr || aed == nullptr || !FVue.modificationPossible(true))
+    if (planning == nullptr || aed == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     const int nuits = planning->renvoieNombreNuits(aIdAED);
     if (nuits <= 0 || !FVue.confirmerSuppression(questionSupprimerNuitsAED(nuits, FVue.renvoieNomAED(*aed))))
@@ -431,7 +435,7 @@ bool TActionsPlanningHebdomadaire::supprimerNuitsAED(qint64 aIdAED) const
 bool TActionsPlanningHebdomadaire::supprimerAEDNuit(zk::TJours aJour) const
 {
     TPlanningHebdomadaire *planning = FVue.renvoiePlanningHebdomadaireActif();
-    if (planning == nullptr || !FVue.modificationPossible(true) ||
+    if (planning == nullptr || !FVue.modificationPossible(TMessageGarde::afficher) ||
         planning->renvoieNombreAEDPositionnesNuit(aJour) == 0)
         return false;
     if (!FVue.confirmerSuppression(
@@ -447,7 +451,7 @@ bool TActionsPlanningHebdomadaire::supprimerAEDNuit(zk::TJours aJour) const
 bool TActionsPlanningHebdomadaire::supprimerNuitsSaufJour(zk::TJours aJour) const
 {
     TPlanningHebdomadaire *planning = FVue.renvoiePlanningHebdomadaireActif();
-    if (planning == nullptr || !FVue.modificationPossible(true))
+    if (planning == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     if (!FVue.confirmerSuppression(QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de la semaine sauf "
                                                   "celles du %1 pour tous les AED\u00A0?")
@@ -472,7 +476,7 @@ bool TActionsPlanningHebdomadaire::supprimerNuitsSaufAED(qint64 aIdAED) const
 {
     TPlanningHebdomadaire *planning = FVue.renvoiePlanningHebdomadaireActif();
     const TSurveillant *aed = FVue.anneeCourante().equipe().objetParId(aIdAED);
-    if (planning == nullptr || aed == nullptr || !FVue.modificationPossible(true))
+    if (planning == nullptr || aed == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     if (!FVue.confirmerSuppression(
             QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de la semaine pour tous les AED sauf %1\u00A0?")

@@ -44,31 +44,38 @@ const std::vector<TRaccourciCommande> &raccourcis()
     using G = TGardeTouche;
     using J = TJournalTouche;
     static const std::vector<TRaccourciCommande> lignes{
-        {B::ModeAED, {QKeySequence(Qt::Key_A)}, G::toujours, J::parLaCommande},
-        {B::ModePostes, {QKeySequence(Qt::Key_P)}, G::horsOutil, J::parLaCommande},
-        {B::AffichageHorizontalVertical, {QKeySequence(Qt::Key_H)}, G::toujours, J::parLaCommande},
-        {B::LigneEffectifs, {QKeySequence(Qt::Key_Q)}, G::toujours, J::parLaCommande},
+        {B::ModeAED, {QKeySequence(Qt::Key_A)}, G::toujours, J::parLaCommande, QStringLiteral("A")},
+        {B::ModePostes, {QKeySequence(Qt::Key_P)}, G::horsOutil, J::parLaCommande, QStringLiteral("P")},
+        {B::AffichageHorizontalVertical, {QKeySequence(Qt::Key_H)}, G::toujours, J::parLaCommande, QStringLiteral("H")},
+        {B::LigneEffectifs, {QKeySequence(Qt::Key_Q)}, G::toujours, J::parLaCommande, QStringLiteral("Q")},
         {B::ActiverOutilDecoupe,
          {QKeySequence(Qt::Key_Colon), QKeySequence(Qt::Key_Slash)},
          G::horsTamponEtVisionneuse,
-         J::parLaCommande},
-        {B::Configuration, {QKeySequence(Qt::Key_X)}, G::horsOutil, J::touche},
-        {B::ZoomReinitialiser, {QKeySequence(Qt::Key_Z)}, G::toujours, J::touche},
-        {B::ZoomVerrouiller, {QKeySequence(Qt::Key_F)}, G::toujours, J::touche},
-        {B::AfficherPanneauResumeServices, {QKeySequence(Qt::Key_R)}, G::toujours, J::touche},
-        {B::TouteLaSemaine, {QKeySequence(Qt::Key_T)}, G::toujours, J::touche},
-        {B::ZoomOccuperLargeur, {QKeySequence(Qt::CTRL | Qt::Key_L)}, G::toujours, J::touche},
-        {B::ZoomOccuperHauteur, {QKeySequence(Qt::CTRL | Qt::Key_H)}, G::toujours, J::touche},
+         J::parLaCommande,
+         QStringLiteral(": ou /")},
+        {B::Configuration, {QKeySequence(Qt::Key_X)}, G::horsOutil, J::touche, QStringLiteral("X")},
+        {B::ZoomReinitialiser, {QKeySequence(Qt::Key_Z)}, G::toujours, J::touche, QStringLiteral("Z")},
+        {B::ZoomVerrouiller, {QKeySequence(Qt::Key_F)}, G::toujours, J::touche, QStringLiteral("F")},
+        {B::AfficherPanneauResumeServices, {QKeySequence(Qt::Key_R)}, G::toujours, J::touche, QStringLiteral("R")},
+        {B::TouteLaSemaine, {QKeySequence(Qt::Key_T)}, G::toujours, J::touche, QStringLiteral("T")},
+        {B::ZoomOccuperLargeur, {QKeySequence(Qt::CTRL | Qt::Key_L)}, G::toujours, J::touche, QStringLiteral("Ctrl L")},
+        {B::ZoomOccuperHauteur, {QKeySequence(Qt::CTRL | Qt::Key_H)}, G::toujours, J::touche, QStringLiteral("Ctrl H")},
         // The zoom keys are the numeric keypad's: Ctrl and the main keyboard's + is no zoom.
         {B::ZoomIn,
          {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))},
          G::toujours,
-         J::touche},
+         J::touche,
+         QStringLiteral("Ctrl +")},
         {B::ZoomOut,
          {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))},
          G::toujours,
-         J::touche},
-        {B::UndoBarrette, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, G::annulationPossible, J::touche},
+         J::touche,
+         QStringLiteral("Ctrl -")},
+        {B::UndoBarrette,
+         {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+         G::annulationPossible,
+         J::touche,
+         QStringLiteral("Ctrl Z")},
     };
     return lignes;
 }
@@ -92,44 +99,80 @@ std::optional<TRaccourciCommande> commandeDeTouche(QKeyCombination aTouche)
     return std::nullopt;
 }
 
+QString texteTouche(TBoutonPanneau aCommande)
+{
+    if (const std::optional<TRaccourciCommande> r = raccourciCommande(aCommande))
+        return r->texte;
+    // The keys the key handler runs itself, as the captions of their commands name them.
+    switch (aCommande) {
+    case B::RaccourcisClavier:
+        return QStringLiteral("K");
+    case B::SupprimerBarrette:
+        return QStringLiteral("Suppr");
+    case B::DesactiverOutilDecoupe:
+    case B::DesactiverOutilTampon:
+        return QStringLiteral("ESC");
+    case B::ZoomAgrandirColonnes:
+        return QStringLiteral("Shift ▶");
+    case B::ZoomReduireColonnes:
+        return QStringLiteral("Shift ◀");
+    case B::ZoomAgrandirLignes:
+        return QStringLiteral("Shift ▲");
+    case B::ZoomReduireLignes:
+        return QStringLiteral("Shift ▼");
+    default:
+        return QString();
+    }
+}
+
+QString avecTouche(const QString &aTexte, TBoutonPanneau aCommande)
+{
+    const QString touche = texteTouche(aCommande);
+    return touche.isEmpty() ? aTexte : QStringLiteral("%1 [%2]").arg(aTexte, touche);
+}
+
 TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLibelleBarrettes)
 {
     const auto d = [aBouton](int aImage, const QString &aHint) { return TDescriptionBouton{aBouton, aImage, aHint}; };
+    // A caption that names the command's key.
+    const auto k = [aBouton](int aImage, const QString &aHint) {
+        return TDescriptionBouton{aBouton, aImage, avecTouche(aHint, aBouton)};
+    };
     switch (aBouton) {
     case B::ModeAED:
-        return d(30, QStringLiteral("\"Vue AED\" [A]"));
+        return k(30, QStringLiteral("\"Vue AED\""));
     case B::ModePostes:
-        return d(31, QStringLiteral("\"Vue Postes\" [P]"));
+        return k(31, QStringLiteral("\"Vue Postes\""));
     case B::AffichageHorizontalVertical:
-        return d(32, QStringLiteral("Affichage horizontal ou vertical [H]"));
+        return k(32, QStringLiteral("Affichage horizontal ou vertical"));
     case B::Graduation:
         return d(33, QStringLiteral("Quelle graduation utiliser\u00A0? [+ ou - pour changer de graduation]"));
     case B::Aide:
         return d(2, QStringLiteral("Afficher la page d'aide de cet écran (connexion à Internet nécessaire)"));
     case B::RaccourcisClavier:
-        return d(0, QStringLiteral("Voir les raccourcis clavier [K]"));
+        return k(0, QStringLiteral("Voir les raccourcis clavier"));
     case B::Configuration:
-        return d(1, QStringLiteral("Configuration du programme [X]"));
+        return k(1, QStringLiteral("Configuration du programme"));
     case B::SupprimerBarrette:
-        return d(53, QStringLiteral("Supprimer la barrette sélectionnée [Suppr]"));
+        return k(53, QStringLiteral("Supprimer la barrette sélectionnée"));
     case B::UndoBarrette:
-        return d(54, QStringLiteral("Annuler la dernière action effectuée sur les barrettes [Ctrl Z]"));
+        return k(54, QStringLiteral("Annuler la dernière action effectuée sur les barrettes"));
     case B::RedoBarrette:
         return d(55, QStringLiteral("Rétablir la dernière annulation d'action effectuée sur les barrettes"));
     case B::ActiverOutilDecoupe:
-        return d(56, QStringLiteral("Activer l'outil \"Découper les barrettes\" [: ou /]"));
+        return k(56, QStringLiteral("Activer l'outil \"Découper les barrettes\""));
     case B::DesactiverOutilDecoupe:
-        return d(57, QStringLiteral("Désactiver l'outil \"Découper les barrettes\" [ESC]"));
+        return k(57, QStringLiteral("Désactiver l'outil \"Découper les barrettes\""));
     case B::ActiverOutilTampon:
         return d(58, QStringLiteral("Activer le mode \"Tamponner les barrettes\""));
     case B::DesactiverOutilTampon:
-        return d(59, QStringLiteral("Désactiver le mode \"Tamponner les barrettes\" [ESC]"));
+        return k(59, QStringLiteral("Désactiver le mode \"Tamponner les barrettes\""));
     case B::QuelsAEDAfficher:
         return d(35, QStringLiteral("Quel(s) AED afficher\u00A0?"));
     case B::QuelsPostesAfficher:
         return d(36, QStringLiteral("Quel(s) poste(s) \"Vie Scolaire\" afficher\u00A0?"));
     case B::LigneEffectifs:
-        return d(37, QStringLiteral("Afficher/masquer la ligne des effectifs [Q]"));
+        return k(37, QStringLiteral("Afficher/masquer la ligne des effectifs"));
     case B::MontrerLesNuits:
         return d(38, QStringLiteral("Afficher toute la nuit") + NUITS_SUIVANT);
     case B::MontrerUniquementLesSoirees:
@@ -137,25 +180,25 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
     case B::MasquerLesNuits:
         return d(40, QStringLiteral("Ne pas afficher les nuits") + NUITS_SUIVANT);
     case B::ZoomIn:
-        return d(41, QStringLiteral("Agrandir [Ctrl +]"));
+        return k(41, QStringLiteral("Agrandir"));
     case B::ZoomOut:
-        return d(42, QStringLiteral("Réduire [Ctrl -]"));
+        return k(42, QStringLiteral("Réduire"));
     case B::ZoomOccuperLargeur:
-        return d(43, QStringLiteral("Occuper toute la largeur de la fenêtre [Ctrl L]"));
+        return k(43, QStringLiteral("Occuper toute la largeur de la fenêtre"));
     case B::ZoomOccuperHauteur:
-        return d(44, QStringLiteral("Occuper toute la hauteur de la fenêtre [Ctrl H]"));
+        return k(44, QStringLiteral("Occuper toute la hauteur de la fenêtre"));
     case B::ZoomAgrandirColonnes:
-        return d(45, QStringLiteral("Agrandir la largeur des colonnes [Shift ▶]"));
+        return k(45, QStringLiteral("Agrandir la largeur des colonnes"));
     case B::ZoomReduireColonnes:
-        return d(46, QStringLiteral("Diminuer la largeur des colonnes [Shift ◀]"));
+        return k(46, QStringLiteral("Diminuer la largeur des colonnes"));
     case B::ZoomAgrandirLignes:
-        return d(47, QStringLiteral("Agrandir la hauteur des lignes [Shift ▲]"));
+        return k(47, QStringLiteral("Agrandir la hauteur des lignes"));
     case B::ZoomReduireLignes:
-        return d(48, QStringLiteral("Diminuer la hauteur des lignes [Shift ▼]"));
+        return k(48, QStringLiteral("Diminuer la hauteur des lignes"));
     case B::ZoomReinitialiser:
-        return d(49, QStringLiteral("Revenir au zoom par défaut [Z]"));
+        return k(49, QStringLiteral("Revenir au zoom par défaut"));
     case B::ZoomVerrouiller:
-        return d(50, QStringLiteral("Verrouiller le zoom pour occuper toute la fenêtre [F]"));
+        return k(50, QStringLiteral("Verrouiller le zoom pour occuper toute la fenêtre"));
     case B::ModeColorationBarrettes:
         return d(51, QStringLiteral("Quelle couleur utiliser pour les %1\u00A0? [C pour passer d'un mode au suivant]")
                          .arg(aLibelleBarrettes));
@@ -164,7 +207,7 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
                  QStringLiteral("Quelles informations afficher dans les %1\u00A0? [I pour passer d'un mode au suivant]")
                      .arg(aLibelleBarrettes));
     case B::AfficherPanneauResumeServices:
-        return d(60, QStringLiteral("Afficher/masquer le panneau du résumé des services des AED [R]"));
+        return k(60, QStringLiteral("Afficher/masquer le panneau du résumé des services des AED"));
     case B::RepartitionHorizontale:
         return d(81, QStringLiteral("Organiser horizontalement ce planning détaché et la fenêtre principale"));
     case B::RepartitionVerticale:
@@ -217,6 +260,8 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
         return d(96, QStringLiteral("Créer les rapports d'activité des AED au format PDF"));
     case B::SupprimerSemainier:
         return d(68, QStringLiteral("Supprimer votre semainier (double confirmation demandée)"));
+    case B::NombreCommandes:
+        break;
     }
     return d(-1, QString());
 }

@@ -75,8 +75,12 @@ enum class TBoutonPanneau {
     SemaineSuivante,
     DerniereSemaine,
     RapportActivitePDF,
-    SupprimerSemainier
+    SupprimerSemainier,
+    // Not a command: their count. A command is added above it, so that every loop over the
+    // commands sees it.
+    NombreCommandes
 };
+inline constexpr int NOMBRE_COMMANDES = static_cast<int>(TBoutonPanneau::NombreCommandes);
 
 struct TDescriptionBouton
 {
@@ -116,6 +120,7 @@ struct TRaccourciCommande
     QList<QKeySequence> touches;
     TGardeTouche garde;
     TJournalTouche journal;
+    QString texte; // the key as captions and menus write it: "A", "Ctrl +", ": ou /"
 };
 
 // The row of a command; nullopt for a command without a key.
@@ -123,6 +128,13 @@ std::optional<TRaccourciCommande> raccourciCommande(TBoutonPanneau aCommande);
 // The row whose keys hold aTouche: a character key (no modifier, letters in capitals) or a
 // key with Ctrl; nullopt when no command has that key.
 std::optional<TRaccourciCommande> commandeDeTouche(QKeyCombination aTouche);
+
+// The key of a command as captions and menus write it: its row's, else the key the key
+// handler runs for it ("Suppr", "ESC", "Shift ▶"); empty for a command without a key.
+QString texteTouche(TBoutonPanneau aCommande);
+// aTexte followed by the command's key in brackets ("Vue par AED [A]"); aTexte alone for a
+// command without a key.
+QString avecTouche(const QString &aTexte, TBoutonPanneau aCommande);
 
 // "barrettes d'externat" with a boarding school, else "barrettes".
 QString libelleBarrettesPanneau(bool aInternat);

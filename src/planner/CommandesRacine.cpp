@@ -1,6 +1,7 @@
 #include "src/planner/CommandesRacine.h"
 
-#include "src/planner/ClavierPlanner.h"
+#include "src/planner/AffichagePlanner.h"
+#include "src/planner/OutilsPlanner.h"
 #include "src/planner/PlannerRacine.h"
 
 namespace thrx {
@@ -8,12 +9,16 @@ namespace thrx {
 std::function<void(TPlannerRacine &)> routineCommandeRacine(TBoutonPanneau aCommande)
 {
     using B = TBoutonPanneau;
-    using K = TClavierPlanner;
+    using A = TAffichagePlanner;
+    using O = TOutilsPlanner;
     const auto vue = [](void (TPlannerRacine::*aRoutine)()) {
         return [aRoutine](TPlannerRacine &p) { (p.*aRoutine)(); };
     };
-    const auto clavier = [](void (K::*aRoutine)()) {
-        return [aRoutine](TPlannerRacine &p) { (p.clavier().*aRoutine)(); };
+    const auto affichage = [](void (A::*aRoutine)()) {
+        return [aRoutine](TPlannerRacine &p) { (p.affichage().*aRoutine)(); };
+    };
+    const auto outils = [](void (O::*aRoutine)()) {
+        return [aRoutine](TPlannerRacine &p) { (p.outils().*aRoutine)(); };
     };
     switch (aCommande) {
     case B::Configuration:
@@ -26,64 +31,64 @@ std::function<void(TPlannerRacine &)> routineCommandeRacine(TBoutonPanneau aComm
         return vue(&TPlannerRacine::actionRedoBarrettes);
     // Switching a tool off needs no guard: a planning locked meanwhile never leaves it stuck.
     case B::DesactiverOutilDecoupe:
-        return vue(&TPlannerRacine::desactiverOutilDecoupe);
+        return outils(&O::desactiverOutilDecoupe);
     case B::ActiverOutilTampon:
-        return vue(&TPlannerRacine::actionActiverTamponnerBarrettes);
+        return outils(&O::actionActiverTamponnerBarrettes);
     case B::DesactiverOutilTampon:
-        return vue(&TPlannerRacine::desactiverOutilTampon);
+        return outils(&O::desactiverOutilTampon);
     case B::TouteLaSemaine:
         return vue(&TPlannerRacine::virtual_actionAfficherTouteLaSemaine);
     case B::AfficherPanneauResumeServices:
-        return clavier(&K::afficherMasquerResume);
+        return affichage(&A::afficherMasquerResume);
     case B::ModeAED:
-        return clavier(&K::OnClickModeAED);
+        return affichage(&A::OnClickModeAED);
     case B::ModePostes:
-        return clavier(&K::OnClickModePostes);
+        return affichage(&A::OnClickModePostes);
     case B::ActiverOutilDecoupe:
-        return clavier(&K::OnClickOutilDecoupe);
+        return outils(&O::OnClickOutilDecoupe);
     case B::AffichageHorizontalVertical:
-        return clavier(&K::OnClickAffichageHorizontalVertical);
+        return affichage(&A::OnClickAffichageHorizontalVertical);
     case B::Graduation:
-        return clavier(&K::OnClickChoisirGraduation);
+        return affichage(&A::OnClickChoisirGraduation);
     case B::Aide:
-        return clavier(&K::OnClickAide);
+        return affichage(&A::OnClickAide);
     case B::RaccourcisClavier:
-        return clavier(&K::OnClickRaccourcisClavier);
+        return affichage(&A::OnClickRaccourcisClavier);
     case B::QuelsAEDAfficher:
     case B::QuelsPostesAfficher:
-        return clavier(&K::_0_actionCustomChoisirAEDouPoste);
+        return affichage(&A::_0_actionCustomChoisirAEDouPoste);
     case B::LigneEffectifs:
-        return clavier(&K::_0_actionCustomAfficherLigneEffectifs);
+        return affichage(&A::_0_actionCustomAfficherLigneEffectifs);
     case B::MontrerLesNuits:
-        return clavier(&K::_0_actionCustomAfficherNuits);
+        return affichage(&A::_0_actionCustomAfficherNuits);
     case B::MontrerUniquementLesSoirees:
-        return clavier(&K::_0_actionCustomAfficherSeulementSoirees);
+        return affichage(&A::_0_actionCustomAfficherSeulementSoirees);
     case B::MasquerLesNuits:
-        return clavier(&K::_0_actionCustomMasquerNuits);
+        return affichage(&A::_0_actionCustomMasquerNuits);
     case B::ZoomIn:
-        return clavier(&K::_0_actionCustomZoomPlus);
+        return affichage(&A::_0_actionCustomZoomPlus);
     case B::ZoomOut:
-        return clavier(&K::_0_actionCustomZoomMoins);
+        return affichage(&A::_0_actionCustomZoomMoins);
     case B::ZoomOccuperLargeur:
-        return clavier(&K::_0_actionCustomOccuperTouteLaLargeur);
+        return affichage(&A::_0_actionCustomOccuperTouteLaLargeur);
     case B::ZoomOccuperHauteur:
-        return clavier(&K::_0_actionCustomOccuperTouteLaHauteur);
+        return affichage(&A::_0_actionCustomOccuperTouteLaHauteur);
     case B::ZoomAgrandirColonnes:
-        return clavier(&K::_0_actionCustomAgrandirLargeurColonnes);
+        return affichage(&A::_0_actionCustomAgrandirLargeurColonnes);
     case B::ZoomReduireColonnes:
-        return clavier(&K::_0_actionCustomDiminuerLargeurColonnes);
+        return affichage(&A::_0_actionCustomDiminuerLargeurColonnes);
     case B::ZoomAgrandirLignes:
-        return clavier(&K::_0_actionCustomAgrandirHauteurLignes);
+        return affichage(&A::_0_actionCustomAgrandirHauteurLignes);
     case B::ZoomReduireLignes:
-        return clavier(&K::_0_actionCustomDiminuerHauteurLignes);
+        return affichage(&A::_0_actionCustomDiminuerHauteurLignes);
     case B::ZoomReinitialiser:
-        return clavier(&K::_0_actionCustomReinitialiserZoom);
+        return affichage(&A::_0_actionCustomReinitialiserZoom);
     case B::ZoomVerrouiller:
-        return clavier(&K::_0_actionCustomVerrouillerDeverrouillerZoom);
+        return affichage(&A::_0_actionCustomVerrouillerDeverrouillerZoom);
     case B::ModeColorationBarrettes:
-        return clavier(&K::_0_actionCustomModeColorationBarrettes);
+        return affichage(&A::_0_actionCustomModeColorationBarrettes);
     case B::ModeAffichageInfosBarrettes:
-        return clavier(&K::_0_actionCustomModeAffichageInfosBarrettes);
+        return affichage(&A::_0_actionCustomModeAffichageInfosBarrettes);
     default:
         return {};
     }

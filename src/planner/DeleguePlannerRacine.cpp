@@ -4,9 +4,14 @@
 #include "src/classes/modele/RoutinesCouleurs.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/Barrette.h"
+#include "src/classes/readWrite/ConfigurationCommunePlanningHebdomaireSemainier.h"
+#include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/Semainier.h"
+#include "src/classes/readWrite/Surveillant.h"
 #include "src/planner/DessinPlanner.h"
 #include "src/planner/GlyphesPlanner.h"
-#include "src/planner/PlannerRacine.h"
+#include "src/widgets/planner/PlannerGrid.h"
 
 #include "zk/src/gui/Couleurs.h"
 
@@ -46,8 +51,8 @@ void dessineGlyphesBarrette(QPainter &aPainter, const QRectF &aRectangle, bool a
 
 } // namespace
 
-TDeleguePlannerRacine::TDeleguePlannerRacine(TPlannerRacine &aPlanner)
-    : PlannerDelegate(AllElements, &aPlanner), FPlanner(aPlanner)
+TDeleguePlannerRacine::TDeleguePlannerRacine(IVuePeinture &aPlanner)
+    : PlannerDelegate(AllElements, &aPlanner.grille()), FPlanner(aPlanner)
 {
     // A week shows thousands of cells: their forms only fill, or restore what they change.
     setKeepsPainterState(Cells);
@@ -171,7 +176,7 @@ void TDeleguePlannerRacine::dessineCoin(const PlannerHeaderPaint &info) const
     }
 }
 
-bool TDeleguePlannerRacine::glyphesSurEntete(const TPlannerRacine::TPositionPeinte &aPosition) const
+bool TDeleguePlannerRacine::glyphesSurEntete(const TPositionPeinte &aPosition) const
 {
     if (aPosition.id <= 0 || !FPlanner.modeAED() || !FPlanner.unInternat() || aPosition.jour < 0 || aPosition.jour > 6)
         return false;
@@ -209,16 +214,16 @@ void TDeleguePlannerRacine::dessineGlyphesPosition(const PlannerHeaderPaint &inf
     const auto &positions = FPlanner.positionsPeintes();
     if (info.index < 0 || std::size_t(info.index) >= positions.size())
         return;
-    const TPlannerRacine::TPositionPeinte &pp = positions[std::size_t(info.index)];
+    const TPositionPeinte &pp = positions[std::size_t(info.index)];
     QPainter &p = *info.painter;
     const bool horizontal = FPlanner.affichageHorizontal();
     // A header runs like the items of its position: its glyphs go at its two ends.
     const bool le_long = horizontal;
-    if (pp.id == TPlannerRacine::ID_POSITION_LIGNE_EFFECTIFS) {
+    if (pp.id == TReperesPlanner::ID_POSITION_LIGNE_EFFECTIFS) {
         dessineImageConteneur(p, TPositionGlyphe::tpgCentre, {}, tgpEffectif, info.rect, le_long, 0);
         return;
     }
-    if (pp.id == TPlannerRacine::ID_POSITION_JOUR_AVEC_OUVERTURE && !FPlanner.modePlanningHebdomadaire()) {
+    if (pp.id == TReperesPlanner::ID_POSITION_JOUR_AVEC_OUVERTURE && !FPlanner.modePlanningHebdomadaire()) {
         const TSemainier *semainier = FPlanner.virtual_renvoieSemainier();
         if (semainier && semainier->listeBarrettesExceptionnelles().uneOuvertureExceptionnelle(pp.date))
             dessineImageConteneur(p, TPositionGlyphe::tpgCentre, {}, tgpOuvertureExceptionnelle, info.rect, le_long, 0);
@@ -289,7 +294,7 @@ bool TDeleguePlannerRacine::beforePaintItem(const PlannerItemPaint &info) const
     const TTheme &theme = FPlanner.theme();
     const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
     const qint64 tag = info.item->tag();
-    if (tag == TPlannerRacine::TAG_EFFECTIF) {
+    if (tag == TReperesPlanner::TAG_EFFECTIF) {
         if (page.utiliserCouleurEffectif())
             return false;
         const zk::TColor fond = theme.couleurBarretteEffectifAucuneCouleur();
@@ -348,7 +353,7 @@ void TDeleguePlannerRacine::afterPaintItem(const PlannerItemPaint &info) const
     }
     const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FPlanner.renvoieParametres();
     const qint64 tag = info.item->tag();
-    if (tag == TPlannerRacine::TAG_DEBUT_NUIT && !FPlanner.modePlanningHebdomadaire()) {
+    if (tag == TReperesPlanner::TAG_DEBUT_NUIT && !FPlanner.modePlanningHebdomadaire()) {
         const int position = info.item->position();
         const auto &positions = FPlanner.positionsPeintes();
         if (position < 0 || std::size_t(position) >= positions.size())

@@ -4,8 +4,8 @@
 
 namespace thrx {
 
-TDeleguePlanningHebdomadaire::TDeleguePlanningHebdomadaire(TPlannerPlanningHebdomadaire &aPlanner)
-    : TDeleguePlannerRacine(aPlanner), FPlanning(aPlanner)
+TDeleguePlanningHebdomadaire::TDeleguePlanningHebdomadaire(TPlannerPlanningHebdomadaire &aPlanner, IVuePeinture &aBase)
+    : TDeleguePlannerRacine(aBase), FPlanning(aPlanner)
 {
 }
 

@@ -12,7 +12,8 @@ class TDeleguePlanningHebdomadaire : public TDeleguePlannerRacine
     Q_OBJECT
 
 public:
-    explicit TDeleguePlanningHebdomadaire(TPlannerPlanningHebdomadaire &aPlanner);
+    // aBase is the view's planner base as the base's delegate reads it.
+    TDeleguePlanningHebdomadaire(TPlannerPlanningHebdomadaire &aPlanner, IVuePeinture &aBase);
 
     QRectF customizeItemRect(const widgets::PlannerItem &item, const QRectF &rect) const override;
 

@@ -11,8 +11,8 @@
 
 namespace thrx {
 
-TDelegueSemainier::TDelegueSemainier(TPlannerSemainier &aPlanner)
-    : TDeleguePlannerRacine(aPlanner), FSemainier(aPlanner)
+TDelegueSemainier::TDelegueSemainier(TPlannerSemainier &aPlanner, IVuePeinture &aBase)
+    : TDeleguePlannerRacine(aBase), FSemainier(aPlanner)
 {
 }
 

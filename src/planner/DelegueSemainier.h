@@ -15,7 +15,8 @@ class TDelegueSemainier : public TDeleguePlannerRacine
     Q_OBJECT
 
 public:
-    explicit TDelegueSemainier(TPlannerSemainier &aPlanner);
+    // aBase is the view's planner base as the base's delegate reads it.
+    TDelegueSemainier(TPlannerSemainier &aPlanner, IVuePeinture &aBase);
 
     QRectF customizeItemRect(const widgets::PlannerItem &item, const QRectF &rect) const override;
     bool beforePaintCell(const widgets::PlannerCellPaint &info) const override;

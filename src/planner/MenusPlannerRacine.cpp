@@ -15,12 +15,18 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/classes/readWrite/listes/ListeGroupesAED.h"
+#include "src/interface/ListeAEDPostesAffiches.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/planner/AffichagePlanner.h"
 #include "src/planner/BoutonsPanneau.h"
 #include "src/planner/ClavierPlanner.h"
+#include "src/planner/ContextePlanner.h"
 #include "src/planner/GlyphesPlanner.h"
 #include "src/planner/MenusPlannerRacineInterne.h"
-#include "src/planner/PlannerRacine.h"
+#include "src/planner/MiseAJourPlanner.h"
+#include "src/planner/OutilsPlanner.h"
+#include "src/planner/PressePapiers.h"
+#include "src/widgets/planner/PlannerGrid.h"
 
 #include "zk/src/Routines.h"
 #include "zk/src/classes/TJoursAssistant.h"
@@ -459,7 +465,7 @@ void TMenusPlannerRacine::ajouterMenuDureeAvecPoste(QMenu &aMenu, const TJDate &
     const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
     const auto creer = rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
         if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(a))
-            if (m.FPlanner.modificationPossible(true))
+            if (m.FPlanner.modificationPossible(TMessageGarde::afficher))
                 m.FPlanner.virtual_actionMenuInfos(*infos);
     });
     auto item = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste, const std::function<void(const QAction &)> &aF,
@@ -495,7 +501,7 @@ void TMenusPlannerRacine::ajouterMenuLigneEffectifs(QMenu &aMenu) const
     ajouterAction(
         aMenu, QStringLiteral("Ne plus afficher la ligne des effectifs"),
         rappel(FPlanner, [](TMenusPlannerRacine m,
-                            const QAction &) { m.FPlanner.clavier()._0_actionCustomMasquerLigneEffectifs(); }))
+                            const QAction &) { m.FPlanner.affichage()._0_actionCustomMasquerLigneEffectifs(); }))
         ->setIcon(imageMenu(117));
     aMenu.addSeparator();
 }
@@ -507,15 +513,15 @@ bool TMenusPlannerRacine::ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrett
         return false;
     ajouterTitreMenu(aMenu, QStringLiteral("Liste des postes \"Vie Scolaire\""), TSeparateurTitre::avec,
                      TViderMenu::oui);
-    const qint64 tampon = FPlanner.penseBete().FIdTamponActif;
+    const qint64 tampon = FPlanner.outils().idTampon();
     for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
         QAction *a = ajouterAction(aMenu, FPlanner.renvoieIntitulePoste(id),
                                    rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &a) {
                                        const qint64 poste = TTagMenu::depuis(a).tag;
-                                       if (!m.FPlanner.modificationPossible(true) ||
+                                       if (!m.FPlanner.modificationPossible(TMessageGarde::afficher) ||
                                            m.FPlanner.anneeCourante().listeDesPostes().objetParId(poste) == nullptr)
                                            return;
-                                       m.FPlanner.penseBeteModifiable().FIdTamponActif = poste;
+                                       m.FPlanner.outils().fixeIdTampon(poste);
                                        m.FPlanner.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::posteTampon());
                                    }));
         a->setCheckable(true);
@@ -523,8 +529,9 @@ bool TMenusPlannerRacine::ajouterMenuOutilTampon(QMenu &aMenu, qint64 aIdBarrett
         TTagMenu::attache(*a, id);
     }
     aMenu.addSeparator();
-    ajouterAction(aMenu, QStringLiteral("Désactiver le mode \"Tamponner les barrettes\""),
-                  rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.desactiverOutilTampon(); }))
+    ajouterAction(
+        aMenu, QStringLiteral("Désactiver le mode \"Tamponner les barrettes\""),
+        rappel(FPlanner, [](TMenusPlannerRacine m, const QAction &) { m.FPlanner.outils().desactiverOutilTampon(); }))
         ->setIcon(imageMenu(87));
     return true;
 }
@@ -541,15 +548,13 @@ bool TMenusPlannerRacine::menuParDefautDisponible() const
 
 bool TMenusPlannerRacine::justeAEDQuiTravaillent() const
 {
-    const TParametresApplicationSemainier *page =
-        FPlanner.FParametresApplication ? FPlanner.FParametresApplication->semainier() : nullptr;
+    const TParametresApplicationSemainier *page = FPlanner.parametresApplication().semainier();
     return page && page->afficherJusteAEDQuiTravaillent();
 }
 
 bool TMenusPlannerRacine::justePostesUtilises() const
 {
-    const TParametresApplicationSemainier *page =
-        FPlanner.FParametresApplication ? FPlanner.FParametresApplication->semainier() : nullptr;
+    const TParametresApplicationSemainier *page = FPlanner.parametresApplication().semainier();
     return page && page->afficherJustePostesUtilises();
 }
 
@@ -587,7 +592,7 @@ void TMenusPlannerRacine::ajouterMenuQuelsAED(QMenu &aMenu) const
     auto *quels = new QMenu(QStringLiteral("Quel(s) AED afficher\u00A0?"), &aMenu);
     quels->setIcon(imageMenu(13));
     bool utile = false;
-    const auto rafraichir = [](TPlannerRacine &p) {
+    const auto rafraichir = [](IVueMenus &p) {
         p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::changementAEDAffiches());
     };
     // 1. The display groups (weekly planning).
@@ -651,10 +656,10 @@ void TMenusPlannerRacine::ajouterChoixAffiches(QMenu &aUniquement, QMenu &aCerta
                                                bool aAED) const
 {
     // The AED or the posts shown, and the refresh each asks for.
-    static constexpr auto liste = [](TPlannerRacine &p, bool aAED) -> zk::TListeIdentifiantsAssistant & {
+    static constexpr auto liste = [](IVueMenus &p, bool aAED) -> zk::TListeIdentifiantsAssistant & {
         return aAED ? p.aedPostesAffiches().listeAED() : p.aedPostesAffiches().listePostes();
     };
-    static constexpr auto rafraichir = [](TPlannerRacine &p, bool aAED, bool aTrier) {
+    static constexpr auto rafraichir = [](IVueMenus &p, bool aAED, bool aTrier) {
         if (aTrier && aAED)
             p.aedPostesAffiches().trierListeAED(p.renvoieParametres().afficherDiminutifs());
         else if (aTrier)
@@ -701,7 +706,7 @@ void TMenusPlannerRacine::ajouterMenuQuelsPostes(QMenu &aMenu) const
     if (!page.afficherSousMenuQuelPosteAfficher() || (!FPlanner.modePlanningHebdomadaire() && justePostesUtilises()))
         return;
     const TListePostes &postes = FPlanner.anneeCourante().listeDesPostes();
-    const auto rafraichir = [](TPlannerRacine &p) {
+    const auto rafraichir = [](IVueMenus &p) {
         p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::changementPostesAffiches());
     };
     aMenu.addSeparator();
@@ -733,15 +738,18 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
     using B = TBoutonPanneau;
     if (page.afficherSousMenuQuelleVue()) {
         QMenu *vue = avecImage(aMenu.addMenu(QStringLiteral("Quelle vue afficher\u00A0?")), 41);
-        ajouterCommande(*vue, QStringLiteral("Vue par AED [A]"), B::ModeAED, FPlanner.modePostes())
+        ajouterCommande(*vue, avecTouche(QStringLiteral("Vue par AED"), B::ModeAED), B::ModeAED, FPlanner.modePostes())
             ->setIcon(imageMenu(11));
-        ajouterCommande(*vue, QStringLiteral("Vue par postes \"Vie Scolaire\" [P]"), B::ModePostes, FPlanner.modeAED())
+        ajouterCommande(*vue, avecTouche(QStringLiteral("Vue par postes \"Vie Scolaire\""), B::ModePostes),
+                        B::ModePostes, FPlanner.modeAED())
             ->setIcon(imageMenu(7));
     }
     if (page.afficherSousMenuQuelsParametresAffichage()) {
         QMenu *params = avecImage(aMenu.addMenu(QStringLiteral("Quels paramètres d'affichage\u00A0?")), 6);
-        QAction *h = ajouterCommande(*params, QStringLiteral("Afficher les horaires horizontalement [H]"),
-                                     B::AffichageHorizontalVertical);
+        QAction *h = ajouterCommande(
+            *params,
+            avecTouche(QStringLiteral("Afficher les horaires horizontalement"), B::AffichageHorizontalVertical),
+            B::AffichageHorizontalVertical);
         h->setCheckable(true);
         h->setChecked(FPlanner.affichageHorizontal());
         QMenu *graduations =
@@ -756,7 +764,7 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
                                      [](TMenusPlannerRacine m, const QAction &a) {
                                          const qint64 t = TTagMenu::depuis(a).tag;
                                          if (t >= 0 && t < TGranulariteAssistant::renvoieNombreGranularites())
-                                             m.FPlanner.clavier().changerGranularite(static_cast<TGranularites>(t));
+                                             m.FPlanner.affichage().changerGranularite(static_cast<TGranularites>(t));
                                      }),
                               i != courante);
             g->setCheckable(true);
@@ -782,23 +790,29 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
     }
     if (page.afficherSousMenuQuelZoom()) {
         QMenu *zoom = avecImage(aMenu.addMenu(QStringLiteral("Quel zoom\u00A0?")), 0);
-        ajouterCommande(*zoom, QStringLiteral("Agrandir la taille des cellules [Ctrl +]"), B::ZoomIn)
+        ajouterCommande(*zoom, avecTouche(QStringLiteral("Agrandir la taille des cellules"), B::ZoomIn), B::ZoomIn)
             ->setIcon(imageMenu(2));
-        ajouterCommande(*zoom, QStringLiteral("Diminuer la taille des cellules [Ctrl -]"), B::ZoomOut)
+        ajouterCommande(*zoom, avecTouche(QStringLiteral("Diminuer la taille des cellules"), B::ZoomOut), B::ZoomOut)
             ->setIcon(imageMenu(1));
-        ajouterCommande(*zoom, QStringLiteral("Occuper toute la largeur [Ctrl L]"), B::ZoomOccuperLargeur)
+        ajouterCommande(*zoom, avecTouche(QStringLiteral("Occuper toute la largeur"), B::ZoomOccuperLargeur),
+                        B::ZoomOccuperLargeur)
             ->setIcon(imageMenu(82));
-        ajouterCommande(*zoom, QStringLiteral("Occuper toute la hauteur [Ctrl H]"), B::ZoomOccuperHauteur)
+        ajouterCommande(*zoom, avecTouche(QStringLiteral("Occuper toute la hauteur"), B::ZoomOccuperHauteur),
+                        B::ZoomOccuperHauteur)
             ->setIcon(imageMenu(83));
         QMenu *colonnes = avecImage(zoom->addMenu(QStringLiteral("Colonnes")), 3);
-        ajouterCommande(*colonnes, QStringLiteral("Agrandir la largeur [Shift ▶]"), B::ZoomAgrandirColonnes)
+        ajouterCommande(*colonnes, avecTouche(QStringLiteral("Agrandir la largeur"), B::ZoomAgrandirColonnes),
+                        B::ZoomAgrandirColonnes)
             ->setIcon(imageMenu(57));
-        ajouterCommande(*colonnes, QStringLiteral("Diminuer la largeur [Shift ◀]"), B::ZoomReduireColonnes)
+        ajouterCommande(*colonnes, avecTouche(QStringLiteral("Diminuer la largeur"), B::ZoomReduireColonnes),
+                        B::ZoomReduireColonnes)
             ->setIcon(imageMenu(58));
         QMenu *lignes = avecImage(zoom->addMenu(QStringLiteral("Lignes")), 4);
-        ajouterCommande(*lignes, QStringLiteral("Agrandir la hauteur [Shift ▲]"), B::ZoomAgrandirLignes)
+        ajouterCommande(*lignes, avecTouche(QStringLiteral("Agrandir la hauteur"), B::ZoomAgrandirLignes),
+                        B::ZoomAgrandirLignes)
             ->setIcon(imageMenu(59));
-        ajouterCommande(*lignes, QStringLiteral("Diminuer la hauteur [Shift ▼]"), B::ZoomReduireLignes)
+        ajouterCommande(*lignes, avecTouche(QStringLiteral("Diminuer la hauteur"), B::ZoomReduireLignes),
+                        B::ZoomReduireLignes)
             ->setIcon(imageMenu(60));
         // The tab's command when there is one: caption, image and state written once.
         if (QAction *a = FPlanner.actionCommande(B::ZoomReinitialiser))
@@ -806,7 +820,8 @@ void TMenusPlannerRacine::ajouterMenusParametresAffichage(QMenu &aMenu) const
         else
             ajouterCommande(*zoom, descriptionBouton(B::ZoomReinitialiser, motBarrettes()).hint, B::ZoomReinitialiser)
                 ->setIcon(imageMenu(5));
-        ajouterCommande(*zoom, QStringLiteral("Tout afficher dans la fenêtre [F]"), B::ZoomVerrouiller)
+        ajouterCommande(*zoom, avecTouche(QStringLiteral("Tout afficher dans la fenêtre"), B::ZoomVerrouiller),
+                        B::ZoomVerrouiller)
             ->setIcon(imageMenu(62));
     }
 }
@@ -819,8 +834,8 @@ void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
     const bool horizontal = FPlanner.affichageHorizontal();
     // A checked toggle of one setting of the page; aInverse: checked while the setting is off.
     const auto bascule = [this, &page](QMenu &aOwner, const QString &aTexte, bool (Page::*aLire)() const,
-                                       void (Page::*aEcrire)(const bool &),
-                                       std::function<void(TPlannerRacine &)> aApres, bool aInverse = false) {
+                                       void (Page::*aEcrire)(const bool &), std::function<void(IVueMenus &)> aApres,
+                                       bool aInverse = false) {
         QAction *a = ajouterAction(aOwner, aTexte,
                                    rappel(FPlanner, [aLire, aEcrire, aApres](TMenusPlannerRacine m, const QAction &) {
                                        Page &p = m.FPlanner.renvoieParametres();
@@ -830,7 +845,7 @@ void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
         a->setCheckable(true);
         a->setChecked((page.*aLire)() != aInverse);
     };
-    const auto affichage = [](TPlannerRacine &p) {
+    const auto affichage = [](IVueMenus &p) {
         p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
     };
     const QString cote = horizontal ? QStringLiteral("à droite de") : QStringLiteral("en bas de");
@@ -849,7 +864,7 @@ void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
             &Page::afficherJoursAussiADroite, &Page::setAfficherJoursAussiADroite, affichage);
     bascule(aMenu, QStringLiteral("Utiliser plutôt les diminutifs des AED au lieu des noms et prénoms complets"),
             &Page::afficherDiminutifs, &Page::setAfficherDiminutifs,
-            [](TPlannerRacine &p) { p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::diminutifs()); });
+            [](IVueMenus &p) { p.virtual_miseAJourTMSPlanner(TMiseAJourPlanner::diminutifs()); });
     bascule(aMenu,
             ph ? QStringLiteral("Afficher les jours courts")
                : QStringLiteral("Afficher les jours courts dans les dates"),
@@ -859,7 +874,7 @@ void TMenusPlannerRacine::ajouterBasculesAffichage(QMenu &aMenu) const
         ph ? QStringLiteral("Afficher la barre des boutons de ce planning hebdomadaire en bas de la fenêtre")
            : QStringLiteral("Afficher la barre des boutons du semainier de travail en bas de la fenêtre"),
         &Page::afficherBarreOutilsEnHaut, &Page::setAfficherBarreOutilsEnHaut,
-        [](TPlannerRacine &p) { p.virtual_miseAJourBarreOutils(); }, true);
+        [](IVueMenus &p) { p.virtual_miseAJourBarreOutils(); }, true);
 }
 
 // ---------------------------------------------------------------- bar actions
@@ -886,7 +901,7 @@ void TMenusPlannerRacine::copierDansPressePapiers(qint64 aIdBarrette) const
 void TMenusPlannerRacine::basculerHorsContrat(qint64 aIdBarrette) const
 {
     TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
-    if (b == nullptr || !FPlanner.modificationPossible(true))
+    if (b == nullptr || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     const qint64 id = b->id();
     FPlanner.virtual_memoriserUndo();
@@ -903,7 +918,8 @@ void TMenusPlannerRacine::changerCoefficient(qint64 aIdBarrette, TTypesCoefficie
 {
     TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
     const float nouveau = TTypeCoefficientAssistant::renvoieCoefficient(aType);
-    if (b == nullptr || qFuzzyCompare(b->coefficient(), nouveau) || !FPlanner.modificationPossible(true))
+    if (b == nullptr || qFuzzyCompare(b->coefficient(), nouveau) ||
+        !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     const float ancien = b->coefficient();
     FPlanner.virtual_memoriserUndo();
@@ -925,7 +941,7 @@ void TMenusPlannerRacine::dupliquer(qint64 aIdBarrette, TTypeDirection aDirectio
     TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     const TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
     const TPlageHoraireQuotidienne *p = b ? plage(*b) : nullptr;
-    if (liste == nullptr || p == nullptr || !FPlanner.modificationPossible(true))
+    if (liste == nullptr || p == nullptr || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     const bool ph = FPlanner.modePlanningHebdomadaire();
     const qint64 aed = b->AEDid();
@@ -967,7 +983,7 @@ void TMenusPlannerRacine::etendre(qint64 aIdBarrette, TTypeDirection aDirection)
     TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
     const TPlageHoraireQuotidienne *p = b ? plage(*b) : nullptr;
-    if (liste == nullptr || p == nullptr || !FPlanner.modificationPossible(true))
+    if (liste == nullptr || p == nullptr || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     bool fait = false;
     switch (aDirection) {
@@ -1005,7 +1021,7 @@ void TMenusPlannerRacine::fusionner(qint64 aIdBarrette, bool aDerriere) const
 {
     TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     const TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
-    if (liste == nullptr || b == nullptr || !FPlanner.modificationPossible(true))
+    if (liste == nullptr || b == nullptr || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     const qint64 aed = b->AEDid();
     TBarrette *fusion =
@@ -1033,7 +1049,7 @@ void TMenusPlannerRacine::permuter(qint64 aIdBarrette, bool aDerriere) const
 {
     TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
-    if (liste == nullptr || b == nullptr || !FPlanner.modificationPossible(true))
+    if (liste == nullptr || b == nullptr || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     TBarrette *autre = aDerriere ? liste->permuteAvecBarretteDerriere(b) : liste->permuteAvecBarretteDevant(b);
     if (autre == nullptr)
@@ -1059,7 +1075,7 @@ void TMenusPlannerRacine::agrandirReduireBarrette(qint64 aIdBarrette, int aMinut
     TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     const TBarrette *b = FPlanner.virtual_renvoieBarrette(aIdBarrette);
     const TPlageHoraireQuotidienne *p = b ? plage(*b) : nullptr;
-    if (liste == nullptr || p == nullptr || aMinutes == 0 || !FPlanner.modificationPossible(true))
+    if (liste == nullptr || p == nullptr || aMinutes == 0 || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return;
     const bool auDebut = aMinutes > 0;
     const int n = qAbs(aMinutes);
@@ -1093,7 +1109,7 @@ std::optional<qint64>
 TMenusPlannerRacine::creerPoste(const std::function<std::optional<QString>(const QString &)> &aDemande) const
 {
     TListePostes &postes = FPlanner.annee().listeDesPostes();
-    if (postes.pleine() || !FPlanner.modificationPossible(true))
+    if (postes.pleine() || !FPlanner.modificationPossible(TMessageGarde::afficher))
         return std::nullopt;
     const std::optional<QString> saisie =
         aDemande(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_MAXI_INTITULE_POSTE));
@@ -1132,9 +1148,9 @@ void TMenusPlannerRacine::modifierAvecNouveauPoste(qint64 aIdBarrette) const
 {
     if (FPlanner.virtual_renvoieBarrette(aIdBarrette) == nullptr)
         return;
-    const std::optional<qint64> poste =
-        creerPoste(demandeIntitule(&FPlanner, QStringLiteral("Modifier une %1 avec un nouveau poste \"Vie Scolaire\"")
-                                                  .arg(FPlanner.renvoieLibelleBarrette(1))));
+    const std::optional<qint64> poste = creerPoste(
+        demandeIntitule(&FPlanner.grille(), QStringLiteral("Modifier une %1 avec un nouveau poste \"Vie Scolaire\"")
+                                                .arg(FPlanner.renvoieLibelleBarrette(1))));
     if (poste)
         FPlanner.virtual_fixerPosteBarrette(aIdBarrette, *poste);
 }
@@ -1142,7 +1158,7 @@ void TMenusPlannerRacine::modifierAvecNouveauPoste(qint64 aIdBarrette) const
 void TMenusPlannerRacine::creerAvecNouveauPoste(const TMenuInfos &aInfos) const
 {
     const std::optional<qint64> poste = creerPoste(demandeIntitule(
-        &FPlanner,
+        &FPlanner.grille(),
         QStringLiteral("Créer une %1 avec un nouveau poste \"Vie Scolaire\"").arg(FPlanner.renvoieLibelleBarrette(1))));
     if (poste)
         FPlanner.virtual_actionMenuInfos(

@@ -6,14 +6,16 @@
 // records one journal entry through the dispatcher; an action that changes nothing
 // records nothing.
 //
-// TMenusPlannerRacine holds nothing but its view: the menu items carry their arguments
-// (TTagMenu or TMenuInfos in QAction::setData) and build a new one when triggered, so a
-// menu may outlive the moment it was built in.
+// TMenusPlannerRacine holds nothing but its view, which it reaches through IVueMenus: the
+// view makes one and owns it (TPlannerRacine::menus()); the menu items carry their
+// arguments (TTagMenu or TMenuInfos in QAction::setData) and build a new one when
+// triggered, so a menu may outlive the moment it was built in.
 #include "src/classes/modele/Enumerations.h"
 #include "src/planner/BoutonsPanneau.h"
 #include "src/planner/MenuInfos.h"
 #include "zk/src/Interfaces.h"
 
+#include <QDate>
 #include <QHash>
 #include <QMetaType>
 #include <QString>
@@ -32,13 +34,75 @@ namespace thrx {
 enum class TSeparateurTitre : bool { sans, avec };
 enum class TViderMenu : bool { non, oui };
 
+class TActionsCollector;
+class TAffichagePlanner;
+class TAnneeScolaire;
 class TBarrette;
+class TConfigurationCommunePlanningHebdomadaireSemainier;
+class TEvenementsDispatcher;
 class TFiltreBarrette;
+class TListeAEDPostesAffiches;
 class TListeBarrettes;
 class TListePostes;
+class TMiseAJourPlanner;
+class TOutilsPlanner;
+class TParametresApplication;
+class TParametresApplicationCommunPlanningHebdomadaireSemainier;
 class TPlageHoraireQuotidienne;
-class TPlannerRacine;
+class TPlanningHebdomadaire;
+class TPressePapiers;
 class TSurveillant;
+enum class TMessageGarde : bool;
+
+namespace widgets {
+class PlannerGrid;
+}
+
+// What the shared menus reach of their view.
+class IVueMenus
+{
+public:
+    virtual ~IVueMenus() = default;
+    // The grid: a menu item's trigger does nothing once it is gone.
+    virtual widgets::PlannerGrid &grille() = 0;
+    virtual QAction *actionCommande(TBoutonPanneau aCommande) const = 0;
+    virtual void executeCommande(TBoutonPanneau aCommande) = 0;
+    virtual TAffichagePlanner &affichage() = 0;
+    virtual TOutilsPlanner &outils() = 0;
+    virtual TListeAEDPostesAffiches &aedPostesAffiches() = 0;
+    virtual TPressePapiers &pressePapiers() = 0;
+    virtual TAnneeScolaire &annee() const = 0;
+    virtual const TAnneeScolaire &anneeCourante() const = 0;
+    virtual TActionsCollector *collector() const = 0;
+    virtual TEvenementsDispatcher *dispatcher() const = 0;
+    virtual TConfigurationCommunePlanningHebdomadaireSemainier &configuration() const = 0;
+    virtual TParametresApplicationCommunPlanningHebdomadaireSemainier &renvoieParametres() const = 0;
+    virtual TParametresApplication &parametresApplication() const = 0;
+    virtual bool modificationPossible(TMessageGarde aMessage) const = 0;
+    virtual bool confirmerSuppression(const QString &aTexte) const = 0;
+    virtual bool modeAED() const = 0;
+    virtual bool modePostes() const = 0;
+    virtual bool modePlanningHebdomadaire() const = 0;
+    virtual bool affichageHorizontal() const = 0;
+    virtual bool unInternat() const = 0;
+    virtual int minutesGranularite() const = 0;
+    virtual QString renvoieIntitulePoste(qint64 aId) const = 0;
+    virtual QString renvoieLibelleBarrette(int aNombre) const = 0;
+    virtual QString renvoieLibelleBarrettesPlanner() const = 0;
+    virtual QString renvoieNomAED(const TSurveillant &aAED) const = 0;
+    virtual void virtual_actionMenuInfos(const TMenuInfos &aMenuInfos) = 0;
+    virtual void virtual_fixerPosteBarrette(qint64 aIdBarrette, qint64 aIdPoste) = 0;
+    virtual void virtual_memoriserUndo() = 0;
+    virtual void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) = 0;
+    virtual void virtual_miseAJourBarreOutils() = 0;
+    virtual TBarrette *virtual_renvoieBarrette(qint64 aId) const = 0;
+    virtual QDate virtual_renvoieDateJour(zk::TJours aJour) const = 0;
+    virtual QDate virtual_renvoieDateReference() const = 0;
+    virtual TListeBarrettes *virtual_renvoieListeBarrettes() const = 0;
+    virtual int virtual_renvoieNombreAEDSurNuits() const = 0;
+    virtual TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const = 0;
+    virtual bool virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo) = 0;
+};
 
 // The two numbers a menu item carries: its tag and its second number (a bar, AED or post
 // id, a day, a signed count of minutes; a negative value selects "all but").
@@ -97,7 +161,7 @@ enum class TSuppressionMasse {
 class TMenusPlannerRacine
 {
 public:
-    explicit TMenusPlannerRacine(TPlannerRacine &aPlanner) : FPlanner(aPlanner) {}
+    explicit TMenusPlannerRacine(IVueMenus &aPlanner) : FPlanner(aPlanner) {}
 
     // Builders ------------------------------------------------------------------------
     // A submenu filled the first time it is about to show (one per AED of a team would
@@ -199,7 +263,7 @@ private:
     QAction *ajouterSuppression(QMenu &aMenu, const QString &aTexte, TSuppressionMasse aType, qint64 aTag,
                                 qint64 aAide = 0) const;
 
-    TPlannerRacine &FPlanner;
+    IVueMenus &FPlanner;
 };
 
 } // namespace thrx

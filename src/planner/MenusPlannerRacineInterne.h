@@ -4,7 +4,7 @@
 
 #include "src/planner/GlyphesPlanner.h"
 #include "src/planner/MenusPlannerRacine.h"
-#include "src/planner/PlannerRacine.h"
+#include "src/widgets/planner/PlannerGrid.h"
 
 #include <QAction>
 #include <QDate>
@@ -17,12 +17,13 @@ namespace thrx::menus {
 
 // A trigger that finds its view again: the menu item may outlive the builder.
 template <typename F>
-std::function<void(const QAction &)> rappel(TPlannerRacine &aPlanner, F aF)
+std::function<void(const QAction &)> rappel(IVueMenus &aPlanner, F aF)
 {
-    QPointer<TPlannerRacine> p(&aPlanner);
-    return [p, aF](const QAction &aAction) {
-        if (p)
-            aF(TMenusPlannerRacine(*p), aAction);
+    QPointer<QObject> garde(&aPlanner.grille());
+    IVueMenus *vue = &aPlanner;
+    return [garde, vue, aF](const QAction &aAction) {
+        if (garde)
+            aF(TMenusPlannerRacine(*vue), aAction);
     };
 }
 

@@ -17,11 +17,17 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
 #include "src/classes/readWrite/listes/ListeGroupesAED.h"
+#include "src/interface/ListeAEDPostesAffiches.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/planner/AffichagePlanner.h"
 #include "src/planner/ClavierPlanner.h"
+#include "src/planner/ContextePlanner.h"
 #include "src/planner/GlyphesPlanner.h"
 #include "src/planner/MenusPlannerRacineInterne.h"
-#include "src/planner/PlannerRacine.h"
+#include "src/planner/MiseAJourPlanner.h"
+#include "src/planner/OutilsPlanner.h"
+#include "src/planner/PressePapiers.h"
+#include "src/widgets/planner/PlannerGrid.h"
 
 #include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
@@ -62,9 +68,10 @@ void TMenusPlannerRacine::ajouterListeAEDDifferee(QMenu &aOwner, const QString &
     if (std::ranges::none_of(aIds, [&](qint64 a) { return aEntree(a).has_value(); }))
         return;
     QMenu *m = avecImage(aOwner.addMenu(libelleMenu(aTitre)), 11);
-    QPointer<TPlannerRacine> p(&FPlanner);
-    remplirALaDemande(*m, [p, aIds, aType, aEntree](QMenu &aDans) {
-        if (!p)
+    QPointer<QObject> garde(&FPlanner.grille());
+    IVueMenus *p = &FPlanner;
+    remplirALaDemande(*m, [garde, p, aIds, aType, aEntree](QMenu &aDans) {
+        if (!garde)
             return;
         const TMenusPlannerRacine menus(*p);
         for (qint64 a : aIds)
@@ -235,17 +242,18 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
     // would slow every right click.
     if (std::ranges::any_of(idsAED, [&](qint64 a) { return c.aed(a) > 0; })) {
         QMenu *m = avecImage(sous->addMenu(QStringLiteral("Les %1 qui concernent l'AED ...").arg(B)), 11);
-        QPointer<TPlannerRacine> p(&FPlanner);
-        remplirALaDemande(*m, [p, idsAED, comptes](QMenu &aDans) {
-            if (!p)
+        QPointer<QObject> garde(&FPlanner.grille());
+        IVueMenus *p = &FPlanner;
+        remplirALaDemande(*m, [garde, p, idsAED, comptes](QMenu &aDans) {
+            if (!garde)
                 return;
             for (qint64 a : idsAED) {
                 const TSurveillant *aed = p->anneeCourante().equipe().objetParId(a);
                 if (aed == nullptr || comptes->aed(a) <= 0)
                     continue;
                 QMenu *x = aDans.addMenu(libelleMenu(p->renvoieNomAED(*aed)));
-                remplirALaDemande(*x, [p, a, comptes](QMenu &aPartie) {
-                    const TSurveillant *s = p ? p->anneeCourante().equipe().objetParId(a) : nullptr;
+                remplirALaDemande(*x, [garde, p, a, comptes](QMenu &aPartie) {
+                    const TSurveillant *s = garde ? p->anneeCourante().equipe().objetParId(a) : nullptr;
                     if (s)
                         TMenusPlannerRacine(*p).partieAED(aPartie, *s, *comptes);
                 });
@@ -476,7 +484,7 @@ int TMenusPlannerRacine::supprimerMasse(TSuppressionMasse aType, TTagMenu aPaylo
     ZK_TRACE_ROUTINE("TMenusPlannerRacine.supprimerMasse");
     TListeBarrettes *liste = FPlanner.virtual_renvoieListeBarrettes();
     TFiltreBarrette f;
-    if (liste == nullptr || !FPlanner.modificationPossible(true) || !filtre(aType, aPayload, f))
+    if (liste == nullptr || !FPlanner.modificationPossible(TMessageGarde::afficher) || !filtre(aType, aPayload, f))
         return 0;
     const bool ph = FPlanner.modePlanningHebdomadaire();
     const bool avecNuits = aType == TSuppressionMasse::tsmToutes && aPayload.tag == 1;
@@ -514,7 +522,7 @@ int TMenusPlannerRacine::supprimerMasse(TSuppressionMasse aType, TTagMenu aPaylo
 
 void TMenusPlannerRacine::supprimerToutesLesNuits() const
 {
-    if (!FPlanner.modificationPossible(true) || FPlanner.virtual_renvoieNombreAEDSurNuits() <= 0)
+    if (!FPlanner.modificationPossible(TMessageGarde::afficher) || FPlanner.virtual_renvoieNombreAEDSurNuits() <= 0)
         return;
     const bool ph = FPlanner.modePlanningHebdomadaire();
     const QString P = ph ? QStringLiteral("ce planning hebdomadaire") : QStringLiteral("la semaine courante");

@@ -100,7 +100,7 @@ int TMenusPlanningHebdomadaire::tempsSemaine(qint64 aIdAED) const
 
 void TMenusPlanningHebdomadaire::terminerMenu(QMenu &aMenu) const
 {
-    TMenusPlannerRacine(FVue).ajouterPartieParDefaut(aMenu);
+    FVue.menus().ajouterPartieParDefaut(aMenu);
     ajouterMenuQuelJour(aMenu);
 }
 
@@ -109,7 +109,7 @@ void TMenusPlanningHebdomadaire::terminerMenu(QMenu &aMenu) const
 QMenu *TMenusPlanningHebdomadaire::construireMenuParDefaut() const
 {
     QMenu *menu = FVue.popupMenu();
-    if (TMenusPlannerRacine(FVue).construireMenuParDefaut(*menu))
+    if (FVue.menus().construireMenuParDefaut(*menu))
         ajouterMenuQuelJour(*menu);
     return menu;
 }
@@ -117,7 +117,7 @@ QMenu *TMenusPlanningHebdomadaire::construireMenuParDefaut() const
 QMenu *TMenusPlanningHebdomadaire::construireMenuLigneEffectifs() const
 {
     QMenu *menu = FVue.popupMenu();
-    TMenusPlannerRacine(FVue).ajouterMenuLigneEffectifs(*menu);
+    FVue.menus().ajouterMenuLigneEffectifs(*menu);
     terminerMenu(*menu);
     return menu;
 }
@@ -125,7 +125,7 @@ QMenu *TMenusPlanningHebdomadaire::construireMenuLigneEffectifs() const
 QMenu *TMenusPlanningHebdomadaire::construireMenuBarrette(PlannerItem &aItem) const
 {
     QMenu *menu = FVue.popupMenu();
-    const TMenusPlannerRacine base(FVue);
+    const TMenusPlannerRacine &base = FVue.menus();
     FVue.penseBeteModifiable().FColonneCliquee = -1;
     FVue.penseBeteModifiable().FLigneCliquee = -1;
     FVue.penseBeteModifiable().FItemCourant = aItem.serial();
@@ -165,11 +165,11 @@ void TMenusPlanningHebdomadaire::completerMenuCelluleVide(QMenu &aMenu, PlannerC
     if (!FVue.visionneuse()) {
         QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
         const QRectF r = FVue.plannerGeometry().cellRect(aCellule);
-        TMenusPlannerRacine(FVue).ajouterMenuColler(aMenu, r.center().toPoint(), TJDate::Create(aJour), aAED.id(),
-                                                    [p](const TMenuInfos &aInfos) {
-                                                        if (p)
-                                                            TActionsPlanningHebdomadaire(*p).collerBarrette(aInfos);
-                                                    });
+        FVue.menus().ajouterMenuColler(aMenu, r.center().toPoint(), TJDate::Create(aJour), aAED.id(),
+                                       [p](const TMenuInfos &aInfos) {
+                                           if (p)
+                                               TActionsPlanningHebdomadaire(*p).collerBarrette(aInfos);
+                                       });
         aMenu.addSeparator();
     }
     ajouterMenusAEDJour(aMenu, aAED, false, aJour);
@@ -179,7 +179,7 @@ void TMenusPlanningHebdomadaire::completerMenuCelluleVide(QMenu &aMenu, PlannerC
 QMenu *TMenusPlanningHebdomadaire::construireMenuNuit(qint64 aIdAED, zk::TJours aJour) const
 {
     QMenu *menu = FVue.popupMenu();
-    TMenusPlannerRacine(FVue).ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
+    FVue.menus().ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
     menu->clear();
     const TSurveillant *aed = FVue.anneeCourante().equipe().objetParId(aIdAED);
     if (FVue.visionneuse() || aed == nullptr)
@@ -192,13 +192,14 @@ QMenu *TMenusPlanningHebdomadaire::construireMenuNuit(qint64 aIdAED, zk::TJours 
 QMenu *TMenusPlanningHebdomadaire::construireMenuPositionAED(int aPosition) const
 {
     QMenu *menu = FVue.popupMenu();
-    TMenusPlannerRacine(FVue).ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
+    FVue.menus().ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
     menu->clear();
     const TSurveillant *aed =
         aPosition >= 0 && aPosition < FVue.nombreIdentifiantsPositions() ? FVue.renvoieSurveillant(aPosition) : nullptr;
     if (aed == nullptr)
         return menu;
-    TMenusPlannerRacine(FVue).ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques aux AED >>>"), TSeparateurTitre::avec, TViderMenu::non);
+    FVue.menus().ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques aux AED >>>"), TSeparateurTitre::avec,
+                                  TViderMenu::non);
     ajouterMenusAEDJour(*menu, *aed, true, static_cast<zk::TJours>(FVue.jourPosition(aPosition)));
     terminerMenu(*menu);
     return menu;
@@ -207,21 +208,21 @@ QMenu *TMenusPlanningHebdomadaire::construireMenuPositionAED(int aPosition) cons
 QMenu *TMenusPlanningHebdomadaire::construireMenuItemVuePostes(PlannerItem &aItem) const
 {
     QMenu *menu = FVue.popupMenu();
-    TMenusPlannerRacine(FVue).ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
+    FVue.menus().ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
     menu->clear();
     if (aItem.tag() == TPlannerRacine::TAG_DEBUT_NUIT || aItem.tag() == TPlannerRacine::TAG_FIN_NUIT)
         return menu;
-    TMenusPlannerRacine(FVue).ajouterTitreMenu(
-        *menu, QStringLiteral("<<< Actions spécifiques à la vue par postes \"Vie Scolaire\" >>>"), TSeparateurTitre::avec, TViderMenu::non);
+    FVue.menus().ajouterTitreMenu(*menu,
+                                  QStringLiteral("<<< Actions spécifiques à la vue par postes \"Vie Scolaire\" >>>"),
+                                  TSeparateurTitre::avec, TViderMenu::non);
     const TBarrette *b = FVue.virtual_renvoieBarrette(aItem.tag());
     const TSurveillant *aed = b ? FVue.anneeCourante().equipe().objetParId(b->AEDid()) : nullptr;
     if (aed) {
         FVue.setActiveItem(&aItem);
-        QAction *a = TMenusPlannerRacine(FVue).ajouterAction(
+        QAction *a = FVue.menus().ajouterAction(
             *menu, QStringLiteral("Afficher la fiche de poste de \"%1\"").arg(FVue.renvoieNomAED(*aed)),
-            rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
-                v.ouvrirFichePosteAED(t.tag);
-            }));
+            rappel(FVue,
+                   [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) { v.ouvrirFichePosteAED(t.tag); }));
         TTagMenu::attache(*a, aed->id());
         a->setIcon(imageMenu(24));
     }
@@ -234,7 +235,7 @@ QMenu *TMenusPlanningHebdomadaire::construireMenuItemVuePostes(PlannerItem &aIte
 void TMenusPlanningHebdomadaire::ajouterMenusAEDJour(QMenu &aMenu, const TSurveillant &aAED, bool aModeEntete,
                                                      zk::TJours aJour) const
 {
-    const TMenusPlannerRacine base(FVue);
+    const TMenusPlannerRacine &base = FVue.menus();
     auto *service = new QMenu(libelleMenu(QStringLiteral("Actions qui concernent le %1 %2")
                                               .arg(FVue.renvoieLibellePlanning(), zk::complementDe(FVue.renvoieNomAED(aAED)))),
                               &aMenu);
@@ -276,7 +277,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenuCopierBarrettesJour(QMenu &aJour, zk
                                     .arg(n)
                                     .arg(FVue.renvoieLibelleBarrette(n), jourMinuscule(aJourSource)));
     sous->setIcon(imageMenu(54));
-    const TMenusPlannerRacine base(FVue);
+    const TMenusPlannerRacine &base = FVue.menus();
     const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
     for (int i = 0; i < organisation.renvoieNombreDeJoursActifs(); ++i) {
         const zk::TJours cible = organisation.renvoieJourActif(i);
@@ -304,7 +305,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenuCopierBarrettesJour(QMenu &aJour, zk
 bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJours aJour,
                                                         const TSurveillant &aAED) const
 {
-    const TMenusPlannerRacine base(FVue);
+    const TMenusPlannerRacine &base = FVue.menus();
     const TEquipe &equipe = FVue.anneeCourante().equipe();
     const QString nom = FVue.renvoieNomAED(aAED);
     const QString planning = FVue.renvoieLibellePlanning();
@@ -391,7 +392,7 @@ void TMenusPlanningHebdomadaire::ajouterItemsService(QMenu &aDans, qint64 aIdAED
 {
     const bool remplacer = aEchange == TEchangeServices::remplacer;
     const bool semaine = aPortee == TPorteeServices::semaine;
-    const TMenusPlannerRacine base(FVue);
+    const TMenusPlannerRacine &base = FVue.menus();
     const TEquipe &equipe = FVue.anneeCourante().equipe();
     const QString jourMin = jourMinuscule(aJour);
     for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{FVue.renvoieParametres().afficherDiminutifs()},
@@ -435,7 +436,7 @@ void TMenusPlanningHebdomadaire::ajouterItemsService(QMenu &aDans, qint64 aIdAED
 
 void TMenusPlanningHebdomadaire::ajouterActionsComplementairesPlanning(QMenu &aMenu, const TBarrette &aBarrette) const
 {
-    const TMenusPlannerRacine base(FVue);
+    const TMenusPlannerRacine &base = FVue.menus();
     const TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
     const TPlageHoraireQuotidienne *plage = FVue.plageHoraire(aBarrette.jour());
     if (liste == nullptr || plage == nullptr)
@@ -539,7 +540,7 @@ void TMenusPlanningHebdomadaire::ajouterMenuPositionnerSurNuit(QMenu &aOwner, bo
 {
     const TPlanningHebdomadaire *planning = FVue.renvoiePlanningHebdomadaireActif();
     const bool place = planning && planning->estPositionneSurNuit(aJour, aAED.id());
-    QAction *a = TMenusPlannerRacine(FVue).ajouterAction(
+    QAction *a = FVue.menus().ajouterAction(
         aOwner,
         aJourSeul
             ? jourLong(aJour)
@@ -560,7 +561,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
     const TPlanningHebdomadaire *planning = FVue.renvoiePlanningHebdomadaireActif();
     if (!FVue.unInternat() || planning == nullptr)
         return false;
-    const TMenusPlannerRacine base(FVue);
+    const TMenusPlannerRacine &base = FVue.menus();
     const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
     const QString nom = FVue.renvoieNomAED(aAED);
     bool ajoute = false;
@@ -616,7 +617,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
             const TPlanningHebdomadaire *planning = p ? p->renvoiePlanningHebdomadaireActif() : nullptr;
             if (planning == nullptr)
                 return;
-            const TMenusPlannerRacine base(*p);
+            const TMenusPlannerRacine &base = p->menus();
             const TEquipe &equipe = p->anneeCourante().equipe();
             for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{p->renvoieParametres().afficherDiminutifs()},
                                                                   TSelectionAED::tous)) {
@@ -681,7 +682,7 @@ void TMenusPlanningHebdomadaire::ajouterMenuSuppressionsNuits(QMenu &aMenu) cons
     const TPlanningHebdomadaire *planning = FVue.renvoiePlanningHebdomadaireActif();
     if (planning == nullptr)
         return;
-    const TMenusPlannerRacine base(FVue);
+    const TMenusPlannerRacine &base = FVue.menus();
     const TEquipe &equipe = FVue.anneeCourante().equipe();
     const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
     const zk::TListeIdentifiants ids = equipe.renvoieListeIdentifiantsTriee(
@@ -756,7 +757,7 @@ void TMenusPlanningHebdomadaire::ajouterMenuFichePosteAED(QMenu &aMenu, const TS
                                 FVue.unInternat(), aAED.id(), FVue.anneeCourante().parametresMetier())
                           : 0;
     // The job sheet itself comes with the planning's management actions.
-    QAction *a = TMenusPlannerRacine(FVue).ajouterAction(
+    QAction *a = FVue.menus().ajouterAction(
         aMenu, QStringLiteral("Afficher la fiche de poste de l'AED \"%1\"").arg(FVue.renvoieNomAED(aAED)),
         rappel(FVue,
                [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) { v.ouvrirFichePosteAED(t.tag); }),
@@ -771,7 +772,7 @@ void TMenusPlanningHebdomadaire::ajouterMenuQuelJour(QMenu &aMenu) const
     if (!FVue.renvoieParametres().afficherSousMenuQuelJour() || c == nullptr)
         return;
     static const char *const touches[] = {"[L]", "[M]", "[E]", "[J]", "[V]", "[S]", "[D]"};
-    const TMenusPlannerRacine base(FVue);
+    const TMenusPlannerRacine &base = FVue.menus();
     aMenu.addSeparator();
     QMenu *sous = aMenu.addMenu(imageMenu(27), QStringLiteral("Quel jour afficher\u00A0?"));
     const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
@@ -787,10 +788,9 @@ void TMenusPlanningHebdomadaire::ajouterMenuQuelJour(QMenu &aMenu) const
         TTagMenu::attache(*a, ordinal(j));
     }
     sous->addSeparator();
-    QAction *tous = base.ajouterAction(*sous, QStringLiteral("Afficher tous les jours travaillés [T]"),
-                                       rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu, const QAction &) {
-                                           v.virtual_actionAfficherTouteLaSemaine();
-                                       }));
+    QAction *tous = base.ajouterCommande(
+        *sous, avecTouche(QStringLiteral("Afficher tous les jours travaillés"), TBoutonPanneau::TouteLaSemaine),
+        TBoutonPanneau::TouteLaSemaine);
     tous->setCheckable(true);
     tous->setChecked(!c->afficherUnSeulJour());
 }

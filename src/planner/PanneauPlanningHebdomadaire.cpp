@@ -151,7 +151,7 @@ void TPanneauPlanningHebdomadaire::miseAJourBarreOutils()
         return;
     miseAJourBarreOutilsRacine();
     const TEtatBarreOutilsPlanning e = etatBarreOutilsPlanning();
-    for (int i = 0; i <= static_cast<int>(B::AfficherPlanningDetache); ++i) {
+    for (int i = 0; i < NOMBRE_COMMANDES; ++i) {
         const auto b = static_cast<B>(i);
         const int indice = indiceBouton(b);
         if (indice < 0)

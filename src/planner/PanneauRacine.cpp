@@ -107,7 +107,7 @@ void TPanneauRacine::installeCommandesRacine()
     // summary is the panel's own, whatever callbacks its planner was given.
     if (!FCommandes.contains(B::AfficherPanneauResumeServices))
         FCommandes.insert(B::AfficherPanneauResumeServices, [this] { basculerResume(); });
-    for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i) {
+    for (int i = 0; i < NOMBRE_COMMANDES; ++i) {
         const auto bouton = static_cast<B>(i);
         if (FCommandes.contains(bouton))
             continue;

@@ -107,19 +107,14 @@ void TPanneauSemainier::miseAJourBarreOutils()
     if (!FPlanner || !barreOutils())
         return;
     miseAJourBarreOutilsRacine();
-    const TEtatBoutonsSemainier e = etatBoutonsSemainier(situationBoutons());
-    appliqueEtat(B::QuelsAEDAfficher, {e.quelsAEDVisible, e.quelsAEDActif});
-    appliqueEtat(B::QuelsPostesAfficher, {e.quelsPostesVisible, e.quelsPostesActif});
-    appliqueEtat(B::ImporterBarrettes, {true, e.importer});
-    appliqueEtat(B::ChoisirSemaine, {true, e.choisirSemaine});
-    appliqueEtat(B::PremiereSemaine, {true, e.premiere});
-    appliqueEtat(B::SemainePrecedente, {true, e.precedente});
-    appliqueEtat(B::SemaineCourante, {true, e.courante});
-    appliqueEtat(B::SemaineSuivante, {true, e.suivante});
-    appliqueEtat(B::DerniereSemaine, {true, e.derniere});
-    appliqueEtat(B::SupprimerSemainier, {true, e.supprimer});
+    const TSituationBoutonsSemainier s = situationBoutons();
+    for (int i = 0; i < NOMBRE_COMMANDES; ++i) {
+        const auto b = static_cast<B>(i);
+        if (const std::optional<TEtatBouton> etat = etatBoutonSemainier(b, s))
+            appliqueEtat(b, *etat);
+    }
     if (FIndiceSeparation9 >= 0)
-        barreOutils()->setVisible(FIndiceSeparation9, e.separationSupprimerVisible);
+        barreOutils()->setVisible(FIndiceSeparation9, separationSupprimerSemainierVisible(s));
     barreOutils()->replace();
 }
 

@@ -36,6 +36,17 @@ struct TJourCellules
     static TJourCellules depuis(const TOrganisationSemaine &aOrganisation, zk::TJours aJour, bool aInternat);
 };
 
+// What painting needs of each position of a view, computed once per layout.
+struct TPositionPeinte
+{
+    qint64 id = 0;
+    int jour = -1; // weekday index of the position
+    TJourCellules cellules;
+    bool changementDeJour = false;
+    zk::TColor couleurEntete = 0;
+    QDate date;
+};
+
 enum class TCouleurCellule {
     tccFermee,       // closed
     tccInternat,     // a boarding night

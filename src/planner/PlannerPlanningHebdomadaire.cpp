@@ -98,7 +98,7 @@ TPlannerPlanningHebdomadaire::TPlannerPlanningHebdomadaire(QWidget *aParent, con
     FPenseBete.FPlanningSource = false;
     if (dispatcher())
         dispatcher()->referenceObject(this);
-    setDelegate(new TDeleguePlanningHebdomadaire(*this));
+    setDelegate(new TDeleguePlanningHebdomadaire(*this, vuePeinture()));
     FConstruit = true;
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::premierAffichage());
     deselectionner();
@@ -792,7 +792,7 @@ void TPlannerPlanningHebdomadaire::virtual_fixerPosteBarrette(qint64 aIdBarrette
 {
     TListeBarrettesPlanningHebdomadaire *liste = listeBarrettes();
     const TBarrette *avant = liste ? liste->objetParId(aIdBarrette) : nullptr;
-    if (avant == nullptr || !modificationPossible(true))
+    if (avant == nullptr || !modificationPossible(TMessageGarde::afficher))
         return;
     const qint64 ancienPoste = avant->posteId();
     TBarrette *barrette = liste->fixePosteBarrette(aIdBarrette, aIdPoste, true);
@@ -898,7 +898,7 @@ void TPlannerPlanningHebdomadaire::actionVirtualCustomSupprimerBarrette()
     PlannerItem *item = itemBySerial(penseBete().FItemCourant);
     TListeBarrettesPlanningHebdomadaire *liste = listeBarrettes();
     const TBarrette *barrette = item && item->tag() > 0 && liste ? liste->objetParId(item->tag()) : nullptr;
-    if (barrette == nullptr || !barrette->barretteJour() || !modificationPossible(true))
+    if (barrette == nullptr || !barrette->barretteJour() || !modificationPossible(TMessageGarde::afficher))
         return;
     const TSurveillant *aed = anneeCourante().equipe().objetParId(barrette->AEDid());
     if (!confirmerSuppression(
@@ -1188,7 +1188,7 @@ void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem 
         penseBeteModifiable().FItemCourant = aItem->serial();
         virtual_miseAJourBarreOutils();
         TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuBarrette(*aItem));
-    } else if (TMenusPlannerRacine(*this).ajouterMenuOutilTampon(*popupMenu(), aItem->tag())) {
+    } else if (menus().ajouterMenuOutilTampon(*popupMenu(), aItem->tag())) {
         TMenusPlanningHebdomadaire(*this).terminerMenu(*popupMenu());
         TMenusPlanningHebdomadaire::afficher(popupMenu());
     }
@@ -1336,7 +1336,7 @@ void TPlannerPlanningHebdomadaire::ajouterBarretteImmediate(PlannerCell aCellule
 {
     TPlanningHebdomadaire *planning = renvoiePlanningHebdomadaireActif();
     const TSurveillant *aed = aCellule.isValid() ? renvoieSurveillant(aCellule.position) : nullptr;
-    if (planning == nullptr || aed == nullptr || !modificationPossible(false))
+    if (planning == nullptr || aed == nullptr || !modificationPossible(TMessageGarde::silencieux))
         return;
     const auto jour = static_cast<zk::TJours>(jourPosition(aCellule.position));
     const std::optional<TSpan> span = renvoieBornesCellule(*planning, jour, aed->id(), aCellule);
@@ -1353,7 +1353,7 @@ void TPlannerPlanningHebdomadaire::ajouterBarretteImmediate(PlannerCell aCellule
 
 void TPlannerPlanningHebdomadaire::virtual_actionMenuInfos(const TMenuInfos &aMenuInfos)
 {
-    if (!modificationPossible(true))
+    if (!modificationPossible(TMessageGarde::afficher))
         return;
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aMenuInfos.aedID());
     if (aed == nullptr || aMenuInfos.duree() <= 0)
@@ -1415,7 +1415,7 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
 QMenu *TPlannerPlanningHebdomadaire::construireMenuCelluleVide(PlannerCell aCellule)
 {
     QMenu *menu = popupMenu();
-    TMenusPlannerRacine(*this).ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
+    menus().ajouterTitreMenu(*menu, QString(), TSeparateurTitre::sans, TViderMenu::oui);
     menu->clear();
     const TSurveillant *aed = aCellule.isValid() ? renvoieSurveillant(aCellule.position) : nullptr;
     if (aed == nullptr)

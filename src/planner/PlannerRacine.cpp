@@ -79,7 +79,11 @@ TPlannerRacine::TPlannerRacine(QWidget *aParent, const TContextePlanner &aContex
       FCommandLine(aContexte.commandLine), FOuvreMotDePasse(aContexte.ouvreMotDePasse),
       FOuvreConseils(aContexte.ouvreConseils), FVisionneuse(aContexte.visionneuse),
       FModePlanningHebdomadaire(aModePlanningHebdomadaire), FCallbacks(std::move(aCallbacks)),
-      FDelegue(new TDeleguePlannerRacine(*this))
+      FDelegue(new TDeleguePlannerRacine(*this)),
+      FAffichage(std::make_unique<TAffichagePlanner>(static_cast<IVueAffichage &>(*this))),
+      FOutils(std::make_unique<TOutilsPlanner>(static_cast<IVueOutils &>(*this))),
+      FClavier(std::make_unique<TClavierPlanner>(static_cast<IVueClavier &>(*this))),
+      FMenus(std::make_unique<TMenusPlannerRacine>(static_cast<IVueMenus &>(*this)))
 {
     ZK_TRACE_ROUTINE("TPlannerRacine.Create");
     // The hosting panel puts its own button-bar refresh in place of this one.
@@ -179,10 +183,12 @@ void TPlannerRacine::miseAJourAffichage()
 
 void TPlannerRacine::changementOnglet()
 {
-    if (FPenseBeteRacine.FDecoupeActif)
-        desactiverOutilDecoupe();
-    if (FPenseBeteRacine.FTamponActif)
-        desactiverOutilTampon();
+    FOutils->changementOnglet();
+}
+
+void TPlannerRacine::repeint()
+{
+    viewport()->update();
 }
 
 void TPlannerRacine::fixeModeAffichage(TModeAffichage aMode)
@@ -202,21 +208,21 @@ void TPlannerRacine::fixeModeAffichage(TModeAffichage aMode)
         FCallbacks.changementAffichage();
 }
 
-void TPlannerRacine::fixeControlesPopup(QWidget *aGraduation, QWidget *aQuelJour, QWidget *aQuelsAED,
+void TPlannerRacine::fixeControlesPopup(QWidget *aGraduation, QWidget * /*aQuelJour*/, QWidget *aQuelsAED,
                                         QWidget *aQuelsPostes, QWidget *aModeCouleurBarrette,
                                         QWidget *aModeInfosBarrette, QWidget *aOutilTampon)
 {
-    FControlesPopup = {aGraduation,          aQuelJour,          aQuelsAED,   aQuelsPostes,
-                       aModeCouleurBarrette, aModeInfosBarrette, aOutilTampon};
+    FAffichage->fixeControlesPopup(aGraduation, aQuelsAED, aQuelsPostes, aModeCouleurBarrette, aModeInfosBarrette);
+    FOutils->fixeControleTampon(aOutilTampon);
 }
 
-bool TPlannerRacine::modificationPossible(bool aAfficherMessage) const
+bool TPlannerRacine::modificationPossible(TMessageGarde aMessage) const
 {
     if (FVisionneuse)
         return false;
     const TPlanningHebdomadaire *planning = FModePlanningHebdomadaire ? planningAffiche() : nullptr;
     if (planning != nullptr && planning->verrouille()) {
-        if (aAfficherMessage)
+        if (aMessage == TMessageGarde::afficher)
             zk::afficheInformation(MESSAGE_PLANNING_VERROUILLE);
         return false;
     }
@@ -244,7 +250,7 @@ void TPlannerRacine::annulerOuRetablir(bool aAnnuler)
 {
     const TListeBarrettes *liste = virtual_renvoieListeBarrettes();
     if (unOutilActif() || liste == nullptr || !(aAnnuler ? liste->undoDisponible() : liste->redoDisponible()) ||
-        !modificationPossible(true))
+        !modificationPossible(TMessageGarde::afficher))
         return;
     if (!(aAnnuler ? virtual_undo() : virtual_redo()))
         return;
@@ -580,7 +586,7 @@ void TPlannerRacine::customRenseigneParametresTimeline()
 {
     widgets::PlannerLayoutOptions options = layoutOptions();
     options.timeLineSides =
-        cotesTimeline(FPenseBeteRacine.FMasquerTimeline, renvoieParametres().afficherGraduationTempsAussiEnBas());
+        cotesTimeline(FAffichage->timelineMasquee(), renvoieParametres().afficherGraduationTempsAussiEnBas());
     setLayoutOptions(options);
     bool visible = false;
     if (!FModePlanningHebdomadaire) {
@@ -633,15 +639,14 @@ void TPlannerRacine::customRenseigneAutresParametres(int aDebut, int aFin)
 void TPlannerRacine::customRenseigneParametresZoom()
 {
     TConfigurationCommunePlanningHebdomadaireSemainier &c = configuration();
-    FEtatZoom = etatZoom(c.contrainteAffichage(), FPenseBeteRacine.FOccuperTouteLaLargeur,
-                         FPenseBeteRacine.FOccuperTouteLaHauteur, affichageHorizontal());
+    const TEtatZoom &zoom = FAffichage->calculeEtatZoom();
     widgets::PlannerLayoutOptions options = layoutOptions();
-    options.stretchPositions = FEtatZoom.etirerPositions;
-    options.stretchTime = FEtatZoom.etirerTemps;
+    options.stretchPositions = zoom.etirerPositions;
+    options.stretchTime = zoom.etirerTemps;
     options.positionSize = c.renvoieTailleCellules();
     options.unitSize = c.renvoieTailleGraduation();
     setLayoutOptions(options);
-    c.setContrainteAffichage(FEtatZoom.contrainte);
+    c.setContrainteAffichage(zoom.contrainte);
 }
 
 void TPlannerRacine::customRenseigneDerniersParametres()
@@ -649,17 +654,17 @@ void TPlannerRacine::customRenseigneDerniersParametres()
     ZK_TRACE_ROUTINE("TPlannerRacine.customRenseigneDerniersParametres");
     ensureLayout();
     // Sizes stretched into a window not shown yet mean nothing: a fill request waits.
-    if (FEtatZoom.relireTailles && isVisible() && !viewport()->size().isEmpty()) {
+    const TEtatZoom &zoom = FAffichage->etatZoom();
+    if (zoom.relireTailles && isVisible() && !viewport()->size().isEmpty()) {
         TConfigurationCommunePlanningHebdomadaireSemainier &c = configuration();
         const widgets::PlannerGeometry &g = plannerGeometry();
         ZK_TRACE(u"ColumnWidths[0]", firstColumnWidth());
         ZK_TRACE(u"RowHeights[0]", firstRowHeight());
-        if (FEtatZoom.etirerTemps)
+        if (zoom.etirerTemps)
             c.fixeTailleGraduation(g.unitSize());
-        if (FEtatZoom.etirerPositions)
+        if (zoom.etirerPositions)
             c.fixeTailleCellules(g.positionSize());
-        FPenseBeteRacine.FOccuperTouteLaLargeur = false;
-        FPenseBeteRacine.FOccuperTouteLaHauteur = false;
+        FAffichage->requetesRemplissageServies();
         ZK_TRACE(u"Taille des cellules", c.renvoieTailleCellules());
         ZK_TRACE(u"Taille de la graduation", c.renvoieTailleGraduation());
     }
@@ -705,14 +710,14 @@ void TPlannerRacine::initialiserEvenementsRacine(bool aInitialiserTousLesEveneme
     setKeyDownHandler([this](int aTouche, Qt::KeyboardModifiers aModificateurs) {
         bool consomme = false;
         executeAvecGarde("TPlannerRacine.onRacineKeyDown",
-                         [&] { consomme = clavier().onRacineKeyDown(aTouche, aModificateurs); });
+                         [&] { consomme = FClavier->onRacineKeyDown(aTouche, aModificateurs); });
         return consomme;
     });
     setKeyPressHandler([this](const QString &aTexte, Qt::KeyboardModifiers) {
         bool consomme = false;
         if (aTexte.size() == 1)
             executeAvecGarde("TPlannerRacine.onRacineKeyPress",
-                             [&] { consomme = clavier().onRacineKeyPress(aTexte.front()); });
+                             [&] { consomme = FClavier->onRacineKeyPress(aTexte.front()); });
         return consomme;
     });
 }
@@ -730,7 +735,7 @@ void TPlannerRacine::executeCommande(TBoutonPanneau aCommande)
 bool TPlannerRacine::autoriseEtape(PlannerItem *aItem, int aPosition, PlannerTime aDebut, PlannerTime aFin,
                                    bool aDeplacement)
 {
-    if (aItem == nullptr || aItem->tag() <= 0 || modePostes() || !modificationPossible(false))
+    if (aItem == nullptr || aItem->tag() <= 0 || modePostes() || !modificationPossible(TMessageGarde::silencieux))
         return false;
     // The headcount line and the days without columns take no bar.
     if (aPosition < 0 || aPosition >= FIdentifiantsPositions.size() || FIdentifiantsPositions[aPosition] <= 0)
@@ -801,7 +806,7 @@ void TPlannerRacine::finDeplacement(PlannerItem *aItem, bool aDeplacement)
 
 // ---------------------------------------------------------------- painting
 
-const std::vector<TPlannerRacine::TPositionPeinte> &TPlannerRacine::positionsPeintes() const
+const std::vector<TPositionPeinte> &TPlannerRacine::positionsPeintes() const
 {
     if (FGenerationPeinte != layoutGeneration() || FPositionsPeintes.size() != std::size_t(positionCount()))
         preparePeinture();

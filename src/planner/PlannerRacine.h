@@ -10,13 +10,17 @@
 // acts, and an id that no longer resolves means there is nothing to do. Painting and
 // hints only read: they never create a model object nor take an undo snapshot.
 #include "src/classes/modele/Enumerations.h"
-#include "src/forms/Frame14ParametresDemarrage.h"
 #include "src/interface/ListeAEDPostesAffiches.h"
+#include "src/planner/AffichagePlanner.h"
 #include "src/planner/ClavierPlanner.h"
+#include "src/planner/ContextePlanner.h"
+#include "src/planner/DeleguePlannerRacine.h"
 #include "src/planner/EnregistrementEdition.h"
 #include "src/planner/MenuInfos.h"
+#include "src/planner/MenusPlannerRacine.h"
 #include "src/planner/MiseAJourPlanner.h"
 #include "src/planner/MiseEnPagePlanner.h"
+#include "src/planner/OutilsPlanner.h"
 #include "src/planner/PeinturePlanner.h"
 #include "src/planner/PressePapiers.h"
 #include "src/widgets/planner/PlannerGrid.h"
@@ -27,6 +31,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -41,7 +46,6 @@ class TActionsCollector;
 class TAnneeScolaire;
 class TBarrette;
 class TConfigurationCommunePlanningHebdomadaireSemainier;
-class TDeleguePlannerRacine;
 class TEvenementsDispatcher;
 class TListeBarrettes;
 class TParametresApplication;
@@ -55,68 +59,6 @@ class TUtilisateur;
 class IFenetrePlanningHebdomadaireDetache;
 struct TCommandLine;
 
-// What a view is given at construction; nothing of it is owned.
-struct TContextePlanner
-{
-    QWidget *formParent = nullptr; // owner of the dialogs and menus
-    TEvenementsDispatcher *dispatcher = nullptr;
-    TActionsCollector *collector = nullptr;
-    const TUtilisateur *utilisateurCourant = nullptr;
-    TAnneeScolaire *anneeScolaire = nullptr;
-    const TTheme *theme = nullptr;
-    TParametresApplication *parametresApplication = nullptr;
-    const TCommandLine *commandLine = nullptr;
-    bool visionneuse = false; // viewer mode: nothing that changes data is done
-    bool initialiserTousLesEvenements = false;
-    // The establishment's name as it is now, for the exports and reports (the main
-    // window's menus print it too); empty when not given.
-    std::function<QString()> nomEtablissement;
-    // Opens a weekly planning in a window of its own, which calls aFermeture when it closes;
-    // given by the application, which composes the views (empty: no detached window).
-    std::function<IFenetrePlanningHebdomadaireDetache *(
-        const TContextePlanner &aContexte, qint64 aIdPlanning,
-        std::function<void(IFenetrePlanningHebdomadaireDetache *)> aFermeture,
-        std::function<void(bool)> aCallbackRepartition)>
-        ouvreFenetreDetachee;
-    // The settings' start-up page opens these (the password, the tips); given by the
-    // application, empty: their buttons are hidden.
-    TOuvreurMotDePasse ouvreMotDePasse;
-    TOuvreurConseils ouvreConseils;
-};
-
-// What the view tells its owner; each may be empty.
-struct TCallbacksPlanner
-{
-    std::function<void()> changementAffichage;            // after a switch of view
-    std::function<void(bool)> afficherMasquerBarreOutils; // key B
-    std::function<void()> afficherMasquerResume;          // key R
-    std::function<void()> minimumMaximumPanneauResume;    // key "<"
-    std::function<void()> tailleModifiee;                 // the sizes changed
-    std::function<void()> miseAJourPanneauResumeServices; // the service summary
-    std::function<QAction *(TBoutonPanneau)> commande;    // the tab's action of a command
-    std::function<void(TBoutonPanneau)> executeCommande;  // the tab's routine of a command
-};
-
-// The transient state of a view.
-struct TPenseBeteRacine
-{
-    quint64 FItemCourant = 0; // serial of the item of the current bar, 0 = none
-    int FColonneCliquee = -1; // the clicked empty cell: position and time unit
-    int FLigneCliquee = -1;
-    bool FDeplacementEnCours = false; // a move started and took its undo snapshot
-    bool FResizeEnCours = false;
-    qint64 FIdDerniereBarretteAjoutee = 0;
-    bool FBarretteJusteAjoutee = false;
-    bool FActiverDeuxiemeConfiguration = false;
-    bool FOccuperTouteLaLargeur = false; // one-shot fill requests
-    bool FOccuperTouteLaHauteur = false;
-    bool FMasquerTimeline = false;
-    bool FMasquerBarreOutils = false;
-    bool FDecoupeActif = false;
-    bool FTamponActif = false;
-    qint64 FIdTamponActif = -1;
-};
-
 // The view-specific steps of a refresh (steps 1, 2, 6 and 7); the base does 3, 4 and 5.
 struct TEtapesMiseAJour
 {
@@ -126,51 +68,40 @@ struct TEtapesMiseAJour
     std::function<void()> planningsDetaches;
 };
 
-class TPlannerRacine : public widgets::PlannerGrid
+// The roles reach the view through their interfaces, which it implements privately.
+class TPlannerRacine : public widgets::PlannerGrid,
+                       public TReperesPlanner,
+                       private IVueAffichage,
+                       private IVueOutils,
+                       private IVueClavier,
+                       private IVuePeinture,
+                       private IVueMenus
 {
     Q_OBJECT
 
 public:
-    // Special positions (negative ids) and special items (negative tags).
-    static constexpr qint64 ID_POSITION_LIGNE_EFFECTIFS = -4;
-    static constexpr qint64 ID_POSITION_JOUR_SANS_COLONNE = -5;
-    static constexpr qint64 ID_POSITION_JOUR_AVEC_OUVERTURE = -6;
-    static constexpr qint64 TAG_DEBUT_NUIT = -2;
-    static constexpr qint64 TAG_FIN_NUIT = -3;
-    static constexpr qint64 TAG_EFFECTIF = -4;
-    static constexpr qint64 TAG_OUVERTURE_EXCEPTIONNELLE = -7;
-    static constexpr qint64 TAG_EVENEMENT_AVANT_OUVERTURE = -8;
-    static constexpr qint64 TAG_EVENEMENT_APRES_FERMETURE = -9;
-
     static const QString MESSAGE_PLANNING_VERROUILLE;
     static const QString MESSAGE_AUCUN_POSTE;
 
     ~TPlannerRacine() override;
 
     // The display state in use (the second configuration when it is active), and the first.
-    TConfigurationCommunePlanningHebdomadaireSemainier &configuration() const;
+    TConfigurationCommunePlanningHebdomadaireSemainier &configuration() const override;
     TConfigurationCommunePlanningHebdomadaireSemainier &renvoieConfiguration() const { return *FConfiguration; }
     // The settings page of this view.
-    TParametresApplicationCommunPlanningHebdomadaireSemainier &renvoieParametres() const;
+    TParametresApplicationCommunPlanningHebdomadaireSemainier &renvoieParametres() const override;
 
     // The full refresh the main window asks for.
     void miseAJourAffichage();
     // The tab's action of a command, the one its button shows; nullptr for a view without tab.
-    QAction *actionCommande(TBoutonPanneau aCommande) const
+    QAction *actionCommande(TBoutonPanneau aCommande) const override
     {
         return FCallbacks.commande ? FCallbacks.commande(aCommande) : nullptr;
     }
     // Runs a command's routine: the tab's, else the base's (a view without a tab).
-    void executeCommande(TBoutonPanneau aCommande);
+    void executeCommande(TBoutonPanneau aCommande) override;
     // Tab change: the cut and stamp tools go off.
     void changementOnglet();
-    // The cut and stamp tools (buttons, keys). The stamp tool sets the post chosen by its
-    // title; a title of no post leaves it off.
-    void actionActiverDesactiverOutilDecoupe();
-    void actionActiverTamponnerBarrettes();
-    void callbackPosteTamponChoisi(const QString &aIntitule);
-    void desactiverOutilDecoupe();
-    void desactiverOutilTampon();
     // Undo and redo of the bar list shown: the one routine of the key, the button and the
     // menu item. Nothing while a tool is on, in viewer mode or with nothing to undo (or
     // redo); a locked planning says so. Otherwise the list steps back (or forth), one
@@ -181,9 +112,14 @@ public:
     // No bar of the column's AED overlaps the cell (always free without an AED).
     bool celluleLibre(widgets::PlannerCell aCellule) const;
     // The AED or the posts view.
-    void fixeModeAffichage(TModeAffichage aMode);
-    // The keyboard, zoom and display commands of this view.
-    TClavierPlanner clavier() { return TClavierPlanner(*this); }
+    void fixeModeAffichage(TModeAffichage aMode) override;
+    // The roles of this view: display and zoom, the tools, the keyboard.
+    TAffichagePlanner &affichage() override { return *FAffichage; }
+    const TAffichagePlanner &affichage() const { return *FAffichage; }
+    TOutilsPlanner &outils() override { return *FOutils; }
+    TClavierPlanner &clavier() { return *FClavier; }
+    // The context menus both views share.
+    TMenusPlannerRacine &menus() { return *FMenus; }
     void fixeControlesPopup(QWidget *aGraduation, QWidget *aQuelJour, QWidget *aQuelsAED, QWidget *aQuelsPostes,
                             QWidget *aModeCouleurBarrette, QWidget *aModeInfosBarrette, QWidget *aOutilTampon);
     void fixeCallbackMiseAJourBarreOutils(std::function<void()> aCallback)
@@ -191,44 +127,45 @@ public:
         FCallbackMiseAJourBarreOutils = std::move(aCallback);
     }
 
-    bool modeAED() const;
-    bool modePostes() const { return !modeAED(); }
-    bool affichageHorizontal() const;
-    bool unInternat() const;
-    bool modePlanningHebdomadaire() const { return FModePlanningHebdomadaire; }
-    bool visionneuse() const { return FVisionneuse; }
-    bool outilDecoupeActif() const { return FPenseBeteRacine.FDecoupeActif; }
-    bool outilTamponActif() const { return FPenseBeteRacine.FTamponActif; }
-    bool unOutilActif() const { return outilDecoupeActif() || outilTamponActif(); }
+    bool modeAED() const override;
+    bool modePostes() const override { return !modeAED(); }
+    bool affichageHorizontal() const override;
+    bool unInternat() const override;
+    bool modePlanningHebdomadaire() const override { return FModePlanningHebdomadaire; }
+    bool visionneuse() const override { return FVisionneuse; }
+    bool outilDecoupeActif() const { return FOutils->decoupeActif(); }
+    bool outilTamponActif() const { return FOutils->tamponActif(); }
+    bool unOutilActif() const { return FOutils->unOutilActif(); }
     bool uneBarretteSelectionnee() const { return itemBySerial(FPenseBeteRacine.FItemCourant) != nullptr; }
     bool barreOutilsEnHaut() const;
-    bool masquerBarreOutils() const { return FPenseBeteRacine.FMasquerBarreOutils; }
+    bool masquerBarreOutils() const { return FAffichage->barreOutilsMasquee(); }
     bool masquerBoutonsAvecRaccourcis() const;
-    const TPenseBeteRacine &penseBete() const { return FPenseBeteRacine; }
+    const TPenseBeteRacine &penseBete() const override { return FPenseBeteRacine; }
 
     // The id of a position; an index outside the positions fails the assertion.
     qint64 renvoieIdentifiantPosition(int aPosition) const;
     // The AED of a position with a positive id in the AED view, nullptr otherwise.
-    const TSurveillant *renvoieSurveillant(int aPosition) const;
+    const TSurveillant *renvoieSurveillant(int aPosition) const override;
     int nombreIdentifiantsPositions() const { return static_cast<int>(FIdentifiantsPositions.size()); }
 
-    TListeAEDPostesAffiches &aedPostesAffiches() { return FAEDPostesAffiches; }
+    TListeAEDPostesAffiches &aedPostesAffiches() override { return FAEDPostesAffiches; }
     const TListeAEDPostesAffiches &aedPostesAffiches() const { return FAEDPostesAffiches; }
-    TPressePapiers &pressePapiers() { return FPressePapiers; }
-    QMenu *popupMenu() const { return FPopupMenu; }
-    const TAnneeScolaire &anneeCourante() const { return *FAnneeCourante; }
-    const TTheme &theme() const { return *FTheme; }
+    TPressePapiers &pressePapiers() override { return FPressePapiers; }
+    QMenu *popupMenu() const override { return FPopupMenu; }
+    const TAnneeScolaire &anneeCourante() const override { return *FAnneeCourante; }
+    const TTheme &theme() const override { return *FTheme; }
 
     // The guard of every editing action: false in viewer mode, and false for a locked
     // weekly planning, after its message when asked.
-    bool modificationPossible(bool aAfficherMessage) const;
+    bool modificationPossible(TMessageGarde aMessage) const override;
 
     // Painting and hints (also called by the views).
-    void dessineFondCellule(QPainter &aPainter, const QRectF &aRectangle, int aPosition, int aDebut, int aFin) const;
+    void dessineFondCellule(QPainter &aPainter, const QRectF &aRectangle, int aPosition, int aDebut,
+                            int aFin) const override;
     void dessineGlyphRemarque(QPainter &aPainter, const QString &aRemarque, zk::TColor aCouleur,
-                              const QRectF &aRectangle) const;
-    zk::TColor couleurBarrette(const TBarrette &aBarrette) const;
-    zk::TColor couleurBarretteNuit(zk::TColor aCouleur, int aNombreAED) const;
+                              const QRectF &aRectangle) const override;
+    zk::TColor couleurBarrette(const TBarrette &aBarrette) const override;
+    zk::TColor couleurBarretteNuit(zk::TColor aCouleur, int aNombreAED) const override;
     zk::TColor couleurEffectif(int aNombreAED) const;
     // An item in that colour: its fill, its text in the contrasting colour, and both a shade
     // darker while active.
@@ -241,8 +178,8 @@ public:
     QString renvoieHintAED(qint64 aIdAED) const;
     static QString renvoieHintEffectif(int aNombreAED, int aDebut, int aFin);
     bool changementDeJour(int aPosition) const;
-    QString renvoieLibelleBarrette(int aNombre) const;
-    QString renvoieLibelleBarrettesPlanner() const;
+    QString renvoieLibelleBarrette(int aNombre) const override;
+    QString renvoieLibelleBarrettesPlanner() const override;
     QString renvoieLibellePlanning() const;
 
     // The 42 operations of the views, in the order of their slots.
@@ -251,13 +188,13 @@ public:
     virtual int virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const = 0;
     virtual void virtual_apresDeplacementBarrette() = 0;
     virtual void virtual_apresRetaillageBarrette() = 0;
-    virtual void virtual_miseAJourBarreOutils() = 0;
+    virtual void virtual_miseAJourBarreOutils() override = 0;
     virtual void virtual_miseAJourLigneEffectifs() = 0;
     virtual void virtual_renseigneItem(const TBarrette &aBarrette, widgets::PlannerItem &aItem) = 0;
-    virtual QDate virtual_renvoieDateReference() const = 0;
-    virtual bool virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo) = 0;
-    virtual QDate virtual_renvoieDateJour(zk::TJours aJour) const = 0;
-    virtual int virtual_renvoieNombreAEDSurNuits() const = 0;
+    virtual QDate virtual_renvoieDateReference() const override = 0;
+    virtual bool virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo) override = 0;
+    virtual QDate virtual_renvoieDateJour(zk::TJours aJour) const override = 0;
+    virtual int virtual_renvoieNombreAEDSurNuits() const override = 0;
     virtual void virtual_changerModeAffichage(bool aModeAED) = 0;
     virtual bool virtual_autoriserClic(bool aModeAED, bool aClicDroit) = 0;
     virtual void virtual_clicGroupe(QPointF aPoint, int aGroupe, bool aModeAED, bool aClicDroit) = 0;
@@ -265,24 +202,24 @@ public:
     virtual void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, bool aModeAED, bool aClicDroit) = 0;
     virtual void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, bool aModeAED, bool aShift,
                                          bool aClicDroit) = 0;
-    virtual void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) = 0;
-    virtual void virtual_apresTouche(int &aTouche) = 0;
-    virtual void virtual_afficherUnSeulJour(zk::TJours aJour) = 0;
-    virtual bool virtual_planningVerrouille() const = 0;
-    virtual int virtual_indexGlyphVerrou() const = 0;
-    virtual void virtual_fixerPosteBarrette(qint64 aIdBarrette, qint64 aIdPoste) = 0;
+    virtual void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) override = 0;
+    virtual void virtual_apresTouche(int &aTouche) override = 0;
+    virtual void virtual_afficherUnSeulJour(zk::TJours aJour) override = 0;
+    virtual bool virtual_planningVerrouille() const override = 0;
+    virtual int virtual_indexGlyphVerrou() const override = 0;
+    virtual void virtual_fixerPosteBarrette(qint64 aIdBarrette, qint64 aIdPoste) override = 0;
     virtual QString virtual_renvoieHintPosition(int aPosition, qint64 aId) const = 0;
-    virtual bool virtual_autoriserClavier() const = 0;
-    virtual void virtual_memoriserUndo() = 0;
+    virtual bool virtual_autoriserClavier() const override = 0;
+    virtual void virtual_memoriserUndo() override = 0;
     virtual bool virtual_autoriserRetaillerBarrette(widgets::PlannerItem *aItem, int aNouvellePosition,
                                                     widgets::PlannerTime aNouveauDebut,
                                                     widgets::PlannerTime aNouvelleFin) = 0;
     virtual bool virtual_autoriserDeplacerBarrette(widgets::PlannerItem *aItem, int aNouvellePosition,
                                                    widgets::PlannerTime aNouveauDebut,
                                                    widgets::PlannerTime aNouvelleFin) = 0;
-    virtual TBarrette *virtual_renvoieBarrette(qint64 aId) const = 0;
-    virtual TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const = 0;
-    virtual TSemainier *virtual_renvoieSemainier() const = 0;
+    virtual TBarrette *virtual_renvoieBarrette(qint64 aId) const override = 0;
+    virtual TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const override = 0;
+    virtual TSemainier *virtual_renvoieSemainier() const override = 0;
     // The bar list's own step back (forth); false when it had none. Only
     // actionUndoBarrettes and actionRedoBarrettes call them: they record and refresh.
     virtual bool virtual_undo() = 0;
@@ -290,11 +227,11 @@ public:
     virtual void virtual_renvoieTempsLibreCellule(widgets::PlannerCell aCellule, const TJDate &aJour,
                                                   const TSurveillant &aSurveillant, int &aHeureDebut,
                                                   int &aDuree) const = 0;
-    virtual void virtual_actionMenuInfos(const TMenuInfos &aMenuInfos) = 0;
+    virtual void virtual_actionMenuInfos(const TMenuInfos &aMenuInfos) override = 0;
     virtual int virtual_renvoieJourPosition(int aPosition) const = 0;
     virtual void virtual_fournisseurListeAED(zk::TListeIdentifiants &aListeIdentifiants) = 0;
     virtual void virtual_callbackAfficherSemaine(const QDate &aDate) = 0;
-    virtual TListeBarrettes *virtual_renvoieListeBarrettes() const = 0;
+    virtual TListeBarrettes *virtual_renvoieListeBarrettes() const override = 0;
     // The settings button and its key: the program's settings at the view's section.
     virtual void OnClickVirtualConfiguration() = 0;
     virtual void actionVirtualCustomSupprimerBarrette() = 0;
@@ -319,18 +256,20 @@ protected:
         FDeuxiemeConfiguration = &aConfiguration;
     }
     TPenseBeteRacine &penseBeteModifiable() { return FPenseBeteRacine; }
+    // What a view's own painting delegate reads of the base.
+    IVuePeinture &vuePeinture() { return *this; }
     // The owner's button-bar refresh, when it gave one.
     void miseAJourBarreOutilsProprietaire() const
     {
         if (FCallbackMiseAJourBarreOutils)
             FCallbackMiseAJourBarreOutils();
     }
-    TAnneeScolaire &annee() const { return *FAnneeCourante; }
-    TParametresApplication &parametresApplication() const { return *FParametresApplication; }
-    const TCommandLine *commandLine() const { return FCommandLine; }
-    QWidget *formParent() const { return FFormParent; }
-    TEvenementsDispatcher *dispatcher() const { return FDispatcher; }
-    TActionsCollector *collector() const { return FCollector; }
+    TAnneeScolaire &annee() const override { return *FAnneeCourante; }
+    TParametresApplication &parametresApplication() const override { return *FParametresApplication; }
+    const TCommandLine *commandLine() const override { return FCommandLine; }
+    QWidget *formParent() const override { return FFormParent; }
+    TEvenementsDispatcher *dispatcher() const override { return FDispatcher; }
+    TActionsCollector *collector() const override { return FCollector; }
     QList<zk::TJours> &joursAffiches() { return FJoursAffiches; }
 
     // Positions: the views fill the ids and the dates in step, then apply them.
@@ -346,7 +285,7 @@ protected:
     // The text of a position header: the post's title or the AED's name; empty for special ones.
     QString renvoieTextePosition(int aPosition) const;
 
-    void deselectionner();
+    void deselectionner() override;
     // The minute of the bar under the mouse; the bar's start when the item shows no bar.
     int renvoieMinuteSouris(QPointF aPoint, const widgets::PlannerItem &aItem) const;
     // The cut tool on a bar item: two bars, each of at least one minute, one data action.
@@ -354,7 +293,7 @@ protected:
     void restaurerAEDPostesAffiches();
     void memoriserAEDPostesAffiches();
     void miseAJourPanneauResume();
-    bool confirmerSuppression(const QString &aTexte) const;
+    bool confirmerSuppression(const QString &aTexte) const override;
     // Carries out a refresh: the asked steps in the order 1, 2, 3, 5, 4, 6, 7, with one
     // layout and one repaint of the grid.
     void appliqueMiseAJour(const TMiseAJourPlanner &aDrapeaux, const TEtapesMiseAJour &aEtapes);
@@ -379,8 +318,8 @@ protected:
     bool estPositionJourAvecOuverture(int aPosition) const;
     bool itemEstUneAbsence(const widgets::PlannerItem &aItem) const;
     bool itemEstUneBarretteJour(const widgets::PlannerItem &aItem) const;
-    QString renvoieNomAED(const TSurveillant &aAED) const;
-    QString renvoieIntitulePoste(qint64 aId) const;
+    QString renvoieNomAED(const TSurveillant &aAED) const override;
+    QString renvoieIntitulePoste(qint64 aId) const override;
     QString renvoieLibelleJour(zk::TJours aJour) const;
     widgets::PlannerItem *renvoieItemBarrette(qint64 aIdBarrette) const { return itemByTag(aIdBarrette); }
     // The flags a bar item is created with: selectable, movable and sizeable by drag.
@@ -412,31 +351,17 @@ protected:
     void initialiserEvenementsRacine(bool aInitialiserTousLesEvenements);
 
 private:
-    friend class TDeleguePlannerRacine;
-    friend class TClavierPlanner;
-    friend class TMenusPlannerRacine;
-
-    // What painting needs of each position, computed once per layout.
-    struct TPositionPeinte
-    {
-        qint64 id = 0;
-        int jour = -1; // weekday index of the position
-        TJourCellules cellules;
-        bool changementDeJour = false;
-        zk::TColor couleurEntete = 0;
-        QDate date;
-    };
-    const std::vector<TPositionPeinte> &positionsPeintes() const;
+    const std::vector<TPositionPeinte> &positionsPeintes() const override;
     void preparePeinture() const;
 
     void annulerOuRetablir(bool aAnnuler);
-    const TPlanningHebdomadaire *planningAffiche() const { return virtual_renvoiePlanningHebdomadaire(); }
+    const TPlanningHebdomadaire *planningAffiche() const override { return virtual_renvoiePlanningHebdomadaire(); }
     // The night bar of a date of the board, without making it: a missing one counts as no AED.
-    const TBarrette *nuitSemainier(const QDate &aDate) const;
-    const TSurveillant *aedParId(qint64 aId) const;
+    const TBarrette *nuitSemainier(const QDate &aDate) const override;
+    const TSurveillant *aedParId(qint64 aId) const override;
     zk::TColor couleurEntetePosition(qint64 aId) const;
     bool aucunPosteDansEcole() const;
-    int minutesGranularite() const;
+    int minutesGranularite() const override;
 
     // The mouse (PlannerRacineSouris.cpp): press dispatch, move feedback, item click,
     // Delete key, a gesture given up.
@@ -448,8 +373,11 @@ private:
     void gesteAnnule();
     void afficheStatusBar(const QString &aTexte);
     QString remarqueNuitSemainier(int aPosition) const;
-    enum class TCurseurOutil { tcoAucun, tcoDecoupeHorizontale, tcoDecoupeVerticale, tcoTampon };
-    void afficheCurseurOutil(TCurseurOutil aCurseur);
+    // The hooks only the roles call.
+    widgets::PlannerGrid &grille() override { return *this; }
+    QWidget &grilleVue() override { return *this; }
+    const TCallbacksPlanner &callbacks() const override { return FCallbacks; }
+    void repeint() override;
 
     // Move and resize of bar items, guarded from construction.
     bool autoriseEtape(widgets::PlannerItem *aItem, int aPosition, widgets::PlannerTime aDebut,
@@ -481,13 +409,7 @@ private:
     bool FModePlanningHebdomadaire;
     std::function<void()> FCallbackMiseAJourBarreOutils;
     TCallbacksPlanner FCallbacks;
-    struct TControlesPopup
-    {
-        QPointer<QWidget> graduation, quelJour, quelsAED, quelsPostes, modeCouleurBarrette, modeInfosBarrette,
-            outilTampon;
-    } FControlesPopup;
     TDeleguePlannerRacine *FDelegue;
-    TEtatZoom FEtatZoom;
     mutable std::vector<TPositionPeinte> FPositionsPeintes;
     // The AED's shown names during one update (every header and bar of a week asks), by id.
     mutable std::optional<QHash<qint64, QString>> FNomsAED;
@@ -501,7 +423,10 @@ private:
     mutable QHash<zk::TColor, TCouleursItem> FCouleursItems;
     mutable quint64 FGenerationPeinte = ~quint64(0);
     QString FTexteStatusBar; // last text sent, so that a mouse move sends only changes
-    TCurseurOutil FCurseurOutil = TCurseurOutil::tcoAucun;
+    std::unique_ptr<TAffichagePlanner> FAffichage;
+    std::unique_ptr<TOutilsPlanner> FOutils;
+    std::unique_ptr<TClavierPlanner> FClavier;
+    std::unique_ptr<TMenusPlannerRacine> FMenus;
 };
 
 } // namespace thrx

@@ -133,7 +133,7 @@ void TPlannerRacine::onRacineMouseMove(const PlannerMouseEvent &aEvenement)
     const TBarrette *barrette = item && item->tag() > 0 ? virtual_renvoieBarrette(item->tag()) : nullptr;
     const bool surBarre = barrette != nullptr && barrette->barretteJour() && modeAED();
     if (!(surBarre && unOutilActif()))
-        afficheCurseurOutil(TCurseurOutil::tcoAucun);
+        FOutils->afficheCurseur(TCurseurOutil::tcoAucun);
     if (modePostes()) {
         afficheStatusBar(QString());
         return;
@@ -150,43 +150,23 @@ void TPlannerRacine::onRacineMouseMove(const PlannerMouseEvent &aEvenement)
     }
     if (estItemLigneEffectifs(*item))
         return;
-    if (surBarre && FPenseBeteRacine.FDecoupeActif) {
-        afficheCurseurOutil(affichageHorizontal() ? TCurseurOutil::tcoDecoupeHorizontale
-                                                  : TCurseurOutil::tcoDecoupeVerticale);
+    if (surBarre && FOutils->decoupeActif()) {
+        FOutils->afficheCurseur(affichageHorizontal() ? TCurseurOutil::tcoDecoupeHorizontale
+                                                      : TCurseurOutil::tcoDecoupeVerticale);
         setActiveItem(nullptr);
         const TSurveillant *aed = barrette->attribuee() ? aedParId(barrette->AEDid()) : nullptr;
         item->setHint(QStringLiteral("Couper à %1 la barrette %2")
                           .arg(zk::formateMinutes(renvoieMinuteSouris(aEvenement.point, *item), false),
                                aed ? zk::complementDe(renvoieNomAED(*aed)) : QString()));
-    } else if (surBarre && FPenseBeteRacine.FTamponActif) {
-        afficheCurseurOutil(TCurseurOutil::tcoTampon);
+    } else if (surBarre && FOutils->tamponActif()) {
+        FOutils->afficheCurseur(TCurseurOutil::tcoTampon);
         setActiveItem(nullptr);
-        item->setHint(QStringLiteral("Fixer le poste de cette barrette à \"%1\"")
-                          .arg(renvoieIntitulePoste(FPenseBeteRacine.FIdTamponActif)));
+        item->setHint(
+            QStringLiteral("Fixer le poste de cette barrette à \"%1\"").arg(renvoieIntitulePoste(FOutils->idTampon())));
     }
     if (FPenseBeteRacine.FBarretteJusteAjoutee) {
         setActiveItem(item);
         FPenseBeteRacine.FBarretteJusteAjoutee = false;
-    }
-}
-
-void TPlannerRacine::afficheCurseurOutil(TCurseurOutil aCurseur)
-{
-    // Drawn again only when it changes, not at every mouse move.
-    if (aCurseur == FCurseurOutil)
-        return;
-    FCurseurOutil = aCurseur;
-    switch (aCurseur) {
-    case TCurseurOutil::tcoAucun:
-        clearToolCursor();
-        break;
-    case TCurseurOutil::tcoDecoupeHorizontale:
-    case TCurseurOutil::tcoDecoupeVerticale:
-        setToolCursor(curseurDecoupe(aCurseur == TCurseurOutil::tcoDecoupeHorizontale));
-        break;
-    case TCurseurOutil::tcoTampon:
-        setToolCursor(curseurTampon());
-        break;
     }
 }
 
@@ -198,10 +178,10 @@ void TPlannerRacine::onRacineItemClick(PlannerItem *aItem)
         return;
     const TBarrette *barrette = virtual_renvoieBarrette(aItem->tag());
     if (barrette == nullptr || !barrette->attribuee() || aedParId(barrette->AEDid()) == nullptr ||
-        FPenseBeteRacine.FDecoupeActif)
+        FOutils->decoupeActif())
         return;
-    if (FPenseBeteRacine.FTamponActif) {
-        virtual_fixerPosteBarrette(barrette->id(), FPenseBeteRacine.FIdTamponActif);
+    if (FOutils->tamponActif()) {
+        virtual_fixerPosteBarrette(barrette->id(), FOutils->idTampon());
         return;
     }
     FPenseBeteRacine.FItemCourant = aItem->serial();
@@ -254,7 +234,7 @@ void TPlannerRacine::couperBarrette(QPointF aPoint, PlannerItem *aItem)
     ZK_TRACE_ROUTINE("TPlannerRacine.couperBarrette");
     TListeBarrettes *liste = virtual_renvoieListeBarrettes();
     TBarrette *barrette = aItem && aItem->tag() > 0 && liste ? liste->objetParId(aItem->tag()) : nullptr;
-    if (barrette == nullptr || !barrette->barretteJour() || !modificationPossible(true))
+    if (barrette == nullptr || !barrette->barretteJour() || !modificationPossible(TMessageGarde::afficher))
         return;
     const int minute = renvoieMinuteSouris(aPoint, *aItem);
     if (!coupePossible(barrette->heureDebutEnMinutes(), barrette->heureFinEnMinutes(), minute))
@@ -274,76 +254,6 @@ void TPlannerRacine::couperBarrette(QPointF aPoint, PlannerItem *aItem)
                                      TTypeBarrette::tbJour, planning ? planning->id() : -1);
     }
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::barretteRemaniee(FModePlanningHebdomadaire));
-}
-
-void TPlannerRacine::actionActiverDesactiverOutilDecoupe()
-{
-    if (!modificationPossible(true))
-        return;
-    setActiveItem(nullptr);
-    FPenseBeteRacine.FDecoupeActif = !FPenseBeteRacine.FDecoupeActif;
-    afficheCurseurOutil(!FPenseBeteRacine.FDecoupeActif ? TCurseurOutil::tcoAucun
-                        : affichageHorizontal()         ? TCurseurOutil::tcoDecoupeHorizontale
-                                                        : TCurseurOutil::tcoDecoupeVerticale);
-    virtual_miseAJourBarreOutils();
-}
-
-void TPlannerRacine::desactiverOutilDecoupe()
-{
-    deselectionner();
-    setActiveItem(nullptr);
-    FPenseBeteRacine.FDecoupeActif = false;
-    afficheCurseurOutil(TCurseurOutil::tcoAucun);
-    virtual_miseAJourBarreOutils();
-}
-
-// ---------------------------------------------------------------- stamp tool
-
-void TPlannerRacine::actionActiverTamponnerBarrettes()
-{
-    if (!modificationPossible(true))
-        return;
-    if (FPenseBeteRacine.FTamponActif) {
-        desactiverOutilTampon();
-        return;
-    }
-    // The post titles, sorted, under the stamp button.
-    const TListePostes &postes = FAnneeCourante->listeDesPostes();
-    QMenu *menu = FPopupMenu;
-    menu->clear();
-    for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants())) {
-        const QString intitule = renvoieIntitulePoste(id);
-        connect(menu->addAction(libelleMenu(intitule)), &QAction::triggered, this, [this, intitule] {
-            executeAvecGarde("TPlannerRacine.callbackPosteTamponChoisi", [&] { callbackPosteTamponChoisi(intitule); });
-        });
-    }
-    QWidget *ancre = FControlesPopup.outilTampon;
-    menu->popup(ancre ? ancre->mapToGlobal(QPoint(0, ancre->height())) : QCursor::pos());
-}
-
-void TPlannerRacine::callbackPosteTamponChoisi(const QString &aIntitule)
-{
-    qint64 id = -1;
-    const TListePostes &postes = FAnneeCourante->listeDesPostes();
-    for (const TPosteVieScolaire *p : postes.elements())
-        if (p->intitule() == aIntitule)
-            id = p->id();
-    // No post, no stamp: the tool stays off.
-    if (id < 0)
-        return;
-    FPenseBeteRacine.FIdTamponActif = id;
-    FPenseBeteRacine.FTamponActif = true;
-    virtual_miseAJourBarreOutils();
-    afficheCurseurOutil(TCurseurOutil::tcoAucun);
-}
-
-void TPlannerRacine::desactiverOutilTampon()
-{
-    if (!FPenseBeteRacine.FTamponActif)
-        return;
-    FPenseBeteRacine.FTamponActif = false;
-    virtual_miseAJourBarreOutils();
-    afficheCurseurOutil(TCurseurOutil::tcoAucun);
 }
 
 } // namespace thrx

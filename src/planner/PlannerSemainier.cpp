@@ -16,6 +16,7 @@
 #include "src/forms/Ecran47CreerRapportActivite.h"
 #include "src/forms/Frame10ChoisirJours.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/planner/BoutonsPanneau.h"
 #include "src/planner/DelegueSemainier.h"
 #include "src/planner/GlyphesPlanner.h"
 #include "src/planner/ReglesPlanningHebdomadaire.h"
@@ -102,7 +103,7 @@ TPlannerSemainier::TPlannerSemainier(QWidget *aParent, const TContextePlanner &a
                      std::move(aCallbacks)),
       FSemainier(aSemainier), FContexte(aContexte),
       FCallbackSuppressionSemainier(std::move(aCallbackSuppressionSemainier)),
-      FDelegueSemainier(new TDelegueSemainier(*this))
+      FDelegueSemainier(new TDelegueSemainier(*this, vuePeinture()))
 {
     ZK_TRACE_ROUTINE("TPlannerSemainier.Create");
     if (dispatcher() != nullptr)
@@ -397,7 +398,8 @@ void TPlannerSemainier::ajouterMenuQuelJour(QMenu &aMenu)
         return;
     static const char *touches[] = {"[L]", "[M]", "[E]", "[J]", "[V]", "[S]", "[D]"};
     QMenu *quelJour = aMenu.addMenu(imageMenu(27), QStringLiteral("Quel jour afficher\u00A0?"));
-    quelJour->addAction(QStringLiteral("Afficher toute la semaine [T]"), this, [this] { afficherTousLesJours(); });
+    quelJour->addAction(avecTouche(QStringLiteral("Afficher toute la semaine"), TBoutonPanneau::TouteLaSemaine), this,
+                        [this] { afficherTousLesJours(); });
     quelJour->addAction(QStringLiteral("Afficher juste les jours travaillés"), this,
                         [this] { afficherJoursTravailles(); });
     QMenu *choisir = quelJour->addMenu(QStringLiteral("Choisir les jours affichés"));
@@ -1057,7 +1059,7 @@ void TPlannerSemainier::virtual_changerModeAffichage(bool)
 void TPlannerSemainier::virtual_fixerPosteBarrette(qint64 aIdBarrette, qint64 aIdPoste)
 {
     TBarrette *b = virtual_renvoieBarrette(aIdBarrette);
-    if (b == nullptr || b->posteId() == aIdPoste || !modificationPossible(true))
+    if (b == nullptr || b->posteId() == aIdPoste || !modificationPossible(TMessageGarde::afficher))
         return;
     const TListePostes &postes = anneeCourante().listeDesPostes();
     const TPosteVieScolaire *ancien = postes.objetParId(b->posteId());

@@ -124,7 +124,8 @@ void TPlannerSemainier::ajouterBarrettePlageLibre(PlannerCell aCellule)
 {
     const TSurveillant *aed = aCellule.isValid() ? renvoieSurveillant(aCellule.position) : nullptr;
     const QDate date = aCellule.isValid() ? datePosition(aCellule.position) : QDate();
-    if (aed == nullptr || aed->contratActuel() == nullptr || !date.isValid() || !modificationPossible(false))
+    if (aed == nullptr || aed->contratActuel() == nullptr || !date.isValid() ||
+        !modificationPossible(TMessageGarde::silencieux))
         return;
     const TActionsSemainier a = actions();
     const std::optional<TSpan> span =
@@ -146,7 +147,7 @@ void TPlannerSemainier::ajouterBarrettePlageLibre(PlannerCell aCellule)
 
 void TPlannerSemainier::virtual_actionMenuInfos(const TMenuInfos &aMenuInfos)
 {
-    if (!modificationPossible(true))
+    if (!modificationPossible(TMessageGarde::afficher))
         return;
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aMenuInfos.aedID());
     if (aed == nullptr || aed->contratActuel() == nullptr || aMenuInfos.duree() <= 0)
@@ -167,7 +168,7 @@ void TPlannerSemainier::ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurve
 {
     const TActionsSemainier a = actions();
     // Each length: without post, on a post or on a new post (the base's builder).
-    const TMenusPlannerRacine base(*this);
+    const TMenusPlannerRacine &base = this->menus();
     auto remplit = [&](QMenu &aSousMenu, int aLongueur) {
         base.ajouterMenuDureeAvecPoste(aSousMenu, TJDate::Create(aDate), aAED.id(), aHeureDebut, aLongueur, true);
     };
@@ -296,11 +297,11 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
     if (aed != nullptr) {
         QPointer<TPlannerSemainier> moi(this);
         const QRectF r = plannerGeometry().cellRect(aCellule);
-        TMenusPlannerRacine(*this).ajouterMenuColler(*menu, r.center().toPoint(), TJDate::Create(date), aed->id(),
-                                                     [moi](const TMenuInfos &aInfos) {
-                                                         if (moi)
-                                                             moi->collerBarrette(aInfos);
-                                                     });
+        menus().ajouterMenuColler(*menu, r.center().toPoint(), TJDate::Create(date), aed->id(),
+                                  [moi](const TMenuInfos &aInfos) {
+                                      if (moi)
+                                          moi->collerBarrette(aInfos);
+                                  });
     }
     ajouterMenusNuitsEtSuppression(*menu, aed, date);
     ajouterMenuParDefaut(*menu);
@@ -330,7 +331,7 @@ void TPlannerSemainier::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, boo
     }
     if (aItem->tag() > 0 && outilTamponActif()) {
         QMenu *menu = popupMenu();
-        const TMenusPlannerRacine base(*this);
+        const TMenusPlannerRacine &base = this->menus();
         if (base.ajouterMenuOutilTampon(*menu, aItem->tag())) {
             base.ajouterPartieParDefaut(*menu);
             ajouterMenuQuelJour(*menu);
@@ -362,9 +363,8 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         const TSurveillant *aed = renvoieSurveillant(aItem->position());
         if (aed == nullptr)
             return menu;
-        TMenusPlannerRacine(*this).ajouterTitreMenu(*menu,
-                                                    QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"),
-                                                    TSeparateurTitre::avec, TViderMenu::non);
+        menus().ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"),
+                                 TSeparateurTitre::avec, TViderMenu::non);
         const qint64 id = aed->id();
         QAction *place = ajouteCommande(
             *menu, QStringLiteral("Positionner %1 sur la nuit du %2").arg(renvoieNomAED(*aed), jourEtDate(date)), this,
@@ -385,7 +385,7 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         return menu;
     }
     if (aItem->tag() == TAG_EFFECTIF) {
-        TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*menu);
+        menus().ajouterMenuLigneEffectifs(*menu);
         ajouterMenuParDefaut(*menu);
         return menu;
     }
@@ -397,7 +397,7 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
     if (b == nullptr || !(b->barretteAbsence() || b->barretteJour()))
         return menu;
     const qint64 id = b->id();
-    const TMenusPlannerRacine base(*this);
+    const TMenusPlannerRacine &base = this->menus();
     const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = renvoieParametres();
     const TSurveillant *aed = anneeCourante().equipe().objetParId(b->AEDid());
     auto remarques = [&] {
@@ -406,9 +406,8 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
             [this, id] { return actions().modifierRemarqueBarrette(id, QString()); });
     };
     if (b->barretteAbsence()) {
-        TMenusPlannerRacine(*this).ajouterTitreMenu(
-            *menu, QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"), TSeparateurTitre::avec,
-            TViderMenu::non);
+        menus().ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"),
+                                 TSeparateurTitre::avec, TViderMenu::non);
         remarques();
         ajouterMenuMotifsAbsence(*menu, QStringLiteral("Modifier le motif de cette absence"), b->motif(),
                                  [this, id](TMotifAbsences m) { modifierMotifAbsence(id, m); });
@@ -434,9 +433,8 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         if (!b->origineNuit())
             ajouterMenusNuitsEtSuppression(*menu, aed, date);
     } else {
-        TMenusPlannerRacine(*this).ajouterTitreMenu(*menu,
-                                                    QStringLiteral("<<< Actions spécifiques à cette barrette >>>"),
-                                                    TSeparateurTitre::avec, TViderMenu::non);
+        menus().ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques à cette barrette >>>"),
+                                 TSeparateurTitre::avec, TViderMenu::non);
         // The base's bar items, in their order.
         const TPlageHoraireQuotidienne *plage =
             anneeCourante().organisationHebdomadaire().renvoiePlageHoraire(jourDeDate(date));
@@ -474,7 +472,7 @@ void TPlannerSemainier::ajouterMenuRemarques(QMenu &aMenu, const QString &aRemar
     ajouteCommande(
         *remarques, QStringLiteral("Supprimer la remarque de cette barrette"), this,
         [this, aSupprimer] {
-            if (modificationPossible(true) && aSupprimer())
+            if (modificationPossible(TMessageGarde::afficher) && aSupprimer())
                 apresEdition();
         },
         134);
@@ -482,7 +480,7 @@ void TPlannerSemainier::ajouterMenuRemarques(QMenu &aMenu, const QString &aRemar
 
 void TPlannerSemainier::actionVirtualCustomSupprimerBarrette()
 {
-    if (visionneuse() || !modificationPossible(true))
+    if (visionneuse() || !modificationPossible(TMessageGarde::afficher))
         return;
     PlannerItem *item = itemBySerial(penseBete().FItemCourant);
     if (item == nullptr || item->tag() <= 0 || virtual_renvoieBarrette(item->tag()) == nullptr)
@@ -559,7 +557,7 @@ bool TPlannerSemainier::importerBarrettes(const TParametresImportation &aParamet
 
 void TPlannerSemainier::OnClickSemainierImporterBarrettesDepuisPlanning()
 {
-    if (!modificationPossible(true))
+    if (!modificationPossible(TMessageGarde::afficher))
         return;
     std::optional<TParametresImportation> parametres = afficheEcran25ImporterBarrettesDansSemainier(
         formParent(), collector(), annee(), theme(), FSemainier.lundiCourant());
@@ -597,9 +595,8 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
     const TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
     const QString jour = jourEtDate(aDate);
     if (!organisation.jourTravaille(jourDeDate(aDate))) {
-        TMenusPlannerRacine(*this).ajouterTitreMenu(
-            *menu, QStringLiteral("<<< Actions spécifiques aux ouvertures exceptionnelles >>>"), TSeparateurTitre::avec,
-            TViderMenu::non);
+        menus().ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques aux ouvertures exceptionnelles >>>"),
+                                 TSeparateurTitre::avec, TViderMenu::non);
         if (liste.uneOuvertureExceptionnelle(aDate)) {
             ajouteCommande(
                 *menu, QStringLiteral("Modifier l'ouverture exceptionnelle du %1").arg(jour), this,
@@ -619,9 +616,8 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
         if ((aCote && *aCote != fin) || !evenementPossible(organisation, jourDeDate(aDate), fin))
             continue;
         if (!titre)
-            TMenusPlannerRacine(*this).ajouterTitreMenu(
-                *menu, QStringLiteral("<<< Actions spécifiques aux événements exceptionnels >>>"),
-                TSeparateurTitre::avec, TViderMenu::non);
+            menus().ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques aux événements exceptionnels >>>"),
+                                     TSeparateurTitre::avec, TViderMenu::non);
         else
             menu->addSeparator();
         titre = true;
@@ -678,7 +674,7 @@ void TPlannerSemainier::ajouterOuvertureEvenement(const QDate &aDate, TPlaceExce
 {
     const bool evenement = aPlace.evenement;
     const bool finDeJournee = aPlace.finDeJournee;
-    if (!modificationPossible(true))
+    if (!modificationPossible(TMessageGarde::afficher))
         return;
     std::unique_ptr<TBarretteExceptionnelle> b = afficheEcran27AjouterOuvertureEvenement(
         formParent(), collector(), theme(), aedProposes(anneeCourante(), actions(), aDate, evenement, finDeJournee), evenement,
@@ -696,7 +692,7 @@ void TPlannerSemainier::modifierOuvertureEvenement(const QDate &aDate, TPlaceExc
 {
     const bool evenement = aPlace.evenement;
     const bool finDeJournee = aPlace.finDeJournee;
-    if (!modificationPossible(true))
+    if (!modificationPossible(TMessageGarde::afficher))
         return;
     TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
     TBarretteExceptionnelle *b = evenement ? liste.renvoieEvenementExceptionnel(aDate, finDeJournee)
@@ -716,7 +712,7 @@ void TPlannerSemainier::supprimerOuvertureEvenement(const QDate &aDate, TPlaceEx
 {
     const bool evenement = aPlace.evenement;
     const bool finDeJournee = aPlace.finDeJournee;
-    if (!modificationPossible(true))
+    if (!modificationPossible(TMessageGarde::afficher))
         return;
     TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
     const TBarretteExceptionnelle *b = evenement ? liste.renvoieEvenementExceptionnel(aDate, finDeJournee)
@@ -813,7 +809,8 @@ void TPlannerSemainier::onSemainierPositionDblClick(int aPosition)
 void TPlannerSemainier::modifierRemarqueBarrette(qint64 aIdBarrette)
 {
     const TBarrette *b = virtual_renvoieBarrette(aIdBarrette);
-    if (b == nullptr || !(b->barretteJour() || b->barretteAbsence()) || !modificationPossible(true) || !saisirRemarque)
+    if (b == nullptr || !(b->barretteJour() || b->barretteAbsence()) ||
+        !modificationPossible(TMessageGarde::afficher) || !saisirRemarque)
         return;
     const std::optional<QString> remarque = saisirRemarque(b->remarque());
     if (remarque && actions().modifierRemarqueBarrette(aIdBarrette, *remarque)) {
@@ -827,8 +824,8 @@ void TPlannerSemainier::modifierRemarqueNuit(const QDate &aDate, qint64 aIdAED)
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aIdAED);
     QString ancienne;
     const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(aDate);
-    if (aed == nullptr || nuit == nullptr || nuit->renvoieIndiceAED(*aed) < 0 || !modificationPossible(true) ||
-        !saisirRemarque)
+    if (aed == nullptr || nuit == nullptr || nuit->renvoieIndiceAED(*aed) < 0 ||
+        !modificationPossible(TMessageGarde::afficher) || !saisirRemarque)
         return;
     FSemainier.estUneNuitAvecRemarque(aDate, aed, ancienne);
     const std::optional<QString> remarque = saisirRemarque(ancienne);
@@ -868,7 +865,7 @@ QMenu *TPlannerSemainier::construireMenuPosition(int aPosition, bool aModeAED)
     QMenu *menu = popupMenu();
     menu->clear();
     if (id == ID_POSITION_LIGNE_EFFECTIFS)
-        TMenusPlannerRacine(*this).ajouterMenuLigneEffectifs(*menu);
+        menus().ajouterMenuLigneEffectifs(*menu);
     // The headcount line's menu ends with the default part, a day without any column shows
     // it alone; a post's header gives the default menu.
     if (id > 0)
@@ -899,7 +896,7 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
         for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
             if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
                 ajouteCommande(*cloner, renvoieNomAED(*autre), this, [this, aDate, aIdAED, id] {
-                    if (modificationPossible(true) && actions().clonerService(aDate, aIdAED, id))
+                    if (modificationPossible(TMessageGarde::afficher) && actions().clonerService(aDate, aIdAED, id))
                         apresEdition();
                 });
     }
@@ -966,7 +963,7 @@ void TPlannerSemainier::ajouterMenusNuitsEtSuppression(QMenu &aMenu, const TSurv
     aMenu.addSeparator();
     if (ajouterMenuActionsNuits(aMenu, aAED, TEnteteNuits::avec, TSeparateurNuits::sans, aDate))
         aMenu.addSeparator();
-    TMenusPlannerRacine(*this).ajouterMenuCommandesSuppression(aMenu, aAED, jourDeDate(aDate));
+    menus().ajouterMenuCommandesSuppression(aMenu, aAED, jourDeDate(aDate));
 }
 
 void TPlannerSemainier::ajouterMenuNuitHorsContrat(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate)
@@ -1055,7 +1052,8 @@ void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aParent, const TSurveillant &
                 this,
                 [this, id, question] {
                     TActionsSemainier edition = actions();
-                    if (modificationPossible(true) && confirmerSuppression(question) && edition.supprimerNuitsAED(id))
+                    if (modificationPossible(TMessageGarde::afficher) && confirmerSuppression(question) &&
+                        edition.supprimerNuitsAED(id))
                         apresEdition();
                 },
                 16);
@@ -1083,8 +1081,9 @@ void TPlannerSemainier::ajouterMenuAutresAEDSurNuit(QMenu &aMenu, const TSurveil
         ajouteCommande(
             *autres, QStringLiteral("%1 (%2)").arg(renvoieNomAED(*aed), nuits), this,
             [this, id, aDate] {
-                if (modificationPossible(true) && actions().positionnerAEDSurNuit(aDate, TPlacementNuit::placer, id,
-                                                                                 TEnregistrementEdition::complet()))
+                if (modificationPossible(TMessageGarde::afficher) &&
+                    actions().positionnerAEDSurNuit(aDate, TPlacementNuit::placer, id,
+                                                    TEnregistrementEdition::complet()))
                     apresEdition();
             },
             67 + std::clamp(n, 0, 7))
@@ -1113,7 +1112,7 @@ void TPlannerSemainier::ajouterMenuSuppressionNuits(QMenu &aMenu)
                            std::function<bool(TActionsSemainier &)> aEdition) {
         ajouteCommande(aDans, aTexte, this, [this, aQuestion, aEdition] {
             TActionsSemainier edition = actions();
-            if (modificationPossible(true) && confirmerSuppression(aQuestion) && aEdition(edition))
+            if (modificationPossible(TMessageGarde::afficher) && confirmerSuppression(aQuestion) && aEdition(edition))
                 apresEdition();
         });
     };
@@ -1161,7 +1160,7 @@ void TPlannerSemainier::ajouterMenuSuppressionNuits(QMenu &aMenu)
     for (QMenu *partie : {parAED, parNuit, saufNuit, saufAED})
         if (partie->isEmpty())
             delete partie;
-    TMenusPlannerRacine(*this).ajouterMenuSupprimerToutesLesNuits(*sous);
+    menus().ajouterMenuSupprimerToutesLesNuits(*sous);
     if (sous->isEmpty())
         delete sous;
 }
@@ -1177,7 +1176,8 @@ bool TPlannerSemainier::collerBarrette(const TMenuInfos &aInfos)
     const TBarretteInfo *copie = pressePapiers().barretteInfo();
     const TSurveillant *aed = anneeCourante().equipe().objetParId(aInfos.aedID());
     const QDate date = aInfos.jDate().FDate;
-    if (copie == nullptr || aed == nullptr || aed->contratActuel() == nullptr || !modificationPossible(true))
+    if (copie == nullptr || aed == nullptr || aed->contratActuel() == nullptr ||
+        !modificationPossible(TMessageGarde::afficher))
         return false;
     int debut = 0, duree = 0;
     virtual_renvoieTempsLibreCellule(cellAt(QPointF(aInfos.point())), aInfos.jDate(), *aed, debut, duree);
@@ -1208,13 +1208,13 @@ bool TPlannerSemainier::collerBarrette(const TMenuInfos &aInfos)
 void TPlannerSemainier::ajouterMenuParDefaut(QMenu &aMenu)
 {
     aMenu.addSeparator();
-    TMenusPlannerRacine(*this).ajouterPartieParDefaut(aMenu);
+    menus().ajouterPartieParDefaut(aMenu);
     ajouterMenuQuelJour(aMenu);
 }
 
 void TPlannerSemainier::ajouterMenuParDefautAvecTitre(QMenu &aMenu)
 {
-    if (TMenusPlannerRacine(*this).construireMenuParDefaut(aMenu))
+    if (menus().construireMenuParDefaut(aMenu))
         ajouterMenuQuelJour(aMenu);
 }
 

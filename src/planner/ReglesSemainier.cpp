@@ -76,24 +76,38 @@ QDate lundiAffichable(const QDate &aLundi, const QDate &aPremierLundi, const QDa
     return std::clamp(lundi, aPremierLundi, aDernierLundi);
 }
 
-TEtatBoutonsSemainier etatBoutonsSemainier(const TSituationBoutonsSemainier &s)
+std::optional<TEtatBouton> etatBoutonSemainier(TBoutonPanneau aBouton, const TSituationBoutonsSemainier &s)
 {
-    TEtatBoutonsSemainier e;
+    using B = TBoutonPanneau;
     const bool libre = !s.outilActif;
-    e.quelsAEDVisible = s.modeAED;
-    e.quelsAEDActif = libre && !s.justeAEDQuiTravaillent;
-    e.quelsPostesVisible = !s.modeAED;
-    e.quelsPostesActif = !s.justePostesUtilises && s.nombrePostes >= 2 && libre;
-    e.importer = libre && !s.visionneuse;
-    e.choisirSemaine = libre;
-    e.premiere = libre && s.premierLundi < s.lundiCourant;
-    e.precedente = libre && s.lundiCourant != s.premierLundi;
-    e.courante = libre && s.semaineAujourdhuiAffichable;
-    e.suivante = libre && s.lundiCourant != s.dernierLundi;
-    e.derniere = libre && s.lundiCourant < s.dernierLundi;
-    e.supprimer = libre && !s.visionneuse;
-    e.separationSupprimerVisible = !s.masquerRaccourcis;
-    return e;
+    switch (aBouton) {
+    case B::QuelsAEDAfficher:
+        return TEtatBouton{s.modeAED, libre && !s.justeAEDQuiTravaillent};
+    case B::QuelsPostesAfficher:
+        return TEtatBouton{!s.modeAED, !s.justePostesUtilises && s.nombrePostes >= 2 && libre};
+    case B::ImporterBarrettes:
+    case B::SupprimerSemainier:
+        return TEtatBouton{true, libre && !s.visionneuse};
+    case B::ChoisirSemaine:
+        return TEtatBouton{true, libre};
+    case B::PremiereSemaine:
+        return TEtatBouton{true, libre && s.premierLundi < s.lundiCourant};
+    case B::SemainePrecedente:
+        return TEtatBouton{true, libre && s.lundiCourant != s.premierLundi};
+    case B::SemaineCourante:
+        return TEtatBouton{true, libre && s.semaineAujourdhuiAffichable};
+    case B::SemaineSuivante:
+        return TEtatBouton{true, libre && s.lundiCourant != s.dernierLundi};
+    case B::DerniereSemaine:
+        return TEtatBouton{true, libre && s.lundiCourant < s.dernierLundi};
+    default:
+        return std::nullopt;
+    }
+}
+
+bool separationSupprimerSemainierVisible(const TSituationBoutonsSemainier &aSituation)
+{
+    return !aSituation.masquerRaccourcis;
 }
 
 } // namespace thrx

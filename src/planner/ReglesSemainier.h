@@ -3,11 +3,14 @@
 // days, the status-bar text, the changes of the shown days, the values read back from the
 // data file made safe, and the enabled and visible states of the board panel's buttons.
 // Plain functions, tested in tables.
+#include "src/planner/BoutonsPanneau.h"
 #include "zk/src/Types.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace thrx {
 
@@ -52,17 +55,10 @@ struct TSituationBoutonsSemainier
     bool semaineAujourdhuiAffichable = false;
 };
 
-struct TEtatBoutonsSemainier
-{
-    bool quelsAEDVisible = false, quelsAEDActif = false;
-    bool quelsPostesVisible = false, quelsPostesActif = false;
-    bool importer = false;
-    bool choisirSemaine = false;
-    bool premiere = false, precedente = false, courante = false, suivante = false, derniere = false;
-    bool supprimer = false;
-    bool separationSupprimerVisible = false;
-    bool operator==(const TEtatBoutonsSemainier &) const = default;
-};
-TEtatBoutonsSemainier etatBoutonsSemainier(const TSituationBoutonsSemainier &aSituation);
+// The board's state of a command of its bar, after the base's rules: its visible and
+// enabled rule, in one place; nullopt for a command the board leaves as the base set it.
+std::optional<TEtatBouton> etatBoutonSemainier(TBoutonPanneau aBouton, const TSituationBoutonsSemainier &aSituation);
+// The separator before "Supprimer votre semainier" shows unless the shortcut buttons are hidden.
+bool separationSupprimerSemainierVisible(const TSituationBoutonsSemainier &aSituation);
 
 } // namespace thrx

@@ -77,11 +77,11 @@ TEST(ActionsCommandesPlanner, ChaqueDeclencheurEstLaMemeAction)
         actionsMenu(*menu, items);
         // The default part every menu of the view ends with.
         QMenu parDefaut;
-        thrx::TMenusPlannerRacine(*panneau->planner()).ajouterPartieParDefaut(parDefaut);
+        panneau->planner()->menus().ajouterPartieParDefaut(parDefaut);
         actionsMenu(parDefaut, items);
 
         int boutons = 0;
-        for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i) {
+        for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i) {
             const auto b = static_cast<B>(i);
             const int indice = panneau->indiceBouton(b);
             if (indice < 0)
@@ -162,9 +162,9 @@ TEST(ActionsCommandesPlanner, ChaqueToucheLanceLaCommandeDeSaLigne)
         ASSERT_TRUE(liste->undoDisponible());
 
         std::vector<B> lances;
-        for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i)
+        for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i)
             panneau->fixeCommande(static_cast<B>(i), [&lances, i] { lances.push_back(static_cast<B>(i)); });
-        for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i) {
+        for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i) {
             const auto b = static_cast<B>(i);
             const std::optional<thrx::TRaccourciCommande> r = thrx::raccourciCommande(b);
             if (!r)
@@ -219,11 +219,11 @@ TEST(ActionsCommandesPlanner, ChaqueItemDeMenuLanceLaCommandeDuBouton)
         QList<QAction *> items;
         actionsMenu(*menu, items);
         QMenu parDefaut;
-        thrx::TMenusPlannerRacine(vue).ajouterPartieParDefaut(parDefaut);
+        vue.menus().ajouterPartieParDefaut(parDefaut);
         actionsMenu(parDefaut, items);
 
         std::vector<B> lances;
-        for (int i = 0; i <= static_cast<int>(B::SupprimerSemainier); ++i)
+        for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i)
             panneau->fixeCommande(static_cast<B>(i), [&lances, i] { lances.push_back(static_cast<B>(i)); });
         std::set<B> offertes;
         for (QAction *item : items) {

@@ -388,7 +388,7 @@ TEST(ChoixDepuisLaVue, ValiderEtAnnulerDansLePopup)
             QTest::mouseClick(f->btnAucun(), Qt::LeftButton);
             QTest::mouseClick(f->btnAnnuler(), Qt::LeftButton);
         });
-        vue.clavier()._0_actionCustomChoisirAEDouPoste();
+        vue.affichage()._0_actionCustomChoisirAEDouPoste();
         EXPECT_TRUE(popup.vu());
     }
     EXPECT_EQ(vue.aedPostesAffiches().listeAED().listeIdentifiants(), tous);
@@ -403,7 +403,7 @@ TEST(ChoixDepuisLaVue, ValiderEtAnnulerDansLePopup)
             basculeElement(*f->clstboxAED(), 1);
             QTest::mouseClick(f->btnValider(), Qt::LeftButton);
         });
-        vue.clavier()._0_actionCustomChoisirAEDouPoste();
+        vue.affichage()._0_actionCustomChoisirAEDouPoste();
         EXPECT_TRUE(popup.vu());
     }
     EXPECT_EQ(vue.aedPostesAffiches().listeAED().listeIdentifiants(), zk::TListeIdentifiants{tous[1]});
@@ -421,7 +421,7 @@ TEST(ChoixDepuisLaVue, ValiderEtAnnulerDansLePopup)
             QTest::mouseClick(f->btnTous(), Qt::LeftButton);
             QTest::mouseClick(f->btnValider(), Qt::LeftButton);
         });
-        vue.clavier()._0_actionCustomChoisirAEDouPoste();
+        vue.affichage()._0_actionCustomChoisirAEDouPoste();
         EXPECT_TRUE(popup.vu());
     }
     EXPECT_EQ(vue.aedPostesAffiches().listePostes().effectif(), 5);

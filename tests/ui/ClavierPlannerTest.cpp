@@ -4,6 +4,7 @@
 #include "src/planner/ClavierPlanner.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
+#include "src/planner/AffichagePlanner.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 
@@ -272,7 +273,7 @@ TEST_F(ClavierPlanner, TouchesDeVueEtOutilDecoupe)
     EXPECT_TRUE(vue->modePostes());
 
     // With the cut tool on, X, P and space do nothing; A still switches.
-    vue->penseBeteModifiable().FDecoupeActif = true;
+    vue->outils().actionActiverDesactiverOutilDecoupe();
     debut = env->collector.effectif();
     tape(' ');
     tape('p');
@@ -284,13 +285,14 @@ TEST_F(ClavierPlanner, TouchesDeVueEtOutilDecoupe)
     EXPECT_EQ(codes(), (std::vector<int>{CODE_TOUCHE_A}));
 
     // ":" with the stamp tool on does nothing.
-    vue->penseBeteModifiable().FDecoupeActif = false;
-    vue->penseBeteModifiable().FTamponActif = true;
+    vue->outils().desactiverOutilDecoupe();
+    vue->outils().callbackPosteTamponChoisi(vue->anneeCourante().listeDesPostes().renvoieObjet(0)->intitule());
+    ASSERT_TRUE(vue->outilTamponActif());
     debut = env->collector.effectif();
     tape(':');
     EXPECT_FALSE(vue->outilDecoupeActif());
     EXPECT_TRUE(codes().empty());
-    vue->penseBeteModifiable().FTamponActif = false;
+    vue->outils().desactiverOutilTampon();
 
     // "/" switches the cut tool on, Esc off even on a planning locked meanwhile.
     tape('/');
@@ -349,6 +351,6 @@ TEST_F(ClavierPlanner, RienQuandUnChampDeTexteALeFocus)
 
 TEST(ReglesClavierPlanner, PageDAideDeChaqueVue)
 {
-    EXPECT_EQ(TClavierPlanner::pageAide(true), QStringLiteral("08_01_presentation_planning_hebdomadaire.php"));
-    EXPECT_EQ(TClavierPlanner::pageAide(false), QStringLiteral("09_01_presentation_semainier.php"));
+    EXPECT_EQ(TAffichagePlanner::pageAide(true), QStringLiteral("08_01_presentation_planning_hebdomadaire.php"));
+    EXPECT_EQ(TAffichagePlanner::pageAide(false), QStringLiteral("09_01_presentation_semainier.php"));
 }

@@ -138,13 +138,13 @@ public:
     QMenu *menuParDefaut()
     {
         menuLibre = std::make_unique<QMenu>();
-        TMenusPlannerRacine(vue()).ajouterPartieParDefaut(*menuLibre);
+        vue().menus().ajouterPartieParDefaut(*menuLibre);
         return menuLibre.get();
     }
     QMenu *menuLigneEffectifs()
     {
         menuLibre = std::make_unique<QMenu>();
-        TMenusPlannerRacine(vue()).ajouterMenuLigneEffectifs(*menuLibre);
+        vue().menus().ajouterMenuLigneEffectifs(*menuLibre);
         return menuLibre.get();
     }
     QMenu *menuOutilTampon()
@@ -152,7 +152,7 @@ public:
         menuLibre = std::make_unique<QMenu>();
         const PlannerItem *item = premiereBarrette();
         if (item != nullptr)
-            TMenusPlannerRacine(vue()).ajouterMenuOutilTampon(*menuLibre, item->tag());
+            vue().menus().ajouterMenuOutilTampon(*menuLibre, item->tag());
         return menuLibre.get();
     }
 
@@ -371,7 +371,8 @@ std::vector<TCommande> commandes()
         l.push_back({"sortir du tampon", s,
                      [](TBanc &aBanc) {
                          const TListePostes &postes = aBanc.env.annee->listeDesPostes();
-                         aBanc.vue().callbackPosteTamponChoisi(postes.renvoieObjet(postes.effectif() - 1)->intitule());
+                         aBanc.vue().outils().callbackPosteTamponChoisi(
+                             postes.renvoieObjet(postes.effectif() - 1)->intitule());
                          ASSERT_TRUE(aBanc.vue().outilTamponActif());
                      },
                      TTouche{Qt::Key_Escape, {}, false}, B::DesactiverOutilTampon,

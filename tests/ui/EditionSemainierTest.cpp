@@ -662,7 +662,7 @@ TEST(EditionSemainierVue, LeMenuDuTamponSurUneBarrette)
     ASSERT_NE(item, nullptr);
     const TListePostes &postes = s.env->annee->listeDesPostes();
     const zk::TListeIdentifiants tries = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
-    vue.callbackPosteTamponChoisi(postes.objetParId(tries.last())->intitule());
+    vue.outils().callbackPosteTamponChoisi(postes.objetParId(tries.last())->intitule());
     ASSERT_TRUE(vue.outilTamponActif());
     vue.virtual_clicItem(QPointF(), item, true, true);
     QMenu *menu = vue.popupMenu();

@@ -198,7 +198,7 @@ TEST_F(MenusPlanning, CoefficientsDeZeroAQuatreEtUnChoixQuiNeChangeRien)
     EXPECT_FLOAT_EQ(liste().objetParId(id)->coefficient(), 2.0f);
     EXPECT_EQ(etapes(), e + 1);
     EXPECT_EQ(journal(), j + 1);
-    TMenusPlannerRacine(*vue).changerCoefficient(id, TTypesCoefficients::ttcDeux);
+    vue->menus().changerCoefficient(id, TTypesCoefficients::ttcDeux);
     EXPECT_EQ(etapes(), e + 1);
     EXPECT_EQ(journal(), j + 1);
 }
@@ -228,7 +228,7 @@ TEST_F(MenusPlanning, TousLesJoursSaufMercrediPorteMoinsTrois)
     ASSERT_NE(mercredi, nullptr);
     EXPECT_EQ(TTagMenu::depuis(*mercredi).tag, -3);
     EXPECT_EQ(mercredi->text(), QStringLiteral("Mercredi (2 barrettes à conserver sur 3)"));
-    const TMenusPlannerRacine m(*vue);
+    const TMenusPlannerRacine &m = vue->menus();
     EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmJour, {3, 0}),
               QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat du mercredi\u00A0?"));
     EXPECT_EQ(
@@ -493,7 +493,7 @@ TEST_F(MenusPlanning, AgrandirALaFinEtReduireAuPlusLAmplitudeMoinsUne)
     EXPECT_EQ(etapes(), e + 1);
     EXPECT_EQ(journal(), j + 1);
     // Shrinking by the whole amplitude is refused by the action too.
-    TMenusPlannerRacine(*vue).agrandirReduireBarrette(id, 15, TSensRedimensionnement::reduire);
+    vue->menus().agrandirReduireBarrette(id, 15, TSensRedimensionnement::reduire);
     EXPECT_EQ(liste().objetParId(id)->heureDebutEnMinutes(), 8 * 60);
     EXPECT_EQ(etapes(), e + 1);
     EXPECT_EQ(journal(), j + 1);
@@ -525,7 +525,7 @@ TEST_F(MenusPlanning, ToutAvecLesNuitsUneEtapeUneEntreeEtUnUndoRendTout)
 TEST_F(MenusPlanning, NouveauPosteDepuisUnMenu)
 {
     auto vue = cree();
-    const TMenusPlannerRacine m(*vue);
+    const TMenusPlannerRacine &m = vue->menus();
     const int postes = env.annee->listeDesPostes().effectif(), j = journal();
     const std::optional<qint64> id = m.creerPoste([](const QString &) { return QStringLiteral("  Étude  "); });
     ASSERT_TRUE(id.has_value());
@@ -584,7 +584,7 @@ TEST(MenusPlannerSemaine, QuestionsAvecLaDateDuJour)
     TEnvironnementPlanner env({.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecEvenements = false});
     testsupport::TPlannerFactice vue(env, nullptr, false, testsupport::TPlannerFactice::TVue::Semainier);
     const QString mercredi = vue.virtual_renvoieDateJour(TJours::tjourMercredi).toString(QStringLiteral("dd/MM/yy"));
-    const TMenusPlannerRacine m(vue);
+    const TMenusPlannerRacine &m = vue.menus();
     EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmJour, {3, 0}),
               QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat du mercredi %1\u00A0?")
                   .arg(mercredi));
@@ -770,7 +770,7 @@ TEST_F(MenusPlanning, LeMenuDuTamponChangeLePosteTamponOuArreteLOutil)
     const zk::TListeIdentifiants tries = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
     ASSERT_GE(tries.size(), 2);
     const auto intitule = [&](qint64 aId) { return postes.objetParId(aId)->intitule(); };
-    vue->callbackPosteTamponChoisi(intitule(tries[0]));
+    vue->outils().callbackPosteTamponChoisi(intitule(tries[0]));
     ASSERT_TRUE(vue->outilTamponActif());
     // A right click on the bar with the tool on opens the posts, the stamp post checked.
     vue->virtual_clicItem(QPointF(), &item(*vue, id), true, true);
@@ -787,14 +787,14 @@ TEST_F(MenusPlanning, LeMenuDuTamponChangeLePosteTamponOuArreteLOutil)
     // Choosing a post changes the stamp, not the bar.
     const int e = etapes();
     chemin(menu, {intitule(tries[1])})->trigger();
-    EXPECT_EQ(vue->penseBete().FIdTamponActif, tries[1]);
+    EXPECT_EQ(vue->outils().idTampon(), tries[1]);
     EXPECT_EQ(etapes(), e);
     EXPECT_TRUE(vue->outilTamponActif());
-    ASSERT_TRUE(TMenusPlannerRacine(*vue).ajouterMenuOutilTampon(*vue->popupMenu(), id));
+    ASSERT_TRUE(vue->menus().ajouterMenuOutilTampon(*vue->popupMenu(), id));
     chemin(vue->popupMenu(), {QStringLiteral("Désactiver le mode")})->trigger();
     EXPECT_FALSE(vue->outilTamponActif());
     // No bar, no menu.
-    EXPECT_FALSE(TMenusPlannerRacine(*vue).ajouterMenuOutilTampon(*vue->popupMenu(), id + 1000));
+    EXPECT_FALSE(vue->menus().ajouterMenuOutilTampon(*vue->popupMenu(), id + 1000));
 }
 
 // Each level of the mass-deletion submenu carries its image from the icon table.

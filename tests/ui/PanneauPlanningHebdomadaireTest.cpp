@@ -153,13 +153,13 @@ TEST_F(PanneauPlanningHebdomadaire, BarreDuPanneauSurLaVue)
     p->I_apresSelectionNouveauPlanningHebdomadaire(env.planning().id());
     // A tool on: every button of the table disabled.
     auto *vue = static_cast<TPlannerFactice *>(p->planner());
-    vue->penseBeteModifiable().FDecoupeActif = true;
+    vue->outils().actionActiverDesactiverOutilDecoupe();
     p->miseAJourBarreOutils();
     for (B b : TABLE_PLANNING)
         EXPECT_FALSE(actif(*p, b)) << int(b);
     EXPECT_TRUE(visible(*p, B::DesactiverOutilDecoupe));
     EXPECT_TRUE(actif(*p, B::DesactiverOutilDecoupe));
-    vue->penseBeteModifiable().FDecoupeActif = false;
+    vue->outils().desactiverOutilDecoupe();
     // The main tab as the source of a detached window.
     p->fixePlanningSource(true);
     EXPECT_TRUE(visible(*p, B::RepartitionHorizontale));

@@ -55,7 +55,7 @@ TEST(BoutonsPanneau, ChaqueImageALIconeDeSaListe)
 {
     testsupport::initialiseApparenceProgramme();
     const std::vector<QIcon> images = imagesListe(TListeImages::tliBarreOutils);
-    for (int b = 0; b <= static_cast<int>(B::SupprimerSemainier); ++b) {
+    for (int b = 0; b < NOMBRE_COMMANDES; ++b) {
         const int image = descriptionBouton(static_cast<B>(b), QString()).image;
         ASSERT_GE(image, 0);
         ASSERT_LT(std::size_t(image), images.size());
@@ -91,7 +91,7 @@ TEST(BoutonsPanneau, ReglesDeLaBarreRacine)
             e.outilTampon = !decoupe;
             e.modeAED = true;
         });
-        for (int i = 0; i <= static_cast<int>(B::AfficherPanneauResumeServices); ++i) {
+        for (int i = 0; i < NOMBRE_COMMANDES; ++i) {
             const B b = static_cast<B>(i);
             const std::optional<TEtatBouton> e = etatBoutonRacine(b, outil);
             // Hidden buttons (the other tool's switch-off) do not count.

@@ -110,7 +110,7 @@ TEST(PanneauSemainier, OutilActifEtVisionneuse)
     auto env = petiteAnnee();
     {
         TPanneauSemainier p(nullptr, env->contexte(), 24, *env->annee->semainier());
-        p.plannerSemainier()->actionActiverDesactiverOutilDecoupe();
+        p.plannerSemainier()->outils().actionActiverDesactiverOutilDecoupe();
         ASSERT_TRUE(p.plannerSemainier()->outilDecoupeActif());
         p.miseAJourBarreOutils();
         for (B b : SEMAINES)

@@ -491,7 +491,7 @@ TEST_P(PlanningHebdomadaireSouris, SupprSurUneNuitNeFaitRienSurUneBarretteLaSupp
 TEST_P(PlanningHebdomadaireSouris, UneCoupePuisAnnulerRendUneSeuleBarrette)
 {
     const int actions = env.collector.effectif();
-    vue->actionActiverDesactiverOutilDecoupe();
+    vue->outils().actionActiverDesactiverOutilDecoupe();
     ASSERT_TRUE(vue->outilDecoupeActif());
     clic(point(lundi(0), 9 * 60 + 20.5));
     ASSERT_EQ(nombreBarres(), 3);
@@ -521,7 +521,7 @@ TEST_P(PlanningHebdomadaireSouris, UneCoupePuisAnnulerRendUneSeuleBarrette)
     EXPECT_EQ(vue->virtual_renvoieBarrette(idAvant), nullptr);
     EXPECT_EQ(b(neuf).heureDebutEnMinutes(), 9 * 60);
     EXPECT_EQ(b(neuf).heureFinEnMinutes(), 10 * 60);
-    vue->desactiverOutilDecoupe();
+    vue->outils().desactiverOutilDecoupe();
     EXPECT_FALSE(vue->outilDecoupeActif());
 }
 
@@ -533,9 +533,9 @@ TEST_P(PlanningHebdomadaireSouris, LeTamponFixeLePosteDUneBarretteCliquee)
         if (!postes.aucunPoste(p->id()))
             poste = p;
     ASSERT_NE(poste, nullptr);
-    vue->callbackPosteTamponChoisi(QStringLiteral("pas un poste"));
+    vue->outils().callbackPosteTamponChoisi(QStringLiteral("pas un poste"));
     EXPECT_FALSE(vue->outilTamponActif());
-    vue->callbackPosteTamponChoisi(poste->intitule());
+    vue->outils().callbackPosteTamponChoisi(poste->intitule());
     ASSERT_TRUE(vue->outilTamponActif());
     const int actions = env.collector.effectif();
     clic(point(lundi(0), 9 * 60 + 30));
@@ -605,7 +605,7 @@ TEST_P(PlanningHebdomadaireSouris, AjouterIciEtAutresDureesSeulementCeQuiTient)
 
 TEST_P(PlanningHebdomadaireSouris, SurvolAvecLOutilDeCoupe)
 {
-    vue->actionActiverDesactiverOutilDecoupe();
+    vue->outils().actionActiverDesactiverOutilDecoupe();
     souris(QEvent::MouseMove, point(lundi(0), 9 * 60 + 30.5), Qt::NoButton, Qt::NoButton);
     const QString hint = vue->itemByTag(neuf)->hint();
     EXPECT_TRUE(hint.startsWith(QStringLiteral("Couper à 9h"))) << hint.toStdString();

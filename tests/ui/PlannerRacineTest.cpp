@@ -221,13 +221,13 @@ TEST_F(PlannerRacine, BulleDUnAEDSelonLaPage)
 
 TEST_F(PlannerRacine, PlanningVerrouilleMessageEtRefus)
 {
-    EXPECT_TRUE(vue->modificationPossible(true));
+    EXPECT_TRUE(vue->modificationPossible(TMessageGarde::afficher));
     env->planning().setVerrouille(true);
-    EXPECT_EQ(messagePendant([&] { EXPECT_FALSE(vue->modificationPossible(true)); }),
+    EXPECT_EQ(messagePendant([&] { EXPECT_FALSE(vue->modificationPossible(TMessageGarde::afficher)); }),
               QStringLiteral("Ce planning hebdomadaire est actuellement verrouillé et ne peut donc pas être modifié. "
                              "Vous pouvez le déverrouiller ou créer un nouveau planning hebdomadaire à partir de "
                              "celui-là pour travailler dessus."));
-    EXPECT_EQ(messagePendant([&] { EXPECT_FALSE(vue->modificationPossible(false)); }), QString());
+    EXPECT_EQ(messagePendant([&] { EXPECT_FALSE(vue->modificationPossible(TMessageGarde::silencieux)); }), QString());
     // Display changes still work on a locked planning.
     vue->fixeModeAffichage(TModeAffichage::tmaPostes);
     EXPECT_TRUE(vue->modePostes());
@@ -292,7 +292,7 @@ TEST_F(PlannerRacine, DeplacementsRefusesEnVisionneuseEtSurPlanningVerrouille)
     vue->show();
     vue->aedPostesAffiches().listeAED().videEtAjoute(trois);
     vue->miseAJourAffichage();
-    EXPECT_FALSE(vue->modificationPossible(false));
+    EXPECT_FALSE(vue->modificationPossible(TMessageGarde::silencieux));
     item = premierItem(*vue);
     ASSERT_NE(item, nullptr);
     glisse(*item, 2, vue->unitMinutes());
@@ -309,14 +309,14 @@ TEST_F(PlannerRacine, RemplirLaLargeurUneFoisPuisTaillesLibres)
     c.fixeTailleCellules(28);
     vue->virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
     EXPECT_DOUBLE_EQ(vue->plannerGeometry().unitSize(), 12);
-    vue->penseBeteModifiable().FOccuperTouteLaLargeur = true;
+    vue->affichage()._0_actionCustomOccuperTouteLaLargeur();
     vue->virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
     const double etiree = vue->plannerGeometry().unitSize();
     EXPECT_GT(etiree, 12);
     EXPECT_DOUBLE_EQ(c.renvoieTailleGraduation(), etiree);
     EXPECT_DOUBLE_EQ(c.renvoieTailleCellules(), 28); // positions keep their size
     EXPECT_EQ(c.contrainteAffichage(), TContrainteAffichage::tcaTaillesLibres);
-    EXPECT_FALSE(vue->penseBete().FOccuperTouteLaLargeur);
+    EXPECT_FALSE(vue->affichage().occuperTouteLaLargeur());
     // Free again: a narrower window keeps the stored size.
     vue->resize(900, 700);
     vue->virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());

@@ -3,6 +3,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/forms/Ecran31RaccourcisClavier.h"
+#include "src/planner/BoutonsPanneau.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 
@@ -59,6 +60,27 @@ TEST(RaccourcisClavier, LignesActivesParOnglet)
     EXPECT_EQ(lignesRaccourcis(E::terPlanningHebdomadaire, true, false).size(), 45u);
 }
 
+// The window is a floor below the views and writes its keys itself: each key of the command
+// table, as the captions and menus write it, is a line of the window in both planner tabs.
+TEST(RaccourcisClavier, ChaqueToucheDeCommandeALaSienne)
+{
+    for (E e : {E::terPlanningHebdomadaire, E::terSemainier}) {
+        QStringList touches;
+        for (const TLigneRaccourci &r : lignesRaccourcis(e, true, false))
+            touches << r.touche;
+        int lignes = 0;
+        for (int i = 0; i < NOMBRE_COMMANDES; ++i)
+            if (const std::optional<TRaccourciCommande> r = raccourciCommande(static_cast<TBoutonPanneau>(i))) {
+                ++lignes;
+                EXPECT_TRUE(touches.contains(r->texte)) << r->texte.toStdString();
+                EXPECT_EQ(texteTouche(r->commande), r->texte);
+            }
+        EXPECT_GT(lignes, 10);
+    }
+    EXPECT_EQ(avecTouche(QStringLiteral("Vue par AED"), TBoutonPanneau::ModeAED), QStringLiteral("Vue par AED [A]"));
+    EXPECT_EQ(avecTouche(QStringLiteral("Redo"), TBoutonPanneau::RedoBarrette), QStringLiteral("Redo"));
+}
+
 TEST(RaccourcisClavier, InternatEtVisionneuse)
 {
     for (E e : {E::terPlanningHebdomadaire, E::terSemainier, E::terTableauDeBordAED, E::terTableauDeBordPostes}) {
@@ -104,7 +126,7 @@ TEST(RaccourcisClavier, FenetreOuverteDepuisLaVue)
             droite = w->findChild<zk::THtPanel *>(QStringLiteral("pnlRaccourcis2"))->toPlainText();
             qobject_cast<QDialog *>(w)->accept();
         });
-        vue.clavier().OnClickRaccourcisClavier();
+        vue.affichage().OnClickRaccourcisClavier();
         EXPECT_TRUE(fenetre.vue());
     }
     EXPECT_TRUE(gauche.startsWith(QStringLiteral("Liste des différents raccourcis clavier disponibles.")));

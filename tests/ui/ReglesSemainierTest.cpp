@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace thrx;
 using zk::TJours;
 
@@ -89,56 +91,67 @@ TEST(ReglesSemainier, LundiAffichableOuErreurClaire)
 
 TEST(ReglesSemainier, BoutonsDuPanneau)
 {
+    using B = TBoutonPanneau;
+    const auto actif = [](const TSituationBoutonsSemainier &aS, B aBouton) {
+        return etatBoutonSemainier(aBouton, aS).value_or(TEtatBouton{false, false}).enabled;
+    };
+    const auto visible = [](const TSituationBoutonsSemainier &aS, B aBouton) {
+        return etatBoutonSemainier(aBouton, aS).value_or(TEtatBouton{false, false}).visible;
+    };
+    const auto tous = [&actif](const TSituationBoutonsSemainier &aS, std::initializer_list<B> aBoutons) {
+        return std::all_of(aBoutons.begin(), aBoutons.end(), [&](B b) { return actif(aS, b); });
+    };
+    const std::initializer_list<B> semaines = {B::PremiereSemaine, B::SemainePrecedente, B::SemaineCourante,
+                                               B::SemaineSuivante, B::DerniereSemaine};
     TSituationBoutonsSemainier base;
     base.premierLundi = QDate(2025, 9, 1);
     base.dernierLundi = QDate(2026, 6, 29);
     base.lundiCourant = QDate(2025, 11, 17);
     base.semaineAujourdhuiAffichable = true;
     base.nombrePostes = 5;
-    const TEtatBoutonsSemainier libre = etatBoutonsSemainier(base);
-    EXPECT_TRUE(libre.premiere && libre.precedente && libre.courante && libre.suivante && libre.derniere);
-    EXPECT_TRUE(libre.importer && libre.supprimer && libre.choisirSemaine && libre.quelsAEDActif);
-    EXPECT_TRUE(libre.quelsAEDVisible);
-    EXPECT_FALSE(libre.quelsPostesVisible);
+    EXPECT_TRUE(tous(base, semaines));
+    EXPECT_TRUE(tous(base, {B::ImporterBarrettes, B::SupprimerSemainier, B::ChoisirSemaine, B::QuelsAEDAfficher}));
+    EXPECT_TRUE(visible(base, B::QuelsAEDAfficher));
+    EXPECT_FALSE(visible(base, B::QuelsPostesAfficher));
 
     TSituationBoutonsSemainier s = base;
     s.lundiCourant = s.premierLundi;
-    TEtatBoutonsSemainier e = etatBoutonsSemainier(s);
-    EXPECT_FALSE(e.premiere);
-    EXPECT_FALSE(e.precedente);
-    EXPECT_TRUE(e.suivante && e.derniere && e.courante);
+    EXPECT_FALSE(actif(s, B::PremiereSemaine));
+    EXPECT_FALSE(actif(s, B::SemainePrecedente));
+    EXPECT_TRUE(tous(s, {B::SemaineSuivante, B::DerniereSemaine, B::SemaineCourante}));
 
     s = base;
     s.lundiCourant = s.dernierLundi;
-    e = etatBoutonsSemainier(s);
-    EXPECT_FALSE(e.suivante);
-    EXPECT_FALSE(e.derniere);
-    EXPECT_TRUE(e.premiere && e.precedente);
+    EXPECT_FALSE(actif(s, B::SemaineSuivante));
+    EXPECT_FALSE(actif(s, B::DerniereSemaine));
+    EXPECT_TRUE(tous(s, {B::PremiereSemaine, B::SemainePrecedente}));
 
     s = base;
     s.semaineAujourdhuiAffichable = false;
-    EXPECT_FALSE(etatBoutonsSemainier(s).courante);
+    EXPECT_FALSE(actif(s, B::SemaineCourante));
 
+    // A tool on: every button of the board off, the choosers shown by the view as before.
     s = base;
     s.outilActif = true;
-    e = etatBoutonsSemainier(s);
-    EXPECT_EQ(e, (TEtatBoutonsSemainier{.quelsAEDVisible = true, .separationSupprimerVisible = true}));
+    for (int i = 0; i < NOMBRE_COMMANDES; ++i)
+        EXPECT_FALSE(actif(s, static_cast<B>(i))) << i;
+    EXPECT_TRUE(visible(s, B::QuelsAEDAfficher));
+    EXPECT_FALSE(visible(s, B::QuelsPostesAfficher));
+    EXPECT_TRUE(separationSupprimerSemainierVisible(s));
 
     s = base;
     s.visionneuse = true;
-    e = etatBoutonsSemainier(s);
-    EXPECT_FALSE(e.importer);
-    EXPECT_FALSE(e.supprimer);
-    EXPECT_TRUE(e.premiere && e.precedente && e.courante && e.suivante && e.derniere && e.choisirSemaine);
+    EXPECT_FALSE(actif(s, B::ImporterBarrettes));
+    EXPECT_FALSE(actif(s, B::SupprimerSemainier));
+    EXPECT_TRUE(tous(s, semaines) && actif(s, B::ChoisirSemaine));
 
     s = base;
     s.modeAED = false;
     s.nombrePostes = 1;
-    e = etatBoutonsSemainier(s);
-    EXPECT_TRUE(e.quelsPostesVisible);
-    EXPECT_FALSE(e.quelsPostesActif);
+    EXPECT_TRUE(visible(s, B::QuelsPostesAfficher));
+    EXPECT_FALSE(actif(s, B::QuelsPostesAfficher));
     s.masquerRaccourcis = true;
-    EXPECT_FALSE(etatBoutonsSemainier(s).separationSupprimerVisible);
+    EXPECT_FALSE(separationSupprimerSemainierVisible(s));
 }
 
 } // namespace
