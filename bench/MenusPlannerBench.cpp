@@ -10,8 +10,8 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePlanningsHebdomadaires.h"
-#include "src/planner/MenusPlanningHebdomadaire.h"
-#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/planning/MenusPlanningHebdomadaire.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "tests/support/PlannerRacineFactice.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "bench/ApplicationBench.h"
 #include "bench/ScenePlanner.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/planner/PlannerSemainier.h"
+#include "src/planner/semainier/PlannerSemainier.h"
 #include "tests/support/PlannerRacineFactice.h"
 
 #include <QApplication>

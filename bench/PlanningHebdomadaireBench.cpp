@@ -8,7 +8,7 @@
 #include "bench/ApplicationBench.h"
 #include "bench/ScenePlanner.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "tests/support/PlannerRacineFactice.h"
 
 #include <QApplication>

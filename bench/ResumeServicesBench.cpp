@@ -6,7 +6,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
-#include "src/planner/FrameResumeServicesAED.h"
+#include "src/planner/base/FrameResumeServicesAED.h"
 #include "tests/support/ResumeServicesFactice.h"
 
 #include <QApplication>

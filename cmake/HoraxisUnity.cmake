@@ -62,16 +62,17 @@ set(HORAXIS_UNITES_SEPAREES
   src/forms/Frame17ParametresTableauDeBordAED.cpp
   src/forms/Frame20ParametresAutres.cpp
   src/forms/ModeleGrilleAED.cpp
-  src/planner/ActionsSemainier.cpp
-  src/planner/GlyphesPlanner.cpp
-  src/planner/MenusPlannerRacine.cpp
-  src/planner/MenusPlannerRacineSuppression.cpp
-  src/planner/MenusPlanningHebdomadaire.cpp
-  src/planner/ModeleResumeServicesAED.cpp
-  src/planner/PlannerPlanningHebdomadaire.cpp
-  src/planner/PlannerRacine.cpp
-  src/planner/PlannerSemainier.cpp
-  src/planner/ReglesSemainier.cpp
+  src/planner/semainier/ActionsSemainier.cpp
+  src/planner/base/GlyphesPlanner.cpp
+  src/planner/base/MenusPlannerRacine.cpp
+  src/planner/base/MenusPlannerRacineSuppression.cpp
+  src/planner/planning/MenusPlanningHebdomadaire.cpp
+  src/planner/base/ModeleResumeServicesAED.cpp
+  src/planner/planning/PlannerPlanningHebdomadaire.cpp
+  src/planner/base/PlannerRacine.cpp
+  src/planner/semainier/PlannerSemainier.cpp
+  src/planner/semainier/PlannerSemainierEdition.cpp
+  src/planner/semainier/ReglesSemainier.cpp
   tests/model/CalendriersIntegresTest.cpp
   tests/model/EquipeTest.cpp
   tests/model/IntervallesHorairesTest.cpp

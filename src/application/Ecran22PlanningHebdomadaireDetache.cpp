@@ -10,9 +10,9 @@
 #include "src/classes/parametres/ParametresApplicationPlanningHebdomadaire.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
-#include "src/planner/ActionsGestionPlannings.h"
-#include "src/planner/PanneauPlanningHebdomadaire.h"
-#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/planning/ActionsGestionPlannings.h"
+#include "src/planner/planning/PanneauPlanningHebdomadaire.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"

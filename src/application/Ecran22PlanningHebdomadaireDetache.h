@@ -5,7 +5,7 @@
 //
 // Window placement and stay-on-top are requests: a desktop may ignore them.
 #include "src/classes/modele/Interfaces.h"
-#include "src/planner/PlannerRacine.h"
+#include "src/planner/base/PlannerRacine.h"
 
 #include <QWidget>
 

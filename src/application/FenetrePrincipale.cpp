@@ -15,7 +15,7 @@
 #include "src/forms/Ecran10CreerEquipe.h"
 #include "src/interface/IconesTheme.h"
 #include "src/interface/RoutinesFormulaires.h"
-#include "src/planner/ClavierPlanner.h"
+#include "src/planner/base/ClavierPlanner.h"
 #include "src/widgets/InfobulleTexte.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/THorloge.h"

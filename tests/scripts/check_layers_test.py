@@ -20,7 +20,12 @@ ARBRE = {
     "src/forms/EcranAide.h": '#pragma once\n#include "EcranAide2.h"\n',
     "src/forms/EcranAide2.h": "#pragma once\n",
     "src/planner/Vue.h": '#pragma once\n#include "src/forms/Ecran.h"\n',
+    "src/planner/base/Racine.h": '#pragma once\n#include "src/planner/Vue.h"\n',
+    "src/planner/planning/Planning.h": '#pragma once\n#include "src/planner/base/Racine.h"\n',
+    "src/planner/semainier/Semainier.h": '#pragma once\n#include "src/planner/base/Racine.h"\n',
     "src/application/Fenetre.h": '#pragma once\n#include "src/planner/Vue.h"\n',
+    "src/application/Onglets.h": ('#pragma once\n#include "src/planner/planning/Planning.h"\n'
+                                  '#include "src/planner/semainier/Semainier.h"\n'),
 }
 
 # (file, planted include, words of the expected reason)
@@ -33,6 +38,10 @@ FAUTES = [
     ("src/forms/Ecran.cpp", '"src/planner/../application/Fenetre.h"', "climbs folders"),
     ("src/classes/modele/Enumerations.cpp", "<src/classes/Services.h>", "includes the services"),
     ("src/forms/Ecran.cpp", "<src/planner/Vue.h>", "a floor above its own"),
+    ("src/planner/planning/Planning.cpp", '"src/planner/semainier/Semainier.h"', "includes the other view"),
+    ("src/planner/semainier/Semainier.cpp", '"src/planner/planning/Planning.h"', "includes the other view"),
+    ("src/planner/base/Racine.cpp", '"src/planner/planning/Planning.h"', "base (src/planner/base/) includes a view"),
+    ("src/planner/base/Racine.cpp", '<src/planner/semainier/Semainier.h>', "base (src/planner/base/) includes a view"),
 ]
 
 

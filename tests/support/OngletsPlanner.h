@@ -2,10 +2,10 @@
 // The planner tabs as the tests drive them: the main window on the fixture year at a size,
 // a tab's first day bar, and that bar's context menu as a right click builds it.
 #include "src/classes/readWrite/Barrette.h"
-#include "src/planner/MenusPlanningHebdomadaire.h"
-#include "src/planner/PanneauRacine.h"
-#include "src/planner/PlannerPlanningHebdomadaire.h"
-#include "src/planner/PlannerSemainier.h"
+#include "src/planner/base/PanneauRacine.h"
+#include "src/planner/planning/MenusPlanningHebdomadaire.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
+#include "src/planner/semainier/PlannerSemainier.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/TestSupport.h"
 

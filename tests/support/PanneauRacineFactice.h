@@ -3,7 +3,7 @@
 // building steps in the weekly-planning order, for tests of the panel's rules.
 //     testsupport::TEnvironnementPlanner env;
 //     testsupport::TPanneauFactice panneau(env);
-#include "src/planner/PanneauRacine.h"
+#include "src/planner/base/PanneauRacine.h"
 #include "tests/support/PlannerRacineFactice.h"
 
 namespace testsupport {

@@ -9,15 +9,15 @@
 // Header-only; TEnvironnementPlanner owns everything a view is given.
 //     testsupport::TEnvironnementPlanner env;                  // the large fixture year
 //     testsupport::TPlannerFactice vue(env);
+#include "src/application/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/CouleursApplication.h"
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/application/Ecran22PlanningHebdomadaireDetache.h"
-#include "src/planner/GlyphesPlanner.h"
-#include "src/planner/PlannerRacine.h"
+#include "src/planner/base/GlyphesPlanner.h"
+#include "src/planner/base/PlannerRacine.h"
 #include "tests/support/AnneeScolaireFactice.h"
 
 #include "zk/src/classes/THorloge.h"

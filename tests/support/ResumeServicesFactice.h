@@ -4,7 +4,7 @@
 //     testsupport::TEnvironnementPlanner env;
 //     testsupport::TResumeFactice r(env, /*planning*/ true, 6);
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/planner/FrameResumeServicesAED.h"
+#include "src/planner/base/FrameResumeServicesAED.h"
 #include "tests/support/PlannerRacineFactice.h"
 
 #include <QWidget>

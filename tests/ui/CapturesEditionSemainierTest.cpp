@@ -10,8 +10,8 @@
 #include "src/forms/Ecran25ImporterBarrettesDansSemainier.h"
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
 #include "src/forms/Ecran42ChoisirDuree.h"
-#include "src/planner/ActionsSemainier.h"
-#include "src/planner/PlannerSemainier.h"
+#include "src/planner/semainier/ActionsSemainier.h"
+#include "src/planner/semainier/PlannerSemainier.h"
 #include "tests/support/Captures.h"
 #include "tests/support/PlannerRacineFactice.h"
 

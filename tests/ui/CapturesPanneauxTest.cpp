@@ -4,7 +4,7 @@
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/Surveillant.h"
-#include "src/planner/PanneauPlanningHebdomadaire.h"
+#include "src/planner/planning/PanneauPlanningHebdomadaire.h"
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"

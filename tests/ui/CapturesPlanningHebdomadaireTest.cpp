@@ -2,7 +2,7 @@
 // planning (60 AED, 25 posts, boarding nights from Monday to Thursday): per AED with the
 // headcount line and per post, in both layouts, at the sizes a new planning opens with.
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "tests/support/Captures.h"
 #include "tests/support/PlannerRacineFactice.h"
 

@@ -3,8 +3,8 @@
 // views, and the two choosers.
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/forms/Frame10ChoisirJours.h"
-#include "src/planner/PanneauSemainier.h"
-#include "src/planner/PlannerSemainier.h"
+#include "src/planner/semainier/PanneauSemainier.h"
+#include "src/planner/semainier/PlannerSemainier.h"
 #include "tests/support/Captures.h"
 #include "tests/support/PlannerRacineFactice.h"
 

@@ -1,10 +1,10 @@
 // The keyboard, zoom and display commands of the planner base: the rules in tables, then
 // real key events sent to a concrete view over the large fixture year, checking the view's
 // state and the action journal for each key.
-#include "src/planner/ClavierPlanner.h"
+#include "src/planner/base/ClavierPlanner.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
-#include "src/planner/AffichagePlanner.h"
+#include "src/planner/base/AffichagePlanner.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 

@@ -3,7 +3,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/ConfigurationPlanningHebdomadaire.h"
-#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "tests/support/PlannerRacineFactice.h"
 
 #include <QTest>

@@ -13,9 +13,9 @@
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/forms/Ecran25ImporterBarrettesDansSemainier.h"
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
-#include "src/planner/ActionsSemainier.h"
-#include "src/planner/ModeleResumeServicesAED.h"
-#include "src/planner/PlannerSemainier.h"
+#include "src/planner/base/ModeleResumeServicesAED.h"
+#include "src/planner/semainier/ActionsSemainier.h"
+#include "src/planner/semainier/PlannerSemainier.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/ResumeServicesFactice.h"
 

@@ -5,8 +5,8 @@
 #include "src/classes/parametres/ParametresApplicationPlanningHebdomadaire.h"
 #include "src/classes/parametres/ParametresApplicationSemainier.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/planner/PlannerPlanningHebdomadaire.h"
-#include "src/planner/PlannerSemainier.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
+#include "src/planner/semainier/PlannerSemainier.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/ui/PeintreEnregistreur.h"
 

@@ -2,6 +2,7 @@
 // its tabs, tab changes that leave the data file alone and changes that are saved, the
 // window's placement, a second run beside the first, a damaged file, erasing, board
 // creation; then its rules (status bar, board questions) in tables.
+#include "src/application/BarreStatutPrincipale.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
@@ -11,11 +12,10 @@
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
-#include "src/application/BarreStatutPrincipale.h"
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
-#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 #include "tests/support/FenetrePrincipaleFactice.h"

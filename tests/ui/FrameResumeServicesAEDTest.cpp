@@ -3,7 +3,7 @@
 // against the model's own calculations on the large fixture year, to the minute; in board
 // mode a bar event computes only the AED it touched, and gives what a full recomputation
 // gives.
-#include "src/planner/FrameResumeServicesAED.h"
+#include "src/planner/base/FrameResumeServicesAED.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/TTheme.h"

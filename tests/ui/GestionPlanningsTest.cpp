@@ -1,6 +1,7 @@
 // The planning-management actions of the weekly-planning tab and their dialogs (screens 19,
 // 20, 23), and the detached window (screen 22): limits, titles, the add-bars checks, the
 // deletion order, the journal, and a detached window kept in step with the tab offscreen.
+#include "src/application/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -11,12 +12,11 @@
 #include "src/classes/readWrite/listes/ListeBarrettesSemainier.h"
 #include "src/forms/Ecran19AjouterPlanningHebdomadaire.h"
 #include "src/forms/Ecran20ModifierPlanningHebdomadaire.h"
-#include "src/application/Ecran22PlanningHebdomadaireDetache.h"
 #include "src/forms/Ecran23AjouterBarrettes.h"
-#include "src/planner/ActionsGestionPlannings.h"
-#include "src/planner/ModeleResumeServicesAED.h"
-#include "src/planner/PanneauPlanningHebdomadaire.h"
-#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/base/ModeleResumeServicesAED.h"
+#include "src/planner/planning/ActionsGestionPlannings.h"
+#include "src/planner/planning/PanneauPlanningHebdomadaire.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/ui/DialoguesModaux.h"

@@ -2,7 +2,7 @@
 // small fixture year (boarding nights Monday to Thursday, Wednesday until 13:00): the
 // menus are built as a right click builds them, walked by their captions and triggered.
 // Each action is one undo step and one journal entry; one that changes nothing is none.
-#include "src/planner/MenusPlanningHebdomadaire.h"
+#include "src/planner/planning/MenusPlanningHebdomadaire.h"
 #include "src/classes/modele/GranulariteAssistant.h"
 #include "src/classes/parametres/ParametresApplicationCommunPlanningHebdomadaireSemainier.h"
 #include "src/classes/readWrite/ActionBasique.h"
@@ -12,10 +12,10 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
-#include "src/planner/ActionsPlanningHebdomadaire.h"
-#include "src/planner/GlyphesPlanner.h"
-#include "src/planner/MenusPlannerRacine.h"
-#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/base/GlyphesPlanner.h"
+#include "src/planner/base/MenusPlannerRacine.h"
+#include "src/planner/planning/ActionsPlanningHebdomadaire.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/PlanningVideFactice.h"

@@ -2,11 +2,11 @@
 // detached window and source tab, the lock buttons following the planning), and the tab
 // driven offscreen: a bar dragged to another AED's row changes both AED's summary rows at
 // once; the summary hidden and shown again.
-#include "src/planner/PanneauPlanningHebdomadaire.h"
+#include "src/planner/planning/PanneauPlanningHebdomadaire.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettes.h"
-#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 

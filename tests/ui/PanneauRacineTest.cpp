@@ -7,7 +7,7 @@
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/ConfigurationCommunePlanningHebdomaireSemainier.h"
-#include "src/planner/BoutonsPanneau.h"
+#include "src/planner/base/BoutonsPanneau.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PanneauRacineFactice.h"
 

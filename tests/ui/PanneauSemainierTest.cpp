@@ -1,9 +1,9 @@
 // The working-week tab's panel on a small fixture year: its buttons in their order with
 // their hints word for word, the week buttons that drive the view, and the rules that
 // enable them (first week, today outside the board, a tool on, viewer mode).
-#include "src/planner/PanneauSemainier.h"
+#include "src/planner/semainier/PanneauSemainier.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/planner/PlannerSemainier.h"
+#include "src/planner/semainier/PlannerSemainier.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/ui/DialoguesModaux.h"
 

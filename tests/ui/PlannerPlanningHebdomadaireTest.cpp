@@ -1,11 +1,11 @@
 // The weekly-planning view on a small fixture year, offscreen: the layout by weekday with
 // the headcount line, the bar, night and headcount items, and the rules behind them in
 // tables (normalisation, free spans, lengths, hints).
-#include "src/planner/PlannerPlanningHebdomadaire.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
-#include "src/planner/ReglesPlanningHebdomadaire.h"
-#include "src/planner/SourisPlanner.h"
+#include "src/planner/base/ReglesPlanningHebdomadaire.h"
+#include "src/planner/base/SourisPlanner.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/PlanningVideFactice.h"
 

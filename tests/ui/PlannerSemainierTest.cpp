@@ -4,7 +4,7 @@
 // the names, the layout of a day (headcount line, empty day), the headcount runs, the item
 // rectangles, the rule that showing and repainting never change the model (undo and redo
 // survive), and AED deletion.
-#include "src/planner/PlannerSemainier.h"
+#include "src/planner/semainier/PlannerSemainier.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"

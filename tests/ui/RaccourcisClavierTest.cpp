@@ -3,7 +3,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/forms/Ecran31RaccourcisClavier.h"
-#include "src/planner/BoutonsPanneau.h"
+#include "src/planner/base/BoutonsPanneau.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 

@@ -1,7 +1,7 @@
 // The rules of the working-week board view, in tables: the week's dates for the shown
 // days, the status-bar text, adding a shown day, the values read back from the data file
 // made safe, and the panel's button states.
-#include "src/planner/ReglesSemainier.h"
+#include "src/planner/semainier/ReglesSemainier.h"
 
 #include "zk/src/Exception.h"
 
