@@ -34,6 +34,9 @@ namespace thrx {
 enum class TSeparateurTitre : bool { sans, avec };
 enum class TViderMenu : bool { non, oui };
 
+// The confirmation of the deletion of an AED's nights of the week, in both views.
+QString questionSupprimerNuitsAED(int aNombreNuits, const QString &aNom);
+
 class TActionsCollector;
 class TAffichagePlanner;
 class TAnneeScolaire;

@@ -47,6 +47,13 @@
 
 namespace thrx {
 
+QString questionSupprimerNuitsAED(int aNombreNuits, const QString &aNom)
+{
+    const QString nuits = aNombreNuits == 1 ? QStringLiteral("la seule nuit de la semaine")
+                                            : QStringLiteral("les %1 nuits de la semaine").arg(aNombreNuits);
+    return QStringLiteral("Voulez-vous vraiment supprimer %1 de l'AED %2\u00A0?").arg(nuits, aNom);
+}
+
 using namespace menus;
 
 // ---------------------------------------------------------------- mass deletion menu

@@ -8,6 +8,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/planner/base/MenuInfos.h"
+#include "src/planner/base/MenusPlannerRacine.h"
 #include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 
 #include "zk/src/FormatFrancais.h"
@@ -60,13 +61,6 @@ QString questionRemplacerServicesJour(const QString &aA, const QString &aJour, c
     return QStringLiteral("Voulez-vous vraiment remplacer le planning %1 du %2 par celui %3 du même jour\u00A0? Le "
                           "planning %1 du %2 sera effacé.")
         .arg(zk::complementDe(aA), aJour, zk::complementDe(aB));
-}
-
-QString questionSupprimerNuitsAED(int aNombreNuits, const QString &aNom)
-{
-    const QString nuits = aNombreNuits == 1 ? QStringLiteral("la seule nuit de la semaine")
-                                            : QStringLiteral("les %1 nuits de la semaine").arg(aNombreNuits);
-    return QStringLiteral("Voulez-vous vraiment supprimer %1 de l'AED %2\u00A0?").arg(nuits, aNom);
 }
 
 // ---------------------------------------------------------------- helpers

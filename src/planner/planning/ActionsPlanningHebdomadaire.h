@@ -18,12 +18,11 @@ class TMenuInfos;
 class TPlageHoraireQuotidienne;
 class TPlannerPlanningHebdomadaire;
 
-// The questions asked before the exchanges, replacements and night deletions.
+// The questions asked before the exchanges and replacements.
 QString questionPermuterServicesSemaine(const QString &aA, const QString &aB);
 QString questionPermuterServicesJour(const QString &aB, const QString &aJour, const QString &aA);
 QString questionRemplacerServicesSemaine(const QString &aA, const QString &aB);
 QString questionRemplacerServicesJour(const QString &aA, const QString &aJour, const QString &aB);
-QString questionSupprimerNuitsAED(int aNombreNuits, const QString &aNom);
 
 class TActionsPlanningHebdomadaire
 {

@@ -63,15 +63,6 @@ QString jourEtDate(const QDate &aDate)
                                        aDate.toString(QStringLiteral("dd/MM/yy")));
 }
 
-// The confirmation of the deletion of an AED's nights of the week.
-QString questionSupprimerNuitsAED(int aNombre, const QString &aNom)
-{
-    return QStringLiteral("Voulez-vous vraiment supprimer %1 de l'AED %2\u00A0?")
-        .arg(aNombre == 1 ? QStringLiteral("la seule nuit de la semaine")
-                          : QStringLiteral("les %1 nuits de la semaine").arg(aNombre),
-             aNom);
-}
-
 // The motives in their order, and the image of each in the menus.
 constexpr TMotifAbsences MOTIFS[] = {TMotifAbsences::tmaMaladie, TMotifAbsences::tmaFormation,
                                      TMotifAbsences::tmaExamen,  TMotifAbsences::tmaGardeEnfantMalade,
