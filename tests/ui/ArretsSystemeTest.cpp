@@ -56,18 +56,6 @@ constexpr int ATTENTE_MS = 120000;
 
 const char *const VARIABLE_DOSSIER = "HORAXIS_TEST_ENFANT_PROGRAMME";
 
-QString titrePlanning(const QString &aFichier)
-{
-    try {
-        thrx::TEtapesLectureDonnees etapes;
-        thrx::TDonneesProgramme d(aFichier, DEMARRAGE_LECTURE, etapes, thrx::TActionDemarrage::sans,
-                                  thrx::TActionChargementDonnees::sans);
-        return d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule();
-    } catch (const std::exception &) {
-        return QString();
-    }
-}
-
 void dit(const QString &aLigne)
 {
     std::printf("%s\n", aLigne.toUtf8().constData());
@@ -386,7 +374,7 @@ TEST_F(ArretsSysteme, LimiteDeTailleDeFichierCommeToutEchecDEcriture)
             enfant.envoie(QStringLiteral("FERME"));
         }
         EXPECT_EQ(enfant.code(), 0);
-        EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), "Au-delà de la limite");
+        EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), "Au-delà de la limite");
     }
 }
 
@@ -410,7 +398,7 @@ TEST_F(ArretsSysteme, SignalSurLaBoiteDEchecSauveOuLaisseUneCopieDeSecours)
     const QStringList copies = copiesSecours();
     ASSERT_EQ(copies.size(), 1) << copies.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(thrx::estNomFichierSecours(copies.constFirst()));
-    EXPECT_EQ((titrePlanning(dossierSauvegardes() + copies.constFirst())).toStdString(),
+    EXPECT_EQ((titrePlanningActifFichier(dossierSauvegardes() + copies.constFirst())).toStdString(),
               QStringLiteral("Sauvé en secours").toStdString());
 
     // The next start offers the copy; « Oui » makes it the data file.
@@ -431,7 +419,7 @@ TEST_F(ArretsSysteme, SignalSurLaBoiteDEchecSauveOuLaisseUneCopieDeSecours)
     EXPECT_TRUE(texte.startsWith(QStringLiteral("Une copie de secours de vos données, plus récente que votre fichier "
                                                 "de données, existe (il y a ")))
         << texte.toStdString();
-    EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), QStringLiteral("Sauvé en secours").toStdString());
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), QStringLiteral("Sauvé en secours").toStdString());
     // Kept: the rotation never deletes it.
     EXPECT_EQ(copiesSecours().join(QLatin1Char(' ')).toStdString(), copies.join(QLatin1Char(' ')).toStdString());
 
@@ -447,7 +435,7 @@ TEST_F(ArretsSysteme, SignalSurLaBoiteDEchecSauveOuLaisseUneCopieDeSecours)
         ASSERT_TRUE(enfant.signale(SIGTERM));
         EXPECT_EQ(enfant.code(), 0);
     }
-    EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), QStringLiteral("Sauvé après coup").toStdString());
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), QStringLiteral("Sauvé après coup").toStdString());
     EXPECT_EQ(copiesSecours().join(QLatin1Char(' ')).toStdString(), copies.join(QLatin1Char(' ')).toStdString());
 }
 
@@ -488,7 +476,7 @@ TEST_F(ArretsSysteme, DeuxSignauxRapprochesSauventUneFois)
         QThread::msleep(QRandomGenerator::global()->bounded(101));
         enfant.signale(SIGTERM);
         EXPECT_EQ(enfant.code(), 0);
-        EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), titre.toStdString());
+        EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
     }
 }
 
@@ -519,7 +507,7 @@ TEST_F(ArretsSysteme, ArretSurExceptionGardeLeTravailDansLesSauvegardes)
         // Written before the box: the box may never be answered.
         const QStringList apres = thrx::listeFichiersBackup(dossierSauvegardes());
         ASSERT_EQ(apres.size(), avantPanne.size() + 1);
-        EXPECT_EQ((titrePlanning(dossierSauvegardes() + apres.constLast())).toStdString(),
+        EXPECT_EQ((titrePlanningActifFichier(dossierSauvegardes() + apres.constLast())).toStdString(),
                   QStringLiteral("Avant la panne").toStdString());
         EXPECT_EQ(lireOctets(fichierDonnees()), avant);
         enfant.envoie(QStringLiteral("ACCEPTE"));
@@ -546,7 +534,7 @@ TEST_F(ArretsSysteme, ArretSurExceptionGardeLeTravailDansLesSauvegardes)
         enfant.envoie(QStringLiteral("FERME"));
         EXPECT_EQ(enfant.code(), 0);
     }
-    EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), QStringLiteral("Sans le commutateur").toStdString());
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), QStringLiteral("Sans le commutateur").toStdString());
 }
 
 // The boxes of the start answer the window manager's close request: the lock warning with
@@ -637,7 +625,7 @@ TEST_F(ArretsSysteme, TueApresUneSauvegardeAutomatiqueQuellesQueSoientLesHorloge
     // By the dates, the autosave comes before the data file.
     EXPECT_LT(QFileInfo(autosave).fileName(), thrx::renvoieNomFichierBackup(QFileInfo(fichierDonnees()).lastModified()));
     EXPECT_TRUE(titreOffert(QMessageBox::Yes).startsWith(QStringLiteral("Une sauvegarde automatique plus récente")));
-    EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), "Avant le kill");
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), "Avant le kill");
 
     date(-7200);
     {
@@ -651,7 +639,7 @@ TEST_F(ArretsSysteme, TueApresUneSauvegardeAutomatiqueQuellesQueSoientLesHorloge
     }
     EXPECT_GT(QFileInfo(autosave).fileName(), thrx::renvoieNomFichierBackup(QFileInfo(fichierDonnees()).lastModified()));
     EXPECT_EQ(titreOffert(QMessageBox::Yes).toStdString(), "");
-    EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), "Avant le kill");
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), "Avant le kill");
 }
 
 // A copy of another school's year that another local user could have put where the program
@@ -665,7 +653,7 @@ TEST_F(ArretsSysteme, CopiePlanteeParUnAutreUtilisateurJamaisProposee)
     VariableEnvironnement tmp("TMPDIR", temporaire);
     VariableEnvironnement etat("XDG_STATE_HOME", FDossier.racine() + QStringLiteral("/etat"));
     const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
-    const QString titre = titrePlanning(fichierDonnees());
+    const QString titre = titrePlanningActifFichier(fichierDonnees());
     struct Cas
     {
         const char *nom;
@@ -714,7 +702,7 @@ TEST_F(ArretsSysteme, CopiePlanteeParUnAutreUtilisateurJamaisProposee)
                               [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
         lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
         EXPECT_EQ(offre.vue(), c.offerte);
-        EXPECT_EQ(titrePlanning(fichierDonnees()).toStdString(), titre.toStdString());
+        EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
         EXPECT_TRUE(QFileInfo::exists(copie)) << "left alone";
     }
 }

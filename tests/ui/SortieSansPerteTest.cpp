@@ -41,19 +41,6 @@ namespace {
 
 constexpr zk::TDateTime DEMARRAGE = 46000.5;
 
-// The active planning's title in a data file; empty when it cannot be read.
-QString titrePlanningActif(const QString &aFichier)
-{
-    try {
-        thrx::TEtapesLectureDonnees etapes;
-        thrx::TDonneesProgramme d(aFichier, DEMARRAGE, etapes, thrx::TActionDemarrage::sans,
-                                  thrx::TActionChargementDonnees::sans);
-        return d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule();
-    } catch (const std::exception &) {
-        return QString();
-    }
-}
-
 // Each new message box of that name gets the next action, in turn.
 class BoitesSuccessives
 {
@@ -197,9 +184,9 @@ TEST_F(SortieSansPerte, EchecDeLaSauvegardeEnSortantGardeLaFenetre)
     }
     EXPECT_EQ(questionsSansEnregistrer().size(), 1);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(titrePlanningActif(fichierDonnees()), QStringLiteral("Planning du disque plein"));
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Planning du disque plein"));
     f.reset();
-    EXPECT_EQ(titrePlanningActif(fichierDonnees()), QStringLiteral("Planning du disque plein"));
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Planning du disque plein"));
 }
 
 TEST_F(SortieSansPerte, QuitterSansEnregistrerApresLaSecondeQuestion)
@@ -243,7 +230,7 @@ TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
     ASSERT_TRUE(information && information->vue());
     const QString copie = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     EXPECT_TRUE(information->texte().contains(copie));
-    EXPECT_EQ(titrePlanningActif(copie), QStringLiteral("Sauvé sur la clé"));
+    EXPECT_EQ(titrePlanningActifFichier(copie), QStringLiteral("Sauvé sur la clé"));
     f.reset();
     EXPECT_EQ(lireOctets(ailleurs + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")), avant);
     EXPECT_FALSE(QFileInfo::exists(dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")));
@@ -256,14 +243,14 @@ TEST_F(SortieSansPerte, FinDeSessionEtSignalSauventSansQuestion)
     f->show();
     modifieTitrePlanningActif(*f, QStringLiteral("Fin de session"));
     EXPECT_TRUE(f->fermeture().sauvegardeFinSession());
-    EXPECT_EQ(titrePlanningActif(fichierDonnees()), QStringLiteral("Fin de session"));
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Fin de session"));
     EXPECT_FALSE(f->donnees()->donneesModifiees(true));
     // The signal's close asks nothing, even with the exit confirmation on.
     modifieTitrePlanningActif(*f, QStringLiteral("Signal"));
     f->fermeture().fermetureDemandeeParLeSysteme(SIGTERM);
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(FQuestions.isEmpty());
-    EXPECT_EQ(titrePlanningActif(fichierDonnees()), QStringLiteral("Signal"));
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Signal"));
 }
 
 // The child's side of the signal test: the real window with modified data, the program's
@@ -310,7 +297,7 @@ TEST(ArretParSignal, SigtermSauveEtLibereLeVerrou)
         sortie += enfant.readAllStandardOutput();
         EXPECT_EQ(enfant.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
-        EXPECT_EQ(titrePlanningActif(fichier), QStringLiteral("Sauvé par SIGTERM"));
+        EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé par SIGTERM"));
         zk::TVerrouFichier verrou(dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.lock"));
         EXPECT_TRUE(verrou.estAcquis()) << "the lock is free";
         ecrireOctets(fichier, fichierDonneesFactice());
@@ -415,7 +402,7 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiquePlusRecenteProposee)
     EXPECT_TRUE(apercu.contains(QStringLiteral("Fichier de données")));
     EXPECT_TRUE(apercu.contains(QStringLiteral("Sauvegarde automatique")));
     EXPECT_EQ(f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule(),
-              titrePlanningActif(fichierDonnees()));
+              titrePlanningActifFichier(fichierDonnees()));
     f->close();
     f.reset();
     EXPECT_EQ(lireOctets(fichierDonnees()), ancien);
