@@ -78,6 +78,9 @@ public:
     bool beforePaintItem(const widgets::PlannerItemPaint &info) const override;
     void afterPaintItem(const widgets::PlannerItemPaint &info) const override;
 
+protected:
+    const IVuePeinture &vue() const { return FPlanner; }
+
 private:
     void dessineLigneJour(QPainter &aPainter, const QRectF &aRectangle) const;
     void dessineTexteItem(const widgets::PlannerItemPaint &info, const QColor &aCouleur) const;

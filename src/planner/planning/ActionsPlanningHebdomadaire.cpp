@@ -63,6 +63,11 @@ QString questionRemplacerServicesJour(const QString &aA, const QString &aJour, c
         .arg(zk::complementDe(aA), aJour, zk::complementDe(aB));
 }
 
+TActionsPlanningHebdomadaire::TActionsPlanningHebdomadaire(TPlannerPlanningHebdomadaire &aVue)
+    : FVue(aVue), FInterne(aVue)
+{
+}
+
 // ---------------------------------------------------------------- helpers
 
 int TActionsPlanningHebdomadaire::tempsLibreDepuis(const TListeBarrettesPlanningHebdomadaire &aListe,
@@ -99,17 +104,17 @@ int TActionsPlanningHebdomadaire::dureeNouvelleBarrette() const
 
 int TActionsPlanningHebdomadaire::tempsApres(qint64 aIdBarrette) const
 {
-    const TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
+    const TListeBarrettesPlanningHebdomadaire *liste = FInterne.listeBarrettes();
     const TBarrette *b = liste ? liste->objetParId(aIdBarrette) : nullptr;
-    const TPlageHoraireQuotidienne *p = b ? FVue.plageHoraire(b->jour()) : nullptr;
+    const TPlageHoraireQuotidienne *p = b ? FInterne.plageHoraire(b->jour()) : nullptr;
     return p ? std::max(0, liste->tempsDisponibleApres(*b, *p)) : 0;
 }
 
 int TActionsPlanningHebdomadaire::tempsAvant(qint64 aIdBarrette) const
 {
-    const TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
+    const TListeBarrettesPlanningHebdomadaire *liste = FInterne.listeBarrettes();
     const TBarrette *b = liste ? liste->objetParId(aIdBarrette) : nullptr;
-    const TPlageHoraireQuotidienne *p = b ? FVue.plageHoraire(b->jour()) : nullptr;
+    const TPlageHoraireQuotidienne *p = b ? FInterne.plageHoraire(b->jour()) : nullptr;
     return p ? std::max(0, liste->tempsDisponibleAvant(*b, *p)) : 0;
 }
 
@@ -118,7 +123,7 @@ int TActionsPlanningHebdomadaire::tempsAvant(qint64 aIdBarrette) const
 bool TActionsPlanningHebdomadaire::copierVers(zk::TJours aSource, std::optional<qint64> aIdAED, bool aAutresJours,
                                               zk::TJours aCible) const
 {
-    TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
+    TListeBarrettesPlanningHebdomadaire *liste = FInterne.listeBarrettes();
     if (liste == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
@@ -128,7 +133,7 @@ bool TActionsPlanningHebdomadaire::copierVers(zk::TJours aSource, std::optional<
         if (jour == aSource || (!aAutresJours && jour != aCible))
             continue;
         // A day without a range takes nothing.
-        const TPlageHoraireQuotidienne *p = FVue.plageHoraire(jour);
+        const TPlageHoraireQuotidienne *p = FInterne.plageHoraire(jour);
         if (p == nullptr)
             continue;
         // The snapshot only before the first copy that is made.
@@ -144,7 +149,7 @@ bool TActionsPlanningHebdomadaire::copierBarrettesJourVersJour(zk::TJours aSourc
     if (aSource == aCible || !copierVers(aSource, std::nullopt, false, aCible))
         return false;
     rafraichir();
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->copierPlusieursBarrettesVersJour(FVue.idPlanningActif(), aSource, aCible);
     return true;
 }
@@ -154,7 +159,7 @@ bool TActionsPlanningHebdomadaire::copierBarrettesJourVersAutresJours(zk::TJours
     if (!copierVers(aSource, std::nullopt, true, aSource))
         return false;
     rafraichir();
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->copierPlusieursBarrettesVersAutresJours(FVue.idPlanningActif(), aSource);
     return true;
 }
@@ -165,7 +170,7 @@ bool TActionsPlanningHebdomadaire::copierServiceAEDVersJour(qint64 aIdAED, zk::T
         !copierVers(aSource, aIdAED, false, aCible))
         return false;
     rafraichir();
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->copierServiceUnAEDVersJour(FVue.idPlanningActif(), aIdAED, aSource, aCible);
     return true;
 }
@@ -175,30 +180,30 @@ bool TActionsPlanningHebdomadaire::copierServiceAEDVersAutresJours(qint64 aIdAED
     if (FVue.anneeCourante().equipe().objetParId(aIdAED) == nullptr || !copierVers(aSource, aIdAED, true, aSource))
         return false;
     rafraichir();
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->copierServiceUnAEDVersAutresJours(FVue.idPlanningActif(), aIdAED, aSource);
     return true;
 }
 
 bool TActionsPlanningHebdomadaire::copierBarretteVersJour(qint64 aIdBarrette, zk::TJours aCible) const
 {
-    TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
+    TListeBarrettesPlanningHebdomadaire *liste = FInterne.listeBarrettes();
     const TBarrette *b = liste ? liste->objetParId(aIdBarrette) : nullptr;
-    const TPlageHoraireQuotidienne *p = FVue.plageHoraire(aCible);
+    const TPlageHoraireQuotidienne *p = FInterne.plageHoraire(aCible);
     if (b == nullptr || p == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     const qint64 aed = b->AEDid();
     if (!liste->copieBarrette(aIdBarrette, *p, true))
         return false;
     rafraichir();
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->copierBarretteVersJour(aIdBarrette, FVue.idPlanningActif(), aed, aCible);
     return true;
 }
 
 bool TActionsPlanningHebdomadaire::copierBarretteVersAutresJours(qint64 aIdBarrette) const
 {
-    TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
+    TListeBarrettesPlanningHebdomadaire *liste = FInterne.listeBarrettes();
     const TBarrette *b = liste ? liste->objetParId(aIdBarrette) : nullptr;
     if (b == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
@@ -207,7 +212,7 @@ bool TActionsPlanningHebdomadaire::copierBarretteVersAutresJours(qint64 aIdBarre
     bool fait = false;
     for (int i = 0; i < organisation.renvoieNombreDeJoursActifs(); ++i) {
         const zk::TJours jour = organisation.renvoieJourActif(i);
-        const TPlageHoraireQuotidienne *p = FVue.plageHoraire(jour);
+        const TPlageHoraireQuotidienne *p = FInterne.plageHoraire(jour);
         if (jour == source || p == nullptr)
             continue;
         const bool copie = liste->copieBarrette(aIdBarrette, *p, !fait);
@@ -216,16 +221,16 @@ bool TActionsPlanningHebdomadaire::copierBarretteVersAutresJours(qint64 aIdBarre
     if (!fait)
         return false;
     rafraichir();
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->copierBarretteVersAutresJours(aIdBarrette, FVue.idPlanningActif(), source);
     return true;
 }
 
 bool TActionsPlanningHebdomadaire::deplacerBarretteVersJour(qint64 aIdBarrette, zk::TJours aCible) const
 {
-    TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
+    TListeBarrettesPlanningHebdomadaire *liste = FInterne.listeBarrettes();
     const TBarrette *b = liste ? liste->objetParId(aIdBarrette) : nullptr;
-    const TPlageHoraireQuotidienne *p = FVue.plageHoraire(aCible);
+    const TPlageHoraireQuotidienne *p = FInterne.plageHoraire(aCible);
     // Moving is copying then leaving: only where a copy could go.
     if (b == nullptr || p == nullptr || !FVue.modificationPossible(TMessageGarde::afficher) ||
         !liste->copiePossible(*b, aCible, *p))
@@ -234,7 +239,7 @@ bool TActionsPlanningHebdomadaire::deplacerBarretteVersJour(qint64 aIdBarrette, 
     if (!liste->deplaceBarrette(aIdBarrette, aCible, true))
         return false;
     rafraichir();
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->modifierJourBarrette(aIdBarrette, FVue.idPlanningActif(), aed, aCible);
     return true;
 }
@@ -243,7 +248,7 @@ bool TActionsPlanningHebdomadaire::deplacerBarretteVersJour(qint64 aIdBarrette, 
 
 bool TActionsPlanningHebdomadaire::ajouterBarretteACote(qint64 aIdBarrette, bool aApres, bool aToutLeTemps) const
 {
-    const TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
+    const TListeBarrettesPlanningHebdomadaire *liste = FInterne.listeBarrettes();
     const TBarrette *b = liste ? liste->objetParId(aIdBarrette) : nullptr;
     if (b == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
@@ -254,7 +259,8 @@ bool TActionsPlanningHebdomadaire::ajouterBarretteACote(qint64 aIdBarrette, bool
         return false;
     const int debut = aApres ? b->heureFinEnMinutes() : b->heureDebutEnMinutes() - duree;
     return FVue.ajouterBarrette(b->jour(), b->AEDid(), b->contratAEDId(),
-                                FVue.anneeCourante().listeDesPostes().renvoieIDAucunPoste(), debut, debut + duree, 1.0f) != nullptr;
+                                FVue.anneeCourante().listeDesPostes().renvoieIDAucunPoste(), debut, debut + duree,
+                                1.0f) != nullptr;
 }
 
 bool TActionsPlanningHebdomadaire::collerBarrette(const TMenuInfos &aInfos) const
@@ -262,9 +268,9 @@ bool TActionsPlanningHebdomadaire::collerBarrette(const TMenuInfos &aInfos) cons
     ZK_TRACE_ROUTINE("TActionsPlanningHebdomadaire.collerBarrette");
     const TBarretteInfo *copie = FVue.pressePapiers().barretteInfo();
     const TSurveillant *aed = FVue.anneeCourante().equipe().objetParId(aInfos.aedID());
-    const TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
+    const TListeBarrettesPlanningHebdomadaire *liste = FInterne.listeBarrettes();
     const zk::TJours jour = aInfos.jDate().renvoieJour();
-    const TPlageHoraireQuotidienne *p = FVue.plageHoraire(jour);
+    const TPlageHoraireQuotidienne *p = FInterne.plageHoraire(jour);
     if (copie == nullptr || aed == nullptr || liste == nullptr || p == nullptr ||
         !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
@@ -278,12 +284,12 @@ bool TActionsPlanningHebdomadaire::collerBarrette(const TMenuInfos &aInfos) cons
     if (longueur < 1)
         return false;
     const TContrat *contrat = aed->contratActuel();
-    TBarrette *b = FVue.ajouterBarrette(jour, aed->id(), contrat ? contrat->id() : 0, copie->posteId(), debut,
-                                        debut + longueur, copie->coefficient(),
-                                        {.enregistrement = TEnregistrementEdition::sansDispatcher()});
+    TBarrette *b =
+        FVue.ajouterBarrette(jour, aed->id(), contrat ? contrat->id() : 0, copie->posteId(), debut, debut + longueur,
+                             copie->coefficient(), {.enregistrement = TEnregistrementEdition::sansDispatcher()});
     if (b == nullptr)
         return false;
-    if (TEvenementsDispatcher *d = FVue.dispatcher(); d && FVue.renvoiePlanningHebdomadaireActif())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher(); d && FVue.renvoiePlanningHebdomadaireActif())
         d->collerDepuisPPBarrettePlanningHebdomadaire(*FVue.renvoiePlanningHebdomadaireActif(), *b, *aed,
                                                       FVue.anneeCourante().listeDesPostes().objetParId(b->posteId()));
     return true;
@@ -294,7 +300,7 @@ bool TActionsPlanningHebdomadaire::collerBarrette(const TMenuInfos &aInfos) cons
 bool TActionsPlanningHebdomadaire::echangerServices(qint64 aA, qint64 aB, std::optional<zk::TJours> aJour,
                                                     bool aRemplacer) const
 {
-    TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
+    TListeBarrettesPlanningHebdomadaire *liste = FInterne.listeBarrettes();
     const TEquipe &equipe = FVue.anneeCourante().equipe();
     const TSurveillant *a = equipe.objetParId(aA), *b = equipe.objetParId(aB);
     if (liste == nullptr || a == nullptr || b == nullptr || aA == aB ||
@@ -304,7 +310,7 @@ bool TActionsPlanningHebdomadaire::echangerServices(qint64 aA, qint64 aB, std::o
     const bool barresB = aDesBarrettes(*liste, aB, aJour);
     if (!barresB && (aRemplacer || !aDesBarrettes(*liste, aA, aJour)))
         return false;
-    const QString nomA = FVue.renvoieNomAED(*a), nomB = FVue.renvoieNomAED(*b);
+    const QString nomA = FInterne.renvoieNomAED(*a), nomB = FInterne.renvoieNomAED(*b);
     const QString jour = aJour ? jourMinuscule(*aJour) : QString();
     const QString question =
         aRemplacer
@@ -321,7 +327,7 @@ bool TActionsPlanningHebdomadaire::echangerServices(qint64 aA, qint64 aB, std::o
     else
         liste->permuteServices(aB, aA);
     rafraichir();
-    TEvenementsDispatcher *d = FVue.dispatcher();
+    TEvenementsDispatcher *d = FInterne.dispatcher();
     if (d == nullptr)
         return true;
     const qint64 planning = FVue.idPlanningActif();
@@ -381,7 +387,7 @@ bool TActionsPlanningHebdomadaire::positionnerSurToutesLesNuits(qint64 aIdAED) c
     planning->positionneAEDSurNuits(aIdAED, true);
     if (planning->renvoieNombreNuits(aIdAED) == avant)
         return false;
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->apresChangementPositionnementNuits(*aed, TPositionnementNuit::positionne, false, planning);
     rafraichirNuits();
     return true;
@@ -404,7 +410,7 @@ bool TActionsPlanningHebdomadaire::permuterNuits(qint64 aA, qint64 aB) const
     if (!change)
         return false;
     planning->permuteNuits(aA, aB);
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->apresPermutationNuits(*a, *b, false, planning);
     rafraichirNuits();
     return true;
@@ -417,10 +423,10 @@ bool TActionsPlanningHebdomadaire::supprimerNuitsAED(qint64 aIdAED) const
     if (planning == nullptr || aed == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
     const int nuits = planning->renvoieNombreNuits(aIdAED);
-    if (nuits <= 0 || !FVue.confirmerSuppression(questionSupprimerNuitsAED(nuits, FVue.renvoieNomAED(*aed))))
+    if (nuits <= 0 || !FInterne.confirmerSuppression(questionSupprimerNuitsAED(nuits, FInterne.renvoieNomAED(*aed))))
         return false;
     planning->supprimeNuits(aIdAED, true);
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->apresChangementPositionnementNuits(*aed, TPositionnementNuit::supprime, false, planning);
     rafraichirNuits();
     return true;
@@ -432,11 +438,11 @@ bool TActionsPlanningHebdomadaire::supprimerAEDNuit(zk::TJours aJour) const
     if (planning == nullptr || !FVue.modificationPossible(TMessageGarde::afficher) ||
         planning->renvoieNombreAEDPositionnesNuit(aJour) == 0)
         return false;
-    if (!FVue.confirmerSuppression(
+    if (!FInterne.confirmerSuppression(
             QStringLiteral("Voulez-vous supprimer tous les AED de la nuit du %1\u00A0?").arg(jourMinuscule(aJour))))
         return false;
     planning->positionneAucunAEDSurNuit(aJour, true);
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->apresSuppressionTousLesAEDSurUneNuit(TJDate::Create(aJour), false, planning, nullptr);
     rafraichirNuits();
     return true;
@@ -447,9 +453,10 @@ bool TActionsPlanningHebdomadaire::supprimerNuitsSaufJour(zk::TJours aJour) cons
     TPlanningHebdomadaire *planning = FVue.renvoiePlanningHebdomadaireActif();
     if (planning == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
-    if (!FVue.confirmerSuppression(QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de la semaine sauf "
-                                                  "celles du %1 pour tous les AED\u00A0?")
-                                       .arg(jourMinuscule(aJour))))
+    if (!FInterne.confirmerSuppression(
+            QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de la semaine sauf "
+                           "celles du %1 pour tous les AED\u00A0?")
+                .arg(jourMinuscule(aJour))))
         return false;
     if (planning->renvoieTotalAEDPositionnesSurNuitsSauf(aJour) <= 0)
         return false;
@@ -460,7 +467,7 @@ bool TActionsPlanningHebdomadaire::supprimerNuitsSaufJour(zk::TJours aJour) cons
         if (jour != aJour && organisation.nuitInternat(jour))
             planning->positionneAucunAEDSurNuit(jour, false);
     }
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->apresSuppressionToutesLesNuitsSauf(TJDate::Create(aJour), false, planning);
     rafraichirNuits();
     return true;
@@ -472,14 +479,15 @@ bool TActionsPlanningHebdomadaire::supprimerNuitsSaufAED(qint64 aIdAED) const
     const TSurveillant *aed = FVue.anneeCourante().equipe().objetParId(aIdAED);
     if (planning == nullptr || aed == nullptr || !FVue.modificationPossible(TMessageGarde::afficher))
         return false;
-    if (!FVue.confirmerSuppression(
-            QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de la semaine pour tous les AED sauf %1\u00A0?")
-                .arg(FVue.renvoieNomAED(*aed))))
+    if (!FInterne.confirmerSuppression(
+            QStringLiteral(
+                "Voulez-vous vraiment supprimer toutes les nuits de la semaine pour tous les AED sauf %1\u00A0?")
+                .arg(FInterne.renvoieNomAED(*aed))))
         return false;
     if (planning->renvoieNombreNuits(aIdAED) >= planning->renvoieNombreAEDPositionnesSurNuits())
         return false;
     planning->supprimeNuitsSaufAED(aIdAED, true);
-    if (TEvenementsDispatcher *d = FVue.dispatcher())
+    if (TEvenementsDispatcher *d = FInterne.dispatcher())
         d->apresSuppressionsTousLesAEDToutesLesNuits(false, planning, aed);
     rafraichirNuits();
     return true;

@@ -16,6 +16,7 @@ namespace thrx {
 class TListeBarrettesPlanningHebdomadaire;
 class TMenuInfos;
 class TPlageHoraireQuotidienne;
+class IVuePlanningHebdomadaire;
 class TPlannerPlanningHebdomadaire;
 
 // The questions asked before the exchanges and replacements.
@@ -27,7 +28,7 @@ QString questionRemplacerServicesJour(const QString &aA, const QString &aJour, c
 class TActionsPlanningHebdomadaire
 {
 public:
-    explicit TActionsPlanningHebdomadaire(TPlannerPlanningHebdomadaire &aVue) : FVue(aVue) {}
+    explicit TActionsPlanningHebdomadaire(TPlannerPlanningHebdomadaire &aVue);
 
     // Copies and move; true when something changed.
     bool copierBarrettesJourVersJour(zk::TJours aSource, zk::TJours aCible) const;
@@ -75,6 +76,8 @@ private:
     bool copierVers(zk::TJours aSource, std::optional<qint64> aIdAED, bool aAutresJours, zk::TJours aCible) const;
 
     TPlannerPlanningHebdomadaire &FVue;
+    // The same view, through what it keeps for its menus and actions.
+    IVuePlanningHebdomadaire &FInterne;
 };
 
 } // namespace thrx

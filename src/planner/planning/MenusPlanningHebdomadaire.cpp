@@ -75,6 +75,10 @@ QString libelleNombreNuitsAED(int aNombre)
     return aNombre == 1 ? QStringLiteral("1 nuit") : QStringLiteral("%1 nuits").arg(aNombre);
 }
 
+TMenusPlanningHebdomadaire::TMenusPlanningHebdomadaire(TPlannerPlanningHebdomadaire &aVue) : FVue(aVue), FInterne(aVue)
+{
+}
+
 void TMenusPlanningHebdomadaire::afficher(QMenu *aMenu)
 {
     if (aMenu && !aMenu->isEmpty())
@@ -126,18 +130,17 @@ QMenu *TMenusPlanningHebdomadaire::construireMenuBarrette(PlannerItem &aItem) co
 {
     QMenu *menu = FVue.popupMenu();
     const TMenusPlannerRacine &base = FVue.menus();
-    FVue.penseBeteModifiable().FColonneCliquee = -1;
-    FVue.penseBeteModifiable().FLigneCliquee = -1;
-    FVue.penseBeteModifiable().FItemCourant = aItem.serial();
+    FInterne.retenirBarretteMenu(aItem);
     const TBarrette *b = FVue.virtual_renvoieBarrette(aItem.tag());
-    base.ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques à cette barrette >>>"), TSeparateurTitre::avec, TViderMenu::oui);
+    base.ajouterTitreMenu(*menu, QStringLiteral("<<< Actions spécifiques à cette barrette >>>"), TSeparateurTitre::avec,
+                          TViderMenu::oui);
     if (b == nullptr) {
         menu->clear();
         return menu;
     }
     const TSurveillant *aed = FVue.anneeCourante().equipe().objetParId(b->AEDid());
     const TParametresApplicationCommunPlanningHebdomadaireSemainier &page = FVue.renvoieParametres();
-    const TPlageHoraireQuotidienne *plage = FVue.plageHoraire(b->jour());
+    const TPlageHoraireQuotidienne *plage = FInterne.plageHoraire(b->jour());
     if (!FVue.visionneuse()) {
         base.ajouterMenuPoste(*menu, *b);
         if (page.utiliserBarrettesCoefficientees() && page.inclureModifierCoefficientDansPopup())
@@ -220,7 +223,7 @@ QMenu *TMenusPlanningHebdomadaire::construireMenuItemVuePostes(PlannerItem &aIte
     if (aed) {
         FVue.setActiveItem(&aItem);
         QAction *a = FVue.menus().ajouterAction(
-            *menu, QStringLiteral("Afficher la fiche de poste de \"%1\"").arg(FVue.renvoieNomAED(*aed)),
+            *menu, QStringLiteral("Afficher la fiche de poste de \"%1\"").arg(FInterne.renvoieNomAED(*aed)),
             rappel(FVue,
                    [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) { v.ouvrirFichePosteAED(t.tag); }));
         TTagMenu::attache(*a, aed->id());
@@ -236,9 +239,10 @@ void TMenusPlanningHebdomadaire::ajouterMenusAEDJour(QMenu &aMenu, const TSurvei
                                                      zk::TJours aJour) const
 {
     const TMenusPlannerRacine &base = FVue.menus();
-    auto *service = new QMenu(libelleMenu(QStringLiteral("Actions qui concernent le %1 %2")
-                                              .arg(FVue.renvoieLibellePlanning(), zk::complementDe(FVue.renvoieNomAED(aAED)))),
-                              &aMenu);
+    auto *service =
+        new QMenu(libelleMenu(QStringLiteral("Actions qui concernent le %1 %2")
+                                  .arg(FVue.renvoieLibellePlanning(), zk::complementDe(FInterne.renvoieNomAED(aAED)))),
+                  &aMenu);
     service->setIcon(imageMenu(121));
     auto *jour = new QMenu(QStringLiteral("Actions qui concernent les %1 du %2")
                                .arg(FVue.renvoieLibelleBarrettesPlanner(), jourMinuscule(aJour)),
@@ -267,7 +271,7 @@ void TMenusPlanningHebdomadaire::ajouterMenusAEDJour(QMenu &aMenu, const TSurvei
 
 bool TMenusPlanningHebdomadaire::ajouterMenuCopierBarrettesJour(QMenu &aJour, zk::TJours aJourSource) const
 {
-    const TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
+    const TListeBarrettesPlanningHebdomadaire *liste = FInterne.listeBarrettes();
     if (liste == nullptr)
         return false;
     const int n = liste->renvoieNombreBarrettes(TFiltreBarrette::jour(aJourSource, TSensCritere::egal));
@@ -287,7 +291,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenuCopierBarrettesJour(QMenu &aJour, zk
                                                    TActionsPlanningHebdomadaire(v).copierBarrettesJourVersJour(
                                                        static_cast<zk::TJours>(t.aide), static_cast<zk::TJours>(t.tag));
                                                }),
-                                        cible != aJourSource && FVue.plageHoraire(cible) != nullptr);
+                                        cible != aJourSource && FInterne.plageHoraire(cible) != nullptr);
         TTagMenu::attache(*a, ordinal(cible), ordinal(aJourSource));
         a->setIcon(imageMenu(27));
     }
@@ -307,7 +311,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
 {
     const TMenusPlannerRacine &base = FVue.menus();
     const TEquipe &equipe = FVue.anneeCourante().equipe();
-    const QString nom = FVue.renvoieNomAED(aAED);
+    const QString nom = FInterne.renvoieNomAED(aAED);
     const QString planning = FVue.renvoieLibellePlanning();
     const QString jourMin = jourMinuscule(aJour);
     QList<const TSurveillant *> autres;
@@ -329,8 +333,8 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     };
     // 1. Exchange.
     if (jourA > 0 || semaineA > 0) {
-        QMenu *perm =
-            aService.addMenu(imageMenu(26), libelleMenu(QStringLiteral("Permuter le %1 %2").arg(planning, zk::complementDe(nom))));
+        QMenu *perm = aService.addMenu(
+            imageMenu(26), libelleMenu(QStringLiteral("Permuter le %1 %2").arg(planning, zk::complementDe(nom))));
         QMenu *du = perm->addMenu(imageMenu(27), QStringLiteral("Du %1 avec celui de").arg(jourMin));
         du->setEnabled(jourA > 0);
         liste(*du, TEchangeServices::permuter, TPorteeServices::jour);
@@ -345,8 +349,8 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     const bool avecSemaine =
         std::ranges::any_of(autres, [&](const TSurveillant *s) { return tempsSemaine(s->id()) > 0; });
     if (avecJour || avecSemaine) {
-        QMenu *remp =
-            aService.addMenu(imageMenu(119), libelleMenu(QStringLiteral("Remplacer le %1 %2").arg(planning, zk::complementDe(nom))));
+        QMenu *remp = aService.addMenu(
+            imageMenu(119), libelleMenu(QStringLiteral("Remplacer le %1 %2").arg(planning, zk::complementDe(nom))));
         if (avecJour)
             liste(*remp->addMenu(imageMenu(27), QStringLiteral("Du %1 par celui de").arg(jourMin)),
                   TEchangeServices::remplacer, TPorteeServices::jour);
@@ -358,7 +362,9 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
     // 3. Copy of the AED's day to other days.
     if (jourA >= 1) {
         QMenu *copie = aService.addMenu(
-            imageMenu(56), libelleMenu(QStringLiteral("Copier le %1 %2 du %3 vers ...").arg(planning, zk::complementDe(nom), jourMin)));
+            imageMenu(56),
+            libelleMenu(
+                QStringLiteral("Copier le %1 %2 du %3 vers ...").arg(planning, zk::complementDe(nom), jourMin)));
         const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
         for (int i = 0; i < organisation.renvoieNombreDeJoursActifs(); ++i) {
             const zk::TJours cible = organisation.renvoieJourActif(i);
@@ -370,7 +376,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusServiceAED(QMenu &aService, zk::TJo
                                                                i->aedID(), static_cast<zk::TJours>(i->id()),
                                                                i->jDate().renvoieJour());
                                                    }),
-                                            cible != aJour && FVue.plageHoraire(cible) != nullptr);
+                                            cible != aJour && FInterne.plageHoraire(cible) != nullptr);
             TMenuInfos::pourBarretteAED(TJDate::Create(cible), aAED.id(), ordinal(aJour)).attache(*a);
             a->setIcon(imageMenu(27));
         }
@@ -401,7 +407,7 @@ void TMenusPlanningHebdomadaire::ajouterItemsService(QMenu &aDans, qint64 aIdAED
         if (s == nullptr || id == aIdAED)
             continue;
         const int t = semaine ? tempsSemaine(id) : tempsJour(id, aJour);
-        const QString n = FVue.renvoieNomAED(*s);
+        const QString n = FInterne.renvoieNomAED(*s);
         const QString temps = zk::formateMinutes(t, false);
         // The exchange of a day names the day; the other captions give the time only.
         const bool avecJour = !semaine && !remplacer;
@@ -437,8 +443,8 @@ void TMenusPlanningHebdomadaire::ajouterItemsService(QMenu &aDans, qint64 aIdAED
 void TMenusPlanningHebdomadaire::ajouterActionsComplementairesPlanning(QMenu &aMenu, const TBarrette &aBarrette) const
 {
     const TMenusPlannerRacine &base = FVue.menus();
-    const TListeBarrettesPlanningHebdomadaire *liste = FVue.listeBarrettes();
-    const TPlageHoraireQuotidienne *plage = FVue.plageHoraire(aBarrette.jour());
+    const TListeBarrettesPlanningHebdomadaire *liste = FInterne.listeBarrettes();
+    const TPlageHoraireQuotidienne *plage = FInterne.plageHoraire(aBarrette.jour());
     if (liste == nullptr || plage == nullptr)
         return;
     QMenu *sous = base.ajouterMenuActionsComplementaires(aMenu, aBarrette, *plage);
@@ -449,7 +455,7 @@ void TMenusPlanningHebdomadaire::ajouterActionsComplementairesPlanning(QMenu &aM
     int k = 0;
     for (int i = 0; i < organisation.renvoieNombreDeJoursActifs(); ++i) {
         const zk::TJours j = organisation.renvoieJourActif(i);
-        const TPlageHoraireQuotidienne *p = FVue.plageHoraire(j);
+        const TPlageHoraireQuotidienne *p = FInterne.plageHoraire(j);
         const bool possible = j != aBarrette.jour() && p != nullptr && liste->copiePossible(aBarrette, j, *p);
         k += possible ? 1 : 0;
         jours.emplace_back(j, possible);
@@ -540,16 +546,16 @@ void TMenusPlanningHebdomadaire::ajouterMenuPositionnerSurNuit(QMenu &aOwner, bo
 {
     const TPlanningHebdomadaire *planning = FVue.renvoiePlanningHebdomadaireActif();
     const bool place = planning && planning->estPositionneSurNuit(aJour, aAED.id());
-    QAction *a = FVue.menus().ajouterAction(
-        aOwner,
-        aJourSeul
-            ? jourLong(aJour)
-            : QStringLiteral("Positionner %1 sur la nuit du %2").arg(FVue.renvoieNomAED(aAED), jourMinuscule(aJour)),
-        rappel(FVue,
-               [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
-                   TActionsPlanningHebdomadaire(v).positionnerSurNuit(static_cast<zk::TJours>(t.aide), t.tag);
-               }),
-        aAED.actif());
+    QAction *a = FVue.menus().ajouterAction(aOwner,
+                                            aJourSeul ? jourLong(aJour)
+                                                      : QStringLiteral("Positionner %1 sur la nuit du %2")
+                                                            .arg(FInterne.renvoieNomAED(aAED), jourMinuscule(aJour)),
+                                            rappel(FVue,
+                                                   [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
+                                                       TActionsPlanningHebdomadaire(v).positionnerSurNuit(
+                                                           static_cast<zk::TJours>(t.aide), t.tag);
+                                                   }),
+                                            aAED.actif());
     a->setCheckable(true);
     a->setChecked(place);
     // The click toggles: a negative id takes the AED off.
@@ -563,7 +569,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
         return false;
     const TMenusPlannerRacine &base = FVue.menus();
     const TOrganisationSemaine &organisation = FVue.anneeCourante().organisationHebdomadaire();
-    const QString nom = FVue.renvoieNomAED(aAED);
+    const QString nom = FInterne.renvoieNomAED(aAED);
     bool ajoute = false;
     if (organisation.nuitInternat(aJour)) {
         ajouterMenuPositionnerSurNuit(aOwner, false, aAED, aJour);
@@ -606,9 +612,9 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
         ajoute = true;
     }
     if (planning->renvoieNombreAEDPositionnesSurNuits() > 0) {
-        QMenu *perm =
-            aOwner.addMenu(imageMenu(19),
-                           libelleMenu(QStringLiteral("Permuter le planning de nuit %1 avec celui de").arg(zk::complementDe(nom))));
+        QMenu *perm = aOwner.addMenu(
+            imageMenu(19),
+            libelleMenu(QStringLiteral("Permuter le planning de nuit %1 avec celui de").arg(zk::complementDe(nom))));
         perm->setEnabled(aAED.actif());
         // The whole team: filled when it opens.
         QPointer<TPlannerPlanningHebdomadaire> p(&FVue);
@@ -624,7 +630,7 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuitsAED(QMenu &aOwner, const TSurv
                 const TSurveillant *s = equipe.objetParId(id);
                 if (s == nullptr)
                     continue;
-                const QString autre = p->renvoieNomAED(*s);
+                const QString autre = static_cast<const IVuePlanningHebdomadaire &>(*p).renvoieNomAED(*s);
                 QAction *a = base.ajouterAction(
                     aDans,
                     QStringLiteral("%1 (%2)").arg(autre, libelleNombreNuitsAED(planning->renvoieNombreNuits(id))),
@@ -663,7 +669,8 @@ bool TMenusPlanningHebdomadaire::ajouterMenusNuits(QMenu &aMenu, const TSurveill
         for (qint64 id : equipe.renvoieListeIdentifiantsTriee(TTriAED{p->renvoieParametres().afficherDiminutifs()},
                                                               TSelectionAED::tous))
             if (const TSurveillant *s = equipe.objetParId(id)) {
-                QMenu *x = aDans.addMenu(libelleMenu(p->renvoieNomAED(*s)));
+                QMenu *x =
+                    aDans.addMenu(libelleMenu(static_cast<const IVuePlanningHebdomadaire &>(*p).renvoieNomAED(*s)));
                 TMenusPlannerRacine::remplirALaDemande(*x, [p, id, aJour](QMenu &aPartie) {
                     const TSurveillant *aed = p ? p->anneeCourante().equipe().objetParId(id) : nullptr;
                     if (aed)
@@ -699,21 +706,23 @@ void TMenusPlanningHebdomadaire::ajouterMenuSuppressionsNuits(QMenu &aMenu) cons
         const int n = s ? planning->renvoieNombreNuits(id) : 0;
         if (n <= 0)
             continue;
-        const QString nom = FVue.renvoieNomAED(*s);
-        QAction *a = base.ajouterAction(*parAED,
-                                        n == 1 ? QStringLiteral("%1 (une seule nuit à supprimer)").arg(nom)
-                                               : QStringLiteral("%1 (%2 nuits à supprimer)").arg(nom, QString::number(n)),
-                                        rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
-                                            TActionsPlanningHebdomadaire(v).supprimerNuitsAED(t.tag);
-                                        }));
+        const QString nom = FInterne.renvoieNomAED(*s);
+        QAction *a =
+            base.ajouterAction(*parAED,
+                               n == 1 ? QStringLiteral("%1 (une seule nuit à supprimer)").arg(nom)
+                                      : QStringLiteral("%1 (%2 nuits à supprimer)").arg(nom, QString::number(n)),
+                               rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
+                                   TActionsPlanningHebdomadaire(v).supprimerNuitsAED(t.tag);
+                               }));
         TTagMenu::attache(*a, id);
         a->setIcon(imageMenu(65));
-        QAction *b = base.ajouterAction(*saufAED,
-                                        n == 1 ? QStringLiteral("%1 (qui garde sa nuit)").arg(nom)
-                                               : QStringLiteral("%1 (qui garde ses %2 nuits)").arg(nom, QString::number(n)),
-                                        rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
-                                            TActionsPlanningHebdomadaire(v).supprimerNuitsSaufAED(t.tag);
-                                        }));
+        QAction *b =
+            base.ajouterAction(*saufAED,
+                               n == 1 ? QStringLiteral("%1 (qui garde sa nuit)").arg(nom)
+                                      : QStringLiteral("%1 (qui garde ses %2 nuits)").arg(nom, QString::number(n)),
+                               rappel(FVue, [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) {
+                                   TActionsPlanningHebdomadaire(v).supprimerNuitsSaufAED(t.tag);
+                               }));
         TTagMenu::attache(*b, id);
     }
     auto *parNuit = new QMenu(QStringLiteral("Supprimer tous les AED de la nuit du ..."), sous);
@@ -758,7 +767,7 @@ void TMenusPlanningHebdomadaire::ajouterMenuFichePosteAED(QMenu &aMenu, const TS
                           : 0;
     // The job sheet itself comes with the planning's management actions.
     QAction *a = FVue.menus().ajouterAction(
-        aMenu, QStringLiteral("Afficher la fiche de poste de l'AED \"%1\"").arg(FVue.renvoieNomAED(aAED)),
+        aMenu, QStringLiteral("Afficher la fiche de poste de l'AED \"%1\"").arg(FInterne.renvoieNomAED(aAED)),
         rappel(FVue,
                [](TPlannerPlanningHebdomadaire &v, TTagMenu t, const QAction &) { v.ouvrirFichePosteAED(t.tag); }),
         temps > 0);
@@ -768,7 +777,7 @@ void TMenusPlanningHebdomadaire::ajouterMenuFichePosteAED(QMenu &aMenu, const TS
 
 void TMenusPlanningHebdomadaire::ajouterMenuQuelJour(QMenu &aMenu) const
 {
-    const TConfigurationPlanningHebdomadaire *c = FVue.configurationActive();
+    const TConfigurationPlanningHebdomadaire *c = FInterne.configurationActive();
     if (!FVue.renvoieParametres().afficherSousMenuQuelJour() || c == nullptr)
         return;
     static const char *const touches[] = {"[L]", "[M]", "[E]", "[J]", "[V]", "[S]", "[D]"};

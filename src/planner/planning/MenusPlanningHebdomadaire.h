@@ -18,6 +18,7 @@ enum class TEchangeServices : bool { permuter, remplacer };
 enum class TPorteeServices : bool { jour, semaine };
 
 class TBarrette;
+class IVuePlanningHebdomadaire;
 class TPlannerPlanningHebdomadaire;
 class TSurveillant;
 
@@ -27,7 +28,7 @@ QString libelleNombreNuitsAED(int aNombre);
 class TMenusPlanningHebdomadaire
 {
 public:
-    explicit TMenusPlanningHebdomadaire(TPlannerPlanningHebdomadaire &aVue) : FVue(aVue) {}
+    explicit TMenusPlanningHebdomadaire(TPlannerPlanningHebdomadaire &aVue);
 
     QMenu *construireMenuBarrette(widgets::PlannerItem &aItem) const;
     // What the empty-cell menu holds after "Ajouter ici": the paste, the AED and day sections.
@@ -64,6 +65,8 @@ private:
     int tempsSemaine(qint64 aIdAED) const;
 
     TPlannerPlanningHebdomadaire &FVue;
+    // The same view, through what it keeps for its menus and actions.
+    IVuePlanningHebdomadaire &FInterne;
 };
 
 } // namespace thrx

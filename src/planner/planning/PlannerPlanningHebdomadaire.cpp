@@ -140,6 +140,13 @@ const TPlageHoraireQuotidienne *TPlannerPlanningHebdomadaire::plageHoraire(zk::T
     return anneeCourante().organisationHebdomadaire().renvoiePlageHoraire(aJour);
 }
 
+void TPlannerPlanningHebdomadaire::retenirBarretteMenu(const PlannerItem &aItem)
+{
+    penseBeteModifiable().FColonneCliquee = -1;
+    penseBeteModifiable().FLigneCliquee = -1;
+    penseBeteModifiable().FItemCourant = aItem.serial();
+}
+
 std::optional<TSpan> TPlannerPlanningHebdomadaire::plageJour(zk::TJours aJour) const
 {
     const TPlageHoraireQuotidienne *plage = plageHoraire(aJour);
@@ -1343,8 +1350,8 @@ void TPlannerPlanningHebdomadaire::ajouterBarretteImmediate(PlannerCell aCellule
     if (!span)
         return;
     const TContrat *contrat = aed->contratActuel();
-    TBarrette *barrette = ajouterBarrette(jour, aed->id(), contrat ? contrat->id() : 0, posteParDefaut(), span->FDebut,
-                                          span->FFin, 1.0f);
+    TBarrette *barrette =
+        ajouterBarrette(jour, aed->id(), contrat ? contrat->id() : 0, posteParDefaut(), span->FDebut, span->FFin, 1.0f);
     if (barrette == nullptr)
         return;
     penseBeteModifiable().FIdDerniereBarretteAjoutee = barrette->id();
@@ -1397,10 +1404,10 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
         if (avecPoste->isEmpty())
             aSousMenu.removeAction(avecPoste->menuAction());
     };
-    QMenu *haut = aMenu.addMenu(
-        imageMenu(8), libelleMenu(QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
-                                      .arg(zk::formateMinutes(aHeureDebut, false), jourMinuscule(aJour),
-                                           renvoieNomAED(aSurveillant))));
+    QMenu *haut =
+        aMenu.addMenu(imageMenu(8), libelleMenu(QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
+                                                    .arg(zk::formateMinutes(aHeureDebut, false), jourMinuscule(aJour),
+                                                         renvoieNomAED(aSurveillant))));
     if (tient(aDuree))
         remplit(*haut, aDuree);
     haut->addSeparator();

@@ -13,6 +13,7 @@
 #include "src/classes/modele/Interfaces.h"
 #include "src/planner/base/PlannerRacine.h"
 #include "src/planner/base/ReglesPlanningHebdomadaire.h"
+#include "src/planner/planning/VuePlanningHebdomadaire.h"
 
 #include <QHash>
 #include <QList>
@@ -46,7 +47,8 @@ class TPlannerPlanningHebdomadaire : public TPlannerRacine,
                                      public IEvenementsAED,
                                      public IEvenementsPoste,
                                      public IEvenementsPlanningHebdomadaire,
-                                     public IParametresApplication
+                                     public IParametresApplication,
+                                     public IVuePlanningHebdomadaire
 {
     Q_OBJECT
 
@@ -197,14 +199,20 @@ public:
                                TSetDetailChangementParametresApplication aDetailChangementParametres) override;
 
 private:
-    friend class TMenusPlanningHebdomadaire;
-    friend class TActionsPlanningHebdomadaire;
+    // What its menus and actions reach (IVuePlanningHebdomadaire).
+    TConfigurationPlanningHebdomadaire *configurationActive() const override;
+    TListeBarrettesPlanningHebdomadaire *listeBarrettes() const override;
+    const TPlageHoraireQuotidienne *plageHoraire(zk::TJours aJour) const override;
+    TEvenementsDispatcher *dispatcher() const override { return TPlannerRacine::dispatcher(); }
+    bool confirmerSuppression(const QString &aTexte) const override
+    {
+        return TPlannerRacine::confirmerSuppression(aTexte);
+    }
+    QString renvoieNomAED(const TSurveillant &aAED) const override { return TPlannerRacine::renvoieNomAED(aAED); }
+    void retenirBarretteMenu(const widgets::PlannerItem &aItem) override;
 
-    TConfigurationPlanningHebdomadaire *configurationActive() const;
-    TListeBarrettesPlanningHebdomadaire *listeBarrettes() const;
     // The opening hours of a weekday, nothing when it has none.
     std::optional<TSpan> plageJour(zk::TJours aJour) const;
-    const TPlageHoraireQuotidienne *plageHoraire(zk::TJours aJour) const;
     // Where a bar is drawn; nothing when it cannot be placed (reported).
     std::optional<TSpan> placeBarrette(TBarrette &aBarrette);
     void creerItemsNuits(const TPlanningHebdomadaire &aPlanning);

@@ -2,8 +2,8 @@
 
 #include "src/classes/TTheme.h"
 #include "src/classes/modele/RoutinesCouleurs.h"
+#include "src/planner/base/ContextePlanner.h"
 #include "src/planner/base/DessinPlanner.h"
-#include "src/planner/semainier/PlannerSemainier.h"
 
 #include "zk/src/gui/Couleurs.h"
 
@@ -11,20 +11,20 @@
 
 namespace thrx {
 
-TDelegueSemainier::TDelegueSemainier(TPlannerSemainier &aPlanner, IVuePeinture &aBase)
-    : TDeleguePlannerRacine(aBase), FSemainier(aPlanner)
+TDelegueSemainier::TDelegueSemainier(const IVuePeintureSemainier &aSemainier, IVuePeinture &aBase)
+    : TDeleguePlannerRacine(aBase), FSemainier(aSemainier)
 {
 }
 
 QRectF TDelegueSemainier::customizeItemRect(const widgets::PlannerItem &item, const QRectF &rect) const
 {
     QRectF r = rect.adjusted(1, 1, -1, -1);
-    if (item.tag() != TPlannerRacine::TAG_DEBUT_NUIT || FSemainier.modeAED())
+    if (item.tag() != TReperesPlanner::TAG_DEBUT_NUIT || vue().modeAED())
         return r;
     // The night of the posts view covers every post of its day.
-    const TPlannerSemainier::TEtatDate *etat = FSemainier.etatPeint(FSemainier.datePosition(item.position()));
+    const TEtatDateSemainier *etat = FSemainier.etatPosition(item.position());
     const int n = etat ? std::max(1, etat->nombrePostes) : 1;
-    if (FSemainier.affichageHorizontal())
+    if (vue().affichageHorizontal())
         r.setHeight(rect.height() * n - 2);
     else
         r.setWidth(rect.width() * n - 2);
@@ -33,10 +33,9 @@ QRectF TDelegueSemainier::customizeItemRect(const widgets::PlannerItem &item, co
 
 bool TDelegueSemainier::beforePaintCell(const widgets::PlannerCellPaint &info) const
 {
-    const TPlannerSemainier::TEtatDate *etat = FSemainier.etatPeint(FSemainier.datePosition(info.cell.position));
+    const TEtatDateSemainier *etat = FSemainier.etatPosition(info.cell.position);
     if (etat != nullptr && !etat->dansCalendrier) {
-        info.painter->fillRect(info.rect,
-                               zk::versQColor(FSemainier.theme().couleurCelluleEnDehorsCalendrierScolaire()));
+        info.painter->fillRect(info.rect, zk::versQColor(vue().theme().couleurCelluleEnDehorsCalendrierScolaire()));
         return true;
     }
     return TDeleguePlannerRacine::beforePaintCell(info);
@@ -47,7 +46,7 @@ bool TDelegueSemainier::beforePaintHeader(const widgets::PlannerHeaderPaint &inf
     if (info.kind != widgets::PlannerHeaderPaint::Kind::Group)
         return TDeleguePlannerRacine::beforePaintHeader(info);
     const int premiere = info.grid->group(info.index).first;
-    const TPlannerSemainier::TEtatDate *etat = FSemainier.etatPeint(FSemainier.datePosition(premiere));
+    const TEtatDateSemainier *etat = FSemainier.etatPosition(premiere);
     if (etat == nullptr)
         return false;
     QPainter &p = *info.painter;
@@ -72,11 +71,10 @@ void TDelegueSemainier::afterPaintHeader(const widgets::PlannerHeaderPaint &info
     TDeleguePlannerRacine::afterPaintHeader(info);
     if (info.kind != widgets::PlannerHeaderPaint::Kind::Group)
         return;
-    const TPlannerSemainier::TEtatDate *etat =
-        FSemainier.etatPeint(FSemainier.datePosition(info.grid->group(info.index).first));
+    const TEtatDateSemainier *etat = FSemainier.etatPosition(info.grid->group(info.index).first);
     if (etat != nullptr && etat->glypheEvenements >= 0)
         dessineImageConteneur(*info.painter, TPositionGlyphe::tpgCoinHautDroit, {}, etat->glypheEvenements, info.rect,
-                              FSemainier.affichageHorizontal(), 5);
+                              vue().affichageHorizontal(), 5);
 }
 
 } // namespace thrx

@@ -8,15 +8,32 @@
 
 namespace thrx {
 
-class TPlannerSemainier;
+// What painting and hints need of a shown date, computed once per layout.
+struct TEtatDateSemainier
+{
+    bool dansCalendrier = true;
+    bool aujourdhui = false;
+    zk::TColor couleurGroupe = 0;
+    int nombrePostes = 1;      // posts view: the post positions of the day, at least 1
+    int glypheEvenements = -1; // its exceptional events on its header, -1 for none
+};
+
+// What the board's delegate reads of the board beyond the base: the state of a position's
+// date at the last layout, nullptr when the position shows no date.
+class IVuePeintureSemainier
+{
+public:
+    virtual ~IVuePeintureSemainier() = default;
+    virtual const TEtatDateSemainier *etatPosition(int aPosition) const = 0;
+};
 
 class TDelegueSemainier : public TDeleguePlannerRacine
 {
     Q_OBJECT
 
 public:
-    // aBase is the view's planner base as the base's delegate reads it.
-    TDelegueSemainier(TPlannerSemainier &aPlanner, IVuePeinture &aBase);
+    // aBase is the board's planner base as the base's delegate reads it.
+    TDelegueSemainier(const IVuePeintureSemainier &aSemainier, IVuePeinture &aBase);
 
     QRectF customizeItemRect(const widgets::PlannerItem &item, const QRectF &rect) const override;
     bool beforePaintCell(const widgets::PlannerCellPaint &info) const override;
@@ -25,7 +42,7 @@ public:
     void afterPaintHeader(const widgets::PlannerHeaderPaint &info) const override;
 
 private:
-    TPlannerSemainier &FSemainier;
+    const IVuePeintureSemainier &FSemainier;
 };
 
 } // namespace thrx

@@ -11,6 +11,7 @@
 #include "src/classes/modele/Interfaces.h"
 #include "src/planner/base/PlannerRacine.h"
 #include "src/planner/semainier/ActionsSemainier.h"
+#include "src/planner/semainier/DelegueSemainier.h"
 
 #include <QDate>
 #include <QFont>
@@ -50,7 +51,8 @@ enum class TSeparateurNuits : bool { sans, avec };
 class TPlannerSemainier : public TPlannerRacine,
                           public IParametresApplication,
                           public IEvenementsPoste,
-                          public IEvenementsAED
+                          public IEvenementsAED,
+                          private IVuePeintureSemainier
 {
     Q_OBJECT
 
@@ -248,17 +250,7 @@ public:
     void I_apresReactivationAED(qint64) override {}
 
 private:
-    friend class TDelegueSemainier;
-
-    // What painting and hints need of a shown date, computed once per layout.
-    struct TEtatDate
-    {
-        bool dansCalendrier = true;
-        bool aujourdhui = false;
-        zk::TColor couleurGroupe = 0;
-        int nombrePostes = 1; // posts view: the post positions of the day, at least 1
-        int glypheEvenements = -1; // its exceptional events on its header, -1 for none
-    };
+    using TEtatDate = TEtatDateSemainier;
 
     void miseAJourDates();
     // Shows the week of aDate, then records aAction with that date.
@@ -282,6 +274,8 @@ private:
     widgets::PlannerItem *ajouteItemFixe(int aPosition, int aDebut, int aFin, qint64 aTag, zk::TColor aCouleur,
                                          const QString &aTexte, const QString &aHint);
     const TEtatDate *etatPeint(const QDate &aDate) const;
+    // What its painting delegate reads (IVuePeintureSemainier).
+    const TEtatDate *etatPosition(int aPosition) const override { return etatPeint(datePosition(aPosition)); }
     void apresEdition();
     void initialiserEvenementsEdition();
     // The night commands of a menu, on a day with a boarding night (not in viewer mode): those
