@@ -133,7 +133,7 @@ public:
         aItem.setColor(zk::versQColor(couleurBarrette(aBarrette)));
     }
     QDate virtual_renvoieDateReference() const override { return zk::THorloge::aujourdhui(); }
-    bool virtual_supprimerToutesLesNuits(bool) override { return false; }
+    bool virtual_supprimerToutesLesNuits(thrx::TInstantaneUndo) override { return false; }
     QDate virtual_renvoieDateJour(zk::TJours aJour) const override
     {
         return FSemainier ? FSemainier->lundiCourant().addDays(thrx::ordinal(aJour)) : zk::THorloge::aujourdhui();
@@ -142,12 +142,14 @@ public:
     {
         return FPlanning ? FPlanning->renvoieNombreAEDPositionnesSurNuits() : 0;
     }
-    void virtual_changerModeAffichage(bool) override {}
-    bool virtual_autoriserClic(bool, bool) override { return true; }
-    void virtual_clicGroupe(QPointF, int, bool, bool) override {}
-    void virtual_clicPosition(QPointF, int, bool, bool) override {}
-    void virtual_clicItem(QPointF, thrx::widgets::PlannerItem *, bool, bool) override {}
-    void virtual_clicCelluleVide(QPointF, thrx::widgets::PlannerCell, bool, bool, bool) override {}
+    bool virtual_autoriserClic(thrx::TModeVue, thrx::TBoutonClic) override { return true; }
+    void virtual_clicGroupe(QPointF, int, thrx::TModeVue, thrx::TBoutonClic) override {}
+    void virtual_clicPosition(QPointF, int, thrx::TModeVue, thrx::TBoutonClic) override {}
+    void virtual_clicItem(QPointF, thrx::widgets::PlannerItem *, thrx::TModeVue, thrx::TBoutonClic) override {}
+    void virtual_clicCelluleVide(QPointF, thrx::widgets::PlannerCell, thrx::TModeVue, thrx::TToucheMaj,
+                                 thrx::TBoutonClic) override
+    {
+    }
     void virtual_miseAJourTMSPlanner(const thrx::TMiseAJourPlanner &aDrapeaux) override
     {
         rafraichissements.push_back(aDrapeaux);

@@ -200,18 +200,20 @@ TEST(EditionSemainier, AjouterBarretteJourBorneEtRefuse)
     const int journal = s.actionsJournal();
     // Reversed or empty, or wholly outside the hours: refused, nothing recorded.
     EXPECT_FALSE(s.actions().ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1, m(10), m(10), 1.0f,
-                                                 TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::complet()));
+                                                 TCadeau::non, {}, THorsContrat::non,
+                                                 TEnregistrementEdition::complet()));
     EXPECT_FALSE(s.actions().ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1, m(11), m(10), 1.0f,
-                                                 TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::complet()));
-    EXPECT_FALSE(s.actions().ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1,
-                                                 plage.heureFinEnMinutes(), plage.heureFinEnMinutes() + 30, 1.0f, TCadeau::non,
-                                                 {}, THorsContrat::non, TEnregistrementEdition::complet()));
+                                                 TCadeau::non, {}, THorsContrat::non,
+                                                 TEnregistrementEdition::complet()));
+    EXPECT_FALSE(s.actions().ajouterBarretteJour(
+        s.mardi, a.id(), a.contratActuel()->id(), -1, plage.heureFinEnMinutes(), plage.heureFinEnMinutes() + 30, 1.0f,
+        TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::complet()));
     EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo);
     EXPECT_EQ(s.actionsJournal(), journal);
     // Clipped to the opening hours; one snapshot, one action.
-    const auto id =
-        s.actions().ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1, plage.heureDebutEnMinutes() - 60,
-                                        plage.heureDebutEnMinutes() + 30, 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::complet());
+    const auto id = s.actions().ajouterBarretteJour(
+        s.mardi, a.id(), a.contratActuel()->id(), -1, plage.heureDebutEnMinutes() - 60,
+        plage.heureDebutEnMinutes() + 30, 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::complet());
     ASSERT_TRUE(id);
     const TBarrette *b = s.semainier.listeBarrettes().renvoieBarretteParId(*id);
     ASSERT_NE(b, nullptr);
@@ -228,8 +230,10 @@ TEST(EditionSemainier, ToutLeServiceEnAbsencesPuisUnUndo)
     s.videAED(a, s.mardi);
     TActionsSemainier act = s.actions();
     const qint64 c = a.contratActuel()->id();
-    ASSERT_TRUE(act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(8), m(10), 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::aucun()));
-    ASSERT_TRUE(act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(13), m(15), 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(8), m(10), 1.0f, TCadeau::non, {}, THorsContrat::non,
+                                        TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(13), m(15), 1.0f, TCadeau::non, {}, THorsContrat::non,
+                                        TEnregistrementEdition::aucun()));
     ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     const QList<const TBarrette *> avant = s.barrettes(a, s.mardi);
     ASSERT_EQ(avant.size(), 2);
@@ -271,8 +275,9 @@ TEST(EditionSemainier, AnnulerAbsenceDontLePosteAEteSupprime)
         if (!postes.aucunPoste(p->id()))
             poste = p->id();
     ASSERT_GT(poste, 0);
-    const auto id = act.ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), poste, m(9), m(11), 1.0f, TCadeau::non,
-                                            QStringLiteral("remarque"), THorsContrat::non, TEnregistrementEdition::sansDispatcher());
+    const auto id = act.ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), poste, m(9), m(11), 1.0f,
+                                            TCadeau::non, QStringLiteral("remarque"), THorsContrat::non,
+                                            TEnregistrementEdition::sansDispatcher());
     ASSERT_TRUE(id);
     ASSERT_TRUE(act.transformerBarretteEnAbsence(TMotifAbsences::tmaGreve, *id));
     const TBarrette *absence = s.barrettes(a, s.mardi).value(0);
@@ -324,7 +329,8 @@ TEST(EditionSemainier, NuitsRemarquesEtHorsContratSontJournalises)
     s.videAED(a, s.mardi);
     TActionsSemainier act = s.actions();
     ASSERT_TRUE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::complet()));
-    EXPECT_FALSE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::complet())); // already placed
+    EXPECT_FALSE(act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(),
+                                           TEnregistrementEdition::complet())); // already placed
     int journal = s.actionsJournal();
     int undo = s.semaine().nombreEtapesUndo();
     ASSERT_TRUE(act.basculerNuitHorsContrat(a.id(), s.mardi));
@@ -348,12 +354,14 @@ TEST(EditionSemainier, DeplacementEtRetaillage)
     s.videAED(a, s.mardi);
     TActionsSemainier act = s.actions();
     const qint64 c = a.contratActuel()->id();
-    const qint64 id =
-        *act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(9), m(10), 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::aucun());
-    act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(11), m(12), 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::aucun());
-    const qint64 absence =
-        *act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(14), m(15), 1.0f, TCadeau::non, {}, THorsContrat::non, TEnregistrementEdition::aucun());
-    ASSERT_TRUE(act.transformerBarretteEnAbsence(TMotifAbsences::tmaAutre, absence, TEnregistrementEdition::sansUndo()));
+    const qint64 id = *act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(9), m(10), 1.0f, TCadeau::non, {},
+                                               THorsContrat::non, TEnregistrementEdition::aucun());
+    act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(11), m(12), 1.0f, TCadeau::non, {}, THorsContrat::non,
+                            TEnregistrementEdition::aucun());
+    const qint64 absence = *act.ajouterBarretteJour(s.mardi, a.id(), c, -1, m(14), m(15), 1.0f, TCadeau::non, {},
+                                                    THorsContrat::non, TEnregistrementEdition::aucun());
+    ASSERT_TRUE(
+        act.transformerBarretteEnAbsence(TMotifAbsences::tmaAutre, absence, TEnregistrementEdition::sansUndo()));
     const int fermeture =
         s.env->annee->organisationHebdomadaire().renvoiePlageHoraire(TJours::tjourMardi)->heureFinEnMinutes();
     struct Cas
@@ -664,7 +672,7 @@ TEST(EditionSemainierVue, LeMenuDuTamponSurUneBarrette)
     const zk::TListeIdentifiants tries = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
     vue.outils().callbackPosteTamponChoisi(postes.objetParId(tries.last())->intitule());
     ASSERT_TRUE(vue.outilTamponActif());
-    vue.virtual_clicItem(QPointF(), item, true, true);
+    vue.virtual_clicItem(QPointF(), item, TModeVue::aed, TBoutonClic::droit);
     QMenu *menu = vue.popupMenu();
     menu->close();
     QStringList textes;
@@ -774,14 +782,15 @@ TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
         const QStringList jour = textesMenu(vue.construireMenuCelluleVide(
             {vue.positionDe(s.mardi, a.id()),
              uniteA(vue, o.renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes() + 60)}));
-        EXPECT_TRUE(jour.contains(QStringLiteral("Toutes les commandes de suppression"))) << jour.join('|').toStdString();
+        EXPECT_TRUE(jour.contains(QStringLiteral("Toutes les commandes de suppression")))
+            << jour.join('|').toStdString();
         // The header of the headcount line: its own menu.
         int effectifs = 0;
         for (int p = 0; p < vue.nombreIdentifiantsPositions(); ++p) {
             if (vue.renvoieIdentifiantPosition(p) != TPlannerRacine::ID_POSITION_LIGNE_EFFECTIFS)
                 continue;
             ++effectifs;
-            EXPECT_NE(actionMenu(vue.construireMenuPosition(p, true),
+            EXPECT_NE(actionMenu(vue.construireMenuPosition(p, TModeVue::aed),
                                  QStringLiteral("Ne plus afficher la ligne des effectifs")),
                       nullptr);
         }
@@ -802,8 +811,8 @@ TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
     EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher\u00A0?"))) << t.join('|').toStdString();
     EXPECT_TRUE(t.filter(QStringLiteral("Ajouter")).isEmpty()) << t.join('|').toStdString();
     // The header of a post: the default part.
-    EXPECT_TRUE(
-        textesMenu(vue.construireMenuPosition(position, false)).contains(QStringLiteral("Quelle vue afficher\u00A0?")));
+    EXPECT_TRUE(textesMenu(vue.construireMenuPosition(position, TModeVue::postes))
+                    .contains(QStringLiteral("Quelle vue afficher\u00A0?")));
 }
 
 TEST(EditionSemainierVue, MenusDesNuitsDeLEnteteUnPasDUndoUneAction)
@@ -816,7 +825,7 @@ TEST(EditionSemainierVue, MenusDesNuitsDeLEnteteUnPasDUndoUneAction)
     const QDate jeudi = s.lundi.addDays(3);
     TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
     vue.resize(1400, 900);
-    vue.virtual_supprimerToutesLesNuits(false);
+    vue.virtual_supprimerToutesLesNuits(TInstantaneUndo::sans);
     const TSurveillant &a = s.aed(1), &b = s.aed(2), &autre = s.aed(3);
     TActionsSemainier act = s.actions();
     const bool diminutifs = s.env->parametres.semainier()->afficherDiminutifs();
@@ -904,7 +913,8 @@ TEST(EditionSemainierVue, RemarquesDUnItemDeNuit)
     o.setNuitInternat(TJours::tjourMardi, true);
     const TSurveillant &a = s.aed(1);
     s.videAED(a, s.mardi);
-    ASSERT_TRUE(s.actions().positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(
+        s.actions().positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
     vue.resize(1400, 900);
     vue.miseAJourAffichage();

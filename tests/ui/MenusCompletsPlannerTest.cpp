@@ -239,9 +239,9 @@ struct Planche
             if (b->barretteJour() && b->AEDid() == aAED.id() && zk::enQDate(b->date()) == aDate)
                 return *b;
         TActionsSemainier a = actions();
-        const qint64 id = *a.ajouterBarretteJour(aDate, aAED.id(), aAED.contratActuel()->id(), a.posteParDefaut(-1),
-                                                 9 * 60, 10 * 60, 1.0f, TCadeau::non, QString(), THorsContrat::non,
-                                                 TEnregistrementEdition::aucun());
+        const qint64 id =
+            *a.ajouterBarretteJour(aDate, aAED.id(), aAED.contratActuel()->id(), a.posteParDefaut(-1), 9 * 60, 10 * 60,
+                                   1.0f, TCadeau::non, QString(), THorsContrat::non, TEnregistrementEdition::aucun());
         return *semainier.listeBarrettes().renvoieBarretteParId(id);
     }
     // Nobody works that date any more.
@@ -316,37 +316,40 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
     p.videJour(p.mardi);
     const TBarrette &b = p.barretteJour(a, p.mardi);
     const qint64 idBarrette = b.id();
-    ASSERT_TRUE(p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(
+        p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     VuePlanche v(p);
 
     // The day bar: its title, the base's items, the remarks, the absence, the nights of its
     // AED, the deletions, then the default part.
     QMenu *menu = v.vue.construireMenuItem(v.item(idBarrette));
     QStringList t = textesEtSections(menu);
-    dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques à cette barrette >>>"),
-                   QStringLiteral("Copier cette barrette dans le Presse-Papiers"),
-                   QStringLiteral("Actions complémentaires qui concernent cette barrette"),
-                   QStringLiteral("Actions sur les remarques"),
-                   QStringLiteral("Transformer cette barrette en absence (rattrapable par défaut)"),
-                   QStringLiteral("Actions qui concernent les nuits d'internat"),
-                   QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher\u00A0?")});
+    dansLOrdre(t,
+               {QStringLiteral("<<< Actions spécifiques à cette barrette >>>"),
+                QStringLiteral("Copier cette barrette dans le Presse-Papiers"),
+                QStringLiteral("Actions complémentaires qui concernent cette barrette"),
+                QStringLiteral("Actions sur les remarques"),
+                QStringLiteral("Transformer cette barrette en absence (rattrapable par défaut)"),
+                QStringLiteral("Actions qui concernent les nuits d'internat"),
+                QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher\u00A0?")});
     QAction *nuits = trouve(menu, QStringLiteral("Actions qui concernent les nuits d'internat"));
     ASSERT_NE(nuits, nullptr);
     EXPECT_NE(trouve(nuits->menu(), QStringLiteral("Actions sur les nuits pour chaque AED de l'équipe")), nullptr);
     // Its AED is on Tuesday's night: the night's own commands are there.
-    QAction *place = trouve(
-        nuits->menu(), QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(a)));
+    QAction *place =
+        trouve(nuits->menu(), QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(a)));
     ASSERT_NE(place, nullptr);
     EXPECT_TRUE(place->isChecked());
-    EXPECT_NE(trouve(nuits->menu(), QStringLiteral("Transformer en absence la nuit %1 du 18/11/25").arg(zk::complementDe(p.nom(a)))),
+    EXPECT_NE(trouve(nuits->menu(),
+                     QStringLiteral("Transformer en absence la nuit %1 du 18/11/25").arg(zk::complementDe(p.nom(a)))),
               nullptr);
     // Images through the icon table.
-    for (const QString &texte : {QStringLiteral("Copier cette barrette dans le Presse-Papiers"),
-                                 QStringLiteral("Actions complémentaires qui concernent cette barrette"),
-                                 QStringLiteral("Transformer cette barrette en absence (rattrapable par défaut)"),
-                                 QStringLiteral("Actions qui concernent les nuits d'internat"),
-                                 QStringLiteral("Actions sur les remarques"), QStringLiteral("Quel zoom\u00A0?"),
-                                 QStringLiteral("Maladie")}) {
+    for (const QString &texte :
+         {QStringLiteral("Copier cette barrette dans le Presse-Papiers"),
+          QStringLiteral("Actions complémentaires qui concernent cette barrette"),
+          QStringLiteral("Transformer cette barrette en absence (rattrapable par défaut)"),
+          QStringLiteral("Actions qui concernent les nuits d'internat"), QStringLiteral("Actions sur les remarques"),
+          QStringLiteral("Quel zoom\u00A0?"), QStringLiteral("Maladie")}) {
         if (texte == QStringLiteral("Quel zoom\u00A0?") && !p.env->parametres.semainier()->afficherSousMenuQuelZoom())
             continue;
         QAction *x = trouve(menu, texte);
@@ -358,12 +361,14 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
     const int colonne = v.vue.positionDe(p.mardi, a.id());
     menu = v.vue.construireMenuItem(v.item(TPlannerRacine::TAG_DEBUT_NUIT, colonne));
     t = textesEtSections(menu);
-    dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"),
-                   QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(a)),
-                   QStringLiteral("Actions sur les remarques"),
-                   QStringLiteral("Transformer en absence la nuit %1 du 18/11/25").arg(zk::complementDe(p.nom(a))),
-                   QStringLiteral("Considérer cette nuit %1 du 18/11/25 comme \"hors contrat\"").arg(zk::complementDe(p.nom(a))),
-                   QStringLiteral("Quelle vue afficher\u00A0?")});
+    dansLOrdre(
+        t,
+        {QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"),
+         QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(p.nom(a)),
+         QStringLiteral("Actions sur les remarques"),
+         QStringLiteral("Transformer en absence la nuit %1 du 18/11/25").arg(zk::complementDe(p.nom(a))),
+         QStringLiteral("Considérer cette nuit %1 du 18/11/25 comme \"hors contrat\"").arg(zk::complementDe(p.nom(a))),
+         QStringLiteral("Quelle vue afficher\u00A0?")});
 
     // The bar becomes an absence: the absence's menu ends with its AED's nights, the
     // deletions and the default part.
@@ -376,12 +381,13 @@ TEST(MenusSemainier, BarretteDeJourAbsenceEtNuitFinissentParLaPartieParDefaut)
     v.vue.miseAJourAffichage();
     menu = v.vue.construireMenuItem(v.item(idAbsence));
     t = textesEtSections(menu);
-    dansLOrdre(t, {QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"),
-                   QStringLiteral("Actions sur les remarques"), QStringLiteral("Modifier le motif de cette absence"),
-                   QStringLiteral("Absence rattrapable ou pas"),
-                   QStringLiteral("Annuler cette absence et revenir à la barrette d'origine"),
-                   QStringLiteral("Actions qui concernent les nuits d'internat"),
-                   QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher\u00A0?")});
+    dansLOrdre(t,
+               {QStringLiteral("<<< Actions spécifiques aux barrettes d'absence >>>"),
+                QStringLiteral("Actions sur les remarques"), QStringLiteral("Modifier le motif de cette absence"),
+                QStringLiteral("Absence rattrapable ou pas"),
+                QStringLiteral("Annuler cette absence et revenir à la barrette d'origine"),
+                QStringLiteral("Actions qui concernent les nuits d'internat"),
+                QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher\u00A0?")});
     EXPECT_FALSE(trouve(menu, QStringLiteral("Annuler cette absence"))->icon().isNull());
 
     // An absence that stands for a night has no night or deletion commands.
@@ -448,8 +454,10 @@ TEST(MenusSemainier, CommandesDesNuitsDUnAEDEtDeLEquipe)
     // The header of an AED's column: the whole service as absences belongs here, the
     // deletion commands do not.
     const QStringList t = textesEtSections(v.vue.construireMenuJourAED(p.mardi, a.id()));
-    EXPECT_FALSE(t.filter(QStringLiteral("Transformer en absence tout le service %1 du 18/11/25").arg(zk::complementDe(p.nom(a))))
-                     .isEmpty())
+    EXPECT_FALSE(
+        t.filter(
+             QStringLiteral("Transformer en absence tout le service %1 du 18/11/25").arg(zk::complementDe(p.nom(a))))
+            .isEmpty())
         << t.join('|').toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Toutes les commandes de suppression")));
 }
@@ -472,16 +480,17 @@ TEST(MenusSemainier, ColonneVideDUnJourSansAEDQuiTravaille)
     const QString debut = zk::formateMinutes(v.vue.cellStartMinute(unite), false);
     // A right click on the column's cell.
     v.vue.popupMenu()->clear();
-    v.vue.virtual_clicCelluleVide(v.vue.plannerGeometry().cellRect({colonne, unite}).center(), {colonne, unite}, true,
-                                  false, true);
+    v.vue.virtual_clicCelluleVide(v.vue.plannerGeometry().cellRect({colonne, unite}).center(), {colonne, unite},
+                                  TModeVue::aed, TToucheMaj::relachee, TBoutonClic::droit);
     const QStringList t = textesEtSections(v.vue.popupMenu());
     v.vue.popupMenu()->hide();
     ASSERT_FALSE(t.isEmpty());
     EXPECT_EQ(t.first(), QStringLiteral("Ajouter ici, à %1, une barrette le 18/11/25 pour").arg(debut));
     EXPECT_TRUE(t.filter(QStringLiteral("Transformer en absence")).isEmpty()) << t.join('|').toStdString();
     // The night section without an AED: the team's nights and the deletions.
-    dansLOrdre(t, {QStringLiteral("Actions qui concernent les nuits d'internat"),
-                   QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher\u00A0?")});
+    dansLOrdre(t,
+               {QStringLiteral("Actions qui concernent les nuits d'internat"),
+                QStringLiteral("Toutes les commandes de suppression"), QStringLiteral("Quelle vue afficher\u00A0?")});
     // One entry per AED who does not work, by its name alone, each with its lengths.
     QMenu *menu = v.vue.construireMenuCelluleVide({colonne, unite});
     QAction *haut = menu->actions().first();
@@ -522,14 +531,15 @@ TEST(MenusSemainier, MenusParDefautEtVisionneuse)
     const TSurveillant &a = p.aed(0);
     p.videJour(p.mardi);
     const qint64 idBarrette = p.barretteJour(a, p.mardi).id();
-    ASSERT_TRUE(p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(
+        p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     const TPlageHoraireQuotidienne &plage =
         *p.env->annee->organisationHebdomadaire().renvoiePlageHoraire(TJours::tjourMardi);
     const QString titre = QString::fromUtf8(TITRE_PAR_DEFAUT);
 
     // The default part on this fixture's settings, as any menu ends.
-    const QStringList partie{QStringLiteral("Quel(s) AED afficher\u00A0?"), QStringLiteral("Quelle vue afficher\u00A0?"),
-                             QStringLiteral("Quel jour afficher\u00A0?")};
+    const QStringList partie{QStringLiteral("Quel(s) AED afficher\u00A0?"),
+                             QStringLiteral("Quelle vue afficher\u00A0?"), QStringLiteral("Quel jour afficher\u00A0?")};
     const QStringList titree = QStringList{titre} + partie;
 
     // The posts view offers no post chooser while it shows only the posts in use.
@@ -551,21 +561,23 @@ TEST(MenusSemainier, MenusParDefautEtVisionneuse)
             const widgets::PlannerCell c{position, v.unite(aMinute)};
             ASSERT_GE(c.position, 0);
             ASSERT_GE(c.unit, 0);
-            v.vue.virtual_clicCelluleVide(v.vue.plannerGeometry().cellRect(c).center(), c, !aPostes, false, true);
+            v.vue.virtual_clicCelluleVide(v.vue.plannerGeometry().cellRect(c).center(), c, TModeVue{!aPostes},
+                                          TToucheMaj::relachee, TBoutonClic::droit);
         };
     };
     const auto entete = [&](bool aPostes) {
         return [&, aPostes](VuePlanche &v) {
             const int position = aPostes ? poste(v) : colonne(v);
             ASSERT_GE(position, 0);
-            v.vue.virtual_clicPosition(centreEntetePosition(v.vue, position), position, !aPostes, true);
+            v.vue.virtual_clicPosition(centreEntetePosition(v.vue, position), position, TModeVue{!aPostes},
+                                       TBoutonClic::droit);
         };
     };
     const auto item = [&](qint64 aTag, bool aColonne) {
         return [&, aTag, aColonne](VuePlanche &v) {
             widgets::PlannerItem *i = v.item(aTag, aColonne ? colonne(v) : -1);
             ASSERT_NE(i, nullptr);
-            v.vue.virtual_clicItem(v.vue.itemDrawnRect(*i).center(), i, true, true);
+            v.vue.virtual_clicItem(v.vue.itemDrawnRect(*i).center(), i, TModeVue::aed, TBoutonClic::droit);
         };
     };
     const QString debutCellule = QStringLiteral("Ajouter ici, à 14h, une barrette le 18/11/25 pour %1").arg(p.nom(a));
@@ -585,16 +597,31 @@ TEST(MenusSemainier, MenusParDefautEtVisionneuse)
         {"en-tête d'un poste", true, entete(true), titreePostes, true, titreePostes},
         {"cellule de la vue par postes", true, cellule(14 * 60, true), titreePostes, true, titreePostes},
         {"soirée d'une nuit", false, cellule(plage.heureFinEnMinutes(), false), titree, true, titree},
-        {"barrette de jour", false, item(idBarrette, false),
-         {QStringLiteral("<<< Actions spécifiques à cette barrette >>>")}, false, partie},
-        {"début de nuit", false, item(TPlannerRacine::TAG_DEBUT_NUIT, true),
-         {QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>")}, false, partie},
-        {"cellule libre d'un AED", false, cellule(14 * 60, false),
-         {debutCellule, QStringLiteral("Autres AED de l'équipe qui ne travaillent pas aujourd'hui")}, false, partie},
-        {"en-tête d'un AED", false, entete(false),
+        {"barrette de jour",
+         false,
+         item(idBarrette, false),
+         {QStringLiteral("<<< Actions spécifiques à cette barrette >>>")},
+         false,
+         partie},
+        {"début de nuit",
+         false,
+         item(TPlannerRacine::TAG_DEBUT_NUIT, true),
+         {QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>")},
+         false,
+         partie},
+        {"cellule libre d'un AED",
+         false,
+         cellule(14 * 60, false),
+         {debutCellule, QStringLiteral("Autres AED de l'équipe qui ne travaillent pas aujourd'hui")},
+         false,
+         partie},
+        {"en-tête d'un AED",
+         false,
+         entete(false),
          {QStringLiteral("Cloner le service %1 du 18/11/25 et l'attribuer à ...").arg(zk::complementDe(p.nom(a))),
           QStringLiteral("Transformer en absence tout le service %1 du 18/11/25").arg(zk::complementDe(p.nom(a)))},
-         false, partie},
+         false,
+         partie},
     };
     for (bool lecteur : {false, true})
         for (const Cas &c : cas) {
@@ -673,8 +700,8 @@ TEST(MenusSemainier, LesGlyphesDesEvenementsSurLEnteteDuJour)
         EXPECT_GE(groupe, 0);
         const widgets::PlannerGroup &g = v.vue.group(groupe);
         const QRectF entete = v.vue.plannerGeometry().groupHeaderRect({g.first, g.last}, widgets::PlannerSide::Near);
-        const QRect r = rectangleGlyphe(TPositionGlyphe::tpgCoinHautDroit, entete, v.vue.affichageHorizontal(), 5)
-                            .toAlignedRect();
+        const QRect r =
+            rectangleGlyphe(TPositionGlyphe::tpgCoinHautDroit, entete, v.vue.affichageHorizontal(), 5).toAlignedRect();
         return v.vue.viewport()->grab(r).toImage();
     };
     auto uni = [](const QImage &aImage) {
@@ -743,7 +770,8 @@ TEST(MenusSemainier, LEcran27MontreSonAideEtSOuvreAuJournal)
     for (int i : {0, 1}) {
         const auto &a = p.env->collector.renvoieObjet(debut + i)->action();
         EXPECT_EQ(a.numeroUnique(), -100);
-        EXPECT_EQ(a.remarque(), i == 0 ? QStringLiteral("Événement exceptionnel") : QStringLiteral("Ouverture exceptionnelle"));
+        EXPECT_EQ(a.remarque(),
+                  i == 0 ? QStringLiteral("Événement exceptionnel") : QStringLiteral("Ouverture exceptionnelle"));
     }
     // The board hands its journal to the screen.
     int avant = 0;
@@ -768,7 +796,8 @@ TEST(CapturesMenusSemainier, BarretteAbsenceNuitColonneVideEtMenuParDefaut)
     p.videJour(p.mardi);
     const qint64 idBarrette = p.barretteJour(a, p.mardi).id();
     const qint64 idAutre = p.barretteJour(a, p.mardi.addDays(2)).id();
-    ASSERT_TRUE(p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(
+        p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
     {
         VuePlanche v(p);
         // The title line is an item inside the menu, greyed, as in the planning's menus; a
@@ -787,12 +816,12 @@ TEST(CapturesMenusSemainier, BarretteAbsenceNuitColonneVideEtMenuParDefaut)
         titreDedans(v.vue.construireMenuItem(v.item(TPlannerRacine::TAG_DEBUT_NUIT, v.vue.positionDe(p.mardi, a.id()))),
                     QStringLiteral("<<< Actions spécifiques aux barrettes de nuit >>>"));
         enregistreMenu(v.vue.construireMenuItem(v.item(idBarrette)),
-                    {QStringLiteral("Actions qui concernent les nuits d'internat"),
-                     QStringLiteral("Positionner %1 sur la nuit du ...").arg(p.nom(a))},
-                    QStringLiteral("menu_semainier_barrette.png"));
-        enregistreMenu(v.vue.construireMenuItem(v.item(TPlannerRacine::TAG_DEBUT_NUIT, v.vue.positionDe(p.mardi, a.id()))),
-                    {QStringLiteral("Transformer en absence la nuit")},
-                    QStringLiteral("menu_semainier_nuit.png"));
+                       {QStringLiteral("Actions qui concernent les nuits d'internat"),
+                        QStringLiteral("Positionner %1 sur la nuit du ...").arg(p.nom(a))},
+                       QStringLiteral("menu_semainier_barrette.png"));
+        enregistreMenu(
+            v.vue.construireMenuItem(v.item(TPlannerRacine::TAG_DEBUT_NUIT, v.vue.positionDe(p.mardi, a.id()))),
+            {QStringLiteral("Transformer en absence la nuit")}, QStringLiteral("menu_semainier_nuit.png"));
         v.vue.transformerBarretteEnAbsence(TMotifAbsences::tmaExamen, idAutre);
         v.vue.miseAJourAffichage();
         qint64 idAbsence = 0;
@@ -800,7 +829,7 @@ TEST(CapturesMenusSemainier, BarretteAbsenceNuitColonneVideEtMenuParDefaut)
             if (x->barretteAbsence() && x->AEDid() == a.id())
                 idAbsence = x->id();
         enregistreMenu(v.vue.construireMenuItem(v.item(idAbsence)), {QStringLiteral("Absence rattrapable ou pas")},
-                    QStringLiteral("menu_semainier_absence.png"));
+                       QStringLiteral("menu_semainier_absence.png"));
     }
     p.semainier.configuration().setAfficherLigneEffectifs(false);
     p.env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(true);
@@ -811,9 +840,9 @@ TEST(CapturesMenusSemainier, BarretteAbsenceNuitColonneVideEtMenuParDefaut)
     const int ouverture =
         p.env->annee->organisationHebdomadaire().renvoiePlageHoraire(TJours::tjourMardi)->heureDebutEnMinutes();
     enregistreMenu(v.vue.construireMenuCelluleVide({colonne, v.unite(ouverture + 60)}),
-                {QStringLiteral("Ajouter ici"),
-                 p.nom(*p.env->annee->equipe().objetParId(p.actions().aedActifs(p.mardi).first()))},
-                QStringLiteral("menu_semainier_colonne_vide.png"));
+                   {QStringLiteral("Ajouter ici"),
+                    p.nom(*p.env->annee->equipe().objetParId(p.actions().aedActifs(p.mardi).first()))},
+                   QStringLiteral("menu_semainier_colonne_vide.png"));
 }
 
 TEST(CapturesMenusSemainier, MenusParDefautDuSemainier)
@@ -832,10 +861,11 @@ TEST(CapturesMenusSemainier, MenusParDefautDuSemainier)
             if (v.vue.renvoieIdentifiantPosition(i) > 0 && v.vue.datePosition(i) == p.mardi)
                 poste = i;
         ASSERT_GE(poste, 0);
-        QMenu *menu = v.vue.construireMenuPosition(poste, false);
+        QMenu *menu = v.vue.construireMenuPosition(poste, TModeVue::postes);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->actions().first()->text(), QString::fromUtf8(TITRE_PAR_DEFAUT));
-        enregistreMenu(menu, {QStringLiteral("Quel zoom\u00A0?")}, QStringLiteral("menu_semainier_par_defaut_postes.png"));
+        enregistreMenu(menu, {QStringLiteral("Quel zoom\u00A0?")},
+                       QStringLiteral("menu_semainier_par_defaut_postes.png"));
     }
     // A viewer's right click on a day bar: the default part alone.
     p.semainier.configuration().setModeAffichage(TModeAffichage::tmaAED);
@@ -856,7 +886,8 @@ TEST(CapturesMenusSemainier, MenuParDefautDuPlanning)
     QCoreApplication::processEvents();
     clicDroit(vue, centreEnteteJour(vue, 0));
     vue.popupMenu()->hide();
-    enregistreMenu(vue.popupMenu(), {QStringLiteral("Quel zoom\u00A0?")}, QStringLiteral("menu_planning_par_defaut.png"));
+    enregistreMenu(vue.popupMenu(), {QStringLiteral("Quel zoom\u00A0?")},
+                   QStringLiteral("menu_planning_par_defaut.png"));
 }
 
 } // namespace

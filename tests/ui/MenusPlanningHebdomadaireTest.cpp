@@ -151,14 +151,16 @@ TEST(ReglesMenusPlanner, LibellesAgrandirReduireEtCoefficients)
 TEST(ReglesMenusPlanner, QuestionsDesServicesEtDesNuits)
 {
     // « de » elided before a name that starts with a vowel.
-    EXPECT_EQ(questionPermuterServicesSemaine("ANDRÉ", "MARTIN"),
-              QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine d'ANDRÉ avec celui de MARTIN\u00A0?"));
+    EXPECT_EQ(
+        questionPermuterServicesSemaine("ANDRÉ", "MARTIN"),
+        QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine d'ANDRÉ avec celui de MARTIN\u00A0?"));
     EXPECT_EQ(questionPermuterServicesJour("MARTIN", "lundi", "Émile"),
               QStringLiteral("Voulez-vous vraiment permuter le planning de MARTIN du lundi avec celui d'Émile du même "
                              "jour\u00A0?"));
-    EXPECT_EQ(questionRemplacerServicesSemaine("ANDRÉ", "MARTIN"),
-              QStringLiteral("Voulez-vous vraiment remplacer le planning d'ANDRÉ par celui de MARTIN\u00A0? Le planning "
-                             "d'ANDRÉ sera effacé."));
+    EXPECT_EQ(
+        questionRemplacerServicesSemaine("ANDRÉ", "MARTIN"),
+        QStringLiteral("Voulez-vous vraiment remplacer le planning d'ANDRÉ par celui de MARTIN\u00A0? Le planning "
+                       "d'ANDRÉ sera effacé."));
     EXPECT_EQ(questionRemplacerServicesJour("MARTIN", "mardi", "Odile"),
               QStringLiteral("Voulez-vous vraiment remplacer le planning de MARTIN du mardi par celui d'Odile du même "
                              "jour\u00A0? Le planning de MARTIN du mardi sera effacé."));
@@ -231,9 +233,9 @@ TEST_F(MenusPlanning, TousLesJoursSaufMercrediPorteMoinsTrois)
     const TMenusPlannerRacine &m = vue->menus();
     EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmJour, {3, 0}),
               QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat du mercredi\u00A0?"));
-    EXPECT_EQ(
-        m.questionSuppression(TSuppressionMasse::tsmJour, {-3, 0}),
-        QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat sauf celles du mercredi\u00A0?"));
+    EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmJour, {-3, 0}),
+              QStringLiteral(
+                  "Voulez-vous vraiment supprimer toutes les barrettes d'externat sauf celles du mercredi\u00A0?"));
 }
 
 TEST_F(MenusPlanning, LeNombreDeLEntreeEstCeluiQuiPart)
@@ -384,15 +386,15 @@ TEST_F(MenusPlanning, PermuterLesSemainesDeDeuxAEDPuisAnnuler)
     QMenu *menu =
         TMenusPlanningHebdomadaire(*vue).construireMenuPositionAED(vue->positionDe(TJours::tjourLundi, aed[0]));
     QAction *avec = chemin(menu, {"Actions qui concernent le planning d'externat " + zk::complementDe(a),
-                                  "Permuter le planning d'externat " + zk::complementDe(a), "De la semaine avec celui de", b + " ("});
+                                  "Permuter le planning d'externat " + zk::complementDe(a),
+                                  "De la semaine avec celui de", b + " ("});
     ASSERT_NE(avec, nullptr);
     const int e = etapes(), j = journal();
     testsupport::ReponseMessage oui(QMessageBox::Yes);
     avec->trigger();
-    EXPECT_EQ(
-        oui.texte(),
-        QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine %1 avec celui %2\u00A0?")
-            .arg(zk::complementDe(a), zk::complementDe(b)));
+    EXPECT_EQ(oui.texte(),
+              QStringLiteral("Voulez-vous vraiment permuter le planning de la semaine %1 avec celui %2\u00A0?")
+                  .arg(zk::complementDe(a), zk::complementDe(b)));
     EXPECT_EQ(nombre(0), 1);
     EXPECT_EQ(nombre(1), 2);
     EXPECT_EQ(etapes(), e + 1);
@@ -773,7 +775,7 @@ TEST_F(MenusPlanning, LeMenuDuTamponChangeLePosteTamponOuArreteLOutil)
     vue->outils().callbackPosteTamponChoisi(intitule(tries[0]));
     ASSERT_TRUE(vue->outilTamponActif());
     // A right click on the bar with the tool on opens the posts, the stamp post checked.
-    vue->virtual_clicItem(QPointF(), &item(*vue, id), true, true);
+    vue->virtual_clicItem(QPointF(), &item(*vue, id), TModeVue::aed, TBoutonClic::droit);
     QMenu *menu = vue->popupMenu();
     menu->close();
     const QStringList l = textes(menu);

@@ -33,6 +33,8 @@ namespace thrx {
 // A menu's title: followed by a separator or not; the menu emptied first or not.
 enum class TSeparateurTitre : bool { sans, avec };
 enum class TViderMenu : bool { non, oui };
+// Whether a change takes its own undo snapshot, or shares one its caller took.
+enum class TInstantaneUndo : bool { sans, avec };
 
 // The confirmation of the deletion of an AED's nights of the week, in both views.
 QString questionSupprimerNuitsAED(int aNombreNuits, const QString &aNom);
@@ -104,7 +106,7 @@ public:
     virtual TListeBarrettes *virtual_renvoieListeBarrettes() const = 0;
     virtual int virtual_renvoieNombreAEDSurNuits() const = 0;
     virtual TPlanningHebdomadaire *virtual_renvoiePlanningHebdomadaire() const = 0;
-    virtual bool virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo) = 0;
+    virtual bool virtual_supprimerToutesLesNuits(TInstantaneUndo aInstantane) = 0;
 };
 
 // The two numbers a menu item carries: its tag and its second number (a bar, AED or post

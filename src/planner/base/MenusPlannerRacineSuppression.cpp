@@ -98,8 +98,8 @@ void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, cons
     const zk::TListeIdentifiants idsPostes = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
 
     QMenu *du = avecImage(new QMenu(libelleMenu(QStringLiteral("Toutes les %1 %2 du").arg(B, deNom)), &aMenu), 27);
-    QMenu *saufDu = avecImage(
-        new QMenu(libelleMenu(QStringLiteral("Toutes les %1 %2 sauf celles du").arg(B, deNom)), &aMenu), 118);
+    QMenu *saufDu =
+        avecImage(new QMenu(libelleMenu(QStringLiteral("Toutes les %1 %2 sauf celles du").arg(B, deNom)), &aMenu), 118);
     for (int j = 0; j < 7; ++j) {
         const int n = c.aedJour(id, j);
         if (n <= 0)
@@ -425,7 +425,8 @@ QString TMenusPlannerRacine::questionSuppression(TSuppressionMasse aType, TTagMe
             .arg(B, jourDate(qAbs(t.aide) - 1), sauf(t.aide < 0, "dont", "sauf celles dont"),
                  FPlanner.renvoieIntitulePoste(t.tag));
     case TSuppressionMasse::tsmPoste:
-        return QStringLiteral("Voulez-vous vraiment supprimer toutes les %1 %2 le poste \"Vie Scolaire\" est \"%3\"\u00A0?")
+        return QStringLiteral(
+                   "Voulez-vous vraiment supprimer toutes les %1 %2 le poste \"Vie Scolaire\" est \"%3\"\u00A0?")
             .arg(B, sauf(t.aide < 0, "dont", "sauf celles dont"), FPlanner.renvoieIntitulePoste(t.tag));
     }
     return {};
@@ -506,7 +507,7 @@ int TMenusPlannerRacine::supprimerMasse(TSuppressionMasse aType, TTagMenu aPaylo
         // One snapshot for the bars and the nights, which share the list.
         FPlanner.virtual_memoriserUndo();
         n = liste->supprimeBarrettes(f, false);
-        const bool nuitsSupprimees = FPlanner.virtual_supprimerToutesLesNuits(false);
+        const bool nuitsSupprimees = FPlanner.virtual_supprimerToutesLesNuits(TInstantaneUndo::sans);
         if (TEvenementsDispatcher *d = FPlanner.dispatcher()) {
             // One journal entry: the bars with the nights, or the nights alone.
             if (n > 0)
@@ -536,7 +537,7 @@ void TMenusPlannerRacine::supprimerToutesLesNuits() const
     if (!FPlanner.confirmerSuppression(
             QStringLiteral("Voulez-vous vraiment supprimer toutes les nuits de %1 pour tous les AED\u00A0?").arg(P)))
         return;
-    if (!FPlanner.virtual_supprimerToutesLesNuits(true))
+    if (!FPlanner.virtual_supprimerToutesLesNuits(TInstantaneUndo::avec))
         return;
     if (TEvenementsDispatcher *d = FPlanner.dispatcher())
         d->apresSuppressionToutesLesNuits(!ph, ph ? FPlanner.virtual_renvoiePlanningHebdomadaire() : nullptr);

@@ -4,7 +4,7 @@
 // and posts, the ids and dates of the grid's positions, the one-bar clipboard, the
 // refresh in seven steps, the modification guard, the switch between the AED and the
 // posts view, the listener parts, the layout steps, the painting and the hints; and the
-// 42 operations each view implements.
+// operations each view implements.
 //
 // The base holds ids, never pointers to bars, AED or posts: it looks them up when it
 // acts, and an id that no longer resolves means there is nothing to do. Painting and
@@ -58,6 +58,12 @@ class TTheme;
 class TUtilisateur;
 class IFenetrePlanningHebdomadaireDetache;
 struct TCommandLine;
+
+// What the click hooks are told of a mouse-down: the view (a row per post or per AED), the
+// button and the Shift key.
+enum class TModeVue : bool { postes, aed };
+enum class TBoutonClic : bool { gauche, droit };
+enum class TToucheMaj : bool { relachee, enfoncee };
 
 // The view-specific steps of a refresh (steps 1, 2, 6 and 7); the base does 3, 4 and 5.
 struct TEtapesMiseAJour
@@ -182,7 +188,7 @@ public:
     QString renvoieLibelleBarrettesPlanner() const override;
     QString renvoieLibellePlanning() const;
 
-    // The 42 operations of the views, in the order of their slots.
+    // The operations of the views, in the order of their slots.
     virtual void virtual_positionnerAEDSurNuit(const TJDate &aJDate, TPlacementNuit aPlacement, qint64 aIdAED,
                                                TEnregistrementEdition aEnregistrement) = 0;
     virtual int virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const = 0;
@@ -192,16 +198,15 @@ public:
     virtual void virtual_miseAJourLigneEffectifs() = 0;
     virtual void virtual_renseigneItem(const TBarrette &aBarrette, widgets::PlannerItem &aItem) = 0;
     virtual QDate virtual_renvoieDateReference() const override = 0;
-    virtual bool virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo) override = 0;
+    virtual bool virtual_supprimerToutesLesNuits(TInstantaneUndo aInstantane) override = 0;
     virtual QDate virtual_renvoieDateJour(zk::TJours aJour) const override = 0;
     virtual int virtual_renvoieNombreAEDSurNuits() const override = 0;
-    virtual void virtual_changerModeAffichage(bool aModeAED) = 0;
-    virtual bool virtual_autoriserClic(bool aModeAED, bool aClicDroit) = 0;
-    virtual void virtual_clicGroupe(QPointF aPoint, int aGroupe, bool aModeAED, bool aClicDroit) = 0;
-    virtual void virtual_clicPosition(QPointF aPoint, int aPosition, bool aModeAED, bool aClicDroit) = 0;
-    virtual void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, bool aModeAED, bool aClicDroit) = 0;
-    virtual void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, bool aModeAED, bool aShift,
-                                         bool aClicDroit) = 0;
+    virtual bool virtual_autoriserClic(TModeVue aVue, TBoutonClic aBouton) = 0;
+    virtual void virtual_clicGroupe(QPointF aPoint, int aGroupe, TModeVue aVue, TBoutonClic aBouton) = 0;
+    virtual void virtual_clicPosition(QPointF aPoint, int aPosition, TModeVue aVue, TBoutonClic aBouton) = 0;
+    virtual void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, TModeVue aVue, TBoutonClic aBouton) = 0;
+    virtual void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, TModeVue aVue, TToucheMaj aMaj,
+                                         TBoutonClic aBouton) = 0;
     virtual void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) override = 0;
     virtual void virtual_apresTouche(int &aTouche) override = 0;
     virtual void virtual_afficherUnSeulJour(zk::TJours aJour) override = 0;

@@ -46,21 +46,21 @@ void TPlannerRacine::initialiserEvenementsSouris()
 
 void TPlannerRacine::onRacineMouseDown(const PlannerMouseEvent &aEvenement)
 {
-    const bool aed = modeAED();
-    const bool droit = aEvenement.button == Qt::RightButton;
-    if (!virtual_autoriserClic(aed, droit))
+    const TModeVue vue{modeAED()};
+    const TBoutonClic bouton{aEvenement.button == Qt::RightButton};
+    if (!virtual_autoriserClic(vue, bouton))
         return;
     const PlannerHit &hit = aEvenement.hit;
     switch (hit.kind) {
     case PlannerHit::Kind::GroupHeader:
-        virtual_clicGroupe(aEvenement.point, hit.group, aed, droit);
+        virtual_clicGroupe(aEvenement.point, hit.group, vue, bouton);
         return;
     case PlannerHit::Kind::PositionHeader:
-        virtual_clicPosition(aEvenement.point, hit.position, aed, droit);
+        virtual_clicPosition(aEvenement.point, hit.position, vue, bouton);
         return;
     case PlannerHit::Kind::Item:
         if (hit.item != nullptr) {
-            virtual_clicItem(aEvenement.point, hit.item, aed, droit);
+            virtual_clicItem(aEvenement.point, hit.item, vue, bouton);
             return;
         }
         break;
@@ -74,8 +74,8 @@ void TPlannerRacine::onRacineMouseDown(const PlannerMouseEvent &aEvenement)
         return;
     }
     if (celluleLibre(cellule))
-        virtual_clicCelluleVide(aEvenement.point, cellule, aed, aEvenement.modifiers.testFlag(Qt::ShiftModifier),
-                                droit);
+        virtual_clicCelluleVide(aEvenement.point, cellule, vue,
+                                TToucheMaj{aEvenement.modifiers.testFlag(Qt::ShiftModifier)}, bouton);
 }
 
 bool TPlannerRacine::celluleLibre(PlannerCell aCellule) const

@@ -736,10 +736,10 @@ QDate TPlannerPlanningHebdomadaire::virtual_renvoieDateReference() const
     return zk::TJoursAssistant::renvoieLundiCetteSemaine();
 }
 
-bool TPlannerPlanningHebdomadaire::virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo)
+bool TPlannerPlanningHebdomadaire::virtual_supprimerToutesLesNuits(TInstantaneUndo aInstantane)
 {
     TPlanningHebdomadaire *planning = renvoiePlanningHebdomadaireActif();
-    return unInternat() && planning && planning->supprimeNuits(aMiseAJourListeUndo);
+    return unInternat() && planning && planning->supprimeNuits(aInstantane == TInstantaneUndo::avec);
 }
 
 QDate TPlannerPlanningHebdomadaire::virtual_renvoieDateJour(zk::TJours) const
@@ -753,12 +753,7 @@ int TPlannerPlanningHebdomadaire::virtual_renvoieNombreAEDSurNuits() const
     return unInternat() && planning ? planning->renvoieNombreAEDPositionnesSurNuits() : 0;
 }
 
-void TPlannerPlanningHebdomadaire::virtual_changerModeAffichage(bool)
-{
-    // The default part of the menus (choosers, display settings) comes with the menus.
-}
-
-bool TPlannerPlanningHebdomadaire::virtual_autoriserClic(bool, bool)
+bool TPlannerPlanningHebdomadaire::virtual_autoriserClic(TModeVue, TBoutonClic)
 {
     return true;
 }
@@ -1133,18 +1128,18 @@ namespace thrx {
 
 // ---------------------------------------------------------------- clicks
 
-void TPlannerPlanningHebdomadaire::virtual_clicGroupe(QPointF, int, bool, bool aClicDroit)
+void TPlannerPlanningHebdomadaire::virtual_clicGroupe(QPointF, int, TModeVue, TBoutonClic aBouton)
 {
-    if (!aClicDroit)
+    if (aBouton == TBoutonClic::gauche)
         return;
     deselectionner();
     if (!unOutilActif())
         TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuParDefaut());
 }
 
-void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int aPosition, bool aModeAED, bool aClicDroit)
+void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int aPosition, TModeVue aVue, TBoutonClic aBouton)
 {
-    if (!aClicDroit)
+    if (aBouton == TBoutonClic::gauche)
         return;
     deselectionner();
     if (unOutilActif() || aPosition < 0 || aPosition >= nombreIdentifiantsPositions())
@@ -1154,22 +1149,23 @@ void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int aPosition, 
     if (id == ID_POSITION_LIGNE_EFFECTIFS)
         TMenusPlanningHebdomadaire::afficher(menus.construireMenuLigneEffectifs());
     else if (id > 0)
-        TMenusPlanningHebdomadaire::afficher(aModeAED ? menus.construireMenuPositionAED(aPosition)
-                                                      : menus.construireMenuParDefaut());
+        TMenusPlanningHebdomadaire::afficher(aVue == TModeVue::aed ? menus.construireMenuPositionAED(aPosition)
+                                                                   : menus.construireMenuParDefaut());
 }
 
-void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, bool aModeAED, bool aClicDroit)
+void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, TModeVue aVue,
+                                                    TBoutonClic aBouton)
 {
     if (aItem == nullptr)
         return;
     const bool effectif = estItemLigneEffectifs(*aItem);
-    if (!aClicDroit) {
-        if (aModeAED && outilDecoupeActif() && !effectif)
+    if (aBouton == TBoutonClic::gauche) {
+        if (aVue == TModeVue::aed && outilDecoupeActif() && !effectif)
             couperBarrette(aPoint, aItem);
         return;
     }
     deselectionner();
-    if (!aModeAED) {
+    if (aVue == TModeVue::postes) {
         if (!unOutilActif())
             TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuItemVuePostes(*aItem));
         return;
@@ -1201,18 +1197,18 @@ void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem 
     }
 }
 
-void TPlannerPlanningHebdomadaire::virtual_clicCelluleVide(QPointF aPoint, PlannerCell aCellule, bool aModeAED,
-                                                           bool aShift, bool aClicDroit)
+void TPlannerPlanningHebdomadaire::virtual_clicCelluleVide(QPointF aPoint, PlannerCell aCellule, TModeVue aVue,
+                                                           TToucheMaj aMaj, TBoutonClic aBouton)
 {
     penseBeteModifiable().FIdDerniereBarretteAjoutee = -1;
     deselectionner();
     qint64 aed = 0;
     zk::TJours jour = zk::TJours::tjourLundi;
-    if (aClicDroit) {
+    if (aBouton == TBoutonClic::droit) {
         if (unOutilActif())
             return;
         // The posts view and the morning of a night: the default menu.
-        if (!aModeAED || celluleFinDeNuit(aPoint, aed, jour))
+        if (aVue == TModeVue::postes || celluleFinDeNuit(aPoint, aed, jour))
             TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuParDefaut());
         else if (celluleDebutDeNuit(aPoint, aed, jour)) {
             if (!visionneuse())
@@ -1222,8 +1218,8 @@ void TPlannerPlanningHebdomadaire::virtual_clicCelluleVide(QPointF aPoint, Plann
         return;
     }
     penseBeteModifiable().FResizeEnCours = false;
-    if (aShift && aModeAED && !unOutilActif() && !celluleDebutDeNuit(aPoint, aed, jour) &&
-        !celluleFinDeNuit(aPoint, aed, jour) && !virtual_planningVerrouille())
+    if (aMaj == TToucheMaj::enfoncee && aVue == TModeVue::aed && !unOutilActif() &&
+        !celluleDebutDeNuit(aPoint, aed, jour) && !celluleFinDeNuit(aPoint, aed, jour) && !virtual_planningVerrouille())
         ajouterBarretteImmediate(aCellule);
 }
 

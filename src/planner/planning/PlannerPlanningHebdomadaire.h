@@ -119,7 +119,7 @@ public:
     // The empty-cell menu, as a right click opens it (returned rather than popped up).
     QMenu *construireMenuCelluleVide(widgets::PlannerCell aCellule);
 
-    // The 42 operations.
+    // The operations the planner base calls.
     void virtual_positionnerAEDSurNuit(const TJDate &aJDate, TPlacementNuit aPlacement, qint64 aIdAED,
                                        TEnregistrementEdition aEnregistrement) override;
     int virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const override;
@@ -129,16 +129,15 @@ public:
     void virtual_miseAJourLigneEffectifs() override;
     void virtual_renseigneItem(const TBarrette &aBarrette, widgets::PlannerItem &aItem) override;
     QDate virtual_renvoieDateReference() const override;
-    bool virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo) override;
+    bool virtual_supprimerToutesLesNuits(TInstantaneUndo aInstantane) override;
     QDate virtual_renvoieDateJour(zk::TJours aJour) const override;
     int virtual_renvoieNombreAEDSurNuits() const override;
-    void virtual_changerModeAffichage(bool aModeAED) override;
-    bool virtual_autoriserClic(bool aModeAED, bool aClicDroit) override;
-    void virtual_clicGroupe(QPointF aPoint, int aGroupe, bool aModeAED, bool aClicDroit) override;
-    void virtual_clicPosition(QPointF aPoint, int aPosition, bool aModeAED, bool aClicDroit) override;
-    void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, bool aModeAED, bool aClicDroit) override;
-    void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, bool aModeAED, bool aShift,
-                                 bool aClicDroit) override;
+    bool virtual_autoriserClic(TModeVue aVue, TBoutonClic aBouton) override;
+    void virtual_clicGroupe(QPointF aPoint, int aGroupe, TModeVue aVue, TBoutonClic aBouton) override;
+    void virtual_clicPosition(QPointF aPoint, int aPosition, TModeVue aVue, TBoutonClic aBouton) override;
+    void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, TModeVue aVue, TBoutonClic aBouton) override;
+    void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, TModeVue aVue, TToucheMaj aMaj,
+                                 TBoutonClic aBouton) override;
     void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) override;
     void virtual_apresTouche(int &aTouche) override;
     void virtual_afficherUnSeulJour(zk::TJours aJour) override;

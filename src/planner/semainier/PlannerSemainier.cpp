@@ -1014,13 +1014,13 @@ QDate TPlannerSemainier::virtual_renvoieDateReference() const
     return FSemainier.lundiCourant();
 }
 
-bool TPlannerSemainier::virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo)
+bool TPlannerSemainier::virtual_supprimerToutesLesNuits(TInstantaneUndo aInstantane)
 {
     if (!unInternat())
         return false;
     const TOrganisationSemaine &organisation = anneeCourante().organisationHebdomadaire();
     bool uneNuit = false;
-    bool snapshot = aMiseAJourListeUndo;
+    bool snapshot = aInstantane == TInstantaneUndo::avec;
     for (const QDate &d : FDatesReellesSemaine) {
         if (!organisation.nuitInternat(jourDe(d)))
             continue;
@@ -1048,12 +1048,6 @@ QDate TPlannerSemainier::virtual_renvoieDateJour(zk::TJours aJour) const
 int TPlannerSemainier::virtual_renvoieNombreAEDSurNuits() const
 {
     return unInternat() ? FSemainier.renvoieNombreAEDPositionnesSurNuitsSemaine() : 0;
-}
-
-void TPlannerSemainier::virtual_changerModeAffichage(bool)
-{
-    if (QMenu *menu = popupMenu())
-        ajouterMenuQuelJour(*menu);
 }
 
 void TPlannerSemainier::virtual_fixerPosteBarrette(qint64 aIdBarrette, qint64 aIdPoste)

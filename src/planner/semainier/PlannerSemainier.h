@@ -121,7 +121,7 @@ public:
     // The date of a position, invalid outside the positions.
     QDate datePosition(int aPosition) const;
 
-    // The 42 operations.
+    // The operations the planner base calls.
     void virtual_positionnerAEDSurNuit(const TJDate &aJDate, TPlacementNuit aPlacement, qint64 aIdAED,
                                        TEnregistrementEdition aEnregistrement) override;
     int virtual_renvoieNombreNuitsAED(const TSurveillant &aAED) const override;
@@ -131,16 +131,15 @@ public:
     void virtual_miseAJourLigneEffectifs() override;
     void virtual_renseigneItem(const TBarrette &aBarrette, widgets::PlannerItem &aItem) override;
     QDate virtual_renvoieDateReference() const override;
-    bool virtual_supprimerToutesLesNuits(bool aMiseAJourListeUndo) override;
+    bool virtual_supprimerToutesLesNuits(TInstantaneUndo aInstantane) override;
     QDate virtual_renvoieDateJour(zk::TJours aJour) const override;
     int virtual_renvoieNombreAEDSurNuits() const override;
-    void virtual_changerModeAffichage(bool aModeAED) override;
-    bool virtual_autoriserClic(bool, bool) override { return true; }
-    void virtual_clicGroupe(QPointF aPoint, int aGroupe, bool aModeAED, bool aClicDroit) override;
-    void virtual_clicPosition(QPointF aPoint, int aPosition, bool aModeAED, bool aClicDroit) override;
-    void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, bool aModeAED, bool aClicDroit) override;
-    void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, bool aModeAED, bool aShift,
-                                 bool aClicDroit) override;
+    bool virtual_autoriserClic(TModeVue, TBoutonClic) override { return true; }
+    void virtual_clicGroupe(QPointF aPoint, int aGroupe, TModeVue aVue, TBoutonClic aBouton) override;
+    void virtual_clicPosition(QPointF aPoint, int aPosition, TModeVue aVue, TBoutonClic aBouton) override;
+    void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, TModeVue aVue, TBoutonClic aBouton) override;
+    void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, TModeVue aVue, TToucheMaj aMaj,
+                                 TBoutonClic aBouton) override;
     void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) override;
     void virtual_apresTouche(int &) override {}
     void virtual_afficherUnSeulJour(zk::TJours aJour) override;
@@ -186,7 +185,7 @@ public:
     // The menu of a position header: a day not worked its opening, an AED's column its
     // day, the headcount line its own, a post's header the titled default menu, a day
     // without column the default part. Nothing for an invalid position.
-    QMenu *construireMenuPosition(int aPosition, bool aModeAED);
+    QMenu *construireMenuPosition(int aPosition, TModeVue aVue);
     // Pastes the clipboard's bar at the free time of the point the menu was opened at:
     // its length, cut to the free time after the start, its post, coefficient and remark.
     bool collerBarrette(const TMenuInfos &aInfos);

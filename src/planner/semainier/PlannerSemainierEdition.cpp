@@ -163,10 +163,10 @@ void TPlannerSemainier::ajouterMenuAjouterBarretteIci(QMenu &aMenu, const TSurve
     auto remplit = [&](QMenu &aSousMenu, int aLongueur) {
         base.ajouterMenuDureeAvecPoste(aSousMenu, TJDate::Create(aDate), aAED.id(), aHeureDebut, aLongueur, true);
     };
-    QMenu *haut = aMenu.addMenu(
-        libelleMenu(aLong ? QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
-                                .arg(zk::formateMinutes(aHeureDebut, false), texteDateCourte(aDate), renvoieNomAED(aAED))
-                          : renvoieNomAED(aAED)));
+    QMenu *haut = aMenu.addMenu(libelleMenu(
+        aLong ? QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
+                    .arg(zk::formateMinutes(aHeureDebut, false), texteDateCourte(aDate), renvoieNomAED(aAED))
+              : renvoieNomAED(aAED)));
     if (aLong)
         haut->setIcon(imageMenu(8));
     if (a.tempsSuffisantApres(aAED, aDate, aHeureDebut, aDuree))
@@ -187,8 +187,9 @@ void TPlannerSemainier::ajouterMenuMotifsAbsence(QMenu &aMenu, const QString &aC
     QMenu *sous = aMenu.addMenu(imageMenu(89), libelleMenu(aCaption));
     for (std::size_t i = 0; i < std::size(MOTIFS); ++i) {
         const TMotifAbsences motif = MOTIFS[i];
-        QAction *item = ajouteCommande(*sous, TAbsenceAssistant::renvoieDescription(motif), this,
-                                       [aAction, motif] { aAction(motif); }, IMAGES_MOTIFS[i]);
+        QAction *item = ajouteCommande(
+            *sous, TAbsenceAssistant::renvoieDescription(motif), this, [aAction, motif] { aAction(motif); },
+            IMAGES_MOTIFS[i]);
         item->setEnabled(!aSauf || *aSauf != motif);
     }
 }
@@ -209,10 +210,10 @@ bool TPlannerSemainier::estZoneNuit(PlannerCell aCellule) const
            (organisation.nuitPrecedenteInternat(jourDeDate(date)) && minute < plage->heureDebutEnMinutes());
 }
 
-void TPlannerSemainier::virtual_clicCelluleVide(QPointF aPoint, PlannerCell aCellule, bool aModeAED, bool aShift,
-                                                bool aClicDroit)
+void TPlannerSemainier::virtual_clicCelluleVide(QPointF aPoint, PlannerCell aCellule, TModeVue aVue, TToucheMaj aMaj,
+                                                TBoutonClic aBouton)
 {
-    if (aClicDroit) {
+    if (aBouton == TBoutonClic::droit) {
         if (unOutilActif() || !aCellule.isValid())
             return;
         deselectionner();
@@ -222,7 +223,8 @@ void TPlannerSemainier::virtual_clicCelluleVide(QPointF aPoint, PlannerCell aCel
         return;
     }
     penseBeteModifiable().FResizeEnCours = false;
-    if (aShift && aModeAED && !unOutilActif() && !visionneuse() && !estZoneNuit(aCellule)) {
+    if (aMaj == TToucheMaj::enfoncee && aVue == TModeVue::aed && !unOutilActif() && !visionneuse() &&
+        !estZoneNuit(aCellule)) {
         deselectionner();
         ajouterBarrettePlageLibre(aCellule);
     }
@@ -276,11 +278,10 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
     // column each with the whole caption, under the empty column by their names.
     const zk::TListeIdentifiants autres = actions().aedQuiNeTravaillentPas(aed ? aed->id() : -1, date);
     if (duree > 0 && !autres.isEmpty()) {
-        QMenu *haut = menu->addMenu(
-            imageMenu(aed ? 11 : 8),
-            aed ? QStringLiteral("Autres AED de l'équipe qui ne travaillent pas aujourd'hui")
-                : QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour")
-                      .arg(zk::formateMinutes(debut, false), texteDateCourte(date)));
+        QMenu *haut = menu->addMenu(imageMenu(aed ? 11 : 8),
+                                    aed ? QStringLiteral("Autres AED de l'équipe qui ne travaillent pas aujourd'hui")
+                                        : QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour")
+                                              .arg(zk::formateMinutes(debut, false), texteDateCourte(date)));
         for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
             if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
                 ajouterMenuAjouterBarretteIci(*haut, *autre, aed != nullptr, date, duree, debut);
@@ -299,16 +300,16 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
     return menu;
 }
 
-void TPlannerSemainier::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, bool aModeAED, bool aClicDroit)
+void TPlannerSemainier::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, TModeVue aVue, TBoutonClic aBouton)
 {
     if (aItem == nullptr)
         return;
-    if (!aClicDroit) {
-        if (aModeAED && outilDecoupeActif() && aItem->tag() != TAG_EFFECTIF)
+    if (aBouton == TBoutonClic::gauche) {
+        if (aVue == TModeVue::aed && outilDecoupeActif() && aItem->tag() != TAG_EFFECTIF)
             couperBarrette(aPoint, aItem);
         return;
     }
-    if (!aModeAED) {
+    if (aVue == TModeVue::postes) {
         deselectionner();
         return;
     }
@@ -360,7 +361,8 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         QAction *place = ajouteCommande(
             *menu, QStringLiteral("Positionner %1 sur la nuit du %2").arg(renvoieNomAED(*aed), jourEtDate(date)), this,
             [this, id, date] {
-                if (actions().positionnerAEDSurNuit(date, TPlacementNuit::retirer, id, TEnregistrementEdition::complet()))
+                if (actions().positionnerAEDSurNuit(date, TPlacementNuit::retirer, id,
+                                                    TEnregistrementEdition::complet()))
                     apresEdition();
             });
         place->setCheckable(true);
@@ -443,7 +445,8 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
             base.ajouterMenuActionsComplementaires(*menu, *b, *plage);
         remarques();
         menu->addSeparator();
-        ajouterMenuMotifsAbsence(*menu, QStringLiteral("Transformer cette barrette en absence (rattrapable par défaut)"),
+        ajouterMenuMotifsAbsence(*menu,
+                                 QStringLiteral("Transformer cette barrette en absence (rattrapable par défaut)"),
                                  std::nullopt, [this, id](TMotifAbsences m) { transformerBarretteEnAbsence(m, id); });
         ajouterMenusNuitsEtSuppression(*menu, aed, date);
     }
@@ -566,9 +569,10 @@ namespace {
 
 } // namespace
 
-void TPlannerSemainier::virtual_clicGroupe(QPointF aPoint, int aGroupe, bool, bool aClicDroit)
+void TPlannerSemainier::virtual_clicGroupe(QPointF aPoint, int aGroupe, TModeVue, TBoutonClic aBouton)
 {
-    if (!aClicDroit || unOutilActif() || visionneuse() || aGroupe < 0 || aGroupe >= FDatesReelles.size())
+    if (aBouton == TBoutonClic::gauche || unOutilActif() || visionneuse() || aGroupe < 0 ||
+        aGroupe >= FDatesReelles.size())
         return;
     deselectionner();
     QMenu *menu = construireMenuExceptionnels(FDatesReelles.at(aGroupe), std::nullopt);
@@ -623,7 +627,8 @@ QMenu *TPlannerSemainier::construireMenuExceptionnels(const QDate &aDate, std::o
                 [this, aDate, fin] { modifierOuvertureEvenement(aDate, TPlaceExceptionnelle::evenementDe(fin)); }, 136);
             ajouteCommande(
                 *menu, QStringLiteral("Supprimer l'événement exceptionnel du %1 %2").arg(jour, cote), this,
-                [this, aDate, fin] { supprimerOuvertureEvenement(aDate, TPlaceExceptionnelle::evenementDe(fin)); }, 137);
+                [this, aDate, fin] { supprimerOuvertureEvenement(aDate, TPlaceExceptionnelle::evenementDe(fin)); },
+                137);
         }
     }
     if (titre)
@@ -668,14 +673,14 @@ void TPlannerSemainier::ajouterOuvertureEvenement(const QDate &aDate, TPlaceExce
     if (!modificationPossible(TMessageGarde::afficher))
         return;
     std::unique_ptr<TBarretteExceptionnelle> b = afficheEcran27AjouterOuvertureEvenement(
-        formParent(), collector(), theme(), aedProposes(anneeCourante(), actions(), aDate, evenement, finDeJournee), evenement,
-        finDeJournee, heureLimite(anneeCourante(), aDate, finDeJournee), aDate);
+        formParent(), collector(), theme(), aedProposes(anneeCourante(), actions(), aDate, evenement, finDeJournee),
+        evenement, finDeJournee, heureLimite(anneeCourante(), aDate, finDeJournee), aDate);
     if (b == nullptr)
         return;
     TBarretteExceptionnelle *ajoutee = FSemainier.listeBarrettesExceptionnelles().ajoute(std::move(b), true);
     if (collector() != nullptr)
         evenement ? collector()->actionAjouterEvenementExceptionnel(*ajoutee)
-                   : collector()->actionAjouterOuvertureExceptionnelle(*ajoutee);
+                  : collector()->actionAjouterOuvertureExceptionnelle(*ajoutee);
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::ouvertureExceptionnelle());
 }
 
@@ -687,15 +692,15 @@ void TPlannerSemainier::modifierOuvertureEvenement(const QDate &aDate, TPlaceExc
         return;
     TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
     TBarretteExceptionnelle *b = evenement ? liste.renvoieEvenementExceptionnel(aDate, finDeJournee)
-                                            : liste.renvoieOuvertureExceptionnelle(aDate);
+                                           : liste.renvoieOuvertureExceptionnelle(aDate);
     if (b == nullptr ||
         !afficheEcran27ModifierOuvertureEvenement(
-            formParent(), collector(), theme(), aedProposes(anneeCourante(), actions(), aDate, evenement, finDeJournee), *b,
-            heureLimite(anneeCourante(), aDate, finDeJournee)))
+            formParent(), collector(), theme(), aedProposes(anneeCourante(), actions(), aDate, evenement, finDeJournee),
+            *b, heureLimite(anneeCourante(), aDate, finDeJournee)))
         return;
     if (collector() != nullptr)
         evenement ? collector()->actionModifierEvenementExceptionnel(*b)
-                   : collector()->actionModifierOuvertureExceptionnelle(*b);
+                  : collector()->actionModifierOuvertureExceptionnelle(*b);
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::ouvertureExceptionnelle());
 }
 
@@ -707,12 +712,12 @@ void TPlannerSemainier::supprimerOuvertureEvenement(const QDate &aDate, TPlaceEx
         return;
     TListeBarrettesExceptionnelles &liste = FSemainier.listeBarrettesExceptionnelles();
     const TBarretteExceptionnelle *b = evenement ? liste.renvoieEvenementExceptionnel(aDate, finDeJournee)
-                                                  : liste.renvoieOuvertureExceptionnelle(aDate);
+                                                 : liste.renvoieOuvertureExceptionnelle(aDate);
     if (b == nullptr)
         return;
     const QString question =
         (evenement ? QStringLiteral("Voulez-vous vraiment supprimer l'événement exceptionnel \"%1\" du %2\u00A0?")
-                    : QStringLiteral("Voulez-vous vraiment supprimer l'ouverture exceptionnelle \"%1\" du %2\u00A0?"))
+                   : QStringLiteral("Voulez-vous vraiment supprimer l'ouverture exceptionnelle \"%1\" du %2\u00A0?"))
             .arg(b->description(), jourEtDate(aDate));
     // Always asked, whatever the page says about confirmations.
     const bool oui =
@@ -725,7 +730,7 @@ void TPlannerSemainier::supprimerOuvertureEvenement(const QDate &aDate, TPlaceEx
     liste.supprimeObjetParId(b->id());
     if (collector() != nullptr)
         evenement ? collector()->actionSupprimerEvenementExceptionnel(description)
-                   : collector()->actionSupprimerOuvertureExceptionnelle(description);
+                  : collector()->actionSupprimerOuvertureExceptionnelle(description);
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::ouvertureExceptionnelle());
 }
 
@@ -774,7 +779,8 @@ void TPlannerSemainier::onSemainierItemDblClick(PlannerItem *aItem)
         return;
     case TAG_EVENEMENT_AVANT_OUVERTURE:
     case TAG_EVENEMENT_APRES_FERMETURE:
-        modifierOuvertureEvenement(date, TPlaceExceptionnelle::evenementDe(aItem->tag() == TAG_EVENEMENT_APRES_FERMETURE));
+        modifierOuvertureEvenement(date,
+                                   TPlaceExceptionnelle::evenementDe(aItem->tag() == TAG_EVENEMENT_APRES_FERMETURE));
         return;
     case TAG_DEBUT_NUIT:
         if (const TSurveillant *aed = renvoieSurveillant(aItem->position()))
@@ -832,18 +838,18 @@ namespace thrx {
 
 // ---------------------------------------------------------------- column headers and nights
 
-void TPlannerSemainier::virtual_clicPosition(QPointF aPoint, int aPosition, bool aModeAED, bool aClicDroit)
+void TPlannerSemainier::virtual_clicPosition(QPointF aPoint, int aPosition, TModeVue aVue, TBoutonClic aBouton)
 {
-    if (!aClicDroit || unOutilActif())
+    if (aBouton == TBoutonClic::gauche || unOutilActif())
         return;
-    QMenu *menu = construireMenuPosition(aPosition, aModeAED);
+    QMenu *menu = construireMenuPosition(aPosition, aVue);
     if (menu != nullptr && !menu->isEmpty()) {
         deselectionner();
         menu->popup(mapToGlobal(aPoint.toPoint()));
     }
 }
 
-QMenu *TPlannerSemainier::construireMenuPosition(int aPosition, bool aModeAED)
+QMenu *TPlannerSemainier::construireMenuPosition(int aPosition, TModeVue aVue)
 {
     if (aPosition < 0 || aPosition >= nombreIdentifiantsPositions())
         return nullptr;
@@ -851,7 +857,7 @@ QMenu *TPlannerSemainier::construireMenuPosition(int aPosition, bool aModeAED)
     const qint64 id = renvoieIdentifiantPosition(aPosition);
     if (!anneeCourante().organisationHebdomadaire().jourTravaille(jourDeDate(date)))
         return construireMenuExceptionnels(date, std::nullopt);
-    if (aModeAED && id > 0)
+    if (aVue == TModeVue::aed && id > 0)
         return construireMenuJourAED(date, id);
     QMenu *menu = popupMenu();
     menu->clear();
@@ -881,9 +887,9 @@ QMenu *TPlannerSemainier::construireMenuJourAED(const QDate &aDate, qint64 aIdAE
     const zk::TListeIdentifiants autres =
         travaille ? actions().aedQuiNeTravaillentPas(aIdAED, aDate) : zk::TListeIdentifiants();
     if (!autres.isEmpty()) {
-        QMenu *cloner = menu->addMenu(imageMenu(98),
-                                      libelleMenu(QStringLiteral("Cloner le service %1 du %2 et l'attribuer à ...")
-                                                      .arg(zk::complementDe(renvoieNomAED(*aed)), texteDateCourte(aDate))));
+        QMenu *cloner = menu->addMenu(
+            imageMenu(98), libelleMenu(QStringLiteral("Cloner le service %1 du %2 et l'attribuer à ...")
+                                           .arg(zk::complementDe(renvoieNomAED(*aed)), texteDateCourte(aDate))));
         for (qint64 id : anneeCourante().equipe().renvoieListeTriee(autres, renvoieParametres().afficherDiminutifs()))
             if (const TSurveillant *autre = anneeCourante().equipe().objetParId(id))
                 ajouteCommande(*cloner, renvoieNomAED(*autre), this, [this, aDate, aIdAED, id] {
@@ -923,19 +929,18 @@ bool TPlannerSemainier::ajouterMenuActionsNuits(QMenu &aMenu, const TSurveillant
         cible->addSeparator();
     }
     if (!equipeActive.isEmpty()) {
-        QMenu *chacun = cible->addMenu(imageMenu(64), QStringLiteral("Actions sur les nuits pour chaque AED de l'équipe"));
+        QMenu *chacun =
+            cible->addMenu(imageMenu(64), QStringLiteral("Actions sur les nuits pour chaque AED de l'équipe"));
         // One submenu per AED, filled when it opens.
         QPointer<TPlannerSemainier> moi(this);
         for (qint64 id : equipeActive)
             if (const TSurveillant *aed = equipe.objetParId(id))
-                TMenusPlannerRacine::remplirALaDemande(*chacun->addMenu(libelleMenu(renvoieNomAED(*aed))),
-                                                       [moi, id, aDate](QMenu &aDans) {
-                                                           const TSurveillant *s =
-                                                               moi ? moi->anneeCourante().equipe().objetParId(id)
-                                                                   : nullptr;
-                                                           if (s != nullptr)
-                                                               moi->ajouterMenuNuitsAED(aDans, *s, false, aDate);
-                                                       });
+                TMenusPlannerRacine::remplirALaDemande(
+                    *chacun->addMenu(libelleMenu(renvoieNomAED(*aed))), [moi, id, aDate](QMenu &aDans) {
+                        const TSurveillant *s = moi ? moi->anneeCourante().equipe().objetParId(id) : nullptr;
+                        if (s != nullptr)
+                            moi->ajouterMenuNuitsAED(aDans, *s, false, aDate);
+                    });
     }
     ajouterMenuSuppressionNuits(*cible);
     if (aEntete == TEnteteNuits::avec) {
@@ -972,10 +977,11 @@ void TPlannerSemainier::ajouterMenuNuitHorsContrat(QMenu &aMenu, const TSurveill
 void TPlannerSemainier::ajouterMenuNuitEnAbsence(QMenu &aMenu, const TSurveillant &aAED, const QDate &aDate)
 {
     const qint64 id = aAED.id();
-    ajouterMenuMotifsAbsence(
-        aMenu,
-        QStringLiteral("Transformer en absence la nuit %1 du %2").arg(zk::complementDe(renvoieNomAED(aAED)), texteDateCourte(aDate)),
-        std::nullopt, [this, id, aDate](TMotifAbsences m) { transformerNuitEnAbsence(m, id, aDate); });
+    ajouterMenuMotifsAbsence(aMenu,
+                             QStringLiteral("Transformer en absence la nuit %1 du %2")
+                                 .arg(zk::complementDe(renvoieNomAED(aAED)), texteDateCourte(aDate)),
+                             std::nullopt,
+                             [this, id, aDate](TMotifAbsences m) { transformerNuitEnAbsence(m, id, aDate); });
 }
 
 void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aParent, const TSurveillant &aAED, bool aPrincipal,
@@ -1039,7 +1045,8 @@ void TPlannerSemainier::ajouterMenuNuitsAED(QMenu &aParent, const TSurveillant &
             const QString question = questionSupprimerNuitsAED(n, nom);
             ajouteCommande(
                 *semaine,
-                QStringLiteral("Supprimer %1 de cette semaine de l'AED %2").arg(QStringLiteral("les %1 nuits").arg(n), nom),
+                QStringLiteral("Supprimer %1 de cette semaine de l'AED %2")
+                    .arg(QStringLiteral("les %1 nuits").arg(n), nom),
                 this,
                 [this, id, question] {
                     TActionsSemainier edition = actions();
@@ -1059,8 +1066,8 @@ void TPlannerSemainier::ajouterMenuAutresAEDSurNuit(QMenu &aMenu, const TSurveil
 {
     const TEquipe &equipe = anneeCourante().equipe();
     const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(aDate);
-    QMenu *autres = aMenu.addMenu(
-        QStringLiteral("Positionner un autre AED de l'équipe sur la nuit du %1").arg(jourEtDate(aDate)));
+    QMenu *autres =
+        aMenu.addMenu(QStringLiteral("Positionner un autre AED de l'équipe sur la nuit du %1").arg(jourEtDate(aDate)));
     for (qint64 id : equipe.renvoieListeTriee(actions().aedActifs(aDate), renvoieParametres().afficherDiminutifs())) {
         const TSurveillant *aed = equipe.objetParId(id);
         if (aed == nullptr || id == aAED.id() || (nuit != nullptr && nuit->renvoieIndiceAED(*aed) >= 0))
@@ -1094,8 +1101,8 @@ void TPlannerSemainier::ajouterMenuSuppressionNuits(QMenu &aMenu)
     // The parts in their order; those left empty go at the end.
     QMenu *parAED = sous->addMenu(imageMenu(65), QStringLiteral("Supprimer toutes les nuits de l'AED ..."));
     QMenu *parNuit = sous->addMenu(imageMenu(66), QStringLiteral("Supprimer tous les AED de la nuit du ..."));
-    QMenu *saufNuit = sous->addMenu(imageMenu(88),
-                                    QStringLiteral("Supprimer tous les AED de toutes les nuits sauf la nuit du ..."));
+    QMenu *saufNuit =
+        sous->addMenu(imageMenu(88), QStringLiteral("Supprimer tous les AED de toutes les nuits sauf la nuit du ..."));
     QMenu *saufAED = sous->addMenu(
         imageMenu(107), QStringLiteral("Supprimer tous les AED de toutes les nuits sauf celles de l'AED ..."));
     // Each command: the question asked (when the page asks), then the edit and the refresh.
@@ -1118,8 +1125,7 @@ void TPlannerSemainier::ajouterMenuSuppressionNuits(QMenu &aMenu)
         commande(*parAED,
                  QStringLiteral("%1 (%2)").arg(nom, n == 1 ? QStringLiteral("1 nuit cette semaine")
                                                            : QStringLiteral("%1 nuits cette semaine").arg(n)),
-                 questionSupprimerNuitsAED(n, nom),
-                 [id](TActionsSemainier &e) { return e.supprimerNuitsAED(id); });
+                 questionSupprimerNuitsAED(n, nom), [id](TActionsSemainier &e) { return e.supprimerNuitsAED(id); });
         if (FSemainier.renvoieNombreAEDPositionnesSurNuitsSemaine() > n)
             commande(*saufAED,
                      QStringLiteral("%1 (%2)").arg(nom, n == 1 ? QStringLiteral("une seule nuit à conserver")
@@ -1181,10 +1187,10 @@ bool TPlannerSemainier::collerBarrette(const TMenuInfos &aInfos)
         --longueur;
     if (longueur < 1)
         return false;
-    const std::optional<qint64> id = a.ajouterBarretteJour(
-        date, aed->id(), aed->contratActuel()->id(), copie->posteId(), debut, debut + longueur, copie->coefficient(),
-        TCadeau{a.cadeau(date)}, copie->remarque(), THorsContrat{copie->horsContrat()},
-        TEnregistrementEdition::sansDispatcher());
+    const std::optional<qint64> id =
+        a.ajouterBarretteJour(date, aed->id(), aed->contratActuel()->id(), copie->posteId(), debut, debut + longueur,
+                              copie->coefficient(), TCadeau{a.cadeau(date)}, copie->remarque(),
+                              THorsContrat{copie->horsContrat()}, TEnregistrementEdition::sansDispatcher());
     const TBarrette *b = id ? virtual_renvoieBarrette(*id) : nullptr;
     if (b == nullptr)
         return false;
