@@ -60,7 +60,9 @@ struct TEnvironnementPlanner
                 .visionneuse = aVisionneuse,
                 .initialiserTousLesEvenements = true,
                 .nomEtablissement = {},
-                .ouvreFenetreDetachee = thrx::afficheEcran22PlanningHebdomadaireDetache};
+                .ouvreFenetreDetachee = thrx::afficheEcran22PlanningHebdomadaireDetache,
+                .ouvreMotDePasse = {},
+                .ouvreConseils = {}};
     }
 
     std::unique_ptr<thrx::TAnneeScolaire> annee;
