@@ -78,9 +78,10 @@ class TPlannerFactice : public thrx::TPlannerRacine
 public:
     enum class TVue { PlanningHebdomadaire, Semainier };
     explicit TPlannerFactice(TEnvironnementPlanner &aEnv, QWidget *aParent = nullptr, bool aVisionneuse = false,
-                             TVue aVue = TVue::PlanningHebdomadaire)
+                             TVue aVue = TVue::PlanningHebdomadaire, thrx::TCallbacksPlanner aCallbacks = {})
         : TPlannerRacine(aParent, aEnv.contexte(aVisionneuse), aEnv.configuration(aVue == TVue::Semainier),
-                         aEnv.configurationDetachee(aVue == TVue::Semainier), aVue == TVue::PlanningHebdomadaire, {}),
+                         aEnv.configurationDetachee(aVue == TVue::Semainier), aVue == TVue::PlanningHebdomadaire,
+                         std::move(aCallbacks)),
           FPlanning(aVue == TVue::PlanningHebdomadaire ? &aEnv.planning() : nullptr),
           FSemainier(aVue == TVue::Semainier ? aEnv.annee->semainier() : nullptr)
     {
@@ -144,11 +145,11 @@ public:
     {
         return FPlanning ? FPlanning->renvoieNombreAEDPositionnesSurNuits() : 0;
     }
-    bool virtual_autoriserClic(thrx::TModeVue, thrx::TBoutonClic) override { return true; }
-    void virtual_clicGroupe(QPointF, int, thrx::TModeVue, thrx::TBoutonClic) override {}
-    void virtual_clicPosition(QPointF, int, thrx::TModeVue, thrx::TBoutonClic) override {}
-    void virtual_clicItem(QPointF, thrx::widgets::PlannerItem *, thrx::TModeVue, thrx::TBoutonClic) override {}
-    void virtual_clicCelluleVide(QPointF, thrx::widgets::PlannerCell, thrx::TModeVue, thrx::TToucheMaj,
+    bool virtual_autoriserClic(thrx::TModeAffichage, thrx::TBoutonClic) override { return true; }
+    void virtual_clicGroupe(QPointF, int, thrx::TModeAffichage, thrx::TBoutonClic) override {}
+    void virtual_clicPosition(QPointF, int, thrx::TModeAffichage, thrx::TBoutonClic) override {}
+    void virtual_clicItem(QPointF, thrx::widgets::PlannerItem *, thrx::TModeAffichage, thrx::TBoutonClic) override {}
+    void virtual_clicCelluleVide(QPointF, thrx::widgets::PlannerCell, thrx::TModeAffichage, thrx::TToucheMaj,
                                  thrx::TBoutonClic) override
     {
     }

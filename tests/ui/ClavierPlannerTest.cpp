@@ -328,6 +328,26 @@ TEST_F(ClavierPlanner, CtrlZSansRienAAnnulerConsommeSansJournal)
     EXPECT_TRUE(codes().empty());
 }
 
+TEST_F(ClavierPlanner, ToucheDUneCommandeQueLOngletNAPasLaisseeALaVue)
+{
+    // A tab without the settings command: X is left to the view, Z still runs its command.
+    std::vector<TBoutonPanneau> executees;
+    TCallbacksPlanner c;
+    c.executeCommande = [&executees](TBoutonPanneau aCommande) { executees.push_back(aCommande); };
+    c.porteCommande = [](TBoutonPanneau aCommande) { return aCommande != TBoutonPanneau::Configuration; };
+    TPlannerFactice onglet(*env, nullptr, false, TPlannerFactice::TVue::PlanningHebdomadaire, c);
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(&onglet, &x);
+    EXPECT_FALSE(x.isAccepted());
+    EXPECT_TRUE(executees.empty());
+    EXPECT_TRUE(codes().empty());
+    QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+    QApplication::sendEvent(&onglet, &z);
+    EXPECT_TRUE(z.isAccepted());
+    EXPECT_EQ(executees, std::vector<TBoutonPanneau>{TBoutonPanneau::ZoomReinitialiser});
+    EXPECT_EQ(codes().size(), 1u); // the key's own entry
+}
+
 TEST_F(ClavierPlanner, RienQuandUnChampDeTexteALeFocus)
 {
     QWidget fenetre;

@@ -672,7 +672,7 @@ TEST(EditionSemainierVue, LeMenuDuTamponSurUneBarrette)
     const zk::TListeIdentifiants tries = postes.renvoieListeTriee(postes.renvoieListeIdentifiants());
     vue.outils().callbackPosteTamponChoisi(postes.objetParId(tries.last())->intitule());
     ASSERT_TRUE(vue.outilTamponActif());
-    vue.virtual_clicItem(QPointF(), item, TModeVue::aed, TBoutonClic::droit);
+    vue.virtual_clicItem(QPointF(), item, TModeAffichage::tmaAED, TBoutonClic::droit);
     QMenu *menu = vue.popupMenu();
     menu->close();
     QStringList textes;
@@ -790,7 +790,7 @@ TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
             if (vue.renvoieIdentifiantPosition(p) != TPlannerRacine::ID_POSITION_LIGNE_EFFECTIFS)
                 continue;
             ++effectifs;
-            EXPECT_NE(actionMenu(vue.construireMenuPosition(p, TModeVue::aed),
+            EXPECT_NE(actionMenu(vue.construireMenuPosition(p, TModeAffichage::tmaAED),
                                  QStringLiteral("Ne plus afficher la ligne des effectifs")),
                       nullptr);
         }
@@ -811,7 +811,7 @@ TEST(EditionSemainierVue, MenuParDefautDansLesZonesDeNuitEtEnVuePostes)
     EXPECT_TRUE(t.contains(QStringLiteral("Quelle vue afficher\u00A0?"))) << t.join('|').toStdString();
     EXPECT_TRUE(t.filter(QStringLiteral("Ajouter")).isEmpty()) << t.join('|').toStdString();
     // The header of a post: the default part.
-    EXPECT_TRUE(textesMenu(vue.construireMenuPosition(position, TModeVue::postes))
+    EXPECT_TRUE(textesMenu(vue.construireMenuPosition(position, TModeAffichage::tmaPostes))
                     .contains(QStringLiteral("Quelle vue afficher\u00A0?")));
 }
 

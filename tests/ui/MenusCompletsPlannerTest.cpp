@@ -481,7 +481,7 @@ TEST(MenusSemainier, ColonneVideDUnJourSansAEDQuiTravaille)
     // A right click on the column's cell.
     v.vue.popupMenu()->clear();
     v.vue.virtual_clicCelluleVide(v.vue.plannerGeometry().cellRect({colonne, unite}).center(), {colonne, unite},
-                                  TModeVue::aed, TToucheMaj::relachee, TBoutonClic::droit);
+                                  TModeAffichage::tmaAED, TToucheMaj::relachee, TBoutonClic::droit);
     const QStringList t = textesEtSections(v.vue.popupMenu());
     v.vue.popupMenu()->hide();
     ASSERT_FALSE(t.isEmpty());
@@ -561,7 +561,8 @@ TEST(MenusSemainier, MenusParDefautEtVisionneuse)
             const widgets::PlannerCell c{position, v.unite(aMinute)};
             ASSERT_GE(c.position, 0);
             ASSERT_GE(c.unit, 0);
-            v.vue.virtual_clicCelluleVide(v.vue.plannerGeometry().cellRect(c).center(), c, TModeVue{!aPostes},
+            v.vue.virtual_clicCelluleVide(v.vue.plannerGeometry().cellRect(c).center(), c,
+                                          aPostes ? TModeAffichage::tmaPostes : TModeAffichage::tmaAED,
                                           TToucheMaj::relachee, TBoutonClic::droit);
         };
     };
@@ -569,7 +570,8 @@ TEST(MenusSemainier, MenusParDefautEtVisionneuse)
         return [&, aPostes](VuePlanche &v) {
             const int position = aPostes ? poste(v) : colonne(v);
             ASSERT_GE(position, 0);
-            v.vue.virtual_clicPosition(centreEntetePosition(v.vue, position), position, TModeVue{!aPostes},
+            v.vue.virtual_clicPosition(centreEntetePosition(v.vue, position), position,
+                                       aPostes ? TModeAffichage::tmaPostes : TModeAffichage::tmaAED,
                                        TBoutonClic::droit);
         };
     };
@@ -577,7 +579,7 @@ TEST(MenusSemainier, MenusParDefautEtVisionneuse)
         return [&, aTag, aColonne](VuePlanche &v) {
             widgets::PlannerItem *i = v.item(aTag, aColonne ? colonne(v) : -1);
             ASSERT_NE(i, nullptr);
-            v.vue.virtual_clicItem(v.vue.itemDrawnRect(*i).center(), i, TModeVue::aed, TBoutonClic::droit);
+            v.vue.virtual_clicItem(v.vue.itemDrawnRect(*i).center(), i, TModeAffichage::tmaAED, TBoutonClic::droit);
         };
     };
     const QString debutCellule = QStringLiteral("Ajouter ici, à 14h, une barrette le 18/11/25 pour %1").arg(p.nom(a));
@@ -861,7 +863,7 @@ TEST(CapturesMenusSemainier, MenusParDefautDuSemainier)
             if (v.vue.renvoieIdentifiantPosition(i) > 0 && v.vue.datePosition(i) == p.mardi)
                 poste = i;
         ASSERT_GE(poste, 0);
-        QMenu *menu = v.vue.construireMenuPosition(poste, TModeVue::postes);
+        QMenu *menu = v.vue.construireMenuPosition(poste, TModeAffichage::tmaPostes);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->actions().first()->text(), QString::fromUtf8(TITRE_PAR_DEFAUT));
         enregistreMenu(menu, {QStringLiteral("Quel zoom\u00A0?")},

@@ -775,7 +775,7 @@ TEST_F(MenusPlanning, LeMenuDuTamponChangeLePosteTamponOuArreteLOutil)
     vue->outils().callbackPosteTamponChoisi(intitule(tries[0]));
     ASSERT_TRUE(vue->outilTamponActif());
     // A right click on the bar with the tool on opens the posts, the stamp post checked.
-    vue->virtual_clicItem(QPointF(), &item(*vue, id), TModeVue::aed, TBoutonClic::droit);
+    vue->virtual_clicItem(QPointF(), &item(*vue, id), TModeAffichage::tmaAED, TBoutonClic::droit);
     QMenu *menu = vue->popupMenu();
     menu->close();
     const QStringList l = textes(menu);

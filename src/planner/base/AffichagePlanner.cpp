@@ -106,8 +106,8 @@ QString TAffichagePlanner::libelleVue() const
 
 const TEtatZoom &TAffichagePlanner::calculeEtatZoom()
 {
-    FEtatZoom = thrx::etatZoom(FVue.configuration().contrainteAffichage(), FOccuperTouteLaLargeur, FOccuperTouteLaHauteur,
-                         FVue.affichageHorizontal());
+    FEtatZoom = thrx::etatZoom(FVue.configuration().contrainteAffichage(), FOccuperTouteLaLargeur,
+                               FOccuperTouteLaHauteur, FVue.affichageHorizontal());
     return FEtatZoom;
 }
 

@@ -149,6 +149,8 @@ bool TClavierPlanner::onRacineKeyPress(QChar aTouche)
 
 bool TClavierPlanner::toucheCommande(const TRaccourciCommande &aLigne, QChar aTouche, bool aCtrl)
 {
+    if (!FVue.porteCommande(aLigne.commande))
+        return false;
     switch (aLigne.garde) {
     case TGardeTouche::toujours:
         break;

@@ -41,6 +41,9 @@ public:
     virtual void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) = 0;
     // The tab's routine of a command, else the base's.
     virtual void executeCommande(TBoutonPanneau aCommande) = 0;
+    // Whether the tab (else the base) has a routine for it: a key of a command the tab lacks
+    // is left to the view.
+    virtual bool porteCommande(TBoutonPanneau aCommande) const = 0;
     virtual void deselectionner() = 0;
     // The grid painted again.
     virtual void repeint() = 0;

@@ -78,6 +78,7 @@ struct TCallbacksPlanner
     std::function<void()> miseAJourPanneauResumeServices; // the service summary
     std::function<QAction *(TBoutonPanneau)> commande;    // the tab's action of a command
     std::function<void(TBoutonPanneau)> executeCommande;  // the tab's routine of a command
+    std::function<bool(TBoutonPanneau)> porteCommande;    // whether the tab has that routine
 };
 
 // The transient state of a view.

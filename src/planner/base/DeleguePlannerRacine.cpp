@@ -203,8 +203,8 @@ const TBarrette *TDeleguePlannerRacine::absenceDeNuit(const QDate &aDate, const 
 {
     if (!FAbsencesDeNuit) {
         const TSemainier *semainier = FPlanner.virtual_renvoieSemainier();
-        FAbsencesDeNuit = semainier ? semainier->absencesDeNuitSemaineActive()
-                                    : QHash<QPair<qint64, qint64>, const TBarrette *>();
+        FAbsencesDeNuit =
+            semainier ? semainier->absencesDeNuitSemaineActive() : QHash<QPair<qint64, qint64>, const TBarrette *>();
     }
     return FAbsencesDeNuit->value(TSemainier::cleAbsenceDeNuit(aDate, aAED.id()), nullptr);
 }

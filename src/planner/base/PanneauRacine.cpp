@@ -98,6 +98,7 @@ TCallbacksPlanner TPanneauRacine::callbacksPlanner()
     c.changementAffichage = [this] { miseAJourBarreOutils(); };
     c.commande = [this](TBoutonPanneau aBouton) { return action(aBouton); };
     c.executeCommande = [this](TBoutonPanneau aBouton) { executeCommande(aBouton); };
+    c.porteCommande = [this](TBoutonPanneau aBouton) { return static_cast<bool>(FCommandes.value(aBouton)); };
     return c;
 }
 

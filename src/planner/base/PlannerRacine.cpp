@@ -730,6 +730,13 @@ void TPlannerRacine::executeCommande(TBoutonPanneau aCommande)
         routine(*this);
 }
 
+bool TPlannerRacine::porteCommande(TBoutonPanneau aCommande) const
+{
+    if (FCallbacks.executeCommande)
+        return FCallbacks.porteCommande && FCallbacks.porteCommande(aCommande);
+    return routineCommandeRacine(aCommande) != nullptr;
+}
+
 // ---------------------------------------------------------------- moves and resizes
 
 bool TPlannerRacine::autoriseEtape(PlannerItem *aItem, int aPosition, PlannerTime aDebut, PlannerTime aFin,

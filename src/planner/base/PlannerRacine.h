@@ -59,9 +59,8 @@ class TUtilisateur;
 class IFenetrePlanningHebdomadaireDetache;
 struct TCommandLine;
 
-// What the click hooks are told of a mouse-down: the view (a row per post or per AED), the
-// button and the Shift key.
-enum class TModeVue : bool { postes, aed };
+// What the click hooks are told of a mouse-down, beside the view's mode: the button and the
+// Shift key.
 enum class TBoutonClic : bool { gauche, droit };
 enum class TToucheMaj : bool { relachee, enfoncee };
 
@@ -106,6 +105,7 @@ public:
     }
     // Runs a command's routine: the tab's, else the base's (a view without a tab).
     void executeCommande(TBoutonPanneau aCommande) override;
+    bool porteCommande(TBoutonPanneau aCommande) const override;
     // Tab change: the cut and stamp tools go off.
     void changementOnglet();
     // Undo and redo of the bar list shown: the one routine of the key, the button and the
@@ -201,12 +201,13 @@ public:
     virtual bool virtual_supprimerToutesLesNuits(TInstantaneUndo aInstantane) override = 0;
     virtual QDate virtual_renvoieDateJour(zk::TJours aJour) const override = 0;
     virtual int virtual_renvoieNombreAEDSurNuits() const override = 0;
-    virtual bool virtual_autoriserClic(TModeVue aVue, TBoutonClic aBouton) = 0;
-    virtual void virtual_clicGroupe(QPointF aPoint, int aGroupe, TModeVue aVue, TBoutonClic aBouton) = 0;
-    virtual void virtual_clicPosition(QPointF aPoint, int aPosition, TModeVue aVue, TBoutonClic aBouton) = 0;
-    virtual void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, TModeVue aVue, TBoutonClic aBouton) = 0;
-    virtual void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, TModeVue aVue, TToucheMaj aMaj,
-                                         TBoutonClic aBouton) = 0;
+    virtual bool virtual_autoriserClic(TModeAffichage aMode, TBoutonClic aBouton) = 0;
+    virtual void virtual_clicGroupe(QPointF aPoint, int aGroupe, TModeAffichage aMode, TBoutonClic aBouton) = 0;
+    virtual void virtual_clicPosition(QPointF aPoint, int aPosition, TModeAffichage aMode, TBoutonClic aBouton) = 0;
+    virtual void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, TModeAffichage aMode,
+                                  TBoutonClic aBouton) = 0;
+    virtual void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, TModeAffichage aMode,
+                                         TToucheMaj aMaj, TBoutonClic aBouton) = 0;
     virtual void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) override = 0;
     virtual void virtual_apresTouche(int &aTouche) override = 0;
     virtual void virtual_afficherUnSeulJour(zk::TJours aJour) override = 0;

@@ -46,21 +46,21 @@ void TPlannerRacine::initialiserEvenementsSouris()
 
 void TPlannerRacine::onRacineMouseDown(const PlannerMouseEvent &aEvenement)
 {
-    const TModeVue vue{modeAED()};
+    const TModeAffichage mode = configuration().modeAffichage();
     const TBoutonClic bouton{aEvenement.button == Qt::RightButton};
-    if (!virtual_autoriserClic(vue, bouton))
+    if (!virtual_autoriserClic(mode, bouton))
         return;
     const PlannerHit &hit = aEvenement.hit;
     switch (hit.kind) {
     case PlannerHit::Kind::GroupHeader:
-        virtual_clicGroupe(aEvenement.point, hit.group, vue, bouton);
+        virtual_clicGroupe(aEvenement.point, hit.group, mode, bouton);
         return;
     case PlannerHit::Kind::PositionHeader:
-        virtual_clicPosition(aEvenement.point, hit.position, vue, bouton);
+        virtual_clicPosition(aEvenement.point, hit.position, mode, bouton);
         return;
     case PlannerHit::Kind::Item:
         if (hit.item != nullptr) {
-            virtual_clicItem(aEvenement.point, hit.item, vue, bouton);
+            virtual_clicItem(aEvenement.point, hit.item, mode, bouton);
             return;
         }
         break;
@@ -74,7 +74,7 @@ void TPlannerRacine::onRacineMouseDown(const PlannerMouseEvent &aEvenement)
         return;
     }
     if (celluleLibre(cellule))
-        virtual_clicCelluleVide(aEvenement.point, cellule, vue,
+        virtual_clicCelluleVide(aEvenement.point, cellule, mode,
                                 TToucheMaj{aEvenement.modifiers.testFlag(Qt::ShiftModifier)}, bouton);
 }
 

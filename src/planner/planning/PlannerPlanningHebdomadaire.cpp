@@ -753,7 +753,7 @@ int TPlannerPlanningHebdomadaire::virtual_renvoieNombreAEDSurNuits() const
     return unInternat() && planning ? planning->renvoieNombreAEDPositionnesSurNuits() : 0;
 }
 
-bool TPlannerPlanningHebdomadaire::virtual_autoriserClic(TModeVue, TBoutonClic)
+bool TPlannerPlanningHebdomadaire::virtual_autoriserClic(TModeAffichage, TBoutonClic)
 {
     return true;
 }
@@ -1128,7 +1128,7 @@ namespace thrx {
 
 // ---------------------------------------------------------------- clicks
 
-void TPlannerPlanningHebdomadaire::virtual_clicGroupe(QPointF, int, TModeVue, TBoutonClic aBouton)
+void TPlannerPlanningHebdomadaire::virtual_clicGroupe(QPointF, int, TModeAffichage, TBoutonClic aBouton)
 {
     if (aBouton == TBoutonClic::gauche)
         return;
@@ -1137,7 +1137,8 @@ void TPlannerPlanningHebdomadaire::virtual_clicGroupe(QPointF, int, TModeVue, TB
         TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuParDefaut());
 }
 
-void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int aPosition, TModeVue aVue, TBoutonClic aBouton)
+void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int aPosition, TModeAffichage aMode,
+                                                        TBoutonClic aBouton)
 {
     if (aBouton == TBoutonClic::gauche)
         return;
@@ -1149,23 +1150,24 @@ void TPlannerPlanningHebdomadaire::virtual_clicPosition(QPointF, int aPosition, 
     if (id == ID_POSITION_LIGNE_EFFECTIFS)
         TMenusPlanningHebdomadaire::afficher(menus.construireMenuLigneEffectifs());
     else if (id > 0)
-        TMenusPlanningHebdomadaire::afficher(aVue == TModeVue::aed ? menus.construireMenuPositionAED(aPosition)
-                                                                   : menus.construireMenuParDefaut());
+        TMenusPlanningHebdomadaire::afficher(aMode == TModeAffichage::tmaAED
+                                                 ? menus.construireMenuPositionAED(aPosition)
+                                                 : menus.construireMenuParDefaut());
 }
 
-void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, TModeVue aVue,
+void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, TModeAffichage aMode,
                                                     TBoutonClic aBouton)
 {
     if (aItem == nullptr)
         return;
     const bool effectif = estItemLigneEffectifs(*aItem);
     if (aBouton == TBoutonClic::gauche) {
-        if (aVue == TModeVue::aed && outilDecoupeActif() && !effectif)
+        if (aMode == TModeAffichage::tmaAED && outilDecoupeActif() && !effectif)
             couperBarrette(aPoint, aItem);
         return;
     }
     deselectionner();
-    if (aVue == TModeVue::postes) {
+    if (aMode == TModeAffichage::tmaPostes) {
         if (!unOutilActif())
             TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuItemVuePostes(*aItem));
         return;
@@ -1197,7 +1199,7 @@ void TPlannerPlanningHebdomadaire::virtual_clicItem(QPointF aPoint, PlannerItem 
     }
 }
 
-void TPlannerPlanningHebdomadaire::virtual_clicCelluleVide(QPointF aPoint, PlannerCell aCellule, TModeVue aVue,
+void TPlannerPlanningHebdomadaire::virtual_clicCelluleVide(QPointF aPoint, PlannerCell aCellule, TModeAffichage aMode,
                                                            TToucheMaj aMaj, TBoutonClic aBouton)
 {
     penseBeteModifiable().FIdDerniereBarretteAjoutee = -1;
@@ -1208,7 +1210,7 @@ void TPlannerPlanningHebdomadaire::virtual_clicCelluleVide(QPointF aPoint, Plann
         if (unOutilActif())
             return;
         // The posts view and the morning of a night: the default menu.
-        if (aVue == TModeVue::postes || celluleFinDeNuit(aPoint, aed, jour))
+        if (aMode == TModeAffichage::tmaPostes || celluleFinDeNuit(aPoint, aed, jour))
             TMenusPlanningHebdomadaire::afficher(TMenusPlanningHebdomadaire(*this).construireMenuParDefaut());
         else if (celluleDebutDeNuit(aPoint, aed, jour)) {
             if (!visionneuse())
@@ -1218,7 +1220,7 @@ void TPlannerPlanningHebdomadaire::virtual_clicCelluleVide(QPointF aPoint, Plann
         return;
     }
     penseBeteModifiable().FResizeEnCours = false;
-    if (aMaj == TToucheMaj::enfoncee && aVue == TModeVue::aed && !unOutilActif() &&
+    if (aMaj == TToucheMaj::enfoncee && aMode == TModeAffichage::tmaAED && !unOutilActif() &&
         !celluleDebutDeNuit(aPoint, aed, jour) && !celluleFinDeNuit(aPoint, aed, jour) && !virtual_planningVerrouille())
         ajouterBarretteImmediate(aCellule);
 }

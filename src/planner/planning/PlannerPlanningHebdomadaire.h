@@ -132,11 +132,12 @@ public:
     bool virtual_supprimerToutesLesNuits(TInstantaneUndo aInstantane) override;
     QDate virtual_renvoieDateJour(zk::TJours aJour) const override;
     int virtual_renvoieNombreAEDSurNuits() const override;
-    bool virtual_autoriserClic(TModeVue aVue, TBoutonClic aBouton) override;
-    void virtual_clicGroupe(QPointF aPoint, int aGroupe, TModeVue aVue, TBoutonClic aBouton) override;
-    void virtual_clicPosition(QPointF aPoint, int aPosition, TModeVue aVue, TBoutonClic aBouton) override;
-    void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, TModeVue aVue, TBoutonClic aBouton) override;
-    void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, TModeVue aVue, TToucheMaj aMaj,
+    bool virtual_autoriserClic(TModeAffichage aMode, TBoutonClic aBouton) override;
+    void virtual_clicGroupe(QPointF aPoint, int aGroupe, TModeAffichage aMode, TBoutonClic aBouton) override;
+    void virtual_clicPosition(QPointF aPoint, int aPosition, TModeAffichage aMode, TBoutonClic aBouton) override;
+    void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, TModeAffichage aMode,
+                          TBoutonClic aBouton) override;
+    void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, TModeAffichage aMode, TToucheMaj aMaj,
                                  TBoutonClic aBouton) override;
     void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) override;
     void virtual_apresTouche(int &aTouche) override;

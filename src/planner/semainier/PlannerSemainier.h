@@ -134,11 +134,12 @@ public:
     bool virtual_supprimerToutesLesNuits(TInstantaneUndo aInstantane) override;
     QDate virtual_renvoieDateJour(zk::TJours aJour) const override;
     int virtual_renvoieNombreAEDSurNuits() const override;
-    bool virtual_autoriserClic(TModeVue, TBoutonClic) override { return true; }
-    void virtual_clicGroupe(QPointF aPoint, int aGroupe, TModeVue aVue, TBoutonClic aBouton) override;
-    void virtual_clicPosition(QPointF aPoint, int aPosition, TModeVue aVue, TBoutonClic aBouton) override;
-    void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, TModeVue aVue, TBoutonClic aBouton) override;
-    void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, TModeVue aVue, TToucheMaj aMaj,
+    bool virtual_autoriserClic(TModeAffichage, TBoutonClic) override { return true; }
+    void virtual_clicGroupe(QPointF aPoint, int aGroupe, TModeAffichage aMode, TBoutonClic aBouton) override;
+    void virtual_clicPosition(QPointF aPoint, int aPosition, TModeAffichage aMode, TBoutonClic aBouton) override;
+    void virtual_clicItem(QPointF aPoint, widgets::PlannerItem *aItem, TModeAffichage aMode,
+                          TBoutonClic aBouton) override;
+    void virtual_clicCelluleVide(QPointF aPoint, widgets::PlannerCell aCellule, TModeAffichage aMode, TToucheMaj aMaj,
                                  TBoutonClic aBouton) override;
     void virtual_miseAJourTMSPlanner(const TMiseAJourPlanner &aDrapeaux) override;
     void virtual_apresTouche(int &) override {}
@@ -185,7 +186,7 @@ public:
     // The menu of a position header: a day not worked its opening, an AED's column its
     // day, the headcount line its own, a post's header the titled default menu, a day
     // without column the default part. Nothing for an invalid position.
-    QMenu *construireMenuPosition(int aPosition, TModeVue aVue);
+    QMenu *construireMenuPosition(int aPosition, TModeAffichage aMode);
     // Pastes the clipboard's bar at the free time of the point the menu was opened at:
     // its length, cut to the free time after the start, its post, coefficient and remark.
     bool collerBarrette(const TMenuInfos &aInfos);

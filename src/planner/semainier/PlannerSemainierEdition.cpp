@@ -210,8 +210,8 @@ bool TPlannerSemainier::estZoneNuit(PlannerCell aCellule) const
            (organisation.nuitPrecedenteInternat(jourDeDate(date)) && minute < plage->heureDebutEnMinutes());
 }
 
-void TPlannerSemainier::virtual_clicCelluleVide(QPointF aPoint, PlannerCell aCellule, TModeVue aVue, TToucheMaj aMaj,
-                                                TBoutonClic aBouton)
+void TPlannerSemainier::virtual_clicCelluleVide(QPointF aPoint, PlannerCell aCellule, TModeAffichage aMode,
+                                                TToucheMaj aMaj, TBoutonClic aBouton)
 {
     if (aBouton == TBoutonClic::droit) {
         if (unOutilActif() || !aCellule.isValid())
@@ -223,7 +223,7 @@ void TPlannerSemainier::virtual_clicCelluleVide(QPointF aPoint, PlannerCell aCel
         return;
     }
     penseBeteModifiable().FResizeEnCours = false;
-    if (aMaj == TToucheMaj::enfoncee && aVue == TModeVue::aed && !unOutilActif() && !visionneuse() &&
+    if (aMaj == TToucheMaj::enfoncee && aMode == TModeAffichage::tmaAED && !unOutilActif() && !visionneuse() &&
         !estZoneNuit(aCellule)) {
         deselectionner();
         ajouterBarrettePlageLibre(aCellule);
@@ -300,16 +300,16 @@ QMenu *TPlannerSemainier::construireMenuCelluleVide(PlannerCell aCellule)
     return menu;
 }
 
-void TPlannerSemainier::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, TModeVue aVue, TBoutonClic aBouton)
+void TPlannerSemainier::virtual_clicItem(QPointF aPoint, PlannerItem *aItem, TModeAffichage aMode, TBoutonClic aBouton)
 {
     if (aItem == nullptr)
         return;
     if (aBouton == TBoutonClic::gauche) {
-        if (aVue == TModeVue::aed && outilDecoupeActif() && aItem->tag() != TAG_EFFECTIF)
+        if (aMode == TModeAffichage::tmaAED && outilDecoupeActif() && aItem->tag() != TAG_EFFECTIF)
             couperBarrette(aPoint, aItem);
         return;
     }
-    if (aVue == TModeVue::postes) {
+    if (aMode == TModeAffichage::tmaPostes) {
         deselectionner();
         return;
     }
@@ -569,7 +569,7 @@ namespace {
 
 } // namespace
 
-void TPlannerSemainier::virtual_clicGroupe(QPointF aPoint, int aGroupe, TModeVue, TBoutonClic aBouton)
+void TPlannerSemainier::virtual_clicGroupe(QPointF aPoint, int aGroupe, TModeAffichage, TBoutonClic aBouton)
 {
     if (aBouton == TBoutonClic::gauche || unOutilActif() || visionneuse() || aGroupe < 0 ||
         aGroupe >= FDatesReelles.size())
@@ -838,18 +838,18 @@ namespace thrx {
 
 // ---------------------------------------------------------------- column headers and nights
 
-void TPlannerSemainier::virtual_clicPosition(QPointF aPoint, int aPosition, TModeVue aVue, TBoutonClic aBouton)
+void TPlannerSemainier::virtual_clicPosition(QPointF aPoint, int aPosition, TModeAffichage aMode, TBoutonClic aBouton)
 {
     if (aBouton == TBoutonClic::gauche || unOutilActif())
         return;
-    QMenu *menu = construireMenuPosition(aPosition, aVue);
+    QMenu *menu = construireMenuPosition(aPosition, aMode);
     if (menu != nullptr && !menu->isEmpty()) {
         deselectionner();
         menu->popup(mapToGlobal(aPoint.toPoint()));
     }
 }
 
-QMenu *TPlannerSemainier::construireMenuPosition(int aPosition, TModeVue aVue)
+QMenu *TPlannerSemainier::construireMenuPosition(int aPosition, TModeAffichage aMode)
 {
     if (aPosition < 0 || aPosition >= nombreIdentifiantsPositions())
         return nullptr;
@@ -857,7 +857,7 @@ QMenu *TPlannerSemainier::construireMenuPosition(int aPosition, TModeVue aVue)
     const qint64 id = renvoieIdentifiantPosition(aPosition);
     if (!anneeCourante().organisationHebdomadaire().jourTravaille(jourDeDate(date)))
         return construireMenuExceptionnels(date, std::nullopt);
-    if (aVue == TModeVue::aed && id > 0)
+    if (aMode == TModeAffichage::tmaAED && id > 0)
         return construireMenuJourAED(date, id);
     QMenu *menu = popupMenu();
     menu->clear();
