@@ -91,6 +91,7 @@ public:
     void OnClickSemainierSemaineCourante();
     void OnClickSemainierSemaineSuivante();
     void OnClickSemainierDerniereSemaine();
+    void OnClickSemainierSemaineVacances();
     void OnClickSemainierChoisirSemaine();
     void OnClickSemainierQuelsJoursAfficher();
     void OnClickSemainierSupprimerSemainier();
