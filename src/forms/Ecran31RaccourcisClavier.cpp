@@ -108,7 +108,6 @@ std::vector<TLigneRaccourci> lignesRaccourcis(TEcranRaccourcis aEcran, bool aInt
         {3, "Shift ◀", u("Diminuer la largeur des colonnes"), 58, P, false},
         {3, "Shift ▲", u("Augmenter la hauteur des colonnes"), 59, P, false},
         {3, "Shift ▼", u("Diminuer la hauteur des colonnes"), 60, P, false},
-        {3, "W", u("Afficher la semaine des prochaines vacances"), -1, TOnglets::semainier, false},
     };
     std::vector<TLigneRaccourci> lignes;
     lignes.reserve(modeles.size());

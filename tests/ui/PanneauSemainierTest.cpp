@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -91,42 +90,6 @@ TEST(PanneauSemainier, LesBoutonsDeSemaineMenentLaVue)
     EXPECT_EQ(s.lundiCourant(), s.dernierLundi().addDays(-7));
     clique(B::SupprimerSemainier);
     EXPECT_EQ(suppressions, 1);
-}
-
-// The holidays' week is that of their first weekday off (zone A: Saturday 18/10 and 20/12/2025);
-// the button and W go there from the week shown, recording the week chosen (W has no key entry
-// of its own in the journal), and stop after the last holidays of the board.
-TEST(PanneauSemainier, SemaineDesProchainesVacancesAuBoutonEtAW)
-{
-    auto env = petiteAnnee();
-    TSemainier &s = *env->annee->semainier();
-    TPanneauSemainier p(nullptr, env->contexte(), 24, s);
-    auto clique = [&](B aBouton) { static_cast<QAbstractButton *>(p.bouton(aBouton))->click(); };
-    auto codes = [&](int aDepuis) {
-        std::vector<int> c;
-        for (int i = aDepuis; i < env->collector.effectif(); ++i)
-            c.push_back(env->collector.renvoieObjet(i)->action().numeroUnique());
-        return c;
-    };
-    EXPECT_EQ(p.bouton(B::SemaineVacances)->toolTip(), QStringLiteral("Afficher la semaine des prochaines vacances [W]"));
-    clique(B::PremiereSemaine);
-    ASSERT_TRUE(actif(p, B::SemaineVacances));
-    int debut = env->collector.effectif();
-    clique(B::SemaineVacances);
-    EXPECT_EQ(s.lundiCourant(), QDate(2025, 10, 20));
-    EXPECT_EQ(codes(debut), std::vector<int>{-212});
-    // The second week of the same holidays leads to the next ones.
-    s.setLundiCourant(QDate(2025, 10, 27));
-    debut = env->collector.effectif();
-    QTest::keyClick(p.plannerSemainier(), Qt::Key_W);
-    EXPECT_EQ(s.lundiCourant(), QDate(2025, 12, 22));
-    EXPECT_EQ(codes(debut), std::vector<int>{-212});
-    clique(B::DerniereSemaine);
-    EXPECT_FALSE(actif(p, B::SemaineVacances));
-    debut = env->collector.effectif();
-    QTest::keyClick(p.plannerSemainier(), Qt::Key_W);
-    EXPECT_EQ(s.lundiCourant(), s.dernierLundi());
-    EXPECT_TRUE(codes(debut).empty());
 }
 
 TEST(PanneauSemainier, SemaineCouranteHorsDuSemainier)

@@ -54,11 +54,10 @@ TEST(RaccourcisClavier, LignesActivesParOnglet)
         int inactives = 0;
         for (const TLigneRaccourci &r : lignes)
             inactives += r.actif ? 0 : 1;
-        EXPECT_EQ(inactives, e == E::terSemainier ? 0 : 2) << "only Y and W, in the weekly planning";
+        EXPECT_EQ(inactives, e == E::terSemainier ? 0 : 1) << "only Y, in the weekly planning";
         EXPECT_EQ(ligne(lignes, QStringLiteral("Y")).actif, e == E::terSemainier);
-        EXPECT_EQ(ligne(lignes, QStringLiteral("W")).actif, e == E::terSemainier);
     }
-    EXPECT_EQ(lignesRaccourcis(E::terPlanningHebdomadaire, true, false).size(), 46u);
+    EXPECT_EQ(lignesRaccourcis(E::terPlanningHebdomadaire, true, false).size(), 45u);
 }
 
 // The window is a floor below the views and writes its keys itself: each key of the command

@@ -246,27 +246,6 @@ bool TSemainier::semaineAffichable(const QDate &aDate) const
     return premierLundi() <= aDate && aDate <= dernierLundi();
 }
 
-QDate TSemainier::lundiVacancesSuivantes() const
-{
-    QDate suivant;
-    if (FCalendrierScolaire == nullptr)
-        return suivant;
-    const QDate courant = lundiCourant();
-    for (int i = 0; i < FCalendrierScolaire->renvoieNombrePeriodesVacances(); ++i) {
-        const TPeriodeVacances &periode = *FCalendrierScolaire->renvoiePeriode(i);
-        // Holidays start on a Saturday: their week is that of their first weekday off.
-        QDate jour = periode.dateDebut();
-        while (jour.isValid() && jour < periode.dateFin() && jour.dayOfWeek() > Qt::Friday)
-            jour = jour.addDays(1);
-        if (!jour.isValid() || jour >= periode.dateFin())
-            continue;
-        const QDate lundi = TListeBarrettesSemainier::lundiDe(jour);
-        if (lundi > courant && semaineAffichable(lundi) && (!suivant.isValid() || lundi < suivant))
-            suivant = lundi;
-    }
-    return suivant;
-}
-
 void TSemainier::setLundiCourant(const QDate &aDate)
 {
     QDate lundi = TListeBarrettesSemainier::lundiDe(aDate);

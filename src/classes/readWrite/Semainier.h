@@ -84,9 +84,6 @@ public:
     QDate lundiCourant() const;
     // The configuration's current Monday and the store's active Monday become aDate's.
     void setLundiCourant(const QDate &aDate);
-    // The Monday of the first week after the shown one that holds a weekday of a holiday
-    // period of the attached calendar, within the board; invalid when none.
-    QDate lundiVacancesSuivantes() const;
     // Whole weeks from the first to the last Monday.
     int nombreSemainesEffectives() const;
 

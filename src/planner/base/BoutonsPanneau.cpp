@@ -76,7 +76,6 @@ const std::vector<TRaccourciCommande> &raccourcis()
          G::annulationPossible,
          J::touche,
          QStringLiteral("Ctrl Z")},
-        {B::SemaineVacances, {QKeySequence(Qt::Key_W)}, G::horsOutil, J::parLaCommande, QStringLiteral("W")},
     };
     return lignes;
 }
@@ -261,8 +260,6 @@ TDescriptionBouton descriptionBouton(TBoutonPanneau aBouton, const QString &aLib
         return d(96, QStringLiteral("Créer les rapports d'activité des AED au format PDF"));
     case B::SupprimerSemainier:
         return d(68, QStringLiteral("Supprimer votre semainier (double confirmation demandée)"));
-    case B::SemaineVacances:
-        return k(65, QStringLiteral("Afficher la semaine des prochaines vacances"));
     case B::NombreCommandes:
         break;
     }

@@ -76,7 +76,6 @@ enum class TBoutonPanneau {
     DerniereSemaine,
     RapportActivitePDF,
     SupprimerSemainier,
-    SemaineVacances,
     // Not a command: their count. A command is added above it, so that every loop over the
     // commands sees it.
     NombreCommandes

@@ -60,7 +60,6 @@ void TPanneauSemainier::creerBarreOutilsSemainier()
     ajouteBouton(B::SemaineCourante);
     ajouteBouton(B::SemaineSuivante);
     ajouteBouton(B::DerniereSemaine);
-    ajouteBouton(B::SemaineVacances);
     ajouteSeparation();
     ajouteBouton(B::RapportActivitePDF);
     ajouteSeparation();
@@ -75,7 +74,6 @@ void TPanneauSemainier::creerBarreOutilsSemainier()
     fixeCommande(B::SemaineCourante, [&p] { p.OnClickSemainierSemaineCourante(); });
     fixeCommande(B::SemaineSuivante, [&p] { p.OnClickSemainierSemaineSuivante(); });
     fixeCommande(B::DerniereSemaine, [&p] { p.OnClickSemainierDerniereSemaine(); });
-    fixeCommande(B::SemaineVacances, [&p] { p.OnClickSemainierSemaineVacances(); });
     fixeCommande(B::RapportActivitePDF, [&p] { p.OnClickSemainierCreerRapportActivitePDF(); });
     fixeCommande(B::SupprimerSemainier, [&p] { p.OnClickSemainierSupprimerSemainier(); });
     barreOutils()->OnUpdateEvent = [this](zk::TBarreOutils *) { miseAJourBarreOutils(); };
@@ -101,7 +99,6 @@ TSituationBoutonsSemainier TPanneauSemainier::situationBoutons() const
     s.dernierLundi = FSemainier.dernierLundi();
     s.semaineAujourdhuiAffichable =
         FSemainier.semaineAffichable(TListeBarrettesSemainier::lundiDe(zk::THorloge::aujourdhui()));
-    s.vacancesSuivantes = FSemainier.lundiVacancesSuivantes().isValid();
     return s;
 }
 

@@ -235,15 +235,6 @@ void TPlannerSemainier::OnClickSemainierDerniereSemaine()
     naviguer(FSemainier.dernierLundi(), &TActionsCollector::actionAfficherDerniereSemaine);
 }
 
-void TPlannerSemainier::OnClickSemainierSemaineVacances()
-{
-    // Without a next holiday week the button is off; the key then does nothing. The journal
-    // has no entry of its own for this step: it records the week chosen, as the week picker.
-    const QDate lundi = FSemainier.lundiVacancesSuivantes();
-    if (lundi.isValid())
-        naviguer(lundi, &TActionsCollector::actionChoisirSemaineAffichee);
-}
-
 void TPlannerSemainier::OnClickSemainierSupprimerSemainier()
 {
     if (FCallbackSuppressionSemainier)

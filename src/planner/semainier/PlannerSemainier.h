@@ -91,7 +91,6 @@ public:
     void OnClickSemainierSemaineCourante();
     void OnClickSemainierSemaineSuivante();
     void OnClickSemainierDerniereSemaine();
-    void OnClickSemainierSemaineVacances();
     void OnClickSemainierChoisirSemaine();
     void OnClickSemainierQuelsJoursAfficher();
     void OnClickSemainierSupprimerSemainier();

@@ -100,8 +100,6 @@ std::optional<TEtatBouton> etatBoutonSemainier(TBoutonPanneau aBouton, const TSi
         return TEtatBouton{true, libre && s.lundiCourant != s.dernierLundi};
     case B::DerniereSemaine:
         return TEtatBouton{true, libre && s.lundiCourant < s.dernierLundi};
-    case B::SemaineVacances:
-        return TEtatBouton{true, libre && s.vacancesSuivantes};
     default:
         return std::nullopt;
     }

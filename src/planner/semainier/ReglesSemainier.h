@@ -53,7 +53,6 @@ struct TSituationBoutonsSemainier
     int nombrePostes = 0;
     QDate lundiCourant, premierLundi, dernierLundi;
     bool semaineAujourdhuiAffichable = false;
-    bool vacancesSuivantes = false; // the board holds a holiday week after the shown one
 };
 
 // The board's state of a command of its bar, after the base's rules: its visible and
