@@ -15,24 +15,27 @@ namespace {
 
 enum class TTypeEntree : bool { dossier, fichier };
 
+// The reason, after the path it is about.
+QString refus(const QString &aChemin, const QString &aRaison)
+{
+    return QStringLiteral("\"%1\"\u00A0: %2").arg(QDir::toNativeSeparators(aChemin), aRaison);
+}
+
 QString raisonEntree(const QString &aChemin, TTypeEntree aType)
 {
-    const auto refus = [&aChemin](const QString &aRaison) {
-        return QStringLiteral("\"%1\"\u00A0: %2").arg(QDir::toNativeSeparators(aChemin), aRaison);
-    };
     struct stat etat{};
     if (::lstat(QFile::encodeName(aChemin).constData(), &etat) != 0)
-        return refus(messageErreurSysteme(errno));
+        return refus(aChemin, messageErreurSysteme(errno));
     if (S_ISLNK(etat.st_mode))
-        return refus(QStringLiteral("c'est un lien symbolique"));
+        return refus(aChemin, QStringLiteral("c'est un lien symbolique"));
     if (aType == TTypeEntree::dossier && !S_ISDIR(etat.st_mode))
-        return refus(QStringLiteral("ce n'est pas un dossier"));
+        return refus(aChemin, QStringLiteral("ce n'est pas un dossier"));
     if (aType == TTypeEntree::fichier && !S_ISREG(etat.st_mode))
-        return refus(QStringLiteral("ce n'est pas un fichier ordinaire"));
+        return refus(aChemin, QStringLiteral("ce n'est pas un fichier ordinaire"));
     if (etat.st_uid != ::geteuid())
-        return refus(QStringLiteral("il appartient à un autre utilisateur (%1)").arg(etat.st_uid));
+        return refus(aChemin, QStringLiteral("il appartient à un autre utilisateur (%1)").arg(etat.st_uid));
     if ((etat.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return refus(QStringLiteral("d'autres utilisateurs peuvent y écrire"));
+        return refus(aChemin, QStringLiteral("d'autres utilisateurs peuvent y écrire"));
     return QString();
 }
 
@@ -53,8 +56,7 @@ QString TDossierPrive::raison(TCreationDossier aCreation) const
         for (const QString &partie : QDir::cleanPath(chemin()).split(QLatin1Char('/'))) {
             courant += partie;
             if (!courant.isEmpty() && ::mkdir(QFile::encodeName(courant).constData(), 0700) != 0 && errno != EEXIST)
-                return QStringLiteral("\"%1\"\u00A0: %2").arg(QDir::toNativeSeparators(courant),
-                                                             messageErreurSysteme(errno));
+                return refus(courant, messageErreurSysteme(errno));
             courant += QLatin1Char('/');
         }
     }
