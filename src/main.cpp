@@ -1,5 +1,6 @@
 // Program entry: the application object and its look, then the run (start-up, window,
 // event loop).
+#include "src/application/AnnoncePremierEcran.h"
 #include "src/application/ExecutionProgramme.h"
 #include "src/application/SignauxArret.h"
 #include "src/interface/IconesTheme.h"
@@ -24,5 +25,6 @@ int main(int argc, char **argv)
     zk::installeGardeMolette();
     zk::installeSubstitutionsPolices();
     thrx::initialiseThemeIcones();
+    thrx::installeAnnoncePremierEcran();
     return thrx::executeProgramme(QCoreApplication::arguments(), thrx::TInitialisationLibrairie::avec);
 }

@@ -5,9 +5,9 @@
 // Made once by the planner base, which it reaches through IVueOutils only.
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QMenu;
-class QWidget;
 
 namespace thrx {
 

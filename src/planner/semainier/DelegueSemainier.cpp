@@ -4,6 +4,8 @@
 #include "src/classes/modele/RoutinesCouleurs.h"
 #include "src/planner/base/ContextePlanner.h"
 #include "src/planner/base/DessinPlanner.h"
+#include "src/widgets/planner/PlannerGrid.h"
+#include "src/widgets/planner/PlannerItem.h"
 
 #include "zk/src/gui/Couleurs.h"
 

@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -26,7 +27,6 @@ class QComboBox;
 class QFrame;
 class QMenu;
 class QToolButton;
-class QWidget;
 
 namespace zk {
 
