@@ -266,10 +266,18 @@ QString TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
         return QString();
     const TApercuDonnees apercuDonnees(fichier);
     const qint64 minutes = std::max<qint64>(0, recente->FDate.secsTo(zk::THorloge::maintenant()) / 60);
-    const QString quoi = recente->FSecours ? QStringLiteral("Une copie de secours de vos données, plus récente que "
-                                                            "votre fichier de données, existe")
-                                           : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier "
-                                                            "de données existe");
+    // What is known: the record says the copy came after the last save, whatever the clocks
+    // say; without a record, the dates say it is newer.
+    const QString apres = QStringLiteral("après le dernier enregistrement de votre fichier de données, lors d'une "
+                                         "séance du programme qui ne s'est pas terminée normalement");
+    const QString quoi =
+        recente->FApresDerniereSauvegarde
+            ? (recente->FSecours ? QStringLiteral("Une copie de secours de vos données a été écrite ") + apres
+                                 : QStringLiteral("Une sauvegarde automatique de vos données a été faite ") + apres)
+            : (recente->FSecours ? QStringLiteral("Une copie de secours de vos données, plus récente que votre "
+                                                  "fichier de données, existe")
+                                 : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de "
+                                                  "données existe"));
     QMessageBox boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
                       QStringLiteral("%1 (il y a %2 %3). Voulez-vous la restaurer\u00A0?")
                           .arg(quoi)

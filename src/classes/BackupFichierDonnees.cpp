@@ -5,6 +5,7 @@
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ModesCreation.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -62,6 +63,23 @@ void copieAtomique(const QString &aSource, const QString &aCible)
     cible.valider();
 }
 
+// The dated copy of aCheminCompletFichier in aRepertoire; answers its full name.
+QString copieSauvegarde(const QString &aCheminCompletFichier, const QString &aRepertoire)
+{
+    const QFileInfo source(aCheminCompletFichier);
+    const QDateTime derniereEcriture = source.lastModified();
+    if (!derniereEcriture.isValid())
+        throw zk::Exception(QStringLiteral("Impossible de lire la date du fichier \"%1\"").arg(aCheminCompletFichier));
+    const QString nomCompletFichierBackup = aRepertoire + renvoieNomFichierBackup(derniereEcriture);
+    ZK_TRACE(u"nomCompletFichierBackup", nomCompletFichierBackup);
+    copieAtomique(aCheminCompletFichier, nomCompletFichierBackup);
+    // As a copy made by the system, the backup keeps the source's last-write time.
+    QFile backup(nomCompletFichierBackup);
+    if (backup.open(QIODevice::ReadWrite))
+        (void)backup.setFileTime(derniereEcriture, QFileDevice::FileModificationTime);
+    return nomCompletFichierBackup;
+}
+
 } // namespace
 
 QString renvoieNomFichierBackup(const QDateTime &aDerniereEcriture)
@@ -96,7 +114,7 @@ QStringList listeFichiersBackup(const QString &aRepertoire)
 }
 
 QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
-                             const TEmplacementsFichiers &aEmplacements)
+                             const TEmplacementsFichiers &aEmplacements, TRotationSauvegardes aRotation)
 {
     ZK_TRACE_ROUTINE("backupFichierDonnees");
     ZK_TRACE(u"aCheminCompletFichier", aCheminCompletFichier);
@@ -110,36 +128,33 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
         throw zk::Exception(QStringLiteral("Impossible de créer le répertoire de sauvegarde \"%1\"").arg(repertoire));
     ZK_TRACE(QStringLiteral("On se place dans le répertoire \"%1\"").arg(repertoire));
 
-    const QStringList backups = listeFichiersBackup(repertoire);
+    if (aRotation == TRotationSauvegardes::avant)
+        tourneSauvegardes(aEmplacements);
+    return copieSauvegarde(aCheminCompletFichier, repertoire);
+}
+
+void tourneSauvegardes(const TEmplacementsFichiers &aEmplacements, const QStringList &aEpargnees)
+{
+    ZK_TRACE_ROUTINE("tourneSauvegardes");
+    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
+    QStringList backups = listeFichiersBackup(repertoire);
     for (qsizetype i = 0; i < backups.size(); ++i)
         ZK_TRACE(QStringLiteral("Fichier %1 : %2").arg(i + 1).arg(backups.at(i)));
     ZK_TRACE(u"Nombre de fichiers actuellement dans le répertoire de sauvegarde", backups.size());
     ZK_TRACE(u"Nombre maximum de fichiers de sauvegarde autorisé", NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE);
-
-    if (backups.size() > NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE) {
-        const qsizetype aEffacer = backups.size() - (NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
-        for (qsizetype i = 0; i < aEffacer; ++i) {
-            const QString chemin = repertoire + backups.at(i);
-            ZK_TRACE(u"On doit effacer", chemin);
-            QFile fichier(chemin);
-            if (!fichier.remove() && fichier.exists())
-                throw zk::Exception(QStringLiteral("Impossible d'effacer l'ancienne sauvegarde \"%1\"\u00A0: %2")
-                                        .arg(chemin, zk::messageErreurFichier(fichier)));
-        }
+    if (backups.size() <= NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE)
+        return;
+    qsizetype aEffacer = backups.size() - (NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
+    for (const QString &epargnee : aEpargnees)
+        backups.removeOne(QFileInfo(epargnee).fileName());
+    for (qsizetype i = 0; i < aEffacer && i < backups.size(); ++i) {
+        const QString chemin = repertoire + backups.at(i);
+        ZK_TRACE(u"On doit effacer", chemin);
+        QFile fichier(chemin);
+        if (!fichier.remove() && fichier.exists())
+            throw zk::Exception(QStringLiteral("Impossible d'effacer l'ancienne sauvegarde \"%1\"\u00A0: %2")
+                                    .arg(chemin, zk::messageErreurFichier(fichier)));
     }
-
-    const QFileInfo source(aCheminCompletFichier);
-    const QDateTime derniereEcriture = source.lastModified();
-    if (!derniereEcriture.isValid())
-        throw zk::Exception(QStringLiteral("Impossible de lire la date du fichier \"%1\"").arg(aCheminCompletFichier));
-    const QString nomCompletFichierBackup = repertoire + renvoieNomFichierBackup(derniereEcriture);
-    ZK_TRACE(u"nomCompletFichierBackup", nomCompletFichierBackup);
-    copieAtomique(aCheminCompletFichier, nomCompletFichierBackup);
-    // As a copy made by the system, the backup keeps the source's last-write time.
-    QFile backup(nomCompletFichierBackup);
-    if (backup.open(QIODevice::ReadWrite))
-        (void)backup.setFileTime(derniereEcriture, QFileDevice::FileModificationTime);
-    return nomCompletFichierBackup;
 }
 
 QString renvoieNomFichierEndommage(const QDateTime &aDerniereEcriture)
@@ -169,7 +184,8 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
 {
     ZK_TRACE_ROUTINE("conserveAvantRemplacement");
     if (estModeNormal(aModeFonctionnement))
-        return backupFichierDonnees(aCheminCompletFichier, aModeFonctionnement, aEmplacements);
+        return backupFichierDonnees(aCheminCompletFichier, aModeFonctionnement, aEmplacements,
+                                    TRotationSauvegardes::differee);
     const QString copie = renvoieCopieAvantRemplacement(aCheminCompletFichier, aModeFonctionnement, aEmplacements);
     if (copie.isEmpty())
         return copie;
@@ -208,7 +224,10 @@ std::vector<zk::TDossierPrive> renvoieLieuxSecours(const TEmplacementsFichiers &
         etat = QDir::homePath() + QStringLiteral("/.local/state");
     // The temporary folder is everybody's: only inside a folder of this user's own.
     const QString temporaire = QStringLiteral("Horaxis-%1/").arg(::geteuid()) + propre;
-    return {{renvoieRepertoireSauvegarde(aEmplacements), QString()},
+    // The backup folder lies beside the data file, as trusted as it, and may be a link to a
+    // folder elsewhere; the other two are this user's alone.
+    return {{renvoieRepertoireSauvegarde(aEmplacements), QString(), renvoieEcrivainsDonnees(aEmplacements),
+             zk::TLiensBase::suivis},
             {etat, QStringLiteral("Horaxis/") + propre},
             {zk::renvoieDossierTemporaire(), temporaire}};
 }
@@ -220,7 +239,7 @@ QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichi
         if (QDir(lieu.chemin()).absolutePath() != dossier)
             continue;
         QString raison = lieu.raison(zk::TCreationDossier::sans);
-        return raison.isEmpty() ? zk::raisonFichierPrive(aChemin) : raison;
+        return raison.isEmpty() ? lieu.raisonFichier(aChemin) : raison;
     }
     return QStringLiteral("\"%1\"\u00A0: ce dossier n'est pas un dossier de sauvegarde")
         .arg(QDir::toNativeSeparators(dossier));
@@ -293,7 +312,7 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
     if (!donnees.isFile())
         return std::nullopt;
     std::optional<TSauvegardePlusRecente> meilleur;
-    if (const std::optional<TEtatSession> session = lisEtatSession(renvoieNomFichierSession(aEmplacements))) {
+    if (const std::optional<TEtatSession> session = lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements))) {
         // What the previous run wrote decides, not the dates.
         const QString travail = renvoieTravailNonSauve(*session);
         const QString nom = QFileInfo(travail).fileName();
@@ -302,7 +321,7 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
         if (!travail.isEmpty() && !present)
             ZK_TRACE(u"La sauvegarde notée par la session précédente n'est plus là", travail);
         if (present && estSauvegardeSure(travail, aEmplacements))
-            meilleur = TSauvegardePlusRecente{travail, dateSauvegarde(travail), estNomFichierSecours(nom)};
+            meilleur = TSauvegardePlusRecente{travail, dateSauvegarde(travail), estNomFichierSecours(nom), true};
         // An emergency copy that the record could not note (a data folder that takes no file
         // any more, the record's own): by the dates, unless the run ended cleanly.
         if (!session->FFinPropre)
@@ -337,6 +356,7 @@ QString dateEcriture(const QString &aChemin)
 
 bool memoriseSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
 {
+    (void)zk::creeFichierSiAbsent(aFichierIni);
     QSettings ini(aFichierIni, QSettings::IniFormat);
     ini.setValue(SECTION_REFUS + QStringLiteral("nom"), QFileInfo(aChemin).absoluteFilePath());
     ini.setValue(SECTION_REFUS + QStringLiteral("date"), dateEcriture(aChemin));

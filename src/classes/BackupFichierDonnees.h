@@ -35,16 +35,26 @@ bool estNomFichierBackup(const QString &aNomFichier);
 // with a zk::Exception when the folder cannot be listed.
 QStringList listeFichiersBackup(const QString &aRepertoire);
 
+// When a backup deletes the oldest beyond the limit: before its copy, or later, by the caller
+// (tourneSauvegardes), once what the copy was made for has succeeded.
+enum class TRotationSauvegardes : bool { avant, differee };
+
 // Copies aCheminCompletFichier into the backup folder of aEmplacements (created when
 // missing) under its dated name, replacing a backup of the same name, after deleting
-// the oldest backups beyond the limit. Does nothing when the file does not exist or
-// when aModeFonctionnement says that the data file could not be read. The copy is
-// atomic: the new backup takes its name only once complete and on disk. Fails with a
+// the oldest backups beyond the limit (unless differee). Does nothing when the file does
+// not exist or when aModeFonctionnement says that the data file could not be read. The copy
+// is atomic: the new backup takes its name only once complete and on disk. Fails with a
 // zk::Exception (French message) when the folder cannot be made or listed, a backup
 // cannot be deleted, or the copy fails. Answers the backup's full name, empty when
 // nothing was copied.
 QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
-                             const TEmplacementsFichiers &aEmplacements);
+                             const TEmplacementsFichiers &aEmplacements,
+                             TRotationSauvegardes aRotation = TRotationSauvegardes::avant);
+
+// Deletes the oldest backups beyond the limit: with more than NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE,
+// the oldest go until one less remain. The files of aEpargnees (full or bare names) are never
+// deleted. Fails with a zk::Exception when the folder cannot be listed or a backup deleted.
+void tourneSauvegardes(const TEmplacementsFichiers &aEmplacements, const QStringList &aEpargnees = {});
 
 // The bare name under which a data file that could not be read, last written at
 // aDerniereEcriture, is kept before a restore replaces it: "endommage_" then a backup's
@@ -57,9 +67,10 @@ bool estNomFichierEndommage(const QString &aNomFichier);
 // no such file.
 QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
                                       const TEmplacementsFichiers &aEmplacements);
-// Makes that copy (atomically; a backup goes through backupFichierDonnees and its
-// rotation) and answers its full name, empty when there is no file. Fails with a
-// zk::Exception: the caller must then replace nothing.
+// Makes that copy (atomically; a backup goes through backupFichierDonnees, its rotation
+// deferred: the caller runs tourneSauvegardes once the replacement has succeeded, sparing the
+// file it restored, so that a failed replacement loses no backup) and answers its full name,
+// empty when there is no file. Fails with a zk::Exception: the caller must then replace nothing.
 QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
                                   const TEmplacementsFichiers &aEmplacements);
 
@@ -94,6 +105,9 @@ struct TSauvegardePlusRecente
     QString FChemin;
     QDateTime FDate;
     bool FSecours = false; // an emergency copy, not a backup
+    // Found by the previous run's record: written after its last save, whatever the dates
+    // say; else found by the dates alone.
+    bool FApresDerniereSauvegarde = false;
 };
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TEmplacementsFichiers &aEmplacements);

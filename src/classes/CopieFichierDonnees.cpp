@@ -87,6 +87,17 @@ void remplaceFichier(const QString &aSource, const QString &aCible, const QByteA
     }
 }
 
+// The rotation that the copy kept before the replacement deferred: the data file is replaced,
+// so a failure here only leaves a backup too many (traced).
+void tourneApresRemplacement(const TEmplacementsFichiers &aEmplacements, const QStringList &aEpargnees)
+{
+    try {
+        tourneSauvegardes(aEmplacements, aEpargnees);
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Rotation des sauvegardes impossible après le remplacement", e.message());
+    }
+}
+
 } // namespace
 
 void copieFichierAtomique(const QString &aSource, const QString &aCible)
@@ -113,12 +124,11 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
         // A damaged file kept before a restore is no backup to restore.
         if (estNomFichierEndommage(f.fileName()))
             continue;
-        // Nor is what another user could have written.
-        if (const QString raison = raisonSauvegardeNonSure(f.absoluteFilePath(), aEmplacements); !raison.isEmpty()) {
-            ZK_TRACE(u"Sauvegarde non proposée : un autre utilisateur pourrait l'avoir écrite", raison);
-            continue;
-        }
-        liste.push_back({f.absoluteFilePath(), f.lastModified()});
+        // What another user could have written is listed with the reason it is not restored.
+        const QString raison = raisonSauvegardeNonSure(f.absoluteFilePath(), aEmplacements);
+        if (!raison.isEmpty())
+            ZK_TRACE(u"Sauvegarde non restaurable : un autre utilisateur pourrait l'avoir écrite", raison);
+        liste.push_back({f.absoluteFilePath(), f.lastModified(), raison});
     }
     std::sort(liste.begin(), liste.end(), [](const TSauvegardeRestaurable &a, const TSauvegardeRestaurable &b) {
         return QFileInfo(a.FChemin).fileName() > QFileInfo(b.FChemin).fileName();
@@ -153,24 +163,24 @@ QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFi
     ZK_TRACE_ROUTINE("restaureFichierDonnees");
     ZK_TRACE(u"fichierDeDonnees à restaurer", aSauvegarde);
     const QString donnees = renvoieNomFichierDonnees(aEmplacements);
+    QString conserve;
     // Until the rename, every failure leaves the data file as it was, and says so.
     try {
         refuseFichierDonneesCommeSource(aSauvegarde, aEmplacements);
         // What another user could have written is never restored.
         if (const QString raison = raisonSauvegardeNonSure(aSauvegarde, aEmplacements); !raison.isEmpty())
             throw zk::Exception(raison);
-        // Read before the backup: backing the current file up may delete the oldest backups,
-        // the one chosen among them.
         const QByteArray octets = lisFichierACopier(aSauvegarde, donnees);
         // The current file is kept first (among the backups, or apart when it could not be
         // read), so that a restore can itself be undone.
-        const QString conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
+        conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
         ZK_TRACE(u"On écrase le fichier", donnees);
         remplaceFichier(aSauvegarde, donnees, octets);
-        return conserve;
     } catch (const zk::Exception &e) {
         throw zk::Exception(messageRestaurationNonFaite(e.message()));
     }
+    tourneApresRemplacement(aEmplacements, {conserve, aSauvegarde});
+    return conserve;
 }
 
 QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire)
@@ -209,6 +219,7 @@ QString recupereFichierDonnees(const QString &aSource, const TEmplacementsFichie
     const QByteArray octets = lisFichierACopier(aSource, donnees);
     const QString conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
     ecrisCopie(aSource, donnees, octets);
+    tourneApresRemplacement(aEmplacements, {conserve, aSource});
     return conserve;
 }
 

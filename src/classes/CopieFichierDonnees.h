@@ -29,17 +29,20 @@ inline constexpr const char *EXTENSION_FICHIER_DONNEES = "hrxdonnees";
 // both name the same file, or at any step of the write; aCible is then untouched.
 void copieFichierAtomique(const QString &aSource, const QString &aCible);
 
-// A backup offered for restoring.
+// A backup listed for restoring.
 struct TSauvegardeRestaurable
 {
     QString FChemin;
     QDateTime FDateFichier; // last write, local
+    // Why the program will not restore it (raisonSauvegardeNonSure: somebody who may not write
+    // the data file could have written it), empty when it will.
+    QString FRaisonRefus;
 };
 
 // The files of the backup folder (top level) whose name ends with ".hrxdonnees", that
 // exact case, sorted by name from the last to the first: the names begin with their date,
 // so the newest comes first. Empty when the folder holds none or cannot be listed. A file
-// that another user could have written (raisonSauvegardeNonSure) is traced and left out.
+// that another user could have written is listed with its reason (traced), never hidden.
 std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacementsFichiers &aEmplacements);
 
 // "Aucun fichier...", "1 seul fichier..." or "%d fichiers de sauvegarde trouvés dans le

@@ -2,12 +2,18 @@
 
 #include "src/classes/CommandLine.h"
 
+#include "zk/src/Exception.h"
+#include "zk/src/ModesCreation.h"
 #include "zk/src/Routines.h"
 #include "zk/src/RoutinesWindows.h"
+#include "zk/src/classes/TFichierAtomique.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace thrx {
 
@@ -130,12 +136,32 @@ QString renvoieNomFichierChronos(const TEmplacementsFichiers &aEmplacements, con
 
 bool creeRepertoireDonnees(const TEmplacementsFichiers &aEmplacements)
 {
-    return QDir().mkpath(renvoieRepertoireDonnees(aEmplacements));
+    return zk::creeDossiersPrives(renvoieRepertoireDonnees(aEmplacements)).isEmpty();
 }
 
 bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements)
 {
-    return QDir().mkpath(renvoieRepertoireSauvegarde(aEmplacements));
+    return zk::creeDossiersPrives(renvoieRepertoireSauvegarde(aEmplacements)).isEmpty();
+}
+
+zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacements)
+{
+    zk::TEcrivains ecrivains = zk::TEcrivains::utilisateurCourant();
+    const auto ajoute = [&ecrivains](const QString &aChemin) {
+        struct stat etat{};
+        if (::stat(QFile::encodeName(aChemin).constData(), &etat) == 0)
+            ecrivains.ajoute(zk::TEcrivains::deEntree(etat));
+    };
+    ajoute(renvoieRepertoireDonnees(aEmplacements));
+    QString fichier = renvoieNomFichierDonnees(aEmplacements);
+    try {
+        fichier = zk::TFichierAtomique::cheminReel(fichier);
+    } catch (const zk::Exception &) {
+        // A loop of links: the data file cannot be written either.
+    }
+    ajoute(fichier);
+    ajoute(QFileInfo(fichier).absolutePath());
+    return ecrivains;
 }
 
 bool existeFichierSauvegarde(const TEmplacementsFichiers &aEmplacements) noexcept

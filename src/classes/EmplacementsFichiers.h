@@ -14,6 +14,8 @@
 //
 // aNomProgramme is the file name of the running executable; the ini and log names are
 // made from it.
+#include "zk/src/Ecrivains.h"
+
 #include <QString>
 
 namespace thrx {
@@ -67,9 +69,16 @@ QString renvoieNomFichierCSL(const TEmplacementsFichiers &aEmplacements,
 QString renvoieNomFichierChronos(const TEmplacementsFichiers &aEmplacements,
                                  const QString &aNomProgramme = renvoieNomProgramme());
 
-// Create the folder with every missing parent; false when it could not be made.
+// Create the folder with every missing parent, each made with mode 0700 (the year is personal
+// data); a folder that exists keeps its modes. False when it could not be made.
 bool creeRepertoireDonnees(const TEmplacementsFichiers &aEmplacements);
 bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements);
+
+// Who may already write the data file: this user, whoever may write the data folder (its links
+// followed) and the file itself (where its links lead) and the folder that holds it. What lies
+// beside the data file (its backups, the session record) is as trusted as the data file when
+// nobody else could have written it.
+zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacements);
 
 // True when the backup folder holds a "*.hrxdonnees" file (top level only); false when
 // it holds none or cannot be listed. Never throws.

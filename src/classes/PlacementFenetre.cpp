@@ -1,5 +1,7 @@
 #include "src/classes/PlacementFenetre.h"
 
+#include "zk/src/ModesCreation.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -41,6 +43,8 @@ std::optional<TPlacementFenetre> lisPlacementFenetre(const QString &aFichierIni)
 
 bool ecrisPlacementFenetre(const QString &aFichierIni, const TPlacementFenetre &aPlacement)
 {
+    // Made with the mode of a new file of its folder, which the settings' save then keeps.
+    (void)zk::creeFichierSiAbsent(aFichierIni);
     QSettings ini(aFichierIni, QSettings::IniFormat);
     ini.beginGroup(SECTION);
     ini.setValue(QStringLiteral("top"), aPlacement.FTop);

@@ -35,7 +35,7 @@ QString renvoieNomFichierSession(const TEmplacementsFichiers &aEmplacements)
     return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.session");
 }
 
-std::optional<TEtatSession> lisEtatSession(const QString &aFichier)
+std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TEcrivains &aAdmis)
 {
     QFile fichier(aFichier);
     if (!fichier.exists())
@@ -44,7 +44,7 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier)
         ZK_TRACE(QStringLiteral("Suivi de session \"%1\" ignoré").arg(aFichier), aRaison);
         return std::nullopt;
     };
-    if (const QString raison = zk::raisonFichierPrive(aFichier); !raison.isEmpty())
+    if (const QString raison = zk::raisonFichierEcritPar(aFichier, aAdmis); !raison.isEmpty())
         return illisible(raison);
     if (!fichier.open(QIODevice::ReadOnly))
         return illisible(fichier.errorString());

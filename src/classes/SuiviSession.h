@@ -10,6 +10,8 @@
 // then falls back on the files' dates rather than trust a record that misses a step.
 #include "src/classes/EmplacementsFichiers.h"
 
+#include "zk/src/Ecrivains.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -40,8 +42,10 @@ struct TEtatSession
 // "NE_SURTOUT_PAS_EFFACER.session", in the data folder.
 QString renvoieNomFichierSession(const TEmplacementsFichiers &aEmplacements);
 
-// The record of aFichier; none when it is missing or cannot be read (traced).
-std::optional<TEtatSession> lisEtatSession(const QString &aFichier);
+// The record of aFichier; none when it is missing, cannot be read, or somebody outside aAdmis
+// could have written it (traced). Beside the data file, aAdmis is renvoieEcrivainsDonnees.
+std::optional<TEtatSession> lisEtatSession(const QString &aFichier,
+                                           const zk::TEcrivains &aAdmis = zk::TEcrivains::utilisateurCourant());
 
 // What the session of aEtat left unsaved: the latest (by number) of its autosave, its
 // emergency copy and its unanswered offer that came after its last save of the data file.

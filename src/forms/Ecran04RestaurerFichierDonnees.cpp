@@ -73,9 +73,24 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
         auto *numero = new QTableWidgetItem(QStringLiteral("n°%1").arg(n - r));
         numero->setTextAlignment(Qt::AlignCenter);
         FGrille->setItem(r, 1, numero);
-        FGrille->setItem(r, 2, new QTableWidgetItem(formateDateHeureApercu(s.FDateFichier)));
+        auto *date = new QTableWidgetItem(formateDateHeureApercu(s.FDateFichier));
+        FGrille->setItem(r, 2, date);
+        if (!s.FRaisonRefus.isEmpty()) {
+            date->setText(date->text() + QStringLiteral(" (non restaurable)"));
+            for (QTableWidgetItem *item : {numero, date}) {
+                item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+                item->setToolTip(s.FRaisonRefus);
+            }
+        }
     }
     gauche->addWidget(FGrille, 1);
+    FLblRaisonRefus = new QLabel;
+    FLblRaisonRefus->setObjectName(QStringLiteral("lblRaisonRefus"));
+    FLblRaisonRefus->setTextFormat(Qt::PlainText);
+    FLblRaisonRefus->setWordWrap(true);
+    FLblRaisonRefus->setMaximumWidth(FGrille->width());
+    FLblRaisonRefus->hide();
+    gauche->addWidget(FLblRaisonRefus);
 
     auto *droite = new QVBoxLayout;
     principal->addLayout(droite, 1);
@@ -121,12 +136,22 @@ TFormRestaurerFichierDonneesSauvegarde::~TFormRestaurerFichierDonneesSauvegarde(
 
 void TFormRestaurerFichierDonneesSauvegarde::selectionneLigne(int aLigne)
 {
-    if (aLigne < 0 || aLigne >= static_cast<int>(FSauvegardes.size())) {
+    const TSauvegardeRestaurable *sauvegarde =
+        aLigne >= 0 && aLigne < static_cast<int>(FSauvegardes.size()) ? &FSauvegardes[static_cast<size_t>(aLigne)]
+                                                                       : nullptr;
+    FLblRaisonRefus->setVisible(sauvegarde && !sauvegarde->FRaisonRefus.isEmpty());
+    // Never read, never restored: it is only shown with its reason.
+    if (!sauvegarde || !sauvegarde->FRaisonRefus.isEmpty()) {
+        if (sauvegarde)
+            FLblRaisonRefus->setText(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: ") +
+                                     sauvegarde->FRaisonRefus);
         FFichierDeDonneesSelectionne.clear();
+        FApercu.reset();
+        FGrilleActions->setRowCount(0);
         FBtnRestaurer->setEnabled(false);
         return;
     }
-    FFichierDeDonneesSelectionne = FSauvegardes[static_cast<size_t>(aLigne)].FChemin;
+    FFichierDeDonneesSelectionne = sauvegarde->FChemin;
     FApercu =
         std::make_unique<TApercuDonneesAssistant>(FFichierDeDonneesSelectionne, FGrilleActions, !FDonneesCompletes);
     FBtnRestaurer->setEnabled(FApercu->donneesLisibles());
@@ -153,7 +178,7 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
                                       TModesFonctionnement aModeFonctionnement, const TCommandLine *aCommandLine)
 {
     ZK_TRACE_ROUTINE("restaureFichierDonneesDepuisMenu");
-    // Only what may be restored counts: a folder another user could write holds none.
+    // A backup the program will not restore is still listed, with its reason.
     if (listeSauvegardesRestaurables(aEmplacements).empty()) {
         zk::afficheInformation(QStringLiteral("Il n'y a pour le moment aucun fichier de sauvegarde dans le répertoire "
                                               "de sauvegarde automatique."));

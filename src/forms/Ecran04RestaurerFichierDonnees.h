@@ -1,7 +1,8 @@
 #pragma once
 // Screen 4: restore an automatic backup over the data file. The backups are listed newest
 // first; the grid on the right previews the selected one; the restore button only comes
-// alive for a readable backup.
+// alive for a readable backup. A backup the program will not restore (somebody who may not
+// write the data file could have written it) is listed greyed, with its reason under the list.
 #include "src/classes/CopieFichierDonnees.h"
 
 #include <QDialog>
@@ -34,6 +35,7 @@ public:
     QTableWidget *grille() const { return FGrille; }
     QTableWidget *grilleActions() const { return FGrilleActions; }
     QLabel *lblNombreFichiers() const { return FLblNombreFichiers; }
+    QLabel *lblRaisonRefus() const { return FLblRaisonRefus; }
     QPushButton *btnRestaurer() const { return FBtnRestaurer; }
     zk::TFormHelper *helper() const { return FHelper; }
 
@@ -48,6 +50,7 @@ private:
     bool FRestaurerFichier = false;
     bool FDonneesCompletes = false;
     QLabel *FLblNombreFichiers;
+    QLabel *FLblRaisonRefus;
     zk::THtPanel *FPnlDescription;
     QPushButton *FBtnRestaurer;
     QTableWidget *FGrille;

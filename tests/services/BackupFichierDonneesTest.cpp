@@ -269,13 +269,17 @@ TEST_F(BackupFichierDonneesTest, FichierIllisibleGardeHorsDeLaRotation)
     EXPECT_EQ(testsupport::lireOctets(garde), "illisible");
     EXPECT_EQ(listeFichiersBackup(repertoire()).size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE + 1) << "not counted";
 
-    // The rotations that follow never delete it; a readable file goes among the backups.
+    // The rotations that follow (once each replacement is done) never delete it; a readable
+    // file goes among the backups.
     for (int i = 1; i <= 3; ++i) {
         ecrisSource("lisible", DATE_SOURCE.addDays(i));
-        EXPECT_EQ(conserveAvantRemplacement(FSource, TModesFonctionnement::tmfNormal, FEmplacements),
-                  repertoire() + renvoieNomFichierBackup(DATE_SOURCE.addDays(i)));
+        const QString conserve = conserveAvantRemplacement(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
+        EXPECT_EQ(conserve, repertoire() + renvoieNomFichierBackup(DATE_SOURCE.addDays(i)));
+        EXPECT_GT(listeFichiersBackup(repertoire()).size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1) << "deferred";
+        tourneSauvegardes(FEmplacements, {conserve});
+        EXPECT_TRUE(QFileInfo::exists(conserve));
     }
-    EXPECT_EQ(listeFichiersBackup(repertoire()).size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE);
+    EXPECT_EQ(listeFichiersBackup(repertoire()).size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
     EXPECT_EQ(testsupport::lireOctets(garde), "illisible");
     EXPECT_EQ(renvoieCopieAvantRemplacement(FSource + QStringLiteral(".absent"), erreur, FEmplacements), QString());
 }

@@ -15,7 +15,12 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <csignal>
 #include <functional>
+#include <set>
+#include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +84,7 @@ protected:
 // a place only this user can write, and only when the file itself is this user's alone.
 TEST_F(CopiesDeSecours, OfferteSeulementLaOuPersonneDAutreNePeutEcrire)
 {
+    const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid()}}});
     const QString nom = renvoieNomFichierSecours(DATE_DONNEES.addSecs(3600));
     struct Cas
     {
@@ -104,7 +110,7 @@ TEST_F(CopiesDeSecours, OfferteSeulementLaOuPersonneDAutreNePeutEcrire)
              return QFile::rename(d, ailleurs) && QFile::link(ailleurs, d);
          },
          false},
-        {"file writable by the group", 1, [](const QString &c) { return mode(c, 0664); }, false},
+        {"file writable by the user's own group", 1, [](const QString &c) { return mode(c, 0664); }, true},
         {"file of another user", 1, [](const QString &c) { return donneAUnAutreUtilisateur(c); }, false},
         {"file a link", 1,
          [](const QString &c) {
@@ -135,6 +141,80 @@ TEST_F(CopiesDeSecours, OfferteSeulementLaOuPersonneDAutreNePeutEcrire)
     ASSERT_TRUE(QDir().mkpath(partage));
     ecrireOctets(partage + QLatin1Char('/') + nom, "copie");
     EXPECT_FALSE(offre());
+}
+
+// Who could have written a copy decides, place by place. Beside the data file (the backup
+// folder) a copy is as trusted as the data file: whoever may write it may write there, a group
+// the data folder is shared with included, and the folder may be a link to one of the user's
+// own. The program's own places (state, temporary) admit the user alone. The write bit of the
+// user's private group (a umask of 002) disqualifies nothing anywhere.
+TEST_F(CopiesDeSecours, ConfianceSelonQuiAPuEcrire)
+{
+    const QString nom = renvoieNomFichierSecours(DATE_DONNEES.addSecs(3600));
+    const uid_t moi = ::geteuid();
+    const gid_t groupe = ::getegid();
+    constexpr uid_t COLLEGUE = 4242;
+    const auto dossierDe = [](const QString &aCopie) { return QFileInfo(aCopie).absolutePath(); };
+    const QString dossierDonnees = renvoieRepertoireDonnees(FEmplacements);
+    struct Cas
+    {
+        const char *nom;
+        std::set<uid_t> membres; // of the user's group
+        std::function<bool(const QString &aCopie)> gate; // false: cannot be tried here
+        std::array<bool, 3> offerte; // backups, state, temporary
+    };
+    const Cas cas[] = {
+        {"file and folder writable by the user's private group", {moi},
+         [&](const QString &c) { return mode(c, 0664) && mode(dossierDe(c), 0775); }, {true, true, true}},
+        {"file writable by a group with another member", {moi, COLLEGUE},
+         [](const QString &c) { return mode(c, 0664); }, {false, false, false}},
+        {"the data folder shared with that group", {moi, COLLEGUE},
+         [&](const QString &c) { return mode(c, 0664) && mode(dossierDonnees, 02775); }, {true, false, false}},
+        {"a colleague of that group wrote it", {moi, COLLEGUE},
+         [&](const QString &c) {
+             return mode(dossierDonnees, 02775) && ::lchown(QFile::encodeName(c).constData(), COLLEGUE, groupe) == 0;
+         },
+         {true, false, false}},
+        {"a user outside the data folder's group wrote it", {moi},
+         [&](const QString &c) {
+             return mode(dossierDonnees, 02775) && ::lchown(QFile::encodeName(c).constData(), COLLEGUE, groupe) == 0;
+         },
+         {false, false, false}},
+        {"file writable by others", {moi}, [](const QString &c) { return mode(c, 0646); }, {false, false, false}},
+        {"file of another user", {moi}, [](const QString &c) { return donneAUnAutreUtilisateur(c); },
+         {false, false, false}},
+        {"file a link to an own file", {moi},
+         [](const QString &c) {
+             return QFile::rename(c, c + QStringLiteral(".vrai")) && QFile::link(c + QStringLiteral(".vrai"), c);
+         },
+         {false, false, false}},
+        {"its folder a link to an own folder", {moi},
+         [&](const QString &c) {
+             const QString d = dossierDe(c);
+             const QString ailleurs = d + QStringLiteral("_ailleurs");
+             return QFile::rename(d, ailleurs) && QFile::link(ailleurs, d);
+         },
+         {true, false, false}},
+    };
+    for (const Cas &c : cas) {
+        const AnnuaireGroupesFactice annuaire({{groupe, c.membres}});
+        for (int lieu = 0; lieu < 3; ++lieu) {
+            SCOPED_TRACE(std::string(c.nom) + ", place " + std::to_string(lieu));
+            videLieux();
+            ASSERT_TRUE(mode(dossierDonnees, 0755));
+            const QString copie = ecrisCopie(lieu, nom);
+            ASSERT_TRUE(mode(copie, 0644));
+            if (!c.gate(copie)) {
+                std::printf("cas « %s » non essayé ici\n", c.nom);
+                continue;
+            }
+            const auto recente = offre();
+            EXPECT_EQ(recente.has_value(), c.offerte[static_cast<size_t>(lieu)]);
+            EXPECT_EQ(raisonSauvegardeNonSure(copie, FEmplacements).isEmpty(), c.offerte[static_cast<size_t>(lieu)])
+                << raisonSauvegardeNonSure(copie, FEmplacements).toStdString();
+        }
+    }
+    ASSERT_TRUE(mode(dossierDonnees, 0755));
 }
 
 // The same data folder reached through a link files its copies under the same name.
@@ -284,9 +364,14 @@ TEST_F(CopiesDeSecours, RestaurationRefuseeDitQueLeFichierEstInchange)
     const QString sauvegarde = renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(DATE_DONNEES);
     ecrireOctets(sauvegarde, "sauvegarde");
     ASSERT_EQ(listeSauvegardesRestaurables(FEmplacements).size(), 1u);
+    EXPECT_EQ(listeSauvegardesRestaurables(FEmplacements).at(0).FRaisonRefus.toStdString(), "");
     if (!donneAUnAutreUtilisateur(sauvegarde))
         GTEST_SKIP() << "chown impossible ici";
-    EXPECT_TRUE(listeSauvegardesRestaurables(FEmplacements).empty());
+    // Still listed, with the reason it is not restored.
+    const auto liste = listeSauvegardesRestaurables(FEmplacements);
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_TRUE(liste.at(0).FRaisonRefus.contains(QStringLiteral("il appartient à un autre utilisateur")))
+        << liste.at(0).FRaisonRefus.toStdString();
     try {
         restaureFichierDonnees(sauvegarde, FEmplacements, TModesFonctionnement::tmfNormal);
         ADD_FAILURE() << "restored";
@@ -297,4 +382,51 @@ TEST_F(CopiesDeSecours, RestaurationRefuseeDitQueLeFichierEstInchange)
         EXPECT_TRUE(e.message().endsWith(QStringLiteral(". Votre fichier de données est inchangé.")));
     }
     EXPECT_EQ(lireOctets(donnees()), QByteArray("donnees"));
+}
+
+// A restore that fails once the current file is backed up (a file-size limit lets the small
+// current file pass, not the chosen backup) loses no backup: the rotation waits for the
+// restore, and a restore that succeeds never deletes the backup it restored.
+TEST_F(CopiesDeSecours, RestaurationQuiEchoueNePerdAucuneSauvegarde)
+{
+    const QString dossier = renvoieRepertoireSauvegarde(FEmplacements);
+    QStringList noms;
+    for (int i = 0; i <= NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE; ++i)
+        noms << renvoieNomFichierBackup(QDateTime(QDate(2025, 1, 1), QTime(8, 0)).addSecs(i * 60));
+    for (const QString &nom : noms)
+        ecrireOctets(dossier + nom, "une ancienne");
+    // The oldest, another year, chosen; larger than the limit below.
+    const QString choisie = dossier + noms.constFirst();
+    ecrireOctets(choisie, QByteArray(64 * 1024, 'a'));
+    {
+        struct rlimit avant{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+        struct rlimit limite = avant;
+        limite.rlim_cur = 4096;
+        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+        QString message;
+        try {
+            restaureFichierDonnees(choisie, FEmplacements, TModesFonctionnement::tmfNormal);
+        } catch (const zk::Exception &e) {
+            message = e.message();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, signalAvant);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("La restauration n'a pas été faite"))) << message.toStdString();
+    }
+    EXPECT_EQ(lireOctets(donnees()), QByteArray("donnees"));
+    const QStringList apres = listeFichiersBackup(dossier);
+    for (const QString &nom : noms)
+        EXPECT_TRUE(apres.contains(nom)) << nom.toStdString();
+    EXPECT_TRUE(apres.contains(renvoieNomFichierBackup(DATE_DONNEES))) << "the current file, kept";
+
+    // Without the limit it succeeds; the rotation then deletes the oldest but the one restored.
+    restaureFichierDonnees(choisie, FEmplacements, TModesFonctionnement::tmfNormal);
+    EXPECT_EQ(lireOctets(donnees()).size(), 64 * 1024);
+    const QStringList fin = listeFichiersBackup(dossier);
+    EXPECT_TRUE(fin.contains(noms.constFirst()));
+    EXPECT_TRUE(fin.contains(renvoieNomFichierBackup(DATE_DONNEES)));
+    EXPECT_EQ(fin.size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
+    EXPECT_FALSE(fin.contains(noms.at(1)));
 }

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/Ecrivains.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -7,6 +9,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -67,6 +70,36 @@ VariableEnvironnement::~VariableEnvironnement()
 bool donneAUnAutreUtilisateur(const QString &chemin)
 {
     return ::lchown(QFile::encodeName(chemin).constData(), 65534, 65534) == 0;
+}
+
+MasqueCreation::MasqueCreation(mode_t aMasque) : FAvant(::umask(aMasque)) {}
+
+MasqueCreation::~MasqueCreation()
+{
+    ::umask(FAvant);
+}
+
+AnnuaireGroupesFactice::AnnuaireGroupesFactice(std::map<gid_t, std::set<uid_t>> aGroupes)
+{
+    zk::fixeAnnuaireGroupes([groupes = std::move(aGroupes)](gid_t aGroupe) -> std::optional<std::set<uid_t>> {
+        const auto trouve = groupes.find(aGroupe);
+        if (trouve == groupes.end())
+            return std::nullopt;
+        return trouve->second;
+    });
+}
+
+AnnuaireGroupesFactice::~AnnuaireGroupesFactice()
+{
+    zk::fixeAnnuaireGroupes({});
+}
+
+int modeDe(const QString &chemin)
+{
+    struct stat etat{};
+    if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0)
+        return -1;
+    return static_cast<int>(etat.st_mode & 07777);
 }
 
 } // namespace testsupport

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <map>
+#include <set>
+#include <sys/types.h>
+
 namespace testsupport {
 
 // A fresh folder removed at the end of the test, unless the test has failed by then: the
@@ -43,5 +47,32 @@ private:
 // Gives the file or folder to another local user (uid and gid 65534, "nobody"); false when
 // this process may not (it is not root).
 bool donneAUnAutreUtilisateur(const QString &chemin);
+
+// The process's umask for the lifetime of the object (child processes inherit it), then put back.
+class MasqueCreation
+{
+public:
+    explicit MasqueCreation(mode_t aMasque);
+    ~MasqueCreation();
+    MasqueCreation(const MasqueCreation &) = delete;
+    MasqueCreation &operator=(const MasqueCreation &) = delete;
+
+private:
+    mode_t FAvant;
+};
+
+// The members of each group as the test says, in place of the system's databases, for the
+// lifetime of the object; a group it does not name has no member that can be listed.
+class AnnuaireGroupesFactice
+{
+public:
+    explicit AnnuaireGroupesFactice(std::map<gid_t, std::set<uid_t>> aGroupes);
+    ~AnnuaireGroupesFactice();
+    AnnuaireGroupesFactice(const AnnuaireGroupesFactice &) = delete;
+    AnnuaireGroupesFactice &operator=(const AnnuaireGroupesFactice &) = delete;
+};
+
+// The permission bits of a file or folder (not following a link), -1 when it cannot be read.
+int modeDe(const QString &chemin);
 
 } // namespace testsupport

@@ -12,6 +12,7 @@
 #include "src/classes/SuiviSession.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/forms/Ecran04RestaurerFichierDonnees.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "tests/support/Captures.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
@@ -20,6 +21,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/DossierPrive.h"
+#include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
@@ -30,6 +32,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -42,6 +46,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -416,6 +421,7 @@ TEST_F(ArretsSysteme, SignalSurLaBoiteDEchecSauveOuLaisseUneCopieDeSecours)
                   QStringLiteral("Sauvé en secours"));
         f->close();
     }
+    // The record, in the folder that took no file, could not note it: found by the dates.
     EXPECT_TRUE(texte.startsWith(QStringLiteral("Une copie de secours de vos données, plus récente que votre fichier "
                                                 "de données, existe (il y a ")))
         << texte.toStdString();
@@ -624,7 +630,12 @@ TEST_F(ArretsSysteme, TueApresUneSauvegardeAutomatiqueQuellesQueSoientLesHorloge
     EXPECT_EQ(lireOctets(fichierDonnees()), avant);
     // By the dates, the autosave comes before the data file.
     EXPECT_LT(QFileInfo(autosave).fileName(), thrx::renvoieNomFichierBackup(QFileInfo(fichierDonnees()).lastModified()));
-    EXPECT_TRUE(titreOffert(QMessageBox::Yes).startsWith(QStringLiteral("Une sauvegarde automatique plus récente")));
+    // Older than the data file by the dates: the offer says what the record knows, never « plus récente ».
+    const QString offert = titreOffert(QMessageBox::Yes);
+    EXPECT_TRUE(offert.startsWith(QStringLiteral("Une sauvegarde automatique de vos données a été faite après le "
+                                                 "dernier enregistrement")))
+        << offert.toStdString();
+    EXPECT_FALSE(offert.contains(QStringLiteral("plus récente")));
     EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), "Avant le kill");
 
     date(-7200);
@@ -704,5 +715,75 @@ TEST_F(ArretsSysteme, CopiePlanteeParUnAutreUtilisateurJamaisProposee)
         EXPECT_EQ(offre.vue(), c.offerte);
         EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
         EXPECT_TRUE(QFileInfo::exists(copie)) << "left alone";
+    }
+}
+
+// Under a umask of 002 (a private group per user, the default of many desktops) as under 022,
+// the program reads back what it wrote: a run killed after an autosave has it offered and
+// « Oui » restores it, the restore screen lists the backups, none refused, and a signal over a
+// failed save leaves an emergency copy that the next start offers. Under 002 the backup folder
+// is one an older run made group-writable.
+TEST_F(ArretsSysteme, RepriseSousLesMasquesUsuels)
+{
+    const std::optional<std::set<uid_t>> membres = zk::membresGroupe(::getegid());
+    if (!membres || *membres != std::set<uid_t>{::geteuid()})
+        GTEST_SKIP() << "le groupe de l'utilisateur n'est pas un groupe privé ici";
+    for (const mode_t masque : {mode_t{002}, mode_t{022}}) {
+        SCOPED_TRACE(masque);
+        const MasqueCreation umask(masque);
+        const QString dossier = FDossier.racine() + QStringLiteral("/masque_%1").arg(masque, 3, 8, QLatin1Char('0'));
+        ASSERT_TRUE(QDir().mkpath(masque == 002 ? dossier + QStringLiteral("/sauvegardes") : dossier));
+        const thrx::TEmplacementsFichiers emplacements(dossier);
+        const QString donnees = thrx::renvoieNomFichierDonnees(emplacements);
+        zk::TFichierAtomique::ecrireFichier(donnees, fichierDonneesFactice());
+        const auto offreAcceptee = [&] {
+            QString texte;
+            DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
+                auto *boite = qobject_cast<QMessageBox *>(w);
+                texte = boite->text();
+                boite->button(QMessageBox::Yes)->click();
+            });
+            lanceFenetrePrincipale(argumentsProgramme(dossier)).reset();
+            return texte;
+        };
+
+        {
+            Enfant enfant(dossier, QStringLiteral("Autosave sous umask"));
+            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+            enfant.envoie(QStringLiteral("AUTOSAVE"));
+            ASSERT_FALSE(enfant.attends(QStringLiteral("AUTOSAVE ")).isEmpty());
+            enfant.tue();
+        }
+        EXPECT_TRUE(offreAcceptee().startsWith(
+            QStringLiteral("Une sauvegarde automatique de vos données a été faite après le dernier enregistrement")));
+        EXPECT_EQ(titrePlanningActifFichier(donnees).toStdString(), "Autosave sous umask");
+
+        const std::vector<thrx::TSauvegardeRestaurable> liste = thrx::listeSauvegardesRestaurables(emplacements);
+        EXPECT_GE(liste.size(), 2u);
+        for (const thrx::TSauvegardeRestaurable &s : liste)
+            EXPECT_EQ(s.FRaisonRefus.toStdString(), "") << s.FChemin.toStdString();
+        {
+            thrx::TFormRestaurerFichierDonneesSauvegarde ecran(nullptr, emplacements, nullptr);
+            EXPECT_EQ(ecran.grille()->rowCount(), static_cast<int>(liste.size()));
+            ecran.selectionneLigne(0);
+            EXPECT_TRUE(ecran.btnRestaurer()->isEnabled());
+            EXPECT_FALSE(ecran.lblRaisonRefus()->isVisibleTo(&ecran));
+        }
+
+        {
+            Enfant enfant(dossier, QStringLiteral("Secours sous umask"));
+            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+            DossierImmuable immuable(dossier);
+            if (!immuable.pose()) {
+                std::printf("copie de secours non essayée ici : attribut immuable impossible\n");
+                continue;
+            }
+            enfant.envoie(QStringLiteral("FERME"));
+            EXPECT_EQ(Modale(enfant.attends(QStringLiteral("MODALE "))).nom.toStdString(), BOITE_ECHEC.toStdString());
+            ASSERT_TRUE(enfant.signale(SIGTERM));
+            EXPECT_EQ(enfant.code(), thrx::CODE_SORTIE_DONNEES_NON_ENREGISTREES);
+        }
+        EXPECT_TRUE(offreAcceptee().startsWith(QStringLiteral("Une copie de secours de vos données")));
+        EXPECT_EQ(titrePlanningActifFichier(donnees).toStdString(), "Secours sous umask");
     }
 }

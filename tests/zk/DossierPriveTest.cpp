@@ -1,5 +1,6 @@
 // A place only this user can write: made with mode 0700, refused when it is a link, belongs
-// to another user or lets group or others write, at any level below the trusted folder.
+// to another user or lets others or a group with another member write, at any level below the
+// trusted folder; the write bit of the user's private group is the user's own.
 #include "zk/src/DossierPrive.h"
 
 #include "tests/support/TestSupport.h"
@@ -11,7 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -37,7 +42,7 @@ TEST(DossierPrive, CreeEnModePriveEtRefuseCeQuUnAutrePeutEcrire)
         {"made here", [](const QString &, const QString &) { return true; }, ""},
         {"others may write", [](const QString &, const QString &b) { return mode(b, 0777); },
          "d'autres utilisateurs peuvent y écrire"},
-        {"group may write", [](const QString &, const QString &b) { return mode(b, 0770); },
+        {"a group with another member may write", [](const QString &, const QString &b) { return mode(b, 0770); },
          "d'autres utilisateurs peuvent y écrire"},
         {"sticky yet shared", [](const QString &, const QString &b) { return mode(b, 01777); },
          "d'autres utilisateurs peuvent y écrire"},
@@ -62,6 +67,7 @@ TEST(DossierPrive, CreeEnModePriveEtRefuseCeQuUnAutrePeutEcrire)
          },
          "ce n'est pas un dossier"},
     };
+    const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), 4242}}});
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         DossierTemporaire dossier;
@@ -95,8 +101,11 @@ TEST(DossierPrive, LaBaseSeuleEtUnDossierAbsent)
     EXPECT_TRUE(lieu.raison(zk::TCreationDossier::sans).contains(QStringLiteral("n'existe pas")))
         << lieu.raison(zk::TCreationDossier::sans).toStdString();
     EXPECT_EQ(lieu.raison(zk::TCreationDossier::avec).toStdString(), "");
-    ASSERT_TRUE(mode(base, 0775));
-    EXPECT_FALSE(lieu.raison(zk::TCreationDossier::sans).isEmpty());
+    {
+        const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), 4242}}});
+        ASSERT_TRUE(mode(base, 0775));
+        EXPECT_FALSE(lieu.raison(zk::TCreationDossier::sans).isEmpty());
+    }
     // The trusted folder above is not looked at: the temporary folder is everybody's.
     ASSERT_TRUE(mode(base, 0755));
     ASSERT_TRUE(mode(dossier.racine(), 01777));
@@ -114,7 +123,8 @@ TEST(DossierPrive, Fichier)
     const Cas cas[] = {
         {"own file", [](const QString &) { return true; }, ""},
         {"others may write", [](const QString &f) { return mode(f, 0646); }, "d'autres utilisateurs peuvent y écrire"},
-        {"group may write", [](const QString &f) { return mode(f, 0664); }, "d'autres utilisateurs peuvent y écrire"},
+        {"a group with another member may write", [](const QString &f) { return mode(f, 0664); },
+         "d'autres utilisateurs peuvent y écrire"},
         {"another owner", [](const QString &f) { return donneAUnAutreUtilisateur(f); },
          "il appartient à un autre utilisateur"},
         {"a link to an own file",
@@ -127,6 +137,7 @@ TEST(DossierPrive, Fichier)
          "ce n'est pas un fichier ordinaire"},
         {"gone", [](const QString &f) { return QFile::remove(f); }, "n'existe pas"},
     };
+    const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), 4242}}});
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         DossierTemporaire dossier;
@@ -142,5 +153,40 @@ TEST(DossierPrive, Fichier)
             EXPECT_EQ(raison.toStdString(), "");
         else
             EXPECT_TRUE(raison.contains(QString::fromUtf8(c.raison))) << raison.toStdString();
+    }
+}
+
+// A umask of 002 gives the user's private group the write bit of everything the user makes:
+// that group holds nobody else, so the place and its files still qualify. A group whose
+// members cannot be listed, or that has none, is somebody else.
+TEST(DossierPrive, GroupePriveDeLUtilisateur)
+{
+    struct Cas
+    {
+        const char *nom;
+        std::optional<std::set<uid_t>> membres; // of the user's group
+        bool admis;
+    };
+    const Cas cas[] = {
+        {"the user alone", std::set<uid_t>{::geteuid()}, true},
+        {"the user and another", std::set<uid_t>{::geteuid(), 4242}, false},
+        {"nobody", std::set<uid_t>{}, false},
+        {"unknown", std::nullopt, false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::map<gid_t, std::set<uid_t>> groupes;
+        if (c.membres)
+            groupes[::getegid()] = *c.membres;
+        const AnnuaireGroupesFactice annuaire(groupes);
+        DossierTemporaire dossier;
+        const zk::TDossierPrive lieu{dossier.racine(), QStringLiteral("a")};
+        ASSERT_EQ(lieu.raison(zk::TCreationDossier::avec).toStdString(), "");
+        const QString fichier = lieu.chemin() + QStringLiteral("copie");
+        ecrireOctets(fichier, "x");
+        ASSERT_TRUE(mode(lieu.chemin(), 0770) && mode(fichier, 0660));
+        EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans).isEmpty(), c.admis) << lieu.raison(zk::TCreationDossier::sans).toStdString();
+        EXPECT_EQ(lieu.raisonFichier(fichier).isEmpty(), c.admis);
+        EXPECT_EQ(zk::raisonFichierPrive(fichier).isEmpty(), c.admis);
     }
 }

@@ -1,6 +1,7 @@
 #include "zk/src/DossierPrive.h"
 
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ModesCreation.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,10 +22,13 @@ QString refus(const QString &aChemin, const QString &aRaison)
     return QStringLiteral("\"%1\"\u00A0: %2").arg(QDir::toNativeSeparators(aChemin), aRaison);
 }
 
-QString raisonEntree(const QString &aChemin, TTypeEntree aType)
+QString raisonEntree(const QString &aChemin, TTypeEntree aType, const TEcrivains &aAdmis,
+                     TLiensBase aLiens = TLiensBase::refuses)
 {
     struct stat etat{};
-    if (::lstat(QFile::encodeName(aChemin).constData(), &etat) != 0)
+    const QByteArray chemin = QFile::encodeName(aChemin);
+    const int lu = aLiens == TLiensBase::suivis ? ::stat(chemin.constData(), &etat) : ::lstat(chemin.constData(), &etat);
+    if (lu != 0)
         return refus(aChemin, messageErreurSysteme(errno));
     if (S_ISLNK(etat.st_mode))
         return refus(aChemin, QStringLiteral("c'est un lien symbolique"));
@@ -32,10 +36,8 @@ QString raisonEntree(const QString &aChemin, TTypeEntree aType)
         return refus(aChemin, QStringLiteral("ce n'est pas un dossier"));
     if (aType == TTypeEntree::fichier && !S_ISREG(etat.st_mode))
         return refus(aChemin, QStringLiteral("ce n'est pas un fichier ordinaire"));
-    if (etat.st_uid != ::geteuid())
-        return refus(aChemin, QStringLiteral("il appartient à un autre utilisateur (%1)").arg(etat.st_uid));
-    if ((etat.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return refus(aChemin, QStringLiteral("d'autres utilisateurs peuvent y écrire"));
+    if (const QString raison = TEcrivains::deEntree(etat).raisonHors(aAdmis); !raison.isEmpty())
+        return refus(aChemin, raison);
     return QString();
 }
 
@@ -50,31 +52,35 @@ QString TDossierPrive::chemin() const
 QString TDossierPrive::raison(TCreationDossier aCreation) const
 {
     const QString base = QDir::cleanPath(FBase);
-    if (aCreation == TCreationDossier::avec) {
-        // Every missing folder of the path, the base's own included, only for this user.
-        QString courant;
-        for (const QString &partie : QDir::cleanPath(chemin()).split(QLatin1Char('/'))) {
-            courant += partie;
-            if (!courant.isEmpty() && ::mkdir(QFile::encodeName(courant).constData(), 0700) != 0 && errno != EEXIST)
-                return refus(courant, messageErreurSysteme(errno));
-            courant += QLatin1Char('/');
-        }
-    }
+    // Every missing folder of the path, the base's own included, only for this user.
+    if (aCreation == TCreationDossier::avec)
+        if (QString r = creeDossiersPrives(chemin()); !r.isEmpty())
+            return r;
     if (FSousDossier.isEmpty())
-        return raisonEntree(base, TTypeEntree::dossier);
+        return raisonEntree(base, TTypeEntree::dossier, FAdmis, FLiensBase);
     // Down from the base: a folder is checked only once the one that holds it qualifies.
     QString chemin = base;
     for (const QString &partie : QDir::cleanPath(FSousDossier).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         chemin += QLatin1Char('/') + partie;
-        if (QString r = raisonEntree(chemin, TTypeEntree::dossier); !r.isEmpty())
+        if (QString r = raisonEntree(chemin, TTypeEntree::dossier, FAdmis); !r.isEmpty())
             return r;
     }
     return QString();
 }
 
+QString TDossierPrive::raisonFichier(const QString &aFichier) const
+{
+    return raisonEntree(aFichier, TTypeEntree::fichier, FAdmis);
+}
+
 QString raisonFichierPrive(const QString &aFichier)
 {
-    return raisonEntree(aFichier, TTypeEntree::fichier);
+    return raisonEntree(aFichier, TTypeEntree::fichier, TEcrivains::utilisateurCourant());
+}
+
+QString raisonFichierEcritPar(const QString &aFichier, const TEcrivains &aAdmis)
+{
+    return raisonEntree(aFichier, TTypeEntree::fichier, aAdmis);
 }
 
 } // namespace zk

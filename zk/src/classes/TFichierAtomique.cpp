@@ -2,6 +2,7 @@
 
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/ModesCreation.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,13 +84,18 @@ TFichierAtomique::TFichierAtomique(const QString &aCible) : FCible(aCible), FCib
 {
     const QFileInfo info(FCibleReelle);
     const QString dossier = info.absolutePath();
+    // The new file keeps the permissions of the one it replaces: until they are copied it is
+    // the owner's alone. A first file takes the mode of a new file in its folder.
+    struct stat etat;
+    const bool remplace = ::stat(QFile::encodeName(FCibleReelle).constData(), &etat) == 0;
+    const mode_t mode = remplace ? 0600 : modeNouveauFichier(dossier);
     // A hidden name in the same folder, so that the rename stays on one file system.
     for (int essai = 0; essai < 16 && FDescripteur < 0; ++essai) {
         // One arg call: a "%1" in the folder's name is never filled.
         const QString aleatoire =
             QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
         const QString nom = QStringLiteral("%1/.%2.%3.zktmp").arg(dossier, info.fileName(), aleatoire);
-        FDescripteur = ouvre(QFile::encodeName(nom), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        FDescripteur = ouvre(QFile::encodeName(nom), O_WRONLY | O_CREAT | O_EXCL, mode);
         if (FDescripteur >= 0)
             FTemporaire = nom;
         else if (errno != EEXIST)
@@ -97,9 +103,7 @@ TFichierAtomique::TFichierAtomique(const QString &aCible) : FCible(aCible), FCib
     }
     if (FDescripteur < 0)
         echec(aCible, EEXIST);
-    // The new file keeps the permissions of the one it replaces.
-    struct stat etat;
-    if (::stat(QFile::encodeName(FCibleReelle).constData(), &etat) == 0)
+    if (remplace)
         (void)::fchmod(FDescripteur, etat.st_mode & 07777);
 }
 

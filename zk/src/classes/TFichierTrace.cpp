@@ -1,5 +1,10 @@
 #include "zk/src/classes/TFichierTrace.h"
 
+#include "zk/src/ModesCreation.h"
+
+#include <QFile>
+#include <QFileInfo>
+
 #include <spdlog/details/null_mutex.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
@@ -42,8 +47,11 @@ void TFichierTrace::ouvre(bool aVider)
     if (FDescripteur >= 0)
         ::close(FDescripteur);
     const int drapeaux = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (aVider ? O_TRUNC : 0);
+    // The trace tells what the user did: in the program's own folder, the user's alone.
+    const mode_t mode =
+        modeNouveauFichier(QFileInfo(QFile::decodeName(FChemin.c_str())).absolutePath(), 0644);
     do {
-        FDescripteur = ::open(FChemin.c_str(), drapeaux, 0644);
+        FDescripteur = ::open(FChemin.c_str(), drapeaux, mode);
     } while (FDescripteur < 0 && errno == EINTR);
     if (FDescripteur < 0)
         spdlog::throw_spdlog_ex("Failed opening file " + FChemin + " for writing", errno);

@@ -1,6 +1,7 @@
 #include "zk/src/classes/TLowLevelSniffer.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/ModesCreation.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 
@@ -17,6 +18,8 @@ constexpr std::size_t NOMBRE_SAUVEGARDES = 5;
 TLowLevelSniffer::TLowLevelSniffer(const QString &aNomFichier)
 {
     try {
+        // Made first with the mode of a new file of its folder, which the sink then keeps.
+        (void)creeFichierSiAbsent(aNomFichier);
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(aNomFichier.toStdString(),
                                                                            TAILLE_MAX_FICHIER, NOMBRE_SAUVEGARDES);
         FFichierSniffer = std::make_shared<spdlog::logger>("sniffer", std::move(sink));

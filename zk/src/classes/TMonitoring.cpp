@@ -1,6 +1,7 @@
 #include "zk/src/classes/TMonitoring.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/ModesCreation.h"
 #include "zk/src/classes/TFichierTrace.h"
 #include "zk/src/classes/THorloge.h"
 
@@ -46,7 +47,7 @@ std::shared_ptr<spdlog::logger> creeFichierLog(const QString &aNomLogger, const 
 {
     spdlog::sink_ptr sink;
     try {
-        QDir().mkpath(QFileInfo(aChemin).absolutePath());
+        (void)creeDossiersPrives(QFileInfo(aChemin).absolutePath());
         sink = std::make_shared<TFichierTrace>(QFile::encodeName(aChemin).toStdString(), TAILLE_MAXIMALE_FICHIER,
                                                NOMBRE_FICHIERS_SAUVEGARDE);
     } catch (const std::exception &e) {

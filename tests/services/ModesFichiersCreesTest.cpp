@@ -1,0 +1,101 @@
+// The year is personal data: what the program creates for itself takes its modes from the
+// program, not from the umask (folders 0700, files 0600 in them), under the usual umasks
+// 022 and 002; a folder the user gave keeps its modes and its new files take the umask's, and
+// a file that is replaced keeps its mode.
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/PlacementFenetre.h"
+#include "src/classes/SuiviSession.h"
+#include "tests/support/TestSupport.h"
+
+#include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/TFichierTrace.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace thrx;
+using namespace testsupport;
+
+namespace {
+
+// What a run writes into its data folder: the data file, a backup, the session record, the
+// window's ini and the trace.
+void ecritCommeUnDemarrage(const TEmplacementsFichiers &aEmplacements)
+{
+    ASSERT_TRUE(creeRepertoireDonnees(aEmplacements));
+    ASSERT_TRUE(creeRepertoireSauvegarde(aEmplacements));
+    zk::TFichierAtomique::ecrireFichier(renvoieNomFichierDonnees(aEmplacements), "donnees");
+    ASSERT_FALSE(backupFichierDonnees(renvoieNomFichierDonnees(aEmplacements), TModesFonctionnement::tmfNormal,
+                                      aEmplacements)
+                     .isEmpty());
+    TSuiviSession(renvoieNomFichierSession(aEmplacements)).demarre();
+    ASSERT_TRUE(ecrisPlacementFenetre(renvoieNomFichierIni(aEmplacements), TPlacementFenetre{}));
+    zk::TFichierTrace trace(QFile::encodeName(renvoieNomFichierLog(aEmplacements)).toStdString(), 1 << 20, 1);
+}
+
+QStringList fichiersEcrits(const TEmplacementsFichiers &aEmplacements)
+{
+    return {renvoieNomFichierDonnees(aEmplacements), renvoieNomFichierSession(aEmplacements),
+            renvoieNomFichierIni(aEmplacements), renvoieNomFichierLog(aEmplacements),
+            renvoieRepertoireSauvegarde(aEmplacements) +
+                listeFichiersBackup(renvoieRepertoireSauvegarde(aEmplacements)).value(0)};
+}
+
+} // namespace
+
+TEST(ModesFichiersCrees, DossierDuProgrammePriveQuelQueSoitLeMasque)
+{
+    for (const mode_t masque : {mode_t{022}, mode_t{002}}) {
+        SCOPED_TRACE(masque);
+        DossierTemporaire dossier;
+        const MasqueCreation umask(masque);
+        // A missing path as -RepertoireRacine gives it: every folder made is the user's alone.
+        const TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("ecole/annee")));
+        ecritCommeUnDemarrage(emplacements);
+        for (const QString &d : {dossier.chemin(QStringLiteral("ecole")), renvoieRepertoireDonnees(emplacements),
+                                 renvoieRepertoireSauvegarde(emplacements)})
+            EXPECT_EQ(modeDe(d), 0700) << d.toStdString();
+        for (const QString &f : fichiersEcrits(emplacements))
+            EXPECT_EQ(modeDe(f), 0600) << f.toStdString();
+        // What the program left in its own folder is still read back.
+        EXPECT_TRUE(lisEtatSession(renvoieNomFichierSession(emplacements), renvoieEcrivainsDonnees(emplacements)));
+        for (const QString &f : fichiersEcrits(emplacements).mid(4))
+            EXPECT_EQ(raisonSauvegardeNonSure(f, emplacements).toStdString(), "");
+    }
+}
+
+TEST(ModesFichiersCrees, DossierDonneParLUtilisateurGardeSesModes)
+{
+    for (const mode_t masque : {mode_t{022}, mode_t{002}}) {
+        SCOPED_TRACE(masque);
+        DossierTemporaire dossier;
+        const MasqueCreation umask(masque);
+        // Shared with a group on purpose: the folders keep their modes, new files the umask's.
+        const QString donnees = dossier.chemin(QStringLiteral("partage"));
+        ASSERT_TRUE(QDir().mkpath(donnees + QStringLiteral("/sauvegardes")));
+        for (const QString &d : {donnees, donnees + QStringLiteral("/sauvegardes")})
+            ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), 02775), 0);
+        const TEmplacementsFichiers emplacements(donnees);
+        ecritCommeUnDemarrage(emplacements);
+        EXPECT_EQ(modeDe(donnees), 02775);
+        EXPECT_EQ(modeDe(renvoieRepertoireSauvegarde(emplacements)), 02775);
+        const int ordinaire = static_cast<int>(0666 & ~masque);
+        for (const QString &f : fichiersEcrits(emplacements)) {
+            // The trace's own mode was always 0644 before the umask.
+            const int attendu = f == renvoieNomFichierLog(emplacements) ? static_cast<int>(0644 & ~masque) : ordinaire;
+            EXPECT_EQ(modeDe(f), attendu) << f.toStdString();
+        }
+        // A file replaced keeps the mode it had, in a shared folder and in a private one.
+        for (const QString &d : {donnees, dossier.racine()}) {
+            const QString fichier = d + QStringLiteral("/garde.hrxdonnees");
+            zk::TFichierAtomique::ecrireFichier(fichier, "avant");
+            ASSERT_EQ(::chmod(QFile::encodeName(fichier).constData(), 0640), 0);
+            zk::TFichierAtomique::ecrireFichier(fichier, "après");
+            EXPECT_EQ(modeDe(fichier), 0640) << fichier.toStdString();
+        }
+    }
+}
