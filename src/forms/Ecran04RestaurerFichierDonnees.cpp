@@ -76,7 +76,7 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
         auto *date = new QTableWidgetItem(formateDateHeureApercu(s.FDateFichier));
         FGrille->setItem(r, 2, date);
         if (!s.FRaisonRefus.isEmpty()) {
-            date->setText(date->text() + QStringLiteral(" (non restaurable)"));
+            date->setText(date->text() + QStringLiteral(" (refusée)"));
             for (QTableWidgetItem *item : {numero, date}) {
                 item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
                 item->setToolTip(s.FRaisonRefus);
@@ -142,9 +142,12 @@ void TFormRestaurerFichierDonneesSauvegarde::selectionneLigne(int aLigne)
     FLblRaisonRefus->setVisible(sauvegarde && !sauvegarde->FRaisonRefus.isEmpty());
     // Never read, never restored: it is only shown with its reason.
     if (!sauvegarde || !sauvegarde->FRaisonRefus.isEmpty()) {
-        if (sauvegarde)
-            FLblRaisonRefus->setText(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: ") +
-                                     sauvegarde->FRaisonRefus);
+        if (sauvegarde) {
+            // A path has no space to wrap at: it may wrap after each "/" and "_".
+            QString raison = sauvegarde->FRaisonRefus;
+            raison.replace(QLatin1Char('/'), QStringLiteral("/\u200B")).replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
+            FLblRaisonRefus->setText(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: ") + raison);
+        }
         FFichierDeDonneesSelectionne.clear();
         FApercu.reset();
         FGrilleActions->setRowCount(0);

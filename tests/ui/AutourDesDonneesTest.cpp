@@ -53,6 +53,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -122,6 +124,40 @@ TEST_F(EcransDonnees, RestaurerCentSauvegardesLaPlusRecenteEnTeteEtApercu)
     EXPECT_FALSE(form.grilleActions()->item(0, 2)->flags() & Qt::ItemIsSelectable);
     form.btnRestaurer()->click();
     EXPECT_TRUE(form.restaurerFichier());
+}
+
+// A backup that somebody who may not write the data file could have written is listed, greyed,
+// with its reason under the list; it is neither previewed nor restored.
+TEST_F(EcransDonnees, RestaurerListeLaSauvegardeRefuseeAvecSaRaison)
+{
+    TDonneesProgramme autre(DEMARRAGE + 3);
+    sauveDans(autre, sauvegarde(0));
+    sauveDans(autre, sauvegarde(1));
+    const testsupport::AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), 4242}}});
+    ASSERT_EQ(::chmod(QFile::encodeName(sauvegarde(1)).constData(), 0664), 0);
+
+    TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+    QTableWidget &g = *form.grille();
+    ASSERT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(form.lblNombreFichiers()->text(),
+              QStringLiteral("2 fichiers de sauvegarde trouvés dans le sous-répertoire \"sauvegardes/\""));
+    EXPECT_TRUE(g.item(0, 2)->text().endsWith(QStringLiteral(" (refusée)")));
+    EXPECT_TRUE(g.item(0, 2)->toolTip().contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")));
+    form.show();
+    g.setCurrentCell(0, 1);
+    EXPECT_FALSE(form.btnRestaurer()->isEnabled());
+    EXPECT_TRUE(form.fichierSelectionne().isEmpty());
+    EXPECT_EQ(form.grilleActions()->rowCount(), 0);
+    EXPECT_TRUE(form.lblRaisonRefus()->isVisible());
+    const QString raison = form.lblRaisonRefus()->text().remove(QChar(0x200B));
+    EXPECT_TRUE(raison.startsWith(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: \"") +
+                                  QDir::toNativeSeparators(sauvegarde(1))))
+        << raison.toStdString();
+    EXPECT_TRUE(raison.endsWith(QStringLiteral("d'autres utilisateurs peuvent y écrire")));
+    enregistre(form, QStringLiteral("restaurer_sauvegarde_refusee.png"));
+    g.setCurrentCell(1, 1);
+    EXPECT_TRUE(form.btnRestaurer()->isEnabled());
+    EXPECT_FALSE(form.lblRaisonRefus()->isVisible());
 }
 
 TEST_F(EcransDonnees, RestaurerSansSauvegardeInformeSeulement)
