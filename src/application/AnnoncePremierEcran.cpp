@@ -23,8 +23,7 @@ protected:
         if (aEvenement->type() != QEvent::Show)
             return false;
         auto *widget = qobject_cast<QWidget *>(aObjet);
-        if (!widget || !widget->isWindow() || widget->windowType() == Qt::ToolTip ||
-            widget->windowType() == Qt::Popup)
+        if (!widget || !widget->isWindow() || widget->windowType() == Qt::ToolTip || widget->windowType() == Qt::Popup)
             return false;
         const QString ligne = QStringLiteral("Horaxis : premier écran affiché : %1 « %2 »\n")
                                   .arg(widget->objectName(), widget->windowTitle());

@@ -144,7 +144,7 @@ void tourneSauvegardes(const TEmplacementsFichiers &aEmplacements, const QString
     ZK_TRACE(u"Nombre maximum de fichiers de sauvegarde autorisé", NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE);
     if (backups.size() <= NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE)
         return;
-    qsizetype aEffacer = backups.size() - (NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
+    const qsizetype aEffacer = backups.size() - (NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
     for (const QString &epargnee : aEpargnees)
         backups.removeOne(QFileInfo(epargnee).fileName());
     for (qsizetype i = 0; i < aEffacer && i < backups.size(); ++i) {
@@ -312,7 +312,8 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
     if (!donnees.isFile())
         return std::nullopt;
     std::optional<TSauvegardePlusRecente> meilleur;
-    if (const std::optional<TEtatSession> session = lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements))) {
+    if (const std::optional<TEtatSession> session =
+            lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements))) {
         // What the previous run wrote decides, not the dates.
         const QString travail = renvoieTravailNonSauve(*session);
         const QString nom = QFileInfo(travail).fileName();

@@ -148,7 +148,8 @@ zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacement
 {
     zk::TEcrivains ecrivains = zk::TEcrivains::utilisateurCourant();
     const auto ajoute = [&ecrivains](const QString &aChemin) {
-        struct stat etat{};
+        struct stat etat
+        {};
         if (::stat(QFile::encodeName(aChemin).constData(), &etat) == 0)
             ecrivains.ajoute(zk::TEcrivains::deEntree(etat));
     };

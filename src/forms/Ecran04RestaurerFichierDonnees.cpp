@@ -136,16 +136,17 @@ TFormRestaurerFichierDonneesSauvegarde::~TFormRestaurerFichierDonneesSauvegarde(
 
 void TFormRestaurerFichierDonneesSauvegarde::selectionneLigne(int aLigne)
 {
-    const TSauvegardeRestaurable *sauvegarde =
-        aLigne >= 0 && aLigne < static_cast<int>(FSauvegardes.size()) ? &FSauvegardes[static_cast<size_t>(aLigne)]
-                                                                       : nullptr;
+    const TSauvegardeRestaurable *sauvegarde = aLigne >= 0 && aLigne < static_cast<int>(FSauvegardes.size())
+                                                   ? &FSauvegardes[static_cast<size_t>(aLigne)]
+                                                   : nullptr;
     FLblRaisonRefus->setVisible(sauvegarde && !sauvegarde->FRaisonRefus.isEmpty());
     // Never read, never restored: it is only shown with its reason.
     if (!sauvegarde || !sauvegarde->FRaisonRefus.isEmpty()) {
         if (sauvegarde) {
             // A path has no space to wrap at: it may wrap after each "/" and "_".
             QString raison = sauvegarde->FRaisonRefus;
-            raison.replace(QLatin1Char('/'), QStringLiteral("/\u200B")).replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
+            raison.replace(QLatin1Char('/'), QStringLiteral("/\u200B"))
+                .replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
             FLblRaisonRefus->setText(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: ") + raison);
         }
         FFichierDeDonneesSelectionne.clear();

@@ -159,36 +159,48 @@ TEST_F(CopiesDeSecours, ConfianceSelonQuiAPuEcrire)
     struct Cas
     {
         const char *nom;
-        std::set<uid_t> membres; // of the user's group
+        std::set<uid_t> membres;                         // of the user's group
         std::function<bool(const QString &aCopie)> gate; // false: cannot be tried here
-        std::array<bool, 3> offerte; // backups, state, temporary
+        std::array<bool, 3> offerte;                     // backups, state, temporary
     };
     const Cas cas[] = {
-        {"file and folder writable by the user's private group", {moi},
-         [&](const QString &c) { return mode(c, 0664) && mode(dossierDe(c), 0775); }, {true, true, true}},
-        {"file writable by a group with another member", {moi, COLLEGUE},
-         [](const QString &c) { return mode(c, 0664); }, {false, false, false}},
-        {"the data folder shared with that group", {moi, COLLEGUE},
-         [&](const QString &c) { return mode(c, 0664) && mode(dossierDonnees, 02775); }, {true, false, false}},
-        {"a colleague of that group wrote it", {moi, COLLEGUE},
+        {"file and folder writable by the user's private group",
+         {moi},
+         [&](const QString &c) { return mode(c, 0664) && mode(dossierDe(c), 0775); },
+         {true, true, true}},
+        {"file writable by a group with another member",
+         {moi, COLLEGUE},
+         [](const QString &c) { return mode(c, 0664); },
+         {false, false, false}},
+        {"the data folder shared with that group",
+         {moi, COLLEGUE},
+         [&](const QString &c) { return mode(c, 0664) && mode(dossierDonnees, 02775); },
+         {true, false, false}},
+        {"a colleague of that group wrote it",
+         {moi, COLLEGUE},
          [&](const QString &c) {
              return mode(dossierDonnees, 02775) && ::lchown(QFile::encodeName(c).constData(), COLLEGUE, groupe) == 0;
          },
          {true, false, false}},
-        {"a user outside the data folder's group wrote it", {moi},
+        {"a user outside the data folder's group wrote it",
+         {moi},
          [&](const QString &c) {
              return mode(dossierDonnees, 02775) && ::lchown(QFile::encodeName(c).constData(), COLLEGUE, groupe) == 0;
          },
          {false, false, false}},
         {"file writable by others", {moi}, [](const QString &c) { return mode(c, 0646); }, {false, false, false}},
-        {"file of another user", {moi}, [](const QString &c) { return donneAUnAutreUtilisateur(c); },
+        {"file of another user",
+         {moi},
+         [](const QString &c) { return donneAUnAutreUtilisateur(c); },
          {false, false, false}},
-        {"file a link to an own file", {moi},
+        {"file a link to an own file",
+         {moi},
          [](const QString &c) {
              return QFile::rename(c, c + QStringLiteral(".vrai")) && QFile::link(c + QStringLiteral(".vrai"), c);
          },
          {false, false, false}},
-        {"its folder a link to an own folder", {moi},
+        {"its folder a link to an own folder",
+         {moi},
          [&](const QString &c) {
              const QString d = dossierDe(c);
              const QString ailleurs = d + QStringLiteral("_ailleurs");
@@ -399,7 +411,8 @@ TEST_F(CopiesDeSecours, RestaurationQuiEchoueNePerdAucuneSauvegarde)
     const QString choisie = dossier + noms.constFirst();
     ecrireOctets(choisie, QByteArray(64 * 1024, 'a'));
     {
-        struct rlimit avant{};
+        struct rlimit avant
+        {};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
         struct rlimit limite = avant;
         limite.rlim_cur = 4096;

@@ -29,9 +29,9 @@ void ecritCommeUnDemarrage(const TEmplacementsFichiers &aEmplacements)
     ASSERT_TRUE(creeRepertoireDonnees(aEmplacements));
     ASSERT_TRUE(creeRepertoireSauvegarde(aEmplacements));
     zk::TFichierAtomique::ecrireFichier(renvoieNomFichierDonnees(aEmplacements), "donnees");
-    ASSERT_FALSE(backupFichierDonnees(renvoieNomFichierDonnees(aEmplacements), TModesFonctionnement::tmfNormal,
-                                      aEmplacements)
-                     .isEmpty());
+    ASSERT_FALSE(
+        backupFichierDonnees(renvoieNomFichierDonnees(aEmplacements), TModesFonctionnement::tmfNormal, aEmplacements)
+            .isEmpty());
     TSuiviSession(renvoieNomFichierSession(aEmplacements)).demarre();
     ASSERT_TRUE(ecrisPlacementFenetre(renvoieNomFichierIni(aEmplacements), TPlacementFenetre{}));
     zk::TFichierTrace trace(QFile::encodeName(renvoieNomFichierLog(aEmplacements)).toStdString(), 1 << 20, 1);

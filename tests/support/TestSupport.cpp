@@ -96,7 +96,8 @@ AnnuaireGroupesFactice::~AnnuaireGroupesFactice()
 
 int modeDe(const QString &chemin)
 {
-    struct stat etat{};
+    struct stat etat
+    {};
     if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0)
         return -1;
     return static_cast<int>(etat.st_mode & 07777);

@@ -32,12 +32,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
+#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>

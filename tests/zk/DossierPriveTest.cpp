@@ -185,7 +185,8 @@ TEST(DossierPrive, GroupePriveDeLUtilisateur)
         const QString fichier = lieu.chemin() + QStringLiteral("copie");
         ecrireOctets(fichier, "x");
         ASSERT_TRUE(mode(lieu.chemin(), 0770) && mode(fichier, 0660));
-        EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans).isEmpty(), c.admis) << lieu.raison(zk::TCreationDossier::sans).toStdString();
+        EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans).isEmpty(), c.admis)
+            << lieu.raison(zk::TCreationDossier::sans).toStdString();
         EXPECT_EQ(lieu.raisonFichier(fichier).isEmpty(), c.admis);
         EXPECT_EQ(zk::raisonFichierPrive(fichier).isEmpty(), c.admis);
     }

@@ -27,7 +27,8 @@ QString raisonEntree(const QString &aChemin, TTypeEntree aType, const TEcrivains
 {
     struct stat etat{};
     const QByteArray chemin = QFile::encodeName(aChemin);
-    const int lu = aLiens == TLiensBase::suivis ? ::stat(chemin.constData(), &etat) : ::lstat(chemin.constData(), &etat);
+    const int lu =
+        aLiens == TLiensBase::suivis ? ::stat(chemin.constData(), &etat) : ::lstat(chemin.constData(), &etat);
     if (lu != 0)
         return refus(aChemin, messageErreurSysteme(errno));
     if (S_ISLNK(etat.st_mode))

@@ -20,7 +20,8 @@ QString creeDossiersPrives(const QString &aDossier)
     for (const QString &partie : chemin.split(QLatin1Char('/'))) {
         courant += partie;
         if (!courant.isEmpty() && ::mkdir(QFile::encodeName(courant).constData(), 0700) != 0 && errno != EEXIST)
-            return QStringLiteral("\"%1\"\u00A0: %2").arg(QDir::toNativeSeparators(courant), messageErreurSysteme(errno));
+            return QStringLiteral("\"%1\"\u00A0: %2")
+                .arg(QDir::toNativeSeparators(courant), messageErreurSysteme(errno));
         courant += QLatin1Char('/');
     }
     if (!QFileInfo(chemin).isDir())
@@ -30,7 +31,8 @@ QString creeDossiersPrives(const QString &aDossier)
 
 mode_t modeNouveauFichier(const QString &aDossier, mode_t aModeOrdinaire)
 {
-    struct stat etat{};
+    struct stat etat
+    {};
     if (::stat(QFile::encodeName(aDossier).constData(), &etat) == 0 && (etat.st_mode & 077) == 0)
         return 0600;
     return aModeOrdinaire;

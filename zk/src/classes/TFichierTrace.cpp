@@ -48,8 +48,7 @@ void TFichierTrace::ouvre(bool aVider)
         ::close(FDescripteur);
     const int drapeaux = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (aVider ? O_TRUNC : 0);
     // The trace tells what the user did: in the program's own folder, the user's alone.
-    const mode_t mode =
-        modeNouveauFichier(QFileInfo(QFile::decodeName(FChemin.c_str())).absolutePath(), 0644);
+    const mode_t mode = modeNouveauFichier(QFileInfo(QFile::decodeName(FChemin.c_str())).absolutePath(), 0644);
     do {
         FDescripteur = ::open(FChemin.c_str(), drapeaux, mode);
     } while (FDescripteur < 0 && errno == EINTR);
