@@ -9,6 +9,7 @@
 #include "src/classes/TitresFenetres.h"
 #include "src/forms/ApercuDonneesAssistant.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/widgets/InfobulleTexte.h"
 
 #include "zk/BuildInfo.h"
 #include "zk/src/Exception.h"
@@ -79,7 +80,8 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
             date->setText(date->text() + QStringLiteral(" (refusée)"));
             for (QTableWidgetItem *item : {numero, date}) {
                 item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
-                item->setToolTip(s.FRaisonRefus);
+                // The reason names a path, which may look like markup: shown as written.
+                item->setToolTip(widgets::infobulleTexteBrut(s.FRaisonRefus));
             }
         }
     }
