@@ -1,9 +1,12 @@
 #pragma once
 // For a script that starts the program without a person in front of it (the run check of
-// CI): with the variable HORAXIS_ANNONCE_PREMIER_ECRAN set, the first window or dialog the
-// program shows writes one line on the standard output, so that the script knows the start
-// went through and can end the run (SIGTERM) instead of guessing with a delay.
-//   Horaxis : premier écran affiché : <objectName> « <titre> »
+// CI): with the variable HORAXIS_ANNONCE_PREMIER_ECRAN set to a non-empty value, the first
+// showing writes one line on the standard output, so that the script knows the start went
+// through and what it showed, and can end the run (SIGTERM) instead of guessing with a delay.
+// Once the first window is shown and the event loop is back, the line lists every visible
+// window (an error box beside or before the main window included), each with its visible
+// panels (the widgets named "pnl..."):
+//   Horaxis : premier écran affiché : <objectName> « <titre> » (<pnl...>, ...) ; ...
 namespace thrx {
 
 inline constexpr const char *VARIABLE_ANNONCE_PREMIER_ECRAN = "HORAXIS_ANNONCE_PREMIER_ECRAN";
