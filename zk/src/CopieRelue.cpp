@@ -47,7 +47,7 @@ private:
 };
 
 // Links followed at most while a base is resolved, as the kernel does.
-constexpr int NOMBRE_MAXIMUM_LIENS = 40;
+constexpr int LIENS_SUIVIS_AU_PLUS = 40;
 
 // The reason, after the path it is about.
 QString refus(const QString &aChemin, const QString &aRaison)
@@ -102,7 +102,7 @@ QString raisonOuvertureDossier(int aParent, const QByteArray &aNom, const QStrin
 
 // A folder opened without following a last link; a folder that may be crossed but not listed
 // is held as a path descriptor.
-int ouvreDossier(int aParent, const char *aNom, int aLiens)
+int ouvreDossierRelu(int aParent, const char *aNom, int aLiens)
 {
     int fd = ::openat(aParent, aNom, O_RDONLY | O_DIRECTORY | O_CLOEXEC | aLiens);
     if (fd < 0 && errno == EACCES)
@@ -125,7 +125,7 @@ QString resousLien(const QString &aChemin, const TEcrivains &aAdmis, TDossierOuv
         pile.resize(std::min<size_t>(pile.size(), 1));
         if (!pile.empty())
             return QString();
-        TDescripteurRelu fd(ouvreDossier(AT_FDCWD, "/", 0));
+        TDescripteurRelu fd(ouvreDossierRelu(AT_FDCWD, "/", 0));
         if (!fd.estOuvert())
             return refus(QStringLiteral("/"), messageErreurSysteme(errno));
         pile.push_back({std::move(fd), QStringLiteral("/")});
@@ -159,14 +159,14 @@ QString resousLien(const QString &aChemin, const TEcrivains &aAdmis, TDossierOuv
         const TDossierOuvert &haut = pile.back();
         const QByteArray nom = QFile::encodeName(partie);
         const QString chemin = joint(haut.FChemin, partie);
-        TDescripteurRelu fd(ouvreDossier(haut.FDescripteur.get(), nom.constData(), O_NOFOLLOW));
+        TDescripteurRelu fd(ouvreDossierRelu(haut.FDescripteur.get(), nom.constData(), O_NOFOLLOW));
         if (!fd.estOuvert()) {
             const int erreur = errno;
             struct stat etat{};
             if (::fstatat(haut.FDescripteur.get(), nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0 ||
                 !S_ISLNK(etat.st_mode))
                 return raisonOuvertureDossier(haut.FDescripteur.get(), nom, chemin, erreur);
-            if (++liens > NOMBRE_MAXIMUM_LIENS)
+            if (++liens > LIENS_SUIVIS_AU_PLUS)
                 return refus(aChemin, messageErreurSysteme(ELOOP));
             // The link read from the folder checked, then its parts walked in its place.
             std::vector<char> cible(PATH_MAX + 1);
@@ -200,7 +200,7 @@ QString ouvreLieu(const TDossierPrive &aLieu, TDossierOuvert &aDossier)
     TDossierOuvert dossier;
     if (!aLieu.FSousDossier.isEmpty()) {
         // The base is trusted as it is (the state folder, the temporary folder).
-        dossier.FDescripteur = TDescripteurRelu(ouvreDossier(AT_FDCWD, nomBase.constData(), 0));
+        dossier.FDescripteur = TDescripteurRelu(ouvreDossierRelu(AT_FDCWD, nomBase.constData(), 0));
         if (!dossier.FDescripteur.estOuvert())
             return refus(base, messageErreurSysteme(errno));
         dossier.FChemin = base;
@@ -209,7 +209,7 @@ QString ouvreLieu(const TDossierPrive &aLieu, TDossierOuvert &aDossier)
              QDir::cleanPath(aLieu.FSousDossier).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
             const QByteArray nom = QFile::encodeName(partie);
             const QString chemin = joint(dossier.FChemin, partie);
-            TDescripteurRelu fd(ouvreDossier(dossier.FDescripteur.get(), nom.constData(), O_NOFOLLOW));
+            TDescripteurRelu fd(ouvreDossierRelu(dossier.FDescripteur.get(), nom.constData(), O_NOFOLLOW));
             if (!fd.estOuvert())
                 return raisonOuvertureDossier(dossier.FDescripteur.get(), nom, chemin, errno);
             if (QString r = raisonDossierOuvert(fd.get(), chemin, aLieu.FAdmis, TRegleDossier::complete);
@@ -223,7 +223,7 @@ QString ouvreLieu(const TDossierPrive &aLieu, TDossierOuvert &aDossier)
     struct stat etat{};
     if (aLieu.FLiensBase == TLiensBase::suivis && ::lstat(nomBase.constData(), &etat) == 0 && S_ISLNK(etat.st_mode))
         return resousLien(base, aLieu.FAdmis, aDossier);
-    TDescripteurRelu fd(ouvreDossier(AT_FDCWD, nomBase.constData(), O_NOFOLLOW));
+    TDescripteurRelu fd(ouvreDossierRelu(AT_FDCWD, nomBase.constData(), O_NOFOLLOW));
     if (!fd.estOuvert())
         return raisonOuvertureDossier(AT_FDCWD, nomBase, base, errno);
     if (QString r = raisonDossierOuvert(fd.get(), base, aLieu.FAdmis, TRegleDossier::complete); !r.isEmpty())
@@ -340,7 +340,7 @@ TCopieRelue relisCopieDansDossier(const QString &aDossier, const QString &aNom, 
                                   TLectureOctets aLecture, qint64 aTailleMaximale)
 {
     const QString chemin = QDir::cleanPath(aDossier);
-    TDossierOuvert dossier{TDescripteurRelu(ouvreDossier(AT_FDCWD, QFile::encodeName(chemin).constData(), 0)),
+    TDossierOuvert dossier{TDescripteurRelu(ouvreDossierRelu(AT_FDCWD, QFile::encodeName(chemin).constData(), 0)),
                            chemin};
     if (!dossier.FDescripteur.estOuvert()) {
         TCopieRelue copie;
