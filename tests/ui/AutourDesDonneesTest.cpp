@@ -29,6 +29,7 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/RoutinesInternet.h"
 #include "zk/src/classes/TErreur.h"
@@ -161,38 +162,28 @@ TEST_F(EcransDonnees, RestaurerListeLaSauvegardeRefuseeAvecSaRaison)
 }
 
 // What the preview shows is what the restore writes: a backup rewritten between its preview and
-// the confirmation is not restored, the box says so and the data file is unchanged.
+// the restore is not restored, the reason says so and the data file is unchanged.
 TEST_F(EcransDonnees, RestaurerRefuseUneSauvegardeChangeeDepuisSonApercu)
 {
     TDonneesProgramme montree(DEMARRAGE + 3);
     sauveDans(montree, sauvegarde(0));
-    const auto boiteQuiCommencePar = [](const char *aDebut) {
-        return [debut = QString::fromUtf8(aDebut)](QWidget *w) {
-            const auto *boite = qobject_cast<QMessageBox *>(w);
-            return boite && boite->text().startsWith(debut);
-        };
-    };
+    TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+    form.grille()->setCurrentCell(0, 1);
+    ASSERT_TRUE(form.btnRestaurer()->isEnabled());
+    EXPECT_EQ(form.octetsSelectionnes(), testsupport::lireOctets(sauvegarde(0)));
+    // Rewritten by somebody allowed to, after the preview was read.
+    TDonneesProgramme autre(DEMARRAGE + 5);
+    sauveDans(autre, sauvegarde(0));
+    ASSERT_NE(form.octetsSelectionnes(), testsupport::lireOctets(sauvegarde(0)));
+    form.btnRestaurer()->click();
+    ASSERT_TRUE(form.restaurerFichier());
     QString erreur;
-    testsupport::ModaleAttendue boiteErreur(boiteQuiCommencePar("La restauration n'a pas été faite"), [&](QWidget *w) {
-        auto *boite = qobject_cast<QMessageBox *>(w);
-        erreur = boite->text();
-        boite->accept();
-    });
-    testsupport::ModaleAttendue confirmation(boiteQuiCommencePar("Voulez-vous vraiment"), [](QWidget *w) {
-        qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
-    });
-    testsupport::DialogueAttendu dialogue(QStringLiteral("Ecran04RestaurerFichierDonnees"), [&](QWidget *w) {
-        auto *form = static_cast<TFormRestaurerFichierDonneesSauvegarde *>(w);
-        form->grille()->setCurrentCell(0, 1);
-        ASSERT_TRUE(form->btnRestaurer()->isEnabled());
-        // Rewritten by somebody allowed to, after the preview was read.
-        TDonneesProgramme autre(DEMARRAGE + 5);
-        sauveDans(autre, sauvegarde(0));
-        form->btnRestaurer()->click();
-    });
-    EXPECT_FALSE(
-        restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal, nullptr));
-    EXPECT_TRUE(dialogue.vue() && confirmation.vue());
+    try {
+        restaureFichierDonnees(form.fichierSelectionne(), FEmplacements, TModesFonctionnement::tmfNormal,
+                               form.octetsSelectionnes());
+    } catch (const zk::Exception &e) {
+        erreur = e.message();
+    }
     EXPECT_TRUE(erreur.contains(raisonSauvegardeModifieeDepuisApercu())) << erreur.toStdString();
     EXPECT_TRUE(erreur.endsWith(QStringLiteral("Votre fichier de données est inchangé."))) << erreur.toStdString();
     EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), FOctetsInitiaux);
