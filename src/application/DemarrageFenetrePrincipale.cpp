@@ -45,7 +45,7 @@ namespace {
 // The two files side by side: their dates, then only what differs between them, so that the
 // box fits a small screen whatever the year holds. Every text from a file is escaped.
 QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees &aDonnees,
-                           const QString &aFichierSauvegarde, const TApercuDonnees &aSauvegarde,
+                           const QDateTime &aEcritureSauvegarde, const TApercuDonnees &aSauvegarde,
                            const QString &aTitreSauvegarde)
 {
     // The first rows of a preview are the file's dates, name and size: always shown.
@@ -73,7 +73,7 @@ QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees 
                          differe ? QStringLiteral("</b>") : QString());
     };
     ligne(QStringLiteral("Enregistré le"), formateDateHeureApercu(QFileInfo(aFichierDonnees).lastModified()),
-          formateDateHeureApercu(QFileInfo(aFichierSauvegarde).lastModified()));
+          formateDateHeureApercu(aEcritureSauvegarde));
     int rang = 0;
     int differences = 0;
     int nonMontrees = 0;
@@ -260,7 +260,8 @@ QString TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
         ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", recente->FChemin);
         return QString();
     }
-    const TApercuDonnees apercuSauvegarde(recente->FChemin);
+    // The bytes read when the copy was checked: what the box shows is what « Oui » restores.
+    const TApercuDonnees apercuSauvegarde(recente->FChemin, recente->FOctets);
     // A backup that cannot be read is no offer.
     if (!apercuSauvegarde.donneesLisibles())
         return QString();
@@ -285,7 +286,7 @@ QString TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
                           .arg(minutes > 1 ? QStringLiteral("minutes") : QStringLiteral("minute")),
                       QMessageBox::Yes | QMessageBox::No, &FFenetre);
     prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
-                 comparaisonApercus(fichier, apercuDonnees, recente->FChemin, apercuSauvegarde,
+                 comparaisonApercus(fichier, apercuDonnees, recente->FDerniereEcriture, apercuSauvegarde,
                                     recente->FSecours ? QStringLiteral("Copie de secours")
                                                       : QStringLiteral("Sauvegarde automatique")),
                  Qt::RichText);
@@ -312,7 +313,8 @@ QString TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
     ZK_TRACE(u"On restaure la sauvegarde automatique plus récente", recente->FChemin);
     // The data file joins the backups first: the restore can itself be undone.
     try {
-        restaureFichierDonnees(recente->FChemin, FContexte.emplacements(), FContexte.FPenseBete.FModeFonctionnement);
+        restaureFichierDonnees(recente->FChemin, FContexte.emplacements(), FContexte.FPenseBete.FModeFonctionnement,
+                               recente->FOctets);
     } catch (const zk::Exception &e) {
         // The data file is unchanged and opens as it is; the next start offers the file again.
         ZK_TRACE(u"Restauration impossible", e.message());

@@ -88,6 +88,7 @@ TApercuDonnees::TApercuDonnees(const QString &aCheminCompletFichierDeDonnees)
 {
     ZK_TRACE_ROUTINE("TApercuDonnees.Create");
     TEtapesLectureDonneesAssistant::initialise(FEtapesLectureDonnees);
+    QByteArray octets;
     try {
         // Bounded before anything is read: a file larger than any data file is refused.
         const QFileInfo info(aCheminCompletFichierDeDonnees);
@@ -98,12 +99,31 @@ TApercuDonnees::TApercuDonnees(const QString &aCheminCompletFichierDeDonnees)
             throw zk::Exception(TDonneesProgramme::messageEchecLecture(aCheminCompletFichierDeDonnees));
         // The size found and one byte more, not the bound, which the read would reserve
         // (256 Mio for every preview): a file that grew since then is refused.
-        const QByteArray octets = fichier.read(info.size() + 1);
+        octets = fichier.read(info.size() + 1);
         if (octets.size() > info.size())
             throw zk::Exception(TDonneesProgramme::messageEchecLecture(aCheminCompletFichierDeDonnees));
+    } catch (const std::exception &e) {
+        ZK_TRACE(u"Aperçu illisible", QString::fromUtf8(e.what()));
+        return;
+    }
+    lisOctets(octets);
+}
+
+TApercuDonnees::TApercuDonnees(const QString &aCheminCompletFichierDeDonnees, const QByteArray &aOctets)
+    : FCheminCompletDonnees(aCheminCompletFichierDeDonnees)
+{
+    ZK_TRACE_ROUTINE("TApercuDonnees.Create");
+    TEtapesLectureDonneesAssistant::initialise(FEtapesLectureDonnees);
+    lisOctets(aOctets);
+}
+
+void TApercuDonnees::lisOctets(const QByteArray &aOctets)
+{
+    FTaille = aOctets.size();
+    try {
         // From the bytes: the format flag of the open data stays as it is.
         FDonnees = std::make_unique<TDonneesProgramme>(
-            octets, aCheminCompletFichierDeDonnees, zk::enTDateTime(zk::THorloge::maintenant()), FEtapesLectureDonnees,
+            aOctets, FCheminCompletDonnees, zk::enTDateTime(zk::THorloge::maintenant()), FEtapesLectureDonnees,
             TActionDemarrage::sans, TActionChargementDonnees::sans);
         FDonneesLisibles = true;
     } catch (const std::exception &e) {
@@ -127,7 +147,7 @@ QString TApercuDonnees::tailleFormatee(qint64 aOctets)
 
 QString TApercuDonnees::renvoieTailleFichierFormatee() const
 {
-    return tailleFormatee(QFileInfo(FCheminCompletDonnees).size());
+    return tailleFormatee(FTaille >= 0 ? FTaille : QFileInfo(FCheminCompletDonnees).size());
 }
 
 std::vector<const TActionUtilisateur *> TApercuDonnees::renvoieDernieresActions(int aNombreMaximum) const

@@ -38,6 +38,9 @@ public:
     static constexpr int NOMBRE_MAXIMUM_ACTIONS = 5000;
 
     explicit TApercuDonnees(const QString &aCheminCompletFichierDeDonnees);
+    // From the bytes of the file, already read (a read-back: zk::relisCopie): the preview
+    // shows exactly them, the file is not opened again.
+    TApercuDonnees(const QString &aCheminCompletFichierDeDonnees, const QByteArray &aOctets);
     ~TApercuDonnees();
     TApercuDonnees(const TApercuDonnees &) = delete;
     TApercuDonnees &operator=(const TApercuDonnees &) = delete;
@@ -62,12 +65,14 @@ public:
     std::vector<TLigneApercu> lignes(bool aModeDeveloppeur) const;
 
 private:
+    void lisOctets(const QByteArray &aOctets);
     void ajouteLignesAnneeScolaire(std::vector<TLigneApercu> &aLignes) const;
 
     QString FCheminCompletDonnees;
     std::unique_ptr<TDonneesProgramme> FDonnees;
     TEtapesLectureDonnees FEtapesLectureDonnees;
     bool FDonneesLisibles = false;
+    qint64 FTaille = -1; // of the bytes read, -1 when none were
 };
 
 // "dd/MM/yyyy à hh:mm:ss".

@@ -8,6 +8,7 @@
 #include "zk/src/ModesCreation.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QCryptographicHash>
@@ -232,17 +233,23 @@ std::vector<zk::TDossierPrive> renvoieLieuxSecours(const TEmplacementsFichiers &
             {zk::renvoieDossierTemporaire(), temporaire}};
 }
 
+zk::TCopieRelue relisSauvegarde(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
+                                zk::TLectureOctets aLecture)
+{
+    const QFileInfo info(aChemin);
+    const QString dossier = QDir::cleanPath(info.absolutePath());
+    for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(aEmplacements))
+        if (QDir(lieu.chemin()).absolutePath() == dossier)
+            return zk::relisCopie(lieu, info.fileName(), aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
+    zk::TCopieRelue copie;
+    copie.FRaison = QStringLiteral("\"%1\"\u00A0: ce dossier n'est pas un dossier de sauvegarde")
+                        .arg(QDir::toNativeSeparators(dossier));
+    return copie;
+}
+
 QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
 {
-    const QString dossier = QDir::cleanPath(QFileInfo(aChemin).absolutePath());
-    for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(aEmplacements)) {
-        if (QDir(lieu.chemin()).absolutePath() != dossier)
-            continue;
-        QString raison = lieu.raison(zk::TCreationDossier::sans);
-        return raison.isEmpty() ? lieu.raisonFichier(aChemin) : raison;
-    }
-    return QStringLiteral("\"%1\"\u00A0: ce dossier n'est pas un dossier de sauvegarde")
-        .arg(QDir::toNativeSeparators(dossier));
+    return relisSauvegarde(aChemin, aEmplacements, zk::TLectureOctets::sans).FRaison;
 }
 
 namespace {
@@ -280,7 +287,7 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
         if (aNomDate <= meilleurNom || !estSauvegardeSure(aChemin, aEmplacements))
             return false;
         meilleurNom = aNomDate;
-        meilleur = TSauvegardePlusRecente{aChemin, dateSauvegarde(aChemin), aSecours};
+        meilleur = TSauvegardePlusRecente{aChemin, dateSauvegarde(aChemin), aSecours, false, {}, {}};
         return true;
     };
     const std::vector<zk::TDossierPrive> lieux = renvoieLieuxSecours(aEmplacements);
@@ -322,7 +329,7 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
         if (!travail.isEmpty() && !present)
             ZK_TRACE(u"La sauvegarde notée par la session précédente n'est plus là", travail);
         if (present && estSauvegardeSure(travail, aEmplacements))
-            meilleur = TSauvegardePlusRecente{travail, dateSauvegarde(travail), estNomFichierSecours(nom), true};
+            meilleur = TSauvegardePlusRecente{travail, dateSauvegarde(travail), estNomFichierSecours(nom), true, {}, {}};
         // An emergency copy that the record could not note (a data folder that takes no file
         // any more, the record's own): by the dates, unless the run ended cleanly.
         if (!session->FFinPropre)
@@ -334,11 +341,18 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
     }
     if (!meilleur)
         return std::nullopt;
-    QFile a(aCheminCompletFichier);
-    QFile b(meilleur->FChemin);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+    // Read once, checked as opened: these bytes are what the offer shows and « Oui » restores.
+    const zk::TCopieRelue copie = relisSauvegarde(meilleur->FChemin, aEmplacements, zk::TLectureOctets::avec);
+    if (!copie.estSure()) {
+        ZK_TRACE(u"Sauvegarde ignorée : un autre utilisateur pourrait l'avoir écrite", copie.FRaison);
         return std::nullopt;
-    if (a.size() == b.size() && a.readAll() == b.readAll())
+    }
+    meilleur->FOctets = copie.FOctets;
+    meilleur->FDerniereEcriture = copie.FDerniereEcriture;
+    QFile a(aCheminCompletFichier);
+    if (!a.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (a.size() == copie.FOctets.size() && a.readAll() == copie.FOctets)
         return std::nullopt;
     return meilleur;
 }

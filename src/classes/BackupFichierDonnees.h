@@ -9,6 +9,7 @@
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/ModesFonctionnement.h"
 
+#include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
 
 #include <QDateTime>
@@ -87,9 +88,14 @@ bool estNomFichierSecours(const QString &aNomFichier);
 // place is checked before each use (zk::TDossierPrive): one that another local user could
 // write is neither written nor read.
 std::vector<zk::TDossierPrive> renvoieLieuxSecours(const TEmplacementsFichiers &aEmplacements);
+// aChemin read back as a backup or an emergency copy: it lies directly in one of
+// renvoieLieuxSecours, and zk::relisCopie opens that place and the file once, checks what it
+// opened and reads the bytes from it (with zk::TLectureOctets::avec). Refused (FRaison) when
+// it lies in none of them.
+zk::TCopieRelue relisSauvegarde(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
+                                zk::TLectureOctets aLecture);
 // Why aChemin may not be read back as a backup or an emergency copy (in French), empty
-// when it may: it lies directly in one of renvoieLieuxSecours, that place passes its check
-// and the file passes zk::raisonFichierPrive.
+// when it may: relisSauvegarde's reason, nothing read.
 QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements);
 
 // The work that a run ended without its last save left, when it differs from the data
@@ -98,8 +104,8 @@ QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichi
 // whatever the clocks say, or a newer emergency copy by the dates (one the record could not
 // note); nothing after a clean end. Without a record (an older run): the newest of the
 // backups and emergency copies when its name's date (to the second) is after the data
-// file's. Only a file that passes zk::raisonFichierPrive, in one of renvoieLieuxSecours
-// that passes its check, is offered; any other is traced and left alone.
+// file's. Only a file that relisSauvegarde reads back is offered, with the bytes it read (the
+// offer shows them, and « Oui » restores them or nothing); any other is traced and left alone.
 struct TSauvegardePlusRecente
 {
     QString FChemin;
@@ -108,6 +114,8 @@ struct TSauvegardePlusRecente
     // Found by the previous run's record: written after its last save, whatever the dates
     // say; else found by the dates alone.
     bool FApresDerniereSauvegarde = false;
+    QByteArray FOctets;          // as read once checked
+    QDateTime FDerniereEcriture; // of the file read
 };
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TEmplacementsFichiers &aEmplacements);

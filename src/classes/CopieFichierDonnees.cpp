@@ -157,8 +157,13 @@ QString messageRestaurationNonFaite(const QString &aRaison)
     return QStringLiteral("La restauration n'a pas été faite\u00A0: %1 Votre fichier de données est inchangé.").arg(raison);
 }
 
+QString raisonSauvegardeModifieeDepuisApercu()
+{
+    return QStringLiteral("la sauvegarde a changé depuis qu'elle vous a été montrée");
+}
+
 QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
-                               TModesFonctionnement aModeFonctionnement)
+                               TModesFonctionnement aModeFonctionnement, const std::optional<QByteArray> &aOctetsMontres)
 {
     ZK_TRACE_ROUTINE("restaureFichierDonnees");
     ZK_TRACE(u"fichierDeDonnees à restaurer", aSauvegarde);
@@ -167,10 +172,14 @@ QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFi
     // Until the rename, every failure leaves the data file as it was, and says so.
     try {
         refuseFichierDonneesCommeSource(aSauvegarde, aEmplacements);
-        // What another user could have written is never restored.
-        if (const QString raison = raisonSauvegardeNonSure(aSauvegarde, aEmplacements); !raison.isEmpty())
-            throw zk::Exception(raison);
-        const QByteArray octets = lisFichierACopier(aSauvegarde, donnees);
+        // What another user could have written is never restored: the bytes written are those
+        // read from the file as it was checked.
+        const zk::TCopieRelue copie = relisSauvegarde(aSauvegarde, aEmplacements, zk::TLectureOctets::avec);
+        if (!copie.estSure())
+            throw zk::Exception(copie.FRaison);
+        if (aOctetsMontres && *aOctetsMontres != copie.FOctets)
+            throw zk::Exception(raisonSauvegardeModifieeDepuisApercu());
+        const QByteArray &octets = copie.FOctets;
         // The current file is kept first (among the backups, or apart when it could not be
         // read), so that a restore can itself be undone.
         conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
@@ -199,24 +208,36 @@ QString messageFichierDonneesIncorrect(const QString &aChemin)
     return QStringLiteral("Le fichier \"%1\" n'est pas un fichier de données correct").arg(aChemin);
 }
 
-bool estFichierDonneesRecuperable(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
+namespace {
+
+// Named exactly like the data file, and not the data file itself.
+bool estNomFichierDonneesRecuperable(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
 {
     const QString donnees = renvoieNomFichierDonnees(aEmplacements);
     if (QFileInfo(aChemin).fileName() != QFileInfo(donnees).fileName())
         return false;
-    if (memeFichier(aChemin, donnees) || QFileInfo(aChemin).absoluteFilePath() == QFileInfo(donnees).absoluteFilePath())
-        return false;
-    return TApercuDonnees(aChemin).donneesLisibles();
+    return !memeFichier(aChemin, donnees) &&
+           QFileInfo(aChemin).absoluteFilePath() != QFileInfo(donnees).absoluteFilePath();
+}
+
+} // namespace
+
+bool estFichierDonneesRecuperable(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
+{
+    return estNomFichierDonneesRecuperable(aChemin, aEmplacements) && TApercuDonnees(aChemin).donneesLisibles();
 }
 
 QString recupereFichierDonnees(const QString &aSource, const TEmplacementsFichiers &aEmplacements,
                                TModesFonctionnement aModeFonctionnement)
 {
     ZK_TRACE_ROUTINE("recupereFichierDonnees");
-    if (!estFichierDonneesRecuperable(aSource, aEmplacements))
-        throw zk::Exception(messageFichierDonneesIncorrect(aSource));
     const QString donnees = renvoieNomFichierDonnees(aEmplacements);
+    if (!estNomFichierDonneesRecuperable(aSource, aEmplacements))
+        throw zk::Exception(messageFichierDonneesIncorrect(aSource));
+    // Read once: the bytes checked as a data file are those written.
     const QByteArray octets = lisFichierACopier(aSource, donnees);
+    if (!TApercuDonnees(aSource, octets).donneesLisibles())
+        throw zk::Exception(messageFichierDonneesIncorrect(aSource));
     const QString conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
     ecrisCopie(aSource, donnees, octets);
     tourneApresRemplacement(aEmplacements, {conserve, aSource});

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace thrx {
@@ -52,10 +53,16 @@ QString libelleNombreSauvegardes(int aNombre);
 // Keeps the data file (conserveAvantRemplacement: among the backups, or apart when it could
 // not be read), then copies aSauvegarde over it; answers where the old file was kept.
 // aSauvegarde must not be the data file, and must be a backup or an emergency copy that
-// no other user could have written (raisonSauvegardeNonSure). Any failure throws
-// messageRestaurationNonFaite with its reason, the data file unchanged.
+// no other user could have written: it is read once through relisSauvegarde, and those bytes
+// are what is written. With aOctetsMontres (what a preview showed), a file that no longer
+// holds exactly them is refused. Any failure throws messageRestaurationNonFaite with its
+// reason, the data file unchanged.
 QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFichiers &aEmplacements,
-                               TModesFonctionnement aModeFonctionnement);
+                               TModesFonctionnement aModeFonctionnement,
+                               const std::optional<QByteArray> &aOctetsMontres = std::nullopt);
+
+// The reason a restore gives when the file changed since its preview.
+QString raisonSauvegardeModifieeDepuisApercu();
 
 // « La restauration n'a pas été faite : <aRaison>. Votre fichier de données est inchangé. »
 QString messageRestaurationNonFaite(const QString &aRaison);

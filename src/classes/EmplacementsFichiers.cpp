@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace thrx {
 
@@ -147,11 +149,16 @@ bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements)
 zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacements)
 {
     zk::TEcrivains ecrivains = zk::TEcrivains::utilisateurCourant();
+    // Its access-control entries included: whoever they let write the data file is a writer.
     const auto ajoute = [&ecrivains](const QString &aChemin) {
-        struct stat etat
-        {};
-        if (::stat(QFile::encodeName(aChemin).constData(), &etat) == 0)
-            ecrivains.ajoute(zk::TEcrivains::deEntree(etat));
+        const int fd = ::open(QFile::encodeName(aChemin).constData(), O_PATH | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat etat{};
+        QString raison;
+        if (::fstat(fd, &etat) == 0)
+            ecrivains.ajoute(zk::TEcrivains::deDescripteur(fd, etat, raison));
+        ::close(fd);
     };
     ajoute(renvoieRepertoireDonnees(aEmplacements));
     QString fichier = renvoieNomFichierDonnees(aEmplacements);

@@ -1,13 +1,17 @@
 #include "src/classes/SuiviSession.h"
 
-#include "zk/src/DossierPrive.h"
+#include "zk/src/CopieRelue.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace thrx {
 
@@ -37,20 +41,20 @@ QString renvoieNomFichierSession(const TEmplacementsFichiers &aEmplacements)
 
 std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TEcrivains &aAdmis)
 {
-    QFile fichier(aFichier);
-    if (!fichier.exists())
+    const QFileInfo info(aFichier);
+    struct stat etat{};
+    if (::lstat(QFile::encodeName(aFichier).constData(), &etat) != 0 && errno == ENOENT)
         return std::nullopt;
     const auto illisible = [&aFichier](const QString &aRaison) {
         ZK_TRACE(QStringLiteral("Suivi de session \"%1\" ignoré").arg(aFichier), aRaison);
         return std::nullopt;
     };
-    if (const QString raison = zk::raisonFichierEcritPar(aFichier, aAdmis); !raison.isEmpty())
-        return illisible(raison);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return illisible(fichier.errorString());
-    const QByteArray octets = fichier.read(TAILLE_MAXIMALE_SESSION + 1);
-    if (octets.size() > TAILLE_MAXIMALE_SESSION)
-        return illisible(QStringLiteral("trop volumineux"));
+    // Opened once beside the data file, checked as opened, read from the same descriptor.
+    const zk::TCopieRelue copie = zk::relisCopieDansDossier(info.absolutePath(), info.fileName(), aAdmis,
+                                                            zk::TLectureOctets::avec, TAILLE_MAXIMALE_SESSION);
+    if (!copie.estSure())
+        return illisible(copie.FRaison);
+    const QByteArray &octets = copie.FOctets;
     QList<QByteArray> lignes = octets.split('\n');
     if (lignes.isEmpty() || lignes.takeFirst() != ENTETE_SESSION)
         return illisible(QStringLiteral("en-tête inconnu"));

@@ -11,9 +11,9 @@
 
 namespace thrx {
 
-TApercuDonneesAssistant::TApercuDonneesAssistant(const QString &aCheminCompletFichier, QTableWidget *aGrille,
-                                                 bool aModeUtilisateur)
-    : FApercuDonnees(std::make_unique<TApercuDonnees>(aCheminCompletFichier)), FGrille(aGrille),
+TApercuDonneesAssistant::TApercuDonneesAssistant(const QString &aCheminCompletFichier, const QByteArray &aOctets,
+                                                 QTableWidget *aGrille, bool aModeUtilisateur)
+    : FApercuDonnees(std::make_unique<TApercuDonnees>(aCheminCompletFichier, aOctets)), FGrille(aGrille),
       FModeDeveloppeur(!aModeUtilisateur)
 {
     ZK_TRACE_ROUTINE("TApercuDonneesAssistant.Create");

@@ -2,6 +2,7 @@
 // Fills a grid with the preview of a data file (TApercuDonnees), one information per row:
 // a hidden column with the row's kind (1 for a section title), "n°%d" numbers, the label
 // and the value. Section titles are bold on the button colour and cannot be selected.
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -15,7 +16,9 @@ class TApercuDonnees;
 class TApercuDonneesAssistant
 {
 public:
-    TApercuDonneesAssistant(const QString &aCheminCompletFichier, QTableWidget *aGrille, bool aModeUtilisateur);
+    // The preview of aOctets, the bytes of aCheminCompletFichier as they were read back.
+    TApercuDonneesAssistant(const QString &aCheminCompletFichier, const QByteArray &aOctets, QTableWidget *aGrille,
+                            bool aModeUtilisateur);
     ~TApercuDonneesAssistant();
     TApercuDonneesAssistant(const TApercuDonneesAssistant &) = delete;
     TApercuDonneesAssistant &operator=(const TApercuDonneesAssistant &) = delete;

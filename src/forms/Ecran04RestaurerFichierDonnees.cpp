@@ -32,7 +32,7 @@ namespace thrx {
 
 TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     QWidget *aOwner, const TEmplacementsFichiers &aEmplacements, const TCommandLine *aCommandLine)
-    : QDialog(aOwner), FSauvegardes(listeSauvegardesRestaurables(aEmplacements)),
+    : QDialog(aOwner), FEmplacements(aEmplacements), FSauvegardes(listeSauvegardesRestaurables(aEmplacements)),
       FDonneesCompletes(aCommandLine && aCommandLine->DonneesCompletes)
 {
     ZK_TRACE_ROUTINE("TFormRestaurerFichierDonneesSauvegarde.Create");
@@ -141,31 +141,42 @@ void TFormRestaurerFichierDonneesSauvegarde::selectionneLigne(int aLigne)
     const TSauvegardeRestaurable *sauvegarde = aLigne >= 0 && aLigne < static_cast<int>(FSauvegardes.size())
                                                    ? &FSauvegardes[static_cast<size_t>(aLigne)]
                                                    : nullptr;
-    FLblRaisonRefus->setVisible(sauvegarde && !sauvegarde->FRaisonRefus.isEmpty());
+    FFichierDeDonneesSelectionne.clear();
+    FOctetsSelectionnes.clear();
+    FApercu.reset();
+    FGrilleActions->setRowCount(0);
+    FBtnRestaurer->setEnabled(false);
     // Never read, never restored: it is only shown with its reason.
     if (!sauvegarde || !sauvegarde->FRaisonRefus.isEmpty()) {
-        if (sauvegarde) {
-            // A path has no space to wrap at: it may wrap after each "/" and "_".
-            QString raison = sauvegarde->FRaisonRefus;
-            raison.replace(QLatin1Char('/'), QStringLiteral("/\u200B"))
-                .replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
-            FLblRaisonRefus->setText(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: ") + raison);
-        }
-        FFichierDeDonneesSelectionne.clear();
-        FApercu.reset();
-        FGrilleActions->setRowCount(0);
-        FBtnRestaurer->setEnabled(false);
+        afficheRaisonRefus(sauvegarde ? sauvegarde->FRaisonRefus : QString());
         return;
     }
+    // Read once, checked as opened: the preview shows these bytes and the restore writes them.
+    const zk::TCopieRelue copie = relisSauvegarde(sauvegarde->FChemin, FEmplacements, zk::TLectureOctets::avec);
+    afficheRaisonRefus(copie.FRaison);
+    if (!copie.estSure())
+        return;
     FFichierDeDonneesSelectionne = sauvegarde->FChemin;
-    FApercu =
-        std::make_unique<TApercuDonneesAssistant>(FFichierDeDonneesSelectionne, FGrilleActions, !FDonneesCompletes);
+    FOctetsSelectionnes = copie.FOctets;
+    FApercu = std::make_unique<TApercuDonneesAssistant>(FFichierDeDonneesSelectionne, FOctetsSelectionnes,
+                                                        FGrilleActions, !FDonneesCompletes);
     FBtnRestaurer->setEnabled(FApercu->donneesLisibles());
+}
+
+void TFormRestaurerFichierDonneesSauvegarde::afficheRaisonRefus(const QString &aRaison)
+{
+    FLblRaisonRefus->setVisible(!aRaison.isEmpty());
+    if (aRaison.isEmpty())
+        return;
+    // A path has no space to wrap at: it may wrap after each "/" and "_".
+    QString raison = aRaison;
+    raison.replace(QLatin1Char('/'), QStringLiteral("/\u200B")).replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
+    FLblRaisonRefus->setText(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: ") + raison);
 }
 
 bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *aCollector,
                                            const TEmplacementsFichiers &aEmplacements, QString &aFichierChoisi,
-                                           const TCommandLine *aCommandLine)
+                                           QByteArray &aOctetsChoisis, const TCommandLine *aCommandLine)
 {
     ZK_TRACE_ROUTINE("afficheEcran04RestaurerFichierDonnees");
     TFormRestaurerFichierDonneesSauvegarde form(aOwner, aEmplacements, aCommandLine);
@@ -176,6 +187,7 @@ bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *a
     if (!form.restaurerFichier())
         return false;
     aFichierChoisi = form.fichierSelectionne();
+    aOctetsChoisis = form.octetsSelectionnes();
     return true;
 }
 
@@ -191,7 +203,8 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
         return false;
     }
     QString fichier;
-    if (!afficheEcran04RestaurerFichierDonnees(aOwner, aCollector, aEmplacements, fichier, aCommandLine))
+    QByteArray octets;
+    if (!afficheEcran04RestaurerFichierDonnees(aOwner, aCollector, aEmplacements, fichier, octets, aCommandLine))
         return false;
     const QDateTime date = QFileInfo(fichier).lastModified();
     QString question = QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de "
@@ -209,7 +222,7 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
     // A failed restore is a box saying that the data file is unchanged, not a fault of the
     // program; it is recorded only once done.
     try {
-        restaureFichierDonnees(fichier, aEmplacements, aModeFonctionnement);
+        restaureFichierDonnees(fichier, aEmplacements, aModeFonctionnement, octets);
     } catch (const zk::Exception &e) {
         ZK_TRACE(u"Restauration impossible", e.message());
         zk::afficheErreur(e.message());

@@ -5,6 +5,7 @@
 // write the data file could have written it) is listed greyed, with its reason under the list.
 #include "src/classes/CopieFichierDonnees.h"
 
+#include <QByteArray>
 #include <QDialog>
 
 #include <vector>
@@ -42,11 +43,18 @@ public:
     // The row's backup: remembered, previewed, the button enabled when readable.
     void selectionneLigne(int aLigne);
     const QString &fichierSelectionne() const { return FFichierDeDonneesSelectionne; }
+    // The bytes the preview shows: a restore writes them, or nothing.
+    const QByteArray &octetsSelectionnes() const { return FOctetsSelectionnes; }
     bool restaurerFichier() const { return FRestaurerFichier; }
 
 private:
+    // The row's reason shown under the list, or hidden when empty.
+    void afficheRaisonRefus(const QString &aRaison);
+
+    TEmplacementsFichiers FEmplacements;
     std::vector<TSauvegardeRestaurable> FSauvegardes;
     QString FFichierDeDonneesSelectionne;
+    QByteArray FOctetsSelectionnes;
     bool FRestaurerFichier = false;
     bool FDonneesCompletes = false;
     QLabel *FLblNombreFichiers;
@@ -59,11 +67,11 @@ private:
     zk::TFormHelper *FHelper;
 };
 
-// The dialog; true with the chosen backup's path when closed by its restore button.
-// aCollector may be null (no data).
+// The dialog; true with the chosen backup's path and the bytes its preview showed when closed
+// by its restore button. aCollector may be null (no data).
 bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *aCollector,
                                            const TEmplacementsFichiers &aEmplacements, QString &aFichierChoisi,
-                                           const TCommandLine *aCommandLine);
+                                           QByteArray &aOctetsChoisis, const TCommandLine *aCommandLine);
 
 // The menu's whole restore: no backup, the information box; else the dialog, the
 // confirmation, the backup of the current file and the copy. True when the data file was

@@ -16,12 +16,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <set>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace thrx;
@@ -84,7 +88,7 @@ protected:
 // a place only this user can write, and only when the file itself is this user's alone.
 TEST_F(CopiesDeSecours, OfferteSeulementLaOuPersonneDAutreNePeutEcrire)
 {
-    const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid()}}});
+    const AnnuaireGroupesFactice annuaire({{::getegid(), std::set<uid_t>{::geteuid()}}});
     const QString nom = renvoieNomFichierSecours(DATE_DONNEES.addSecs(3600));
     struct Cas
     {
@@ -442,4 +446,112 @@ TEST_F(CopiesDeSecours, RestaurationQuiEchoueNePerdAucuneSauvegarde)
     EXPECT_TRUE(fin.contains(renvoieNomFichierBackup(DATE_DONNEES)));
     EXPECT_EQ(fin.size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
     EXPECT_FALSE(fin.contains(noms.at(1)));
+}
+
+// A hostile user swaps, in a tight loop, the folder the backup folder's link leads to with a
+// folder of his own holding a file of the same name. Whatever the timing, a restore either
+// takes the user's own backup or is refused: the check and the read are made on the same opened
+// folder and file. Under a folder others may write every restore is refused; under a sticky
+// folder of root's (as /tmp) the link is followed and the folder owned by him is refused.
+TEST_F(CopiesDeSecours, EchangeDeDossiersPendantLaRestaurationJamaisLesOctetsPlantes)
+{
+    constexpr int RESTAURATIONS = 300;
+    const QString partage = FDossier.chemin(QStringLiteral("partage"));
+    const QString aMoi = partage + QStringLiteral("/a_moi");
+    const QString aLui = partage + QStringLiteral("/a_lui");
+    const QString nom = renvoieNomFichierBackup(QDateTime(QDate(2020, 1, 1), QTime(8, 0)));
+    const QString lien = renvoieRepertoireSauvegarde(FEmplacements).chopped(1);
+    for (const mode_t modePartage : {mode_t{0777}, mode_t{01777}}) {
+        SCOPED_TRACE(modePartage);
+        QDir(partage).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(aMoi) && QDir().mkpath(aLui));
+        ASSERT_TRUE(mode(partage, modePartage) && mode(aMoi, 0700) && mode(aLui, 0700));
+        ecrireOctets(aMoi + QLatin1Char('/') + nom, "les miennes");
+        // His file: even one that looks like the user's own, in his folder.
+        ecrireOctets(aLui + QLatin1Char('/') + nom, "plantees");
+        if (!donneAUnAutreUtilisateur(aLui))
+            GTEST_SKIP() << "chown impossible ici";
+        // The fixture's folder, or the link of the previous case (never followed to be emptied).
+        if (!QFile::remove(lien))
+            QDir(lien).removeRecursively();
+        ASSERT_TRUE(QFile::link(aMoi, lien));
+        const QByteArray moiEncode = QFile::encodeName(aMoi);
+        const QByteArray luiEncode = QFile::encodeName(aLui);
+        if (::renameat2(AT_FDCWD, moiEncode.constData(), AT_FDCWD, luiEncode.constData(), RENAME_EXCHANGE) != 0)
+            GTEST_SKIP() << "renameat2(RENAME_EXCHANGE) refusé ici";
+        std::atomic<bool> fin{false};
+        std::atomic<int> echanges{0};
+        std::thread echangeur([&] {
+            while (!fin.load()) {
+                if (::renameat2(AT_FDCWD, moiEncode.constData(), AT_FDCWD, luiEncode.constData(), RENAME_EXCHANGE) == 0)
+                    ++echanges;
+            }
+        });
+        int restaurees = 0;
+        int refusees = 0;
+        for (int i = 0; i < RESTAURATIONS; ++i) {
+            try {
+                restaureFichierDonnees(lien + QLatin1Char('/') + nom, FEmplacements, TModesFonctionnement::tmfNormal);
+                ++restaurees;
+            } catch (const zk::Exception &e) {
+                if (refusees++ == 0)
+                    std::printf("%s\n", qPrintable(e.message()));
+            }
+            // The swapping thread is stopped below whatever happens.
+            if (lireOctets(donnees()) == QByteArray("plantees")) {
+                ADD_FAILURE() << "his bytes restored at " << i;
+                break;
+            }
+        }
+        fin = true;
+        echangeur.join();
+        std::printf("partage %o : %d restaurées, %d refusées, %d échanges\n", unsigned(modePartage), restaurees,
+                    refusees, echanges.load());
+        EXPECT_GT(echanges.load(), 0);
+        if (modePartage == 0777) {
+            EXPECT_EQ(restaurees, 0);
+        }
+        ecrisDonnees(DATE_DONNEES);
+    }
+}
+
+// What the offer read is what « Oui » restores: a copy rewritten between the two is refused and
+// the restore says why; the bytes shown are restored when the file still holds them.
+TEST_F(CopiesDeSecours, LOffreEtLaRestaurationLisentLesMemesOctets)
+{
+    const QString copie = ecrisCopie(0, renvoieNomFichierBackup(DATE_DONNEES.addSecs(3600)));
+    const auto recente = offre();
+    ASSERT_TRUE(recente);
+    EXPECT_EQ(recente->FOctets, QByteArray("copie"));
+    ecrireOctets(copie, "autre chose");
+    try {
+        restaureFichierDonnees(copie, FEmplacements, TModesFonctionnement::tmfNormal, recente->FOctets);
+        ADD_FAILURE() << "restored";
+    } catch (const zk::Exception &e) {
+        EXPECT_TRUE(e.message().contains(raisonSauvegardeModifieeDepuisApercu())) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(QStringLiteral("Votre fichier de données est inchangé.")));
+    }
+    EXPECT_EQ(lireOctets(donnees()), QByteArray("donnees"));
+    ecrireOctets(copie, "copie");
+    restaureFichierDonnees(copie, FEmplacements, TModesFonctionnement::tmfNormal, recente->FOctets);
+    EXPECT_EQ(lireOctets(donnees()), QByteArray("copie"));
+}
+
+// Groups are judged by their id: a copy that a group may write is admitted only where that
+// same group may write the data folder, whatever members the group lists.
+TEST_F(CopiesDeSecours, UnGroupeAutreQueCeluiDuDossierDeDonneesEstRefuse)
+{
+    constexpr gid_t AUTRE_GROUPE = 4343;
+    const QString dossierDonnees = renvoieRepertoireDonnees(FEmplacements);
+    const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid()}}, {AUTRE_GROUPE, {::geteuid()}}});
+    const QString copie = ecrisCopie(0, renvoieNomFichierBackup(DATE_DONNEES.addSecs(3600)));
+    ASSERT_EQ(::chown(QFile::encodeName(copie).constData(), ::geteuid(), AUTRE_GROUPE), 0);
+    ASSERT_TRUE(mode(copie, 0660));
+    EXPECT_TRUE(raisonSauvegardeNonSure(copie, FEmplacements).contains(QStringLiteral("d'autres utilisateurs")))
+        << raisonSauvegardeNonSure(copie, FEmplacements).toStdString();
+    // The data folder shared with that group: the copy is as trusted as the data file.
+    ASSERT_EQ(::chown(QFile::encodeName(dossierDonnees).constData(), ::geteuid(), AUTRE_GROUPE), 0);
+    ASSERT_TRUE(mode(dossierDonnees, 02770));
+    EXPECT_EQ(raisonSauvegardeNonSure(copie, FEmplacements).toStdString(), "");
+    ASSERT_TRUE(mode(dossierDonnees, 0755));
 }

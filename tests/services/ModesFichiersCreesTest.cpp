@@ -15,7 +15,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <sys/stat.h>
+#include <utility>
 
 using namespace thrx;
 using namespace testsupport;
@@ -70,19 +72,25 @@ TEST(ModesFichiersCrees, DossierDuProgrammePriveQuelQueSoitLeMasque)
 
 TEST(ModesFichiersCrees, DossierDonneParLUtilisateurGardeSesModes)
 {
-    for (const mode_t masque : {mode_t{022}, mode_t{002}}) {
-        SCOPED_TRACE(masque);
+    // Shared with a group on purpose (02775), or made by an older version (0755): the folders
+    // keep their modes, new files take the umask's, and all of it is still read back.
+    for (const auto &[masque, modeDossier] :
+         {std::pair{mode_t{022}, 02775}, std::pair{mode_t{002}, 02775}, std::pair{mode_t{022}, 0755}}) {
+        SCOPED_TRACE(std::to_string(masque) + " " + std::to_string(modeDossier));
         DossierTemporaire dossier;
         const MasqueCreation umask(masque);
-        // Shared with a group on purpose: the folders keep their modes, new files the umask's.
         const QString donnees = dossier.chemin(QStringLiteral("partage"));
         ASSERT_TRUE(QDir().mkpath(donnees + QStringLiteral("/sauvegardes")));
         for (const QString &d : {donnees, donnees + QStringLiteral("/sauvegardes")})
-            ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), 02775), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), static_cast<mode_t>(modeDossier)), 0);
         const TEmplacementsFichiers emplacements(donnees);
         ecritCommeUnDemarrage(emplacements);
-        EXPECT_EQ(modeDe(donnees), 02775);
-        EXPECT_EQ(modeDe(renvoieRepertoireSauvegarde(emplacements)), 02775);
+        EXPECT_EQ(modeDe(donnees), modeDossier);
+        EXPECT_EQ(modeDe(renvoieRepertoireSauvegarde(emplacements)), modeDossier);
+        for (const QString &f : QDir(renvoieRepertoireSauvegarde(emplacements)).entryList(QDir::Files))
+            EXPECT_EQ(raisonSauvegardeNonSure(renvoieRepertoireSauvegarde(emplacements) + f, emplacements)
+                          .toStdString(),
+                      "");
         const int ordinaire = static_cast<int>(0666 & ~masque);
         for (const QString &f : fichiersEcrits(emplacements)) {
             // The trace's own mode was always 0644 before the umask.

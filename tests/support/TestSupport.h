@@ -62,7 +62,7 @@ private:
 };
 
 // The members of each group as the test says, in place of the system's databases, for the
-// lifetime of the object; a group it does not name has no member that can be listed.
+// lifetime of the object; a group it does not name cannot be read (a look-up that failed).
 class AnnuaireGroupesFactice
 {
 public:

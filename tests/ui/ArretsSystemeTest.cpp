@@ -725,8 +725,7 @@ TEST_F(ArretsSysteme, CopiePlanteeParUnAutreUtilisateurJamaisProposee)
 // is one an older run made group-writable.
 TEST_F(ArretsSysteme, RepriseSousLesMasquesUsuels)
 {
-    const std::optional<std::set<uid_t>> membres = zk::membresGroupe(::getegid());
-    if (!membres || *membres != std::set<uid_t>{::geteuid()})
+    if (!zk::estGroupePrive(::getegid()))
         GTEST_SKIP() << "le groupe de l'utilisateur n'est pas un groupe privé ici";
     for (const mode_t masque : {mode_t{002}, mode_t{022}}) {
         SCOPED_TRACE(masque);

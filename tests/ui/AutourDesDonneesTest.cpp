@@ -29,6 +29,7 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/RoutinesInternet.h"
 #include "zk/src/classes/TErreur.h"
@@ -158,6 +159,65 @@ TEST_F(EcransDonnees, RestaurerListeLaSauvegardeRefuseeAvecSaRaison)
     g.setCurrentCell(1, 1);
     EXPECT_TRUE(form.btnRestaurer()->isEnabled());
     EXPECT_FALSE(form.lblRaisonRefus()->isVisible());
+}
+
+// What the preview shows is what the restore writes: a backup rewritten between its preview and
+// the restore is not restored, the reason says so and the data file is unchanged.
+TEST_F(EcransDonnees, RestaurerRefuseUneSauvegardeChangeeDepuisSonApercu)
+{
+    TDonneesProgramme montree(DEMARRAGE + 3);
+    sauveDans(montree, sauvegarde(0));
+    TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+    form.grille()->setCurrentCell(0, 1);
+    ASSERT_TRUE(form.btnRestaurer()->isEnabled());
+    EXPECT_EQ(form.octetsSelectionnes(), testsupport::lireOctets(sauvegarde(0)));
+    // Rewritten by somebody allowed to, after the preview was read.
+    TDonneesProgramme autre(DEMARRAGE + 5);
+    sauveDans(autre, sauvegarde(0));
+    ASSERT_NE(form.octetsSelectionnes(), testsupport::lireOctets(sauvegarde(0)));
+    form.btnRestaurer()->click();
+    ASSERT_TRUE(form.restaurerFichier());
+    QString erreur;
+    try {
+        restaureFichierDonnees(form.fichierSelectionne(), FEmplacements, TModesFonctionnement::tmfNormal,
+                               form.octetsSelectionnes());
+    } catch (const zk::Exception &e) {
+        erreur = e.message();
+    }
+    EXPECT_TRUE(erreur.contains(raisonSauvegardeModifieeDepuisApercu())) << erreur.toStdString();
+    EXPECT_TRUE(erreur.endsWith(QStringLiteral("Votre fichier de données est inchangé."))) << erreur.toStdString();
+    EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), FOctetsInitiaux);
+}
+
+// A backup folder that is a link into a folder other users may write is not followed: its
+// backups are listed greyed, each with the reason, and none is previewed.
+TEST_F(EcransDonnees, RestaurerRefuseUnDossierDeSauvegardeMeneParUnLienPeuSur)
+{
+    const QString partage = FDossier.chemin(QStringLiteral("partage"));
+    const QString cible = partage + QStringLiteral("/a_moi");
+    ASSERT_TRUE(QDir().mkpath(cible));
+    ASSERT_EQ(::chmod(QFile::encodeName(partage).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(cible).constData(), 0700), 0);
+    ASSERT_TRUE(QFile::link(cible, renvoieRepertoireSauvegarde(FEmplacements).chopped(1)));
+    TDonneesProgramme autre(DEMARRAGE + 3);
+    sauveDans(autre, sauvegarde(0));
+    sauveDans(autre, sauvegarde(1));
+
+    TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+    QTableWidget &g = *form.grille();
+    ASSERT_EQ(g.rowCount(), 2);
+    for (int ligne = 0; ligne < 2; ++ligne)
+        EXPECT_TRUE(g.item(ligne, 2)->text().endsWith(QStringLiteral(" (refusée)")));
+    form.show();
+    g.setCurrentCell(0, 1);
+    EXPECT_FALSE(form.btnRestaurer()->isEnabled());
+    EXPECT_EQ(form.grilleActions()->rowCount(), 0);
+    const QString raison = form.lblRaisonRefus()->text().remove(QChar(0x200B));
+    EXPECT_TRUE(raison.contains(QStringLiteral("le lien mène à un dossier refusé")) ||
+                raison.contains(QDir::toNativeSeparators(partage)))
+        << raison.toStdString();
+    EXPECT_TRUE(raison.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire"))) << raison.toStdString();
+    enregistre(form, QStringLiteral("restaurer_lien_peu_sur.png"));
 }
 
 TEST_F(EcransDonnees, RestaurerSansSauvegardeInformeSeulement)

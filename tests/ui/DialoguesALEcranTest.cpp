@@ -274,8 +274,9 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
     // largest smallest size with the room the window manager keeps.
     const QSize marge = QSize(1000, 1000) - zk::tailleUtileFenetre(QSize(1000, 1000));
     const QSize sansMiseALEchelle = plusGrandMinimum + marge;
-    EXPECT_EQ(sansMiseALEchelle, QSize(LARGEUR_ECRAN_SANS_MISE_A_L_ECHELLE, HAUTEUR_ECRAN_SANS_MISE_A_L_ECHELLE))
+    EXPECT_EQ(sansMiseALEchelle,
+              QSize(thrx::LARGEUR_ECRAN_SANS_MISE_A_L_ECHELLE, thrx::HAUTEUR_ECRAN_SANS_MISE_A_L_ECHELLE))
         << "écran sans mise à l'échelle : " << sansMiseALEchelle.width() << " x " << sansMiseALEchelle.height();
-    EXPECT_LE(sansMiseALEchelle.width(), LARGEUR_MINIMALE_ECRAN);
-    EXPECT_LE(sansMiseALEchelle.height(), HAUTEUR_MINIMALE_ECRAN);
+    EXPECT_LE(sansMiseALEchelle.width(), thrx::LARGEUR_MINIMALE_ECRAN);
+    EXPECT_LE(sansMiseALEchelle.height(), thrx::HAUTEUR_MINIMALE_ECRAN);
 }

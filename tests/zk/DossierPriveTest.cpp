@@ -1,6 +1,7 @@
 // A place only this user can write: made with mode 0700, refused when it is a link, belongs
 // to another user or lets others or a group with another member write, at any level below the
 // trusted folder; the write bit of the user's private group is the user's own.
+#include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
 
 #include "tests/support/TestSupport.h"
@@ -49,7 +50,7 @@ TEST(DossierPrive, CreeEnModePriveEtRefuseCeQuUnAutrePeutEcrire)
         {"its parent shared", [](const QString &a, const QString &) { return mode(a, 0777); },
          "d'autres utilisateurs peuvent y écrire"},
         {"another owner", [](const QString &, const QString &b) { return donneAUnAutreUtilisateur(b); },
-         "il appartient à un autre utilisateur (65534)"},
+         "il appartient à un autre utilisateur (nobody, 65534)"},
         {"parent of another owner", [](const QString &a, const QString &) { return donneAUnAutreUtilisateur(a); },
          "il appartient à un autre utilisateur"},
         {"a link to a good folder",
@@ -112,53 +113,10 @@ TEST(DossierPrive, LaBaseSeuleEtUnDossierAbsent)
     EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans).toStdString(), "");
 }
 
-TEST(DossierPrive, Fichier)
-{
-    struct Cas
-    {
-        const char *nom;
-        std::function<bool(const QString &aFichier)> gate;
-        const char *raison;
-    };
-    const Cas cas[] = {
-        {"own file", [](const QString &) { return true; }, ""},
-        {"others may write", [](const QString &f) { return mode(f, 0646); }, "d'autres utilisateurs peuvent y écrire"},
-        {"a group with another member may write", [](const QString &f) { return mode(f, 0664); },
-         "d'autres utilisateurs peuvent y écrire"},
-        {"another owner", [](const QString &f) { return donneAUnAutreUtilisateur(f); },
-         "il appartient à un autre utilisateur"},
-        {"a link to an own file",
-         [](const QString &f) {
-             ecrireOctets(f + QStringLiteral(".vrai"), "x");
-             return QFile::remove(f) && QFile::link(f + QStringLiteral(".vrai"), f);
-         },
-         "c'est un lien symbolique"},
-        {"a folder", [](const QString &f) { return QFile::remove(f) && QDir().mkdir(f); },
-         "ce n'est pas un fichier ordinaire"},
-        {"gone", [](const QString &f) { return QFile::remove(f); }, "n'existe pas"},
-    };
-    const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), 4242}}});
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        DossierTemporaire dossier;
-        const QString fichier = dossier.chemin(QStringLiteral("copie.hrxdonnees"));
-        ecrireOctets(fichier, "donnees");
-        ASSERT_TRUE(mode(fichier, 0644));
-        if (!c.gate(fichier)) {
-            std::printf("cas « %s » non essayé ici\n", c.nom);
-            continue;
-        }
-        const QString raison = zk::raisonFichierPrive(fichier);
-        if (*c.raison == '\0')
-            EXPECT_EQ(raison.toStdString(), "");
-        else
-            EXPECT_TRUE(raison.contains(QString::fromUtf8(c.raison))) << raison.toStdString();
-    }
-}
-
 // A umask of 002 gives the user's private group the write bit of everything the user makes:
-// that group holds nobody else, so the place and its files still qualify. A group whose
-// members cannot be listed, or that has none, is somebody else.
+// that group, the user's primary one, lists nobody else, so the place and its files still
+// qualify, even when the system lists no member at all (a directory login). A group that lists
+// another member, or whose entry cannot be read, is somebody else.
 TEST(DossierPrive, GroupePriveDeLUtilisateur)
 {
     struct Cas
@@ -170,7 +128,7 @@ TEST(DossierPrive, GroupePriveDeLUtilisateur)
     const Cas cas[] = {
         {"the user alone", std::set<uid_t>{::geteuid()}, true},
         {"the user and another", std::set<uid_t>{::geteuid(), 4242}, false},
-        {"nobody", std::set<uid_t>{}, false},
+        {"nobody listed", std::set<uid_t>{}, true},
         {"unknown", std::nullopt, false},
     };
     for (const Cas &c : cas) {
@@ -187,7 +145,6 @@ TEST(DossierPrive, GroupePriveDeLUtilisateur)
         ASSERT_TRUE(mode(lieu.chemin(), 0770) && mode(fichier, 0660));
         EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans).isEmpty(), c.admis)
             << lieu.raison(zk::TCreationDossier::sans).toStdString();
-        EXPECT_EQ(lieu.raisonFichier(fichier).isEmpty(), c.admis);
-        EXPECT_EQ(zk::raisonFichierPrive(fichier).isEmpty(), c.admis);
+        EXPECT_EQ(zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100).estSure(), c.admis);
     }
 }

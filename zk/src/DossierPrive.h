@@ -1,14 +1,13 @@
 #pragma once
 // Places where the program keeps what it reads back and may offer to restore, checked before
-// each use: a place, and a file in it, qualify when nobody but the writers the place admits
-// could have written them (zk::TEcrivains). The program's own places (in the user's state
-// folder, in the temporary folder) admit the user alone; the places beside the data file (the
-// backup folder) admit whoever may already write the data file. A folder must be a folder, a
-// file a regular file, and neither may be a symbolic link, but for the base of a place that
-// follows its links as the data folder does.
+// each use: a place qualifies when nobody but the writers the place admits could have written
+// its folders (zk::TEcrivains). The program's own places (in the user's state folder, in the
+// temporary folder) admit the user alone; the places beside the data file (the backup folder)
+// admit whoever may already write the data file. A folder must be a folder and may not be a
+// symbolic link, but for the base of a place that follows its links (zk::relisCopie says how).
 //
 // The same check serves writing and reading: a place that does not qualify is neither written
-// nor read.
+// nor read. A file of a place is read back only through zk::relisCopie.
 #include "zk/src/Ecrivains.h"
 
 #include <QString>
@@ -38,15 +37,6 @@ struct TDossierPrive
     // With TCreationDossier::avec, the folders missing on its path are made first, with
     // mode 0700.
     QString raison(TCreationDossier aCreation) const;
-    // Why aFichier, a file of this place, may not be read back (in French, naming it), empty
-    // when it may; the place itself is not looked at.
-    QString raisonFichier(const QString &aFichier) const;
 };
-
-// Why aFichier does not qualify as a file the user alone may have written (in French, naming
-// it), empty when it does; its folder is not looked at.
-QString raisonFichierPrive(const QString &aFichier);
-// The same, for a file that aAdmis may have written.
-QString raisonFichierEcritPar(const QString &aFichier, const TEcrivains &aAdmis);
 
 } // namespace zk

@@ -2,10 +2,13 @@
 
 #include <QMap>
 
+#include <cerrno>
+#include <cstdint>
 #include <grp.h>
 #include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -13,54 +16,176 @@ namespace zk {
 
 namespace {
 
+// A group and user look-up may need more than any fixed buffer (a large group): grown while
+// the call says ERANGE, up to a bound that no database entry reaches.
+constexpr size_t TAMPON_ANNUAIRE_INITIAL = 16384;
+constexpr size_t TAMPON_ANNUAIRE_MAXIMAL = size_t{64} << 20;
+
+template <typename F>
+int appelleAvecTampon(std::vector<char> &aTampon, F aAppel)
+{
+    aTampon.resize(TAMPON_ANNUAIRE_INITIAL);
+    for (;;) {
+        const int erreur = aAppel(aTampon.data(), aTampon.size());
+        if (erreur != ERANGE || aTampon.size() >= TAMPON_ANNUAIRE_MAXIMAL)
+            return erreur;
+        aTampon.resize(aTampon.size() * 2);
+    }
+}
+
+// A user's entry: its login name and primary group; std::nullopt when the look-up failed,
+// an empty name when the user does not exist.
+struct TUtilisateurConnu
+{
+    std::string FNom;
+    gid_t FGroupePrincipal = 0;
+    bool FExiste = false;
+};
+
+std::optional<TUtilisateurConnu> lisUtilisateur(uid_t aUtilisateur)
+{
+    std::vector<char> tampon;
+    passwd p{};
+    passwd *trouve = nullptr;
+    const int erreur = appelleAvecTampon(tampon, [&](char *aTampon, size_t aTaille) {
+        return ::getpwuid_r(aUtilisateur, &p, aTampon, aTaille, &trouve);
+    });
+    if (erreur != 0)
+        return std::nullopt;
+    if (!trouve)
+        return TUtilisateurConnu{};
+    return TUtilisateurConnu{trouve->pw_name ? trouve->pw_name : "", trouve->pw_gid, true};
+}
+
 std::mutex gMutexAnnuaire;
 TAnnuaireGroupes gAnnuaire;
-QMap<gid_t, std::optional<std::set<uid_t>>> gMembresConnus;
+// Definite answers only: a failed look-up is asked again.
+QMap<gid_t, std::set<std::string>> gGroupesConnus;
+QMap<uid_t, TUtilisateurConnu> gUtilisateursConnus;
 
-// The system's answer. getpwent walks one shared cursor: the caller holds gMutexAnnuaire.
-std::optional<std::set<uid_t>> membresSysteme(gid_t aGroupe)
+// With gMutexAnnuaire held.
+std::optional<std::set<std::string>> membresConnus(gid_t aGroupe)
 {
-    std::vector<char> tampon(16384);
-    group g{};
-    group *trouve = nullptr;
-    if (::getgrgid_r(aGroupe, &g, tampon.data(), tampon.size(), &trouve) != 0 || !trouve)
-        return std::nullopt;
-    std::set<uid_t> membres;
-    for (char **nom = g.gr_mem; nom && *nom; ++nom) {
-        std::vector<char> tamponUtilisateur(16384);
-        passwd p{};
-        passwd *utilisateur = nullptr;
-        if (::getpwnam_r(*nom, &p, tamponUtilisateur.data(), tamponUtilisateur.size(), &utilisateur) != 0 ||
-            !utilisateur)
-            return std::nullopt; // a member the system cannot name: somebody unknown
-        membres.insert(utilisateur->pw_uid);
-    }
-    ::setpwent();
-    while (const passwd *p = ::getpwent())
-        if (p->pw_gid == aGroupe)
-            membres.insert(p->pw_uid);
-    ::endpwent();
+    if (const auto connu = gGroupesConnus.constFind(aGroupe); connu != gGroupesConnus.cend())
+        return *connu;
+    std::optional<std::set<std::string>> membres = lisMembresGroupe(aGroupe, ::getgrgid_r);
+    if (membres)
+        gGroupesConnus.insert(aGroupe, *membres);
     return membres;
+}
+
+// With gMutexAnnuaire held.
+std::optional<TUtilisateurConnu> utilisateurConnu(uid_t aUtilisateur)
+{
+    if (const auto connu = gUtilisateursConnus.constFind(aUtilisateur); connu != gUtilisateursConnus.cend())
+        return *connu;
+    std::optional<TUtilisateurConnu> utilisateur = lisUtilisateur(aUtilisateur);
+    if (utilisateur)
+        gUtilisateursConnus.insert(aUtilisateur, *utilisateur);
+    return utilisateur;
+}
+
+// The entries of a POSIX access-control list as the kernel stores it (the extended attribute
+// "system.posix_acl_access"): a version, then (tag, permissions, id) little-endian.
+constexpr char ATTRIBUT_ACL[] = "system.posix_acl_access";
+constexpr uint32_t VERSION_ACL = 2;
+constexpr uint16_t ACL_UTILISATEUR = 0x02;
+constexpr uint16_t ACL_GROUPE_PROPRIETAIRE = 0x04;
+constexpr uint16_t ACL_GROUPE = 0x08;
+constexpr uint16_t ACL_MASQUE = 0x10;
+constexpr uint16_t ACL_ECRITURE = 0x02;
+constexpr size_t TAILLE_ENTETE_ACL = 4;
+constexpr size_t TAILLE_ENTREE_ACL = 8;
+
+uint32_t litPetitBoutiste(const unsigned char *aOctets, int aNombre)
+{
+    uint32_t v = 0;
+    for (int i = aNombre - 1; i >= 0; --i)
+        v = (v << 8) | aOctets[i];
+    return v;
+}
+
+// The attribute of aDescripteur; an O_PATH descriptor is read through its /proc name.
+ssize_t litAttributAcl(int aDescripteur, std::vector<unsigned char> &aOctets)
+{
+    for (int essai = 0; essai < 4; ++essai) {
+        ssize_t n = ::fgetxattr(aDescripteur, ATTRIBUT_ACL, aOctets.data(), aOctets.size());
+        if (n < 0 && errno == EBADF) {
+            const std::string chemin = "/proc/self/fd/" + std::to_string(aDescripteur);
+            n = ::getxattr(chemin.c_str(), ATTRIBUT_ACL, aOctets.data(), aOctets.size());
+        }
+        if (n >= 0 || errno != ERANGE)
+            return n;
+        aOctets.resize(aOctets.size() * 4);
+    }
+    errno = ERANGE;
+    return -1;
 }
 
 } // namespace
 
-std::optional<std::set<uid_t>> membresGroupe(gid_t aGroupe)
+std::optional<std::set<std::string>> lisMembresGroupe(gid_t aGroupe, TLectureGroupe aLecture)
 {
-    const std::lock_guard verrou(gMutexAnnuaire);
-    if (gAnnuaire)
-        return gAnnuaire(aGroupe);
-    auto connu = gMembresConnus.constFind(aGroupe);
-    if (connu == gMembresConnus.cend())
-        connu = gMembresConnus.insert(aGroupe, membresSysteme(aGroupe));
-    return *connu;
+    std::vector<char> tampon;
+    group g{};
+    group *trouve = nullptr;
+    const int erreur = appelleAvecTampon(tampon, [&](char *aTampon, size_t aTaille) {
+        return aLecture(aGroupe, &g, aTampon, aTaille, &trouve);
+    });
+    if (erreur != 0)
+        return std::nullopt;
+    std::set<std::string> membres;
+    if (trouve)
+        for (char **nom = trouve->gr_mem; nom && *nom; ++nom)
+            membres.insert(*nom);
+    return membres;
 }
 
 void fixeAnnuaireGroupes(TAnnuaireGroupes aAnnuaire)
 {
     const std::lock_guard verrou(gMutexAnnuaire);
     gAnnuaire = std::move(aAnnuaire);
-    gMembresConnus.clear();
+}
+
+bool estGroupePrive(gid_t aGroupe)
+{
+    const uid_t moi = ::geteuid();
+    const std::lock_guard verrou(gMutexAnnuaire);
+    const std::optional<TUtilisateurConnu> utilisateur = utilisateurConnu(moi);
+    if (!utilisateur || !utilisateur->FExiste || utilisateur->FGroupePrincipal != aGroupe)
+        return false;
+    if (gAnnuaire) {
+        const std::optional<std::set<uid_t>> membres = gAnnuaire(aGroupe);
+        return membres && (membres->empty() || *membres == std::set<uid_t>{moi});
+    }
+    const std::optional<std::set<std::string>> membres = membresConnus(aGroupe);
+    return membres && (membres->empty() || *membres == std::set<std::string>{utilisateur->FNom});
+}
+
+bool groupeListe(gid_t aGroupe, uid_t aUtilisateur)
+{
+    const std::lock_guard verrou(gMutexAnnuaire);
+    if (gAnnuaire) {
+        const std::optional<std::set<uid_t>> membres = gAnnuaire(aGroupe);
+        return membres && membres->count(aUtilisateur) != 0;
+    }
+    const std::optional<TUtilisateurConnu> utilisateur = utilisateurConnu(aUtilisateur);
+    if (!utilisateur || !utilisateur->FExiste)
+        return false;
+    const std::optional<std::set<std::string>> membres = membresConnus(aGroupe);
+    return membres && membres->count(utilisateur->FNom) != 0;
+}
+
+QString nommeUtilisateur(uid_t aUtilisateur)
+{
+    std::optional<TUtilisateurConnu> utilisateur;
+    {
+        const std::lock_guard verrou(gMutexAnnuaire);
+        utilisateur = utilisateurConnu(aUtilisateur);
+    }
+    if (!utilisateur || !utilisateur->FExiste || utilisateur->FNom.empty())
+        return QString::number(aUtilisateur);
+    return QStringLiteral("%1, %2").arg(QString::fromLocal8Bit(utilisateur->FNom.c_str()), QString::number(aUtilisateur));
 }
 
 TEcrivains TEcrivains::utilisateurCourant()
@@ -80,43 +205,95 @@ TEcrivains TEcrivains::deEntree(const struct stat &aEtat)
     return e;
 }
 
+TEcrivains TEcrivains::deDescripteur(int aDescripteur, const struct stat &aEtat, QString &aRaison)
+{
+    aRaison.clear();
+    TEcrivains e = deEntree(aEtat);
+    std::vector<unsigned char> octets(256);
+    const ssize_t lus = litAttributAcl(aDescripteur, octets);
+    if (lus < 0) {
+        // No list, or a file system without them: the mode says it all.
+        if (errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP)
+            return e;
+        aRaison = QStringLiteral("sa liste de contrôle d'accès ne peut pas être lue");
+        return e;
+    }
+    const auto taille = static_cast<size_t>(lus);
+    if (taille < TAILLE_ENTETE_ACL || (taille - TAILLE_ENTETE_ACL) % TAILLE_ENTREE_ACL != 0 ||
+        litPetitBoutiste(octets.data(), 4) != VERSION_ACL) {
+        aRaison = QStringLiteral("sa liste de contrôle d'accès est d'un format inconnu");
+        return e;
+    }
+    // With a list, the group bits of the mode are its mask: the owning group's own entry says
+    // whether that group may write. Each entry's right is bounded by the mask.
+    uint16_t masque = 0x7;
+    for (size_t i = TAILLE_ENTETE_ACL; i < taille; i += TAILLE_ENTREE_ACL)
+        if (litPetitBoutiste(&octets[i], 2) == ACL_MASQUE)
+            masque = static_cast<uint16_t>(litPetitBoutiste(&octets[i + 2], 2));
+    e.FGroupes.clear();
+    for (size_t i = TAILLE_ENTETE_ACL; i < taille; i += TAILLE_ENTREE_ACL) {
+        const auto etiquette = static_cast<uint16_t>(litPetitBoutiste(&octets[i], 2));
+        const auto droits = static_cast<uint16_t>(litPetitBoutiste(&octets[i + 2], 2));
+        const auto id = litPetitBoutiste(&octets[i + 4], 4);
+        if ((droits & masque & ACL_ECRITURE) == 0)
+            continue;
+        if (etiquette == ACL_UTILISATEUR)
+            e.FUtilisateursAcl.insert(static_cast<uid_t>(id));
+        else if (etiquette == ACL_GROUPE_PROPRIETAIRE)
+            e.FGroupes.insert(aEtat.st_gid);
+        else if (etiquette == ACL_GROUPE)
+            e.FGroupesAcl.insert(static_cast<gid_t>(id));
+    }
+    return e;
+}
+
 void TEcrivains::ajoute(const TEcrivains &aAutres)
 {
     FUtilisateurs.insert(aAutres.FUtilisateurs.cbegin(), aAutres.FUtilisateurs.cend());
     FGroupes.insert(aAutres.FGroupes.cbegin(), aAutres.FGroupes.cend());
+    FUtilisateursAcl.insert(aAutres.FUtilisateursAcl.cbegin(), aAutres.FUtilisateursAcl.cend());
+    FGroupesAcl.insert(aAutres.FGroupesAcl.cbegin(), aAutres.FGroupesAcl.cend());
     FTous = FTous || aAutres.FTous;
 }
 
-bool TEcrivains::admet(uid_t aUtilisateur) const
+void TEcrivains::ajouteUtilisateur(uid_t aUtilisateur)
 {
-    if (FTous || FUtilisateurs.count(aUtilisateur) != 0)
+    FUtilisateurs.insert(aUtilisateur);
+}
+
+bool TEcrivains::admetProprietaire(uid_t aUtilisateur) const
+{
+    if (FTous || FUtilisateurs.count(aUtilisateur) != 0 || FUtilisateursAcl.count(aUtilisateur) != 0)
         return true;
-    for (const gid_t groupe : FGroupes) {
-        const std::optional<std::set<uid_t>> membres = membresGroupe(groupe);
-        if (membres && membres->count(aUtilisateur) != 0)
-            return true;
-    }
+    for (const std::set<gid_t> *groupes : {&FGroupes, &FGroupesAcl})
+        for (const gid_t groupe : *groupes)
+            if (groupeListe(groupe, aUtilisateur))
+                return true;
     return false;
+}
+
+bool TEcrivains::admetGroupe(gid_t aGroupe) const
+{
+    return FTous || FGroupes.count(aGroupe) != 0 || FGroupesAcl.count(aGroupe) != 0 || estGroupePrive(aGroupe);
 }
 
 QString TEcrivains::raisonHors(const TEcrivains &aAdmis) const
 {
-    const QString autres = QStringLiteral("d'autres utilisateurs peuvent y écrire");
     if (FTous && !aAdmis.FTous)
-        return autres;
+        return QStringLiteral("d'autres utilisateurs peuvent y écrire");
     for (const uid_t utilisateur : FUtilisateurs)
-        if (!aAdmis.admet(utilisateur))
-            return QStringLiteral("il appartient à un autre utilisateur (%1)").arg(utilisateur);
-    for (const gid_t groupe : FGroupes) {
-        if (aAdmis.FTous || aAdmis.FGroupes.count(groupe) != 0)
-            continue;
-        const std::optional<std::set<uid_t>> membres = membresGroupe(groupe);
-        if (!membres || membres->empty())
-            return autres;
-        for (const uid_t membre : *membres)
-            if (!aAdmis.admet(membre))
-                return autres;
-    }
+        if (!aAdmis.admetProprietaire(utilisateur))
+            return QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nommeUtilisateur(utilisateur));
+    for (const gid_t groupe : FGroupes)
+        if (!aAdmis.admetGroupe(groupe))
+            return QStringLiteral("d'autres utilisateurs peuvent y écrire");
+    for (const uid_t utilisateur : FUtilisateursAcl)
+        if (!aAdmis.admetProprietaire(utilisateur))
+            return QStringLiteral("une liste de contrôle d'accès permet à un autre utilisateur (%1) d'y écrire")
+                .arg(nommeUtilisateur(utilisateur));
+    for (const gid_t groupe : FGroupesAcl)
+        if (!aAdmis.admetGroupe(groupe))
+            return QStringLiteral("une liste de contrôle d'accès permet à un autre groupe (%1) d'y écrire").arg(groupe);
     return QString();
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+// The one answer to "may this copy be read back, and what are its bytes" (a backup, an
+// emergency copy, the session record): the file is opened once, from a descriptor of its
+// folder (O_RDONLY | O_NOFOLLOW), the opened descriptor is checked (a regular file that nobody
+// outside the admitted writers could have written: owner, mode, access-control entries), and
+// the bytes are read from that same descriptor. A file renamed or replaced between the check
+// and the read cannot slip in.
+//
+// The folders of a place are opened the same way, each from the one above it and checked once
+// opened. A base that may be a link (the backup folder) is followed only when its target and
+// every folder above it can be written by nobody outside the admitted writers (root included);
+// a folder above it with the sticky bit, owned by root or the user, is allowed, as /tmp.
+#include "zk/src/DossierPrive.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace zk {
+
+enum class TLectureOctets : bool { sans, avec };
+
+struct TCopieRelue
+{
+    // Why it may not be read back (in French, naming the file or folder), empty when it may.
+    QString FRaison;
+    // The bytes read from the descriptor checked (TLectureOctets::avec), empty otherwise.
+    QByteArray FOctets;
+    // Of the descriptor checked.
+    QDateTime FDerniereEcriture;
+    qint64 FTaille = 0;
+
+    bool estSure() const { return FRaison.isEmpty(); }
+};
+
+// aNom (a bare name) of the place aLieu: the place's folders checked, then the file.
+// aTailleMaximale bounds what is read; a larger file is refused.
+TCopieRelue relisCopie(const TDossierPrive &aLieu, const QString &aNom, TLectureOctets aLecture,
+                       qint64 aTailleMaximale);
+// aNom in aDossier, a folder trusted as it is (the data folder: its links followed, not
+// checked): only the file is checked, against aAdmis.
+TCopieRelue relisCopieDansDossier(const QString &aDossier, const QString &aNom, const TEcrivains &aAdmis,
+                                  TLectureOctets aLecture, qint64 aTailleMaximale);
+
+// Why the place aLieu cannot be used (in French, naming the folder), empty when it can: its
+// folders opened and checked as relisCopie does.
+QString raisonLieu(const TDossierPrive &aLieu);
+
+} // namespace zk
