@@ -130,7 +130,7 @@ function(horaxis_cibles out dossier)
   set(${out} ${cibles} PARENT_SCOPE)
 endfunction()
 
-# The batches themselves, written by us rather than by CMake: CMake's name every source by its
+# The batches themselves, written by us rather than by CMake: CMake's batches name every source by its
 # absolute path, so that a clone in another folder missed the compiler cache for every batch.
 # Ours include each source by its path relative to the batch, the same in every clone. A target
 # whose UNITY_BUILD is on gets them, CMAKE_UNITY_BUILD_BATCH_SIZE sources of the project's tree
