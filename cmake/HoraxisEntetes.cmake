@@ -1,8 +1,8 @@
 # The headers of zk/, src/ and bench/ that no build compiles alone otherwise: one generated unit
 # per header that includes it and nothing else, with no batch and no precompiled header, so that
 # a header relying on what its includer included first fails here. A header whose own .cpp
-# includes it first needs no unit: the run build (scripts/build-program: no batch, no
-# precompiled header) compiles that .cpp, so the header alone, already. Each unit parses Qt
+# includes it first needs no unit: the tree that builds this target compiles that .cpp alone
+# (HORAXIS_SOURCES_SEULES: no batch; clang: no precompiled header), so the header alone too. Each unit parses Qt
 # again, so the count of units is the cost. The units go through the compiler cache like any
 # other; the target is never linked.
 #   horaxis_entetes_autonomes()

@@ -135,11 +135,13 @@ endfunction()
 # Ours include each source by its path relative to the batch, the same in every clone. A target
 # whose UNITY_BUILD is on gets them, CMAKE_UNITY_BUILD_BATCH_SIZE sources of the project's tree
 # a batch, in the target's order; a source marked SKIP_UNITY_BUILD_INCLUSION, or generated,
-# stays alone.
+# stays alone. With HORAXIS_SOURCES_SEULES, the program's own targets (zk/, src/) get none.
 #   horaxis_lots()
 function(horaxis_lots)
   horaxis_cibles(cibles ${PROJECT_SOURCE_DIR})
   set(dossier_lots ${CMAKE_BINARY_DIR}/lots)
+  set(racine_zk ${PROJECT_SOURCE_DIR}/zk)
+  set(racine_src ${PROJECT_SOURCE_DIR}/src)
   foreach(cible IN LISTS cibles)
     get_target_property(en_lots ${cible} UNITY_BUILD)
     if(NOT en_lots)
@@ -147,6 +149,13 @@ function(horaxis_lots)
     endif()
     set_target_properties(${cible} PROPERTIES UNITY_BUILD OFF)
     get_target_property(dossier ${cible} SOURCE_DIR)
+    if(HORAXIS_SOURCES_SEULES)
+      cmake_path(IS_PREFIX racine_zk ${dossier} NORMALIZE dans_zk)
+      cmake_path(IS_PREFIX racine_src ${dossier} NORMALIZE dans_src)
+      if(dans_zk OR dans_src)
+        continue()
+      endif()
+    endif()
     get_target_property(sources ${cible} SOURCES)
     set(membres)
     foreach(source IN LISTS sources)
