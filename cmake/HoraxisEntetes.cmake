@@ -2,9 +2,9 @@
 # per header that includes it and nothing else, with no batch and no precompiled header, so that
 # a header relying on what its includer included first fails here. A header whose own .cpp
 # includes it first needs no unit: the tree that builds this target compiles that .cpp alone
-# (HORAXIS_SOURCES_SEULES: no batch; clang: no precompiled header), so the header alone too. Each unit parses Qt
-# again, so the count of units is the cost. The units go through the compiler cache like any
-# other; the target is never linked.
+# (HORAXIS_SOURCES_SEULES: no batch; no precompiled header), so the header alone too. Each
+# unit parses Qt again, so the count of units is the cost. The units go through the compiler
+# cache like any other; the target is never linked.
 #   horaxis_entetes_autonomes()
 function(horaxis_entetes_autonomes)
   file(GLOB_RECURSE entetes CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
