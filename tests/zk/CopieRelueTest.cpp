@@ -77,7 +77,7 @@ TEST(CopieRelue, LitLeFichierVerifieEtRefuseCeQuUnAutrePeutEcrire)
         {"others may write", [](const QString &f) { return changeMode(f, 0646); },
          "d'autres utilisateurs peuvent y écrire"},
         {"a group with another member may write", [](const QString &f) { return changeMode(f, 0664); },
-         "d'autres utilisateurs peuvent y écrire"},
+         "le groupe "},
         {"another owner, named", [](const QString &f) { return donneAUnAutreUtilisateur(f); },
          "il appartient à un autre utilisateur (nobody, 65534)"},
         {"a link to an own file",
@@ -248,11 +248,16 @@ int annuaireEnPanne(gid_t, group *, char *, size_t, group **aResultat)
 
 TEST(CopieRelue, UnGrandGroupeEstLuEnEntier)
 {
-    const auto membres = zk::lisMembresGroupe(4242, grandGroupe);
-    ASSERT_TRUE(membres);
-    EXPECT_EQ(membres->size(), static_cast<size_t>(NOMBRE_MEMBRES_GRAND_GROUPE));
-    EXPECT_EQ(membres->count("eleve7999"), 1U);
+    const auto groupe = zk::lisGroupe(4242, grandGroupe);
+    ASSERT_TRUE(groupe);
+    EXPECT_TRUE(groupe->FExiste);
+    EXPECT_EQ(groupe->FNom, "grand");
+    EXPECT_EQ(groupe->FMembres.size(), static_cast<size_t>(NOMBRE_MEMBRES_GRAND_GROUPE));
+    EXPECT_EQ(groupe->FMembres.count("eleve7999"), 1U);
     // A group that does not exist lists nobody; a look-up that fails is no answer.
-    EXPECT_EQ(zk::lisMembresGroupe(4242, groupeAbsent), std::set<std::string>{});
-    EXPECT_FALSE(zk::lisMembresGroupe(4242, annuaireEnPanne));
+    const auto absent = zk::lisGroupe(4242, groupeAbsent);
+    ASSERT_TRUE(absent);
+    EXPECT_FALSE(absent->FExiste);
+    EXPECT_TRUE(absent->FMembres.empty());
+    EXPECT_FALSE(zk::lisGroupe(4242, annuaireEnPanne));
 }
