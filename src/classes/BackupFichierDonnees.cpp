@@ -403,6 +403,54 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
     return meilleur;
 }
 
+std::optional<TTravailRefuse> renvoieTravailRefuse(const TEmplacementsFichiers &aEmplacements)
+{
+    const std::optional<TEtatSession> session =
+        lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements));
+    const QString repertoire = QDir(renvoieRepertoireSauvegarde(aEmplacements)).absolutePath();
+    if (session) {
+        const QString travail = renvoieTravailNonSauve(*session);
+        const QString nom = QFileInfo(travail).fileName();
+        if (!travail.isEmpty() && QFileInfo(travail).isFile() && (estNomFichierBackup(nom) || estNomFichierSecours(nom)))
+            if (QString raison = raisonSauvegardeNonSure(travail, aEmplacements); !raison.isEmpty())
+                return TTravailRefuse{travail, raison,
+                                      estNomFichierSecours(nom) ? TTravailRefuse::TGenre::copieSecours
+                                                                : TTravailRefuse::TGenre::sauvegarde,
+                                      QFileInfo(travail).absolutePath() == repertoire};
+    }
+    // Left by the start's cleaning only when its copy into the backups failed.
+    const QString temporaire = renvoieNomFichierTemporaire(aEmplacements);
+    if (QFileInfo(temporaire).isFile())
+        if (QString raison = renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::sans); !raison.isEmpty())
+            return TTravailRefuse{temporaire, raison, TTravailRefuse::TGenre::fichierTemporaire, false};
+    return std::nullopt;
+}
+
+QString messageTravailRefuse(const TTravailRefuse &aTravail)
+{
+    const QString chemin = QDir::toNativeSeparators(aTravail.FChemin);
+    const QString seance = QStringLiteral("lors d'une séance du programme qui ne s'est pas terminée normalement");
+    if (aTravail.FGenre == TTravailRefuse::TGenre::fichierTemporaire)
+        return QStringLiteral("Les dernières modifications faites %1 n'ont pas pu être copiées dans vos sauvegardes, "
+                              "car leur dossier n'est pas sûr\u00A0: %2\n\nElles restent dans le fichier « %3 ». "
+                              "Rendez le dossier des sauvegardes à vous seul\u00A0: elles y seront copiées au "
+                              "prochain démarrage, et l'écran « Restaurer un fichier de données sauvegardé "
+                              "automatiquement » (menu Fichier, Outils) les listera.")
+            .arg(seance, aTravail.FRaison, chemin);
+    const QString quoi = aTravail.FGenre == TTravailRefuse::TGenre::copieSecours
+                             ? QStringLiteral("Une copie de secours de vos données a été écrite")
+                             : QStringLiteral("Une sauvegarde automatique de vos données a été faite");
+    const QString ou = aTravail.FDansLesSauvegardes
+                           ? QStringLiteral("Elle se trouve ici\u00A0: « %1 ». L'écran « Restaurer un fichier de "
+                                            "données sauvegardé automatiquement » (menu Fichier, Outils) la liste, "
+                                            "avec cette raison.")
+                                 .arg(chemin)
+                           : QStringLiteral("Elle se trouve ici\u00A0: « %1 », où elle reste.").arg(chemin);
+    return QStringLiteral("%1 %2, mais elle ne vous est pas proposée\u00A0: un autre utilisateur pourrait "
+                          "l'avoir modifiée.\n%3\n\n%4")
+        .arg(quoi, seance, aTravail.FRaison, ou);
+}
+
 namespace {
 
 const QString SECTION_REFUS = QStringLiteral("sauvegardeRefusee/");

@@ -120,6 +120,22 @@ struct TSauvegardePlusRecente
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TEmplacementsFichiers &aEmplacements);
 
+// The work of a run that ended without its last save, kept where the start may not read it
+// back: the copy that the previous run's record names (its autosave or emergency copy, come
+// after its last save) when it is refused, else the autosave's file left beside the data file
+// because the backup folder is refused. The start tells the user (never the trace alone).
+struct TTravailRefuse
+{
+    QString FChemin;
+    QString FRaison;
+    enum class TGenre { sauvegarde, copieSecours, fichierTemporaire } FGenre = TGenre::sauvegarde;
+    // In the backup folder, whose restore screen lists it with its reason.
+    bool FDansLesSauvegardes = false;
+};
+std::optional<TTravailRefuse> renvoieTravailRefuse(const TEmplacementsFichiers &aEmplacements);
+// What the start says of it, in French: what was kept, why it is not offered, where it lies.
+QString messageTravailRefuse(const TTravailRefuse &aTravail);
+
 // A « Non » to the offer of aChemin, kept in the section "sauvegardeRefusee" of
 // aFichierIni with that file's last-write time: the same file is not offered again, a
 // newer one (or that one rewritten) is. False when the ini file could not be written.

@@ -167,8 +167,8 @@ TEST_F(BackupFichierDonneesTest, RepertoireImpossibleACreerSignale)
         backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
         FAIL() << "a backup without its folder must fail";
     } catch (const zk::Exception &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossible de créer le répertoire de sauvegarde")))
-            << e.what();
+        // The reason that reading gives for that place.
+        EXPECT_EQ(e.message(), QStringLiteral("\"%1\"\u00A0: ce n'est pas un dossier").arg(FDossier.chemin(QStringLiteral("copies"))));
     }
     EXPECT_EQ(testsupport::lireOctets(FDossier.chemin(QStringLiteral("copies"))), "pas un dossier");
 }

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,6 +21,8 @@ namespace {
 
 constexpr qint64 TAILLE_BLOC_COPIE_ECRITE = qint64{1} << 20;
 constexpr int ESSAIS_NOM_TEMPORAIRE = 16;
+
+std::atomic<TCrochetCopieAvantRenommage> crochetAvantRenommage{nullptr};
 
 [[noreturn]] void echecEcriture(const QString &aChemin, int aErreur)
 {
@@ -86,6 +89,11 @@ private:
 
 } // namespace
 
+void fixeCrochetCopieAvantRenommage(TCrochetCopieAvantRenommage aCrochet)
+{
+    crochetAvantRenommage.store(aCrochet);
+}
+
 void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TSourceCopie &aSource,
                 const QDateTime &aDate)
 {
@@ -114,6 +122,8 @@ void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TSour
             reste -= n;
         }
     }
+    if (const TCrochetCopieAvantRenommage crochet = crochetAvantRenommage.load())
+        crochet(aDossier.chemin(QFile::decodeName(temporaire.nom())));
     if (::fsync(temporaire.get()) != 0)
         echecEcriture(chemin, errno);
     if (aDate.isValid()) {

@@ -31,6 +31,12 @@ void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TSour
 void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const QByteArray &aOctets,
                 const QDateTime &aDate = QDateTime());
 
+// Test hook, off by default: called with the temporary file's path once every byte is in it,
+// before the sync and the rename. A test stops the process there to leave a temporary file
+// behind, as a crash in the middle of a copy does.
+using TCrochetCopieAvantRenommage = void (*)(const QString &aFichierTemporaire);
+void fixeCrochetCopieAvantRenommage(TCrochetCopieAvantRenommage aCrochet);
+
 // The names in aDossier, read from its descriptor. Fails with a zk::Exception.
 QStringList listeDossierOuvert(const TDossierOuvert &aDossier);
 // Removes aNom (a bare name; a link is removed, not followed) from aDossier; a name already
