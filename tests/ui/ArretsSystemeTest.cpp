@@ -786,3 +786,65 @@ TEST_F(ArretsSysteme, RepriseSousLesMasquesUsuels)
         EXPECT_EQ(titrePlanningActifFichier(donnees).toStdString(), "Secours sous umask");
     }
 }
+
+// A backup folder that others may write is written by no copy: the autosave's failure shows,
+// in a box and the status bar. After a kill, the next start offers nothing from there and
+// tells the user why, where the work lies and, for a backup, that the restore screen lists it:
+// the folder opened to others after the autosave, or before it.
+TEST_F(ArretsSysteme, TravailRefuseApresUnKillSignaleAuDemarrage)
+{
+    const auto messageDuDemarrage = [this] {
+        bool offre = false;
+        DialogueAttendu boiteOffre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
+            offre = true;
+            qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click();
+        });
+        ReponseMessage avis(QMessageBox::Ok);
+        lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+        EXPECT_FALSE(offre);
+        return avis.texte();
+    };
+    const QString sauvegardes = dossierSauvegardes().chopped(1);
+    const QByteArray ouvert = QFile::encodeName(sauvegardes);
+    for (const bool avantLaSauvegarde : {false, true}) {
+        SCOPED_TRACE(avantLaSauvegarde);
+        ASSERT_EQ(::chmod(ouvert.constData(), avantLaSauvegarde ? 0777 : 0700), 0);
+        QString autosave;
+        {
+            Enfant enfant(dossierDonnees(), QStringLiteral("Travail du kill"));
+            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+            enfant.envoie(QStringLiteral("AUTOSAVE"));
+            if (avantLaSauvegarde) {
+                const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
+                EXPECT_TRUE(boite.texte.startsWith(QStringLiteral("La sauvegarde automatique a échoué\u00A0: \"%1\"\u00A0: "
+                                                                  "d'autres utilisateurs peuvent y écrire")
+                                                       .arg(sauvegardes)))
+                    << boite.texte.toStdString();
+                enfant.envoie(QStringLiteral("PANNEAU"));
+                EXPECT_EQ(enfant.attends(QStringLiteral("PANNEAU ")).toStdString(), "PANNEAU 1");
+            } else {
+                autosave = enfant.attends(QStringLiteral("AUTOSAVE ")).mid(9);
+                ASSERT_FALSE(autosave.isEmpty());
+                ASSERT_EQ(::chmod(ouvert.constData(), 0777), 0);
+            }
+            enfant.tue();
+        }
+        const QString texte = messageDuDemarrage();
+        std::printf("%s\n", qPrintable(texte));
+        EXPECT_TRUE(texte.contains(QStringLiteral("\"%1\"\u00A0: d'autres utilisateurs peuvent y écrire").arg(sauvegardes)))
+            << texte.toStdString();
+        if (avantLaSauvegarde) {
+            EXPECT_EQ(QDir(sauvegardes).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString(), "")
+                << "nothing written in a folder others may write";
+            const QString temporaire = dossierDonnees() + QStringLiteral("/TEMPORAIRE.hrxdonnees");
+            EXPECT_TRUE(texte.contains(temporaire)) << texte.toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(temporaire).toStdString(), "Travail du kill");
+        } else {
+            EXPECT_TRUE(texte.contains(autosave)) << texte.toStdString();
+            EXPECT_TRUE(texte.contains(QStringLiteral("Restaurer un fichier de données sauvegardé automatiquement")));
+            EXPECT_EQ(titrePlanningActifFichier(autosave).toStdString(), "Travail du kill");
+            QDir(sauvegardes).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(sauvegardes));
+        }
+    }
+}

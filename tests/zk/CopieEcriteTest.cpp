@@ -106,6 +106,20 @@ zk::TDossierPrive lieuLie(const QString &aLien)
     return {aLien, QString(), zk::TEcrivains::utilisateurCourant(), zk::TLiensBase::suivis};
 }
 
+// The backup folder a link to « tmp/bk », a link in a sticky folder that others may write, to
+// another folder of the user's; « bk » put there by another user when aAutre (he chooses which
+// of her folders is used).
+bool lienDansDossierCollant(const QString &aRacine, QString &aDossier, zk::TDossierPrive &aLieu, bool aAutre)
+{
+    aDossier = aRacine + QStringLiteral("/autre_a_moi");
+    aLieu = lieuLie(aRacine + QStringLiteral("/sauvegardes"));
+    const QString collant = aRacine + QStringLiteral("/tmp");
+    return QDir().mkdir(aDossier) && modeDuChemin(aDossier, 0700) && QDir().mkdir(collant) &&
+           modeDuChemin(collant, 01777) && QFile::link(aDossier, collant + QStringLiteral("/bk")) &&
+           (!aAutre || donneAUnAutreUtilisateur(collant + QStringLiteral("/bk"))) &&
+           QFile::link(collant + QStringLiteral("/bk"), aRacine + QStringLiteral("/sauvegardes"));
+}
+
 } // namespace
 
 TEST(CopieEcrite, SeulementOuLaLectureLAdmet)
@@ -167,25 +181,11 @@ TEST(CopieEcrite, SeulementOuLaLectureLAdmet)
          },
          "il appartient à un autre utilisateur (nobody, 65534)"},
         {"a link another user owns in a sticky folder",
-         [](const QString &r, QString &d, zk::TDossierPrive &l) {
-             // He points his own « bk » at another folder of hers.
-             d = r + QStringLiteral("/autre_a_moi");
-             l = lieuLie(r + QStringLiteral("/sauvegardes"));
-             return QDir().mkdir(d) && modeDuChemin(d, 0700) && QDir().mkdir(r + QStringLiteral("/tmp")) &&
-                    modeDuChemin(r + QStringLiteral("/tmp"), 01777) && QFile::link(d, r + QStringLiteral("/tmp/bk")) &&
-                    donneAUnAutreUtilisateur(r + QStringLiteral("/tmp/bk")) &&
-                    QFile::link(r + QStringLiteral("/tmp/bk"), r + QStringLiteral("/sauvegardes"));
-         },
+         [](const QString &r, QString &d, zk::TDossierPrive &l) { return lienDansDossierCollant(r, d, l, true); },
          "c'est un lien symbolique d'un autre utilisateur (nobody, 65534), dans un dossier où d'autres utilisateurs "
          "peuvent écrire"},
         {"a link the user owns in a sticky folder",
-         [](const QString &r, QString &d, zk::TDossierPrive &l) {
-             d = r + QStringLiteral("/autre_a_moi");
-             l = lieuLie(r + QStringLiteral("/sauvegardes"));
-             return QDir().mkdir(d) && modeDuChemin(d, 0700) && QDir().mkdir(r + QStringLiteral("/tmp")) &&
-                    modeDuChemin(r + QStringLiteral("/tmp"), 01777) && QFile::link(d, r + QStringLiteral("/tmp/bk")) &&
-                    QFile::link(r + QStringLiteral("/tmp/bk"), r + QStringLiteral("/sauvegardes"));
-         },
+         [](const QString &r, QString &d, zk::TDossierPrive &l) { return lienDansDossierCollant(r, d, l, false); },
          ""},
     };
     for (const Cas &c : cas) {

@@ -33,10 +33,11 @@ bool changeMode(const QString &aChemin, mode_t aMode)
     return ::chmod(QFile::encodeName(aChemin).constData(), aMode) == 0;
 }
 
-// Gives aChemin the access-control entry "u:<aUtilisateur>:rw" (with the owner's, the group's,
+// Gives aChemin the access-control entry "u:<aUtilisateur>:rw" (a group's, "g:<id>:rw", with
+// aEtiquette 0x08) (with the owner's, the group's,
 // the mask's and the others' own), as setfacl writes it; the errno of the refusal when the file
 // system takes none.
-int donneAclEcriture(const QString &aChemin, uid_t aUtilisateur)
+int donneAclEcriture(const QString &aChemin, uid_t aUtilisateur, uint32_t aEtiquette = 0x02)
 {
     std::vector<unsigned char> octets;
     const auto ajoute = [&octets](uint32_t aValeur, int aTaille) {
@@ -44,7 +45,7 @@ int donneAclEcriture(const QString &aChemin, uid_t aUtilisateur)
             octets.push_back(static_cast<unsigned char>(aValeur >> (8 * i)));
     };
     ajoute(2, 4);
-    const uint32_t entrees[][3] = {{0x01, 6, 0xFFFFFFFF}, {0x02, 6, aUtilisateur}, {0x04, 4, 0xFFFFFFFF},
+    const uint32_t entrees[][3] = {{0x01, 6, 0xFFFFFFFF}, {aEtiquette, 6, aUtilisateur}, {0x04, 4, 0xFFFFFFFF},
                                    {0x10, 6, 0xFFFFFFFF}, {0x20, 4, 0xFFFFFFFF}};
     for (const auto &e : entrees) {
         ajoute(e[0], 2);
@@ -148,6 +149,28 @@ TEST(CopieRelue, UneEntreeDAccesPourUnAutreEstRefusee)
         ASSERT_EQ(donneAclEcriture(dossier.racine(), 65534), 0);
         EXPECT_TRUE(relis(dossier.racine(), QStringLiteral("copie")).FRaison.contains(QStringLiteral("liste de contrôle")));
     }
+}
+
+// A group is named by its name and id in a reason, as the group database names it.
+TEST(CopieRelue, UnGroupeEstNommeDansLaRaison)
+{
+    const BaseGroupesFactice base({{1002, GroupeFactice{"equipe", {"eleve"}}}});
+    DossierTemporaire dossier;
+    ASSERT_TRUE(changeMode(dossier.racine(), 0700));
+    const QString fichier = dossier.chemin(QStringLiteral("copie"));
+    ecrireOctets(fichier, "donnees");
+    ASSERT_TRUE(changeMode(fichier, 0600));
+    if (const int erreur = donneAclEcriture(fichier, 1002, 0x08); erreur != 0)
+        GTEST_SKIP() << "ce système de fichiers refuse les listes de contrôle d'accès : " << std::strerror(erreur);
+    EXPECT_TRUE(relis(dossier.racine(), QStringLiteral("copie"))
+                    .FRaison.endsWith(QStringLiteral(
+                        "\u00A0: une liste de contrôle d'accès permet à un autre groupe (equipe, 1002) d'y écrire")))
+        << relis(dossier.racine(), QStringLiteral("copie")).FRaison.toStdString();
+    ASSERT_EQ(::removexattr(QFile::encodeName(fichier).constData(), "system.posix_acl_access"), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(fichier).constData(), ::geteuid(), 1002), 0);
+    ASSERT_TRUE(changeMode(fichier, 0660));
+    EXPECT_TRUE(relis(dossier.racine(), QStringLiteral("copie"))
+                    .FRaison.endsWith(QStringLiteral("\u00A0: le groupe equipe peut y écrire")));
 }
 
 // The backup folder may be a link to a folder elsewhere: followed only when nobody outside the

@@ -2,10 +2,10 @@
 
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/classes/TFichierAtomique.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <atomic>
@@ -54,9 +54,7 @@ public:
     TTemporaire(const TDossierOuvert &aDossier, const QString &aNom) : FDossier(aDossier)
     {
         for (int essai = 0; essai < ESSAIS_NOM_TEMPORAIRE && !FFichier.estOuvert(); ++essai) {
-            const QString aleatoire =
-                QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
-            FNom = QFile::encodeName(QStringLiteral(".%1.%2.zktmp").arg(aNom, aleatoire));
+            FNom = QFile::encodeName(TFichierAtomique::nomFichierTemporaire(aNom));
             int fd;
             do {
                 fd = ::openat(aDossier.FDescripteur.get(), FNom.constData(),

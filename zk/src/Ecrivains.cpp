@@ -175,45 +175,46 @@ bool groupeListe(gid_t aGroupe, uid_t aUtilisateur)
     return groupe && groupe->FMembres.count(utilisateur->FNom) != 0;
 }
 
-QString nommeGroupe(gid_t aGroupe)
+namespace {
+
+// The name the system gives the group or the user, empty when it gives none.
+QString nomConnuGroupe(gid_t aGroupe)
 {
-    std::optional<TGroupeLu> groupe;
-    {
-        const std::lock_guard verrou(gMutexAnnuaire);
-        groupe = groupeConnu(aGroupe);
-    }
-    if (!groupe || !groupe->FExiste || groupe->FNom.empty())
-        return QString::number(aGroupe);
-    return QStringLiteral("%1, %2").arg(QString::fromLocal8Bit(groupe->FNom.c_str()), QString::number(aGroupe));
+    const std::lock_guard verrou(gMutexAnnuaire);
+    const std::optional<TGroupeLu> groupe = groupeConnu(aGroupe);
+    return groupe && groupe->FExiste ? QString::fromLocal8Bit(groupe->FNom.c_str()) : QString();
 }
 
-namespace {
+QString nomConnuUtilisateur(uid_t aUtilisateur)
+{
+    const std::lock_guard verrou(gMutexAnnuaire);
+    const std::optional<TUtilisateurConnu> utilisateur = utilisateurConnu(aUtilisateur);
+    return utilisateur && utilisateur->FExiste ? QString::fromLocal8Bit(utilisateur->FNom.c_str()) : QString();
+}
+
+// "equipe, 1002", or the id alone.
+QString nomEtId(const QString &aNom, uint aId)
+{
+    return aNom.isEmpty() ? QString::number(aId) : QStringLiteral("%1, %2").arg(aNom, QString::number(aId));
+}
 
 // "equipe" alone in a sentence that says it is a group, the id when the system does not name it.
 QString nomDuGroupe(gid_t aGroupe)
 {
-    std::optional<TGroupeLu> groupe;
-    {
-        const std::lock_guard verrou(gMutexAnnuaire);
-        groupe = groupeConnu(aGroupe);
-    }
-    if (!groupe || !groupe->FExiste || groupe->FNom.empty())
-        return QString::number(aGroupe);
-    return QString::fromLocal8Bit(groupe->FNom.c_str());
+    const QString nom = nomConnuGroupe(aGroupe);
+    return nom.isEmpty() ? QString::number(aGroupe) : nom;
 }
 
 } // namespace
 
+QString nommeGroupe(gid_t aGroupe)
+{
+    return nomEtId(nomConnuGroupe(aGroupe), aGroupe);
+}
+
 QString nommeUtilisateur(uid_t aUtilisateur)
 {
-    std::optional<TUtilisateurConnu> utilisateur;
-    {
-        const std::lock_guard verrou(gMutexAnnuaire);
-        utilisateur = utilisateurConnu(aUtilisateur);
-    }
-    if (!utilisateur || !utilisateur->FExiste || utilisateur->FNom.empty())
-        return QString::number(aUtilisateur);
-    return QStringLiteral("%1, %2").arg(QString::fromLocal8Bit(utilisateur->FNom.c_str()), QString::number(aUtilisateur));
+    return nomEtId(nomConnuUtilisateur(aUtilisateur), aUtilisateur);
 }
 
 TEcrivains TEcrivains::utilisateurCourant()

@@ -50,6 +50,9 @@ public:
     // Fails with a zk::Exception on a loop of links.
     static QString cheminReel(const QString &aChemin);
 
+    // A new temporary file's bare name for the target aNomCible (a bare name), drawn at random.
+    static QString nomFichierTemporaire(const QString &aNomCible);
+
     // The bare name of the target whose temporary file is named aNomFichier (a bare name),
     // empty when aNomFichier is not a temporary file of this class.
     static QString cibleDuFichierTemporaire(const QString &aNomFichier);
