@@ -34,6 +34,7 @@ namespace thrx {
 namespace {
 
 const QString PREFIXE_SECOURS = QStringLiteral("secours_");
+const QString PREFIXE_NON_SAUVEGARDE = QStringLiteral("non_sauvegarde_");
 
 const QRegularExpression &motifNomBackup()
 {
@@ -403,6 +404,28 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
     return meilleur;
 }
 
+QString renvoieNomFichierNonSauvegarde(const QDateTime &aDerniereEcriture)
+{
+    return PREFIXE_NON_SAUVEGARDE + renvoieNomFichierBackup(aDerniereEcriture);
+}
+
+bool estNomFichierNonSauvegarde(const QString &aNomFichier)
+{
+    return aNomFichier.startsWith(PREFIXE_NON_SAUVEGARDE) &&
+           estNomFichierBackup(aNomFichier.mid(PREFIXE_NON_SAUVEGARDE.size()));
+}
+
+QStringList fichiersNonSauvegardes(const TEmplacementsFichiers &aEmplacements)
+{
+    const QString dossier = renvoieRepertoireDonnees(aEmplacements);
+    QStringList noms =
+        QDir(dossier).entryList({PREFIXE_NON_SAUVEGARDE + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
+    noms.removeIf([](const QString &aNom) { return !estNomFichierNonSauvegarde(aNom); });
+    for (QString &nom : noms)
+        nom.prepend(dossier);
+    return noms;
+}
+
 std::optional<TTravailRefuse> renvoieTravailRefuse(const TEmplacementsFichiers &aEmplacements)
 {
     const std::optional<TEtatSession> session =
@@ -418,11 +441,16 @@ std::optional<TTravailRefuse> renvoieTravailRefuse(const TEmplacementsFichiers &
                                                                 : TTravailRefuse::TGenre::sauvegarde,
                                       QFileInfo(travail).absolutePath() == repertoire};
     }
-    // Left by the start's cleaning only when its copy into the backups failed.
-    const QString temporaire = renvoieNomFichierTemporaire(aEmplacements);
-    if (QFileInfo(temporaire).isFile())
+    // Left by the start's cleaning only when its copy into the backups failed: the newest.
+    QStringList gardes = fichiersNonSauvegardes(aEmplacements);
+    if (const QString temporaire = renvoieNomFichierTemporaire(aEmplacements); QFileInfo(temporaire).isFile())
+        gardes << temporaire;
+    std::sort(gardes.begin(), gardes.end(), [](const QString &a, const QString &b) {
+        return QFileInfo(a).lastModified() < QFileInfo(b).lastModified();
+    });
+    if (!gardes.isEmpty())
         if (QString raison = renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::sans); !raison.isEmpty())
-            return TTravailRefuse{temporaire, raison, TTravailRefuse::TGenre::fichierTemporaire, false};
+            return TTravailRefuse{gardes.constLast(), raison, TTravailRefuse::TGenre::fichierTemporaire, false};
     return std::nullopt;
 }
 
@@ -432,10 +460,11 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
     const QString seance = QStringLiteral("lors d'une séance du programme qui ne s'est pas terminée normalement");
     if (aTravail.FGenre == TTravailRefuse::TGenre::fichierTemporaire)
         return QStringLiteral("Les dernières modifications faites %1 n'ont pas pu être copiées dans vos sauvegardes, "
-                              "car leur dossier n'est pas sûr\u00A0: %2\n\nElles restent dans le fichier « %3 ». "
+                              "car leur dossier n'est pas sûr\u00A0: %2\n\nElles sont gardées dans le fichier « %3 », "
+                              "que « Récupérer un fichier de données » (menu Fichier, Outils) peut reprendre. "
                               "Rendez le dossier des sauvegardes à vous seul\u00A0: elles y seront copiées au "
                               "prochain démarrage, et l'écran « Restaurer un fichier de données sauvegardé "
-                              "automatiquement » (menu Fichier, Outils) les listera.")
+                              "automatiquement » les listera.")
             .arg(seance, aTravail.FRaison, chemin);
     const QString quoi = aTravail.FGenre == TTravailRefuse::TGenre::copieSecours
                              ? QStringLiteral("Une copie de secours de vos données a été écrite")
@@ -555,15 +584,23 @@ QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacement
         const QSet<QString> &noms = it.value();
         supprimeTemporaires(it.key(), [&noms](const QString &aCible) { return noms.contains(aCible); }, supprimes);
     }
-    if (QFileInfo(temporaire).isFile()) {
+    // The autosave's file, then those that earlier starts kept: copied into the backups, then
+    // removed.
+    for (const QString &fichier : QStringList{temporaire} + fichiersNonSauvegardes(aEmplacements)) {
+        if (!QFileInfo(fichier).isFile())
+            continue;
         try {
-            backupFichierDonnees(temporaire, TModesFonctionnement::tmfNormal, aEmplacements);
-            QFile fichier(temporaire);
-            if (fichier.remove())
-                supprimes << temporaire;
+            backupFichierDonnees(fichier, TModesFonctionnement::tmfNormal, aEmplacements);
+            if (QFile::remove(fichier))
+                supprimes << fichier;
         } catch (const zk::Exception &e) {
-            // Kept: it may hold the only copy of the last changes.
-            ZK_TRACE(u"Le fichier temporaire de la sauvegarde automatique reste en place", e.message());
+            // Kept: it may hold the only copy of the last changes, out of the way of this run's
+            // autosave, which would write its file again.
+            ZK_TRACE(u"Le fichier de la sauvegarde automatique reste en place", e.message());
+            const QString aPart = renvoieRepertoireDonnees(aEmplacements) +
+                                  renvoieNomFichierNonSauvegarde(QFileInfo(fichier).lastModified());
+            if (fichier == temporaire && !QFile::rename(temporaire, aPart))
+                ZK_TRACE(u"Impossible de mettre de côté le fichier de la sauvegarde automatique", aPart);
         }
     }
     supprimeTemporairesSauvegardes(aEmplacements, supprimes);

@@ -733,5 +733,11 @@ TEST_F(CopiesDeSecours, LeTravailRefuseEstSignale)
     EXPECT_EQ(lireOctets(temporaire->FChemin), QByteArray("travail suivant"));
     std::printf("%s\n", qPrintable(messageTravailRefuse(*temporaire)));
     EXPECT_TRUE(messageTravailRefuse(*temporaire).contains(renvoieNomFichierTemporaire(FEmplacements)));
+    // The start's cleaning keeps it aside, out of the next autosave's way, and still tells it.
+    nettoieFichiersTemporaires(FEmplacements);
+    const std::optional<TTravailRefuse> aPart = renvoieTravailRefuse(FEmplacements);
+    ASSERT_TRUE(aPart);
+    EXPECT_TRUE(estNomFichierNonSauvegarde(QFileInfo(aPart->FChemin).fileName())) << aPart->FChemin.toStdString();
+    EXPECT_EQ(lireOctets(aPart->FChemin), QByteArray("travail suivant"));
     ASSERT_TRUE(mode(repertoire, 0700));
 }

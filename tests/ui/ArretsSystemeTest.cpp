@@ -836,9 +836,14 @@ TEST_F(ArretsSysteme, TravailRefuseApresUnKillSignaleAuDemarrage)
         if (avantLaSauvegarde) {
             EXPECT_EQ(QDir(sauvegardes).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString(), "")
                 << "nothing written in a folder others may write";
-            const QString temporaire = dossierDonnees() + QStringLiteral("/TEMPORAIRE.hrxdonnees");
-            EXPECT_TRUE(texte.contains(temporaire)) << texte.toStdString();
-            EXPECT_EQ(titrePlanningActifFichier(temporaire).toStdString(), "Travail du kill");
+            // The autosave's file, or where the start's cleaning kept it aside.
+            const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
+            QStringList gardes = thrx::fichiersNonSauvegardes(emplacements);
+            gardes << thrx::renvoieNomFichierTemporaire(emplacements);
+            const QString garde = gardes.constFirst();
+            EXPECT_TRUE(QFileInfo(garde).isFile()) << garde.toStdString();
+            EXPECT_TRUE(texte.contains(garde)) << texte.toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(garde).toStdString(), "Travail du kill");
         } else {
             EXPECT_TRUE(texte.contains(autosave)) << texte.toStdString();
             EXPECT_TRUE(texte.contains(QStringLiteral("Restaurer un fichier de données sauvegardé automatiquement")));

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -45,8 +47,11 @@ int donneAclEcriture(const QString &aChemin, uid_t aUtilisateur, uint32_t aEtiqu
             octets.push_back(static_cast<unsigned char>(aValeur >> (8 * i)));
     };
     ajoute(2, 4);
-    const uint32_t entrees[][3] = {{0x01, 6, 0xFFFFFFFF}, {aEtiquette, 6, aUtilisateur}, {0x04, 4, 0xFFFFFFFF},
-                                   {0x10, 6, 0xFFFFFFFF}, {0x20, 4, 0xFFFFFFFF}};
+    std::vector<std::array<uint32_t, 3>> entrees = {{0x01, 6, 0xFFFFFFFF}, {aEtiquette, 6, aUtilisateur},
+                                                    {0x04, 4, 0xFFFFFFFF}, {0x10, 6, 0xFFFFFFFF},
+                                                    {0x20, 4, 0xFFFFFFFF}};
+    // The kernel takes the entries in the order of their tags.
+    std::sort(entrees.begin(), entrees.end());
     for (const auto &e : entrees) {
         ajoute(e[0], 2);
         ajoute(e[1], 2);
