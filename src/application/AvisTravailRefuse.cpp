@@ -4,17 +4,26 @@
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
-#include <optional>
+#include <QMessageBox>
+#include <QStringList>
+
+#include <memory>
 
 namespace thrx {
 
-void signaleTravailRefuse(const TEmplacementsFichiers &aEmplacements)
+void signaleTravailRefuse(const TEmplacementsFichiers &aEmplacements, QWidget *aParent)
 {
-    const std::optional<TTravailRefuse> travail = renvoieTravailRefuse(aEmplacements);
-    if (!travail)
+    QStringList messages;
+    for (const TTravailRefuse &travail : renvoieTravauxRefuses(aEmplacements)) {
+        ZK_TRACE(u"Travail non repris : copie refusée", travail.FRaison);
+        messages << messageTravailRefuse(travail);
+    }
+    if (messages.isEmpty())
         return;
-    ZK_TRACE(u"Travail non repris : copie refusée", travail->FRaison);
-    zk::afficheErreur(messageTravailRefuse(*travail));
+    const std::unique_ptr<QMessageBox> boite =
+        zk::creeMessage(zk::TTypeMessage::tmErreur, messages.join(QStringLiteral("\n\n")), aParent);
+    boite->setObjectName(NOM_BOITE_TRAVAIL_REFUSE);
+    boite->exec();
 }
 
 } // namespace thrx

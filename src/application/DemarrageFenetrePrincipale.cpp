@@ -140,7 +140,7 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
     // Work the start may not offer is said, never lost in silence.
     if (FContexte.FDonnees && !FContexte.visionneuse() && !TSignauxArret::signalRecu())
         executeAvecGarde("TFormPrincipale.signaleTravailRefuse",
-                         [this] { signaleTravailRefuse(FContexte.emplacements()); });
+                         [this] { signaleTravailRefuse(FContexte.emplacements(), &FFenetre); });
     // A signal during that box: the run ends before anything is done.
     if (TSignauxArret::signalRecu()) {
         abandonneDemarrage();

@@ -426,8 +426,9 @@ QStringList fichiersNonSauvegardes(const TEmplacementsFichiers &aEmplacements)
     return noms;
 }
 
-std::optional<TTravailRefuse> renvoieTravailRefuse(const TEmplacementsFichiers &aEmplacements)
+std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &aEmplacements)
 {
+    std::vector<TTravailRefuse> travaux;
     const std::optional<TEtatSession> session =
         lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements));
     const QString repertoire = QDir(renvoieRepertoireSauvegarde(aEmplacements)).absolutePath();
@@ -436,10 +437,10 @@ std::optional<TTravailRefuse> renvoieTravailRefuse(const TEmplacementsFichiers &
         const QString nom = QFileInfo(travail).fileName();
         if (!travail.isEmpty() && QFileInfo(travail).isFile() && (estNomFichierBackup(nom) || estNomFichierSecours(nom)))
             if (QString raison = raisonSauvegardeNonSure(travail, aEmplacements); !raison.isEmpty())
-                return TTravailRefuse{travail, raison,
-                                      estNomFichierSecours(nom) ? TTravailRefuse::TGenre::copieSecours
-                                                                : TTravailRefuse::TGenre::sauvegarde,
-                                      QFileInfo(travail).absolutePath() == repertoire};
+                travaux.push_back({travail, raison,
+                                   estNomFichierSecours(nom) ? TTravailRefuse::TGenre::copieSecours
+                                                             : TTravailRefuse::TGenre::sauvegarde,
+                                   QFileInfo(travail).absolutePath() == repertoire});
     }
     // Left by the start's cleaning only when its copy into the backups failed: the newest.
     QStringList gardes = fichiersNonSauvegardes(aEmplacements);
@@ -450,8 +451,8 @@ std::optional<TTravailRefuse> renvoieTravailRefuse(const TEmplacementsFichiers &
     });
     if (!gardes.isEmpty())
         if (QString raison = renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::sans); !raison.isEmpty())
-            return TTravailRefuse{gardes.constLast(), raison, TTravailRefuse::TGenre::fichierTemporaire, false};
-    return std::nullopt;
+            travaux.push_back({gardes.constLast(), raison, TTravailRefuse::TGenre::fichierTemporaire, false});
+    return travaux;
 }
 
 QString messageTravailRefuse(const TTravailRefuse &aTravail)
@@ -475,8 +476,8 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
                                             "avec cette raison.")
                                  .arg(chemin)
                            : QStringLiteral("Elle se trouve ici\u00A0: « %1 », où elle reste.").arg(chemin);
-    return QStringLiteral("%1 %2, mais elle ne vous est pas proposée\u00A0: un autre utilisateur pourrait "
-                          "l'avoir modifiée.\n%3\n\n%4")
+    return QStringLiteral("%1 %2, mais elle ne vous est pas proposée, car un autre utilisateur pourrait "
+                          "l'avoir modifiée\u00A0:\n%3\n\n%4")
         .arg(quoi, seance, aTravail.FRaison, ou);
 }
 

@@ -130,7 +130,7 @@ QStringList fichiersNonSauvegardes(const TEmplacementsFichiers &aEmplacements);
 
 // The work of a run that ended without its last save, kept where the start may not read it
 // back: the copy that the previous run's record names (its autosave or emergency copy, come
-// after its last save) when it is refused, else the newest autosave's file left beside the
+// after its last save) when it is refused, and the newest autosave's file left beside the
 // data file (as it is, or kept aside) because the backup folder is refused. The start tells
 // the user (never the trace alone).
 struct TTravailRefuse
@@ -141,7 +141,7 @@ struct TTravailRefuse
     // In the backup folder, whose restore screen lists it with its reason.
     bool FDansLesSauvegardes = false;
 };
-std::optional<TTravailRefuse> renvoieTravailRefuse(const TEmplacementsFichiers &aEmplacements);
+std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &aEmplacements);
 // What the start says of it, in French: what was kept, why it is not offered, where it lies.
 QString messageTravailRefuse(const TTravailRefuse &aTravail);
 

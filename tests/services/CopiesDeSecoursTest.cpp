@@ -701,13 +701,14 @@ TEST_F(CopiesDeSecours, LeTravailRefuseEstSignale)
         suivi.demarre();
         suivi.noteSauvegardeAutomatique(autosave);
     }
-    EXPECT_FALSE(renvoieTravailRefuse(FEmplacements));
+    EXPECT_TRUE(renvoieTravauxRefuses(FEmplacements).empty());
     ASSERT_TRUE(offre());
 
     ASSERT_TRUE(mode(repertoire, 0777));
     EXPECT_FALSE(offre());
-    const std::optional<TTravailRefuse> refuse = renvoieTravailRefuse(FEmplacements);
-    ASSERT_TRUE(refuse);
+    const std::vector<TTravailRefuse> refuses = renvoieTravauxRefuses(FEmplacements);
+    ASSERT_EQ(refuses.size(), 1U);
+    const TTravailRefuse *refuse = &refuses.front();
     EXPECT_EQ(refuse->FChemin, autosave);
     EXPECT_TRUE(refuse->FDansLesSauvegardes);
     const QString texte = messageTravailRefuse(*refuse);
@@ -716,8 +717,13 @@ TEST_F(CopiesDeSecours, LeTravailRefuseEstSignale)
     EXPECT_TRUE(texte.contains(autosave));
     EXPECT_TRUE(texte.contains(QStringLiteral("Restaurer un fichier de données sauvegardé automatiquement")));
 
-    // The next autosave is refused there: its file stays beside the data file, and is told.
-    QFile::remove(session);
+    // The next autosave is refused there: its file stays beside the data file, and is told
+    // with the record's autosave.
+    {
+        TSuiviSession suivi(session);
+        suivi.demarre();
+        suivi.noteSauvegardeAutomatique(autosave);
+    }
     try {
         TSauvegardeAutomatique::sauveOctetsDansLesBackups(FEmplacements, TModesFonctionnement::tmfNormal,
                                                           "travail suivant");
@@ -727,16 +733,20 @@ TEST_F(CopiesDeSecours, LeTravailRefuseEstSignale)
             << e.message().toStdString();
     }
     EXPECT_EQ(tout(repertoire), QStringList{QFileInfo(autosave).fileName()});
-    const std::optional<TTravailRefuse> temporaire = renvoieTravailRefuse(FEmplacements);
-    ASSERT_TRUE(temporaire);
+    const std::vector<TTravailRefuse> deux = renvoieTravauxRefuses(FEmplacements);
+    ASSERT_EQ(deux.size(), 2U);
+    EXPECT_EQ(deux.front().FChemin, autosave);
+    const TTravailRefuse *temporaire = &deux.back();
     EXPECT_EQ(temporaire->FChemin, renvoieNomFichierTemporaire(FEmplacements));
     EXPECT_EQ(lireOctets(temporaire->FChemin), QByteArray("travail suivant"));
     std::printf("%s\n", qPrintable(messageTravailRefuse(*temporaire)));
     EXPECT_TRUE(messageTravailRefuse(*temporaire).contains(renvoieNomFichierTemporaire(FEmplacements)));
     // The start's cleaning keeps it aside, out of the next autosave's way, and still tells it.
+    QFile::remove(session);
     nettoieFichiersTemporaires(FEmplacements);
-    const std::optional<TTravailRefuse> aPart = renvoieTravailRefuse(FEmplacements);
-    ASSERT_TRUE(aPart);
+    const std::vector<TTravailRefuse> garde = renvoieTravauxRefuses(FEmplacements);
+    ASSERT_EQ(garde.size(), 1U);
+    const TTravailRefuse *aPart = &garde.front();
     EXPECT_TRUE(estNomFichierNonSauvegarde(QFileInfo(aPart->FChemin).fileName())) << aPart->FChemin.toStdString();
     EXPECT_EQ(lireOctets(aPart->FChemin), QByteArray("travail suivant"));
     ASSERT_TRUE(mode(repertoire, 0700));

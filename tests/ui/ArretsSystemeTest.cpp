@@ -4,6 +4,7 @@
 // start ends the run at once, two signals in a row end it once, the crash switch keeps
 // the session's work before it stops, and a run killed after an autosave has it offered
 // whatever the clocks say, but never a copy that another user could have put there.
+#include "src/application/AvisTravailRefuse.h"
 #include "src/application/ExecutionProgramme.h"
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/SignauxArret.h"
@@ -711,8 +712,19 @@ TEST_F(ArretsSysteme, CopiePlanteeParUnAutreUtilisateurJamaisProposee)
         }
         DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                               [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
+        // A copy that the record names and the start refuses is told, never offered.
+        QString avis;
+        DialogueAttendu boiteAvis(thrx::NOM_BOITE_TRAVAIL_REFUSE, [&avis](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            avis = boite->text();
+            boite->button(QMessageBox::Ok)->click();
+        });
         lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
         EXPECT_EQ(offre.vue(), c.offerte);
+        EXPECT_EQ(boiteAvis.vue(), c.suivi && !c.offerte);
+        if (c.suivi && !c.offerte)
+            EXPECT_TRUE(avis.contains(copie) && avis.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")))
+                << avis.toStdString();
         EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
         EXPECT_TRUE(QFileInfo::exists(copie)) << "left alone";
     }
@@ -794,15 +806,18 @@ TEST_F(ArretsSysteme, RepriseSousLesMasquesUsuels)
 TEST_F(ArretsSysteme, TravailRefuseApresUnKillSignaleAuDemarrage)
 {
     const auto messageDuDemarrage = [this] {
-        bool offre = false;
-        DialogueAttendu boiteOffre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
-            offre = true;
-            qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click();
+        DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                              [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
+        QString texte;
+        DialogueAttendu avis(thrx::NOM_BOITE_TRAVAIL_REFUSE, [&texte](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            texte = boite->text();
+            boite->button(QMessageBox::Ok)->click();
         });
-        ReponseMessage avis(QMessageBox::Ok);
         lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
-        EXPECT_FALSE(offre);
-        return avis.texte();
+        EXPECT_FALSE(offre.vue());
+        EXPECT_TRUE(avis.vue());
+        return texte;
     };
     const QString sauvegardes = dossierSauvegardes().chopped(1);
     const QByteArray ouvert = QFile::encodeName(sauvegardes);
