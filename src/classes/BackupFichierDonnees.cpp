@@ -138,12 +138,11 @@ void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aReper
     for (const QString &epargnee : aEpargnees)
         backups.removeOne(QFileInfo(epargnee).fileName());
     for (qsizetype i = 0; i < aEffacer && i < backups.size(); ++i) {
-        ZK_TRACE(u"On doit effacer", aRepertoire + backups.at(i));
-        try {
-            zk::effaceDansDossier(aDossier, backups.at(i));
-        } catch (const zk::Exception &e) {
-            throw zk::Exception(QStringLiteral("Impossible d'effacer l'ancienne sauvegarde\u00A0: %1").arg(e.message()));
-        }
+        const QString chemin = aRepertoire + backups.at(i);
+        ZK_TRACE(u"On doit effacer", chemin);
+        if (const QString raison = zk::effaceDansDossier(aDossier, backups.at(i)); !raison.isEmpty())
+            throw zk::Exception(
+                QStringLiteral("Impossible d'effacer l'ancienne sauvegarde \"%1\"\u00A0: %2").arg(chemin, raison));
     }
 }
 
@@ -546,12 +545,10 @@ void supprimeTemporairesSauvegardes(const TEmplacementsFichiers &aEmplacements, 
             if (cible.isEmpty() ||
                 !(estNomFichierBackup(cible) || estNomFichierEndommage(cible) || estNomFichierSecours(cible)))
                 continue;
-            try {
-                zk::effaceDansDossier(dossier, nom);
+            if (const QString raison = zk::effaceDansDossier(dossier, nom); raison.isEmpty())
                 aSupprimes << repertoire + nom;
-            } catch (const zk::Exception &e) {
-                ZK_TRACE(e.message());
-            }
+            else
+                ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2").arg(repertoire + nom, raison));
         }
     } catch (const zk::Exception &e) {
         ZK_TRACE(u"Fichiers temporaires des sauvegardes laissés en place", e.message());

@@ -239,8 +239,9 @@ TEST(CopieEcrite, UnLienAuNomDeLaCopieEstRemplaceSansEtreSuivi)
 
     ASSERT_TRUE(QFile::link(notes, dossier + QStringLiteral("/ancienne")));
     EXPECT_EQ(zk::listeDossierOuvert(ouvert).size(), 2);
-    zk::effaceDansDossier(ouvert, QStringLiteral("ancienne"));
-    zk::effaceDansDossier(ouvert, QStringLiteral("deja_partie"));
+    EXPECT_EQ(zk::effaceDansDossier(ouvert, QStringLiteral("ancienne")).toStdString(), "");
+    EXPECT_EQ(zk::effaceDansDossier(ouvert, QStringLiteral("deja_partie")).toStdString(), "");
+    EXPECT_FALSE(zk::effaceDansDossier(ouvert, QStringLiteral("../notes.txt")).isEmpty());
     EXPECT_EQ(lireOctets(notes), QByteArray("mes notes"));
     EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("copie")});
 }

@@ -189,14 +189,13 @@ QStringList listeDossierOuvert(const TDossierOuvert &aDossier)
     return noms;
 }
 
-void effaceDansDossier(const TDossierOuvert &aDossier, const QString &aNom)
+QString effaceDansDossier(const TDossierOuvert &aDossier, const QString &aNom)
 {
-    const QString chemin = aDossier.chemin(aNom);
     if (!estNomSimple(aNom))
-        throw Exception(raisonSurChemin(chemin, QStringLiteral("ce n'est pas un nom de fichier")));
+        return QStringLiteral("ce n'est pas un nom de fichier");
     if (::unlinkat(aDossier.FDescripteur.get(), QFile::encodeName(aNom).constData(), 0) != 0 && errno != ENOENT)
-        throw Exception(QStringLiteral("Impossible d'effacer le fichier \"%1\"\u00A0: %2")
-                            .arg(QDir::toNativeSeparators(chemin), messageErreurSysteme(errno)));
+        return messageErreurSysteme(errno);
+    return QString();
 }
 
 } // namespace zk

@@ -40,7 +40,7 @@ void fixeCrochetCopieAvantRenommage(TCrochetCopieAvantRenommage aCrochet);
 // The names in aDossier, read from its descriptor. Fails with a zk::Exception.
 QStringList listeDossierOuvert(const TDossierOuvert &aDossier);
 // Removes aNom (a bare name; a link is removed, not followed) from aDossier; a name already
-// gone is no failure. Fails with a zk::Exception.
-void effaceDansDossier(const TDossierOuvert &aDossier, const QString &aNom);
+// gone is no failure. Why it could not (in French), empty when done.
+QString effaceDansDossier(const TDossierOuvert &aDossier, const QString &aNom);
 
 } // namespace zk
