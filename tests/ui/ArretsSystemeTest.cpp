@@ -301,6 +301,26 @@ struct Modale
     QStringList boutons;
 };
 
+// The start's box of work it may not offer, answered « OK », its text kept.
+class AvisTravailRefuse
+{
+public:
+    AvisTravailRefuse()
+        : FBoite(thrx::NOM_BOITE_TRAVAIL_REFUSE, [this](QWidget *w) {
+              auto *boite = qobject_cast<QMessageBox *>(w);
+              FTexte = boite->text();
+              boite->button(QMessageBox::Ok)->click();
+          })
+    {
+    }
+    bool vue() const { return FBoite.vue(); }
+    const QString &texte() const { return FTexte; }
+
+private:
+    QString FTexte;
+    DialogueAttendu FBoite;
+};
+
 const QString BOITE_ECHEC = QStringLiteral("boiteEchecSauvegardeSortie");
 const QStringList QUATRE_CHOIX = {QStringLiteral("Annuler"), QStringLiteral("Enregistrer une copie ailleurs…"),
                                   QStringLiteral("Quitter sans enregistrer"), QStringLiteral("Réessayer")};
@@ -713,18 +733,14 @@ TEST_F(ArretsSysteme, CopiePlanteeParUnAutreUtilisateurJamaisProposee)
         DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                               [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
         // A copy that the record names and the start refuses is told, never offered.
-        QString avis;
-        DialogueAttendu boiteAvis(thrx::NOM_BOITE_TRAVAIL_REFUSE, [&avis](QWidget *w) {
-            auto *boite = qobject_cast<QMessageBox *>(w);
-            avis = boite->text();
-            boite->button(QMessageBox::Ok)->click();
-        });
+        const AvisTravailRefuse avis;
         lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
         EXPECT_EQ(offre.vue(), c.offerte);
-        EXPECT_EQ(boiteAvis.vue(), c.suivi && !c.offerte);
+        EXPECT_EQ(avis.vue(), c.suivi && !c.offerte);
         if (c.suivi && !c.offerte)
-            EXPECT_TRUE(avis.contains(copie) && avis.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")))
-                << avis.toStdString();
+            EXPECT_TRUE(avis.texte().contains(copie) &&
+                        avis.texte().contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")))
+                << avis.texte().toStdString();
         EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
         EXPECT_TRUE(QFileInfo::exists(copie)) << "left alone";
     }
@@ -808,16 +824,11 @@ TEST_F(ArretsSysteme, TravailRefuseApresUnKillSignaleAuDemarrage)
     const auto messageDuDemarrage = [this] {
         DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                               [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
-        QString texte;
-        DialogueAttendu avis(thrx::NOM_BOITE_TRAVAIL_REFUSE, [&texte](QWidget *w) {
-            auto *boite = qobject_cast<QMessageBox *>(w);
-            texte = boite->text();
-            boite->button(QMessageBox::Ok)->click();
-        });
+        const AvisTravailRefuse avis;
         lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
         EXPECT_FALSE(offre.vue());
         EXPECT_TRUE(avis.vue());
-        return texte;
+        return avis.texte();
     };
     const QString sauvegardes = dossierSauvegardes().chopped(1);
     const QByteArray ouvert = QFile::encodeName(sauvegardes);
