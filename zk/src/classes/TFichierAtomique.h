@@ -9,8 +9,8 @@
 // replaced (its temporary file lies beside it) and the link stays a link.
 //
 // A process killed mid-write leaves its temporary file: ".<target name>.<16 hex digits>.zktmp",
-// a name this class alone makes, so that whoever owns the folder can find and remove it
-// (cibleDuFichierTemporaire).
+// a name that only this class and the copies written into a checked folder (zk::ecrisCopie)
+// make, so that whoever owns the folder can find and remove it (cibleDuFichierTemporaire).
 #include <QByteArray>
 #include <QString>
 
