@@ -1,5 +1,6 @@
 #include "src/application/DemarrageFenetrePrincipale.h"
 
+#include "src/application/AvisTravailRefuse.h"
 #include "src/application/BoitesFenetrePrincipale.h"
 #include "src/application/ContexteFenetrePrincipale.h"
 #include "src/application/FenetrePrincipale.h"
@@ -136,6 +137,10 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
     if (FContexte.FDonnees && !FContexte.visionneuse())
         executeAvecGarde("TFormPrincipale.proposeSauvegardeAutomatiqueRecente",
                          [&] { offreReportee = proposeSauvegardeAutomatiqueRecente(); });
+    // Work the start may not offer is said, never lost in silence.
+    if (FContexte.FDonnees && !FContexte.visionneuse() && !TSignauxArret::signalRecu())
+        executeAvecGarde("TFormPrincipale.signaleTravailRefuse",
+                         [this] { signaleTravailRefuse(FContexte.emplacements(), &FFenetre); });
     // A signal during that box: the run ends before anything is done.
     if (TSignauxArret::signalRecu()) {
         abandonneDemarrage();

@@ -7,12 +7,14 @@
 #include "src/application/MiseAJourProgramme.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/DonneesProgramme.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/widgets/InfobulleTexte.h"
 #include "zk/BuildInfo.h"
+#include "zk/src/CopieEcrite.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -450,19 +452,26 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours()
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.ecritCopieSecours");
     const QString nom = renvoieNomFichierSecours(zk::THorloge::maintenant());
+    TDonneesProgramme &donnees = *FContexte.FDonnees;
     for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(FContexte.emplacements())) {
-        // Only where no other user can read it back changed, nor put a copy of their own.
-        if (const QString raison = lieu.raison(zk::TCreationDossier::avec); !raison.isEmpty()) {
+        // Only where no other user can read it back changed, nor put a copy of their own:
+        // written from the folder that was checked.
+        zk::TDossierOuvert dossier;
+        if (const QString raison = lieu.ouvre(zk::TCreationDossier::avec, dossier); !raison.isEmpty()) {
             ZK_TRACE(u"Copie de secours : dossier refusé", raison);
             continue;
         }
         const QString cible = lieu.chemin() + nom;
         try {
-            FContexte.FDonnees->sauve(cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec,
-                                      TActionSauverDonnees::avec, TFichierBinaireActions::sans,
-                                      DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
+            TActionsCollector::TEssaiSauvegarde essai(donnees.actionsCollector());
+            const TDonneesSerialisees octets = donnees.serialise(
+                cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
+                TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
+            zk::ecrisCopie(dossier, nom, octets.FOctets);
+            essai.valide();
+            donnees.marqueFichierDonneesSauve(octets.FMarque);
             ZK_TRACE(u"Copie de secours des données écrite", cible);
-            if (TSuiviSession *suivi = FContexte.FDonnees->suiviSession())
+            if (TSuiviSession *suivi = donnees.suiviSession())
                 suivi->noteCopieSecours(cible);
             return cible;
         } catch (const std::exception &e) {

@@ -2,6 +2,8 @@
 
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SuiviSession.h"
+#include "zk/src/CopieEcrite.h"
+#include "zk/src/Descripteur.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
@@ -22,15 +24,17 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace thrx {
 
 namespace {
 
-constexpr qint64 TAILLE_BLOC_COPIE = 1 << 20;
-
 const QString PREFIXE_SECOURS = QStringLiteral("secours_");
+const QString PREFIXE_NON_SAUVEGARDE = QStringLiteral("non_sauvegarde_");
 
 const QRegularExpression &motifNomBackup()
 {
@@ -39,46 +43,107 @@ const QRegularExpression &motifNomBackup()
     return motif;
 }
 
-// Byte copy of aSource to aCible through a temporary file: aCible is replaced only by
-// a complete copy.
-void copieAtomique(const QString &aSource, const QString &aCible)
+// The backup folder opened and checked, as reading opens it (made when missing with
+// TCreationDossier::avec). Fails with a zk::Exception that gives the reason of the refusal.
+zk::TDossierOuvert ouvreRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements,
+                                             zk::TCreationDossier aCreation)
 {
-    QFile source(aSource);
-    const auto echecLecture = [&] {
-        return zk::Exception(
-            QStringLiteral("Impossible de lire le fichier \"%1\"\u00A0: %2").arg(aSource, zk::messageErreurFichier(source)));
-    };
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw echecLecture();
-    zk::TFichierAtomique cible(aCible);
-    QByteArray bloc(TAILLE_BLOC_COPIE, Qt::Uninitialized);
-    // Read until the system says end of file: the size that a file reports is not trusted.
-    for (;;) {
-        const qint64 lus = source.read(bloc.data(), bloc.size());
-        if (lus < 0)
-            throw echecLecture();
-        if (lus == 0)
-            break;
-        cible.ecrire(bloc.constData(), lus);
-    }
-    cible.valider();
+    zk::TDossierOuvert dossier;
+    if (const QString raison = renvoieLieuSauvegarde(aEmplacements).ouvre(aCreation, dossier); !raison.isEmpty())
+        throw zk::Exception(raison);
+    return dossier;
 }
 
-// The dated copy of aCheminCompletFichier in aRepertoire; answers its full name.
-QString copieSauvegarde(const QString &aCheminCompletFichier, const QString &aRepertoire)
+// The data file (or the autosave's file beside it) opened for a copy: the folder it lies in is
+// the user's data folder, trusted as it is.
+class TSourceSauvegarde
 {
-    const QFileInfo source(aCheminCompletFichier);
-    const QDateTime derniereEcriture = source.lastModified();
-    if (!derniereEcriture.isValid())
-        throw zk::Exception(QStringLiteral("Impossible de lire la date du fichier \"%1\"").arg(aCheminCompletFichier));
-    const QString nomCompletFichierBackup = aRepertoire + renvoieNomFichierBackup(derniereEcriture);
-    ZK_TRACE(u"nomCompletFichierBackup", nomCompletFichierBackup);
-    copieAtomique(aCheminCompletFichier, nomCompletFichierBackup);
+public:
+    explicit TSourceSauvegarde(const QString &aChemin)
+        : FChemin(aChemin), FFichier(::open(QFile::encodeName(aChemin).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        struct stat etat{};
+        if (!FFichier.estOuvert() || ::fstat(FFichier.get(), &etat) != 0)
+            throw echec(errno);
+        FDerniereEcriture =
+            QDateTime::fromMSecsSinceEpoch(qint64{etat.st_mtim.tv_sec} * 1000 + etat.st_mtim.tv_nsec / 1000000);
+    }
+    const QDateTime &derniereEcriture() const { return FDerniereEcriture; }
+    // Read until the system says end of file: the size that a file reports is not trusted.
+    zk::TSourceCopie lecture() const
+    {
+        return [this](char *aTampon, qint64 aTaille) -> qint64 {
+            for (;;) {
+                const ssize_t lus = ::read(FFichier.get(), aTampon, static_cast<size_t>(aTaille));
+                if (lus >= 0)
+                    return lus;
+                if (errno != EINTR)
+                    throw echec(errno);
+            }
+        };
+    }
+
+private:
+    zk::Exception echec(int aErreur) const
+    {
+        return zk::Exception(QStringLiteral("Impossible de lire le fichier \"%1\"\u00A0: %2")
+                                 .arg(FChemin, zk::messageErreurSysteme(aErreur)));
+    }
+
+    QString FChemin;
+    zk::TDescripteur FFichier;
+    QDateTime FDerniereEcriture;
+};
+
+// The dated copy of aCheminCompletFichier in the backup folder aDossier (aRepertoire as the
+// user names it); answers its full name.
+QString copieSauvegarde(const QString &aCheminCompletFichier, const QString &aRepertoire,
+                        const zk::TDossierOuvert &aDossier)
+{
+    const TSourceSauvegarde source(aCheminCompletFichier);
+    const QString nom = renvoieNomFichierBackup(source.derniereEcriture());
+    ZK_TRACE(u"nomCompletFichierBackup", aRepertoire + nom);
     // As a copy made by the system, the backup keeps the source's last-write time.
-    QFile backup(nomCompletFichierBackup);
-    if (backup.open(QIODevice::ReadWrite))
-        (void)backup.setFileTime(derniereEcriture, QFileDevice::FileModificationTime);
-    return nomCompletFichierBackup;
+    zk::ecrisCopie(aDossier, nom, source.lecture(), source.derniereEcriture());
+    return aRepertoire + nom;
+}
+
+// The backups of the folder opened, oldest first: the names of a backup's form that are not
+// folders.
+QStringList backupsDuDossier(const zk::TDossierOuvert &aDossier)
+{
+    QStringList noms = zk::listeDossierOuvert(aDossier);
+    noms.removeIf([&aDossier](const QString &nom) {
+        struct stat etat{};
+        return !estNomFichierBackup(nom) ||
+               ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
+                         AT_SYMLINK_NOFOLLOW) != 0 ||
+               S_ISDIR(etat.st_mode);
+    });
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
+                       const QStringList &aEpargnees)
+{
+    QStringList backups = backupsDuDossier(aDossier);
+    for (qsizetype i = 0; i < backups.size(); ++i)
+        ZK_TRACE(QStringLiteral("Fichier %1 : %2").arg(i + 1).arg(backups.at(i)));
+    ZK_TRACE(u"Nombre de fichiers actuellement dans le répertoire de sauvegarde", backups.size());
+    ZK_TRACE(u"Nombre maximum de fichiers de sauvegarde autorisé", NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE);
+    if (backups.size() <= NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE)
+        return;
+    const qsizetype aEffacer = backups.size() - (NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
+    for (const QString &epargnee : aEpargnees)
+        backups.removeOne(QFileInfo(epargnee).fileName());
+    for (qsizetype i = 0; i < aEffacer && i < backups.size(); ++i) {
+        const QString chemin = aRepertoire + backups.at(i);
+        ZK_TRACE(u"On doit effacer", chemin);
+        if (const QString raison = zk::effaceDansDossier(aDossier, backups.at(i)); !raison.isEmpty())
+            throw zk::Exception(
+                QStringLiteral("Impossible d'effacer l'ancienne sauvegarde \"%1\"\u00A0: %2").arg(chemin, raison));
+    }
 }
 
 } // namespace
@@ -125,37 +190,20 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
         return QString();
 
     const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
-    if (!creeRepertoireSauvegarde(aEmplacements))
-        throw zk::Exception(QStringLiteral("Impossible de créer le répertoire de sauvegarde \"%1\"").arg(repertoire));
+    // Written only where it may be read back, from the folder that was checked.
+    const zk::TDossierOuvert dossier = ouvreRepertoireSauvegarde(aEmplacements, zk::TCreationDossier::avec);
     ZK_TRACE(QStringLiteral("On se place dans le répertoire \"%1\"").arg(repertoire));
 
     if (aRotation == TRotationSauvegardes::avant)
-        tourneSauvegardes(aEmplacements);
-    return copieSauvegarde(aCheminCompletFichier, repertoire);
+        tourneDansDossier(dossier, repertoire, {});
+    return copieSauvegarde(aCheminCompletFichier, repertoire, dossier);
 }
 
 void tourneSauvegardes(const TEmplacementsFichiers &aEmplacements, const QStringList &aEpargnees)
 {
     ZK_TRACE_ROUTINE("tourneSauvegardes");
-    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
-    QStringList backups = listeFichiersBackup(repertoire);
-    for (qsizetype i = 0; i < backups.size(); ++i)
-        ZK_TRACE(QStringLiteral("Fichier %1 : %2").arg(i + 1).arg(backups.at(i)));
-    ZK_TRACE(u"Nombre de fichiers actuellement dans le répertoire de sauvegarde", backups.size());
-    ZK_TRACE(u"Nombre maximum de fichiers de sauvegarde autorisé", NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE);
-    if (backups.size() <= NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE)
-        return;
-    const qsizetype aEffacer = backups.size() - (NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1);
-    for (const QString &epargnee : aEpargnees)
-        backups.removeOne(QFileInfo(epargnee).fileName());
-    for (qsizetype i = 0; i < aEffacer && i < backups.size(); ++i) {
-        const QString chemin = repertoire + backups.at(i);
-        ZK_TRACE(u"On doit effacer", chemin);
-        QFile fichier(chemin);
-        if (!fichier.remove() && fichier.exists())
-            throw zk::Exception(QStringLiteral("Impossible d'effacer l'ancienne sauvegarde \"%1\"\u00A0: %2")
-                                    .arg(chemin, zk::messageErreurFichier(fichier)));
-    }
+    tourneDansDossier(ouvreRepertoireSauvegarde(aEmplacements, zk::TCreationDossier::sans),
+                      renvoieRepertoireSauvegarde(aEmplacements), aEpargnees);
 }
 
 QString renvoieNomFichierEndommage(const QDateTime &aDerniereEcriture)
@@ -190,12 +238,11 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
     const QString copie = renvoieCopieAvantRemplacement(aCheminCompletFichier, aModeFonctionnement, aEmplacements);
     if (copie.isEmpty())
         return copie;
-    if (!creeRepertoireSauvegarde(aEmplacements))
-        throw zk::Exception(QStringLiteral("Impossible de créer le répertoire de sauvegarde \"%1\"")
-                                .arg(renvoieRepertoireSauvegarde(aEmplacements)));
+    const zk::TDossierOuvert dossier = ouvreRepertoireSauvegarde(aEmplacements, zk::TCreationDossier::avec);
     // The only copy of what the file held: kept apart from the rotation.
     ZK_TRACE(u"On conserve le fichier de données illisible", copie);
-    copieAtomique(aCheminCompletFichier, copie);
+    const TSourceSauvegarde source(aCheminCompletFichier);
+    zk::ecrisCopie(dossier, QFileInfo(copie).fileName(), source.lecture());
     return copie;
 }
 
@@ -227,8 +274,7 @@ std::vector<zk::TDossierPrive> renvoieLieuxSecours(const TEmplacementsFichiers &
     const QString temporaire = QStringLiteral("Horaxis-%1/").arg(::geteuid()) + propre;
     // The backup folder lies beside the data file, as trusted as it, and may be a link to a
     // folder elsewhere; the other two are this user's alone.
-    return {{renvoieRepertoireSauvegarde(aEmplacements), QString(), renvoieEcrivainsDonnees(aEmplacements),
-             zk::TLiensBase::suivis},
+    return {renvoieLieuSauvegarde(aEmplacements),
             {etat, QStringLiteral("Horaxis/") + propre},
             {zk::renvoieDossierTemporaire(), temporaire}};
 }
@@ -357,6 +403,83 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
     return meilleur;
 }
 
+QString renvoieNomFichierNonSauvegarde(const QDateTime &aDerniereEcriture)
+{
+    return PREFIXE_NON_SAUVEGARDE + renvoieNomFichierBackup(aDerniereEcriture);
+}
+
+bool estNomFichierNonSauvegarde(const QString &aNomFichier)
+{
+    return aNomFichier.startsWith(PREFIXE_NON_SAUVEGARDE) &&
+           estNomFichierBackup(aNomFichier.mid(PREFIXE_NON_SAUVEGARDE.size()));
+}
+
+QStringList fichiersNonSauvegardes(const TEmplacementsFichiers &aEmplacements)
+{
+    const QString dossier = renvoieRepertoireDonnees(aEmplacements);
+    QStringList noms =
+        QDir(dossier).entryList({PREFIXE_NON_SAUVEGARDE + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
+    noms.removeIf([](const QString &aNom) { return !estNomFichierNonSauvegarde(aNom); });
+    for (QString &nom : noms)
+        nom.prepend(dossier);
+    return noms;
+}
+
+std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &aEmplacements)
+{
+    std::vector<TTravailRefuse> travaux;
+    const std::optional<TEtatSession> session =
+        lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements));
+    const QString repertoire = QDir(renvoieRepertoireSauvegarde(aEmplacements)).absolutePath();
+    if (session) {
+        const QString travail = renvoieTravailNonSauve(*session);
+        const QString nom = QFileInfo(travail).fileName();
+        if (!travail.isEmpty() && QFileInfo(travail).isFile() && (estNomFichierBackup(nom) || estNomFichierSecours(nom)))
+            if (QString raison = raisonSauvegardeNonSure(travail, aEmplacements); !raison.isEmpty())
+                travaux.push_back({travail, raison,
+                                   estNomFichierSecours(nom) ? TTravailRefuse::TGenre::copieSecours
+                                                             : TTravailRefuse::TGenre::sauvegarde,
+                                   QFileInfo(travail).absolutePath() == repertoire});
+    }
+    // Left by the start's cleaning only when its copy into the backups failed: the newest.
+    QStringList gardes = fichiersNonSauvegardes(aEmplacements);
+    if (const QString temporaire = renvoieNomFichierTemporaire(aEmplacements); QFileInfo(temporaire).isFile())
+        gardes << temporaire;
+    std::sort(gardes.begin(), gardes.end(), [](const QString &a, const QString &b) {
+        return QFileInfo(a).lastModified() < QFileInfo(b).lastModified();
+    });
+    if (!gardes.isEmpty())
+        if (QString raison = renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::sans); !raison.isEmpty())
+            travaux.push_back({gardes.constLast(), raison, TTravailRefuse::TGenre::fichierTemporaire, false});
+    return travaux;
+}
+
+QString messageTravailRefuse(const TTravailRefuse &aTravail)
+{
+    const QString chemin = QDir::toNativeSeparators(aTravail.FChemin);
+    const QString seance = QStringLiteral("lors d'une séance du programme qui ne s'est pas terminée normalement");
+    if (aTravail.FGenre == TTravailRefuse::TGenre::fichierTemporaire)
+        return QStringLiteral("Les dernières modifications faites %1 n'ont pas pu être copiées dans vos sauvegardes, "
+                              "car leur dossier n'est pas sûr\u00A0: %2\n\nElles sont gardées dans le fichier « %3 », "
+                              "que « Récupérer un fichier de données » (menu Fichier, Outils) peut reprendre. "
+                              "Rendez le dossier des sauvegardes à vous seul\u00A0: elles y seront copiées au "
+                              "prochain démarrage, et l'écran « Restaurer un fichier de données sauvegardé "
+                              "automatiquement » les listera.")
+            .arg(seance, aTravail.FRaison, chemin);
+    const QString quoi = aTravail.FGenre == TTravailRefuse::TGenre::copieSecours
+                             ? QStringLiteral("Une copie de secours de vos données a été écrite")
+                             : QStringLiteral("Une sauvegarde automatique de vos données a été faite");
+    const QString ou = aTravail.FDansLesSauvegardes
+                           ? QStringLiteral("Elle se trouve ici\u00A0: « %1 ». L'écran « Restaurer un fichier de "
+                                            "données sauvegardé automatiquement » (menu Fichier, Outils) la liste, "
+                                            "avec cette raison.")
+                                 .arg(chemin)
+                           : QStringLiteral("Elle se trouve ici\u00A0: « %1 », où elle reste.").arg(chemin);
+    return QStringLiteral("%1 %2, mais elle ne vous est pas proposée, car un autre utilisateur pourrait "
+                          "l'avoir modifiée\u00A0:\n%3\n\n%4")
+        .arg(quoi, seance, aTravail.FRaison, ou);
+}
+
 namespace {
 
 const QString SECTION_REFUS = QStringLiteral("sauvegardeRefusee/");
@@ -410,6 +533,28 @@ void supprimeTemporaires(const QString &aDossier, F aCible, QStringList &aSuppri
     }
 }
 
+// The temporary files of the copies written in the backup folder, removed from the folder
+// checked: one that is refused is left alone.
+void supprimeTemporairesSauvegardes(const TEmplacementsFichiers &aEmplacements, QStringList &aSupprimes)
+{
+    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
+    try {
+        const zk::TDossierOuvert dossier = ouvreRepertoireSauvegarde(aEmplacements, zk::TCreationDossier::sans);
+        for (const QString &nom : zk::listeDossierOuvert(dossier)) {
+            const QString cible = zk::TFichierAtomique::cibleDuFichierTemporaire(nom);
+            if (cible.isEmpty() ||
+                !(estNomFichierBackup(cible) || estNomFichierEndommage(cible) || estNomFichierSecours(cible)))
+                continue;
+            if (const QString raison = zk::effaceDansDossier(dossier, nom); raison.isEmpty())
+                aSupprimes << repertoire + nom;
+            else
+                ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2").arg(repertoire + nom, raison));
+        }
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Fichiers temporaires des sauvegardes laissés en place", e.message());
+    }
+}
+
 } // namespace
 
 QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacements)
@@ -437,18 +582,26 @@ QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacement
         const QSet<QString> &noms = it.value();
         supprimeTemporaires(it.key(), [&noms](const QString &aCible) { return noms.contains(aCible); }, supprimes);
     }
-    if (QFileInfo(temporaire).isFile()) {
+    // The autosave's file, then those that earlier starts kept: copied into the backups, then
+    // removed.
+    for (const QString &fichier : QStringList{temporaire} + fichiersNonSauvegardes(aEmplacements)) {
+        if (!QFileInfo(fichier).isFile())
+            continue;
         try {
-            backupFichierDonnees(temporaire, TModesFonctionnement::tmfNormal, aEmplacements);
-            QFile fichier(temporaire);
-            if (fichier.remove())
-                supprimes << temporaire;
+            backupFichierDonnees(fichier, TModesFonctionnement::tmfNormal, aEmplacements);
+            if (QFile::remove(fichier))
+                supprimes << fichier;
         } catch (const zk::Exception &e) {
-            // Kept: it may hold the only copy of the last changes.
-            ZK_TRACE(u"Le fichier temporaire de la sauvegarde automatique reste en place", e.message());
+            // Kept: it may hold the only copy of the last changes, out of the way of this run's
+            // autosave, which would write its file again.
+            ZK_TRACE(u"Le fichier de la sauvegarde automatique reste en place", e.message());
+            const QString aPart = renvoieRepertoireDonnees(aEmplacements) +
+                                  renvoieNomFichierNonSauvegarde(QFileInfo(fichier).lastModified());
+            if (fichier == temporaire && !QFile::rename(temporaire, aPart))
+                ZK_TRACE(u"Impossible de mettre de côté le fichier de la sauvegarde automatique", aPart);
         }
     }
-    supprimeTemporaires(renvoieRepertoireSauvegarde(aEmplacements), estNomFichierBackup, supprimes);
+    supprimeTemporairesSauvegardes(aEmplacements, supprimes);
     return supprimes;
 }
 

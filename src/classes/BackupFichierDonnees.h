@@ -120,6 +120,31 @@ struct TSauvegardePlusRecente
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TEmplacementsFichiers &aEmplacements);
 
+// The autosave's file that the start's cleaning could not copy into the backups (their folder
+// refused), kept beside the data file out of the way of the next autosave: "non_sauvegarde_"
+// then a backup's name made from its last write. A later start copies it into the backups,
+// then removes it. The full names, oldest first by name.
+QString renvoieNomFichierNonSauvegarde(const QDateTime &aDerniereEcriture);
+bool estNomFichierNonSauvegarde(const QString &aNomFichier);
+QStringList fichiersNonSauvegardes(const TEmplacementsFichiers &aEmplacements);
+
+// The work of a run that ended without its last save, kept where the start may not read it
+// back: the copy that the previous run's record names (its autosave or emergency copy, come
+// after its last save) when it is refused, and the newest autosave's file left beside the
+// data file (as it is, or kept aside) because the backup folder is refused. The start tells
+// the user (never the trace alone).
+struct TTravailRefuse
+{
+    QString FChemin;
+    QString FRaison;
+    enum class TGenre { sauvegarde, copieSecours, fichierTemporaire } FGenre = TGenre::sauvegarde;
+    // In the backup folder, whose restore screen lists it with its reason.
+    bool FDansLesSauvegardes = false;
+};
+std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &aEmplacements);
+// What the start says of it, in French: what was kept, why it is not offered, where it lies.
+QString messageTravailRefuse(const TTravailRefuse &aTravail);
+
 // A « Non » to the offer of aChemin, kept in the section "sauvegardeRefusee" of
 // aFichierIni with that file's last-write time: the same file is not offered again, a
 // newer one (or that one rewritten) is. False when the ini file could not be written.
@@ -129,9 +154,10 @@ bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin);
 // At start, once this run holds the lock (no other run writes these folders then): what a
 // run killed while saving left behind. The temporary files of the atomic saves of the
 // data file, the journal file and the autosave's temporary file (beside the file their
-// links point at) and of the backups are removed; an autosave's temporary file, a whole
-// data file that was not copied yet, is copied into the backups first, as its pass would
-// have done, and stays where it is when that fails. Failures are traced, never thrown.
+// links point at) and of the copies in the backup folder are removed; an autosave's temporary
+// file, a whole data file that was not copied yet, is copied into the backups first, as its
+// pass would have done, and kept aside (renvoieNomFichierNonSauvegarde) when that fails; those
+// kept by earlier starts are copied and removed the same way. Failures are traced, never thrown.
 // Answers the full names of the files removed.
 QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacements);
 

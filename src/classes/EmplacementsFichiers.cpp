@@ -143,7 +143,13 @@ bool creeRepertoireDonnees(const TEmplacementsFichiers &aEmplacements)
 
 bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements)
 {
-    return zk::creeDossiersPrives(renvoieRepertoireSauvegarde(aEmplacements)).isEmpty();
+    return renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::avec).isEmpty();
+}
+
+zk::TDossierPrive renvoieLieuSauvegarde(const TEmplacementsFichiers &aEmplacements)
+{
+    return {renvoieRepertoireSauvegarde(aEmplacements), QString(), renvoieEcrivainsDonnees(aEmplacements),
+            zk::TLiensBase::suivis};
 }
 
 zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacements)

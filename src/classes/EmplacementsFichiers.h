@@ -14,6 +14,7 @@
 //
 // aNomProgramme is the file name of the running executable; the ini and log names are
 // made from it.
+#include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
 
 #include <QString>
@@ -70,7 +71,8 @@ QString renvoieNomFichierChronos(const TEmplacementsFichiers &aEmplacements,
                                  const QString &aNomProgramme = renvoieNomProgramme());
 
 // Create the folder with every missing parent, each made with mode 0700 (the year is personal
-// data); a folder that exists keeps its modes. False when it could not be made.
+// data); a folder that exists keeps its modes. False when it could not be made (the backup
+// folder: nor opened and checked as renvoieLieuSauvegarde says).
 bool creeRepertoireDonnees(const TEmplacementsFichiers &aEmplacements);
 bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements);
 
@@ -79,6 +81,11 @@ bool creeRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements);
 // beside the data file (its backups, the session record) is as trusted as the data file when
 // nobody else could have written it.
 zk::TEcrivains renvoieEcrivainsDonnees(const TEmplacementsFichiers &aEmplacements);
+
+// The backup folder as a place that is checked before each use, to write as to read: beside
+// the data file, it admits whoever may already write the data file, and may be a link to a
+// folder elsewhere, followed only on a safe way (zk::TDossierPrive).
+zk::TDossierPrive renvoieLieuSauvegarde(const TEmplacementsFichiers &aEmplacements);
 
 // True when the backup folder holds a "*.hrxdonnees" file (top level only); false when
 // it holds none or cannot be listed. Never throws.

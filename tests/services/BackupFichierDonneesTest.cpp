@@ -167,8 +167,8 @@ TEST_F(BackupFichierDonneesTest, RepertoireImpossibleACreerSignale)
         backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
         FAIL() << "a backup without its folder must fail";
     } catch (const zk::Exception &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossible de créer le répertoire de sauvegarde")))
-            << e.what();
+        // The reason that reading gives for that place.
+        EXPECT_EQ(e.message(), QStringLiteral("\"%1\"\u00A0: ce n'est pas un dossier").arg(FDossier.chemin(QStringLiteral("copies"))));
     }
     EXPECT_EQ(testsupport::lireOctets(FDossier.chemin(QStringLiteral("copies"))), "pas un dossier");
 }
@@ -243,13 +243,32 @@ TEST_F(BackupFichierDonneesTest, NettoyageAuDemarrageDesFichiersTemporairesLaiss
     EXPECT_TRUE(nettoieFichiersTemporaires(FEmplacements).isEmpty());
 }
 
+// The autosave's file whose copy fails is kept aside, out of the way of the next autosave,
+// which would write its file again; a later start copies it into the backups.
 TEST_F(BackupFichierDonneesTest, FichierDeLaSauvegardeAutomatiqueGardeSiSaCopieEchoue)
 {
     ecrisSource("sauvegarde automatique", DATE_SOURCE);
     // A file where the backup folder should be.
     testsupport::ecrireOctets(FDossier.chemin(QStringLiteral("copies")), "pas un dossier");
     EXPECT_TRUE(nettoieFichiersTemporaires(FEmplacements).isEmpty());
-    EXPECT_EQ(testsupport::lireOctets(FSource), "sauvegarde automatique");
+    const QString aPart = FEmplacements.FRepertoireDonnees + renvoieNomFichierNonSauvegarde(DATE_SOURCE);
+    EXPECT_FALSE(QFileInfo::exists(FSource));
+    EXPECT_EQ(fichiersNonSauvegardes(FEmplacements), QStringList{aPart});
+    EXPECT_EQ(testsupport::lireOctets(aPart), "sauvegarde automatique");
+    EXPECT_EQ(QFileInfo(aPart).lastModified(), DATE_SOURCE);
+    // The next autosave's file is kept aside too.
+    ecrisSource("suivante", DATE_SOURCE.addSecs(60));
+    EXPECT_TRUE(nettoieFichiersTemporaires(FEmplacements).isEmpty());
+    EXPECT_EQ(fichiersNonSauvegardes(FEmplacements).size(), 2);
+
+    ASSERT_TRUE(QFile::remove(FDossier.chemin(QStringLiteral("copies"))));
+    QStringList faits = nettoieFichiersTemporaires(FEmplacements);
+    faits.sort();
+    EXPECT_EQ(faits, (QStringList{aPart, FEmplacements.FRepertoireDonnees +
+                                             renvoieNomFichierNonSauvegarde(DATE_SOURCE.addSecs(60))}));
+    EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(DATE_SOURCE)), "sauvegarde automatique");
+    EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(DATE_SOURCE.addSecs(60))), "suivante");
+    EXPECT_TRUE(fichiersNonSauvegardes(FEmplacements).isEmpty());
 }
 
 TEST_F(BackupFichierDonneesTest, FichierIllisibleGardeHorsDeLaRotation)

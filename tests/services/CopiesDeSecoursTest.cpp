@@ -5,6 +5,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
 #include "tests/support/TestSupport.h"
 
@@ -15,12 +16,14 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/resource.h>
@@ -157,7 +160,8 @@ TEST_F(CopiesDeSecours, ConfianceSelonQuiAPuEcrire)
     const QString nom = renvoieNomFichierSecours(DATE_DONNEES.addSecs(3600));
     const uid_t moi = ::geteuid();
     const gid_t groupe = ::getegid();
-    constexpr uid_t COLLEGUE = 4242;
+    // An account that the system names: a group's members are matched by name.
+    constexpr uid_t COLLEGUE = 1;
     const auto dossierDe = [](const QString &aCopie) { return QFileInfo(aCopie).absolutePath(); };
     const QString dossierDonnees = renvoieRepertoireDonnees(FEmplacements);
     struct Cas
@@ -547,11 +551,203 @@ TEST_F(CopiesDeSecours, UnGroupeAutreQueCeluiDuDossierDeDonneesEstRefuse)
     const QString copie = ecrisCopie(0, renvoieNomFichierBackup(DATE_DONNEES.addSecs(3600)));
     ASSERT_EQ(::chown(QFile::encodeName(copie).constData(), ::geteuid(), AUTRE_GROUPE), 0);
     ASSERT_TRUE(mode(copie, 0660));
-    EXPECT_TRUE(raisonSauvegardeNonSure(copie, FEmplacements).contains(QStringLiteral("d'autres utilisateurs")))
+    EXPECT_TRUE(raisonSauvegardeNonSure(copie, FEmplacements).contains(QStringLiteral("le groupe groupe4343 peut y écrire")))
         << raisonSauvegardeNonSure(copie, FEmplacements).toStdString();
     // The data folder shared with that group: the copy is as trusted as the data file.
     ASSERT_EQ(::chown(QFile::encodeName(dossierDonnees).constData(), ::geteuid(), AUTRE_GROUPE), 0);
     ASSERT_TRUE(mode(dossierDonnees, 02770));
     EXPECT_EQ(raisonSauvegardeNonSure(copie, FEmplacements).toStdString(), "");
     ASSERT_TRUE(mode(dossierDonnees, 0755));
+}
+
+namespace {
+
+ino_t inodeDe(const QString &aChemin)
+{
+    struct stat etat{};
+    return ::lstat(QFile::encodeName(aChemin).constData(), &etat) == 0 ? etat.st_ino : 0;
+}
+
+QStringList tout(const QString &aDossier)
+{
+    return QDir(aDossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+// The start's backup is written only where it may be read back: a backup folder that reading
+// refuses is refused with the same reason and nothing lands there; a link planted at the next
+// backup's name is replaced, its target unchanged; the rotation deletes a link, never its target.
+TEST_F(CopiesDeSecours, LaSauvegardeNEstEcriteQueLaOuElleSeraRelue)
+{
+    const MasqueCreation masque(0);
+    const QString lien = renvoieRepertoireSauvegarde(FEmplacements).chopped(1);
+    const QString partage = FDossier.chemin(QStringLiteral("partage"));
+    const QString aMoi = partage + QStringLiteral("/a_moi");
+    const QString nom = renvoieNomFichierBackup(DATE_DONNEES);
+    ASSERT_TRUE(QDir(lien).removeRecursively() && QDir().mkpath(aMoi) && mode(aMoi, 0700));
+    ASSERT_TRUE(QFile::link(aMoi, lien));
+    for (const mode_t modePartage : {mode_t{0777}, mode_t{0755}}) {
+        SCOPED_TRACE(modePartage);
+        ASSERT_TRUE(mode(partage, modePartage));
+        QString raison;
+        try {
+            EXPECT_EQ(backupFichierDonnees(donnees(), TModesFonctionnement::tmfNormal, FEmplacements),
+                      renvoieRepertoireSauvegarde(FEmplacements) + nom);
+        } catch (const zk::Exception &e) {
+            raison = e.message();
+        }
+        EXPECT_EQ(raison, raisonSauvegardeNonSure(renvoieRepertoireSauvegarde(FEmplacements) + nom, FEmplacements));
+        if (modePartage == 0777) {
+            EXPECT_TRUE(raison.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire"))) << raison.toStdString();
+            EXPECT_TRUE(tout(aMoi).isEmpty());
+            // The copy kept before a restore and the rotation go through the same check.
+            EXPECT_THROW(conserveAvantRemplacement(donnees(), TModesFonctionnement::tmfNormal, FEmplacements),
+                         zk::Exception);
+            EXPECT_THROW(tourneSauvegardes(FEmplacements), zk::Exception);
+            EXPECT_TRUE(tout(aMoi).isEmpty());
+        } else {
+            EXPECT_EQ(raison.toStdString(), "");
+            EXPECT_EQ(tout(aMoi), QStringList{nom});
+            EXPECT_EQ(modeDe(aMoi + QLatin1Char('/') + nom), 0600);
+            EXPECT_EQ(QFileInfo(aMoi + QLatin1Char('/') + nom).lastModified(), DATE_DONNEES);
+        }
+    }
+
+    // He planted a link at the next backup's name, to her notes.
+    const QString notes = FDossier.chemin(QStringLiteral("notes.txt"));
+    ecrireOctets(notes, "mes notes");
+    ecrisDonnees(DATE_DONNEES.addSecs(60));
+    const QString suivant = renvoieNomFichierBackup(DATE_DONNEES.addSecs(60));
+    ASSERT_TRUE(QFile::link(notes, aMoi + QLatin1Char('/') + suivant));
+    backupFichierDonnees(donnees(), TModesFonctionnement::tmfNormal, FEmplacements);
+    EXPECT_EQ(lireOctets(notes), QByteArray("mes notes"));
+    EXPECT_FALSE(QFileInfo(aMoi + QLatin1Char('/') + suivant).isSymLink());
+    EXPECT_EQ(lireOctets(aMoi + QLatin1Char('/') + suivant), QByteArray("donnees"));
+
+    // The oldest backup a link: the rotation removes the link alone.
+    const QString ancienne = renvoieNomFichierBackup(QDateTime(QDate(2001, 1, 1), QTime(8, 0)));
+    ASSERT_TRUE(QFile::link(notes, aMoi + QLatin1Char('/') + ancienne));
+    for (int i = 0; i < NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE; ++i)
+        ecrireOctets(aMoi + QLatin1Char('/') + renvoieNomFichierBackup(QDateTime(QDate(2010, 1, 1).addDays(i), QTime(8, 0))),
+                     "x");
+    tourneSauvegardes(FEmplacements);
+    EXPECT_FALSE(QFileInfo(aMoi + QLatin1Char('/') + ancienne).isSymLink());
+    EXPECT_EQ(lireOctets(notes), QByteArray("mes notes"));
+}
+
+// A thread exchanges her backup folder with his while the start makes a few hundred backups:
+// no file ever lands in his folder, and no temporary file is left in either.
+TEST_F(CopiesDeSecours, EchangeDeDossiersPendantLesSauvegardesRienChezLui)
+{
+    constexpr int SAUVEGARDES = 300;
+    const QString partage = FDossier.chemin(QStringLiteral("partage"));
+    const QString aMoi = partage + QStringLiteral("/a_moi");
+    const QString aLui = partage + QStringLiteral("/a_lui");
+    const QString lien = renvoieRepertoireSauvegarde(FEmplacements).chopped(1);
+    ASSERT_TRUE(QDir().mkpath(aMoi) && QDir().mkpath(aLui));
+    ASSERT_TRUE(mode(partage, 01777) && mode(aMoi, 0700) && mode(aLui, 0777));
+    if (!donneAUnAutreUtilisateur(aLui))
+        GTEST_SKIP() << "chown impossible ici";
+    ASSERT_TRUE(QDir(lien).removeRecursively() && QFile::link(aMoi, lien));
+    const ino_t sien = inodeDe(aLui);
+    const QByteArray moiEncode = QFile::encodeName(aMoi);
+    const QByteArray luiEncode = QFile::encodeName(aLui);
+    std::atomic<bool> fin{false};
+    std::atomic<int> echanges{0};
+    std::thread echangeur([&] {
+        while (!fin.load())
+            if (::renameat2(AT_FDCWD, moiEncode.constData(), AT_FDCWD, luiEncode.constData(), RENAME_EXCHANGE) == 0)
+                ++echanges;
+    });
+    int ecrites = 0;
+    int refusees = 0;
+    for (int i = 0; i < SAUVEGARDES; ++i) {
+        ecrisDonnees(DATE_DONNEES.addSecs(i));
+        try {
+            backupFichierDonnees(donnees(), TModesFonctionnement::tmfNormal, FEmplacements);
+            ++ecrites;
+        } catch (const zk::Exception &e) {
+            if (refusees++ == 0)
+                std::printf("%s\n", qPrintable(e.message()));
+        }
+    }
+    fin = true;
+    echangeur.join();
+    std::printf("%d écrites, %d refusées, %d échanges\n", ecrites, refusees, echanges.load());
+    EXPECT_GT(echanges.load(), 0);
+    EXPECT_GT(ecrites, 0);
+    const QString chezLui = inodeDe(aLui) == sien ? aLui : aMoi;
+    const QString chezElle = chezLui == aLui ? aMoi : aLui;
+    EXPECT_EQ(tout(chezLui), QStringList());
+    // Hers holds backups only (the rotation keeps the newest).
+    const QStringList siennes = tout(chezElle);
+    for (const QString &nom : siennes)
+        EXPECT_TRUE(estNomFichierBackup(nom)) << nom.toStdString();
+    EXPECT_GE(siennes.size(), std::min(ecrites, NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE));
+}
+
+// After a run that ended badly, work that the start may not offer is told, with the reason and
+// where it lies: the autosave that the record names, in a backup folder since opened to others,
+// or the autosave's file left beside the data file because its copy was refused.
+TEST_F(CopiesDeSecours, LeTravailRefuseEstSignale)
+{
+    const QString session = renvoieNomFichierSession(FEmplacements);
+    const QString repertoire = renvoieRepertoireSauvegarde(FEmplacements);
+    ASSERT_TRUE(mode(repertoire, 0700));
+    const QString autosave = TSauvegardeAutomatique::sauveOctetsDansLesBackups(FEmplacements, TModesFonctionnement::tmfNormal, "travail");
+    {
+        TSuiviSession suivi(session);
+        suivi.demarre();
+        suivi.noteSauvegardeAutomatique(autosave);
+    }
+    EXPECT_TRUE(renvoieTravauxRefuses(FEmplacements).empty());
+    ASSERT_TRUE(offre());
+
+    ASSERT_TRUE(mode(repertoire, 0777));
+    EXPECT_FALSE(offre());
+    const std::vector<TTravailRefuse> refuses = renvoieTravauxRefuses(FEmplacements);
+    ASSERT_EQ(refuses.size(), 1U);
+    const TTravailRefuse *refuse = &refuses.front();
+    EXPECT_EQ(refuse->FChemin, autosave);
+    EXPECT_TRUE(refuse->FDansLesSauvegardes);
+    const QString texte = messageTravailRefuse(*refuse);
+    std::printf("%s\n", qPrintable(texte));
+    EXPECT_TRUE(texte.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")));
+    EXPECT_TRUE(texte.contains(autosave));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Restaurer un fichier de données sauvegardé automatiquement")));
+
+    // The next autosave is refused there: its file stays beside the data file, and is told
+    // with the record's autosave.
+    {
+        TSuiviSession suivi(session);
+        suivi.demarre();
+        suivi.noteSauvegardeAutomatique(autosave);
+    }
+    try {
+        TSauvegardeAutomatique::sauveOctetsDansLesBackups(FEmplacements, TModesFonctionnement::tmfNormal,
+                                                          "travail suivant");
+        ADD_FAILURE() << "written in a folder others may write";
+    } catch (const zk::Exception &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(tout(repertoire), QStringList{QFileInfo(autosave).fileName()});
+    const std::vector<TTravailRefuse> deux = renvoieTravauxRefuses(FEmplacements);
+    ASSERT_EQ(deux.size(), 2U);
+    EXPECT_EQ(deux.front().FChemin, autosave);
+    const TTravailRefuse *temporaire = &deux.back();
+    EXPECT_EQ(temporaire->FChemin, renvoieNomFichierTemporaire(FEmplacements));
+    EXPECT_EQ(lireOctets(temporaire->FChemin), QByteArray("travail suivant"));
+    std::printf("%s\n", qPrintable(messageTravailRefuse(*temporaire)));
+    EXPECT_TRUE(messageTravailRefuse(*temporaire).contains(renvoieNomFichierTemporaire(FEmplacements)));
+    // The start's cleaning keeps it aside, out of the next autosave's way, and still tells it.
+    QFile::remove(session);
+    nettoieFichiersTemporaires(FEmplacements);
+    const std::vector<TTravailRefuse> garde = renvoieTravauxRefuses(FEmplacements);
+    ASSERT_EQ(garde.size(), 1U);
+    const TTravailRefuse *aPart = &garde.front();
+    EXPECT_TRUE(estNomFichierNonSauvegarde(QFileInfo(aPart->FChemin).fileName())) << aPart->FChemin.toStdString();
+    EXPECT_EQ(lireOctets(aPart->FChemin), QByteArray("travail suivant"));
+    ASSERT_TRUE(mode(repertoire, 0700));
 }

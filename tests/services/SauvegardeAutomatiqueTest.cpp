@@ -277,7 +277,8 @@ TEST_F(SauvegardeAutomatiqueTest, ErreurSignaleeEtPasseSuivanteReessaie)
     ASSERT_FALSE(derniere->perimee());
 
     ASSERT_TRUE(attendsQue([this] { return FErreurs.size() >= 2; }));
-    EXPECT_TRUE(FErreurs.first().startsWith(QStringLiteral("Impossible de créer le répertoire de sauvegarde")))
+    // The reason that reading gives for that place, shown in the status bar.
+    EXPECT_TRUE(FErreurs.first().endsWith(QStringLiteral("\u00A0: ce n'est pas un dossier")))
         << FErreurs.first().toStdString();
     EXPECT_TRUE(FBackups.isEmpty());
     EXPECT_TRUE(FDonnees->actionsCollector().modifieDepuis(sauvegarde.marqueSauvegardeAutomatique(), true))

@@ -8,6 +8,7 @@
 #include "src/classes/readWrite/listes/ListePostsIt.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/CopieEcrite.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
@@ -64,17 +65,22 @@ void sauveEtCopie(TDonneesProgramme &aDonnees, const TEmplacementsFichiers &aEmp
 int gTube = -1;
 int gEcrituresAvantArret = 0;
 
-// Inside an atomic write, its bytes all in the temporary file: at the chosen write, tells
-// the parent which temporary file is there and waits to be killed.
-void arreteDansLEcriture(const zk::TFichierAtomique &aFichier)
+// Inside an atomic write or a backup's copy, its bytes all in the temporary file: at the chosen
+// write, tells the parent which temporary file is there and waits to be killed.
+void arreteDansLaCopie(const QString &aFichierTemporaire)
 {
     if (--gEcrituresAvantArret != 0)
         return;
-    const QByteArray chemin = QFile::encodeName(aFichier.fichierTemporaire()) + '\n';
+    const QByteArray chemin = QFile::encodeName(aFichierTemporaire) + '\n';
     if (::write(gTube, chemin.constData(), static_cast<size_t>(chemin.size())) != chemin.size())
         _exit(2);
     for (;;)
         ::pause();
+}
+
+void arreteDansLEcriture(const zk::TFichierAtomique &aFichier)
+{
+    arreteDansLaCopie(aFichier.fichierTemporaire());
 }
 
 // The child: saves of the data file (with the journal file) and autosave passes, one
@@ -86,8 +92,10 @@ void arreteDansLEcriture(const zk::TFichierAtomique &aFichier)
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     gTube = aTube;
     gEcrituresAvantArret = aEcriture;
-    if (aEcriture > 0)
+    if (aEcriture > 0) {
         zk::TFichierAtomique::fixeCrochetAvantValidation(arreteDansLEcriture);
+        zk::fixeCrochetCopieAvantRenommage(arreteDansLaCopie);
+    }
     try {
         TDonneesProgramme donnees(DEMARRAGE);
         for (int i = 0;; ++i)

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <grp.h>
+#include <pwd.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,19 +83,88 @@ MasqueCreation::~MasqueCreation()
     ::umask(FAvant);
 }
 
+namespace {
+
+// Fills the entry aGroupe as getgrgid_r does: its strings and member list in aTampon, ERANGE
+// when they do not fit.
+int remplisGroupe(gid_t aId, const GroupeFactice &aGroupe, group *aLu, char *aTampon, size_t aTaille,
+                  group **aResultat)
+{
+    *aResultat = nullptr;
+    size_t requis = sizeof(char *) * (aGroupe.membres.size() + 1) + aGroupe.nom.size() + 1;
+    for (const std::string &m : aGroupe.membres)
+        requis += m.size() + 1;
+    if (aTaille < requis)
+        return ERANGE;
+    auto **membres = reinterpret_cast<char **>(aTampon);
+    char *texte = aTampon + sizeof(char *) * (aGroupe.membres.size() + 1);
+    const auto copie = [&texte](const std::string &aTexte) {
+        char *debut = texte;
+        std::memcpy(texte, aTexte.c_str(), aTexte.size() + 1);
+        texte += aTexte.size() + 1;
+        return debut;
+    };
+    size_t i = 0;
+    for (const std::string &m : aGroupe.membres)
+        membres[i++] = copie(m);
+    membres[i] = nullptr;
+    aLu->gr_name = copie(aGroupe.nom);
+    aLu->gr_passwd = nullptr;
+    aLu->gr_gid = aId;
+    aLu->gr_mem = membres;
+    *aResultat = aLu;
+    return 0;
+}
+
+std::string nomUtilisateur(uid_t aUtilisateur)
+{
+    const passwd *p = ::getpwuid(aUtilisateur);
+    return p && p->pw_name ? std::string(p->pw_name) : "utilisateur" + std::to_string(aUtilisateur);
+}
+
+} // namespace
+
+BaseGroupesFactice::BaseGroupesFactice(std::map<gid_t, GroupeFactice> aGroupes)
+{
+    zk::fixeLectureGroupes([groupes = std::move(aGroupes)](gid_t aId, group *aLu, char *aTampon, size_t aTaille,
+                                                           group **aResultat) {
+        const auto trouve = groupes.find(aId);
+        if (trouve == groupes.end()) {
+            *aResultat = nullptr;
+            return 0;
+        }
+        return remplisGroupe(aId, trouve->second, aLu, aTampon, aTaille, aResultat);
+    });
+}
+
+BaseGroupesFactice::~BaseGroupesFactice()
+{
+    zk::fixeLectureGroupes({});
+}
+
 AnnuaireGroupesFactice::AnnuaireGroupesFactice(std::map<gid_t, std::set<uid_t>> aGroupes)
 {
-    zk::fixeAnnuaireGroupes([groupes = std::move(aGroupes)](gid_t aGroupe) -> std::optional<std::set<uid_t>> {
-        const auto trouve = groupes.find(aGroupe);
-        if (trouve == groupes.end())
-            return std::nullopt;
-        return trouve->second;
+    std::map<gid_t, GroupeFactice> base;
+    for (const auto &[id, utilisateurs] : aGroupes) {
+        GroupeFactice groupe{id == ::getegid() ? nomUtilisateur(::geteuid()) : "groupe" + std::to_string(id), {}};
+        for (const uid_t u : utilisateurs)
+            groupe.membres.insert(nomUtilisateur(u));
+        base.emplace(id, groupe);
+    }
+    zk::fixeLectureGroupes([groupes = std::move(base)](gid_t aId, group *aLu, char *aTampon, size_t aTaille,
+                                                       group **aResultat) {
+        const auto trouve = groupes.find(aId);
+        if (trouve == groupes.end()) {
+            *aResultat = nullptr;
+            return EIO;
+        }
+        return remplisGroupe(aId, trouve->second, aLu, aTampon, aTaille, aResultat);
     });
 }
 
 AnnuaireGroupesFactice::~AnnuaireGroupesFactice()
 {
-    zk::fixeAnnuaireGroupes({});
+    zk::fixeLectureGroupes({});
 }
 
 int modeDe(const QString &chemin)

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <sys/types.h>
 
 namespace testsupport {
@@ -61,8 +62,29 @@ private:
     mode_t FAvant;
 };
 
-// The members of each group as the test says, in place of the system's databases, for the
-// lifetime of the object; a group it does not name cannot be read (a look-up that failed).
+// A group's entry as the group database gives it.
+struct GroupeFactice
+{
+    std::string nom;
+    std::set<std::string> membres;
+};
+
+// The group database as the test says, in place of the system's, for the lifetime of the
+// object: the program's own matching of names and members reads it. A group it does not hold
+// has no entry.
+class BaseGroupesFactice
+{
+public:
+    explicit BaseGroupesFactice(std::map<gid_t, GroupeFactice> aGroupes);
+    ~BaseGroupesFactice();
+    BaseGroupesFactice(const BaseGroupesFactice &) = delete;
+    BaseGroupesFactice &operator=(const BaseGroupesFactice &) = delete;
+};
+
+// The members of each group as the test says, given as users, in place of the system's group
+// database: the user's primary group is named after the user's login (its private group when
+// it lists nobody else), another "groupe<gid>"; a user the system does not name is listed as
+// "utilisateur<uid>". A group it does not name cannot be read (a look-up that failed).
 class AnnuaireGroupesFactice
 {
 public:

@@ -4,6 +4,7 @@
 // start ends the run at once, two signals in a row end it once, the crash switch keeps
 // the session's work before it stops, and a run killed after an autosave has it offered
 // whatever the clocks say, but never a copy that another user could have put there.
+#include "src/application/AvisTravailRefuse.h"
 #include "src/application/ExecutionProgramme.h"
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/SignauxArret.h"
@@ -298,6 +299,26 @@ struct Modale
     QString texte;
     QString details;
     QStringList boutons;
+};
+
+// The start's box of work it may not offer, answered « OK », its text kept.
+class AvisTravailRefuse
+{
+public:
+    AvisTravailRefuse()
+        : FBoite(thrx::NOM_BOITE_TRAVAIL_REFUSE, [this](QWidget *w) {
+              auto *boite = qobject_cast<QMessageBox *>(w);
+              FTexte = boite->text();
+              boite->button(QMessageBox::Ok)->click();
+          })
+    {
+    }
+    bool vue() const { return FBoite.vue(); }
+    const QString &texte() const { return FTexte; }
+
+private:
+    QString FTexte;
+    DialogueAttendu FBoite;
 };
 
 const QString BOITE_ECHEC = QStringLiteral("boiteEchecSauvegardeSortie");
@@ -711,8 +732,15 @@ TEST_F(ArretsSysteme, CopiePlanteeParUnAutreUtilisateurJamaisProposee)
         }
         DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                               [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
+        // A copy that the record names and the start refuses is told, never offered.
+        const AvisTravailRefuse avis;
         lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
         EXPECT_EQ(offre.vue(), c.offerte);
+        EXPECT_EQ(avis.vue(), c.suivi && !c.offerte);
+        if (c.suivi && !c.offerte)
+            EXPECT_TRUE(avis.texte().contains(copie) &&
+                        avis.texte().contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")))
+                << avis.texte().toStdString();
         EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
         EXPECT_TRUE(QFileInfo::exists(copie)) << "left alone";
     }
@@ -784,5 +812,70 @@ TEST_F(ArretsSysteme, RepriseSousLesMasquesUsuels)
         }
         EXPECT_TRUE(offreAcceptee().startsWith(QStringLiteral("Une copie de secours de vos données")));
         EXPECT_EQ(titrePlanningActifFichier(donnees).toStdString(), "Secours sous umask");
+    }
+}
+
+// A backup folder that others may write is written by no copy: the autosave's failure shows,
+// in a box and the status bar. After a kill, the next start offers nothing from there and
+// tells the user why, where the work lies and, for a backup, that the restore screen lists it:
+// the folder opened to others after the autosave, or before it.
+TEST_F(ArretsSysteme, TravailRefuseApresUnKillSignaleAuDemarrage)
+{
+    const auto messageDuDemarrage = [this] {
+        DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                              [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
+        const AvisTravailRefuse avis;
+        lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+        EXPECT_FALSE(offre.vue());
+        EXPECT_TRUE(avis.vue());
+        return avis.texte();
+    };
+    const QString sauvegardes = dossierSauvegardes().chopped(1);
+    const QByteArray ouvert = QFile::encodeName(sauvegardes);
+    for (const bool avantLaSauvegarde : {false, true}) {
+        SCOPED_TRACE(avantLaSauvegarde);
+        ASSERT_EQ(::chmod(ouvert.constData(), avantLaSauvegarde ? 0777 : 0700), 0);
+        QString autosave;
+        {
+            Enfant enfant(dossierDonnees(), QStringLiteral("Travail du kill"));
+            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+            enfant.envoie(QStringLiteral("AUTOSAVE"));
+            if (avantLaSauvegarde) {
+                const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
+                EXPECT_TRUE(boite.texte.startsWith(QStringLiteral("La sauvegarde automatique a échoué\u00A0: \"%1\"\u00A0: "
+                                                                  "d'autres utilisateurs peuvent y écrire")
+                                                       .arg(sauvegardes)))
+                    << boite.texte.toStdString();
+                enfant.envoie(QStringLiteral("PANNEAU"));
+                EXPECT_EQ(enfant.attends(QStringLiteral("PANNEAU ")).toStdString(), "PANNEAU 1");
+            } else {
+                autosave = enfant.attends(QStringLiteral("AUTOSAVE ")).mid(9);
+                ASSERT_FALSE(autosave.isEmpty());
+                ASSERT_EQ(::chmod(ouvert.constData(), 0777), 0);
+            }
+            enfant.tue();
+        }
+        const QString texte = messageDuDemarrage();
+        std::printf("%s\n", qPrintable(texte));
+        EXPECT_TRUE(texte.contains(QStringLiteral("\"%1\"\u00A0: d'autres utilisateurs peuvent y écrire").arg(sauvegardes)))
+            << texte.toStdString();
+        if (avantLaSauvegarde) {
+            EXPECT_EQ(QDir(sauvegardes).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString(), "")
+                << "nothing written in a folder others may write";
+            // The autosave's file, or where the start's cleaning kept it aside.
+            const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
+            QStringList gardes = thrx::fichiersNonSauvegardes(emplacements);
+            gardes << thrx::renvoieNomFichierTemporaire(emplacements);
+            const QString garde = gardes.constFirst();
+            EXPECT_TRUE(QFileInfo(garde).isFile()) << garde.toStdString();
+            EXPECT_TRUE(texte.contains(garde)) << texte.toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(garde).toStdString(), "Travail du kill");
+        } else {
+            EXPECT_TRUE(texte.contains(autosave)) << texte.toStdString();
+            EXPECT_TRUE(texte.contains(QStringLiteral("Restaurer un fichier de données sauvegardé automatiquement")));
+            EXPECT_EQ(titrePlanningActifFichier(autosave).toStdString(), "Travail du kill");
+            QDir(sauvegardes).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(sauvegardes));
+        }
     }
 }

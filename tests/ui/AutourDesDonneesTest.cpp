@@ -54,6 +54,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -136,6 +137,9 @@ TEST_F(EcransDonnees, RestaurerListeLaSauvegardeRefuseeAvecSaRaison)
     sauveDans(autre, sauvegarde(1));
     const testsupport::AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), 4242}}});
     ASSERT_EQ(::chmod(QFile::encodeName(sauvegarde(1)).constData(), 0664), 0);
+    // The user's group, named after the login but listing another member.
+    const QString ecritureGroupe =
+        QStringLiteral("le groupe %1 peut y écrire").arg(QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
 
     TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
     QTableWidget &g = *form.grille();
@@ -143,7 +147,7 @@ TEST_F(EcransDonnees, RestaurerListeLaSauvegardeRefuseeAvecSaRaison)
     EXPECT_EQ(form.lblNombreFichiers()->text(),
               QStringLiteral("2 fichiers de sauvegarde trouvés dans le sous-répertoire \"sauvegardes/\""));
     EXPECT_TRUE(g.item(0, 2)->text().endsWith(QStringLiteral(" (refusée)")));
-    EXPECT_TRUE(g.item(0, 2)->toolTip().contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")));
+    EXPECT_TRUE(g.item(0, 2)->toolTip().contains(ecritureGroupe));
     form.show();
     g.setCurrentCell(0, 1);
     EXPECT_FALSE(form.btnRestaurer()->isEnabled());
@@ -154,7 +158,7 @@ TEST_F(EcransDonnees, RestaurerListeLaSauvegardeRefuseeAvecSaRaison)
     EXPECT_TRUE(raison.startsWith(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: \"") +
                                   QDir::toNativeSeparators(sauvegarde(1))))
         << raison.toStdString();
-    EXPECT_TRUE(raison.endsWith(QStringLiteral("d'autres utilisateurs peuvent y écrire")));
+    EXPECT_TRUE(raison.endsWith(ecritureGroupe)) << raison.toStdString();
     enregistre(form, QStringLiteral("restaurer_sauvegarde_refusee.png"));
     g.setCurrentCell(1, 1);
     EXPECT_TRUE(form.btnRestaurer()->isEnabled());

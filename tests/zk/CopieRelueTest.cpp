@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -33,10 +35,11 @@ bool changeMode(const QString &aChemin, mode_t aMode)
     return ::chmod(QFile::encodeName(aChemin).constData(), aMode) == 0;
 }
 
-// Gives aChemin the access-control entry "u:<aUtilisateur>:rw" (with the owner's, the group's,
+// Gives aChemin the access-control entry "u:<aUtilisateur>:rw" (a group's, "g:<id>:rw", with
+// aEtiquette 0x08) (with the owner's, the group's,
 // the mask's and the others' own), as setfacl writes it; the errno of the refusal when the file
 // system takes none.
-int donneAclEcriture(const QString &aChemin, uid_t aUtilisateur)
+int donneAclEcriture(const QString &aChemin, uid_t aUtilisateur, uint32_t aEtiquette = 0x02)
 {
     std::vector<unsigned char> octets;
     const auto ajoute = [&octets](uint32_t aValeur, int aTaille) {
@@ -44,8 +47,11 @@ int donneAclEcriture(const QString &aChemin, uid_t aUtilisateur)
             octets.push_back(static_cast<unsigned char>(aValeur >> (8 * i)));
     };
     ajoute(2, 4);
-    const uint32_t entrees[][3] = {{0x01, 6, 0xFFFFFFFF}, {0x02, 6, aUtilisateur}, {0x04, 4, 0xFFFFFFFF},
-                                   {0x10, 6, 0xFFFFFFFF}, {0x20, 4, 0xFFFFFFFF}};
+    std::vector<std::array<uint32_t, 3>> entrees = {{0x01, 6, 0xFFFFFFFF}, {aEtiquette, 6, aUtilisateur},
+                                                    {0x04, 4, 0xFFFFFFFF}, {0x10, 6, 0xFFFFFFFF},
+                                                    {0x20, 4, 0xFFFFFFFF}};
+    // The kernel takes the entries in the order of their tags.
+    std::sort(entrees.begin(), entrees.end());
     for (const auto &e : entrees) {
         ajoute(e[0], 2);
         ajoute(e[1], 2);
@@ -77,7 +83,7 @@ TEST(CopieRelue, LitLeFichierVerifieEtRefuseCeQuUnAutrePeutEcrire)
         {"others may write", [](const QString &f) { return changeMode(f, 0646); },
          "d'autres utilisateurs peuvent y écrire"},
         {"a group with another member may write", [](const QString &f) { return changeMode(f, 0664); },
-         "d'autres utilisateurs peuvent y écrire"},
+         "le groupe "},
         {"another owner, named", [](const QString &f) { return donneAUnAutreUtilisateur(f); },
          "il appartient à un autre utilisateur (nobody, 65534)"},
         {"a link to an own file",
@@ -148,6 +154,28 @@ TEST(CopieRelue, UneEntreeDAccesPourUnAutreEstRefusee)
         ASSERT_EQ(donneAclEcriture(dossier.racine(), 65534), 0);
         EXPECT_TRUE(relis(dossier.racine(), QStringLiteral("copie")).FRaison.contains(QStringLiteral("liste de contrôle")));
     }
+}
+
+// A group is named by its name and id in a reason, as the group database names it.
+TEST(CopieRelue, UnGroupeEstNommeDansLaRaison)
+{
+    const BaseGroupesFactice base({{1002, GroupeFactice{"equipe", {"eleve"}}}});
+    DossierTemporaire dossier;
+    ASSERT_TRUE(changeMode(dossier.racine(), 0700));
+    const QString fichier = dossier.chemin(QStringLiteral("copie"));
+    ecrireOctets(fichier, "donnees");
+    ASSERT_TRUE(changeMode(fichier, 0600));
+    if (const int erreur = donneAclEcriture(fichier, 1002, 0x08); erreur != 0)
+        GTEST_SKIP() << "ce système de fichiers refuse les listes de contrôle d'accès : " << std::strerror(erreur);
+    EXPECT_TRUE(relis(dossier.racine(), QStringLiteral("copie"))
+                    .FRaison.endsWith(QStringLiteral(
+                        "\u00A0: une liste de contrôle d'accès permet à un autre groupe (equipe, 1002) d'y écrire")))
+        << relis(dossier.racine(), QStringLiteral("copie")).FRaison.toStdString();
+    ASSERT_EQ(::removexattr(QFile::encodeName(fichier).constData(), "system.posix_acl_access"), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(fichier).constData(), ::geteuid(), 1002), 0);
+    ASSERT_TRUE(changeMode(fichier, 0660));
+    EXPECT_TRUE(relis(dossier.racine(), QStringLiteral("copie"))
+                    .FRaison.endsWith(QStringLiteral("\u00A0: le groupe equipe peut y écrire")));
 }
 
 // The backup folder may be a link to a folder elsewhere: followed only when nobody outside the
@@ -248,11 +276,16 @@ int annuaireEnPanne(gid_t, group *, char *, size_t, group **aResultat)
 
 TEST(CopieRelue, UnGrandGroupeEstLuEnEntier)
 {
-    const auto membres = zk::lisMembresGroupe(4242, grandGroupe);
-    ASSERT_TRUE(membres);
-    EXPECT_EQ(membres->size(), static_cast<size_t>(NOMBRE_MEMBRES_GRAND_GROUPE));
-    EXPECT_EQ(membres->count("eleve7999"), 1U);
+    const auto groupe = zk::lisGroupe(4242, grandGroupe);
+    ASSERT_TRUE(groupe);
+    EXPECT_TRUE(groupe->FExiste);
+    EXPECT_EQ(groupe->FNom, "grand");
+    EXPECT_EQ(groupe->FMembres.size(), static_cast<size_t>(NOMBRE_MEMBRES_GRAND_GROUPE));
+    EXPECT_EQ(groupe->FMembres.count("eleve7999"), 1U);
     // A group that does not exist lists nobody; a look-up that fails is no answer.
-    EXPECT_EQ(zk::lisMembresGroupe(4242, groupeAbsent), std::set<std::string>{});
-    EXPECT_FALSE(zk::lisMembresGroupe(4242, annuaireEnPanne));
+    const auto absent = zk::lisGroupe(4242, groupeAbsent);
+    ASSERT_TRUE(absent);
+    EXPECT_FALSE(absent->FExiste);
+    EXPECT_TRUE(absent->FMembres.empty());
+    EXPECT_FALSE(zk::lisGroupe(4242, annuaireEnPanne));
 }

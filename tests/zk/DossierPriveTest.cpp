@@ -15,7 +15,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <pwd.h>
 #include <set>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +46,7 @@ TEST(DossierPrive, CreeEnModePriveEtRefuseCeQuUnAutrePeutEcrire)
         {"others may write", [](const QString &, const QString &b) { return mode(b, 0777); },
          "d'autres utilisateurs peuvent y écrire"},
         {"a group with another member may write", [](const QString &, const QString &b) { return mode(b, 0770); },
-         "d'autres utilisateurs peuvent y écrire"},
+         "le groupe "},
         {"sticky yet shared", [](const QString &, const QString &b) { return mode(b, 01777); },
          "d'autres utilisateurs peuvent y écrire"},
         {"its parent shared", [](const QString &a, const QString &) { return mode(a, 0777); },
@@ -114,37 +116,55 @@ TEST(DossierPrive, LaBaseSeuleEtUnDossierAbsent)
 }
 
 // A umask of 002 gives the user's private group the write bit of everything the user makes:
-// that group, the user's primary one, lists nobody else, so the place and its files still
-// qualify, even when the system lists no member at all (a directory login). A group that lists
-// another member, or whose entry cannot be read, is somebody else.
+// that group is the user only when its entry exists, is named as the user's login and lists
+// nobody else (a directory login lists nobody at all). The accounts whose primary group a group
+// is are never listed in its entry: a gid without an entry, or a shared « users », may hold
+// anybody. Read from the group database through the program's own matching of names.
 TEST(DossierPrive, GroupePriveDeLUtilisateur)
 {
+    const passwd *moi = ::getpwuid(::geteuid());
+    ASSERT_NE(moi, nullptr);
+    const std::string login = moi->pw_name;
+    const QString gid = QString::number(::getegid());
     struct Cas
     {
         const char *nom;
-        std::optional<std::set<uid_t>> membres; // of the user's group
-        bool admis;
+        std::optional<GroupeFactice> entree; // of the user's primary group, none: no entry
+        QString raison;                      // part of the reason, empty when admitted
     };
     const Cas cas[] = {
-        {"the user alone", std::set<uid_t>{::geteuid()}, true},
-        {"the user and another", std::set<uid_t>{::geteuid(), 4242}, false},
-        {"nobody listed", std::set<uid_t>{}, true},
-        {"unknown", std::nullopt, false},
+        {"a primary gid with no entry", std::nullopt, QStringLiteral("le groupe %1 peut y écrire").arg(gid)},
+        {"an entry named otherwise that lists nobody", GroupeFactice{"users", {}},
+         QStringLiteral("le groupe users peut y écrire")},
+        {"an entry named as the login that lists nobody", GroupeFactice{login, {}}, QString()},
+        {"an entry named as the login that lists the user alone", GroupeFactice{login, {login}}, QString()},
+        {"an entry named as the login that lists another member", GroupeFactice{login, {login, "eleve"}},
+         QStringLiteral("le groupe %1 peut y écrire").arg(QString::fromStdString(login))},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
-        std::map<gid_t, std::set<uid_t>> groupes;
-        if (c.membres)
-            groupes[::getegid()] = *c.membres;
-        const AnnuaireGroupesFactice annuaire(groupes);
+        std::map<gid_t, GroupeFactice> groupes;
+        if (c.entree)
+            groupes[::getegid()] = *c.entree;
+        const BaseGroupesFactice base(groupes);
         DossierTemporaire dossier;
         const zk::TDossierPrive lieu{dossier.racine(), QStringLiteral("a")};
         ASSERT_EQ(lieu.raison(zk::TCreationDossier::avec).toStdString(), "");
         const QString fichier = lieu.chemin() + QStringLiteral("copie");
         ecrireOctets(fichier, "x");
         ASSERT_TRUE(mode(lieu.chemin(), 0770) && mode(fichier, 0660));
-        EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans).isEmpty(), c.admis)
-            << lieu.raison(zk::TCreationDossier::sans).toStdString();
-        EXPECT_EQ(zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100).estSure(), c.admis);
+        const QString raison = lieu.raison(zk::TCreationDossier::sans);
+        EXPECT_EQ(zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100).estSure(),
+                  c.raison.isEmpty());
+        if (c.raison.isEmpty())
+            EXPECT_EQ(raison.toStdString(), "");
+        else
+            EXPECT_TRUE(raison.contains(c.raison)) << raison.toStdString();
     }
+    // A look-up that fails is nobody's answer: not private.
+    const AnnuaireGroupesFactice enPanne({});
+    DossierTemporaire dossier;
+    ASSERT_TRUE(mode(dossier.racine(), 0770));
+    const zk::TDossierPrive lieu{dossier.racine(), QString()};
+    EXPECT_FALSE(lieu.raison(zk::TCreationDossier::sans).isEmpty());
 }

@@ -6,10 +6,8 @@
 // the bytes are read from that same descriptor. A file renamed or replaced between the check
 // and the read cannot slip in.
 //
-// The folders of a place are opened the same way, each from the one above it and checked once
-// opened. A base that may be a link (the backup folder) is followed only when its target and
-// every folder above it can be written by nobody outside the admitted writers (root included);
-// a folder above it with the sticky bit, owned by root or the user, is allowed, as /tmp.
+// The folders of a place are opened and checked by the walk that writing uses too
+// (zk::TDossierPrive::ouvre).
 #include "zk/src/DossierPrive.h"
 
 #include <QByteArray>
@@ -41,9 +39,5 @@ TCopieRelue relisCopie(const TDossierPrive &aLieu, const QString &aNom, TLecture
 // checked): only the file is checked, against aAdmis.
 TCopieRelue relisCopieDansDossier(const QString &aDossier, const QString &aNom, const TEcrivains &aAdmis,
                                   TLectureOctets aLecture, qint64 aTailleMaximale);
-
-// Why the place aLieu cannot be used (in French, naming the folder), empty when it can: its
-// folders opened and checked as relisCopie does.
-QString raisonLieu(const TDossierPrive &aLieu);
 
 } // namespace zk

@@ -4,10 +4,19 @@
 // its folders (zk::TEcrivains). The program's own places (in the user's state folder, in the
 // temporary folder) admit the user alone; the places beside the data file (the backup folder)
 // admit whoever may already write the data file. A folder must be a folder and may not be a
-// symbolic link, but for the base of a place that follows its links (zk::relisCopie says how).
+// symbolic link, but for the base of a place that follows its links.
 //
-// The same check serves writing and reading: a place that does not qualify is neither written
-// nor read. A file of a place is read back only through zk::relisCopie.
+// One walk serves writing and reading (TDossierPrive::ouvre): each folder is opened from the
+// one above it, then checked once opened, and what is read (zk::relisCopie) or written
+// (zk::ecrisCopie) goes through the descriptor of the folder checked. A folder renamed or
+// replaced between the check and the use cannot slip in.
+//
+// A base that may be a link (the backup folder) is followed only when its target and every
+// folder above it can be written by nobody outside the admitted writers (root included); a
+// folder above it with the sticky bit, owned by root or the user, is allowed, as /tmp. A link
+// met on the way in a sticky folder that others may write is followed only when the user or
+// that folder's owner owns it, as the system's protected links do.
+#include "zk/src/Descripteur.h"
 #include "zk/src/Ecrivains.h"
 
 #include <QString>
@@ -17,6 +26,20 @@ namespace zk {
 enum class TCreationDossier : bool { sans, avec };
 // Whether the base of a place may be a symbolic link, then followed.
 enum class TLiensBase : bool { refuses, suivis };
+
+// A folder of a place, opened and checked.
+struct TDossierOuvert
+{
+    TDescripteur FDescripteur;
+    // As reached: a link's target in place of the link.
+    QString FChemin;
+
+    // The path of aNom in it, for messages.
+    QString chemin(const QString &aNom) const;
+};
+
+// "\"<aChemin>\" : <aRaison>": a refusal names what it is about first.
+QString raisonSurChemin(const QString &aChemin, const QString &aRaison);
 
 // A folder and the folder it lies in, which the user trusts: the folders below FBase, down
 // to the folder itself, are the program's own and each one is checked (FBase alone when
@@ -33,9 +56,12 @@ struct TDossierPrive
 
     // The folder, ending with "/".
     QString chemin() const;
-    // Why the folder cannot be used (in French, naming the folder), empty when it can.
-    // With TCreationDossier::avec, the folders missing on its path are made first, with
-    // mode 0700.
+    // The folder opened and checked into aDossier; why it cannot be used (in French, naming the
+    // folder), empty when it can. With TCreationDossier::avec, the folders missing on its path
+    // are made first, with mode 0700: those above the place by path (the user trusts them),
+    // the place's own, and a link's missing target, each from the folder above it once checked.
+    QString ouvre(TCreationDossier aCreation, TDossierOuvert &aDossier) const;
+    // The same, the folder closed again.
     QString raison(TCreationDossier aCreation) const;
 };
 

@@ -58,20 +58,20 @@ std::optional<TUtilisateurConnu> lisUtilisateur(uid_t aUtilisateur)
 }
 
 std::mutex gMutexAnnuaire;
-TAnnuaireGroupes gAnnuaire;
+TLectureGroupe gLectureGroupes;
 // Definite answers only: a failed look-up is asked again.
-QMap<gid_t, std::set<std::string>> gGroupesConnus;
+QMap<gid_t, TGroupeLu> gGroupesConnus;
 QMap<uid_t, TUtilisateurConnu> gUtilisateursConnus;
 
 // With gMutexAnnuaire held.
-std::optional<std::set<std::string>> membresConnus(gid_t aGroupe)
+std::optional<TGroupeLu> groupeConnu(gid_t aGroupe)
 {
     if (const auto connu = gGroupesConnus.constFind(aGroupe); connu != gGroupesConnus.cend())
         return *connu;
-    std::optional<std::set<std::string>> membres = lisMembresGroupe(aGroupe, ::getgrgid_r);
-    if (membres)
-        gGroupesConnus.insert(aGroupe, *membres);
-    return membres;
+    std::optional<TGroupeLu> groupe = lisGroupe(aGroupe, gLectureGroupes ? gLectureGroupes : TLectureGroupe(::getgrgid_r));
+    if (groupe)
+        gGroupesConnus.insert(aGroupe, *groupe);
+    return groupe;
 }
 
 // With gMutexAnnuaire held.
@@ -124,7 +124,7 @@ ssize_t litAttributAcl(int aDescripteur, std::vector<unsigned char> &aOctets)
 
 } // namespace
 
-std::optional<std::set<std::string>> lisMembresGroupe(gid_t aGroupe, TLectureGroupe aLecture)
+std::optional<TGroupeLu> lisGroupe(gid_t aGroupe, const TLectureGroupe &aLecture)
 {
     std::vector<char> tampon;
     group g{};
@@ -134,17 +134,21 @@ std::optional<std::set<std::string>> lisMembresGroupe(gid_t aGroupe, TLectureGro
     });
     if (erreur != 0)
         return std::nullopt;
-    std::set<std::string> membres;
-    if (trouve)
-        for (char **nom = trouve->gr_mem; nom && *nom; ++nom)
-            membres.insert(*nom);
-    return membres;
+    TGroupeLu lu;
+    if (!trouve)
+        return lu;
+    lu.FExiste = true;
+    lu.FNom = trouve->gr_name ? trouve->gr_name : "";
+    for (char **nom = trouve->gr_mem; nom && *nom; ++nom)
+        lu.FMembres.insert(*nom);
+    return lu;
 }
 
-void fixeAnnuaireGroupes(TAnnuaireGroupes aAnnuaire)
+void fixeLectureGroupes(TLectureGroupe aLecture)
 {
     const std::lock_guard verrou(gMutexAnnuaire);
-    gAnnuaire = std::move(aAnnuaire);
+    gLectureGroupes = std::move(aLecture);
+    gGroupesConnus.clear();
 }
 
 bool estGroupePrive(gid_t aGroupe)
@@ -154,38 +158,63 @@ bool estGroupePrive(gid_t aGroupe)
     const std::optional<TUtilisateurConnu> utilisateur = utilisateurConnu(moi);
     if (!utilisateur || !utilisateur->FExiste || utilisateur->FGroupePrincipal != aGroupe)
         return false;
-    if (gAnnuaire) {
-        const std::optional<std::set<uid_t>> membres = gAnnuaire(aGroupe);
-        return membres && (membres->empty() || *membres == std::set<uid_t>{moi});
-    }
-    const std::optional<std::set<std::string>> membres = membresConnus(aGroupe);
-    return membres && (membres->empty() || *membres == std::set<std::string>{utilisateur->FNom});
+    // The accounts whose primary group it is are not in its entry: only a group named after
+    // the user is taken as the user's alone.
+    const std::optional<TGroupeLu> groupe = groupeConnu(aGroupe);
+    return groupe && groupe->FExiste && !utilisateur->FNom.empty() && groupe->FNom == utilisateur->FNom &&
+           (groupe->FMembres.empty() || groupe->FMembres == std::set<std::string>{utilisateur->FNom});
 }
 
 bool groupeListe(gid_t aGroupe, uid_t aUtilisateur)
 {
     const std::lock_guard verrou(gMutexAnnuaire);
-    if (gAnnuaire) {
-        const std::optional<std::set<uid_t>> membres = gAnnuaire(aGroupe);
-        return membres && membres->count(aUtilisateur) != 0;
-    }
     const std::optional<TUtilisateurConnu> utilisateur = utilisateurConnu(aUtilisateur);
     if (!utilisateur || !utilisateur->FExiste)
         return false;
-    const std::optional<std::set<std::string>> membres = membresConnus(aGroupe);
-    return membres && membres->count(utilisateur->FNom) != 0;
+    const std::optional<TGroupeLu> groupe = groupeConnu(aGroupe);
+    return groupe && groupe->FMembres.count(utilisateur->FNom) != 0;
+}
+
+namespace {
+
+// The name the system gives the group or the user, empty when it gives none.
+QString nomConnuGroupe(gid_t aGroupe)
+{
+    const std::lock_guard verrou(gMutexAnnuaire);
+    const std::optional<TGroupeLu> groupe = groupeConnu(aGroupe);
+    return groupe && groupe->FExiste ? QString::fromLocal8Bit(groupe->FNom.c_str()) : QString();
+}
+
+QString nomConnuUtilisateur(uid_t aUtilisateur)
+{
+    const std::lock_guard verrou(gMutexAnnuaire);
+    const std::optional<TUtilisateurConnu> utilisateur = utilisateurConnu(aUtilisateur);
+    return utilisateur && utilisateur->FExiste ? QString::fromLocal8Bit(utilisateur->FNom.c_str()) : QString();
+}
+
+// "equipe, 1002", or the id alone.
+QString nomEtId(const QString &aNom, uint aId)
+{
+    return aNom.isEmpty() ? QString::number(aId) : QStringLiteral("%1, %2").arg(aNom, QString::number(aId));
+}
+
+// "equipe" alone in a sentence that says it is a group, the id when the system does not name it.
+QString nomDuGroupe(gid_t aGroupe)
+{
+    const QString nom = nomConnuGroupe(aGroupe);
+    return nom.isEmpty() ? QString::number(aGroupe) : nom;
+}
+
+} // namespace
+
+QString nommeGroupe(gid_t aGroupe)
+{
+    return nomEtId(nomConnuGroupe(aGroupe), aGroupe);
 }
 
 QString nommeUtilisateur(uid_t aUtilisateur)
 {
-    std::optional<TUtilisateurConnu> utilisateur;
-    {
-        const std::lock_guard verrou(gMutexAnnuaire);
-        utilisateur = utilisateurConnu(aUtilisateur);
-    }
-    if (!utilisateur || !utilisateur->FExiste || utilisateur->FNom.empty())
-        return QString::number(aUtilisateur);
-    return QStringLiteral("%1, %2").arg(QString::fromLocal8Bit(utilisateur->FNom.c_str()), QString::number(aUtilisateur));
+    return nomEtId(nomConnuUtilisateur(aUtilisateur), aUtilisateur);
 }
 
 TEcrivains TEcrivains::utilisateurCourant()
@@ -286,14 +315,15 @@ QString TEcrivains::raisonHors(const TEcrivains &aAdmis) const
             return QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nommeUtilisateur(utilisateur));
     for (const gid_t groupe : FGroupes)
         if (!aAdmis.admetGroupe(groupe))
-            return QStringLiteral("d'autres utilisateurs peuvent y écrire");
+            return QStringLiteral("le groupe %1 peut y écrire").arg(nomDuGroupe(groupe));
     for (const uid_t utilisateur : FUtilisateursAcl)
         if (!aAdmis.admetProprietaire(utilisateur))
             return QStringLiteral("une liste de contrôle d'accès permet à un autre utilisateur (%1) d'y écrire")
                 .arg(nommeUtilisateur(utilisateur));
     for (const gid_t groupe : FGroupesAcl)
         if (!aAdmis.admetGroupe(groupe))
-            return QStringLiteral("une liste de contrôle d'accès permet à un autre groupe (%1) d'y écrire").arg(groupe);
+            return QStringLiteral("une liste de contrôle d'accès permet à un autre groupe (%1) d'y écrire")
+                .arg(nommeGroupe(groupe));
     return QString();
 }
 

@@ -6,10 +6,12 @@
 // data file for the places beside it.
 //
 // Groups are judged by their id, never by listing the accounts (a machine joined to a
-// directory does not list them): the user's private group, the user's primary group that lists
-// no other member, is the user (a umask of 002 gives it the write bit of every file); any other
-// group's write bit is admitted only where the admitted writers hold that same group, and
-// another owner only when such a group lists them as a member.
+// directory does not list them): the user's private group is the user (a umask of 002 gives it
+// the write bit of every file). It is the user's primary group only when its entry exists, is
+// named as the user's login and lists no other member: the accounts whose primary group a group
+// is are not listed in its entry, so a shared primary group (« users », a gid without an entry)
+// may hold anybody. Any other group's write bit is admitted only where the admitted writers
+// hold that same group, and another owner only when such a group lists them as a member.
 #include <QString>
 
 #include <functional>
@@ -30,11 +32,9 @@ public:
     TEcrivains() = default;
     // The user this process runs as.
     static TEcrivains utilisateurCourant();
-    // The writers of one entry as fstat described it, from its mode alone (no access-control
-    // entry read).
-    static TEcrivains deEntree(const struct stat &aEtat);
-    // The same, with the access-control entries of the open descriptor aDescripteur. Why they
-    // could not be read (in French) in aRaison, which stays empty when they were.
+    // The writers of one entry as fstat described it, with the access-control entries of the
+    // open descriptor aDescripteur. Why they could not be read (in French) in aRaison, which
+    // stays empty when they were.
     static TEcrivains deDescripteur(int aDescripteur, const struct stat &aEtat, QString &aRaison);
 
     void ajoute(const TEcrivains &aAutres);
@@ -43,13 +43,15 @@ public:
 
     // Empty when every writer of this set is among aAdmis, else why not, in French:
     // « il appartient à un autre utilisateur (nobody, 65534) », « d'autres utilisateurs peuvent
-    // y écrire », « une liste de contrôle d'accès permet à un autre utilisateur (nobody, 65534) d'y
-    // écrire ».
+    // y écrire », « le groupe equipe peut y écrire », « une liste de contrôle d'accès permet à un
+    // autre utilisateur (nobody, 65534) d'y écrire », « … à un autre groupe (equipe, 1002) … ».
     QString raisonHors(const TEcrivains &aAdmis) const;
 
     bool operator==(const TEcrivains &) const = default;
 
 private:
+    // From the mode alone: a caller would miss the access-control entries.
+    static TEcrivains deEntree(const struct stat &aEtat);
     bool admetProprietaire(uid_t aUtilisateur) const;
     bool admetGroupe(gid_t aGroupe) const;
 
@@ -61,25 +63,31 @@ private:
     bool FTous = false;
 };
 
-// The members a group lists (resolved to user ids), none when it cannot be read. Answered from
-// the system's group database; a group that does not exist lists nobody. Only definite answers
-// are kept for the run: a failure of the look-up is asked again next time.
-using TAnnuaireGroupes = std::function<std::optional<std::set<uid_t>>(gid_t)>;
-// Test hook: answers the members in place of the system (an empty function puts it back).
-void fixeAnnuaireGroupes(TAnnuaireGroupes aAnnuaire);
+// A group's entry read with getgrgid_r's contract: 0 and the entry (or no entry when the group
+// does not exist), else the error of the look-up.
+using TLectureGroupe = std::function<int(gid_t, struct group *, char *, size_t, struct group **)>;
+// Test hook: the group database read in place of the system's (an empty function puts it back);
+// what was learnt of groups is forgotten.
+void fixeLectureGroupes(TLectureGroupe aLecture);
 
 // True when aGroupe is the private group of the user this process runs as: the user's primary
-// group, listing no member but that user.
+// group, its entry named as the user's login and listing no member but that user.
 bool estGroupePrive(gid_t aGroupe);
 // True when aGroupe lists aUtilisateur as a member; false when it does not or cannot be read.
 bool groupeListe(gid_t aGroupe, uid_t aUtilisateur);
 // "nobody, 65534", or the id alone when the system does not name it.
 QString nommeUtilisateur(uid_t aUtilisateur);
+// "equipe, 1002", or the id alone when the system does not name it.
+QString nommeGroupe(gid_t aGroupe);
 
-// A group's entry read with getgrgid_r's contract (the system's by default): the listed member
-// names, std::nullopt when the look-up failed, an empty list when the group does not exist.
-// The buffer grows while the call answers ERANGE.
-using TLectureGroupe = int (*)(gid_t, struct group *, char *, size_t, struct group **);
-std::optional<std::set<std::string>> lisMembresGroupe(gid_t aGroupe, TLectureGroupe aLecture);
+// A group's entry as read: std::nullopt when the look-up failed; FExiste false when the group
+// does not exist. The buffer grows while the call answers ERANGE.
+struct TGroupeLu
+{
+    bool FExiste = false;
+    std::string FNom;
+    std::set<std::string> FMembres;
+};
+std::optional<TGroupeLu> lisGroupe(gid_t aGroupe, const TLectureGroupe &aLecture);
 
 } // namespace zk

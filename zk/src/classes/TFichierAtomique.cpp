@@ -74,6 +74,14 @@ QString TFichierAtomique::cheminReel(const QString &aChemin)
     echec(aChemin, ELOOP);
 }
 
+QString TFichierAtomique::nomFichierTemporaire(const QString &aNomCible)
+{
+    const QString aleatoire =
+        QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
+    // One arg call: a "%1" in the name is never filled.
+    return QStringLiteral(".%1.%2.zktmp").arg(aNomCible, aleatoire);
+}
+
 QString TFichierAtomique::cibleDuFichierTemporaire(const QString &aNomFichier)
 {
     const QRegularExpressionMatch trouve = motifTemporaire().match(aNomFichier);
@@ -91,10 +99,7 @@ TFichierAtomique::TFichierAtomique(const QString &aCible) : FCible(aCible), FCib
     const mode_t mode = remplace ? 0600 : modeNouveauFichier(dossier);
     // A hidden name in the same folder, so that the rename stays on one file system.
     for (int essai = 0; essai < 16 && FDescripteur < 0; ++essai) {
-        // One arg call: a "%1" in the folder's name is never filled.
-        const QString aleatoire =
-            QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
-        const QString nom = QStringLiteral("%1/.%2.%3.zktmp").arg(dossier, info.fileName(), aleatoire);
+        const QString nom = dossier + QLatin1Char('/') + nomFichierTemporaire(info.fileName());
         FDescripteur = ouvre(QFile::encodeName(nom), O_WRONLY | O_CREAT | O_EXCL, mode);
         if (FDescripteur >= 0)
             FTemporaire = nom;

@@ -9,8 +9,8 @@
 // replaced (its temporary file lies beside it) and the link stays a link.
 //
 // A process killed mid-write leaves its temporary file: ".<target name>.<16 hex digits>.zktmp",
-// a name this class alone makes, so that whoever owns the folder can find and remove it
-// (cibleDuFichierTemporaire).
+// a name that only this class and the copies written into a checked folder (zk::ecrisCopie)
+// make, so that whoever owns the folder can find and remove it (cibleDuFichierTemporaire).
 #include <QByteArray>
 #include <QString>
 
@@ -49,6 +49,9 @@ public:
     // dangling link gives the path it names); aChemin itself when it is not a link.
     // Fails with a zk::Exception on a loop of links.
     static QString cheminReel(const QString &aChemin);
+
+    // A new temporary file's bare name for the target aNomCible (a bare name), drawn at random.
+    static QString nomFichierTemporaire(const QString &aNomCible);
 
     // The bare name of the target whose temporary file is named aNomFichier (a bare name),
     // empty when aNomFichier is not a temporary file of this class.

@@ -1,0 +1,17 @@
+#pragma once
+// At the start: the work of a run that ended badly, kept where the start may not read it back
+// (thrx::renvoieTravauxRefuses), is told to the user in a box, with the reason and where it lies.
+#include "src/classes/EmplacementsFichiers.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace thrx {
+
+// The box's object name.
+inline const QString NOM_BOITE_TRAVAIL_REFUSE = QStringLiteral("boiteTravailRefuse");
+
+void signaleTravailRefuse(const TEmplacementsFichiers &aEmplacements, QWidget *aParent);
+
+} // namespace thrx

@@ -1,0 +1,295 @@
+// A copy is written only where it may be read back, from the folder that was checked: a place
+// that reading refuses is refused with the same reason and nothing lands there; the file is
+// 0600 whatever the umask and a default access-control list; a link at its name is replaced,
+// never followed; a failure leaves no temporary file. In a sticky folder that others may write,
+// a link is followed only when the user owns it.
+#include "zk/src/CopieEcrite.h"
+
+#include "zk/src/CopieRelue.h"
+#include "zk/src/DossierPrive.h"
+#include "zk/src/Exception.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+bool modeDuChemin(const QString &aChemin, mode_t aMode)
+{
+    return ::chmod(QFile::encodeName(aChemin).constData(), aMode) == 0;
+}
+
+// The access-control list "u::rwx, u:<aUtilisateur>:rwx, g::rwx, m::rwx, o::---" as setfacl
+// writes it, into the attribute aAttribut; the errno of the refusal when the file system takes
+// none.
+int donneAclParDefaut(const QString &aChemin, const char *aAttribut, uid_t aUtilisateur)
+{
+    std::vector<unsigned char> octets;
+    const auto ajoute = [&octets](uint32_t aValeur, int aTaille) {
+        for (int i = 0; i < aTaille; ++i)
+            octets.push_back(static_cast<unsigned char>(aValeur >> (8 * i)));
+    };
+    ajoute(2, 4);
+    const uint32_t entrees[][3] = {{0x01, 7, 0xFFFFFFFF}, {0x02, 7, aUtilisateur}, {0x04, 7, 0xFFFFFFFF},
+                                   {0x10, 7, 0xFFFFFFFF}, {0x20, 0, 0xFFFFFFFF}};
+    for (const auto &e : entrees) {
+        ajoute(e[0], 2);
+        ajoute(e[1], 2);
+        ajoute(e[2], 4);
+    }
+    return ::setxattr(QFile::encodeName(aChemin).constData(), aAttribut, octets.data(), octets.size(), 0) == 0
+               ? 0
+               : errno;
+}
+
+// The rights (rwx bits) that the access-control list of aChemin gives the user aUtilisateur
+// once bounded by its mask; -1 without such an entry.
+int droitsAclEffectifs(const QString &aChemin, uid_t aUtilisateur)
+{
+    std::vector<unsigned char> octets(1024);
+    const ssize_t n = ::getxattr(QFile::encodeName(aChemin).constData(), "system.posix_acl_access", octets.data(),
+                                 octets.size());
+    if (n < 4)
+        return -1;
+    const auto lit = [&octets](size_t i, int aTaille) {
+        uint32_t v = 0;
+        for (int k = aTaille - 1; k >= 0; --k)
+            v = (v << 8) | octets[i + static_cast<size_t>(k)];
+        return v;
+    };
+    int droits = -1;
+    uint32_t masque = 7;
+    for (size_t i = 4; i + 8 <= static_cast<size_t>(n); i += 8) {
+        if (lit(i, 2) == 0x10)
+            masque = lit(i + 2, 2);
+        if (lit(i, 2) == 0x02 && lit(i + 4, 4) == aUtilisateur)
+            droits = static_cast<int>(lit(i + 2, 2));
+    }
+    return droits < 0 ? -1 : static_cast<int>(static_cast<uint32_t>(droits) & masque);
+}
+
+QStringList contenuDossier(const QString &aDossier)
+{
+    return QDir(aDossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Writes aOctets as aNom into the place; the reason of a refusal, empty when written.
+QString ecrisDansLieu(const zk::TDossierPrive &aLieu, const QString &aNom, const QByteArray &aOctets,
+              const QDateTime &aDate = QDateTime())
+{
+    zk::TDossierOuvert dossier;
+    if (QString raison = aLieu.ouvre(zk::TCreationDossier::avec, dossier); !raison.isEmpty())
+        return raison;
+    zk::ecrisCopie(dossier, aNom, aOctets, aDate);
+    return QString();
+}
+
+zk::TDossierPrive lieuLie(const QString &aLien)
+{
+    return {aLien, QString(), zk::TEcrivains::utilisateurCourant(), zk::TLiensBase::suivis};
+}
+
+// The backup folder a link to « tmp/bk », a link in a sticky folder that others may write, to
+// another folder of the user's; « bk » put there by another user when aAutre (he chooses which
+// of her folders is used).
+bool lienDansDossierCollant(const QString &aRacine, QString &aDossier, zk::TDossierPrive &aLieu, bool aAutre)
+{
+    aDossier = aRacine + QStringLiteral("/autre_a_moi");
+    aLieu = lieuLie(aRacine + QStringLiteral("/sauvegardes"));
+    const QString collant = aRacine + QStringLiteral("/tmp");
+    return QDir().mkdir(aDossier) && modeDuChemin(aDossier, 0700) && QDir().mkdir(collant) &&
+           modeDuChemin(collant, 01777) && QFile::link(aDossier, collant + QStringLiteral("/bk")) &&
+           (!aAutre || donneAUnAutreUtilisateur(collant + QStringLiteral("/bk"))) &&
+           QFile::link(collant + QStringLiteral("/bk"), aRacine + QStringLiteral("/sauvegardes"));
+}
+
+} // namespace
+
+TEST(CopieEcrite, SeulementOuLaLectureLAdmet)
+{
+    const MasqueCreation masque(0);
+    const QDateTime date = QDateTime::fromMSecsSinceEpoch(1700000000123);
+    struct Cas
+    {
+        const char *nom;
+        // Prepares the place under aRacine; answers the folder where the copy must land, or
+        // must not, and the place.
+        std::function<bool(const QString &aRacine, QString &aDossier, zk::TDossierPrive &aLieu)> prepare;
+        const char *raison; // part of the refusal, "" when written
+    };
+    const Cas cas[] = {
+        {"the user's own 0700 folder",
+         [](const QString &r, QString &d, zk::TDossierPrive &l) {
+             d = r + QStringLiteral("/sauvegardes");
+             l = zk::TDossierPrive{d, QString()};
+             return QDir().mkdir(d) && modeDuChemin(d, 0700);
+         },
+         ""},
+        {"a missing folder, made private",
+         [](const QString &r, QString &d, zk::TDossierPrive &l) {
+             d = r + QStringLiteral("/donnees/sauvegardes");
+             l = zk::TDossierPrive{d, QString()};
+             return true;
+         },
+         ""},
+        {"a link to a folder inside a folder others may write",
+         [](const QString &r, QString &d, zk::TDossierPrive &l) {
+             d = r + QStringLiteral("/partage/a_moi");
+             l = lieuLie(r + QStringLiteral("/sauvegardes"));
+             return QDir().mkpath(d) && modeDuChemin(d, 0700) && modeDuChemin(r + QStringLiteral("/partage"), 0777) &&
+                    QFile::link(d, r + QStringLiteral("/sauvegardes"));
+         },
+         "d'autres utilisateurs peuvent y écrire"},
+        {"a folder 0777 of the user's",
+         [](const QString &r, QString &d, zk::TDossierPrive &l) {
+             d = r + QStringLiteral("/sauvegardes");
+             l = lieuLie(d);
+             return QDir().mkdir(d) && modeDuChemin(d, 0777);
+         },
+         "d'autres utilisateurs peuvent y écrire"},
+        {"a link to a missing folder in a sticky folder: made private",
+         [](const QString &r, QString &d, zk::TDossierPrive &l) {
+             d = r + QStringLiteral("/tmp/bk");
+             l = lieuLie(r + QStringLiteral("/sauvegardes"));
+             return QDir().mkdir(r + QStringLiteral("/tmp")) && modeDuChemin(r + QStringLiteral("/tmp"), 01777) &&
+                    QFile::link(d, r + QStringLiteral("/sauvegardes"));
+         },
+         ""},
+        {"a link to a folder another user made first in a sticky folder",
+         [](const QString &r, QString &d, zk::TDossierPrive &l) {
+             d = r + QStringLiteral("/tmp/bk");
+             l = lieuLie(r + QStringLiteral("/sauvegardes"));
+             return QDir().mkpath(d) && modeDuChemin(r + QStringLiteral("/tmp"), 01777) && modeDuChemin(d, 0700) &&
+                    donneAUnAutreUtilisateur(d) && QFile::link(d, r + QStringLiteral("/sauvegardes"));
+         },
+         "il appartient à un autre utilisateur (nobody, 65534)"},
+        {"a link another user owns in a sticky folder",
+         [](const QString &r, QString &d, zk::TDossierPrive &l) { return lienDansDossierCollant(r, d, l, true); },
+         "c'est un lien symbolique d'un autre utilisateur (nobody, 65534), dans un dossier où d'autres utilisateurs "
+         "peuvent écrire"},
+        {"a link the user owns in a sticky folder",
+         [](const QString &r, QString &d, zk::TDossierPrive &l) { return lienDansDossierCollant(r, d, l, false); },
+         ""},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire racine;
+        ASSERT_TRUE(modeDuChemin(racine.racine(), 0700));
+        QString dossier;
+        zk::TDossierPrive lieu;
+        if (!c.prepare(racine.racine(), dossier, lieu)) {
+            std::printf("cas « %s » non essayé ici\n", c.nom);
+            continue;
+        }
+        const QStringList avant = contenuDossier(dossier);
+        const QString raison = ecrisDansLieu(lieu, QStringLiteral("copie"), "annee", date);
+        // Reading says the same.
+        EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans), raison);
+        if (*c.raison != '\0') {
+            EXPECT_TRUE(raison.contains(QString::fromUtf8(c.raison))) << raison.toStdString();
+            EXPECT_EQ(contenuDossier(dossier), avant);
+            continue;
+        }
+        ASSERT_EQ(raison.toStdString(), "");
+        const QString copie = dossier + QStringLiteral("/copie");
+        EXPECT_EQ(lireOctets(copie), QByteArray("annee"));
+        EXPECT_EQ(modeDe(copie), 0600);
+        EXPECT_EQ(modeDe(dossier), 0700);
+        EXPECT_EQ(QFileInfo(copie).lastModified(), date);
+        EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("copie")});
+        const zk::TCopieRelue relue = zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100);
+        EXPECT_EQ(relue.FRaison.toStdString(), "");
+        EXPECT_EQ(relue.FOctets, QByteArray("annee"));
+    }
+}
+
+// A link planted at the copy's name is replaced by the copy; the file it pointed at is
+// untouched. The rotation removes a link, never what it points at.
+TEST(CopieEcrite, UnLienAuNomDeLaCopieEstRemplaceSansEtreSuivi)
+{
+    DossierTemporaire racine;
+    const QString dossier = racine.chemin(QStringLiteral("sauvegardes"));
+    const QString notes = racine.chemin(QStringLiteral("notes.txt"));
+    ecrireOctets(notes, "mes notes");
+    const zk::TDossierPrive lieu{dossier, QString()};
+    zk::TDossierOuvert ouvert;
+    ASSERT_EQ(lieu.ouvre(zk::TCreationDossier::avec, ouvert).toStdString(), "");
+    ASSERT_TRUE(QFile::link(notes, dossier + QStringLiteral("/copie")));
+    zk::ecrisCopie(ouvert, QStringLiteral("copie"), QByteArray("annee"));
+    EXPECT_EQ(lireOctets(notes), QByteArray("mes notes"));
+    EXPECT_FALSE(QFileInfo(dossier + QStringLiteral("/copie")).isSymLink());
+    EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie")), QByteArray("annee"));
+
+    ASSERT_TRUE(QFile::link(notes, dossier + QStringLiteral("/ancienne")));
+    EXPECT_EQ(zk::listeDossierOuvert(ouvert).size(), 2);
+    EXPECT_EQ(zk::effaceDansDossier(ouvert, QStringLiteral("ancienne")).toStdString(), "");
+    EXPECT_EQ(zk::effaceDansDossier(ouvert, QStringLiteral("deja_partie")).toStdString(), "");
+    EXPECT_FALSE(zk::effaceDansDossier(ouvert, QStringLiteral("../notes.txt")).isEmpty());
+    EXPECT_EQ(lireOctets(notes), QByteArray("mes notes"));
+    EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("copie")});
+}
+
+// A default access-control list of the folder would give another user the new file: the copy
+// keeps no effective right for anybody but its owner.
+TEST(CopieEcrite, UneListeParDefautDuDossierNeDonneRien)
+{
+    const MasqueCreation masque(0);
+    DossierTemporaire racine;
+    const QString dossier = racine.chemin(QStringLiteral("sauvegardes"));
+    ASSERT_TRUE(QDir().mkdir(dossier) && modeDuChemin(dossier, 0700));
+    if (const int erreur = donneAclParDefaut(dossier, "system.posix_acl_default", 65534); erreur != 0)
+        GTEST_SKIP() << "ce système de fichiers refuse les listes de contrôle d'accès : " << std::strerror(erreur);
+    // The control: a file made by path gets the entry.
+    ecrireOctets(dossier + QStringLiteral("/temoin"), "x");
+    EXPECT_GT(droitsAclEffectifs(dossier + QStringLiteral("/temoin"), 65534), 0);
+    ASSERT_TRUE(QFile::remove(dossier + QStringLiteral("/temoin")));
+
+    ASSERT_EQ((ecrisDansLieu(zk::TDossierPrive{dossier, QString()}, QStringLiteral("copie"), "annee").toStdString()), "");
+    const QString copie = dossier + QStringLiteral("/copie");
+    EXPECT_EQ(modeDe(copie), 0600);
+    EXPECT_LE(droitsAclEffectifs(copie, 65534), 0);
+    const zk::TDossierPrive lieu{dossier, QString()};
+    EXPECT_TRUE(zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::sans, 100).estSure());
+}
+
+// A source that fails halfway, or a name that is a folder: nothing replaced, no temporary file
+// left in the folder.
+TEST(CopieEcrite, UnEchecNeLaisseRien)
+{
+    DossierTemporaire racine;
+    const QString dossier = racine.chemin(QStringLiteral("sauvegardes"));
+    zk::TDossierOuvert ouvert;
+    ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()), "");
+    zk::ecrisCopie(ouvert, QStringLiteral("copie"), QByteArray("ancienne"));
+    int appels = 0;
+    const zk::TSourceCopie enPanne = [&appels](char *aTampon, qint64) -> qint64 {
+        if (++appels > 1)
+            throw zk::Exception(QStringLiteral("lecture impossible"));
+        aTampon[0] = 'x';
+        return 1;
+    };
+    EXPECT_THROW(zk::ecrisCopie(ouvert, QStringLiteral("copie"), enPanne), zk::Exception);
+    ASSERT_TRUE(QDir().mkdir(dossier + QStringLiteral("/un_dossier")));
+    EXPECT_THROW(zk::ecrisCopie(ouvert, QStringLiteral("un_dossier"), QByteArray("x")), zk::Exception);
+    EXPECT_THROW(zk::ecrisCopie(ouvert, QStringLiteral("../ailleurs"), QByteArray("x")), zk::Exception);
+    EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie")), QByteArray("ancienne"));
+    EXPECT_EQ(contenuDossier(dossier), (QStringList{QStringLiteral("copie"), QStringLiteral("un_dossier")}));
+    EXPECT_EQ(contenuDossier(racine.racine()), QStringList{QStringLiteral("sauvegardes")});
+}
