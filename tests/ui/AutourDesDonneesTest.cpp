@@ -1,8 +1,6 @@
 // The screens around the data file, driven as a user would: restore, recover, the action
 // history, the tips, the start-up password and its change, the resolution alert, the
 // update offer.
-#include "src/application/FenetrePrincipale.h"
-#include "src/application/MiseAJourProgramme.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/ConseilsDemarrage.h"
@@ -24,6 +22,8 @@
 #include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
 #include "src/forms/Ecran43InformationsTechniques.h"
 #include "src/forms/Frame07RecuperationEffectueeCalendrierScolaire.h"
+#include "src/application/FenetrePrincipale.h"
+#include "src/application/MiseAJourProgramme.h"
 #include "tests/support/Captures.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
@@ -48,8 +48,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
-#include <QTest>
 #include <QTextEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -334,8 +334,7 @@ TEST_F(EcransDonnees, CopierSurUneCleQuiEnContientDeja)
 TEST_F(EcransDonnees, CopierEtRecupererEnParagraphes)
 {
     TFormCopierFichierDeDonnees copier(nullptr, FDonnees, FEmplacements, nullptr);
-    TFormRecupererFichierDeDonnees recuperer(nullptr, FDonnees, FEmplacements, TModesFonctionnement::tmfNormal,
-                                             nullptr);
+    TFormRecupererFichierDeDonnees recuperer(nullptr, FDonnees, FEmplacements, TModesFonctionnement::tmfNormal, nullptr);
     const std::vector<std::pair<QWidget *, QStringList>> cas{
         {&copier,
          {QStringLiteral("copier votre fichier de données vers un autre répertoire ou vers un autre support."),
@@ -467,8 +466,7 @@ TEST(AlerteResolution, EcranTropPetitUneFoisMisALEchelle)
             EXPECT_TRUE(d->windowTitle().contains(QStringLiteral("Utilisation de \"Horaxis\"")));
             const QString texte = d->findChild<QTextEdit *>(QStringLiteral("pnlDescription"))->toPlainText();
             EXPECT_TRUE(texte.contains(QStringLiteral("de 1366 x 768 pixels."))) << texte.toStdString();
-            EXPECT_TRUE(
-                texte.contains(QStringLiteral("1280 x 720 pixels (1600 x 900 avec une mise à l'échelle de 125%)")))
+            EXPECT_TRUE(texte.contains(QStringLiteral("1280 x 720 pixels (1600 x 900 avec une mise à l'échelle de 125%)")))
                 << texte.toStdString();
             enregistre(*d, QStringLiteral("alerte_resolution_demarrage.png"));
             d->accept();
