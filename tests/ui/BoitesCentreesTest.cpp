@@ -2,6 +2,7 @@
 // window, else on the screen, as they show; and the start's offer of a newer backup, the box
 // that shows before the main window.
 #include "src/application/DemarrageFenetrePrincipale.h"
+#include "src/application/FermetureFenetrePrincipale.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EmplacementsFichiers.h"
@@ -49,12 +50,13 @@ void attendCentreSur(const QWidget &aFenetre, const QRect &aReference)
     EXPECT_LE(std::abs(ecart.y()), 1) << ecart.x() << "," << ecart.y();
 }
 
-// A main window on screen, away from the screen's centre.
+// A main window on screen, two thirds of it, away from the screen's centre.
 std::unique_ptr<QMainWindow> fenetrePrincipale()
 {
     auto f = std::make_unique<QMainWindow>();
     const QRect zone = zoneEcran();
-    f->setGeometry(zone.left() + 20, zone.top() + 30, zone.width() / 2, zone.height() / 2);
+    f->setGeometry(
+        zone.adjusted(zone.width() / 6, zone.height() / 6, -zone.width() / 6, -zone.height() / 6).translated(-40, 30));
     return f;
 }
 
@@ -107,7 +109,7 @@ TEST(CentrageFenetres, BoitesEtDialoguesCentresEnSAffichant)
         attendCentreSur(*b, principale->frameGeometry());
         // Shown again after the main window moved: centred again.
         b->hide();
-        principale->move(principale->pos() + QPoint(100, 50));
+        principale->move(principale->pos() + QPoint(60, -50));
         QApplication::processEvents();
         b->show();
         QApplication::processEvents();
@@ -134,10 +136,11 @@ TEST(CentrageFenetres, BoitesEtDialoguesCentresEnSAffichant)
     }
     {
         QWidget outil(principale.get(), Qt::Tool);
-        outil.setGeometry(zoneEcran().left() + 5, zoneEcran().top() + 7, 50, 40);
+        const QRect place(zoneEcran().left() + 5, zoneEcran().top() + 7, 50, 40);
+        outil.setGeometry(place);
         outil.show();
         QApplication::processEvents();
-        EXPECT_EQ(outil.pos(), QPoint(zoneEcran().left() + 5, zoneEcran().top() + 7));
+        EXPECT_EQ(outil.geometry(), place);
     }
     principale->hide();
     {
@@ -177,6 +180,7 @@ TEST(ConseilsDeDemarrage, ChaqueDemarrageMontreLeSuivant)
     initialiseApparenceProgramme();
     thrx::TParametresApplicationDemarrage p;
     p.setNumeroDernierConseilAffiche(0);
+    p.setNombreDemarrages(5); // the tips are offered from the third start on
     for (const int attendu : {1, 2, 3}) {
         SCOPED_TRACE(attendu);
         bool change = false;
@@ -272,5 +276,6 @@ TEST(OffreSauvegardeRecente, BoiteAvantLaFenetrePrincipale)
     EXPECT_FALSE(principaleAffichee);
     const QPoint ecart = place.center() - zoneEcran().center();
     EXPECT_LE(ecart.manhattanLength(), 2) << ecart.x() << "," << ecart.y();
+    f->fermeture().setConfirmationAvecCase([](const QString &, const QString &, bool &) { return true; });
     f->close();
 }
