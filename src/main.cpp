@@ -7,6 +7,7 @@
 
 #include "zk/BuildInfo.h"
 #include "zk/src/Configuration.h"
+#include "zk/src/gui/CentrageFenetres.h"
 #include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/Polices.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     zk::chargeTraductionsQt(app);
     zk::initialiseApparenceParDefaut();
     zk::installeGardeMolette();
+    zk::installeCentrageFenetres();
     zk::installeSubstitutionsPolices();
     thrx::initialiseThemeIcones();
     thrx::installeAnnoncePremierEcran();

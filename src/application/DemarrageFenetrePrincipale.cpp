@@ -37,11 +37,27 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 namespace thrx {
 
 namespace {
+
+// A preview's row title said of "this backup"; the comparison's rows hold both files.
+QString libelleComparaison(QString aLibelle)
+{
+    static const std::pair<const char *, const char *> REMPLACEMENTS[] = {
+        {"Version du format de fichier utilisé par ce fichier de sauvegarde", "Version du format du fichier"},
+        {"de ce fichier de sauvegarde", "du fichier"},
+        {"de ce fichier", "du fichier"},
+        {"ce fichier", "le fichier"},
+    };
+    for (const auto &[avant, apres] : REMPLACEMENTS)
+        aLibelle.replace(QString::fromUtf8(avant), QString::fromUtf8(apres));
+    return aLibelle;
+}
 
 // The two files side by side: their dates, then only what differs between them, so that the
 // box fits a small screen whatever the year holds. Every text from a file is escaped.
@@ -90,7 +106,7 @@ QString comparaisonApercus(const QString &aFichierDonnees, const TApercuDonnees 
             ++nonMontrees;
             continue;
         }
-        ligne(l.FLibelle, valeurDonnees, l.FValeur);
+        ligne(libelleComparaison(l.FLibelle), valeurDonnees, l.FValeur);
     }
     html += QStringLiteral("</table>");
     if (nonMontrees > 0)
@@ -119,6 +135,15 @@ private:
 };
 
 } // namespace
+
+QString texteIlYA(qint64 aSecondes)
+{
+    const qint64 minutes = std::max<qint64>(0, aSecondes) / 60;
+    if (minutes == 0)
+        return QStringLiteral("il y a moins d'une minute");
+    return QStringLiteral("il y a %1 minute%2")
+        .arg(QString::number(minutes), minutes > 1 ? QStringLiteral("s") : QString());
+}
 
 TDemarrageFenetrePrincipale::TDemarrageFenetrePrincipale(TFormPrincipale &aFenetre,
                                                          TContexteFenetrePrincipale &aContexte)
@@ -271,7 +296,6 @@ QString TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
     if (!apercuSauvegarde.donneesLisibles())
         return QString();
     const TApercuDonnees apercuDonnees(fichier);
-    const qint64 minutes = std::max<qint64>(0, recente->FDate.secsTo(zk::THorloge::maintenant()) / 60);
     // What is known: the record says the copy came after the last save, whatever the clocks
     // say; without a record, the dates say it is newer.
     const QString apres = QStringLiteral("après le dernier enregistrement de votre fichier de données, lors d'une "
@@ -285,10 +309,8 @@ QString TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
                                  : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de "
                                                   "données existe"));
     QMessageBox boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                      QStringLiteral("%1 (il y a %2 %3). Voulez-vous la restaurer\u00A0?")
-                          .arg(quoi)
-                          .arg(minutes)
-                          .arg(minutes > 1 ? QStringLiteral("minutes") : QStringLiteral("minute")),
+                      QStringLiteral("%1 (%2). Voulez-vous la restaurer\u00A0?")
+                          .arg(quoi, texteIlYA(recente->FDate.secsTo(zk::THorloge::maintenant()))),
                       QMessageBox::Yes | QMessageBox::No, &FFenetre);
     prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                  comparaisonApercus(fichier, apercuDonnees, recente->FDerniereEcriture, apercuSauvegarde,

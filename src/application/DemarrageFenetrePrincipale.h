@@ -3,6 +3,8 @@
 // offer of a newer autosave backup, the start-up password, the warnings of a viewer run,
 // and the steps of the first showing (release-version warning, tips, silent update check,
 // resolution alert). It owns the update check, made on first use.
+#include <QtGlobal>
+
 #include <functional>
 #include <memory>
 
@@ -90,5 +92,9 @@ private:
     bool FPremierAffichageDemande = false;
     bool FPremierAffichageFait = false;
 };
+
+// How long ago a backup was written, as the offer of a newer backup says it: « il y a moins
+// d'une minute », « il y a 1 minute », « il y a 5 minutes ».
+QString texteIlYA(qint64 aSecondes);
 
 } // namespace thrx

@@ -116,11 +116,11 @@ void TMiseAJourProgramme::termine(bool aNouvelleVersion, const zk::TVersionINF &
 
 QString TMiseAJourProgramme::messageServiceInjoignable(const zk::TErreur &aErreur)
 {
-    QString message =
-        QString::fromUtf8("Impossible de joindre le service de mise à jour\u00A0: vérifiez votre connexion à Internet.");
-    if (!aErreur.exception().isEmpty())
-        message += QStringLiteral("\n\n") + aErreur.exception();
-    return message;
+    // The transfer's failure is already a French sentence (no network, time-out, refusal,
+    // certificate, the server's answer); without one, the likeliest cause.
+    const QString cause = aErreur.exception().trimmed();
+    return QString::fromUtf8("Impossible de joindre le service de mise à jour.\n\n") +
+           (cause.isEmpty() ? QString::fromUtf8("Vérifiez votre connexion à Internet.") : cause);
 }
 
 void TMiseAJourProgramme::proposerTelechargementNouvelleVersion(const zk::TVersionINF &aVersion)

@@ -57,8 +57,8 @@ public:
     std::function<void(const QString &)> afficheInformation;
     std::function<void(const zk::TErreur &)> afficheErreur;
 
-    // An unreachable service, offline above all: a calm French sentence, the failure as a
-    // detail.
+    // An unreachable service, offline above all: a calm French sentence, then the failure's
+    // own French sentence.
     static QString messageServiceInjoignable(const zk::TErreur &aErreur);
 
 private:

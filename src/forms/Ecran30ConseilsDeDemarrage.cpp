@@ -103,11 +103,15 @@ bool afficheEcran30ConseilsDeDemarrage(QWidget *aOwner, TActionsCollector *aColl
 {
     ZK_TRACE_ROUTINE("afficheEcran30ConseilsDeDemarrage");
     const bool avant = aParametres.afficherBoiteDeDialogueConseilsUtilisation();
+    const int dernierAvant = aParametres.numeroDernierConseilAffiche();
     TFormConseilsDeDemarrage form(aOwner, aParametres, aCaseNePlusAfficher, aConseil, aCommandLine);
     if (aCollector)
         aCollector->actionOuvrirEcran30ConseilsDemarrage();
     const bool ok = form.exec() == QDialog::Accepted;
-    aChange = aParametres.afficherConseils() != avant || form.numeroConseilAffiche() != form.numeroConseilInitial();
+    // Compared with the tip recorded before, not with the first one shown: at start-up that is
+    // already the next one, and the next start must show the one after.
+    aChange =
+        aParametres.afficherConseils() != avant || aParametres.numeroDernierConseilAffiche() != dernierAvant;
     return ok;
 }
 

@@ -62,8 +62,8 @@ private:
     zk::TFormHelper *FHelper;
 };
 
-// aChange: the start-up setting now differs from its answer before, or another tip was
-// left shown. The window raises the start-up settings event then.
+// aChange: the start-up setting now differs from its answer before, or the tip recorded as
+// the last seen changed. The window raises the start-up settings event then.
 bool afficheEcran30ConseilsDeDemarrage(QWidget *aOwner, TActionsCollector *aCollector,
                                        TParametresApplicationDemarrage &aParametres,
                                        TCaseNePlusAfficher aCaseNePlusAfficher, TConseilAffiche aConseil,

@@ -7,6 +7,7 @@
 #include "src/interface/IconesTheme.h"
 
 #include "zk/src/Configuration.h"
+#include "zk/src/gui/CentrageFenetres.h"
 #include "zk/src/gui/Polices.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/THtPanel.h"
@@ -27,7 +28,7 @@
 namespace testsupport {
 
 // The look the program sets at start: the default look settings, Debian fonts for the
-// stored ones, the icon theme and Qt's French texts.
+// stored ones, the icon theme, Qt's French texts and the boxes centred as they open.
 inline void initialiseApparenceProgramme()
 {
     zk::initialiseApparenceParDefaut();
@@ -35,6 +36,7 @@ inline void initialiseApparenceProgramme()
         zk::installeSubstitutionsPolices();
         thrx::initialiseThemeIcones();
         zk::chargeTraductionsQt(*qApp);
+        zk::installeCentrageFenetres();
         return true;
     }();
     (void)faite;

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,34 @@ int modeDe(const QString &chemin)
     if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0)
         return -1;
     return static_cast<int>(etat.st_mode & 07777);
+}
+
+QString premierePhraseAnglaise(const QString &aTexte)
+{
+    static const QSet<QString> MOTS = {
+        QStringLiteral("could"),  QStringLiteral("couldn"),      QStringLiteral("not"),       QStringLiteral("resolve"),
+        QStringLiteral("host"),   QStringLiteral("failed"),      QStringLiteral("failure"),   QStringLiteral("connect"),
+        QStringLiteral("timed"),  QStringLiteral("timeout"),     QStringLiteral("out"),       QStringLiteral("error"),
+        QStringLiteral("the"),    QStringLiteral("to"),          QStringLiteral("of"),        QStringLiteral("with"),
+        QStringLiteral("peer"),   QStringLiteral("certificate"), QStringLiteral("unable"),    QStringLiteral("refused"),
+        QStringLiteral("reset"),  QStringLiteral("received"),    QStringLiteral("after"),     QStringLiteral("bytes"),
+        QStringLiteral("no"),     QStringLiteral("route"),       QStringLiteral("operation"), QStringLiteral("problem"),
+        QStringLiteral("verify"), QStringLiteral("handshake"),   QStringLiteral("unknown"),   QStringLiteral("while"),
+        QStringLiteral("server"), QStringLiteral("response"),    QStringLiteral("returned"),  QStringLiteral("found"),
+    };
+    static const QRegularExpression FINS(QStringLiteral("[.!?:;\\n]"));
+    static const QRegularExpression MOT(QStringLiteral("[A-Za-z]+"));
+    for (const QString &phrase : aTexte.split(FINS, Qt::SkipEmptyParts)) {
+        bool ascii = true;
+        for (const QChar c : phrase)
+            ascii = ascii && c.unicode() < 128;
+        if (!ascii)
+            continue;
+        for (auto it = MOT.globalMatch(phrase); it.hasNext();)
+            if (MOTS.contains(it.next().captured().toLower()))
+                return phrase.trimmed();
+    }
+    return QString();
 }
 
 } // namespace testsupport

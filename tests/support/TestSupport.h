@@ -97,4 +97,8 @@ public:
 // The permission bits of a file or folder (not following a link), -1 when it cannot be read.
 int modeDe(const QString &chemin);
 
+// The first sentence of aTexte that reads as English (only ASCII letters and one of the words a
+// library's English failure uses: "could", "not", "host", "failed", "the"...); empty when none.
+QString premierePhraseAnglaise(const QString &aTexte);
+
 } // namespace testsupport

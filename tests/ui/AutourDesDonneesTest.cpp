@@ -525,8 +525,7 @@ TEST(MiseAJourProgramme, HorsLigneUnMessageCalme)
     maj.boiteModaleOuverte = [] { return false; };
     maj.verificateur().setRequete([](const QString &, zk::TVersionINF &, zk::TErreur &aErreur) {
         aErreur.fixe(zk::TCodesErreur::tceTimeoutServeur, QStringLiteral("__envoieRequeteReseau"),
-                     QString::fromUtf8(zk::MESSAGE_SERVEUR_MUET),
-                     zk::messageEchecReseau(6, 0) + QStringLiteral(" Détail\u00A0: Could not resolve host (curl 6)"));
+                     QString::fromUtf8(zk::MESSAGE_SERVEUR_MUET), zk::messageEchecReseau(6, 0));
         return false;
     });
     QStringList informations;
@@ -539,9 +538,9 @@ TEST(MiseAJourProgramme, HorsLigneUnMessageCalme)
     ASSERT_FALSE(maj.verificationEnCours());
     EXPECT_EQ(erreurs, 0);
     ASSERT_EQ(informations.size(), 1);
-    EXPECT_TRUE(informations.front().startsWith(
-        QString::fromUtf8("Impossible de joindre le service de mise à jour\u00A0: vérifiez votre connexion à Internet.")))
-        << informations.front().toStdString();
+    EXPECT_EQ(informations.front(),
+              QString::fromUtf8("Impossible de joindre le service de mise à jour.\n\nLe serveur est "
+                                "introuvable\u00A0: vérifiez votre connexion à Internet."));
     EXPECT_FALSE(informations.front().contains(QStringLiteral("__"))) << informations.front().toStdString();
 }
 

@@ -65,6 +65,10 @@ protected:
         EXPECT_EQ(aErreur.createur(), createurAttendu(aRoutine));
         EXPECT_EQ(aErreur.msg(), QStringLiteral("Le serveur ne répond pas. Réessayer plus tard."));
         EXPECT_FALSE(aErreur.exception().isEmpty());
+        // curl's own text goes to the trace only.
+        EXPECT_EQ(testsupport::premierePhraseAnglaise(aErreur.exception()), QString())
+            << qPrintable(aErreur.exception());
+        EXPECT_FALSE(aErreur.exception().contains(QStringLiteral("curl"))) << qPrintable(aErreur.exception());
     }
 
     QStringList FMessages;
@@ -257,13 +261,21 @@ TEST_F(ReseauTest, LesReponsesAutresQue200SontDesEchecs)
     FServeur.route("/redirige", redirection);
     FServeur.route("/ailleurs", texte("pas ici"));
     FServeur.route("/cree", texte("corps", 201));
+    FServeur.route("/panne", texte("panne", 503));
+    FServeur.route("/interdit", texte("non", 403));
 
     struct Cas
     {
         const char *chemin;
-        const char *dansMessage;
+        const char *message;
     };
-    const Cas cas[] = {{"/absent", "404"}, {"/redirige", "Redirection refusée (HTTP 302)"}, {"/cree", "201"}};
+    const Cas cas[] = {
+        {"/absent", "Le fichier demandé est introuvable sur le serveur (code HTTP 404)."},
+        {"/redirige", "Le serveur a renvoyé vers une autre adresse, ce qui est refusé (code HTTP 302)."},
+        {"/cree", "Le serveur a donné une réponse inattendue (code HTTP 201)."},
+        {"/panne", "Le serveur est momentanément indisponible (code HTTP 503)\u00A0: réessayez plus tard."},
+        {"/interdit", "Le serveur a refusé l'accès au fichier demandé (code HTTP 403)."},
+    };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.chemin);
         TErreur erreur;
@@ -272,7 +284,7 @@ TEST_F(ReseauTest, LesReponsesAutresQue200SontDesEchecs)
                                          TSimulateurErreurs(), resultat));
         EXPECT_TRUE(resultat.isEmpty());
         attendEchecReseau(erreur, "__envoieRequeteReseau");
-        EXPECT_TRUE(erreur.exception().contains(QString::fromUtf8(c.dansMessage))) << qPrintable(erreur.exception());
+        EXPECT_EQ(erreur.exception(), QString::fromUtf8(c.message));
     }
     // The redirect was not followed.
     EXPECT_FALSE(FServeur.requetes().contains("/ailleurs"));
@@ -305,7 +317,7 @@ TEST_F(ReseauTest, ServeurMuetApresLesEntetes)
     EXPECT_FALSE(envoieRequeteReseau(FServeur.url("/muet"), PROGRAMME, true, erreur, TSimulateurErreurs(), resultat));
     EXPECT_LT(chrono.elapsed(), 30000); // ended by the time-out, not by the server
     attendEchecReseau(erreur, "__envoieRequeteReseau");
-    EXPECT_EQ(erreur.exception(), QStringLiteral("Aucune donnée reçue du serveur depuis 1000 ms"));
+    EXPECT_EQ(erreur.exception(), QStringLiteral("Le serveur n'a pas répondu à temps."));
     EXPECT_TRUE(resultat.isEmpty());
 }
 
@@ -322,12 +334,10 @@ TEST_F(ReseauTest, ServeurQuiNeFaitPasLaPoigneeDeMain)
     EXPECT_LT(chrono.elapsed(), 30000); // ended by the time-out, not by the server
     ::close(ecoute);
     attendEchecReseau(erreur, "__envoieRequeteReseau");
-    EXPECT_TRUE(erreur.exception().contains(QStringLiteral("(curl 28)"))) << qPrintable(erreur.exception());
-    EXPECT_TRUE(erreur.exception().startsWith(QString::fromUtf8("Le serveur n'a pas répondu à temps. Détail\u00A0: ")))
-        << qPrintable(erreur.exception());
+    EXPECT_EQ(erreur.exception(), QStringLiteral("Le serveur n'a pas répondu à temps."));
 }
 
-// A port nobody listens on: the refusal in French, curl's text after it.
+// A port nobody listens on: the refusal in French, curl's text in the trace only.
 TEST_F(ReseauTest, ConnexionRefuseeEnFrancais)
 {
     int port = 0;
@@ -337,8 +347,7 @@ TEST_F(ReseauTest, ConnexionRefuseeEnFrancais)
     EXPECT_FALSE(envoieRequeteReseau(QStringLiteral("https://127.0.0.1:%1/v.inf").arg(port), PROGRAMME, true, erreur,
                                      TSimulateurErreurs(), resultat));
     attendEchecReseau(erreur, "__envoieRequeteReseau");
-    EXPECT_TRUE(erreur.exception().startsWith(QString::fromUtf8("Le serveur a refusé la connexion. Détail\u00A0: ")))
-        << qPrintable(erreur.exception());
+    EXPECT_EQ(erreur.exception(), QStringLiteral("Le serveur a refusé la connexion."));
 }
 
 TEST(Reseau, EchecsEnPhrasesFrancaises)
@@ -350,6 +359,9 @@ TEST(Reseau, EchecsEnPhrasesFrancaises)
         const char *phrase;
     } cas[] = {
         {CURLE_COULDNT_RESOLVE_HOST, 0, "Le serveur est introuvable\u00A0: vérifiez votre connexion à Internet."},
+        {CURLE_COULDNT_RESOLVE_PROXY, 0, "Le serveur est introuvable\u00A0: vérifiez votre connexion à Internet."},
+        {CURLE_COULDNT_CONNECT, EHOSTUNREACH, "Aucune connexion au réseau\u00A0: vérifiez votre connexion à Internet."},
+        {CURLE_COULDNT_CONNECT, ETIMEDOUT, "Le serveur n'a pas répondu à temps."},
         {CURLE_COULDNT_CONNECT, ENETUNREACH, "Aucune connexion au réseau\u00A0: vérifiez votre connexion à Internet."},
         {CURLE_COULDNT_CONNECT, ECONNREFUSED, "Le serveur a refusé la connexion."},
         {CURLE_COULDNT_CONNECT, 0, "Impossible de se connecter au serveur."},
@@ -357,10 +369,47 @@ TEST(Reseau, EchecsEnPhrasesFrancaises)
         {CURLE_PEER_FAILED_VERIFICATION, 0, "La connexion sécurisée (TLS) avec le serveur a échoué."},
         {CURLE_SSL_CONNECT_ERROR, 0, "La connexion sécurisée (TLS) avec le serveur a échoué."},
         {CURLE_RECV_ERROR, 0, "La connexion avec le serveur a été interrompue."},
+        {CURLE_SSL_CACERT_BADFILE, 0, "La connexion sécurisée (TLS) avec le serveur a échoué."},
+        {CURLE_GOT_NOTHING, 0, "La connexion avec le serveur a été interrompue."},
+        {CURLE_UNSUPPORTED_PROTOCOL, 0, "Cette adresse est refusée\u00A0: seules les adresses https sont permises."},
         {CURLE_WRITE_ERROR, 0, "La communication avec le serveur a échoué."},
     };
     for (const auto &c : cas)
         EXPECT_EQ(messageEchecReseau(static_cast<int>(c.code), c.errno_), QString::fromUtf8(c.phrase)) << c.code;
+    // The test's detector knows curl's sentences for English.
+    for (const char *anglais : {"Could not resolve host: www.horaxis.fr", "Failed to connect to 127.0.0.1 port 9",
+                                "SSL certificate problem: unable to get local issuer certificate",
+                                "Operation timed out after 1000 milliseconds with 0 bytes received"})
+        EXPECT_NE(testsupport::premierePhraseAnglaise(QString::fromUtf8(anglais)), QString()) << anglais;
+    // Every class of curl's failures: French, and nothing of curl's English text.
+    for (int code = 1; code < CURL_LAST; ++code) {
+        const QString phrase = messageEchecReseau(code, 0);
+        EXPECT_EQ(testsupport::premierePhraseAnglaise(phrase), QString()) << code;
+        EXPECT_FALSE(phrase.contains(QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(code))))) << code;
+    }
+}
+
+TEST(Reseau, StatutsHTTPEnPhrasesFrancaises)
+{
+    const struct
+    {
+        long statut;
+        const char *phrase;
+    } cas[] = {
+        {404, "Le fichier demandé est introuvable sur le serveur (code HTTP 404)."},
+        {410, "Le fichier demandé est introuvable sur le serveur (code HTTP 410)."},
+        {401, "Le serveur a refusé l'accès au fichier demandé (code HTTP 401)."},
+        {403, "Le serveur a refusé l'accès au fichier demandé (code HTTP 403)."},
+        {400, "Le serveur a refusé la demande (code HTTP 400)."},
+        {429, "Le serveur est momentanément indisponible (code HTTP 429)\u00A0: réessayez plus tard."},
+        {500, "Le serveur est momentanément indisponible (code HTTP 500)\u00A0: réessayez plus tard."},
+        {503, "Le serveur est momentanément indisponible (code HTTP 503)\u00A0: réessayez plus tard."},
+        {301, "Le serveur a renvoyé vers une autre adresse, ce qui est refusé (code HTTP 301)."},
+        {204, "Le serveur a donné une réponse inattendue (code HTTP 204)."},
+        {0, "Le serveur a donné une réponse inattendue (code HTTP 0)."},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(messageStatutHTTP(c.statut), QString::fromUtf8(c.phrase)) << c.statut;
 }
 
 TEST_F(ReseauTest, UneReponseLenteMaisContinueArrive)
@@ -415,8 +464,7 @@ TEST(ReseauCertificats, CertificatsNonDignesDeConfianceRefuses)
             EXPECT_FALSE(envoieRequeteReseau(serveur.url("/v.inf"), PROGRAMME, configurerSSL, erreur,
                                              TSimulateurErreurs(), resultat));
             EXPECT_EQ(erreur.code(), TCodesErreur::tceTimeoutServeur);
-            EXPECT_TRUE(erreur.exception().startsWith(QString::fromUtf8("La connexion sécurisée (TLS)")))
-                << qPrintable(erreur.exception());
+            EXPECT_EQ(erreur.exception(), QStringLiteral("La connexion sécurisée (TLS) avec le serveur a échoué."));
             EXPECT_TRUE(resultat.isEmpty());
         }
         EXPECT_TRUE(serveur.requetes().isEmpty()) << "the request went out before the check";
@@ -440,9 +488,8 @@ TEST(ReseauCertificats, HttpEnClairRefuseSansConnexion)
     EXPECT_FALSE(envoieRequeteReseau(QStringLiteral("http://127.0.0.1:9/v.inf"), PROGRAMME, true, erreur,
                                      TSimulateurErreurs(), resultat));
     EXPECT_EQ(erreur.code(), TCodesErreur::tceTimeoutServeur);
-    EXPECT_TRUE(erreur.exception().contains(QStringLiteral("(curl 1)"))) << qPrintable(erreur.exception());
-    EXPECT_TRUE(erreur.exception().startsWith(QString::fromUtf8("Cette adresse est refusée")))
-        << qPrintable(erreur.exception());
+    EXPECT_EQ(erreur.exception(),
+              QStringLiteral("Cette adresse est refusée\u00A0: seules les adresses https sont permises."));
 }
 
 // ---------------------------------------------------------------- downloading a file

@@ -134,4 +134,22 @@ QString messageErreurFichier(const QFileDevice &aFichier)
     return avecDetail(phrase, aFichier.errorString());
 }
 
+QString messageStatutHTTP(long aStatut)
+{
+    const QString code = QString::number(aStatut);
+    if (aStatut >= 300 && aStatut < 400)
+        return QString::fromUtf8("Le serveur a renvoyé vers une autre adresse, ce qui est refusé (code HTTP %1).")
+            .arg(code);
+    if (aStatut == 404 || aStatut == 410)
+        return QString::fromUtf8("Le fichier demandé est introuvable sur le serveur (code HTTP %1).").arg(code);
+    if (aStatut == 401 || aStatut == 403)
+        return QString::fromUtf8("Le serveur a refusé l'accès au fichier demandé (code HTTP %1).").arg(code);
+    if (aStatut == 429 || (aStatut >= 500 && aStatut < 600))
+        return QString::fromUtf8("Le serveur est momentanément indisponible (code HTTP %1)\u00A0: réessayez plus tard.")
+            .arg(code);
+    if (aStatut >= 400 && aStatut < 500)
+        return QString::fromUtf8("Le serveur a refusé la demande (code HTTP %1).").arg(code);
+    return QString::fromUtf8("Le serveur a donné une réponse inattendue (code HTTP %1).").arg(code);
+}
+
 } // namespace zk

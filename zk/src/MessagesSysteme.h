@@ -15,7 +15,11 @@ QString messageErreurSysteme(int aErrno);
 // else its kind in French with Qt's text as the detail.
 QString messageErreurFichier(const QFileDevice &aFichier);
 // A failed network transfer as a French sentence, from curl's code and the system's errno
-// of the connection (no connection, host not found, time-out, refusal, TLS).
+// of the connection (no connection, host not found, time-out, refusal, TLS). curl's own text,
+// in English, is for the trace only.
 QString messageEchecReseau(int aCodeCurl, long aErrnoSysteme);
+// A server's answer other than 200 as a French sentence naming its code: missing file, refused
+// access, server unavailable, redirect refused.
+QString messageStatutHTTP(long aStatut);
 
 } // namespace zk

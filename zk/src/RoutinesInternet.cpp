@@ -287,7 +287,8 @@ TIssueTransfert transfere(const QString &aURL, bool aConfigurerSSL, qint64 aTail
         return TIssueTransfert::ttEchecReseau;
     }
     if (t.silence) {
-        aMessage = QStringLiteral("Aucune donnée reçue du serveur depuis %1 ms").arg(DELAI_LECTURE_MS);
+        ZK_TRACE(u"Aucune donnée reçue du serveur depuis (ms)", static_cast<qint64>(DELAI_LECTURE_MS));
+        aMessage = messageEchecReseau(CURLE_OPERATION_TIMEDOUT, 0);
         return TIssueTransfert::ttEchecReseau;
     }
     if (t.tropVolumineux || code == CURLE_FILESIZE_EXCEEDED) {
@@ -295,17 +296,18 @@ TIssueTransfert transfere(const QString &aURL, bool aConfigurerSSL, qint64 aTail
         return TIssueTransfert::ttEchecReseau;
     }
     if (t.statutRefuse || (code == CURLE_OK && statut != 200)) {
-        aMessage = statut >= 300 && statut < 400 ? QStringLiteral("Redirection refusée (HTTP %1)").arg(statut)
-                                                 : QStringLiteral("Réponse HTTP %1 (200 attendu)").arg(statut);
+        aMessage = messageStatutHTTP(statut);
         return TIssueTransfert::ttEchecReseau;
     }
     if (code != CURLE_OK) {
         long erreurSysteme = 0;
         curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &erreurSysteme);
+        // curl's text is English: the trace keeps it, the user reads the French sentence.
         const QString detail = tampon[0] ? QString::fromUtf8(tampon) : QString::fromUtf8(curl_easy_strerror(code));
-        aMessage = QString::fromUtf8("%1 Détail\u00A0: %2 (curl %3)")
-                       .arg(messageEchecReseau(static_cast<int>(code), erreurSysteme), trimTexte(detail),
-                            QString::number(static_cast<int>(code)));
+        ZK_TRACE(u"Echec du transfert",
+                 QStringLiteral("%1 (curl %2, errno %3)")
+                     .arg(trimTexte(detail), QString::number(static_cast<int>(code)), QString::number(erreurSysteme)));
+        aMessage = messageEchecReseau(static_cast<int>(code), erreurSysteme);
         return TIssueTransfert::ttEchecReseau;
     }
     return TIssueTransfert::ttReussi;

@@ -10,10 +10,8 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -279,12 +277,6 @@ void TFormHelper::configurerAffichage()
     } else {
         FForm->setMinimumSize(std::max(largeurMinimale, FForm->minimumWidth()),
                               std::max(hauteurMinimale, FForm->minimumHeight()));
-    }
-
-    if (QScreen *ecran = FForm->screen() ? FForm->screen() : QGuiApplication::primaryScreen()) {
-        QRect g = FForm->frameGeometry();
-        g.moveCenter(ecran->availableGeometry().center());
-        FForm->move(g.topLeft());
     }
 
     if (QWidget *bas = panneauDuBas())

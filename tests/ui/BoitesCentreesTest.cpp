@@ -1,0 +1,281 @@
+// Where boxes and dialogs open: centred on their window when it is on screen, else on the main
+// window, else on the screen, as they show; and the start's offer of a newer backup, the box
+// that shows before the main window.
+#include "src/application/DemarrageFenetrePrincipale.h"
+#include "src/application/FermetureFenetrePrincipale.h"
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/DonneesProgramme.h"
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/SuiviSession.h"
+#include "src/classes/parametres/ParametresApplicationDemarrage.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/forms/Ecran30ConseilsDeDemarrage.h"
+#include "tests/support/Captures.h"
+#include "tests/support/FenetrePrincipaleFactice.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/TestSupport.h"
+
+#include "zk/src/gui/CentrageFenetres.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+QRect zoneEcran()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The centres agree within a pixel (odd sizes round).
+void attendCentreSur(const QWidget &aFenetre, const QRect &aReference)
+{
+    const QPoint ecart = aFenetre.frameGeometry().center() - aReference.center();
+    EXPECT_LE(std::abs(ecart.x()), 1) << ecart.x() << "," << ecart.y();
+    EXPECT_LE(std::abs(ecart.y()), 1) << ecart.x() << "," << ecart.y();
+}
+
+// A main window on screen, two thirds of it, away from the screen's centre.
+std::unique_ptr<QMainWindow> fenetrePrincipale()
+{
+    auto f = std::make_unique<QMainWindow>();
+    const QRect zone = zoneEcran();
+    f->setGeometry(
+        zone.adjusted(zone.width() / 6, zone.height() / 6, -zone.width() / 6, -zone.height() / 6).translated(-40, 30));
+    return f;
+}
+
+} // namespace
+
+TEST(CentrageFenetres, CoinDuCadreCentreDansLaZone)
+{
+    const QRect ecran(0, 0, 1366, 740);
+    const struct
+    {
+        const char *nom;
+        QSize cadre;
+        QRect reference;
+        QRect zone;
+        QPoint coin;
+    } cas[] = {
+        {"sur l'écran", QSize(400, 200), ecran, ecran, QPoint(483, 270)},
+        {"sur une fenêtre", QSize(200, 100), QRect(100, 100, 600, 400), ecran, QPoint(300, 250)},
+        {"débordant à droite et en bas", QSize(400, 300), QRect(1100, 600, 200, 100), ecran, QPoint(966, 440)},
+        {"débordant à gauche et en haut", QSize(400, 300), QRect(0, 0, 100, 100), ecran, QPoint(0, 0)},
+        {"plus grand que la zone", QSize(1500, 900), ecran, ecran, QPoint(0, 0)},
+        {"second écran", QSize(100, 100), QRect(1366, 0, 1920, 1080), QRect(1366, 0, 1920, 1080), QPoint(2276, 490)},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(zk::coinCentre(c.cadre, c.reference, c.zone), c.coin) << c.nom;
+}
+
+// A message box (its size set by its own show), a dialog of the kit, a dialog opened from a
+// dialog, a box without parent: each centred on the window on screen; the main window hidden,
+// on the screen. A tool window is left where it is.
+TEST(CentrageFenetres, BoitesEtDialoguesCentresEnSAffichant)
+{
+    initialiseApparenceProgramme();
+    auto principale = fenetrePrincipale();
+    principale->show();
+    QApplication::processEvents();
+
+    const auto boite = [](QWidget *aParent) {
+        auto b = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Horaxis"),
+                                               QStringLiteral("Une question assez longue pour élargir la boîte de "
+                                                              "dialogue au-delà de sa taille par défaut\u00A0?"),
+                                               QMessageBox::Yes | QMessageBox::No, aParent);
+        b->setInformativeText(QStringLiteral("Un détail sur plusieurs lignes.\nDeuxième ligne.\nTroisième ligne."));
+        return b;
+    };
+    {
+        auto b = boite(principale.get());
+        b->show();
+        QApplication::processEvents();
+        attendCentreSur(*b, principale->frameGeometry());
+        // Shown again after the main window moved: centred again.
+        b->hide();
+        principale->move(principale->pos() + QPoint(60, -50));
+        QApplication::processEvents();
+        b->show();
+        QApplication::processEvents();
+        attendCentreSur(*b, principale->frameGeometry());
+    }
+    {
+        auto b = boite(nullptr);
+        b->show();
+        QApplication::processEvents();
+        attendCentreSur(*b, principale->frameGeometry());
+    }
+    {
+        thrx::TParametresApplicationDemarrage p;
+        thrx::TFormConseilsDeDemarrage conseils(principale.get(), p, thrx::TCaseNePlusAfficher::affichee,
+                                                thrx::TConseilAffiche::suivant, nullptr);
+        conseils.show();
+        QApplication::processEvents();
+        attendCentreSur(conseils, principale->frameGeometry());
+        auto b = boite(&conseils);
+        conseils.move(conseils.pos() + QPoint(-15, 25));
+        b->show();
+        QApplication::processEvents();
+        attendCentreSur(*b, conseils.frameGeometry());
+    }
+    {
+        QWidget outil(principale.get(), Qt::Tool);
+        const QRect place(zoneEcran().left() + 5, zoneEcran().top() + 7, 50, 40);
+        outil.setGeometry(place);
+        outil.show();
+        QApplication::processEvents();
+        EXPECT_EQ(outil.geometry(), place);
+    }
+    principale->hide();
+    {
+        auto b = boite(principale.get());
+        b->show();
+        QApplication::processEvents();
+        attendCentreSur(*b, zoneEcran());
+    }
+}
+
+// The tips box at start: centred on the main window, grabbed to look at.
+TEST(CentrageFenetres, ConseilsDeDemarrageSurLaFenetrePrincipale)
+{
+    initialiseApparenceProgramme();
+    auto principale = fenetrePrincipale();
+    principale->show();
+    QApplication::processEvents();
+    thrx::TParametresApplicationDemarrage p;
+    bool change = false;
+    QRect place;
+    DialogueAttendu conseils(QStringLiteral("Ecran30ConseilsDeDemarrage"), [&](QWidget *w) {
+        place = w->frameGeometry();
+        enregistre(*w, QStringLiteral("conseils_de_demarrage.png"));
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    thrx::afficheEcran30ConseilsDeDemarrage(principale.get(), nullptr, p, thrx::TCaseNePlusAfficher::affichee,
+                                            thrx::TConseilAffiche::suivant, nullptr, change);
+    ASSERT_TRUE(conseils.vue());
+    const QPoint ecart = place.center() - principale->frameGeometry().center();
+    EXPECT_LE(ecart.manhattanLength(), 2) << ecart.x() << "," << ecart.y();
+}
+
+// Each start shows the tip after the one seen last: the setting that records it is reported
+// changed even when the tip first shown is the one closed.
+TEST(ConseilsDeDemarrage, ChaqueDemarrageMontreLeSuivant)
+{
+    initialiseApparenceProgramme();
+    thrx::TParametresApplicationDemarrage p;
+    p.setNumeroDernierConseilAffiche(0);
+    p.setNombreDemarrages(5); // the tips are offered from the third start on
+    for (const int attendu : {1, 2, 3}) {
+        SCOPED_TRACE(attendu);
+        bool change = false;
+        int montre = -1;
+        DialogueAttendu conseils(QStringLiteral("Ecran30ConseilsDeDemarrage"), [&](QWidget *w) {
+            montre = qobject_cast<thrx::TFormConseilsDeDemarrage *>(w)->numeroConseilAffiche();
+            qobject_cast<QDialog *>(w)->accept();
+        });
+        thrx::afficheEcran30ConseilsDeDemarrage(nullptr, nullptr, p, thrx::TCaseNePlusAfficher::affichee,
+                                                thrx::TConseilAffiche::suivant, nullptr, change);
+        EXPECT_EQ(montre, attendu);
+        EXPECT_EQ(p.numeroDernierConseilAffiche(), attendu);
+        EXPECT_TRUE(change);
+    }
+    // From the menu: the same tip again, nothing to record.
+    bool change = true;
+    DialogueAttendu conseils(QStringLiteral("Ecran30ConseilsDeDemarrage"),
+                             [&](QWidget *w) { qobject_cast<QDialog *>(w)->accept(); });
+    thrx::afficheEcran30ConseilsDeDemarrage(nullptr, nullptr, p, thrx::TCaseNePlusAfficher::masquee,
+                                            thrx::TConseilAffiche::dernier, nullptr, change);
+    EXPECT_EQ(p.numeroDernierConseilAffiche(), 3);
+    EXPECT_FALSE(change);
+}
+
+TEST(OffreSauvegardeRecente, DepuisQuand)
+{
+    const struct
+    {
+        qint64 secondes;
+        const char *texte;
+    } cas[] = {
+        {-30, "il y a moins d'une minute"}, {0, "il y a moins d'une minute"},
+        {59, "il y a moins d'une minute"},  {60, "il y a 1 minute"},
+        {119, "il y a 1 minute"},           {120, "il y a 2 minutes"},
+        {5 * 60 + 10, "il y a 5 minutes"},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(thrx::texteIlYA(c.secondes), QString::fromUtf8(c.texte)) << c.secondes;
+}
+
+// An autosave written seconds ago, after a run that did not end: the box says « moins d'une
+// minute », its rows are true of both files, and it opens centred on the screen (the main
+// window is not shown yet).
+TEST(OffreSauvegardeRecente, BoiteAvantLaFenetrePrincipale)
+{
+    initialiseApparenceProgramme();
+    DossierTemporaire dossier;
+    const QString donnees = dossier.racine() + QStringLiteral("/donnees");
+    const QString fichier = donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const QString sauvegardes = donnees + QStringLiteral("/sauvegardes/");
+    QDir().mkpath(sauvegardes);
+    ecrireOctets(fichier, fichierDonneesFactice());
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(maintenant.addSecs(-10 * 60), QFileDevice::FileModificationTime));
+    }
+    const QString sauvegarde = sauvegardes + thrx::renvoieNomFichierBackup(maintenant.addSecs(-5));
+    {
+        thrx::TEtapesLectureDonnees etapes;
+        thrx::TDonneesProgramme d(lireOctets(fichier), fichier, 46000.5, etapes, thrx::TActionDemarrage::sans,
+                                  thrx::TActionChargementDonnees::sans);
+        d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(QStringLiteral("Travail de l'autosave"));
+        d.sauve(sauvegarde, thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                thrx::TActionSauverDonnees::avec, thrx::TFichierBinaireActions::sans, thrx::DECALAGE_FICHIER_ACTIONS,
+                thrx::TEmplacementsFichiers(donnees));
+    }
+    QFile::remove(thrx::renvoieNomFichierSession(thrx::TEmplacementsFichiers(donnees)));
+    QString texte;
+    QString apercu;
+    QRect place;
+    bool principaleAffichee = true;
+    DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
+        auto *b = qobject_cast<QMessageBox *>(w);
+        texte = b->text();
+        apercu = b->informativeText();
+        place = b->frameGeometry();
+        principaleAffichee = false;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            principaleAffichee = principaleAffichee || (qobject_cast<QMainWindow *>(t) && t->isVisible());
+        enregistre(*b, QStringLiteral("offre_sauvegarde_recente.png"));
+        b->button(QMessageBox::No)->click();
+    });
+    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
+    ASSERT_TRUE(offre.vue());
+    EXPECT_TRUE(texte.contains(QStringLiteral("(il y a moins d'une minute). Voulez-vous la restaurer\u00A0?")))
+        << texte.toStdString();
+    EXPECT_TRUE(apercu.contains(QStringLiteral("<td>Nom du fichier</td>"))) << apercu.toStdString();
+    EXPECT_TRUE(apercu.contains(QStringLiteral("<td>Taille du fichier</td>"))) << apercu.toStdString();
+    EXPECT_FALSE(apercu.contains(QStringLiteral("de sauvegarde</td>"))) << apercu.toStdString();
+    EXPECT_FALSE(apercu.contains(QStringLiteral("ce fichier"))) << apercu.toStdString();
+    EXPECT_FALSE(principaleAffichee);
+    const QPoint ecart = place.center() - zoneEcran().center();
+    EXPECT_LE(ecart.manhattanLength(), 2) << ecart.x() << "," << ecart.y();
+    f->fermeture().setConfirmationAvecCase([](const QString &, const QString &, bool &) { return true; });
+    f->close();
+}

@@ -1,0 +1,98 @@
+// The update check asked from the menu, against a loopback server that fails in each way a
+// counsellor meets: what the box says is French from end to end, curl's English text stays in
+// the trace.
+#include "src/application/MiseAJourProgramme.h"
+#include "src/classes/RoutinesWeb.h"
+#include "src/classes/parametres/ParametresApplicationDemarrage.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/ServeurHTTPSLocal.h"
+#include "tests/support/TestSupport.h"
+
+#include "zk/src/RoutinesInternet.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace thrx;
+using testsupport::ReponseHTTP;
+using testsupport::ServeurHTTPSLocal;
+
+namespace {
+
+// The text of the box that ends a check from the menu against aRacine; empty when the check
+// ended otherwise (an error box, an offer).
+QString texteDeLaBoite(const QString &aRacine)
+{
+    fixeRacineServiceWeb(aRacine);
+    TParametresApplicationDemarrage p;
+    QWidget fenetre;
+    TMiseAJourProgramme maj(&fenetre, &p, nullptr);
+    maj.boiteModaleOuverte = [] { return false; };
+    QStringList informations;
+    maj.afficheInformation = [&](const QString &aTexte) { informations << aTexte; };
+    maj.afficheErreur = [&](const zk::TErreur &aErreur) { ADD_FAILURE() << qPrintable(aErreur.exception()); };
+    maj.demandeTelechargement = [](const zk::TVersionINF &, bool &) {
+        ADD_FAILURE() << "offre inattendue";
+        return false;
+    };
+    EXPECT_TRUE(maj.verifierDepuisMenu());
+    EXPECT_TRUE(QTest::qWaitFor([&maj] { return !maj.verificationEnCours(); }, 60000));
+    fixeRacineServiceWeb(QString());
+    return informations.size() == 1 ? informations.front() : QString();
+}
+
+} // namespace
+
+TEST(MiseAJourProgramme, ChaqueEchecDuServiceEnFrancais)
+{
+    testsupport::initialiseApparenceProgramme();
+    ServeurHTTPSLocal serveur;
+    ServeurHTTPSLocal enPanne;
+    ReponseHTTP panne;
+    panne.statut = 503;
+    panne.corps = "panne";
+    enPanne.route("/download/version.release.inf", panne);
+    int port = 0;
+    ::close(ServeurHTTPSLocal::ouvreEcoute(port)); // a port just freed: nobody listens
+    const QString personne = QStringLiteral("https://127.0.0.1:%1").arg(port);
+
+    const QString tete = QString::fromUtf8("Impossible de joindre le service de mise à jour.\n\n");
+    const struct
+    {
+        const char *nom;
+        QString racine;
+        QString autorites; // the trusted authorities; empty: the system's, which know not the test's
+        const char *phrase;
+    } cas[] = {
+        {"fichier absent", serveur.racine(), ServeurHTTPSLocal::fichierCA(),
+         "Le fichier demandé est introuvable sur le serveur (code HTTP 404)."},
+        {"serveur en panne", enPanne.racine(), ServeurHTTPSLocal::fichierCA(),
+         "Le serveur est momentanément indisponible (code HTTP 503)\u00A0: réessayez plus tard."},
+        {"connexion refusée", personne, ServeurHTTPSLocal::fichierCA(), "Le serveur a refusé la connexion."},
+        {"certificat inconnu", serveur.racine(), QString(), "La connexion sécurisée (TLS) avec le serveur a échoué."},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        zk::fixeFichierAutoritesCertification(c.autorites);
+        const QString texte = texteDeLaBoite(c.racine);
+        EXPECT_EQ(texte, tete + QString::fromUtf8(c.phrase));
+        EXPECT_EQ(testsupport::premierePhraseAnglaise(texte), QString()) << qPrintable(texte);
+        EXPECT_FALSE(texte.contains(QStringLiteral("curl"))) << qPrintable(texte);
+    }
+    zk::fixeFichierAutoritesCertification(QString());
+}
+
+// A failure without a sentence of its own: the likeliest cause.
+TEST(MiseAJourProgramme, EchecSansPhraseLaCauseProbable)
+{
+    zk::TErreur erreur;
+    erreur.fixe(zk::TCodesErreur::tceTimeoutServeur, QStringLiteral("__envoieRequeteReseau"),
+                QString::fromUtf8(zk::MESSAGE_SERVEUR_MUET), QString());
+    EXPECT_EQ(TMiseAJourProgramme::messageServiceInjoignable(erreur),
+              QString::fromUtf8("Impossible de joindre le service de mise à jour.\n\nVérifiez votre connexion à "
+                                "Internet."));
+}
