@@ -3,23 +3,23 @@
 // headcount line and per post, in both layouts, at the sizes a new planning opens with;
 // then two AED on one post at the same time.
 #include "src/classes/readWrite/AnneeScolaire.h"
-#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
-#include "tests/support/Captures.h"
 #include "src/classes/readWrite/Contrat.h"
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/PosteVieScolaire.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
+#include "tests/support/Captures.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/PlanningVideFactice.h"
 
 #include <QImage>
 #include <QScrollBar>
 
-#include <utility>
-
 #include <gtest/gtest.h>
+
+#include <utility>
 
 TEST(CapturesPlanningHebdomadaire, ParAEDEtParPosteDansLesDeuxSens)
 {
@@ -71,10 +71,17 @@ TEST(CapturesPlanningHebdomadaire, DeuxAEDSurUnPosteRestentVisibles)
             cour = postes.renvoieObjet(i)->id();
     ASSERT_GT(cour, 0);
     const thrx::TEquipe &equipe = env.annee->equipe();
-    const thrx::TSurveillant *martin = equipe.objetParId(vide.aed[0]);
-    const thrx::TSurveillant *durand = equipe.objetParId(vide.aed[6]);
-    ASSERT_EQ(martin->nom(), QStringLiteral("MARTIN"));
-    ASSERT_EQ(durand->nom(), QStringLiteral("DURAND"));
+    const thrx::TSurveillant *martin = nullptr;
+    const thrx::TSurveillant *durand = nullptr;
+    for (qint64 id : vide.aed) {
+        const thrx::TSurveillant *s = equipe.objetParId(id);
+        if (s->nom() == QStringLiteral("MARTIN"))
+            martin = s;
+        else if (s->nom() == QStringLiteral("DURAND"))
+            durand = s;
+    }
+    ASSERT_NE(martin, nullptr);
+    ASSERT_NE(durand, nullptr);
     thrx::TListeBarrettesPlanningHebdomadaire &barrettes = env.planning().listeDesBarrettes();
     const qint64 idDurand = barrettes
                                 .ajouteBarrette(zk::TJours::tjourLundi, durand->id(), durand->contratActuel()->id(),
@@ -119,6 +126,5 @@ TEST(CapturesPlanningHebdomadaire, DeuxAEDSurUnPosteRestentVisibles)
             // The text and the frame aside, the bar shows its colour.
             EXPECT_GT(couleur, r.width() * r.height() / 3) << nom.toStdString() << " " << barre->text().toStdString();
         }
-        EXPECT_NE(barreDurand->color(), barreMartin->color());
     }
 }

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -898,8 +899,9 @@ TEST(PlannerGridWeek, PicturesOfAWeek)
 }
 
 // Every label of the time line shows whole, the last one too, in both layouts, at the
-// unit sizes of the settings' zooms (the smallest, the default), at two time units, and
-// stretched into a window that leaves small units: each label's text, measured in the font
+// unit sizes of the settings' zooms (the smallest, the default), at two time units,
+// stretched into a window that leaves small units, and scrolled halfway, where the band's
+// ends cut the cells: each label's text, measured in the font
 // metrics from the point it is drawn at, lies inside the time line's band, and no two
 // labels meet. The last unit starts at 12:00, which every step labels.
 TEST(PlannerGridTimeLine, EveryLabelShowsWhole)
@@ -909,8 +911,10 @@ TEST(PlannerGridTimeLine, EveryLabelShowsWhole)
         int unitMinutes;
         double unitSize;
         bool stretch;
+        int scroll = 0; // pixels scrolled along time in a view half as long as the day
     };
-    const Zoom zooms[] = {{15, 20, false}, {15, 30, false}, {5, 20, false}, {30, 30, false}, {15, 13, true}};
+    const Zoom zooms[] = {{15, 20, false}, {15, 30, false}, {5, 20, false}, {30, 30, false}, {15, 13, true},
+                          {15, 30, false, 47},  {5, 20, false, 131}};
     const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d$"));
     for (PlannerOrientation o : {PlannerOrientation::Horizontal, PlannerOrientation::Vertical}) {
         const bool horizontal = o == PlannerOrientation::Horizontal;
@@ -935,10 +939,13 @@ TEST(PlannerGridTimeLine, EveryLabelShowsWhole)
             options.stretchTime = zoom.stretch;
             grid.setLayoutOptions(options);
             const int units = (12 * 60) / zoom.unitMinutes - (8 * 60) / zoom.unitMinutes + 1;
-            const int along = int(2 * options.positionHeaderSize + units * zoom.unitSize);
+            const int along =
+                int(2 * options.positionHeaderSize + units * zoom.unitSize / (zoom.scroll > 0 ? 2 : 1));
             grid.resize(horizontal ? QSize(along, 150) : QSize(200, along));
             grid.show();
             QCoreApplication::processEvents();
+            (horizontal ? grid.horizontalScrollBar() : grid.verticalScrollBar())->setValue(zoom.scroll);
+            ASSERT_EQ(grid.plannerGeometry().scrollT(), zoom.scroll) << what;
             ASSERT_NEAR(grid.plannerGeometry().unitSize(), zoom.unitSize, 0.5) << what;
 
             testsupport::TPeintreEnregistreur device(grid.viewport()->size(), grid.logicalDpiY());

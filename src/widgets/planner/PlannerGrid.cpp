@@ -960,6 +960,8 @@ void PlannerGrid::paintTimeLine(QPainter &painter, const PlannerGeometry &geomet
     // text reaches into the painted units.
     const int first = u1 >= u0 ? std::max(0, u0 - step / g) : u0;
     const double windowEnd = std::round(geometry.minuteToT(geometry.windowEndMinute()));
+    const double bandStart = horizontal ? band.left() : band.top();
+    const double bandEnd = horizontal ? band.right() : band.bottom();
     for (int u = first; u <= u1 + 1 && u1 >= u0; ++u) {
         const int minute = geometry.cellStartMinute(u);
         const double t = std::round(geometry.minuteToT(minute));
@@ -973,6 +975,10 @@ void PlannerGrid::paintTimeLine(QPainter &painter, const PlannerGeometry &geomet
             const double span = step / double(g) * geometry.unitSize();
             double from = t + 3;
             double to = t + std::max(span, needed) - 1;
+            // A label that the band's visible ends would cut, where the cells scroll on, waits
+            // until it shows whole.
+            if (from < bandStart || (from + along > bandEnd && bandEnd + 0.5 < windowEnd))
+                continue;
             if (from + along > windowEnd) {
                 // The last label would run past the end of the window: moved back to end
                 // there, over its tick, unless it would meet the label before it; never cut.
