@@ -969,36 +969,42 @@ void PlannerGrid::paintTimeLine(QPainter &painter, const PlannerGeometry &geomet
         const double tick = labelled ? length : (minute % 60 == 0 ? length / 2 : length / 4);
         painter.setPen(QPen(FColors.headerLine, 0));
         painter.drawLine(lineOf(t, cellEdge, cellEdge + tickInward * tick));
-        if (labelled && u <= u1) {
-            const QString label = minuteLabel(minute);
-            const double along = horizontal ? metrics.horizontalAdvance(label) : metrics.height();
-            const double span = step / double(g) * geometry.unitSize();
-            double from = t + 3;
-            double to = t + std::max(span, needed) - 1;
-            // A label that the band's visible ends would cut, where the cells scroll on, waits
-            // until it shows whole.
-            if (from < bandStart || (from + along > bandEnd && bandEnd + 0.5 < windowEnd))
+    }
+    // The labels over the ticks, each on a patch of the band's colour: no tick runs through
+    // a label, not even a small unit's under a tall label of the vertical layout.
+    for (int u = first; u <= u1 && u1 >= u0; ++u) {
+        const int minute = geometry.cellStartMinute(u);
+        if (minute % step != 0)
+            continue;
+        const double t = std::round(geometry.minuteToT(minute));
+        const QString label = minuteLabel(minute);
+        const double along = horizontal ? metrics.horizontalAdvance(label) : metrics.height();
+        const double span = step / double(g) * geometry.unitSize();
+        double from = t + 3;
+        double to = t + std::max(span, needed) - 1;
+        // A label that the band's visible ends would cut, where the cells scroll on, waits
+        // until it shows whole.
+        if (from < bandStart || (from + along > bandEnd && bandEnd + 0.5 < windowEnd))
+            continue;
+        if (from + along > windowEnd) {
+            // The last label would run past the end of the window: moved back to end there,
+            // over its tick, unless it would meet the label before it; never cut.
+            const double previous = minute - step >= geometry.windowStartMinute()
+                                        ? std::round(geometry.minuteToT(minute - step)) + 3 + along
+                                        : -std::numeric_limits<double>::infinity();
+            from = windowEnd - along - 1;
+            to = windowEnd - 1;
+            if (from < previous + 3)
                 continue;
-            if (from + along > windowEnd) {
-                // The last label would run past the end of the window: moved back to end
-                // there, over its tick, unless it would meet the label before it; never cut.
-                const double previous = minute - step >= geometry.windowStartMinute()
-                                            ? std::round(geometry.minuteToT(minute - step)) + 3 + along
-                                            : -std::numeric_limits<double>::infinity();
-                from = windowEnd - along - 1;
-                to = windowEnd - 1;
-                if (from < previous + 3)
-                    continue;
-                const double across = horizontal ? metrics.height() : metrics.horizontalAdvance(label);
-                const double middle = (pa + pb) / 2;
-                painter.fillRect(geometry.toView(from - 1, to, middle - across / 2, middle + across / 2),
-                                 FColors.header);
-            }
-            paintText(painter, geometry.toView(from, to, pa, pb), label, 0,
-                      horizontal ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
-                                 : Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop),
-                      FColors.headerText, false);
         }
+        const double across = horizontal ? metrics.height() : metrics.horizontalAdvance(label);
+        const double middle = (pa + pb) / 2;
+        painter.fillRect(geometry.toView(from - 1, from + along + 1, middle - across / 2 - 1, middle + across / 2 + 1),
+                         FColors.header);
+        paintText(painter, geometry.toView(from, to, pa, pb), label, 0,
+                  horizontal ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+                             : Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop),
+                  FColors.headerText, false);
     }
     // The edge along the cells.
     painter.setPen(QPen(FColors.headerLine, 0));
