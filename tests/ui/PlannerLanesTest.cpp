@@ -5,6 +5,8 @@
 #include "src/widgets/planner/PlannerLanes.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,36 @@ TEST_P(PlannerLanesGrid, LanesFollowChangesOfTheItems)
     martin->setSpan(PlannerTime::fromDayTime(0, 600), PlannerTime::fromDayTime(0, 660));
     grid->removeItem(durand);
     EXPECT_EQ(martin->lane(), PlannerLane{});
+}
+
+// A bar without a hint whose text its share cuts shows the whole text as its tooltip; a
+// bar whose text shows whole has none, and a hint wins over the text.
+TEST_P(PlannerLanesGrid, ACutTextShowsWholeAsTheTooltip)
+{
+    const auto bar = [&](int start, int end, const QString &text) {
+        PlannerItem *item =
+            grid->addItem(0, PlannerTime::fromDayTime(0, start), PlannerTime::fromDayTime(0, end), start);
+        item->setFlags(PlannerItem::Selectable | PlannerItem::SharesPosition);
+        item->setText(text);
+        return item;
+    };
+    // Along the bars, as the views write them.
+    grid->setItemTextAngle(horizontal() ? 0 : 90);
+    const QString durand = QStringLiteral(" 8h-10h15 (2h15) - DURAND Manon");
+    PlannerItem *cut = bar(480, 615, durand);
+    bar(540, 660, QStringLiteral("9h-11h (2h) - MARTIN Léa"));
+    PlannerItem *whole = bar(720, 900, QStringLiteral("Cour"));
+    const auto tip = [&](const PlannerItem *item) {
+        const QPoint pt = grid->itemDrawnRect(*item).center().toPoint();
+        QHelpEvent event(QEvent::ToolTip, pt, grid->viewport()->mapToGlobal(pt));
+        QCoreApplication::sendEvent(grid->viewport(), &event);
+        return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tip(cut), durand.trimmed());
+    EXPECT_EQ(tip(whole), QString());
+    cut->setHint(QStringLiteral("Durand, Cour"));
+    EXPECT_EQ(tip(cut), QStringLiteral("Durand, Cour"));
+    QToolTip::hideText();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, PlannerLanesGrid,
