@@ -58,8 +58,8 @@ TEST(CapturesPlanningHebdomadaire, ParAEDEtParPosteDansLesDeuxSens)
 
 // Two AED on one post at the same time, Durand at « Cour » 8h-10h15 and Martin 9h-11h on
 // Monday: in the posts view at 1366 x 768, both layouts, each bar has its share of the
-// post's row (column), neither covers the other, and the picture read back from its file
-// shows each bar in its own colour.
+// post's row (column), neither covers the other, the picture read back from its file
+// shows each bar in its colour, and the hit test finds each.
 TEST(CapturesPlanningHebdomadaire, DeuxAEDSurUnPosteRestentVisibles)
 {
     testsupport::TPlanningVide vide(7, 4);
@@ -125,6 +125,8 @@ TEST(CapturesPlanningHebdomadaire, DeuxAEDSurUnPosteRestentVisibles)
                     couleur += QColor(image.pixel(x, y)) == barre->color();
             // The text and the frame aside, the bar shows its colour.
             EXPECT_GT(couleur, r.width() * r.height() / 3) << nom.toStdString() << " " << barre->text().toStdString();
+            // The pointer over it finds it, for a click, a menu or a tooltip.
+            EXPECT_EQ(vue.hitTest(rect.center()).item, barre) << nom.toStdString();
         }
     }
 }
