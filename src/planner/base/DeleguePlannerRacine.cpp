@@ -303,6 +303,9 @@ void TDeleguePlannerRacine::dessineTexteItem(const PlannerItemPaint &info, const
         const double hauteur = QFontMetricsF(police).height();
         if (hauteur > travers && police.pointSizeF() > 0)
             police.setPointSizeF(std::max(TAILLE_MINIMALE_TEXTE_PARTAGE, police.pointSizeF() * travers / hauteur));
+        // A line cut by more than half reads as noise: so thin a bar shows its text as its tooltip only.
+        if (QFontMetricsF(police).height() > 2 * travers)
+            return;
         p.setFont(police);
         p.setClipRect(info.rect, Qt::IntersectClip);
     }
