@@ -4,7 +4,8 @@
 // items, refreshes the button bar and the summary and paints the screen at 1920 x 1080,
 // beside the planner grid's raw baseline with the same positions and items (rebuilt and
 // painted by the bare widget), and the painted scene alone (rectangles filled and stroked,
-// cell lines drawn). Read the ratios; a change of week fails above one frame (16 ms).
+// cell lines drawn). The same change in the posts view, where bars share their posts. Read the
+// ratios; a change of week fails above one frame (16 ms).
 #include "bench/ApplicationBench.h"
 #include "bench/ScenePlanner.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -32,13 +33,14 @@ testsupport::TEnvironnementPlanner &environnement()
     return env;
 }
 
-std::unique_ptr<thrx::TPlannerSemainier> vue(const benchmark::State &aState)
+std::unique_ptr<thrx::TPlannerSemainier> vue(const benchmark::State &aState,
+                                             thrx::TModeAffichage aMode = thrx::TModeAffichage::tmaAED)
 {
     testsupport::TEnvironnementPlanner &env = environnement();
     thrx::TSemainier &s = *env.annee->semainier();
     thrx::TConfigurationSemainier &c = s.configuration();
     c.setAffichageHorizontal(aState.range(0) == 0);
-    c.setModeAffichage(thrx::TModeAffichage::tmaAED);
+    c.setModeAffichage(aMode);
     c.setAfficherLigneEffectifs(true);
     c.setAffichageNuits(thrx::TAffichageNuits::tanMontrerNuits);
     c.fixeListeJoursAffiches({});
@@ -52,9 +54,9 @@ std::unique_ptr<thrx::TPlannerSemainier> vue(const benchmark::State &aState)
 }
 
 // One change of week: what the "next week" button costs, screen included.
-void BM_ChangementDeSemaine(benchmark::State &aState)
+void changementDeSemaine(benchmark::State &aState, thrx::TModeAffichage aMode)
 {
-    auto v = vue(aState);
+    auto v = vue(aState, aMode);
     QImage image(kEcran, QImage::Format_ARGB32_Premultiplied);
     bool b = false;
     benchratios::boucleDansUneImage(aState, [&] {
@@ -67,6 +69,18 @@ void BM_ChangementDeSemaine(benchmark::State &aState)
     aState.counters["items"] = v->itemCount();
     aState.counters["items_shown"] = double(benchscene::sceneOf(*v).items.size());
     benchratios::exigeNonNul(aState, "items_shown");
+}
+
+void BM_ChangementDeSemaine(benchmark::State &aState)
+{
+    changementDeSemaine(aState, thrx::TModeAffichage::tmaAED);
+}
+
+// The same in the posts view, every post shown: the bars of AED on one post at the same
+// time share its row, their lanes laid out again at each change.
+void BM_ChangementDeSemainePostes(benchmark::State &aState)
+{
+    changementDeSemaine(aState, thrx::TModeAffichage::tmaPostes);
 }
 
 // The raw grid with the same positions, groups and items (texts and colours), rebuilt and
@@ -135,6 +149,7 @@ void BM_Baseline(benchmark::State &aState)
 }
 
 BENCHMARK(BM_ChangementDeSemaine)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangementDeSemainePostes)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineGrille)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMillisecond);
 
@@ -143,5 +158,8 @@ BENCHMARK(BM_Baseline)->Arg(0)->Arg(1)->ArgName("vertical")->Unit(benchmark::kMi
 int main(int argc, char **argv)
 {
     return benchratios::lanceAvecInterface(
-        argc, argv, {{"BM_ChangementDeSemaine", "BM_BaselineGrille", 3.0}, {"BM_ChangementDeSemaine", "BM_Baseline"}});
+        argc, argv,
+        {{"BM_ChangementDeSemaine", "BM_BaselineGrille", 3.0},
+         {"BM_ChangementDeSemaine", "BM_Baseline"},
+         {"BM_ChangementDeSemainePostes", "BM_BaselineGrille"}});
 }

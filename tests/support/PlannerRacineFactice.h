@@ -270,7 +270,9 @@ private:
             if (p < 0)
                 continue;
             thrx::widgets::PlannerItem *item = addItem(p, {}, {}, b->id());
-            item->setFlags(drapeauxItemBarrette());
+            // As the views do: in the posts view, AED on one post at the same time share its row.
+            item->setFlags(aed ? drapeauxItemBarrette()
+                               : drapeauxItemBarrette() | thrx::widgets::PlannerItem::SharesPosition);
             virtual_renseigneItem(*b, *item);
         }
         // The evening of each boarding night, on the positions of the AED placed on it.

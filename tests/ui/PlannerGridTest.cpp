@@ -9,17 +9,23 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace thrx::widgets;
 
@@ -889,5 +895,77 @@ TEST(PlannerGridWeek, PicturesOfAWeek)
             onPage += QColor(page.pixel(probe)) == item.color();
         }
         EXPECT_EQ(onPage, plannerdemo::kItems - 1);
+    }
+}
+
+// Every label of the time line shows whole, the last one too, in both layouts, at the
+// unit sizes of the settings' zooms (the smallest, the default), at two time units,
+// stretched into a window that leaves small units, and scrolled halfway, where the band's
+// ends cut the cells: each label's text, measured in the font
+// metrics from the point it is drawn at, lies inside the time line's band, and no two
+// labels meet. The last unit starts at 12:00, which every step labels.
+TEST(PlannerGridTimeLine, EveryLabelShowsWhole)
+{
+    struct Zoom
+    {
+        int unitMinutes;
+        double unitSize;
+        bool stretch;
+        int scroll = 0; // pixels scrolled along time in a view half as long as the day
+    };
+    const Zoom zooms[] = {{15, 20, false}, {15, 30, false}, {5, 20, false}, {30, 30, false}, {15, 13, true},
+                          {15, 30, false, 47},  {5, 20, false, 131}};
+    const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d$"));
+    for (PlannerOrientation o : {PlannerOrientation::Horizontal, PlannerOrientation::Vertical}) {
+        const bool horizontal = o == PlannerOrientation::Horizontal;
+        for (const Zoom &zoom : zooms) {
+            const std::string what = std::string(horizontal ? "horizontal " : "vertical ") +
+                                     std::to_string(zoom.unitMinutes) + " min x " + std::to_string(zoom.unitSize);
+            PlannerGrid grid;
+            grid.setFrameShape(QFrame::NoFrame);
+            grid.setPositions({{QStringLiteral("Cour"), {}, {}, 0}, {QStringLiteral("Portail"), {}, {}, 1}});
+            PlannerLayoutOptions options;
+            options.orientation = o;
+            options.unitMinutes = zoom.unitMinutes;
+            options.firstMinute = 8 * 60;
+            options.lastMinute = 12 * 60;
+            options.unitSize = zoom.unitSize;
+            options.positionSize = 40;
+            options.timeLineSize = horizontal ? 30 : 46;
+            // The far band the last label ran under.
+            options.positionHeaderSides = PlannerSides::NearAndFar;
+            options.positionHeaderSize = horizontal ? 170 : 60;
+            options.groupHeaderSides = PlannerSides::None;
+            options.stretchTime = zoom.stretch;
+            grid.setLayoutOptions(options);
+            const int units = (12 * 60) / zoom.unitMinutes - (8 * 60) / zoom.unitMinutes + 1;
+            const int along =
+                int(2 * options.positionHeaderSize + units * zoom.unitSize / (zoom.scroll > 0 ? 2 : 1));
+            grid.resize(horizontal ? QSize(along, 150) : QSize(200, along));
+            grid.show();
+            QCoreApplication::processEvents();
+            (horizontal ? grid.horizontalScrollBar() : grid.verticalScrollBar())->setValue(zoom.scroll);
+            ASSERT_EQ(grid.plannerGeometry().scrollT(), zoom.scroll) << what;
+            ASSERT_NEAR(grid.plannerGeometry().unitSize(), zoom.unitSize, 0.5) << what;
+
+            testsupport::TPeintreEnregistreur device(grid.viewport()->size(), grid.logicalDpiY());
+            grid.viewport()->render(&device);
+            QFont bold = grid.font();
+            bold.setBold(true);
+            const QFontMetricsF metrics(bold);
+            const QRectF band = grid.plannerGeometry().timeLineRect(PlannerSide::Near);
+            std::vector<QRectF> labels;
+            for (const testsupport::TTraceDessin &trace : device.traces(testsupport::TTraceDessin::texte)) {
+                if (!time.match(trace.chaine).hasMatch())
+                    continue;
+                const QRectF ink(trace.point.x(), trace.point.y() - metrics.ascent(),
+                                 metrics.horizontalAdvance(trace.chaine), metrics.ascent() + metrics.descent());
+                EXPECT_TRUE(band.contains(ink)) << what << " " << trace.chaine.toStdString();
+                labels.push_back(ink);
+            }
+            EXPECT_GE(labels.size(), 2u) << what;
+            for (std::size_t i = 1; i < labels.size(); ++i)
+                EXPECT_FALSE(labels[i].intersects(labels[i - 1])) << what << " label " << i;
+        }
     }
 }

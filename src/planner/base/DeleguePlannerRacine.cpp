@@ -12,10 +12,15 @@
 #include "src/planner/base/DessinPlanner.h"
 #include "src/planner/base/GlyphesPlanner.h"
 #include "src/widgets/planner/PlannerGrid.h"
+#include "src/widgets/planner/PlannerItem.h"
 
 #include "zk/src/gui/Couleurs.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace thrx {
 
@@ -27,6 +32,9 @@ using widgets::PlannerLinePaint;
 using widgets::PlannerSide;
 
 namespace {
+
+// Points below which the text of a bar sharing its post is not shrunk further.
+constexpr double TAILLE_MINIMALE_TEXTE_PARTAGE = 6.0;
 
 QColor qc(zk::TColor aCouleur)
 {
@@ -285,7 +293,23 @@ void TDeleguePlannerRacine::dessineTexteItem(const PlannerItemPaint &info, const
     // Cut at its end to fit the item (also the end of an item too small for any text).
     const bool horizontal = FPlanner.affichageHorizontal();
     const QRectF zone = horizontal ? info.rect.adjusted(3, 1, -3, -1) : info.rect.adjusted(1, 3, -1, -3);
-    info.grid->paintText(*info.painter, zone, info.item->text(), info.grid->itemTextAngle(), Qt::AlignCenter, aCouleur);
+    const int angle = info.grid->itemTextAngle();
+    if (info.item->lane().count > 1) {
+        // A bar that shares its post with others has a share of its breadth: its text gets a
+        // smaller font where a line would not fit across, and never runs over its neighbours.
+        QPainter &p = *info.painter;
+        const double travers = angle == 0 ? zone.height() : zone.width();
+        QFont police = p.font();
+        const double hauteur = QFontMetricsF(police).height();
+        if (hauteur > travers && police.pointSizeF() > 0)
+            police.setPointSizeF(std::max(TAILLE_MINIMALE_TEXTE_PARTAGE, police.pointSizeF() * travers / hauteur));
+        // A line cut by more than half reads as noise: so thin a bar shows its text as its tooltip only.
+        if (QFontMetricsF(police).height() > 2 * travers)
+            return;
+        p.setFont(police);
+        p.setClipRect(info.rect, Qt::IntersectClip);
+    }
+    info.grid->paintText(*info.painter, zone, info.item->text(), angle, Qt::AlignCenter, aCouleur);
 }
 
 bool TDeleguePlannerRacine::beforePaintItem(const PlannerItemPaint &info) const

@@ -353,7 +353,8 @@ void TPlannerPlanningHebdomadaire::creerItems()
         if (!verrouille && !outilDecoupeActif())
             drapeaux |= PlannerItem::Selectable;
     } else {
-        drapeaux = PlannerItem::Selectable | PlannerItem::FixedPosition;
+        // Two AED on one post at the same time share its row.
+        drapeaux = PlannerItem::Selectable | PlannerItem::FixedPosition | PlannerItem::SharesPosition;
     }
     const qint64 derniere = penseBete().FIdDerniereBarretteAjoutee;
     for (TBarrette *b : planning->listeDesBarrettes().elements()) {

@@ -728,8 +728,8 @@ void TPlannerSemainier::miseAJourBarrettes()
                 PlannerItem::Flags flags;
                 if (!outilDecoupeActif())
                     flags |= PlannerItem::Selectable;
-                if (!aed)
-                    flags |= PlannerItem::FixedPosition;
+                if (!aed) // two AED on one post at the same time share its row
+                    flags |= PlannerItem::FixedPosition | PlannerItem::SharesPosition;
                 else if (!visionneuse())
                     flags |= PlannerItem::Movable | PlannerItem::Sizeable;
                 item->setFlags(flags);

@@ -2,6 +2,7 @@
 
 #include "src/widgets/BarreDefilementParBandes.h"
 #include "src/widgets/InfobulleTexte.h"
+#include "src/widgets/planner/PlannerLanes.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace thrx::widgets {
 
@@ -260,6 +262,7 @@ PlannerItem *PlannerGrid::addItem(int position, PlannerTime start, PlannerTime e
     item->FEnd = end;
     item->FTag = tag;
     FItems.push_back(std::move(item));
+    FLanesDirty = true;
     requestRepaint();
     return FItems.back().get();
 }
@@ -280,12 +283,14 @@ void PlannerGrid::removeItem(PlannerItem *item)
     if (FGesture.serial == serial)
         resetGesture();
     FItems.erase(it);
+    FLanesDirty = true;
     requestRepaint();
 }
 
 void PlannerGrid::clearItems()
 {
     FItems.clear();
+    FLanesDirty = false;
     FActiveSerial = FHoverSerial = FTooltipSerial = 0;
     resetGesture();
     requestRepaint();
@@ -350,6 +355,8 @@ void PlannerGrid::ensureLayout()
 
 void PlannerGrid::itemChanged(PlannerItem *item, bool moved)
 {
+    if (moved)
+        FLanesDirty = true;
     if (FUpdateDepth > 0) {
         FPendingRepaint = true;
         return;
@@ -370,11 +377,45 @@ void PlannerGrid::itemChanged(PlannerItem *item, bool moved)
     }
 }
 
+void PlannerGrid::ensureLanes() const
+{
+    if (!FLanesDirty)
+        return;
+    FLanesDirty = false;
+    // The sharing items by position, then each position's lanes: O(n log n) once per change
+    // of items, never per paint.
+    std::vector<PlannerItem *> sharing;
+    for (const auto &item : FItems) {
+        item->FLane = PlannerLane{};
+        if (item->hasFlag(PlannerItem::SharesPosition))
+            sharing.push_back(item.get());
+    }
+    std::stable_sort(sharing.begin(), sharing.end(),
+                     [](const PlannerItem *a, const PlannerItem *b) { return a->position() < b->position(); });
+    std::vector<PlannerLaneSpan> spans;
+    for (std::size_t first = 0; first < sharing.size();) {
+        std::size_t last = first;
+        spans.clear();
+        while (last < sharing.size() && sharing[last]->position() == sharing[first]->position()) {
+            spans.push_back({sharing[last]->start().totalSeconds(), sharing[last]->end().totalSeconds()});
+            ++last;
+        }
+        const std::vector<PlannerLane> lanes = planLanes(spans);
+        for (std::size_t i = first; i < last; ++i)
+            sharing[i]->FLane = lanes[i - first];
+        first = last;
+    }
+}
+
 QRectF PlannerGrid::drawnRect(const PlannerGeometry &geometry, const PlannerItem &item) const
 {
     const int day = item.start().day();
     QRectF rect =
         geometry.itemRect(item.position(), item.start().minutesSinceDay(day), item.end().minutesSinceDay(day));
+    if (!rect.isNull() && item.hasFlag(PlannerItem::SharesPosition)) {
+        ensureLanes();
+        rect = laneRect(rect, item.FLane, geometry.options().orientation);
+    }
     if (!rect.isNull() && FDelegate)
         rect = FDelegate->customizeItemRect(item, rect);
     return rect;
@@ -636,6 +677,19 @@ void PlannerGrid::paintText(QPainter &painter, const QRectF &rect, const QString
     }
     if (angle != 0)
         painter.restore();
+}
+
+bool PlannerGrid::textCutIn(const PlannerItem &item, const QRectF &rect) const
+{
+    const QString text = item.text().trimmed();
+    if (text.isEmpty())
+        return false;
+    // The delegates draw an item's text a few pixels inside it, across it when its angle is 0.
+    const bool across = FItemTextAngle == 0;
+    const double length = (across ? rect.width() : rect.height()) - 6;
+    const double breadth = across ? rect.height() : rect.width();
+    const QFontMetricsF metrics(font());
+    return metrics.horizontalAdvance(item.text()) > length || metrics.height() > breadth;
 }
 
 void PlannerGrid::changeEvent(QEvent *event)
@@ -905,6 +959,9 @@ void PlannerGrid::paintTimeLine(QPainter &painter, const PlannerGeometry &geomet
     // A label runs over the following units: start early enough to redraw a label whose
     // text reaches into the painted units.
     const int first = u1 >= u0 ? std::max(0, u0 - step / g) : u0;
+    const double windowEnd = std::round(geometry.minuteToT(geometry.windowEndMinute()));
+    const double bandStart = horizontal ? band.left() : band.top();
+    const double bandEnd = horizontal ? band.right() : band.bottom();
     for (int u = first; u <= u1 + 1 && u1 >= u0; ++u) {
         const int minute = geometry.cellStartMinute(u);
         const double t = std::round(geometry.minuteToT(minute));
@@ -912,14 +969,42 @@ void PlannerGrid::paintTimeLine(QPainter &painter, const PlannerGeometry &geomet
         const double tick = labelled ? length : (minute % 60 == 0 ? length / 2 : length / 4);
         painter.setPen(QPen(FColors.headerLine, 0));
         painter.drawLine(lineOf(t, cellEdge, cellEdge + tickInward * tick));
-        if (labelled && u <= u1) {
-            const double span = step / double(g) * geometry.unitSize();
-            const QRectF box = geometry.toView(t + 3, t + std::max(span, needed) - 1, pa, pb);
-            paintText(painter, box, minuteLabel(minute), 0,
-                      horizontal ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
-                                 : Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop),
-                      FColors.headerText, false);
+    }
+    // The labels over the ticks, each on a patch of the band's colour: no tick runs through
+    // a label, not even a small unit's under a tall label of the vertical layout.
+    for (int u = first; u <= u1 && u1 >= u0; ++u) {
+        const int minute = geometry.cellStartMinute(u);
+        if (minute % step != 0)
+            continue;
+        const double t = std::round(geometry.minuteToT(minute));
+        const QString label = minuteLabel(minute);
+        const double along = horizontal ? metrics.horizontalAdvance(label) : metrics.height();
+        const double span = step / double(g) * geometry.unitSize();
+        double from = t + 3;
+        double to = t + std::max(span, needed) - 1;
+        // A label that the band's visible ends would cut, where the cells scroll on, waits
+        // until it shows whole.
+        if (from < bandStart || (from + along > bandEnd && bandEnd + 0.5 < windowEnd))
+            continue;
+        if (from + along > windowEnd) {
+            // The last label would run past the end of the window: moved back to end there,
+            // over its tick, unless it would meet the label before it; never cut.
+            const double previous = minute - step >= geometry.windowStartMinute()
+                                        ? std::round(geometry.minuteToT(minute - step)) + 3 + along
+                                        : -std::numeric_limits<double>::infinity();
+            from = windowEnd - along - 1;
+            to = windowEnd - 1;
+            if (from < previous + 3)
+                continue;
         }
+        const double across = horizontal ? metrics.height() : metrics.horizontalAdvance(label);
+        const double middle = (pa + pb) / 2;
+        painter.fillRect(geometry.toView(from - 1, from + along + 1, middle - across / 2 - 1, middle + across / 2 + 1),
+                         FColors.header);
+        paintText(painter, geometry.toView(from, to, pa, pb), label, 0,
+                  horizontal ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+                             : Qt::Alignment(Qt::AlignHCenter | Qt::AlignTop),
+                  FColors.headerText, false);
     }
     // The edge along the cells.
     painter.setPen(QPen(FColors.headerLine, 0));
@@ -1022,6 +1107,9 @@ bool PlannerGrid::viewportEvent(QEvent *event)
             text = hit.item->hint();
             area = itemDrawnRect(*hit.item);
             FTooltipSerial = hit.item->serial();
+            // Without a hint, a text that its item cuts shows whole.
+            if (text.isEmpty() && textCutIn(*hit.item, area))
+                text = hit.item->text().trimmed();
         } else if (hit.kind == PlannerHit::Kind::PositionHeader) {
             text = position(hit.position).hint;
             area = FGeometry.positionHeaderRect(hit.position, hit.side);

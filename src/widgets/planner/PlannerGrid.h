@@ -176,7 +176,8 @@ public:
     // Lays the grid out now if a batch holds a layout back, so that its geometry (the
     // stretched sizes) can be read before the batch ends; the repaint still waits.
     void ensureLayout();
-    // The rectangle an item is drawn in (after the delegate's customizeItemRect); null when not shown.
+    // The rectangle an item is drawn in (its lane of its position, then the delegate's
+    // customizeItemRect); null when not shown.
     QRectF itemDrawnRect(const PlannerItem &item) const;
 
     // Hit-testing, in viewport coordinates.
@@ -304,11 +305,15 @@ private:
     const PlannerDelegate &drawerOf(PlannerDelegate::Element element) const;
     const QStaticText &preparedText(const QPainter &painter, const QString &text, double room, bool elide) const;
     double textWidth(const QFont &font, const QString &text) const;
+    // The item's text does not show whole, in the grid's font, in the given rectangle.
+    bool textCutIn(const PlannerItem &item, const QRectF &rect) const;
     void updateHover(QPointF point);
     void updateCursor(const PlannerHit &hit);
     void dragTo(QPointF point);
     void emitStep(bool moving, PlannerItem *item);
     bool overlapsAnother(const PlannerItem &item, int position, PlannerTime start, PlannerTime end) const;
+    // Lays out again the lanes of the items that share their position, after a change of items.
+    void ensureLanes() const;
     void resetGesture() { FGesture = GestureState{}; }
 
     QPointer<PlannerDelegate> FDelegate;
@@ -345,6 +350,7 @@ private:
     quint64 FActiveSerial = 0;
     quint64 FHoverSerial = 0;
     quint64 FTooltipSerial = 0;
+    mutable bool FLanesDirty = false;
     int FUpdateDepth = 0;
     bool FPendingLayout = false;
     bool FPendingRepaint = false;

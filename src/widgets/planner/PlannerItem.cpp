@@ -70,7 +70,20 @@ void PlannerItem::setActiveFontColor(const QColor &color)
 
 void PlannerItem::setFlags(Flags flags)
 {
+    if (flags == FFlags)
+        return;
+    const bool lanes = (flags ^ FFlags).testFlag(SharesPosition);
     FFlags = flags;
+    // Sharing a position moves the item and its neighbours.
+    if (lanes)
+        changed(true);
+}
+
+PlannerLane PlannerItem::lane() const
+{
+    if (FGrid)
+        FGrid->ensureLanes();
+    return FLane;
 }
 
 } // namespace thrx::widgets

@@ -3,6 +3,7 @@
 // tells its owner what it stands for. Items belong to their grid (PlannerGrid::addItem);
 // every change goes through a setter so that the grid repaints, and a change that does
 // not move the item (text, colours, hint) repaints without any relayout.
+#include "src/widgets/planner/PlannerLanes.h"
 #include "src/widgets/planner/PlannerTime.h"
 
 #include <QColor>
@@ -22,6 +23,7 @@ public:
         Sizeable = 0x04,      // its two ends can be dragged
         Overlappable = 0x08,  // may end a drag step over another item of its position
         FixedPosition = 0x10, // a move keeps its position
+        SharesPosition = 0x20, // beside the items of its position that overlap it, each in a lane (PlannerLanes)
     };
     Q_DECLARE_FLAGS(Flags, Flag)
 
@@ -61,6 +63,9 @@ public:
     bool hasFlag(Flag flag) const { return FFlags.testFlag(flag); }
 
     PlannerGrid *grid() const { return FGrid; }
+    // Its lane among the items of its position that share it, as the grid last laid them
+    // out (PlannerGrid::itemDrawnRect); one lane of one without SharesPosition.
+    PlannerLane lane() const;
 
 private:
     friend class PlannerGrid;
@@ -80,6 +85,7 @@ private:
     QColor FFontColor = Qt::black;
     QColor FActiveFontColor = Qt::white;
     Flags FFlags = Flags(Selectable);
+    PlannerLane FLane;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(PlannerItem::Flags)
