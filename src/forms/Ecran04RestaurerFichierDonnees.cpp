@@ -174,6 +174,23 @@ void TFormRestaurerFichierDonneesSauvegarde::afficheRaisonRefus(const QString &a
         zk::contexteEtDetail(QStringLiteral("Cette sauvegarde ne peut pas être restaurée"), aRaison)));
 }
 
+bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *aCollector,
+                                           const TEmplacementsFichiers &aEmplacements, QString &aFichierChoisi,
+                                           QByteArray &aOctetsChoisis, const TCommandLine *aCommandLine)
+{
+    ZK_TRACE_ROUTINE("afficheEcran04RestaurerFichierDonnees");
+    TFormRestaurerFichierDonneesSauvegarde form(aOwner, aEmplacements, aCommandLine);
+    if (aCollector)
+        aCollector->actionOuvrirEcran04RestaurerFichierDonnees();
+    zk::retaille(&form, true);
+    form.exec();
+    if (!form.restaurerFichier())
+        return false;
+    aFichierChoisi = form.fichierSelectionne();
+    aOctetsChoisis = form.octetsSelectionnes();
+    return true;
+}
+
 QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aCopieConservee,
                              TModificationsNonEnregistrees aModifications)
 {

@@ -27,6 +27,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -277,7 +278,8 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     FRemarque->setTabChangesFocus(true);
     FRemarque->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FRemarque->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FRemarque->setFixedHeight(hauteurLignes(*FRemarque, 2));
+    // Fifty characters in the narrow field: four lines at most.
+    FRemarque->setFixedHeight(hauteurLignes(*FRemarque, 4));
     FRemarque->installEventFilter(new TRetourAuDialogue(FRemarque));
     ligneEdit(identite, 7, QStringLiteral("Autre information éventuelle"), FRemarque);
     FAnnees = new QComboBox(principal);
@@ -480,6 +482,9 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
         FPortable->setText(aSurveillant->portable());
         FEmail->setText(aSurveillant->email());
         FRemarque->setPlainText(aSurveillant->remarqueEventuelle());
+        // A long name or address shows from its start, not scrolled to its end.
+        for (QLineEdit *e : {FNom, FPrenom, FDiminutif, FEmail})
+            e->setCursorPosition(0);
         FAnnees->setCurrentIndex(std::clamp(aSurveillant->anneesExperience(), 0, 10));
         FCDI->setChecked(aSurveillant->cdi());
         if (c) {

@@ -49,12 +49,13 @@ QString cheminsInsecables(const QString &aTexte)
             ++i;
             continue;
         }
-        // Inside the quotes: a break only after a separator that ends a name.
+        // Inside the quotes: a break only after a separator that ends a name, or at a space
+        // inside a name (the layout breaks there whatever follows).
         bool nomVu = false;
         for (qsizetype k = i + 1; k < fin; ++k) {
             const QChar p = aTexte.at(k);
             resultat += p;
-            if (estSeparateur(p) && nomVu)
+            if ((estSeparateur(p) && nomVu) || p.isSpace())
                 continue;
             nomVu = nomVu || !estSeparateur(p);
             if (k + 1 < fin)

@@ -12,8 +12,8 @@ QString suiteApresDeuxPoints(const QString &aDetail);
 QString contexteEtDetail(const QString &aContexte, const QString &aDetail);
 
 // The text as a wrapped label shows it: a quoted path ("/tmp/x") breaks only after one of its
-// separators that follows a name, never after its opening quote, nor at a hyphen or a space of
-// a name. Invisible word joiners (U+2060) hold the rest together: for the screen only, a text
+// separators that follows a name, or at a space of a name; never after its opening quote, nor
+// at a hyphen. Invisible word joiners (U+2060) hold the rest together: for the screen only, a text
 // the user may copy or that is traced keeps its path as it is.
 QString cheminsInsecables(const QString &aTexte);
 // The text without those joiners: what the user reads.
