@@ -682,12 +682,13 @@ TEST_F(EcransDonnees, RestaurerApercuDonneLaValeurCoupeeEnInfobulle)
     TDonneesProgramme autre(DEMARRAGE + 3);
     sauveDans(autre, sauvegarde(0));
     TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
-    form.resize(1000, 700);
+    form.resize(1291, 700);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.grille()->setCurrentCell(0, 1);
     QTableWidget &apercu = *form.grilleActions();
     ASSERT_GT(apercu.rowCount(), 5);
+    enregistre(form, QStringLiteral("restaurer_apercu.png"));
     // The value column made narrow enough to cut the longest values, not the short ones.
     apercu.horizontalHeader()->setStretchLastSection(false);
     apercu.setColumnWidth(3, 120);
@@ -724,5 +725,4 @@ TEST_F(EcransDonnees, RestaurerApercuDonneLaValeurCoupeeEnInfobulle)
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), premiereCoupee->text());
     QToolTip::hideText();
-    enregistre(form, QStringLiteral("restaurer_apercu_valeurs_coupees.png"));
 }

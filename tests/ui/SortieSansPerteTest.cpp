@@ -19,6 +19,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/RoutinesWindows.h"
+#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
 #include <QAction>
@@ -468,7 +469,7 @@ TEST_F(SortieSansPerte, RestaurerDepuisLePanneauGardeLeFichierEndommage)
             [&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
             [&](QWidget *w) {
                 auto *boite = qobject_cast<QMessageBox *>(w);
-                question = boite->text();
+                question = zk::sansJointures(boite->text());
                 ASSERT_NE(boite->button(QMessageBox::Yes), nullptr);
                 boite->button(QMessageBox::Yes)->click();
             });
