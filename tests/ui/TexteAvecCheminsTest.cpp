@@ -15,16 +15,21 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
-const QString CHEMIN = QStringLiteral("/tmp/horaxis-essai_x/sauvegardes automatiques/sauvegarde-2026-12-14.hrxdonnees");
+const QString CHEMIN = QStringLiteral("/tmp/horaxis-essai_x/sauvegardes automatiques/"
+                                      "2024_01_02_08_00_00_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
 const QString TEXTE = QStringLiteral("Vos données n'ont pas pu être sauvées\u00A0: impossible d'écrire le fichier "
                                      "\"%1\"\u00A0: le disque est plein.")
                           .arg(CHEMIN);
 
-// The lines of aTexte laid out as aLabel wraps them at aLargeur pixels, as read (without joiners).
-QStringList lignes(const QLabel &aLabel, const QString &aTexte, int aLargeur)
+// The lines of aTexte laid out as aLabel wraps them at aLargeur pixels, as read (without joiners);
+// aPlusLarge gets the widest line's width.
+QStringList lignes(const QLabel &aLabel, const QString &aTexte, int aLargeur, qreal &aPlusLarge)
 {
+    aPlusLarge = 0;
     QTextLayout disposition(aTexte, aLabel.font());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
@@ -34,13 +39,15 @@ QStringList lignes(const QLabel &aLabel, const QString &aTexte, int aLargeur)
     for (QTextLine ligne = disposition.createLine(); ligne.isValid(); ligne = disposition.createLine()) {
         ligne.setLineWidth(aLargeur);
         resultat << zk::sansJointures(aTexte.mid(ligne.textStart(), ligne.textLength()));
+        aPlusLarge = std::max(aPlusLarge, ligne.naturalTextWidth());
     }
     disposition.endLayout();
     return resultat;
 }
 
-// At every width, a line that ends inside the path ends on a separator after a name, or on a
-// space of a name.
+// At every width, a line that ends inside the path ends on a separator after its first name, or
+// on « _ » or a space of a later name; from a width that holds its longest name, no line
+// is wider than the label.
 void verifieCoupures(const QLabel &aLabel)
 {
     const QString affiche = aLabel.text();
@@ -48,16 +55,24 @@ void verifieCoupures(const QLabel &aLabel)
     const qsizetype debut = TEXTE.indexOf(QLatin1Char('"'));
     const qsizetype fin = TEXTE.indexOf(QLatin1Char('"'), debut + 1);
     for (int largeur = 60; largeur <= 700; largeur += 9) {
-        const QStringList l = lignes(aLabel, affiche, largeur);
+        qreal plusLarge = 0;
+        const QStringList l = lignes(aLabel, affiche, largeur, plusLarge);
         ASSERT_EQ(l.join(QString()), TEXTE) << largeur;
+        if (largeur >= 300)
+            EXPECT_LE(plusLarge, largeur) << largeur;
         qsizetype position = 0;
         for (qsizetype i = 0; i + 1 < l.size(); ++i) {
             position += l.at(i).size();
             if (position <= debut || position > fin)
                 continue;
             const QString &ligne = l.at(i);
-            EXPECT_TRUE((ligne.endsWith(QLatin1Char('/')) || ligne.endsWith(QLatin1Char(' '))) &&
-                        !ligne.endsWith(QStringLiteral("\"/")))
+            EXPECT_TRUE(ligne.endsWith(QLatin1Char('/')) || ligne.endsWith(QLatin1Char(' ')) ||
+                        ligne.endsWith(QLatin1Char('_')))
+                << largeur << ": " << ligne.toStdString();
+            // The line of the opening quote holds the first name and its separator.
+            const qsizetype guillemet = ligne.indexOf(QLatin1Char('"'));
+            if (guillemet >= 0)
+                EXPECT_GT(ligne.indexOf(QLatin1Char('/'), guillemet + 2), guillemet)
                 << largeur << ": " << ligne.toStdString();
         }
     }

@@ -5,6 +5,8 @@ namespace zk {
 namespace {
 
 constexpr QChar JOINTURE(0x2060);
+// A break where the layout finds none (after « _ »).
+constexpr QChar COUPURE(0x200B);
 // The straight double quote that the messages put round a path.
 constexpr QChar GUILLEMET(0x22);
 
@@ -49,15 +51,22 @@ QString cheminsInsecables(const QString &aTexte)
             ++i;
             continue;
         }
-        // Inside the quotes: a break only after a separator that ends a name, or at a space
-        // inside a name (the layout breaks there whatever follows).
+        // Inside the quotes: the quote, the first name and its separator hold together; then a
+        // break after a separator, or inside a name after « _ » or a space, as a label that
+        // cannot break a long name clips it (the layout breaks at a space whatever follows).
         bool nomVu = false;
+        bool premierNomFini = false;
         for (qsizetype k = i + 1; k < fin; ++k) {
             const QChar p = aTexte.at(k);
             resultat += p;
-            if ((estSeparateur(p) && nomVu) || p.isSpace())
-                continue;
+            premierNomFini = premierNomFini || (nomVu && estSeparateur(p));
             nomVu = nomVu || !estSeparateur(p);
+            if (premierNomFini && p == QLatin1Char('_')) {
+                resultat += COUPURE;
+                continue;
+            }
+            if ((premierNomFini && estSeparateur(p)) || p.isSpace())
+                continue;
             if (k + 1 < fin)
                 resultat += JOINTURE;
         }
@@ -70,7 +79,7 @@ QString cheminsInsecables(const QString &aTexte)
 QString sansJointures(const QString &aTexte)
 {
     QString texte = aTexte;
-    return texte.remove(JOINTURE);
+    return texte.remove(JOINTURE).remove(COUPURE);
 }
 
 } // namespace zk
