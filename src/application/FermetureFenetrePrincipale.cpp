@@ -16,6 +16,7 @@
 #include "zk/BuildInfo.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/DossierPrive.h"
+#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -159,7 +160,7 @@ void TFermetureFenetrePrincipale::erreurSauvegardeAutomatique(const QString &aMe
     FSauvegardeAutomatiqueEnEchec = true;
     zk::afficheErreur(QStringLiteral("La sauvegarde automatique a échoué\u00A0: %1\n\nElle sera tentée de nouveau à "
                                      "chaque période\u00A0; la barre d'état le signale jusqu'à ce qu'elle réussisse.")
-                          .arg(aMessage));
+                          .arg(zk::suiteApresDeuxPoints(aMessage)));
 }
 
 void TFermetureFenetrePrincipale::sauvegardeAutomatiqueReussie()
@@ -178,7 +179,7 @@ bool TFermetureFenetrePrincipale::sauveDonnees(TActionQuitterProgramme aQuitter)
         return false;
     const std::optional<QString> erreur = essaieSauveDonnees(aQuitter);
     if (erreur)
-        zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être sauvées\u00A0: %1").arg(*erreur));
+        zk::afficheErreur(zk::contexteEtDetail(QStringLiteral("Vos données n'ont pas pu être sauvées"), *erreur));
     return !erreur;
 }
 
@@ -398,7 +399,7 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
     } catch (const std::exception &e) {
         ZK_TRACE(u"Echec de la copie des données", QString::fromUtf8(e.what()));
         zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être enregistrées dans \"%1\"\u00A0: %2")
-                              .arg(dossier, QString::fromUtf8(e.what())));
+                              .arg(dossier, zk::suiteApresDeuxPoints(QString::fromUtf8(e.what()))));
         return false;
     }
     zk::afficheInformation(

@@ -7,6 +7,7 @@
 #include "src/application/MiseAJourProgramme.h"
 #include "src/application/PanneauxFenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/DonneesProgramme.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -407,8 +408,13 @@ void TMenusFenetrePrincipale::ouvreRestaurationFichierDonnees()
         return;
     // The autosave must not write the file being replaced.
     FFenetre.fermeture().attendSauvegardeDemarrage();
+    // The restart drops what the session has not saved: the confirmation says so.
+    const bool modifiees = FContexte.FDonnees && FContexte.modeNormal() && FContexte.FDonnees->donneesModifiees(true);
     if (restaureFichierDonneesDepuisMenu(&FFenetre, FContexte.journal(), FContexte.emplacements(),
-                                         FContexte.FPenseBete.FModeFonctionnement, &FContexte.commandLine()))
+                                         FContexte.FPenseBete.FModeFonctionnement,
+                                         modifiees ? TModificationsNonEnregistrees::avec
+                                                   : TModificationsNonEnregistrees::sans,
+                                         &FContexte.commandLine()))
         FFenetre.fermeture().redemarreApresRemplacement();
 }
 

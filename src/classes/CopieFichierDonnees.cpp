@@ -6,6 +6,7 @@
 #include "src/classes/DonneesProgramme.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TLowLevelRead.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -23,7 +24,8 @@ namespace {
 
 QString messageCopie(const QString &aSource, const QString &aCible, const QString &aRaison)
 {
-    return QStringLiteral("Impossible de copier le fichier \"%1\" vers \"%2\"\u00A0: %3").arg(aSource, aCible, aRaison);
+    return QStringLiteral("Impossible de copier le fichier \"%1\" vers \"%2\"\u00A0: %3")
+        .arg(aSource, aCible, zk::suiteApresDeuxPoints(aRaison));
 }
 
 // The same file under two names (links included); false when the target does not exist.
@@ -148,10 +150,8 @@ QString libelleNombreSauvegardes(int aNombre)
 
 QString messageRestaurationNonFaite(const QString &aRaison)
 {
-    QString raison = aRaison.trimmed();
     // "Impossible de ..." goes on the sentence: "... faite : impossible de ...".
-    if (raison.size() > 1 && raison.at(0).isUpper() && raison.at(1).isLower())
-        raison[0] = raison.at(0).toLower();
+    QString raison = zk::suiteApresDeuxPoints(aRaison.trimmed());
     if (!raison.isEmpty() && !raison.endsWith(QLatin1Char('.')))
         raison += QLatin1Char('.');
     return QStringLiteral("La restauration n'a pas été faite\u00A0: %1 Votre fichier de données est inchangé.").arg(raison);

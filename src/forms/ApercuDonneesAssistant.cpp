@@ -1,6 +1,7 @@
 #include "src/forms/ApercuDonneesAssistant.h"
 
 #include "src/classes/ApercuDonnees.h"
+#include "src/widgets/DelegueTexteCoupe.h"
 
 #include "zk/src/classes/TMonitoring.h"
 
@@ -42,6 +43,9 @@ void TApercuDonneesAssistant::prepareGrille(QTableWidget &g)
     g.setSelectionMode(QAbstractItemView::SingleSelection);
     g.setEditTriggers(QAbstractItemView::NoEditTriggers);
     g.setShowGrid(true);
+    // A long title or file name is cut with « … »: its tooltip gives it whole.
+    if (!qobject_cast<widgets::TDelegueTexteCoupe *>(g.itemDelegate()))
+        g.setItemDelegate(new widgets::TDelegueTexteCoupe(&g));
 }
 
 void TApercuDonneesAssistant::remplirGrille()

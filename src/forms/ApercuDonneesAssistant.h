@@ -1,7 +1,8 @@
 #pragma once
 // Fills a grid with the preview of a data file (TApercuDonnees), one information per row:
 // a hidden column with the row's kind (1 for a section title), "n°%d" numbers, the label
-// and the value. Section titles are bold on the button colour and cannot be selected.
+// and the value. Section titles are bold on the button colour and cannot be selected. A value
+// cut by its column shows whole in its tooltip.
 #include <QByteArray>
 #include <QString>
 

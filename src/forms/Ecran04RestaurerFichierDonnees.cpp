@@ -13,6 +13,7 @@
 
 #include "zk/BuildInfo.h"
 #include "zk/src/Exception.h"
+#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -168,10 +169,9 @@ void TFormRestaurerFichierDonneesSauvegarde::afficheRaisonRefus(const QString &a
     FLblRaisonRefus->setVisible(!aRaison.isEmpty());
     if (aRaison.isEmpty())
         return;
-    // A path has no space to wrap at: it may wrap after each "/" and "_".
-    QString raison = aRaison;
-    raison.replace(QLatin1Char('/'), QStringLiteral("/\u200B")).replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
-    FLblRaisonRefus->setText(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: ") + raison);
+    // A path wraps at its separators, never after its opening quote.
+    FLblRaisonRefus->setText(zk::cheminsInsecables(
+        zk::contexteEtDetail(QStringLiteral("Cette sauvegarde ne peut pas être restaurée"), aRaison)));
 }
 
 bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *aCollector,
@@ -191,9 +191,32 @@ bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *a
     return true;
 }
 
+QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aCopieConservee,
+                             TModificationsNonEnregistrees aModifications)
+{
+    QString question = QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de "
+                                      "sauvegarde du %1\u00A0? Le programme va se fermer et redémarrer.")
+                           .arg(formateDateHeureApercu(aDateSauvegarde));
+    QString suite;
+    if (!aCopieConservee.isEmpty())
+        suite = QStringLiteral("Votre fichier de données actuel sera d'abord conservé, tel quel, dans le fichier "
+                               "\"%1\".")
+                    .arg(QDir::toNativeSeparators(aCopieConservee));
+    // The kept copy is the file on disk: what the session changed since is in no file.
+    if (aModifications == TModificationsNonEnregistrees::avec) {
+        if (!suite.isEmpty())
+            suite += QLatin1Char(' ');
+        suite += QStringLiteral("Les modifications faites depuis le dernier enregistrement seront perdues.");
+    }
+    if (!suite.isEmpty())
+        question += QStringLiteral("\n\n") + suite;
+    return question;
+}
+
 bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aCollector,
                                       const TEmplacementsFichiers &aEmplacements,
-                                      TModesFonctionnement aModeFonctionnement, const TCommandLine *aCommandLine)
+                                      TModesFonctionnement aModeFonctionnement,
+                                      TModificationsNonEnregistrees aModifications, const TCommandLine *aCommandLine)
 {
     ZK_TRACE_ROUTINE("restaureFichierDonneesDepuisMenu");
     // A backup the program will not restore is still listed, with its reason.
@@ -206,17 +229,10 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
     QByteArray octets;
     if (!afficheEcran04RestaurerFichierDonnees(aOwner, aCollector, aEmplacements, fichier, octets, aCommandLine))
         return false;
-    const QDateTime date = QFileInfo(fichier).lastModified();
-    QString question = QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de "
-                                      "sauvegarde du %1\u00A0? Le programme va se fermer et redémarrer.")
-                           .arg(formateDateHeureApercu(date));
     // Nothing is replaced before it is kept: the user is told where.
     const QString conserve =
         renvoieCopieAvantRemplacement(renvoieNomFichierDonnees(aEmplacements), aModeFonctionnement, aEmplacements);
-    if (!conserve.isEmpty())
-        question += QStringLiteral("\n\nVotre fichier de données actuel sera d'abord conservé, tel quel, dans le "
-                                   "fichier \"%1\".")
-                        .arg(QDir::toNativeSeparators(conserve));
+    const QString question = questionRestauration(QFileInfo(fichier).lastModified(), conserve, aModifications);
     if (!zk::demandeConfirmation(question))
         return false;
     // A failed restore is a box saying that the data file is unchanged, not a fault of the

@@ -6,6 +6,7 @@
 #include "src/classes/CopieFichierDonnees.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDialog>
 
 #include <vector>
@@ -73,12 +74,22 @@ bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *a
                                            const TEmplacementsFichiers &aEmplacements, QString &aFichierChoisi,
                                            QByteArray &aOctetsChoisis, const TCommandLine *aCommandLine);
 
+// Whether the session holds changes that no save has written yet.
+enum class TModificationsNonEnregistrees { sans, avec };
+
+// The confirmation asked before the backup of aDateSauvegarde replaces the data file: where the
+// current file is kept (aCopieConservee, none when empty) and, when the session holds unsaved
+// changes, that they will be lost: the kept copy is the file on disk, not the session.
+QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aCopieConservee,
+                             TModificationsNonEnregistrees aModifications);
+
 // The menu's whole restore: no backup, the information box; else the dialog, the
 // confirmation, the backup of the current file and the copy. True when the data file was
 // replaced: the window then clears its save flag and restarts. A failure is shown and
 // leaves the data file as it was.
 bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aCollector,
                                       const TEmplacementsFichiers &aEmplacements,
-                                      TModesFonctionnement aModeFonctionnement, const TCommandLine *aCommandLine);
+                                      TModesFonctionnement aModeFonctionnement,
+                                      TModificationsNonEnregistrees aModifications, const TCommandLine *aCommandLine);
 
 } // namespace thrx

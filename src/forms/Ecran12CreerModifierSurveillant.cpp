@@ -27,11 +27,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -68,6 +71,34 @@ QToolButton *boutonOutil(QWidget *aParent, const char *aNom, const char *aIcone,
     }
     return b;
 }
+
+// The height of a text area showing aLignes lines of its font.
+int hauteurLignes(const QPlainTextEdit &aZone, int aLignes)
+{
+    const QMargins marges = aZone.contentsMargins();
+    return aLignes * aZone.fontMetrics().lineSpacing() + 2 * static_cast<int>(aZone.document()->documentMargin()) +
+           marges.top() + marges.bottom() + 2;
+}
+
+// A one-paragraph text area: « Entrée » goes to the dialog, as in the line edits around it.
+class TRetourAuDialogue : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
+    {
+        if (aEvenement->type() != QEvent::KeyPress)
+            return false;
+        const int touche = static_cast<QKeyEvent *>(aEvenement)->key();
+        if (touche != Qt::Key_Return && touche != Qt::Key_Enter)
+            return false;
+        if (auto *champ = qobject_cast<QWidget *>(aObjet))
+            QCoreApplication::sendEvent(champ->window(), aEvenement);
+        return true;
+    }
+};
 
 void colore(QLabel *aLabel, const QColor &aCouleur)
 {
@@ -197,7 +228,8 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     FPrenom = edit("edtPrenom", LONGUEUR_NOM, hintNom);
     FDiminutif = edit("edtDiminutif", LONGUEUR_NOM,
                       hintNom + QStringLiteral(" - Tous les diminutifs dans l'équipe doivent être différents"));
-    FDiminutif->setPlaceholderText(QStringLiteral("Pour permettre un affichage plus simple"));
+    // Too long for the field as a placeholder: the hint says it first.
+    FDiminutif->setToolTip(QStringLiteral("Pour permettre un affichage plus simple. ") + FDiminutif->toolTip());
     auto *btnMAJ = boutonOutil(principal, "btnMAJ", "format-text-uppercase",
                                QStringLiteral("Transformer le nom en majuscules"), QStringLiteral("ABC"));
     auto *btnDiminutif = boutonOutil(principal, "btnCreerDiminutif", "edit-copy",
@@ -236,8 +268,19 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
                       .arg(LONGUEUR_REMARQUE));
     FEmail->setPlaceholderText(QStringLiteral("Information facultative"));
     ligneEdit(identite, 6, QStringLiteral("Adresse email"), FEmail);
-    FRemarque = edit("edtRemarque", LONGUEUR_REMARQUE, QStringLiteral("%1 caractères maximum").arg(LONGUEUR_REMARQUE));
+    // Wrapped, so that the whole remark shows from its start; its guard comes once it is filled.
+    FRemarque = new QPlainTextEdit(principal);
+    FRemarque->setObjectName(QStringLiteral("edtRemarque"));
+    FRemarque->setToolTip(QStringLiteral("%1 caractères maximum").arg(LONGUEUR_REMARQUE));
     FRemarque->setPlaceholderText(QStringLiteral("Information facultative"));
+    FRemarque->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    FRemarque->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    FRemarque->setTabChangesFocus(true);
+    FRemarque->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FRemarque->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Fifty characters in the narrow field: four lines at most.
+    FRemarque->setFixedHeight(hauteurLignes(*FRemarque, 4));
+    FRemarque->installEventFilter(new TRetourAuDialogue(FRemarque));
     ligneEdit(identite, 7, QStringLiteral("Autre information éventuelle"), FRemarque);
     FAnnees = new QComboBox(principal);
     FAnnees->setObjectName(QStringLiteral("cbbAnnees"));
@@ -438,7 +481,10 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
             FDateNaissance->setText(aSurveillant->dateDeNaissance());
         FPortable->setText(aSurveillant->portable());
         FEmail->setText(aSurveillant->email());
-        FRemarque->setText(aSurveillant->remarqueEventuelle());
+        FRemarque->setPlainText(aSurveillant->remarqueEventuelle());
+        // A long name or address shows from its start, not scrolled to its end.
+        for (QLineEdit *e : {FNom, FPrenom, FDiminutif, FEmail})
+            e->setCursorPosition(0);
         FAnnees->setCurrentIndex(std::clamp(aSurveillant->anneesExperience(), 0, 10));
         FCDI->setChecked(aSurveillant->cdi());
         if (c) {
@@ -521,6 +567,8 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
                        "indiquent les informations qui<br>sont prises en compte dans le calcul "
                        "de l'horaire<br> hebdomadaire."));
     contrat->addWidget(information, 15, 1, 1, 2);
+    // Guarded once filled: the remark an AED was made with is kept as it is until edited.
+    zk::protegeSaisie(FRemarque, LONGUEUR_REMARQUE);
     FInitialisation = false;
     verifie();
 }
@@ -645,7 +693,7 @@ std::unique_ptr<TSurveillant> TFormSurveillant::creeSurveillant() const
                                  .dateNaissance = FDateNaissance->text(),
                                  .email = FEmail->text().trimmed(),
                                  .portable = FPortable->text().trimmed(),
-                                 .remarqueEventuelle = FRemarque->text().trimmed(),
+                                 .remarqueEventuelle = FRemarque->toPlainText().trimmed(),
                                  .anneesExperience = std::max(FAnnees->currentIndex(), 0),
                                  .cdi = FCDI->isChecked(),
                                  .actif = true};
@@ -679,11 +727,11 @@ void TFormSurveillant::ecritDans(TSurveillant &aSurveillant) const
     aSurveillant.setDateDeNaissance(FDateNaissance->text());
     aSurveillant.setPortable(FPortable->text().trimmed());
     aSurveillant.setEmail(FEmail->text().trimmed());
-    aSurveillant.setRemarqueEventuelle(FRemarque->text().trimmed());
+    aSurveillant.setRemarqueEventuelle(FRemarque->toPlainText().trimmed());
     aSurveillant.setAnneesExperience(std::max(FAnnees->currentIndex(), 0));
     aSurveillant.setCdi(FCDI->isChecked());
     if (TContrat *c = aSurveillant.contratActuel()) {
-        c->setRemarqueContrat(FRemarque->text().trimmed());
+        c->setRemarqueContrat(FRemarque->toPlainText().trimmed());
         c->setQuotite(s.quotite);
         c->setNombreHeures(s.heures);
         c->setDateDebut(s.debut);

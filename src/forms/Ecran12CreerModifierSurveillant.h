@@ -13,6 +13,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -107,6 +108,7 @@ public:
     QLineEdit *edtNom() const { return FNom; }
     QLineEdit *edtPrenom() const { return FPrenom; }
     QLineEdit *edtDiminutif() const { return FDiminutif; }
+    QPlainTextEdit *edtRemarque() const { return FRemarque; }
     QRadioButton *rbFemme() const { return FFemme; }
     QRadioButton *rbHomme() const { return FHomme; }
     QComboBox *cbbQuotites() const { return FQuotites; }
@@ -142,7 +144,8 @@ private:
     TVerificationSurveillant FVerification;
     bool FInitialisation = true;
     zk::TFormHelper *FHelper;
-    QLineEdit *FNom, *FPrenom, *FDiminutif, *FDateNaissance, *FPortable, *FEmail, *FRemarque;
+    QLineEdit *FNom, *FPrenom, *FDiminutif, *FDateNaissance, *FPortable, *FEmail;
+    QPlainTextEdit *FRemarque;
     QRadioButton *FFemme, *FHomme;
     QComboBox *FAnnees, *FQuotites, *FHeuresImposees, *FMinutesImposees;
     QCheckBox *FCDI, *FFormation, *FImposer;

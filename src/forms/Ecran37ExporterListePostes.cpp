@@ -10,6 +10,7 @@
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/Exception.h"
+#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TClasseurXlsx.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/gui/ClasseurPdf.h"
@@ -261,7 +262,7 @@ bool exporteListePostes(QWidget *aOwner, TActionsCollector &aCollector, const TC
     } catch (const std::exception &ex) {
         const auto *z = dynamic_cast<const zk::Exception *>(&ex);
         zk::afficheErreur(QStringLiteral("Erreur lors de l'écriture du fichier \"%1\"\u00A0: %2")
-                              .arg(fichier, z ? z->message() : QString::fromUtf8(ex.what())));
+                              .arg(fichier, zk::suiteApresDeuxPoints(z ? z->message() : QString::fromUtf8(ex.what()))));
         return false;
     }
     aCollector.actionSauverPostesDansFichier(fichier);

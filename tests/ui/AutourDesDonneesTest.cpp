@@ -22,6 +22,7 @@
 #include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
 #include "src/forms/Ecran43InformationsTechniques.h"
 #include "src/forms/Frame07RecuperationEffectueeCalendrierScolaire.h"
+#include "src/widgets/DelegueTexteCoupe.h"
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/MiseAJourProgramme.h"
 #include "tests/support/Captures.h"
@@ -32,6 +33,7 @@
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/RoutinesInternet.h"
+#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TErreur.h"
 #include "zk/src/gui/FormVoirFichierINF.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -42,6 +44,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +55,7 @@
 #include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -154,7 +159,7 @@ TEST_F(EcransDonnees, RestaurerListeLaSauvegardeRefuseeAvecSaRaison)
     EXPECT_TRUE(form.fichierSelectionne().isEmpty());
     EXPECT_EQ(form.grilleActions()->rowCount(), 0);
     EXPECT_TRUE(form.lblRaisonRefus()->isVisible());
-    const QString raison = form.lblRaisonRefus()->text().remove(QChar(0x200B));
+    const QString raison = zk::sansJointures(form.lblRaisonRefus()->text());
     EXPECT_TRUE(raison.startsWith(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: \"") +
                                   QDir::toNativeSeparators(sauvegarde(1))))
         << raison.toStdString();
@@ -216,7 +221,7 @@ TEST_F(EcransDonnees, RestaurerRefuseUnDossierDeSauvegardeMeneParUnLienPeuSur)
     g.setCurrentCell(0, 1);
     EXPECT_FALSE(form.btnRestaurer()->isEnabled());
     EXPECT_EQ(form.grilleActions()->rowCount(), 0);
-    const QString raison = form.lblRaisonRefus()->text().remove(QChar(0x200B));
+    const QString raison = zk::sansJointures(form.lblRaisonRefus()->text());
     EXPECT_TRUE(raison.contains(QStringLiteral("le lien mène à un dossier refusé")) ||
                 raison.contains(QDir::toNativeSeparators(partage)))
         << raison.toStdString();
@@ -228,7 +233,8 @@ TEST_F(EcransDonnees, RestaurerSansSauvegardeInformeSeulement)
 {
     ReponseMessage ok(QMessageBox::Ok);
     EXPECT_FALSE(
-        restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal, nullptr));
+        restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal,
+                                         TModificationsNonEnregistrees::sans, nullptr));
     EXPECT_TRUE(ok.vue());
     EXPECT_EQ(ok.texte(), QStringLiteral("Il n'y a pour le moment aucun fichier de sauvegarde dans le répertoire de "
                                          "sauvegarde automatique."));
@@ -626,4 +632,100 @@ TEST(LibellesAffiches, ResolutionDansLesInformationsTechniques)
     const QRegularExpression valeur(QStringLiteral("^\\d+ x \\d+ \\(à \\d+ PPI, soit une mise à l'échelle de \\d+%"));
     for (const QString &r : std::as_const(resolutions))
         EXPECT_TRUE(valeur.match(r).hasMatch()) << r.toStdString();
+}
+
+// The confirmation says where the current file is kept and, only when the session holds changes
+// not saved yet, that they will be lost: the kept copy is the file on disk, not the session.
+TEST_F(EcransDonnees, RestaurerConfirmeAvecEtSansModificationsNonEnregistrees)
+{
+    TDonneesProgramme autre(DEMARRAGE + 3);
+    sauveDans(autre, sauvegarde(0));
+    const QString perte = QStringLiteral("Les modifications faites depuis le dernier enregistrement seront perdues.");
+    const QString conserve = QStringLiteral("Votre fichier de données actuel sera d'abord conservé, tel quel, dans le "
+                                            "fichier \"");
+    for (const auto modifications : {TModificationsNonEnregistrees::sans, TModificationsNonEnregistrees::avec}) {
+        const bool avec = modifications == TModificationsNonEnregistrees::avec;
+        QString question;
+        testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
+            w->findChild<QTableWidget *>(QStringLiteral("grille"))->setCurrentCell(0, 1);
+            w->findChild<QPushButton *>(QStringLiteral("idbtn"))->click();
+        });
+        const auto estAvisRetaille = [](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
+        };
+        testsupport::ModaleAttendue avis(estAvisRetaille, [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+        testsupport::ModaleAttendue non([&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
+                                        [&](QWidget *w) {
+                                            auto *boite = qobject_cast<QMessageBox *>(w);
+                                            question = zk::sansJointures(boite->text());
+                                            boite->button(QMessageBox::No)->click();
+                                        });
+        EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal,
+                                                      modifications, nullptr));
+        ASSERT_TRUE(non.vue());
+        EXPECT_TRUE(question.startsWith(QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel"))) 
+            << question.toStdString();
+        EXPECT_TRUE(question.contains(conserve)) << question.toStdString();
+        EXPECT_EQ(question.endsWith(QStringLiteral("\". ") + perte), avec) << question.toStdString();
+        EXPECT_EQ(question.contains(perte), avec) << question.toStdString();
+        // Refused: nothing replaced.
+        EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), FOctetsInitiaux);
+    }
+    // Without a kept copy, the warning is a paragraph of its own.
+    const QDateTime date(QDate(2024, 1, 1), QTime(8, 0));
+    EXPECT_TRUE(questionRestauration(date, QString(), TModificationsNonEnregistrees::avec).endsWith(QStringLiteral("redémarrer.\n\n") + perte));
+    EXPECT_TRUE(questionRestauration(date, QString(), TModificationsNonEnregistrees::sans).endsWith(QStringLiteral("redémarrer.")));
+}
+
+// A preview value cut by its column (a long planning title, the backup's file name) shows
+// whole in its tooltip; a value shown whole has none.
+TEST_F(EcransDonnees, RestaurerApercuDonneLaValeurCoupeeEnInfobulle)
+{
+    TDonneesProgramme autre(DEMARRAGE + 3);
+    sauveDans(autre, sauvegarde(0));
+    TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+    form.resize(1291, 700);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.grille()->setCurrentCell(0, 1);
+    QTableWidget &apercu = *form.grilleActions();
+    ASSERT_GT(apercu.rowCount(), 5);
+    enregistre(form, QStringLiteral("restaurer_apercu.png"));
+    // The value column made narrow enough to cut the longest values, not the short ones.
+    apercu.horizontalHeader()->setStretchLastSection(false);
+    apercu.setColumnWidth(3, 120);
+    auto *delegue = qobject_cast<widgets::TDelegueTexteCoupe *>(apercu.itemDelegate());
+    ASSERT_NE(delegue, nullptr);
+    const QTableWidgetItem *premiereCoupee = nullptr;
+    int entieres = 0;
+    for (int ligne = 0; ligne < apercu.rowCount(); ++ligne) {
+        const QTableWidgetItem *valeur = apercu.item(ligne, 3);
+        if (!valeur || valeur->text().isEmpty() || apercu.columnSpan(ligne, 2) > 1)
+            continue;
+        QStyleOptionViewItem option;
+        option.initFrom(apercu.viewport());
+        option.widget = &apercu;
+        option.rect = apercu.visualItemRect(valeur);
+        const int largeur = apercu.fontMetrics().horizontalAdvance(valeur->text());
+        const QString infobulle = delegue->infobulle(option, apercu.indexFromItem(valeur));
+        // Clear of the cell's margins either way.
+        if (largeur > option.rect.width()) {
+            EXPECT_EQ(infobulle, valeur->text()) << ligne;
+            premiereCoupee = premiereCoupee ? premiereCoupee : valeur;
+        } else if (largeur < option.rect.width() - 12) {
+            ++entieres;
+            EXPECT_TRUE(infobulle.isEmpty()) << ligne << ": " << infobulle.toStdString();
+        }
+    }
+    EXPECT_GT(entieres, 0);
+    ASSERT_NE(premiereCoupee, nullptr);
+    // The view's own tooltip event, on the cut cell.
+    apercu.scrollToItem(premiereCoupee);
+    const QPoint centre = apercu.visualItemRect(premiereCoupee).center();
+    QHelpEvent aide(QEvent::ToolTip, centre, apercu.viewport()->mapToGlobal(centre));
+    QApplication::sendEvent(apercu.viewport(), &aide);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), premiereCoupee->text());
+    QToolTip::hideText();
 }

@@ -22,6 +22,7 @@
 #include "src/forms/Ecran10CreerEquipe.h"
 #include "src/forms/Ecran11CreerModifierPoste.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
+#include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
 #include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran18VoirOrganisationHebdomadaireActuelle.h"
@@ -62,10 +63,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -464,6 +467,49 @@ TEST(CapturesEcran, Ecran12Surveillant)
     f.rbFemme()->setChecked(true);
     f.cbFormationSuivie()->setChecked(true);
     enregistre(f, QStringLiteral("ecran12_aed.png"));
+}
+
+// An AED's remark shows from its start, wrapped, never scrolled to its middle; the diminutive's
+// hint is in its tooltip, not a placeholder cut by the field.
+TEST(CapturesEcran, Ecran12RemarqueEntiereEtDiminutif)
+{
+    ServicesCaptures s;
+    auto identite = testsupport::annee_factice::identite();
+    auto assistant = testsupport::annee_factice::assistant(*identite, {.nombreAED = 3, .nombrePostes = 3});
+    thrx::TSurveillant *aed = assistant->equipe()->renvoieSurveillantAleatoire();
+    ASSERT_NE(aed, nullptr);
+    // What the creation of several AED writes: longer than the field's own limit.
+    const QString remarque = QStringLiteral("AED créé automatiquement. Informations à personnaliser");
+    aed->setRemarqueEventuelle(remarque);
+    const QStringList autres;
+    thrx::TFormSurveillant f(nullptr, &s.theme, thrx::contexteSurveillant(*assistant, nullptr), autres, autres, aed,
+                             QStringLiteral("Modifier un AED"));
+    f.resize(1366 - 40, 768 - 80);
+    enregistre(f, QStringLiteral("ecran12_remarque_entiere.png"));
+    QPlainTextEdit *zone = f.edtRemarque();
+    EXPECT_EQ(zone->toPlainText(), remarque);
+    EXPECT_EQ(zone->verticalScrollBar()->value(), 0);
+    // Every line of the remark inside the field's visible area.
+    const QTextBlock bloc = zone->document()->firstBlock();
+    ASSERT_TRUE(bloc.layout());
+    EXPECT_GE(bloc.layout()->lineCount(), 2);
+    // Not scrolled (above): the block's place in the document is its place in the field.
+    const QRectF dessin = zone->document()->documentLayout()->blockBoundingRect(bloc);
+    EXPECT_LE(dessin.bottom(), zone->viewport()->height()) << dessin.bottom();
+    EXPECT_GE(dessin.top(), 0);
+    for (int i = 0; i < bloc.layout()->lineCount(); ++i)
+        EXPECT_LE(bloc.layout()->lineAt(i).naturalTextWidth(), zone->viewport()->width()) << i;
+    // The remark is saved as it was shown.
+    aed->setRemarqueEventuelle(QString());
+    f.ecritDans(*aed);
+    EXPECT_EQ(aed->remarqueEventuelle(), remarque);
+
+    QLineEdit *diminutif = f.edtDiminutif();
+    const QString indication = QStringLiteral("Pour permettre un affichage plus simple");
+    EXPECT_TRUE(diminutif->toolTip().startsWith(indication)) << diminutif->toolTip().toStdString();
+    const int place = diminutif->width() - 12;
+    EXPECT_LE(diminutif->fontMetrics().horizontalAdvance(diminutif->placeholderText()), place)
+        << diminutif->placeholderText().toStdString();
 }
 
 TEST(CapturesEcran, Ecran10Equipe)

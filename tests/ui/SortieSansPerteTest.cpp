@@ -19,6 +19,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/RoutinesWindows.h"
+#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
 #include <QAction>
@@ -468,7 +469,7 @@ TEST_F(SortieSansPerte, RestaurerDepuisLePanneauGardeLeFichierEndommage)
             [&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
             [&](QWidget *w) {
                 auto *boite = qobject_cast<QMessageBox *>(w);
-                question = boite->text();
+                question = zk::sansJointures(boite->text());
                 ASSERT_NE(boite->button(QMessageBox::Yes), nullptr);
                 boite->button(QMessageBox::Yes)->click();
             });
@@ -481,6 +482,61 @@ TEST_F(SortieSansPerte, RestaurerDepuisLePanneauGardeLeFichierEndommage)
     EXPECT_EQ(lireOctets(garde), abime);
     EXPECT_EQ(lireOctets(fichierDonnees()), fichierDonneesFactice());
     EXPECT_FALSE(thrx::listeFichiersBackup(dossierSauvegardes()).contains(QFileInfo(garde).fileName()));
+}
+
+// The menu's restore knows the session: its confirmation says that the changes not saved yet
+// will be lost, and only when there are some (a restart drops them; the kept copy is the file).
+TEST_F(SortieSansPerte, RestaurerPrevientDesModificationsNonEnregistrees)
+{
+    ecritFichierFactice();
+    const QDateTime hier = QDateTime::currentDateTime().addDays(-1);
+    QDir().mkpath(dossierSauvegardes());
+    const QString sauvegarde = dossierSauvegardes() + thrx::renvoieNomFichierBackup(hier);
+    ecrireOctets(sauvegarde, fichierDonneesFactice());
+    fixeDate(sauvegarde, hier);
+    auto f = lance();
+    f->show();
+    const auto question = [&f] {
+        QString texte;
+        DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
+            w->findChild<QTableWidget *>(QStringLiteral("grille"))->setCurrentCell(0, 1);
+            w->findChild<QPushButton *>(QStringLiteral("idbtn"))->click();
+        });
+        const auto estAvisRetaille = [](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
+        };
+        ModaleAttendue avis(estAvisRetaille, [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+        ModaleAttendue non([&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
+                           [&](QWidget *w) {
+                               auto *boite = qobject_cast<QMessageBox *>(w);
+                               texte = zk::sansJointures(boite->text());
+                               if (QAbstractButton *b = boite->button(QMessageBox::No))
+                                   b->click();
+                               else
+                                   boite->accept();
+                           });
+        f->menus().ouvreRestaurationFichierDonnees();
+        EXPECT_TRUE(ecran.vue());
+        EXPECT_TRUE(non.vue());
+        return texte;
+    };
+    const QString perte = QStringLiteral("Les modifications faites depuis le dernier enregistrement seront perdues.");
+    ASSERT_FALSE(f->donnees()->donneesModifiees(true));
+    const QString sans = question();
+    EXPECT_TRUE(sans.startsWith(QStringLiteral("Voulez-vous vraiment remplacer"))) << sans.toStdString();
+    EXPECT_FALSE(sans.contains(perte)) << sans.toStdString();
+
+    thrx::TPlanningHebdomadaire *planning = f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif();
+    const QString ancien = planning->intitule();
+    planning->setIntitule(QStringLiteral("Renommé"));
+    f->donnees()->actionsCollector().actionModifierNomPlanningHebdomadaire(*planning, ancien);
+    ASSERT_TRUE(f->donnees()->donneesModifiees(true));
+    const QString avec = question();
+    EXPECT_EQ(avec, sans + QLatin1Char(' ') + perte);
+    // Refused both times: the session goes on, nothing replaced.
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(planning->intitule(), QStringLiteral("Renommé"));
 }
 
 namespace {

@@ -310,8 +310,9 @@ TEST(SaisieEnregistrable, LeDialogueAEDNeLaissePasserLEmoji)
     surProchainDialogue([&refusDiminutif](QWidget *w) {
         auto *f = qobject_cast<TFormSurveillant *>(w);
         ASSERT_NE(f, nullptr);
-        for (const char *nom : {"edtNom", "edtPrenom", "edtDiminutif", "edtRemarque"})
+        for (const char *nom : {"edtNom", "edtPrenom", "edtDiminutif"})
             verifieChampProtege(champ<QLineEdit>(*f, nom), nom);
+        verifieChampProtege(f->edtRemarque(), "edtRemarque");
         f->edtNom()->setText(QStringLiteral("Martin"));
         f->edtPrenom()->setText(QStringLiteral("Inès"));
         f->edtDiminutif()->setText(QStringLiteral("Inès "));

@@ -1,6 +1,7 @@
 #include "zk/src/classes/TClasseurXlsx.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/classes/TNuancier.h"
@@ -111,7 +112,8 @@ void appliqueFormat(lxw_format *x, const TFormatCellule &f)
 
 [[noreturn]] void echec(const QString &aFichier, const QString &aRaison)
 {
-    throw Exception(QString::fromUtf8("Impossible d'enregistrer le classeur \"%1\"\u00A0: %2").arg(aFichier, aRaison));
+    throw Exception(QString::fromUtf8("Impossible d'enregistrer le classeur \"%1\"\u00A0: %2")
+                        .arg(aFichier, suiteApresDeuxPoints(aRaison)));
 }
 
 QString raison(lxw_error aErreur)

@@ -2,6 +2,7 @@
 
 #include "zk/src/Configuration.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/TLowLevelSniffer.h"
 #include "zk/src/classes/TPanneAleatoire.h"
@@ -155,7 +156,8 @@ std::optional<QDate> lireDate(QStringView aTexte, qsizetype &i)
 
 Exception echecOuverture(const QString &aNomFichier, const QString &aRaison)
 {
-    return Exception(QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\"\u00A0: %2").arg(aNomFichier, aRaison));
+    return Exception(QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\"\u00A0: %2")
+                         .arg(aNomFichier, suiteApresDeuxPoints(aRaison)));
 }
 
 Exception echecLecture(const QString &aNomFichier, int aErreur)

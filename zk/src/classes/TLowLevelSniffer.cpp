@@ -1,6 +1,7 @@
 #include "zk/src/classes/TLowLevelSniffer.h"
 
 #include "zk/src/Exception.h"
+#include "zk/src/TextesComposes.h"
 #include "zk/src/ModesCreation.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -28,7 +29,7 @@ TLowLevelSniffer::TLowLevelSniffer(const QString &aNomFichier)
         FFichierSniffer->flush_on(spdlog::level::debug);
     } catch (const spdlog::spdlog_ex &e) {
         throw Exception(QString::fromUtf8("Impossible de créer le fichier \"%1\"\u00A0: %2")
-                            .arg(aNomFichier, QString::fromUtf8(e.what())));
+                            .arg(aNomFichier, suiteApresDeuxPoints(QString::fromUtf8(e.what()))));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "zk/BuildInfo.h"
 #include "zk/src/Exception.h"
+#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/CompletionPdf.h"
@@ -27,7 +28,8 @@ constexpr int RESOLUTION_PDF = 1200;
 
 [[noreturn]] void echec(const QString &aFichier, const QString &aRaison)
 {
-    throw Exception(QString::fromUtf8("Impossible d'enregistrer le fichier PDF \"%1\"\u00A0: %2").arg(aFichier, aRaison));
+    throw Exception(QString::fromUtf8("Impossible d'enregistrer le fichier PDF \"%1\"\u00A0: %2")
+                        .arg(aFichier, suiteApresDeuxPoints(aRaison)));
 }
 
 QByteArray metadonneesXmp(const TProprietesPdf &p)

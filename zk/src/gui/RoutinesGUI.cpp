@@ -5,6 +5,7 @@
 #include "zk/src/gui/DialoguesFichiersFrancais.h"
 #include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/LargeurTitre.h"
+#include "zk/src/gui/TexteAvecChemins.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -243,7 +244,7 @@ int renvoieLargeurTexte(const QString &aTexte, const QFont &aFont)
 std::unique_ptr<QMessageBox> creeMessage(TTypeMessage aType, const QString &aTexte, QWidget *aParent)
 {
     auto m = std::make_unique<QMessageBox>(aParent);
-    m->setText(aTexte);
+    m->setText(texteAvecCheminsPour(m.get(), aTexte));
     m->setTextFormat(Qt::PlainText);
     switch (aType) {
     case TTypeMessage::tmInformation:

@@ -1,5 +1,7 @@
 #include "zk/src/gui/TDialogueTache.h"
 
+#include "zk/src/gui/TexteAvecChemins.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +56,7 @@ TDialogueTache::TDialogueTache(const QString &aCaption, const QString &aTitre, c
         titre->setStyleSheet(QStringLiteral("color: #1F4E8C;"));
         textes->addWidget(titre);
     }
-    auto *texte = new QLabel(aTexte, this);
+    auto *texte = new QLabel(texteAvecCheminsPour(this, aTexte), this);
     texte->setObjectName(QStringLiteral("lblTexte"));
     texte->setTextFormat(Qt::PlainText);
     texte->setWordWrap(true);
