@@ -65,8 +65,7 @@ public:
         struct stat etat{};
         if (!FFichier.estOuvert() || ::fstat(FFichier.get(), &etat) != 0)
             throw echec(errno);
-        FDerniereEcriture =
-            QDateTime::fromMSecsSinceEpoch(qint64{etat.st_mtim.tv_sec} * 1000 + etat.st_mtim.tv_nsec / 1000000);
+        FDerniereEcriture = zk::derniereEcritureDe(etat);
     }
     const QDateTime &derniereEcriture() const { return FDerniereEcriture; }
     // Read until the system says end of file: the size that a file reports is not trusted.

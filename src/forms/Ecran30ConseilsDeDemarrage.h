@@ -33,7 +33,6 @@ public:
 
     void afficheConseil(int aNumero);
     int numeroConseilAffiche() const { return FNumeroConseilAffiche; }
-    int numeroConseilInitial() const { return FNumeroConseilInitial; }
     const QStringList &conseils() const { return FConseils; }
 
     zk::THtPanel *pnlConseils() const { return FPnlConseils; }

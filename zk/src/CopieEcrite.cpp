@@ -30,12 +30,6 @@ std::atomic<TCrochetCopieAvantRenommage> crochetAvantRenommage{nullptr};
                         .arg(QDir::toNativeSeparators(aChemin), messageErreurSysteme(aErreur)));
 }
 
-bool estNomSimple(const QString &aNom)
-{
-    return !aNom.isEmpty() && !aNom.contains(QLatin1Char('/')) && aNom != QLatin1String(".") &&
-           aNom != QLatin1String("..");
-}
-
 // The folder's descriptor as one that reads: a folder held as a path descriptor is opened
 // again from itself. -1 (errno set) when it cannot be.
 int descripteurLisible(const TDossierOuvert &aDossier, TDescripteur &aPropre)
@@ -96,7 +90,7 @@ void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TSour
                 const QDateTime &aDate)
 {
     const QString chemin = aDossier.chemin(aNom);
-    if (!estNomSimple(aNom))
+    if (!estNomDansDossier(aNom))
         throw Exception(raisonSurChemin(chemin, QStringLiteral("ce n'est pas un nom de fichier")));
     TTemporaire temporaire(aDossier, aNom);
     // The mode that the umask or a default access-control list would have widened: the mask of
@@ -191,7 +185,7 @@ QStringList listeDossierOuvert(const TDossierOuvert &aDossier)
 
 QString effaceDansDossier(const TDossierOuvert &aDossier, const QString &aNom)
 {
-    if (!estNomSimple(aNom))
+    if (!estNomDansDossier(aNom))
         return QStringLiteral("ce n'est pas un nom de fichier");
     if (::unlinkat(aDossier.FDescripteur.get(), QFile::encodeName(aNom).constData(), 0) != 0 && errno != ENOENT)
         return messageErreurSysteme(errno);

@@ -20,8 +20,7 @@ TCopieRelue relisDansDossierOuvert(const TDossierOuvert &aDossier, const QString
 {
     TCopieRelue copie;
     const QString chemin = aDossier.chemin(aNom);
-    if (aNom.isEmpty() || aNom.contains(QLatin1Char('/')) || aNom == QLatin1String(".") ||
-        aNom == QLatin1String("..")) {
+    if (!estNomDansDossier(aNom)) {
         copie.FRaison = raisonSurChemin(chemin, QStringLiteral("ce n'est pas un nom de fichier"));
         return copie;
     }
@@ -41,10 +40,10 @@ TCopieRelue relisDansDossierOuvert(const TDossierOuvert &aDossier, const QString
         return copie;
     }
     const TDescripteur fd(::openat(aDossier.FDescripteur.get(), nom.constData(),
-                                       O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+                                   O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.estOuvert()) {
         copie.FRaison = raisonSurChemin(chemin, errno == ELOOP ? QStringLiteral("c'est un lien symbolique")
-                                                     : messageErreurSysteme(errno));
+                                                               : messageErreurSysteme(errno));
         return copie;
     }
     if (::fstat(fd.get(), &etat) != 0) {
@@ -66,8 +65,7 @@ TCopieRelue relisDansDossierOuvert(const TDossierOuvert &aDossier, const QString
         return copie;
     }
     copie.FTaille = etat.st_size;
-    copie.FDerniereEcriture =
-        QDateTime::fromMSecsSinceEpoch(qint64{etat.st_mtim.tv_sec} * 1000 + etat.st_mtim.tv_nsec / 1000000);
+    copie.FDerniereEcriture = derniereEcritureDe(etat);
     if (etat.st_size > aTailleMaximale) {
         copie.FRaison = raisonSurChemin(chemin, QStringLiteral("le fichier est trop volumineux"));
         return copie;

@@ -196,6 +196,17 @@ QString raisonSurChemin(const QString &aChemin, const QString &aRaison)
     return QStringLiteral("\"%1\"\u00A0: %2").arg(QDir::toNativeSeparators(aChemin), aRaison);
 }
 
+bool estNomDansDossier(const QString &aNom)
+{
+    return !aNom.isEmpty() && !aNom.contains(QLatin1Char('/')) && aNom != QLatin1String(".") &&
+           aNom != QLatin1String("..");
+}
+
+QDateTime derniereEcritureDe(const struct stat &aEtat)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64{aEtat.st_mtim.tv_sec} * 1000 + aEtat.st_mtim.tv_nsec / 1000000);
+}
+
 QString TDossierPrive::chemin() const
 {
     const QString dossier = FSousDossier.isEmpty() ? FBase : QDir(FBase).filePath(FSousDossier);

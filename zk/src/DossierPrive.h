@@ -19,7 +19,10 @@
 #include "zk/src/Descripteur.h"
 #include "zk/src/Ecrivains.h"
 
+#include <QDateTime>
 #include <QString>
+
+struct stat;
 
 namespace zk {
 
@@ -40,6 +43,12 @@ struct TDossierOuvert
 
 // "\"<aChemin>\" : <aRaison>": a refusal names what it is about first.
 QString raisonSurChemin(const QString &aChemin, const QString &aRaison);
+
+// True when aNom names an entry of a folder itself: not empty, no "/", neither "." nor "..".
+bool estNomDansDossier(const QString &aNom);
+
+// The last-write time that fstat gave, to the millisecond.
+QDateTime derniereEcritureDe(const struct stat &aEtat);
 
 // A folder and the folder it lies in, which the user trusts: the folders below FBase, down
 // to the folder itself, are the program's own and each one is checked (FBase alone when
