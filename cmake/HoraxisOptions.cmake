@@ -40,6 +40,19 @@ endif()
 # Qt's headers make most of what each unit parses: precompile them once per target.
 option(HORAXIS_PCH "Precompile the common Qt and standard headers once per target" ON)
 
+# The header check leaves out a header whose own .cpp includes it first, because that .cpp is
+# then compiled alone with nothing before it. In a batch, or after a precompiled header, it is
+# not, and the header would go unchecked without a word.
+if(HORAXIS_ENTETES)
+  if(HORAXIS_UNITY AND NOT HORAXIS_SOURCES_SEULES)
+    message(FATAL_ERROR "HORAXIS_ENTETES needs each source compiled alone: with HORAXIS_UNITY, "
+      "add -DHORAXIS_SOURCES_SEULES=ON")
+  endif()
+  if(HORAXIS_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(FATAL_ERROR "HORAXIS_ENTETES needs each source compiled alone: add -DHORAXIS_PCH=OFF")
+  endif()
+endif()
+
 # Gives a target the shared precompiled header: cmake/zk_pch.h, or cmake/zk_pch_gui.h for the
 # widget layers, plus GoogleTest for a test program. An interface target has nothing to compile.
 # GCC only: clang's precompiled header holds the build folder's absolute paths, so every unit

@@ -293,3 +293,32 @@ TEST(CopieEcrite, UnEchecNeLaisseRien)
     EXPECT_EQ(contenuDossier(dossier), (QStringList{QStringLiteral("copie"), QStringLiteral("un_dossier")}));
     EXPECT_EQ(contenuDossier(racine.racine()), QStringList{QStringLiteral("sauvegardes")});
 }
+
+namespace {
+
+QDateTime gDateVueAvantSynchro;
+
+void noteDateAvantSynchro(const QString &aFichierTemporaire)
+{
+    gDateVueAvantSynchro = QFileInfo(aFichierTemporaire).lastModified();
+}
+
+} // namespace
+
+// The copy carries its date before its bytes are synced: a power cut after the sync never
+// leaves it dated at the time of writing.
+TEST(CopieEcrite, LaDateEstPoseeAvantLaSynchronisation)
+{
+    DossierTemporaire racine;
+    zk::TDossierOuvert ouvert;
+    ASSERT_EQ((zk::TDossierPrive{racine.chemin(QStringLiteral("sauvegardes")), QString()}
+                   .ouvre(zk::TCreationDossier::avec, ouvert)
+                   .toStdString()),
+              "");
+    const QDateTime date(QDate(2026, 9, 1), QTime(8, 30, 15), Qt::UTC);
+    gDateVueAvantSynchro = QDateTime();
+    zk::fixeCrochetCopieAvantRenommage(noteDateAvantSynchro);
+    zk::ecrisCopie(ouvert, QStringLiteral("copie"), QByteArray("octets"), date);
+    zk::fixeCrochetCopieAvantRenommage(nullptr);
+    EXPECT_EQ(gDateVueAvantSynchro, date);
+}

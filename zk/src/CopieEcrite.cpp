@@ -114,10 +114,8 @@ void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TSour
             reste -= n;
         }
     }
-    if (const TCrochetCopieAvantRenommage crochet = crochetAvantRenommage.load())
-        crochet(aDossier.chemin(QFile::decodeName(temporaire.nom())));
-    if (::fsync(temporaire.get()) != 0)
-        echecEcriture(chemin, errno);
+    // Dated before the sync, so that the date reaches the disk with the bytes: a power cut
+    // never leaves a copy dated at the time of writing.
     if (aDate.isValid()) {
         const qint64 ms = aDate.toMSecsSinceEpoch();
         const struct timespec dates[2] = {{0, UTIME_OMIT},
@@ -125,6 +123,10 @@ void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TSour
         if (::futimens(temporaire.get(), dates) != 0)
             echecEcriture(chemin, errno);
     }
+    if (const TCrochetCopieAvantRenommage crochet = crochetAvantRenommage.load())
+        crochet(aDossier.chemin(QFile::decodeName(temporaire.nom())));
+    if (::fsync(temporaire.get()) != 0)
+        echecEcriture(chemin, errno);
     const QByteArray nom = QFile::encodeName(aNom);
     if (::renameat(aDossier.FDescripteur.get(), temporaire.nom().constData(), aDossier.FDescripteur.get(),
                    nom.constData()) != 0)

@@ -31,8 +31,8 @@ void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TSour
 void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const QByteArray &aOctets,
                 const QDateTime &aDate = QDateTime());
 
-// Test hook, off by default: called with the temporary file's path once every byte is in it,
-// before the sync and the rename. A test stops the process there to leave a temporary file
+// Test hook, off by default: called with the temporary file's path once every byte is in it
+// and it is dated, before the sync and the rename. A test stops the process there to leave a temporary file
 // behind, as a crash in the middle of a copy does.
 using TCrochetCopieAvantRenommage = void (*)(const QString &aFichierTemporaire);
 void fixeCrochetCopieAvantRenommage(TCrochetCopieAvantRenommage aCrochet);
