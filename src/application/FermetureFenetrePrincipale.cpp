@@ -488,7 +488,8 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours()
     // Each fixed place refused or full: another user may have made the temporary one first.
     zk::TDossierPrive lieu;
     zk::TDossierOuvert dossier;
-    if (const QString raison = creeLieuSecoursImprevisible(FContexte.emplacements(), lieu, dossier); !raison.isEmpty()) {
+    if (const QString raison = creeLieuSecoursImprevisible(FContexte.emplacements(), lieu, dossier);
+        !raison.isEmpty()) {
         ZK_TRACE(u"Copie de secours : dossier refusé", raison);
         return QString();
     }

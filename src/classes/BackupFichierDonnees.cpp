@@ -282,9 +282,9 @@ bool estNomDossierImprevisible(const QString &aNom)
 {
     const QString prefixe = nomDossierTemporaire() + QLatin1Char('-');
     const QString suffixe = aNom.mid(prefixe.size());
-    return aNom.startsWith(prefixe) && suffixe.size() == 6 && std::all_of(suffixe.cbegin(), suffixe.cend(), [](QChar c) {
-               return c.unicode() < 128 && c.isLetterOrNumber();
-           });
+    return aNom.startsWith(prefixe) && suffixe.size() == 6 &&
+           std::all_of(suffixe.cbegin(), suffixe.cend(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
 }
 
 zk::TDossierPrive lieuImprevisible(const QString &aNom, const TEmplacementsFichiers &aEmplacements)

@@ -328,8 +328,7 @@ TEST_F(CopiesDeSecours, DossierImprevisibleQuandLeDossierTemporaireEstPris)
              return QFile::rename(d, ailleurs) && QFile::link(ailleurs, d);
          },
          false},
-        {"a name of another form",
-         [&](const QString &d) { return QFile::rename(d, prefixe + QStringLiteral("abc")); },
+        {"a name of another form", [&](const QString &d) { return QFile::rename(d, prefixe + QStringLiteral("abc")); },
          false},
     };
     const QString session = renvoieNomFichierSession(FEmplacements);
@@ -355,7 +354,8 @@ TEST_F(CopiesDeSecours, DossierImprevisibleQuandLeDossierTemporaireEstPris)
             const QString raison = raisonSauvegardeNonSure(copie, FEmplacements);
             EXPECT_EQ(raison.isEmpty(), c.offerte) << raison.toStdString();
             // Named by the record and refused: told, never read.
-            EXPECT_EQ(renvoieTravauxRefuses(FEmplacements).size(), suivi && !c.offerte && QFileInfo(copie).isFile() ? 1u : 0u);
+            EXPECT_EQ(renvoieTravauxRefuses(FEmplacements).size(),
+                      suivi && !c.offerte && QFileInfo(copie).isFile() ? 1u : 0u);
         }
     }
 }

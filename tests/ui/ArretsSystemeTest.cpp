@@ -526,8 +526,9 @@ TEST_F(ArretsSysteme, CopieDeSecoursQuandLeDossierTemporaireEstPris)
                   QStringList())
             << "nothing written in his folder";
         // Her new folder, 0700, holding this data folder's own folder and the copy, 0600.
-        const QStringList siens = QDir(temporaire).entryList({prefixe + QStringLiteral("-*")},
-                                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList siens =
+            QDir(temporaire)
+                .entryList({prefixe + QStringLiteral("-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
         ASSERT_EQ(siens.size(), 1) << QDir(temporaire).entryList().join(QLatin1Char(' ')).toStdString();
         const QString sien = temporaire + QLatin1Char('/') + siens.constFirst();
         EXPECT_EQ(siens.constFirst().size(), prefixe.size() + 7);
