@@ -454,21 +454,16 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours()
     ZK_TRACE_ROUTINE("TFormPrincipale.ecritCopieSecours");
     const QString nom = renvoieNomFichierSecours(zk::THorloge::maintenant());
     TDonneesProgramme &donnees = *FContexte.FDonnees;
-    for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(FContexte.emplacements())) {
-        // Only where no other user can read it back changed, nor put a copy of their own:
-        // written from the folder that was checked.
-        zk::TDossierOuvert dossier;
-        if (const QString raison = lieu.ouvre(zk::TCreationDossier::avec, dossier); !raison.isEmpty()) {
-            ZK_TRACE(u"Copie de secours : dossier refusé", raison);
-            continue;
-        }
-        const QString cible = lieu.chemin() + nom;
+    // Written from the folder that was checked: only where no other user can read it back
+    // changed, nor put a copy of their own.
+    const auto ecrisDans = [&](const zk::TDossierPrive &aLieu, const zk::TDossierOuvert &aDossier) {
+        const QString cible = aLieu.chemin() + nom;
         try {
             TActionsCollector::TEssaiSauvegarde essai(donnees.actionsCollector());
             const TDonneesSerialisees octets = donnees.serialise(
                 cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
                 TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
-            zk::ecrisCopie(dossier, nom, octets.FOctets);
+            zk::ecrisCopie(aDossier, nom, octets.FOctets);
             essai.valide();
             donnees.marqueFichierDonneesSauve(octets.FMarque);
             ZK_TRACE(u"Copie de secours des données écrite", cible);
@@ -476,11 +471,29 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours()
                 suivi->noteCopieSecours(cible);
             return cible;
         } catch (const std::exception &e) {
-            ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(lieu.chemin()),
+            ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(aLieu.chemin()),
                      QString::fromUtf8(e.what()));
         }
+        return QString();
+    };
+    for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(FContexte.emplacements())) {
+        zk::TDossierOuvert dossier;
+        if (const QString raison = lieu.ouvre(zk::TCreationDossier::avec, dossier); !raison.isEmpty()) {
+            ZK_TRACE(u"Copie de secours : dossier refusé", raison);
+            continue;
+        }
+        if (QString cible = ecrisDans(lieu, dossier); !cible.isEmpty())
+            return cible;
     }
-    return QString();
+    // Each fixed place refused or full: another user may have made the temporary one first.
+    zk::TDossierPrive lieu;
+    zk::TDossierOuvert dossier;
+    if (const QString raison = creeLieuSecoursImprevisible(FContexte.emplacements(), lieu, dossier);
+        !raison.isEmpty()) {
+        ZK_TRACE(u"Copie de secours : dossier refusé", raison);
+        return QString();
+    }
+    return ecrisDans(lieu, dossier);
 }
 
 void TFermetureFenetrePrincipale::finSystemeSansSauvegarde(const QString &aRaison)

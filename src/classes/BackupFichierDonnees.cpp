@@ -25,6 +25,7 @@
 #include <algorithm>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -255,27 +256,118 @@ bool estNomFichierSecours(const QString &aNomFichier)
     return aNomFichier.startsWith(PREFIXE_SECOURS) && estNomFichierBackup(aNomFichier.mid(PREFIXE_SECOURS.size()));
 }
 
-std::vector<zk::TDossierPrive> renvoieLieuxSecours(const TEmplacementsFichiers &aEmplacements)
+namespace {
+
+// This data folder's own folder in the places that every data folder of the user shares:
+// named after the folder itself, whatever link it was reached through.
+QString dossierSecoursPropre(const TEmplacementsFichiers &aEmplacements)
 {
-    // Shared by every data folder of the user: one folder for each, named after the
-    // folder itself, whatever link it was reached through.
     const QFileInfo repertoire(renvoieRepertoireDonnees(aEmplacements));
     QString donnees = repertoire.canonicalFilePath();
     if (donnees.isEmpty())
         donnees = QDir::cleanPath(repertoire.absoluteFilePath());
-    const QString propre =
-        PREFIXE_SECOURS +
-        QString::fromLatin1(QCryptographicHash::hash(donnees.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    return PREFIXE_SECOURS +
+           QString::fromLatin1(QCryptographicHash::hash(donnees.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+// The user's own folder of the temporary folder; the folders made when it is refused add
+// "-XXXXXX" to its name.
+QString nomDossierTemporaire()
+{
+    return QStringLiteral("Horaxis-%1").arg(::geteuid());
+}
+
+// The form of the names that mkdtemp gives: the prefix, then six letters or digits.
+bool estNomDossierImprevisible(const QString &aNom)
+{
+    const QString prefixe = nomDossierTemporaire() + QLatin1Char('-');
+    const QString suffixe = aNom.mid(prefixe.size());
+    return aNom.startsWith(prefixe) && suffixe.size() == 6 &&
+           std::all_of(suffixe.cbegin(), suffixe.cend(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
+
+zk::TDossierPrive lieuImprevisible(const QString &aNom, const TEmplacementsFichiers &aEmplacements)
+{
+    return {zk::renvoieDossierTemporaire(), aNom + QLatin1Char('/') + dossierSecoursPropre(aEmplacements)};
+}
+
+// Why the folder aNom of the temporary folder is not one of those the program makes there when
+// the fixed one is refused (in French), empty when it is: its form of name, then, opened from
+// the temporary folder, the user's own, nobody else writing there, no link, mode 0700.
+QString raisonDossierImprevisible(const QString &aNom)
+{
+    const zk::TDossierPrive dossier{zk::renvoieDossierTemporaire(), aNom};
+    if (!estNomDossierImprevisible(aNom))
+        return zk::raisonSurChemin(dossier.chemin(), QStringLiteral("ce n'est pas un dossier de copies de secours"));
+    zk::TDossierOuvert ouvert;
+    if (QString raison = dossier.ouvre(zk::TCreationDossier::sans, ouvert); !raison.isEmpty())
+        return raison;
+    struct stat etat{};
+    if (::fstat(ouvert.FDescripteur.get(), &etat) != 0)
+        return zk::raisonSurChemin(ouvert.FChemin, zk::messageErreurSysteme(errno));
+    if ((etat.st_mode & 07777) != 0700)
+        return zk::raisonSurChemin(ouvert.FChemin, QStringLiteral("son mode n'est pas 0700"));
+    return QString();
+}
+
+// Every place where a copy may lie: the three fixed ones, then those made when they were refused.
+std::vector<zk::TDossierPrive> tousLesLieuxSecours(const TEmplacementsFichiers &aEmplacements)
+{
+    std::vector<zk::TDossierPrive> lieux = renvoieLieuxSecours(aEmplacements);
+    for (zk::TDossierPrive &lieu : renvoieLieuxSecoursImprevisibles(aEmplacements))
+        lieux.push_back(std::move(lieu));
+    return lieux;
+}
+
+} // namespace
+
+std::vector<zk::TDossierPrive> renvoieLieuxSecours(const TEmplacementsFichiers &aEmplacements)
+{
+    const QString propre = dossierSecoursPropre(aEmplacements);
     QString etat = qEnvironmentVariable("XDG_STATE_HOME");
     if (!QDir::isAbsolutePath(etat))
         etat = QDir::homePath() + QStringLiteral("/.local/state");
-    // The temporary folder is everybody's: only inside a folder of this user's own.
-    const QString temporaire = QStringLiteral("Horaxis-%1/").arg(::geteuid()) + propre;
     // The backup folder lies beside the data file, as trusted as it, and may be a link to a
-    // folder elsewhere; the other two are this user's alone.
+    // folder elsewhere; the other two are this user's alone. The temporary folder is
+    // everybody's: only inside a folder of this user's own.
     return {renvoieLieuSauvegarde(aEmplacements),
             {etat, QStringLiteral("Horaxis/") + propre},
-            {zk::renvoieDossierTemporaire(), temporaire}};
+            {zk::renvoieDossierTemporaire(), nomDossierTemporaire() + QLatin1Char('/') + propre}};
+}
+
+QString creeLieuSecoursImprevisible(const TEmplacementsFichiers &aEmplacements, zk::TDossierPrive &aLieu,
+                                    zk::TDossierOuvert &aDossier)
+{
+    ZK_TRACE_ROUTINE("creeLieuSecoursImprevisible");
+    const QString temporaire = zk::renvoieDossierTemporaire();
+    QByteArray modele = QFile::encodeName(temporaire + nomDossierTemporaire() + QStringLiteral("-XXXXXX"));
+    if (!::mkdtemp(modele.data()))
+        return zk::raisonSurChemin(temporaire, zk::messageErreurSysteme(errno));
+    const QString nom = QFileInfo(QFile::decodeName(modele)).fileName();
+    ZK_TRACE(u"Nouveau dossier pour la copie de secours", temporaire + nom);
+    // Used as the start will read it: opened from the temporary folder, then checked.
+    if (QString raison = raisonDossierImprevisible(nom); !raison.isEmpty())
+        return raison;
+    aLieu = lieuImprevisible(nom, aEmplacements);
+    return aLieu.ouvre(zk::TCreationDossier::avec, aDossier);
+}
+
+std::vector<zk::TDossierPrive> renvoieLieuxSecoursImprevisibles(const TEmplacementsFichiers &aEmplacements)
+{
+    std::vector<zk::TDossierPrive> lieux;
+    const QStringList noms =
+        QDir(zk::renvoieDossierTemporaire())
+            .entryList({nomDossierTemporaire() + QStringLiteral("-*")},
+                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &nom : noms) {
+        if (const QString raison = raisonDossierImprevisible(nom); !raison.isEmpty()) {
+            ZK_TRACE(u"Dossier de copies de secours ignoré", raison);
+            continue;
+        }
+        lieux.push_back(lieuImprevisible(nom, aEmplacements));
+    }
+    return lieux;
 }
 
 zk::TCopieRelue relisSauvegarde(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
@@ -287,6 +379,16 @@ zk::TCopieRelue relisSauvegarde(const QString &aChemin, const TEmplacementsFichi
         if (QDir(lieu.chemin()).absolutePath() == dossier)
             return zk::relisCopie(lieu, info.fileName(), aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
     zk::TCopieRelue copie;
+    // In a folder made when the fixed ones were refused: that folder qualifies first.
+    if (const QString nom = QFileInfo(dossier).dir().dirName(); estNomDossierImprevisible(nom)) {
+        const zk::TDossierPrive lieu = lieuImprevisible(nom, aEmplacements);
+        if (QDir(lieu.chemin()).absolutePath() == dossier) {
+            copie.FRaison = raisonDossierImprevisible(nom);
+            return copie.estSure()
+                       ? zk::relisCopie(lieu, info.fileName(), aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER)
+                       : copie;
+        }
+    }
     copie.FRaison = QStringLiteral("\"%1\"\u00A0: ce dossier n'est pas un dossier de sauvegarde")
                         .arg(QDir::toNativeSeparators(dossier));
     return copie;
@@ -335,7 +437,7 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
         meilleur = TSauvegardePlusRecente{aChemin, dateSauvegarde(aChemin), aSecours, false, {}, {}};
         return true;
     };
-    const std::vector<zk::TDossierPrive> lieux = renvoieLieuxSecours(aEmplacements);
+    const std::vector<zk::TDossierPrive> lieux = tousLesLieuxSecours(aEmplacements);
     const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
     if (aCandidats == TCandidats::tous && QFileInfo(repertoire).isDir()) {
         const QStringList backups = listeFichiersBackup(repertoire);

@@ -88,10 +88,22 @@ bool estNomFichierSecours(const QString &aNomFichier);
 // place is checked before each use (zk::TDossierPrive): one that another local user could
 // write is neither written nor read.
 std::vector<zk::TDossierPrive> renvoieLieuxSecours(const TEmplacementsFichiers &aEmplacements);
+// The last place, when those three refuse the copy: anybody may make "Horaxis-<uid>" of the
+// temporary folder first, so a new folder of the user's own is made there with a name nobody
+// can predict ("Horaxis-<uid>-XXXXXX", mkdtemp, mode 0700), then opened from the temporary
+// folder and checked as every place is (the user's own, 0700, no link) before this data
+// folder's own folder is made in it. aLieu is that place, aDossier the folder opened. Why it
+// could not be (in French), empty when done.
+QString creeLieuSecoursImprevisible(const TEmplacementsFichiers &aEmplacements, zk::TDossierPrive &aLieu,
+                                    zk::TDossierOuvert &aDossier);
+// The places that such folders give this data folder, looked for directly in the temporary
+// folder: a folder of that form of name that is the user's own, mode 0700, no link. Any other
+// is traced and left alone.
+std::vector<zk::TDossierPrive> renvoieLieuxSecoursImprevisibles(const TEmplacementsFichiers &aEmplacements);
 // aChemin read back as a backup or an emergency copy: it lies directly in one of
-// renvoieLieuxSecours, and zk::relisCopie opens that place and the file once, checks what it
-// opened and reads the bytes from it (with zk::TLectureOctets::avec). Refused (FRaison) when
-// it lies in none of them.
+// renvoieLieuxSecours or renvoieLieuxSecoursImprevisibles, and zk::relisCopie opens that place
+// and the file once, checks what it opened and reads the bytes from it (with
+// zk::TLectureOctets::avec). Refused (FRaison) when it lies in none of them.
 zk::TCopieRelue relisSauvegarde(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
                                 zk::TLectureOctets aLecture);
 // Why aChemin may not be read back as a backup or an emergency copy (in French), empty

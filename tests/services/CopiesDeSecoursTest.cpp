@@ -9,6 +9,7 @@
 #include "src/classes/SuiviSession.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/src/CopieEcrite.h"
 #include "zk/src/Exception.h"
 
 #include <QDir>
@@ -39,6 +40,17 @@ namespace {
 bool mode(const QString &aChemin, mode_t aMode)
 {
     return ::chmod(QFile::encodeName(aChemin).constData(), aMode) == 0;
+}
+
+ino_t inodeDe(const QString &aChemin)
+{
+    struct stat etat{};
+    return ::lstat(QFile::encodeName(aChemin).constData(), &etat) == 0 ? etat.st_ino : 0;
+}
+
+QStringList tout(const QString &aDossier)
+{
+    return QDir(aDossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 class CopiesDeSecours : public ::testing::Test
@@ -254,6 +266,98 @@ TEST_F(CopiesDeSecours, UnLienVersLeDossierDeDonneesTrouveSaCopie)
     const auto recente = offre();
     ASSERT_TRUE(recente);
     EXPECT_EQ(QFileInfo(recente->FChemin).fileName(), renvoieNomFichierSecours(DATE_DONNEES.addSecs(60)));
+}
+
+// Another local user made the fixed folder of the temporary folder first: the copy's last place
+// is a new folder of the user's own with a name nobody can predict, which the next start finds
+// directly in the temporary folder and offers, by the dates or by the record. A folder of that
+// form that is not the user's own 0700 folder, or is a link, is never read.
+TEST_F(CopiesDeSecours, DossierImprevisibleQuandLeDossierTemporaireEstPris)
+{
+    const QString nom = renvoieNomFichierSecours(DATE_DONNEES.addSecs(3600));
+    const QString fixe = FDossier.chemin(QStringLiteral("tmp/Horaxis-%1").arg(::geteuid()));
+    const QString prefixe = fixe + QLatin1Char('-');
+    // The place made and opened as the close makes it, a copy written there as it writes one.
+    const auto ecrisDansUnNouveau = [&] {
+        zk::TDossierPrive lieu;
+        zk::TDossierOuvert dossier;
+        EXPECT_EQ(creeLieuSecoursImprevisible(FEmplacements, lieu, dossier).toStdString(), "");
+        zk::ecrisCopie(dossier, nom, QByteArray("copie"));
+        return lieu.chemin() + nom;
+    };
+    // Her emergency copy, 0600, in a folder of her own 0700 that is neither the fixed one nor any
+    // earlier one.
+    for (const mode_t modeFixe : {mode_t{0777}, mode_t{0700}}) {
+        SCOPED_TRACE(modeFixe);
+        videLieux();
+        ASSERT_TRUE(QDir().mkpath(fixe) && mode(fixe, modeFixe));
+        if (!donneAUnAutreUtilisateur(fixe))
+            GTEST_SKIP() << "chown impossible ici";
+        EXPECT_NE(renvoieLieuxSecours(FEmplacements).at(2).raison(zk::TCreationDossier::avec).toStdString(), "");
+        const QString copie = ecrisDansUnNouveau();
+        const QString sien = QFileInfo(QFileInfo(copie).absolutePath()).absolutePath();
+        EXPECT_TRUE(sien.startsWith(prefixe)) << sien.toStdString();
+        EXPECT_EQ(sien.size(), prefixe.size() + 6) << sien.toStdString();
+        EXPECT_EQ(modeDe(sien), 0700);
+        EXPECT_EQ(modeDe(copie), 0600);
+        EXPECT_NE(QFileInfo(QFileInfo(ecrisDansUnNouveau()).absolutePath()).absolutePath(), sien);
+        EXPECT_EQ(tout(fixe), QStringList()) << "nothing written in his folder";
+        EXPECT_EQ(relisSauvegarde(copie, FEmplacements, zk::TLectureOctets::avec).FOctets, QByteArray("copie"));
+        const auto recente = offre();
+        ASSERT_TRUE(recente);
+        EXPECT_TRUE(recente->FSecours);
+        EXPECT_EQ(recente->FOctets, QByteArray("copie"));
+    }
+
+    // What the start finds there, with no record (the dates) and with one that names the copy.
+    struct Cas
+    {
+        const char *nom;
+        std::function<bool(const QString &aDossier)> gate; // false: cannot be tried here
+        bool offerte;
+    };
+    const Cas cas[] = {
+        {"her own folder", [](const QString &) { return true; }, true},
+        {"the folder of another user", [](const QString &d) { return donneAUnAutreUtilisateur(d); }, false},
+        {"writable by all", [](const QString &d) { return mode(d, 0777); }, false},
+        {"not 0700", [](const QString &d) { return mode(d, 0750); }, false},
+        {"a link to a folder of her own",
+         [&](const QString &d) {
+             const QString ailleurs = FDossier.chemin(QStringLiteral("ailleurs"));
+             QDir(ailleurs).removeRecursively();
+             return QFile::rename(d, ailleurs) && QFile::link(ailleurs, d);
+         },
+         false},
+        {"a name of another form", [&](const QString &d) { return QFile::rename(d, prefixe + QStringLiteral("abc")); },
+         false},
+    };
+    const QString session = renvoieNomFichierSession(FEmplacements);
+    for (const Cas &c : cas) {
+        for (const bool suivi : {false, true}) {
+            SCOPED_TRACE(std::string(c.nom) + (suivi ? ", named by the record" : ", by the dates"));
+            videLieux();
+            QFile::remove(session);
+            const QString copie = ecrisDansUnNouveau();
+            const QString dossier = QFileInfo(QFileInfo(copie).absolutePath()).absolutePath();
+            if (!c.gate(dossier)) {
+                std::printf("cas « %s » non essayé ici\n", c.nom);
+                continue;
+            }
+            if (suivi) {
+                TSuiviSession s(session);
+                s.demarre();
+                s.noteCopieSecours(copie);
+            }
+            const auto recente = offre();
+            EXPECT_EQ(recente ? recente->FChemin.toStdString() : std::string(),
+                      c.offerte ? copie.toStdString() : std::string());
+            const QString raison = raisonSauvegardeNonSure(copie, FEmplacements);
+            EXPECT_EQ(raison.isEmpty(), c.offerte) << raison.toStdString();
+            // Named by the record and refused: told, never read.
+            EXPECT_EQ(renvoieTravauxRefuses(FEmplacements).size(),
+                      suivi && !c.offerte && QFileInfo(copie).isFile() ? 1u : 0u);
+        }
+    }
 }
 
 // With the previous run's record, the offer follows what that run wrote: the data file may
@@ -559,21 +663,6 @@ TEST_F(CopiesDeSecours, UnGroupeAutreQueCeluiDuDossierDeDonneesEstRefuse)
     EXPECT_EQ(raisonSauvegardeNonSure(copie, FEmplacements).toStdString(), "");
     ASSERT_TRUE(mode(dossierDonnees, 0755));
 }
-
-namespace {
-
-ino_t inodeDe(const QString &aChemin)
-{
-    struct stat etat{};
-    return ::lstat(QFile::encodeName(aChemin).constData(), &etat) == 0 ? etat.st_ino : 0;
-}
-
-QStringList tout(const QString &aDossier)
-{
-    return QDir(aDossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-} // namespace
 
 // The start's backup is written only where it may be read back: a backup folder that reading
 // refuses is refused with the same reason and nothing lands there; a link planted at the next

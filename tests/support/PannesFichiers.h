@@ -45,13 +45,14 @@ private:
 };
 
 // A folder where nobody, root included, can create, replace or rename a file: the
-// immutable attribute (a folder without write access does not stop root). pose() is
-// false where the file system or the rights do not allow it.
+// immutable attribute (a folder without write access does not stop root). Laid on a file, the
+// file cannot be replaced while its folder takes other files. pose() is false where the file
+// system or the rights do not allow it.
 class DossierImmuable
 {
 public:
     explicit DossierImmuable(const QString &aDossier)
-        : FDescripteur(::open(QFile::encodeName(aDossier).constData(), O_RDONLY | O_DIRECTORY))
+        : FDescripteur(::open(QFile::encodeName(aDossier).constData(), O_RDONLY | O_NONBLOCK))
     {
         if (FDescripteur >= 0 && ::ioctl(FDescripteur, FS_IOC_GETFLAGS, &FAttributs) == 0) {
             int attributs = FAttributs | FS_IMMUTABLE_FL;

@@ -467,6 +467,104 @@ TEST_F(ArretsSysteme, SignalSurLaBoiteDEchecSauveOuLaisseUneCopieDeSecours)
     EXPECT_EQ(copiesSecours().join(QLatin1Char(' ')).toStdString(), copies.join(QLatin1Char(' ')).toStdString());
 }
 
+// Nowhere for the emergency copy but the temporary folder, where another local user made the
+// program's folder first (open to all, or his own): the backup folder open to others, the state
+// folder his, the data folder or file refused. A SIGTERM with unsaved changes writes the copy
+// into a new folder of the user's own with a name nobody can predict, and the next start offers
+// it and restores it: by the record when it could note the copy, else by the dates.
+TEST_F(ArretsSysteme, CopieDeSecoursQuandLeDossierTemporaireEstPris)
+{
+    const QString temporaire = FDossier.racine() + QStringLiteral("/tmp");
+    const QString etat = FDossier.racine() + QStringLiteral("/etat");
+    const VariableEnvironnement tmp("TMPDIR", temporaire);
+    const VariableEnvironnement varEtat("XDG_STATE_HOME", etat);
+    const QString prefixe = QStringLiteral("Horaxis-%1").arg(::geteuid());
+    const QString fixe = temporaire + QLatin1Char('/') + prefixe;
+    const auto mode = [](const QString &aChemin, mode_t aMode) {
+        return ::chmod(QFile::encodeName(aChemin).constData(), aMode) == 0;
+    };
+    const QString titre = QStringLiteral("Secours imprévisible");
+    struct Cas
+    {
+        const char *nom;
+        mode_t modeFixe;
+        // The data file refused, not its folder: the record notes the copy.
+        bool fichierSeul;
+    };
+    const Cas cas[] = {{"his folder open to all, the data folder refused", 0777, false},
+                       {"his own folder, the data file refused", 0700, true}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+        {
+            // The copy's name, to the second, comes after the data file's.
+            QFile f(fichierDonnees());
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+        const QByteArray avant = lireOctets(fichierDonnees());
+        QDir(temporaire).removeRecursively();
+        QDir(etat).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(fixe) && QDir().mkpath(etat + QStringLiteral("/Horaxis")));
+        ASSERT_TRUE(mode(temporaire, 01777) && mode(fixe, c.modeFixe) && mode(etat + QStringLiteral("/Horaxis"), 0700));
+        if (!donneAUnAutreUtilisateur(fixe) || !donneAUnAutreUtilisateur(etat + QStringLiteral("/Horaxis")))
+            GTEST_SKIP() << "chown impossible ici";
+        ASSERT_TRUE(mode(dossierSauvegardes(), 0777));
+        {
+            Enfant enfant(dossierDonnees(), titre);
+            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+            DossierImmuable immuable(c.fichierSeul ? fichierDonnees() : dossierDonnees());
+            if (!immuable.pose())
+                GTEST_SKIP() << "attribut immuable impossible ici";
+            ASSERT_TRUE(enfant.signale(SIGTERM));
+            EXPECT_EQ(enfant.code(), thrx::CODE_SORTIE_DONNEES_NON_ENREGISTREES);
+        }
+        ASSERT_TRUE(mode(dossierSauvegardes(), 0700));
+        EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+        EXPECT_EQ(copiesSecours().join(QLatin1Char(' ')).toStdString(), "");
+        EXPECT_EQ(QDir(fixe).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList())
+            << "nothing written in his folder";
+        // Her new folder, 0700, holding this data folder's own folder and the copy, 0600.
+        const QStringList siens =
+            QDir(temporaire)
+                .entryList({prefixe + QStringLiteral("-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        ASSERT_EQ(siens.size(), 1) << QDir(temporaire).entryList().join(QLatin1Char(' ')).toStdString();
+        const QString sien = temporaire + QLatin1Char('/') + siens.constFirst();
+        EXPECT_EQ(siens.constFirst().size(), prefixe.size() + 7);
+        EXPECT_EQ(modeDe(sien), 0700);
+        EXPECT_EQ(QFileInfo(sien).ownerId(), ::geteuid());
+        const QStringList propres = QDir(sien).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(propres.size(), 1);
+        const QString dossierCopie = sien + QLatin1Char('/') + propres.constFirst();
+        const QStringList copies = QDir(dossierCopie).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_EQ(copies.size(), 1) << copies.join(QLatin1Char(' ')).toStdString();
+        const QString copie = dossierCopie + QLatin1Char('/') + copies.constFirst();
+        EXPECT_TRUE(thrx::estNomFichierSecours(copies.constFirst()));
+        EXPECT_EQ(modeDe(copie), 0600);
+        EXPECT_EQ(titrePlanningActifFichier(copie).toStdString(), titre.toStdString());
+
+        // The next start offers it; « Oui » makes it the data file.
+        QString texte;
+        {
+            DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
+                auto *b = qobject_cast<QMessageBox *>(w);
+                texte = zk::sansJointures(b->text());
+                enregistre(*b, QStringLiteral("copie_de_secours_dossier_imprevisible.png"));
+                b->button(QMessageBox::Yes)->click();
+            });
+            lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+            EXPECT_TRUE(offre.vue());
+        }
+        EXPECT_TRUE(texte.startsWith(c.fichierSeul ? QStringLiteral("Une copie de secours de vos données a été écrite "
+                                                                    "après le dernier enregistrement")
+                                                   : QStringLiteral("Une copie de secours de vos données, plus récente "
+                                                                    "que votre fichier de données, existe")))
+            << texte.toStdString();
+        EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
+    }
+}
+
 // A second run on a held folder: a signal while its lock warning is open ends it at once,
 // and the holder's files stay as they were.
 TEST_F(ArretsSysteme, SignalPendantLAvertissementDuVerrou)
