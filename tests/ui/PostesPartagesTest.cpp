@@ -21,6 +21,7 @@
 #include "tests/ui/PeintreEnregistreur.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -200,6 +201,10 @@ TEST_P(PostesPartages, ChaqueBarreASaVoieEntiere)
         }
         const int poste = barres.front()->position();
         const double lone = g.positionSize();
+        enregistre(vue, QStringLiteral("postes_partages_%1_%2_%3.png")
+                            .arg(genre == Vue::Planning ? QStringLiteral("planning") : QStringLiteral("semainier"),
+                                 horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"),
+                                 QString::fromLatin1(cas.nom)));
         // The post's row grows a lone row per lane; the lone bar's row and the others keep theirs.
         EXPECT_EQ(g.rowBreadth(poste), cas.voies);
         EXPECT_DOUBLE_EQ(g.positionToP(poste + 1) - g.positionToP(poste), lone * cas.voies);
@@ -248,7 +253,8 @@ TEST_P(PostesPartages, ChaqueBarreASaVoieEntiere)
     }
 }
 
-// A click selects a bar: what changes on screen lies inside its lane, whichever lane it is.
+// A click selects a bar: what changes on screen lies inside its lane, whichever lane it is,
+// even in a font whose line is taller than a lane.
 TEST_P(PostesPartages, UneBarreSelectionneeResteDansSaVoie)
 {
     const auto [genre, horizontal] = GetParam();
@@ -256,6 +262,10 @@ TEST_P(PostesPartages, UneBarreSelectionneeResteDansSaVoie)
         SCOPED_TRACE(cas.nom);
         Montage m = monte(genre, cas, horizontal);
         TPlannerRacine &vue = *m.vue;
+        QFont grande = vue.font();
+        grande.setPixelSize(int(vue.plannerGeometry().positionSize() * 1.4));
+        vue.setFont(grande);
+        QApplication::processEvents();
         for (qint64 id : m.barres) {
             vue.setActiveItem(nullptr);
             QApplication::processEvents();
