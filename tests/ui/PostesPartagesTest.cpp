@@ -59,12 +59,12 @@ constexpr int SEULE_DEBUT = 480, SEULE_FIN = 600;
 
 enum class Vue { Planning, Semainier };
 
-qint64 posteCommencantPar(const TAnneeScolaire &aAnnee, const QString &aDebut, qint64 aAutreQue = -1)
+qint64 posteCommencantPar(const TAnneeScolaire &aAnnee, const QString &aDebut)
 {
     const TListePostes &postes = aAnnee.listeDesPostes();
     for (int i = 0; i < postes.effectif(); ++i) {
         const TPosteVieScolaire *p = postes.renvoieObjet(i);
-        if (p->id() > 0 && p->id() != aAutreQue && p->intitule().startsWith(aDebut))
+        if (p->intitule().startsWith(aDebut))
             return p->id();
     }
     return -1;
@@ -99,7 +99,7 @@ Montage monte(Vue aVue, const Cas &aCas, bool aHorizontal)
         annee = m.env->annee.get();
     }
     const qint64 cour = posteCommencantPar(*annee, QStringLiteral("Cour"));
-    const qint64 autre = posteCommencantPar(*annee, QString(), cour);
+    const qint64 autre = posteCommencantPar(*annee, QStringLiteral("Accueil"));
     EXPECT_GT(cour, 0);
     EXPECT_GT(autre, 0);
     const TEquipe &equipe = annee->equipe();
