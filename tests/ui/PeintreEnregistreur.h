@@ -60,8 +60,9 @@ public:
     }
     void drawTextItem(const QPointF &p, const QTextItem &t) override
     {
-        traces.push_back({TTraceDessin::texte, {}, {}, FTransformation.map(p), t.text(), FPen, FBrush, FTaille,
-                          t.font().pointSizeF()});
+        TTraceDessin trace{TTraceDessin::texte, {}, {}, FTransformation.map(p), t.text(), FPen, FBrush, FTaille};
+        trace.pointsPolice = t.font().pointSizeF();
+        traces.push_back(trace);
     }
     void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override
     {

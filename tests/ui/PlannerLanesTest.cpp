@@ -184,7 +184,9 @@ TEST_P(PlannerLanesGrid, RowsFollowChangesOfTheItems)
     PlannerItem *martin = grid->addItem(0, PlannerTime::fromDayTime(0, 540), PlannerTime::fromDayTime(0, 660), 2);
     const QRectF whole = grid->plannerGeometry().itemRect(0, 480, 615).adjusted(1, 1, -1, -1);
     const double second = grid->plannerGeometry().positionToP(1);
-    const auto shift = [&](const QRectF &r, double by) { return horizontal() ? r.translated(0, by) : r.translated(by, 0); };
+    const auto shift = [&](const QRectF &r, double by) {
+        return horizontal() ? r.translated(0, by) : r.translated(by, 0);
+    };
     EXPECT_EQ(grid->itemDrawnRect(*durand), whole);
     EXPECT_EQ(grid->itemDrawnRect(*martin), grid->plannerGeometry().itemRect(0, 540, 660).adjusted(1, 1, -1, -1));
     const quint64 before = grid->layoutGeneration();
@@ -198,10 +200,9 @@ TEST_P(PlannerLanesGrid, RowsFollowChangesOfTheItems)
     // Durand keeps the place of a lone bar, Martin takes the same breadth below (beside) it.
     EXPECT_EQ(grid->itemDrawnRect(*durand), whole);
     const QRectF martinWhole = grid->plannerGeometry().itemRect(0, 540, 660);
-    EXPECT_EQ(grid->itemDrawnRect(*martin), horizontal() ? QRectF(martinWhole.left() + 1, whole.bottom() + 2,
-                                                                  martinWhole.width() - 2, whole.height())
-                                                          : QRectF(whole.right() + 2, martinWhole.top() + 1,
-                                                                   whole.width(), martinWhole.height() - 2));
+    EXPECT_EQ(grid->itemDrawnRect(*martin),
+              horizontal() ? QRectF(martinWhole.left() + 1, whole.bottom() + 2, martinWhole.width() - 2, whole.height())
+                           : QRectF(whole.right() + 2, martinWhole.top() + 1, whole.width(), martinWhole.height() - 2));
     martin->setSpan(PlannerTime::fromDayTime(0, 615), PlannerTime::fromDayTime(0, 660));
     EXPECT_EQ(grid->itemDrawnRect(*durand), whole);
     EXPECT_EQ(martin->lane(), PlannerLane{});

@@ -173,7 +173,8 @@ std::vector<testsupport::TTraceDessin> textesDe(const testsupport::TPeintreEnreg
     std::vector<testsupport::TTraceDessin> r;
     const QString texte = aItem.text();
     for (const testsupport::TTraceDessin &t : aEnregistreur.traces(testsupport::TTraceDessin::texte)) {
-        const bool coupe = t.chaine.endsWith(QChar(0x2026)) && t.chaine.size() > 1 && texte.startsWith(t.chaine.chopped(1));
+        const bool coupe =
+            t.chaine.endsWith(QChar(0x2026)) && t.chaine.size() > 1 && texte.startsWith(t.chaine.chopped(1));
         if (t.chaine == texte || coupe)
             r.push_back(t);
     }
@@ -181,8 +182,7 @@ std::vector<testsupport::TTraceDessin> textesDe(const testsupport::TPeintreEnreg
 }
 
 class PostesPartages : public testing::TestWithParam<std::tuple<Vue, bool>>
-{
-};
+{};
 
 TEST_P(PostesPartages, ChaqueBarreASaVoieEntiere)
 {
@@ -294,12 +294,11 @@ TEST_P(PostesPartages, UneBarreSelectionneeResteDansSaVoie)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VuesEtSens, PostesPartages,
-    testing::Combine(testing::Values(Vue::Planning, Vue::Semainier), testing::Bool()),
-    [](const testing::TestParamInfo<std::tuple<Vue, bool>> &info) {
-        return std::string(std::get<0>(info.param) == Vue::Planning ? "Planning" : "Semainier") +
-               (std::get<1>(info.param) ? "Horizontal" : "Vertical");
-    });
+INSTANTIATE_TEST_SUITE_P(VuesEtSens, PostesPartages,
+                         testing::Combine(testing::Values(Vue::Planning, Vue::Semainier), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<Vue, bool>> &info) {
+                             return std::string(std::get<0>(info.param) == Vue::Planning ? "Planning" : "Semainier") +
+                                    (std::get<1>(info.param) ? "Horizontal" : "Vertical");
+                         });
 
 } // namespace
