@@ -491,26 +491,27 @@ bool PlannerGrid::overlapsAnother(const PlannerItem &item, int position, Planner
 
 PlannerHit PlannerGrid::hitTest(QPointF point) const
 {
+    const PlannerGeometry &g = geometry();
     PlannerHit hit;
-    hit.cell = geometry().cellAt(point);
+    hit.cell = g.cellAt(point);
     PlannerSide side = PlannerSide::Near;
-    if (const int group = geometry().groupHeaderAt(point, &side); group >= 0) {
+    if (const int group = g.groupHeaderAt(point, &side); group >= 0) {
         hit.kind = PlannerHit::Kind::GroupHeader;
         hit.group = group;
         hit.side = side;
         return hit;
     }
-    if (const int position = geometry().positionHeaderAt(point, &side); position >= 0) {
+    if (const int position = g.positionHeaderAt(point, &side); position >= 0) {
         hit.kind = PlannerHit::Kind::PositionHeader;
         hit.position = position;
         hit.side = side;
         return hit;
     }
-    if (PlannerItem *item = itemAt(geometry(), point)) {
+    if (PlannerItem *item = itemAt(g, point)) {
         hit.kind = PlannerHit::Kind::Item;
         hit.item = item;
         hit.position = item->position();
-        hit.zone = PlannerGeometry::zoneInItem(drawnRect(geometry(), *item), point, FOptions.orientation,
+        hit.zone = PlannerGeometry::zoneInItem(drawnRect(g, *item), point, FOptions.orientation,
                                                item->hasFlag(PlannerItem::Sizeable));
         return hit;
     }
@@ -520,7 +521,7 @@ PlannerHit PlannerGrid::hitTest(QPointF point) const
         return hit;
     }
     for (PlannerSide s : {PlannerSide::Near, PlannerSide::Far}) {
-        if (geometry().timeLineRect(s).contains(point)) {
+        if (g.timeLineRect(s).contains(point)) {
             hit.kind = PlannerHit::Kind::TimeLine;
             hit.side = s;
             return hit;
@@ -734,9 +735,11 @@ void PlannerGrid::changeEvent(QEvent *event)
 
 void PlannerGrid::paintEvent(QPaintEvent *event)
 {
+    // Rows that grow with their lanes are laid out (and the scroll bars set) before painting.
+    const PlannerGeometry &laidOut = geometry();
     QPainter painter(viewport());
     painter.setFont(font());
-    paintGrid(painter, geometry(), QRectF(event->rect()));
+    paintGrid(painter, laidOut, QRectF(event->rect()));
 }
 
 PlannerGeometry PlannerGrid::wholeGeometry(QSizeF fitInto) const
