@@ -19,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace thrx;
 using widgets::PlannerGeometry;
@@ -65,15 +66,20 @@ std::map<std::pair<int, PlannerSide>, QStringList> lignesDesEntetes(const TPlann
     QPainter painter(&device);
     aVue.renderGrid(painter, QRectF(QPointF(0, 0), taille));
     painter.end();
-    // The geometry renderGrid paints with: the sizes shown, frozen, everything laid out.
+    // The geometry renderGrid paints with: the sizes shown, frozen, everything laid out, the
+    // posts whose bars share them as broad as on screen.
+    const PlannerGeometry &montree = aVue.plannerGeometry();
     widgets::PlannerLayoutOptions options = aVue.layoutOptions();
-    options.positionSize = aVue.plannerGeometry().positionSize();
-    options.unitSize = aVue.plannerGeometry().unitSize();
+    options.positionSize = montree.positionSize();
+    options.unitSize = montree.unitSize();
     options.stretchPositions = options.stretchTime = false;
     std::vector<widgets::PlannerSpan> spans;
     for (int g = 0; g < aVue.groupCount(); ++g)
         spans.push_back({aVue.group(g).first, aVue.group(g).last});
-    const PlannerGeometry geometrie(options, spans, taille);
+    std::vector<int> largeurs;
+    for (int p = 0; p < aVue.positionCount(); ++p)
+        largeurs.push_back(montree.rowBreadth(p));
+    const PlannerGeometry geometrie(options, spans, taille, largeurs);
     std::map<std::pair<int, PlannerSide>, QStringList> lignes;
     for (const testsupport::TTraceDessin &t : device.traces(testsupport::TTraceDessin::texte))
         for (int g = 0; g < aVue.groupCount(); ++g)
@@ -148,7 +154,8 @@ TEST_P(EntetesDesJours, ChaqueJourPorteSonLibelleEntier)
                 // Across the horizontal layout's band the label always has room. Along the
                 // vertical layout's, a day narrower than its label (a one-row day at the
                 // narrow free sizes, a weekend without anyone) shows a shorter form whole.
-                const double longueur = (groupe.last - groupe.first + 1) * v->plannerGeometry().positionSize() - 4;
+                const PlannerGeometry &geo = v->plannerGeometry();
+                const double longueur = geo.positionToP(groupe.last + 1) - geo.positionToP(groupe.first) - 4;
                 if (!c.horizontal && longueur < metriques.horizontalAdvance(groupe.text))
                     EXPECT_TRUE(groupe.shorterTexts.contains(montre)) << nom(c) << ": " << montre.toStdString();
                 else

@@ -28,6 +28,7 @@ struct TTraceDessin
     QPen pen;
     QBrush brush;
     int taillePolice = 0;
+    double pointsPolice = 0; // a text's font, in points
 };
 
 class TMoteurEnregistreur : public QPaintEngine
@@ -59,7 +60,9 @@ public:
     }
     void drawTextItem(const QPointF &p, const QTextItem &t) override
     {
-        traces.push_back({TTraceDessin::texte, {}, {}, FTransformation.map(p), t.text(), FPen, FBrush, FTaille});
+        TTraceDessin trace{TTraceDessin::texte, {}, {}, FTransformation.map(p), t.text(), FPen, FBrush, FTaille};
+        trace.pointsPolice = t.font().pointSizeF();
+        traces.push_back(trace);
     }
     void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override
     {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace thrx::widgets;
 
 namespace {
@@ -337,4 +340,84 @@ TEST(PlannerGeometry, TouchingSpansDoNotOverlap)
     for (const Case &c : cases)
         EXPECT_EQ(PlannerGeometry::overlaps(c.a0, c.a1, c.b0, c.b1), c.overlap)
             << c.a0 << "-" << c.a1 << " / " << c.b0 << "-" << c.b1;
+}
+
+// Positions that take more than one position size across time (a post whose bars share it
+// in lanes): the ones after them move on, and every rule across time follows, in a table
+// of breadths over the 10 positions of 20 px (cells from P = 30, groups 0-4 and 5-9).
+TEST(PlannerGeometry, BroadPositionsMoveTheOnesAfterThem)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<int> breadths;
+        std::vector<double> starts; // P of positions 0 to 10 (10 = the end of the cells)
+    };
+    const Case cases[] = {
+        {"none", {}, {30, 50, 70, 90, 110, 130, 150, 170, 190, 210, 230}},
+        {"all one", std::vector<int>(10, 1), {30, 50, 70, 90, 110, 130, 150, 170, 190, 210, 230}},
+        {"second of three", {1, 3}, {30, 50, 110, 130, 150, 170, 190, 210, 230, 250, 270}},
+        {"first and last", {2, 1, 1, 1, 1, 1, 1, 1, 1, 4}, {30, 70, 90, 110, 130, 150, 170, 190, 210, 230, 310}},
+        // Below one counts one; past the positions, nothing.
+        {"zero and extra", {0, 2, 1, 1, 1, 1, 1, 1, 1, 1, 5}, {30, 50, 90, 110, 130, 150, 170, 190, 210, 230, 250}},
+    };
+    for (PlannerOrientation o : kBoth) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(nameOf(o)) + " " + c.name);
+            const PlannerGeometry g(baseOptions(o), {{0, 4}, {5, 9}}, viewport(o), c.breadths);
+            EXPECT_DOUBLE_EQ(g.contentLengthP(), c.starts.back() - 30);
+            EXPECT_DOUBLE_EQ(g.positionSize(), 20.0);
+            for (int p = 0; p < 10; ++p) {
+                const double p0 = c.starts[std::size_t(p)];
+                const double p1 = c.starts[std::size_t(p) + 1];
+                EXPECT_EQ(g.rowBreadth(p), int(p1 - p0) / 20) << p;
+                EXPECT_DOUBLE_EQ(g.positionToP(p), p0) << p;
+                // Its cells, items and headers span the whole breadth; a point anywhere in
+                // it finds it, on the cells and on its header.
+                EXPECT_EQ(g.cellRect({p, 0}), logical(o, 150, 190, p0, p1)) << p;
+                EXPECT_EQ(g.itemRect(p, 0, 60), logical(o, 150, 230, p0, p1)) << p;
+                EXPECT_EQ(g.positionHeaderRect(p, PlannerSide::Near), logical(o, 50, 150, p0, p1)) << p;
+                for (double at : {p0, (p0 + p1) / 2, p1 - 0.5}) {
+                    EXPECT_EQ(g.pToPosition(at), p) << p << " at " << at;
+                    EXPECT_EQ(g.cellAt(point(o, 160, at)), (PlannerCell{p, 0})) << p << " at " << at;
+                    EXPECT_EQ(g.positionHeaderAt(point(o, 60, at)), p) << p << " at " << at;
+                }
+            }
+            EXPECT_EQ(g.pToPosition(c.starts.back()), -1);
+            EXPECT_EQ(g.pToPosition(29.5), -1);
+            EXPECT_EQ(g.groupHeaderRect({5, 9}, PlannerSide::Near), logical(o, 0, 50, c.starts[5], c.starts[10]));
+            EXPECT_EQ(g.groupHeaderAt(point(o, 10, c.starts[10] - 1)), 1);
+        }
+    }
+}
+
+// Stretched, the breadths share the room: a position size is the room over their sum; and
+// scrolled, the broad position moves under the frozen headers like any other.
+TEST(PlannerGeometry, BroadPositionsStretchAndScroll)
+{
+    for (PlannerOrientation o : kBoth) {
+        SCOPED_TRACE(nameOf(o));
+        PlannerLayoutOptions options = baseOptions(o);
+        options.stretchPositions = true;
+        const PlannerGeometry stretched(options, {}, viewport(o), {1, 3, 1, 1, 1, 1, 1, 1, 1, 1});
+        EXPECT_DOUBLE_EQ(stretched.positionSize(), 570.0 / 12);
+        EXPECT_EQ(stretched.cellsArea(), logical(o, 150, 800, 30, 600));
+        EXPECT_EQ(stretched.pToPosition(30 + 570.0 / 12 * 4 - 0.5), 1);
+        EXPECT_EQ(stretched.maxScrollP(), 0);
+
+        options = baseOptions(o);
+        options.positionCount = 40; // 800 px, plus 60 px for the two broad ones
+        std::vector<int> breadths(40, 1);
+        breadths[1] = 3;
+        breadths[30] = 2;
+        PlannerGeometry g(options, {}, viewport(o), breadths);
+        EXPECT_DOUBLE_EQ(g.maxScrollP(), 860 - 570);
+        g.setScroll(0, 100);
+        EXPECT_DOUBLE_EQ(g.positionToP(2), 30 + 80 - 100);
+        // 100 px scrolled: 20 of the first, 60 of the second, 20 of the third.
+        EXPECT_EQ(g.pToPosition(30), 3);
+        EXPECT_EQ(g.pToPosition(29), 2);
+        g.setScroll(0, 1000);
+        EXPECT_DOUBLE_EQ(g.scrollP(), 290);
+    }
 }

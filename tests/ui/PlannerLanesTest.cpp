@@ -1,6 +1,6 @@
-// Items of one position that overlap in time share its breadth: the lanes from a table of
-// layouts, then the same layouts on a real grid in both orientations, where every item
-// gets its share of the position and the hit test finds each one.
+// Items of one position that overlap in time share it: the lanes from a table of layouts,
+// then the same layouts on a real grid in both orientations, where the position grows so
+// that every item's lane is as broad as a lone item's row and the hit test finds each one.
 #include "src/widgets/planner/PlannerGrid.h"
 #include "src/widgets/planner/PlannerLanes.h"
 
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,9 +120,11 @@ protected:
 };
 
 // Each layout on position 1 (a bar of position 0 at the same times stays whole: sharing
-// holds within a position): every bar gets its lane's share of the row, bars that overlap
-// in time never overlap on screen, and the hit test at each bar's middle finds that bar.
-TEST_P(PlannerLanesGrid, EveryBarGetsItsShareAndIsHit)
+// holds within a position): the row grows to a position size per lane of its busiest
+// cluster, so every bar's lane is at least as broad as a lone row; the rows around keep
+// their size, the header spans the grown row, bars that overlap in time never overlap on
+// screen, and the hit test at each bar's middle finds that bar.
+TEST_P(PlannerLanesGrid, EveryBarGetsALaneAsBroadAsALoneRowAndIsHit)
 {
     for (const LaneCase &c : laneCases()) {
         grid->clearItems();
@@ -134,14 +137,26 @@ TEST_P(PlannerLanesGrid, EveryBarGetsItsShareAndIsHit)
             bar->setFlags(PlannerItem::Selectable | PlannerItem::FixedPosition | PlannerItem::SharesPosition);
             bars.push_back(bar);
         }
-        const QRectF row = grid->plannerGeometry().itemRect(1, 7 * 60, 15 * 60);
+        int busiest = 1;
+        for (const PlannerLane &lane : c.lanes)
+            busiest = std::max(busiest, lane.count);
+        const PlannerGeometry &g = grid->plannerGeometry();
+        EXPECT_EQ(g.rowBreadth(0), 1) << c.name;
+        EXPECT_EQ(g.rowBreadth(1), busiest) << c.name;
+        EXPECT_EQ(g.rowBreadth(2), 1) << c.name;
+        const QRectF row = g.itemRect(1, 7 * 60, 15 * 60);
+        EXPECT_DOUBLE_EQ(pOf(row, true), 30 + 36) << c.name;
+        EXPECT_DOUBLE_EQ(pOf(row, false), 30 + 36 + 36 * busiest) << c.name;
+        EXPECT_DOUBLE_EQ(pOf(g.positionHeaderRect(1, PlannerSide::Near), false), pOf(row, false)) << c.name;
+        EXPECT_DOUBLE_EQ(g.positionToP(3) - g.positionToP(2), 36) << c.name;
         EXPECT_EQ(other->lane(), PlannerLane{}) << c.name;
-        EXPECT_EQ(grid->itemDrawnRect(*other), grid->plannerGeometry().itemRect(0, 480, 720).adjusted(1, 1, -1, -1));
+        EXPECT_EQ(grid->itemDrawnRect(*other), g.itemRect(0, 480, 720).adjusted(1, 1, -1, -1));
         for (std::size_t i = 0; i < bars.size(); ++i) {
             const std::string what = std::string(c.name) + " bar " + std::to_string(i);
             EXPECT_EQ(bars[i]->lane(), c.lanes[i]) << what;
             const QRectF drawn = grid->itemDrawnRect(*bars[i]);
-            const double share = 36.0 / c.lanes[i].count;
+            const double share = 36.0 * busiest / c.lanes[i].count;
+            EXPECT_GE(share, 36.0) << what;
             EXPECT_NEAR(pOf(drawn, true), pOf(row, true) + share * c.lanes[i].index + 1, 1.0) << what;
             EXPECT_NEAR(pOf(drawn, false) - pOf(drawn, true), share - 2, 1.0) << what;
             const PlannerHit hit = grid->hitTest(drawn.center());
@@ -150,28 +165,68 @@ TEST_P(PlannerLanesGrid, EveryBarGetsItsShareAndIsHit)
             for (std::size_t j = 0; j < i; ++j)
                 EXPECT_FALSE(drawn.intersects(grid->itemDrawnRect(*bars[j]))) << what << " and bar " << j;
         }
+        // Past the bars, the grown row's cells and header are still position 1's.
+        const double far = pOf(row, false) - 2;
+        const QPointF cell = horizontal() ? QPointF(600, far) : QPointF(far, 600);
+        EXPECT_EQ(grid->hitTest(cell).position, 1) << c.name;
+        const QPointF header = horizontal() ? QPointF(60, far) : QPointF(far, 60);
+        EXPECT_EQ(grid->hitTest(header).kind, PlannerHit::Kind::PositionHeader) << c.name;
+        EXPECT_EQ(grid->hitTest(header).position, 1) << c.name;
     }
 }
 
-// A bar that moves out of another's span takes the whole row again; without the flag a
-// bar keeps the whole row and is drawn over.
-TEST_P(PlannerLanesGrid, LanesFollowChangesOfTheItems)
+// Sharing the row grows it and moves the rows after it on; a bar that moves out of
+// another's span gives the row back its size; without the flag a bar keeps the row as it is
+// and is drawn over.
+TEST_P(PlannerLanesGrid, RowsFollowChangesOfTheItems)
 {
     PlannerItem *durand = grid->addItem(0, PlannerTime::fromDayTime(0, 480), PlannerTime::fromDayTime(0, 615), 1);
     PlannerItem *martin = grid->addItem(0, PlannerTime::fromDayTime(0, 540), PlannerTime::fromDayTime(0, 660), 2);
     const QRectF whole = grid->plannerGeometry().itemRect(0, 480, 615).adjusted(1, 1, -1, -1);
+    const double second = grid->plannerGeometry().positionToP(1);
+    const auto shift = [&](const QRectF &r, double by) {
+        return horizontal() ? r.translated(0, by) : r.translated(by, 0);
+    };
     EXPECT_EQ(grid->itemDrawnRect(*durand), whole);
+    EXPECT_EQ(grid->itemDrawnRect(*martin), grid->plannerGeometry().itemRect(0, 540, 660).adjusted(1, 1, -1, -1));
+    const quint64 before = grid->layoutGeneration();
     durand->setFlags(PlannerItem::SharesPosition);
     martin->setFlags(PlannerItem::SharesPosition);
     EXPECT_EQ((PlannerLane{0, 2}), durand->lane());
     EXPECT_EQ((PlannerLane{1, 2}), martin->lane());
-    EXPECT_NE(grid->itemDrawnRect(*durand), whole);
+    EXPECT_EQ(grid->plannerGeometry().rowBreadth(0), 2);
+    EXPECT_EQ(grid->plannerGeometry().positionToP(1), second + 36);
+    EXPECT_GT(grid->layoutGeneration(), before);
+    // Durand keeps the place of a lone bar, Martin takes the same breadth below (beside) it.
+    EXPECT_EQ(grid->itemDrawnRect(*durand), whole);
+    const QRectF martinWhole = grid->plannerGeometry().itemRect(0, 540, 660);
+    EXPECT_EQ(grid->itemDrawnRect(*martin),
+              horizontal() ? QRectF(martinWhole.left() + 1, whole.bottom() + 2, martinWhole.width() - 2, whole.height())
+                           : QRectF(whole.right() + 2, martinWhole.top() + 1, whole.width(), martinWhole.height() - 2));
     martin->setSpan(PlannerTime::fromDayTime(0, 615), PlannerTime::fromDayTime(0, 660));
     EXPECT_EQ(grid->itemDrawnRect(*durand), whole);
     EXPECT_EQ(martin->lane(), PlannerLane{});
+    EXPECT_EQ(grid->plannerGeometry().rowBreadth(0), 1);
+    EXPECT_EQ(grid->plannerGeometry().positionToP(1), second);
+    // A change that keeps the breadths lays nothing out again.
+    const quint64 kept = grid->layoutGeneration();
+    martin->setSpan(PlannerTime::fromDayTime(0, 630), PlannerTime::fromDayTime(0, 690));
+    EXPECT_EQ(grid->plannerGeometry().rowBreadth(0), 1);
+    EXPECT_EQ(grid->layoutGeneration(), kept);
     martin->setSpan(PlannerTime::fromDayTime(0, 600), PlannerTime::fromDayTime(0, 660));
+    EXPECT_EQ(grid->plannerGeometry().rowBreadth(0), 2);
+    EXPECT_EQ(shift(grid->plannerGeometry().positionHeaderRect(1, PlannerSide::Near), -36),
+              QRectF(horizontal() ? QRectF(0, second, 120, 36) : QRectF(second, 0, 36, 120)));
     grid->removeItem(durand);
     EXPECT_EQ(martin->lane(), PlannerLane{});
+    EXPECT_EQ(grid->plannerGeometry().rowBreadth(0), 1);
+    martin->setSpan(PlannerTime::fromDayTime(0, 480), PlannerTime::fromDayTime(0, 540));
+    grid->addItem(0, PlannerTime::fromDayTime(0, 500), PlannerTime::fromDayTime(0, 520), 3)
+        ->setFlags(PlannerItem::SharesPosition);
+    EXPECT_EQ(grid->plannerGeometry().rowBreadth(0), 2);
+    grid->clearItems();
+    EXPECT_EQ(grid->plannerGeometry().rowBreadth(0), 1);
+    EXPECT_EQ(grid->plannerGeometry().positionToP(1), second);
 }
 
 // A bar without a hint whose text its share cuts shows the whole text as its tooltip; a

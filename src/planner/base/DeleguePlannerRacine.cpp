@@ -33,9 +33,6 @@ using widgets::PlannerSide;
 
 namespace {
 
-// Points below which the text of a bar sharing its post is not shrunk further.
-constexpr double TAILLE_MINIMALE_TEXTE_PARTAGE = 6.0;
-
 QColor qc(zk::TColor aCouleur)
 {
     return zk::versQColor(aCouleur);
@@ -295,18 +292,14 @@ void TDeleguePlannerRacine::dessineTexteItem(const PlannerItemPaint &info, const
     const QRectF zone = horizontal ? info.rect.adjusted(3, 1, -3, -1) : info.rect.adjusted(1, 3, -1, -3);
     const int angle = info.grid->itemTextAngle();
     if (info.item->lane().count > 1) {
-        // A bar that shares its post with others has a share of its breadth: its text gets a
-        // smaller font where a line would not fit across, and never runs over its neighbours.
+        // A bar that shares its post with others has a lane as broad as a lone bar's row (the
+        // row grows with its lanes): its text keeps the lone bar's font and never runs over
+        // its neighbours.
         QPainter &p = *info.painter;
         const double travers = angle == 0 ? zone.height() : zone.width();
-        QFont police = p.font();
-        const double hauteur = QFontMetricsF(police).height();
-        if (hauteur > travers && police.pointSizeF() > 0)
-            police.setPointSizeF(std::max(TAILLE_MINIMALE_TEXTE_PARTAGE, police.pointSizeF() * travers / hauteur));
         // A line cut by more than half reads as noise: so thin a bar shows its text as its tooltip only.
-        if (QFontMetricsF(police).height() > 2 * travers)
+        if (QFontMetricsF(p.font()).height() > 2 * travers)
             return;
-        p.setFont(police);
         p.setClipRect(info.rect, Qt::IntersectClip);
     }
     info.grid->paintText(*info.painter, zone, info.item->text(), angle, Qt::AlignCenter, aCouleur);

@@ -130,8 +130,16 @@ void PlannerDelegate::paintItemText(const PlannerItemPaint &info) const
     const Qt::Alignment alignment =
         angle == 0 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignCenter);
     const PlannerItem &item = *info.item;
+    // In a lane, the text stays inside it: the next lane is another item.
+    const bool lane = item.lane().count > 1;
+    if (lane) {
+        info.painter->save();
+        info.painter->setClipRect(info.rect, Qt::IntersectClip);
+    }
     info.grid->paintText(*info.painter, info.rect, item.text(), angle, alignment,
                          info.active ? item.activeFontColor() : item.fontColor());
+    if (lane)
+        info.painter->restore();
 }
 
 template <typename Info>

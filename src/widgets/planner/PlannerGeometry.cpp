@@ -23,10 +23,19 @@ bool inside(const QRectF &r, QPointF p)
 
 } // namespace
 
-PlannerGeometry::PlannerGeometry(const PlannerLayoutOptions &options, std::vector<PlannerSpan> groups, QSizeF viewport)
+PlannerGeometry::PlannerGeometry(const PlannerLayoutOptions &options, std::vector<PlannerSpan> groups, QSizeF viewport,
+                                 const std::vector<int> &rowBreadths)
     : FOptions(options), FGroups(std::move(groups)), FViewport(viewport)
 {
     FOptions.positionCount = std::max(0, FOptions.positionCount);
+    const std::size_t count = std::size_t(FOptions.positionCount);
+    if (std::any_of(rowBreadths.begin(), rowBreadths.begin() + std::ptrdiff_t(std::min(count, rowBreadths.size())),
+                    [](int b) { return b > 1; })) {
+        FBreadthsBefore.resize(count + 1);
+        FBreadthsBefore[0] = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            FBreadthsBefore[i + 1] = FBreadthsBefore[i] + (i < rowBreadths.size() ? std::max(1, rowBreadths[i]) : 1);
+    }
     FOptions.unitMinutes = std::clamp(FOptions.unitMinutes, 1, 60);
     // The time line shows one day: minute 1439 is the last one.
     FOptions.firstMinute = std::clamp(FOptions.firstMinute, 0, 1439);
@@ -44,9 +53,27 @@ PlannerGeometry::PlannerGeometry(const PlannerLayoutOptions &options, std::vecto
     FAvailP = std::max(0.0, lengthP() - bandsP);
 
     FUnitSize = o.stretchTime && FUnitCount > 0 ? FAvailT / FUnitCount : o.unitSize;
-    FPositionSize = o.stretchPositions && o.positionCount > 0 ? FAvailP / o.positionCount : o.positionSize;
+    FPositionSize =
+        o.stretchPositions && o.positionCount > 0 ? FAvailP / breadthsBefore(o.positionCount) : o.positionSize;
     FUnitSize = std::max(kMinimumSize, FUnitSize);
     FPositionSize = std::max(kMinimumSize, FPositionSize);
+}
+
+double PlannerGeometry::breadthsBefore(int position) const
+{
+    if (FBreadthsBefore.empty() || position <= 0)
+        return position;
+    const int count = FOptions.positionCount;
+    if (position >= count)
+        return FBreadthsBefore.back() + (position - count);
+    return FBreadthsBefore[std::size_t(position)];
+}
+
+int PlannerGeometry::rowBreadth(int position) const
+{
+    if (FBreadthsBefore.empty() || position < 0 || position >= FOptions.positionCount)
+        return 1;
+    return FBreadthsBefore[std::size_t(position) + 1] - FBreadthsBefore[std::size_t(position)];
 }
 
 double PlannerGeometry::lengthT() const
@@ -118,13 +145,19 @@ double PlannerGeometry::tToMinute(double t) const
 
 double PlannerGeometry::positionToP(int position) const
 {
-    return cellsStartP() - FScrollP + position * FPositionSize;
+    return cellsStartP() - FScrollP + breadthsBefore(position) * FPositionSize;
 }
 
 int PlannerGeometry::pToPosition(double p) const
 {
     const double index = std::floor((p - cellsStartP() + FScrollP) / FPositionSize);
-    return index >= 0 && index < FOptions.positionCount ? int(index) : -1;
+    if (index < 0 || index >= breadthsBefore(FOptions.positionCount))
+        return -1;
+    if (FBreadthsBefore.empty())
+        return int(index);
+    // The last position that starts at or before the index (a binary search: O(log n)).
+    const auto after = std::upper_bound(FBreadthsBefore.begin(), FBreadthsBefore.end(), int(index));
+    return int(after - FBreadthsBefore.begin()) - 1;
 }
 
 int PlannerGeometry::tToUnit(double t) const

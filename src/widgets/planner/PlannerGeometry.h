@@ -73,7 +73,10 @@ public:
     }
 
     PlannerGeometry() = default;
-    PlannerGeometry(const PlannerLayoutOptions &options, std::vector<PlannerSpan> groups, QSizeF viewport);
+    // rowBreadths: per position, how many position sizes it takes across time (at least 1);
+    // empty, or shorter than the positions, gives the missing ones one each.
+    PlannerGeometry(const PlannerLayoutOptions &options, std::vector<PlannerSpan> groups, QSizeF viewport,
+                    const std::vector<int> &rowBreadths = {});
 
     const PlannerLayoutOptions &options() const { return FOptions; }
     QSizeF viewportSize() const { return FViewport; }
@@ -85,7 +88,7 @@ public:
     double maxScrollT() const;
     double maxScrollP() const;
     double contentLengthT() const { return FUnitCount * FUnitSize; }
-    double contentLengthP() const { return FOptions.positionCount * FPositionSize; }
+    double contentLengthP() const { return breadthsBefore(FOptions.positionCount) * FPositionSize; }
     double availableLengthT() const { return FAvailT; }
     double availableLengthP() const { return FAvailP; }
 
@@ -98,9 +101,11 @@ public:
     int cellStartMinute(int unit) const { return windowStartMinute() + unit * FOptions.unitMinutes; }
     int cellEndMinute(int unit) const { return cellStartMinute(unit + 1); }
 
-    // Sizes after stretching; the first column and first row in screen terms.
+    // Sizes after stretching; the first column and first row in screen terms. A position
+    // takes its breadth times positionSize() across time.
     double unitSize() const { return FUnitSize; }
     double positionSize() const { return FPositionSize; }
+    int rowBreadth(int position) const;
     double firstColumnWidth() const;
     double firstRowHeight() const;
 
@@ -145,6 +150,9 @@ public:
     double pOf(QPointF point) const;
 
 private:
+    // Position sizes taken by the positions before this one (any index: the positions
+    // outside the range count one each).
+    double breadthsBefore(int position) const;
     double lengthT() const;
     double lengthP() const;
     double bandT(PlannerSides sides, double size) const { return sides == PlannerSides::None ? 0.0 : size; }
@@ -156,6 +164,8 @@ private:
 
     PlannerLayoutOptions FOptions;
     std::vector<PlannerSpan> FGroups;
+    // Position sizes before each position and after the last; empty while every position takes one.
+    std::vector<int> FBreadthsBefore;
     QSizeF FViewport;
     int FFirstUnit = 0;
     int FUnitCount = 0;

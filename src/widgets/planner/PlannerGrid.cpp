@@ -130,6 +130,7 @@ void PlannerGrid::setPositions(std::vector<PlannerPosition> positions)
 {
     FPositions = std::move(positions);
     FOptions.positionCount = positionCount();
+    FLanesDirty = true;
     setGroups(std::move(FGroups));
 }
 
@@ -174,7 +175,7 @@ PlannerGeometry PlannerGrid::makeGeometry(QSizeF size) const
     spans.reserve(FGroups.size());
     for (const PlannerGroup &g : FGroups)
         spans.push_back({g.first, g.last});
-    return PlannerGeometry(FOptions, std::move(spans), size);
+    return PlannerGeometry(FOptions, std::move(spans), size, FRowBreadths);
 }
 
 void PlannerGrid::relayout()
@@ -187,8 +188,10 @@ void PlannerGrid::relayout()
     requestRepaint();
 }
 
-void PlannerGrid::layoutNow()
+void PlannerGrid::layoutNow() const
 {
+    if (FLanesDirty)
+        planLanesNow();
     const double t = FGeometry.scrollT();
     const double p = FGeometry.scrollP();
     FGeometry = makeGeometry(QSizeF(viewport()->size()));
@@ -197,7 +200,7 @@ void PlannerGrid::layoutNow()
     updateScrollBars();
 }
 
-void PlannerGrid::updateScrollBars()
+void PlannerGrid::updateScrollBars() const
 {
     const bool horizontal = FOptions.orientation == PlannerOrientation::Horizontal;
     const double maxX = horizontal ? FGeometry.maxScrollT() : FGeometry.maxScrollP();
@@ -223,6 +226,7 @@ void PlannerGrid::updateScrollBars()
 
 void PlannerGrid::applyScroll()
 {
+    ensureLanes();
     const double x = horizontalScrollBar()->value();
     const double y = verticalScrollBar()->value();
     if (FOptions.orientation == PlannerOrientation::Horizontal)
@@ -290,7 +294,7 @@ void PlannerGrid::removeItem(PlannerItem *item)
 void PlannerGrid::clearItems()
 {
     FItems.clear();
-    FLanesDirty = false;
+    FLanesDirty = true; // the rows that grew for their lanes come back to their size
     FActiveSerial = FHoverSerial = FTooltipSerial = 0;
     resetGesture();
     requestRepaint();
@@ -337,6 +341,10 @@ void PlannerGrid::endUpdate()
     if (FPendingLayout) {
         FPendingLayout = false;
         relayout();
+    } else {
+        // The rows follow the lanes of the batch's items now, not at the first paint: the
+        // scroll bars are set before anything is drawn.
+        ensureLanes();
     }
     if (FPendingRepaint) {
         FPendingRepaint = false;
@@ -366,7 +374,7 @@ void PlannerGrid::itemChanged(PlannerItem *item, bool moved)
         return;
     }
     // Text, colours or hint: only the item's own rectangle is repainted.
-    const QRectF rect = drawnRect(FGeometry, *item);
+    const QRectF rect = drawnRect(geometry(), *item);
     if (!rect.isNull())
         viewport()->update(rect.toAlignedRect().adjusted(-1, -1, 1, 1));
     if (item->serial() == FTooltipSerial && QToolTip::isVisible()) {
@@ -379,11 +387,23 @@ void PlannerGrid::itemChanged(PlannerItem *item, bool moved)
 
 void PlannerGrid::ensureLanes() const
 {
-    if (!FLanesDirty)
-        return;
+    if (FLanesDirty && planLanesNow())
+        layoutNow();
+}
+
+const PlannerGeometry &PlannerGrid::geometry() const
+{
+    ensureLanes();
+    return FGeometry;
+}
+
+bool PlannerGrid::planLanesNow() const
+{
     FLanesDirty = false;
     // The sharing items by position, then each position's lanes: O(n log n) once per change
-    // of items, never per paint.
+    // of items, never per paint. A position grows to as many rows as its busiest cluster
+    // needs lanes, so that each lane is as broad as a position without sharing.
+    std::vector<int> breadths(FPositions.size(), 1);
     std::vector<PlannerItem *> sharing;
     for (const auto &item : FItems) {
         item->FLane = PlannerLane{};
@@ -401,10 +421,21 @@ void PlannerGrid::ensureLanes() const
             ++last;
         }
         const std::vector<PlannerLane> lanes = planLanes(spans);
-        for (std::size_t i = first; i < last; ++i)
+        const int position = sharing[first]->position();
+        for (std::size_t i = first; i < last; ++i) {
             sharing[i]->FLane = lanes[i - first];
+            if (position >= 0 && position < positionCount())
+                breadths[std::size_t(position)] = std::max(breadths[std::size_t(position)], lanes[i - first].count);
+        }
         first = last;
     }
+    // Every position at one size is kept as no breadths at all: the geometry's plain case.
+    if (std::all_of(breadths.begin(), breadths.end(), [](int b) { return b == 1; }))
+        breadths.clear();
+    if (breadths == FRowBreadths)
+        return false;
+    FRowBreadths = std::move(breadths);
+    return true;
 }
 
 QRectF PlannerGrid::drawnRect(const PlannerGeometry &geometry, const PlannerItem &item) const
@@ -423,7 +454,7 @@ QRectF PlannerGrid::drawnRect(const PlannerGeometry &geometry, const PlannerItem
 
 QRectF PlannerGrid::itemDrawnRect(const PlannerItem &item) const
 {
-    return drawnRect(FGeometry, item);
+    return drawnRect(geometry(), item);
 }
 
 PlannerItem *PlannerGrid::itemAt(const PlannerGeometry &geometry, QPointF point) const
@@ -460,26 +491,27 @@ bool PlannerGrid::overlapsAnother(const PlannerItem &item, int position, Planner
 
 PlannerHit PlannerGrid::hitTest(QPointF point) const
 {
+    const PlannerGeometry &g = geometry();
     PlannerHit hit;
-    hit.cell = FGeometry.cellAt(point);
+    hit.cell = g.cellAt(point);
     PlannerSide side = PlannerSide::Near;
-    if (const int group = FGeometry.groupHeaderAt(point, &side); group >= 0) {
+    if (const int group = g.groupHeaderAt(point, &side); group >= 0) {
         hit.kind = PlannerHit::Kind::GroupHeader;
         hit.group = group;
         hit.side = side;
         return hit;
     }
-    if (const int position = FGeometry.positionHeaderAt(point, &side); position >= 0) {
+    if (const int position = g.positionHeaderAt(point, &side); position >= 0) {
         hit.kind = PlannerHit::Kind::PositionHeader;
         hit.position = position;
         hit.side = side;
         return hit;
     }
-    if (PlannerItem *item = itemAt(FGeometry, point)) {
+    if (PlannerItem *item = itemAt(g, point)) {
         hit.kind = PlannerHit::Kind::Item;
         hit.item = item;
         hit.position = item->position();
-        hit.zone = PlannerGeometry::zoneInItem(drawnRect(FGeometry, *item), point, FOptions.orientation,
+        hit.zone = PlannerGeometry::zoneInItem(drawnRect(g, *item), point, FOptions.orientation,
                                                item->hasFlag(PlannerItem::Sizeable));
         return hit;
     }
@@ -489,7 +521,7 @@ PlannerHit PlannerGrid::hitTest(QPointF point) const
         return hit;
     }
     for (PlannerSide s : {PlannerSide::Near, PlannerSide::Far}) {
-        if (FGeometry.timeLineRect(s).contains(point)) {
+        if (g.timeLineRect(s).contains(point)) {
             hit.kind = PlannerHit::Kind::TimeLine;
             hit.side = s;
             return hit;
@@ -703,15 +735,18 @@ void PlannerGrid::changeEvent(QEvent *event)
 
 void PlannerGrid::paintEvent(QPaintEvent *event)
 {
+    // Rows that grow with their lanes are laid out (and the scroll bars set) before painting.
+    const PlannerGeometry &laidOut = geometry();
     QPainter painter(viewport());
     painter.setFont(font());
-    paintGrid(painter, FGeometry, QRectF(event->rect()));
+    paintGrid(painter, laidOut, QRectF(event->rect()));
 }
 
 PlannerGeometry PlannerGrid::wholeGeometry(QSizeF fitInto) const
 {
     // Stretched sizes are first fitted into the given size, then frozen: the whole grid
     // is laid out at those sizes with room for every position and every unit.
+    ensureLanes();
     const PlannerGeometry fitted = makeGeometry(fitInto);
     const bool horizontal = FOptions.orientation == PlannerOrientation::Horizontal;
     const double extraT = (horizontal ? fitInto.width() : fitInto.height()) - fitted.availableLengthT();
@@ -725,7 +760,8 @@ PlannerGeometry PlannerGrid::wholeGeometry(QSizeF fitInto) const
     std::vector<PlannerSpan> spans;
     for (const PlannerGroup &g : FGroups)
         spans.push_back({g.first, g.last});
-    return PlannerGeometry(frozen, std::move(spans), horizontal ? QSizeF(fullT, fullP) : QSizeF(fullP, fullT));
+    return PlannerGeometry(frozen, std::move(spans), horizontal ? QSizeF(fullT, fullP) : QSizeF(fullP, fullT),
+                           FRowBreadths);
 }
 
 QSizeF PlannerGrid::wholeGridSize() const
@@ -1112,11 +1148,11 @@ bool PlannerGrid::viewportEvent(QEvent *event)
                 text = hit.item->text().trimmed();
         } else if (hit.kind == PlannerHit::Kind::PositionHeader) {
             text = position(hit.position).hint;
-            area = FGeometry.positionHeaderRect(hit.position, hit.side);
+            area = geometry().positionHeaderRect(hit.position, hit.side);
         } else if (hit.kind == PlannerHit::Kind::GroupHeader) {
             const PlannerGroup &g = group(hit.group);
             text = g.hint;
-            area = FGeometry.groupHeaderRect({g.first, g.last}, hit.side);
+            area = geometry().groupHeaderRect({g.first, g.last}, hit.side);
         }
         if (FHintQuery && hit.kind != PlannerHit::Kind::None) {
             const QString asked = FHintQuery(hit);
@@ -1151,7 +1187,7 @@ void PlannerGrid::mousePressEvent(QMouseEvent *event)
         setActiveItem(item);
     FGesture.serial = item->serial();
     FGesture.pressPoint = point;
-    FGesture.pressMinute = FGeometry.tToMinute(FGeometry.tOf(point));
+    FGesture.pressMinute = geometry().tToMinute(geometry().tOf(point));
     FGesture.day = item->start().day();
     FGesture.position = item->position();
     FGesture.start = item->start();
@@ -1266,7 +1302,7 @@ void PlannerGrid::dragTo(QPointF point)
         resetGesture();
         return;
     }
-    const PlannerGeometry &geo = FGeometry;
+    const PlannerGeometry &geo = geometry();
     const int day = FGesture.day;
     const double delta = geo.tToMinute(geo.tOf(point)) - FGesture.pressMinute;
     const double s0 = FGesture.start.minutesSinceDay(day);

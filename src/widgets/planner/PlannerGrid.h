@@ -154,9 +154,11 @@ public:
     const PlannerColors &colors() const { return FColors; }
 
     // The geometry of the last layout, with stretched sizes and scroll offsets.
-    const PlannerGeometry &plannerGeometry() const { return FGeometry; }
-    double firstColumnWidth() const { return FGeometry.firstColumnWidth(); }
-    double firstRowHeight() const { return FGeometry.firstRowHeight(); }
+    // Positions whose items share them in lanes take a position size per lane of their
+    // busiest moment (PlannerGeometry::rowBreadth).
+    const PlannerGeometry &plannerGeometry() const { return geometry(); }
+    double firstColumnWidth() const { return geometry().firstColumnWidth(); }
+    double firstRowHeight() const { return geometry().firstRowHeight(); }
     // Counts the layouts, so that a caller can see a change that needed none.
     quint64 layoutGeneration() const { return FLayoutGeneration; }
 
@@ -182,9 +184,9 @@ public:
 
     // Hit-testing, in viewport coordinates.
     PlannerHit hitTest(QPointF point) const;
-    PlannerCell cellAt(QPointF point) const { return FGeometry.cellAt(point); }
-    int cellStartMinute(int unit) const { return FGeometry.cellStartMinute(unit); }
-    int cellEndMinute(int unit) const { return FGeometry.cellEndMinute(unit); }
+    PlannerCell cellAt(QPointF point) const { return geometry().cellAt(point); }
+    int cellStartMinute(int unit) const { return geometry().cellStartMinute(unit); }
+    int cellEndMinute(int unit) const { return geometry().cellEndMinute(unit); }
 
     // The current-time line, across the given positions (all by default).
     void setCurrentTimeVisible(bool visible);
@@ -283,8 +285,11 @@ private:
 
     void itemChanged(PlannerItem *item, bool moved);
     void relayout();
-    void layoutNow();
-    void updateScrollBars();
+    void layoutNow() const;
+    void updateScrollBars() const;
+    // The geometry of the items as they are: lays the grid out again first when a change of
+    // items changed the breadth of a position.
+    const PlannerGeometry &geometry() const;
     void applyScroll();
     void requestRepaint();
     PlannerGeometry makeGeometry(QSizeF size) const;
@@ -312,8 +317,11 @@ private:
     void dragTo(QPointF point);
     void emitStep(bool moving, PlannerItem *item);
     bool overlapsAnother(const PlannerItem &item, int position, PlannerTime start, PlannerTime end) const;
-    // Lays out again the lanes of the items that share their position, after a change of items.
+    // Lays out again the lanes of the items that share their position after a change of
+    // items, and the grid when a position's breadth changed with them.
     void ensureLanes() const;
+    // The lanes and the breadths of the positions; true when a breadth changed.
+    bool planLanesNow() const;
     void resetGesture() { FGesture = GestureState{}; }
 
     QPointer<PlannerDelegate> FDelegate;
@@ -330,8 +338,10 @@ private:
     std::vector<PlannerPosition> FPositions;
     std::vector<PlannerGroup> FGroups;
     std::vector<char> FGroupStarts; // per position: a group begins there
-    PlannerGeometry FGeometry;
-    quint64 FLayoutGeneration = 0;
+    // Rebuilt from const accessors when the items' lanes change the breadth of a position.
+    mutable PlannerGeometry FGeometry;
+    mutable quint64 FLayoutGeneration = 0;
+    mutable std::vector<int> FRowBreadths; // per position, as the last lanes gave them
     int FPositionTextAngle = 0;
     int FGroupTextAngle = 0;
     int FItemTextAngle = 0;

@@ -23,7 +23,9 @@ public:
         Sizeable = 0x04,      // its two ends can be dragged
         Overlappable = 0x08,  // may end a drag step over another item of its position
         FixedPosition = 0x10, // a move keeps its position
-        SharesPosition = 0x20, // beside the items of its position that overlap it, each in a lane (PlannerLanes)
+        // Beside the items of its position that overlap it, each in a lane (PlannerLanes); the
+        // position grows a position size per lane of its busiest moment.
+        SharesPosition = 0x20,
     };
     Q_DECLARE_FLAGS(Flags, Flag)
 
