@@ -370,12 +370,13 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     auto *btnAujourdhui = boutonOutil(debut, "btnAujourdhui", "",
                                       QStringLiteral("Fixer la date de début de contrat à la date d'aujourd'hui"),
                                       QStringLiteral("Aujourd'hui"));
-    debutDisposition->addWidget(FDebut);
+    debutDisposition->addWidget(champDateAvecRaison(FDebut, QStringLiteral("lblRaisonDebutContrat")));
     debutDisposition->addWidget(btnAujourdhui);
     debutDisposition->addStretch(1);
     lignePastille(3, QStringLiteral("Date de début de contrat"), debut, false);
     FFin = dateEdit("edtDateFinContrat", dernier);
-    lignePastille(4, QStringLiteral("Date de fin de contrat"), FFin, false);
+    lignePastille(4, QStringLiteral("Date de fin de contrat"),
+                  champDateAvecRaison(FFin, QStringLiteral("lblRaisonFinContrat")), false);
     for (QWidget *w : std::initializer_list<QWidget *>{FDebut, FFin})
         w->setMaximumWidth(FDebut->sizeHint().width() + 20);
     FLblSemaines = new QLabel(cadre);
@@ -424,7 +425,8 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
 
     FImposer = new QCheckBox(QStringLiteral("Oui je veux imposer moi-même l'horaire hebdomadaire"), cadre);
     FImposer->setObjectName(QStringLiteral("cbImposerHoraireHebdomadaire"));
-    FPastilleImposee = lignePastille(11, QStringLiteral("Imposer l'horaire hebdomadaire de l'AED\u00A0?"), FImposer, false);
+    FPastilleImposee =
+        lignePastille(11, QStringLiteral("Imposer l'horaire hebdomadaire de l'AED\u00A0?"), FImposer, false);
     auto *impose = new QWidget(cadre);
     auto *imposeDisposition = new QHBoxLayout(impose);
     imposeDisposition->setContentsMargins(0, 0, 0, 0);
@@ -460,9 +462,10 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
 
     // The dialog keeps the size it has when the kit frames it: room for every field.
     resize(principal->sizeHint().expandedTo(QSize(1120, 740)));
-    FHelper = new zk::TFormHelper(this, aCaption,
-                                  renvoieURLPageAide(aSurveillant == nullptr ? QStringLiteral("19_06_creer_aed.php")
-                                                                             : QStringLiteral("19_08_modifier_aed.php")));
+    FHelper =
+        new zk::TFormHelper(this, aCaption,
+                            renvoieURLPageAide(aSurveillant == nullptr ? QStringLiteral("19_06_creer_aed.php")
+                                                                       : QStringLiteral("19_08_modifier_aed.php")));
     FHelper->confirmerAvantAnnuler = false;
     FHelper->confirmerAvantValider = false;
     FHelper->afficherBoutonDebug = false;
@@ -680,7 +683,7 @@ void TFormSurveillant::verifie()
     for (QLabel *p : FPastillesCalcul)
         colore(p, v.horaire >= 1 && !s.imposer ? VERT : neutre);
     colore(FPastilleImposee, s.imposer ? VERT : neutre);
-    FHelper->boutonValider()->setEnabled(v.valider);
+    FHelper->boutonValider()->setEnabled(v.valider && datesDansLeurPlage({FDebut, FFin}));
 }
 
 std::unique_ptr<TSurveillant> TFormSurveillant::creeSurveillant() const

@@ -107,8 +107,8 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     cbbPlannings->setCurrentIndex(-1);
     gauche->addWidget(cbbPlannings, 1, 1);
     gauche->addWidget(creePastille(2, pastille, this), 2, 0);
-    gauche->addWidget(creeLabelGras(QStringLiteral("Quel(s) jour(s) de ce planning hebdomadaire importer\u00A0? "), this), 2,
-                      1);
+    gauche->addWidget(
+        creeLabelGras(QStringLiteral("Quel(s) jour(s) de ce planning hebdomadaire importer\u00A0? "), this), 2, 1);
     auto *jours = new QVBoxLayout;
     for (int j = 0; j < 7; ++j) {
         const auto jour = static_cast<zk::TJours>(j);
@@ -124,7 +124,8 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     FLundiAujourdhui = TListeBarrettesSemainier::lundiDe(zk::THorloge::aujourdhui());
     droite->addWidget(creePastille(3, pastille, this), 0, 0);
     droite->addWidget(
-        creeLabelGras(QStringLiteral("Sur quelle période importer ces barrettes dans le semainier de travail\u00A0?"), this),
+        creeLabelGras(QStringLiteral("Sur quelle période importer ces barrettes dans le semainier de travail\u00A0?"),
+                      this),
         0, 1, 1, 4);
     rbCetteSemaine = new QRadioButton(QStringLiteral("Juste cette semaine (du %1 au %2)")
                                           .arg(texteDate(FLundiAujourdhui), texteDate(FLundiAujourdhui.addDays(6))),
@@ -155,9 +156,9 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     debutPicker->setToolTip(QStringLiteral("Date de début de l'importation"));
     finPicker->setToolTip(QStringLiteral("Date de fin de l'importation"));
     droite->addWidget(new QLabel(QStringLiteral("Du"), this), 4, 1);
-    droite->addWidget(debutPicker, 4, 2);
+    droite->addWidget(champDateAvecRaison(debutPicker, QStringLiteral("lblRaisonDebut")), 4, 2);
     droite->addWidget(new QLabel(QStringLiteral("au"), this), 4, 3);
-    droite->addWidget(finPicker, 4, 4);
+    droite->addWidget(champDateAvecRaison(finPicker, QStringLiteral("lblRaisonFin")), 4, 4);
     droite->addWidget(creePastille(4, pastille, this), 5, 0);
     droite->addWidget(creeLabelGras(QStringLiteral("Règles d'importation"), this), 5, 1, 1, 4);
     rbIgnorerVacances = new QRadioButton(QStringLiteral("Ignorer les périodes de vacances et importer les barrettes "
@@ -205,7 +206,7 @@ std::optional<TParametresImportation> TFormImporterBarrettes::parametres() const
     else if (rbPendantCettePeriode->isChecked()) {
         p.debut = debutPicker->date();
         p.fin = finPicker->date();
-        if (p.debut >= p.fin)
+        if (p.debut >= p.fin || !datesDansLeurPlage({debutPicker, finPicker}))
             return std::nullopt;
     } else
         return std::nullopt;

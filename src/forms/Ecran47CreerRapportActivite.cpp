@@ -102,9 +102,11 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     }
     dates->addWidget(lblPremier, 0, 0);
-    dates->addWidget(edtDatePremierLundiPersonnalise, 0, 1);
+    dates->addWidget(champDateAvecRaison(edtDatePremierLundiPersonnalise, QStringLiteral("lblRaisonPremierLundi")), 0,
+                     1);
     dates->addWidget(lblDernier, 1, 0);
-    dates->addWidget(edtDateDernierLundiPersonnalise, 1, 1);
+    dates->addWidget(champDateAvecRaison(edtDateDernierLundiPersonnalise, QStringLiteral("lblRaisonDernierLundi")), 1,
+                     1);
     dates->setColumnStretch(2, 1);
     zone->addLayout(dates);
     cbAfficherTableauSynthese = ajouteCase(
@@ -220,7 +222,9 @@ bool TFormRapportActivite::datesValides() const
     o.quoiAfficher = quoiAfficher();
     o.premiereSemaine = edtDatePremierLundiPersonnalise->date();
     o.derniereSemaine = edtDateDernierLundiPersonnalise->date();
-    return o.datesValides();
+    return o.datesValides() &&
+           (o.quoiAfficher != TRapportActiviteQuoiAfficher::traqaAnneeScolaireSemainesPersonnalisees ||
+            datesDansLeurPlage({edtDatePremierLundiPersonnalise, edtDateDernierLundiPersonnalise}));
 }
 
 void TFormRapportActivite::activeOptions()

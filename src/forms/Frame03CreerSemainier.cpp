@@ -77,13 +77,15 @@ QStringList questionsCreationSemainier(const TAnneeScolaire &aAnnee, const TPlan
     const QString titre = aPlanning.intitule();
     QStringList q;
     if (nombreBarrettes == 0)
-        q << QStringLiteral("Le planning \"%1\" ne contient AUCUNE %2. Voulez-vous continuer\u00A0?").arg(titre, nom(false));
+        q << QStringLiteral("Le planning \"%1\" ne contient AUCUNE %2. Voulez-vous continuer\u00A0?")
+                 .arg(titre, nom(false));
     else if (incompletes)
         q << QStringLiteral("Certaines %1 du planning \"%2\" ne sont peut-être pas bien renseignées (%3). Voulez-vous "
                             "continuer\u00A0?")
                  .arg(nom(true), titre, QStringLiteral("<Aucun poste>"));
     if (internat && aedSurNuits == 0)
-        q << QStringLiteral("Il n'y a aucun AED positionné sur les nuits du planning \"%1\". Voulez-vous continuer\u00A0?")
+        q << QStringLiteral(
+                 "Il n'y a aucun AED positionné sur les nuits du planning \"%1\". Voulez-vous continuer\u00A0?")
                  .arg(titre);
     else if (internat && !toutesNuitsOccupees)
         q << QStringLiteral("Il y a aucun AED positionné sur certaines nuits du planning \"%1\". Voulez-vous "
@@ -137,9 +139,9 @@ TFrameCreerSemainier::TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAn
         QStringLiteral("Importer les barrettes du planning à partir de cette date (cette date comprise)"));
     FFin->setToolTip(QStringLiteral("Importer les barrettes du planning jusqu'à cette date (cette date comprise)"));
     grille->addWidget(new QLabel(QStringLiteral("On commence le ..."), this), 1, 0);
-    grille->addWidget(FDebut, 1, 1);
+    grille->addWidget(champDateAvecRaison(FDebut, QStringLiteral("lblRaisonDebutImportation")), 1, 1);
     grille->addWidget(new QLabel(QStringLiteral("... et on s'arrête le"), this), 1, 2);
-    grille->addWidget(FFin, 1, 3);
+    grille->addWidget(champDateAvecRaison(FFin, QStringLiteral("lblRaisonFinImportation")), 1, 3);
     colonne->addLayout(grille);
 
     FBouton->setObjectName(QStringLiteral("btnCreerSemainier"));
@@ -169,7 +171,7 @@ void TFrameCreerSemainier::renseigneComboBox(const QString &aIntitulePlanningAct
 
 void TFrameCreerSemainier::majGUI()
 {
-    FBouton->setEnabled(FDebut->date() < FFin->date());
+    FBouton->setEnabled(FDebut->date() < FFin->date() && datesDansLeurPlage({FDebut, FFin}));
 }
 
 void TFrameCreerSemainier::callbackBoutonCreeSemainier()

@@ -171,7 +171,7 @@ public:
                 montreTampon(*ligne);
             return true;
         }
-        if (simple && !c.isNull() && (c.isPunct() || c.isSpace() || c.isSymbol())) {
+        if (simple && c.isPrint() && (c.isPunct() || c.isSpace() || c.isSymbol())) {
             commence(*ligne);
             if (!FTampon.isEmpty()) {
                 valideTampon();
@@ -181,6 +181,14 @@ public:
             else
                 avance();
             return true;
+        }
+        if (simple && (aTouche.key() == Qt::Key_Tab || aTouche.key() == Qt::Key_Backtab)) {
+            // Tab leaves the field, as from any other input: Qt would walk its sections first,
+            // and the user, seeing the next field, would type into this one. From its last
+            // section (its first one backwards) Qt hands the focus on.
+            termine();
+            FChamp.setCurrentSectionIndex(aTouche.key() == Qt::Key_Tab ? FChamp.sectionCount() - 1 : 0);
+            return false;
         }
         if (aTouche.key() == Qt::Key_Backspace && FSection >= 0 && !FTampon.isEmpty()) {
             FTampon.chop(1);
