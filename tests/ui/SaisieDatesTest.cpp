@@ -301,3 +301,60 @@ TEST(SaisieDates, ChampsDesFormulaires)
                 EXPECT_TRUE(f.boutonActif());
             }
 }
+
+// A time field: the hour, then the minutes; a time outside the range stays with its reason, and
+// once back in it the arrows stop at its ends again.
+TEST(SaisieDates, ChampDHeure)
+{
+    zk::installeSaisieDates();
+    const struct
+    {
+        const char *tape;
+        QTime attendue;
+        const char *raison;
+    } frappes[] = {
+        {"09:15", QTime(9, 15), ""},
+        {"0915", QTime(9, 15), ""},
+        {"9:5", QTime(9, 5), ""},
+        {"19:30", QTime(19, 30), "L'heure doit être comprise entre 08:00 et 18:00."},
+        {"0745", QTime(7, 45), "L'heure doit être comprise entre 08:00 et 18:00."},
+    };
+    for (TEntree entree : {TEntree::clicAuJour, TEntree::tab, TEntree::toutSelectionne})
+        for (const auto &f : frappes) {
+            SCOPED_TRACE(std::string(nomEntree(entree)) + " puis " + f.tape);
+            QWidget fenetre;
+            auto *colonne = new QVBoxLayout(&fenetre);
+            auto *avant = new QLineEdit(&fenetre);
+            auto *champ = new QTimeEdit(QTime(12, 0), &fenetre);
+            champ->setDisplayFormat(QStringLiteral("HH:mm"));
+            champ->setTimeRange(QTime(8, 0), QTime(18, 0));
+            colonne->addWidget(avant);
+            colonne->addWidget(champ);
+            fenetre.show();
+            entre(champ, avant, entree);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(f.tape));
+            avant->setFocus();
+            EXPECT_EQ(champ->time(), f.attendue);
+            EXPECT_EQ(champ->text(), f.attendue.toString(QStringLiteral("HH:mm")));
+            EXPECT_EQ(zk::raisonHorsPlage(*champ), QString::fromUtf8(f.raison));
+        }
+    QWidget fenetre;
+    auto *colonne = new QVBoxLayout(&fenetre);
+    auto *avant = new QLineEdit(&fenetre);
+    auto *champ = new QTimeEdit(QTime(12, 0), &fenetre);
+    champ->setDisplayFormat(QStringLiteral("HH:mm"));
+    champ->setTimeRange(QTime(8, 0), QTime(18, 0));
+    colonne->addWidget(avant);
+    colonne->addWidget(champ);
+    fenetre.show();
+    entre(champ, avant, TEntree::tab);
+    QTest::keyClicks(champ, QStringLiteral("2000"));
+    EXPECT_EQ(champ->time(), QTime(20, 0));
+    entre(champ, avant, TEntree::tab);
+    QTest::keyClicks(champ, QStringLiteral("1630"));
+    EXPECT_TRUE(zk::dansSaPlage(*champ));
+    champ->setCurrentSection(QDateTimeEdit::HourSection);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(champ, Qt::Key_Up); // one hour up, then 18:30 is past the range
+    EXPECT_EQ(champ->time(), QTime(17, 30));
+}

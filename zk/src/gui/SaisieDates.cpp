@@ -316,7 +316,11 @@ private:
             return;
         FMinimum = FChamp.minimumDateTime();
         FMaximum = FChamp.maximumDateTime();
-        FChamp.setDateTimeRange(pleinMinimum(), pleinMaximum());
+        // A time field keeps its day: its range is that day's hours.
+        if (FChamp.displayedSections() & QDateTimeEdit::DateSections_Mask)
+            FChamp.setDateTimeRange(pleinMinimum(), pleinMaximum());
+        else
+            FChamp.setTimeRange(QTime(0, 0), QTime(23, 59, 59, 999));
         FLargeMinimum = FChamp.minimumDateTime();
         FLargeMaximum = FChamp.maximumDateTime();
         FElargi = true;
