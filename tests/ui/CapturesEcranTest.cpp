@@ -6,12 +6,13 @@
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/parametres/ParametresApplication.h"
-#include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/parametres/ParametresApplicationExportationListePostes.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/InfosReserve.h"
+#include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/ParametresMetier.h"
+#include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/exports/PlanningToPDF.h"
 #include "src/forms/Ecran05ChoisirAnneeScolaire.h"
@@ -22,7 +23,6 @@
 #include "src/forms/Ecran10CreerEquipe.h"
 #include "src/forms/Ecran11CreerModifierPoste.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
-#include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
 #include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran18VoirOrganisationHebdomadaireActuelle.h"
@@ -33,11 +33,11 @@
 #include "src/forms/Ecran39VoirCalendrierAnnuel.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
-#include "src/interface/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/forms/Panneau05ConsultationSansAnneeScolaire.h"
 #include "src/forms/RoutinesListePostes.h"
+#include "src/interface/IconesTheme.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/Captures.h"
@@ -46,14 +46,17 @@
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/TGlyphes.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFormLayout>
@@ -68,7 +71,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QAbstractTextDocumentLayout>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -133,8 +136,9 @@ TEST(CapturesEcran, MessagesEnFrancais)
 {
     static const bool traductions = chargeTraductionsQt(*qApp);
     ASSERT_TRUE(traductions);
-    auto confirmation = creeMessage(TTypeMessage::tmConfirmation,
-                                    QStringLiteral("Supprimer l'absence de Camille Martin du lundi 14 septembre\u00A0?"));
+    auto confirmation =
+        creeMessage(TTypeMessage::tmConfirmation,
+                    QStringLiteral("Supprimer l'absence de Camille Martin du lundi 14 septembre\u00A0?"));
     enregistre(*confirmation, QStringLiteral("message_confirmation.png"));
     auto erreur = creeMessage(TTypeMessage::tmErreur, QStringLiteral("Le fichier de données est endommagé."));
     enregistre(*erreur, QStringLiteral("message_erreur.png"));
@@ -690,6 +694,28 @@ TEST(CapturesEcran, CalendrierScolaire)
         thrx::TFormVacancesScolaires ecran08(nullptr, theme, assistant, true, false, nullptr);
         ecran08.resize(1600, 900);
         enregistre(ecran08, QStringLiteral("ecran08_cinq_dates.png"));
+    }
+    {
+        // The five dates of 2026/2027, the first one typed outside the school year: kept, with
+        // its reason under it.
+        zk::installeSaisieDates();
+        testsupport::TProgrammeFactice p4(false, testsupport::identiteEtranger());
+        thrx::TAssistantDemarrage &assistant = *p4.donnees->assistantDemarrage();
+        testsupport::valideEtapes(assistant, 2, 2026);
+        thrx::TFormVacancesScolaires ecran08(nullptr, theme, assistant, true, false, nullptr);
+        ecran08.resize(1366, 740);
+        ecran08.move(0, 0);
+        ecran08.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran08));
+        QDateEdit *rentree = ecran08.frame()->frameCinqDates()->edit(0);
+        auto *texte = rentree->findChild<QLineEdit *>();
+        QTest::mouseClick(texte, Qt::LeftButton, {}, QPoint(4, texte->height() / 2));
+        const QDate avant = rentree->minimumDate().addDays(-4);
+        QTest::keyClicks(QApplication::focusWidget(), avant.toString(QStringLiteral("dd/MM/yyyy")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(rentree->date(), avant);
+        EXPECT_FALSE(ecran08.frame()->frameCinqDates()->boutonActive());
+        enregistre(ecran08, QStringLiteral("ecran08_cinq_dates_hors_annee.png"));
     }
     {
         // A hand-made calendar in first-semester view, with a period, public holidays and

@@ -78,6 +78,27 @@ void entre(QDateTimeEdit *aChamp, QWidget *aAvant, TEntree aEntree)
                                             : "");
 }
 
+// A window with a line edit, then aChamp: the line edit to leave the field for.
+QLineEdit *poseApresUneLigne(QWidget &aFenetre, QDateTimeEdit *aChamp)
+{
+    auto *colonne = new QVBoxLayout(&aFenetre);
+    auto *avant = new QLineEdit(&aFenetre);
+    aChamp->setParent(&aFenetre);
+    colonne->addWidget(avant);
+    colonne->addWidget(aChamp);
+    aFenetre.show();
+    return avant;
+}
+
+// A time field of 08:00 to 18:00 showing 12:00.
+QTimeEdit *champHeure()
+{
+    auto *champ = new QTimeEdit(QTime(12, 0));
+    champ->setDisplayFormat(QStringLiteral("HH:mm"));
+    champ->setTimeRange(QTime(8, 0), QTime(18, 0));
+    return champ;
+}
+
 } // namespace
 
 TEST(SaisieDates, ChampDeDateSeul)
@@ -95,17 +116,12 @@ TEST(SaisieDates, ChampDeDateSeul)
     for (TEntree entree : {TEntree::clicAuJour, TEntree::clicALaFin, TEntree::tab, TEntree::toutSelectionne})
         for (const auto &f : frappes) {
             SCOPED_TRACE(std::string(nomEntree(entree)) + " puis " + f.tape);
-            QWidget fenetre;
-            auto *colonne = new QVBoxLayout(&fenetre);
-            auto *avant = new QLineEdit(&fenetre);
-            auto *champ = new QDateEdit(&fenetre);
+            auto *champ = new QDateEdit(premier);
             champ->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
             champ->setCalendarPopup(true);
             champ->setDateRange(premier, dernier);
-            champ->setDate(premier);
-            colonne->addWidget(avant);
-            colonne->addWidget(champ);
-            fenetre.show();
+            QWidget fenetre;
+            QLineEdit *avant = poseApresUneLigne(fenetre, champ);
             entre(champ, avant, entree);
             QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(f.tape));
             EXPECT_EQ(champ->date(), f.attendue);
@@ -322,15 +338,9 @@ TEST(SaisieDates, ChampDHeure)
     for (TEntree entree : {TEntree::clicAuJour, TEntree::tab, TEntree::toutSelectionne})
         for (const auto &f : frappes) {
             SCOPED_TRACE(std::string(nomEntree(entree)) + " puis " + f.tape);
+            QTimeEdit *champ = champHeure();
             QWidget fenetre;
-            auto *colonne = new QVBoxLayout(&fenetre);
-            auto *avant = new QLineEdit(&fenetre);
-            auto *champ = new QTimeEdit(QTime(12, 0), &fenetre);
-            champ->setDisplayFormat(QStringLiteral("HH:mm"));
-            champ->setTimeRange(QTime(8, 0), QTime(18, 0));
-            colonne->addWidget(avant);
-            colonne->addWidget(champ);
-            fenetre.show();
+            QLineEdit *avant = poseApresUneLigne(fenetre, champ);
             entre(champ, avant, entree);
             QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(f.tape));
             avant->setFocus();
@@ -338,15 +348,9 @@ TEST(SaisieDates, ChampDHeure)
             EXPECT_EQ(champ->text(), f.attendue.toString(QStringLiteral("HH:mm")));
             EXPECT_EQ(zk::raisonHorsPlage(*champ), QString::fromUtf8(f.raison));
         }
+    QTimeEdit *champ = champHeure();
     QWidget fenetre;
-    auto *colonne = new QVBoxLayout(&fenetre);
-    auto *avant = new QLineEdit(&fenetre);
-    auto *champ = new QTimeEdit(QTime(12, 0), &fenetre);
-    champ->setDisplayFormat(QStringLiteral("HH:mm"));
-    champ->setTimeRange(QTime(8, 0), QTime(18, 0));
-    colonne->addWidget(avant);
-    colonne->addWidget(champ);
-    fenetre.show();
+    QLineEdit *avant = poseApresUneLigne(fenetre, champ);
     entre(champ, avant, TEntree::tab);
     QTest::keyClicks(champ, QStringLiteral("2000"));
     EXPECT_EQ(champ->time(), QTime(20, 0));
