@@ -159,6 +159,7 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     droite->addWidget(champDateAvecRaison(debutPicker, QStringLiteral("lblRaisonDebut")), 4, 2);
     droite->addWidget(new QLabel(QStringLiteral("au"), this), 4, 3);
     droite->addWidget(champDateAvecRaison(finPicker, QStringLiteral("lblRaisonFin")), 4, 4);
+    aligneLigneEnHaut(*droite, 4, *debutPicker);
     droite->addWidget(creePastille(4, pastille, this), 5, 0);
     droite->addWidget(creeLabelGras(QStringLiteral("Règles d'importation"), this), 5, 1, 1, 4);
     rbIgnorerVacances = new QRadioButton(QStringLiteral("Ignorer les périodes de vacances et importer les barrettes "

@@ -142,6 +142,7 @@ TFrameCreerSemainier::TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAn
     grille->addWidget(champDateAvecRaison(FDebut, QStringLiteral("lblRaisonDebutImportation")), 1, 1);
     grille->addWidget(new QLabel(QStringLiteral("... et on s'arrête le"), this), 1, 2);
     grille->addWidget(champDateAvecRaison(FFin, QStringLiteral("lblRaisonFinImportation")), 1, 3);
+    aligneLigneEnHaut(*grille, 1, *FDebut);
     colonne->addLayout(grille);
 
     FBouton->setObjectName(QStringLiteral("btnCreerSemainier"));

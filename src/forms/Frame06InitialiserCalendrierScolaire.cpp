@@ -104,6 +104,7 @@ TFrameInitialiserCalendrierScolaire::TFrameInitialiserCalendrierScolaire(QWidget
         // A date typed outside the school year says so under its field.
         grille->addWidget(champDateAvecRaison(edit, QStringLiteral("lblRaison") + QLatin1String(c.nomEdit).mid(3)), i,
                           2);
+        aligneLigneEnHaut(*grille, i, *edit);
         FEdits[size_t(i)] = edit;
         connect(edit, &QDateEdit::dateChanged, this,
                 [this] { executeAvecGarde("TFrameInitialiserCalendrierScolaire.gererGUI", [this] { gererGUI(); }); });

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 
 #include <QFont>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -315,6 +316,19 @@ QWidget *champDateAvecRaison(QDateTimeEdit *aChamp, const QString &aNom)
     QObject::connect(aChamp, &QDateTimeEdit::dateTimeChanged, ligne,
                      [aChamp, ligne] { afficheRaisonRefus(ligne, zk::raisonHorsPlage(*aChamp)); });
     return champAvecRaisonRefus(aChamp, ligne);
+}
+
+void aligneLigneEnHaut(QGridLayout &aGrille, int aLigne, const QWidget &aChamp)
+{
+    for (int colonne = 0; colonne < aGrille.columnCount(); ++colonne) {
+        QLayoutItem *element = aGrille.itemAtPosition(aLigne, colonne);
+        if (element == nullptr || element->widget() == nullptr)
+            continue;
+        if (auto *texte = qobject_cast<QLabel *>(element->widget()))
+            texte->setMinimumHeight(aChamp.sizeHint().height());
+        element->setAlignment(element->alignment() | Qt::AlignTop);
+    }
+    aGrille.invalidate();
 }
 
 bool datesDansLeurPlage(std::initializer_list<const QDateTimeEdit *> aChamps)

@@ -12,6 +12,7 @@
 
 class QDateTimeEdit;
 class QDialog;
+class QGridLayout;
 class QToolButton;
 class QLabel;
 class QVBoxLayout;
@@ -92,6 +93,9 @@ QWidget *champAvecRaisonRefus(QWidget *aChamp, QLabel *aLigne);
 // lays them: once the field was edited, the line says why a value typed outside the field's
 // range is refused. The form keeps « Valider » off meanwhile (datesDansLeurPlage).
 QWidget *champDateAvecRaison(QDateTimeEdit *aChamp, const QString &aNom);
+// Row aLigne of aGrille held at the top, its labels as high as aChamp: a reason line that
+// shows under a field of the row then grows it downwards and moves nothing beside the field.
+void aligneLigneEnHaut(QGridLayout &aGrille, int aLigne, const QWidget &aChamp);
 // True when each of aChamps holds a value within the range its form gave it.
 bool datesDansLeurPlage(std::initializer_list<const QDateTimeEdit *> aChamps);
 
