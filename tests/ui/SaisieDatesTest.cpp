@@ -362,3 +362,36 @@ TEST(SaisieDates, ChampDHeure)
         QTest::keyClick(champ, Qt::Key_Up); // one hour up, then 18:30 is past the range
     EXPECT_EQ(champ->time(), QTime(17, 30));
 }
+
+// What is typed shows as it goes: the section being typed holds only its digits so far, a
+// Backspace takes the last one back, and the section is taken once full.
+TEST(SaisieDates, CeQuiEstTapeSeVoit)
+{
+    zk::installeSaisieDates();
+    auto *champ = new QDateEdit(QDate(2026, 8, 1));
+    champ->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    champ->setDateRange(QDate(2026, 8, 1), QDate(2027, 7, 31));
+    QWidget fenetre;
+    QLineEdit *avant = poseApresUneLigne(fenetre, champ);
+    entre(champ, avant, TEntree::clicAuJour);
+    QWidget *focus = QApplication::focusWidget();
+    const struct
+    {
+        std::function<void()> geste;
+        const char *texte;
+    } etapes[] = {
+        {[focus] { QTest::keyClicks(focus, QStringLiteral("2")); }, "2/08/2026"},
+        {[focus] { QTest::keyClick(focus, Qt::Key_Backspace); }, "/08/2026"},
+        {[focus] { QTest::keyClicks(focus, QStringLiteral("15")); }, "15/08/2026"},
+        {[focus] { QTest::keyClicks(focus, QStringLiteral("1")); }, "15/1/2026"},
+        {[focus] { QTest::keyClicks(focus, QStringLiteral("0")); }, "15/10/2026"},
+        {[focus] { QTest::keyClicks(focus, QStringLiteral("20")); }, "15/10/20"},
+        {[focus] { QTest::keyClicks(focus, QStringLiteral("27")); }, "15/10/2027"},
+    };
+    for (const auto &e : etapes) {
+        e.geste();
+        EXPECT_EQ(champ->text().toStdString(), e.texte);
+    }
+    EXPECT_EQ(champ->date(), QDate(2027, 10, 15));
+    EXPECT_FALSE(zk::dansSaPlage(*champ));
+}

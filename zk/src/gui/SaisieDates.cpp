@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <optional>
@@ -243,6 +244,9 @@ private:
         const TSectionChiffres &s = FSections[size_t(FSection)];
         QString texte = texteDe(FChamp.dateTime());
         texte.replace(s.debut, s.longueur, FTampon);
+        // Unheard by the field, which would read "2/08/2026" as the 2nd at once and write it
+        // back "02/08/2026": the digits are its only when the section is taken.
+        const QSignalBlocker muet(aLigne);
         aLigne.setText(texte);
         aLigne.setCursorPosition(s.debut + static_cast<int>(FTampon.size()));
     }
