@@ -212,8 +212,11 @@ TRapportActiviteQuoiAfficher TFormRapportActivite::quoiAfficher() const
 void TFormRapportActivite::ecritOptions()
 {
     fixe("QuoiAfficher", static_cast<int>(quoiAfficher()));
-    fixe("PremierLundiPersonnalise", edtDatePremierLundiPersonnalise->date());
-    fixe("DernierLundiPersonnalise", edtDateDernierLundiPersonnalise->date());
+    // A week typed outside the year is not kept for the next opening.
+    if (datesDansLeurPlage({edtDatePremierLundiPersonnalise}))
+        fixe("PremierLundiPersonnalise", edtDatePremierLundiPersonnalise->date());
+    if (datesDansLeurPlage({edtDateDernierLundiPersonnalise}))
+        fixe("DernierLundiPersonnalise", edtDateDernierLundiPersonnalise->date());
 }
 
 bool TFormRapportActivite::datesValides() const

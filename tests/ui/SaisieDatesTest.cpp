@@ -1,10 +1,12 @@
 // A date or time typed into its field is taken as typed: the digits overwrite the section under
 // the cursor, and a value outside the field's range stays on screen, refused with its reason.
 #include "zk/src/gui/SaisieDates.h"
+#include "src/classes/parametres/ParametresApplicationRapportActivite.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "src/forms/Ecran19AjouterPlanningHebdomadaire.h"
 #include "src/forms/Ecran25ImporterBarrettesDansSemainier.h"
+#include "src/forms/Ecran47CreerRapportActivite.h"
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
 #include "tests/support/PlannerRacineFactice.h"
@@ -236,6 +238,19 @@ std::vector<TCasChamp> champsDesFormulaires()
             return TFormulaire{std::move(hote), champ, [bouton] { return bouton->isEnabled(); }};
         };
     };
+    const auto rapport = [](bool aPremier) {
+        return [aPremier](testsupport::TEnvironnementPlanner &e) {
+            static TParametresApplicationRapportActivite parametres;
+            TContexteEcran47 contexte{.format = TFormatRapport::xlsx, .parametres = &parametres};
+            contexte.rapport.anneeScolaire = e.annee.get();
+            contexte.rapport.collector = &e.collector;
+            auto f = std::make_unique<TFormRapportActivite>(nullptr, contexte);
+            f->rgQuoiAfficher[2]->click();
+            QDateTimeEdit *champ = aPremier ? f->edtDatePremierLundiPersonnalise : f->edtDateDernierLundiPersonnalise;
+            QPushButton *valider = f->btnValider();
+            return TFormulaire{std::move(f), champ, [valider] { return valider->isEnabled(); }};
+        };
+    };
     return {
         cinqDates(0, QDate(2026, 8, 28), QDate(2026, 7, 28)),
         cinqDates(1, QDate(2026, 8, 30), QDate(2025, 8, 30)),
@@ -258,6 +273,8 @@ std::vector<TCasChamp> champsDesFormulaires()
         {"fin de l'importation", "lblRaisonFin", importation(false), avantLaFin, apresLaPlage},
         {"début du semainier", "lblRaisonDebutImportation", creationSemainier(true), apresLeDebut, avantLaPlage},
         {"fin du semainier", "lblRaisonFinImportation", creationSemainier(false), avantLaFin, apresLaPlage},
+        {"première semaine du rapport", "lblRaisonPremierLundi", rapport(true), apresLeDebut, avantLaPlage},
+        {"dernière semaine du rapport", "lblRaisonDernierLundi", rapport(false), avantLaFin, apresLaPlage},
     };
 }
 
@@ -394,4 +411,32 @@ TEST(SaisieDates, CeQuiEstTapeSeVoit)
     }
     EXPECT_EQ(champ->date(), QDate(2027, 10, 15));
     EXPECT_FALSE(zk::dansSaPlage(*champ));
+}
+
+// The activity report keeps the weeks of the last opening: a week typed outside the year is
+// refused and not kept.
+TEST(SaisieDates, RapportNeGardePasUneSemaineRefusee)
+{
+    zk::installeSaisieDates();
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    thrx::TParametresApplicationRapportActivite parametres;
+    thrx::TContexteEcran47 contexte{.format = thrx::TFormatRapport::xlsx, .parametres = &parametres};
+    contexte.rapport.anneeScolaire = e.annee.get();
+    contexte.rapport.collector = &e.collector;
+    thrx::TFormRapportActivite f(nullptr, contexte);
+    f.show();
+    f.rgQuoiAfficher[2]->click();
+    QDateEdit *premier = f.edtDatePremierLundiPersonnalise;
+    const QDate garde = parametres.XLSPremierLundiPersonnalise();
+    const QDate avant = premier->minimumDate().addDays(-7), dedans = premier->minimumDate().addDays(7);
+    ASSERT_EQ(garde, premier->date());
+    entre(premier, f.rgQuoiAfficher[2], TEntree::toutSelectionne);
+    QTest::keyClicks(QApplication::focusWidget(), avant.toString(QStringLiteral("ddMMyyyy")));
+    EXPECT_FALSE(zk::dansSaPlage(*premier));
+    EXPECT_EQ(parametres.XLSPremierLundiPersonnalise(), garde);
+    entre(premier, f.rgQuoiAfficher[2], TEntree::toutSelectionne);
+    QTest::keyClicks(QApplication::focusWidget(), dedans.toString(QStringLiteral("ddMMyyyy")));
+    EXPECT_TRUE(zk::dansSaPlage(*premier));
+    EXPECT_EQ(parametres.XLSPremierLundiPersonnalise(), dedans);
 }
