@@ -425,8 +425,7 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
 
     FImposer = new QCheckBox(QStringLiteral("Oui je veux imposer moi-même l'horaire hebdomadaire"), cadre);
     FImposer->setObjectName(QStringLiteral("cbImposerHoraireHebdomadaire"));
-    FPastilleImposee =
-        lignePastille(11, QStringLiteral("Imposer l'horaire hebdomadaire de l'AED\u00A0?"), FImposer, false);
+    FPastilleImposee = lignePastille(11, QStringLiteral("Imposer l'horaire hebdomadaire de l'AED\u00A0?"), FImposer, false);
     auto *impose = new QWidget(cadre);
     auto *imposeDisposition = new QHBoxLayout(impose);
     imposeDisposition->setContentsMargins(0, 0, 0, 0);
@@ -462,10 +461,9 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
 
     // The dialog keeps the size it has when the kit frames it: room for every field.
     resize(principal->sizeHint().expandedTo(QSize(1120, 740)));
-    FHelper =
-        new zk::TFormHelper(this, aCaption,
-                            renvoieURLPageAide(aSurveillant == nullptr ? QStringLiteral("19_06_creer_aed.php")
-                                                                       : QStringLiteral("19_08_modifier_aed.php")));
+    FHelper = new zk::TFormHelper(this, aCaption,
+                                  renvoieURLPageAide(aSurveillant == nullptr ? QStringLiteral("19_06_creer_aed.php")
+                                                                             : QStringLiteral("19_08_modifier_aed.php")));
     FHelper->confirmerAvantAnnuler = false;
     FHelper->confirmerAvantValider = false;
     FHelper->afficherBoutonDebug = false;

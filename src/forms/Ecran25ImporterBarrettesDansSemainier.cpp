@@ -107,8 +107,8 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     cbbPlannings->setCurrentIndex(-1);
     gauche->addWidget(cbbPlannings, 1, 1);
     gauche->addWidget(creePastille(2, pastille, this), 2, 0);
-    gauche->addWidget(
-        creeLabelGras(QStringLiteral("Quel(s) jour(s) de ce planning hebdomadaire importer\u00A0? "), this), 2, 1);
+    gauche->addWidget(creeLabelGras(QStringLiteral("Quel(s) jour(s) de ce planning hebdomadaire importer\u00A0? "), this), 2,
+                      1);
     auto *jours = new QVBoxLayout;
     for (int j = 0; j < 7; ++j) {
         const auto jour = static_cast<zk::TJours>(j);
@@ -124,8 +124,7 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     FLundiAujourdhui = TListeBarrettesSemainier::lundiDe(zk::THorloge::aujourdhui());
     droite->addWidget(creePastille(3, pastille, this), 0, 0);
     droite->addWidget(
-        creeLabelGras(QStringLiteral("Sur quelle période importer ces barrettes dans le semainier de travail\u00A0?"),
-                      this),
+        creeLabelGras(QStringLiteral("Sur quelle période importer ces barrettes dans le semainier de travail\u00A0?"), this),
         0, 1, 1, 4);
     rbCetteSemaine = new QRadioButton(QStringLiteral("Juste cette semaine (du %1 au %2)")
                                           .arg(texteDate(FLundiAujourdhui), texteDate(FLundiAujourdhui.addDays(6))),

@@ -77,15 +77,13 @@ QStringList questionsCreationSemainier(const TAnneeScolaire &aAnnee, const TPlan
     const QString titre = aPlanning.intitule();
     QStringList q;
     if (nombreBarrettes == 0)
-        q << QStringLiteral("Le planning \"%1\" ne contient AUCUNE %2. Voulez-vous continuer\u00A0?")
-                 .arg(titre, nom(false));
+        q << QStringLiteral("Le planning \"%1\" ne contient AUCUNE %2. Voulez-vous continuer\u00A0?").arg(titre, nom(false));
     else if (incompletes)
         q << QStringLiteral("Certaines %1 du planning \"%2\" ne sont peut-être pas bien renseignées (%3). Voulez-vous "
                             "continuer\u00A0?")
                  .arg(nom(true), titre, QStringLiteral("<Aucun poste>"));
     if (internat && aedSurNuits == 0)
-        q << QStringLiteral(
-                 "Il n'y a aucun AED positionné sur les nuits du planning \"%1\". Voulez-vous continuer\u00A0?")
+        q << QStringLiteral("Il n'y a aucun AED positionné sur les nuits du planning \"%1\". Voulez-vous continuer\u00A0?")
                  .arg(titre);
     else if (internat && !toutesNuitsOccupees)
         q << QStringLiteral("Il y a aucun AED positionné sur certaines nuits du planning \"%1\". Voulez-vous "

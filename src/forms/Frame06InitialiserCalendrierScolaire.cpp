@@ -150,8 +150,8 @@ void TFrameInitialiserCalendrierScolaire::CallbackInitialiserCalendrierScolaire(
 {
     if (!FBoutonActive)
         return;
-    if (!zk::demandeConfirmation(QStringLiteral(
-            "Voulez-vous utiliser les 5 dates saisies pour initialiser votre calendrier scolaire\u00A0?")))
+    if (!zk::demandeConfirmation(
+            QStringLiteral("Voulez-vous utiliser les 5 dates saisies pour initialiser votre calendrier scolaire\u00A0?")))
         return;
     if (FCallbackCreationCalendrierScolaire)
         FCallbackCreationCalendrierScolaire();

@@ -6,13 +6,12 @@
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/parametres/ParametresApplication.h"
+#include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/parametres/ParametresApplicationExportationListePostes.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/InfosReserve.h"
-#include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/ParametresMetier.h"
-#include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/exports/PlanningToPDF.h"
 #include "src/forms/Ecran05ChoisirAnneeScolaire.h"
@@ -23,6 +22,7 @@
 #include "src/forms/Ecran10CreerEquipe.h"
 #include "src/forms/Ecran11CreerModifierPoste.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
+#include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
 #include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran18VoirOrganisationHebdomadaireActuelle.h"
@@ -33,11 +33,11 @@
 #include "src/forms/Ecran39VoirCalendrierAnnuel.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
+#include "src/interface/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/forms/Panneau05ConsultationSansAnneeScolaire.h"
 #include "src/forms/RoutinesListePostes.h"
-#include "src/interface/IconesTheme.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/Captures.h"
@@ -52,7 +52,6 @@
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,6 +71,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -136,9 +136,8 @@ TEST(CapturesEcran, MessagesEnFrancais)
 {
     static const bool traductions = chargeTraductionsQt(*qApp);
     ASSERT_TRUE(traductions);
-    auto confirmation =
-        creeMessage(TTypeMessage::tmConfirmation,
-                    QStringLiteral("Supprimer l'absence de Camille Martin du lundi 14 septembre\u00A0?"));
+    auto confirmation = creeMessage(TTypeMessage::tmConfirmation,
+                                    QStringLiteral("Supprimer l'absence de Camille Martin du lundi 14 septembre\u00A0?"));
     enregistre(*confirmation, QStringLiteral("message_confirmation.png"));
     auto erreur = creeMessage(TTypeMessage::tmErreur, QStringLiteral("Le fichier de données est endommagé."));
     enregistre(*erreur, QStringLiteral("message_erreur.png"));
