@@ -11,6 +11,7 @@
 #include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/Polices.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieDates.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     zk::chargeTraductionsQt(app);
     zk::initialiseApparenceParDefaut();
     zk::installeGardeMolette();
+    zk::installeSaisieDates();
     zk::installeCentrageFenetres();
     zk::installeSubstitutionsPolices();
     thrx::initialiseThemeIcones();

@@ -370,12 +370,13 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     auto *btnAujourdhui = boutonOutil(debut, "btnAujourdhui", "",
                                       QStringLiteral("Fixer la date de début de contrat à la date d'aujourd'hui"),
                                       QStringLiteral("Aujourd'hui"));
-    debutDisposition->addWidget(FDebut);
+    debutDisposition->addWidget(champDateAvecRaison(FDebut, QStringLiteral("lblRaisonDebutContrat")));
     debutDisposition->addWidget(btnAujourdhui);
     debutDisposition->addStretch(1);
     lignePastille(3, QStringLiteral("Date de début de contrat"), debut, false);
     FFin = dateEdit("edtDateFinContrat", dernier);
-    lignePastille(4, QStringLiteral("Date de fin de contrat"), FFin, false);
+    lignePastille(4, QStringLiteral("Date de fin de contrat"),
+                  champDateAvecRaison(FFin, QStringLiteral("lblRaisonFinContrat")), false);
     for (QWidget *w : std::initializer_list<QWidget *>{FDebut, FFin})
         w->setMaximumWidth(FDebut->sizeHint().width() + 20);
     FLblSemaines = new QLabel(cadre);
@@ -680,7 +681,7 @@ void TFormSurveillant::verifie()
     for (QLabel *p : FPastillesCalcul)
         colore(p, v.horaire >= 1 && !s.imposer ? VERT : neutre);
     colore(FPastilleImposee, s.imposer ? VERT : neutre);
-    FHelper->boutonValider()->setEnabled(v.valider);
+    FHelper->boutonValider()->setEnabled(v.valider && datesDansLeurPlage({FDebut, FFin}));
 }
 
 std::unique_ptr<TSurveillant> TFormSurveillant::creeSurveillant() const

@@ -112,7 +112,7 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
     semainePicker->setDate(zk::THorloge::aujourdhui());
     auto *indente2 = new QHBoxLayout;
     indente2->setContentsMargins(24, 0, 0, 0);
-    indente2->addWidget(semainePicker);
+    indente2->addWidget(champDateAvecRaison(semainePicker, QStringLiteral("lblRaisonSemaine")));
     indente2->addStretch(1);
     g->addLayout(indente2, 10, 1);
     g->setRowStretch(11, 1);
@@ -128,6 +128,7 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
     connect(edtCommentaire, &QLineEdit::textChanged, this, [this] { verifierSaisie(); });
     connect(groupe, &QButtonGroup::buttonToggled, this, [this] { verifierSaisie(); });
     connect(cbbPlannings, &QComboBox::currentIndexChanged, this, [this] { verifierSaisie(); });
+    connect(semainePicker, &QDateEdit::dateChanged, this, [this] { verifierSaisie(); });
 
     // The radio captions are long: never narrower than they need.
     resize(std::max(444, sizeHint().width()), 628);
@@ -139,7 +140,8 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
 
 bool TFormAjouterPlanningHebdomadaire::validationPossible() const
 {
-    return intitulePlanningAcceptable(edtNom->text(), FLibellesInterdits) && refusJours().isEmpty();
+    return intitulePlanningAcceptable(edtNom->text(), FLibellesInterdits) && refusJours().isEmpty() &&
+           (!rbBarrettesSemainier->isChecked() || datesDansLeurPlage({semainePicker}));
 }
 
 QString TFormAjouterPlanningHebdomadaire::refusJours() const

@@ -155,9 +155,10 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     debutPicker->setToolTip(QStringLiteral("Date de début de l'importation"));
     finPicker->setToolTip(QStringLiteral("Date de fin de l'importation"));
     droite->addWidget(new QLabel(QStringLiteral("Du"), this), 4, 1);
-    droite->addWidget(debutPicker, 4, 2);
+    droite->addWidget(champDateAvecRaison(debutPicker, QStringLiteral("lblRaisonDebut")), 4, 2);
     droite->addWidget(new QLabel(QStringLiteral("au"), this), 4, 3);
-    droite->addWidget(finPicker, 4, 4);
+    droite->addWidget(champDateAvecRaison(finPicker, QStringLiteral("lblRaisonFin")), 4, 4);
+    aligneLigneEnHaut(*droite, 4, *debutPicker);
     droite->addWidget(creePastille(4, pastille, this), 5, 0);
     droite->addWidget(creeLabelGras(QStringLiteral("Règles d'importation"), this), 5, 1, 1, 4);
     rbIgnorerVacances = new QRadioButton(QStringLiteral("Ignorer les périodes de vacances et importer les barrettes "
@@ -205,7 +206,7 @@ std::optional<TParametresImportation> TFormImporterBarrettes::parametres() const
     else if (rbPendantCettePeriode->isChecked()) {
         p.debut = debutPicker->date();
         p.fin = finPicker->date();
-        if (p.debut >= p.fin)
+        if (p.debut >= p.fin || !datesDansLeurPlage({debutPicker, finPicker}))
             return std::nullopt;
     } else
         return std::nullopt;

@@ -102,9 +102,11 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     }
     dates->addWidget(lblPremier, 0, 0);
-    dates->addWidget(edtDatePremierLundiPersonnalise, 0, 1);
+    dates->addWidget(champDateAvecRaison(edtDatePremierLundiPersonnalise, QStringLiteral("lblRaisonPremierLundi")), 0,
+                     1);
     dates->addWidget(lblDernier, 1, 0);
-    dates->addWidget(edtDateDernierLundiPersonnalise, 1, 1);
+    dates->addWidget(champDateAvecRaison(edtDateDernierLundiPersonnalise, QStringLiteral("lblRaisonDernierLundi")), 1,
+                     1);
     dates->setColumnStretch(2, 1);
     zone->addLayout(dates);
     cbAfficherTableauSynthese = ajouteCase(
@@ -210,8 +212,11 @@ TRapportActiviteQuoiAfficher TFormRapportActivite::quoiAfficher() const
 void TFormRapportActivite::ecritOptions()
 {
     fixe("QuoiAfficher", static_cast<int>(quoiAfficher()));
-    fixe("PremierLundiPersonnalise", edtDatePremierLundiPersonnalise->date());
-    fixe("DernierLundiPersonnalise", edtDateDernierLundiPersonnalise->date());
+    // A week typed outside the year is not kept for the next opening.
+    if (datesDansLeurPlage({edtDatePremierLundiPersonnalise}))
+        fixe("PremierLundiPersonnalise", edtDatePremierLundiPersonnalise->date());
+    if (datesDansLeurPlage({edtDateDernierLundiPersonnalise}))
+        fixe("DernierLundiPersonnalise", edtDateDernierLundiPersonnalise->date());
 }
 
 bool TFormRapportActivite::datesValides() const
@@ -220,7 +225,9 @@ bool TFormRapportActivite::datesValides() const
     o.quoiAfficher = quoiAfficher();
     o.premiereSemaine = edtDatePremierLundiPersonnalise->date();
     o.derniereSemaine = edtDateDernierLundiPersonnalise->date();
-    return o.datesValides();
+    return o.datesValides() &&
+           (o.quoiAfficher != TRapportActiviteQuoiAfficher::traqaAnneeScolaireSemainesPersonnalisees ||
+            datesDansLeurPlage({edtDatePremierLundiPersonnalise, edtDateDernierLundiPersonnalise}));
 }
 
 void TFormRapportActivite::activeOptions()

@@ -137,9 +137,10 @@ TFrameCreerSemainier::TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAn
         QStringLiteral("Importer les barrettes du planning à partir de cette date (cette date comprise)"));
     FFin->setToolTip(QStringLiteral("Importer les barrettes du planning jusqu'à cette date (cette date comprise)"));
     grille->addWidget(new QLabel(QStringLiteral("On commence le ..."), this), 1, 0);
-    grille->addWidget(FDebut, 1, 1);
+    grille->addWidget(champDateAvecRaison(FDebut, QStringLiteral("lblRaisonDebutImportation")), 1, 1);
     grille->addWidget(new QLabel(QStringLiteral("... et on s'arrête le"), this), 1, 2);
-    grille->addWidget(FFin, 1, 3);
+    grille->addWidget(champDateAvecRaison(FFin, QStringLiteral("lblRaisonFinImportation")), 1, 3);
+    aligneLigneEnHaut(*grille, 1, *FDebut);
     colonne->addLayout(grille);
 
     FBouton->setObjectName(QStringLiteral("btnCreerSemainier"));
@@ -169,7 +170,7 @@ void TFrameCreerSemainier::renseigneComboBox(const QString &aIntitulePlanningAct
 
 void TFrameCreerSemainier::majGUI()
 {
-    FBouton->setEnabled(FDebut->date() < FFin->date());
+    FBouton->setEnabled(FDebut->date() < FFin->date() && datesDansLeurPlage({FDebut, FFin}));
 }
 
 void TFrameCreerSemainier::callbackBoutonCreeSemainier()

@@ -7,12 +7,15 @@
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace thrx {
 
@@ -98,7 +101,10 @@ TFrameInitialiserCalendrierScolaire::TFrameInitialiserCalendrierScolaire(QWidget
         edit->setDate(i < 3 ? minimum : maximum);
         edit->setToolTip(QString::fromUtf8(c.hint));
         edit->setMinimumWidth(140);
-        grille->addWidget(edit, i, 2);
+        // A date typed outside the school year says so under its field.
+        grille->addWidget(champDateAvecRaison(edit, QStringLiteral("lblRaison") + QLatin1String(c.nomEdit).mid(3)), i,
+                          2);
+        aligneLigneEnHaut(*grille, i, *edit);
         FEdits[size_t(i)] = edit;
         connect(edit, &QDateEdit::dateChanged, this,
                 [this] { executeAvecGarde("TFrameInitialiserCalendrierScolaire.gererGUI", [this] { gererGUI(); }); });
@@ -134,7 +140,8 @@ void TFrameInitialiserCalendrierScolaire::gererGUI()
 {
     for (int i = 0; i < NOMBRE_DATES; ++i)
         FDates[size_t(i)] = FEdits[size_t(i)]->date();
-    FBoutonActive = cinqDatesOrdonnees(FDates);
+    FBoutonActive = cinqDatesOrdonnees(FDates) &&
+                    std::all_of(FEdits.begin(), FEdits.end(), [](const QDateEdit *e) { return zk::dansSaPlage(*e); });
     zk::THtPanelBuilder::appelleRoutineScript(*pnlBouton, FBoutonActive ? QStringLiteral("ActiverBouton")
                                                                         : QStringLiteral("DesactiverBouton"));
 }

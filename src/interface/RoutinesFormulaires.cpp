@@ -5,6 +5,7 @@
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
@@ -19,11 +20,14 @@
 #include <QSpinBox>
 
 #include <QFont>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace thrx {
 
@@ -304,6 +308,32 @@ QWidget *champAvecRaisonRefus(QWidget *aChamp, QLabel *aLigne)
     colonne->addWidget(aLigne);
     relieRaisonRefus(aLigne, aChamp);
     return conteneur;
+}
+
+QWidget *champDateAvecRaison(QDateTimeEdit *aChamp, const QString &aNom)
+{
+    auto *ligne = creeRaisonRefus(aChamp->parentWidget(), aNom);
+    QObject::connect(aChamp, &QDateTimeEdit::dateTimeChanged, ligne,
+                     [aChamp, ligne] { afficheRaisonRefus(ligne, zk::raisonHorsPlage(*aChamp)); });
+    return champAvecRaisonRefus(aChamp, ligne);
+}
+
+void aligneLigneEnHaut(QGridLayout &aGrille, int aLigne, const QWidget &aChamp)
+{
+    for (int colonne = 0; colonne < aGrille.columnCount(); ++colonne) {
+        QLayoutItem *element = aGrille.itemAtPosition(aLigne, colonne);
+        if (element == nullptr || element->widget() == nullptr)
+            continue;
+        if (auto *texte = qobject_cast<QLabel *>(element->widget()))
+            texte->setMinimumHeight(aChamp.sizeHint().height());
+        element->setAlignment(element->alignment() | Qt::AlignTop);
+    }
+    aGrille.invalidate();
+}
+
+bool datesDansLeurPlage(std::initializer_list<const QDateTimeEdit *> aChamps)
+{
+    return std::all_of(aChamps.begin(), aChamps.end(), [](const QDateTimeEdit *c) { return zk::dansSaPlage(*c); });
 }
 
 QWidget *creePanneauPrincipal(QDialog &aForm)

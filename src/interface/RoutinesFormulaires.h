@@ -8,8 +8,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
+class QDateTimeEdit;
 class QDialog;
+class QGridLayout;
 class QToolButton;
 class QLabel;
 class QVBoxLayout;
@@ -86,6 +89,15 @@ void relieRaisonRefus(QLabel *aLigne, QWidget *aChamp);
 // aChamp with its reason line under it, in a widget of their own that takes the field's
 // place in a layout; the line is tied to the field.
 QWidget *champAvecRaisonRefus(QWidget *aChamp, QLabel *aLigne);
+// A date or time field with its reason line (named aNom) under it, as champAvecRaisonRefus
+// lays them: once the field was edited, the line says why a value typed outside the field's
+// range is refused. The form keeps « Valider » off meanwhile (datesDansLeurPlage).
+QWidget *champDateAvecRaison(QDateTimeEdit *aChamp, const QString &aNom);
+// Row aLigne of aGrille held at the top, its labels as high as aChamp: a reason line that
+// shows under a field of the row then grows it downwards and moves nothing beside the field.
+void aligneLigneEnHaut(QGridLayout &aGrille, int aLigne, const QWidget &aChamp);
+// True when each of aChamps holds a value within the range its form gave it.
+bool datesDansLeurPlage(std::initializer_list<const QDateTimeEdit *> aChamps);
 
 // A menu caption or a button text that holds a user's text (a name, a title): each « & »
 // doubled, so that it shows as written instead of marking a shortcut letter.

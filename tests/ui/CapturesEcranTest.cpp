@@ -46,6 +46,7 @@
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/TGlyphes.h"
 #include "zk/src/gui/THtPanel.h"
@@ -54,6 +55,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFormLayout>
@@ -68,6 +70,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -690,6 +693,28 @@ TEST(CapturesEcran, CalendrierScolaire)
         thrx::TFormVacancesScolaires ecran08(nullptr, theme, assistant, true, false, nullptr);
         ecran08.resize(1600, 900);
         enregistre(ecran08, QStringLiteral("ecran08_cinq_dates.png"));
+    }
+    {
+        // The five dates of 2026/2027, the first one typed outside the school year: kept, with
+        // its reason under it.
+        zk::installeSaisieDates();
+        testsupport::TProgrammeFactice p4(false, testsupport::identiteEtranger());
+        thrx::TAssistantDemarrage &assistant = *p4.donnees->assistantDemarrage();
+        testsupport::valideEtapes(assistant, 2, 2026);
+        thrx::TFormVacancesScolaires ecran08(nullptr, theme, assistant, true, false, nullptr);
+        ecran08.resize(1366, 740);
+        ecran08.move(0, 0);
+        ecran08.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran08));
+        QDateEdit *rentree = ecran08.frame()->frameCinqDates()->edit(0);
+        auto *texte = rentree->findChild<QLineEdit *>();
+        QTest::mouseClick(texte, Qt::LeftButton, {}, QPoint(4, texte->height() / 2));
+        const QDate avant = rentree->minimumDate().addDays(-4);
+        QTest::keyClicks(QApplication::focusWidget(), avant.toString(QStringLiteral("dd/MM/yyyy")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(rentree->date(), avant);
+        EXPECT_FALSE(ecran08.frame()->frameCinqDates()->boutonActive());
+        enregistre(ecran08, QStringLiteral("ecran08_cinq_dates_hors_annee.png"));
     }
     {
         // A hand-made calendar in first-semester view, with a period, public holidays and

@@ -4,6 +4,7 @@
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/DialoguesFichiersFrancais.h"
 #include "zk/src/gui/GardeMolette.h"
+#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/LargeurTitre.h"
 #include "zk/src/gui/TexteAvecChemins.h"
 
@@ -134,8 +135,10 @@ int pourcentageRetaille(QSize aFenetre, QSize aEcran)
 
 QWidget *creeContenuDefilant(QWidget *aPanneau)
 {
-    // What scrolls takes the wheel from the inputs without focus that it holds.
+    // What scrolls takes the wheel from the inputs without focus that it holds, and the dates
+    // typed in its fields are taken as typed.
     installeGardeMolette();
+    installeSaisieDates();
     auto *zone = new TZoneDefilanteVerticale(aPanneau);
     zone->setObjectName(QStringLiteral("zoneDefilante"));
     auto *contenu = new QWidget(zone);

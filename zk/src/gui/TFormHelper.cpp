@@ -3,6 +3,7 @@
 #include "zk/src/Configuration.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/GardeMolette.h"
+#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
 #include "zk/src/gui/TGlyphes.h"
@@ -76,6 +77,7 @@ TFormHelper::TFormHelper(QDialog *aForm, const QString &aCaption, const QString 
       FOuvreurURL([](const QString &u) { ouvreURL(u); })
 {
     installeGardeMolette();
+    installeSaisieDates();
     FForm->setWindowTitle(aCaption);
     FForm->installEventFilter(this);
     creeElementsManquants();

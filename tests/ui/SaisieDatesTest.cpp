@@ -1,0 +1,442 @@
+// A date or time typed into its field is taken as typed: the digits overwrite the section under
+// the cursor, and a value outside the field's range stays on screen, refused with its reason.
+#include "zk/src/gui/SaisieDates.h"
+#include "src/classes/parametres/ParametresApplicationRapportActivite.h"
+#include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/forms/Ecran12CreerModifierSurveillant.h"
+#include "src/forms/Ecran19AjouterPlanningHebdomadaire.h"
+#include "src/forms/Ecran25ImporterBarrettesDansSemainier.h"
+#include "src/forms/Ecran47CreerRapportActivite.h"
+#include "src/forms/Frame03CreerSemainier.h"
+#include "src/forms/Frame06InitialiserCalendrierScolaire.h"
+#include "tests/support/PlannerRacineFactice.h"
+#include "zk/src/FormatFrancais.h"
+#include "zk/src/gui/TFormHelper.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// How the user gets into the field before typing.
+enum class TEntree { clicAuJour, clicALaFin, tab, toutSelectionne };
+
+const char *nomEntree(TEntree aEntree)
+{
+    switch (aEntree) {
+    case TEntree::clicAuJour:
+        return "clic sur le jour";
+    case TEntree::clicALaFin:
+        return "clic au bout du champ";
+    case TEntree::tab:
+        return "Tab";
+    case TEntree::toutSelectionne:
+        return "Ctrl+A";
+    }
+    return "";
+}
+
+// Gets into aChamp as aEntree says; aAvant is the input before it in the tab order.
+void entre(QDateTimeEdit *aChamp, QWidget *aAvant, TEntree aEntree)
+{
+    QWidget *fenetre = aChamp->window();
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+    auto *ligne = aChamp->findChild<QLineEdit *>();
+    const int milieu = ligne->height() / 2;
+    switch (aEntree) {
+    case TEntree::clicAuJour:
+        QTest::mouseClick(ligne, Qt::LeftButton, {},
+                          QPoint(ligne->fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2, milieu));
+        break;
+    case TEntree::clicALaFin:
+        QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(ligne->width() - 3, milieu));
+        break;
+    case TEntree::tab:
+        aAvant->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(aAvant, Qt::Key_Tab);
+        break;
+    case TEntree::toutSelectionne:
+        QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(ligne->width() / 3, milieu));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        break;
+    }
+    ASSERT_TRUE(aChamp->hasFocus()) << nomEntree(aEntree) << " " << aAvant->metaObject()->className() << " "
+                                    << aAvant->objectName().toStdString() << " -> "
+                                    << (QApplication::focusWidget()
+                                            ? QApplication::focusWidget()->objectName().toStdString()
+                                            : "");
+}
+
+// A window with a line edit, then aChamp: the line edit to leave the field for.
+QLineEdit *poseApresUneLigne(QWidget &aFenetre, QDateTimeEdit *aChamp)
+{
+    auto *colonne = new QVBoxLayout(&aFenetre);
+    auto *avant = new QLineEdit(&aFenetre);
+    aChamp->setParent(&aFenetre);
+    colonne->addWidget(avant);
+    colonne->addWidget(aChamp);
+    aFenetre.show();
+    return avant;
+}
+
+// A time field of 08:00 to 18:00 showing 12:00.
+QTimeEdit *champHeure()
+{
+    auto *champ = new QTimeEdit(QTime(12, 0));
+    champ->setDisplayFormat(QStringLiteral("HH:mm"));
+    champ->setTimeRange(QTime(8, 0), QTime(18, 0));
+    return champ;
+}
+
+} // namespace
+
+TEST(SaisieDates, ChampDeDateSeul)
+{
+    zk::installeSaisieDates();
+    const QDate premier(2026, 8, 1), dernier(2027, 7, 31);
+    const struct
+    {
+        const char *tape;
+        QDate attendue;
+    } frappes[] = {
+        {"28/08/2026", QDate(2026, 8, 28)},  {"28082026", QDate(2026, 8, 28)},   {"3/2/2027", QDate(2027, 2, 3)},
+        {"31/12/2026", QDate(2026, 12, 31)}, {"28/08/2027", QDate(2027, 8, 28)},
+    };
+    for (TEntree entree : {TEntree::clicAuJour, TEntree::clicALaFin, TEntree::tab, TEntree::toutSelectionne})
+        for (const auto &f : frappes) {
+            SCOPED_TRACE(std::string(nomEntree(entree)) + " puis " + f.tape);
+            auto *champ = new QDateEdit(premier);
+            champ->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            champ->setCalendarPopup(true);
+            champ->setDateRange(premier, dernier);
+            QWidget fenetre;
+            QLineEdit *avant = poseApresUneLigne(fenetre, champ);
+            entre(champ, avant, entree);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(f.tape));
+            EXPECT_EQ(champ->date(), f.attendue);
+            avant->setFocus();
+            EXPECT_EQ(champ->date(), f.attendue);
+            EXPECT_EQ(champ->text(), f.attendue.toString(QStringLiteral("dd/MM/yyyy")));
+            const bool dedans = f.attendue <= dernier;
+            EXPECT_EQ(zk::dansSaPlage(*champ), dedans);
+            EXPECT_EQ(zk::raisonHorsPlage(*champ),
+                      dedans ? QString()
+                             : QStringLiteral("La date doit être comprise entre le 01/08/2026 et le 31/07/2027."));
+        }
+}
+
+namespace {
+
+// A real form with one of its date fields, ready to be validated as it stands.
+struct TFormulaire
+{
+    std::unique_ptr<QWidget> fenetre;
+    QDateTimeEdit *champ = nullptr;
+    std::function<bool()> boutonActif;
+};
+
+// Where the form's check stands before typing: a date in the field's range that keeps the
+// form valid, and one outside it.
+struct TCasChamp
+{
+    const char *nom;
+    const char *raison; // its reason line
+    std::function<TFormulaire(testsupport::TEnvironnementPlanner &)> cree;
+    std::function<QDate(const QDateTimeEdit &)> dedans;
+    std::function<QDate(const QDateTimeEdit &)> dehors;
+};
+
+QDate apresLeDebut(const QDateTimeEdit &aChamp)
+{
+    return aChamp.minimumDate().addDays(7);
+}
+QDate avantLaFin(const QDateTimeEdit &aChamp)
+{
+    return aChamp.maximumDate().addDays(-7);
+}
+QDate avantLaPlage(const QDateTimeEdit &aChamp)
+{
+    return aChamp.minimumDate().addDays(-12);
+}
+QDate apresLaPlage(const QDateTimeEdit &aChamp)
+{
+    return aChamp.maximumDate().addDays(12);
+}
+
+// The wizard's five dates of a year without a built-in calendar, set in order.
+TCasChamp cinqDates(int aIndice, QDate aDedans, QDate aDehors)
+{
+    static const char *const raisons[] = {"lblRaisonDateRentreeVieScolaire", "lblRaisonDateRentreeEnseignants",
+                                          "lblRaisonDateRentreeEleves", "lblRaisonDateDernierJourClasse",
+                                          "lblRaisonDateDernierJourVieScolaire"};
+    return {raisons[aIndice], raisons[aIndice],
+            [aIndice](testsupport::TEnvironnementPlanner &e) {
+                auto hote = std::make_unique<QWidget>();
+                hote->resize(1000, 600);
+                auto *cinq = new thrx::TFrameInitialiserCalendrierScolaire(hote.get(), e.theme, 8, 2026, {});
+                const QDate dates[] = {QDate(2026, 8, 24), QDate(2026, 8, 31), QDate(2026, 9, 1), QDate(2027, 7, 3),
+                                       QDate(2027, 7, 10)};
+                for (int i = 0; i < 5; ++i)
+                    cinq->edit(i)->setDate(dates[i]);
+                return TFormulaire{std::move(hote), cinq->edit(aIndice), [cinq] { return cinq->boutonActive(); }};
+            },
+            [aDedans](const QDateTimeEdit &) { return aDedans; }, [aDehors](const QDateTimeEdit &) { return aDehors; }};
+}
+
+std::vector<TCasChamp> champsDesFormulaires()
+{
+    using namespace thrx;
+    const auto valider = [](QWidget *f) {
+        return [f] { return f->findChild<zk::TFormHelper *>()->boutonValider()->isEnabled(); };
+    };
+    const auto surveillant = [valider](bool aDebut) {
+        return [valider, aDebut](testsupport::TEnvironnementPlanner &e) {
+            static const QStringList aucun; // the form keeps the lists of names
+            auto f = std::make_unique<TFormSurveillant>(nullptr, &e.theme, contexteSurveillant(*e.annee, nullptr),
+                                                        aucun, aucun, nullptr, QStringLiteral("Créer un nouvel AED"));
+            f->edtNom()->setText(QStringLiteral("BERNARD"));
+            f->edtPrenom()->setText(QStringLiteral("Camille"));
+            f->edtDiminutif()->setText(QStringLiteral("Camille"));
+            f->rbFemme()->setChecked(true);
+            QDateTimeEdit *champ = aDebut ? f->edtDateDebutContrat() : f->edtDateFinContrat();
+            auto actif = valider(f.get());
+            return TFormulaire{std::move(f), champ, actif};
+        };
+    };
+    const auto importation = [valider](bool aDebut) {
+        return [valider, aDebut](testsupport::TEnvironnementPlanner &e) {
+            auto f = std::make_unique<TFormImporterBarrettes>(nullptr, *e.annee, e.theme,
+                                                              e.annee->semainier()->premierLundi().addDays(14));
+            f->cbbPlannings->setCurrentIndex(0);
+            f->cbJours[0]->setChecked(true);
+            f->rbPendantCettePeriode->setChecked(true);
+            QDateTimeEdit *champ = aDebut ? f->debutPicker : f->finPicker;
+            auto actif = valider(f.get());
+            return TFormulaire{std::move(f), champ, actif};
+        };
+    };
+    const auto creationSemainier = [](bool aDebut) {
+        return [aDebut](testsupport::TEnvironnementPlanner &e) {
+            auto hote = std::make_unique<QWidget>();
+            hote->resize(1000, 600);
+            auto *c = new TFrameCreerSemainier(hote.get(), *e.annee, {}, true);
+            QPushButton *bouton = c->findChild<QPushButton *>(QStringLiteral("btnCreerSemainier"));
+            QDateTimeEdit *champ = aDebut ? c->dateDebutImportation() : c->dateFinImportation();
+            return TFormulaire{std::move(hote), champ, [bouton] { return bouton->isEnabled(); }};
+        };
+    };
+    const auto rapport = [](bool aPremier) {
+        return [aPremier](testsupport::TEnvironnementPlanner &e) {
+            static TParametresApplicationRapportActivite parametres;
+            TContexteEcran47 contexte{.format = TFormatRapport::xlsx, .parametres = &parametres};
+            contexte.rapport.anneeScolaire = e.annee.get();
+            contexte.rapport.collector = &e.collector;
+            auto f = std::make_unique<TFormRapportActivite>(nullptr, contexte);
+            f->rgQuoiAfficher[2]->click();
+            QDateTimeEdit *champ = aPremier ? f->edtDatePremierLundiPersonnalise : f->edtDateDernierLundiPersonnalise;
+            QPushButton *valider = f->btnValider();
+            return TFormulaire{std::move(f), champ, [valider] { return valider->isEnabled(); }};
+        };
+    };
+    return {
+        cinqDates(0, QDate(2026, 8, 28), QDate(2026, 7, 28)),
+        cinqDates(1, QDate(2026, 8, 30), QDate(2025, 8, 30)),
+        cinqDates(2, QDate(2026, 9, 2), QDate(2027, 9, 2)),
+        cinqDates(3, QDate(2027, 7, 4), QDate(2027, 8, 4)),
+        cinqDates(4, QDate(2027, 7, 28), QDate(2027, 8, 28)),
+        {"début de contrat", "lblRaisonDebutContrat", surveillant(true), apresLeDebut, avantLaPlage},
+        {"fin de contrat", "lblRaisonFinContrat", surveillant(false), avantLaFin, apresLaPlage},
+        {"semaine d'un nouveau planning", "lblRaisonSemaine",
+         [valider](testsupport::TEnvironnementPlanner &e) {
+             auto f = std::make_unique<TFormAjouterPlanningHebdomadaire>(nullptr, *e.annee, e.theme, QStringList());
+             f->edtNom->setText(QStringLiteral("Planning de printemps"));
+             f->rbBarrettesSemainier->setChecked(true);
+             QDateTimeEdit *champ = f->semainePicker;
+             auto actif = valider(f.get());
+             return TFormulaire{std::move(f), champ, actif};
+         },
+         apresLeDebut, apresLaPlage},
+        {"début de l'importation", "lblRaisonDebut", importation(true), apresLeDebut, avantLaPlage},
+        {"fin de l'importation", "lblRaisonFin", importation(false), avantLaFin, apresLaPlage},
+        {"début du semainier", "lblRaisonDebutImportation", creationSemainier(true), apresLeDebut, avantLaPlage},
+        {"fin du semainier", "lblRaisonFinImportation", creationSemainier(false), avantLaFin, apresLaPlage},
+        {"première semaine du rapport", "lblRaisonPremierLundi", rapport(true), apresLeDebut, avantLaPlage},
+        {"dernière semaine du rapport", "lblRaisonDernierLundi", rapport(false), avantLaFin, apresLaPlage},
+    };
+}
+
+// The input before aChamp in the tab order.
+QWidget *precedent(QWidget *aChamp)
+{
+    for (QWidget *w = aChamp->previousInFocusChain(); w != aChamp; w = w->previousInFocusChain())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr &&
+            !aChamp->isAncestorOf(w))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+// Each date field of the forms, each way into it, each way of typing: a date outside the
+// range stays on screen with its reason and keeps the button off; the date typed in its place
+// is taken, the reason goes and the button comes back.
+TEST(SaisieDates, ChampsDesFormulaires)
+{
+    zk::installeSaisieDates();
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    const std::vector<TCasChamp> cas = champsDesFormulaires();
+    for (const TCasChamp &c : cas)
+        for (TEntree entree : {TEntree::clicAuJour, TEntree::clicALaFin, TEntree::tab, TEntree::toutSelectionne})
+            for (const QString &separateur : {QStringLiteral("/"), QString()}) {
+                SCOPED_TRACE(std::string(c.nom) + ", " + nomEntree(entree) + (separateur.isEmpty() ? ", sans /" : ""));
+                TFormulaire f = c.cree(e);
+                f.fenetre->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(f.fenetre.get()));
+                auto *raison = f.fenetre->findChild<QLabel *>(QLatin1String(c.raison));
+                ASSERT_NE(raison, nullptr);
+                ASSERT_TRUE(f.boutonActif()) << "the form is valid before typing";
+                EXPECT_FALSE(raison->isVisible());
+                const QString attendue =
+                    QStringLiteral("La date doit être comprise entre le %1 et le %2.")
+                        .arg(zk::formateDate(f.champ->minimumDate()), zk::formateDate(f.champ->maximumDate()));
+                const QString format = QStringLiteral("dd%1MM%1yyyy").arg(separateur);
+                const QDate dedans = c.dedans(*f.champ), dehors = c.dehors(*f.champ);
+                QWidget *avant = precedent(f.champ);
+                ASSERT_NE(avant, nullptr);
+
+                entre(f.champ, avant, entree);
+                QTest::keyClicks(QApplication::focusWidget(), dehors.toString(format));
+                avant->setFocus(); // leaving the field keeps what was typed
+                EXPECT_EQ(f.champ->date(), dehors);
+                EXPECT_EQ(f.champ->text(), zk::formateDate(dehors));
+                EXPECT_TRUE(raison->isVisible());
+                EXPECT_EQ(raison->text(), attendue);
+                EXPECT_FALSE(f.boutonActif());
+
+                entre(f.champ, avant, entree);
+                QTest::keyClicks(QApplication::focusWidget(), dedans.toString(format));
+                EXPECT_EQ(f.champ->date(), dedans);
+                EXPECT_FALSE(raison->isVisible());
+                EXPECT_TRUE(f.boutonActif());
+            }
+}
+
+// A time field: the hour, then the minutes; a time outside the range stays with its reason, and
+// once back in it the arrows stop at its ends again.
+TEST(SaisieDates, ChampDHeure)
+{
+    zk::installeSaisieDates();
+    const struct
+    {
+        const char *tape;
+        QTime attendue;
+        const char *raison;
+    } frappes[] = {
+        {"09:15", QTime(9, 15), ""},
+        {"0915", QTime(9, 15), ""},
+        {"9:5", QTime(9, 5), ""},
+        {"19:30", QTime(19, 30), "L'heure doit être comprise entre 08:00 et 18:00."},
+        {"0745", QTime(7, 45), "L'heure doit être comprise entre 08:00 et 18:00."},
+    };
+    for (TEntree entree : {TEntree::clicAuJour, TEntree::tab, TEntree::toutSelectionne})
+        for (const auto &f : frappes) {
+            SCOPED_TRACE(std::string(nomEntree(entree)) + " puis " + f.tape);
+            QTimeEdit *champ = champHeure();
+            QWidget fenetre;
+            QLineEdit *avant = poseApresUneLigne(fenetre, champ);
+            entre(champ, avant, entree);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(f.tape));
+            avant->setFocus();
+            EXPECT_EQ(champ->time(), f.attendue);
+            EXPECT_EQ(champ->text(), f.attendue.toString(QStringLiteral("HH:mm")));
+            EXPECT_EQ(zk::raisonHorsPlage(*champ), QString::fromUtf8(f.raison));
+        }
+    QTimeEdit *champ = champHeure();
+    QWidget fenetre;
+    QLineEdit *avant = poseApresUneLigne(fenetre, champ);
+    entre(champ, avant, TEntree::tab);
+    QTest::keyClicks(champ, QStringLiteral("2000"));
+    EXPECT_EQ(champ->time(), QTime(20, 0));
+    entre(champ, avant, TEntree::tab);
+    QTest::keyClicks(champ, QStringLiteral("1630"));
+    EXPECT_TRUE(zk::dansSaPlage(*champ));
+    champ->setCurrentSection(QDateTimeEdit::HourSection);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(champ, Qt::Key_Up); // one hour up, then 18:30 is past the range
+    EXPECT_EQ(champ->time(), QTime(17, 30));
+}
+
+// What is typed shows as it goes: the section being typed holds only its digits so far, a
+// Backspace takes the last one back, and the section is taken once full.
+TEST(SaisieDates, CeQuiEstTapeSeVoit)
+{
+    zk::installeSaisieDates();
+    auto *champ = new QDateEdit(QDate(2026, 8, 1));
+    champ->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    champ->setDateRange(QDate(2026, 8, 1), QDate(2027, 7, 31));
+    QWidget fenetre;
+    QLineEdit *avant = poseApresUneLigne(fenetre, champ);
+    entre(champ, avant, TEntree::clicAuJour);
+    QWidget *focus = QApplication::focusWidget();
+    const struct
+    {
+        std::function<void()> geste;
+        const char *texte;
+    } etapes[] = {
+        {[focus] { QTest::keyClicks(focus, QStringLiteral("2")); }, "2/08/2026"},
+        {[focus] { QTest::keyClick(focus, Qt::Key_Backspace); }, "/08/2026"},
+        {[focus] { QTest::keyClicks(focus, QStringLiteral("15")); }, "15/08/2026"},
+        {[focus] { QTest::keyClicks(focus, QStringLiteral("1")); }, "15/1/2026"},
+        {[focus] { QTest::keyClicks(focus, QStringLiteral("0")); }, "15/10/2026"},
+        {[focus] { QTest::keyClicks(focus, QStringLiteral("20")); }, "15/10/20"},
+        {[focus] { QTest::keyClicks(focus, QStringLiteral("27")); }, "15/10/2027"},
+    };
+    for (const auto &e : etapes) {
+        e.geste();
+        EXPECT_EQ(champ->text().toStdString(), e.texte);
+    }
+    EXPECT_EQ(champ->date(), QDate(2027, 10, 15));
+    EXPECT_FALSE(zk::dansSaPlage(*champ));
+}
+
+// The activity report keeps the weeks of the last opening: a week typed outside the year is
+// refused and not kept.
+TEST(SaisieDates, RapportNeGardePasUneSemaineRefusee)
+{
+    zk::installeSaisieDates();
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    thrx::TParametresApplicationRapportActivite parametres;
+    thrx::TContexteEcran47 contexte{.format = thrx::TFormatRapport::xlsx, .parametres = &parametres};
+    contexte.rapport.anneeScolaire = e.annee.get();
+    contexte.rapport.collector = &e.collector;
+    thrx::TFormRapportActivite f(nullptr, contexte);
+    f.show();
+    f.rgQuoiAfficher[2]->click();
+    QDateEdit *premier = f.edtDatePremierLundiPersonnalise;
+    const QDate garde = parametres.XLSPremierLundiPersonnalise();
+    const QDate avant = premier->minimumDate().addDays(-7), dedans = premier->minimumDate().addDays(7);
+    ASSERT_EQ(garde, premier->date());
+    entre(premier, f.rgQuoiAfficher[2], TEntree::toutSelectionne);
+    QTest::keyClicks(QApplication::focusWidget(), avant.toString(QStringLiteral("ddMMyyyy")));
+    EXPECT_FALSE(zk::dansSaPlage(*premier));
+    EXPECT_EQ(parametres.XLSPremierLundiPersonnalise(), garde);
+    entre(premier, f.rgQuoiAfficher[2], TEntree::toutSelectionne);
+    QTest::keyClicks(QApplication::focusWidget(), dedans.toString(QStringLiteral("ddMMyyyy")));
+    EXPECT_TRUE(zk::dansSaPlage(*premier));
+    EXPECT_EQ(parametres.XLSPremierLundiPersonnalise(), dedans);
+}
