@@ -1,6 +1,7 @@
 #include "src/forms/Ecran21RecupererFichierDeDonnees.h"
 
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/RoutinesWeb.h"
@@ -96,7 +97,9 @@ bool TFormRecupererFichierDeDonnees::callbackHote()
                                          "va maintenant redémarrer pour prendre en compte ce nouveau fichier de "
                                          "données.")
                               .arg(QDir::toNativeSeparators(fichier));
-    if (!conserve.isEmpty())
+    if (const QString ou = messageCopieHorsSauvegardes(conserve, FEmplacements); !ou.isEmpty())
+        information += QStringLiteral("\n\n") + ou;
+    else if (!conserve.isEmpty())
         information += QStringLiteral("\n\nL'ancien fichier de données est conservé dans le fichier \"%1\".")
                            .arg(QDir::toNativeSeparators(conserve));
     zk::afficheInformation(information);
