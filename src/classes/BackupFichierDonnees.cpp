@@ -348,10 +348,12 @@ QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFi
             : QStringLiteral("Votre fichier de données précédent est gardé dans le fichier « %1 », que « Récupérer un "
                              "fichier de données » (menu Fichier, Outils) peut reprendre.")
                   .arg(chemin);
-    if (const QString raison = renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::sans);
-        !raison.isEmpty())
-        message += QStringLiteral(" Il n'a pas pu être copié dans vos sauvegardes, car leur dossier n'est pas "
-                                  "sûr\u00A0: %1").arg(raison);
+    // Why, when the folder is refused; a write that failed there is in the trace.
+    const QString raison = renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::sans);
+    message += raison.isEmpty() ? QStringLiteral(" Il n'a pas pu être copié dans vos sauvegardes.")
+                                : QStringLiteral(" Il n'a pas pu être copié dans vos sauvegardes, car leur dossier "
+                                                 "n'est pas sûr\u00A0: %1")
+                                      .arg(raison);
     return message;
 }
 

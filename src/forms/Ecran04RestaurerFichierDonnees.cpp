@@ -229,9 +229,17 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
     QByteArray octets;
     if (!afficheEcran04RestaurerFichierDonnees(aOwner, aCollector, aEmplacements, fichier, octets, aCommandLine))
         return false;
-    // Nothing is replaced before it is kept: the user is told where.
-    const QString conserve =
-        renvoieCopieAvantRemplacement(renvoieNomFichierDonnees(aEmplacements), aModeFonctionnement, aEmplacements);
+    // Nothing is replaced before it is kept: the user is told where. No place to keep it, no
+    // restore.
+    QString conserve;
+    try {
+        conserve =
+            renvoieCopieAvantRemplacement(renvoieNomFichierDonnees(aEmplacements), aModeFonctionnement, aEmplacements);
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Restauration impossible", e.message());
+        zk::afficheErreur(messageRestaurationNonFaite(e.message()));
+        return false;
+    }
     const QString question = questionRestauration(QFileInfo(fichier).lastModified(), conserve, aModifications);
     if (!zk::demandeConfirmation(question))
         return false;

@@ -7,6 +7,7 @@
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
+#include "tests/support/PannesFichiers.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/Exception.h"
@@ -769,6 +770,7 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
         bool lienDonnees;     // the data folder a link into a folder others may write
         bool lienSauvegardes; // the backup folder a link into a folder others may write
         bool nomPris;         // a file already has the copy's name
+        bool immuable;        // the backup folder, admitted, takes no file
         TModesFonctionnement modeFonctionnement;
         Lieu lieu;
         const char *prefixe; // of the name, before a backup's
@@ -776,11 +778,13 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
     const auto normal = TModesFonctionnement::tmfNormal;
     const auto illisible = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
     const Cas cas[] = {
-        {"backup folder admitted", false, false, false, normal, Lieu::sauvegardes, ""},
-        {"backup folder refused", false, true, false, normal, Lieu::donnees, "remplace_"},
-        {"backup folder refused, the name taken", false, true, true, normal, Lieu::donnees, "remplace_"},
-        {"backup folder refused, data file unreadable", false, true, false, illisible, Lieu::donnees, "endommage_"},
-        {"beside the data file refused too", true, true, false, normal, Lieu::etat, "remplace_"},
+        {"backup folder admitted", false, false, false, false, normal, Lieu::sauvegardes, ""},
+        {"backup folder refused", false, true, false, false, normal, Lieu::donnees, "remplace_"},
+        {"backup folder refused, the name taken", false, true, true, false, normal, Lieu::donnees, "remplace_"},
+        {"backup folder refused, data file unreadable", false, true, false, false, illisible, Lieu::donnees,
+         "endommage_"},
+        {"backup folder admitted, taking no file", false, false, false, true, normal, Lieu::donnees, "remplace_"},
+        {"beside the data file refused too", true, true, false, false, normal, Lieu::etat, "remplace_"},
     };
     int numero = 0;
     for (const Cas &c : cas) {
@@ -809,6 +813,11 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
             QFile f(fichier);
             ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(DATE_DONNEES, QFileDevice::FileModificationTime));
         }
+        std::optional<DossierImmuable> immuable;
+        if (c.immuable && !immuable.emplace(sauvegardes).pose()) {
+            std::printf("cas « %s » non essayé ici : attribut immuable impossible\n", c.nom);
+            continue;
+        }
         const std::vector<zk::TDossierPrive> secours = renvoieLieuxSecours(emplacements);
         const QString attendu = c.lieu == Lieu::sauvegardes ? renvoieRepertoireSauvegarde(emplacements)
                                 : c.lieu == Lieu::donnees   ? renvoieRepertoireDonnees(emplacements)
@@ -822,7 +831,9 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
         const QString copie = conserveAvantRemplacement(fichier, c.modeFonctionnement, emplacements);
         EXPECT_EQ(copie.toStdString(),
                   (attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(date)).toStdString());
-        EXPECT_EQ(annonce, copie);
+        // A folder admitted that refuses the write is known only once written to: the box that
+        // reports the restore names the place that took the copy.
+        EXPECT_EQ(annonce, c.immuable ? renvoieRepertoireSauvegarde(emplacements) + renvoieNomFichierBackup(date) : copie);
         EXPECT_EQ(lireOctets(copie), QByteArray("avant"));
         EXPECT_EQ(modeDe(copie), 0600);
         EXPECT_EQ(QFileInfo(copie).lastModified(), DATE_DONNEES);
@@ -843,9 +854,10 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
         EXPECT_EQ(message.isEmpty(), c.lieu == Lieu::sauvegardes);
         if (c.lieu != Lieu::sauvegardes) {
             EXPECT_TRUE(message.contains(QStringLiteral("« %1 »").arg(copie))) << message.toStdString();
-            EXPECT_TRUE(message.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")));
+            EXPECT_EQ(message.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")), c.lienSauvegardes);
             EXPECT_EQ(message.contains(QStringLiteral("Récupérer un fichier de données")), c.modeFonctionnement == normal);
         }
+        immuable.reset();
         ASSERT_TRUE(mode(partage, 0700) && mode(sauvegardes, 0700));
     }
 }
