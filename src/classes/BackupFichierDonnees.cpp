@@ -341,13 +341,14 @@ QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFi
         QDir(QFileInfo(aCopie).absolutePath()) == QDir(renvoieRepertoireSauvegarde(aEmplacements)))
         return QString();
     const QString chemin = QDir::toNativeSeparators(aCopie);
-    QString message =
-        estNomFichierEndommage(QFileInfo(aCopie).fileName())
-            ? QStringLiteral("Votre fichier de données précédent, illisible, est gardé tel quel dans le fichier « %1 ».")
-                  .arg(chemin)
-            : QStringLiteral("Votre fichier de données précédent est gardé dans le fichier « %1 », que « Récupérer un "
-                             "fichier de données » (menu Fichier, Outils) peut reprendre.")
-                  .arg(chemin);
+    // « Récupérer » refuses a file it cannot read: it is named only for a readable one.
+    QString message = estNomFichierEndommage(QFileInfo(aCopie).fileName())
+                          ? QStringLiteral("Votre fichier de données précédent, illisible, est gardé tel quel dans le "
+                                           "fichier « %1 ».")
+                                .arg(chemin)
+                          : QStringLiteral("Votre fichier de données précédent est gardé dans le fichier « %1 », que "
+                                           "« Récupérer un fichier de données » (menu Fichier, Outils) peut reprendre.")
+                                .arg(chemin);
     // Why, when the folder is refused; a write that failed there is in the trace.
     const QString raison = renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::sans);
     message += raison.isEmpty() ? QStringLiteral(" Il n'a pas pu être copié dans vos sauvegardes.")
@@ -545,6 +546,11 @@ QStringList fichiersNonSauvegardes(const TEmplacementsFichiers &aEmplacements)
     return fichiersDuDossierDonnees(aEmplacements, PREFIXE_NON_SAUVEGARDE);
 }
 
+QStringList fichiersRemplaces(const TEmplacementsFichiers &aEmplacements)
+{
+    return fichiersDuDossierDonnees(aEmplacements, PREFIXE_REMPLACE);
+}
+
 std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &aEmplacements)
 {
     std::vector<TTravailRefuse> travaux;
@@ -704,8 +710,8 @@ QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacement
     }
     // The autosave's file, then those that earlier starts kept, and the data files that a
     // replacement kept beside the data file: copied into the backups, then removed.
-    for (const QString &fichier : QStringList{temporaire} + fichiersNonSauvegardes(aEmplacements) +
-                                      fichiersDuDossierDonnees(aEmplacements, PREFIXE_REMPLACE)) {
+    for (const QString &fichier :
+         QStringList{temporaire} + fichiersNonSauvegardes(aEmplacements) + fichiersRemplaces(aEmplacements)) {
         if (!QFileInfo(fichier).isFile())
             continue;
         try {

@@ -70,6 +70,8 @@ bool estNomFichierEndommage(const QString &aNomFichier);
 // admitted again, and « Récupérer un fichier de données » takes it back meanwhile.
 QString renvoieNomFichierRemplace(const QDateTime &aDerniereEcriture);
 bool estNomFichierRemplace(const QString &aNomFichier);
+// Those beside the data file, full names, oldest first by name.
+QStringList fichiersRemplaces(const TEmplacementsFichiers &aEmplacements);
 
 // Where the data file aCheminCompletFichier is kept before a restore or a recovery
 // replaces it, in the first place that is admitted: the backup folder (its backup in normal

@@ -73,9 +73,15 @@ bool TFormRecupererFichierDeDonnees::callbackHote()
     TParametresApplicationAutres &autres = *FDonnees.parametresApplication().autres();
     const QString nom = QFileInfo(renvoieNomFichierDonnees(FEmplacements)).fileName();
     const QString memorise = autres.dernierRepertoireFichierRecuperation();
-    const QString depart = QFileInfo::exists(QDir(memorise).filePath(nom))
-                               ? memorise
-                               : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // The files kept aside beside the data file, which the boxes send here, lie in a folder
+    // that the dialog hides.
+    const bool gardesDeCote =
+        !fichiersNonSauvegardes(FEmplacements).isEmpty() || !fichiersRemplaces(FEmplacements).isEmpty();
+    QString depart = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (QFileInfo::exists(QDir(memorise).filePath(nom)))
+        depart = memorise;
+    else if (gardesDeCote)
+        depart = renvoieRepertoireDonnees(FEmplacements);
     const QString fichier = choisitFichier ? choisitFichier(depart) : QString();
     if (fichier.isEmpty())
         return false;

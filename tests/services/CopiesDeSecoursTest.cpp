@@ -604,7 +604,8 @@ TEST_F(CopiesDeSecours, LaSauvegardeNEstEcriteQueLaOuElleSeraRelue)
             EXPECT_TRUE(tout(aMoi).isEmpty());
             // The copy kept before a restore and the rotation go through the same check: the
             // copy goes beside the data file instead.
-            const QString conserve = conserveAvantRemplacement(donnees(), TModesFonctionnement::tmfNormal, FEmplacements);
+            const QString conserve =
+                conserveAvantRemplacement(donnees(), TModesFonctionnement::tmfNormal, FEmplacements);
             EXPECT_EQ(conserve, FEmplacements.FRepertoireDonnees + renvoieNomFichierRemplace(DATE_DONNEES));
             ASSERT_TRUE(QFile::remove(conserve));
             EXPECT_THROW(tourneSauvegardes(FEmplacements), zk::Exception);
@@ -833,7 +834,8 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
                   (attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(date)).toStdString());
         // A folder admitted that refuses the write is known only once written to: the box that
         // reports the restore names the place that took the copy.
-        EXPECT_EQ(annonce, c.immuable ? renvoieRepertoireSauvegarde(emplacements) + renvoieNomFichierBackup(date) : copie);
+        EXPECT_EQ(annonce,
+                  c.immuable ? renvoieRepertoireSauvegarde(emplacements) + renvoieNomFichierBackup(date) : copie);
         EXPECT_EQ(lireOctets(copie), QByteArray("avant"));
         EXPECT_EQ(modeDe(copie), 0600);
         EXPECT_EQ(QFileInfo(copie).lastModified(), DATE_DONNEES);
@@ -855,7 +857,8 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
         if (c.lieu != Lieu::sauvegardes) {
             EXPECT_TRUE(message.contains(QStringLiteral("« %1 »").arg(copie))) << message.toStdString();
             EXPECT_EQ(message.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")), c.lienSauvegardes);
-            EXPECT_EQ(message.contains(QStringLiteral("Récupérer un fichier de données")), c.modeFonctionnement == normal);
+            EXPECT_EQ(message.contains(QStringLiteral("Récupérer un fichier de données")),
+                      c.modeFonctionnement == normal);
         }
         immuable.reset();
         ASSERT_TRUE(mode(partage, 0700) && mode(sauvegardes, 0700));

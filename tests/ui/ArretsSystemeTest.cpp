@@ -410,6 +410,13 @@ TEST_F(ArretsSysteme, LimiteDeTailleDeFichierCommeToutEchecDEcriture)
 // next start offers; once the folder takes files again, the same signal saves.
 TEST_F(ArretsSysteme, SignalSurLaBoiteDEchecSauveOuLaisseUneCopieDeSecours)
 {
+    // The copy is found by its name's date, to the second, after the data file's: a data file
+    // written this very second would hide it.
+    {
+        QFile f(fichierDonnees());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
     const QByteArray avant = lireOctets(fichierDonnees());
     {
         Enfant enfant(dossierDonnees(), QStringLiteral("Sauvé en secours"));
@@ -902,10 +909,13 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
         ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
         enfant.envoie(QStringLiteral("AUTOSAVE"));
         const Modale echec(enfant.attends(QStringLiteral("MODALE ")));
-        EXPECT_TRUE(echec.texte.startsWith(QStringLiteral("La sauvegarde automatique a échoué"))) << echec.texte.toStdString();
+        EXPECT_TRUE(echec.texte.startsWith(QStringLiteral("La sauvegarde automatique a échoué")))
+            << echec.texte.toStdString();
         enfant.envoie(QStringLiteral("ACCEPTE"));
         enfant.envoie(QStringLiteral("EXCEPTION"));
-        for (QString ligne = enfant.attends(QStringLiteral("MODALE "));; ligne = enfant.attends(QStringLiteral("MODALE "))) {
+        // The crash switch's box, once the copy is written.
+        for (;;) {
+            const QString ligne = enfant.attends(QStringLiteral("MODALE "));
             ASSERT_FALSE(ligne.isEmpty());
             if (Modale(ligne).texte.startsWith(QStringLiteral("L'exception")))
                 break;
@@ -945,7 +955,8 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
         const QStringList gardes = remplaces();
         ASSERT_EQ(gardes.size(), 1) << gardes.join(QLatin1Char(' ')).toStdString();
         const QString precedent = dossierDonnees() + QLatin1Char('/') + gardes.constFirst();
-        EXPECT_TRUE(texteRestauration.contains(QStringLiteral("« %1 »").arg(precedent))) << texteRestauration.toStdString();
+        EXPECT_TRUE(texteRestauration.contains(QStringLiteral("« %1 »").arg(precedent)))
+            << texteRestauration.toStdString();
         EXPECT_EQ(lireOctets(precedent), avant);
         EXPECT_EQ(modeDe(precedent), 0600);
 
@@ -953,13 +964,17 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
         const QStringList aPart = thrx::fichiersNonSauvegardes(emplacements);
         ASSERT_EQ(aPart.size(), 1);
         garde = aPart.constFirst();
-        EXPECT_TRUE(avis.texte().contains(garde) &&
-                    avis.texte().contains(QStringLiteral("« Récupérer un fichier de données » (menu Fichier, Outils)")))
-            << avis.texte().toStdString();
+        const QString conseil = QStringLiteral("« Récupérer un fichier de données » (menu Fichier, Outils)");
+        EXPECT_TRUE(avis.texte().contains(garde) && avis.texte().contains(conseil)) << avis.texte().toStdString();
         modifieTitrePlanningActif(*f, QStringLiteral("Après la reprise"));
         thrx::TFormRecupererFichierDeDonnees recuperer(f.get(), *f->donnees(), emplacements,
                                                        thrx::TModesFonctionnement::tmfNormal, nullptr);
-        recuperer.choisitFichier = [&garde](const QString &) { return garde; };
+        // The dialog opens where the file lies.
+        QString depart;
+        recuperer.choisitFichier = [&](const QString &aDepart) {
+            depart = aDepart;
+            return garde;
+        };
         ReponseMessage oui(QMessageBox::Yes);
         QString texteRecuperation;
         ModaleAttendue fait(
@@ -973,14 +988,17 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
             });
         EXPECT_TRUE(recuperer.callbackHote());
         EXPECT_TRUE(fait.vue());
+        EXPECT_EQ(QDir(depart), QDir(dossierDonnees()));
         std::printf("%s\n", qPrintable(texteRecuperation));
         EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), "Travail du kill");
         // The session's data kept as the previous file, the box naming it.
         const QStringList deux = remplaces();
         ASSERT_EQ(deux.size(), 2);
-        const QString apres = dossierDonnees() + QLatin1Char('/') + (deux.constFirst() == gardes.constFirst() ? deux.constLast() : deux.constFirst());
+        const QString apres = dossierDonnees() + QLatin1Char('/') +
+                              (deux.constFirst() == gardes.constFirst() ? deux.constLast() : deux.constFirst());
         EXPECT_EQ(titrePlanningActifFichier(apres).toStdString(), "Après la reprise");
-        EXPECT_TRUE(texteRecuperation.contains(QStringLiteral("« %1 »").arg(apres))) << texteRecuperation.toStdString();
+        EXPECT_TRUE(texteRecuperation.contains(QStringLiteral("« %1 »").arg(apres)))
+            << texteRecuperation.toStdString();
         EXPECT_EQ(lireOctets(precedent), avant);
     }
     ASSERT_EQ(::chmod(QFile::encodeName(partage).constData(), 0700), 0);
