@@ -588,9 +588,9 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
         return QStringLiteral("Les dernières modifications faites %1 n'ont pas pu être copiées dans vos sauvegardes, "
                               "car leur dossier n'est pas sûr\u00A0: %2\n\nElles sont gardées dans le fichier « %3 », "
                               "que « Récupérer un fichier de données » (menu Fichier, Outils) peut reprendre. "
-                              "Rendez le dossier des sauvegardes à vous seul\u00A0: elles y seront copiées au "
-                              "prochain démarrage, et l'écran « Restaurer un fichier de données sauvegardé "
-                              "automatiquement » les listera.")
+                              "Une fois ce problème corrigé, elles seront copiées dans vos sauvegardes au prochain "
+                              "démarrage, et l'écran « Restaurer un fichier de données sauvegardé automatiquement » "
+                              "les listera.")
             .arg(seance, aTravail.FRaison, chemin);
     const QString quoi = aTravail.FGenre == TTravailRefuse::TGenre::copieSecours
                              ? QStringLiteral("Une copie de secours de vos données a été écrite")
