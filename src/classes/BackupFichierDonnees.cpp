@@ -147,10 +147,6 @@ void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aReper
     }
 }
 
-} // namespace
-
-namespace {
-
 // aPrefixe then a backup's name.
 bool estNomBackupPrefixe(const QString &aNomFichier, const QString &aPrefixe)
 {
