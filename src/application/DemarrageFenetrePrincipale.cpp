@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace thrx {
@@ -339,14 +340,22 @@ QString TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
     }
     ZK_TRACE(u"On restaure la sauvegarde automatique plus récente", recente->FChemin);
     // The data file joins the backups first: the restore can itself be undone.
+    QString conserve;
     try {
-        restaureFichierDonnees(recente->FChemin, FContexte.emplacements(), FContexte.FPenseBete.FModeFonctionnement,
-                               recente->FOctets);
+        conserve = restaureFichierDonnees(recente->FChemin, FContexte.emplacements(),
+                                          FContexte.FPenseBete.FModeFonctionnement, recente->FOctets);
     } catch (const zk::Exception &e) {
         // The data file is unchanged and opens as it is; the next start offers the file again.
         ZK_TRACE(u"Restauration impossible", e.message());
         zk::afficheErreur(e.message());
         return recente->FChemin;
+    }
+    // Kept outside the backups, the previous data file is listed by no screen: its place is told.
+    if (const QString ou = messageCopieHorsSauvegardes(conserve, FContexte.emplacements()); !ou.isEmpty()) {
+        const std::unique_ptr<QMessageBox> boite = zk::creeMessage(
+            zk::TTypeMessage::tmInformation, QStringLiteral("Vos données ont été restaurées.\n\n") + ou, &FFenetre);
+        boite->setObjectName(QStringLiteral("boiteRestaurationFaite"));
+        boite->exec();
     }
     FContexte.FDonnees.reset();
     ouvrirDonnees();

@@ -36,6 +36,8 @@ namespace {
 
 const QString PREFIXE_SECOURS = QStringLiteral("secours_");
 const QString PREFIXE_NON_SAUVEGARDE = QStringLiteral("non_sauvegarde_");
+const QString PREFIXE_ENDOMMAGE = QStringLiteral("endommage_");
+const QString PREFIXE_REMPLACE = QStringLiteral("remplace_");
 
 const QRegularExpression &motifNomBackup()
 {
@@ -146,6 +148,12 @@ void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aReper
     }
 }
 
+// aPrefixe then a backup's name.
+bool estNomBackupPrefixe(const QString &aNomFichier, const QString &aPrefixe)
+{
+    return aNomFichier.startsWith(aPrefixe) && estNomFichierBackup(aNomFichier.mid(aPrefixe.size()));
+}
+
 } // namespace
 
 QString renvoieNomFichierBackup(const QDateTime &aDerniereEcriture)
@@ -208,14 +216,87 @@ void tourneSauvegardes(const TEmplacementsFichiers &aEmplacements, const QString
 
 QString renvoieNomFichierEndommage(const QDateTime &aDerniereEcriture)
 {
-    return QStringLiteral("endommage_") + renvoieNomFichierBackup(aDerniereEcriture);
+    return PREFIXE_ENDOMMAGE + renvoieNomFichierBackup(aDerniereEcriture);
 }
 
 bool estNomFichierEndommage(const QString &aNomFichier)
 {
-    const QString prefixe = QStringLiteral("endommage_");
-    return aNomFichier.startsWith(prefixe) && estNomFichierBackup(aNomFichier.mid(prefixe.size()));
+    return estNomBackupPrefixe(aNomFichier, PREFIXE_ENDOMMAGE);
 }
+
+QString renvoieNomFichierRemplace(const QDateTime &aDerniereEcriture)
+{
+    return PREFIXE_REMPLACE + renvoieNomFichierBackup(aDerniereEcriture);
+}
+
+bool estNomFichierRemplace(const QString &aNomFichier)
+{
+    return estNomBackupPrefixe(aNomFichier, PREFIXE_REMPLACE);
+}
+
+namespace {
+
+// Where a data file is kept before it is replaced, in this order: the backup folder, beside the
+// data file (its folder admits whoever may write the data file, and may be a link), then the
+// emergency copies' places of the user's own.
+std::vector<zk::TDossierPrive> lieuxCopieAvantRemplacement(const TEmplacementsFichiers &aEmplacements)
+{
+    std::vector<zk::TDossierPrive> lieux{renvoieLieuSauvegarde(aEmplacements),
+                                         {renvoieRepertoireDonnees(aEmplacements), QString(),
+                                          renvoieEcrivainsDonnees(aEmplacements), zk::TLiensBase::suivis}};
+    const QString sauvegardes = lieux.front().chemin();
+    for (zk::TDossierPrive &lieu : renvoieLieuxSecours(aEmplacements))
+        if (lieu.chemin() != sauvegardes)
+            lieux.push_back(std::move(lieu));
+    return lieux;
+}
+
+// The name a copy kept before a replacement takes in aDossier: a backup's among the backups
+// (the same name is the same file, written at the same second), else one that names no file
+// yet, its date moved on by a second at a time: another file is never replaced.
+QString nomCopieAvantRemplacement(const zk::TDossierOuvert &aDossier, bool aParmiSauvegardes,
+                                  TModesFonctionnement aModeFonctionnement, const QDateTime &aDerniereEcriture)
+{
+    const bool normal = estModeNormal(aModeFonctionnement);
+    if (normal && aParmiSauvegardes)
+        return renvoieNomFichierBackup(aDerniereEcriture);
+    QDateTime date = aDerniereEcriture;
+    for (;;) {
+        const QString nom = normal ? renvoieNomFichierRemplace(date) : renvoieNomFichierEndommage(date);
+        struct stat etat{};
+        if (::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
+            return nom;
+        date = date.addSecs(1);
+    }
+}
+
+// Runs aDansLieu(folder opened, its path, among the backups) in the first place admitted that
+// answers without failing; the backup folder's reason when none does.
+template <typename F>
+QString dansPremierLieuAdmis(const TEmplacementsFichiers &aEmplacements, F aDansLieu)
+{
+    QString raisonSauvegardes;
+    bool parmiSauvegardes = true;
+    for (const zk::TDossierPrive &lieu : lieuxCopieAvantRemplacement(aEmplacements)) {
+        zk::TDossierOuvert dossier;
+        QString raison = lieu.ouvre(zk::TCreationDossier::avec, dossier);
+        if (raison.isEmpty()) {
+            try {
+                return aDansLieu(dossier, parmiSauvegardes ? renvoieRepertoireSauvegarde(aEmplacements) : lieu.chemin(),
+                                 parmiSauvegardes);
+            } catch (const zk::Exception &e) {
+                raison = e.message();
+            }
+        }
+        ZK_TRACE(u"Copie avant remplacement : lieu écarté", raison);
+        if (parmiSauvegardes)
+            raisonSauvegardes = raison;
+        parmiSauvegardes = false;
+    }
+    throw zk::Exception(raisonSauvegardes);
+}
+
+} // namespace
 
 QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
                                       const TEmplacementsFichiers &aEmplacements)
@@ -224,26 +305,54 @@ QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TMod
     if (!source.isFile())
         return QString();
     const QDateTime date = source.lastModified();
-    return renvoieRepertoireSauvegarde(aEmplacements) +
-           (estModeNormal(aModeFonctionnement) ? renvoieNomFichierBackup(date) : renvoieNomFichierEndommage(date));
+    return dansPremierLieuAdmis(aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
+                                                   bool aParmiSauvegardes) {
+        return aRepertoire + nomCopieAvantRemplacement(aDossier, aParmiSauvegardes, aModeFonctionnement, date);
+    });
 }
 
 QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
                                   const TEmplacementsFichiers &aEmplacements)
 {
     ZK_TRACE_ROUTINE("conserveAvantRemplacement");
-    if (estModeNormal(aModeFonctionnement))
-        return backupFichierDonnees(aCheminCompletFichier, aModeFonctionnement, aEmplacements,
-                                    TRotationSauvegardes::differee);
-    const QString copie = renvoieCopieAvantRemplacement(aCheminCompletFichier, aModeFonctionnement, aEmplacements);
-    if (copie.isEmpty())
-        return copie;
-    const zk::TDossierOuvert dossier = ouvreRepertoireSauvegarde(aEmplacements, zk::TCreationDossier::avec);
-    // The only copy of what the file held: kept apart from the rotation.
-    ZK_TRACE(u"On conserve le fichier de données illisible", copie);
-    const TSourceSauvegarde source(aCheminCompletFichier);
-    zk::ecrisCopie(dossier, QFileInfo(copie).fileName(), source.lecture());
-    return copie;
+    if (!QFileInfo(aCheminCompletFichier).isFile())
+        return QString();
+    return dansPremierLieuAdmis(aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
+                                                   bool aParmiSauvegardes) {
+        // Among the backups, a readable file is one of them, its rotation deferred.
+        if (aParmiSauvegardes && estModeNormal(aModeFonctionnement))
+            return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
+        // Else kept apart from the rotation: the only copy of what the file held.
+        const TSourceSauvegarde source(aCheminCompletFichier);
+        const QString nom =
+            nomCopieAvantRemplacement(aDossier, aParmiSauvegardes, aModeFonctionnement, source.derniereEcriture());
+        ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
+        zk::ecrisCopie(aDossier, nom, source.lecture(), source.derniereEcriture());
+        return aRepertoire + nom;
+    });
+}
+
+QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFichiers &aEmplacements)
+{
+    if (aCopie.isEmpty() ||
+        QDir(QFileInfo(aCopie).absolutePath()) == QDir(renvoieRepertoireSauvegarde(aEmplacements)))
+        return QString();
+    const QString chemin = QDir::toNativeSeparators(aCopie);
+    // « Récupérer » refuses a file it cannot read: it is named only for a readable one.
+    QString message = estNomFichierEndommage(QFileInfo(aCopie).fileName())
+                          ? QStringLiteral("Votre fichier de données précédent, illisible, est gardé tel quel dans le "
+                                           "fichier « %1 ».")
+                                .arg(chemin)
+                          : QStringLiteral("Votre fichier de données précédent est gardé dans le fichier « %1 », que "
+                                           "« Récupérer un fichier de données » (menu Fichier, Outils) peut reprendre.")
+                                .arg(chemin);
+    // Why, when the folder is refused; a write that failed there is in the trace.
+    const QString raison = renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::sans);
+    message += raison.isEmpty() ? QStringLiteral(" Il n'a pas pu être copié dans vos sauvegardes.")
+                                : QStringLiteral(" Il n'a pas pu être copié dans vos sauvegardes, car leur dossier "
+                                                 "n'est pas sûr\u00A0: %1")
+                                      .arg(raison);
+    return message;
 }
 
 QString renvoieNomFichierSecours(const QDateTime &aDateCopie)
@@ -253,7 +362,7 @@ QString renvoieNomFichierSecours(const QDateTime &aDateCopie)
 
 bool estNomFichierSecours(const QString &aNomFichier)
 {
-    return aNomFichier.startsWith(PREFIXE_SECOURS) && estNomFichierBackup(aNomFichier.mid(PREFIXE_SECOURS.size()));
+    return estNomBackupPrefixe(aNomFichier, PREFIXE_SECOURS);
 }
 
 namespace {
@@ -511,19 +620,33 @@ QString renvoieNomFichierNonSauvegarde(const QDateTime &aDerniereEcriture)
 
 bool estNomFichierNonSauvegarde(const QString &aNomFichier)
 {
-    return aNomFichier.startsWith(PREFIXE_NON_SAUVEGARDE) &&
-           estNomFichierBackup(aNomFichier.mid(PREFIXE_NON_SAUVEGARDE.size()));
+    return estNomBackupPrefixe(aNomFichier, PREFIXE_NON_SAUVEGARDE);
 }
 
-QStringList fichiersNonSauvegardes(const TEmplacementsFichiers &aEmplacements)
+namespace {
+
+// The full names of the files of the data folder named aPrefixe then a backup's name, oldest
+// first by name.
+QStringList fichiersDuDossierDonnees(const TEmplacementsFichiers &aEmplacements, const QString &aPrefixe)
 {
     const QString dossier = renvoieRepertoireDonnees(aEmplacements);
-    QStringList noms =
-        QDir(dossier).entryList({PREFIXE_NON_SAUVEGARDE + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
-    noms.removeIf([](const QString &aNom) { return !estNomFichierNonSauvegarde(aNom); });
+    QStringList noms = QDir(dossier).entryList({aPrefixe + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
+    noms.removeIf([&aPrefixe](const QString &aNom) { return !estNomBackupPrefixe(aNom, aPrefixe); });
     for (QString &nom : noms)
         nom.prepend(dossier);
     return noms;
+}
+
+} // namespace
+
+QStringList fichiersNonSauvegardes(const TEmplacementsFichiers &aEmplacements)
+{
+    return fichiersDuDossierDonnees(aEmplacements, PREFIXE_NON_SAUVEGARDE);
+}
+
+QStringList fichiersRemplaces(const TEmplacementsFichiers &aEmplacements)
+{
+    return fichiersDuDossierDonnees(aEmplacements, PREFIXE_REMPLACE);
 }
 
 std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &aEmplacements)
@@ -563,9 +686,9 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
         return QStringLiteral("Les dernières modifications faites %1 n'ont pas pu être copiées dans vos sauvegardes, "
                               "car leur dossier n'est pas sûr\u00A0: %2\n\nElles sont gardées dans le fichier « %3 », "
                               "que « Récupérer un fichier de données » (menu Fichier, Outils) peut reprendre. "
-                              "Rendez le dossier des sauvegardes à vous seul\u00A0: elles y seront copiées au "
-                              "prochain démarrage, et l'écran « Restaurer un fichier de données sauvegardé "
-                              "automatiquement » les listera.")
+                              "Une fois ce problème corrigé, elles seront copiées dans vos sauvegardes au prochain "
+                              "démarrage, et l'écran « Restaurer un fichier de données sauvegardé automatiquement » "
+                              "les listera.")
             .arg(seance, aTravail.FRaison, chemin);
     const QString quoi = aTravail.FGenre == TTravailRefuse::TGenre::copieSecours
                              ? QStringLiteral("Une copie de secours de vos données a été écrite")
@@ -683,9 +806,10 @@ QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacement
         const QSet<QString> &noms = it.value();
         supprimeTemporaires(it.key(), [&noms](const QString &aCible) { return noms.contains(aCible); }, supprimes);
     }
-    // The autosave's file, then those that earlier starts kept: copied into the backups, then
-    // removed.
-    for (const QString &fichier : QStringList{temporaire} + fichiersNonSauvegardes(aEmplacements)) {
+    // The autosave's file, then those that earlier starts kept, and the data files that a
+    // replacement kept beside the data file: copied into the backups, then removed.
+    for (const QString &fichier :
+         QStringList{temporaire} + fichiersNonSauvegardes(aEmplacements) + fichiersRemplaces(aEmplacements)) {
         if (!QFileInfo(fichier).isFile())
             continue;
         try {

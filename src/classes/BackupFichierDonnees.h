@@ -63,17 +63,37 @@ void tourneSauvegardes(const TEmplacementsFichiers &aEmplacements, const QString
 QString renvoieNomFichierEndommage(const QDateTime &aDerniereEcriture);
 bool estNomFichierEndommage(const QString &aNomFichier);
 
+// The bare name under which a readable data file, last written at aDerniereEcriture, is kept
+// before a restore or a recovery replaces it, when it cannot go among the backups (their
+// folder refused): "remplace_" then a backup's name. The rotation neither counts nor deletes
+// it; beside the data file, a later start copies it into the backups once their folder is
+// admitted again, and « Récupérer un fichier de données » takes it back meanwhile.
+QString renvoieNomFichierRemplace(const QDateTime &aDerniereEcriture);
+bool estNomFichierRemplace(const QString &aNomFichier);
+// Those beside the data file, full names, oldest first by name.
+QStringList fichiersRemplaces(const TEmplacementsFichiers &aEmplacements);
+
 // Where the data file aCheminCompletFichier is kept before a restore or a recovery
-// replaces it: its backup in normal mode, its damaged copy otherwise. Empty when there is
-// no such file.
+// replaces it, in the first place that is admitted: the backup folder (its backup in normal
+// mode, its damaged copy otherwise), else beside the data file, else the emergency copies'
+// places of the user's own (renvoieLieuxSecours), each checked as reading checks it. Outside
+// the backup folder, a readable file is kept under renvoieNomFichierRemplace, never over
+// another file. Empty when there is no such file; the backup folder's reason (a
+// zk::Exception) when no place is admitted.
 QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
                                       const TEmplacementsFichiers &aEmplacements);
-// Makes that copy (atomically; a backup goes through backupFichierDonnees, its rotation
-// deferred: the caller runs tourneSauvegardes once the replacement has succeeded, sparing the
-// file it restored, so that a failed replacement loses no backup) and answers its full name,
-// empty when there is no file. Fails with a zk::Exception: the caller must then replace nothing.
+// Makes that copy (atomically, mode 0600, from the folder checked; a backup goes through
+// backupFichierDonnees, its rotation deferred: the caller runs tourneSauvegardes once the
+// replacement has succeeded, sparing the file it restored, so that a failed replacement loses
+// no backup) and answers its full name, empty when there is no file. A place that refuses the
+// write gives way to the next. Fails with a zk::Exception (the backup folder's reason) when
+// every place failed: the caller must then replace nothing.
 QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
                                   const TEmplacementsFichiers &aEmplacements);
+// What a box says, in French, of aCopie (from conserveAvantRemplacement) when it lies outside
+// the backup folder: where it is, why, and how to take it back when it can be. Empty when it
+// lies among the backups (the restore screen lists it) or is empty.
+QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFichiers &aEmplacements);
 
 // An emergency copy: the data that a run ended by the system could not write into its
 // data file. Its name is "secours_" then a backup's name made from the time of the copy:
@@ -169,8 +189,9 @@ bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin);
 // links point at) and of the copies in the backup folder are removed; an autosave's temporary
 // file, a whole data file that was not copied yet, is copied into the backups first, as its
 // pass would have done, and kept aside (renvoieNomFichierNonSauvegarde) when that fails; those
-// kept by earlier starts are copied and removed the same way. Failures are traced, never thrown.
-// Answers the full names of the files removed.
+// kept by earlier starts are copied and removed the same way, as are the data files that a
+// replacement kept beside the data file (renvoieNomFichierRemplace). Failures are traced, never
+// thrown. Answers the full names of the files removed.
 QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacements);
 
 } // namespace thrx

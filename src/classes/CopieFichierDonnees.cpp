@@ -180,8 +180,8 @@ QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFi
         if (aOctetsMontres && *aOctetsMontres != copie.FOctets)
             throw zk::Exception(raisonSauvegardeModifieeDepuisApercu());
         const QByteArray &octets = copie.FOctets;
-        // The current file is kept first (among the backups, or apart when it could not be
-        // read), so that a restore can itself be undone.
+        // The current file is kept first (among the backups, else where it may be read back),
+        // so that a restore can itself be undone.
         conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
         ZK_TRACE(u"On écrase le fichier", donnees);
         remplaceFichier(aSauvegarde, donnees, octets);
@@ -210,11 +210,13 @@ QString messageFichierDonneesIncorrect(const QString &aChemin)
 
 namespace {
 
-// Named exactly like the data file, and not the data file itself.
+// Named like the data file, or as a data file the program kept aside, and not the data file
+// itself.
 bool estNomFichierDonneesRecuperable(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
 {
     const QString donnees = renvoieNomFichierDonnees(aEmplacements);
-    if (QFileInfo(aChemin).fileName() != QFileInfo(donnees).fileName())
+    const QString nom = QFileInfo(aChemin).fileName();
+    if (nom != QFileInfo(donnees).fileName() && !estNomFichierNonSauvegarde(nom) && !estNomFichierRemplace(nom))
         return false;
     return !memeFichier(aChemin, donnees) &&
            QFileInfo(aChemin).absoluteFilePath() != QFileInfo(donnees).absoluteFilePath();

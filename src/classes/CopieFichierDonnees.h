@@ -5,8 +5,8 @@
 // Every copy is atomic (zk::TFichierAtomique: temporary file in the target's folder,
 // fsync, rename, fsync of the folder) and checks each step: a failure is thrown as a
 // zk::Exception with a French message and leaves the target as it was. Restoring and
-// recovering first put the current data file among the backups, and never take the data
-// file itself as their source.
+// recovering first keep the current data file (among the backups, else where
+// conserveAvantRemplacement admits it), and never take the data file itself as their source.
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/ModesFonctionnement.h"
 
@@ -51,7 +51,8 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
 QString libelleNombreSauvegardes(int aNombre);
 
 // Keeps the data file (conserveAvantRemplacement: among the backups, or apart when it could
-// not be read), then copies aSauvegarde over it; answers where the old file was kept.
+// not be read or their folder is refused), then copies aSauvegarde over it; answers where the
+// old file was kept.
 // aSauvegarde must not be the data file, and must be a backup or an emergency copy that
 // no other user could have written: it is read once through relisSauvegarde, and those bytes
 // are what is written. With aOctetsMontres (what a preview showed), a file that no longer
@@ -74,7 +75,9 @@ QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, cons
 // "Le fichier "%s" n'est pas un fichier de données correct".
 QString messageFichierDonneesIncorrect(const QString &aChemin);
 
-// True when aChemin is named exactly like the data file, is not the data file itself, and
+// True when aChemin is named exactly like the data file, or is a whole data file the program
+// kept under a name of its own beside it (the autosave's file kept aside, a replaced data
+// file: estNomFichierNonSauvegarde, estNomFichierRemplace), is not the data file itself, and
 // reads as a data file.
 bool estFichierDonneesRecuperable(const QString &aChemin, const TEmplacementsFichiers &aEmplacements);
 

@@ -229,21 +229,34 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
     QByteArray octets;
     if (!afficheEcran04RestaurerFichierDonnees(aOwner, aCollector, aEmplacements, fichier, octets, aCommandLine))
         return false;
-    // Nothing is replaced before it is kept: the user is told where.
-    const QString conserve =
-        renvoieCopieAvantRemplacement(renvoieNomFichierDonnees(aEmplacements), aModeFonctionnement, aEmplacements);
+    // Nothing is replaced before it is kept: the user is told where. No place to keep it, no
+    // restore.
+    QString conserve;
+    try {
+        conserve =
+            renvoieCopieAvantRemplacement(renvoieNomFichierDonnees(aEmplacements), aModeFonctionnement, aEmplacements);
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Restauration impossible", e.message());
+        zk::afficheErreur(messageRestaurationNonFaite(e.message()));
+        return false;
+    }
     const QString question = questionRestauration(QFileInfo(fichier).lastModified(), conserve, aModifications);
     if (!zk::demandeConfirmation(question))
         return false;
     // A failed restore is a box saying that the data file is unchanged, not a fault of the
     // program; it is recorded only once done.
+    QString conserveLa;
     try {
-        restaureFichierDonnees(fichier, aEmplacements, aModeFonctionnement, octets);
+        conserveLa = restaureFichierDonnees(fichier, aEmplacements, aModeFonctionnement, octets);
     } catch (const zk::Exception &e) {
         ZK_TRACE(u"Restauration impossible", e.message());
         zk::afficheErreur(e.message());
         return false;
     }
+    // Kept outside the backups, the previous file is listed by no screen: where it is, and how
+    // to take it back.
+    if (const QString ou = messageCopieHorsSauvegardes(conserveLa, aEmplacements); !ou.isEmpty())
+        zk::afficheInformation(QStringLiteral("Le fichier de sauvegarde a été restauré.\n\n") + ou);
     // The file is replaced: the restart follows whatever the journal does.
     executeAvecGarde("restaureFichierDonnees", [&] {
         if (aCollector)

@@ -1,6 +1,7 @@
 #include "src/forms/Ecran21RecupererFichierDeDonnees.h"
 
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CopieFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/RoutinesWeb.h"
@@ -72,9 +73,15 @@ bool TFormRecupererFichierDeDonnees::callbackHote()
     TParametresApplicationAutres &autres = *FDonnees.parametresApplication().autres();
     const QString nom = QFileInfo(renvoieNomFichierDonnees(FEmplacements)).fileName();
     const QString memorise = autres.dernierRepertoireFichierRecuperation();
-    const QString depart = QFileInfo::exists(QDir(memorise).filePath(nom))
-                               ? memorise
-                               : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // The files kept aside beside the data file, which the boxes send here, lie in a folder
+    // that the dialog hides.
+    const bool gardesDeCote =
+        !fichiersNonSauvegardes(FEmplacements).isEmpty() || !fichiersRemplaces(FEmplacements).isEmpty();
+    QString depart = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (QFileInfo::exists(QDir(memorise).filePath(nom)))
+        depart = memorise;
+    else if (gardesDeCote)
+        depart = renvoieRepertoireDonnees(FEmplacements);
     const QString fichier = choisitFichier ? choisitFichier(depart) : QString();
     if (fichier.isEmpty())
         return false;
@@ -96,7 +103,9 @@ bool TFormRecupererFichierDeDonnees::callbackHote()
                                          "va maintenant redémarrer pour prendre en compte ce nouveau fichier de "
                                          "données.")
                               .arg(QDir::toNativeSeparators(fichier));
-    if (!conserve.isEmpty())
+    if (const QString ou = messageCopieHorsSauvegardes(conserve, FEmplacements); !ou.isEmpty())
+        information += QStringLiteral("\n\n") + ou;
+    else if (!conserve.isEmpty())
         information += QStringLiteral("\n\nL'ancien fichier de données est conservé dans le fichier \"%1\".")
                            .arg(QDir::toNativeSeparators(conserve));
     zk::afficheInformation(information);

@@ -1,7 +1,8 @@
 #pragma once
-// Screen 21: replace the data file by a data file brought from elsewhere (a USB key). Only
-// a readable file named exactly like the data file is taken; the open data are saved and
-// backed up first, and the copy is atomic.
+// Screen 21: replace the data file by a data file brought from elsewhere (a USB key), or by one
+// the program kept aside beside it (estFichierDonneesRecuperable). Only a readable file named
+// like the data file or as those kept aside is taken; the open data are saved and kept first
+// (conserveAvantRemplacement, whose place the closing box names), and the copy is atomic.
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/ModesFonctionnement.h"
 

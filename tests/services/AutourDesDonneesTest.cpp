@@ -391,6 +391,42 @@ TEST_F(CopieDonnees, RecupererUnFichierAutrementNommeOuIllisibleEstRefuse)
     EXPECT_FALSE(QFileInfo::exists(sauvegardes()) && !fichiersDe(sauvegardes()).isEmpty());
 }
 
+// The whole data files that the program keeps under names of its own beside the data file (the
+// autosave's file kept aside, a replaced data file) are taken back too; no other dated name is.
+TEST_F(CopieDonnees, RecupererPrendLesFichiersGardesDeCote)
+{
+    const QDateTime date(QDate(2026, 3, 29), QTime(10, 0));
+    struct Cas
+    {
+        QString nom;
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {renvoieNomFichierNonSauvegarde(date), true},
+        {renvoieNomFichierRemplace(date), true},
+        {renvoieNomFichierSecours(date), false},
+        {renvoieNomFichierEndommage(date), false},
+        {QStringLiteral("non_sauvegarde_NE_SURTOUT_PAS_EFFACER.hrxdonnees"), false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom.toStdString());
+        const QByteArray avant = testsupport::lireOctets(donnees());
+        const QString source = renvoieRepertoireDonnees(FEmplacements) + c.nom;
+        const QByteArray octets = autreFichierLisible(source);
+        EXPECT_EQ(estFichierDonneesRecuperable(source, FEmplacements), c.accepte);
+        if (!c.accepte) {
+            EXPECT_THROW(recupereFichierDonnees(source, FEmplacements, TModesFonctionnement::tmfNormal), zk::Exception);
+            EXPECT_EQ(testsupport::lireOctets(donnees()), avant);
+            continue;
+        }
+        const QString conserve = recupereFichierDonnees(source, FEmplacements, TModesFonctionnement::tmfNormal);
+        EXPECT_EQ(testsupport::lireOctets(donnees()), octets);
+        EXPECT_EQ(testsupport::lireOctets(conserve), avant);
+        EXPECT_EQ(testsupport::lireOctets(source), octets) << "left where it was";
+        sauveDans(FDonnees, donnees());
+    }
+}
+
 TEST_F(CopieDonnees, RecupererLeFichierCopieSurUneCle)
 {
     const QString source = FDossier.chemin(QStringLiteral("cle/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));

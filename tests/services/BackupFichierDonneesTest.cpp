@@ -244,10 +244,18 @@ TEST_F(BackupFichierDonneesTest, NettoyageAuDemarrageDesFichiersTemporairesLaiss
 }
 
 // The autosave's file whose copy fails is kept aside, out of the way of the next autosave,
-// which would write its file again; a later start copies it into the backups.
+// which would write its file again; a later start copies it into the backups, with a data file
+// that a restore kept beside the data file.
 TEST_F(BackupFichierDonneesTest, FichierDeLaSauvegardeAutomatiqueGardeSiSaCopieEchoue)
 {
     ecrisSource("sauvegarde automatique", DATE_SOURCE);
+    const QDateTime dateRemplace = DATE_SOURCE.addSecs(-60);
+    const QString remplace = FEmplacements.FRepertoireDonnees + renvoieNomFichierRemplace(dateRemplace);
+    testsupport::ecrireOctets(remplace, "remplacé");
+    {
+        QFile f(remplace);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(dateRemplace, QFileDevice::FileModificationTime));
+    }
     // A file where the backup folder should be.
     testsupport::ecrireOctets(FDossier.chemin(QStringLiteral("copies")), "pas un dossier");
     EXPECT_TRUE(nettoieFichiersTemporaires(FEmplacements).isEmpty());
@@ -260,15 +268,19 @@ TEST_F(BackupFichierDonneesTest, FichierDeLaSauvegardeAutomatiqueGardeSiSaCopieE
     ecrisSource("suivante", DATE_SOURCE.addSecs(60));
     EXPECT_TRUE(nettoieFichiersTemporaires(FEmplacements).isEmpty());
     EXPECT_EQ(fichiersNonSauvegardes(FEmplacements).size(), 2);
+    EXPECT_EQ(fichiersRemplaces(FEmplacements), QStringList{remplace});
 
     ASSERT_TRUE(QFile::remove(FDossier.chemin(QStringLiteral("copies"))));
     QStringList faits = nettoieFichiersTemporaires(FEmplacements);
     faits.sort();
     EXPECT_EQ(faits, (QStringList{aPart, FEmplacements.FRepertoireDonnees +
-                                             renvoieNomFichierNonSauvegarde(DATE_SOURCE.addSecs(60))}));
+                                             renvoieNomFichierNonSauvegarde(DATE_SOURCE.addSecs(60)),
+                                  remplace}));
     EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(DATE_SOURCE)), "sauvegarde automatique");
     EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(DATE_SOURCE.addSecs(60))), "suivante");
+    EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(dateRemplace)), "remplacé");
     EXPECT_TRUE(fichiersNonSauvegardes(FEmplacements).isEmpty());
+    EXPECT_TRUE(fichiersRemplaces(FEmplacements).isEmpty());
 }
 
 TEST_F(BackupFichierDonneesTest, FichierIllisibleGardeHorsDeLaRotation)

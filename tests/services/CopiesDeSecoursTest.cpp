@@ -7,6 +7,7 @@
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
+#include "tests/support/PannesFichiers.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/CopieEcrite.h"
@@ -690,9 +691,12 @@ TEST_F(CopiesDeSecours, LaSauvegardeNEstEcriteQueLaOuElleSeraRelue)
         if (modePartage == 0777) {
             EXPECT_TRUE(raison.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire"))) << raison.toStdString();
             EXPECT_TRUE(tout(aMoi).isEmpty());
-            // The copy kept before a restore and the rotation go through the same check.
-            EXPECT_THROW(conserveAvantRemplacement(donnees(), TModesFonctionnement::tmfNormal, FEmplacements),
-                         zk::Exception);
+            // The copy kept before a restore and the rotation go through the same check: the
+            // copy goes beside the data file instead.
+            const QString conserve =
+                conserveAvantRemplacement(donnees(), TModesFonctionnement::tmfNormal, FEmplacements);
+            EXPECT_EQ(conserve, FEmplacements.FRepertoireDonnees + renvoieNomFichierRemplace(DATE_DONNEES));
+            ASSERT_TRUE(QFile::remove(conserve));
             EXPECT_THROW(tourneSauvegardes(FEmplacements), zk::Exception);
             EXPECT_TRUE(tout(aMoi).isEmpty());
         } else {
@@ -839,4 +843,113 @@ TEST_F(CopiesDeSecours, LeTravailRefuseEstSignale)
     EXPECT_TRUE(estNomFichierNonSauvegarde(QFileInfo(aPart->FChemin).fileName())) << aPart->FChemin.toStdString();
     EXPECT_EQ(lireOctets(aPart->FChemin), QByteArray("travail suivant"));
     ASSERT_TRUE(mode(repertoire, 0700));
+}
+
+// Before a restore or a recovery, the data file is kept in the first place that reading admits:
+// among the backups, else beside the data file, else in the user's state folder; outside the
+// backups under a name that the rotation never counts, that never replaces another file, and
+// that « Récupérer un fichier de données » accepts (a damaged file keeps its own name). The
+// place announced before is the place written, the copy is 0600 with the file's bytes and date.
+TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
+{
+    const MasqueCreation masque(022);
+    enum class Lieu { sauvegardes, donnees, etat };
+    struct Cas
+    {
+        const char *nom;
+        bool lienDonnees;     // the data folder a link into a folder others may write
+        bool lienSauvegardes; // the backup folder a link into a folder others may write
+        bool nomPris;         // a file already has the copy's name
+        bool immuable;        // the backup folder, admitted, takes no file
+        TModesFonctionnement modeFonctionnement;
+        Lieu lieu;
+        const char *prefixe; // of the name, before a backup's
+    };
+    const auto normal = TModesFonctionnement::tmfNormal;
+    const auto illisible = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
+    const Cas cas[] = {
+        {"backup folder admitted", false, false, false, false, normal, Lieu::sauvegardes, ""},
+        {"backup folder refused", false, true, false, false, normal, Lieu::donnees, "remplace_"},
+        {"backup folder refused, the name taken", false, true, true, false, normal, Lieu::donnees, "remplace_"},
+        {"backup folder refused, data file unreadable", false, true, false, false, illisible, Lieu::donnees,
+         "endommage_"},
+        {"backup folder admitted, taking no file", false, false, false, true, normal, Lieu::donnees, "remplace_"},
+        {"beside the data file refused too", true, true, false, false, normal, Lieu::etat, "remplace_"},
+    };
+    int numero = 0;
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString racine = FDossier.chemin(QStringLiteral("cas%1").arg(++numero));
+        const QString partage = racine + QStringLiteral("/partage");
+        ASSERT_TRUE(QDir().mkpath(partage + QStringLiteral("/sauvegardes")) &&
+                    QDir().mkpath(partage + QStringLiteral("/donnees")));
+        const QString dossier = racine + QStringLiteral("/donnees");
+        if (c.lienDonnees)
+            ASSERT_TRUE(QFile::link(partage + QStringLiteral("/donnees"), dossier));
+        else
+            ASSERT_TRUE(QDir().mkpath(dossier));
+        const QString sauvegardes = dossier + QStringLiteral("/sauvegardes");
+        if (c.lienSauvegardes && !c.lienDonnees)
+            ASSERT_TRUE(QFile::link(partage + QStringLiteral("/sauvegardes"), sauvegardes));
+        else
+            ASSERT_TRUE(QDir().mkpath(sauvegardes));
+        // Through a link of the data folder, the backup folder inside it is refused as others may write it.
+        ASSERT_TRUE(mode(partage, 0777) && mode(partage + QStringLiteral("/sauvegardes"), 0700) &&
+                    mode(sauvegardes, c.lienDonnees ? 0777 : 0700));
+        const TEmplacementsFichiers emplacements(dossier);
+        const QString fichier = renvoieNomFichierDonnees(emplacements);
+        ecrireOctets(fichier, "avant");
+        {
+            QFile f(fichier);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(DATE_DONNEES, QFileDevice::FileModificationTime));
+        }
+        std::optional<DossierImmuable> immuable;
+        if (c.immuable && !immuable.emplace(sauvegardes).pose()) {
+            std::printf("cas « %s » non essayé ici : attribut immuable impossible\n", c.nom);
+            continue;
+        }
+        const std::vector<zk::TDossierPrive> secours = renvoieLieuxSecours(emplacements);
+        const QString attendu = c.lieu == Lieu::sauvegardes ? renvoieRepertoireSauvegarde(emplacements)
+                                : c.lieu == Lieu::donnees   ? renvoieRepertoireDonnees(emplacements)
+                                                            : secours.at(1).chemin();
+        QDateTime date = DATE_DONNEES;
+        if (c.nomPris) {
+            ecrireOctets(attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(date), "pas à moi");
+            date = date.addSecs(1);
+        }
+        const QString annonce = renvoieCopieAvantRemplacement(fichier, c.modeFonctionnement, emplacements);
+        const QString copie = conserveAvantRemplacement(fichier, c.modeFonctionnement, emplacements);
+        EXPECT_EQ(copie.toStdString(),
+                  (attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(date)).toStdString());
+        // A folder admitted that refuses the write is known only once written to: the box that
+        // reports the restore names the place that took the copy.
+        EXPECT_EQ(annonce,
+                  c.immuable ? renvoieRepertoireSauvegarde(emplacements) + renvoieNomFichierBackup(date) : copie);
+        EXPECT_EQ(lireOctets(copie), QByteArray("avant"));
+        EXPECT_EQ(modeDe(copie), 0600);
+        EXPECT_EQ(QFileInfo(copie).lastModified(), DATE_DONNEES);
+        if (c.nomPris)
+            EXPECT_EQ(lireOctets(attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(DATE_DONNEES)),
+                      QByteArray("pas à moi"));
+        // Nothing where reading refuses; outside the backups, the rotation never sees it.
+        if (c.lienSauvegardes)
+            EXPECT_TRUE(tout(partage + QStringLiteral("/sauvegardes")).isEmpty() && tout(sauvegardes).isEmpty());
+        if (c.lieu == Lieu::sauvegardes)
+            EXPECT_EQ(listeFichiersBackup(sauvegardes), QStringList{QFileInfo(copie).fileName()});
+        if (c.lieu == Lieu::etat)
+            EXPECT_EQ(raisonSauvegardeNonSure(copie, emplacements).toStdString(), "");
+        // What the boxes say of it: nothing more among the backups, the full path elsewhere, with
+        // « Récupérer » only for a file it takes back.
+        const QString message = messageCopieHorsSauvegardes(copie, emplacements);
+        std::printf("%s\n", qPrintable(message));
+        EXPECT_EQ(message.isEmpty(), c.lieu == Lieu::sauvegardes);
+        if (c.lieu != Lieu::sauvegardes) {
+            EXPECT_TRUE(message.contains(QStringLiteral("« %1 »").arg(copie))) << message.toStdString();
+            EXPECT_EQ(message.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")), c.lienSauvegardes);
+            EXPECT_EQ(message.contains(QStringLiteral("Récupérer un fichier de données")),
+                      c.modeFonctionnement == normal);
+        }
+        immuable.reset();
+        ASSERT_TRUE(mode(partage, 0700) && mode(sauvegardes, 0700));
+    }
 }

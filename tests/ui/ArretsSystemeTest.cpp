@@ -14,6 +14,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/forms/Ecran04RestaurerFichierDonnees.h"
+#include "src/forms/Ecran21RecupererFichierDeDonnees.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "tests/support/Captures.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
@@ -409,6 +410,13 @@ TEST_F(ArretsSysteme, LimiteDeTailleDeFichierCommeToutEchecDEcriture)
 // next start offers; once the folder takes files again, the same signal saves.
 TEST_F(ArretsSysteme, SignalSurLaBoiteDEchecSauveOuLaisseUneCopieDeSecours)
 {
+    // The copy is found by its name's date, to the second, after the data file's: a data file
+    // written this very second would hide it.
+    {
+        QFile f(fichierDonnees());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
     const QByteArray avant = lireOctets(fichierDonnees());
     {
         Enfant enfant(dossierDonnees(), QStringLiteral("Sauvé en secours"));
@@ -977,4 +985,119 @@ TEST_F(ArretsSysteme, TravailRefuseApresUnKillSignaleAuDemarrage)
             ASSERT_TRUE(QDir().mkpath(sauvegardes));
         }
     }
+}
+
+// The backup folder a link into a folder others may write: a run's autosave is refused, then its
+// crash switch writes an emergency copy in the user's state folder, and the run is killed. The
+// next start tells of the autosave's file kept aside and offers the copy; « Oui » restores it,
+// the previous data file kept beside the data file (0600, its bytes), and a box says where.
+// « Récupérer un fichier de données » then takes back the file kept aside, as the box said.
+TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
+{
+    const QString sauvegardes = dossierSauvegardes().chopped(1);
+    const QString partage = FDossier.racine() + QStringLiteral("/partage");
+    ASSERT_TRUE(QDir(sauvegardes).removeRecursively() && QDir().mkpath(partage + QStringLiteral("/sauvegardes")));
+    ASSERT_TRUE(QFile::link(partage + QStringLiteral("/sauvegardes"), sauvegardes));
+    ASSERT_EQ(::chmod(QFile::encodeName(partage).constData(), 0777), 0);
+    // The child's state folder.
+    const VariableEnvironnement etat("XDG_STATE_HOME", dossierDonnees() + QStringLiteral("/../etat"));
+    const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
+    {
+        Enfant enfant(dossierDonnees(), QStringLiteral("Travail du kill"), {QStringLiteral("-ne")});
+        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+        enfant.envoie(QStringLiteral("AUTOSAVE"));
+        const Modale echec(enfant.attends(QStringLiteral("MODALE ")));
+        EXPECT_TRUE(echec.texte.startsWith(QStringLiteral("La sauvegarde automatique a échoué")))
+            << echec.texte.toStdString();
+        enfant.envoie(QStringLiteral("ACCEPTE"));
+        enfant.envoie(QStringLiteral("EXCEPTION"));
+        // The crash switch's box, once the copy is written.
+        for (;;) {
+            const QString ligne = enfant.attends(QStringLiteral("MODALE "));
+            ASSERT_FALSE(ligne.isEmpty());
+            if (Modale(ligne).texte.startsWith(QStringLiteral("L'exception")))
+                break;
+        }
+        enfant.tue();
+    }
+    EXPECT_TRUE(QDir(partage + QStringLiteral("/sauvegardes")).isEmpty()) << "nothing where others may write";
+    const QByteArray avant = lireOctets(fichierDonnees());
+    const auto remplaces = [this] {
+        QStringList noms = QDir(dossierDonnees()).entryList(QDir::Files);
+        noms.removeIf([](const QString &aNom) { return !thrx::estNomFichierRemplace(aNom); });
+        return noms;
+    };
+    ASSERT_TRUE(remplaces().isEmpty());
+
+    QString texteRestauration;
+    QString garde;
+    {
+        DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                              [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click(); });
+        DialogueAttendu restauration(QStringLiteral("boiteRestaurationFaite"), [&](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            texteRestauration = zk::sansJointures(boite->text());
+            enregistre(*boite, QStringLiteral("restauration_hors_sauvegardes.png"));
+            boite->button(QMessageBox::Ok)->click();
+        });
+        const AvisTravailRefuse avis;
+        auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
+        EXPECT_TRUE(offre.vue());
+        EXPECT_TRUE(avis.vue());
+        EXPECT_TRUE(restauration.vue());
+        EXPECT_EQ(f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule().toStdString(),
+                  "Travail du kill");
+        std::printf("%s\n%s\n", qPrintable(avis.texte()), qPrintable(texteRestauration));
+
+        // The previous data file, beside the data file, named in the box.
+        const QStringList gardes = remplaces();
+        ASSERT_EQ(gardes.size(), 1) << gardes.join(QLatin1Char(' ')).toStdString();
+        const QString precedent = dossierDonnees() + QLatin1Char('/') + gardes.constFirst();
+        EXPECT_TRUE(texteRestauration.contains(QStringLiteral("« %1 »").arg(precedent)))
+            << texteRestauration.toStdString();
+        EXPECT_EQ(lireOctets(precedent), avant);
+        EXPECT_EQ(modeDe(precedent), 0600);
+
+        // The autosave's file kept aside, which the start's box says « Récupérer » takes back.
+        const QStringList aPart = thrx::fichiersNonSauvegardes(emplacements);
+        ASSERT_EQ(aPart.size(), 1);
+        garde = aPart.constFirst();
+        const QString conseil = QStringLiteral("« Récupérer un fichier de données » (menu Fichier, Outils)");
+        EXPECT_TRUE(avis.texte().contains(garde) && avis.texte().contains(conseil)) << avis.texte().toStdString();
+        modifieTitrePlanningActif(*f, QStringLiteral("Après la reprise"));
+        thrx::TFormRecupererFichierDeDonnees recuperer(f.get(), *f->donnees(), emplacements,
+                                                       thrx::TModesFonctionnement::tmfNormal, nullptr);
+        // The dialog opens where the file lies.
+        QString depart;
+        recuperer.choisitFichier = [&](const QString &aDepart) {
+            depart = aDepart;
+            return garde;
+        };
+        ReponseMessage oui(QMessageBox::Yes);
+        QString texteRecuperation;
+        ModaleAttendue fait(
+            [](QWidget *w) {
+                auto *boite = qobject_cast<QMessageBox *>(w);
+                return boite && boite->text().startsWith(QStringLiteral("Votre fichier de données a été remplacé"));
+            },
+            [&texteRecuperation](QWidget *w) {
+                texteRecuperation = zk::sansJointures(qobject_cast<QMessageBox *>(w)->text());
+                qobject_cast<QMessageBox *>(w)->accept();
+            });
+        EXPECT_TRUE(recuperer.callbackHote());
+        EXPECT_TRUE(fait.vue());
+        EXPECT_EQ(QDir(depart), QDir(dossierDonnees()));
+        std::printf("%s\n", qPrintable(texteRecuperation));
+        EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), "Travail du kill");
+        // The session's data kept as the previous file, the box naming it.
+        const QStringList deux = remplaces();
+        ASSERT_EQ(deux.size(), 2);
+        const QString apres = dossierDonnees() + QLatin1Char('/') +
+                              (deux.constFirst() == gardes.constFirst() ? deux.constLast() : deux.constFirst());
+        EXPECT_EQ(titrePlanningActifFichier(apres).toStdString(), "Après la reprise");
+        EXPECT_TRUE(texteRecuperation.contains(QStringLiteral("« %1 »").arg(apres)))
+            << texteRecuperation.toStdString();
+        EXPECT_EQ(lireOctets(precedent), avant);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(partage).constData(), 0700), 0);
 }
