@@ -31,13 +31,17 @@
 namespace {
 
 // How the user gets into the field before typing.
-enum class TEntree { clicAuJour, clicALaFin, tab, toutSelectionne };
+enum class TEntree { clicAuJour, clicAuMois, clicALAnnee, clicALaFin, tab, toutSelectionne };
 
 const char *nomEntree(TEntree aEntree)
 {
     switch (aEntree) {
     case TEntree::clicAuJour:
         return "clic sur le jour";
+    case TEntree::clicAuMois:
+        return "clic sur le mois";
+    case TEntree::clicALAnnee:
+        return "clic sur l'année";
     case TEntree::clicALaFin:
         return "clic au bout du champ";
     case TEntree::tab:
@@ -61,6 +65,13 @@ void entre(QDateTimeEdit *aChamp, QWidget *aAvant, TEntree aEntree)
         QTest::mouseClick(ligne, Qt::LeftButton, {},
                           QPoint(ligne->fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2, milieu));
         break;
+    case TEntree::clicAuMois:
+    case TEntree::clicALAnnee: {
+        // Into the month's first digit, or the year's third: "01/0|8/2026", "01/08/20|26".
+        const QString avant = aEntree == TEntree::clicAuMois ? QStringLiteral("01/0") : QStringLiteral("01/08/20");
+        QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(ligne->fontMetrics().horizontalAdvance(avant) + 2, milieu));
+        break;
+    }
     case TEntree::clicALaFin:
         QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(ligne->width() - 3, milieu));
         break;
@@ -115,7 +126,8 @@ TEST(SaisieDates, ChampDeDateSeul)
         {"28/08/2026", QDate(2026, 8, 28)},  {"28082026", QDate(2026, 8, 28)},   {"3/2/2027", QDate(2027, 2, 3)},
         {"31/12/2026", QDate(2026, 12, 31)}, {"28/08/2027", QDate(2027, 8, 28)},
     };
-    for (TEntree entree : {TEntree::clicAuJour, TEntree::clicALaFin, TEntree::tab, TEntree::toutSelectionne})
+    for (TEntree entree : {TEntree::clicAuJour, TEntree::clicAuMois, TEntree::clicALAnnee, TEntree::clicALaFin,
+                           TEntree::tab, TEntree::toutSelectionne})
         for (const auto &f : frappes) {
             SCOPED_TRACE(std::string(nomEntree(entree)) + " puis " + f.tape);
             auto *champ = new QDateEdit(premier);
@@ -136,6 +148,34 @@ TEST(SaisieDates, ChampDeDateSeul)
                       dedans ? QString()
                              : QStringLiteral("La date doit être comprise entre le 01/08/2026 et le 31/07/2027."));
         }
+}
+
+// A click on one section, then only that section typed: the others stay.
+TEST(SaisieDates, UneSectionSeuleResteDansSaSection)
+{
+    zk::installeSaisieDates();
+    const struct
+    {
+        TEntree entree;
+        const char *tape;
+        QDate attendue;
+    } frappes[] = {
+        {TEntree::clicAuMois, "12", QDate(2026, 12, 1)},
+        {TEntree::clicAuMois, "3", QDate(2026, 3, 1)},
+        {TEntree::clicALAnnee, "2027", QDate(2027, 8, 1)},
+    };
+    for (const auto &f : frappes) {
+        SCOPED_TRACE(std::string(nomEntree(f.entree)) + " puis " + f.tape);
+        auto *champ = new QDateEdit(QDate(2026, 8, 1));
+        champ->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        champ->setDateRange(QDate(2026, 1, 1), QDate(2027, 12, 31));
+        QWidget fenetre;
+        QLineEdit *avant = poseApresUneLigne(fenetre, champ);
+        entre(champ, avant, f.entree);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(f.tape));
+        avant->setFocus();
+        EXPECT_EQ(champ->date(), f.attendue);
+    }
 }
 
 namespace {

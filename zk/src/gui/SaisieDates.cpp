@@ -160,27 +160,18 @@ public:
         const QString texte = aTouche.text();
         const bool simple = (aTouche.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
         const QChar c = texte.size() == 1 ? texte.at(0) : QChar();
-        if (simple && c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+        if (simple && (estChiffre(c) || estSeparateur(c))) {
             commence(*ligne);
-            FTampon += c;
-            FVientDAvancer = false;
-            const TSectionChiffres &s = FSections[size_t(FSection)];
-            if (FTampon.size() >= s.longueur || FTampon.toInt() * 10 > maximumSection(s.genre)) {
-                valideTampon();
-                avance();
+            if (FAuBout && FDepart > 0) {
+                // Typed on past the last section from a later one: a whole date (« 28/08/2026 »
+                // after a click on the year), which starts at the first section.
+                const QString frappes = FFrappes + c;
+                fixe(FAvant);
+                recommence(0);
+                for (QChar k : frappes)
+                    tape(k, *ligne);
             } else
-                montreTampon(*ligne);
-            return true;
-        }
-        if (simple && c.isPrint() && (c.isPunct() || c.isSpace() || c.isSymbol())) {
-            commence(*ligne);
-            if (!FTampon.isEmpty()) {
-                valideTampon();
-                avance();
-            } else if (FVientDAvancer)
-                FVientDAvancer = false; // « 28/ »: the day already moved on to the month
-            else
-                avance();
+                tape(c, *ligne);
             return true;
         }
         if (simple && (aTouche.key() == Qt::Key_Tab || aTouche.key() == Qt::Key_Backtab)) {
@@ -193,6 +184,7 @@ public:
         }
         if (aTouche.key() == Qt::Key_Backspace && FSection >= 0 && !FTampon.isEmpty()) {
             FTampon.chop(1);
+            FFrappes.chop(1);
             montreTampon(*ligne);
             return true;
         }
@@ -207,30 +199,70 @@ public:
             valideTampon();
         FSection = -1;
         FTampon.clear();
+        FFrappes.clear();
         FVientDAvancer = false;
+        FAuBout = false;
     }
 
 private:
-    // The section where typing starts: under the cursor, or the first one when the whole text
-    // is selected, the cursor is past it, or the text is not the value's.
+    static bool estChiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+    static bool estSeparateur(QChar c) { return c.isPrint() && (c.isPunct() || c.isSpace() || c.isSymbol()); }
+
+    // One digit or separator of the entry under way.
+    void tape(QChar c, QLineEdit &aLigne)
+    {
+        FFrappes += c;
+        FAuBout = false;
+        if (estChiffre(c)) {
+            FTampon += c;
+            FVientDAvancer = false;
+            const TSectionChiffres &s = FSections[size_t(FSection)];
+            if (FTampon.size() >= s.longueur || FTampon.toInt() * 10 > maximumSection(s.genre)) {
+                valideTampon();
+                avance();
+            } else
+                montreTampon(aLigne);
+        } else if (!FTampon.isEmpty()) {
+            valideTampon();
+            avance();
+        } else if (FVientDAvancer)
+            FVientDAvancer = false; // « 28/ »: the day already moved on to the month
+        else
+            avance();
+    }
+
+    // The entry starts: at the section under the cursor, or at the first one when the whole
+    // text is selected, the cursor is past it, or the text is not the value's.
     void commence(const QLineEdit &aLigne)
     {
         if (FSection >= 0 && FSection < static_cast<int>(FSections.size()))
             return;
-        FTampon.clear();
-        FJourVoulu = FChamp.date().day();
-        FSection = 0;
+        FAvant = FChamp.dateTime();
+        recommence(sectionSous(aLigne));
+    }
+
+    int sectionSous(const QLineEdit &aLigne) const
+    {
         const QString texte = aLigne.text();
         if (texte != texteDe(FChamp.dateTime()) || (aLigne.hasSelectedText() && aLigne.selectedText() == texte))
-            return;
+            return 0;
         const int position = aLigne.hasSelectedText() ? aLigne.selectionStart() : aLigne.cursorPosition();
         if (!aLigne.hasSelectedText() && position >= texte.size())
-            return;
+            return 0;
         for (size_t i = 0; i < FSections.size(); ++i)
-            if (position >= FSections[i].debut && position <= FSections[i].debut + FSections[i].longueur) {
-                FSection = static_cast<int>(i);
-                return;
-            }
+            if (position >= FSections[i].debut && position <= FSections[i].debut + FSections[i].longueur)
+                return static_cast<int>(i);
+        return 0;
+    }
+
+    void recommence(int aSection)
+    {
+        FSection = FDepart = aSection;
+        FTampon.clear();
+        FFrappes.clear();
+        FJourVoulu = FChamp.date().day();
+        FVientDAvancer = false;
+        FAuBout = false;
     }
 
     QString texteDe(const QDateTime &aValeur) const
@@ -259,6 +291,7 @@ private:
 
     void avance()
     {
+        FAuBout = FSection == static_cast<int>(FSections.size()) - 1;
         FSection = std::min(FSection + 1, static_cast<int>(FSections.size()) - 1);
         FTampon.clear();
         FVientDAvancer = true;
@@ -348,9 +381,14 @@ private:
     QDateTimeEdit &FChamp;
     std::vector<TSectionChiffres> FSections;
     int FSection = -1;
+    // Where the entry started, the value before it and every digit and separator it took.
+    int FDepart = 0;
+    QDateTime FAvant;
+    QString FFrappes;
     QString FTampon;
     int FJourVoulu = 1;
     bool FVientDAvancer = false;
+    bool FAuBout = false; // the last section is complete
     bool FElargi = false;
     QDateTime FMinimum, FMaximum, FLargeMinimum, FLargeMaximum;
 };

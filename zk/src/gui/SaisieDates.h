@@ -4,7 +4,8 @@
 // hour, minute, second) and move on to the next once it is full: « 28/08/2026 » and
 // « 28082026 » both give 28/08/2026, after a click, Tab or Ctrl+A alike. Typing starts at
 // the section under the cursor; with the whole text selected, or the cursor past its end, at
-// the first one.
+// the first one. Typed on past the last section, from a later one (a whole date after a click
+// on the year), the entry starts over at the first section.
 //
 // A typed value outside the field's range is kept on screen, not clamped nor dropped: the
 // kit then widens the widget's own range and keeps the range the form gave, until the value
