@@ -33,7 +33,6 @@
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/RoutinesInternet.h"
-#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TErreur.h"
 #include "zk/src/gui/FormVoirFichierINF.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -159,7 +158,7 @@ TEST_F(EcransDonnees, RestaurerListeLaSauvegardeRefuseeAvecSaRaison)
     EXPECT_TRUE(form.fichierSelectionne().isEmpty());
     EXPECT_EQ(form.grilleActions()->rowCount(), 0);
     EXPECT_TRUE(form.lblRaisonRefus()->isVisible());
-    const QString raison = zk::sansJointures(form.lblRaisonRefus()->text());
+    const QString raison = form.lblRaisonRefus()->text();
     EXPECT_TRUE(raison.startsWith(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: \"") +
                                   QDir::toNativeSeparators(sauvegarde(1))))
         << raison.toStdString();
@@ -221,7 +220,7 @@ TEST_F(EcransDonnees, RestaurerRefuseUnDossierDeSauvegardeMeneParUnLienPeuSur)
     g.setCurrentCell(0, 1);
     EXPECT_FALSE(form.btnRestaurer()->isEnabled());
     EXPECT_EQ(form.grilleActions()->rowCount(), 0);
-    const QString raison = zk::sansJointures(form.lblRaisonRefus()->text());
+    const QString raison = form.lblRaisonRefus()->text();
     EXPECT_TRUE(raison.contains(QStringLiteral("le lien mène à un dossier refusé")) ||
                 raison.contains(QDir::toNativeSeparators(partage)))
         << raison.toStdString();
@@ -658,7 +657,7 @@ TEST_F(EcransDonnees, RestaurerConfirmeAvecEtSansModificationsNonEnregistrees)
         testsupport::ModaleAttendue non([&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
                                         [&](QWidget *w) {
                                             auto *boite = qobject_cast<QMessageBox *>(w);
-                                            question = zk::sansJointures(boite->text());
+                                            question = boite->text();
                                             boite->button(QMessageBox::No)->click();
                                         });
         EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal,
