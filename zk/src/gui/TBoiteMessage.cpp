@@ -25,8 +25,11 @@ TBoiteMessage::TBoiteMessage(QWidget *aParent) : QMessageBox(aParent), FLabel(ne
 {
     FLabel->setObjectName(QStringLiteral("lblTexteBoite"));
     QMessageBox::setTextFormat(Qt::PlainText);
-    if (const QLabel *label = labelDeLaBoite(*this))
+    // Placed and selectable as the style makes the box's own label.
+    if (const QLabel *label = labelDeLaBoite(*this)) {
         FLabel->setAlignment(label->alignment());
+        FLabel->setTextInteractionFlags(label->textInteractionFlags());
+    }
     placeLabel();
 }
 
