@@ -84,7 +84,8 @@ void TBoiteMessage::ajusteTaille()
         return;
     // A widget of a new layout shows on the event loop's next turn: its room is counted now.
     for (int i = 0; i < layout()->count(); ++i)
-        if (QWidget *w = layout()->itemAt(i)->widget(); w && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        if (QWidget *w = layout()->itemAt(i)->widget();
+            w && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
             w->show();
     const QSize ecran = screen()->availableGeometry().size();
     const int limiteDure = ecran.width() <= 1024 ? ecran.width() : std::min(ecran.width() - 480, 1000);

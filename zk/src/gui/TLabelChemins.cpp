@@ -163,8 +163,10 @@ void TLabelChemins::paintEvent(QPaintEvent * /*aEvenement*/)
         peintre.setPen(palette().color(groupe, foregroundRole()));
         peintre.drawText(origine, ligne);
         // The selected part of the line, highlighted.
-        const qsizetype debut = std::clamp(debutSelection - debuts[static_cast<std::size_t>(i)], qsizetype(0), ligne.size());
-        const qsizetype fin = std::clamp(finSelection - debuts[static_cast<std::size_t>(i)], qsizetype(0), ligne.size());
+        const qsizetype debut =
+            std::clamp(debutSelection - debuts[static_cast<std::size_t>(i)], qsizetype(0), ligne.size());
+        const qsizetype fin =
+            std::clamp(finSelection - debuts[static_cast<std::size_t>(i)], qsizetype(0), ligne.size());
         if (debut >= fin)
             continue;
         const qreal x1 = gauche + metriques.horizontalAdvance(ligne.left(debut));
@@ -207,8 +209,8 @@ qsizetype TLabelChemins::positionEn(QPoint aPoint) const
     if (l.isEmpty())
         return 0;
     const std::vector<qsizetype> debuts = debutsDesLignes(text(), l);
-    const qsizetype i = std::clamp<qsizetype>((aPoint.y() - hautDesLignes(zone, l.size())) / interligne(font()), 0,
-                                              l.size() - 1);
+    const qsizetype i =
+        std::clamp<qsizetype>((aPoint.y() - hautDesLignes(zone, l.size())) / interligne(font()), 0, l.size() - 1);
     const QString &ligne = l.at(i);
     const qreal x = aPoint.x() - gaucheDeLigne(zone, ligne);
     const QFontMetricsF metriques(font());

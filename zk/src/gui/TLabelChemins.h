@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <utility>
+
 namespace zk {
 
 class TLabelChemins : public QLabel
