@@ -215,34 +215,54 @@ TEST(BoitesAvecChemins, UneBoiteGardeSaPhraseEtCoupeLeCheminASesSeparateurs)
     courte->close();
 }
 
-// Laid out again by QMessageBox (details, a check box, a new text), before or while shown, the box
-// keeps the label of paths in place of its own.
-TEST(BoitesAvecChemins, UneBoiteRemiseEnPageGardeLeLabelDesChemins)
+// Laid out again by QMessageBox (details, a check box, new texts), before or while shown, the
+// box keeps the labels of paths in place of its own; details in rich text keep the box's label.
+TEST(BoitesAvecChemins, UneBoiteRemiseEnPageGardeSesLabelsDeChemins)
 {
     zk::TBoiteMessage boite;
     boite.setText(TEXTE);
     boite.setIcon(QMessageBox::Warning);
-    boite.setInformativeText(QStringLiteral("Votre fichier de données précédent est intact."));
+    const QString details = QStringLiteral("Votre fichier de données \"/home/cpe/.local/share/Horaxis/"
+                                           "Horaxis_donnees_2024.hrxdonnees\" est intact.");
+    boite.setInformativeText(details);
     boite.show();
     QApplication::processEvents();
     auto *interne = boite.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    const auto verifie = [&](const QString &aTexte) {
+    const auto verifie = [&](const QString &aTexte, const QString &aDetails) {
         EXPECT_EQ(boite.text(), aTexte);
+        EXPECT_EQ(boite.informativeText(), aDetails);
         EXPECT_FALSE(interne->isVisible());
         EXPECT_GE(boite.layout()->indexOf(boite.labelTexte()), 0);
-        EXPECT_LE(boite.labelTexte()->geometry().bottom(),
-                  boite.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))->geometry().top());
+        EXPECT_GE(boite.layout()->indexOf(boite.labelDetails()), 0);
+        EXPECT_LE(boite.labelTexte()->geometry().bottom(), boite.labelDetails()->geometry().top());
+        for (const QLabel *l : boite.findChildren<QLabel *>())
+            EXPECT_TRUE(!l->isVisible() || qobject_cast<const zk::TLabelChemins *>(l) || l->text().isEmpty())
+                << l->objectName().toStdString();
         verifieLabel(*boite.labelTexte(), aTexte);
+        verifieLabel(*boite.labelDetails(), aDetails);
     };
-    verifie(TEXTE);
+    verifie(TEXTE, details);
     boite.setCheckBox(new QCheckBox(QStringLiteral("Ne plus afficher")));
     QApplication::processEvents();
-    verifie(TEXTE);
+    verifie(TEXTE, details);
     const QString autre = QStringLiteral("Le dossier \"/media/cle_usb/sauvegardes_2024/\" est plein.");
     boite.setText(autre);
     QApplication::processEvents();
-    verifie(autre);
+    verifie(autre, details);
     enregistre(boite, QStringLiteral("message_chemin_details.png"));
+
+    // The program's own HTML is the box's to show; no details, no label for them.
+    boite.setInformativeText(QStringLiteral("<b>Comparaison</b>"));
+    auto *detailsBoite = boite.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    detailsBoite->setTextFormat(Qt::RichText);
+    QApplication::processEvents();
+    EXPECT_TRUE(detailsBoite->isVisible());
+    EXPECT_FALSE(boite.labelDetails()->isVisible());
+    EXPECT_GE(boite.layout()->indexOf(detailsBoite), 0);
+    boite.setInformativeText(QString());
+    QApplication::processEvents();
+    EXPECT_FALSE(boite.labelDetails()->isVisible());
+    verifieLabel(*boite.labelTexte(), autre);
 }
 
 TEST(BoitesAvecChemins, UnDialogueDeTacheGardeSaPhraseEtCoupeLeCheminASesSeparateurs)
