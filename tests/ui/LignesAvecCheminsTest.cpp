@@ -205,6 +205,8 @@ TEST(BoitesAvecChemins, UneBoiteGardeSaPhraseEtCoupeLeCheminASesSeparateurs)
     EXPECT_EQ(glisse(QPoint(1, y2), QPoint(label->width() - 1, y2)), lignes.at(1));
     enregistre(*boite, QStringLiteral("message_chemin_selection.png"));
     EXPECT_EQ(glisse(QPoint(1, 1), QPoint(label->width() - 1, label->height() - 1)), TEXTE);
+    QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(3, haut + interligne / 2));
+    EXPECT_EQ(label->texteSelectionne(), QStringLiteral("Vos"));
     boite->close();
 
     // A short text stays on one line.

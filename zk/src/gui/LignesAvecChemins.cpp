@@ -59,37 +59,44 @@ std::vector<bool> debutsPermis(const QString &aParagraphe)
     return permis;
 }
 
-// The end of the longest run of whole characters from aDebut, before aFin, that fits aLargeur:
-// at least one character, so that the text goes on.
-qsizetype coupeOuIlFaut(const QString &aParagraphe, qsizetype aDebut, qsizetype aFin, const QFontMetricsF &aMetriques,
-                        qreal aLargeur)
+// Of aFins, ends of the line that starts at aDebut in increasing order, the last whose line fits
+// aLargeur (the first when none does). A longer line is never narrower: found by halving.
+qsizetype derniereQuiTient(const QString &aParagraphe, qsizetype aDebut, const std::vector<qsizetype> &aFins,
+                           const QFontMetricsF &aMetriques, qreal aLargeur)
 {
-    QTextBoundaryFinder caracteres(QTextBoundaryFinder::Grapheme, aParagraphe);
-    caracteres.setPosition(aDebut);
-    qsizetype fin = caracteres.toNextBoundary();
-    for (qsizetype p = caracteres.toNextBoundary(); p > 0 && p < aFin; p = caracteres.toNextBoundary()) {
-        if (largeurLigne(QStringView(aParagraphe).mid(aDebut, p - aDebut), aMetriques) > aLargeur)
-            break;
-        fin = p;
+    const auto tient = [&](qsizetype aFin) {
+        return largeurLigne(QStringView(aParagraphe).mid(aDebut, aFin - aDebut), aMetriques) <= aLargeur;
+    };
+    // aFins[bas] fits (or is the first), aFins[haut] does not (or is past the last).
+    std::size_t bas = 0;
+    std::size_t haut = aFins.size();
+    while (haut - bas > 1) {
+        const std::size_t milieu = bas + (haut - bas) / 2;
+        if (tient(aFins[milieu]))
+            bas = milieu;
+        else
+            haut = milieu;
     }
-    return fin;
+    return aFins[bas];
 }
 
 // Where the line that starts at aDebut ends: at the last break that fits, else inside its first
-// piece where the line is full.
+// piece where the line is full (at least one character, so that the text goes on).
 qsizetype finDeLigne(const QString &aParagraphe, const std::vector<bool> &aPermis, qsizetype aDebut,
                      const QFontMetricsF &aMetriques, qreal aLargeur)
 {
-    const qsizetype n = aParagraphe.size();
-    qsizetype fin = -1;
-    for (qsizetype p = aDebut + 1; p <= n; ++p) {
-        if (p < n && !aPermis[static_cast<std::size_t>(p)])
-            continue;
-        if (largeurLigne(QStringView(aParagraphe).mid(aDebut, p - aDebut), aMetriques) > aLargeur)
-            return fin >= 0 ? fin : coupeOuIlFaut(aParagraphe, aDebut, p, aMetriques, aLargeur);
-        fin = p;
-    }
-    return n;
+    std::vector<qsizetype> fins;
+    for (qsizetype p = aDebut + 1; p <= aParagraphe.size(); ++p)
+        if (p == aParagraphe.size() || aPermis[static_cast<std::size_t>(p)])
+            fins.push_back(p);
+    if (largeurLigne(QStringView(aParagraphe).mid(aDebut, fins.front() - aDebut), aMetriques) <= aLargeur)
+        return derniereQuiTient(aParagraphe, aDebut, fins, aMetriques, aLargeur);
+    std::vector<qsizetype> caracteres;
+    QTextBoundaryFinder chercheur(QTextBoundaryFinder::Grapheme, aParagraphe);
+    chercheur.setPosition(aDebut);
+    for (qsizetype p = chercheur.toNextBoundary(); p > 0 && p < fins.front(); p = chercheur.toNextBoundary())
+        caracteres.push_back(p);
+    return caracteres.empty() ? fins.front() : derniereQuiTient(aParagraphe, aDebut, caracteres, aMetriques, aLargeur);
 }
 
 } // namespace

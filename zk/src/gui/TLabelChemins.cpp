@@ -259,6 +259,10 @@ void TLabelChemins::mouseReleaseEvent(QMouseEvent *aEvenement)
     FSelectionEnCours = false;
     FCurseur = positionEn(aEvenement->position().toPoint());
     update();
+    // As any selected text on this desktop: pasted by the middle button.
+    QClipboard *presse = QGuiApplication::clipboard();
+    if (const QString selectionne = texteSelectionne(); !selectionne.isEmpty() && presse->supportsSelection())
+        presse->setText(selectionne, QClipboard::Selection);
 }
 
 void TLabelChemins::mouseDoubleClickEvent(QMouseEvent *aEvenement)
