@@ -16,10 +16,10 @@
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
-#include "zk/src/gui/TLabelChemins.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
+#include "zk/src/gui/TLabelChemins.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -37,6 +37,7 @@
 #include "zk/src/gui/FormVoirFichierINF.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
+#include "zk/src/gui/TLabelChemins.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -158,11 +159,11 @@ TEST_F(EcransDonnees, RestaurerListeLaSauvegardeRefuseeAvecSaRaison)
     EXPECT_TRUE(form.fichierSelectionne().isEmpty());
     EXPECT_EQ(form.grilleActions()->rowCount(), 0);
     EXPECT_TRUE(form.lblRaisonRefus()->isVisible());
-    const QString raison = form.lblRaisonRefus()->text();
-    EXPECT_TRUE(raison.startsWith(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: \"") +
-                                  QDir::toNativeSeparators(sauvegarde(1))))
-        << raison.toStdString();
-    EXPECT_TRUE(raison.endsWith(ecritureGroupe)) << raison.toStdString();
+    // The sentence as it is, laid out by a label that keeps the path whole.
+    EXPECT_EQ(form.lblRaisonRefus()->text(),
+              QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: \"%1\"\u00A0: %2")
+                  .arg(QDir::toNativeSeparators(sauvegarde(1)), ecritureGroupe));
+    EXPECT_NE(qobject_cast<zk::TLabelChemins *>(form.lblRaisonRefus()), nullptr);
     enregistre(form, QStringLiteral("restaurer_sauvegarde_refusee.png"));
     g.setCurrentCell(1, 1);
     EXPECT_TRUE(form.btnRestaurer()->isEnabled());
