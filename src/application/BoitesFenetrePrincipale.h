@@ -1,14 +1,16 @@
 #pragma once
 // The message boxes of the main window's roles, prepared one way.
+#include "zk/src/gui/TBoiteMessage.h"
+
 #include <QLabel>
-#include <QMessageBox>
 #include <QString>
 
 namespace thrx {
 
 // A box of the window: its name (tests find it by it), its texts as plain text (they may
-// quote a path or a user's text) unless the details are the program's own HTML.
-inline void prepareBoite(QMessageBox &aBoite, const QString &aNom, const QString &aDetails,
+// quote a path or a user's text, shown by labels of paths) unless the details are the
+// program's own HTML.
+inline void prepareBoite(zk::TBoiteMessage &aBoite, const QString &aNom, const QString &aDetails,
                          Qt::TextFormat aFormatDetails = Qt::PlainText)
 {
     aBoite.setObjectName(aNom);

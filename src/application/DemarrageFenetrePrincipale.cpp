@@ -28,6 +28,7 @@
 #include "zk/src/gui/EcransSysteme.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
+#include "zk/src/gui/TBoiteMessage.h"
 
 #include <QDir>
 #include <QEvent>
@@ -309,10 +310,10 @@ QString TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
                                                   "fichier de données, existe")
                                  : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de "
                                                   "données existe"));
-    QMessageBox boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                      QStringLiteral("%1 (%2). Voulez-vous la restaurer\u00A0?")
-                          .arg(quoi, texteIlYA(recente->FDate.secsTo(zk::THorloge::maintenant()))),
-                      QMessageBox::Yes | QMessageBox::No, &FFenetre);
+    zk::TBoiteMessage boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                            QStringLiteral("%1 (%2). Voulez-vous la restaurer\u00A0?")
+                                .arg(quoi, texteIlYA(recente->FDate.secsTo(zk::THorloge::maintenant()))),
+                            QMessageBox::Yes | QMessageBox::No, &FFenetre);
     prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                  comparaisonApercus(fichier, apercuDonnees, recente->FDerniereEcriture, apercuSauvegarde,
                                     recente->FSecours ? QStringLiteral("Copie de secours")
@@ -376,8 +377,9 @@ void TDemarrageFenetrePrincipale::afficheAvertissementDossierNonInscriptible()
     const QString &raison = FContexte.FDemarrage->FRaisonDossierNonInscriptible;
     if (raison.isEmpty())
         return;
-    QMessageBox boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                      QStringLiteral("Le dossier des données ne peut pas être modifié"), QMessageBox::Ok, &FFenetre);
+    zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                            QStringLiteral("Le dossier des données ne peut pas être modifié"), QMessageBox::Ok,
+                            &FFenetre);
     prepareBoite(
         boite, QStringLiteral("boiteDossierNonInscriptible"),
         QStringLiteral("Le programme ne peut pas écrire dans le dossier \"%1\" (%2).\n\nIl démarre donc en mode "

@@ -21,6 +21,7 @@
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
+#include "zk/src/gui/TBoiteMessage.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -350,8 +351,9 @@ bool TFermetureFenetrePrincipale::sauvegardeEnSortant()
 TFermetureFenetrePrincipale::TChoixEchecSauvegarde
 TFermetureFenetrePrincipale::demandeChoixEchecSauvegarde(const QString &aRaison)
 {
-    QMessageBox boite(QMessageBox::Critical, QString::fromLatin1(zk::buildinfo::nomProgramme),
-                      QStringLiteral("Vos données n'ont pas pu être enregistrées."), QMessageBox::NoButton, &FFenetre);
+    zk::TBoiteMessage boite(QMessageBox::Critical, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                            QStringLiteral("Vos données n'ont pas pu être enregistrées."), QMessageBox::NoButton,
+                            &FFenetre);
     prepareBoite(boite, QStringLiteral("boiteEchecSauvegardeSortie"),
                  QStringLiteral("%1\n\nVotre fichier de données précédent est intact\u00A0: les modifications de cette "
                                 "session ne sont pas encore enregistrées. Que souhaitez-vous faire\u00A0?")

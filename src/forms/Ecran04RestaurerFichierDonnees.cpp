@@ -19,6 +19,7 @@
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
+#include "zk/src/gui/TLabelChemins.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,10 +88,9 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
         }
     }
     gauche->addWidget(FGrille, 1);
-    FLblRaisonRefus = new QLabel;
+    // A path in the reason breaks at its separators, never after its opening quote.
+    FLblRaisonRefus = new zk::TLabelChemins;
     FLblRaisonRefus->setObjectName(QStringLiteral("lblRaisonRefus"));
-    FLblRaisonRefus->setTextFormat(Qt::PlainText);
-    FLblRaisonRefus->setWordWrap(true);
     FLblRaisonRefus->setMaximumWidth(FGrille->width());
     FLblRaisonRefus->hide();
     gauche->addWidget(FLblRaisonRefus);
@@ -169,9 +169,8 @@ void TFormRestaurerFichierDonneesSauvegarde::afficheRaisonRefus(const QString &a
     FLblRaisonRefus->setVisible(!aRaison.isEmpty());
     if (aRaison.isEmpty())
         return;
-    // A path wraps at its separators, never after its opening quote.
-    FLblRaisonRefus->setText(zk::cheminsInsecables(
-        zk::contexteEtDetail(QStringLiteral("Cette sauvegarde ne peut pas être restaurée"), aRaison)));
+    FLblRaisonRefus->setText(
+        zk::contexteEtDetail(QStringLiteral("Cette sauvegarde ne peut pas être restaurée"), aRaison));
 }
 
 bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *aCollector,

@@ -7,7 +7,6 @@
 #include "src/interface/IconesTheme.h"
 
 #include "zk/src/Configuration.h"
-#include "zk/src/TextesComposes.h"
 #include "zk/src/gui/CentrageFenetres.h"
 #include "zk/src/gui/Polices.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -163,8 +162,7 @@ public:
         : ModaleAttendue([](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; },
                          [this, aBouton](QWidget *w) {
                              auto *boite = qobject_cast<QMessageBox *>(w);
-                             // What the user reads, without the joiners that hold a path.
-                             FTexte = zk::sansJointures(boite->text());
+                             FTexte = boite->text();
                              if (QAbstractButton *b = boite->button(aBouton))
                                  b->click();
                              else

@@ -26,7 +26,6 @@
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/RoutinesWindows.h"
-#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
 
 #include <QAbstractButton>
@@ -292,7 +291,7 @@ struct Modale
     {
         const QStringList champs = aLigne.mid(7).split(QLatin1Char('\t'));
         nom = champs.value(0);
-        texte = zk::sansJointures(champs.value(1));
+        texte = champs.value(1);
         details = champs.value(2);
         boutons = champs.value(3).split(QLatin1Char('|'), Qt::SkipEmptyParts);
         boutons.sort();
@@ -310,7 +309,7 @@ public:
     AvisTravailRefuse()
         : FBoite(thrx::NOM_BOITE_TRAVAIL_REFUSE, [this](QWidget *w) {
               auto *boite = qobject_cast<QMessageBox *>(w);
-              FTexte = zk::sansJointures(boite->text());
+              FTexte = boite->text();
               boite->button(QMessageBox::Ok)->click();
           })
     {

@@ -33,11 +33,11 @@
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/RoutinesInternet.h"
-#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TErreur.h"
 #include "zk/src/gui/FormVoirFichierINF.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
+#include "zk/src/gui/TLabelChemins.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -159,11 +159,11 @@ TEST_F(EcransDonnees, RestaurerListeLaSauvegardeRefuseeAvecSaRaison)
     EXPECT_TRUE(form.fichierSelectionne().isEmpty());
     EXPECT_EQ(form.grilleActions()->rowCount(), 0);
     EXPECT_TRUE(form.lblRaisonRefus()->isVisible());
-    const QString raison = zk::sansJointures(form.lblRaisonRefus()->text());
-    EXPECT_TRUE(raison.startsWith(QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: \"") +
-                                  QDir::toNativeSeparators(sauvegarde(1))))
-        << raison.toStdString();
-    EXPECT_TRUE(raison.endsWith(ecritureGroupe)) << raison.toStdString();
+    // The sentence as it is, laid out by a label that keeps the path whole.
+    EXPECT_EQ(form.lblRaisonRefus()->text(),
+              QStringLiteral("Cette sauvegarde ne peut pas être restaurée\u00A0: \"%1\"\u00A0: %2")
+                  .arg(QDir::toNativeSeparators(sauvegarde(1)), ecritureGroupe));
+    EXPECT_NE(qobject_cast<zk::TLabelChemins *>(form.lblRaisonRefus()), nullptr);
     enregistre(form, QStringLiteral("restaurer_sauvegarde_refusee.png"));
     g.setCurrentCell(1, 1);
     EXPECT_TRUE(form.btnRestaurer()->isEnabled());
@@ -221,7 +221,7 @@ TEST_F(EcransDonnees, RestaurerRefuseUnDossierDeSauvegardeMeneParUnLienPeuSur)
     g.setCurrentCell(0, 1);
     EXPECT_FALSE(form.btnRestaurer()->isEnabled());
     EXPECT_EQ(form.grilleActions()->rowCount(), 0);
-    const QString raison = zk::sansJointures(form.lblRaisonRefus()->text());
+    const QString raison = form.lblRaisonRefus()->text();
     EXPECT_TRUE(raison.contains(QStringLiteral("le lien mène à un dossier refusé")) ||
                 raison.contains(QDir::toNativeSeparators(partage)))
         << raison.toStdString();
@@ -658,7 +658,7 @@ TEST_F(EcransDonnees, RestaurerConfirmeAvecEtSansModificationsNonEnregistrees)
         testsupport::ModaleAttendue non([&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
                                         [&](QWidget *w) {
                                             auto *boite = qobject_cast<QMessageBox *>(w);
-                                            question = zk::sansJointures(boite->text());
+                                            question = boite->text();
                                             boite->button(QMessageBox::No)->click();
                                         });
         EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal,

@@ -1,6 +1,5 @@
 #pragma once
 // Answering the modal dialogs and message boxes that a routine under test opens.
-#include "zk/src/TextesComposes.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,7 +30,7 @@ inline void fermeProchainMessage(QString &aTexte)
 {
     surProchainDialogue([&aTexte](QWidget *w) {
         auto *m = qobject_cast<QMessageBox *>(w);
-        aTexte = m ? zk::sansJointures(m->text()) : QStringLiteral("<pas un message\u00A0: %1>").arg(w->metaObject()->className());
+        aTexte = m ? m->text() : QStringLiteral("<pas un message\u00A0: %1>").arg(w->metaObject()->className());
         if (m)
             m->done(QMessageBox::Ok);
         else

@@ -19,7 +19,6 @@
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/RoutinesWindows.h"
-#include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
 
 #include <QAction>
@@ -469,7 +468,7 @@ TEST_F(SortieSansPerte, RestaurerDepuisLePanneauGardeLeFichierEndommage)
             [&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
             [&](QWidget *w) {
                 auto *boite = qobject_cast<QMessageBox *>(w);
-                question = zk::sansJointures(boite->text());
+                question = boite->text();
                 ASSERT_NE(boite->button(QMessageBox::Yes), nullptr);
                 boite->button(QMessageBox::Yes)->click();
             });
@@ -510,7 +509,7 @@ TEST_F(SortieSansPerte, RestaurerPrevientDesModificationsNonEnregistrees)
         ModaleAttendue non([&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
                            [&](QWidget *w) {
                                auto *boite = qobject_cast<QMessageBox *>(w);
-                               texte = zk::sansJointures(boite->text());
+                               texte = boite->text();
                                if (QAbstractButton *b = boite->button(QMessageBox::No))
                                    b->click();
                                else

@@ -1,5 +1,5 @@
 // Composed messages: the detail after « : » starts in lower case unless it is an acronym, a
-// quote or a path; the joiners that hold a quoted path take nothing from the text read.
+// quote or a path.
 #include "zk/src/TextesComposes.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +27,4 @@ TEST(TextesComposes, LeDetailApresDeuxPointsCommenceEnMinuscule)
                                    QStringLiteral("Impossible d'écrire le fichier \"/tmp/a\"\u00A0: le disque est plein")),
               QStringLiteral("Vos données n'ont pas pu être sauvées\u00A0: impossible d'écrire le fichier "
                              "\"/tmp/a\"\u00A0: le disque est plein"));
-}
-
-TEST(TextesComposes, LesJointuresDUnCheminNeChangentPasLeTexteLu)
-{
-    const QString texte = QStringLiteral("Impossible d'écrire \"/tmp/a-b/c d\"\u00A0: \"C:\\Données\" et \"rien\".");
-    const QString affiche = zk::cheminsInsecables(texte);
-    EXPECT_GT(affiche.size(), texte.size());
-    EXPECT_EQ(zk::sansJointures(affiche), texte);
-    // Neither a quoted name nor a lone quote is a path.
-    for (const QString &t : {QStringLiteral("Le poste \"Cour - Préau\" et un \" seul"), QStringLiteral("a/b \"")})
-        EXPECT_EQ(zk::cheminsInsecables(t), t);
 }

@@ -6,7 +6,6 @@
 #include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/LargeurTitre.h"
-#include "zk/src/gui/TexteAvecChemins.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -244,11 +243,10 @@ int renvoieLargeurTexte(const QString &aTexte, const QFont &aFont)
     return QFontMetrics(aFont).horizontalAdvance(aTexte);
 }
 
-std::unique_ptr<QMessageBox> creeMessage(TTypeMessage aType, const QString &aTexte, QWidget *aParent)
+std::unique_ptr<TBoiteMessage> creeMessage(TTypeMessage aType, const QString &aTexte, QWidget *aParent)
 {
-    auto m = std::make_unique<QMessageBox>(aParent);
-    m->setText(texteAvecCheminsPour(m.get(), aTexte));
-    m->setTextFormat(Qt::PlainText);
+    auto m = std::make_unique<TBoiteMessage>(aParent);
+    m->setText(aTexte);
     switch (aType) {
     case TTypeMessage::tmInformation:
         m->setWindowTitle(QStringLiteral("Information"));

@@ -2,6 +2,7 @@
 // Routines of the interface: French message boxes and task dialogs, scaling a dialog down
 // to its screen, placing a window in half of the screen, centring widgets, filling the
 // hour, minute and month lists, and loading Qt's own French translations.
+#include "zk/src/gui/TBoiteMessage.h"
 #include "zk/src/gui/TDialogueTache.h"
 
 #include <QMessageBox>
@@ -55,8 +56,9 @@ int retaille(QWidget *aForm, bool aAvertir, QSize aEcran);
 int renvoieLargeurTexte(const QString &aTexte, const QFont &aFont);
 
 enum class TTypeMessage { tmInformation, tmErreur, tmConfirmation };
-// The message box of that kind, not shown (the routines below show it modally).
-std::unique_ptr<QMessageBox> creeMessage(TTypeMessage aType, const QString &aTexte, QWidget *aParent = nullptr);
+// The message box of that kind, not shown (the routines below show it modally); a path in
+// its text breaks at its separators, never after its opening quote.
+std::unique_ptr<TBoiteMessage> creeMessage(TTypeMessage aType, const QString &aTexte, QWidget *aParent = nullptr);
 void afficheInformation(const QString &aTexte);
 void afficheErreur(const QString &aTexte);
 bool demandeConfirmation(const QString &aTexte);

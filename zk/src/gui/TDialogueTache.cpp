@@ -1,6 +1,6 @@
 #include "zk/src/gui/TDialogueTache.h"
 
-#include "zk/src/gui/TexteAvecChemins.h"
+#include "zk/src/gui/TLabelChemins.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -56,10 +56,8 @@ TDialogueTache::TDialogueTache(const QString &aCaption, const QString &aTitre, c
         titre->setStyleSheet(QStringLiteral("color: #1F4E8C;"));
         textes->addWidget(titre);
     }
-    auto *texte = new QLabel(texteAvecCheminsPour(this, aTexte), this);
+    auto *texte = new TLabelChemins(aTexte, this);
     texte->setObjectName(QStringLiteral("lblTexte"));
-    texte->setTextFormat(Qt::PlainText);
-    texte->setWordWrap(true);
     texte->setMinimumWidth(360);
     textes->addWidget(texte);
     textes->addStretch();

@@ -1,0 +1,146 @@
+#include "zk/src/gui/LignesAvecChemins.h"
+
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <vector>
+
+namespace zk {
+
+namespace {
+
+// The straight double quote that the messages put round a path.
+constexpr QChar GUILLEMET(0x22);
+
+bool estSeparateur(QChar aCaractere)
+{
+    return aCaractere == QLatin1Char('/') || aCaractere == QLatin1Char('\\');
+}
+
+// A quoted text is a path when it names a folder.
+bool estChemin(QStringView aTexte)
+{
+    return aTexte.contains(QLatin1Char('/')) || aTexte.contains(QLatin1Char('\\'));
+}
+
+// For each position of a paragraph, whether a line may start there: where Unicode allows a
+// break, except inside a quoted path, which has rules of its own.
+std::vector<bool> debutsPermis(const QString &aParagraphe)
+{
+    const qsizetype n = aParagraphe.size();
+    std::vector<bool> permis(static_cast<std::size_t>(n) + 1, false);
+    QTextBoundaryFinder chercheur(QTextBoundaryFinder::Line, aParagraphe);
+    for (qsizetype p = chercheur.toNextBoundary(); p > 0 && p < n; p = chercheur.toNextBoundary())
+        permis[static_cast<std::size_t>(p)] = true;
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype fin = aParagraphe.at(i) == GUILLEMET ? aParagraphe.indexOf(GUILLEMET, i + 1) : -1;
+        if (fin < 0 || !estChemin(QStringView(aParagraphe).mid(i + 1, fin - i - 1))) {
+            ++i;
+            continue;
+        }
+        // The quote, the first name and its separator hold together (« "/tmp/ », « "C:\ »);
+        // then a break after a separator, or inside a long name after « _ » or a space (a name
+        // without them is cut only when it cannot fit a line), never at a hyphen nor before the
+        // closing quote.
+        bool nomVu = false;
+        bool premierNomFini = false;
+        permis[static_cast<std::size_t>(i) + 1] = false;
+        for (qsizetype k = i + 1; k < fin; ++k) {
+            const QChar c = aParagraphe.at(k);
+            premierNomFini = premierNomFini || (nomVu && estSeparateur(c));
+            nomVu = nomVu || !estSeparateur(c);
+            permis[static_cast<std::size_t>(k) + 1] =
+                k + 1 < fin && premierNomFini && (estSeparateur(c) || c == QLatin1Char('_') || c.isSpace());
+        }
+        i = fin + 1;
+    }
+    return permis;
+}
+
+// Of aFins, ends of the line that starts at aDebut in increasing order, the last whose line fits
+// aLargeur (the first when none does). A longer line is never narrower: found by halving.
+qsizetype derniereQuiTient(const QString &aParagraphe, qsizetype aDebut, const std::vector<qsizetype> &aFins,
+                           const QFontMetricsF &aMetriques, qreal aLargeur)
+{
+    const auto tient = [&](qsizetype aFin) {
+        return largeurLigne(QStringView(aParagraphe).mid(aDebut, aFin - aDebut), aMetriques) <= aLargeur;
+    };
+    // aFins[bas] fits (or is the first), aFins[haut] does not (or is past the last).
+    std::size_t bas = 0;
+    std::size_t haut = aFins.size();
+    while (haut - bas > 1) {
+        const std::size_t milieu = bas + (haut - bas) / 2;
+        if (tient(aFins[milieu]))
+            bas = milieu;
+        else
+            haut = milieu;
+    }
+    return aFins[bas];
+}
+
+// Where the line that starts at aDebut ends: at the last break that fits, else inside its first
+// piece where the line is full (at least one character, so that the text goes on).
+qsizetype finDeLigne(const QString &aParagraphe, const std::vector<bool> &aPermis, qsizetype aDebut,
+                     const QFontMetricsF &aMetriques, qreal aLargeur)
+{
+    std::vector<qsizetype> fins;
+    for (qsizetype p = aDebut + 1; p <= aParagraphe.size(); ++p)
+        if (p == aParagraphe.size() || aPermis[static_cast<std::size_t>(p)])
+            fins.push_back(p);
+    if (largeurLigne(QStringView(aParagraphe).mid(aDebut, fins.front() - aDebut), aMetriques) <= aLargeur)
+        return derniereQuiTient(aParagraphe, aDebut, fins, aMetriques, aLargeur);
+    std::vector<qsizetype> caracteres;
+    QTextBoundaryFinder chercheur(QTextBoundaryFinder::Grapheme, aParagraphe);
+    chercheur.setPosition(aDebut);
+    for (qsizetype p = chercheur.toNextBoundary(); p > 0 && p < fins.front(); p = chercheur.toNextBoundary())
+        caracteres.push_back(p);
+    return caracteres.empty() ? fins.front() : derniereQuiTient(aParagraphe, aDebut, caracteres, aMetriques, aLargeur);
+}
+
+} // namespace
+
+qreal largeurLigne(QStringView aLigne, const QFontMetricsF &aMetriques)
+{
+    qsizetype longueur = aLigne.size();
+    while (longueur > 0 && aLigne.at(longueur - 1).isSpace())
+        --longueur;
+    return aMetriques.horizontalAdvance(aLigne.first(longueur).toString());
+}
+
+QStringList lignesAvecChemins(const QString &aTexte, const QFontMetricsF &aMetriques, qreal aLargeur)
+{
+    QStringList lignes;
+    for (const QString &paragraphe : aTexte.split(QLatin1Char('\n'))) {
+        if (largeurLigne(paragraphe, aMetriques) <= aLargeur) {
+            lignes << paragraphe;
+            continue;
+        }
+        const std::vector<bool> permis = debutsPermis(paragraphe);
+        for (qsizetype debut = 0; debut < paragraphe.size();) {
+            const qsizetype fin = finDeLigne(paragraphe, permis, debut, aMetriques, aLargeur);
+            lignes << paragraphe.mid(debut, fin - debut);
+            debut = fin;
+        }
+    }
+    return lignes;
+}
+
+qreal largeurInsecable(const QString &aTexte, const QFontMetricsF &aMetriques)
+{
+    qreal plusLarge = 0;
+    for (const QString &paragraphe : aTexte.split(QLatin1Char('\n'))) {
+        const std::vector<bool> permis = debutsPermis(paragraphe);
+        qsizetype debut = 0;
+        for (qsizetype p = 1; p <= paragraphe.size(); ++p) {
+            if (p < paragraphe.size() && !permis[static_cast<std::size_t>(p)])
+                continue;
+            plusLarge = std::max(plusLarge, largeurLigne(QStringView(paragraphe).mid(debut, p - debut), aMetriques));
+            debut = p;
+        }
+    }
+    return plusLarge;
+}
+
+} // namespace zk

@@ -1,0 +1,23 @@
+#pragma once
+// The lines of a plain text as a label shows it, with the quoted paths held whole: a path never
+// breaks after its opening quote nor inside its first name, and breaks after a separator or
+// inside a long name after « _ » or a space; elsewhere the text breaks where Unicode allows.
+#include <QString>
+#include <QStringList>
+
+class QFontMetricsF;
+
+namespace zk {
+
+// aTexte cut into lines at most aLargeur wide in aMetriques (a trailing space does not count):
+// each line ends at the last break that fits, a piece wider than aLargeur is cut where it
+// fills the line, and « \n » always ends a line. The lines, without the « \n », make aTexte.
+QStringList lignesAvecChemins(const QString &aTexte, const QFontMetricsF &aMetriques, qreal aLargeur);
+
+// The width of aTexte's widest piece that may not be broken: below it, a piece is cut anywhere.
+qreal largeurInsecable(const QString &aTexte, const QFontMetricsF &aMetriques);
+
+// The width aLigne takes on screen, its trailing spaces aside.
+qreal largeurLigne(QStringView aLigne, const QFontMetricsF &aMetriques);
+
+} // namespace zk
