@@ -556,7 +556,7 @@ TEST_F(ArretsSysteme, CopieDeSecoursQuandLeDossierTemporaireEstPris)
         {
             DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
                 auto *b = qobject_cast<QMessageBox *>(w);
-                texte = zk::sansJointures(b->text());
+                texte = b->text();
                 enregistre(*b, QStringLiteral("copie_de_secours_dossier_imprevisible.png"));
                 b->button(QMessageBox::Yes)->click();
             });
@@ -1035,7 +1035,7 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
                               [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click(); });
         DialogueAttendu restauration(QStringLiteral("boiteRestaurationFaite"), [&](QWidget *w) {
             auto *boite = qobject_cast<QMessageBox *>(w);
-            texteRestauration = zk::sansJointures(boite->text());
+            texteRestauration = boite->text();
             enregistre(*boite, QStringLiteral("restauration_hors_sauvegardes.png"));
             boite->button(QMessageBox::Ok)->click();
         });
@@ -1080,7 +1080,7 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
                 return boite && boite->text().startsWith(QStringLiteral("Votre fichier de données a été remplacé"));
             },
             [&texteRecuperation](QWidget *w) {
-                texteRecuperation = zk::sansJointures(qobject_cast<QMessageBox *>(w)->text());
+                texteRecuperation = qobject_cast<QMessageBox *>(w)->text();
                 qobject_cast<QMessageBox *>(w)->accept();
             });
         EXPECT_TRUE(recuperer.callbackHote());
