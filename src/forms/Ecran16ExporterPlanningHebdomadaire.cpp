@@ -408,10 +408,11 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::changement()
     cbListeJours->setEnabled(rbChoisirJours->isChecked());
     for (std::size_t k = 0; k < 6; ++k)
         btnHeaderFooter[k]->setEnabled(cbbHeaderFooter[k]->currentIndex() == INDICE_PERSONNALISE);
-    if (FAucuneMiseAJour)
-        return;
+    // While the controls are being loaded nothing is written back; what they allow is
+    // still shown, so that a reset leaves the button and the counts as its values say.
     bool perime = false;
-    ecritControles(perime);
+    if (!FAucuneMiseAJour)
+        ecritControles(perime);
     int coches = 0;
     for (int j = 0; j < zk::NOMBRE_JOURS; ++j)
         coches += cbListeJours->item(j)->checkState() == Qt::Checked;
