@@ -830,9 +830,9 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
             if (FParametres.afficherNombreNuits()) {
                 const QString nombre = QString::number(planning->renvoieNombreNuits(id));
                 zk::dessineRectangleEncadre(aPeintre, BLANC, NOIR, xNombre, haut, g, g, 1);
-                const int taille = std::max(4, g - 6);
-                zk::dessineTexte(aPeintre, nombre, famille(), xNombre + (g - largeurTexte(nombre, taille)) / 2,
-                                 zk::renvoieOrdonneeTexteCentre(taille, haut, g) + 1, taille, NOIR);
+                const int tailleNombre = std::max(4, g - 6);
+                zk::dessineTexte(aPeintre, nombre, famille(), xNombre + (g - largeurTexte(nombre, tailleNombre)) / 2,
+                                 zk::renvoieOrdonneeTexteCentre(tailleNombre, haut, g) + 1, tailleNombre, NOIR);
             }
         }
         for (int i = 0; i < n; ++i)

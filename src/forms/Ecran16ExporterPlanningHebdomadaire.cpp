@@ -247,6 +247,8 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::construit()
     edtPixelsParMinutes = numerique(1, 100);
     edtHauteurLigne = numerique(10, 30);
     edTtaillePolice = numerique(4, 16);
+    edTtaillePolice->setToolTip(QStringLiteral("La taille des textes des barrettes, des AED et des jours, réduite "
+                                               "quand la hauteur des lignes ne la permet pas"));
     ligne(s4, QStringLiteral("Combien de pixels par minute\u00A0?"), edtPixelsParMinutes);
     ligne(s4, QStringLiteral("Quelle hauteur pour chaque ligne en pixels\u00A0?"), edtHauteurLigne);
     ligne(s4, QStringLiteral("Quelle taille pour la fonte\u00A0?"), edTtaillePolice);
