@@ -16,6 +16,7 @@
 #include "src/classes/parametres/ParametresApplicationAutres.h"
 #include "src/forms/Ecran24PageParametres.h"
 #include "src/forms/Ecran24ParametresApplication.h"
+#include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 
 #include "zk/src/gui/Couleurs.h"
@@ -613,6 +614,10 @@ TEST_P(PlanningHebdomadaireSouris, AjouterIciSurChaquePosteOuSurUnNouveauPoste)
 {
     const widgets::PlannerGeometry &g = vue->plannerGeometry();
     const widgets::PlannerCell cellule{lundi(0), g.tToUnit(g.minuteToT(10 * 60 + 45 + 0.5))};
+    if (GetParam())
+        enregistreMenu(vue->construireMenuCelluleVide(cellule),
+                       {QStringLiteral("Ajouter ici"), QStringLiteral("De 15 mn sur le poste")},
+                       QStringLiteral("menu_planning_ajouter_ici.png"));
     QMenu *ici = vue->construireMenuCelluleVide(cellule)->actions().value(0)->menu();
     ASSERT_NE(ici, nullptr);
     QStringList textes;
