@@ -73,6 +73,17 @@ int bornePlage(int v)
     return v >= 0 && v <= 1440 ? v : -1;
 }
 
+// The dialog's range of the font size.
+constexpr int TAILLE_POLICE_MIN = 4;
+constexpr int TAILLE_POLICE_MAX = 16;
+// A bar is drawn 1.5 points inside its row on each side.
+constexpr double RETRAIT_BARRETTE = 1.5;
+
+QFontMetricsF metriques(int aTaille)
+{
+    return QFontMetricsF(zk::policeCanevas(TPlanningHebdomadairePDF::famillePolice(), aTaille));
+}
+
 } // namespace
 
 TReglagesExportationPlanning
@@ -95,6 +106,7 @@ TReglagesExportationPlanning::depuis(const TParametresApplicationExportationPlan
     r.limiteRabotage = limite >= 1 ? limite : r.minutesGraduation;
     r.plageHoraireMin = bornePlage(aParametres.plageHoraireMin());
     r.plageHoraireMax = bornePlage(aParametres.plageHoraireMax());
+    r.taillePolice = std::clamp(aParametres.taillePolice(), TAILLE_POLICE_MIN, TAILLE_POLICE_MAX);
     return r;
 }
 
@@ -127,6 +139,25 @@ std::pair<int, int> TPlanningHebdomadairePDF::renvoieAxe(int aPlusPetiteHeureDeb
     else if (aInternat && aAffichageNuits != TAffichageNuits::tanMasquerNuits)
         maxi = 1440;
     return {mini, maxi};
+}
+
+int TPlanningHebdomadairePDF::taillePoliceQuiTient(int aDemandee, int aHauteurLigne)
+{
+    const double place = aHauteurLigne - 2 * RETRAIT_BARRETTE;
+    int taille = std::clamp(aDemandee, TAILLE_POLICE_MIN, TAILLE_POLICE_MAX);
+    while (taille > TAILLE_POLICE_MIN) {
+        const QFontMetricsF m = metriques(taille);
+        if (m.ascent() + m.descent() <= place)
+            break;
+        --taille;
+    }
+    return taille;
+}
+
+double TPlanningHebdomadairePDF::ligneDeBaseCentree(int aTaille, double aHaut, double aHauteurLigne)
+{
+    const QFontMetricsF m = metriques(aTaille);
+    return aHaut + (aHauteurLigne + m.ascent() - m.descent()) / 2;
 }
 
 QList<double> TPlanningHebdomadairePDF::renvoieEpaisseurs(const QList<zk::TJours> &aJours)
@@ -342,8 +373,10 @@ TPlanningHebdomadairePDF::TPlanningHebdomadairePDF(const TAnneeScolaire &aAnnee,
     FHoraireMin = mini;
     FHoraireMax = maxi;
 
-    const auto mesure = [&aLargeurTexte](const QString &t) {
-        const double l = aLargeurTexte ? aLargeurTexte(t, 14) : 0.0;
+    // The columns are as wide as their texts at the size they are drawn.
+    FTaillePolice = taillePoliceQuiTient(FReglages.taillePolice, FReglages.hauteurLigne);
+    const auto mesure = [this, &aLargeurTexte](const QString &t) {
+        const double l = aLargeurTexte ? aLargeurTexte(t, FTaillePolice) : 0.0;
         return std::isfinite(l) && l > 0 ? l : 0.0;
     };
     double jours = 0;
@@ -587,7 +620,8 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
     const int tMin = page.tempsMin;
     const int tMax = page.tempsMax;
     const int s = std::max(1, r.minutesGraduation);
-    const double baseLigne = (h - 14) / 2 + 12;
+    const int taille = FTaillePolice;
+    const double baseLigne = ligneDeBaseCentree(taille, 0, h);
 
     // 1. Margin marks.
     if (FParametres.afficherMarquesMarges()) {
@@ -691,9 +725,10 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
         }
         for (const Piece &piece : pieces) {
             const double w = (piece.fin - piece.debut) * p;
-            zk::dessineRectangleEncadre(aPeintre, piece.fond, CADRE_BARRETTE, piece.x + 1.5, piece.y + 1.5, w - 3,
-                                        h - 3, 1);
-            zk::dessineTexteCentreTronque(aPeintre, piece.texte, famille(), piece.x, piece.y + baseLigne, w, 14,
+            zk::dessineRectangleEncadre(aPeintre, piece.fond, CADRE_BARRETTE, piece.x + RETRAIT_BARRETTE,
+                                        piece.y + RETRAIT_BARRETTE, w - 2 * RETRAIT_BARRETTE,
+                                        h - 2 * RETRAIT_BARRETTE, 1);
+            zk::dessineTexteCentreTronque(aPeintre, piece.texte, famille(), piece.x, piece.y + baseLigne, w, taille,
                                           renvoieCouleurFonteContrastee(piece.fond));
         }
         for (int i = 0; i < n; ++i)
@@ -712,7 +747,8 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
             const zk::TJours j = page.listeJours[i];
             const QString libelle = FParametres.afficherJoursCourts() ? zk::TJoursAssistant::renvoieJourCourt(j)
                                                                       : zk::TJoursAssistant::renvoieJour(j, true);
-            zk::dessineTexteCentreTronque(aPeintre, libelle, famille(), x, y + (k * h - 14) / 2 + 12, D, 14, NOIR);
+            zk::dessineTexteCentreTronque(aPeintre, libelle, famille(), x, ligneDeBaseCentree(taille, y, k * h), D,
+                                          taille, NOIR);
             if (i + k < n)
                 zk::dessineLigne(aPeintre, {x, y + k * h}, {x + D, y + k * h}, 1.5, epais);
             i += k;
@@ -780,7 +816,8 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
             zk::dessineRectangleEncadre(aPeintre, fond, NOIR, x, y, A, h, 1);
             if (aed != nullptr)
                 zk::dessineTexteCentreTronque(aPeintre, aed->renvoieNomAAfficher(FParametres.afficherDiminutifs()),
-                                              famille(), x, y + baseLigne, A, 14, renvoieCouleurFonteContrastee(fond));
+                                              famille(), x, y + baseLigne, A, taille,
+                                              renvoieCouleurFonteContrastee(fond));
             if (!organisation.internat() || planning == nullptr ||
                 !planning->estPositionneSurNuit(page.listeJours[i], id))
                 continue;
@@ -793,9 +830,9 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
             if (FParametres.afficherNombreNuits()) {
                 const QString nombre = QString::number(planning->renvoieNombreNuits(id));
                 zk::dessineRectangleEncadre(aPeintre, BLANC, NOIR, xNombre, haut, g, g, 1);
-                const int taille = std::max(4, g - 6);
-                zk::dessineTexte(aPeintre, nombre, famille(), xNombre + (g - largeurTexte(nombre, taille)) / 2,
-                                 zk::renvoieOrdonneeTexteCentre(taille, haut, g) + 1, taille, NOIR);
+                const int tailleNombre = std::max(4, g - 6);
+                zk::dessineTexte(aPeintre, nombre, famille(), xNombre + (g - largeurTexte(nombre, tailleNombre)) / 2,
+                                 zk::renvoieOrdonneeTexteCentre(tailleNombre, haut, g) + 1, tailleNombre, NOIR);
             }
         }
         for (int i = 0; i < n; ++i)

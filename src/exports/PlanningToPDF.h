@@ -77,6 +77,7 @@ struct TReglagesExportationPlanning
     int minutesGraduation = 15;
     int plageHoraireMin = -1; // -1 or 0..1440
     int plageHoraireMax = -1;
+    int taillePolice = 12; // 4..16: the texts of the bars, the AED and the days, as asked
 
     static TReglagesExportationPlanning depuis(const TParametresApplicationExportationPlanning &aParametres);
 };
@@ -131,6 +132,9 @@ public:
     double largeurBlocAED() const { return FLargeurAED; }
     // The boarding glyphs' side: row height - 4.
     int tailleGlyphInternat() const { return FReglages.hauteurLigne - 4; }
+    // The size of the texts of the bars, the AED and the days: the one asked, smaller
+    // where the rows are too low for it.
+    int taillePoliceTextes() const { return FTaillePolice; }
     const QList<qint64> &listeIdentifiantsAED() const { return FIdentifiants; }
     const QList<zk::TJours> &listeJours() const { return FJours; }
 
@@ -154,6 +158,12 @@ public:
     static TDecoupageHauteur decoupeEnHauteur(int aNombreLignes, double aHauteurUtile, int aHauteurLigne,
                                               bool aDeuxGraduations);
     static QList<double> renvoieEpaisseurs(const QList<zk::TJours> &aJours);
+    // The largest size up to aDemandee (brought into 4..16) whose line, ascent and
+    // descent, fits inside a bar of a row of aHauteurLigne; never below 4.
+    static int taillePoliceQuiTient(int aDemandee, int aHauteurLigne);
+    // The baseline that centres a line of the export's font at aTaille in a row starting
+    // at aHaut.
+    static double ligneDeBaseCentree(int aTaille, double aHaut, double aHauteurLigne);
     // The earliest and latest minute of the axis.
     static std::pair<int, int> renvoieAxe(int aPlusPetiteHeureDebut, int aPlusGrandeHeureFin, bool aInternat,
                                           TAffichageNuits aAffichageNuits, int aPlageMin, int aPlageMax);
@@ -183,6 +193,7 @@ private:
     int FHoraireMax = 0;
     double FLargeurJours = 0;
     double FLargeurAED = 0;
+    int FTaillePolice = 12;
     bool FColonnesTropLarges = false;
     int FNombrePagesLargeur = 1;
     int FNombrePagesHauteur = 1;

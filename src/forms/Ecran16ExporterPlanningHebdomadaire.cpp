@@ -247,6 +247,8 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::construit()
     edtPixelsParMinutes = numerique(1, 100);
     edtHauteurLigne = numerique(10, 30);
     edTtaillePolice = numerique(4, 16);
+    edTtaillePolice->setToolTip(QStringLiteral("La taille des textes des barrettes, des AED et des jours, réduite "
+                                               "quand la hauteur des lignes ne la permet pas"));
     ligne(s4, QStringLiteral("Combien de pixels par minute\u00A0?"), edtPixelsParMinutes);
     ligne(s4, QStringLiteral("Quelle hauteur pour chaque ligne en pixels\u00A0?"), edtHauteurLigne);
     ligne(s4, QStringLiteral("Quelle taille pour la fonte\u00A0?"), edTtaillePolice);
@@ -408,10 +410,11 @@ void TFormBoiteDeDialogueExporterPlanningHebdomadaire::changement()
     cbListeJours->setEnabled(rbChoisirJours->isChecked());
     for (std::size_t k = 0; k < 6; ++k)
         btnHeaderFooter[k]->setEnabled(cbbHeaderFooter[k]->currentIndex() == INDICE_PERSONNALISE);
-    if (FAucuneMiseAJour)
-        return;
+    // While the controls are being loaded nothing is written back; what they allow is
+    // still shown, so that a reset leaves the button and the counts as its values say.
     bool perime = false;
-    ecritControles(perime);
+    if (!FAucuneMiseAJour)
+        ecritControles(perime);
     int coches = 0;
     for (int j = 0; j < zk::NOMBRE_JOURS; ++j)
         coches += cbListeJours->item(j)->checkState() == Qt::Checked;

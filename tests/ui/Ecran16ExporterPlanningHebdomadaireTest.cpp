@@ -8,14 +8,19 @@
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/Surveillant.h"
+#include "src/classes/readWrite/Equipe.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/OutilsPdf.h"
 #include "tests/ui/AdressesOuvertes.h"
 #include "src/interface/FichiersExportes.h"
 
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +31,8 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +113,38 @@ TEST(Ecran16, ChoisirLesJoursSansJourCocheDesactiveLaCreation)
 
     e.clique(e.form->rbTousLesJours);
     EXPECT_TRUE(e.parametres.joursAffiches().isEmpty());
+}
+
+// The defaults put every day back: the dialog then allows the file and shows its pages.
+TEST(Ecran16, LesValeursParDefautRendentLaCreationEtLesComptes)
+{
+    Ecran e;
+    QToolButton *valider = e.form->helper()->boutonValider();
+    const QString pagesParDefaut = e.form->lblNombrePagesTotal->text();
+    e.clique(e.form->rbChoisirJours);
+    ASSERT_FALSE(valider->isEnabled());
+    ASSERT_FALSE(e.comptesVisibles());
+    e.form->edtHauteurLigne->setValue(12);
+
+    QStringList questions;
+    e.form->demandeConfirmation = [&questions](const QString &q) {
+        questions << q;
+        return true;
+    };
+    e.clique(e.form->btnValeursParDefaut);
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Voulez-vous revenir aux valeurs par défaut\u00A0?")});
+    EXPECT_TRUE(e.form->rbTousLesJours->isChecked());
+    EXPECT_FALSE(e.form->cbListeJours->isEnabled());
+    EXPECT_TRUE(e.parametres.joursAffiches().isEmpty());
+    EXPECT_TRUE(valider->isEnabled());
+    for (QLabel *l : {e.form->lblNombrePagesTotal, e.form->lblNombrePagesEnLargeur, e.form->lblNombrePagesEnHauteur})
+        EXPECT_TRUE(l->isVisible()) << l->text().toStdString();
+    EXPECT_EQ(e.form->lblNombrePagesTotal->text(), pagesParDefaut);
+    // The file is the defaults' file.
+    testsupport::DossierTemporaire dossier;
+    e.fichier = dossier.chemin(QStringLiteral("defauts.pdf"));
+    EXPECT_TRUE(e.form->exporte());
+    EXPECT_TRUE(QFileInfo::exists(e.fichier));
 }
 
 TEST(Ecran16, AucunDecoupageGriseLOrientationEtUneSeulePage)
@@ -230,6 +269,59 @@ TEST(Ecran16, SansProgrammePourLOuvrirLeFichierEstNommeAvecSonDossier)
     EXPECT_TRUE(message.contains(QStringLiteral("«\u00a0planning.pdf\u00a0»"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(dossier.racine()))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("aucun programme"))) << message.toStdString();
+}
+
+// « Quelle taille pour la fonte ? » acts on the file: the AED's names are written small or
+// large as asked, and on rows too low for the size asked they still fit their row.
+TEST(Ecran16, LaTailleDeLaFonteDansLeFichier)
+{
+    testsupport::DossierTemporaire dossier;
+    Ecran e;
+    e.form->cbAfficherMessageSucces->setChecked(false);
+    e.form->cbOuvrirFichierExport->setChecked(false);
+    e.form->cbOuvrirRepertoire->setChecked(false);
+    e.clique(e.form->cbToutSurUnePage);
+    // Poppler reads a name word by word.
+    QSet<QString> noms;
+    for (const TSurveillant *a : annee().equipe().elements())
+        for (const QString &mot : a->renvoieNomAAfficher(false).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            noms.insert(mot);
+    // The tallest name's box on the page, as poppler reads it.
+    const auto hauteurNoms = [&](int aTaille, int aLigne, const QString &aNom) {
+        e.form->edTtaillePolice->setValue(aTaille);
+        e.form->edtHauteurLigne->setValue(aLigne);
+        EXPECT_EQ(e.parametres.taillePolice(), aTaille);
+        e.fichier = dossier.chemin(aNom);
+        EXPECT_TRUE(e.form->exporte());
+        const std::vector<testsupport::PagePdf> pages = testsupport::pagesPdf(e.fichier);
+        double h = 0;
+        int n = 0;
+        for (const testsupport::MotPdf &m : pages.at(0).mots)
+            if (noms.contains(m.texte)) {
+                h = std::max(h, m.boite.height());
+                ++n;
+            }
+        EXPECT_GT(n, 0) << aNom.toStdString();
+        return h;
+    };
+    const double petite = hauteurNoms(6, 24, QStringLiteral("petite.pdf"));
+    const double grande = hauteurNoms(16, 24, QStringLiteral("grande.pdf"));
+    EXPECT_NEAR(grande / petite, 16.0 / 6.0, 0.15) << petite << " " << grande;
+    EXPECT_LE(grande, 24.0 - 3.0);
+    // Rows of 10 points: the size asked shrinks to what they hold.
+    const double serree = hauteurNoms(16, 10, QStringLiteral("serree.pdf"));
+    EXPECT_LE(serree, 10.0 - 3.0 + 0.1) << serree;
+    EXPECT_GT(serree, petite * 0.7);
+
+    const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+    QDir().mkpath(captures);
+    // The top left corner of each page, for the eye.
+    for (const QString &nom : {QStringLiteral("petite"), QStringLiteral("grande"), QStringLiteral("serree")})
+        testsupport::lance(QStringLiteral("pdftoppm"),
+                           {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                            QStringLiteral("100"), QStringLiteral("-W"), QStringLiteral("1100"), QStringLiteral("-H"),
+                            QStringLiteral("450"), dossier.chemin(nom + ".pdf"),
+                            captures + QStringLiteral("/ecran16_fonte_") + nom});
 }
 
 TEST(Ecran16, LeNomProposeEstLeTitreDuPlanning)

@@ -10,6 +10,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/PosteVieScolaire.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/planner/base/GlyphesPlanner.h"
@@ -229,13 +230,111 @@ TEST_F(MenusPlanning, TousLesJoursSaufMercrediPorteMoinsTrois)
                                 "... celles dont le jour est", "Mercredi"});
     ASSERT_NE(mercredi, nullptr);
     EXPECT_EQ(TTagMenu::depuis(*mercredi).tag, -3);
-    EXPECT_EQ(mercredi->text(), QStringLiteral("Mercredi (2 barrettes à conserver sur 3)"));
+    // Wednesday's one bar is kept, the two others go.
+    EXPECT_EQ(mercredi->text(), QStringLiteral("Mercredi (1 barrette à conserver sur 3)"));
     const TMenusPlannerRacine &m = vue->menus();
     EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmJour, {3, 0}),
               QStringLiteral("Voulez-vous vraiment supprimer toutes les barrettes d'externat du mercredi\u00A0?"));
     EXPECT_EQ(m.questionSuppression(TSuppressionMasse::tsmJour, {-3, 0}),
               QStringLiteral(
                   "Voulez-vous vraiment supprimer toutes les barrettes d'externat sauf celles du mercredi\u00A0?"));
+}
+
+// Every « sauf » entry of the deletion menus says how many bars it keeps over how many
+// there are, and choosing it keeps exactly those.
+TEST_F(MenusPlanning, LesEntreesSaufMontrentCeQuEllesGardent)
+{
+    page().setConfirmationAvantSuppressionBarrette(false);
+    const TListePostes &postes = env.annee->listeDesPostes();
+    QList<qint64> ids;
+    for (qint64 p : postes.renvoieListeTriee(postes.renvoieListeIdentifiants()))
+        if (!postes.aucunPoste(p))
+            ids << p;
+    ASSERT_GE(ids.size(), 2);
+    const qint64 aucun = postes.renvoieIDAucunPoste(), p1 = ids[0], p2 = ids[1];
+    const auto avecPoste = [&](TJours j, int a, int debut, qint64 poste) {
+        const qint64 id = barre(j, a, debut, debut + 60);
+        liste().objetParId(id)->setPosteId(poste);
+        return id;
+    };
+    // AED 0: Monday 3 (P1, P1, none), Tuesday 1 (P2). AED 1: Monday 1 (P2), Wednesday 2 (none, P1).
+    const qint64 ancre = avecPoste(TJours::tjourLundi, 0, 8 * 60, p1);
+    avecPoste(TJours::tjourLundi, 0, 9 * 60, p1);
+    avecPoste(TJours::tjourLundi, 0, 10 * 60, aucun);
+    avecPoste(TJours::tjourMardi, 0, 8 * 60, p2);
+    avecPoste(TJours::tjourLundi, 1, 8 * 60, p2);
+    avecPoste(TJours::tjourMercredi, 1, 8 * 60, aucun);
+    avecPoste(TJours::tjourMercredi, 1, 9 * 60, p1);
+    const int total = liste().renvoieNombreBarrettesJour();
+    ASSERT_EQ(total, 7);
+
+    auto vue = cree();
+    const QString n0 = nom(0, *vue), n1 = nom(1, *vue);
+    const auto intitule = [&](qint64 p) { return postes.objetParId(p)->intitule(); };
+    const QString t1 = intitule(p1), t2 = intitule(p2), t0 = intitule(aucun);
+    const QString S = QStringLiteral("Toutes les commandes de suppression");
+    const QString tout = QStringLiteral("Toutes les barrettes d'externat sauf ...");
+    const QString partie0 = QStringLiteral("Les barrettes d'externat qui concernent %1 ...").arg(n0);
+    const QString de0 = QStringLiteral("Toutes les barrettes d'externat %1").arg(zk::complementDe(n0));
+    const QString lundi = QStringLiteral("Les barrettes d'externat qui concernent le lundi ...");
+    const QString lundiSauf = QStringLiteral("Supprimer toutes les barrettes du lundi sauf ...");
+    const QString jours = QStringLiteral("... celles dont le jour est");
+    const QString poste = QStringLiteral("... celles dont le poste");
+    const QString aedEst = QStringLiteral("... celles dont l'AED est");
+    const auto c = [](int k, int n) {
+        return k == 1 ? QStringLiteral("1 barrette à conserver sur %1").arg(n)
+                      : QStringLiteral("%1 barrettes à conserver sur %2").arg(k).arg(n);
+    };
+    const struct
+    {
+        QStringList chemin;
+        QString entree;
+        int garde; // bars left in the list
+    } cas[] = {
+        // Every bar but those of a day, a post or an AED.
+        {{S, tout, jours}, QStringLiteral("Lundi (%1)").arg(c(4, 7)), 4},
+        {{S, tout, jours}, QStringLiteral("Mardi (%1)").arg(c(1, 7)), 1},
+        {{S, tout, jours}, QStringLiteral("Mercredi (%1)").arg(c(2, 7)), 2},
+        {{S, tout, poste}, QStringLiteral("%1 (%2)").arg(t0, c(2, 7)), 2},
+        {{S, tout, poste}, QStringLiteral("%1 (%2)").arg(t1, c(3, 7)), 3},
+        {{S, tout, poste}, QStringLiteral("%1 (%2)").arg(t2, c(2, 7)), 2},
+        {{S, tout, aedEst}, QStringLiteral("%1 (%2)").arg(n0, c(4, 7)), 4},
+        {{S, tout, aedEst}, QStringLiteral("%1 (%2)").arg(n1, c(3, 7)), 3},
+        // AED 0's bars but those of a day or a post: AED 1's three stay too.
+        {{S, partie0, de0 + QStringLiteral(" sauf celles du")}, QStringLiteral("Lundi (%1)").arg(c(3, 4)), 3 + 3},
+        {{S, partie0, de0 + QStringLiteral(" sauf celles du")}, QStringLiteral("Mardi (%1)").arg(c(1, 4)), 1 + 3},
+        {{S, partie0, de0 + QStringLiteral(" sauf celles dont le poste")},
+         QStringLiteral("%1 (%2)").arg(t0, c(1, 4)),
+         1 + 3},
+        {{S, partie0, de0 + QStringLiteral(" sauf celles dont le poste")},
+         QStringLiteral("%1 (%2)").arg(t1, c(2, 4)),
+         2 + 3},
+        {{S, partie0, de0 + QStringLiteral(" sauf celles dont le poste")},
+         QStringLiteral("%1 (%2)").arg(t2, c(1, 4)),
+         1 + 3},
+        // Monday's bars but those of a post or an AED: Tuesday's and Wednesday's three stay too.
+        {{S, lundi, lundiSauf, poste}, QStringLiteral("%1 (%2)").arg(t0, c(1, 4)), 1 + 3},
+        {{S, lundi, lundiSauf, poste}, QStringLiteral("%1 (%2)").arg(t1, c(2, 4)), 2 + 3},
+        {{S, lundi, lundiSauf, poste}, QStringLiteral("%1 (%2)").arg(t2, c(1, 4)), 1 + 3},
+        {{S, lundi, lundiSauf, aedEst}, QStringLiteral("%1 (%2)").arg(n0, c(3, 4)), 3 + 3},
+        {{S, lundi, lundiSauf, aedEst}, QStringLiteral("%1 (%2)").arg(n1, c(1, 4)), 1 + 3},
+    };
+    for (const auto &x : cas) {
+        const QString ou = (x.chemin + QStringList{x.entree}).join(QStringLiteral(" > "));
+        SCOPED_TRACE(ou.toStdString());
+        QMenu *menu = chemin(menuBarrette(*vue, ancre), x.chemin)->menu();
+        ASSERT_NE(menu, nullptr);
+        QAction *entree = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == x.entree)
+                entree = a;
+        ASSERT_NE(entree, nullptr) << textes(menu).join(QStringLiteral(" | ")).toStdString();
+        entree->trigger();
+        EXPECT_EQ(liste().renvoieNombreBarrettesJour(), x.garde);
+        ASSERT_TRUE(liste().undo());
+        ASSERT_EQ(liste().renvoieNombreBarrettesJour(), total);
+        vue->miseAJourAffichage();
+    }
 }
 
 TEST_F(MenusPlanning, LeNombreDeLEntreeEstCeluiQuiPart)

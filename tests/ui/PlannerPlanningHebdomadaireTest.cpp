@@ -4,6 +4,9 @@
 #include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
+#include "src/classes/readWrite/PosteVieScolaire.h"
+#include "src/classes/readWrite/listes/ListePostes.h"
+#include "src/planner/base/GlyphesPlanner.h"
 #include "src/planner/base/ReglesPlanningHebdomadaire.h"
 #include "src/planner/base/SourisPlanner.h"
 #include "tests/support/PlannerRacineFactice.h"
@@ -13,11 +16,13 @@
 #include "src/classes/parametres/ParametresApplicationAutres.h"
 #include "src/forms/Ecran24PageParametres.h"
 #include "src/forms/Ecran24ParametresApplication.h"
+#include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 
 #include "zk/src/gui/Couleurs.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -594,13 +599,72 @@ TEST_P(PlanningHebdomadaireSouris, AjouterIciEtAutresDureesSeulementCeQuiTient)
     EXPECT_EQ(titres(autres), (QStringList{"De 5 mn", "De 10 mn", "De 15 mn"}));
     // Choosing one makes the bar.
     QAction *sansPoste = autres->actions()[1]->menu()->actions()[0];
-    EXPECT_EQ(sansPoste->text(), QStringLiteral("Sans poste"));
+    EXPECT_EQ(sansPoste->text(), QStringLiteral("De 10 mn avec %1").arg(TListePostes::INTITULE_AUCUN_POSTE));
     sansPoste->trigger();
     ASSERT_EQ(nombreBarres(), 3);
     const TBarrette *nouvelle = liste().objetParId(vue->penseBete().FIdDerniereBarretteAjoutee);
     ASSERT_NE(nouvelle, nullptr);
     EXPECT_EQ(nouvelle->heureDebutEnMinutes(), 10 * 60 + 45);
     EXPECT_EQ(nouvelle->heureFinEnMinutes(), 10 * 60 + 55);
+}
+
+// The cell's "Ajouter ici" offers the bar without post, on each post and on a new post,
+// as the board does; the new post is asked, made, and the bar put on it.
+TEST_P(PlanningHebdomadaireSouris, AjouterIciSurChaquePosteOuSurUnNouveauPoste)
+{
+    const widgets::PlannerGeometry &g = vue->plannerGeometry();
+    const widgets::PlannerCell cellule{lundi(0), g.tToUnit(g.minuteToT(10 * 60 + 45 + 0.5))};
+    if (GetParam())
+        enregistreMenu(vue->construireMenuCelluleVide(cellule),
+                       {QStringLiteral("Ajouter ici"), QStringLiteral("De 15 mn sur le poste")},
+                       QStringLiteral("menu_planning_ajouter_ici.png"));
+    QMenu *ici = vue->construireMenuCelluleVide(cellule)->actions().value(0)->menu();
+    ASSERT_NE(ici, nullptr);
+    QStringList textes;
+    for (QAction *a : ici->actions())
+        if (!a->isSeparator())
+            textes << a->text();
+    const QString nouveau = QStringLiteral("De 15 mn sur un nouveau poste \"Vie Scolaire\"");
+    EXPECT_EQ(textes, (QStringList{QStringLiteral("De 15 mn avec %1").arg(TListePostes::INTITULE_AUCUN_POSTE),
+                                   QStringLiteral("De 15 mn sur le poste \"Vie Scolaire\" ..."), nouveau,
+                                   QStringLiteral("Autres durées")}));
+    // Every post of the year in the posts' submenu, in the list's order.
+    const TListePostes &postes = env.annee->listeDesPostes();
+    QStringList titres;
+    for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants()))
+        if (!postes.aucunPoste(id))
+            titres << postes.objetParId(id)->intitule();
+    ASSERT_FALSE(titres.isEmpty());
+    QStringList offerts;
+    for (QAction *a : testsupport::chemin(ici, {QStringLiteral("De 15 mn sur le poste")})->menu()->actions())
+        offerts << a->text();
+    EXPECT_EQ(offerts, titres);
+    QAction *surNouveau = testsupport::chemin(ici, {nouveau});
+    ASSERT_NE(surNouveau, nullptr);
+    EXPECT_EQ(surNouveau->icon().cacheKey(), imageMenu(108).cacheKey());
+
+    const int nombrePostes = postes.effectif();
+    QString question;
+    testsupport::ModaleAttendue saisie([](QWidget *w) { return qobject_cast<QInputDialog *>(w) != nullptr; },
+                                       [&question](QWidget *w) {
+                                           auto *d = qobject_cast<QInputDialog *>(w);
+                                           question = d->labelText();
+                                           d->setTextValue(QStringLiteral("Cour"));
+                                           d->accept();
+                                       });
+    surNouveau->trigger();
+    EXPECT_TRUE(saisie.vue());
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Intitulé du nouveau poste"))) << question.toStdString();
+    ASSERT_EQ(postes.effectif(), nombrePostes + 1);
+    ASSERT_EQ(nombreBarres(), 3);
+    const TBarrette *nouvelle = liste().objetParId(vue->penseBete().FIdDerniereBarretteAjoutee);
+    ASSERT_NE(nouvelle, nullptr);
+    ASSERT_NE(postes.objetParId(nouvelle->posteId()), nullptr);
+    EXPECT_EQ(postes.objetParId(nouvelle->posteId())->intitule(), QStringLiteral("Cour"));
+    EXPECT_EQ(nouvelle->AEDid(), aed[0]);
+    EXPECT_EQ(nouvelle->jour(), TJours::tjourLundi);
+    EXPECT_EQ(nouvelle->heureDebutEnMinutes(), 10 * 60 + 45);
+    EXPECT_EQ(nouvelle->heureFinEnMinutes(), 11 * 60);
 }
 
 TEST_P(PlanningHebdomadaireSouris, SurvolAvecLOutilDeCoupe)

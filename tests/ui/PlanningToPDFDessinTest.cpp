@@ -30,11 +30,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <unistd.h>
@@ -48,6 +51,9 @@ using zk::TJours;
 
 using testsupport::champ;
 using testsupport::lance;
+using testsupport::MotPdf;
+using testsupport::PagePdf;
+using testsupport::pagesPdf;
 
 namespace {
 
@@ -147,8 +153,10 @@ TEST(PlanningToPDFDessin, BarretteCoupeeParLaPageGardeTouteSonTexte)
     EXPECT_EQ(boites, 1);
     EXPECT_EQ(fermes, 1);
     int texte = 0;
-    for (const auto &x : textes(traces, 14))
-        texte += x.chaine == pdf.renvoieChaineBarrette(*barrette) && std::abs(x.point.y() - (y + 17)) < 1e-6;
+    const int taille = pdf.taillePoliceTextes();
+    for (const auto &x : textes(traces, taille))
+        texte += x.chaine == pdf.renvoieChaineBarrette(*barrette) &&
+                 std::abs(x.point.y() - TPlanningHebdomadairePDF::ligneDeBaseCentree(taille, y, 24)) < 1e-6;
     EXPECT_EQ(texte, 1);
 }
 
@@ -257,6 +265,93 @@ TEST(PlanningToPDFDessin, NuitsSurLaSeuleLigneDuJour)
         }
     }
     EXPECT_EQ(entetes, 2);
+}
+
+// The export's font size sets the texts of the bars, the AED and the days, and the
+// columns are as wide as those texts; a row too low for the size asked gets the largest
+// size that fits, and every such text stays inside its row, within a bar's frame.
+TEST(PlanningToPDFDessin, LaTailleDeLaFonteDansSesLignes)
+{
+    auto annee = petiteAnnee();
+    const Theme t;
+    QSet<QString> noms, jours;
+    for (const TSurveillant *a : annee->equipe().elements())
+        noms.insert(a->renvoieNomAAfficher(false));
+    for (int j = 0; j < zk::NOMBRE_JOURS; ++j)
+        jours.insert(zk::TJoursAssistant::renvoieJour(static_cast<TJours>(j), true));
+    const auto ligne = [](int aTaille) {
+        const QFontMetricsF m(zk::policeCanevas(TPlanningHebdomadairePDF::famillePolice(), aTaille));
+        return m.ascent() + m.descent();
+    };
+    struct Cas
+    {
+        int demandee, hauteur;
+        int attendue; // 0: the largest that fits
+    } cas[] = {{6, 24, 6}, {12, 24, 12}, {16, 24, 16}, {16, 30, 16}, {40, 24, 16}, {0, 24, 4}, {16, 10, 0}, {14, 16, 0}};
+    double largeurPrecedente = 0;
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(std::to_string(c.demandee) + " sur des lignes de " + std::to_string(c.hauteur));
+        TParametresApplicationExportationPlanning prm;
+        prm.setToutSurUnePage(true);
+        prm.setTaillePolice(c.demandee);
+        prm.setHauteurLigne(c.hauteur);
+        const TPlanningHebdomadairePDF pdf(*annee, prm, QString(), largeurTextePDF());
+        QStringList barres;
+        for (const TBarrette *b : annee->renvoiePlanningHebdomadaireActif()->listeDesBarrettes().elements())
+            if (b->barretteJour())
+                barres << pdf.renvoieChaineBarrette(*b);
+        const int taille = pdf.taillePoliceTextes();
+        if (c.attendue > 0) {
+            EXPECT_EQ(taille, c.attendue);
+        } else {
+            EXPECT_LT(taille, c.demandee);
+            EXPECT_LE(ligne(taille), c.hauteur - 3);
+            EXPECT_GT(ligne(taille + 1), c.hauteur - 3);
+        }
+        // The day column holds the widest day name at that size.
+        EXPECT_NEAR(pdf.largeurBlocJours(),
+                    zk::renvoieLargeurTexte(QStringLiteral("Dimanche"), TPlanningHebdomadairePDF::famillePolice(),
+                                            taille) +
+                        10,
+                    0.5);
+        if (c.demandee == 16 && c.hauteur == 24) {
+            EXPECT_GT(pdf.largeurBlocJours(), largeurPrecedente);
+        }
+        if (c.hauteur == 24)
+            largeurPrecedente = pdf.largeurBlocJours();
+
+        const TInformationPagePDF &page = pdf.pages().front();
+        const double y0 = MARGE + 37;
+        const double h = c.hauteur;
+        int nBarres = 0, nNoms = 0, nJours = 0;
+        for (const TTraceDessin &x : dessine(pdf, 0, t.theme)) {
+            if (x.genre != TTraceDessin::texte)
+                continue;
+            const bool nom = noms.contains(x.chaine), jour = jours.contains(x.chaine);
+            // A bar's text, cut to its bar's width, in the grid between the time scales.
+            const bool barre = !nom && !jour && !x.chaine.isEmpty() && x.point.y() > y0 &&
+                               x.point.y() < y0 + page.nombreLignes * h &&
+                               std::ranges::any_of(barres, [&](const QString &b) { return b.startsWith(x.chaine); });
+            if (!barre && !nom && !jour)
+                continue;
+            SCOPED_TRACE(x.chaine.toStdString());
+            nBarres += barre;
+            nNoms += nom;
+            nJours += jour;
+            EXPECT_EQ(x.taillePolice, taille);
+            const QFontMetricsF m(zk::policeCanevas(TPlanningHebdomadairePDF::famillePolice(), x.taillePolice));
+            const double haut = x.point.y() - m.ascent(), bas = x.point.y() + m.descent();
+            if (jour)
+                continue; // a day's label is centred on all its rows
+            const int i = static_cast<int>(std::floor((x.point.y() - y0) / h));
+            ASSERT_TRUE(i >= 0 && i < page.nombreLignes) << i;
+            EXPECT_GE(haut, y0 + i * h + 1.5 - 1e-6);
+            EXPECT_LE(bas, y0 + (i + 1) * h - 1.5 + 1e-6);
+        }
+        EXPECT_GT(nBarres, 0);
+        EXPECT_EQ(nNoms, 2 * page.nombreLignes); // left and right columns
+        EXPECT_GT(nJours, 0);
+    }
 }
 
 // The large year at the default settings, read back as a user's tools see it.
@@ -467,7 +562,7 @@ TEST(PlanningToPDFDessin, ToutEstDansLaPageEtLesColonnesDeDroiteSurLaDernierePag
                     EXPECT_LE(r.right(), utile.right() + 1.0) << r.right();
                 }
                 // Names only: a boarder's night count may share the column and the size.
-                if (page.blocAEDDroite && x.genre == TTraceDessin::texte && x.taillePolice == 14 &&
+                if (page.blocAEDDroite && x.genre == TTraceDessin::texte && x.taillePolice == pdf.taillePoliceTextes() &&
                     noms.contains(x.chaine) && r.left() >= xAEDDroite - 1e-6 && r.right() <= xAEDDroite + A + 1e-6)
                     ++nomsDroite;
             }
@@ -526,54 +621,6 @@ TEST(PlanningToPDFDessin, ColonnesDeDroiteEntieresDansLeFichier)
                                        captures + QStringLiteral("/planning_pdf_5aed")});
 }
 
-namespace {
-
-struct MotPdf
-{
-    QString texte;
-    QRectF boite;
-};
-
-struct PagePdf
-{
-    QSizeF taille;
-    std::vector<MotPdf> mots;
-
-    QString texte() const
-    {
-        QStringList l;
-        for (const MotPdf &m : mots)
-            l << m.texte;
-        return l.join(QLatin1Char(' '));
-    }
-};
-
-// Every page of the file with its words, read back by pdftotext -bbox.
-std::vector<PagePdf> pagesPdf(const QString &aFichier)
-{
-    const QString bbox = lance(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), aFichier, QStringLiteral("-")});
-    static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
-    static const QRegularExpression mot(QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" "
-                                                       "xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
-    std::vector<PagePdf> pages;
-    for (const QString &morceau : bbox.split(QStringLiteral("</page>"))) {
-        const auto p = page.match(morceau);
-        if (!p.hasMatch())
-            continue;
-        PagePdf pdf;
-        pdf.taille = QSizeF(p.captured(1).toDouble(), p.captured(2).toDouble());
-        for (auto it = mot.globalMatch(morceau); it.hasNext();) {
-            const auto m = it.next();
-            const QPointF a(m.captured(1).toDouble(), m.captured(2).toDouble());
-            const QPointF b(m.captured(3).toDouble(), m.captured(4).toDouble());
-            pdf.mots.push_back({m.captured(5), QRectF(a, b)});
-        }
-        pages.push_back(pdf);
-    }
-    return pages;
-}
-
-} // namespace
 
 // Time ranges x widths x orientations, written and read back: on every band the pages
 // across follow each other along the axis, none without a minute, every word on its page,

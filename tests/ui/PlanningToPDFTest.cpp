@@ -5,12 +5,14 @@
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
+#include "src/classes/readWrite/Surveillant.h"
 #include "tests/support/AnneeScolaireFactice.h"
 
 #include "zk/src/gui/RoutinesPDF.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -318,11 +320,39 @@ TEST(PlanningToPDF, JoursChoisisEtTousLesAED)
     prm.setPixelsParMinute(0);
     prm.setLimiteRabotageStockee(0);
     prm.setPlageHoraireMin(5000);
+    prm.setTaillePolice(99);
     const TPlanningHebdomadairePDF borne(annee, prm, QString(), largeurFixe());
+    EXPECT_EQ(borne.reglages().taillePolice, 16);
     EXPECT_EQ(borne.reglages().hauteurLigne, 30);
     EXPECT_EQ(borne.reglages().pixelsParMinute, 1.0);
     EXPECT_EQ(borne.reglages().limiteRabotage, 15);
     EXPECT_EQ(borne.renvoieHoraireMinimum(), annee.organisationHebdomadaire().renvoiePlusPetiteHeureDebut());
+}
+
+// The day and AED columns are measured at the font size of their texts: a smaller size
+// leaves the time axis more room.
+TEST(PlanningToPDF, ColonnesALaTailleDeLaFonte)
+{
+    const TAnneeScolaire &annee = *petiteAnnee();
+    int pagesPrecedentes = 0;
+    for (const int taille : {16, 12, 6}) {
+        SCOPED_TRACE(taille);
+        TParametresApplicationExportationPlanning prm;
+        prm.setTaillePolice(taille);
+        const TPlanningHebdomadairePDF pdf(annee, prm, QString(), largeurFixe());
+        ASSERT_EQ(pdf.taillePoliceTextes(), taille);
+        // "Mercredi" and "Dimanche", the widest day names, at half the size per character.
+        EXPECT_DOUBLE_EQ(pdf.largeurBlocJours(), 8 * taille * 0.5 + 10);
+        double nom = 0;
+        for (const TSurveillant *a : annee.equipe().elements())
+            nom = std::max(nom, a->renvoieNomAAfficher(false).size() * taille * 0.5);
+        const double glyphes = annee.organisationHebdomadaire().internat() ? 2.0 * pdf.tailleGlyphInternat() : 0.0;
+        EXPECT_DOUBLE_EQ(pdf.largeurBlocAED(), nom + glyphes + 20);
+        if (pagesPrecedentes > 0) {
+            EXPECT_LE(pdf.nombrePagesTotal(), pagesPrecedentes);
+        }
+        pagesPrecedentes = pdf.nombrePagesTotal();
+    }
 }
 
 TEST(PlanningToPDF, ToutSurUnePageALaTailleDuContenu)

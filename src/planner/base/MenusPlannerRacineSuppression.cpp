@@ -130,7 +130,7 @@ void TMenusPlannerRacine::partieAED(QMenu &aMenu, const TSurveillant &aAED, cons
                            TSuppressionMasse::tsmAEDPoste, id, p);
         if (totalAED - n > 0)
             ajouterSuppression(*saufPoste,
-                               QStringLiteral("%1 (%2)").arg(titre, renvoieLibelleBarrettesASupprimer(totalAED - n)),
+                               QStringLiteral("%1 (%2)").arg(titre, renvoieLibelleBarrettesAConserver(n, totalAED)),
                                TSuppressionMasse::tsmAEDPoste, -id, p);
         if (postes.aucunPoste(p)) {
             dont->addSeparator();
@@ -273,9 +273,9 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
             auto *m = new QMenu(
                 QStringLiteral("Toutes les %1 %2 ...").arg(B1, sauf ? QStringLiteral("sauf") : QStringLiteral("dont")),
                 sous);
+            // k bars have the day, post or AED: "dont" deletes them, "sauf" keeps them.
             auto compte = [&](int k) {
-                return sauf ? renvoieLibelleBarrettesAConserver(total - k, total)
-                            : renvoieLibelleBarrettesASupprimer(k);
+                return sauf ? renvoieLibelleBarrettesAConserver(k, total) : renvoieLibelleBarrettesASupprimer(k);
             };
             auto garder = [&](int k) { return k > 0 && (!sauf || k < total); };
             auto *jours = avecImage(
@@ -306,7 +306,7 @@ void TMenusPlannerRacine::ajouterMenuCommandesSuppression(QMenu &aMenu, const TS
                     const int k = comptes->aed(a);
                     if (k <= 0 || (sauf && k >= total))
                         return std::nullopt;
-                    return TEntreeAED{sauf ? renvoieLibelleBarrettesAConserver(total - k, total)
+                    return TEntreeAED{sauf ? renvoieLibelleBarrettesAConserver(k, total)
                                            : renvoieLibelleBarrettesASupprimer(k),
                                       {sauf ? -a : a, 0}};
                 });

@@ -1381,27 +1381,11 @@ void TPlannerPlanningHebdomadaire::ajouterMenuAjouterIci(QMenu &aMenu, const TSu
         return d >= 1 &&
                TActionsPlanningHebdomadaire::tempsLibreDepuis(liste, *plage, aSurveillant.id(), aHeureDebut) >= d;
     };
-    // One bar of that length: without post, or with one of the posts.
+    // Each length: without post, on a post or on a new post (the base's builder).
+    const TMenusPlannerRacine &base = menus();
     auto remplit = [&](QMenu &aSousMenu, int aLongueur) {
-        auto action = [&](QMenu &aDans, const QString &aTexte, qint64 aPoste) {
-            QAction *a = aDans.addAction(libelleMenu(aTexte));
-            TMenuInfos::pourCellule(TJDate::Create(aJour), aSurveillant.id(), aPoste, aHeureDebut, aLongueur)
-                .attache(*a);
-            connect(a, &QAction::triggered, this, [this, a] {
-                executeAvecGarde("TPlannerPlanningHebdomadaire.virtual_actionMenuInfos", [&] {
-                    if (const std::optional<TMenuInfos> infos = TMenuInfos::depuis(*a))
-                        virtual_actionMenuInfos(*infos);
-                });
-            });
-        };
-        const TListePostes &postes = anneeCourante().listeDesPostes();
-        action(aSousMenu, QStringLiteral("Sans poste"), postes.renvoieIDAucunPoste());
-        QMenu *avecPoste = aSousMenu.addMenu(QStringLiteral("Avec le poste"));
-        for (qint64 id : postes.renvoieListeTriee(postes.renvoieListeIdentifiants()))
-            if (!postes.aucunPoste(id))
-                action(*avecPoste, renvoieIntitulePoste(id), id);
-        if (avecPoste->isEmpty())
-            aSousMenu.removeAction(avecPoste->menuAction());
+        base.ajouterMenuDureeAvecPoste(aSousMenu, TJDate::Create(aJour), aSurveillant.id(), aHeureDebut, aLongueur,
+                                       true);
     };
     QMenu *haut =
         aMenu.addMenu(imageMenu(8), libelleMenu(QStringLiteral("Ajouter ici, à %1, une barrette le %2 pour %3")
