@@ -9,6 +9,7 @@
 #include "src/classes/readWrite/Contrat.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/classes/readWrite/Semainier.h"
+#include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/classes/readWrite/listes/ListeBarrettesExceptionnelles.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/forms/Ecran25ImporterBarrettesDansSemainier.h"
@@ -33,6 +34,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace thrx;
 using testsupport::TEnvironnementPlanner;
@@ -903,6 +906,175 @@ TEST(EditionSemainierVue, MenusDesNuitsDeLEnteteUnPasDUndoUneAction)
     // One undo step brings b back on Thursday.
     ASSERT_TRUE(s.semainier.listeBarrettes().undo());
     EXPECT_TRUE(sur(jeudi, b));
+}
+
+// A night turned into an absence, then the AED put back on it by each menu item that does
+// it: the absence goes with the same step, so the week counts that night once, as before
+// the absence; one undo brings back the absence alone.
+TEST(EditionSemainierVue, NuitRemiseSurSonAbsenceSansDoubleDecompte)
+{
+    struct Chemin
+    {
+        const char *nom;
+        // The item in the view's menus that puts aAED back on Tuesday's night.
+        std::function<QAction *(TPlannerSemainier &, const TSurveillant &aAED, const TSurveillant &aAutre,
+                                const QString &aNom, qint64 aIdBarrette)>
+            item;
+    };
+    const QString mardi = QStringLiteral("mardi 18/11/25");
+    const std::vector<Chemin> chemins = {
+        {"en-tête de sa colonne",
+         [&](TPlannerSemainier &v, const TSurveillant &a, const TSurveillant &, const QString &n, qint64) {
+             return actionMenu(v.construireMenuJourAED(QDate(2025, 11, 18), a.id()),
+                               QStringLiteral("Positionner %1 sur la nuit du %2").arg(n, mardi));
+         }},
+        {"sous-menu des nuits de la semaine",
+         [&](TPlannerSemainier &v, const TSurveillant &a, const TSurveillant &, const QString &n, qint64) {
+             QAction *sous = actionMenu(v.construireMenuJourAED(QDate(2025, 11, 18), a.id()),
+                                        QStringLiteral("Positionner %1 sur la nuit du ...").arg(n));
+             return sous && sous->menu() ? actionMenu(sous->menu(), QStringLiteral("Mardi 18/11/25")) : nullptr;
+         }},
+        {"toutes les nuits de la semaine",
+         [&](TPlannerSemainier &v, const TSurveillant &a, const TSurveillant &, const QString &n, qint64) {
+             return actionMenu(v.construireMenuJourAED(QDate(2025, 11, 18), a.id()),
+                               QStringLiteral("Positionner %1 sur toutes les nuits de cette semaine").arg(n));
+         }},
+        {"un autre AED de l'équipe, depuis la colonne d'un collègue",
+         [&](TPlannerSemainier &v, const TSurveillant &, const TSurveillant &b, const QString &n, qint64) {
+             QAction *sous =
+                 actionMenu(v.construireMenuJourAED(QDate(2025, 11, 18), b.id()),
+                            QStringLiteral("Positionner un autre AED de l'équipe sur la nuit du %1").arg(mardi));
+             return sous && sous->menu() ? actionMenu(sous->menu(), n + QStringLiteral(" (")) : nullptr;
+         }},
+        {"menu de sa barrette de jour",
+         [&](TPlannerSemainier &v, const TSurveillant &, const TSurveillant &, const QString &n, qint64 aIdBarrette) {
+             widgets::PlannerItem *item = nullptr;
+             for (int i = 0; i < v.itemCount(); ++i)
+                 if (v.item(i)->tag() == aIdBarrette)
+                     item = v.item(i);
+             return item ? actionMenu(v.construireMenuItem(item),
+                                      QStringLiteral("Positionner %1 sur la nuit du %2").arg(n, mardi))
+                         : nullptr;
+         }},
+    };
+    for (const Chemin &chemin : chemins) {
+        SCOPED_TRACE(chemin.nom);
+        Semainier s;
+        testsupport::TResumeFactice resume(*s.env, false, 8);
+        TOrganisationSemaine &o = s.vueAED();
+        o.setInternat(true);
+        const TSurveillant &a = s.aed(1), &b = s.aed(2);
+        const QString nom = a.renvoieNomAAfficher(s.env->parametres.semainier()->afficherDiminutifs());
+        s.videAED(a, s.mardi);
+        TActionsSemainier act = s.actions();
+        const qint64 idBarrette = *act.ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1, m(9), m(11),
+                                                           1.0f, TCadeau::non, {}, THorsContrat::non,
+                                                           TEnregistrementEdition::aucun());
+        // On every night of the week: "toutes les nuits" then only fills Tuesday's again.
+        for (const QDate &d : act.datesNuits(s.lundi))
+            act.positionnerAEDSurNuit(d, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun());
+        // The week's figures of the AED: every time, total and count of nights.
+        auto total = [&] {
+            const TAuditSemaininer audit(s.semainier, a, true, s.env->annee->parametresMetier(), s.lundi, s.lundi,
+                                         s.lundi, TSemainesAuditees::toutes);
+            return audit.renvoieAuditSemaine(0).resultatAudit;
+        };
+        auto sur = [&] {
+            return s.semainier.listeBarrettes().estPositionneSurNuit(
+                s.mardi, TSurveillantInfosMinimum(a.id(), a.contratActuel()->id()));
+        };
+        TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
+        vue.resize(1400, 900);
+        vue.show();
+        vue.miseAJourAffichage();
+        const TResultatAuditTempsDeTravail avantAbsence = total();
+        ASSERT_TRUE(act.transformerNuitEnAbsence(TMotifAbsences::tmaMaladie, a.id(), s.mardi));
+        const TBarrette *absence = s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id());
+        ASSERT_NE(absence, nullptr);
+        // Recoverable (by default) or not: counted apart, or in the total.
+        if ((&chemin - chemins.data()) % 2 == 1)
+            ASSERT_TRUE(act.basculerRattrapable(absence->id()));
+        vue.miseAJourAffichage();
+        const TResultatAuditTempsDeTravail avecAbsence = total();
+        ASSERT_NE(avecAbsence, avantAbsence);
+
+        QAction *x = chemin.item(vue, a, b, nom, idBarrette);
+        ASSERT_NE(x, nullptr);
+        ASSERT_TRUE(x->isEnabled());
+        const int undo = s.semaine().nombreEtapesUndo();
+        const int journal = s.actionsJournal();
+        x->trigger();
+        EXPECT_TRUE(sur());
+        EXPECT_EQ(s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id()), nullptr);
+        EXPECT_EQ(total(), avantAbsence);
+        EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo + 1);
+        EXPECT_EQ(s.actionsJournal(), journal + 1);
+        verifieResumeEtAudit(s, resume);
+        // On the board: her night start, no absence item left on Tuesday.
+        EXPECT_EQ(itemsNuit(vue, s.mardi, a.id(), TPlannerRacine::TAG_DEBUT_NUIT), 1);
+        for (int i = 0; i < vue.itemCount(); ++i)
+            if (const TBarrette *bb = vue.item(i)->tag() > 0 ? s.semainier.listeBarrettes().renvoieBarretteParId(
+                                                                   vue.item(i)->tag())
+                                                             : nullptr)
+                EXPECT_FALSE(bb->barretteAbsence() && bb->AEDid() == a.id()) << vue.item(i)->text().toStdString();
+
+        // One undo step: the absence back, the night empty again.
+        ASSERT_TRUE(s.semainier.listeBarrettes().undo());
+        EXPECT_FALSE(sur());
+        EXPECT_NE(s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id()), nullptr);
+        EXPECT_EQ(total(), avecAbsence);
+    }
+}
+
+// A night that an older file left both placed and turned into an absence: taking the AED
+// off it (the checked items) takes the absence too, in one step.
+TEST(EditionSemainierVue, NuitRetireeAvecSonAbsence)
+{
+    for (const bool parLItemDeNuit : {true, false}) {
+        SCOPED_TRACE(parLItemDeNuit ? "menu de l'item de nuit" : "en-tête de sa colonne");
+        Semainier s;
+        testsupport::TResumeFactice resume(*s.env, false, 8);
+        TOrganisationSemaine &o = s.vueAED();
+        o.setInternat(true);
+        const TSurveillant &a = s.aed(1);
+        const QString nom = a.renvoieNomAAfficher(s.env->parametres.semainier()->afficherDiminutifs());
+        s.videAED(a, s.mardi);
+        TActionsSemainier act = s.actions();
+        ASSERT_TRUE(
+            act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+        ASSERT_TRUE(act.transformerNuitEnAbsence(TMotifAbsences::tmaMaladie, a.id(), s.mardi,
+                                                 TEnregistrementEdition::aucun()));
+        s.semainier.renvoieBarretteDeNuit(s.mardi)->positionneAED(
+            TSurveillantInfosMinimum(a.id(), a.contratActuel()->id()));
+        s.semainier.listeBarrettes().rafraichirListeBarrettesSemaineCourante();
+        TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
+        vue.resize(1400, 900);
+        vue.show();
+        vue.miseAJourAffichage();
+        QMenu *menu = nullptr;
+        if (parLItemDeNuit) {
+            const int position = vue.positionDe(s.mardi, a.id());
+            for (int i = 0; i < vue.itemCount() && menu == nullptr; ++i)
+                if (vue.item(i)->position() == position && vue.item(i)->tag() == TPlannerRacine::TAG_DEBUT_NUIT)
+                    menu = vue.construireMenuItem(vue.item(i));
+        } else
+            menu = vue.construireMenuJourAED(s.mardi, a.id());
+        ASSERT_NE(menu, nullptr);
+        QAction *x = actionMenu(menu, QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(nom));
+        ASSERT_NE(x, nullptr);
+        ASSERT_TRUE(x->isChecked());
+        const int undo = s.semaine().nombreEtapesUndo();
+        x->trigger();
+        EXPECT_FALSE(s.semainier.listeBarrettes().estPositionneSurNuit(
+            s.mardi, TSurveillantInfosMinimum(a.id(), a.contratActuel()->id())));
+        EXPECT_EQ(s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id()), nullptr);
+        EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo + 1);
+        verifieResumeEtAudit(s, resume);
+        ASSERT_TRUE(s.semainier.listeBarrettes().undo());
+        EXPECT_TRUE(s.semainier.listeBarrettes().estPositionneSurNuit(
+            s.mardi, TSurveillantInfosMinimum(a.id(), a.contratActuel()->id())));
+        EXPECT_NE(s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id()), nullptr);
+    }
 }
 
 TEST(EditionSemainierVue, RemarquesDUnItemDeNuit)

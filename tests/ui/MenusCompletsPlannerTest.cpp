@@ -3,7 +3,9 @@
 // posts view's cells, the morning of a night) and its headcount header; on the board the
 // day-bar, absence, night and empty-column menus with their night commands and default
 // part, the glyphs of a day's exceptional events on its header, screen 27's help and the
-// images the menu items carry. Screenshots of the board's menus.
+// images the menu items carry; the board page's own choices where they act (the text screen
+// 27 chooses for an opening or event item, the coefficient submenu, the three icon boxes on
+// screen and on paper). Screenshots of the board's menus.
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/BarretteExceptionnelle.h"
 #include "src/classes/readWrite/ConfigurationSemainier.h"
@@ -14,6 +16,7 @@
 #include "src/classes/readWrite/SurveillantInfosMininum.h"
 #include "src/classes/readWrite/listes/ListeBarrettesExceptionnelles.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
+#include "src/forms/Ecran24PageParametres.h"
 #include "src/forms/Ecran24ParametresApplication.h"
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
 #include "src/planner/base/DessinPlanner.h"
@@ -24,14 +27,19 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/PlanningVideFactice.h"
+#include "tests/ui/PeintreEnregistreur.h"
 
 #include "zk/src/DateTime.h"
 #include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/TFormHelper.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,6 +49,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace thrx;
 using testsupport::TEnvironnementPlanner;
 using zk::TJours;
@@ -48,6 +58,11 @@ using zk::TJours;
 namespace {
 
 constexpr const char *TITRE_PAR_DEFAUT = "<<< Menu par défaut >>>";
+
+int hm(int h, int mn = 0)
+{
+    return h * 60 + mn;
+}
 
 QStringList textesEtSections(const QMenu *aMenu)
 {
@@ -238,11 +253,25 @@ struct Planche
         for (const TBarrette *b : semainier.listeBarrettes().renvoieListeBarrettes(lundi).elements())
             if (b->barretteJour() && b->AEDid() == aAED.id() && zk::enQDate(b->date()) == aDate)
                 return *b;
+        return barrette(ajouteBarretteJour(aAED, aDate, 9 * 60, 10 * 60));
+    }
+    // A new day bar of that AED, at the default post, without snapshot.
+    qint64 ajouteBarretteJour(const TSurveillant &aAED, const QDate &aDate, int aDebut, int aFin)
+    {
         TActionsSemainier a = actions();
-        const qint64 id =
-            *a.ajouterBarretteJour(aDate, aAED.id(), aAED.contratActuel()->id(), a.posteParDefaut(-1), 9 * 60, 10 * 60,
-                                   1.0f, TCadeau::non, QString(), THorsContrat::non, TEnregistrementEdition::aucun());
-        return *semainier.listeBarrettes().renvoieBarretteParId(id);
+        return *a.ajouterBarretteJour(aDate, aAED.id(), aAED.contratActuel()->id(), a.posteParDefaut(-1), aDebut, aFin,
+                                      1.0f, TCadeau::non, QString(), THorsContrat::non,
+                                      TEnregistrementEdition::aucun());
+    }
+    TBarrette &barrette(qint64 aId) { return *semainier.listeBarrettes().renvoieBarretteParId(aId); }
+    // Only Tuesday, Wednesday and Saturday shown, each whole day in the view, no headcount
+    // line: the print path then draws every item where the screen shows it.
+    void vueEntiere()
+    {
+        TConfigurationSemainier &c = semainier.configuration();
+        c.fixeListeJoursAffiches({TJours::tjourMardi, TJours::tjourMercredi, TJours::tjourSamedi});
+        c.setContrainteAffichage(TContrainteAffichage::tcaTaillesAutomatiques);
+        c.setAfficherLigneEffectifs(false);
     }
     // Nobody works that date any more.
     void videJour(const QDate &aDate)
@@ -278,12 +307,18 @@ struct VuePlanche
         vue.miseAJourAffichage();
         QCoreApplication::processEvents();
     }
-    widgets::PlannerItem *item(qint64 aTag, int aPosition = -1)
+    std::vector<widgets::PlannerItem *> items(qint64 aTag, int aPosition = -1) const
     {
+        std::vector<widgets::PlannerItem *> l;
         for (int i = 0; i < vue.itemCount(); ++i)
             if (vue.item(i)->tag() == aTag && (aPosition < 0 || vue.item(i)->position() == aPosition))
-                return vue.item(i);
-        return nullptr;
+                l.push_back(vue.item(i));
+        return l;
+    }
+    widgets::PlannerItem *item(qint64 aTag, int aPosition = -1) const
+    {
+        const auto l = items(aTag, aPosition);
+        return l.empty() ? nullptr : l.front();
     }
     // The first cell unit starting at or after aMinute.
     int unite(int aMinute) const
@@ -786,6 +821,334 @@ TEST(MenusSemainier, LEcran27MontreSonAideEtSOuvreAuJournal)
     }
     ASSERT_EQ(p.env->collector.effectif(), avant + 1);
     EXPECT_EQ(p.env->collector.renvoieObjet(avant)->action().remarque(), QStringLiteral("Ouverture exceptionnelle"));
+}
+
+// ---------------------------------------------------------------- screen 27's text
+
+TEST(ChoixSemainier, TexteDesOuverturesEtEvenementsSelonLeChoixDeLEcran27)
+{
+    using A = TAffichageInformationBarretteExceptionnelle;
+    Planche p;
+    const QDate mercredi(2025, 11, 19), samedi(2025, 11, 22);
+    p.vueEntiere();
+    p.videJour(samedi);
+    const TSurveillant &a0 = p.aed(0), &a1 = p.aed(1);
+    auto participants = [&](std::initializer_list<const TSurveillant *> aAED) {
+        TListeInformationsAEDBarretteExceptionnelle l;
+        for (const TSurveillant *x : aAED)
+            l.push_back(TInformationAEDBarretteExceptionnelle::Create(x->id(), x->contratActuel()->id(),
+                                                                      THorsContrat::non, TTempsPresence::evenement, 0));
+        return l;
+    };
+    TListeBarrettesExceptionnelles &liste = p.semainier.listeBarrettesExceptionnelles();
+    ASSERT_EQ(liste.renvoieOuvertureExceptionnelle(samedi), nullptr);
+    ASSERT_FALSE(liste.unEvenementExceptionnel(mercredi));
+    TBarretteExceptionnelle *ouverture =
+        liste.ajoute(TBarretteExceptionnelle::creeOuverture({.date = samedi,
+                                                             .description = QStringLiteral("Portes ouvertes"),
+                                                             .heureDebut = hm(8),
+                                                             .heureFin = hm(12),
+                                                             .listeInformations = participants({&a0})}),
+                     true);
+    TBarretteExceptionnelle *avant =
+        liste.ajoute(TBarretteExceptionnelle::creeEvenement({.date = mercredi,
+                                                             .description = QStringLiteral("Accueil"),
+                                                             .heureDebut = hm(6),
+                                                             .heureFin = hm(7),
+                                                             .listeInformations = participants({&a0})},
+                                                            true),
+                     true);
+    TBarretteExceptionnelle *apres =
+        liste.ajoute(TBarretteExceptionnelle::creeEvenement({.date = mercredi,
+                                                             .description = QStringLiteral("Conseil"),
+                                                             .heureDebut = hm(18),
+                                                             .heureFin = hm(19, 30),
+                                                             .listeInformations = participants({&a0, &a1}),
+                                                             .forfaitaire = true,
+                                                             .valeurForfait = 45},
+                                                            false),
+                     true);
+    // The opening stands in the empty Saturday's own column.
+    p.env->parametres.semainier()->setAfficherJusteAEDQuiTravaillent(true);
+    VuePlanche v(p);
+    struct Cas
+    {
+        A mode;
+        const char *ouverture, *avant, *apres; // nullptr: the full description
+    };
+    const Cas cas[] = {
+        {A::taiTout, nullptr, nullptr, nullptr},
+        {A::taiDescriptionHorairesAmplitude, "Portes ouvertes - De 8h à 12h - Temps de travail décompté\u00A0: 4h",
+         "Accueil - De 6h à 7h - Temps de travail décompté\u00A0: 1h",
+         "Conseil - De 18h à 19h30 - Temps de travail décompté\u00A0: 45 mn"},
+        {A::taiNombreAEDSelectionnes, "1 AED prévu", "1 AED prévu", "2 AED prévus"},
+        {A::taiHoraires, "De 8h à 12h", "De 6h à 7h", "De 18h à 19h30"},
+        {A::taiAmplitude, "Temps de travail décompté\u00A0: 4h", "Temps de travail décompté\u00A0: 1h",
+         "Temps de travail décompté\u00A0: 45 mn"},
+        {A::taiDescription, "Portes ouvertes", "Accueil", "Conseil"},
+        {A::taiRien, "", "", ""},
+    };
+    const std::pair<TBarretteExceptionnelle *, qint64> barres[] = {
+        {ouverture, TPlannerRacine::TAG_OUVERTURE_EXCEPTIONNELLE},
+        {avant, TPlannerRacine::TAG_EVENEMENT_AVANT_OUVERTURE},
+        {apres, TPlannerRacine::TAG_EVENEMENT_APRES_FERMETURE}};
+    for (const Cas &c : cas) {
+        for (const auto &[barre, tag] : barres)
+            barre->setAffichageTexte(c.mode);
+        v.vue.miseAJourAffichage();
+        const char *attendus[] = {c.ouverture, c.avant, c.apres};
+        for (int i = 0; i < 3; ++i) {
+            const auto &[barre, tag] = barres[i];
+            const auto items = v.items(tag);
+            // One item per participant's column (the opening: the day's own column).
+            ASSERT_EQ(items.size(), std::size_t(i == 2 ? 2 : 1)) << ordinal(c.mode) << " " << i;
+            for (const widgets::PlannerItem *item : items) {
+                const QString attendu = attendus[i] ? QString::fromUtf8(attendus[i]) : barre->descriptionComplete(true);
+                EXPECT_EQ(item->text(), attendu) << ordinal(c.mode) << " " << i;
+                EXPECT_EQ(item->hint(), barre->descriptionComplete(true)) << ordinal(c.mode) << " " << i;
+            }
+        }
+    }
+
+    // A double click on the event opens screen 27; another choice there shows at once.
+    apres->setAffichageTexte(A::taiDescription);
+    v.vue.miseAJourAffichage();
+    widgets::PlannerItem *item = v.item(TPlannerRacine::TAG_EVENEMENT_APRES_FERMETURE);
+    ASSERT_NE(item, nullptr);
+    const QPointF centre = v.vue.itemDrawnRect(*item).center();
+    bool vu = false;
+    const testsupport::DialogueAttendu dialogue(QStringLiteral("FormOuvertureExceptionnelle"), [&](QWidget *w) {
+        auto *f = static_cast<TFormOuvertureExceptionnelle *>(w);
+        vu = f->cbbAffichageTexte->currentIndex() == ordinal(A::taiDescription);
+        f->cbbAffichageTexte->setCurrentIndex(ordinal(A::taiHoraires));
+        ASSERT_NE(f->helper()->boutonValider(), nullptr);
+        f->helper()->boutonValider()->click();
+    });
+    const int journal = p.env->collector.effectif();
+    QTest::mouseDClick(v.vue.viewport(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(dialogue.vue());
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(apres->affichageTexte(), A::taiHoraires);
+    EXPECT_EQ(p.env->collector.effectif(), journal + 2); // the screen's opening, then the change
+    for (const widgets::PlannerItem *x : v.items(TPlannerRacine::TAG_EVENEMENT_APRES_FERMETURE)) {
+        EXPECT_EQ(x->text(), QStringLiteral("De 18h à 19h30"));
+        EXPECT_EQ(x->hint(), apres->descriptionComplete(true));
+    }
+    enregistre(v.vue, QStringLiteral("semainier_evenement_texte_choisi.png"));
+}
+
+// ---------------------------------------------------------------- the coefficient command
+
+TEST(ChoixSemainier, SousMenuDuCoefficientSelonLaCaseDeLaPage)
+{
+    Planche p;
+    p.vueEntiere();
+    p.videJour(p.mardi);
+    const qint64 id = p.ajouteBarretteJour(p.aed(0), p.mardi, hm(9), hm(11));
+    TParametresApplicationSemainier &page = *p.env->parametres.semainier();
+    // The default settings: the weekly planning's weighted bars are off, the box is ticked.
+    ASSERT_FALSE(page.utiliserBarrettesCoefficientees());
+    ASSERT_TRUE(page.inclureModifierCoefficientDansPopup());
+    VuePlanche v(p);
+    auto menuApresClicDroit = [&]() -> QMenu * {
+        widgets::PlannerItem *item = v.item(id);
+        if (item == nullptr)
+            return nullptr;
+        v.vue.popupMenu()->clear();
+        clicDroit(v.vue, v.vue.itemDrawnRect(*item).center());
+        QMenu *menu = v.vue.popupMenu();
+        menu->hide();
+        return menu;
+    };
+    QMenu *menu = menuApresClicDroit();
+    ASSERT_NE(menu, nullptr);
+    QAction *coefficient = trouve(menu, QStringLiteral("Modifier le coefficient de cette barrette"));
+    ASSERT_NE(coefficient, nullptr);
+    ASSERT_NE(coefficient->menu(), nullptr);
+    // It acts on the bar: a coefficient other than 1, one undo step.
+    QAction *autre = nullptr;
+    for (QAction *x : coefficient->menu()->actions())
+        if (x->isEnabled() && !x->isChecked() && autre == nullptr)
+            autre = x;
+    ASSERT_NE(autre, nullptr);
+    const int undo = p.semainier.listeBarrettes().renvoieListeBarrettes(p.lundi).nombreEtapesUndo();
+    autre->trigger();
+    EXPECT_GT(p.barrette(id).coefficient(), 1.0f);
+    EXPECT_EQ(p.semainier.listeBarrettes().renvoieListeBarrettes(p.lundi).nombreEtapesUndo(), undo + 1);
+
+    // The box unticked: no such command.
+    page.setInclureModifierCoefficientDansPopup(false);
+    menu = menuApresClicDroit();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(trouve(menu, QStringLiteral("Copier cette barrette")), nullptr);
+    EXPECT_EQ(trouve(menu, QStringLiteral("Modifier le coefficient")), nullptr);
+}
+
+// ---------------------------------------------------------------- the icon boxes
+
+// The board drawn as a person sees it, and as the print path draws it (the whole grid, at
+// the viewport's size so that the items lie at the same places).
+QImage imageEcran(TPlannerSemainier &aVue)
+{
+    QCoreApplication::processEvents();
+    return aVue.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage imagePapier(TPlannerSemainier &aVue)
+{
+    QImage image(aVue.viewport()->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    aVue.renderGrid(p, QRectF(QPointF(0, 0), QSizeF(aVue.viewport()->size())));
+    return image;
+}
+
+// Where a glyph of an item is drawn (as the board's drawing routine places it).
+QRect carreGlyphe(const QRectF &aItem, TPositionGlyphe aPosition, bool aHorizontal)
+{
+    const QRectF boite = rectangleGlyphe(aPosition, aItem, aHorizontal, 0);
+    const double cote = std::min({boite.width(), boite.height(), TAILLE_GLYPHE});
+    return QRectF(boite.center().x() - cote / 2, boite.center().y() - cote / 2, cote, cote).toAlignedRect();
+}
+
+// The pixels of a square that differ between two drawings.
+int pixelsDifferents(const QImage &aImage, const QImage &aReference, const QRect &aCarre)
+{
+    const QRect c = aCarre & aImage.rect() & aReference.rect();
+    int n = 0;
+    for (int y = c.top(); y <= c.bottom(); ++y)
+        for (int x = c.left(); x <= c.right(); ++x)
+            n += aImage.pixel(x, y) != aReference.pixel(x, y);
+    return n;
+}
+
+// The images the print path draws inside a square (the texts are drawn as texts).
+int imagesTracees(TPlannerSemainier &aVue, const QRect &aCarre)
+{
+    testsupport::TPeintreEnregistreur device(aVue.viewport()->size());
+    {
+        QPainter p(&device);
+        aVue.renderGrid(p, QRectF(QPointF(0, 0), QSizeF(aVue.viewport()->size())));
+    }
+    int n = 0;
+    for (const testsupport::TTraceDessin &t : device.traces(testsupport::TTraceDessin::autre))
+        n += QRectF(aCarre).adjusted(-1, -1, 1, 1).contains(t.rect) && t.rect.width() >= 8;
+    return n;
+}
+
+TEST(ChoixSemainier, CasesDesIconesSurLEcranEtSurLePapier)
+{
+    Planche p;
+    p.vueEntiere();
+    p.videJour(p.mardi);
+    // No text on the day bars: their glyph squares hold the glyph or the fill alone.
+    p.semainier.configuration().setModeAffichageInfosBarrettesAED(TModeAffichageInfosBarrettes::tmiVide);
+    const TSurveillant &a0 = p.aed(0), &a1 = p.aed(1), &a2 = p.aed(2);
+    const qint64 cadeau = p.ajouteBarretteJour(a0, p.mardi, hm(9), hm(12));
+    p.barrette(cadeau).setCadeau(true);
+    const qint64 horsContrat = p.ajouteBarretteJour(a1, p.mardi, hm(9), hm(12));
+    p.barrette(horsContrat).setHorsContrat(true);
+    const qint64 jour = p.ajouteBarretteJour(a2, p.mardi, hm(9), hm(12));
+    ASSERT_TRUE(p.actions().transformerBarretteEnAbsence(TMotifAbsences::tmaMaladie, jour));
+    qint64 absence = 0;
+    for (const TBarrette *x : p.semainier.listeBarrettes().renvoieListeBarrettes(p.lundi).elements())
+        if (x->barretteAbsence() && x->AEDid() == a2.id())
+            absence = x->id();
+    ASSERT_GT(absence, 0);
+    ASSERT_TRUE(
+        p.actions().positionnerAEDSurNuit(p.mardi, TPlacementNuit::placer, a0.id(), TEnregistrementEdition::aucun()));
+    ASSERT_TRUE(p.actions().basculerNuitHorsContrat(a0.id(), p.mardi));
+
+    VuePlanche v(p);
+    const bool horizontal = v.vue.affichageHorizontal();
+    // The settings dialog, on the board's page.
+    TContexteEcran24ParametresApplication contexte;
+    contexte.parametres = &p.env->parametres;
+    contexte.dispatcher = &p.env->dispatcher;
+    contexte.listePostes = &p.env->annee->listeDesPostes();
+    contexte.internat = true;
+    contexte.semainierCree = true;
+    auto coche = [&](const char *aCase, bool aCoche) {
+        TFormParametresApplication form(nullptr, contexte, rpSemainier, QStringLiteral("Configuration du programme"));
+        form.show();
+        QCheckBox *c = form.page(rpSemainier)->findChild<QCheckBox *>(QString::fromUtf8(aCase));
+        ASSERT_NE(c, nullptr) << aCase;
+        if (c->isChecked() != aCoche)
+            c->click();
+        form.injecteModifications();
+    };
+    struct Glyphe
+    {
+        const char *nom;
+        qint64 tag;
+        int position;
+        TPositionGlyphe ou;
+    };
+    const Glyphe glyphes[] = {
+        {"cadeau", cadeau, -1, TPositionGlyphe::tpgFin},
+        {"hors contrat", horsContrat, -1, TPositionGlyphe::tpgDebut},
+        {"absence (rattrapable)", absence, -1, TPositionGlyphe::tpgDebut},
+        {"absence (motif)", absence, -1, TPositionGlyphe::tpgFin},
+        {"nuit hors contrat", TPlannerRacine::TAG_DEBUT_NUIT, v.vue.positionDe(p.mardi, a0.id()),
+         TPositionGlyphe::tpgDebut},
+    };
+    std::vector<QRect> carres;
+    for (const Glyphe &g : glyphes) {
+        widgets::PlannerItem *item = v.item(g.tag, g.position);
+        ASSERT_NE(item, nullptr) << g.nom;
+        carres.push_back(carreGlyphe(v.vue.itemDrawnRect(*item), g.ou, horizontal));
+    }
+    // Ticked by default, as the board always drew its glyphs.
+    const TParametresApplicationSemainier &page = *p.env->parametres.semainier();
+    ASSERT_TRUE(page.afficherGlyphBarretteCadeau() && page.afficherGlyphBarretteAbsence() &&
+                page.afficherGlyphBarretteHorsContrat());
+    // The board with every box unticked: the reference, where the print path draws no image
+    // in any glyph's square.
+    for (const char *c : {"cbInclureGlyphCadeau", "cbInclureGlyphAbsence", "cbInclureGlyphHorsContrat"})
+        coche(c, false);
+    const QImage sansEcran = imageEcran(v.vue), sansPapier = imagePapier(v.vue);
+    for (std::size_t i = 0; i < carres.size(); ++i)
+        EXPECT_EQ(imagesTracees(v.vue, carres[i]), 0) << glyphes[i].nom;
+    enregistre(v.vue, QStringLiteral("semainier_icones_decochees.png"));
+    // Each glyph drawn (true) or not: its square on screen and on paper against the
+    // reference, and the images the print path draws there.
+    auto dessines = [&]() {
+        std::map<std::string, bool> d;
+        const QImage e = imageEcran(v.vue), p = imagePapier(v.vue);
+        for (std::size_t i = 0; i < carres.size(); ++i) {
+            const std::string nom = glyphes[i].nom;
+            d["écran " + nom] = pixelsDifferents(e, sansEcran, carres[i]) > 20;
+            d["papier " + nom] = pixelsDifferents(p, sansPapier, carres[i]) > 20;
+            d["tracé " + nom] = imagesTracees(v.vue, carres[i]) > 0;
+        }
+        return d;
+    };
+    auto attendu = [&](std::initializer_list<const char *> aSans) {
+        std::map<std::string, bool> d;
+        for (const char *support : {"écran ", "papier ", "tracé "})
+            for (const Glyphe &g : glyphes) {
+                bool present = true;
+                for (const char *s : aSans)
+                    present = present && !std::string(g.nom).starts_with(s);
+                d[std::string(support) + g.nom] = present;
+            }
+        return d;
+    };
+    for (const char *c : {"cbInclureGlyphCadeau", "cbInclureGlyphAbsence", "cbInclureGlyphHorsContrat"})
+        coche(c, true);
+    // Ticked: every glyph; each box unticked: its glyphs alone go.
+    EXPECT_EQ(dessines(), attendu({}));
+    enregistre(v.vue, QStringLiteral("semainier_icones_cochees.png"));
+    coche("cbInclureGlyphCadeau", false);
+    EXPECT_EQ(dessines(), attendu({"cadeau"}));
+    coche("cbInclureGlyphCadeau", true);
+    coche("cbInclureGlyphAbsence", false);
+    EXPECT_EQ(dessines(), attendu({"absence"}));
+    coche("cbInclureGlyphAbsence", true);
+    coche("cbInclureGlyphHorsContrat", false);
+    EXPECT_EQ(dessines(), attendu({"hors contrat", "nuit hors contrat"}));
+    coche("cbInclureGlyphHorsContrat", true);
+    EXPECT_EQ(dessines(), attendu({}));
 }
 
 // ---------------------------------------------------------------- screenshots

@@ -380,21 +380,29 @@ bool TSemainier::estUneNuitHorsContrat(const QDate &aDate, const TSurveillant &a
 bool TSemainier::uneAbsenceDeNuit(const QDate &aDate, const TSurveillant &aAED, bool &aRattrapable,
                                   TMotifAbsences &aMotif, QString &aRemarque) const
 {
-    const zk::TDateTime jour = zk::enTDateTime(aDate);
-    // One pass over the active week's list, in list order (the order of its absence ids):
-    // painting asks this for every header shown.
-    const TListeBarrettes *semaine = FListeBarrettes->trouveListeSemaine(FListeBarrettes->lundiActif());
-    if (semaine == nullptr)
+    const TBarrette *b = renvoieAbsenceDeNuit(aDate, aAED.id());
+    if (b == nullptr)
         return false;
-    for (const TBarrette *b : semaine->elements()) {
-        if (!estAbsenceDeNuitAttribuee(*b) || zk::jourDe(b->date()) != jour || b->AEDid() != aAED.id())
-            continue;
-        aRattrapable = b->rattrapable();
-        aMotif = b->motif();
-        aRemarque = b->remarque();
-        return true;
-    }
-    return false;
+    aRattrapable = b->rattrapable();
+    aMotif = b->motif();
+    aRemarque = b->remarque();
+    return true;
+}
+
+const TBarrette *TSemainier::renvoieAbsenceDeNuit(const QDate &aDate, qint64 aIdAED) const
+{
+    if (!aDate.isValid())
+        return nullptr;
+    const zk::TDateTime jour = zk::enTDateTime(aDate);
+    // One pass over the week's list, in list order (the order of its absence ids): painting
+    // asks this for every header shown.
+    const TListeBarrettes *semaine = FListeBarrettes->trouveListeSemaine(aDate);
+    if (semaine == nullptr)
+        return nullptr;
+    for (const TBarrette *b : semaine->elements())
+        if (estAbsenceDeNuitAttribuee(*b) && zk::jourDe(b->date()) == jour && b->AEDid() == aIdAED)
+            return b;
+    return nullptr;
 }
 
 QHash<QPair<qint64, qint64>, const TBarrette *> TSemainier::absencesDeNuitSemaineActive() const

@@ -103,7 +103,9 @@ public:
                                              TTypeDecompte aTypeDecompte) const;
     bool estUneNuitAvecRemarque(const QDate &aDate, const TSurveillant *aAED, QString &aRemarque) const;
     bool estUneNuitHorsContrat(const QDate &aDate, const TSurveillant &aAED) const;
-    // The first absence of the active week of that AED that day coming from a night.
+    // The first absence of that AED that day coming from a night (in its week's list order),
+    // nullptr without one.
+    const TBarrette *renvoieAbsenceDeNuit(const QDate &aDate, qint64 aIdAED) const;
     bool uneAbsenceDeNuit(const QDate &aDate, const TSurveillant &aAED, bool &aRattrapable, TMotifAbsences &aMotif,
                           QString &aRemarque) const;
     // The same for every AED and day of the active week, read in one pass: the absence by

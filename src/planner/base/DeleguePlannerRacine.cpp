@@ -383,8 +383,9 @@ void TDeleguePlannerRacine::afterPaintItem(const PlannerItemPaint &info) const
         const QString remarque = nuit->getRemarque(indice).trimmed();
         FPlanner.dessineGlyphRemarque(
             p, remarque, FPlanner.couleurBarretteNuit(aed->couleur(), nuit->renvoieNombreAEDSurBarrette()), info.rect);
-        dessineGlyphesBarrette(p, info.rect, horizontal, nuit->cadeau(), nuit->coefficient() > 1.0f,
-                               nuit->getHorsContratSurveillant(indice), remarque);
+        const TGlyphesBarrettes glyphes = glyphesBarrettes();
+        dessineGlyphesBarrette(p, info.rect, horizontal, glyphes.cadeau && nuit->cadeau(), nuit->coefficient() > 1.0f,
+                               glyphes.horsContrat && nuit->getHorsContratSurveillant(indice), remarque);
         return;
     }
     if (tag <= 0)
@@ -398,17 +399,20 @@ void TDeleguePlannerRacine::afterPaintItem(const PlannerItemPaint &info) const
             dessineImageConteneur(p, TPositionGlyphe::tpgFin, {}, tgpCoefficient, info.rect, horizontal, 0);
         return;
     }
+    const TGlyphesBarrettes glyphes = glyphesBarrettes();
     if (barrette->barretteAbsence()) {
         FPlanner.dessineGlyphRemarque(p, barrette->remarque(), FPlanner.couleurBarrette(*barrette), info.rect);
+        if (!glyphes.absence)
+            return;
         dessineImageConteneur(p, TPositionGlyphe::tpgDebut, {}, rattrapableGlyphIndex(barrette->rattrapable()),
                               info.rect, horizontal, margeRemarque(barrette->remarque()));
         dessineImageConteneur(p, TPositionGlyphe::tpgFin, {}, motifAbsenceGlyphIndex(barrette->motif(), -1), info.rect,
                               horizontal, 0);
     } else if (barrette->barretteJour()) {
         FPlanner.dessineGlyphRemarque(p, barrette->remarque(), FPlanner.couleurBarrette(*barrette), info.rect);
-        dessineGlyphesBarrette(p, info.rect, horizontal, barrette->cadeau(),
+        dessineGlyphesBarrette(p, info.rect, horizontal, glyphes.cadeau && barrette->cadeau(),
                                barrette->coefficient() > 1.0f && page.afficherGlyphBarretteCoefficientee(),
-                               barrette->horsContrat(), barrette->remarque());
+                               glyphes.horsContrat && barrette->horsContrat(), barrette->remarque());
     }
 }
 

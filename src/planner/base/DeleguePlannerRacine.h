@@ -62,6 +62,14 @@ public:
                                       const QRectF &aRectangle) const = 0;
 };
 
+// Which glyphs the board's bars show, by the board page's boxes (all of them by default).
+struct TGlyphesBarrettes
+{
+    bool cadeau = true;
+    bool absence = true;     // the recoverability and the motive of an absence
+    bool horsContrat = true; // a day bar or a night placement outside contract
+};
+
 class TDeleguePlannerRacine : public widgets::PlannerDelegate
 {
     Q_OBJECT
@@ -80,6 +88,8 @@ public:
 
 protected:
     const IVuePeinture &vue() const { return FPlanner; }
+    // The glyphs drawn on the board's bars; the board's own delegate reads its page.
+    virtual TGlyphesBarrettes glyphesBarrettes() const { return {}; }
 
 private:
     void dessineLigneJour(QPainter &aPainter, const QRectF &aRectangle) const;

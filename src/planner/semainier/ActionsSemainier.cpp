@@ -410,18 +410,30 @@ bool TActionsSemainier::positionnerAEDSurNuit(const QDate &aDate, TPlacementNuit
         return false;
     const TBarrette *existante = FSemainier.renvoieBarretteNuitSiExiste(aDate);
     const bool place = existante != nullptr && existante->renvoieIndiceAED(*aed) >= 0;
-    if (place == positionner || (positionner && !FAnnee.organisationHebdomadaire().nuitInternat(jourDe(aDate))))
+    const TOrganisationSemaine &organisation = FAnnee.organisationHebdomadaire();
+    // A night to place on: the date's, or one that can be made.
+    const bool nuitPossible =
+        existante != nullptr || (organisation.internat() && FSemainier.horairesNuit(jourDe(aDate)).has_value());
+    if (positionner && (!organisation.nuitInternat(jourDe(aDate)) || !nuitPossible))
         return false;
+    // The absence the night became goes first, or the AED would count that night twice
+    // (placed and absent); placing or taking off, the night is then what the command says.
+    const TBarrette *absence = FSemainier.renvoieAbsenceDeNuit(aDate, aed->id());
+    if (place == positionner && absence == nullptr)
+        return false;
+    TListeBarrettesSemainier &liste = FSemainier.listeBarrettes();
     if (aEnregistrement.instantaneUndo)
-        FSemainier.listeBarrettes().renvoieListeBarrettes(aDate).forceMiseAJourListeUNDO();
-    TBarrette *nuit = FSemainier.renvoieBarretteDeNuit(aDate);
-    if (nuit == nullptr)
-        return false;
-    if (positionner)
-        nuit->positionneAED(infosDe(*aed));
-    else
-        nuit->depositionneAED(aed->id());
-    FSemainier.listeBarrettes().rafraichirListeBarrettesSemaineCourante();
+        liste.renvoieListeBarrettes(aDate).forceMiseAJourListeUNDO();
+    if (absence != nullptr)
+        liste.supprimeBarrette(absence->id(), aDate, false);
+    if (place != positionner) {
+        if (positionner) {
+            if (TBarrette *nuit = FSemainier.renvoieBarretteDeNuit(aDate))
+                nuit->positionneAED(infosDe(*aed));
+        } else if (TBarrette *nuit = liste.renvoieBarretteDeNuitParDate(aDate))
+            nuit->depositionneAED(aed->id());
+    }
+    liste.rafraichirListeBarrettesSemaineCourante();
     if (aEnregistrement.appelerDispatcher && FDispatcher != nullptr)
         FDispatcher->apresChangementPositionnementNuit(
             *aed, TJDate::Create(aDate), positionner ? TPositionnementNuit::positionne : TPositionnementNuit::supprime,

@@ -25,6 +25,8 @@ class IVuePeintureSemainier
 public:
     virtual ~IVuePeintureSemainier() = default;
     virtual const TEtatDateSemainier *etatPosition(int aPosition) const = 0;
+    // The glyphs of the bars the board page's boxes ask for.
+    virtual TGlyphesBarrettes glyphesBarrettes() const = 0;
 };
 
 class TDelegueSemainier : public TDeleguePlannerRacine
@@ -40,6 +42,9 @@ public:
     bool beforePaintHeader(const widgets::PlannerHeaderPaint &info) const override;
     // A day's exceptional events: their glyph in the top-right corner of its header.
     void afterPaintHeader(const widgets::PlannerHeaderPaint &info) const override;
+
+protected:
+    TGlyphesBarrettes glyphesBarrettes() const override { return FSemainier.glyphesBarrettes(); }
 
 private:
     const IVuePeintureSemainier &FSemainier;

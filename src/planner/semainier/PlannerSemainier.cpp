@@ -917,7 +917,7 @@ void TPlannerSemainier::miseAjourBarrettesOuverturesExceptionnelles()
         if (ouverture == nullptr || ouverture->masquer() || position < 0)
             continue;
         ajouteItemFixe(position, debut, fin + 1, TAG_OUVERTURE_EXCEPTIONNELLE, theme().couleurOuvertureExceptionnelle(),
-                       ouverture->description(), ouverture->descriptionComplete(true));
+                       ouverture->texteAffiche(), ouverture->descriptionComplete(true));
     }
 }
 
@@ -944,7 +944,7 @@ void TPlannerSemainier::miseAjourBarrettesEvenementsExceptionnels()
                 if (id > 0 && e->participe(id))
                     ajouteItemFixe(
                         p, debut, fin, finDeJournee ? TAG_EVENEMENT_APRES_FERMETURE : TAG_EVENEMENT_AVANT_OUVERTURE,
-                        theme().couleurEvenementExceptionnel(), e->description(), e->descriptionComplete(true));
+                        theme().couleurEvenementExceptionnel(), e->texteAffiche(), e->descriptionComplete(true));
             }
         }
     }
@@ -966,6 +966,14 @@ void TPlannerSemainier::virtual_renseigneItem(const TBarrette &aBarrette, Planne
     aItem.setText(QStringLiteral(" ") + texte);
     coloreItem(aItem, couleurBarrette(aBarrette));
     aItem.setHint(renvoieParametres().afficherHintBarrettesDeJour() || outilDecoupeActif() ? hint : QString());
+}
+
+TGlyphesBarrettes TPlannerSemainier::glyphesBarrettes() const
+{
+    const TParametresApplicationSemainier &page = pageDe(*this);
+    return {.cadeau = page.afficherGlyphBarretteCadeau(),
+            .absence = page.afficherGlyphBarretteAbsence(),
+            .horsContrat = page.afficherGlyphBarretteHorsContrat()};
 }
 
 void TPlannerSemainier::surSurvolItem(PlannerItem *aItem)

@@ -276,6 +276,7 @@ private:
     const TEtatDate *etatPeint(const QDate &aDate) const;
     // What its painting delegate reads (IVuePeintureSemainier).
     const TEtatDate *etatPosition(int aPosition) const override { return etatPeint(datePosition(aPosition)); }
+    TGlyphesBarrettes glyphesBarrettes() const override;
     void apresEdition();
     void initialiserEvenementsEdition();
     // The night commands of a menu, on a day with a boarding night (not in viewer mode): those

@@ -432,7 +432,7 @@ QMenu *TPlannerSemainier::construireMenuItem(PlannerItem *aItem)
         const TPlageHoraireQuotidienne *plage =
             anneeCourante().organisationHebdomadaire().renvoiePlageHoraire(jourDeDate(date));
         base.ajouterMenuPoste(*menu, *b);
-        if (page.utiliserBarrettesCoefficientees() && page.inclureModifierCoefficientDansPopup())
+        if (page.inclureModifierCoefficientDansPopup())
             base.ajouterMenuCoefficient(*menu, *b);
         if (plage != nullptr)
             base.ajouterMenuAgrandirReduire(*menu, *b, *plage);
