@@ -4,6 +4,9 @@
 #include <QStyleOptionTabBarBase>
 #include <QStylePainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace thrx::widgets {
 
 namespace {
@@ -52,14 +55,39 @@ void TBarreOnglets::fixeForme(QTabBar::Shape aForme)
     updateGeometry();
 }
 
+QString TBarreOnglets::libelleSurLeCote(const QString &aLibelle)
+{
+    const qsizetype milieu = aLibelle.size() / 2;
+    qsizetype coupure = -1;
+    for (qsizetype i = 0; i < aLibelle.size(); ++i)
+        if (aLibelle.at(i) == u' ' && (coupure < 0 || std::abs(i - milieu) < std::abs(coupure - milieu)))
+            coupure = i;
+    if (coupure < 0)
+        return aLibelle;
+    QString libelle = aLibelle;
+    libelle[coupure] = u'\n';
+    return libelle;
+}
+
 QSize TBarreOnglets::tabSizeHint(int aIndex) const
 {
-    // Qt measures a sideways tab as a tab on top turned a quarter: turned back, it holds a
-    // level caption.
-    QSize taille = QTabBar::tabSizeHint(aIndex);
-    if (verticale())
-        taille.transpose();
-    return taille;
+    if (!verticale())
+        return QTabBar::tabSizeHint(aIndex);
+    // Measured as Qt measures a tab on top, with the caption on its two lines.
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.shape = formeHorizontale(shape());
+    option.documentMode = documentMode();
+    option.text = libelleSurLeCote(tabText(aIndex));
+    option.icon = tabIcon(aIndex);
+    option.iconSize = iconSize();
+    const QSize icone = option.icon.isNull() ? QSize(0, 0) : iconSize();
+    const QSize texte = fontMetrics().size(Qt::TextShowMnemonic, option.text);
+    const int marges = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
+    const int margesHautBas = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
+    const QSize contenu(texte.width() + icone.width() + marges,
+                        std::max(texte.height(), icone.height()) + margesHautBas);
+    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contenu, this);
 }
 
 void TBarreOnglets::paintEvent(QPaintEvent *aEvent)
@@ -108,6 +136,7 @@ void TBarreOnglets::peintOnglet(QPainter &aPeintre, int aIndex) const
     style()->drawControl(QStyle::CE_TabBarTabShape, &option, &aPeintre, this);
     QStyleOptionTab libelle = option;
     libelle.shape = formeHorizontale(shape());
+    libelle.text = libelleSurLeCote(option.text);
     style()->drawControl(QStyle::CE_TabBarTabLabel, &libelle, &aPeintre, this);
 }
 

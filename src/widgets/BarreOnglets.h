@@ -1,7 +1,7 @@
 #pragma once
 // A tab bar that stands on any side of what it switches. Down a side, Qt turns the captions
 // a quarter turn, and long captions read sideways and run taller than a laptop's window; here
-// they stay level: each tab is as wide as the widest caption and as high as a tab on top.
+// they stay level, on two lines so that the bar takes little of the window's width.
 #include <QTabBar>
 
 namespace thrx::widgets {
@@ -17,6 +17,8 @@ public:
     void fixeForme(QTabBar::Shape aForme);
     // The tabs run down a side.
     bool verticale() const;
+    // A caption as a tab down a side shows it: broken at the space nearest its middle.
+    static QString libelleSurLeCote(const QString &aLibelle);
 
 protected:
     QSize tabSizeHint(int aIndex) const override;

@@ -6,6 +6,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/forms/Ecran24ParametresApplication.h"
 #include "src/planner/planning/PlannerPlanningHebdomadaire.h"
+#include "src/widgets/BarreOnglets.h"
 #include "tests/support/Captures.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 #include "tests/support/InterfaceTest.h"
@@ -99,12 +100,16 @@ void verifieCote(TFormPrincipale &f, Qt::Edge aCote)
     if (cote) {
         EXPECT_EQ(pages.height(), centre.height());
         EXPECT_EQ(barre.width() + pages.width(), centre.width());
-        EXPECT_LT(barre.width(), centre.width() / 3);
+        EXPECT_LT(barre.width(), centre.width() / 5);
         const QFontMetrics fm = onglets->fontMetrics();
         for (int i = 0; i < onglets->count(); ++i) {
             const QRect r = onglets->tabRect(i);
+            const QStringList lignes = thrx::widgets::TBarreOnglets::libelleSurLeCote(onglets->tabText(i)).split(u'\n');
+            EXPECT_EQ(lignes.size(), 2) << i;
             EXPECT_GT(r.width(), r.height()) << i;
-            EXPECT_GE(r.width(), fm.horizontalAdvance(onglets->tabText(i)) + onglets->iconSize().width()) << i;
+            for (const QString &ligne : lignes)
+                EXPECT_GE(r.width(), fm.horizontalAdvance(ligne) + onglets->iconSize().width()) << i;
+            EXPECT_GE(r.height(), lignes.size() * fm.height()) << i;
             EXPECT_LE(r.bottom(), barre.height()) << i;
         }
     } else {

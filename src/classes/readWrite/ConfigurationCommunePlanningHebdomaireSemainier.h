@@ -95,7 +95,7 @@ public:
     // the automatic sizes take whatever the window gives: a file keeps all of these.
     static constexpr double TAILLE_MINIMALE = 20.0;
     static constexpr double TAILLE_MAXIMALE = 100.0;
-    // Above any size a window can give: a larger one read from a file comes down to it, so
+    // Far above any size a screen gives: a larger one read from a file comes down to it, so
     // that no view lays out, or scrolls, beyond what its scroll bars count.
     static constexpr double TAILLE_MAXIMALE_LUE = 10000.0;
 
