@@ -23,6 +23,7 @@
 #include "zk/src/gui/RoutinesGUI.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -124,11 +125,12 @@ void TFormPrincipale::creeInterface()
     palette.setColor(QPalette::Window, COULEUR_FOND);
     centre->setPalette(palette);
     centre->setAutoFillBackground(true);
-    auto *colonne = new QVBoxLayout(centre);
-    colonne->setContentsMargins(0, 0, 0, 0);
-    colonne->setSpacing(0);
+    // The tab set on one side of the pages: the layout's direction follows the setting.
+    FDispositionCentre = new QBoxLayout(QBoxLayout::TopToBottom, centre);
+    FDispositionCentre->setContentsMargins(0, 0, 0, 0);
+    FDispositionCentre->setSpacing(0);
 
-    FOnglets = new QTabBar(centre);
+    FOnglets = new widgets::TBarreOnglets(centre);
     FOnglets->setObjectName(QStringLiteral("Onglets"));
     FOnglets->setFocusPolicy(Qt::NoFocus);
     FOnglets->setExpanding(false);
@@ -141,7 +143,7 @@ void TFormPrincipale::creeInterface()
     connect(FOnglets, &QTabBar::currentChanged, this, [this](int aIndex) {
         executeAvecGarde("TFormPrincipale.OngletsChangeTab", [&] { changementOnglet(aIndex); });
     });
-    colonne->addWidget(FOnglets);
+    FDispositionCentre->addWidget(FOnglets);
 
     FPile = new QStackedWidget(centre);
     FPile->setObjectName(QStringLiteral("pileOnglets"));
@@ -156,7 +158,7 @@ void TFormPrincipale::creeInterface()
         FPile->addWidget(page);
         FPages[static_cast<std::size_t>(i)] = page;
     }
-    colonne->addWidget(FPile, 1);
+    FDispositionCentre->addWidget(FPile, 1);
     setCentralWidget(centre);
     creeBarreStatut();
 
@@ -521,18 +523,23 @@ void TFormPrincipale::miseAJourPositionOnglets()
         FOnglets->setTabText(static_cast<int>(i), textes ? caption : QString());
         FOnglets->setTabToolTip(static_cast<int>(i), textes ? QString() : caption);
     }
+    // The tab set comes first in the layout: the direction puts it on its side of the pages.
     switch (d->parametresApplication().autres()->positionOnglets()) {
     case TAlign::alBottom:
-        FOnglets->setShape(QTabBar::RoundedSouth);
+        FOnglets->fixeForme(QTabBar::RoundedSouth);
+        FDispositionCentre->setDirection(QBoxLayout::BottomToTop);
         break;
     case TAlign::alLeft:
-        FOnglets->setShape(QTabBar::RoundedWest);
+        FOnglets->fixeForme(QTabBar::RoundedWest);
+        FDispositionCentre->setDirection(QBoxLayout::LeftToRight);
         break;
     case TAlign::alRight:
-        FOnglets->setShape(QTabBar::RoundedEast);
+        FOnglets->fixeForme(QTabBar::RoundedEast);
+        FDispositionCentre->setDirection(QBoxLayout::RightToLeft);
         break;
     default:
-        FOnglets->setShape(QTabBar::RoundedNorth);
+        FOnglets->fixeForme(QTabBar::RoundedNorth);
+        FDispositionCentre->setDirection(QBoxLayout::TopToBottom);
         break;
     }
 }

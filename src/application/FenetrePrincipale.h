@@ -19,6 +19,7 @@
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/forms/Panneau05ConsultationSansAnneeScolaire.h"
+#include "src/widgets/BarreOnglets.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -28,6 +29,7 @@
 #include <optional>
 
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QStackedWidget;
 class QTabBar;
@@ -197,7 +199,8 @@ private:
     std::unique_ptr<TFermetureFenetrePrincipale> FFermeture;
     std::unique_ptr<TMenusFenetrePrincipale> FMenus;
 
-    QTabBar *FOnglets = nullptr;
+    QBoxLayout *FDispositionCentre = nullptr;
+    widgets::TBarreOnglets *FOnglets = nullptr;
     QStackedWidget *FPile = nullptr;
     QWidget *FPnlAffichage = nullptr;
     std::array<QWidget *, NOMBRE_ONGLETS> FPages{};

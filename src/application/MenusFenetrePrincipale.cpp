@@ -259,7 +259,8 @@ void TMenusFenetrePrincipale::configure()
 void TMenusFenetrePrincipale::mettreAJour()
 {
     const TDonneesProgramme *donnees = FContexte.FDonnees.get();
-    action(QStringLiteral("menuItemConfigurationGlobale"))->setEnabled(donnees != nullptr);
+    for (const char *nom : {"menuItemConfigurationGlobale", "menuItemNouvelleVersion"})
+        action(QString::fromLatin1(nom))->setEnabled(donnees != nullptr);
     const bool lisible = donnees && FContexte.modeNormal();
     for (const char *nom : {"menuItemHistoriqueActions", "menuItemInformationsDeveloppement",
                             "menuItemCopierFichierDeDonnees", "menuItemRecupererFichierDeDonnees", "menuItemConseils"})

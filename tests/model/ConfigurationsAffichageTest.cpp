@@ -292,15 +292,17 @@ TEST(ModeAffichageInfosBarrettes, LibellesEtTextes)
     EXPECT_EQ(A::renvoieChaineModeAED(M::tmiStandard, "a", "b", "x", "%1 poste"), "a (b) - %1 poste");
 }
 
-TEST_F(Configurations, TaillesLuesRameneesEntre20Et100)
+TEST_F(Configurations, TaillesLuesCommeEcrites)
 {
-    // A zoom leaves up to 110 or down to 18, a fill any size: read back, each comes
-    // within the bounds of the size steps.
+    // A zoom leaves cells up to 110 or down to 18, its graduation and a fill any size: read
+    // back, each is the size saved; only a size no window gives comes down to the ceiling.
     struct TCas
     {
         double ecrite, lue;
     };
-    const TCas cas[] = {{150, 100}, {110, 100}, {100.5, 100}, {100, 100}, {55.5, 55.5}, {20, 20}, {18, 20}, {0.5, 20}};
+    constexpr double plafond = TConfigurationCommunePlanningHebdomadaireSemainier::TAILLE_MAXIMALE_LUE;
+    const TCas cas[] = {{110, 110}, {100.5, 100.5}, {100, 100},         {55.5, 55.5},     {20, 20},       {18, 18},
+                        {0.5, 0.5}, {150, 150},     {plafond, plafond}, {20000, plafond}, {1e30, plafond}};
     for (const TCas &t : cas) {
         TConfigurationPlanningHebdomadaire c;
         c.setHauteurGraduationModeAED(t.ecrite);

@@ -87,8 +87,8 @@ double TConfigurationCommunePlanningHebdomadaireSemainier::lireTailleOuDefaut(zk
         ZK_TRACE(u"Taille lue incorrecte. On lit la valeur par défaut", aDefaut);
         return aDefaut;
     }
-    // A size a zoom or a fill left beyond the bounds of the size steps comes back within them.
-    return std::clamp(valeur, TAILLE_MINIMALE, TAILLE_MAXIMALE);
+    // What a zoom or a fill made comes back as it was saved, the view reopening as it was left.
+    return std::min(valeur, TAILLE_MAXIMALE_LUE);
 }
 
 void TConfigurationCommunePlanningHebdomadaireSemainier::Write(zk::IWriteFlow &aFlux) const

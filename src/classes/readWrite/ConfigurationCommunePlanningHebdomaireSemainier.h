@@ -90,9 +90,14 @@ public:
     // Default sizes, scaled by the view's zoom factor, for the current mode only.
     virtual void V_reinitialiseTailles() = 0;
 
-    // The bounds of the sizes a view steps and reads from a file.
+    // The bounds of the one-pixel size steps. A zoom goes one step of its own beyond them
+    // (cells up to 110, down to 18), the graduation follows it without a bound, and a fill or
+    // the automatic sizes take whatever the window gives: a file keeps all of these.
     static constexpr double TAILLE_MINIMALE = 20.0;
     static constexpr double TAILLE_MAXIMALE = 100.0;
+    // Far above any size a screen gives: a larger one read from a file comes down to it, so
+    // that no view lays out, or scrolls, beyond what its scroll bars count.
+    static constexpr double TAILLE_MAXIMALE_LUE = 10000.0;
 
     double renvoieTailleCellules() const;
     void fixeTailleCellules(double aValeur);
@@ -120,7 +125,7 @@ protected:
     static constexpr double LARGEUR_DEFAUT = 35.0;
 
     // A size read from a file, or aDefaut when it cannot be read or is no size at all
-    // (not finite, not positive), brought within TAILLE_MINIMALE..TAILLE_MAXIMALE.
+    // (not finite, not positive); one above TAILLE_MAXIMALE_LUE comes down to it.
     static double lireTailleOuDefaut(zk::IReadFlow &aFlux, double aDefaut);
     // An enumeration read from a file, or aDefaut when it cannot be read; an ordinal out
     // of range is the stream's read failure.
