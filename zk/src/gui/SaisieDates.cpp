@@ -729,6 +729,11 @@ QString raisonHorsPlage(const QDateTimeEdit &aChamp)
 {
     if (dansSaPlage(aChamp))
         return {};
+    return raisonDeLaPlage(aChamp);
+}
+
+QString raisonDeLaPlage(const QDateTimeEdit &aChamp)
+{
     const TPlageSaisie p = plageDuChamp(aChamp);
     const QString format = aChamp.displayFormat();
     const QString minimum = localeFrancaise().toString(p.minimum, format);

@@ -48,5 +48,7 @@ bool dansSaPlage(const QDateTimeEdit &aChamp);
 // Why the field's value is refused, in French (« La date doit être comprise entre le
 // 01/08/2026 et le 31/07/2027. »); empty when it lies in its range.
 QString raisonHorsPlage(const QDateTimeEdit &aChamp);
+// That reason, whatever the value: what a form keeps room for under the field.
+QString raisonDeLaPlage(const QDateTimeEdit &aChamp);
 
 } // namespace zk
