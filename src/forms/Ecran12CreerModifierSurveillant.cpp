@@ -17,8 +17,11 @@
 #include "src/interface/IconesTheme.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "zk/src/Routines.h"
+#include "zk/src/FormatFrancais.h"
+#include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
@@ -49,6 +52,9 @@ namespace {
 
 constexpr int LONGUEUR_NOM = 40;
 constexpr int LONGUEUR_REMARQUE = 50;
+// The birth date's first day stands for « not given ».
+const QDate PREMIERE_DATE_NAISSANCE(1900, 1, 1);
+const QString DATE_NAISSANCE_VIDE = QStringLiteral("Non renseignée");
 const QColor VERT(0x00, 0x80, 0x00);
 
 bool dansListe(const QString &aTexte, const QStringList &aListe)
@@ -257,17 +263,28 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     sexeDisposition->addWidget(FHomme);
     sexeDisposition->addStretch(1);
     ligneEdit(identite, 3, QStringLiteral("Sexe (obligatoire)"), sexe);
-    FDateNaissance = edit("edtDateNaissance", 10, QStringLiteral("Information facultative"));
-    FDateNaissance->setInputMask(QStringLiteral("00/00/0000;_"));
+    // A date field like the others, typed by the date kit; its first day shows as « Non
+    // renseignée », the birth date being optional.
+    FDateNaissance = new QDateEdit(principal);
+    FDateNaissance->setObjectName(QStringLiteral("edtDateNaissance"));
+    FDateNaissance->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FDateNaissance->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    FDateNaissance->setSpecialValueText(DATE_NAISSANCE_VIDE);
+    FDateNaissance->setDateRange(PREMIERE_DATE_NAISSANCE, zk::THorloge::aujourdhui());
+    FDateNaissance->setDate(PREMIERE_DATE_NAISSANCE);
+    FDateNaissance->setToolTip(QStringLiteral("Information facultative"));
     ligneEdit(identite, 4, QStringLiteral("Date de naissance"), FDateNaissance);
+    // Its reason on a row of its own, across the label's and the field's columns.
+    identite->addWidget(creeRaisonDate(FDateNaissance, QStringLiteral("lblRaisonDateNaissance"), principal), 5, 1, 1,
+                        3);
     FPortable = edit("edtNumeroPortable", 20, QStringLiteral("Information facultative"));
     FPortable->setInputMask(QStringLiteral("00-00-00-00-00;_"));
-    ligneEdit(identite, 5, QStringLiteral("Numéro de portable"), FPortable);
+    ligneEdit(identite, 6, QStringLiteral("Numéro de portable"), FPortable);
     FEmail = edit("edtEmail", LONGUEUR_REMARQUE,
                   QStringLiteral("%1 caractères maximum (on ne vérifie pas que l'email saisie est correcte)")
                       .arg(LONGUEUR_REMARQUE));
     FEmail->setPlaceholderText(QStringLiteral("Information facultative"));
-    ligneEdit(identite, 6, QStringLiteral("Adresse email"), FEmail);
+    ligneEdit(identite, 7, QStringLiteral("Adresse email"), FEmail);
     // Wrapped, so that the whole remark shows from its start; its guard comes once it is filled.
     FRemarque = new QPlainTextEdit(principal);
     FRemarque->setObjectName(QStringLiteral("edtRemarque"));
@@ -281,22 +298,22 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     // Fifty characters in the narrow field: four lines at most.
     FRemarque->setFixedHeight(hauteurLignes(*FRemarque, 4));
     FRemarque->installEventFilter(new TRetourAuDialogue(FRemarque));
-    ligneEdit(identite, 7, QStringLiteral("Autre information éventuelle"), FRemarque);
+    ligneEdit(identite, 8, QStringLiteral("Autre information éventuelle"), FRemarque);
     FAnnees = new QComboBox(principal);
     FAnnees->setObjectName(QStringLiteral("cbbAnnees"));
     for (int i = 0; i <= 10; ++i)
         FAnnees->addItem(QString::number(i));
     FAnnees->setCurrentIndex(-1);
     FAnnees->setToolTip(QStringLiteral("Indiquer le nombre d'années d'expérience comme AED (information facultative)"));
-    ligneEdit(identite, 8, QStringLiteral("Années d'expérience"), FAnnees);
+    ligneEdit(identite, 9, QStringLiteral("Années d'expérience"), FAnnees);
     FCDI = new QCheckBox(QStringLiteral("Oui"), principal);
     FCDI->setObjectName(QStringLiteral("cbCDI"));
     FCDI->setToolTip(QStringLiteral("AED en CDI\u00A0? (information facultative)"));
-    ligneEdit(identite, 9, QStringLiteral("AED \"cédéisé\"\u00A0?"), FCDI);
+    ligneEdit(identite, 10, QStringLiteral("AED \"cédéisé\"\u00A0?"), FCDI);
     FDescription = new zk::THtPanel(principal);
     FDescription->setObjectName(QStringLiteral("pnlDescription"));
-    identite->addWidget(FDescription, 10, 0, 1, 4);
-    identite->setRowStretch(11, 1);
+    identite->addWidget(FDescription, 11, 0, 1, 4);
+    identite->setRowStretch(12, 1);
 
     // Contract ---------------------------------------------------------------------------
     auto *cadre = new QGroupBox(QStringLiteral("Détail des informations sur le contrat actuel"), principal);
@@ -370,13 +387,17 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     auto *btnAujourdhui = boutonOutil(debut, "btnAujourdhui", "",
                                       QStringLiteral("Fixer la date de début de contrat à la date d'aujourd'hui"),
                                       QStringLiteral("Aujourd'hui"));
-    debutDisposition->addWidget(champDateAvecRaison(FDebut, QStringLiteral("lblRaisonDebutContrat")));
+    debutDisposition->addWidget(FDebut);
     debutDisposition->addWidget(btnAujourdhui);
     debutDisposition->addStretch(1);
-    lignePastille(3, QStringLiteral("Date de début de contrat"), debut, false);
+    // The reason under the field and its button, across the column.
+    lignePastille(3, QStringLiteral("Date de début de contrat"),
+                  champDateAvecRaison(FDebut, QStringLiteral("lblRaisonDebutContrat"), debut), false);
+    aligneLigneEnHaut(*contrat, 3, *FDebut);
     FFin = dateEdit("edtDateFinContrat", dernier);
     lignePastille(4, QStringLiteral("Date de fin de contrat"),
                   champDateAvecRaison(FFin, QStringLiteral("lblRaisonFinContrat")), false);
+    aligneLigneEnHaut(*contrat, 4, *FFin);
     for (QWidget *w : std::initializer_list<QWidget *>{FDebut, FFin})
         w->setMaximumWidth(FDebut->sizeHint().width() + 20);
     FLblSemaines = new QLabel(cadre);
@@ -478,8 +499,13 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
         FPrenom->setText(aSurveillant->prenom());
         FDiminutif->setText(aSurveillant->diminutif());
         (aSurveillant->femme() ? FFemme : FHomme)->setChecked(true);
-        if (aSurveillant->dateDeNaissanceRenseignee())
-            FDateNaissance->setText(aSurveillant->dateDeNaissance());
+        if (aSurveillant->dateDeNaissanceRenseignee()) {
+            // A date kept outside the field's range widens it rather than be clamped.
+            const QDate naissance = aSurveillant->jourDeNaissance();
+            FDateNaissance->setDateRange(std::min(PREMIERE_DATE_NAISSANCE, naissance.addDays(-1)),
+                                         std::max(FDateNaissance->maximumDate(), naissance));
+            FDateNaissance->setDate(naissance);
+        }
         FPortable->setText(aSurveillant->portable());
         FEmail->setText(aSurveillant->email());
         FRemarque->setPlainText(aSurveillant->remarqueEventuelle());
@@ -523,7 +549,7 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
         relie(c, &QComboBox::currentIndexChanged);
     for (QSpinBox *s : {FHeures, FSemaines})
         relie(s, &QSpinBox::valueChanged);
-    for (QDateEdit *d : {FDebut, FFin})
+    for (QDateEdit *d : {FDebut, FFin, FDateNaissance})
         relie(d, &QDateEdit::dateChanged);
     for (QCheckBox *c : {FFormation, FImposer})
         relie(c, &QCheckBox::toggled);
@@ -681,7 +707,14 @@ void TFormSurveillant::verifie()
     for (QLabel *p : FPastillesCalcul)
         colore(p, v.horaire >= 1 && !s.imposer ? VERT : neutre);
     colore(FPastilleImposee, s.imposer ? VERT : neutre);
-    FHelper->boutonValider()->setEnabled(v.valider && datesDansLeurPlage({FDebut, FFin}));
+    FHelper->boutonValider()->setEnabled(v.valider && datesDansLeurPlage({FDebut, FFin, FDateNaissance}));
+}
+
+QString TFormSurveillant::texteDateNaissance() const
+{
+    if (FDateNaissance->dateTime() == zk::plageDuChamp(*FDateNaissance).minimum)
+        return {};
+    return zk::formateDate(FDateNaissance->date());
 }
 
 std::unique_ptr<TSurveillant> TFormSurveillant::creeSurveillant() const
@@ -691,7 +724,7 @@ std::unique_ptr<TSurveillant> TFormSurveillant::creeSurveillant() const
                                  .nom = s.nom.trimmed(),
                                  .prenom = s.prenom.trimmed(),
                                  .diminutif = s.diminutif.trimmed(),
-                                 .dateNaissance = FDateNaissance->text(),
+                                 .dateNaissance = texteDateNaissance(),
                                  .email = FEmail->text().trimmed(),
                                  .portable = FPortable->text().trimmed(),
                                  .remarqueEventuelle = FRemarque->toPlainText().trimmed(),
@@ -725,7 +758,7 @@ void TFormSurveillant::ecritDans(TSurveillant &aSurveillant) const
     aSurveillant.setPrenom(s.prenom.trimmed());
     aSurveillant.setDiminutif(s.diminutif.trimmed());
     aSurveillant.setFemme(s.sexe == 0);
-    aSurveillant.setDateDeNaissance(FDateNaissance->text());
+    aSurveillant.setDateDeNaissance(texteDateNaissance());
     aSurveillant.setPortable(FPortable->text().trimmed());
     aSurveillant.setEmail(FEmail->text().trimmed());
     aSurveillant.setRemarqueEventuelle(FRemarque->toPlainText().trimmed());

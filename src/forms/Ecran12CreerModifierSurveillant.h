@@ -113,6 +113,9 @@ public:
     QRadioButton *rbHomme() const { return FHomme; }
     QComboBox *cbbQuotites() const { return FQuotites; }
     QSpinBox *edtNombreHeuresContrat() const { return FHeures; }
+    QDateEdit *edtDateNaissance() const { return FDateNaissance; }
+    // The birth date as the AED keeps it: empty when not given.
+    QString texteDateNaissance() const;
     QDateEdit *edtDateDebutContrat() const { return FDebut; }
     QDateEdit *edtDateFinContrat() const { return FFin; }
     QSpinBox *edtNombreSemainesTravaillees() const { return FSemaines; }
@@ -144,7 +147,8 @@ private:
     TVerificationSurveillant FVerification;
     bool FInitialisation = true;
     zk::TFormHelper *FHelper;
-    QLineEdit *FNom, *FPrenom, *FDiminutif, *FDateNaissance, *FPortable, *FEmail;
+    QLineEdit *FNom, *FPrenom, *FDiminutif, *FPortable, *FEmail;
+    QDateEdit *FDateNaissance;
     QPlainTextEdit *FRemarque;
     QRadioButton *FFemme, *FHomme;
     QComboBox *FAnnees, *FQuotites, *FHeuresImposees, *FMinutesImposees;

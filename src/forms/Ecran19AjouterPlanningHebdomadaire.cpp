@@ -112,8 +112,8 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
     semainePicker->setDate(zk::THorloge::aujourdhui());
     auto *indente2 = new QHBoxLayout;
     indente2->setContentsMargins(24, 0, 0, 0);
-    indente2->addWidget(champDateAvecRaison(semainePicker, QStringLiteral("lblRaisonSemaine")));
-    indente2->addStretch(1);
+    // The reason takes the row's width, the field its own.
+    indente2->addWidget(champDateAvecRaison(semainePicker, QStringLiteral("lblRaisonSemaine")), 1);
     g->addLayout(indente2, 10, 1);
     g->setRowStretch(11, 1);
 

@@ -154,11 +154,18 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     }
     debutPicker->setToolTip(QStringLiteral("Date de début de l'importation"));
     finPicker->setToolTip(QStringLiteral("Date de fin de l'importation"));
-    droite->addWidget(new QLabel(QStringLiteral("Du"), this), 4, 1);
-    droite->addWidget(champDateAvecRaison(debutPicker, QStringLiteral("lblRaisonDebut")), 4, 2);
-    droite->addWidget(new QLabel(QStringLiteral("au"), this), 4, 3);
-    droite->addWidget(champDateAvecRaison(finPicker, QStringLiteral("lblRaisonFin")), 4, 4);
-    aligneLigneEnHaut(*droite, 4, *debutPicker);
+    // « Du … au … » on one row, the reasons of its two dates under it across the row's width.
+    auto *rangee = new QWidget(this);
+    auto *periode = new QHBoxLayout(rangee);
+    periode->setContentsMargins(0, 0, 0, 0);
+    periode->addWidget(new QLabel(QStringLiteral("Du"), rangee));
+    periode->addWidget(debutPicker);
+    periode->addWidget(new QLabel(QStringLiteral("au"), rangee));
+    periode->addWidget(finPicker);
+    periode->addStretch(1);
+    droite->addWidget(champDateAvecRaison(finPicker, QStringLiteral("lblRaisonFin"),
+                                          champDateAvecRaison(debutPicker, QStringLiteral("lblRaisonDebut"), rangee)),
+                      4, 1, 1, 4);
     droite->addWidget(creePastille(4, pastille, this), 5, 0);
     droite->addWidget(creeLabelGras(QStringLiteral("Règles d'importation"), this), 5, 1, 1, 4);
     rbIgnorerVacances = new QRadioButton(QStringLiteral("Ignorer les périodes de vacances et importer les barrettes "

@@ -102,12 +102,15 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     }
     dates->addWidget(lblPremier, 0, 0);
+    // Each reason in the room to the right of its field.
     dates->addWidget(champDateAvecRaison(edtDatePremierLundiPersonnalise, QStringLiteral("lblRaisonPremierLundi")), 0,
-                     1);
+                     1, 1, 2);
     dates->addWidget(lblDernier, 1, 0);
     dates->addWidget(champDateAvecRaison(edtDateDernierLundiPersonnalise, QStringLiteral("lblRaisonDernierLundi")), 1,
-                     1);
+                     1, 1, 2);
     dates->setColumnStretch(2, 1);
+    aligneLigneEnHaut(*dates, 0, *edtDatePremierLundiPersonnalise);
+    aligneLigneEnHaut(*dates, 1, *edtDateDernierLundiPersonnalise);
     zone->addLayout(dates);
     cbAfficherTableauSynthese = ajouteCase(
         "cbAfficherTableauSynthese", QStringLiteral("Afficher le tableau de synthèse"), "AfficherTableauSynthese");

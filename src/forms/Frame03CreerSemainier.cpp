@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -137,9 +138,18 @@ TFrameCreerSemainier::TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAn
         QStringLiteral("Importer les barrettes du planning à partir de cette date (cette date comprise)"));
     FFin->setToolTip(QStringLiteral("Importer les barrettes du planning jusqu'à cette date (cette date comprise)"));
     grille->addWidget(new QLabel(QStringLiteral("On commence le ..."), this), 1, 0);
-    grille->addWidget(champDateAvecRaison(FDebut, QStringLiteral("lblRaisonDebutImportation")), 1, 1);
-    grille->addWidget(new QLabel(QStringLiteral("... et on s'arrête le"), this), 1, 2);
-    grille->addWidget(champDateAvecRaison(FFin, QStringLiteral("lblRaisonFinImportation")), 1, 3);
+    // The two dates on one row, their reasons under it across the row's width.
+    auto *rangee = new QWidget(this);
+    auto *dates = new QHBoxLayout(rangee);
+    dates->setContentsMargins(0, 0, 0, 0);
+    dates->addWidget(FDebut);
+    dates->addWidget(new QLabel(QStringLiteral("... et on s'arrête le"), rangee));
+    dates->addWidget(FFin);
+    dates->addStretch(1);
+    grille->addWidget(
+        champDateAvecRaison(FFin, QStringLiteral("lblRaisonFinImportation"),
+                            champDateAvecRaison(FDebut, QStringLiteral("lblRaisonDebutImportation"), rangee)),
+        1, 1, 1, 3);
     aligneLigneEnHaut(*grille, 1, *FDebut);
     colonne->addLayout(grille);
 

@@ -101,9 +101,9 @@ TFrameInitialiserCalendrierScolaire::TFrameInitialiserCalendrierScolaire(QWidget
         edit->setDate(i < 3 ? minimum : maximum);
         edit->setToolTip(QString::fromUtf8(c.hint));
         edit->setMinimumWidth(140);
-        // A date typed outside the school year says so under its field.
+        // A date typed outside the school year says so under its field, in the room to its right.
         grille->addWidget(champDateAvecRaison(edit, QStringLiteral("lblRaison") + QLatin1String(c.nomEdit).mid(3)), i,
-                          2);
+                          2, 1, 2);
         aligneLigneEnHaut(*grille, i, *edit);
         FEdits[size_t(i)] = edit;
         connect(edit, &QDateEdit::dateChanged, this,

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QSpinBox>
 
 #include <QFont>
@@ -225,17 +226,25 @@ QLabel *creeLabelGras(const QString &aTexte, QWidget *aParent)
     return label;
 }
 
+namespace {
+
+QLabel *habilleRaisonRefus(QLabel *aLigne, const QString &aNom)
+{
+    aLigne->setObjectName(aNom);
+    aLigne->setTextFormat(Qt::PlainText);
+    aLigne->setWordWrap(true);
+    QPalette p = aLigne->palette();
+    p.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+    aLigne->setPalette(p);
+    aLigne->hide();
+    return aLigne;
+}
+
+} // namespace
+
 QLabel *creeRaisonRefus(QWidget *aParent, const QString &aNom)
 {
-    auto *ligne = new QLabel(aParent);
-    ligne->setObjectName(aNom);
-    ligne->setTextFormat(Qt::PlainText);
-    ligne->setWordWrap(true);
-    QPalette p = ligne->palette();
-    p.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
-    ligne->setPalette(p);
-    ligne->hide();
-    return ligne;
+    return habilleRaisonRefus(new QLabel(aParent), aNom);
 }
 
 namespace {
@@ -310,12 +319,77 @@ QWidget *champAvecRaisonRefus(QWidget *aChamp, QLabel *aLigne)
     return conteneur;
 }
 
-QWidget *champDateAvecRaison(QDateTimeEdit *aChamp, const QString &aNom)
+namespace {
+
+// The room of a date's reason line, kept whether it shows or not: as high as the reason of
+// its field's range at the width it is given, never wider than that. The line fills it.
+class TPlaceRaisonDate : public QWidget
 {
-    auto *ligne = creeRaisonRefus(aChamp->parentWidget(), aNom);
-    QObject::connect(aChamp, &QDateTimeEdit::dateTimeChanged, ligne,
-                     [aChamp, ligne] { afficheRaisonRefus(ligne, zk::raisonHorsPlage(*aChamp)); });
-    return champAvecRaisonRefus(aChamp, ligne);
+public:
+    TPlaceRaisonDate(QWidget *aParent, const QDateTimeEdit &aChamp, QLabel *aLigne)
+        : QWidget(aParent), FChamp(aChamp), FLigne(aLigne)
+    {
+        FLigne->setParent(this);
+        FLigne->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        ajuste(LARGEUR_AVANT_MISE_EN_PAGE);
+    }
+
+    // The range, and the room its reason needs, may have changed.
+    void ajuste() { ajuste(width() > 0 ? width() : LARGEUR_AVANT_MISE_EN_PAGE); }
+
+protected:
+    void resizeEvent(QResizeEvent *aEvenement) override
+    {
+        QWidget::resizeEvent(aEvenement);
+        ajuste(width());
+    }
+
+private:
+    static constexpr int LARGEUR_AVANT_MISE_EN_PAGE = 400;
+
+    void ajuste(int aLargeur)
+    {
+        const QRect r = FLigne->fontMetrics().boundingRect(QRect(0, 0, std::max(1, aLargeur), 100000),
+                                                           int(FLigne->alignment()) | Qt::TextWordWrap,
+                                                           zk::raisonDeLaPlage(FChamp));
+        if (r.height() != height() || minimumHeight() != r.height())
+            setFixedHeight(r.height());
+        FLigne->setGeometry(0, 0, std::max(1, aLargeur), r.height());
+    }
+
+    const QDateTimeEdit &FChamp;
+    QLabel *FLigne;
+};
+
+} // namespace
+
+QWidget *creeRaisonDate(QDateTimeEdit *aChamp, const QString &aNom, QWidget *aParent)
+{
+    QLabel *ligne = habilleRaisonRefus(new QLabel, aNom);
+    auto *place = new TPlaceRaisonDate(aParent, *aChamp, ligne);
+    relieRaisonRefus(ligne, aChamp);
+    QObject::connect(aChamp, &QDateTimeEdit::dateTimeChanged, ligne, [aChamp, ligne, place] {
+        afficheRaisonRefus(ligne, zk::raisonHorsPlage(*aChamp));
+        place->ajuste();
+    });
+    return place;
+}
+
+QWidget *champDateAvecRaison(QDateTimeEdit *aChamp, const QString &aNom, QWidget *aRangee)
+{
+    QWidget *dessus = aRangee ? aRangee : aChamp;
+    auto *conteneur = new QWidget(dessus->parentWidget());
+    auto *colonne = new QVBoxLayout(conteneur);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(2);
+    // The field keeps its own width, whatever room its reason is given.
+    if (aRangee)
+        colonne->addWidget(aRangee);
+    else
+        colonne->addWidget(aChamp, 0, Qt::AlignLeft);
+    colonne->addWidget(creeRaisonDate(aChamp, aNom, conteneur));
+    return conteneur;
 }
 
 void aligneLigneEnHaut(QGridLayout &aGrille, int aLigne, const QWidget &aChamp)

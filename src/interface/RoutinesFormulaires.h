@@ -89,10 +89,18 @@ void relieRaisonRefus(QLabel *aLigne, QWidget *aChamp);
 // aChamp with its reason line under it, in a widget of their own that takes the field's
 // place in a layout; the line is tied to the field.
 QWidget *champAvecRaisonRefus(QWidget *aChamp, QLabel *aLigne);
-// A date or time field with its reason line (named aNom) under it, as champAvecRaisonRefus
-// lays them: once the field was edited, the line says why a value typed outside the field's
-// range is refused. The form keeps « Valider » off meanwhile (datesDansLeurPlage).
-QWidget *champDateAvecRaison(QDateTimeEdit *aChamp, const QString &aNom);
+// A date or time field with its reason line (named aNom) under it, in a widget of their own
+// that takes the field's place in a layout: once the field was edited, the line says why a
+// value typed outside the field's range is refused. The form keeps « Valider » off meanwhile
+// (datesDansLeurPlage). The line's room is kept while it is hidden, as high as the reason
+// needs at the width the widget is given: a reason showing moves nothing and widens nothing.
+// The field keeps its own width; give the widget the room to its right (a column span, a
+// stretch) so that the reason fits on one line. aRangee, when given, is the row holding the
+// field with what stands beside it (its label, a button), laid above the line in its place.
+QWidget *champDateAvecRaison(QDateTimeEdit *aChamp, const QString &aNom, QWidget *aRangee = nullptr);
+// That reason line alone (named aNom), in the room it keeps, for a form that lays it itself
+// (a grid row of its own under the field's).
+QWidget *creeRaisonDate(QDateTimeEdit *aChamp, const QString &aNom, QWidget *aParent);
 // Row aLigne of aGrille held at the top, its labels as high as aChamp: a reason line that
 // shows under a field of the row then grows it downwards and moves nothing beside the field.
 void aligneLigneEnHaut(QGridLayout &aGrille, int aLigne, const QWidget &aChamp);

@@ -3,6 +3,7 @@
 #include "zk/src/gui/SaisieDates.h"
 #include "src/classes/parametres/ParametresApplicationRapportActivite.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "src/forms/Ecran19AjouterPlanningHebdomadaire.h"
 #include "src/forms/Ecran25ImporterBarrettesDansSemainier.h"
@@ -14,6 +15,7 @@
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -479,4 +481,417 @@ TEST(SaisieDates, RapportNeGardePasUneSemaineRefusee)
     QTest::keyClicks(QApplication::focusWidget(), dedans.toString(QStringLiteral("ddMMyyyy")));
     EXPECT_TRUE(zk::dansSaPlage(*premier));
     EXPECT_EQ(parametres.XLSPremierLundiPersonnalise(), dedans);
+}
+
+namespace {
+
+// The date aJour, aMois, aAnnee, its day brought into the month: what the kit makes of a day
+// typed for a shorter month.
+QDate dateBornee(int aAnnee, int aMois, int aJour)
+{
+    return QDate(aAnnee, aMois, std::min({aJour, 31, QDate(aAnnee, aMois, 1).daysInMonth()}));
+}
+
+// A click between the characters aPosition - 1 and aPosition of the field's text.
+void clicA(QDateTimeEdit *aChamp, int aPosition)
+{
+    auto *ligne = aChamp->findChild<QLineEdit *>();
+    const int x = ligne->fontMetrics().horizontalAdvance(ligne->text().left(aPosition)) + 2;
+    QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(x, ligne->height() / 2));
+}
+
+// A double click on the section that starts at aPosition and holds aLongueur characters.
+void doubleClicSur(QDateTimeEdit *aChamp, int aPosition, int aLongueur)
+{
+    auto *ligne = aChamp->findChild<QLineEdit *>();
+    const QFontMetrics m = ligne->fontMetrics();
+    const int x = (m.horizontalAdvance(ligne->text().left(aPosition)) +
+                   m.horizontalAdvance(ligne->text().left(aPosition + aLongueur))) /
+                      2 +
+                  2;
+    QTest::mouseDClick(ligne, Qt::LeftButton, {}, QPoint(x, ligne->height() / 2));
+}
+
+void touches(Qt::Key aTouche, int aFois)
+{
+    for (int i = 0; i < aFois; ++i)
+        QTest::keyClick(QApplication::focusWidget(), aTouche);
+}
+
+// A correction of the date shown in a field: the gestures, then the date the text reads.
+struct TCorrection
+{
+    const char *nom;
+    std::function<void(QDateTimeEdit *, QDate)> geste;
+    std::function<QDate(QDate)> attendue;
+};
+
+// Another month of the same first digit: 08 -> 09, 09 -> 01, 12 -> 10.
+int moisVoisin(int aMois)
+{
+    return aMois < 10 ? aMois % 9 + 1 : (aMois == 12 ? 10 : aMois + 1);
+}
+
+// Another last digit for the day aJour, that keeps it a day: 29 -> 20, 08 -> 09, 09 -> 01.
+int autreUnite(int aJour)
+{
+    const int unite = (aJour % 10 + 1) % 10;
+    return aJour < 10 && unite == 0 ? 1 : unite;
+}
+
+std::vector<TCorrection> corrections()
+{
+    const auto tape = [](const QString &aTexte) { QTest::keyClicks(QApplication::focusWidget(), aTexte); };
+    const auto annee = [](QDate d) { return QString::number(d.year() + 1); };
+    return {
+        {"retour arrière au bout, puis le dernier chiffre",
+         [tape](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicALaFin);
+             touches(Qt::Key_Backspace, 1);
+             tape(QString::number((d.year() + 1) % 10));
+         },
+         [](QDate d) { return dateBornee(d.year() - d.year() % 10 + (d.year() + 1) % 10, d.month(), d.day()); }},
+        {"deux retours arrière, puis deux chiffres",
+         [tape, annee](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicALaFin);
+             touches(Qt::Key_Backspace, 2);
+             tape(annee(d).right(2));
+         },
+         [](QDate d) { return dateBornee(d.year() + 1, d.month(), d.day()); }},
+        {"quatre retours arrière, puis l'année",
+         [tape, annee](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicALaFin);
+             touches(Qt::Key_Backspace, 4);
+             tape(annee(d));
+         },
+         [](QDate d) { return dateBornee(d.year() + 1, d.month(), d.day()); }},
+        {"un retour arrière, puis l'année entière",
+         [tape, annee](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicALaFin);
+             touches(Qt::Key_Backspace, 1);
+             tape(annee(d));
+         },
+         [](QDate d) { return dateBornee(d.year() + 1, d.month(), d.day()); }},
+        {"cinq retours arrière, puis le mois et l'année",
+         [tape, annee](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicALaFin);
+             touches(Qt::Key_Backspace, 5);
+             tape(QString::number(moisVoisin(d.month()) % 10) + QLatin1Char('/') + annee(d));
+         },
+         [](QDate d) { return dateBornee(d.year() + 1, moisVoisin(d.month()), d.day()); }},
+        {"mois sélectionné, Suppr, puis le mois",
+         [tape](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicAuJour);
+             doubleClicSur(c, 3, 2);
+             touches(Qt::Key_Delete, 1);
+             tape(QStringLiteral("%1").arg(d.month() % 12 + 1, 2, 10, QLatin1Char('0')));
+         },
+         [](QDate d) { return dateBornee(d.year(), d.month() % 12 + 1, d.day()); }},
+        {"année sélectionnée, retour arrière, puis le mois et l'année",
+         [tape, annee](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicAuJour);
+             doubleClicSur(c, 6, 4);
+             touches(Qt::Key_Backspace, 1);
+             tape(QString::number(d.month() % 9 + 1) + QLatin1Char('/') + annee(d));
+         },
+         [](QDate d) { return dateBornee(d.year() + 1, d.month() % 9 + 1, d.day()); }},
+        {"Suppr dans le mois, puis son dernier chiffre",
+         [tape](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicAuJour);
+             clicA(c, 4);
+             touches(Qt::Key_Delete, 1);
+             tape(QString::number(moisVoisin(d.month()) % 10));
+         },
+         [](QDate d) { return dateBornee(d.year(), moisVoisin(d.month()), d.day()); }},
+        {"retour arrière dans le jour, puis son chiffre",
+         [tape](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicAuJour);
+             clicA(c, 2);
+             touches(Qt::Key_Backspace, 1);
+             tape(QString::number(autreUnite(d.day())));
+         },
+         [](QDate d) { return dateBornee(d.year(), d.month(), d.day() / 10 * 10 + autreUnite(d.day())); }},
+    };
+}
+
+} // namespace
+
+// Each date field of the forms, each correction: what the field holds once left with Tab is
+// the date its text reads, with its reason when outside the range.
+TEST(SaisieDates, CorrectionsDesFormulaires)
+{
+    zk::installeSaisieDates();
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    const std::vector<TCasChamp> cas = champsDesFormulaires();
+    for (const TCasChamp &c : cas)
+        for (const TCorrection &correction : corrections()) {
+            SCOPED_TRACE(std::string(c.nom) + ", " + correction.nom);
+            TFormulaire f = c.cree(e);
+            f.fenetre->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.fenetre.get()));
+            auto *raison = f.fenetre->findChild<QLabel *>(QLatin1String(c.raison));
+            const QDate minimum = f.champ->minimumDate(), maximum = f.champ->maximumDate();
+            const QDate depart = c.dedans(*f.champ);
+            QWidget *avant = precedent(f.champ);
+            entre(f.champ, avant, TEntree::toutSelectionne);
+            QTest::keyClicks(QApplication::focusWidget(), depart.toString(QStringLiteral("dd/MM/yyyy")));
+            avant->setFocus();
+            ASSERT_EQ(f.champ->date(), depart);
+            SCOPED_TRACE(depart.toString().toStdString());
+
+            correction.geste(f.champ, depart);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QDate attendue = correction.attendue(depart);
+            EXPECT_FALSE(f.champ->hasFocus());
+            EXPECT_EQ(f.champ->date(), attendue) << f.champ->date().toString().toStdString();
+            EXPECT_EQ(f.champ->text(), zk::formateDate(attendue));
+            const bool dedans = attendue >= minimum && attendue <= maximum;
+            EXPECT_EQ(zk::dansSaPlage(*f.champ), dedans);
+            EXPECT_EQ(raison->isVisible(), !dedans);
+        }
+}
+
+// What shows while correcting, key by key: the section corrected holds its digits so far and
+// typing goes on in it.
+TEST(SaisieDates, UneCorrectionSeVoit)
+{
+    zk::installeSaisieDates();
+    auto *champ = new QDateEdit(QDate(2027, 9, 5));
+    champ->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    champ->setDateRange(QDate(2026, 8, 1), QDate(2027, 12, 31));
+    QWidget fenetre;
+    QLineEdit *avant = poseApresUneLigne(fenetre, champ);
+    entre(champ, avant, TEntree::clicALaFin);
+    const auto tape = [](const char *aTexte) { QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(aTexte)); };
+    const struct
+    {
+        std::function<void()> geste;
+        const char *texte;
+    } etapes[] = {
+        {[] { touches(Qt::Key_Backspace, 1); }, "05/09/202"},
+        {[tape] { tape("6"); }, "05/09/2026"},
+        {[] { touches(Qt::Key_Backspace, 5); }, "05/0/"},
+        {[tape] { tape("1"); }, "05/01/"},
+        {[] { touches(Qt::Key_Backspace, 1); }, "05/0/"},
+        {[tape] { tape("8/20"); }, "05/08/20"},
+        {[tape] { tape("27"); }, "05/08/2027"},
+    };
+    for (const auto &e : etapes) {
+        e.geste();
+        EXPECT_EQ(champ->text().toStdString(), e.texte);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(champ->date(), QDate(2027, 8, 5));
+    // A section emptied and left as it is takes back its digits.
+    entre(champ, avant, TEntree::clicALaFin);
+    touches(Qt::Key_Backspace, 4);
+    EXPECT_EQ(champ->text().toStdString(), "05/08/");
+    avant->setFocus();
+    EXPECT_EQ(champ->text().toStdString(), "05/08/2027");
+    EXPECT_EQ(champ->date(), QDate(2027, 8, 5));
+}
+
+namespace {
+
+// The AED dialog of a new AED, its names and sex given: only the birth date is left.
+std::unique_ptr<thrx::TFormSurveillant> formulaireAED(testsupport::TEnvironnementPlanner &aEnvironnement,
+                                                      const thrx::TSurveillant *aSurveillant = nullptr)
+{
+    static const QStringList aucun;
+    auto f = std::make_unique<thrx::TFormSurveillant>(nullptr, &aEnvironnement.theme,
+                                                      thrx::contexteSurveillant(*aEnvironnement.annee, nullptr), aucun,
+                                                      aucun, aSurveillant, QStringLiteral("Créer un nouvel AED"));
+    f->edtNom()->setText(QStringLiteral("BERNARD"));
+    f->edtPrenom()->setText(QStringLiteral("Camille"));
+    f->edtDiminutif()->setText(QStringLiteral("Camille"));
+    f->rbFemme()->setChecked(true);
+    f->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    return f;
+}
+
+} // namespace
+
+// The birth date is typed as the other dates, after a single click anywhere in it or Tab, and
+// may stay empty or be emptied.
+TEST(SaisieDates, DateDeNaissance)
+{
+    zk::installeSaisieDates();
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    const auto valider = [](thrx::TFormSurveillant &f) { return f.helper()->boutonValider()->isEnabled(); };
+    {
+        auto f = formulaireAED(e);
+        EXPECT_EQ(f->edtDateNaissance()->text(), QStringLiteral("Non renseignée"));
+        EXPECT_TRUE(valider(*f));
+        EXPECT_EQ(f->texteDateNaissance(), QString());
+        EXPECT_FALSE(f->creeSurveillant()->dateDeNaissanceRenseignee());
+    }
+    const struct
+    {
+        const char *entree;
+        std::function<void(QDateTimeEdit *, QWidget *)> geste;
+        const char *tape;
+    } saisies[] = {
+        {"clic au milieu",
+         [](QDateTimeEdit *c, QWidget *) {
+             QTest::mouseClick(c->findChild<QLineEdit *>(), Qt::LeftButton, {},
+                               QPoint(c->width() / 2, c->height() / 2));
+         },
+         "15/03/1990"},
+        {"clic au bout",
+         [](QDateTimeEdit *c, QWidget *) {
+             auto *ligne = c->findChild<QLineEdit *>();
+             QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(ligne->width() - 3, ligne->height() / 2));
+         },
+         "15031990"},
+        {"clic au début",
+         [](QDateTimeEdit *c, QWidget *) {
+             auto *ligne = c->findChild<QLineEdit *>();
+             QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(3, ligne->height() / 2));
+         },
+         "15/3/1990"},
+        {"Tab",
+         [](QDateTimeEdit *, QWidget *aAvant) {
+             aAvant->setFocus();
+             QTest::keyClick(aAvant, Qt::Key_Tab);
+         },
+         "15/03/90"},
+    };
+    for (const auto &s : saisies) {
+        SCOPED_TRACE(std::string(s.entree) + " puis " + s.tape);
+        auto f = formulaireAED(e);
+        QDateTimeEdit *champ = f->edtDateNaissance();
+        QWidget *avant = precedent(champ);
+        s.geste(champ, avant);
+        ASSERT_TRUE(champ->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(s.tape));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(champ->date(), QDate(1990, 3, 15));
+        EXPECT_EQ(champ->text(), QStringLiteral("15/03/1990"));
+        EXPECT_EQ(f->texteDateNaissance(), QStringLiteral("15/03/1990"));
+        EXPECT_TRUE(valider(*f));
+        EXPECT_EQ(f->creeSurveillant()->jourDeNaissance(), QDate(1990, 3, 15));
+
+        // Emptied again: all of it selected, Delete.
+        entre(champ, avant, TEntree::toutSelectionne);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(champ->text(), QStringLiteral("Non renseignée"));
+        EXPECT_FALSE(f->creeSurveillant()->dateDeNaissanceRenseignee());
+        EXPECT_TRUE(valider(*f));
+    }
+    // Begun and left incomplete: still not given, rather than a date made up.
+    {
+        auto f = formulaireAED(e);
+        QDateTimeEdit *champ = f->edtDateNaissance();
+        entre(champ, precedent(champ), TEntree::clicALaFin);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("15/03"));
+        EXPECT_EQ(champ->text(), QStringLiteral("15/03/"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(champ->text(), QStringLiteral("Non renseignée"));
+        EXPECT_EQ(f->texteDateNaissance(), QString());
+    }
+    // A birth date in the future is refused with its reason.
+    {
+        auto f = formulaireAED(e);
+        QDateTimeEdit *champ = f->edtDateNaissance();
+        entre(champ, precedent(champ), TEntree::clicALaFin);
+        const QDate aujourdhui = champ->maximumDate();
+        QTest::keyClicks(QApplication::focusWidget(), aujourdhui.addDays(1).toString(QStringLiteral("ddMMyyyy")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto *raison = f->findChild<QLabel *>(QStringLiteral("lblRaisonDateNaissance"));
+        ASSERT_NE(raison, nullptr);
+        EXPECT_TRUE(raison->isVisible());
+        EXPECT_EQ(raison->text(), QStringLiteral("La date doit être comprise entre le 01/01/1900 et le %1.")
+                                      .arg(zk::formateDate(aujourdhui)));
+        EXPECT_FALSE(valider(*f));
+    }
+    // An AED's birth date shows, and is kept as it was when the dialog is validated.
+    {
+        thrx::TSurveillant &aed = *e.annee->equipe().renvoieObjet(0);
+        aed.setDateDeNaissance(QStringLiteral("04/11/1988"));
+        auto f = formulaireAED(e, &aed);
+        EXPECT_EQ(f->edtDateNaissance()->text(), QStringLiteral("04/11/1988"));
+        f->ecritDans(aed);
+        EXPECT_EQ(aed.dateDeNaissance(), QStringLiteral("04/11/1988"));
+    }
+}
+
+namespace {
+
+// Where each date field, label, button and list of the window stands, and the window's size:
+// what must not move when a reason shows.
+std::vector<std::pair<std::string, QRect>> places(QWidget &aFenetre)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    std::vector<std::pair<std::string, QRect>> resultat{{"fenêtre", QRect(QPoint(), aFenetre.size())}};
+    for (QWidget *w : aFenetre.findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->objectName().startsWith(QLatin1String("lblRaison")))
+            continue;
+        std::string nom = w->metaObject()->className() + std::string(" ") + w->objectName().toStdString();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            nom += " « " + l->text().left(30).toStdString() + " »";
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            nom += " « " + b->text().toStdString() + " »";
+        else if (!qobject_cast<QDateTimeEdit *>(w) && !qobject_cast<QComboBox *>(w))
+            continue;
+        resultat.emplace_back(nom, QRect(w->mapTo(&aFenetre, QPoint()), w->size()));
+    }
+    return resultat;
+}
+
+} // namespace
+
+// A reason showing under a date field moves nothing and widens nothing: each field, label and
+// button stays where it was, the window keeps its size. Meanwhile the calendar popup offers
+// only the form's range, and closing it keeps the date typed.
+TEST(SaisieDates, UneRaisonNeDeplaceRien)
+{
+    zk::installeSaisieDates();
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    std::vector<TCasChamp> cas = champsDesFormulaires();
+    cas.push_back({"date de naissance", "lblRaisonDateNaissance",
+                   [](testsupport::TEnvironnementPlanner &aEnv) {
+                       auto f = formulaireAED(aEnv);
+                       QDateTimeEdit *champ = f->edtDateNaissance();
+                       zk::TFormHelper *kit = f->helper();
+                       return TFormulaire{std::move(f), champ, [kit] { return kit->boutonValider()->isEnabled(); }};
+                   },
+                   apresLeDebut, apresLaPlage});
+    for (const TCasChamp &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TFormulaire f = c.cree(e);
+        f.fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.fenetre.get()));
+        auto *raison = f.fenetre->findChild<QLabel *>(QLatin1String(c.raison));
+        const QDate minimum = f.champ->minimumDate(), maximum = f.champ->maximumDate();
+        const auto sans = places(*f.fenetre);
+        const QDate dehors = c.dehors(*f.champ);
+        QWidget *avant = precedent(f.champ);
+        entre(f.champ, avant, TEntree::toutSelectionne);
+        QTest::keyClicks(QApplication::focusWidget(), dehors.toString(QStringLiteral("dd/MM/yyyy")));
+        avant->setFocus();
+        ASSERT_TRUE(raison->isVisible());
+        const auto avec = places(*f.fenetre);
+        ASSERT_EQ(sans.size(), avec.size());
+        for (size_t i = 0; i < sans.size(); ++i)
+            EXPECT_EQ(sans[i].second, avec[i].second) << sans[i].first;
+        // The reason takes the room kept for it, on one line where the form gives it the width.
+        EXPECT_LE(raison->height(), 2 * raison->fontMetrics().lineSpacing() + 2);
+
+        if (!f.champ->calendarPopup())
+            continue;
+        QTest::mouseClick(f.champ, Qt::LeftButton, {}, QPoint(f.champ->width() - 6, f.champ->height() / 2));
+        QCalendarWidget *calendrier = f.champ->calendarWidget();
+        ASSERT_NE(calendrier, nullptr);
+        EXPECT_TRUE(calendrier->isVisible());
+        EXPECT_EQ(calendrier->minimumDate(), minimum);
+        EXPECT_EQ(calendrier->maximumDate(), maximum);
+        calendrier->window()->close();
+        EXPECT_EQ(f.champ->date(), dehors);
+        EXPECT_TRUE(raison->isVisible());
+    }
 }
