@@ -304,12 +304,13 @@ TEST_F(EcransDonnees, RecupererSOuvreSurUnDossierPuisSurCeluiDuFichierEssaye)
         return vue;
     };
     const TOuverture premiere = ouvre(autre);
-    EXPECT_EQ(QDir(premiere.dossier), QDir(FDossier.chemin(QStringLiteral("maison"))));
-    EXPECT_EQ(premiere.nom, QString());
+    EXPECT_EQ(premiere.dossier.toStdString(),
+              QDir(FDossier.chemin(QStringLiteral("maison"))).absolutePath().toStdString());
+    EXPECT_EQ(premiere.nom.toStdString(), "");
     EXPECT_TRUE(premiere.libelleNom.startsWith(QStringLiteral("&Nom de fichier"))) << premiere.libelleNom.toStdString();
     const TOuverture seconde = ouvre(QString());
-    EXPECT_EQ(QDir(seconde.dossier), QDir(FDossier.chemin(QStringLiteral("cle"))));
-    EXPECT_EQ(seconde.nom, QString());
+    EXPECT_EQ(seconde.dossier.toStdString(), QDir(FDossier.chemin(QStringLiteral("cle"))).absolutePath().toStdString());
+    EXPECT_EQ(seconde.nom.toStdString(), "");
     oublieDossiersExport();
 }
 
