@@ -8,6 +8,7 @@
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationAutres.h"
+#include "src/interface/FichiersExportes.h"
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TMonitoring.h"
@@ -34,9 +35,16 @@ TFormRecupererFichierDeDonnees::TFormRecupererFichierDeDonnees(QWidget *aOwner, 
     ZK_TRACE_ROUTINE("TFormRecupererFichierDeDonnees.Create");
     setObjectName(QStringLiteral("Ecran21RecupererFichierDeDonnees"));
     choisitFichier = [this](const QString &aDepart) {
-        const QString extension = QLatin1String(EXTENSION_FICHIER_DONNEES);
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Choisissez le fichier de données"), aDepart,
-                                            QStringLiteral("Fichiers de données (*.%1)").arg(extension));
+        // Opened on a folder: a path that does not exist would be written as the file's name.
+        QFileDialog dialogue(
+            this, QStringLiteral("Choisissez le fichier de données"), aDepart,
+            QStringLiteral("Fichiers de données (*.%1)").arg(QLatin1String(EXTENSION_FICHIER_DONNEES)));
+        dialogue.setObjectName(QStringLiteral("dialogueFichierRecuperation"));
+        dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+        dialogue.setFileMode(QFileDialog::ExistingFile);
+        if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+            return QString();
+        return dialogue.selectedFiles().constFirst();
     };
     FHelper =
         creeFormHelperOutilFichier(this, titreFenetre(108, aCommandLine),
@@ -77,14 +85,21 @@ bool TFormRecupererFichierDeDonnees::callbackHote()
     // that the dialog hides.
     const bool gardesDeCote =
         !fichiersNonSauvegardes(FEmplacements).isEmpty() || !fichiersRemplaces(FEmplacements).isEmpty();
-    QString depart = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (QFileInfo::exists(QDir(memorise).filePath(nom)))
+    // The folder of the file tried last in the run, refused or not, comes first.
+    QString depart = dossierRetenu(QLatin1String(EXTENSION_FICHIER_DONNEES));
+    if (depart.isEmpty() && QFileInfo::exists(QDir(memorise).filePath(nom)))
         depart = memorise;
-    else if (gardesDeCote)
+    if (depart.isEmpty() && gardesDeCote)
         depart = renvoieRepertoireDonnees(FEmplacements);
+    if (depart.isEmpty())
+        depart = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // A home without a desktop folder: the home itself.
+    if (!QFileInfo(depart).isDir())
+        depart = QDir::homePath();
     const QString fichier = choisitFichier ? choisitFichier(depart) : QString();
     if (fichier.isEmpty())
         return false;
+    retientDossierExport(fichier);
     if (!estFichierDonneesRecuperable(fichier, FEmplacements)) {
         zk::afficheErreur(messageFichierDonneesIncorrect(QDir::toNativeSeparators(fichier)));
         return false;

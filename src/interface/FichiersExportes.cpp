@@ -1,14 +1,11 @@
 #include "src/interface/FichiersExportes.h"
 
 #include "zk/src/gui/LargeurTitre.h"
-#include "zk/src/gui/RoutinesGUI.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHash>
-#include <QScreen>
 #include <QStandardPaths>
 
 namespace thrx {
@@ -42,10 +39,15 @@ QString nomFichierPropose(const QString &aTitre, const QString &aSuffixe, const 
     return aSuffixe.isEmpty() ? nom : nom + QLatin1Char('.') + aSuffixe;
 }
 
-QString dossierExport(const QString &aSuffixe)
+QString dossierRetenu(const QString &aSuffixe)
 {
     const QString retenu = dossiersParSuffixe().value(aSuffixe.toLower());
-    if (!retenu.isEmpty() && QFileInfo(retenu).isDir())
+    return !retenu.isEmpty() && QFileInfo(retenu).isDir() ? retenu : QString();
+}
+
+QString dossierExport(const QString &aSuffixe)
+{
+    if (const QString retenu = dossierRetenu(aSuffixe); !retenu.isEmpty())
         return retenu;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
@@ -73,12 +75,7 @@ std::unique_ptr<QFileDialog> creeDialogueFichierExport(QWidget *aParent, const Q
         dialogue->selectFile(aNomPropose);
     // The title names the exported planning or report: the dialog is widened for it, and on
     // a screen too narrow even for that the title is shortened in its middle.
-    const QScreen *ecran = aParent != nullptr ? aParent->screen() : QGuiApplication::primaryScreen();
-    if (ecran != nullptr) {
-        const int largeurMaxi = zk::tailleUtileFenetre(ecran->availableGeometry().size()).width();
-        if (!zk::elargitPourTitre(*dialogue, largeurMaxi))
-            dialogue->setWindowTitle(zk::titreRaccourci(aTitre, largeurMaxi));
-    }
+    zk::elargitPourTitreDansEcran(*dialogue);
     return dialogue;
 }
 

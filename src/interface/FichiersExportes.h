@@ -17,6 +17,9 @@ QString nomFichierPropose(const QString &aTitre, const QString &aSuffixe, const 
 
 // The folder a save dialog for files of suffix aSuffixe opens in.
 QString dossierExport(const QString &aSuffixe);
+// The folder last used for the files of suffix aSuffixe during the run, saved or opened;
+// empty when none was, or when it is gone.
+QString dossierRetenu(const QString &aSuffixe);
 // Remembers the folder of aFichier for the files of its suffix.
 void retientDossierExport(const QString &aFichier);
 // Forgets every remembered folder (tests).

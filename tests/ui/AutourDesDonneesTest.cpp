@@ -22,6 +22,7 @@
 #include "src/forms/Ecran32ModifierMotDePasseDemarrage.h"
 #include "src/forms/Ecran43InformationsTechniques.h"
 #include "src/forms/Frame07RecuperationEffectueeCalendrierScolaire.h"
+#include "src/interface/FichiersExportes.h"
 #include "src/widgets/DelegueTexteCoupe.h"
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/MiseAJourProgramme.h"
@@ -43,6 +44,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -256,6 +258,60 @@ TEST_F(EcransDonnees, RecupererAutreNomRefuseSansRienChanger)
     EXPECT_FALSE(form.recuperation());
     EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), FOctetsInitiaux);
     EXPECT_FALSE(existeFichierSauvegarde(FEmplacements));
+}
+
+// The file dialog opens on a folder, with no name written in it: the desktop, else the home when
+// it has none; opened again in the run, it starts in the folder of the file just tried, even
+// one that was refused.
+TEST_F(EcransDonnees, RecupererSOuvreSurUnDossierPuisSurCeluiDuFichierEssaye)
+{
+    const testsupport::VariableEnvironnement maison("HOME", FDossier.chemin(QStringLiteral("maison")));
+    const testsupport::VariableEnvironnement reglages("XDG_CONFIG_HOME", FDossier.chemin(QStringLiteral("reglages")));
+    QDir().mkpath(FDossier.chemin(QStringLiteral("maison")));
+    oublieDossiersExport();
+    const QString autre = FDossier.chemin(QStringLiteral("cle/autre.hrxdonnees"));
+    TDonneesProgramme donneesCle(DEMARRAGE + 1);
+    sauveDans(donneesCle, autre);
+    TFormRecupererFichierDeDonnees form(nullptr, FDonnees, FEmplacements, TModesFonctionnement::tmfNormal, nullptr);
+    struct TOuverture
+    {
+        QString dossier, nom, libelleNom;
+    };
+    const auto ouvre = [&](const QString &aFichier) {
+        TOuverture vue;
+        testsupport::ModaleAttendue dialogue(
+            [](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
+            [&](QWidget *w) {
+                auto *d = qobject_cast<QFileDialog *>(w);
+                vue.dossier = d->directory().absolutePath();
+                if (const auto *nom = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    vue.nom = nom->text();
+                if (const auto *libelle = d->findChild<QLabel *>(QStringLiteral("fileNameLabel")))
+                    vue.libelleNom = libelle->text();
+                enregistre(*d, QStringLiteral("recuperer_dialogue_fichier.png"));
+                if (aFichier.isEmpty()) {
+                    d->reject();
+                    return;
+                }
+                // Typed in the name field, then « Ouvrir ».
+                d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(aFichier);
+                static_cast<QDialog *>(d)->accept();
+            });
+        ReponseMessage erreur(QMessageBox::Ok);
+        EXPECT_FALSE(form.callbackHote());
+        EXPECT_TRUE(dialogue.vue());
+        EXPECT_EQ(erreur.texte().isEmpty(), aFichier.isEmpty()) << erreur.texte().toStdString();
+        return vue;
+    };
+    const TOuverture premiere = ouvre(autre);
+    EXPECT_EQ(premiere.dossier.toStdString(),
+              QDir(FDossier.chemin(QStringLiteral("maison"))).absolutePath().toStdString());
+    EXPECT_EQ(premiere.nom.toStdString(), "");
+    EXPECT_TRUE(premiere.libelleNom.startsWith(QStringLiteral("&Nom de fichier"))) << premiere.libelleNom.toStdString();
+    const TOuverture seconde = ouvre(QString());
+    EXPECT_EQ(seconde.dossier.toStdString(), QDir(FDossier.chemin(QStringLiteral("cle"))).absolutePath().toStdString());
+    EXPECT_EQ(seconde.nom.toStdString(), "");
+    oublieDossiersExport();
 }
 
 TEST_F(EcransDonnees, RecupererLeFichierDUneCle)

@@ -10,6 +10,8 @@
 #include "zk/src/gui/FormSaisirUneDonnee.h"
 #include "zk/src/gui/FormTelechargerEtSauvegarderFichier.h"
 #include "zk/src/gui/FormVoirErreur.h"
+#include "zk/src/gui/LargeurTitre.h"
+#include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
@@ -20,11 +22,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
@@ -94,6 +98,44 @@ TEST(DialoguesLibrairie, SaisirUneDonnee)
     EXPECT_FALSE(saisirUneDonnee(valeur, nullptr, QStringLiteral("Saisir"), QStringLiteral("Texte"), 50, QString(),
                                  nullptr, QString(), QStringLiteral("x"), true));
     EXPECT_EQ(valeur, QString());
+}
+
+// A small input box is as wide as its title (the window manager cuts it in its middle
+// otherwise), within the screen: a title longer than the screen is shortened there itself.
+TEST(DialoguesLibrairie, BoitesDeSaisieAussiLargesQueLeurTitre)
+{
+    const QString titre = QStringLiteral("Remarque associée à cette barrette du mardi après-midi");
+    {
+        QInputDialog dialogue;
+        dialogue.setWindowTitle(titre);
+        dialogue.setLabelText(QStringLiteral("Remarque"));
+        protegeSaisie(dialogue);
+        enregistre(dialogue, QStringLiteral("boite_saisie_titre_long.png"));
+        EXPECT_EQ(dialogue.windowTitle(), titre);
+        EXPECT_GE(dialogue.width(), largeurFenetrePourTitre(titre));
+        dialogue.close();
+    }
+    {
+        TFormSaisirUneDonnee f(nullptr, titre, QStringLiteral("Jour"), 10, QString(), nullptr, QString(), QString(),
+                               true);
+        enregistre(f, QStringLiteral("saisir_une_donnee_titre_long.png"));
+        EXPECT_EQ(f.windowTitle(), titre);
+        EXPECT_GE(f.width(), largeurFenetrePourTitre(titre));
+        f.close();
+    }
+    {
+        QInputDialog dialogue;
+        const QString tresLong = titre.repeated(20);
+        dialogue.setWindowTitle(tresLong);
+        protegeSaisie(dialogue);
+        dialogue.show();
+        QApplication::processEvents();
+        const int ecran = tailleUtileFenetre(dialogue.screen()->availableGeometry().size()).width();
+        EXPECT_LE(dialogue.width(), ecran);
+        EXPECT_LE(largeurFenetrePourTitre(dialogue.windowTitle()), ecran);
+        EXPECT_TRUE(dialogue.windowTitle().contains(QChar(0x2026))) << dialogue.windowTitle().toStdString();
+        dialogue.close();
+    }
 }
 
 TEST(DialoguesLibrairie, VoirErreur)

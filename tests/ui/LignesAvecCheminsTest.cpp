@@ -3,7 +3,12 @@
 // and leave the clipboard alone.
 #include "zk/src/gui/LignesAvecChemins.h"
 
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/interface/FichiersExportes.h"
 #include "tests/support/Captures.h"
+#include "tests/support/TestSupport.h"
+#include "zk/src/gui/FormOuvertureRefusee.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TBoiteMessage.h"
 #include "zk/src/gui/TDialogueTache.h"
@@ -13,6 +18,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDateTime>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
@@ -33,20 +40,31 @@ const QString TEXTE = QStringLiteral("Vos données n'ont pas pu être sauvées\u
                                      "\"%1\"\u00A0: le disque est plein.")
                           .arg(CHEMIN);
 
-// Where each quoted path of aTexte starts (its opening quote) and where its first name ends
-// (its separator).
-std::vector<std::pair<qsizetype, qsizetype>> chemins(const QString &aTexte)
+// A quoted path of a text: its opening quote, the end of its first name (after its separator),
+// its own end (before the space inside the quotes) and its closing quote.
+struct TCheminCite
 {
-    std::vector<std::pair<qsizetype, qsizetype>> resultat;
-    for (qsizetype i = aTexte.indexOf(QLatin1Char('"')); i >= 0; i = aTexte.indexOf(QLatin1Char('"'), i + 1)) {
-        const qsizetype fin = aTexte.indexOf(QLatin1Char('"'), i + 1);
-        if (fin < 0)
+    qsizetype guillemet, premierNom, fin, fermant;
+};
+
+// The quoted paths of aTexte, in straight quotes or in guillemets.
+std::vector<TCheminCite> chemins(const QString &aTexte)
+{
+    std::vector<TCheminCite> resultat;
+    for (qsizetype i = 0; i < aTexte.size(); ++i) {
+        const QChar ouvrant = aTexte.at(i);
+        if (ouvrant != QLatin1Char('"') && ouvrant != QChar(0x00AB))
+            continue;
+        const qsizetype fermant = aTexte.indexOf(ouvrant == QLatin1Char('"') ? QChar(u'"') : QChar(0x00BB), i + 1);
+        if (fermant < 0)
             break;
-        const QString dedans = aTexte.mid(i + 1, fin - i - 1);
-        const qsizetype separateur = dedans.indexOf(QRegularExpression(QStringLiteral("[^/\\\\][/\\\\]")));
+        const QString dedans = aTexte.mid(i + 1, fermant - i - 1);
+        const QString chemin = dedans.trimmed();
+        const qsizetype debut = i + 1 + dedans.indexOf(chemin);
+        const qsizetype separateur = chemin.indexOf(QRegularExpression(QStringLiteral("[^/\\\\][/\\\\]")));
         if (separateur >= 0 && !dedans.contains(QLatin1Char('\n'))) {
-            resultat.emplace_back(i, i + 1 + separateur + 1);
-            i = fin;
+            resultat.push_back({i, debut + separateur + 2, debut + chemin.size(), fermant});
+            i = fermant;
         }
     }
     return resultat;
@@ -54,25 +72,24 @@ std::vector<std::pair<qsizetype, qsizetype>> chemins(const QString &aTexte)
 
 // The rules of aLignes, the lines of aTexte at aLargeur: they make the text and each fits; from
 // a width that holds every piece, a line that ends inside a path ends after its first name, on
-// a separator, « _ » or a space (below it, a piece is cut where the line is full).
+// a separator, « _ » or a space, never before the closing quote (below that width, a piece is
+// cut where the line is full).
 void verifieLignes(const QString &aTexte, const QStringList &aLignes, const QFontMetricsF &aMetriques, qreal aLargeur)
 {
     QString sansRetours = aTexte;
     sansRetours.remove(QLatin1Char('\n'));
     ASSERT_EQ(aLignes.join(QString()), sansRetours) << aLargeur;
-    const auto bornes = aLargeur >= zk::largeurInsecable(aTexte, aMetriques)
-                            ? chemins(sansRetours)
-                            : std::vector<std::pair<qsizetype, qsizetype>>();
+    const auto bornes =
+        aLargeur >= zk::largeurInsecable(aTexte, aMetriques) ? chemins(sansRetours) : std::vector<TCheminCite>();
     qsizetype position = 0;
     for (const QString &ligne : aLignes) {
         EXPECT_LE(zk::largeurLigne(ligne, aMetriques), aLargeur) << aLargeur << ": " << ligne.toStdString();
         position += ligne.size();
-        for (const auto &[guillemet, premierNom] : bornes) {
-            const qsizetype fermant = sansRetours.indexOf(QLatin1Char('"'), guillemet + 1);
-            if (position <= guillemet || position > fermant || position == sansRetours.size())
+        for (const TCheminCite &c : bornes) {
+            if (position <= c.guillemet || position > c.fermant || position == sansRetours.size())
                 continue;
-            EXPECT_GT(position, premierNom) << aLargeur << ": " << ligne.toStdString();
-            EXPECT_LT(position, fermant) << aLargeur << ": " << ligne.toStdString();
+            EXPECT_GE(position, c.premierNom) << aLargeur << ": " << ligne.toStdString();
+            EXPECT_LT(position, c.fin) << aLargeur << ": " << ligne.toStdString();
             const QChar fin = sansRetours.at(position - 1);
             EXPECT_TRUE(fin == QLatin1Char('/') || fin == QLatin1Char('\\') || fin == QLatin1Char('_') || fin.isSpace())
                 << aLargeur << ": " << ligne.toStdString();
@@ -115,6 +132,13 @@ TEST(LignesAvecChemins, LesCheminsSeCoupentASeulementSesSeparateursATouteLargeur
         QStringLiteral("Le poste \"Cour - Préau\" est copié de \"/home/cpe/.local/share/Horaxis/a.hrx\" vers "
                        "\"/media/cle_usb/sauvegardes_2024/b.hrx\"."),
         QStringLiteral("Première ligne.\n\nLe dossier \"/var/lib/horaxis/partage_equipe/\" est plein."),
+        // In guillemets, with a plain, a no-break or a narrow no-break space inside.
+        QStringLiteral("Votre fichier de données précédent est gardé dans le fichier « %1 », que « Récupérer un "
+                       "fichier de données » (menu Fichier, Outils) peut reprendre.")
+            .arg(CHEMIN),
+        QStringLiteral("Elles sont gardées dans le fichier «\u00A0/home/cpe/.local/share/Horaxis/"
+                       "Horaxis-1000-20240102-080000_NE_SURTOUT_PAS_EFFACER.hrxdonnees\u00A0», où elles restent."),
+        QStringLiteral("Il se trouve dans le dossier «\u202F/media/cle_usb/sauvegardes_2024\u202F»."),
     };
     bool coupeAuSouligne = false;
     for (const QString &texte : textes)
@@ -150,6 +174,16 @@ TEST(LignesAvecChemins, PremiereLigneALaLargeurDUnDebut)
         {u"\"/abcdefghijkl\"", u"\"/abcd", u"\"/abcd"},
         // A quoted name without a separator is no path.
         {u"Le poste \"Cour-Préau\" est plein", u"Le poste \"Cou", u"Le poste "},
+        // In guillemets, the same rules, the space inside them held to the quote.
+        {u"Le fichier « /home/x/autre.hrx » n'est pas correct", u"Le fichier « /ho", u"Le fichier "},
+        {u"Le fichier «\u00A0/home/x/autre.hrx\u00A0» n'est pas correct", u"Le fichier «\u00A0/home/x/aut",
+         u"Le fichier «\u00A0/home/x/"},
+        {u"«\u202F/tmp/a_b_c_d.hrx\u202F»", u"«\u202F/tmp/a_b_c", u"«\u202F/tmp/a_b_"},
+        {u"« /tmp/NE_SURTOUT_PAS_EFFACER.hrxdonnees »", u"« /tmp/NE_SURTOUT_PAS_EFF", u"« /tmp/NE_SURTOUT_PAS_"},
+        {u"« /tmp/Horaxis-1000-abc.hrx »", u"« /tmp/Horaxis-1000-ab", u"« /tmp/"},
+        {u"« /tmp/dossier/ » plein", u"« /tmp/dossier/ ", u"« /tmp/"},
+        {u"« /tmp/dossier/\u00A0» plein", u"« /tmp/dossier/\u00A0", u"« /tmp/"},
+        {u"Le menu « Récupérer un fichier » de", u"Le menu « Récupérer un fi", u"Le menu « Récupérer un "},
     };
     for (const auto &c : cas) {
         const QString texte = QString::fromUtf16(c.texte);
@@ -162,6 +196,8 @@ TEST(LignesAvecChemins, PremiereLigneALaLargeurDUnDebut)
     // The widest piece that may not break: the quote with the first name and its separator.
     EXPECT_EQ(zk::largeurInsecable(QStringLiteral("\"/abcdefgh/a/b\""), metriques),
               metriques.horizontalAdvance(QStringLiteral("\"/abcdefgh/")));
+    EXPECT_EQ(zk::largeurInsecable(QStringLiteral("«\u00A0/abcdefgh/a/b\u00A0»"), metriques),
+              metriques.horizontalAdvance(QStringLiteral("«\u00A0/abcdefgh/")));
     // A paragraph is a line of its own, an empty one too.
     EXPECT_EQ(zk::lignesAvecChemins(QStringLiteral("a\n\nb"), metriques, 500),
               QStringList({QStringLiteral("a"), QString(), QStringLiteral("b")}));
@@ -282,6 +318,49 @@ TEST(BoitesAvecChemins, UnDialogueDeTacheGardeSaPhraseEtCoupeLeCheminASesSeparat
         verifieLabel(*label, TEXTE);
     }
     dialogue->close();
+}
+
+// The boxes that quote a path in guillemets (where the previous data file went, work kept aside
+// or not offered, a file no program opens) show it through the label of paths: whole after
+// its quote, broken at its separators, « _ » and spaces, never inside a name nor at a hyphen.
+TEST(BoitesAvecChemins, LesBoitesQuiCitentUnCheminEntreGuillemetsLeCoupentASesSeparateurs)
+{
+    const testsupport::DossierTemporaire dossier;
+    const QString donnees = dossier.racine() + QStringLiteral("/donnees_de_l_etablissement/Horaxis");
+    ASSERT_TRUE(QDir().mkpath(donnees));
+    const thrx::TEmplacementsFichiers emplacements(donnees);
+    const QString precedent =
+        donnees + QLatin1Char('/') + thrx::renvoieNomFichierRemplace(QDateTime(QDate(2024, 1, 2), QTime(8, 0)));
+    const QString garde = donnees + QStringLiteral("/Horaxis-1000-20240102-080000_NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const QString raison =
+        QStringLiteral("le dossier \"%1/sauvegardes\" peut être modifié par d'autres utilisateurs.").arg(donnees);
+    const QString textes[] = {
+        QStringLiteral("Vos données ont été restaurées.\n\n") +
+            thrx::messageCopieHorsSauvegardes(precedent, emplacements),
+        thrx::messageTravailRefuse({garde, raison, thrx::TTravailRefuse::TGenre::fichierTemporaire, false}),
+        thrx::messageTravailRefuse({donnees + QStringLiteral("/sauvegardes/secours_2024_01_02_08_00_00.hrxdonnees"),
+                                    raison, thrx::TTravailRefuse::TGenre::copieSecours, true}),
+    };
+    int numero = 0;
+    for (const QString &texte : textes) {
+        SCOPED_TRACE(texte.toStdString());
+        ASSERT_TRUE(texte.contains(QChar(0x00AB)));
+        auto boite = zk::creeMessage(zk::TTypeMessage::tmInformation, texte);
+        enregistre(*boite, QStringLiteral("message_chemin_guillemets_%1.png").arg(++numero));
+        ASSERT_TRUE(boite->labelTexte()->isVisible());
+        verifieLabel(*boite->labelTexte(), texte);
+        // At any width the box may take, the names stay whole.
+        const QFontMetricsF metriques(boite->labelTexte()->font());
+        for (int largeur = 200; largeur <= 600; largeur += 13)
+            verifieLignes(texte, boite->labelTexte()->lignes(largeur), metriques, largeur);
+        boite->close();
+    }
+
+    const QString exporte = donnees + QStringLiteral("/Planning_hebdomadaire_de_la_vie_scolaire-2024.pdf");
+    zk::TFormOuvertureRefusee refus(nullptr, thrx::messageOuvertureImpossible(exporte), exporte,
+                                    zk::TGenreAdresse::chemin);
+    enregistre(refus, QStringLiteral("ouverture_refusee_chemin_guillemets.png"));
+    verifieLabel(*refus.lblMessage(), thrx::messageOuvertureImpossible(exporte));
 }
 
 // What another program put on the clipboard, text and HTML, stays as it is while a box is open,

@@ -244,8 +244,9 @@ TEST(PlannerRegles, SeparationsEntreJours)
     for (int p = 0; p < dates.size(); ++p)
         vues << changementDeJour(dates, p, true);
     EXPECT_EQ(vues, (QList<bool>{false, false, true, false, true}));
-    // The first two positions never get a line, even on a change of day.
-    EXPECT_FALSE(changementDeJour({l, l.addDays(1), l.addDays(2)}, 1, true));
+    // A first day of one position: the next day starts at the second one, with its line.
+    EXPECT_TRUE(changementDeJour({l, l.addDays(1), l.addDays(2)}, 1, true));
+    EXPECT_FALSE(changementDeJour({l, l.addDays(1), l.addDays(2)}, 0, true));
     EXPECT_FALSE(changementDeJour(dates, 2, false));
     EXPECT_FALSE(changementDeJour(dates, 9, true));
 }

@@ -55,7 +55,8 @@ TFondCellule fondCellule(const TJourCellules &aJour, int aDebut, int aFin)
 
 bool changementDeJour(const QList<QDate> &aDatesPositions, int aPosition, bool aAfficherLigneEpaisse)
 {
-    if (!aAfficherLigneEpaisse || aPosition <= 1 || aPosition >= aDatesPositions.size())
+    // From the second position: a first day of one position puts the next day there.
+    if (!aAfficherLigneEpaisse || aPosition < 1 || aPosition >= aDatesPositions.size())
         return false;
     return aDatesPositions[aPosition] != aDatesPositions[aPosition - 1];
 }

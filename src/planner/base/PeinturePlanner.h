@@ -68,7 +68,7 @@ struct TFondCellule
 // from it only: the rest keeps the grid's empty colour.
 TFondCellule fondCellule(const TJourCellules &aJour, int aDebut, int aFin);
 
-// A thick line goes before the position: not before the first two, and only where the day
+// A thick line goes before the position: not before the first, and only where the day
 // changes, when the setting asks for it.
 bool changementDeJour(const QList<QDate> &aDatesPositions, int aPosition, bool aAfficherLigneEpaisse);
 

@@ -80,18 +80,25 @@ const PlannerDelegate &PlannerGrid::drawerOf(PlannerDelegate::Element element) c
 
 void PlannerGrid::setLayoutOptions(const PlannerLayoutOptions &options)
 {
+    const bool turned = options.orientation != FOptions.orientation;
+    // The scroll offsets stay on their logical axes: the same hours and positions stay in view.
     FOptions = options;
     FOptions.positionCount = positionCount();
     relayout();
+    // A tooltip shown for what was under the pointer would now point at something else.
+    if (turned) {
+        QToolTip::hideText();
+        FTooltipSerial = 0;
+    }
 }
 
 void PlannerGrid::setOrientation(PlannerOrientation orientation)
 {
     if (orientation == FOptions.orientation)
         return;
-    // The scroll offsets stay on their logical axes: the same hours and positions stay in view.
-    FOptions.orientation = orientation;
-    relayout();
+    PlannerLayoutOptions options = FOptions;
+    options.orientation = orientation;
+    setLayoutOptions(options);
 }
 
 void PlannerGrid::setUnitMinutes(int minutes)

@@ -37,10 +37,9 @@ TFormOuvertureRefusee::TFormOuvertureRefusee(QWidget *aOwner, const QString &aMe
     icone->setAlignment(Qt::AlignTop);
     grille->addWidget(icone, 0, 0, 2, 1);
 
-    FMessage = new QLabel(aMessage, this);
+    // The message may name the file's folder: its path is laid out whole.
+    FMessage = new TLabelChemins(aMessage, this);
     FMessage->setObjectName(QStringLiteral("lblMessage"));
-    FMessage->setTextFormat(Qt::PlainText);
-    FMessage->setWordWrap(true);
     FMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grille->addWidget(FMessage, 0, 1);

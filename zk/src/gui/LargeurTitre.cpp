@@ -1,8 +1,12 @@
 #include "zk/src/gui/LargeurTitre.h"
 
+#include "zk/src/gui/RoutinesGUI.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,6 +45,23 @@ bool elargitPourTitre(QWidget &aFenetre, int aLargeurMaxi)
     const int voulue = largeurFenetrePourTitre(aFenetre.windowTitle());
     aFenetre.setMinimumWidth(std::max(aFenetre.minimumWidth(), std::min(voulue, aLargeurMaxi)));
     return voulue <= aLargeurMaxi;
+}
+
+int largeurTitreDansEcran(QWidget &aFenetre)
+{
+    const QWidget *parent = aFenetre.parentWidget();
+    const QScreen *ecran = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    if (ecran == nullptr)
+        return 0;
+    const int largeurMaxi = tailleUtileFenetre(ecran->availableGeometry().size()).width();
+    if (largeurFenetrePourTitre(aFenetre.windowTitle()) > largeurMaxi)
+        aFenetre.setWindowTitle(titreRaccourci(aFenetre.windowTitle(), largeurMaxi));
+    return std::min(largeurFenetrePourTitre(aFenetre.windowTitle()), largeurMaxi);
+}
+
+void elargitPourTitreDansEcran(QWidget &aFenetre)
+{
+    aFenetre.setMinimumWidth(std::max(aFenetre.minimumWidth(), largeurTitreDansEcran(aFenetre)));
 }
 
 } // namespace zk

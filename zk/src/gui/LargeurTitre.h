@@ -16,6 +16,13 @@ int largeurFenetrePourTitre(const QString &aTitre);
 // the title needs more than aLargeurMaxi: the caller may then give it a shorter title.
 bool elargitPourTitre(QWidget &aFenetre, int aLargeurMaxi);
 
+// The width aFenetre, not yet shown, needs for its title within the work area of its parent's
+// screen (else the primary one): its title is shortened in its middle when even that area is
+// too narrow. 0 without a screen.
+int largeurTitreDansEcran(QWidget &aFenetre);
+// Makes aFenetre at least that wide.
+void elargitPourTitreDansEcran(QWidget &aFenetre);
+
 // aTitre shortened in its middle (« … ») so that a window aLargeurFenetre wide shows it whole;
 // aTitre itself when it fits.
 QString titreRaccourci(const QString &aTitre, int aLargeurFenetre);

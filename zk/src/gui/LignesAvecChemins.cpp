@@ -10,8 +10,11 @@ namespace zk {
 
 namespace {
 
-// The straight double quote that the messages put round a path.
+// The quotes the messages put round a path: straight double quotes, or French guillemets
+// with a space inside (plain, no-break or narrow no-break: « /chemin »).
 constexpr QChar GUILLEMET(0x22);
+constexpr QChar GUILLEMET_OUVRANT(0x00AB);
+constexpr QChar GUILLEMET_FERMANT(0x00BB);
 
 bool estSeparateur(QChar aCaractere)
 {
@@ -24,6 +27,17 @@ bool estChemin(QStringView aTexte)
     return aTexte.contains(QLatin1Char('/')) || aTexte.contains(QLatin1Char('\\'));
 }
 
+// The closing quote of the quote at aDebut, -1 when aDebut opens no quote or none closes it.
+qsizetype guillemetFermant(const QString &aParagraphe, qsizetype aDebut)
+{
+    const QChar c = aParagraphe.at(aDebut);
+    if (c == GUILLEMET)
+        return aParagraphe.indexOf(GUILLEMET, aDebut + 1);
+    if (c == GUILLEMET_OUVRANT)
+        return aParagraphe.indexOf(GUILLEMET_FERMANT, aDebut + 1);
+    return -1;
+}
+
 // For each position of a paragraph, whether a line may start there: where Unicode allows a
 // break, except inside a quoted path, which has rules of its own.
 std::vector<bool> debutsPermis(const QString &aParagraphe)
@@ -33,27 +47,39 @@ std::vector<bool> debutsPermis(const QString &aParagraphe)
     QTextBoundaryFinder chercheur(QTextBoundaryFinder::Line, aParagraphe);
     for (qsizetype p = chercheur.toNextBoundary(); p > 0 && p < n; p = chercheur.toNextBoundary())
         permis[static_cast<std::size_t>(p)] = true;
+    const auto interdit = [&](qsizetype aDe, qsizetype aA) {
+        for (qsizetype p = aDe; p <= aA; ++p)
+            permis[static_cast<std::size_t>(p)] = false;
+    };
     qsizetype i = 0;
     while (i < n) {
-        const qsizetype fin = aParagraphe.at(i) == GUILLEMET ? aParagraphe.indexOf(GUILLEMET, i + 1) : -1;
-        if (fin < 0 || !estChemin(QStringView(aParagraphe).mid(i + 1, fin - i - 1))) {
+        const qsizetype fin = guillemetFermant(aParagraphe, i);
+        // The path between the quotes, the spaces inside them aside.
+        qsizetype debutChemin = i + 1;
+        qsizetype finChemin = fin;
+        while (debutChemin < finChemin && aParagraphe.at(debutChemin).isSpace())
+            ++debutChemin;
+        while (finChemin > debutChemin && aParagraphe.at(finChemin - 1).isSpace())
+            --finChemin;
+        if (fin < 0 || !estChemin(QStringView(aParagraphe).mid(debutChemin, finChemin - debutChemin))) {
             ++i;
             continue;
         }
-        // The quote, the first name and its separator hold together (« "/tmp/ », « "C:\ »);
-        // then a break after a separator, or inside a long name after « _ » or a space (a name
-        // without them is cut only when it cannot fit a line), never at a hyphen nor before the
-        // closing quote.
+        // The quote, its space, the first name and its separator hold together ("/tmp/, "C:\,
+        // « /tmp/); then a break after a separator, or inside a long name
+        // after « _ » or a space (a name without them is cut only when it cannot fit a line),
+        // never at a hyphen nor before the closing quote (nor its space).
+        interdit(i + 1, debutChemin);
         bool nomVu = false;
         bool premierNomFini = false;
-        permis[static_cast<std::size_t>(i) + 1] = false;
-        for (qsizetype k = i + 1; k < fin; ++k) {
+        for (qsizetype k = debutChemin; k < finChemin; ++k) {
             const QChar c = aParagraphe.at(k);
             premierNomFini = premierNomFini || (nomVu && estSeparateur(c));
             nomVu = nomVu || !estSeparateur(c);
             permis[static_cast<std::size_t>(k) + 1] =
-                k + 1 < fin && premierNomFini && (estSeparateur(c) || c == QLatin1Char('_') || c.isSpace());
+                premierNomFini && (estSeparateur(c) || c == QLatin1Char('_') || c.isSpace());
         }
+        interdit(finChemin, fin);
         i = fin + 1;
     }
     return permis;

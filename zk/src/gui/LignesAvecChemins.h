@@ -1,6 +1,7 @@
 #pragma once
-// The lines of a plain text as a label shows it, with the quoted paths held whole: a path never
-// breaks after its opening quote nor inside its first name, and breaks after a separator or
+// The lines of a plain text as a label shows it, with the quoted paths held whole: a path in
+// straight quotes or in guillemets (a space inside them or not) never breaks after its opening
+// quote nor inside its first name nor before its closing quote, and breaks after a separator or
 // inside a long name after « _ » or a space; elsewhere the text breaks where Unicode allows.
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,13 @@
 #include "zk/src/gui/SaisieEnregistrable.h"
 
 #include "zk/src/classes/TexteEnregistrable.h"
+#include "zk/src/gui/LargeurTitre.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStyle>
 #include <QTextCursor>
 #include <QToolTip>
 #include <QValidator>
@@ -157,7 +159,17 @@ void protegeSaisie(QPlainTextEdit *aChamp, int aLongueurMaximale)
 void protegeSaisie(QInputDialog &aDialogue)
 {
     aDialogue.setInputMode(QInputDialog::TextInput);
-    protegeSaisie(aDialogue.findChild<QLineEdit *>());
+    QLineEdit *champ = aDialogue.findChild<QLineEdit *>();
+    protegeSaisie(champ);
+    // A box this small would have its title cut in its middle. Its layout (made when shown,
+    // with the style's margins) sets its minimum size: the field gets the width.
+    if (champ != nullptr) {
+        const QStyle *style = aDialogue.style();
+        const int marges = style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &aDialogue) +
+                           style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &aDialogue) +
+                           aDialogue.contentsMargins().left() + aDialogue.contentsMargins().right();
+        champ->setMinimumWidth(std::max(champ->minimumWidth(), largeurTitreDansEcran(aDialogue) - marges));
+    }
 }
 
 QString dernierRefusSaisie(const QWidget *aChamp)

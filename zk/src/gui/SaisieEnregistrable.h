@@ -19,7 +19,8 @@ namespace zk {
 void protegeSaisie(QLineEdit *aChamp);
 // aLongueurMaximale: 0 for no limit but the file's.
 void protegeSaisie(QPlainTextEdit *aChamp, int aLongueurMaximale = 0);
-// The dialog's text field (a text-input QInputDialog).
+// The dialog's text field (a text-input QInputDialog), and the dialog as wide as its title,
+// which is set before.
 void protegeSaisie(QInputDialog &aDialogue);
 
 // The message of the last edit refused or cut on this field; empty when none was.
