@@ -8,12 +8,16 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace thrx {
 
 void signaleTravailRefuse(const TEmplacementsFichiers &aEmplacements, QWidget *aParent)
 {
     QStringList messages;
+    if (const std::optional<TTravailPerdu> perdu =
+            renvoieTravailPerdu(renvoieNomFichierDonnees(aEmplacements), aEmplacements))
+        messages << messageTravailPerdu(*perdu);
     for (const TTravailRefuse &travail : renvoieTravauxRefuses(aEmplacements)) {
         ZK_TRACE(u"Travail non repris : copie refusée", travail.FRaison);
         messages << messageTravailRefuse(travail);
