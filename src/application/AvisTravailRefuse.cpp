@@ -8,16 +8,15 @@
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 namespace thrx {
 
-void signaleTravailRefuse(const TEmplacementsFichiers &aEmplacements, QWidget *aParent)
+void signaleTravailRefuse(const TEmplacementsFichiers &aEmplacements, const std::optional<TTravailPerdu> &aPerdu,
+                          QWidget *aParent)
 {
     QStringList messages;
-    if (const std::optional<TTravailPerdu> perdu =
-            renvoieTravailPerdu(renvoieNomFichierDonnees(aEmplacements), aEmplacements))
-        messages << messageTravailPerdu(*perdu);
+    if (aPerdu)
+        messages << messageTravailPerdu(*aPerdu);
     for (const TTravailRefuse &travail : renvoieTravauxRefuses(aEmplacements)) {
         ZK_TRACE(u"Travail non repris : copie refusée", travail.FRaison);
         messages << messageTravailRefuse(travail);

@@ -721,6 +721,34 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
         .arg(quoi, seance, aTravail.FRaison, ou);
 }
 
+namespace {
+
+// Whether a copy of a run's work dated from aDepuis on lies among the backups (an autosave that
+// the record could not note, or that the start's cleaning copied there) or beside the data file
+// (the autosave's file, or kept aside by the start: told by renvoieTravauxRefuses). A name's date
+// holds whole seconds: one of the same second counts, the box is then left out rather than wrong.
+bool copieDeSeanceApres(const TEmplacementsFichiers &aEmplacements, const QDateTime &aDepuis)
+{
+    const QDateTime depuis = aDepuis.addMSecs(-aDepuis.time().msec());
+    const auto apres = [&depuis](const QString &aNom) {
+        const TDescriptionGenreCopie *d = descriptionCopie(aNom);
+        return d && (d->FOfferte || d->FAnnoncee) && dateNomCopie(aNom) >= depuis;
+    };
+    // Only the backup folder admitted: a copy that another user could have put there says nothing.
+    zk::TDossierOuvert dossier;
+    QStringList noms;
+    if (ouvreEtListe(renvoieLieuSauvegarde(aEmplacements), dossier, noms).isEmpty() &&
+        std::any_of(noms.cbegin(), noms.cend(), apres))
+        return true;
+    const QStringList aCote = QDir(renvoieRepertoireDonnees(aEmplacements)).entryList(QDir::Files | QDir::Hidden);
+    if (std::any_of(aCote.cbegin(), aCote.cend(), apres))
+        return true;
+    const QFileInfo temporaire(renvoieNomFichierTemporaire(aEmplacements));
+    return temporaire.isFile() && temporaire.lastModified() >= depuis;
+}
+
+} // namespace
+
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier,
                                                  const TEmplacementsFichiers &aEmplacements)
 {
@@ -741,6 +769,8 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
         perdu = {session->FDebut, false};
     else
         perdu = {donnees.lastModified(), true};
+    if (copieDeSeanceApres(aEmplacements, perdu.FDepuis))
+        return std::nullopt;
     ZK_TRACE(u"Séance interrompue sans copie de ses modifications depuis", perdu.FDepuis.toString(Qt::ISODate));
     return perdu;
 }

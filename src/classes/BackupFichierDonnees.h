@@ -182,8 +182,8 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail);
 
 // The changes of a run that ended without its last save and left no copy of them: its record
 // says so (not ended cleanly, no autosave or emergency copy after its last save, no offer left
-// unanswered) and no emergency copy newer than the data file aCheminCompletFichier lies where
-// the start looks. FDepuis: the run's last save of the data file (FDepuisEnregistrement), else
+// unanswered), no emergency copy newer than the data file aCheminCompletFichier lies where
+// the start looks, and no backup or file kept beside the data file is dated after FDepuis. FDepuis: the run's last save of the data file (FDepuisEnregistrement), else
 // the start of the run, which saved nothing. None without a record, after a clean end, or when
 // a copy holds the changes (offered, or told by renvoieTravauxRefuses).
 struct TTravailPerdu

@@ -1033,39 +1033,52 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
     const QDateTime debut(QDate(2026, 3, 30), QTime(8, 15, 30));
     const QDateTime enregistrement(QDate(2026, 3, 30), QTime(9, 42, 10));
     const QString autosave = renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(enregistrement);
-    ecrireOctets(autosave, "autosave");
+    const QString aPart = renvoieRepertoireDonnees(FEmplacements) + renvoieNomFichierNonSauvegarde(enregistrement);
+    const QString autosaveAvant =
+        renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(enregistrement.addSecs(-60));
     using Etapes = std::function<void(TSuiviSession &)>;
     struct Cas
     {
         const char *nom;
-        Etapes etapes; // none: no record
-        const char *depuis; // empty: nothing said
+        Etapes etapes;       // none: no record
+        QString copie;       // a copy of the session's work, dated at the save
+        const char *depuis;  // empty: nothing said
     };
     const Cas cas[] = {
-        {"no record", nullptr, ""},
-        {"killed after a save", [&](TSuiviSession &s) { s.noteSauvegarde(); },
+        {"no record", nullptr, QString(), ""},
+        {"killed after a save", [&](TSuiviSession &s) { s.noteSauvegarde(); }, QString(),
          "faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées"},
-        {"killed before any save", [](TSuiviSession &) {},
+        {"killed before any save", [](TSuiviSession &) {}, QString(),
          "faites depuis son début, le 30/03/2026 à 08:15, n'ont pas pu être gardées"},
-        {"an autosave after the save", [&](TSuiviSession &s) {
+        {"an autosave after the save",
+         [&](TSuiviSession &s) {
              s.noteSauvegarde();
              s.noteSauvegardeAutomatique(autosave);
          },
-         ""},
-        {"a save after the autosave", [&](TSuiviSession &s) {
-             s.noteSauvegardeAutomatique(autosave);
+         autosave, ""},
+        {"a save after the autosave",
+         [&](TSuiviSession &s) {
+             s.noteSauvegardeAutomatique(autosaveAvant);
              s.noteSauvegarde();
          },
-         "faites depuis le 30/03/2026 à 09:42"},
-        {"clean end", [&](TSuiviSession &s) {
+         autosaveAvant, "faites depuis le 30/03/2026 à 09:42"},
+        {"an autosave the record could not note", [](TSuiviSession &) {}, autosave, ""},
+        {"the autosave's file kept aside by the start", [](TSuiviSession &) {}, aPart, ""},
+        {"clean end",
+         [&](TSuiviSession &s) {
              s.noteSauvegarde();
              s.noteFinPropre();
          },
-         ""},
+         QString(), ""},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         QFile::remove(session);
+        QFile::remove(autosave);
+        QFile::remove(aPart);
+        QFile::remove(autosaveAvant);
+        if (!c.copie.isEmpty())
+            ecrireOctets(c.copie, "travail");
         if (c.etapes) {
             TSuiviSession suivi(session);
             {
