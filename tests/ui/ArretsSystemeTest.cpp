@@ -338,6 +338,13 @@ protected:
     QString dossierDonnees() const { return FDossier.racine() + QStringLiteral("/donnees"); }
     QString fichierDonnees() const { return dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"); }
     QString dossierSauvegardes() const { return dossierDonnees() + QStringLiteral("/sauvegardes/"); }
+    // The data file last written aSecondes from now.
+    void dateFichierDonnees(qint64 aSecondes) const
+    {
+        QFile f(fichierDonnees());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(aSecondes), QFileDevice::FileModificationTime));
+    }
     QStringList copiesSecours() const
     {
         return QDir(dossierSauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files);
@@ -411,11 +418,7 @@ TEST_F(ArretsSysteme, SignalSurLaBoiteDEchecSauveOuLaisseUneCopieDeSecours)
 {
     // The copy is found by its name's date, to the second, after the data file's: a data file
     // written this very second would hide it.
-    {
-        QFile f(fichierDonnees());
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    }
+    dateFichierDonnees(-60);
     const QByteArray avant = lireOctets(fichierDonnees());
     {
         Enfant enfant(dossierDonnees(), QStringLiteral("Sauvé en secours"));
@@ -1116,11 +1119,7 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
 TEST_F(ArretsSysteme, TueAvantLaPremiereSauvegardeAutomatiqueLeDemarrageLeDit)
 {
     // Saved a while ago: the start's backup of the data file, named after it, is no work of the run.
-    {
-        QFile f(fichierDonnees());
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    }
+    dateFichierDonnees(-60);
     const QByteArray avant = lireOctets(fichierDonnees());
     {
         Enfant enfant(dossierDonnees(), QStringLiteral("Perdu au kill"));
