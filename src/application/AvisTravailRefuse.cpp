@@ -11,9 +11,12 @@
 
 namespace thrx {
 
-void signaleTravailRefuse(const TEmplacementsFichiers &aEmplacements, QWidget *aParent)
+void signaleTravailRefuse(const TEmplacementsFichiers &aEmplacements, const std::optional<TTravailPerdu> &aPerdu,
+                          QWidget *aParent)
 {
     QStringList messages;
+    if (aPerdu)
+        messages << messageTravailPerdu(*aPerdu);
     for (const TTravailRefuse &travail : renvoieTravauxRefuses(aEmplacements)) {
         ZK_TRACE(u"Travail non repris : copie refusée", travail.FRaison);
         messages << messageTravailRefuse(travail);

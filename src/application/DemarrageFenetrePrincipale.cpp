@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace thrx {
@@ -161,13 +162,19 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
 {
     ouvrirDonnees();
     QString offreReportee;
-    if (FContexte.FDonnees && !FContexte.visionneuse())
+    // Asked before the offer: a copy that it restores is no longer newer than the data file.
+    std::optional<TTravailPerdu> perdu;
+    if (FContexte.FDonnees && !FContexte.visionneuse()) {
+        executeAvecGarde("TFormPrincipale.renvoieTravailPerdu", [&] {
+            perdu = renvoieTravailPerdu(FContexte.nomFichierDonnees(), FContexte.emplacements());
+        });
         executeAvecGarde("TFormPrincipale.proposeSauvegardeAutomatiqueRecente",
                          [&] { offreReportee = proposeSauvegardeAutomatiqueRecente(); });
-    // Work the start may not offer is said, never lost in silence.
+    }
+    // Work the start may not offer, or that nothing kept, is said, never lost in silence.
     if (FContexte.FDonnees && !FContexte.visionneuse() && !TSignauxArret::signalRecu())
         executeAvecGarde("TFormPrincipale.signaleTravailRefuse",
-                         [this] { signaleTravailRefuse(FContexte.emplacements(), &FFenetre); });
+                         [&] { signaleTravailRefuse(FContexte.emplacements(), perdu, &FFenetre); });
     // A signal during that box: the run ends before anything is done.
     if (TSignauxArret::signalRecu()) {
         abandonneDemarrage();

@@ -18,11 +18,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
 
 #include <cerrno>
 #include <cstdlib>
@@ -34,16 +35,17 @@ namespace thrx {
 
 namespace {
 
-const QString PREFIXE_SECOURS = QStringLiteral("secours_");
-const QString PREFIXE_NON_SAUVEGARDE = QStringLiteral("non_sauvegarde_");
-const QString PREFIXE_ENDOMMAGE = QStringLiteral("endommage_");
-const QString PREFIXE_REMPLACE = QStringLiteral("remplace_");
+// The folder of this data folder's own in the places that every data folder of the user shares
+// begins so (stored copies lie there: never renamed).
+const QString PREFIXE_DOSSIER_SECOURS = QStringLiteral("secours_");
 
-const QRegularExpression &motifNomBackup()
+std::atomic<TCrochetRelectureSauvegarde> crochetRelecture{nullptr};
+
+// True when aNom (bare name) is that of a copy of a kind that passes aPropriete.
+bool estCopie(const QString &aNom, bool TDescriptionGenreCopie::*aPropriete)
 {
-    static const QRegularExpression motif(QStringLiteral(
-        R"(^[0-9]{4}_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}_NE_SURTOUT_PAS_EFFACER\.hrxdonnees$)"));
-    return motif;
+    const TDescriptionGenreCopie *d = descriptionCopie(aNom);
+    return d && d->*aPropriete;
 }
 
 // The backup folder opened and checked, as reading opens it (made when missing with
@@ -55,6 +57,20 @@ zk::TDossierOuvert ouvreRepertoireSauvegarde(const TEmplacementsFichiers &aEmpla
     if (const QString raison = renvoieLieuSauvegarde(aEmplacements).ouvre(aCreation, dossier); !raison.isEmpty())
         throw zk::Exception(raison);
     return dossier;
+}
+
+// The place aLieu opened and checked into aDossier, its names listed from it into aNoms; why it
+// cannot be (in French), empty when done. Nothing of a place refused is listed or looked at.
+QString ouvreEtListe(const zk::TDossierPrive &aLieu, zk::TDossierOuvert &aDossier, QStringList &aNoms)
+{
+    if (QString raison = aLieu.ouvre(zk::TCreationDossier::sans, aDossier); !raison.isEmpty())
+        return raison;
+    try {
+        aNoms = zk::listeDossierOuvert(aDossier);
+    } catch (const zk::Exception &e) {
+        return e.message();
+    }
+    return QString();
 }
 
 // The data file (or the autosave's file beside it) opened for a copy: the folder it lies in is
@@ -117,7 +133,7 @@ QStringList backupsDuDossier(const zk::TDossierOuvert &aDossier)
     QStringList noms = zk::listeDossierOuvert(aDossier);
     noms.removeIf([&aDossier](const QString &nom) {
         struct stat etat{};
-        return !estNomFichierBackup(nom) ||
+        return !estCopie(nom, &TDescriptionGenreCopie::FTournee) ||
                ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
                          AT_SYMLINK_NOFOLLOW) != 0 ||
                S_ISDIR(etat.st_mode);
@@ -148,31 +164,7 @@ void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aReper
     }
 }
 
-// aPrefixe then a backup's name.
-bool estNomBackupPrefixe(const QString &aNomFichier, const QString &aPrefixe)
-{
-    return aNomFichier.startsWith(aPrefixe) && estNomFichierBackup(aNomFichier.mid(aPrefixe.size()));
-}
-
 } // namespace
-
-QString renvoieNomFichierBackup(const QDateTime &aDerniereEcriture)
-{
-    return aDerniereEcriture.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss_")) +
-           QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees");
-}
-
-bool estNomFichierBackup(const QString &aNomFichier)
-{
-    if (!motifNomBackup().match(aNomFichier).hasMatch())
-        return false;
-    // Date and time apart: a local time that a change of hour skips is still a backup's.
-    const auto champ = [&aNomFichier](int aDebut, int aLongueur) {
-        return QStringView(aNomFichier).mid(aDebut, aLongueur).toInt();
-    };
-    return QDate::isValid(champ(0, 4), champ(5, 2), champ(8, 2)) &&
-           QTime::isValid(champ(11, 2), champ(14, 2), champ(17, 2));
-}
 
 QStringList listeFichiersBackup(const QString &aRepertoire)
 {
@@ -216,22 +208,22 @@ void tourneSauvegardes(const TEmplacementsFichiers &aEmplacements, const QString
 
 QString renvoieNomFichierEndommage(const QDateTime &aDerniereEcriture)
 {
-    return PREFIXE_ENDOMMAGE + renvoieNomFichierBackup(aDerniereEcriture);
+    return renvoieNomCopie(TGenreCopie::endommage, aDerniereEcriture);
 }
 
 bool estNomFichierEndommage(const QString &aNomFichier)
 {
-    return estNomBackupPrefixe(aNomFichier, PREFIXE_ENDOMMAGE);
+    return genreCopie(aNomFichier) == TGenreCopie::endommage;
 }
 
 QString renvoieNomFichierRemplace(const QDateTime &aDerniereEcriture)
 {
-    return PREFIXE_REMPLACE + renvoieNomFichierBackup(aDerniereEcriture);
+    return renvoieNomCopie(TGenreCopie::remplace, aDerniereEcriture);
 }
 
 bool estNomFichierRemplace(const QString &aNomFichier)
 {
-    return estNomBackupPrefixe(aNomFichier, PREFIXE_REMPLACE);
+    return genreCopie(aNomFichier) == TGenreCopie::remplace;
 }
 
 namespace {
@@ -339,7 +331,7 @@ QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFi
         return QString();
     const QString chemin = QDir::toNativeSeparators(aCopie);
     // « Récupérer » refuses a file it cannot read: it is named only for a readable one.
-    QString message = estNomFichierEndommage(QFileInfo(aCopie).fileName())
+    QString message = estCopie(QFileInfo(aCopie).fileName(), &TDescriptionGenreCopie::FIllisible)
                           ? QStringLiteral("Votre fichier de données précédent, illisible, est gardé tel quel dans le "
                                            "fichier « %1 ».")
                                 .arg(chemin)
@@ -357,12 +349,12 @@ QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFi
 
 QString renvoieNomFichierSecours(const QDateTime &aDateCopie)
 {
-    return PREFIXE_SECOURS + renvoieNomFichierBackup(aDateCopie);
+    return renvoieNomCopie(TGenreCopie::secours, aDateCopie);
 }
 
 bool estNomFichierSecours(const QString &aNomFichier)
 {
-    return estNomBackupPrefixe(aNomFichier, PREFIXE_SECOURS);
+    return genreCopie(aNomFichier) == TGenreCopie::secours;
 }
 
 namespace {
@@ -375,7 +367,7 @@ QString dossierSecoursPropre(const TEmplacementsFichiers &aEmplacements)
     QString donnees = repertoire.canonicalFilePath();
     if (donnees.isEmpty())
         donnees = QDir::cleanPath(repertoire.absoluteFilePath());
-    return PREFIXE_SECOURS +
+    return PREFIXE_DOSSIER_SECOURS +
            QString::fromLatin1(QCryptographicHash::hash(donnees.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
@@ -479,9 +471,16 @@ std::vector<zk::TDossierPrive> renvoieLieuxSecoursImprevisibles(const TEmplaceme
     return lieux;
 }
 
+void fixeCrochetRelectureSauvegarde(TCrochetRelectureSauvegarde aCrochet)
+{
+    crochetRelecture.store(aCrochet);
+}
+
 zk::TCopieRelue relisSauvegarde(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
                                 zk::TLectureOctets aLecture)
 {
+    if (const TCrochetRelectureSauvegarde crochet = crochetRelecture.load())
+        crochet(aChemin);
     const QFileInfo info(aChemin);
     const QString dossier = QDir::cleanPath(info.absolutePath());
     for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(aEmplacements))
@@ -519,51 +518,74 @@ bool estSauvegardeSure(const QString &aChemin, const TEmplacementsFichiers &aEmp
     return raison.isEmpty();
 }
 
-// The date of a backup's or an emergency copy's name, else the file's last write.
+// The date of a copy's name, else the file's last write.
 QDateTime dateSauvegarde(const QString &aChemin)
 {
-    QString nom = QFileInfo(aChemin).fileName();
-    if (estNomFichierSecours(nom))
-        nom = nom.mid(PREFIXE_SECOURS.size());
-    const QDateTime date = QDateTime::fromString(nom.left(19), QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
+    const QDateTime date = dateNomCopie(QFileInfo(aChemin).fileName());
     return date.isValid() ? date : QFileInfo(aChemin).lastModified();
 }
 
 enum class TCandidats : bool { copiesSecours, tous };
 
 // The newest backup or emergency copy whose name's date comes after the data file's (the
-// emergency copies alone with TCandidats::copiesSecours).
+// emergency copies alone with TCandidats::copiesSecours): emergency copies in every place,
+// backups among the backups. Each place is opened and checked once, and listed from the folder
+// opened: nothing in a place refused is looked at, whatever it holds. In a place admitted, the
+// names are tried from the newest down to the first that may be read back.
 std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aDonnees,
                                                              const TEmplacementsFichiers &aEmplacements,
                                                              TCandidats aCandidats)
 {
     QString meilleurNom = renvoieNomFichierBackup(aDonnees.lastModified());
     std::optional<TSauvegardePlusRecente> meilleur;
-    const auto candidat = [&](const QString &aChemin, const QString &aNomDate, bool aSecours) {
-        if (aNomDate <= meilleurNom || !estSauvegardeSure(aChemin, aEmplacements))
-            return false;
-        meilleurNom = aNomDate;
-        meilleur = TSauvegardePlusRecente{aChemin, dateSauvegarde(aChemin), aSecours, false, {}, {}};
-        return true;
-    };
     const std::vector<zk::TDossierPrive> lieux = tousLesLieuxSecours(aEmplacements);
+    // The backup folder comes first, as the user names it.
     const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
-    if (aCandidats == TCandidats::tous && QFileInfo(repertoire).isDir()) {
-        const QStringList backups = listeFichiersBackup(repertoire);
-        // The newest that may be read back.
-        for (auto it = backups.crbegin(); it != backups.crend(); ++it)
-            if (*it <= meilleurNom || candidat(repertoire + *it, *it, false))
-                break;
-    }
-    for (const zk::TDossierPrive &lieu : lieux) {
-        const QString dossier = lieu.chemin();
-        const QStringList noms =
-            QDir(dossier).entryList({PREFIXE_SECOURS + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::NoSort);
-        for (const QString &nom : noms)
-            if (estNomFichierSecours(nom))
-                candidat(dossier + nom, nom.mid(PREFIXE_SECOURS.size()), true);
+    for (std::size_t i = 0; i < lieux.size(); ++i) {
+        const bool parmiSauvegardes = i == 0;
+        const QString dossier = parmiSauvegardes ? repertoire : lieux[i].chemin();
+        zk::TDossierOuvert ouvert;
+        QStringList noms;
+        if (const QString raison = ouvreEtListe(lieux[i], ouvert, noms); !raison.isEmpty()) {
+            ZK_TRACE(u"Lieu des copies écarté", raison);
+            continue;
+        }
+        // Each candidate by its name's date, a backup's name: the newest last.
+        std::vector<std::pair<QString, QString>> candidats;
+        for (const QString &nom : std::as_const(noms)) {
+            const TDescriptionGenreCopie *d = descriptionCopie(nom);
+            const bool admis = d && d->FOfferte &&
+                               (d->FGenre == TGenreCopie::secours ||
+                                (parmiSauvegardes && aCandidats == TCandidats::tous));
+            if (admis)
+                candidats.emplace_back(nom.mid(d->FPrefixe.size()), nom);
+        }
+        std::sort(candidats.begin(), candidats.end());
+        for (auto it = candidats.crbegin(); it != candidats.crend() && it->first > meilleurNom; ++it) {
+            const QString chemin = dossier + it->second;
+            if (!estSauvegardeSure(chemin, aEmplacements))
+                continue;
+            meilleurNom = it->first;
+            meilleur = TSauvegardePlusRecente{chemin, dateSauvegarde(chemin), estNomFichierSecours(it->second), false,
+                                              {},     {}};
+            break;
+        }
     }
     return meilleur;
+}
+
+// The unsaved work that the record aSession names, when it is still there as a copy of a kind
+// that the start offers; empty otherwise (traced when it is gone).
+QString travailNote(const TEtatSession &aSession)
+{
+    const QString travail = renvoieTravailNonSauve(aSession);
+    if (travail.isEmpty())
+        return travail;
+    if (!QFileInfo(travail).isFile() || !estCopie(QFileInfo(travail).fileName(), &TDescriptionGenreCopie::FOfferte)) {
+        ZK_TRACE(u"La sauvegarde notée par la session précédente n'est plus là", travail);
+        return QString();
+    }
+    return travail;
 }
 
 } // namespace
@@ -578,14 +600,10 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
     if (const std::optional<TEtatSession> session =
             lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements))) {
         // What the previous run wrote decides, not the dates.
-        const QString travail = renvoieTravailNonSauve(*session);
-        const QString nom = QFileInfo(travail).fileName();
-        const bool present =
-            QFileInfo(travail).isFile() && (estNomFichierBackup(nom) || estNomFichierSecours(nom));
-        if (!travail.isEmpty() && !present)
-            ZK_TRACE(u"La sauvegarde notée par la session précédente n'est plus là", travail);
-        if (present && estSauvegardeSure(travail, aEmplacements))
-            meilleur = TSauvegardePlusRecente{travail, dateSauvegarde(travail), estNomFichierSecours(nom), true, {}, {}};
+        const QString travail = travailNote(*session);
+        if (!travail.isEmpty() && estSauvegardeSure(travail, aEmplacements))
+            meilleur = TSauvegardePlusRecente{travail, dateSauvegarde(travail),
+                                              estNomFichierSecours(QFileInfo(travail).fileName()), true, {}, {}};
         // An emergency copy that the record could not note (a data folder that takes no file
         // any more, the record's own): by the dates, unless the run ended cleanly.
         if (!session->FFinPropre)
@@ -615,38 +633,38 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
 
 QString renvoieNomFichierNonSauvegarde(const QDateTime &aDerniereEcriture)
 {
-    return PREFIXE_NON_SAUVEGARDE + renvoieNomFichierBackup(aDerniereEcriture);
+    return renvoieNomCopie(TGenreCopie::nonSauvegarde, aDerniereEcriture);
 }
 
 bool estNomFichierNonSauvegarde(const QString &aNomFichier)
 {
-    return estNomBackupPrefixe(aNomFichier, PREFIXE_NON_SAUVEGARDE);
+    return genreCopie(aNomFichier) == TGenreCopie::nonSauvegarde;
 }
 
-namespace {
-
-// The full names of the files of the data folder named aPrefixe then a backup's name, oldest
-// first by name.
-QStringList fichiersDuDossierDonnees(const TEmplacementsFichiers &aEmplacements, const QString &aPrefixe)
+QStringList fichiersGardesDeCote(const TEmplacementsFichiers &aEmplacements,
+                                 const std::function<bool(const TDescriptionGenreCopie &)> &aGenre)
 {
     const QString dossier = renvoieRepertoireDonnees(aEmplacements);
-    QStringList noms = QDir(dossier).entryList({aPrefixe + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
-    noms.removeIf([&aPrefixe](const QString &aNom) { return !estNomBackupPrefixe(aNom, aPrefixe); });
+    QStringList noms = QDir(dossier).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    noms.removeIf([&aGenre](const QString &aNom) {
+        const TDescriptionGenreCopie *d = descriptionCopie(aNom);
+        return !d || !aGenre(*d);
+    });
     for (QString &nom : noms)
         nom.prepend(dossier);
     return noms;
 }
 
-} // namespace
-
 QStringList fichiersNonSauvegardes(const TEmplacementsFichiers &aEmplacements)
 {
-    return fichiersDuDossierDonnees(aEmplacements, PREFIXE_NON_SAUVEGARDE);
+    return fichiersGardesDeCote(aEmplacements,
+                                [](const TDescriptionGenreCopie &d) { return d.FGenre == TGenreCopie::nonSauvegarde; });
 }
 
 QStringList fichiersRemplaces(const TEmplacementsFichiers &aEmplacements)
 {
-    return fichiersDuDossierDonnees(aEmplacements, PREFIXE_REMPLACE);
+    return fichiersGardesDeCote(aEmplacements,
+                                [](const TDescriptionGenreCopie &d) { return d.FGenre == TGenreCopie::remplace; });
 }
 
 std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &aEmplacements)
@@ -655,18 +673,17 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &a
     const std::optional<TEtatSession> session =
         lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements));
     const QString repertoire = QDir(renvoieRepertoireSauvegarde(aEmplacements)).absolutePath();
-    if (session) {
-        const QString travail = renvoieTravailNonSauve(*session);
-        const QString nom = QFileInfo(travail).fileName();
-        if (!travail.isEmpty() && QFileInfo(travail).isFile() && (estNomFichierBackup(nom) || estNomFichierSecours(nom)))
+    if (session)
+        if (const QString travail = travailNote(*session); !travail.isEmpty())
             if (QString raison = raisonSauvegardeNonSure(travail, aEmplacements); !raison.isEmpty())
                 travaux.push_back({travail, raison,
-                                   estNomFichierSecours(nom) ? TTravailRefuse::TGenre::copieSecours
-                                                             : TTravailRefuse::TGenre::sauvegarde,
+                                   estNomFichierSecours(QFileInfo(travail).fileName())
+                                       ? TTravailRefuse::TGenre::copieSecours
+                                       : TTravailRefuse::TGenre::sauvegarde,
                                    QFileInfo(travail).absolutePath() == repertoire});
-    }
     // Left by the start's cleaning only when its copy into the backups failed: the newest.
-    QStringList gardes = fichiersNonSauvegardes(aEmplacements);
+    QStringList gardes =
+        fichiersGardesDeCote(aEmplacements, [](const TDescriptionGenreCopie &d) { return d.FAnnoncee; });
     if (const QString temporaire = renvoieNomFichierTemporaire(aEmplacements); QFileInfo(temporaire).isFile())
         gardes << temporaire;
     std::sort(gardes.begin(), gardes.end(), [](const QString &a, const QString &b) {
@@ -702,6 +719,77 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
     return QStringLiteral("%1 %2, mais elle ne vous est pas proposée, car un autre utilisateur pourrait "
                           "l'avoir modifiée\u00A0:\n%3\n\n%4")
         .arg(quoi, seance, aTravail.FRaison, ou);
+}
+
+namespace {
+
+// Whether a copy of a run's work dated from aDepuis on lies among the backups (an autosave that
+// the record could not note, or that the start's cleaning copied there) or beside the data file
+// (the autosave's file, or kept aside by the start: told by renvoieTravauxRefuses). A name's date
+// holds whole seconds: one of the same second counts, the box is then left out rather than wrong.
+bool copieDeSeanceApres(const TEmplacementsFichiers &aEmplacements, const QDateTime &aDepuis)
+{
+    const QDateTime depuis = aDepuis.addMSecs(-aDepuis.time().msec());
+    const auto apres = [&depuis](const QString &aNom) {
+        const TDescriptionGenreCopie *d = descriptionCopie(aNom);
+        return d && (d->FOfferte || d->FAnnoncee) && dateNomCopie(aNom) >= depuis;
+    };
+    // Only the backup folder admitted: a copy that another user could have put there says nothing.
+    zk::TDossierOuvert dossier;
+    QStringList noms;
+    if (ouvreEtListe(renvoieLieuSauvegarde(aEmplacements), dossier, noms).isEmpty() &&
+        std::any_of(noms.cbegin(), noms.cend(), apres))
+        return true;
+    const QStringList aCote = QDir(renvoieRepertoireDonnees(aEmplacements)).entryList(QDir::Files | QDir::Hidden);
+    if (std::any_of(aCote.cbegin(), aCote.cend(), apres))
+        return true;
+    const QFileInfo temporaire(renvoieNomFichierTemporaire(aEmplacements));
+    return temporaire.isFile() && temporaire.lastModified() >= depuis;
+}
+
+} // namespace
+
+std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier,
+                                                 const TEmplacementsFichiers &aEmplacements)
+{
+    const QFileInfo donnees(aCheminCompletFichier);
+    if (!donnees.isFile())
+        return std::nullopt;
+    const std::optional<TEtatSession> session =
+        lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements));
+    if (!session || session->FFinPropre || !renvoieTravailNonSauve(*session).isEmpty())
+        return std::nullopt;
+    // A copy that the record could not note is offered by the dates.
+    if (plusRecenteParLesDates(donnees, aEmplacements, TCandidats::copiesSecours))
+        return std::nullopt;
+    TTravailPerdu perdu;
+    if (session->FNumeroSauvegarde > 0 && session->FDateSauvegarde.isValid())
+        perdu = {session->FDateSauvegarde, true};
+    else if (session->FDebut.isValid())
+        perdu = {session->FDebut, false};
+    else
+        perdu = {donnees.lastModified(), true};
+    if (copieDeSeanceApres(aEmplacements, perdu.FDepuis))
+        return std::nullopt;
+    ZK_TRACE(u"Séance interrompue sans copie de ses modifications depuis", perdu.FDepuis.toString(Qt::ISODate));
+    return perdu;
+}
+
+QString messageTravailPerdu(const TTravailPerdu &aTravail)
+{
+    const QString date = aTravail.FDepuis.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString heure = aTravail.FDepuis.toString(QStringLiteral("HH:mm"));
+    const QString seance = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et aucune "
+                                          "copie de vos données n'a été faite ");
+    if (aTravail.FDepuisEnregistrement)
+        return seance + QStringLiteral("après leur dernier enregistrement : les éventuelles modifications faites "
+                                       "depuis le %1 à %2 n'ont pas pu être gardées. Votre fichier de données s'ouvre "
+                                       "tel qu'il a été enregistré à ce moment-là.")
+                            .arg(date, heure);
+    return seance + QStringLiteral("pendant cette séance : les éventuelles modifications faites depuis son début, "
+                                   "le %1 à %2, n'ont pas pu être gardées. Votre fichier de données s'ouvre tel qu'il "
+                                   "était au début de cette séance.")
+                        .arg(date, heure);
 }
 
 namespace {
@@ -757,25 +845,27 @@ void supprimeTemporaires(const QString &aDossier, F aCible, QStringList &aSuppri
     }
 }
 
-// The temporary files of the copies written in the backup folder, removed from the folder
-// checked: one that is refused is left alone.
-void supprimeTemporairesSauvegardes(const TEmplacementsFichiers &aEmplacements, QStringList &aSupprimes)
+// The temporary files of copies cut short in the places where copies are written (the backup
+// folder, the state folder, the user's own folder of the temporary folder), removed from each
+// folder opened and checked: a place refused is left alone, nothing in it looked at.
+void supprimeTemporairesDesLieux(const TEmplacementsFichiers &aEmplacements, QStringList &aSupprimes)
 {
-    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
-    try {
-        const zk::TDossierOuvert dossier = ouvreRepertoireSauvegarde(aEmplacements, zk::TCreationDossier::sans);
-        for (const QString &nom : zk::listeDossierOuvert(dossier)) {
-            const QString cible = zk::TFichierAtomique::cibleDuFichierTemporaire(nom);
-            if (cible.isEmpty() ||
-                !(estNomFichierBackup(cible) || estNomFichierEndommage(cible) || estNomFichierSecours(cible)))
+    for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(aEmplacements)) {
+        zk::TDossierOuvert dossier;
+        QStringList noms;
+        if (const QString raison = ouvreEtListe(lieu, dossier, noms); !raison.isEmpty()) {
+            ZK_TRACE(u"Fichiers temporaires des copies laissés en place", raison);
+            continue;
+        }
+        for (const QString &nom : std::as_const(noms)) {
+            if (!genreCopieTemporaire(nom))
                 continue;
             if (const QString raison = zk::effaceDansDossier(dossier, nom); raison.isEmpty())
-                aSupprimes << repertoire + nom;
+                aSupprimes << lieu.chemin() + nom;
             else
-                ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2").arg(repertoire + nom, raison));
+                ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2")
+                             .arg(lieu.chemin() + nom, raison));
         }
-    } catch (const zk::Exception &e) {
-        ZK_TRACE(u"Fichiers temporaires des sauvegardes laissés en place", e.message());
     }
 }
 
@@ -802,14 +892,21 @@ QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacement
             cibles[info.absolutePath()].insert(info.fileName());
         }
     }
+    // Beside the data file lie the copies kept aside too (a replaced data file among them).
+    const QString dossierDonnees = QFileInfo(renvoieNomFichierDonnees(aEmplacements)).absolutePath();
     for (auto it = cibles.cbegin(); it != cibles.cend(); ++it) {
         const QSet<QString> &noms = it.value();
-        supprimeTemporaires(it.key(), [&noms](const QString &aCible) { return noms.contains(aCible); }, supprimes);
+        const bool copies = it.key() == dossierDonnees;
+        supprimeTemporaires(
+            it.key(),
+            [&noms, copies](const QString &aCible) { return noms.contains(aCible) || (copies && genreCopie(aCible)); },
+            supprimes);
     }
-    // The autosave's file, then those that earlier starts kept, and the data files that a
-    // replacement kept beside the data file: copied into the backups, then removed.
+    // The autosave's file, then the copies kept beside the data file until the backups take
+    // them: copied into the backups, then removed.
     for (const QString &fichier :
-         QStringList{temporaire} + fichiersNonSauvegardes(aEmplacements) + fichiersRemplaces(aEmplacements)) {
+         QStringList{temporaire} +
+             fichiersGardesDeCote(aEmplacements, [](const TDescriptionGenreCopie &d) { return d.FVersSauvegardes; })) {
         if (!QFileInfo(fichier).isFile())
             continue;
         try {
@@ -826,7 +923,7 @@ QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacement
                 ZK_TRACE(u"Impossible de mettre de côté le fichier de la sauvegarde automatique", aPart);
         }
     }
-    supprimeTemporairesSauvegardes(aEmplacements, supprimes);
+    supprimeTemporairesDesLieux(aEmplacements, supprimes);
     return supprimes;
 }
 

@@ -5,8 +5,10 @@
 // "yyyy_MM_dd_hh_mm_ss_NE_SURTOUT_PAS_EFFACER.hrxdonnees", so that the names sort from
 // the oldest to the newest. Only files with exactly that form of name, and a date and
 // time that exist, are backups: any other file of the folder, "*.hrxdonnees" or not, is
-// neither counted nor deleted.
+// neither counted nor deleted. The other kinds of copy, and what is done with each, are the
+// rows of GENRES_COPIES (GenresCopies.h).
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/GenresCopies.h"
 #include "src/classes/ModesFonctionnement.h"
 
 #include "zk/src/CopieRelue.h"
@@ -16,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,13 +27,6 @@ namespace thrx {
 // Backups kept before a new copy is made: with more than that, the oldest go until
 // NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE - 1 remain.
 inline constexpr int NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE = 100;
-
-// The bare name of the backup of a file last written at aDerniereEcriture.
-QString renvoieNomFichierBackup(const QDateTime &aDerniereEcriture);
-
-// True when aNomFichier (bare name) has the form of a backup's name and its date and time
-// exist ("9999_99_99_..." is not a backup and never takes a place among them).
-bool estNomFichierBackup(const QString &aNomFichier);
 
 // The bare names of the backups in aRepertoire (top level only), oldest first. Fails
 // with a zk::Exception when the folder cannot be listed.
@@ -126,6 +122,10 @@ std::vector<zk::TDossierPrive> renvoieLieuxSecoursImprevisibles(const TEmplaceme
 // zk::TLectureOctets::avec). Refused (FRaison) when it lies in none of them.
 zk::TCopieRelue relisSauvegarde(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
                                 zk::TLectureOctets aLecture);
+// Test hook, off by default: called with the path of each file that relisSauvegarde checks, so
+// that a test counts what the start looks at.
+using TCrochetRelectureSauvegarde = void (*)(const QString &aChemin);
+void fixeCrochetRelectureSauvegarde(TCrochetRelectureSauvegarde aCrochet);
 // Why aChemin may not be read back as a backup or an emergency copy (in French), empty
 // when it may: relisSauvegarde's reason, nothing read.
 QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements);
@@ -159,6 +159,9 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
 QString renvoieNomFichierNonSauvegarde(const QDateTime &aDerniereEcriture);
 bool estNomFichierNonSauvegarde(const QString &aNomFichier);
 QStringList fichiersNonSauvegardes(const TEmplacementsFichiers &aEmplacements);
+// The copies beside the data file whose kind's row passes aGenre, full names, oldest first by name.
+QStringList fichiersGardesDeCote(const TEmplacementsFichiers &aEmplacements,
+                                 const std::function<bool(const TDescriptionGenreCopie &)> &aGenre);
 
 // The work of a run that ended without its last save, kept where the start may not read it
 // back: the copy that the previous run's record names (its autosave or emergency copy, come
@@ -177,6 +180,22 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &a
 // What the start says of it, in French: what was kept, why it is not offered, where it lies.
 QString messageTravailRefuse(const TTravailRefuse &aTravail);
 
+// The changes of a run that ended without its last save and left no copy of them: its record
+// says so (not ended cleanly, no autosave or emergency copy after its last save, no offer left
+// unanswered), no emergency copy newer than the data file aCheminCompletFichier lies where
+// the start looks, and no backup or file kept beside the data file is dated after FDepuis. FDepuis: the run's last save of the data file (FDepuisEnregistrement), else
+// the start of the run, which saved nothing. None without a record, after a clean end, or when
+// a copy holds the changes (offered, or told by renvoieTravauxRefuses).
+struct TTravailPerdu
+{
+    QDateTime FDepuis;
+    bool FDepuisEnregistrement = false;
+};
+std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier,
+                                                 const TEmplacementsFichiers &aEmplacements);
+// What the start says of it, in French, with the date and time since when the changes are lost.
+QString messageTravailPerdu(const TTravailPerdu &aTravail);
+
 // A « Non » to the offer of aChemin, kept in the section "sauvegardeRefusee" of
 // aFichierIni with that file's last-write time: the same file is not offered again, a
 // newer one (or that one rewritten) is. False when the ini file could not be written.
@@ -190,8 +209,10 @@ bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin);
 // file, a whole data file that was not copied yet, is copied into the backups first, as its
 // pass would have done, and kept aside (renvoieNomFichierNonSauvegarde) when that fails; those
 // kept by earlier starts are copied and removed the same way, as are the data files that a
-// replacement kept beside the data file (renvoieNomFichierRemplace). Failures are traced, never
-// thrown. Answers the full names of the files removed.
+// replacement kept beside the data file (the kinds that GENRES_COPIES sends to the backups). The
+// temporary files of every kind of copy are removed too, beside the data file and in each place
+// of renvoieLieuxSecours that is admitted (one refused is not listed). Failures are traced,
+// never thrown. Answers the full names of the files removed.
 QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacements);
 
 } // namespace thrx

@@ -4,6 +4,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CommandLine.h"
 #include "src/classes/DonneesProgramme.h"
+#include "src/classes/GenresCopies.h"
 
 #include "zk/src/Exception.h"
 #include "zk/src/TextesComposes.h"
@@ -124,7 +125,7 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
                               QDir::Files | QDir::CaseSensitive, QDir::Name | QDir::Reversed);
     for (const QFileInfo &f : fichiers) {
         // A damaged file kept before a restore is no backup to restore.
-        if (estNomFichierEndommage(f.fileName()))
+        if (const TDescriptionGenreCopie *d = descriptionCopie(f.fileName()); d && !d->FListeeParRestauration)
             continue;
         // What another user could have written is listed with the reason it is not restored.
         const QString raison = raisonSauvegardeNonSure(f.absoluteFilePath(), aEmplacements);
@@ -216,10 +217,26 @@ bool estNomFichierDonneesRecuperable(const QString &aChemin, const TEmplacements
 {
     const QString donnees = renvoieNomFichierDonnees(aEmplacements);
     const QString nom = QFileInfo(aChemin).fileName();
-    if (nom != QFileInfo(donnees).fileName() && !estNomFichierNonSauvegarde(nom) && !estNomFichierRemplace(nom))
+    const TDescriptionGenreCopie *genre = descriptionCopie(nom);
+    if (nom != QFileInfo(donnees).fileName() && !(genre && genre->FRecuperable))
         return false;
     return !memeFichier(aChemin, donnees) &&
            QFileInfo(aChemin).absoluteFilePath() != QFileInfo(donnees).absoluteFilePath();
+}
+
+// Once the data file holds it, a copy kept beside it that each start tells of as work not taken
+// back goes: the start would tell of it as long as the backups stay refused.
+void retireSiRepris(const QString &aSource, const TEmplacementsFichiers &aEmplacements)
+{
+    const QFileInfo source(aSource);
+    const TDescriptionGenreCopie *genre = descriptionCopie(source.fileName());
+    if (!genre || !genre->FAnnoncee || QDir(source.absolutePath()) != QDir(renvoieRepertoireDonnees(aEmplacements)))
+        return;
+    if (QFile fichier(aSource); fichier.remove())
+        ZK_TRACE(u"Fichier mis de côté repris, puis effacé", aSource);
+    else
+        ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier repris \"%1\"").arg(aSource),
+                 fichier.errorString());
 }
 
 } // namespace
@@ -242,6 +259,7 @@ QString recupereFichierDonnees(const QString &aSource, const TEmplacementsFichie
         throw zk::Exception(messageFichierDonneesIncorrect(aSource));
     const QString conserve = conserveAvantRemplacement(donnees, aModeFonctionnement, aEmplacements);
     ecrisCopie(aSource, donnees, octets);
+    retireSiRepris(aSource, aEmplacements);
     tourneApresRemplacement(aEmplacements, {conserve, aSource});
     return conserve;
 }

@@ -83,7 +83,8 @@ bool estFichierDonneesRecuperable(const QString &aChemin, const TEmplacementsFic
 
 // Checks aSource (estFichierDonneesRecuperable, else messageFichierDonneesIncorrect),
 // keeps the data file as a restore does, then copies aSource over it; answers where the
-// old file was kept.
+// old file was kept. A copy kept beside the data file that the start tells of as work not taken
+// back (non_sauvegarde_…) is then removed: the data file holds it.
 QString recupereFichierDonnees(const QString &aSource, const TEmplacementsFichiers &aEmplacements,
                                TModesFonctionnement aModeFonctionnement);
 

@@ -400,9 +400,11 @@ TEST_F(CopieDonnees, RecupererPrendLesFichiersGardesDeCote)
     {
         QString nom;
         bool accepte;
+        // Each start tells of it until it is taken back: the data file holds it then.
+        bool retire = false;
     };
     const Cas cas[] = {
-        {renvoieNomFichierNonSauvegarde(date), true},
+        {renvoieNomFichierNonSauvegarde(date), true, true},
         {renvoieNomFichierRemplace(date), true},
         {renvoieNomFichierSecours(date), false},
         {renvoieNomFichierEndommage(date), false},
@@ -422,7 +424,10 @@ TEST_F(CopieDonnees, RecupererPrendLesFichiersGardesDeCote)
         const QString conserve = recupereFichierDonnees(source, FEmplacements, TModesFonctionnement::tmfNormal);
         EXPECT_EQ(testsupport::lireOctets(donnees()), octets);
         EXPECT_EQ(testsupport::lireOctets(conserve), avant);
-        EXPECT_EQ(testsupport::lireOctets(source), octets) << "left where it was";
+        if (c.retire)
+            EXPECT_FALSE(QFileInfo::exists(source));
+        else
+            EXPECT_EQ(testsupport::lireOctets(source), octets) << "left where it was";
         sauveDans(FDonnees, donnees());
     }
 }

@@ -12,6 +12,8 @@
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Exception.h"
+#include "zk/src/classes/TFichierAtomique.h"
+#include "zk/src/classes/THorloge.h"
 
 #include <QDir>
 #include <QFile>
@@ -952,4 +954,190 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
         immuable.reset();
         ASSERT_TRUE(mode(partage, 0700) && mode(sauvegardes, 0700));
     }
+}
+
+namespace {
+
+std::atomic<int> relectures{0};
+
+// Counts the copies that the read-back checks, for the test's lifetime.
+class CompteRelectures
+{
+public:
+    CompteRelectures()
+    {
+        relectures = 0;
+        fixeCrochetRelectureSauvegarde([](const QString &) { ++relectures; });
+    }
+    ~CompteRelectures() { fixeCrochetRelectureSauvegarde(nullptr); }
+    CompteRelectures(const CompteRelectures &) = delete;
+    CompteRelectures &operator=(const CompteRelectures &) = delete;
+};
+
+} // namespace
+
+// After a run killed before any copy, the user's own folder of the temporary folder full of
+// emergency copies' names: refused (another user made it first, or others may write it), it is
+// checked once and nothing in it is looked at, however many names it holds; admitted, its names
+// are tried from the newest down, the first one read back is offered.
+TEST_F(CopiesDeSecours, UnLieuPleinDeNomsNEstVuQuUneFois)
+{
+    constexpr int NOMS = 400;
+    const QString fixe = FDossier.chemin(QStringLiteral("tmp/Horaxis-%1").arg(::geteuid()));
+    struct Cas
+    {
+        const char *nom;
+        std::function<bool(const QString &aDossier)> gate; // false: cannot be tried here
+        bool admis;
+    };
+    const Cas cas[] = {
+        {"her own", [](const QString &) { return true; }, true},
+        {"writable by all", [](const QString &d) { return mode(d, 0777); }, false},
+        {"another user's", [](const QString &d) { return donneAUnAutreUtilisateur(d); }, false},
+    };
+    const QString session = renvoieNomFichierSession(FEmplacements);
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        videLieux();
+        QString derniere;
+        for (int i = 0; i < NOMS; ++i)
+            derniere = ecrisCopie(2, renvoieNomFichierSecours(DATE_DONNEES.addSecs(60 * (i + 1))));
+        if (!c.gate(fixe)) {
+            std::printf("cas « %s » non essayé ici\n", c.nom);
+            continue;
+        }
+        {
+            TSuiviSession suivi(session);
+            suivi.demarre();
+            suivi.noteSauvegarde();
+        }
+        const CompteRelectures compte;
+        // What the start asks.
+        const auto recente = offre();
+        const std::vector<TTravailRefuse> refuses = renvoieTravauxRefuses(FEmplacements);
+        const auto perdu = renvoieTravailPerdu(donnees(), FEmplacements);
+        (void)nettoieFichiersTemporaires(FEmplacements);
+        EXPECT_LE(relectures.load(), 3) << "names checked one by one";
+        EXPECT_EQ(recente ? recente->FChemin.toStdString() : std::string(), c.admis ? derniere.toStdString() : "");
+        EXPECT_TRUE(refuses.empty());
+        // Nothing of that run lies where the start may read it: its changes are lost, and told.
+        EXPECT_EQ(perdu.has_value(), !c.admis);
+    }
+}
+
+// A run killed after its last save and before any copy: the next start says since when its
+// changes are lost; not after a clean end, nor when a copy of the session holds them.
+TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
+{
+    const QString session = renvoieNomFichierSession(FEmplacements);
+    const QDateTime debut(QDate(2026, 3, 30), QTime(8, 15, 30));
+    const QDateTime enregistrement(QDate(2026, 3, 30), QTime(9, 42, 10));
+    const QString autosave = renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(enregistrement);
+    const QString aPart = renvoieRepertoireDonnees(FEmplacements) + renvoieNomFichierNonSauvegarde(enregistrement);
+    const QString autosaveAvant =
+        renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(enregistrement.addSecs(-60));
+    using Etapes = std::function<void(TSuiviSession &)>;
+    struct Cas
+    {
+        const char *nom;
+        Etapes etapes;       // none: no record
+        QString copie;       // a copy of the session's work, dated at the save
+        const char *depuis;  // empty: nothing said
+    };
+    const Cas cas[] = {
+        {"no record", nullptr, QString(), ""},
+        {"killed after a save", [&](TSuiviSession &s) { s.noteSauvegarde(); }, QString(),
+         "faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées"},
+        {"killed before any save", [](TSuiviSession &) {}, QString(),
+         "faites depuis son début, le 30/03/2026 à 08:15, n'ont pas pu être gardées"},
+        {"an autosave after the save",
+         [&](TSuiviSession &s) {
+             s.noteSauvegarde();
+             s.noteSauvegardeAutomatique(autosave);
+         },
+         autosave, ""},
+        {"a save after the autosave",
+         [&](TSuiviSession &s) {
+             s.noteSauvegardeAutomatique(autosaveAvant);
+             s.noteSauvegarde();
+         },
+         autosaveAvant, "faites depuis le 30/03/2026 à 09:42"},
+        {"an autosave the record could not note", [](TSuiviSession &) {}, autosave, ""},
+        {"the autosave's file kept aside by the start", [](TSuiviSession &) {}, aPart, ""},
+        {"clean end",
+         [&](TSuiviSession &s) {
+             s.noteSauvegarde();
+             s.noteFinPropre();
+         },
+         QString(), ""},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(session);
+        QFile::remove(autosave);
+        QFile::remove(aPart);
+        QFile::remove(autosaveAvant);
+        if (!c.copie.isEmpty())
+            ecrireOctets(c.copie, "travail");
+        if (c.etapes) {
+            TSuiviSession suivi(session);
+            {
+                const zk::THorlogeFixee horloge(debut);
+                suivi.demarre();
+            }
+            const zk::THorlogeFixee horloge(enregistrement);
+            c.etapes(suivi);
+        }
+        const auto perdu = renvoieTravailPerdu(donnees(), FEmplacements);
+        const QString texte = perdu ? messageTravailPerdu(*perdu) : QString();
+        if (perdu)
+            std::printf("%s\n", qPrintable(texte));
+        EXPECT_EQ(perdu.has_value(), *c.depuis != '\0');
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(c.depuis))) << texte.toStdString();
+    }
+}
+
+// A run killed while it kept a copy (the data file before a replacement, an emergency copy) left
+// the copy's temporary file in the place it was writing: the next start's cleaning removes it
+// from each place it admits, and leaves alone one in a place it refuses.
+TEST_F(CopiesDeSecours, LeDemarrageRetireLesTemporairesDesCopiesGardees)
+{
+    const QDateTime date = DATE_DONNEES.addSecs(60);
+    const auto temporaire = [](const QString &aDossier, const QString &aCible) {
+        const QString chemin = aDossier + zk::TFichierAtomique::nomFichierTemporaire(aCible);
+        ecrireOctets(chemin, "coupé");
+        return chemin;
+    };
+    for (int lieu = 0; lieu < 3; ++lieu)
+        EXPECT_EQ(renvoieLieuxSecours(FEmplacements).at(lieu).raison(zk::TCreationDossier::avec).toStdString(), "");
+    const std::vector<zk::TDossierPrive> lieux = renvoieLieuxSecours(FEmplacements);
+    const QString aCote = renvoieRepertoireDonnees(FEmplacements);
+    const QStringList retires{
+        temporaire(aCote, renvoieNomFichierRemplace(date)),
+        temporaire(aCote, renvoieNomFichierEndommage(date)),
+        temporaire(lieux.at(0).chemin(), renvoieNomFichierBackup(date)),
+        temporaire(lieux.at(0).chemin(), renvoieNomFichierSecours(date)),
+        temporaire(lieux.at(1).chemin(), renvoieNomFichierRemplace(date)),
+        temporaire(lieux.at(1).chemin(), renvoieNomFichierSecours(date)),
+        temporaire(lieux.at(2).chemin(), renvoieNomFichierEndommage(date)),
+    };
+    // Not a copy's.
+    const QStringList laisses{temporaire(lieux.at(1).chemin(), QStringLiteral("notes.txt")),
+                              temporaire(aCote, QStringLiteral("notes.txt"))};
+    QStringList faits = nettoieFichiersTemporaires(FEmplacements);
+    for (const QString &chemin : retires) {
+        EXPECT_FALSE(QFileInfo::exists(chemin)) << chemin.toStdString();
+        EXPECT_TRUE(faits.contains(chemin)) << chemin.toStdString();
+    }
+    for (const QString &chemin : laisses)
+        EXPECT_TRUE(QFileInfo::exists(chemin)) << chemin.toStdString();
+
+    // The user's own folder of the temporary folder opened to others: nothing removed from it.
+    const QString fixe = FDossier.chemin(QStringLiteral("tmp/Horaxis-%1").arg(::geteuid()));
+    const QString refuse = temporaire(lieux.at(2).chemin(), renvoieNomFichierRemplace(date));
+    ASSERT_TRUE(mode(fixe, 0777));
+    faits = nettoieFichiersTemporaires(FEmplacements);
+    EXPECT_TRUE(QFileInfo::exists(refuse));
+    EXPECT_FALSE(faits.contains(refuse));
+    ASSERT_TRUE(mode(fixe, 0700));
 }

@@ -338,6 +338,13 @@ protected:
     QString dossierDonnees() const { return FDossier.racine() + QStringLiteral("/donnees"); }
     QString fichierDonnees() const { return dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"); }
     QString dossierSauvegardes() const { return dossierDonnees() + QStringLiteral("/sauvegardes/"); }
+    // The data file last written aSecondes from now.
+    void dateFichierDonnees(qint64 aSecondes) const
+    {
+        QFile f(fichierDonnees());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(aSecondes), QFileDevice::FileModificationTime));
+    }
     QStringList copiesSecours() const
     {
         return QDir(dossierSauvegardes()).entryList({QStringLiteral("secours_*")}, QDir::Files);
@@ -411,11 +418,7 @@ TEST_F(ArretsSysteme, SignalSurLaBoiteDEchecSauveOuLaisseUneCopieDeSecours)
 {
     // The copy is found by its name's date, to the second, after the data file's: a data file
     // written this very second would hide it.
-    {
-        QFile f(fichierDonnees());
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    }
+    dateFichierDonnees(-60);
     const QByteArray avant = lireOctets(fichierDonnees());
     {
         Enfant enfant(dossierDonnees(), QStringLiteral("Sauvé en secours"));
@@ -963,6 +966,7 @@ TEST_F(ArretsSysteme, TravailRefuseApresUnKillSignaleAuDemarrage)
         }
         const QString texte = messageDuDemarrage();
         std::printf("%s\n", qPrintable(texte));
+        EXPECT_FALSE(texte.contains(QStringLiteral("n'ont pas pu être gardées"))) << "kept, so not lost";
         EXPECT_TRUE(texte.contains(QStringLiteral("\"%1\"\u00A0: d'autres utilisateurs peuvent y écrire").arg(sauvegardes)))
             << texte.toStdString();
         if (avantLaSauvegarde) {
@@ -1097,6 +1101,55 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
         EXPECT_TRUE(texteRecuperation.contains(QStringLiteral("« %1 »").arg(apres)))
             << texteRecuperation.toStdString();
         EXPECT_EQ(lireOctets(precedent), avant);
+        // Taken back, the file kept aside is gone: the data file holds it.
+        EXPECT_FALSE(QFileInfo::exists(garde));
+    }
+    // The backups still refused, no later start tells of the work taken back.
+    {
+        const AvisTravailRefuse avis;
+        lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+        EXPECT_FALSE(avis.vue()) << avis.texte().toStdString();
+        EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), "Travail du kill");
     }
     ASSERT_EQ(::chmod(QFile::encodeName(partage).constData(), 0700), 0);
+}
+
+// A run killed before its first autosave: its changes are lost, as nothing holds them, and the
+// next start says so, with the date and time since when; the start after it says nothing more.
+TEST_F(ArretsSysteme, TueAvantLaPremiereSauvegardeAutomatiqueLeDemarrageLeDit)
+{
+    // Saved a while ago: the start's backup of the data file, named after it, is no work of the run.
+    dateFichierDonnees(-60);
+    const QByteArray avant = lireOctets(fichierDonnees());
+    {
+        Enfant enfant(dossierDonnees(), QStringLiteral("Perdu au kill"));
+        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+        enfant.tue();
+    }
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+    const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
+    const std::optional<thrx::TEtatSession> session = thrx::lisEtatSession(thrx::renvoieNomFichierSession(emplacements));
+    ASSERT_TRUE(session && !session->FFinPropre);
+    const QDateTime depuis = session->FNumeroSauvegarde > 0 ? session->FDateSauvegarde : session->FDebut;
+    const QString quand = QStringLiteral("le %1 à %2")
+                              .arg(depuis.toString(QStringLiteral("dd/MM/yyyy")), depuis.toString(QStringLiteral("HH:mm")));
+    for (const bool premier : {true, false}) {
+        SCOPED_TRACE(premier);
+        QString texte;
+        DialogueAttendu avis(thrx::NOM_BOITE_TRAVAIL_REFUSE, [&texte](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            texte = boite->text();
+            enregistre(*boite, QStringLiteral("travail_perdu.png"));
+            boite->button(QMessageBox::Ok)->click();
+        });
+        lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+        EXPECT_EQ(avis.vue(), premier);
+        if (!premier)
+            continue;
+        std::printf("%s\n", qPrintable(texte));
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement")))
+            << texte.toStdString();
+        EXPECT_TRUE(texte.contains(quand) && texte.contains(QStringLiteral("n'ont pas pu être gardées")))
+            << texte.toStdString() << " / " << quand.toStdString();
+    }
 }

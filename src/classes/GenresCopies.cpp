@@ -1,0 +1,81 @@
+#include "src/classes/GenresCopies.h"
+
+#include "zk/src/classes/TFichierAtomique.h"
+
+#include <QRegularExpression>
+
+namespace thrx {
+
+namespace {
+
+const QRegularExpression &motifNomBackup()
+{
+    static const QRegularExpression motif(QStringLiteral(
+        R"(^[0-9]{4}_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}_NE_SURTOUT_PAS_EFFACER\.hrxdonnees$)"));
+    return motif;
+}
+
+const QString FORMAT_DATE_NOM = QStringLiteral("yyyy_MM_dd_hh_mm_ss");
+
+} // namespace
+
+const TDescriptionGenreCopie &descriptionGenreCopie(TGenreCopie aGenre)
+{
+    for (const TDescriptionGenreCopie &d : GENRES_COPIES)
+        if (d.FGenre == aGenre)
+            return d;
+    return GENRES_COPIES.front();
+}
+
+QString renvoieNomFichierBackup(const QDateTime &aDerniereEcriture)
+{
+    return aDerniereEcriture.toString(FORMAT_DATE_NOM + QLatin1Char('_')) +
+           QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+}
+
+bool estNomFichierBackup(const QString &aNomFichier)
+{
+    if (!motifNomBackup().match(aNomFichier).hasMatch())
+        return false;
+    // Date and time apart: a local time that a change of hour skips is still a backup's.
+    const auto champ = [&aNomFichier](int aDebut, int aLongueur) {
+        return QStringView(aNomFichier).mid(aDebut, aLongueur).toInt();
+    };
+    return QDate::isValid(champ(0, 4), champ(5, 2), champ(8, 2)) &&
+           QTime::isValid(champ(11, 2), champ(14, 2), champ(17, 2));
+}
+
+QString renvoieNomCopie(TGenreCopie aGenre, const QDateTime &aDate)
+{
+    return descriptionGenreCopie(aGenre).FPrefixe.toString() + renvoieNomFichierBackup(aDate);
+}
+
+const TDescriptionGenreCopie *descriptionCopie(const QString &aNom)
+{
+    for (const TDescriptionGenreCopie &d : GENRES_COPIES)
+        if (aNom.startsWith(d.FPrefixe) && estNomFichierBackup(aNom.mid(d.FPrefixe.size())))
+            return &d;
+    return nullptr;
+}
+
+std::optional<TGenreCopie> genreCopie(const QString &aNom)
+{
+    if (const TDescriptionGenreCopie *d = descriptionCopie(aNom))
+        return d->FGenre;
+    return std::nullopt;
+}
+
+std::optional<TGenreCopie> genreCopieTemporaire(const QString &aNom)
+{
+    const QString cible = zk::TFichierAtomique::cibleDuFichierTemporaire(aNom);
+    return cible.isEmpty() ? std::nullopt : genreCopie(cible);
+}
+
+QDateTime dateNomCopie(const QString &aNom)
+{
+    const TDescriptionGenreCopie *d = descriptionCopie(aNom);
+    return d ? QDateTime::fromString(aNom.mid(d->FPrefixe.size(), FORMAT_DATE_NOM.size()), FORMAT_DATE_NOM)
+             : QDateTime();
+}
+
+} // namespace thrx

@@ -1,0 +1,81 @@
+#pragma once
+// The kinds of copy of a data file that the program writes, told apart by their bare names
+// alone: a backup's name, "yyyy_MM_dd_hh_mm_ss_NE_SURTOUT_PAS_EFFACER.hrxdonnees", as it is or
+// after the prefix of its kind. One row per kind says what the rotation, the start's cleaning
+// and offer, the restore screen and « Récupérer un fichier de données » do with it, so that a
+// new kind is one row of GENRES_COPIES. A copy cut short leaves a temporary file named after
+// the copy it was to become (zk::TFichierAtomique), known here by that name.
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace thrx {
+
+enum class TGenreCopie {
+    sauvegarde,    // a dated backup, in the backup folder
+    secours,       // an emergency copy: what a run ended by the system could not save
+    nonSauvegarde, // the autosave's file that the start could not copy into the backups
+    remplace,      // a readable data file kept, outside the backups, before a replacement
+    endommage,     // an unreadable data file kept before a replacement
+};
+
+struct TDescriptionGenreCopie
+{
+    TGenreCopie FGenre;
+    // Before a backup's name; empty for a backup.
+    QStringView FPrefixe;
+    // Counted and deleted by the rotation of the backups.
+    bool FTournee;
+    // Offered by the start after a run that ended without its last save, and what the run's
+    // record may name as its unsaved work.
+    bool FOfferte;
+    // Listed by the restore screen when it lies in the backup folder.
+    bool FListeeParRestauration;
+    // Taken back by « Récupérer un fichier de données ».
+    bool FRecuperable;
+    // Beside the data file: copied into the backups by a start that may, then removed.
+    bool FVersSauvegardes;
+    // Beside the data file: told by each start as work not yet in the backups, until it is
+    // copied there or « Récupérer » takes it back (it is then removed: the data file holds it).
+    bool FAnnoncee;
+    // The bytes of a data file that could not be read, kept as they were.
+    bool FIllisible;
+};
+
+inline constexpr std::array<TDescriptionGenreCopie, 5> GENRES_COPIES{{
+    // kind, prefix, rotation, offer, restore list, recover, to the backups, told, unreadable
+    {TGenreCopie::sauvegarde, u"", true, true, true, false, false, false, false},
+    {TGenreCopie::secours, u"secours_", false, true, true, false, false, false, false},
+    {TGenreCopie::nonSauvegarde, u"non_sauvegarde_", false, false, true, true, true, true, false},
+    {TGenreCopie::remplace, u"remplace_", false, false, true, true, true, false, false},
+    {TGenreCopie::endommage, u"endommage_", false, false, false, false, false, false, true},
+}};
+
+const TDescriptionGenreCopie &descriptionGenreCopie(TGenreCopie aGenre);
+
+// The bare name of the backup of a file last written at aDerniereEcriture.
+QString renvoieNomFichierBackup(const QDateTime &aDerniereEcriture);
+
+// True when aNomFichier (bare name) has the form of a backup's name and its date and time
+// exist ("9999_99_99_..." is not a backup and never takes a place among them).
+bool estNomFichierBackup(const QString &aNomFichier);
+
+// The bare name of a copy of kind aGenre dated aDate: its prefix, then a backup's name.
+QString renvoieNomCopie(TGenreCopie aGenre, const QDateTime &aDate);
+
+// The kind of the bare name aNom; none for any other name.
+std::optional<TGenreCopie> genreCopie(const QString &aNom);
+// The row of that kind, null for any other name.
+const TDescriptionGenreCopie *descriptionCopie(const QString &aNom);
+
+// The kind of the copy that the temporary file aNom (bare name) was to become; none when it
+// is no temporary file of a copy.
+std::optional<TGenreCopie> genreCopieTemporaire(const QString &aNom);
+
+// The date and time that the name of a copy gives (local), invalid for any other name.
+QDateTime dateNomCopie(const QString &aNom);
+
+} // namespace thrx
