@@ -490,12 +490,15 @@ TEST(PlannerGeometry, FrozenBandsFitEveryRoom)
             EXPECT_GE(b.length(), previous.length() - 1e-9);
             EXPECT_GE(b.groupSize, previous.groupSize - 1e-9);
             EXPECT_GE(b.positionSize, previous.positionSize - 1e-9);
-            if (b.groupSize < wanted.groupSize || b.positionSize < wanted.positionSize) {
+            // Narrowed by more than rounding:
+            const bool jours = b.groupSize < wanted.groupSize - 1e-9;
+            const bool noms = b.positionSize < wanted.positionSize - 1e-9;
+            if (jours || noms) {
                 EXPECT_NE(b.groupSides, PlannerSides::NearAndFar);
                 EXPECT_NE(b.positionSides, PlannerSides::NearAndFar);
             }
-            if (b.positionSize < wanted.positionSize && b.groupSides != PlannerSides::None)
-                EXPECT_DOUBLE_EQ(b.groupSize, narrowest.groupSize);
+            if (noms && b.groupSides != PlannerSides::None)
+                EXPECT_NEAR(b.groupSize, narrowest.groupSize, 1e-9);
             if (room >= wanted.length())
                 EXPECT_EQ(b, wanted);
             previous = b;

@@ -57,7 +57,9 @@ PlannerFrozenBands fitFrozenBands(const PlannerFrozenBands &wanted, double group
     const auto narrow = [&](PlannerSides sides, double &size, double least) {
         if (sides == PlannerSides::None || least <= 0)
             return;
-        size = std::max(std::min(size, least), size - (b.length() - room));
+        const double missing = b.length() - room;
+        if (missing > 0)
+            size = std::max(std::min(size, least), size - missing);
     };
     narrow(b.groupSides, b.groupSize, groupMin);
     narrow(b.positionSides, b.positionSize, positionMin);
