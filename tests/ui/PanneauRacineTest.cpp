@@ -245,7 +245,7 @@ TEST_F(PanneauRacine, LargeurDuResumeStockeeEtSplitterBorne)
 }
 
 // A narrow panel: the summary shows narrower so that the planner keeps its room (at least
-// three quarters of the panel), and comes back at its chosen width, which stays stored.
+// four fifths of the panel), and comes back at its chosen width, which stays stored.
 TEST_F(PanneauRacine, LeResumeCedeSaPlaceAuPlannerSurUnPanneauEtroit)
 {
     TPanneauFactice panneau(env);
@@ -263,7 +263,7 @@ TEST_F(PanneauRacine, LeResumeCedeSaPlaceAuPlannerSurUnPanneauEtroit)
         EXPECT_EQ(panneau.largeurResume(), choisie);
         EXPECT_LE(montree, choisie);
         EXPECT_GE(planner,
-                  std::min(TPanneauRacine::LARGEUR_MINIMALE_PLANNER, largeur * 3 / 4) - 2 * TPoigneeResume::LARGEUR);
+                  std::min(TPanneauRacine::LARGEUR_MINIMALE_PLANNER, largeur * 4 / 5) - 2 * TPoigneeResume::LARGEUR);
         if (largeur >= choisie + TPanneauRacine::LARGEUR_MINIMALE_PLANNER)
             EXPECT_EQ(montree, choisie);
     }

@@ -147,7 +147,7 @@ TEST_F(PlaceDeLaGrille, LargeursMesurees)
 // repeats on the right on a wide screen, as the settings say.
 TEST_F(PlaceDeLaGrille, LaGrilleGardeSaPlaceATouteTaille)
 {
-    constexpr int TEMPS_MINIMAL = 120;
+    constexpr int TEMPS_MINIMAL = 100; // 50 minutes at the default zoom
     auto f = montre();
     const QSize minimum = f->minimumSize();
     std::vector<QSize> tailles = {minimum, {1100, 700}, {1366, 740}, {1920, 1080}};

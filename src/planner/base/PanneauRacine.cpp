@@ -197,7 +197,7 @@ int TPanneauRacine::largeurResume() const
 void TPanneauRacine::appliqueLargeurResume()
 {
     // A panel not shown yet has no width to share: the resize that shows it shares it.
-    const int place = isVisible() ? std::max(width() - LARGEUR_MINIMALE_PLANNER, width() / 4) : FLargeurResume;
+    const int place = isVisible() ? std::max(width() - LARGEUR_MINIMALE_PLANNER, width() / 5) : FLargeurResume;
     FPanneauResume->setFixedWidth(std::min(FLargeurResume, std::max(place, 0)));
 }
 

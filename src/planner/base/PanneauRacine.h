@@ -118,7 +118,7 @@ protected:
 private:
     void executeCommande(TBoutonPanneau aBouton);
     // The summary shown at its chosen width, or narrower so that the planner keeps
-    // LARGEUR_MINIMALE_PLANNER; a quarter of the panel at least.
+    // LARGEUR_MINIMALE_PLANNER; a fifth of the panel at least.
     void appliqueLargeurResume();
     void installeCommandesRacine();
 

@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace thrx {
@@ -383,7 +384,11 @@ void TPlannerRacine::appliquePositions(std::vector<widgets::PlannerGroup> aGroup
     // The day headers are sized to the day texts, so that each shows whole.
     widgets::PlannerLayoutOptions options = layoutOptions();
     options.groupHeaderSize = tailleEnteteGroupes(affichageHorizontal(), widestGroupText());
-    options.groupHeaderMinSize = tailleEnteteGroupes(affichageHorizontal(), narrowestGroupText());
+    // Narrowed, a dated day keeps its date.
+    const auto date = [](const QString &aForme) {
+        return std::any_of(aForme.cbegin(), aForme.cend(), [](QChar c) { return c.isDigit(); });
+    };
+    options.groupHeaderMinSize = tailleEnteteGroupes(affichageHorizontal(), narrowestGroupText(date));
     setLayoutOptions(options);
 }
 

@@ -623,14 +623,18 @@ double PlannerGrid::widestGroupText() const
     return widest;
 }
 
-double PlannerGrid::narrowestGroupText() const
+double PlannerGrid::narrowestGroupText(const std::function<bool(const QString &)> &keeps) const
 {
     const QFont font = groupFont();
     double widest = 0;
     for (const PlannerGroup &group : FGroups) {
-        double narrowest = textWidth(font, group.text);
-        for (const QString &shorter : group.shorterTexts)
-            narrowest = std::min(narrowest, textWidth(font, shorter));
+        QStringList forms = group.shorterTexts;
+        forms.prepend(group.text);
+        if (keeps && std::any_of(forms.cbegin(), forms.cend(), keeps))
+            forms.removeIf([&](const QString &f) { return !keeps(f); });
+        double narrowest = textWidth(font, forms.first());
+        for (const QString &form : forms)
+            narrowest = std::min(narrowest, textWidth(font, form));
         widest = std::max(widest, narrowest);
     }
     return widest;

@@ -216,8 +216,9 @@ public:
     // The widest line of the group texts in that font: what a band across the groups needs.
     double widestGroupText() const;
     // The widest of the groups' narrowest forms (PlannerGroup::shorterTexts): what a band
-    // across the groups needs at least for each to show whole in one of its forms.
-    double narrowestGroupText() const;
+    // across the groups needs at least for each to show whole in one of its forms. With
+    // keeps, only the forms it keeps count, for a group that has any.
+    double narrowestGroupText(const std::function<bool(const QString &)> &keeps = {}) const;
 
     // Text inside a rectangle, optionally elided and rotated by 90 or -90 degrees.
     static void drawText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
