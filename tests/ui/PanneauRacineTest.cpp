@@ -244,6 +244,31 @@ TEST_F(PanneauRacine, LargeurDuResumeStockeeEtSplitterBorne)
     EXPECT_EQ(premiere.largeurPanneauResumeServices(), resume.largeurMinimale());
 }
 
+// A narrow panel: the summary shows narrower so that the planner keeps its room (at least
+// four fifths of the panel), and comes back at its chosen width, which stays stored.
+TEST_F(PanneauRacine, LeResumeCedeSaPlaceAuPlannerSurUnPanneauEtroit)
+{
+    TPanneauFactice panneau(env);
+    panneau.resize(1600, 700);
+    panneau.affiche(true);
+    QApplication::processEvents();
+    const int choisie = panneau.largeurResume();
+    ASSERT_GT(choisie, 0);
+    for (int largeur : {1600, 1000, 800, 600, 420, 1600}) {
+        SCOPED_TRACE(largeur);
+        panneau.resize(largeur, 700);
+        QApplication::processEvents();
+        const int montree = panneau.panneauResume()->width();
+        const int planner = panneau.vue->width();
+        EXPECT_EQ(panneau.largeurResume(), choisie);
+        EXPECT_LE(montree, choisie);
+        EXPECT_GE(planner,
+                  std::min(TPanneauRacine::LARGEUR_MINIMALE_PLANNER, largeur * 4 / 5) - 2 * TPoigneeResume::LARGEUR);
+        if (largeur >= choisie + TPanneauRacine::LARGEUR_MINIMALE_PLANNER)
+            EXPECT_EQ(montree, choisie);
+    }
+}
+
 TEST_F(PanneauRacine, LaTailleDesGlyphesSuitLesParametres)
 {
     TPanneauFactice panneau(env, false, 24);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -419,5 +421,120 @@ TEST(PlannerGeometry, BroadPositionsStretchAndScroll)
         EXPECT_EQ(g.pToPosition(29), 2);
         g.setScroll(0, 1000);
         EXPECT_DOUBLE_EQ(g.scrollP(), 290);
+    }
+}
+
+// The frozen bands give way in order as the room shrinks: the far repeats (groups first),
+// then the group headers down to their least, then the position headers down to theirs.
+TEST(PlannerGeometry, FrozenBandsGiveWayInOrder)
+{
+    constexpr auto N = PlannerSides::Near;
+    constexpr auto F = PlannerSides::NearAndFar;
+    const PlannerFrozenBands wanted{F, 150, F, 210}; // 720 in all
+    struct Case
+    {
+        double room;
+        PlannerFrozenBands expected;
+    };
+    const Case cases[] = {
+        {800, {F, 150, F, 210}},                          // room to spare: as the settings say
+        {720, {F, 150, F, 210}}, {719, {N, 150, F, 210}}, // the days' repeat goes first
+        {570, {N, 150, F, 210}}, {569, {N, 150, N, 210}}, // then the names'
+        {330, {N, 120, N, 210}},                          // then the days narrow, by what is missing
+        {270, {N, 60, N, 210}},                           // down to their least
+        {200, {N, 60, N, 140}},                           // then the names
+        {160, {N, 60, N, 100}},  {0, {N, 60, N, 100}},    // never below the least
+        {-50, {N, 60, N, 100}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.room);
+        EXPECT_EQ(fitFrozenBands(wanted, 60, 100, c.room), c.expected);
+    }
+    // A band already below its least, or without a least, keeps its size; a band that is
+    // not shown stays so.
+    EXPECT_EQ(fitFrozenBands({N, 40, N, 80}, 60, 100, 0), (PlannerFrozenBands{N, 40, N, 80}));
+    EXPECT_EQ(fitFrozenBands({N, 150, N, 210}, 0, 0, 0), (PlannerFrozenBands{N, 150, N, 210}));
+    EXPECT_EQ(fitFrozenBands({PlannerSides::None, 150, F, 210}, 60, 100, 100),
+              (PlannerFrozenBands{PlannerSides::None, 150, N, 100}));
+}
+
+// Over random bands and every room: the bands fit whenever their least can; nothing grows;
+// each size stays within its least and its wish; a larger room never gives less; a band
+// narrows only once the repeats are gone, and the names only once the days are at their
+// least.
+TEST(PlannerGeometry, FrozenBandsFitEveryRoom)
+{
+    std::mt19937 random(83); // fixed seed: the same draws at each run
+    std::uniform_real_distribution<double> size(1, 400);
+    std::uniform_int_distribution<int> sides(0, 2);
+    for (int draw = 0; draw < 300; ++draw) {
+        const PlannerFrozenBands wanted{PlannerSides(sides(random)), size(random), PlannerSides(sides(random)),
+                                        size(random)};
+        const double groupMin = size(random) / 2, positionMin = size(random) / 2;
+        const auto least = [](double s, double m) { return std::min(s, m); };
+        const PlannerFrozenBands narrowest{
+            wanted.groupSides == PlannerSides::None ? PlannerSides::None : PlannerSides::Near,
+            least(wanted.groupSize, groupMin),
+            wanted.positionSides == PlannerSides::None ? PlannerSides::None : PlannerSides::Near,
+            least(wanted.positionSize, positionMin)};
+        PlannerFrozenBands previous = narrowest;
+        for (double room = -10; room <= wanted.length() + 20; room += 3) {
+            SCOPED_TRACE(::testing::Message() << "draw " << draw << ", room " << room);
+            const PlannerFrozenBands b = fitFrozenBands(wanted, groupMin, positionMin, room);
+            EXPECT_LE(b.length(), std::max(room, narrowest.length()) + 1e-9);
+            EXPECT_LE(b.length(), wanted.length() + 1e-9);
+            EXPECT_GE(b.groupSize, narrowest.groupSize - 1e-9);
+            EXPECT_LE(b.groupSize, wanted.groupSize);
+            EXPECT_GE(b.positionSize, narrowest.positionSize - 1e-9);
+            EXPECT_LE(b.positionSize, wanted.positionSize);
+            EXPECT_GE(b.length(), previous.length() - 1e-9);
+            EXPECT_GE(b.groupSize, previous.groupSize - 1e-9);
+            EXPECT_GE(b.positionSize, previous.positionSize - 1e-9);
+            // Narrowed by more than rounding:
+            const bool jours = b.groupSize < wanted.groupSize - 1e-9;
+            const bool noms = b.positionSize < wanted.positionSize - 1e-9;
+            if (jours || noms) {
+                EXPECT_NE(b.groupSides, PlannerSides::NearAndFar);
+                EXPECT_NE(b.positionSides, PlannerSides::NearAndFar);
+            }
+            if (noms && b.groupSides != PlannerSides::None)
+                EXPECT_NEAR(b.groupSize, narrowest.groupSize, 1e-9);
+            if (room >= wanted.length())
+                EXPECT_EQ(b, wanted);
+            previous = b;
+        }
+    }
+}
+
+// In the grid's geometry: the time area keeps its minutes (or the whole window when shorter)
+// while the headers can give way, the headers coming back whole when the room returns.
+TEST(PlannerGeometry, TimeKeepsItsRoomAlongTheViewport)
+{
+    for (PlannerOrientation o : kBoth) {
+        SCOPED_TRACE(nameOf(o));
+        PlannerLayoutOptions options = baseOptions(o); // 48 units of 40 px for 30 minutes
+        options.positionHeaderSides = options.groupHeaderSides = PlannerSides::NearAndFar;
+        options.timeRoomMinutes = 240; // 8 units: 320 px
+        options.positionHeaderMinSize = 60;
+        options.groupHeaderMinSize = 30;
+        for (double length = 200; length <= 1400; length += 7) {
+            SCOPED_TRACE(length);
+            const QSizeF viewport = o == PlannerOrientation::Horizontal ? QSizeF(length, 600) : QSizeF(600, length);
+            const PlannerGeometry g(options, {{0, 9}}, viewport);
+            const double time = g.availableLengthT();
+            EXPECT_GE(time, std::min(320.0, length - 90) - 1e-9);
+            EXPECT_EQ(g.hasGroupHeader(PlannerSide::Far), length >= 320 + 300);
+            EXPECT_EQ(g.hasPositionHeader(PlannerSide::Far), length >= 320 + 250);
+            EXPECT_TRUE(g.hasPositionHeader(PlannerSide::Near));
+            // What a pointer meets across the grid: the first cell right after the headers.
+            const double start = g.options().groupHeaderSize + g.options().positionHeaderSize;
+            EXPECT_EQ(g.cellAt(point(o, start + 1, 40)), (PlannerCell{0, 0}));
+        }
+        // Without a time room the headers keep their sizes however short the viewport.
+        options.timeRoomMinutes = 0;
+        const PlannerGeometry g(options, {{0, 9}},
+                                o == PlannerOrientation::Horizontal ? QSizeF(300, 600) : QSizeF(600, 300));
+        EXPECT_TRUE(g.hasPositionHeader(PlannerSide::Far));
+        EXPECT_DOUBLE_EQ(g.options().positionHeaderSize, 100);
     }
 }

@@ -11,6 +11,7 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/planner/base/DessinPlanner.h"
 #include "src/planner/base/GlyphesPlanner.h"
+#include "src/planner/base/MiseEnPagePlanner.h"
 #include "src/widgets/planner/PlannerGrid.h"
 #include "src/widgets/planner/PlannerItem.h"
 
@@ -127,12 +128,8 @@ bool TDeleguePlannerRacine::beforePaintHeader(const PlannerHeaderPaint &info) co
     const zk::TColor fond =
         connue ? positions[std::size_t(info.index)].couleurEntete : FPlanner.theme().couleurBarretteModeNoirEtBlanc();
     p.fillRect(info.rect, qc(fond));
-    // A header with night glyphs keeps both its ends for them.
-    const double bout = connue && glyphesSurEntete(positions[std::size_t(info.index)]) ? TAILLE_GLYPHE + 6 : 4;
-    const QRectF zone = FPlanner.affichageHorizontal() ? info.rect.adjusted(bout, 1, -bout, -1)
-                                                       : info.rect.adjusted(1, bout, -1, -bout);
-    info.grid->paintText(p, zone, info.text, info.grid->positionTextAngle(), Qt::AlignCenter,
-                         qc(renvoieCouleurFonteContrastee(fond)));
+    info.grid->paintText(p, positionTextRect(info.index, info.rect), info.text, info.grid->positionTextAngle(),
+                         Qt::AlignCenter, qc(renvoieCouleurFonteContrastee(fond)));
     p.setPen(QPen(info.grid->colors().headerLine, 0));
     p.drawLine(FPlanner.affichageHorizontal() ? QLineF(info.rect.topLeft(), info.rect.topRight())
                                               : QLineF(info.rect.topLeft(), info.rect.bottomLeft()));
@@ -181,22 +178,14 @@ void TDeleguePlannerRacine::dessineCoin(const PlannerHeaderPaint &info) const
     }
 }
 
-bool TDeleguePlannerRacine::glyphesSurEntete(const TPositionPeinte &aPosition) const
+QRectF TDeleguePlannerRacine::positionTextRect(int aPosition, const QRectF &aRect) const
 {
-    if (aPosition.id <= 0 || !FPlanner.modeAED() || !FPlanner.unInternat() || aPosition.jour < 0 || aPosition.jour > 6)
-        return false;
-    if (FPlanner.modePlanningHebdomadaire()) {
-        const TPlanningHebdomadaire *planning = FPlanner.planningAffiche();
-        return planning != nullptr &&
-               planning->estPositionneSurNuit(static_cast<zk::TJours>(aPosition.jour), aPosition.id);
-    }
-    const TBarrette *nuit = FPlanner.nuitSemainier(aPosition.date);
-    const TSurveillant *aed = FPlanner.aedParId(aPosition.id);
-    if (aed == nullptr)
-        return false;
-    if (nuit != nullptr && nuit->renvoieIndiceAED(*aed) >= 0)
-        return true;
-    return absenceDeNuit(aPosition.date, *aed) != nullptr;
+    // A name keeps both ends for its night glyphs whether it carries them yet or not.
+    const auto &positions = FPlanner.positionsPeintes();
+    const bool nom =
+        aPosition >= 0 && std::size_t(aPosition) < positions.size() && positions[std::size_t(aPosition)].id > 0;
+    const double bout = margeEntetePosition(nom && FPlanner.modeAED() && FPlanner.unInternat());
+    return FPlanner.affichageHorizontal() ? aRect.adjusted(bout, 1, -bout, -1) : aRect.adjusted(1, bout, -1, -bout);
 }
 
 void TDeleguePlannerRacine::beginPaint() const

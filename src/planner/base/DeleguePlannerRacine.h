@@ -82,6 +82,7 @@ public:
     void afterPaintCell(const widgets::PlannerCellPaint &info) const override;
     bool beforePaintCellLine(const widgets::PlannerLinePaint &info) const override;
     bool beforePaintHeader(const widgets::PlannerHeaderPaint &info) const override;
+    QRectF positionTextRect(int aPosition, const QRectF &aRect) const override;
     void afterPaintHeader(const widgets::PlannerHeaderPaint &info) const override;
     bool beforePaintItem(const widgets::PlannerItemPaint &info) const override;
     void afterPaintItem(const widgets::PlannerItemPaint &info) const override;
@@ -95,7 +96,6 @@ private:
     void dessineLigneJour(QPainter &aPainter, const QRectF &aRectangle) const;
     void dessineTexteItem(const widgets::PlannerItemPaint &info, const QColor &aCouleur) const;
     void dessineGlyphesPosition(const widgets::PlannerHeaderPaint &info) const;
-    bool glyphesSurEntete(const TPositionPeinte &aPosition) const;
     void dessineCoin(const widgets::PlannerHeaderPaint &info) const;
     // The board's absence from a night of that AED that date, nullptr without one.
     const TBarrette *absenceDeNuit(const QDate &aDate, const TSurveillant &aAED) const;

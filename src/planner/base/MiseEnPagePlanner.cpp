@@ -1,6 +1,7 @@
 #include "src/planner/base/MiseEnPagePlanner.h"
 
 #include "src/classes/readWrite/OrganisationSemaine.h"
+#include "src/planner/base/DessinPlanner.h"
 
 #include "zk/src/classes/TJoursAssistant.h"
 
@@ -77,6 +78,17 @@ QStringList formesLibelleJour(zk::TJours aJour, bool aJourCourt, const QString &
         formes << j + QLatin1Char(' ') + aDate << j + QLatin1Char('\n') + aDate;
     formes << aDate << jours;
     return formes;
+}
+
+double margeEntetePosition(bool aGlyphes)
+{
+    return aGlyphes ? TAILLE_GLYPHE + 6 : 4;
+}
+
+double tailleEntetePositions(double aLargeurTexte, bool aGlyphes)
+{
+    // Two pixels over the text, so that a rounded width never cuts it.
+    return std::ceil(std::max(0.0, aLargeurTexte)) + 2 * margeEntetePosition(aGlyphes) + 2;
 }
 
 double tailleEnteteGroupes(bool aAffichageHorizontal, double aLargeurTexte)

@@ -191,7 +191,26 @@ void TPanneauRacine::ajouteSeparationNumero(int aNumero)
 
 int TPanneauRacine::largeurResume() const
 {
-    return FPanneauResume->minimumWidth();
+    return FLargeurResume;
+}
+
+void TPanneauRacine::appliqueLargeurResume()
+{
+    // A panel not shown yet has no width to share: the resize that shows it shares it.
+    const int place = isVisible() ? std::max(width() - LARGEUR_MINIMALE_PLANNER, width() / 5) : FLargeurResume;
+    FPanneauResume->setFixedWidth(std::min(FLargeurResume, std::max(place, 0)));
+}
+
+void TPanneauRacine::resizeEvent(QResizeEvent *aEvenement)
+{
+    QWidget::resizeEvent(aEvenement);
+    appliqueLargeurResume();
+}
+
+void TPanneauRacine::showEvent(QShowEvent *aEvenement)
+{
+    QWidget::showEvent(aEvenement);
+    appliqueLargeurResume();
 }
 
 void TPanneauRacine::creerResumeServices(bool aVisible, bool aVerrouillerPlanning)
@@ -391,7 +410,8 @@ void TPanneauRacine::basculerEtatResume()
 
 void TPanneauRacine::fixeLargeurResume(int aLargeur)
 {
-    FPanneauResume->setFixedWidth(std::max(aLargeur, 0));
+    FLargeurResume = std::max(aLargeur, 0);
+    appliqueLargeurResume();
 }
 
 bool TPanneauRacine::splitterPeutRetailler(int aNouvelleLargeur) const

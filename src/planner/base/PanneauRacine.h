@@ -42,6 +42,8 @@ public:
     TPanneauRacine(QWidget *aParent, const TContextePlanner &aContexte, int aTailleGlyphsBarreOutils, bool aInternat,
                    bool aModePlanningHebdomadaire);
     ~TPanneauRacine() override;
+    // The least the planner keeps beside the summary while the panel can give it that.
+    static constexpr int LARGEUR_MINIMALE_PLANNER = 480;
 
     void affiche(bool aVisible);
     void retaille();
@@ -91,6 +93,9 @@ public:
     TEtatBarreOutils etatBarreOutils() const;
 
 protected:
+    void resizeEvent(QResizeEvent *aEvenement) override;
+    void showEvent(QShowEvent *aEvenement) override;
+
     void fixePlanner(TPlannerRacine *aPlanner);
     // Building steps.
     void creerResumeServices(bool aVisible, bool aVerrouillerPlanning);
@@ -112,6 +117,9 @@ protected:
 
 private:
     void executeCommande(TBoutonPanneau aBouton);
+    // The summary shown at its chosen width, or narrower so that the planner keeps
+    // LARGEUR_MINIMALE_PLANNER; a fifth of the panel at least.
+    void appliqueLargeurResume();
     void installeCommandesRacine();
 
     TContextePlanner FContexte;
@@ -131,6 +139,8 @@ private:
     std::vector<QIcon> FImagesBarre;
     QHash<int, int> FSeparations; // separator number (1 to 8) -> index in the bar
     bool FEnregistre = false;
+    // The summary's width as chosen; the panel shows less when the planner would be short of room.
+    int FLargeurResume = 0;
 };
 
 // The handle between the planner and the summary: dragging it gives the summary a new

@@ -28,10 +28,12 @@
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QMenu>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace thrx {
@@ -382,6 +384,29 @@ void TPlannerRacine::appliquePositions(std::vector<widgets::PlannerGroup> aGroup
     // The day headers are sized to the day texts, so that each shows whole.
     widgets::PlannerLayoutOptions options = layoutOptions();
     options.groupHeaderSize = tailleEnteteGroupes(affichageHorizontal(), widestGroupText());
+    // Narrowed, a dated day keeps its date.
+    const auto date = [](const QString &aForme) {
+        return std::any_of(aForme.cbegin(), aForme.cend(), [](QChar c) { return c.isDigit(); });
+    };
+    options.groupHeaderMinSize = tailleEnteteGroupes(affichageHorizontal(), narrowestGroupText(date));
+    setLayoutOptions(options);
+}
+
+bool TPlannerRacine::glyphesSurNoms() const
+{
+    return modeAED() && unInternat();
+}
+
+void TPlannerRacine::fixeTailleEntetesPositions(double aLargeurTexte)
+{
+    const QFontMetricsF fm(font());
+    // A few letters and the ellipsis stay readable.
+    const double quelquesLettres = fm.horizontalAdvance(QStringLiteral("Mmmm…"));
+    widgets::PlannerLayoutOptions options = layoutOptions();
+    const double taille = tailleEntetePositions(aLargeurTexte, glyphesSurNoms());
+    // Rotated down a column, the names keep the header's usual length.
+    options.positionHeaderSize = affichageHorizontal() ? taille : std::max(TAILLE_ENTETE_POSITIONS_VERTICAL, taille);
+    options.positionHeaderMinSize = tailleEntetePositions(std::min(aLargeurTexte, quelquesLettres), glyphesSurNoms());
     setLayoutOptions(options);
 }
 
@@ -626,6 +651,7 @@ void TPlannerRacine::customRenseigneAutresParametres(int aDebut, int aFin)
     options.positionHeaderSize =
         affichageHorizontal() ? TAILLE_ENTETE_POSITIONS_HORIZONTAL : TAILLE_ENTETE_POSITIONS_VERTICAL;
     options.timeLineSize = affichageHorizontal() ? TAILLE_TIMELINE_HORIZONTAL : TAILLE_TIMELINE_VERTICAL;
+    options.timeRoomMinutes = MINUTES_TEMPS_A_GARDER;
     setLayoutOptions(options);
     setKeyboardDeleteEnabled(modeAED());
     widgets::PlannerColors couleurs = colors();

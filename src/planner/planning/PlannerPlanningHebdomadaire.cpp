@@ -209,6 +209,7 @@ qint64 TPlannerPlanningHebdomadaire::posteParDefaut() const
 
 double TPlannerPlanningHebdomadaire::largeurEntetesPositions() const
 {
+    // The names alone: the night glyphs' room is kept for every name (fixeTailleEntetesPositions).
     const QFontMetricsF fm(font());
     double largeur = 0;
     if (modePostes()) {
@@ -216,19 +217,9 @@ double TPlannerPlanningHebdomadaire::largeurEntetesPositions() const
             largeur = std::max(largeur, fm.horizontalAdvance(renvoieIntitulePoste(id)));
         return largeur;
     }
-    const TPlanningHebdomadaire *planning = renvoiePlanningHebdomadaireActif();
-    const bool internat = unInternat();
-    for (qint64 id : aedPostesAffiches().listeAED().listeIdentifiants()) {
-        const TSurveillant *aed = anneeCourante().equipe().objetParId(id);
-        if (aed == nullptr)
-            continue;
-        double l = fm.horizontalAdvance(renvoieNomAED(*aed));
-        if (internat && planning && planning->renvoieNombreNuits(id) > 0)
-            l += 24;
-        if (!aed->actif())
-            l += 24;
-        largeur = std::max(largeur, l);
-    }
+    for (qint64 id : aedPostesAffiches().listeAED().listeIdentifiants())
+        if (const TSurveillant *aed = anneeCourante().equipe().objetParId(id))
+            largeur = std::max(largeur, fm.horizontalAdvance(renvoieNomAED(*aed)));
     return largeur;
 }
 
@@ -290,10 +281,7 @@ void TPlannerPlanningHebdomadaire::creerPlanning()
         groupes.push_back({premiere, nombreIdentifiantsPositions() - 1, libelle, hint, ordinal(jour), formes});
     }
     appliquePositions(std::move(groupes));
-    widgets::PlannerLayoutOptions options = layoutOptions();
-    options.positionHeaderSize =
-        std::max(options.positionHeaderSize, largeurEntetesPositions() + (unInternat() ? 44 : 20));
-    setLayoutOptions(options);
+    fixeTailleEntetesPositions(largeurEntetesPositions());
     customRenseigneDerniersParametres();
     endUpdate();
 }

@@ -480,8 +480,7 @@ zk::TListeIdentifiants TPlannerSemainier::renvoieIdentifiantsPositionsJour(bool 
         FSemainier.listeBarrettes().renvoieIdentifiantsPosteBarrettes(aDate));
 }
 
-double TPlannerSemainier::renvoieTailleLibellesPositions(const zk::TListeIdentifiants &aListe, bool aNuitAussi,
-                                                         bool aModeAED, const QDate &aDate) const
+double TPlannerSemainier::renvoieTailleLibellesPositions(const zk::TListeIdentifiants &aListe, bool aModeAED) const
 {
     if (FPoliceLargeurs != font() || FLargeursLibelles.size() > 4096) {
         FLargeursLibelles.clear();
@@ -497,33 +496,16 @@ double TPlannerSemainier::renvoieTailleLibellesPositions(const zk::TListeIdentif
         }
         return *it;
     };
-    // The AED on the date's night and those whose night turned absent, read once for the day.
-    QSet<qint64> surNuit, absentsDeNuit;
-    if (aModeAED && aNuitAussi) {
-        if (const TBarrette *nuit = FSemainier.renvoieBarretteNuitSiExiste(aDate))
-            for (qint64 id : nuit->renvoieListeIdentifiantsPositionnes())
-                surNuit.insert(id);
-        if (const TListeBarrettes *semaine = semaineDe(FSemainier, TListeBarrettesSemainier::lundiDe(aDate)))
-            for (const TBarrette *b : semaine->elements())
-                if (b->barretteAbsence() && b->origineNuit() && dateDe(*b) == aDate)
-                    absentsDeNuit.insert(b->AEDid());
-    }
+    // The names alone: the room of the night glyphs is kept for every name, so that a night
+    // placed moves nothing.
     double taille = 0;
     for (qint64 id : aListe) {
-        double largeur = 0;
         if (aModeAED) {
-            const TSurveillant *aed = anneeCourante().equipe().objetParId(id);
-            if (aed == nullptr)
-                continue;
-            largeur = largeurTexte(renvoieNomAED(*aed));
-            if (surNuit.contains(id))
-                largeur += 24;
-            else if (absentsDeNuit.contains(id))
-                largeur += 48;
+            if (const TSurveillant *aed = anneeCourante().equipe().objetParId(id))
+                taille = std::max(taille, largeurTexte(renvoieNomAED(*aed)));
         } else {
-            largeur = largeurTexte(renvoieIntitulePoste(id));
+            taille = std::max(taille, largeurTexte(renvoieIntitulePoste(id)));
         }
-        taille = std::max(taille, largeur);
     }
     return taille;
 }
@@ -649,7 +631,7 @@ void TPlannerSemainier::creerSemainier()
         const zk::TJours jour = jours[i];
         const int premiere = n;
         const zk::TListeIdentifiants ids = renvoieIdentifiantsPositionsJour(internat, aed, d);
-        labelMax = std::max(labelMax, renvoieTailleLibellesPositions(ids, internat, aed, d));
+        labelMax = std::max(labelMax, renvoieTailleLibellesPositions(ids, aed));
         for (qint64 id : ids)
             if (!FPositions.contains(qMakePair(d.toJulianDay(), id)))
                 ajoute(id, d);
@@ -675,10 +657,7 @@ void TPlannerSemainier::creerSemainier()
     customRenseigneParametresTimeline();
     customRenseigneAutresParametres(debut, fin);
     customRenseigneParametresZoom();
-    widgets::PlannerLayoutOptions options = layoutOptions();
-    // Room for the widest name and, with a boarding school, its night glyphs.
-    options.positionHeaderSize = std::max(40.0, labelMax + 44 - (internat ? 0 : 24));
-    setLayoutOptions(options);
+    fixeTailleEntetesPositions(labelMax);
     appliquePositions(std::move(groupes));
     customRenseigneDerniersParametres();
 }

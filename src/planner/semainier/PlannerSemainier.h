@@ -262,8 +262,8 @@ private:
     void miseAjourBarrettesOuverturesExceptionnelles();
     void miseAjourBarrettesEvenementsExceptionnels();
     zk::TListeIdentifiants renvoieIdentifiantsPositionsJour(bool aNuitAussi, bool aModeAED, const QDate &aDate) const;
-    double renvoieTailleLibellesPositions(const zk::TListeIdentifiants &aListe, bool aNuitAussi, bool aModeAED,
-                                          const QDate &aDate) const;
+    // The widest name (or post title) of the list, in the grid's font.
+    double renvoieTailleLibellesPositions(const zk::TListeIdentifiants &aListe, bool aModeAED) const;
     // aAujourdhui: today's date, read once for the week.
     TEtatDate etatDate(const QDate &aDate, const QDate &aAujourdhui) const;
     QString hintGroupe(const QDate &aDate, const QString &aTexte) const;

@@ -26,6 +26,11 @@ QRectF PlannerDelegate::customizeItemRect(const PlannerItem &, const QRectF &rec
 
 void PlannerDelegate::beginPaint() const {}
 
+QRectF PlannerDelegate::positionTextRect(int, const QRectF &rect) const
+{
+    return rect.adjusted(4, 0, -4, 0);
+}
+
 bool PlannerDelegate::isCellInactive(int, int, int) const
 {
     return false;
@@ -78,7 +83,8 @@ void PlannerDelegate::paintHeader(const PlannerHeaderPaint &info) const
         const int angle = grid.positionTextAngle();
         const Qt::Alignment alignment = angle != 0 || !horizontal ? Qt::Alignment(Qt::AlignCenter)
                                                                   : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
-        grid.paintText(painter, info.rect.adjusted(4, 0, -4, 0), info.text, angle, alignment, colors.headerText);
+        grid.paintText(painter, positionTextRect(info.index, info.rect), info.text, angle, alignment,
+                       colors.headerText);
         break;
     }
     case PlannerHeaderPaint::Kind::Group:

@@ -110,6 +110,9 @@ public:
     // inactive colour.
     virtual QRectF customizeItemRect(const PlannerItem &item, const QRectF &rect) const;
     virtual bool isCellInactive(int position, int startMinute, int endMinute) const;
+    // The room a position header gives its text, inside the header's rectangle: a text that
+    // does not show whole there shows whole in the header's tooltip.
+    virtual QRectF positionTextRect(int position, const QRectF &rect) const;
 
     // Before each paint of the grid: a delegate that reads the same data for many elements
     // forgets here what it read for the last paint.

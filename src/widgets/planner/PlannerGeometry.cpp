@@ -21,7 +21,50 @@ bool inside(const QRectF &r, QPointF p)
     return p.x() >= r.left() && p.x() < r.right() && p.y() >= r.top() && p.y() < r.bottom();
 }
 
+bool hasFar(PlannerSides sides)
+{
+    return sides == PlannerSides::NearAndFar;
+}
+
+double bandsOf(PlannerSides sides, double size)
+{
+    return sides == PlannerSides::None ? 0.0 : hasFar(sides) ? 2 * size : size;
+}
+
 } // namespace
+
+double PlannerFrozenBands::length() const
+{
+    return bandsOf(groupSides, groupSize) + bandsOf(positionSides, positionSize);
+}
+
+PlannerFrozenBands fitFrozenBands(const PlannerFrozenBands &wanted, double groupMin, double positionMin, double room)
+{
+    PlannerFrozenBands b = wanted;
+    if (b.length() <= room)
+        return b;
+    if (hasFar(b.groupSides)) {
+        b.groupSides = PlannerSides::Near;
+        if (b.length() <= room)
+            return b;
+    }
+    if (hasFar(b.positionSides)) {
+        b.positionSides = PlannerSides::Near;
+        if (b.length() <= room)
+            return b;
+    }
+    // Each narrows by what is still missing, not below its least size.
+    const auto narrow = [&](PlannerSides sides, double &size, double least) {
+        if (sides == PlannerSides::None || least <= 0)
+            return;
+        const double missing = b.length() - room;
+        if (missing > 0)
+            size = std::max(std::min(size, least), size - missing);
+    };
+    narrow(b.groupSides, b.groupSize, groupMin);
+    narrow(b.positionSides, b.positionSize, positionMin);
+    return b;
+}
 
 PlannerGeometry::PlannerGeometry(const PlannerLayoutOptions &options, std::vector<PlannerSpan> groups, QSizeF viewport,
                                  const std::vector<int> &rowBreadths)
@@ -44,6 +87,19 @@ PlannerGeometry::PlannerGeometry(const PlannerLayoutOptions &options, std::vecto
     FFirstUnit = FOptions.firstMinute / g;
     FUnitCount = std::max(0, FOptions.lastMinute / g - FFirstUnit + 1);
 
+    if (FOptions.timeRoomMinutes > 0) {
+        // The time the area keeps before the headers give way: the whole window when shorter.
+        const double unit = std::max(kMinimumSize, FOptions.unitSize);
+        const double time = std::min(FUnitCount * unit, double(FOptions.timeRoomMinutes) / g * unit);
+        const PlannerFrozenBands fitted =
+            fitFrozenBands({FOptions.groupHeaderSides, FOptions.groupHeaderSize, FOptions.positionHeaderSides,
+                            FOptions.positionHeaderSize},
+                           FOptions.groupHeaderMinSize, FOptions.positionHeaderMinSize, lengthT() - time);
+        FOptions.groupHeaderSides = fitted.groupSides;
+        FOptions.groupHeaderSize = fitted.groupSize;
+        FOptions.positionHeaderSides = fitted.positionSides;
+        FOptions.positionHeaderSize = fitted.positionSize;
+    }
     const PlannerLayoutOptions &o = FOptions;
     const double bandsT =
         bandT(o.groupHeaderSides, o.groupHeaderSize) + bandT(o.positionHeaderSides, o.positionHeaderSize) +

@@ -40,7 +40,31 @@ struct PlannerLayoutOptions
     double positionHeaderSize = 120.0;
     PlannerSides groupHeaderSides = PlannerSides::Near;
     double groupHeaderSize = 30.0;
+    // The time area keeps this many minutes (at unitSize, or the whole window when it is
+    // shorter) before the frozen bands along time give way (fitFrozenBands); 0: they never do.
+    int timeRoomMinutes = 0;
+    // How far the headers may narrow when they give way; 0 or above their size: not at all.
+    double positionHeaderMinSize = 0.0;
+    double groupHeaderMinSize = 0.0;
 };
+
+// The frozen bands along time: the group and position headers, near and far.
+struct PlannerFrozenBands
+{
+    PlannerSides groupSides = PlannerSides::Near;
+    double groupSize = 0.0;
+    PlannerSides positionSides = PlannerSides::Near;
+    double positionSize = 0.0;
+    double length() const;
+    bool operator==(const PlannerFrozenBands &) const = default;
+};
+
+// The bands that fit in room pixels, giving way in this order while they do not: the far
+// repeat of the groups, then that of the positions, then the group headers narrow down to
+// groupMin, then the position headers down to positionMin. Each takes only what it must; a
+// band never grows and no near band goes. When even the narrowest do not fit, the
+// narrowest.
+PlannerFrozenBands fitFrozenBands(const PlannerFrozenBands &wanted, double groupMin, double positionMin, double room);
 
 // A run of positions shown under one group header, both ends included.
 struct PlannerSpan

@@ -623,6 +623,23 @@ double PlannerGrid::widestGroupText() const
     return widest;
 }
 
+double PlannerGrid::narrowestGroupText(const std::function<bool(const QString &)> &keeps) const
+{
+    const QFont font = groupFont();
+    double widest = 0;
+    for (const PlannerGroup &group : FGroups) {
+        QStringList forms = group.shorterTexts;
+        forms.prepend(group.text);
+        if (keeps && std::any_of(forms.cbegin(), forms.cend(), keeps))
+            forms.removeIf([&](const QString &f) { return !keeps(f); });
+        double narrowest = textWidth(font, forms.first());
+        for (const QString &form : forms)
+            narrowest = std::min(narrowest, textWidth(font, form));
+        widest = std::max(widest, narrowest);
+    }
+    return widest;
+}
+
 QString PlannerGrid::fittingGroupText(const QPainter &painter, const PlannerGroup &group, QSizeF room) const
 {
     const QFont &font = painter.font();
@@ -718,6 +735,14 @@ void PlannerGrid::paintText(QPainter &painter, const QRectF &rect, const QString
         painter.restore();
 }
 
+bool PlannerGrid::positionTextCut(int position, const QRectF &rect) const
+{
+    const PlannerDelegate *delegate = FDelegate ? FDelegate.data() : &FDefaultDelegate;
+    const QRectF room = delegate->positionTextRect(position, rect);
+    const double along = FPositionTextAngle == 0 ? room.width() : room.height();
+    return textWidth(font(), FPositions[std::size_t(position)].text) > along;
+}
+
 bool PlannerGrid::textCutIn(const PlannerItem &item, const QRectF &rect) const
 {
     const QString text = item.text().trimmed();
@@ -753,20 +778,23 @@ PlannerGeometry PlannerGrid::wholeGeometry(QSizeF fitInto) const
 {
     // Stretched sizes are first fitted into the given size, then frozen: the whole grid
     // is laid out at those sizes with room for every position and every unit.
+    // The whole grid has room for every header: none gives way.
     ensureLanes();
-    const PlannerGeometry fitted = makeGeometry(fitInto);
+    PlannerLayoutOptions whole = FOptions;
+    whole.timeRoomMinutes = 0;
+    std::vector<PlannerSpan> spans;
+    for (const PlannerGroup &g : FGroups)
+        spans.push_back({g.first, g.last});
+    const PlannerGeometry fitted(whole, spans, fitInto, FRowBreadths);
     const bool horizontal = FOptions.orientation == PlannerOrientation::Horizontal;
     const double extraT = (horizontal ? fitInto.width() : fitInto.height()) - fitted.availableLengthT();
     const double extraP = (horizontal ? fitInto.height() : fitInto.width()) - fitted.availableLengthP();
     const double fullT = extraT + fitted.contentLengthT();
     const double fullP = extraP + fitted.contentLengthP();
-    PlannerLayoutOptions frozen = FOptions;
+    PlannerLayoutOptions frozen = whole;
     frozen.unitSize = fitted.unitSize();
     frozen.positionSize = fitted.positionSize();
     frozen.stretchPositions = frozen.stretchTime = false;
-    std::vector<PlannerSpan> spans;
-    for (const PlannerGroup &g : FGroups)
-        spans.push_back({g.first, g.last});
     return PlannerGeometry(frozen, std::move(spans), horizontal ? QSizeF(fullT, fullP) : QSizeF(fullP, fullT),
                            FRowBreadths);
 }
@@ -1097,8 +1125,8 @@ void PlannerGrid::paintGroupHeaders(QPainter &painter, const PlannerGeometry &ge
         const QRectF visible = rect.intersected(band);
         // The room the delegates give the text: the visible part, 2 pixels in on each side.
         const QRectF room = visible.adjusted(2, 2, -2, -2);
-        const QString text = fittingGroupText(
-            painter, group, across ? room.size() : QSizeF(room.height(), room.width()));
+        const QString text =
+            fittingGroupText(painter, group, across ? room.size() : QSizeF(room.height(), room.width()));
         drawer.drawHeader({&painter, this, rect, PlannerHeaderPaint::Kind::Group, i, side, text, visible});
     }
     painter.restore();
@@ -1145,6 +1173,7 @@ bool PlannerGrid::viewportEvent(QEvent *event)
         const PlannerHit hit = hitTest(help->pos());
         QString text;
         QRectF area;
+        QString whole; // a header's text that its header cuts
         FTooltipSerial = 0;
         if (hit.kind == PlannerHit::Kind::Item) {
             text = hit.item->hint();
@@ -1156,6 +1185,8 @@ bool PlannerGrid::viewportEvent(QEvent *event)
         } else if (hit.kind == PlannerHit::Kind::PositionHeader) {
             text = position(hit.position).hint;
             area = geometry().positionHeaderRect(hit.position, hit.side);
+            if (positionTextCut(hit.position, area))
+                whole = position(hit.position).text;
         } else if (hit.kind == PlannerHit::Kind::GroupHeader) {
             const PlannerGroup &g = group(hit.group);
             text = g.hint;
@@ -1166,6 +1197,8 @@ bool PlannerGrid::viewportEvent(QEvent *event)
             if (!asked.isNull())
                 text = asked;
         }
+        if (!whole.isEmpty() && !text.contains(whole))
+            text = text.isEmpty() ? whole : whole + QLatin1Char('\n') + text;
         if (text.isEmpty()) {
             QToolTip::hideText();
             event->ignore();

@@ -215,6 +215,10 @@ public:
     QFont groupFont() const;
     // The widest line of the group texts in that font: what a band across the groups needs.
     double widestGroupText() const;
+    // The widest of the groups' narrowest forms (PlannerGroup::shorterTexts): what a band
+    // across the groups needs at least for each to show whole in one of its forms. With
+    // keeps, only the forms it keeps count, for a group that has any.
+    double narrowestGroupText(const std::function<bool(const QString &)> &keeps = {}) const;
 
     // Text inside a rectangle, optionally elided and rotated by 90 or -90 degrees.
     static void drawText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
@@ -312,6 +316,8 @@ private:
     double textWidth(const QFont &font, const QString &text) const;
     // The item's text does not show whole, in the grid's font, in the given rectangle.
     bool textCutIn(const PlannerItem &item, const QRectF &rect) const;
+    // The position's text does not show whole in its header of that rectangle.
+    bool positionTextCut(int position, const QRectF &rect) const;
     void updateHover(QPointF point);
     void updateCursor(const PlannerHit &hit);
     void dragTo(QPointF point);
