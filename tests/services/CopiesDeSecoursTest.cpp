@@ -1010,6 +1010,7 @@ TEST_F(CopiesDeSecours, UnLieuPleinDeNomsNEstVuQuUneFois)
             TSuiviSession suivi(session);
             suivi.demarre();
             suivi.noteSauvegarde();
+            suivi.noteModification();
         }
         const CompteRelectures compte;
         // What the start asks.
@@ -1026,7 +1027,8 @@ TEST_F(CopiesDeSecours, UnLieuPleinDeNomsNEstVuQuUneFois)
 }
 
 // A run killed after its last save and before any copy: the next start says since when its
-// changes are lost; not after a clean end, nor when a copy of the session holds them.
+// changes are lost; not after a clean end, nor when a copy of the session holds them, nor when
+// it changed nothing since its last save.
 TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
 {
     const QString session = renvoieNomFichierSession(FEmplacements);
@@ -1046,10 +1048,16 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
     };
     const Cas cas[] = {
         {"no record", nullptr, QString(), ""},
-        {"killed after a save", [&](TSuiviSession &s) { s.noteSauvegarde(); }, QString(),
-         "faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées"},
-        {"killed before any save", [](TSuiviSession &) {}, QString(),
+        {"killed after a save",
+         [&](TSuiviSession &s) {
+             s.noteSauvegarde();
+             s.noteModification();
+         },
+         QString(), "faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées"},
+        {"killed before any save", [](TSuiviSession &s) { s.noteModification(); }, QString(),
          "faites depuis son début, le 30/03/2026 à 08:15, n'ont pas pu être gardées"},
+        {"killed after a save, nothing changed since", [&](TSuiviSession &s) { s.noteSauvegarde(); }, QString(), ""},
+        {"killed before any save, nothing changed", [](TSuiviSession &) {}, QString(), ""},
         {"an autosave after the save",
          [&](TSuiviSession &s) {
              s.noteSauvegarde();
@@ -1060,10 +1068,11 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
          [&](TSuiviSession &s) {
              s.noteSauvegardeAutomatique(autosaveAvant);
              s.noteSauvegarde();
+             s.noteModification();
          },
          autosaveAvant, "faites depuis le 30/03/2026 à 09:42"},
-        {"an autosave the record could not note", [](TSuiviSession &) {}, autosave, ""},
-        {"the autosave's file kept aside by the start", [](TSuiviSession &) {}, aPart, ""},
+        {"an autosave the record could not note", [](TSuiviSession &s) { s.noteModification(); }, autosave, ""},
+        {"the autosave's file kept aside by the start", [](TSuiviSession &s) { s.noteModification(); }, aPart, ""},
         {"clean end",
          [&](TSuiviSession &s) {
              s.noteSauvegarde();
