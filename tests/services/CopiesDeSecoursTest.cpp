@@ -458,22 +458,34 @@ TEST(SuiviSession, RelitCeQuIlAEcritEtIgnoreLeReste)
     EXPECT_FALSE(QFileInfo::exists(fichier));
     suivi.demarre(QStringLiteral("/a/b=c\nd é.hrxdonnees"));
     suivi.noteSauvegarde();
+    EXPECT_FALSE(modifieDepuisSauvegarde(*lisEtatSession(fichier)));
+    suivi.noteModification();
+    suivi.noteModification(); // the first change since the save only
+    EXPECT_TRUE(modifieDepuisSauvegarde(*lisEtatSession(fichier)));
+    suivi.reservePasseSauvegardeAutomatique();
+    suivi.notePasseSauvegardeAutomatique();
     suivi.noteSauvegardeAutomatique(QStringLiteral("/x/y%z.hrxdonnees"));
     suivi.noteCopieSecours(QStringLiteral("/x/secours"));
     const auto relu = lisEtatSession(fichier);
     ASSERT_TRUE(relu);
     EXPECT_EQ(*relu, suivi.etat());
-    EXPECT_EQ(relu->FNumero, 3u);
+    EXPECT_EQ(relu->FNumero, 5u);
+    EXPECT_EQ(relu->FNumeroModification, 2u);
+    EXPECT_EQ(relu->FNumeroPasse, 3u);
     EXPECT_EQ(relu->FReportee, QStringLiteral("/a/b=c\nd é.hrxdonnees"));
     EXPECT_FALSE(relu->FFinPropre);
     suivi.noteFinPropre();
     EXPECT_TRUE(lisEtatSession(fichier)->FFinPropre);
 
     const QByteArray bon = lireOctets(fichier);
+    // Written by a run that did not note its changes: taken as changed.
+    ecrireOctets(fichier, QByteArray(bon).replace("modification=2\n", ""));
+    ASSERT_TRUE(lisEtatSession(fichier));
+    EXPECT_TRUE(modifieDepuisSauvegarde(*lisEtatSession(fichier)));
     for (const QByteArray &mauvais :
-         {QByteArray("autre chose\n"), QByteArray(bon).replace("numero=3", "numero=1"),
-          QByteArray(bon).replace("fin=propre", "fin=peut-etre"), QByteArray(bon).replace("numero=3", "numero=x"),
-          QByteArray(bon).replace("numero=3", "numero"), QByteArray(bon).append(QByteArray(70000, 'a'))}) {
+         {QByteArray("autre chose\n"), QByteArray(bon).replace("numero=5", "numero=2"),
+          QByteArray(bon).replace("fin=propre", "fin=peut-etre"), QByteArray(bon).replace("numero=5", "numero=x"),
+          QByteArray(bon).replace("numero=5", "numero"), QByteArray(bon).append(QByteArray(70000, 'a'))}) {
         ecrireOctets(fichier, mauvais);
         EXPECT_FALSE(lisEtatSession(fichier)) << mauvais.left(200).toStdString();
     }

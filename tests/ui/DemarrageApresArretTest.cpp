@@ -207,7 +207,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         if (!avis.isEmpty())
             std::printf("%s\n", qPrintable(avis));
 
-        EXPECT_TRUE(offre.startsWith(QString::fromUtf8(c.offre))) << offre.toStdString();
+        EXPECT_EQ(offre.left(QString::fromUtf8(c.offre).size()).toStdString(), c.offre);
         EXPECT_EQ(offre.isEmpty(), *c.offre == '\0') << offre.toStdString();
         // « Oui » restores the work offered; otherwise the data file opens as it was.
         EXPECT_EQ(lireOctets(donnees()) == travail, *c.offre != '\0');
