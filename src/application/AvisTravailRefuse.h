@@ -3,11 +3,11 @@
 // (thrx::renvoieTravauxRefuses), is told to the user in a box, with the reason and where it lies;
 // so are the changes it lost with no copy at all (thrx::renvoieTravailPerdu), since when.
 #include "src/classes/BackupFichierDonnees.h"
-#include "src/classes/EmplacementsFichiers.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -16,9 +16,9 @@ namespace thrx {
 // The box's object name.
 inline const QString NOM_BOITE_TRAVAIL_REFUSE = QStringLiteral("boiteTravailRefuse");
 
-// aPerdu: what renvoieTravailPerdu answered before the start offered or restored anything (a
-// copy just restored is no longer newer than the data file).
-void signaleTravailRefuse(const TEmplacementsFichiers &aEmplacements, const std::optional<TTravailPerdu> &aPerdu,
+// A warning: what became of the work, none of it the user's fault. aRefuses and aPerdu come from
+// the start's bilanDemarrage, made before it offered or restored anything.
+void signaleTravailRefuse(const std::vector<TTravailRefuse> &aRefuses, const std::optional<TTravailPerdu> &aPerdu,
                           QWidget *aParent);
 
 } // namespace thrx

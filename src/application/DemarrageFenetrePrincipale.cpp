@@ -162,19 +162,20 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
 {
     ouvrirDonnees();
     QString offreReportee;
-    // Asked before the offer: a copy that it restores is no longer newer than the data file.
-    std::optional<TTravailPerdu> perdu;
-    if (FContexte.FDonnees && !FContexte.visionneuse()) {
-        executeAvecGarde("TFormPrincipale.renvoieTravailPerdu", [&] {
-            perdu = renvoieTravailPerdu(FContexte.nomFichierDonnees(), FContexte.emplacements());
-        });
+    // All that the start asks of the previous run, from its one look, before a box changes anything.
+    TBilanDemarrage bilan;
+    const std::optional<TReleveDemarrage> &releve = FContexte.FDemarrage->FReleve;
+    const bool questions = FContexte.FDonnees && !FContexte.visionneuse() && releve;
+    if (questions) {
+        executeAvecGarde("TFormPrincipale.bilanDemarrage",
+                         [&] { bilan = bilanDemarrage(FContexte.nomFichierDonnees(), *releve); });
         executeAvecGarde("TFormPrincipale.proposeSauvegardeAutomatiqueRecente",
-                         [&] { offreReportee = proposeSauvegardeAutomatiqueRecente(); });
+                         [&] { offreReportee = proposeSauvegardeAutomatiqueRecente(bilan.FOffre); });
     }
     // Work the start may not offer, or that nothing kept, is said, never lost in silence.
-    if (FContexte.FDonnees && !FContexte.visionneuse() && !TSignauxArret::signalRecu())
+    if (questions && !TSignauxArret::signalRecu())
         executeAvecGarde("TFormPrincipale.signaleTravailRefuse",
-                         [&] { signaleTravailRefuse(FContexte.emplacements(), perdu, &FFenetre); });
+                         [&] { signaleTravailRefuse(bilan.FRefuses, bilan.FPerdu, &FFenetre); });
     // A signal during that box: the run ends before anything is done.
     if (TSignauxArret::signalRecu()) {
         abandonneDemarrage();
@@ -287,20 +288,19 @@ void TDemarrageFenetrePrincipale::rechargeDonnees()
     FFenetre.menus().configure();
 }
 
-QString TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
+QString
+TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::optional<TSauvegardePlusRecente> &aRecente)
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.proposeSauvegardeAutomatiqueRecente");
     const QString fichier = FContexte.nomFichierDonnees();
-    const std::optional<TSauvegardePlusRecente> recente =
-        renvoieSauvegardePlusRecente(fichier, FContexte.emplacements());
-    if (!recente)
+    if (!aRecente)
         return QString();
-    if (estSauvegardeRefusee(FFenetre.nomFichierIni(), recente->FChemin)) {
-        ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", recente->FChemin);
+    if (estSauvegardeRefusee(FFenetre.nomFichierIni(), aRecente->FChemin)) {
+        ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", aRecente->FChemin);
         return QString();
     }
     // The bytes read when the copy was checked: what the box shows is what « Oui » restores.
-    const TApercuDonnees apercuSauvegarde(recente->FChemin, recente->FOctets);
+    const TApercuDonnees apercuSauvegarde(aRecente->FChemin, aRecente->FOctets);
     // A backup that cannot be read is no offer.
     if (!apercuSauvegarde.donneesLisibles())
         return QString();
@@ -310,20 +310,20 @@ QString TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
     const QString apres = QStringLiteral("après le dernier enregistrement de votre fichier de données, lors d'une "
                                          "séance du programme qui ne s'est pas terminée normalement");
     const QString quoi =
-        recente->FApresDerniereSauvegarde
-            ? (recente->FSecours ? QStringLiteral("Une copie de secours de vos données a été écrite ") + apres
+        aRecente->FApresDerniereSauvegarde
+            ? (aRecente->FSecours ? QStringLiteral("Une copie de secours de vos données a été écrite ") + apres
                                  : QStringLiteral("Une sauvegarde automatique de vos données a été faite ") + apres)
-            : (recente->FSecours ? QStringLiteral("Une copie de secours de vos données, plus récente que votre "
+            : (aRecente->FSecours ? QStringLiteral("Une copie de secours de vos données, plus récente que votre "
                                                   "fichier de données, existe")
                                  : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de "
                                                   "données existe"));
     zk::TBoiteMessage boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
                             QStringLiteral("%1 (%2). Voulez-vous la restaurer\u00A0?")
-                                .arg(quoi, texteIlYA(recente->FDate.secsTo(zk::THorloge::maintenant()))),
+                                .arg(quoi, texteIlYA(aRecente->FDate.secsTo(zk::THorloge::maintenant()))),
                             QMessageBox::Yes | QMessageBox::No, &FFenetre);
     prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
-                 comparaisonApercus(fichier, apercuDonnees, recente->FDerniereEcriture, apercuSauvegarde,
-                                    recente->FSecours ? QStringLiteral("Copie de secours")
+                 comparaisonApercus(fichier, apercuDonnees, aRecente->FDerniereEcriture, apercuSauvegarde,
+                                    aRecente->FSecours ? QStringLiteral("Copie de secours")
                                                       : QStringLiteral("Sauvegarde automatique")),
                  Qt::RichText);
     boite.setDefaultButton(QMessageBox::Yes);
@@ -341,22 +341,22 @@ QString TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente()
         // Closed without an answer: offered again by the next start. A « Non » holds for
         // that file: not offered again.
         if (fermee)
-            return recente->FChemin;
-        if (!memoriseSauvegardeRefusee(FFenetre.nomFichierIni(), recente->FChemin))
+            return aRecente->FChemin;
+        if (!memoriseSauvegardeRefusee(FFenetre.nomFichierIni(), aRecente->FChemin))
             ZK_TRACE(u"Impossible de mémoriser le refus", FFenetre.nomFichierIni());
         return QString();
     }
-    ZK_TRACE(u"On restaure la sauvegarde automatique plus récente", recente->FChemin);
+    ZK_TRACE(u"On restaure la sauvegarde automatique plus récente", aRecente->FChemin);
     // The data file joins the backups first: the restore can itself be undone.
     QString conserve;
     try {
-        conserve = restaureFichierDonnees(recente->FChemin, FContexte.emplacements(),
-                                          FContexte.FPenseBete.FModeFonctionnement, recente->FOctets);
+        conserve = restaureFichierDonnees(aRecente->FChemin, FContexte.emplacements(),
+                                          FContexte.FPenseBete.FModeFonctionnement, aRecente->FOctets);
     } catch (const zk::Exception &e) {
         // The data file is unchanged and opens as it is; the next start offers the file again.
         ZK_TRACE(u"Restauration impossible", e.message());
         zk::afficheErreur(e.message());
-        return recente->FChemin;
+        return aRecente->FChemin;
     }
     // Kept outside the backups, the previous data file is listed by no screen: its place is told.
     if (const QString ou = messageCopieHorsSauvegardes(conserve, FContexte.emplacements()); !ou.isEmpty()) {

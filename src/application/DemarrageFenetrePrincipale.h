@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QString;
 
@@ -15,6 +16,7 @@ namespace thrx {
 class TFormPrincipale;
 class TMiseAJourProgramme;
 class TParametresApplicationDemarrage;
+struct TSauvegardePlusRecente;
 struct TContexteFenetrePrincipale;
 
 class TDemarrageFenetrePrincipale
@@ -72,10 +74,10 @@ private:
     void ouvrirDonnees();
     void creerDonnees();
     void branchementDonnees();
-    // The work a run left unsaved (its autosave or emergency copy) is offered before the
-    // data are used; a « Non » is remembered for that file. Answers the file when the box
+    // The work a run left unsaved (its autosave or emergency copy, aRecente) is offered before
+    // the data are used; a « Non » is remembered for that file. Answers the file when the box
     // was closed without an answer: the next start offers it again.
-    QString proposeSauvegardeAutomatiqueRecente();
+    QString proposeSauvegardeAutomatiqueRecente(const std::optional<TSauvegardePlusRecente> &aRecente);
     bool demandeMotDePasse();
     // The steps of the first showing, once the window is on screen: the release-version
     // warning, the tips and the silent update check, then the resolution alert.

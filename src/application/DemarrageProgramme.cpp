@@ -117,8 +117,10 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
         ZK_TRACE(u"Erreur dans creerFichierLock : impossible de créer le fichier de lock", demarrage->FRaisonVerrou);
 
     // Only the run that holds the lock may clean: nobody else writes these folders then.
+    if (!c.Visionneuse)
+        demarrage->FReleve = releveDemarrage(emplacements);
     if (demarrage->FVerrou && demarrage->FVerrou->estAcquis())
-        demarrage->FFichiersNettoyes = nettoieFichiersTemporaires(emplacements);
+        demarrage->FFichiersNettoyes = nettoieFichiersTemporaires(*demarrage->FReleve);
     return demarrage;
 }
 

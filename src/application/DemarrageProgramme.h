@@ -5,6 +5,7 @@
 //
 // Viewer mode comes from the lock itself, taken atomically (flock): another live run holds
 // it; a lock file left by a killed run holds nothing and never forces viewer mode.
+#include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CommandLine.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SuiviSession.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QObject;
 
@@ -44,6 +46,9 @@ struct TDemarrage
     QString FRaisonDossierNonInscriptible;
     // This run's record of its saves; null in viewer mode, which writes nothing.
     std::unique_ptr<TSuiviSession> FSuiviSession;
+    // What the start finds of the previous runs, looked at once and kept true by the clean-up:
+    // every question of the start about their work answers from it. None in viewer mode.
+    std::optional<TReleveDemarrage> FReleve;
     // Files removed by the clean-up.
     QStringList FFichiersNettoyes;
 };

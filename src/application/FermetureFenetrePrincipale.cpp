@@ -534,14 +534,14 @@ void TFermetureFenetrePrincipale::arretSurException(const QString &aMessage, con
         try {
             TActionsCollector &journal = donnees->actionsCollector();
             const TActionsCollector::TEssaiSauvegarde essai(journal);
+            if (TSuiviSession *suivi = donnees->suiviSession())
+                suivi->reservePasseSauvegardeAutomatique();
             const TDonneesSerialisees octets = donnees->serialise(
                 renvoieNomFichierTemporaire(lieux), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
                 TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, lieux);
-            const QString backup =
-                TSauvegardeAutomatique::sauveOctetsDansLesBackups(lieux, p.FModeFonctionnement, octets.FOctets);
+            const QString backup = TSauvegardeAutomatique::sauveOctetsDansLesBackups(
+                lieux, p.FModeFonctionnement, octets.FOctets, donnees->suiviSession());
             ZK_TRACE(u"Données modifiées écrites dans les sauvegardes", backup);
-            if (TSuiviSession *suivi = donnees->suiviSession())
-                suivi->noteSauvegardeAutomatique(backup);
         } catch (const std::exception &e) {
             ZK_TRACE(u"Echec de la sauvegarde avant l'arrêt", QString::fromUtf8(e.what()));
             ecritCopieSecours();

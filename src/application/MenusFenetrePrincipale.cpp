@@ -259,8 +259,9 @@ void TMenusFenetrePrincipale::configure()
 void TMenusFenetrePrincipale::mettreAJour()
 {
     const TDonneesProgramme *donnees = FContexte.FDonnees.get();
+    // They need a year: before the wizard made one, they would act on nothing she sees.
     for (const char *nom : {"menuItemConfigurationGlobale", "menuItemNouvelleVersion"})
-        action(QString::fromLatin1(nom))->setEnabled(donnees != nullptr);
+        action(QString::fromLatin1(nom))->setEnabled(donnees && donnees->anneeScolaire());
     const bool lisible = donnees && FContexte.modeNormal();
     for (const char *nom : {"menuItemHistoriqueActions", "menuItemInformationsDeveloppement",
                             "menuItemCopierFichierDeDonnees", "menuItemRecupererFichierDeDonnees", "menuItemConseils"})

@@ -529,41 +529,31 @@ enum class TCandidats : bool { copiesSecours, tous };
 
 // The newest backup or emergency copy whose name's date comes after the data file's (the
 // emergency copies alone with TCandidats::copiesSecours): emergency copies in every place,
-// backups among the backups. Each place is opened and checked once, and listed from the folder
-// opened: nothing in a place refused is looked at, whatever it holds. In a place admitted, the
-// names are tried from the newest down to the first that may be read back.
-std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aDonnees,
-                                                             const TEmplacementsFichiers &aEmplacements,
+// backups among the backups, from the places as the start listed them: nothing in a place
+// refused is looked at, whatever it holds. In a place admitted, the names are tried from the
+// newest down to the first that may be read back.
+std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aDonnees, const TReleveDemarrage &aReleve,
                                                              TCandidats aCandidats)
 {
     QString meilleurNom = renvoieNomFichierBackup(aDonnees.lastModified());
     std::optional<TSauvegardePlusRecente> meilleur;
-    const std::vector<zk::TDossierPrive> lieux = tousLesLieuxSecours(aEmplacements);
-    // The backup folder comes first, as the user names it.
-    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
-    for (std::size_t i = 0; i < lieux.size(); ++i) {
-        const bool parmiSauvegardes = i == 0;
-        const QString dossier = parmiSauvegardes ? repertoire : lieux[i].chemin();
-        zk::TDossierOuvert ouvert;
-        QStringList noms;
-        if (const QString raison = ouvreEtListe(lieux[i], ouvert, noms); !raison.isEmpty()) {
-            ZK_TRACE(u"Lieu des copies écarté", raison);
+    for (const TLieuReleve &lieu : aReleve.FLieux) {
+        if (!lieu.FRaison.isEmpty())
             continue;
-        }
         // Each candidate by its name's date, a backup's name: the newest last.
         std::vector<std::pair<QString, QString>> candidats;
-        for (const QString &nom : std::as_const(noms)) {
+        for (const QString &nom : lieu.FNoms) {
             const TDescriptionGenreCopie *d = descriptionCopie(nom);
             const bool admis = d && d->FOfferte &&
                                (d->FGenre == TGenreCopie::secours ||
-                                (parmiSauvegardes && aCandidats == TCandidats::tous));
+                                (lieu.FParmiSauvegardes && aCandidats == TCandidats::tous));
             if (admis)
                 candidats.emplace_back(nom.mid(d->FPrefixe.size()), nom);
         }
         std::sort(candidats.begin(), candidats.end());
         for (auto it = candidats.crbegin(); it != candidats.crend() && it->first > meilleurNom; ++it) {
-            const QString chemin = dossier + it->second;
-            if (!estSauvegardeSure(chemin, aEmplacements))
+            const QString chemin = lieu.FChemin + it->second;
+            if (!estSauvegardeSure(chemin, aReleve.FEmplacements))
                 continue;
             meilleurNom = it->first;
             meilleur = TSauvegardePlusRecente{chemin, dateSauvegarde(chemin), estNomFichierSecours(it->second), false,
@@ -574,11 +564,13 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
     return meilleur;
 }
 
-// The unsaved work that the record aSession names, when it is still there as a copy of a kind
-// that the start offers; empty otherwise (traced when it is gone).
-QString travailNote(const TEtatSession &aSession)
+// The unsaved work that the record of aReleve names (its last pass's file among them), when it
+// is still there as a copy of a kind that the start offers; empty otherwise (traced when it is gone).
+QString travailNote(const TReleveDemarrage &aReleve)
 {
-    const QString travail = renvoieTravailNonSauve(aSession);
+    if (!aReleve.FSession)
+        return QString();
+    const QString travail = renvoieTravailNonSauve(*aReleve.FSession, aReleve.FSauvegardePasse);
     if (travail.isEmpty())
         return travail;
     if (!QFileInfo(travail).isFile() || !estCopie(QFileInfo(travail).fileName(), &TDescriptionGenreCopie::FOfferte)) {
@@ -593,30 +585,36 @@ QString travailNote(const TEtatSession &aSession)
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TEmplacementsFichiers &aEmplacements)
 {
+    return renvoieSauvegardePlusRecente(aCheminCompletFichier, releveDemarrage(aEmplacements));
+}
+
+std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
+                                                                   const TReleveDemarrage &aReleve)
+{
+    const TEmplacementsFichiers &emplacements = aReleve.FEmplacements;
     const QFileInfo donnees(aCheminCompletFichier);
     if (!donnees.isFile())
         return std::nullopt;
     std::optional<TSauvegardePlusRecente> meilleur;
-    if (const std::optional<TEtatSession> session =
-            lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements))) {
+    if (const std::optional<TEtatSession> &session = aReleve.FSession) {
         // What the previous run wrote decides, not the dates.
-        const QString travail = travailNote(*session);
-        if (!travail.isEmpty() && estSauvegardeSure(travail, aEmplacements))
+        const QString travail = travailNote(aReleve);
+        if (!travail.isEmpty() && estSauvegardeSure(travail, emplacements))
             meilleur = TSauvegardePlusRecente{travail, dateSauvegarde(travail),
                                               estNomFichierSecours(QFileInfo(travail).fileName()), true, {}, {}};
         // An emergency copy that the record could not note (a data folder that takes no file
         // any more, the record's own): by the dates, unless the run ended cleanly.
         if (!session->FFinPropre)
-            if (auto copie = plusRecenteParLesDates(donnees, aEmplacements, TCandidats::copiesSecours);
+            if (auto copie = plusRecenteParLesDates(donnees, aReleve, TCandidats::copiesSecours);
                 copie && (!meilleur || copie->FDate > meilleur->FDate))
                 meilleur = copie;
     } else {
-        meilleur = plusRecenteParLesDates(donnees, aEmplacements, TCandidats::tous);
+        meilleur = plusRecenteParLesDates(donnees, aReleve, TCandidats::tous);
     }
     if (!meilleur)
         return std::nullopt;
     // Read once, checked as opened: these bytes are what the offer shows and « Oui » restores.
-    const zk::TCopieRelue copie = relisSauvegarde(meilleur->FChemin, aEmplacements, zk::TLectureOctets::avec);
+    const zk::TCopieRelue copie = relisSauvegarde(meilleur->FChemin, emplacements, zk::TLectureOctets::avec);
     if (!copie.estSure()) {
         ZK_TRACE(u"Sauvegarde ignorée : un autre utilisateur pourrait l'avoir écrite", copie.FRaison);
         return std::nullopt;
@@ -669,29 +667,37 @@ QStringList fichiersRemplaces(const TEmplacementsFichiers &aEmplacements)
 
 std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &aEmplacements)
 {
+    return renvoieTravauxRefuses(renvoieNomFichierDonnees(aEmplacements), releveDemarrage(aEmplacements));
+}
+
+std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve)
+{
+    const TEmplacementsFichiers &emplacements = aReleve.FEmplacements;
     std::vector<TTravailRefuse> travaux;
-    const std::optional<TEtatSession> session =
-        lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements));
-    const QString repertoire = QDir(renvoieRepertoireSauvegarde(aEmplacements)).absolutePath();
-    if (session)
-        if (const QString travail = travailNote(*session); !travail.isEmpty())
-            if (QString raison = raisonSauvegardeNonSure(travail, aEmplacements); !raison.isEmpty())
-                travaux.push_back({travail, raison,
-                                   estNomFichierSecours(QFileInfo(travail).fileName())
-                                       ? TTravailRefuse::TGenre::copieSecours
-                                       : TTravailRefuse::TGenre::sauvegarde,
-                                   QFileInfo(travail).absolutePath() == repertoire});
-    // Left by the start's cleaning only when its copy into the backups failed: the newest.
-    QStringList gardes =
-        fichiersGardesDeCote(aEmplacements, [](const TDescriptionGenreCopie &d) { return d.FAnnoncee; });
-    if (const QString temporaire = renvoieNomFichierTemporaire(aEmplacements); QFileInfo(temporaire).isFile())
-        gardes << temporaire;
+    const QString repertoire = QDir(renvoieRepertoireSauvegarde(emplacements)).absolutePath();
+    if (const QString travail = travailNote(aReleve); !travail.isEmpty())
+        if (QString raison = raisonSauvegardeNonSure(travail, emplacements); !raison.isEmpty())
+            travaux.push_back({travail, raison,
+                               estNomFichierSecours(QFileInfo(travail).fileName()) ? TTravailRefuse::TGenre::copieSecours
+                                                                                   : TTravailRefuse::TGenre::sauvegarde,
+                               QFileInfo(travail).absolutePath() == repertoire});
+    // Left by the start's cleaning only when its copy into the backups failed: the newest, while
+    // the data file has not been written since.
+    const QString dossier = renvoieRepertoireDonnees(emplacements);
+    const QString temporaire = QFileInfo(renvoieNomFichierTemporaire(emplacements)).fileName();
+    QStringList gardes;
+    for (const QString &nom : aReleve.FACote)
+        if (estCopie(nom, &TDescriptionGenreCopie::FAnnoncee) || nom == temporaire)
+            if (QFileInfo garde(dossier + nom); garde.isFile())
+                gardes << garde.filePath();
     std::sort(gardes.begin(), gardes.end(), [](const QString &a, const QString &b) {
         return QFileInfo(a).lastModified() < QFileInfo(b).lastModified();
     });
-    if (!gardes.isEmpty())
-        if (QString raison = renvoieLieuSauvegarde(aEmplacements).raison(zk::TCreationDossier::sans); !raison.isEmpty())
-            travaux.push_back({gardes.constLast(), raison, TTravailRefuse::TGenre::fichierTemporaire, false});
+    const QString &raison = aReleve.FLieux.front().FRaison;
+    const QFileInfo donnees(aCheminCompletFichier);
+    if (!gardes.isEmpty() && !raison.isEmpty() &&
+        (!donnees.isFile() || QFileInfo(gardes.constLast()).lastModified() > donnees.lastModified()))
+        travaux.push_back({gardes.constLast(), raison, TTravailRefuse::TGenre::fichierTemporaire, false});
     return travaux;
 }
 
@@ -727,7 +733,7 @@ namespace {
 // the record could not note, or that the start's cleaning copied there) or beside the data file
 // (the autosave's file, or kept aside by the start: told by renvoieTravauxRefuses). A name's date
 // holds whole seconds: one of the same second counts, the box is then left out rather than wrong.
-bool copieDeSeanceApres(const TEmplacementsFichiers &aEmplacements, const QDateTime &aDepuis)
+bool copieDeSeanceApres(const TReleveDemarrage &aReleve, const QDateTime &aDepuis)
 {
     const QDateTime depuis = aDepuis.addMSecs(-aDepuis.time().msec());
     const auto apres = [&depuis](const QString &aNom) {
@@ -735,16 +741,13 @@ bool copieDeSeanceApres(const TEmplacementsFichiers &aEmplacements, const QDateT
         return d && (d->FOfferte || d->FAnnoncee) && dateNomCopie(aNom) >= depuis;
     };
     // Only the backup folder admitted: a copy that another user could have put there says nothing.
-    zk::TDossierOuvert dossier;
-    QStringList noms;
-    if (ouvreEtListe(renvoieLieuSauvegarde(aEmplacements), dossier, noms).isEmpty() &&
-        std::any_of(noms.cbegin(), noms.cend(), apres))
+    const TLieuReleve &sauvegardes = aReleve.FLieux.front();
+    if (sauvegardes.FRaison.isEmpty() && std::any_of(sauvegardes.FNoms.cbegin(), sauvegardes.FNoms.cend(), apres))
         return true;
-    const QStringList aCote = QDir(renvoieRepertoireDonnees(aEmplacements)).entryList(QDir::Files | QDir::Hidden);
-    if (std::any_of(aCote.cbegin(), aCote.cend(), apres))
+    if (std::any_of(aReleve.FACote.cbegin(), aReleve.FACote.cend(), apres))
         return true;
-    const QFileInfo temporaire(renvoieNomFichierTemporaire(aEmplacements));
-    return temporaire.isFile() && temporaire.lastModified() >= depuis;
+    const QFileInfo temporaire(renvoieNomFichierTemporaire(aReleve.FEmplacements));
+    return aReleve.FACote.contains(temporaire.fileName()) && temporaire.lastModified() >= depuis;
 }
 
 } // namespace
@@ -752,24 +755,32 @@ bool copieDeSeanceApres(const TEmplacementsFichiers &aEmplacements, const QDateT
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier,
                                                  const TEmplacementsFichiers &aEmplacements)
 {
+    return renvoieTravailPerdu(aCheminCompletFichier, releveDemarrage(aEmplacements));
+}
+
+std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve)
+{
     const QFileInfo donnees(aCheminCompletFichier);
-    if (!donnees.isFile())
+    const std::optional<TEtatSession> &session = aReleve.FSession;
+    if (!donnees.isFile() || !session || session->FFinPropre)
         return std::nullopt;
-    const std::optional<TEtatSession> session =
-        lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements));
-    if (!session || session->FFinPropre || !renvoieTravailNonSauve(*session).isEmpty())
+    // The copy that the record names: there, it is offered or told; gone, the work is lost. An
+    // offer left unanswered by an earlier run is no work of this one.
+    QString note = renvoieTravailNonSauve(*session, aReleve.FSauvegardePasse);
+    if (note == session->FReportee && !QFileInfo(note).isFile())
+        note.clear();
+    const bool disparue = !note.isEmpty() && !QFileInfo(note).isFile();
+    if (disparue ? false : !note.isEmpty() || !modifieDepuisSauvegarde(*session))
         return std::nullopt;
     // A copy that the record could not note is offered by the dates.
-    if (plusRecenteParLesDates(donnees, aEmplacements, TCandidats::copiesSecours))
+    if (plusRecenteParLesDates(donnees, aReleve, TCandidats::copiesSecours))
         return std::nullopt;
-    TTravailPerdu perdu;
+    TTravailPerdu perdu{donnees.lastModified(), true, disparue ? note : QString()};
     if (session->FNumeroSauvegarde > 0 && session->FDateSauvegarde.isValid())
-        perdu = {session->FDateSauvegarde, true};
+        perdu.FDepuis = session->FDateSauvegarde;
     else if (session->FDebut.isValid())
-        perdu = {session->FDebut, false};
-    else
-        perdu = {donnees.lastModified(), true};
-    if (copieDeSeanceApres(aEmplacements, perdu.FDepuis))
+        perdu = {session->FDebut, false, perdu.FCopieDisparue};
+    if (!disparue && copieDeSeanceApres(aReleve, perdu.FDepuis))
         return std::nullopt;
     ZK_TRACE(u"Séance interrompue sans copie de ses modifications depuis", perdu.FDepuis.toString(Qt::ISODate));
     return perdu;
@@ -779,6 +790,20 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
 {
     const QString date = aTravail.FDepuis.toString(QStringLiteral("dd/MM/yyyy"));
     const QString heure = aTravail.FDepuis.toString(QStringLiteral("HH:mm"));
+    if (!aTravail.FCopieDisparue.isEmpty()) {
+        const bool temporaire = aTravail.FCopieDisparue.startsWith(zk::renvoieDossierTemporaire());
+        return QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et la seule copie de "
+                              "ses modifications, « %1 », n'existe plus%2\u00A0: les modifications faites depuis %3, "
+                              "le %4 à %5, sont perdues. Votre fichier de données s'ouvre tel qu'il %6.")
+            .arg(QDir::toNativeSeparators(aTravail.FCopieDisparue),
+                 temporaire ? QStringLiteral(" (le système vide son dossier temporaire à chaque redémarrage)")
+                            : QString(),
+                 aTravail.FDepuisEnregistrement ? QStringLiteral("le dernier enregistrement de vos données")
+                                                : QStringLiteral("le début de cette séance"),
+                 date, heure,
+                 aTravail.FDepuisEnregistrement ? QStringLiteral("a été enregistré à ce moment-là")
+                                                : QStringLiteral("était au début de cette séance"));
+    }
     const QString seance = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et aucune "
                                           "copie de vos données n'a été faite ");
     if (aTravail.FDepuisEnregistrement)
@@ -825,61 +850,102 @@ bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
 
 namespace {
 
-// Removes from aDossier the temporary files whose target's name passes aCible; adds the
-// removed ones to aSupprimes.
+// Removes from aDossier, whose names are aNoms, the temporary files whose target's name passes
+// aCible; adds the removed ones to aSupprimes and takes them out of aNoms.
 template <typename F>
-void supprimeTemporaires(const QString &aDossier, F aCible, QStringList &aSupprimes)
+void supprimeTemporaires(const QString &aDossier, QStringList &aNoms, F aCible, QStringList &aSupprimes)
 {
     const QDir dossier(aDossier);
-    for (const QString &nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
-        const QString cible = zk::TFichierAtomique::cibleDuFichierTemporaire(nom);
+    aNoms.removeIf([&](const QString &aNom) {
+        const QString cible = zk::TFichierAtomique::cibleDuFichierTemporaire(aNom);
         if (cible.isEmpty() || !aCible(cible))
-            continue;
-        const QString chemin = dossier.filePath(nom);
+            return false;
+        const QString chemin = dossier.filePath(aNom);
         QFile fichier(chemin);
-        if (fichier.remove() || !fichier.exists())
+        if (fichier.remove() || !fichier.exists()) {
             aSupprimes << chemin;
-        else
-            ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2")
-                         .arg(chemin, zk::messageErreurFichier(fichier)));
-    }
+            return true;
+        }
+        ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2")
+                     .arg(chemin, zk::messageErreurFichier(fichier)));
+        return false;
+    });
 }
 
 // The temporary files of copies cut short in the places where copies are written (the backup
-// folder, the state folder, the user's own folder of the temporary folder), removed from each
-// folder opened and checked: a place refused is left alone, nothing in it looked at.
-void supprimeTemporairesDesLieux(const TEmplacementsFichiers &aEmplacements, QStringList &aSupprimes)
+// folder, the state folder, the user's own folders of the temporary folder), removed from each
+// folder as the start opened and checked it: a place refused is left alone, nothing in it looked at.
+void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, QStringList &aSupprimes)
 {
-    for (const zk::TDossierPrive &lieu : renvoieLieuxSecours(aEmplacements)) {
-        zk::TDossierOuvert dossier;
-        QStringList noms;
-        if (const QString raison = ouvreEtListe(lieu, dossier, noms); !raison.isEmpty()) {
-            ZK_TRACE(u"Fichiers temporaires des copies laissés en place", raison);
+    for (TLieuReleve &lieu : aReleve.FLieux) {
+        if (!lieu.FRaison.isEmpty()) {
+            ZK_TRACE(u"Fichiers temporaires des copies laissés en place", lieu.FRaison);
             continue;
         }
-        for (const QString &nom : std::as_const(noms)) {
-            if (!genreCopieTemporaire(nom))
-                continue;
-            if (const QString raison = zk::effaceDansDossier(dossier, nom); raison.isEmpty())
-                aSupprimes << lieu.chemin() + nom;
-            else
+        lieu.FNoms.removeIf([&](const QString &aNom) {
+            if (!genreCopieTemporaire(aNom))
+                return false;
+            if (const QString raison = zk::effaceDansDossier(lieu.FDossier, aNom); !raison.isEmpty()) {
                 ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2")
-                             .arg(lieu.chemin() + nom, raison));
-        }
+                             .arg(lieu.FChemin + aNom, raison));
+                return false;
+            }
+            aSupprimes << lieu.FChemin + aNom;
+            return true;
+        });
     }
+}
+
+QStringList listeACote(const QString &aDossier)
+{
+    return QDir(aDossier).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 } // namespace
 
+TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements)
+{
+    ZK_TRACE_ROUTINE("releveDemarrage");
+    TReleveDemarrage releve;
+    releve.FEmplacements = aEmplacements;
+    releve.FSession = lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements));
+    for (zk::TDossierPrive &lieu : tousLesLieuxSecours(aEmplacements)) {
+        const bool parmiSauvegardes = releve.FLieux.empty();
+        TLieuReleve &l = releve.FLieux.emplace_back();
+        // The backup folder as the user names it.
+        l.FChemin = parmiSauvegardes ? renvoieRepertoireSauvegarde(aEmplacements) : lieu.chemin();
+        l.FParmiSauvegardes = parmiSauvegardes;
+        l.FLieu = std::move(lieu);
+        l.FRaison = ouvreEtListe(l.FLieu, l.FDossier, l.FNoms);
+        if (!l.FRaison.isEmpty())
+            ZK_TRACE(u"Lieu des copies écarté", l.FRaison);
+    }
+    releve.FACote = listeACote(renvoieRepertoireDonnees(aEmplacements));
+    return releve;
+}
+
+TBilanDemarrage bilanDemarrage(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve)
+{
+    return {renvoieSauvegardePlusRecente(aCheminCompletFichier, aReleve),
+            renvoieTravauxRefuses(aCheminCompletFichier, aReleve), renvoieTravailPerdu(aCheminCompletFichier, aReleve)};
+}
+
 QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacements)
 {
+    TReleveDemarrage releve = releveDemarrage(aEmplacements);
+    return nettoieFichiersTemporaires(releve);
+}
+
+QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
+{
     ZK_TRACE_ROUTINE("nettoieFichiersTemporaires");
+    const TEmplacementsFichiers &emplacements = aReleve.FEmplacements;
     QStringList supprimes;
-    const QString temporaire = renvoieNomFichierTemporaire(aEmplacements);
+    const QString temporaire = renvoieNomFichierTemporaire(emplacements);
     // The names to clean, by folder: the three files usually share one, read once.
     QMap<QString, QSet<QString>> cibles;
     for (const QString &fichier :
-         {renvoieNomFichierDonnees(aEmplacements), renvoieNomFichierActions(aEmplacements), temporaire}) {
+         {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements), temporaire}) {
         // Beside the file, and beside the file its links point at, where its saves write.
         QStringList chemins{fichier};
         try {
@@ -892,38 +958,56 @@ QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacement
             cibles[info.absolutePath()].insert(info.fileName());
         }
     }
-    // Beside the data file lie the copies kept aside too (a replaced data file among them).
-    const QString dossierDonnees = QFileInfo(renvoieNomFichierDonnees(aEmplacements)).absolutePath();
+    // Beside the data file lie the copies kept aside too (a replaced data file among them): its
+    // names as the start listed them.
+    const QString repertoireDonnees = renvoieRepertoireDonnees(emplacements);
+    const QString dossierDonnees = QFileInfo(renvoieNomFichierDonnees(emplacements)).absolutePath();
     for (auto it = cibles.cbegin(); it != cibles.cend(); ++it) {
         const QSet<QString> &noms = it.value();
         const bool copies = it.key() == dossierDonnees;
+        QStringList ailleurs = copies ? QStringList() : listeACote(it.key());
         supprimeTemporaires(
-            it.key(),
+            it.key(), copies ? aReleve.FACote : ailleurs,
             [&noms, copies](const QString &aCible) { return noms.contains(aCible) || (copies && genreCopie(aCible)); },
             supprimes);
     }
     // The autosave's file, then the copies kept beside the data file until the backups take
     // them: copied into the backups, then removed.
-    for (const QString &fichier :
-         QStringList{temporaire} +
-             fichiersGardesDeCote(aEmplacements, [](const TDescriptionGenreCopie &d) { return d.FVersSauvegardes; })) {
-        if (!QFileInfo(fichier).isFile())
-            continue;
+    QStringList aCopier;
+    for (const QString &nom : std::as_const(aReleve.FACote))
+        if (estCopie(nom, &TDescriptionGenreCopie::FVersSauvegardes))
+            aCopier << repertoireDonnees + nom;
+    if (QFileInfo(temporaire).isFile())
+        aCopier.prepend(temporaire);
+    TLieuReleve &sauvegardes = aReleve.FLieux.front();
+    for (const QString &fichier : std::as_const(aCopier)) {
+        const QString nom = QFileInfo(fichier).fileName();
         try {
-            backupFichierDonnees(fichier, TModesFonctionnement::tmfNormal, aEmplacements);
-            if (QFile::remove(fichier))
+            const QString backup = backupFichierDonnees(fichier, TModesFonctionnement::tmfNormal, emplacements);
+            if (!sauvegardes.FNoms.contains(QFileInfo(backup).fileName()))
+                sauvegardes.FNoms << QFileInfo(backup).fileName();
+            if (fichier == temporaire)
+                aReleve.FSauvegardePasse = backup;
+            if (QFile::remove(fichier)) {
                 supprimes << fichier;
+                aReleve.FACote.removeOne(nom);
+            }
         } catch (const zk::Exception &e) {
             // Kept: it may hold the only copy of the last changes, out of the way of this run's
             // autosave, which would write its file again.
             ZK_TRACE(u"Le fichier de la sauvegarde automatique reste en place", e.message());
-            const QString aPart = renvoieRepertoireDonnees(aEmplacements) +
-                                  renvoieNomFichierNonSauvegarde(QFileInfo(fichier).lastModified());
-            if (fichier == temporaire && !QFile::rename(temporaire, aPart))
+            const QString aPart = renvoieNomFichierNonSauvegarde(QFileInfo(fichier).lastModified());
+            if (fichier != temporaire)
+                continue;
+            if (QFile::rename(temporaire, repertoireDonnees + aPart)) {
+                aReleve.FACote.removeOne(nom);
+                aReleve.FACote << aPart;
+            } else {
                 ZK_TRACE(u"Impossible de mettre de côté le fichier de la sauvegarde automatique", aPart);
+            }
         }
     }
-    supprimeTemporairesDesLieux(aEmplacements, supprimes);
+    supprimeTemporairesDesLieux(aReleve, supprimes);
     return supprimes;
 }
 

@@ -10,6 +10,7 @@
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/GenresCopies.h"
 #include "src/classes/ModesFonctionnement.h"
+#include "src/classes/SuiviSession.h"
 
 #include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
@@ -130,6 +131,32 @@ void fixeCrochetRelectureSauvegarde(TCrochetRelectureSauvegarde aCrochet);
 // when it may: relisSauvegarde's reason, nothing read.
 QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements);
 
+// What the start finds of the runs before it, looked at once so that each of its questions
+// answers from the same look: the previous run's record read once; each place where a copy may
+// lie (renvoieLieuxSecours, then renvoieLieuxSecoursImprevisibles) opened, checked and listed
+// once (one refused keeps its reason, nothing in it listed); the names beside the data file
+// listed once. The start's cleaning then works on it and keeps it true.
+struct TLieuReleve
+{
+    zk::TDossierPrive FLieu;
+    QString FChemin; // as the user names it, ending with "/"
+    bool FParmiSauvegardes = false;
+    QString FRaison; // why it is refused, empty when admitted
+    zk::TDossierOuvert FDossier;
+    QStringList FNoms;
+};
+struct TReleveDemarrage
+{
+    TEmplacementsFichiers FEmplacements;
+    std::optional<TEtatSession> FSession;
+    std::vector<TLieuReleve> FLieux; // the backup folder first
+    QStringList FACote;              // bare names beside the data file
+    // The backup that the cleaning made of the autosave's file that a kill left (empty: none):
+    // the work of the pass that the record says was begun, when nothing came after it.
+    QString FSauvegardePasse;
+};
+TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements);
+
 // The work that a run ended without its last save left, when it differs from the data
 // file aCheminCompletFichier. With the previous run's record (TSuiviSession): its autosave
 // or emergency copy that came after its last save (or the offer it left unanswered),
@@ -150,6 +177,8 @@ struct TSauvegardePlusRecente
     QDateTime FDerniereEcriture; // of the file read
 };
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
+                                                                   const TReleveDemarrage &aReleve);
+std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TEmplacementsFichiers &aEmplacements);
 
 // The autosave's file that the start's cleaning could not copy into the backups (their folder
@@ -166,8 +195,10 @@ QStringList fichiersGardesDeCote(const TEmplacementsFichiers &aEmplacements,
 // The work of a run that ended without its last save, kept where the start may not read it
 // back: the copy that the previous run's record names (its autosave or emergency copy, come
 // after its last save) when it is refused, and the newest autosave's file left beside the
-// data file (as it is, or kept aside) because the backup folder is refused. The start tells
-// the user (never the trace alone).
+// data file (as it is, or kept aside) because the backup folder is refused, while it is newer
+// than the data file aCheminCompletFichier (once the data file was written after it, by
+// « Récupérer » or a save, it is no longer the latest work: it stays, for the backups and
+// « Récupérer », untold). The start tells the user (never the trace alone).
 struct TTravailRefuse
 {
     QString FChemin;
@@ -176,25 +207,43 @@ struct TTravailRefuse
     // In the backup folder, whose restore screen lists it with its reason.
     bool FDansLesSauvegardes = false;
 };
+std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve);
+// On the data file of aEmplacements, looked at anew.
 std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &aEmplacements);
 // What the start says of it, in French: what was kept, why it is not offered, where it lies.
 QString messageTravailRefuse(const TTravailRefuse &aTravail);
 
-// The changes of a run that ended without its last save and left no copy of them: its record
-// says so (not ended cleanly, no autosave or emergency copy after its last save, no offer left
-// unanswered), no emergency copy newer than the data file aCheminCompletFichier lies where
-// the start looks, and no backup or file kept beside the data file is dated after FDepuis. FDepuis: the run's last save of the data file (FDepuisEnregistrement), else
-// the start of the run, which saved nothing. None without a record, after a clean end, or when
-// a copy holds the changes (offered, or told by renvoieTravauxRefuses).
+// The changes of a run that ended without its last save and that no copy holds: its record
+// says so (not ended cleanly, changes after its last save, no autosave or emergency copy after
+// it, no offer left unanswered), no emergency copy newer than the data file aCheminCompletFichier
+// lies where the start looks, and no backup or file kept beside the data file is dated after
+// FDepuis; or the copy that the record names as its work is gone (FCopieDisparue: its folder
+// of the temporary folder emptied by a restart). FDepuis: the run's last save of the data file
+// (FDepuisEnregistrement), else the start of the run, which saved nothing. None without a
+// record, after a clean end, when the run changed nothing since its last save, or when a copy
+// holds the changes (offered, or told by renvoieTravauxRefuses).
 struct TTravailPerdu
 {
     QDateTime FDepuis;
     bool FDepuisEnregistrement = false;
+    QString FCopieDisparue;
 };
+std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve);
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier,
                                                  const TEmplacementsFichiers &aEmplacements);
 // What the start says of it, in French, with the date and time since when the changes are lost.
 QString messageTravailPerdu(const TTravailPerdu &aTravail);
+
+// All that the start asks of the previous run, from one look (aReleve, after the cleaning),
+// before any box changes the data file: what it offers, what it tells as refused, what it tells
+// as lost.
+struct TBilanDemarrage
+{
+    std::optional<TSauvegardePlusRecente> FOffre;
+    std::vector<TTravailRefuse> FRefuses;
+    std::optional<TTravailPerdu> FPerdu;
+};
+TBilanDemarrage bilanDemarrage(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve);
 
 // A « Non » to the offer of aChemin, kept in the section "sauvegardeRefusee" of
 // aFichierIni with that file's last-write time: the same file is not offered again, a
@@ -211,8 +260,10 @@ bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin);
 // kept by earlier starts are copied and removed the same way, as are the data files that a
 // replacement kept beside the data file (the kinds that GENRES_COPIES sends to the backups). The
 // temporary files of every kind of copy are removed too, beside the data file and in each place
-// of renvoieLieuxSecours that is admitted (one refused is not listed). Failures are traced,
-// never thrown. Answers the full names of the files removed.
+// of aReleve that is admitted (those made when the fixed ones were refused included; one refused
+// is not listed). aReleve is kept true: what was removed, copied or kept aside is in it.
+// Failures are traced, never thrown. Answers the full names of the files removed.
+QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve);
 QStringList nettoieFichiersTemporaires(const TEmplacementsFichiers &aEmplacements);
 
 } // namespace thrx

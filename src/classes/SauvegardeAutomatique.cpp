@@ -168,12 +168,17 @@ void TSauvegardeAutomatique::sauveFichierDonneesAbsent()
 
 QString TSauvegardeAutomatique::sauveOctetsDansLesBackups(const TEmplacementsFichiers &aEmplacements,
                                                           TModesFonctionnement aModeFonctionnement,
-                                                          const QByteArray &aOctets)
+                                                          const QByteArray &aOctets, TSuiviSession *aSuivi)
 {
     const QString cheminCompletFichierTemporaire = renvoieNomFichierTemporaire(aEmplacements);
+    if (aSuivi)
+        aSuivi->notePasseSauvegardeAutomatique();
     TDonneesProgramme::ecrisFichier(cheminCompletFichierTemporaire, aOctets);
     ZK_TRACE(u"On fait une sauvegarde du fichier temporaire");
     const QString nomBackup = backupFichierDonnees(cheminCompletFichierTemporaire, aModeFonctionnement, aEmplacements);
+    // Noted before the file goes: a run killed from here on has this backup offered.
+    if (aSuivi)
+        aSuivi->noteSauvegardeAutomatique(nomBackup);
     ZK_TRACE(QStringLiteral("On efface le fichier temporaire %1").arg(cheminCompletFichierTemporaire));
     QFile temporaire(cheminCompletFichierTemporaire);
     if (!temporaire.remove() && temporaire.exists())
@@ -202,6 +207,8 @@ void TSauvegardeAutomatique::sauveDansLesBackups()
         ZK_TRACE(u"On sauve les données dans le fichier temporaire");
         // The bytes hold the save's entries; the journal gets them once the file is written.
         const TActionsCollector::TEssaiSauvegarde essai(journal);
+        if (TSuiviSession *suivi = FDonneesProgramme->suiviSession())
+            suivi->reservePasseSauvegardeAutomatique();
         donnees = FDonneesProgramme->serialise(cheminCompletFichierTemporaire, FDecalageInterneReadWrite,
                                                TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
                                                TFichierBinaireActions{FSauverFichierBinaireActions},
@@ -211,10 +218,8 @@ void TSauvegardeAutomatique::sauveDansLesBackups()
     if (!appele || !aFaire)
         return;
 
-    const QString nomBackup = sauveOctetsDansLesBackups(FEmplacements, FModeFonctionnement, donnees.FOctets);
-    // Noted at once: a run killed from here on has its work offered at the next start.
-    if (TSuiviSession *suivi = FDonneesProgramme->suiviSession())
-        suivi->noteSauvegardeAutomatique(nomBackup);
+    const QString nomBackup = sauveOctetsDansLesBackups(FEmplacements, FModeFonctionnement, donnees.FOctets,
+                                                        FDonneesProgramme->suiviSession());
     {
         const std::lock_guard verrou(FMutex);
         FMarque = donnees.FMarque;

@@ -32,6 +32,7 @@
 namespace thrx {
 
 class TDonneesProgramme;
+class TSuiviSession;
 
 class TSauvegardeAutomatique : public QThread
 {
@@ -68,11 +69,14 @@ public:
     TMarqueModifications marqueSauvegardeAutomatique() const;
 
     // The files of a pass, on the calling thread: aOctets (a whole data file) written
-    // atomically as the temporary file of aEmplacements, copied into the backups, then
-    // the temporary file deleted. Answers the backup's full name (empty when
-    // aModeFonctionnement allows no backup). Fails with a zk::Exception.
+    // atomically as the temporary file of aEmplacements, copied into the backups, noted in
+    // aSuivi (when given; its pass reserved when the bytes were made), then the temporary
+    // file deleted: a kill at any step leaves the work where the next start offers it.
+    // Answers the backup's full name (empty when aModeFonctionnement allows no backup).
+    // Fails with a zk::Exception.
     static QString sauveOctetsDansLesBackups(const TEmplacementsFichiers &aEmplacements,
-                                             TModesFonctionnement aModeFonctionnement, const QByteArray &aOctets);
+                                             TModesFonctionnement aModeFonctionnement, const QByteArray &aOctets,
+                                             TSuiviSession *aSuivi = nullptr);
 
 Q_SIGNALS:
     // Both are emitted by the autosave thread: connect them to a receiver of the main

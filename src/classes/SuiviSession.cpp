@@ -84,6 +84,9 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
     e.FNumero = numero("numero");
     e.FNumeroSauvegarde = numero("sauvegarde");
     e.FDateSauvegarde = date("dateSauvegarde");
+    // Written by every run since it was known: without it, a change is assumed.
+    e.FNumeroModification = valeurs.contains("modification") ? numero("modification") : e.FNumero;
+    e.FNumeroPasse = numero("passe");
     e.FNumeroSauvegardeAutomatique = numero("sauvegardeAutomatique");
     e.FSauvegardeAutomatique = texte("cheminSauvegardeAutomatique");
     e.FNumeroCopieSecours = numero("copieSecours");
@@ -92,14 +95,15 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
     const QByteArray fin = valeurs.value("fin");
     e.FFinPropre = fin == "propre";
     valide = valide && (fin == "propre" || fin == "interrompue");
-    for (const quint64 n : {e.FNumeroSauvegarde, e.FNumeroSauvegardeAutomatique, e.FNumeroCopieSecours})
+    for (const quint64 n : {e.FNumeroSauvegarde, e.FNumeroModification, e.FNumeroPasse, e.FNumeroSauvegardeAutomatique,
+                            e.FNumeroCopieSecours})
         valide = valide && n <= e.FNumero;
     if (!valide)
         return illisible(QStringLiteral("valeurs incohérentes"));
     return e;
 }
 
-QString renvoieTravailNonSauve(const TEtatSession &aEtat)
+QString renvoieTravailNonSauve(const TEtatSession &aEtat, const QString &aFichierPasse)
 {
     // The unanswered offer counts as number 0: any save of the session comes after it.
     QString travail = aEtat.FNumeroSauvegarde == 0 ? aEtat.FReportee : QString();
@@ -107,12 +111,18 @@ QString renvoieTravailNonSauve(const TEtatSession &aEtat)
         return travail;
     quint64 numero = aEtat.FNumeroSauvegarde;
     for (const auto &[n, chemin] : {std::pair{aEtat.FNumeroSauvegardeAutomatique, aEtat.FSauvegardeAutomatique},
-                                    std::pair{aEtat.FNumeroCopieSecours, aEtat.FCopieSecours}})
+                                    std::pair{aEtat.FNumeroCopieSecours, aEtat.FCopieSecours},
+                                    std::pair{aEtat.FNumeroPasse, aFichierPasse}})
         if (n > numero && !chemin.isEmpty()) {
             numero = n;
             travail = chemin;
         }
     return travail;
+}
+
+bool modifieDepuisSauvegarde(const TEtatSession &aEtat)
+{
+    return aEtat.FNumeroModification > aEtat.FNumeroSauvegarde;
 }
 
 TSuiviSession::TSuiviSession(QString aFichier) : FFichier(std::move(aFichier)) {}
@@ -141,6 +151,29 @@ void TSuiviSession::noteSauvegarde()
     FEtat.FNumeroSauvegarde = ++FEtat.FNumero;
     FEtat.FDateSauvegarde = zk::THorloge::maintenant();
     ecris();
+}
+
+void TSuiviSession::noteModification()
+{
+    const std::lock_guard verrou(FMutex);
+    if (!FDemarre || modifieDepuisSauvegarde(FEtat))
+        return;
+    FEtat.FNumeroModification = ++FEtat.FNumero;
+    ecris();
+}
+
+void TSuiviSession::reservePasseSauvegardeAutomatique()
+{
+    const std::lock_guard verrou(FMutex);
+    if (FDemarre)
+        FEtat.FNumeroPasse = ++FEtat.FNumero;
+}
+
+void TSuiviSession::notePasseSauvegardeAutomatique()
+{
+    const std::lock_guard verrou(FMutex);
+    if (FDemarre)
+        ecris();
 }
 
 void TSuiviSession::noteSauvegardeAutomatique(const QString &aSauvegarde)
@@ -192,6 +225,8 @@ void TSuiviSession::ecris()
     ligne("numero", QByteArray::number(FEtat.FNumero));
     ligne("sauvegarde", QByteArray::number(FEtat.FNumeroSauvegarde));
     ligne("dateSauvegarde", dateDeSession(FEtat.FDateSauvegarde));
+    ligne("modification", QByteArray::number(FEtat.FNumeroModification));
+    ligne("passe", QByteArray::number(FEtat.FNumeroPasse));
     ligne("sauvegardeAutomatique", QByteArray::number(FEtat.FNumeroSauvegardeAutomatique));
     ligne("cheminSauvegardeAutomatique", texteDeSession(FEtat.FSauvegardeAutomatique));
     ligne("copieSecours", QByteArray::number(FEtat.FNumeroCopieSecours));

@@ -1,7 +1,8 @@
 #pragma once
 // What a run wrote, kept beside the lock in "NE_SURTOUT_PAS_EFFACER.session": the start
-// of its session, its last save of the data file, its last autosave, its last emergency
-// copy, and whether it ended cleanly. Each of these takes the next number of the session,
+// of its session, its last save of the data file, its first change since, its last autosave
+// pass begun, its last autosave, its last emergency copy, and whether it ended cleanly. Each
+// of these takes the next number of the session,
 // so that the next start knows, from what the run wrote and not from file dates against
 // the clock, whether an autosave or a copy came after the last save.
 //
@@ -27,6 +28,11 @@ struct TEtatSession
     quint64 FNumero = 0;
     quint64 FNumeroSauvegarde = 0;
     QDateTime FDateSauvegarde;
+    // The first change of the data after the last save (a record without it: taken as changed).
+    quint64 FNumeroModification = 0;
+    // An autosave pass begun (its data read), noted before it writes its file: the autosave's
+    // file that a kill left is that pass's work only when nothing was saved after it.
+    quint64 FNumeroPasse = 0;
     quint64 FNumeroSauvegardeAutomatique = 0;
     QString FSauvegardeAutomatique; // full path of the backup
     quint64 FNumeroCopieSecours = 0;
@@ -48,9 +54,12 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier,
                                            const zk::TEcrivains &aAdmis = zk::TEcrivains::utilisateurCourant());
 
 // What the session of aEtat left unsaved: the latest (by number) of its autosave, its
-// emergency copy and its unanswered offer that came after its last save of the data file.
-// Empty after a clean end, unless an offer was left unanswered and nothing was saved since.
-QString renvoieTravailNonSauve(const TEtatSession &aEtat);
+// emergency copy, aFichierPasse (the autosave's file of its last pass, copied by the start
+// when the kill left it) and its unanswered offer that came after its last save of the data
+// file. Empty after a clean end, unless an offer was left unanswered and nothing was saved since.
+QString renvoieTravailNonSauve(const TEtatSession &aEtat, const QString &aFichierPasse = QString());
+// Whether the session of aEtat changed the data after its last save.
+bool modifieDepuisSauvegarde(const TEtatSession &aEtat);
 
 // This run's record. Every method may be called from any thread; the steps noted before
 // demarre() are not kept (the start's own restore, the start-up backup).
@@ -65,6 +74,12 @@ public:
     void demarre(const QString &aReportee = QString());
     bool estDemarre() const;
     void noteSauvegarde();
+    // Written at the first change after a save only: later calls cost a lock.
+    void noteModification();
+    // An autosave pass takes its number where it reads the data (the main thread, no write,
+    // so that a save after that read comes after it), then notes it before writing its file.
+    void reservePasseSauvegardeAutomatique();
+    void notePasseSauvegardeAutomatique();
     void noteSauvegardeAutomatique(const QString &aSauvegarde);
     void noteCopieSecours(const QString &aCopie);
     void noteFinPropre();

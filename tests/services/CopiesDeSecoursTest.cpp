@@ -458,22 +458,34 @@ TEST(SuiviSession, RelitCeQuIlAEcritEtIgnoreLeReste)
     EXPECT_FALSE(QFileInfo::exists(fichier));
     suivi.demarre(QStringLiteral("/a/b=c\nd é.hrxdonnees"));
     suivi.noteSauvegarde();
+    EXPECT_FALSE(modifieDepuisSauvegarde(*lisEtatSession(fichier)));
+    suivi.noteModification();
+    suivi.noteModification(); // the first change since the save only
+    EXPECT_TRUE(modifieDepuisSauvegarde(*lisEtatSession(fichier)));
+    suivi.reservePasseSauvegardeAutomatique();
+    suivi.notePasseSauvegardeAutomatique();
     suivi.noteSauvegardeAutomatique(QStringLiteral("/x/y%z.hrxdonnees"));
     suivi.noteCopieSecours(QStringLiteral("/x/secours"));
     const auto relu = lisEtatSession(fichier);
     ASSERT_TRUE(relu);
     EXPECT_EQ(*relu, suivi.etat());
-    EXPECT_EQ(relu->FNumero, 3u);
+    EXPECT_EQ(relu->FNumero, 5u);
+    EXPECT_EQ(relu->FNumeroModification, 2u);
+    EXPECT_EQ(relu->FNumeroPasse, 3u);
     EXPECT_EQ(relu->FReportee, QStringLiteral("/a/b=c\nd é.hrxdonnees"));
     EXPECT_FALSE(relu->FFinPropre);
     suivi.noteFinPropre();
     EXPECT_TRUE(lisEtatSession(fichier)->FFinPropre);
 
     const QByteArray bon = lireOctets(fichier);
+    // Written by a run that did not note its changes: taken as changed.
+    ecrireOctets(fichier, QByteArray(bon).replace("modification=2\n", ""));
+    ASSERT_TRUE(lisEtatSession(fichier));
+    EXPECT_TRUE(modifieDepuisSauvegarde(*lisEtatSession(fichier)));
     for (const QByteArray &mauvais :
-         {QByteArray("autre chose\n"), QByteArray(bon).replace("numero=3", "numero=1"),
-          QByteArray(bon).replace("fin=propre", "fin=peut-etre"), QByteArray(bon).replace("numero=3", "numero=x"),
-          QByteArray(bon).replace("numero=3", "numero"), QByteArray(bon).append(QByteArray(70000, 'a'))}) {
+         {QByteArray("autre chose\n"), QByteArray(bon).replace("numero=5", "numero=2"),
+          QByteArray(bon).replace("fin=propre", "fin=peut-etre"), QByteArray(bon).replace("numero=5", "numero=x"),
+          QByteArray(bon).replace("numero=5", "numero"), QByteArray(bon).append(QByteArray(70000, 'a'))}) {
         ecrireOctets(fichier, mauvais);
         EXPECT_FALSE(lisEtatSession(fichier)) << mauvais.left(200).toStdString();
     }
@@ -1010,6 +1022,7 @@ TEST_F(CopiesDeSecours, UnLieuPleinDeNomsNEstVuQuUneFois)
             TSuiviSession suivi(session);
             suivi.demarre();
             suivi.noteSauvegarde();
+            suivi.noteModification();
         }
         const CompteRelectures compte;
         // What the start asks.
@@ -1026,7 +1039,8 @@ TEST_F(CopiesDeSecours, UnLieuPleinDeNomsNEstVuQuUneFois)
 }
 
 // A run killed after its last save and before any copy: the next start says since when its
-// changes are lost; not after a clean end, nor when a copy of the session holds them.
+// changes are lost; not after a clean end, nor when a copy of the session holds them, nor when
+// it changed nothing since its last save.
 TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
 {
     const QString session = renvoieNomFichierSession(FEmplacements);
@@ -1046,10 +1060,16 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
     };
     const Cas cas[] = {
         {"no record", nullptr, QString(), ""},
-        {"killed after a save", [&](TSuiviSession &s) { s.noteSauvegarde(); }, QString(),
-         "faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées"},
-        {"killed before any save", [](TSuiviSession &) {}, QString(),
+        {"killed after a save",
+         [&](TSuiviSession &s) {
+             s.noteSauvegarde();
+             s.noteModification();
+         },
+         QString(), "faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées"},
+        {"killed before any save", [](TSuiviSession &s) { s.noteModification(); }, QString(),
          "faites depuis son début, le 30/03/2026 à 08:15, n'ont pas pu être gardées"},
+        {"killed after a save, nothing changed since", [&](TSuiviSession &s) { s.noteSauvegarde(); }, QString(), ""},
+        {"killed before any save, nothing changed", [](TSuiviSession &) {}, QString(), ""},
         {"an autosave after the save",
          [&](TSuiviSession &s) {
              s.noteSauvegarde();
@@ -1060,10 +1080,11 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
          [&](TSuiviSession &s) {
              s.noteSauvegardeAutomatique(autosaveAvant);
              s.noteSauvegarde();
+             s.noteModification();
          },
          autosaveAvant, "faites depuis le 30/03/2026 à 09:42"},
-        {"an autosave the record could not note", [](TSuiviSession &) {}, autosave, ""},
-        {"the autosave's file kept aside by the start", [](TSuiviSession &) {}, aPart, ""},
+        {"an autosave the record could not note", [](TSuiviSession &s) { s.noteModification(); }, autosave, ""},
+        {"the autosave's file kept aside by the start", [](TSuiviSession &s) { s.noteModification(); }, aPart, ""},
         {"clean end",
          [&](TSuiviSession &s) {
              s.noteSauvegarde();

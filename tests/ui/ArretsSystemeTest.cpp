@@ -1116,6 +1116,7 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
 
 // A run killed before its first autosave: its changes are lost, as nothing holds them, and the
 // next start says so, with the date and time since when; the start after it says nothing more.
+// A run that changed nothing, killed, lost nothing: its next start says nothing.
 TEST_F(ArretsSysteme, TueAvantLaPremiereSauvegardeAutomatiqueLeDemarrageLeDit)
 {
     // Saved a while ago: the start's backup of the data file, named after it, is no work of the run.
@@ -1152,4 +1153,12 @@ TEST_F(ArretsSysteme, TueAvantLaPremiereSauvegardeAutomatiqueLeDemarrageLeDit)
         EXPECT_TRUE(texte.contains(quand) && texte.contains(QStringLiteral("n'ont pas pu être gardées")))
             << texte.toStdString() << " / " << quand.toStdString();
     }
+    {
+        Enfant enfant(dossierDonnees(), QString());
+        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+        enfant.tue();
+    }
+    const AvisTravailRefuse avis;
+    lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+    EXPECT_FALSE(avis.vue()) << avis.texte().toStdString();
 }

@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -155,6 +156,29 @@ TEST_F(DemarrageFenetre, PremierAffichageOuvreChaqueEtapeUneFoisDansLOrdre)
     f->close();
     thrx::fixeRacineServiceWeb(QString());
     zk::fixeFichierAutoritesCertification(QString());
+}
+
+// The commands that need a school year: greyed on a fresh folder, whose wizard has made none
+// yet, whether a menu was opened or not; enabled once there is a year.
+TEST_F(DemarrageFenetre, CommandesQuiDemandentUneAnneeGriseesSansAnnee)
+{
+    for (const bool annee : {false, true}) {
+        SCOPED_TRACE(annee);
+        if (annee)
+            ecritDonnees();
+        auto f = lance();
+        f->show();
+        ASSERT_NE(f->donnees(), nullptr);
+        ASSERT_EQ(f->donnees()->anneeScolaire() != nullptr, annee);
+        for (const bool menuOuvert : {false, true}) {
+            if (menuOuvert)
+                for (QMenu *menu : f->findChildren<QMenu *>())
+                    emit menu->aboutToShow();
+            for (const char *nom : {"menuItemConfigurationGlobale", "menuItemNouvelleVersion"})
+                EXPECT_EQ(f->action(QString::fromLatin1(nom))->isEnabled(), annee) << nom << " " << menuOuvert;
+        }
+        f->close();
+    }
 }
 
 // The settings that turn the steps off, and the starts before the third: nothing opens,

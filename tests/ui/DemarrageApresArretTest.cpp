@@ -1,0 +1,226 @@
+// What the start says of a run that ended without its last save, on the states such a run
+// leaves (its record, the autosave's file, its copies kept aside or gone), each start the
+// program's own: the offer or the warning each state gets, with its words, and silence where
+// nothing was lost.
+#include "src/application/AvisTravailRefuse.h"
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/SuiviSession.h"
+#include "tests/support/Captures.h"
+#include "tests/support/FenetrePrincipaleFactice.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/TestSupport.h"
+
+#include "zk/BuildInfo.h"
+#include "zk/src/RoutinesWindows.h"
+#include "zk/src/classes/THorloge.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+const QDateTime DEBUT(QDate(2026, 3, 30), QTime(8, 15, 30));
+const QDateTime ENREGISTREMENT(QDate(2026, 3, 30), QTime(9, 42, 10));
+
+class DemarrageApresArret : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        initialiseApparenceProgramme();
+        QDir().mkpath(FDossier.chemin(QStringLiteral("tmp")));
+        ::chmod(QFile::encodeName(FDossier.chemin(QStringLiteral("tmp"))).constData(), 01777);
+        dossierDonneesFactice(FDossier.racine());
+        QDir().mkpath(thrx::renvoieRepertoireSauvegarde(FEmplacements));
+    }
+    QString donnees() const { return thrx::renvoieNomFichierDonnees(FEmplacements); }
+    // aChemin last written aSecondes from now.
+    static void date(const QString &aChemin, qint64 aSecondes)
+    {
+        QFile f(aChemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(aSecondes), QFileDevice::FileModificationTime));
+    }
+    // The record of the killed run: begun at DEBUT, its steps at ENREGISTREMENT, never ended.
+    void session(const std::function<void(thrx::TSuiviSession &)> &aEtapes) const
+    {
+        thrx::TSuiviSession suivi(thrx::renvoieNomFichierSession(FEmplacements));
+        {
+            const zk::THorlogeFixee horloge(DEBUT);
+            suivi.demarre();
+        }
+        const zk::THorlogeFixee horloge(ENREGISTREMENT);
+        aEtapes(suivi);
+    }
+    // The backup folder as others may write it: the start reads nothing from it.
+    void sauvegardesOuvertes() const
+    {
+        ASSERT_EQ(::chmod(QFile::encodeName(thrx::renvoieRepertoireSauvegarde(FEmplacements)).constData(), 0777), 0);
+    }
+
+    DossierTemporaire FDossier;
+    VariableEnvironnement FEtat{"XDG_STATE_HOME", FDossier.chemin(QStringLiteral("etat"))};
+    VariableEnvironnement FTemporaire{"TMPDIR", FDossier.chemin(QStringLiteral("tmp"))};
+    const thrx::TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees"))};
+};
+
+} // namespace
+
+// Each state as a kill leaves it, then the program's start: the offer (answered « Oui ») or the
+// warning it shows, their words, and nothing where nothing was lost or the work is already in
+// the data file.
+TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
+{
+    // Another year than the data file's: what an offer restores shows.
+    const QByteArray travail = fichierDonneesFactice(false);
+    const QString passe = thrx::renvoieNomFichierTemporaire(FEmplacements);
+    const QString disparue = zk::renvoieDossierTemporaire() +
+                             QStringLiteral("Horaxis-%1-Ab12Cd/secours_0123456789abcdef/").arg(::geteuid()) +
+                             thrx::renvoieNomFichierSecours(ENREGISTREMENT.addSecs(60));
+    const QString aPart = thrx::renvoieRepertoireDonnees(FEmplacements) +
+                          thrx::renvoieNomFichierNonSauvegarde(QDateTime::currentDateTime().addSecs(-7200));
+    using Etat = std::function<void()>;
+    struct Cas
+    {
+        const char *etat;
+        Etat prepare;
+        const char *offre;  // the offer's opening words, "" when none
+        QStringList avis;   // words of the warning, empty when none
+    };
+    const Cas cas[] = {
+        {"killed in an autosave pass, its file written, the record not told",
+         [&] {
+             session([](thrx::TSuiviSession &s) {
+                 s.noteSauvegarde();
+                 s.noteModification();
+                 s.reservePasseSauvegardeAutomatique();
+                 s.notePasseSauvegardeAutomatique();
+             });
+             ecrireOctets(passe, travail);
+         },
+         "Une sauvegarde automatique de vos données a été faite après le dernier enregistrement de votre fichier "
+         "de données, lors d'une séance du programme qui ne s'est pas terminée normalement",
+         {}},
+        {"killed in an autosave pass that read the data before the last save",
+         [&] {
+             session([](thrx::TSuiviSession &s) {
+                 s.noteModification();
+                 s.reservePasseSauvegardeAutomatique();
+                 s.noteSauvegarde();
+                 s.notePasseSauvegardeAutomatique();
+             });
+             ecrireOctets(passe, travail);
+         },
+         "",
+         {}},
+        {"its only copy noted, in a fresh folder of the temporary folder, gone",
+         [&] {
+             session([&](thrx::TSuiviSession &s) {
+                 s.noteSauvegarde();
+                 s.noteModification();
+                 s.noteCopieSecours(disparue);
+             });
+         },
+         "",
+         {QStringLiteral("la seule copie de ses modifications, « %1 », n'existe plus (le système vide son dossier "
+                         "temporaire à chaque redémarrage)")
+              .arg(disparue),
+          QStringLiteral("depuis le dernier enregistrement de vos données, le 30/03/2026 à 09:42, sont perdues")}},
+        {"two kept aside, the newer taken back by « Récupérer », the backups refused",
+         [&] {
+             sauvegardesOuvertes();
+             ecrireOctets(aPart, travail);
+             date(aPart, -7200);
+             date(donnees(), -3600);
+             session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); });
+         },
+         "",
+         {}},
+        {"one kept aside, newer than the data file, the backups refused",
+         [&] {
+             sauvegardesOuvertes();
+             ecrireOctets(aPart, travail);
+             date(aPart, -3600);
+             date(donnees(), -7200);
+             session([](thrx::TSuiviSession &s) {
+                 s.noteSauvegarde();
+                 s.noteModification();
+             });
+         },
+         "",
+         {QStringLiteral("Les dernières modifications faites lors d'une séance du programme qui ne s'est pas "
+                         "terminée normalement n'ont pas pu être copiées dans vos sauvegardes"),
+          QStringLiteral("« %1 »").arg(aPart)}},
+        {"killed with nothing changed since its last save",
+         [&] { session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); }); }, "", {}},
+        {"killed with nothing changed since its start", [&] { session([](thrx::TSuiviSession &) {}); }, "", {}},
+        {"killed with changes since its last save, no copy",
+         [&] {
+             session([](thrx::TSuiviSession &s) {
+                 s.noteSauvegarde();
+                 s.noteModification();
+             });
+         },
+         "",
+         {QStringLiteral("aucune copie de vos données n'a été faite après leur dernier enregistrement"),
+          QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées")}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.etat);
+        // A fresh data folder for each state.
+        QDir(thrx::renvoieRepertoireDonnees(FEmplacements)).removeRecursively();
+        QDir(FDossier.chemin(QStringLiteral("etat"))).removeRecursively();
+        dossierDonneesFactice(FDossier.racine());
+        QDir().mkpath(thrx::renvoieRepertoireSauvegarde(FEmplacements));
+        c.prepare();
+
+        QString offre;
+        DialogueAttendu boiteOffre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&offre](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            offre = boite->text();
+            boite->button(QMessageBox::Yes)->click();
+        });
+        QString avis;
+        QString titre;
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        DialogueAttendu boiteAvis(thrx::NOM_BOITE_TRAVAIL_REFUSE, [&](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            avis = boite->text();
+            titre = boite->windowTitle();
+            icone = boite->icon();
+            boite->button(QMessageBox::Ok)->click();
+        });
+        const QByteArray avant = lireOctets(donnees());
+        lanceFenetrePrincipale(argumentsProgramme(thrx::renvoieRepertoireDonnees(FEmplacements))).reset();
+        if (!avis.isEmpty())
+            std::printf("%s\n", qPrintable(avis));
+
+        EXPECT_EQ(offre.left(QString::fromUtf8(c.offre).size()).toStdString(), c.offre);
+        EXPECT_EQ(offre.isEmpty(), *c.offre == '\0') << offre.toStdString();
+        // « Oui » restores the work offered; otherwise the data file opens as it was.
+        EXPECT_EQ(lireOctets(donnees()) == travail, *c.offre != '\0');
+        if (*c.offre == '\0')
+            EXPECT_EQ(lireOctets(donnees()), avant);
+        EXPECT_EQ(avis.isEmpty(), c.avis.isEmpty()) << avis.toStdString();
+        for (const QString &mots : c.avis)
+            EXPECT_TRUE(avis.contains(mots)) << avis.toStdString() << "\n  lacks: " << mots.toStdString();
+        if (!avis.isEmpty()) {
+            // A warning of what happened, not an error of hers.
+            EXPECT_EQ(icone, QMessageBox::Warning);
+            EXPECT_EQ(titre.toStdString(), zk::buildinfo::nomProgramme);
+        }
+        ::chmod(QFile::encodeName(thrx::renvoieRepertoireSauvegarde(FEmplacements)).constData(), 0700);
+    }
+}
