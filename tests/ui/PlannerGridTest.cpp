@@ -424,7 +424,9 @@ TEST_P(PlannerGridTest, TooltipsFollowTheHint)
     EXPECT_EQ(tip(onBar), QStringLiteral("Première bulle"));
     bar->setHint(QStringLiteral("Seconde bulle")); // changed while hovering
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Seconde bulle"));
-    EXPECT_EQ(tip(point(100, pMiddle(4))), QStringLiteral("Position 4"));
+    // Down the columns of 20 pixels, « P4 » is cut: its tooltip gives it whole first.
+    const QString entier = horizontal() ? QString() : QStringLiteral("P4\n");
+    EXPECT_EQ(tip(point(100, pMiddle(4))), entier + QStringLiteral("Position 4"));
     EXPECT_EQ(tip(point(20, pMiddle(1))), QStringLiteral("Premier jour"));
     EXPECT_EQ(tip(point(20, pMiddle(6))), QString()); // a group without hint
     QToolTip::hideText();
@@ -446,7 +448,8 @@ TEST_P(PlannerGridTest, HintQueryAnswersWhenTheTooltipShows)
         QCoreApplication::sendEvent(grid->viewport(), &event);
         return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    EXPECT_EQ(tip(point(100, pMiddle(4))), QStringLiteral("Demandée 4"));
+    EXPECT_EQ(tip(point(100, pMiddle(4))),
+              (horizontal() ? QString() : QStringLiteral("P4\n")) + QStringLiteral("Demandée 4"));
     EXPECT_EQ(tip(point(tMinute(8 * 60 + 15), pMiddle(3))), QStringLiteral("Bulle rangée"));
     EXPECT_EQ(tip(point(20, pMiddle(1))), QStringLiteral("Premier jour"));
     EXPECT_EQ(asked, 3);
@@ -913,8 +916,8 @@ TEST(PlannerGridTimeLine, EveryLabelShowsWhole)
         bool stretch;
         int scroll = 0; // pixels scrolled along time in a view half as long as the day
     };
-    const Zoom zooms[] = {{15, 20, false}, {15, 30, false}, {5, 20, false}, {30, 30, false}, {15, 13, true},
-                          {15, 30, false, 47},  {5, 20, false, 131}};
+    const Zoom zooms[] = {{15, 20, false}, {15, 30, false},     {5, 20, false},     {30, 30, false},
+                          {15, 13, true},  {15, 30, false, 47}, {5, 20, false, 131}};
     const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d$"));
     for (PlannerOrientation o : {PlannerOrientation::Horizontal, PlannerOrientation::Vertical}) {
         const bool horizontal = o == PlannerOrientation::Horizontal;
@@ -939,8 +942,7 @@ TEST(PlannerGridTimeLine, EveryLabelShowsWhole)
             options.stretchTime = zoom.stretch;
             grid.setLayoutOptions(options);
             const int units = (12 * 60) / zoom.unitMinutes - (8 * 60) / zoom.unitMinutes + 1;
-            const int along =
-                int(2 * options.positionHeaderSize + units * zoom.unitSize / (zoom.scroll > 0 ? 2 : 1));
+            const int along = int(2 * options.positionHeaderSize + units * zoom.unitSize / (zoom.scroll > 0 ? 2 : 1));
             grid.resize(horizontal ? QSize(along, 150) : QSize(200, along));
             grid.show();
             QCoreApplication::processEvents();
