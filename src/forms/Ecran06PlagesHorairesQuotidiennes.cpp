@@ -266,6 +266,10 @@ void TFormPlagesHoraires::creeControles(const TTheme &aTheme)
         j.info->setObjectName(QStringLiteral("imgInfo") + nom);
         j.info->setPixmap(horloge.pixmap(QSize(22, 22)));
         j.info->setFixedSize(24, 24);
+        // Hidden while the day is off, its room kept: ticking a day moves no check box.
+        QSizePolicy placeGardee = j.info->sizePolicy();
+        placeGardee.setRetainSizeWhenHidden(true);
+        j.info->setSizePolicy(placeGardee);
         j.travaille = new QCheckBox(QStringLiteral("%1 de").arg(nom), principal);
         j.travaille->setObjectName(QStringLiteral("cb%1TravailleExternat").arg(nom));
         j.travaille->setToolTip(
