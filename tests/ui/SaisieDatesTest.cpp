@@ -847,6 +847,21 @@ TEST(SaisieDates, DateDeNaissance)
 
 namespace {
 
+// Every date field of the forms, the birth date included.
+std::vector<TCasChamp> tousLesChamps()
+{
+    std::vector<TCasChamp> cas = champsDesFormulaires();
+    cas.push_back({"date de naissance", "lblRaisonDateNaissance",
+                   [](testsupport::TEnvironnementPlanner &aEnv) {
+                       auto f = formulaireAED(aEnv);
+                       QDateTimeEdit *champ = f->edtDateNaissance();
+                       zk::TFormHelper *kit = f->helper();
+                       return TFormulaire{std::move(f), champ, [kit] { return kit->boutonValider()->isEnabled(); }};
+                   },
+                   [](const QDateTimeEdit &) { return QDate(1990, 3, 15); }, apresLaPlage});
+    return cas;
+}
+
 // Where each date field, label, button and list of the window stands, and the window's size:
 // what must not move when a reason shows.
 std::vector<std::pair<std::string, QRect>> places(QWidget &aFenetre)
@@ -878,16 +893,7 @@ TEST(SaisieDates, UneRaisonNeDeplaceRien)
     zk::installeSaisieDates();
     testsupport::TEnvironnementPlanner e(
         {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
-    std::vector<TCasChamp> cas = champsDesFormulaires();
-    cas.push_back({"date de naissance", "lblRaisonDateNaissance",
-                   [](testsupport::TEnvironnementPlanner &aEnv) {
-                       auto f = formulaireAED(aEnv);
-                       QDateTimeEdit *champ = f->edtDateNaissance();
-                       zk::TFormHelper *kit = f->helper();
-                       return TFormulaire{std::move(f), champ, [kit] { return kit->boutonValider()->isEnabled(); }};
-                   },
-                   apresLeDebut, apresLaPlage});
-    for (const TCasChamp &c : cas) {
+    for (const TCasChamp &c : tousLesChamps()) {
         SCOPED_TRACE(c.nom);
         TFormulaire f = c.cree(e);
         f.fenetre->show();
@@ -923,21 +929,6 @@ TEST(SaisieDates, UneRaisonNeDeplaceRien)
 }
 
 namespace {
-
-// Every date field of the forms, the birth date included.
-std::vector<TCasChamp> tousLesChamps()
-{
-    std::vector<TCasChamp> cas = champsDesFormulaires();
-    cas.push_back({"date de naissance", "lblRaisonDateNaissance",
-                   [](testsupport::TEnvironnementPlanner &aEnv) {
-                       auto f = formulaireAED(aEnv);
-                       QDateTimeEdit *champ = f->edtDateNaissance();
-                       zk::TFormHelper *kit = f->helper();
-                       return TFormulaire{std::move(f), champ, [kit] { return kit->boutonValider()->isEnabled(); }};
-                   },
-                   [](const QDateTimeEdit &) { return QDate(1990, 3, 15); }, apresLaPlage});
-    return cas;
-}
 
 // The date a text reads, written as the field writes it: day and month of one or two digits,
 // a year of four; invalid when the text is not made so, or names a day that does not exist.
