@@ -698,7 +698,8 @@ TEST(SaisieDates, UneCorrectionSeVoit)
         {[tape] { tape("6"); }, "05/09/2026"},
         {[] { touches(Qt::Key_Backspace, 5); }, "05/09/"},
         {[tape] { tape("1"); }, "05/09/1"},
-        {[] { touches(Qt::Key_Backspace, 2); }, "05/0"},
+        {[] { touches(Qt::Key_Backspace, 2); }, "05/09/"}, // the second passes over the « / »
+        {[] { touches(Qt::Key_Backspace, 1); }, "05/0/"},
         {[tape] { tape("8"); }, "05/08/"},
         {[tape] { tape("20"); }, "05/08/20"},
         {[tape] { tape("27"); }, "05/08/2027"},
@@ -1105,7 +1106,8 @@ std::string joue(TFormulaire &aForm, QLabel *aRaison, QWidget *aAvant, QDate aDe
     if (!champ->hasFocus())
         return "the field does not take the focus";
     for (const TGeste &g : aGestes) {
-        const QPoint ou(g.valeur * (ligne->width() - 1) / 1000, ligne->height() / 2);
+        const QPoint ou(g.genre == TGeste::clic || g.genre == TGeste::doubleClic ? g.valeur * (ligne->width() - 1) / 1000 : 0,
+                        ligne->height() / 2);
         switch (g.genre) {
         case TGeste::clic:
             QTest::mouseClick(ligne, Qt::LeftButton, {}, ou);

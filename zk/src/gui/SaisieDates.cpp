@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -238,8 +239,10 @@ public:
     explicit TFrappe(QDateTimeEdit &aChamp) : QObject(&aChamp), FChamp(aChamp)
     {
         QObject::connect(&aChamp, &QDateTimeEdit::dateTimeChanged, this, [this] {
+            // Set from elsewhere: the text is the value's again. The form may have heard the
+            // change before the kit: it hears the reason's end too.
             if (!FFixe)
-                FRefus.clear(); // set from elsewhere: the text is the value's again
+                refuse({});
             resserreSiDansPlage();
         });
         // The field would read the line's text itself, section by section, at each move of
@@ -248,6 +251,9 @@ public:
             QObject::disconnect(ligne, SIGNAL(cursorPositionChanged(int, int)), &aChamp,
                                 SLOT(_q_editorCursorPositionChanged(int, int)));
             QObject::disconnect(ligne, SIGNAL(textChanged(QString)), &aChamp, SLOT(_q_editorTextChanged(QString)));
+            // Nor may its validator rewrite the text the kit sets (« 3/2/2026 » padded to
+            // « 03/02/2026 » under the cursor, depending on the range).
+            ligne->setValidator(nullptr);
             ligne->setAcceptDrops(false);
         }
     }
@@ -587,8 +593,13 @@ private:
         }
         const QDate date(annee, mois, jour);
         const QTime heure(h, m, sec);
-        if (!date.isValid() || !heure.isValid() || annee <= 0)
-            return {TLecture::inexistante, {}};
+        if (!date.isValid() || !heure.isValid() || annee <= 0) {
+            // « 18/0 » on its way to « 18/09 »: judged once its sections are full, or left.
+            const bool entier = std::all_of(FSections.begin(), FSections.end(), [&aTexte, i = 0](const TSectionChiffres &s) mutable {
+                return aTexte.chiffres[size_t(i++)].size() == s.longueur;
+            });
+            return {aFin || entier ? TLecture::inexistante : TLecture::incomplete, {}};
+        }
         return {TLecture::valeur, QDateTime(date, heure)};
     }
 
@@ -619,6 +630,7 @@ private:
             return;
         FRefus = aRaison;
         const QDateTime v = FChamp.dateTime();
+        const QScopedValueRollback propre(FFixe, true); // the kit's own signal: the reason stays
         Q_EMIT FChamp.dateTimeChanged(v);
         Q_EMIT FChamp.dateChanged(v.date());
         Q_EMIT FChamp.timeChanged(v.time());
@@ -628,9 +640,10 @@ private:
     {
         if (aValeur < FChamp.minimumDateTime() || aValeur > FChamp.maximumDateTime())
             elargis();
-        FFixe = true;
-        FChamp.setDateTime(aValeur);
-        FFixe = false;
+        {
+            const QScopedValueRollback propre(FFixe, true);
+            FChamp.setDateTime(aValeur);
+        }
         // The same value as before sends no change: the text may still show the digits typed.
         if (QLineEdit *ligne = FChamp.findChild<QLineEdit *>()) {
             const QString texte = estVide() ? FChamp.specialValueText() : texteDe(aValeur);
@@ -720,6 +733,10 @@ protected:
         // The field would write its value's text over the one the kit keeps: it hears the
         // focus first, then the kit puts the text back.
         QLineEdit *ligne = champ->findChild<QLineEdit *>();
+        // A window that closes takes nothing more from its fields: its form may be half
+        // destroyed already, and must hear no change.
+        if (type == QEvent::FocusOut && !champ->window()->isVisible())
+            return false;
         const QString texte = type == QEvent::FocusOut ? f->termine() : ligne->text();
         livre(*champ, aEvenement);
         if (ligne->text() != texte && !f->refus().isEmpty()) {
