@@ -103,9 +103,10 @@ TEST_F(EcransEtapes, Ecran05AnneeProposee)
         EXPECT_EQ(annee->text(), TAnneeScolaire::chaine(c.proposee));
         EXPECT_EQ(annee->font().strikeOut(), c.barree);
         EXPECT_EQ(valider(d)->isEnabled(), !c.barree);
-        EXPECT_EQ(d.windowTitle(), c.existantes ? "Assistant de création d'une nouvelle année scolaire - Étape n°1\u00A0: "
-                                                  "choisir l'année scolaire"
-                                                : "Assistant de démarrage - Étape n°1\u00A0: choisir l'année scolaire");
+        EXPECT_EQ(d.windowTitle(), c.existantes
+                                       ? "Assistant de création d'une nouvelle année scolaire - Étape n°1\u00A0: "
+                                         "choisir l'année scolaire"
+                                       : "Assistant de démarrage - Étape n°1\u00A0: choisir l'année scolaire");
     }
 }
 
@@ -521,8 +522,9 @@ TEST_F(Ecran06, PreRemplissageEtOuvreur)
     TAssistantDemarrage &a = *FProgramme.donnees->assistantDemarrage();
     testsupport::valideEtape(a, 2); // Monday to Friday, boarding Monday to Thursday
     auto e = nouvelEcran();
-    EXPECT_EQ(e->windowTitle(), "Assistant de démarrage - Étape n°2\u00A0: définir vos plages horaires quotidiennes pour "
-                                "l'année scolaire 2025/2026");
+    EXPECT_EQ(e->windowTitle(),
+              "Assistant de démarrage - Étape n°2\u00A0: définir vos plages horaires quotidiennes pour "
+              "l'année scolaire 2025/2026");
     EXPECT_EQ(octetsOrganisation(*e->construitOrganisation()), octetsOrganisation(*a.organisationHebdomadaire()));
     EXPECT_TRUE(valider(*e)->isEnabled());
 

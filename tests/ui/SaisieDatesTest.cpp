@@ -22,8 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -688,7 +688,9 @@ TEST(SaisieDates, UneCorrectionSeVoit)
     QWidget fenetre;
     QLineEdit *avant = poseApresUneLigne(fenetre, champ);
     entre(champ, avant, TEntree::clicALaFin);
-    const auto tape = [](const char *aTexte) { QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(aTexte)); };
+    const auto tape = [](const char *aTexte) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(aTexte));
+    };
     const struct
     {
         std::function<void()> geste;
@@ -1074,8 +1076,8 @@ std::string decrit(const std::vector<TGeste> &aGestes)
 
 std::vector<TGeste> gestesAuHasard(std::mt19937 &aHasard)
 {
-    static const int touches[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
-                                  Qt::Key_End};
+    static const int touches[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+                                  Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End};
     std::vector<TGeste> gestes(std::uniform_int_distribution(1, 14)(aHasard));
     for (TGeste &g : gestes) {
         const int tirage = std::uniform_int_distribution(0, 99)(aHasard);
@@ -1106,8 +1108,9 @@ std::string joue(TFormulaire &aForm, QLabel *aRaison, QWidget *aAvant, QDate aDe
     if (!champ->hasFocus())
         return "the field does not take the focus";
     for (const TGeste &g : aGestes) {
-        const QPoint ou(g.genre == TGeste::clic || g.genre == TGeste::doubleClic ? g.valeur * (ligne->width() - 1) / 1000 : 0,
-                        ligne->height() / 2);
+        const QPoint ou(
+            g.genre == TGeste::clic || g.genre == TGeste::doubleClic ? g.valeur * (ligne->width() - 1) / 1000 : 0,
+            ligne->height() / 2);
         switch (g.genre) {
         case TGeste::clic:
             QTest::mouseClick(ligne, Qt::LeftButton, {}, ou);
@@ -1129,14 +1132,14 @@ std::string joue(TFormulaire &aForm, QLabel *aRaison, QWidget *aAvant, QDate aDe
     const QString lu = ligne->text();
     QTest::keyClick(champ, Qt::Key_Tab);
     const std::string avantTab = " (read before Tab: « " + lu.toStdString() + " », shown: « " +
-                                 champ->text().toStdString() + " », held: " +
-                                 champ->date().toString(Qt::ISODate).toStdString() + ")";
+                                 champ->text().toStdString() +
+                                 " », held: " + champ->date().toString(Qt::ISODate).toStdString() + ")";
     if (champ->hasFocus())
         return "the field keeps the focus" + avantTab;
     const bool raison = aRaison->isVisible() && !aRaison->text().isEmpty();
     const bool vide = !champ->specialValueText().isEmpty() && champ->date() == zk::plageDuChamp(*champ).minimum.date();
-    const bool litSaDate = vide ? champ->text() == champ->specialValueText()
-                                : champ->text() == zk::formateDate(champ->date());
+    const bool litSaDate =
+        vide ? champ->text() == champ->specialValueText() : champ->text() == zk::formateDate(champ->date());
     if (!litSaDate && !(raison && !aForm.boutonActif()))
         return "the text is not the date held, and no reason keeps the button off" + avantTab;
     if (raison && aForm.boutonActif())
@@ -1145,8 +1148,7 @@ std::string joue(TFormulaire &aForm, QLabel *aRaison, QWidget *aAvant, QDate aDe
     if (const std::optional<QDate> d = dateLue(lu)) {
         if (!d->isValid() && !(raison && aRaison->text() == QStringLiteral("Cette date n'existe pas.")))
             return "a day that does not exist is not refused" + avantTab;
-        if (d->isValid() && *d >= plage.minimum.date() && *d <= plage.maximum.date() &&
-            (champ->date() != *d || raison))
+        if (d->isValid() && *d >= plage.minimum.date() && *d <= plage.maximum.date() && (champ->date() != *d || raison))
             return "the whole date read is not the date held" + avantTab;
     }
     return {};

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -390,7 +390,7 @@ public:
         if (!t)
             return ligne->text();
         if (facultatif() && (t->vide() || (estVide() && !std::all_of(t->chiffres.begin(), t->chiffres.end(),
-                                                                        [](const QString &s) { return !s.isEmpty(); })))) {
+                                                                     [](const QString &s) { return !s.isEmpty(); })))) {
             refuse({});
             fixe(plage().minimum);
             return ligne->text();
@@ -506,7 +506,8 @@ private:
     // One key applied to the line's text: the first digit typed into a field just entered
     // replaces the section under the cursor, or all of it from the cursor past its end. The
     // text is then read: a whole date that exists becomes the value at once.
-    template <class TAction> void edite(QLineEdit &aLigne, bool aFrappe, const TAction &aAction)
+    template <class TAction>
+    void edite(QLineEdit &aLigne, bool aFrappe, const TAction &aAction)
     {
         std::optional<TTexte> t = lu(aLigne);
         if (!t)
@@ -595,9 +596,10 @@ private:
         const QTime heure(h, m, sec);
         if (!date.isValid() || !heure.isValid() || annee <= 0) {
             // « 18/0 » on its way to « 18/09 »: judged once its sections are full, or left.
-            const bool entier = std::all_of(FSections.begin(), FSections.end(), [&aTexte, i = 0](const TSectionChiffres &s) mutable {
-                return aTexte.chiffres[size_t(i++)].size() == s.longueur;
-            });
+            const bool entier =
+                std::all_of(FSections.begin(), FSections.end(), [&aTexte, i = 0](const TSectionChiffres &s) mutable {
+                    return aTexte.chiffres[size_t(i++)].size() == s.longueur;
+                });
             return {aFin || entier ? TLecture::inexistante : TLecture::incomplete, {}};
         }
         return {TLecture::valeur, QDateTime(date, heure)};
