@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -933,6 +935,19 @@ TEST(SaisieDates, UneRaisonNeDeplaceRien)
 
 namespace {
 
+// The reasons that show in aFenetre, each as « its line: its text »: the lines under the date
+// fields, and the form's own lines of error.
+QStringList raisonsVisibles(QWidget &aFenetre)
+{
+    QStringList raisons;
+    for (QLabel *l : aFenetre.findChildren<QLabel *>())
+        if ((l->objectName().startsWith(QLatin1String("lblRaison")) ||
+             l->objectName().startsWith(QLatin1String("lblErreur"))) &&
+            l->isVisible() && !l->text().isEmpty())
+            raisons << l->objectName() + QStringLiteral(": ") + l->text();
+    return raisons;
+}
+
 // The date a text reads, written as the field writes it: day and month of one or two digits,
 // a year of four; invalid when the text is not made so, or names a day that does not exist.
 std::optional<QDate> dateLue(const QString &aTexte)
@@ -1144,11 +1159,15 @@ std::string joue(TFormulaire &aForm, QLabel *aRaison, QWidget *aAvant, QDate aDe
         return "the text is not the date held, and no reason keeps the button off" + avantTab;
     if (raison && aForm.boutonActif())
         return "a reason shows and the button is on" + avantTab;
+    if (!aForm.boutonActif() && raisonsVisibles(*champ->window()).isEmpty())
+        return "the button is off and no reason says why" + avantTab;
     const zk::TPlageSaisie plage = zk::plageDuChamp(*champ);
     if (const std::optional<QDate> d = dateLue(lu)) {
         if (!d->isValid() && !(raison && aRaison->text() == QStringLiteral("Cette date n'existe pas.")))
             return "a day that does not exist is not refused" + avantTab;
-        if (d->isValid() && *d >= plage.minimum.date() && *d <= plage.maximum.date() && (champ->date() != *d || raison))
+        // Held, and refused by nothing of its own: the line may still say it is out of order.
+        if (d->isValid() && *d >= plage.minimum.date() && *d <= plage.maximum.date() &&
+            (champ->date() != *d || !zk::raisonHorsPlage(*champ).isEmpty()))
             return "the whole date read is not the date held" + avantTab;
     }
     return {};
@@ -1157,8 +1176,9 @@ std::string joue(TFormulaire &aForm, QLabel *aRaison, QWidget *aAvant, QDate aDe
 } // namespace
 
 // Any entry into any date field, left with Tab: the field's text reads the date it holds, or
-// a reason shows under it and keeps the form's button off; a whole date in range read just
-// before Tab is held; a day that does not exist is refused; the focus has left the field.
+// a reason shows under it and keeps the form's button off; a button off has a reason showing;
+// a whole date in range read just before Tab is held; a day that does not exist is refused;
+// the focus has left the field.
 TEST(SaisieDates, ToutesLesFrappesSuiventLaRegle)
 {
     zk::installeSaisieDates();
@@ -1196,5 +1216,240 @@ TEST(SaisieDates, ToutesLesFrappesSuiventLaRegle)
                           << decrit(gestes) << ": " << faute;
             break;
         }
+    }
+}
+
+namespace {
+
+// aDate typed into aChamp as a user does: all of it selected, the digits, then Tab.
+void tapeDate(QDateTimeEdit *aChamp, QDate aDate)
+{
+    entre(aChamp, precedent(aChamp), TEntree::toutSelectionne);
+    QTest::keyClicks(QApplication::focusWidget(), aDate.toString(QStringLiteral("dd/MM/yyyy")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+QDateTimeEdit *champNomme(QWidget &aFenetre, const char *aNom)
+{
+    return aFenetre.findChild<QDateTimeEdit *>(QLatin1String(aNom));
+}
+
+QDate dateDe(QWidget &aFenetre, const char *aNom)
+{
+    return champNomme(aFenetre, aNom)->date();
+}
+
+// The height of the room kept for the reason line aNom, and whether its text fits in it.
+std::pair<int, bool> pieceDeLaRaison(QWidget &aFenetre, const char *aNom)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto *ligne = aFenetre.findChild<QLabel *>(QLatin1String(aNom));
+    return {ligne->parentWidget()->height(), ligne->heightForWidth(ligne->width()) <= ligne->height()};
+}
+
+// The form of the field named aNom in the table of the fields.
+std::function<TFormulaire(testsupport::TEnvironnementPlanner &)> formulaireDu(const char *aNom)
+{
+    for (const TCasChamp &c : champsDesFormulaires())
+        if (std::string_view(c.nom) == aNom)
+            return c.cree;
+    ADD_FAILURE() << "no field " << aNom;
+    return {};
+}
+
+} // namespace
+
+// Two dates of a form in their range but out of the order the form asks: the reason shows
+// under the later one, naming the other, in the room kept for it, and the button is off; the
+// date typed back, the reason goes and the button comes back. Two weeks of the activity report may be the same.
+TEST(SaisieDates, DatesHorsDeLeurOrdre)
+{
+    zk::installeSaisieDates();
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    // The report's last week on a Wednesday, so that its first week may be typed a day after.
+    const auto derniereUnMercredi = [](QWidget &f) {
+        QDateTimeEdit *derniere = champNomme(f, "edtDateDernierLundiPersonnalise");
+        derniere->setDate(derniere->minimumDate().addDays(16));
+    };
+    const struct
+    {
+        const char *nom;
+        const char *formulaire; // a field of it in the table of the fields
+        std::function<void(QWidget &)> prepare;
+        const char *champ; // the field typed into: the date of aAutre, aDecalage days on
+        const char *autre;
+        int decalage;
+        const char *raison;   // the line that says why
+        const char *attendue; // its text, %1 the date typed; none: the order holds
+    } cas[] = {
+        {"la rentrée des enseignants le jour de la rentrée \"Vie Scolaire\"",
+         "lblRaisonDateRentreeVieScolaire",
+         {},
+         "edtDateRentreeEnseignants",
+         "edtDateRentreeVieScolaire",
+         0,
+         "lblRaisonDateRentreeEnseignants",
+         "La date de la rentrée des enseignants doit être postérieure à la date de la rentrée \"Vie Scolaire\" (%1)."},
+        {"le dernier jour de classe après le dernier jour \"Vie Scolaire\"",
+         "lblRaisonDateRentreeVieScolaire",
+         {},
+         "edtDateDernierJourClasse",
+         "edtDateDernierJourVieScolaire",
+         10,
+         "lblRaisonDateDernierJourVieScolaire",
+         "La date du dernier jour \"Vie Scolaire\" doit être postérieure à la date du dernier jour de classe (%1)."},
+        {"l'importation finie le jour où elle commence",
+         "fin de l'importation",
+         {},
+         "finPicker",
+         "debutPicker",
+         0,
+         "lblRaisonFin",
+         "La date de fin de l'importation doit être postérieure à la date de début de l'importation (%1)."},
+        {"le semainier commencé le jour où il finit",
+         "fin du semainier",
+         {},
+         "dateDebutImportation",
+         "dateFinImportation",
+         0,
+         "lblRaisonFinImportation",
+         "La date de fin doit être postérieure à la date de début (%1)."},
+        {"le contrat fini le jour où il commence",
+         "fin de contrat",
+         {},
+         "edtDateFinContrat",
+         "edtDateDebutContrat",
+         0,
+         "lblRaisonFinContrat",
+         "La date de fin de contrat doit être postérieure à la date de début de contrat (%1)."},
+        {"la première semaine du rapport après la dernière", "dernière semaine du rapport", derniereUnMercredi,
+         "edtDatePremierLundiPersonnalise", "edtDateDernierLundiPersonnalise", 5, "lblRaisonDernierLundi",
+         "La dernière semaine à afficher ne peut pas être antérieure à la première semaine à afficher (semaine du "
+         "%1)."},
+        {"la première semaine du rapport un jour après la dernière, dans sa semaine", "dernière semaine du rapport",
+         derniereUnMercredi, "edtDatePremierLundiPersonnalise", "edtDateDernierLundiPersonnalise", 2,
+         "lblRaisonDernierLundi", nullptr},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.nom);
+        TFormulaire f = formulaireDu(k.formulaire)(e);
+        f.fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.fenetre.get()));
+        if (k.prepare)
+            k.prepare(*f.fenetre);
+        ASSERT_TRUE(f.boutonActif()) << "the form is valid before typing";
+        QDateTimeEdit *champ = champNomme(*f.fenetre, k.champ);
+        const QDate depart = champ->date(), tapee = dateDe(*f.fenetre, k.autre).addDays(k.decalage);
+        const int piece = pieceDeLaRaison(*f.fenetre, k.raison).first;
+        tapeDate(champ, tapee);
+        EXPECT_EQ(champ->date(), tapee);
+        if (k.attendue == nullptr) {
+            EXPECT_EQ(raisonsVisibles(*f.fenetre), QStringList());
+            EXPECT_TRUE(f.boutonActif());
+            continue;
+        }
+        EXPECT_EQ(raisonsVisibles(*f.fenetre), QStringList(QLatin1String(k.raison) + QStringLiteral(": ") +
+                                                           QString::fromUtf8(k.attendue).arg(zk::formateDate(tapee))));
+        EXPECT_FALSE(f.boutonActif());
+        // Whole, in the room kept for it: it moves nothing.
+        EXPECT_EQ(pieceDeLaRaison(*f.fenetre, k.raison), std::make_pair(piece, true));
+
+        tapeDate(champ, depart);
+        EXPECT_EQ(raisonsVisibles(*f.fenetre), QStringList());
+        EXPECT_TRUE(f.boutonActif());
+    }
+
+    // The five dates as the wizard opens them: the three first ones the same day, the two
+    // last ones too. Once one of them is typed, each date on the day of the one before says so.
+    {
+        QWidget hote;
+        hote.resize(1000, 600);
+        auto *cinq = new thrx::TFrameInitialiserCalendrierScolaire(&hote, e.theme, 8, 2026, {});
+        hote.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote));
+        EXPECT_EQ(raisonsVisibles(hote), QStringList()) << "an untouched form says nothing";
+        const auto sans = places(hote);
+        tapeDate(cinq->edit(3), QDate(2027, 7, 3));
+        EXPECT_EQ(places(hote), sans);
+        for (const char *ligne : {"lblRaisonDateRentreeEnseignants", "lblRaisonDateRentreeEleves"})
+            EXPECT_TRUE(pieceDeLaRaison(hote, ligne).second) << ligne;
+        const QString apres = QStringLiteral("%1: La date de la rentrée des %2 doit être postérieure à la date de la "
+                                             "rentrée %3 (01/08/2026).");
+        EXPECT_EQ(raisonsVisibles(hote),
+                  QStringList({apres.arg(QStringLiteral("lblRaisonDateRentreeEnseignants"),
+                                         QStringLiteral("enseignants"), QStringLiteral("\"Vie Scolaire\"")),
+                               apres.arg(QStringLiteral("lblRaisonDateRentreeEleves"), QStringLiteral("élèves"),
+                                         QStringLiteral("des enseignants"))}));
+        EXPECT_FALSE(cinq->boutonActive());
+        tapeDate(cinq->edit(1), QDate(2026, 8, 31));
+        tapeDate(cinq->edit(2), QDate(2026, 9, 1));
+        EXPECT_EQ(raisonsVisibles(hote), QStringList());
+        EXPECT_TRUE(cinq->boutonActive());
+    }
+
+    // A period not chosen takes nothing from its dates: their reason goes while they are off.
+    {
+        TFormulaire f = formulaireDu("fin de l'importation")(e);
+        f.fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.fenetre.get()));
+        auto *importation = static_cast<thrx::TFormImporterBarrettes *>(f.fenetre.get());
+        tapeDate(importation->finPicker, importation->debutPicker->date());
+        ASSERT_EQ(raisonsVisibles(*f.fenetre).size(), 1);
+        importation->rbCetteSemaineAffichee->click();
+        EXPECT_EQ(raisonsVisibles(*f.fenetre), QStringList());
+        EXPECT_TRUE(f.boutonActif());
+        importation->rbPendantCettePeriode->click();
+        EXPECT_EQ(raisonsVisibles(*f.fenetre).size(), 1);
+        EXPECT_FALSE(f.boutonActif());
+    }
+}
+
+// The calendar popup of a range that ends within a month draws the days past its end as
+// disabled, and the days within as usable; so too while the field holds a date typed outside.
+TEST(SaisieDates, LePopupGriseLesJoursHorsPlage)
+{
+    zk::installeSaisieDates();
+    const QDate minimum(2026, 9, 3), maximum(2026, 9, 17);
+    for (const bool dehors : {false, true}) {
+        SCOPED_TRACE(dehors ? "a date typed outside the range" : "a date in the range");
+        QWidget fenetre;
+        auto *champ = new QDateEdit(QDate(2026, 9, 10));
+        champ->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        champ->setCalendarPopup(true);
+        champ->setDateRange(minimum, maximum);
+        QLineEdit *avant = poseApresUneLigne(fenetre, champ);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        if (dehors) {
+            entre(champ, avant, TEntree::toutSelectionne);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("25/09/2026"));
+            avant->setFocus();
+            ASSERT_EQ(champ->date(), QDate(2026, 9, 25));
+        }
+        QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(champ->width() - 6, champ->height() / 2));
+        QCalendarWidget *calendrier = champ->calendarWidget();
+        ASSERT_TRUE(calendrier->isVisible());
+        ASSERT_EQ(calendrier->monthShown(), 9);
+        // Each day of September as the calendar's table draws it: its cells run day after
+        // day from the 1st, past the headers.
+        auto *table = calendrier->findChild<QTableView *>();
+        QAbstractItemModel *modele = table->model();
+        const int premiereLigne = calendrier->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+        const int premiereColonne = calendrier->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+        int ligne1 = -1, colonne1 = -1;
+        for (int i = 0; i < 2 * 7 && ligne1 < 0; ++i)
+            if (modele->index(premiereLigne + i / 7, premiereColonne + i % 7).data().toInt() == 1)
+                ligne1 = premiereLigne + i / 7, colonne1 = premiereColonne + i % 7;
+        ASSERT_GE(ligne1, 0);
+        const QColor grise = calendrier->palette().color(QPalette::Disabled, QPalette::Text);
+        for (int jour = 1; jour <= 30; ++jour) {
+            const int n = colonne1 - premiereColonne + jour - 1;
+            const QModelIndex cellule = modele->index(ligne1 + n / 7, premiereColonne + n % 7);
+            ASSERT_EQ(cellule.data().toInt(), jour);
+            const QColor couleur = cellule.data(Qt::ForegroundRole).value<QColor>();
+            const QDate date(2026, 9, jour);
+            EXPECT_EQ(couleur == grise, date < minimum || date > maximum) << date.toString(Qt::ISODate).toStdString();
+        }
+        calendrier->window()->close();
     }
 }

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTextCharFormat>
 
 #include <algorithm>
 #include <optional>
@@ -407,18 +408,33 @@ public:
         return t->texte();
     }
 
-    // The calendar popup offers the form's range, not the widened one.
+    // The calendar popup offers the form's range, not the widened one, and draws the days
+    // outside it as disabled: by itself it only shades their background, and they look as
+    // usable as the others. The kit owns the popup's formats of days.
     void bornePopup()
     {
-        if (!elargi())
-            return;
         QCalendarWidget *calendrier = FChamp.calendarWidget();
         if (calendrier == nullptr)
             return;
-        // Unheard: the popup would put the date it clamps into the field.
-        const QSignalBlocker muet(calendrier);
-        const QSignalBlocker popupMuet(calendrier->parent());
-        calendrier->setDateRange(FMinimum.date(), FMaximum.date());
+        const TPlageSaisie p = plage();
+        const QDate minimum = p.minimum.date(), maximum = p.maximum.date();
+        if (elargi()) {
+            // Unheard: the popup would put the date it clamps into the field.
+            const QSignalBlocker muet(calendrier);
+            const QSignalBlocker popupMuet(calendrier->parent());
+            calendrier->setDateRange(minimum, maximum);
+        }
+        calendrier->setDateTextFormat(QDate(), QTextCharFormat());
+        QTextCharFormat horsPlage;
+        horsPlage.setForeground(calendrier->palette().brush(QPalette::Disabled, QPalette::Text));
+        // The months shown run from the minimum's to the maximum's, each with up to two weeks
+        // of the months beside it.
+        constexpr int JOURS_VOISINS = 14;
+        for (QDate d = minimum.addDays(1 - minimum.day() - JOURS_VOISINS); d < minimum; d = d.addDays(1))
+            calendrier->setDateTextFormat(d, horsPlage);
+        const QDate finDuMois = maximum.addDays(maximum.daysInMonth() - maximum.day());
+        for (QDate d = maximum.addDays(1); d <= finDuMois.addDays(JOURS_VOISINS); d = d.addDays(1))
+            calendrier->setDateTextFormat(d, horsPlage);
     }
 
 private:

@@ -22,9 +22,10 @@
 //
 // A typed value outside the field's range is kept on screen, not clamped nor dropped: the
 // kit then widens the widget's own range and keeps the range the form gave, until the value
-// comes back into it; its calendar popup still offers only the form's range. The form asks
-// the kit whether the value is in that range (dansSaPlage) and why not (raisonHorsPlage), at
-// each change of the field; a change of reason alone is sent as a change of the field.
+// comes back into it. The calendar popup offers only the form's range, and draws the days
+// outside it as disabled. The form asks the kit whether the value is in that range
+// (dansSaPlage) and why not (raisonHorsPlage), at each change of the field; a change of
+// reason alone is sent as a change of the field.
 //
 // One filter on the application serves every field, those created after it too. It handles
 // the fields whose display format is made of numeric sections only ("dd/MM/yyyy", "HH:mm");
