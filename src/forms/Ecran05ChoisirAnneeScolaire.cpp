@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,7 +28,12 @@ namespace thrx {
 
 TSpinBoxAnneeScolaire::TSpinBoxAnneeScolaire(QWidget *aParent) : QSpinBox(aParent)
 {
+    // The year changes by its arrows only: its text looks like a label, not an input.
     lineEdit()->setReadOnly(true);
+    lineEdit()->setCursor(Qt::ArrowCursor);
+    QPalette p = lineEdit()->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    lineEdit()->setPalette(p);
     setAlignment(Qt::AlignCenter);
 }
 

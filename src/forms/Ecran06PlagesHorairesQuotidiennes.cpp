@@ -133,8 +133,8 @@ bool organisationAffichable(const TOrganisationSemaine &aOrganisation)
     return true;
 }
 
-std::unique_ptr<TOrganisationSemaine> chargeOrganisationHebdomadaireDepuisFichier(TActionsCollector &aCollector,
-                                                                                  const TChoixFichierOrganisation &aChoix)
+std::unique_ptr<TOrganisationSemaine>
+chargeOrganisationHebdomadaireDepuisFichier(TActionsCollector &aCollector, const TChoixFichierOrganisation &aChoix)
 {
     ZK_TRACE_ROUTINE("chargeOrganisationHebdomadaireDepuisFichier");
     const QString fichier = aChoix ? aChoix() : QString();
@@ -213,7 +213,8 @@ void TFormPlagesHoraires::creeControles(const TTheme &aTheme)
     auto *ligneInternat = new QHBoxLayout;
     ligneInternat->setSpacing(10);
     ligneInternat->addWidget(creePastille(1, pastilles, principal));
-    auto *lblInternat = creeLabelGras(QStringLiteral("Y a-t-il un internat dans votre établissement\u00A0?"), principal);
+    auto *lblInternat =
+        creeLabelGras(QStringLiteral("Y a-t-il un internat dans votre établissement\u00A0?"), principal);
     lblInternat->setObjectName(QStringLiteral("lblInternat"));
     ligneInternat->addWidget(lblInternat);
     cbInternat = new QCheckBox(QStringLiteral("Oui"), principal);
@@ -246,8 +247,8 @@ void TFormPlagesHoraires::creeControles(const TTheme &aTheme)
     auto *ligneHoraires = new QHBoxLayout;
     ligneHoraires->setSpacing(10);
     ligneHoraires->addWidget(creePastille(2, pastilles, principal));
-    auto *lblHorairesEtablissement =
-        creeLabelGras(QStringLiteral("Quelles sont les plages horaires quotidiennes dans votre service\u00A0?"), principal);
+    auto *lblHorairesEtablissement = creeLabelGras(
+        QStringLiteral("Quelles sont les plages horaires quotidiennes dans votre service\u00A0?"), principal);
     lblHorairesEtablissement->setObjectName(QStringLiteral("lblHorairesEtablissement"));
     ligneHoraires->addWidget(lblHorairesEtablissement);
     ligneHoraires->addStretch(1);
@@ -266,6 +267,10 @@ void TFormPlagesHoraires::creeControles(const TTheme &aTheme)
         j.info->setObjectName(QStringLiteral("imgInfo") + nom);
         j.info->setPixmap(horloge.pixmap(QSize(22, 22)));
         j.info->setFixedSize(24, 24);
+        // Hidden while the day is off, its room kept: ticking a day moves no check box.
+        QSizePolicy placeGardee = j.info->sizePolicy();
+        placeGardee.setRetainSizeWhenHidden(true);
+        j.info->setSizePolicy(placeGardee);
         j.travaille = new QCheckBox(QStringLiteral("%1 de").arg(nom), principal);
         j.travaille->setObjectName(QStringLiteral("cb%1TravailleExternat").arg(nom));
         j.travaille->setToolTip(
@@ -405,12 +410,14 @@ void TFormPlagesHoraires::remplitDescription()
     html << QStringLiteral("<br>");
     html << zk::THtPanelBuilder::ALERTE(
         FModeNouvelleAnneeScolaire
-            ? QStringLiteral("IMPORTANT\u00A0: ces informations ne pourront plus être modifiées une fois les 6 étapes de "
-                             "l'assistant de création d'une nouvelle année scolaire terminées et validées. Il est "
-                             "donc essentiel de bien les renseigner.")
-            : QStringLiteral("IMPORTANT\u00A0: ces informations ne pourront plus être modifiées une fois les 6 étapes de "
-                             "l'Assistant de démarrage terminées et validées. Il est donc essentiel de bien les "
-                             "renseigner."),
+            ? QStringLiteral(
+                  "IMPORTANT\u00A0: ces informations ne pourront plus être modifiées une fois les 6 étapes de "
+                  "l'assistant de création d'une nouvelle année scolaire terminées et validées. Il est "
+                  "donc essentiel de bien les renseigner.")
+            : QStringLiteral(
+                  "IMPORTANT\u00A0: ces informations ne pourront plus être modifiées une fois les 6 étapes de "
+                  "l'Assistant de démarrage terminées et validées. Il est donc essentiel de bien les "
+                  "renseigner."),
         zk::TAlertes::taDanger, zk::TCoinsAlerte::carres, zk::TCentrageAlerte::centree);
     zk::THtPanelBuilder::injecte(*pnlDescription, p, html, zk::THtmlPrecedent::conserve, zk::TBaliseBody::sans);
 }

@@ -16,8 +16,8 @@
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
 #include "src/interface/IconesTheme.h"
 #include "src/interface/RoutinesFormulaires.h"
-#include "zk/src/Routines.h"
 #include "zk/src/FormatFrancais.h"
+#include "zk/src/Routines.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -398,6 +398,9 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     lignePastille(4, QStringLiteral("Date de fin de contrat"),
                   champDateAvecRaison(FFin, QStringLiteral("lblRaisonFinContrat")), false);
     aligneLigneEnHaut(*contrat, 4, *FFin);
+    ordonneDates(
+        {{FDebut, QStringLiteral("la date de début de contrat")}, {FFin, QStringLiteral("la date de fin de contrat")}},
+        TOrdreDates::apres);
     for (QWidget *w : std::initializer_list<QWidget *>{FDebut, FFin})
         w->setMaximumWidth(FDebut->sizeHint().width() + 20);
     FLblSemaines = new QLabel(cadre);
@@ -446,7 +449,8 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
 
     FImposer = new QCheckBox(QStringLiteral("Oui je veux imposer moi-même l'horaire hebdomadaire"), cadre);
     FImposer->setObjectName(QStringLiteral("cbImposerHoraireHebdomadaire"));
-    FPastilleImposee = lignePastille(11, QStringLiteral("Imposer l'horaire hebdomadaire de l'AED\u00A0?"), FImposer, false);
+    FPastilleImposee =
+        lignePastille(11, QStringLiteral("Imposer l'horaire hebdomadaire de l'AED\u00A0?"), FImposer, false);
     auto *impose = new QWidget(cadre);
     auto *imposeDisposition = new QHBoxLayout(impose);
     imposeDisposition->setContentsMargins(0, 0, 0, 0);
@@ -482,9 +486,10 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
 
     // The dialog keeps the size it has when the kit frames it: room for every field.
     resize(principal->sizeHint().expandedTo(QSize(1120, 740)));
-    FHelper = new zk::TFormHelper(this, aCaption,
-                                  renvoieURLPageAide(aSurveillant == nullptr ? QStringLiteral("19_06_creer_aed.php")
-                                                                             : QStringLiteral("19_08_modifier_aed.php")));
+    FHelper =
+        new zk::TFormHelper(this, aCaption,
+                            renvoieURLPageAide(aSurveillant == nullptr ? QStringLiteral("19_06_creer_aed.php")
+                                                                       : QStringLiteral("19_08_modifier_aed.php")));
     FHelper->confirmerAvantAnnuler = false;
     FHelper->confirmerAvantValider = false;
     FHelper->afficherBoutonDebug = false;
@@ -707,7 +712,7 @@ void TFormSurveillant::verifie()
     for (QLabel *p : FPastillesCalcul)
         colore(p, v.horaire >= 1 && !s.imposer ? VERT : neutre);
     colore(FPastilleImposee, s.imposer ? VERT : neutre);
-    FHelper->boutonValider()->setEnabled(v.valider && datesDansLeurPlage({FDebut, FFin, FDateNaissance}));
+    FHelper->boutonValider()->setEnabled(v.valider && datesAcceptees({FDebut, FFin, FDateNaissance}));
 }
 
 QString TFormSurveillant::texteDateNaissance() const

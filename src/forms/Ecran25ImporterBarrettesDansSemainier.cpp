@@ -107,8 +107,8 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     cbbPlannings->setCurrentIndex(-1);
     gauche->addWidget(cbbPlannings, 1, 1);
     gauche->addWidget(creePastille(2, pastille, this), 2, 0);
-    gauche->addWidget(creeLabelGras(QStringLiteral("Quel(s) jour(s) de ce planning hebdomadaire importer\u00A0? "), this), 2,
-                      1);
+    gauche->addWidget(
+        creeLabelGras(QStringLiteral("Quel(s) jour(s) de ce planning hebdomadaire importer\u00A0? "), this), 2, 1);
     auto *jours = new QVBoxLayout;
     for (int j = 0; j < 7; ++j) {
         const auto jour = static_cast<zk::TJours>(j);
@@ -124,7 +124,8 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     FLundiAujourdhui = TListeBarrettesSemainier::lundiDe(zk::THorloge::aujourdhui());
     droite->addWidget(creePastille(3, pastille, this), 0, 0);
     droite->addWidget(
-        creeLabelGras(QStringLiteral("Sur quelle période importer ces barrettes dans le semainier de travail\u00A0?"), this),
+        creeLabelGras(QStringLiteral("Sur quelle période importer ces barrettes dans le semainier de travail\u00A0?"),
+                      this),
         0, 1, 1, 4);
     rbCetteSemaine = new QRadioButton(QStringLiteral("Juste cette semaine (du %1 au %2)")
                                           .arg(texteDate(FLundiAujourdhui), texteDate(FLundiAujourdhui.addDays(6))),
@@ -152,6 +153,8 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
         p->setEnabled(false);
         connect(p, &QDateEdit::dateChanged, this, &TFormImporterBarrettes::miseAJourGUI);
     }
+    debutPicker->setObjectName(QStringLiteral("debutPicker"));
+    finPicker->setObjectName(QStringLiteral("finPicker"));
     debutPicker->setToolTip(QStringLiteral("Date de début de l'importation"));
     finPicker->setToolTip(QStringLiteral("Date de fin de l'importation"));
     // « Du … au … » on one row, the reasons of its two dates under it across the row's width.
@@ -166,6 +169,9 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     droite->addWidget(champDateAvecRaison(finPicker, QStringLiteral("lblRaisonFin"),
                                           champDateAvecRaison(debutPicker, QStringLiteral("lblRaisonDebut"), rangee)),
                       4, 1, 1, 4);
+    ordonneDates({{debutPicker, QStringLiteral("la date de début de l'importation")},
+                  {finPicker, QStringLiteral("la date de fin de l'importation")}},
+                 TOrdreDates::apres);
     droite->addWidget(creePastille(4, pastille, this), 5, 0);
     droite->addWidget(creeLabelGras(QStringLiteral("Règles d'importation"), this), 5, 1, 1, 4);
     rbIgnorerVacances = new QRadioButton(QStringLiteral("Ignorer les périodes de vacances et importer les barrettes "
@@ -213,7 +219,7 @@ std::optional<TParametresImportation> TFormImporterBarrettes::parametres() const
     else if (rbPendantCettePeriode->isChecked()) {
         p.debut = debutPicker->date();
         p.fin = finPicker->date();
-        if (p.debut >= p.fin || !datesDansLeurPlage({debutPicker, finPicker}))
+        if (!datesAcceptees({debutPicker, finPicker}))
             return std::nullopt;
     } else
         return std::nullopt;

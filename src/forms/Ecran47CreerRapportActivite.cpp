@@ -111,6 +111,9 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
     dates->setColumnStretch(2, 1);
     aligneLigneEnHaut(*dates, 0, *edtDatePremierLundiPersonnalise);
     aligneLigneEnHaut(*dates, 1, *edtDateDernierLundiPersonnalise);
+    ordonneDates({{edtDatePremierLundiPersonnalise, QStringLiteral("la première semaine à afficher")},
+                  {edtDateDernierLundiPersonnalise, QStringLiteral("la dernière semaine à afficher")}},
+                 TOrdreDates::memeSemaineOuApres);
     zone->addLayout(dates);
     cbAfficherTableauSynthese = ajouteCase(
         "cbAfficherTableauSynthese", QStringLiteral("Afficher le tableau de synthèse"), "AfficherTableauSynthese");
@@ -230,7 +233,7 @@ bool TFormRapportActivite::datesValides() const
     o.derniereSemaine = edtDateDernierLundiPersonnalise->date();
     return o.datesValides() &&
            (o.quoiAfficher != TRapportActiviteQuoiAfficher::traqaAnneeScolaireSemainesPersonnalisees ||
-            datesDansLeurPlage({edtDatePremierLundiPersonnalise, edtDateDernierLundiPersonnalise}));
+            datesAcceptees({edtDatePremierLundiPersonnalise, edtDateDernierLundiPersonnalise}));
 }
 
 void TFormRapportActivite::activeOptions()

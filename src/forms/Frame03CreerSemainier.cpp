@@ -78,13 +78,15 @@ QStringList questionsCreationSemainier(const TAnneeScolaire &aAnnee, const TPlan
     const QString titre = aPlanning.intitule();
     QStringList q;
     if (nombreBarrettes == 0)
-        q << QStringLiteral("Le planning \"%1\" ne contient AUCUNE %2. Voulez-vous continuer\u00A0?").arg(titre, nom(false));
+        q << QStringLiteral("Le planning \"%1\" ne contient AUCUNE %2. Voulez-vous continuer\u00A0?")
+                 .arg(titre, nom(false));
     else if (incompletes)
         q << QStringLiteral("Certaines %1 du planning \"%2\" ne sont peut-être pas bien renseignées (%3). Voulez-vous "
                             "continuer\u00A0?")
                  .arg(nom(true), titre, QStringLiteral("<Aucun poste>"));
     if (internat && aedSurNuits == 0)
-        q << QStringLiteral("Il n'y a aucun AED positionné sur les nuits du planning \"%1\". Voulez-vous continuer\u00A0?")
+        q << QStringLiteral(
+                 "Il n'y a aucun AED positionné sur les nuits du planning \"%1\". Voulez-vous continuer\u00A0?")
                  .arg(titre);
     else if (internat && !toutesNuitsOccupees)
         q << QStringLiteral("Il y a aucun AED positionné sur certaines nuits du planning \"%1\". Voulez-vous "
@@ -151,6 +153,8 @@ TFrameCreerSemainier::TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAn
                             champDateAvecRaison(FDebut, QStringLiteral("lblRaisonDebutImportation"), rangee)),
         1, 1, 1, 3);
     aligneLigneEnHaut(*grille, 1, *FDebut);
+    ordonneDates({{FDebut, QStringLiteral("la date de début")}, {FFin, QStringLiteral("la date de fin")}},
+                 TOrdreDates::apres);
     colonne->addLayout(grille);
 
     FBouton->setObjectName(QStringLiteral("btnCreerSemainier"));
@@ -180,7 +184,7 @@ void TFrameCreerSemainier::renseigneComboBox(const QString &aIntitulePlanningAct
 
 void TFrameCreerSemainier::majGUI()
 {
-    FBouton->setEnabled(FDebut->date() < FFin->date() && datesDansLeurPlage({FDebut, FFin}));
+    FBouton->setEnabled(datesAcceptees({FDebut, FFin}));
 }
 
 void TFrameCreerSemainier::callbackBoutonCreeSemainier()

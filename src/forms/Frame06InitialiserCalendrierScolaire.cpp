@@ -7,7 +7,6 @@
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/RoutinesGUI.h"
-#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
 #include <QDateEdit>
@@ -109,6 +108,12 @@ TFrameInitialiserCalendrierScolaire::TFrameInitialiserCalendrierScolaire(QWidget
         connect(edit, &QDateEdit::dateChanged, this,
                 [this] { executeAvecGarde("TFrameInitialiserCalendrierScolaire.gererGUI", [this] { gererGUI(); }); });
     }
+    // Each date after the one above it, as the description says; the reasons name them as their labels do.
+    const auto nommee = [this](int i) {
+        const QString libelle = QString::fromUtf8(CHAMPS[i].libelle);
+        return TDateNommee{FEdits[size_t(i)], QStringLiteral("la ") + libelle.left(1).toLower() + libelle.mid(1)};
+    };
+    ordonneDates({nommee(0), nommee(1), nommee(2), nommee(3), nommee(4)}, TOrdreDates::apres);
     disposition->addLayout(grille);
 
     pnlBouton = creePanneauHtml(pnlFond, QStringLiteral("pnlBouton"));
@@ -140,8 +145,8 @@ void TFrameInitialiserCalendrierScolaire::gererGUI()
 {
     for (int i = 0; i < NOMBRE_DATES; ++i)
         FDates[size_t(i)] = FEdits[size_t(i)]->date();
-    FBoutonActive = cinqDatesOrdonnees(FDates) &&
-                    std::all_of(FEdits.begin(), FEdits.end(), [](const QDateEdit *e) { return zk::dansSaPlage(*e); });
+    FBoutonActive =
+        cinqDatesOrdonnees(FDates) && datesAcceptees({FEdits[0], FEdits[1], FEdits[2], FEdits[3], FEdits[4]});
     zk::THtPanelBuilder::appelleRoutineScript(*pnlBouton, FBoutonActive ? QStringLiteral("ActiverBouton")
                                                                         : QStringLiteral("DesactiverBouton"));
 }
@@ -150,8 +155,8 @@ void TFrameInitialiserCalendrierScolaire::CallbackInitialiserCalendrierScolaire(
 {
     if (!FBoutonActive)
         return;
-    if (!zk::demandeConfirmation(
-            QStringLiteral("Voulez-vous utiliser les 5 dates saisies pour initialiser votre calendrier scolaire\u00A0?")))
+    if (!zk::demandeConfirmation(QStringLiteral(
+            "Voulez-vous utiliser les 5 dates saisies pour initialiser votre calendrier scolaire\u00A0?")))
         return;
     if (FCallbackCreationCalendrierScolaire)
         FCallbackCreationCalendrierScolaire();

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -102,10 +103,32 @@ TEST_F(EcransEtapes, Ecran05AnneeProposee)
         EXPECT_EQ(annee->text(), TAnneeScolaire::chaine(c.proposee));
         EXPECT_EQ(annee->font().strikeOut(), c.barree);
         EXPECT_EQ(valider(d)->isEnabled(), !c.barree);
-        EXPECT_EQ(d.windowTitle(), c.existantes ? "Assistant de création d'une nouvelle année scolaire - Étape n°1\u00A0: "
-                                                  "choisir l'année scolaire"
-                                                : "Assistant de démarrage - Étape n°1\u00A0: choisir l'année scolaire");
+        EXPECT_EQ(d.windowTitle(), c.existantes
+                                       ? "Assistant de création d'une nouvelle année scolaire - Étape n°1\u00A0: "
+                                         "choisir l'année scolaire"
+                                       : "Assistant de démarrage - Étape n°1\u00A0: choisir l'année scolaire");
     }
+}
+
+// The year changes by its arrows only: its text looks read-only (the window's background, no
+// text cursor) and a key typed into it changes nothing.
+TEST_F(EcransEtapes, Ecran05AnneeEnLectureSeule)
+{
+    TProgrammeFactice p;
+    TFormChoisirAnneeScolaire d(nullptr, p.donnees->theme(), *p.donnees->assistantDemarrage(), nullptr, nullptr);
+    montre(d);
+    auto *annee = controle<QSpinBox>(d, "UpDownAnnee");
+    QLineEdit *texte = annee->findChild<QLineEdit *>();
+    ASSERT_NE(texte, nullptr);
+    EXPECT_TRUE(texte->isReadOnly());
+    EXPECT_EQ(texte->palette().color(QPalette::Base), texte->palette().color(QPalette::Window));
+    EXPECT_EQ(texte->cursor().shape(), Qt::ArrowCursor);
+    const QString avant = annee->text();
+    QTest::mouseClick(texte, Qt::LeftButton, {}, texte->rect().center());
+    QTest::keyClicks(annee, QStringLiteral("2031"));
+    EXPECT_EQ(annee->text(), avant);
+    QTest::keyClick(annee, Qt::Key_Up);
+    EXPECT_EQ(annee->value(), 2026);
 }
 
 TEST_F(EcransEtapes, Ecran05AnneeExistanteBarree)
@@ -258,6 +281,22 @@ QByteArray octetsOrganisation(const TOrganisationSemaine &o)
 }
 
 } // namespace
+
+// Ticking a day moves no check box: each stays under the mouse, and the next click on the row
+// below ticks that row.
+TEST_F(Ecran06, CocherUnJourNeDeplaceRien)
+{
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(JOURS[i]);
+        const QPoint avant = jour(i)->mapTo(FEcran.get(), QPoint());
+        const QPoint clic = FEcran->mapFromGlobal(jour(i)->mapToGlobal(QPoint(5, jour(i)->height() / 2)));
+        QTest::mouseClick(jour(i), Qt::LeftButton, {}, QPoint(5, jour(i)->height() / 2));
+        QApplication::processEvents();
+        EXPECT_TRUE(jour(i)->isChecked());
+        EXPECT_EQ(jour(i)->mapTo(FEcran.get(), QPoint()), avant);
+        EXPECT_EQ(FEcran->childAt(clic), jour(i));
+    }
+}
 
 TEST_F(Ecran06, LundiSeulEtJourneeVide)
 {
@@ -483,8 +522,9 @@ TEST_F(Ecran06, PreRemplissageEtOuvreur)
     TAssistantDemarrage &a = *FProgramme.donnees->assistantDemarrage();
     testsupport::valideEtape(a, 2); // Monday to Friday, boarding Monday to Thursday
     auto e = nouvelEcran();
-    EXPECT_EQ(e->windowTitle(), "Assistant de démarrage - Étape n°2\u00A0: définir vos plages horaires quotidiennes pour "
-                                "l'année scolaire 2025/2026");
+    EXPECT_EQ(e->windowTitle(),
+              "Assistant de démarrage - Étape n°2\u00A0: définir vos plages horaires quotidiennes pour "
+              "l'année scolaire 2025/2026");
     EXPECT_EQ(octetsOrganisation(*e->construitOrganisation()), octetsOrganisation(*a.organisationHebdomadaire()));
     EXPECT_TRUE(valider(*e)->isEnabled());
 

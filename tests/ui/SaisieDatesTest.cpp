@@ -23,12 +23,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <string_view>
 
 namespace {
 
@@ -128,8 +133,7 @@ TEST(SaisieDates, ChampDeDateSeul)
         {"28/08/2026", QDate(2026, 8, 28)},  {"28082026", QDate(2026, 8, 28)},   {"3/2/2027", QDate(2027, 2, 3)},
         {"31/12/2026", QDate(2026, 12, 31)}, {"28/08/2027", QDate(2027, 8, 28)},
     };
-    for (TEntree entree : {TEntree::clicAuJour, TEntree::clicAuMois, TEntree::clicALAnnee, TEntree::clicALaFin,
-                           TEntree::tab, TEntree::toutSelectionne})
+    for (TEntree entree : {TEntree::clicAuJour, TEntree::clicALaFin, TEntree::tab, TEntree::toutSelectionne})
         for (const auto &f : frappes) {
             SCOPED_TRACE(std::string(nomEntree(entree)) + " puis " + f.tape);
             auto *champ = new QDateEdit(premier);
@@ -485,11 +489,10 @@ TEST(SaisieDates, RapportNeGardePasUneSemaineRefusee)
 
 namespace {
 
-// The date aJour, aMois, aAnnee, its day brought into the month: what the kit makes of a day
-// typed for a shorter month.
+// The date aJour/aMois/aAnnee; the cases keep to days every month has.
 QDate dateBornee(int aAnnee, int aMois, int aJour)
 {
-    return QDate(aAnnee, aMois, std::min({aJour, 31, QDate(aAnnee, aMois, 1).daysInMonth()}));
+    return QDate(aAnnee, aMois, aJour);
 }
 
 // A click between the characters aPosition - 1 and aPosition of the field's text.
@@ -565,18 +568,34 @@ std::vector<TCorrection> corrections()
              tape(annee(d));
          },
          [](QDate d) { return dateBornee(d.year() + 1, d.month(), d.day()); }},
+        // The year full again after its first digit, the digits past it are refused.
         {"un retour arrière, puis l'année entière",
          [tape, annee](QDateTimeEdit *c, QDate d) {
              entre(c, c, TEntree::clicALaFin);
              touches(Qt::Key_Backspace, 1);
              tape(annee(d));
          },
-         [](QDate d) { return dateBornee(d.year() + 1, d.month(), d.day()); }},
-        {"cinq retours arrière, puis le mois et l'année",
+         [](QDate d) { return dateBornee(d.year() / 10 * 10 + (d.year() + 1) / 1000, d.month(), d.day()); }},
+        // The fifth passes over the « / »: the month stays.
+        {"cinq retours arrière, puis l'année",
          [tape, annee](QDateTimeEdit *c, QDate d) {
              entre(c, c, TEntree::clicALaFin);
              touches(Qt::Key_Backspace, 5);
-             tape(QString::number(moisVoisin(d.month()) % 10) + QLatin1Char('/') + annee(d));
+             tape(annee(d));
+         },
+         [](QDate d) { return dateBornee(d.year() + 1, d.month(), d.day()); }},
+        {"cinq retours arrière, « / » puis l'année",
+         [tape, annee](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicALaFin);
+             touches(Qt::Key_Backspace, 5);
+             tape(QLatin1Char('/') + annee(d));
+         },
+         [](QDate d) { return dateBornee(d.year() + 1, d.month(), d.day()); }},
+        {"six retours arrière, puis le chiffre du mois et l'année",
+         [tape, annee](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicALaFin);
+             touches(Qt::Key_Backspace, 6);
+             tape(QString::number(moisVoisin(d.month()) % 10) + annee(d));
          },
          [](QDate d) { return dateBornee(d.year() + 1, moisVoisin(d.month()), d.day()); }},
         {"mois sélectionné, Suppr, puis le mois",
@@ -587,14 +606,22 @@ std::vector<TCorrection> corrections()
              tape(QStringLiteral("%1").arg(d.month() % 12 + 1, 2, 10, QLatin1Char('0')));
          },
          [](QDate d) { return dateBornee(d.year(), d.month() % 12 + 1, d.day()); }},
-        {"année sélectionnée, retour arrière, puis le mois et l'année",
+        {"année sélectionnée, retour arrière, puis l'année",
          [tape, annee](QDateTimeEdit *c, QDate d) {
              entre(c, c, TEntree::clicAuJour);
              doubleClicSur(c, 6, 4);
              touches(Qt::Key_Backspace, 1);
-             tape(QString::number(d.month() % 9 + 1) + QLatin1Char('/') + annee(d));
+             tape(annee(d));
          },
-         [](QDate d) { return dateBornee(d.year() + 1, d.month() % 9 + 1, d.day()); }},
+         [](QDate d) { return dateBornee(d.year() + 1, d.month(), d.day()); }},
+        {"clic au milieu du mois, retour arrière, puis deux chiffres",
+         [tape](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicAuJour);
+             clicA(c, 4);
+             touches(Qt::Key_Backspace, 1);
+             tape(QStringLiteral("%1").arg(moisVoisin(d.month()), 2, 10, QLatin1Char('0')));
+         },
+         [](QDate d) { return dateBornee(d.year(), moisVoisin(d.month()), d.day()); }},
         {"Suppr dans le mois, puis son dernier chiffre",
          [tape](QDateTimeEdit *c, QDate d) {
              entre(c, c, TEntree::clicAuJour);
@@ -663,7 +690,9 @@ TEST(SaisieDates, UneCorrectionSeVoit)
     QWidget fenetre;
     QLineEdit *avant = poseApresUneLigne(fenetre, champ);
     entre(champ, avant, TEntree::clicALaFin);
-    const auto tape = [](const char *aTexte) { QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(aTexte)); };
+    const auto tape = [](const char *aTexte) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(aTexte));
+    };
     const struct
     {
         std::function<void()> geste;
@@ -671,10 +700,12 @@ TEST(SaisieDates, UneCorrectionSeVoit)
     } etapes[] = {
         {[] { touches(Qt::Key_Backspace, 1); }, "05/09/202"},
         {[tape] { tape("6"); }, "05/09/2026"},
-        {[] { touches(Qt::Key_Backspace, 5); }, "05/0/"},
-        {[tape] { tape("1"); }, "05/01/"},
+        {[] { touches(Qt::Key_Backspace, 5); }, "05/09/"},
+        {[tape] { tape("1"); }, "05/09/1"},
+        {[] { touches(Qt::Key_Backspace, 2); }, "05/09/"}, // the second passes over the « / »
         {[] { touches(Qt::Key_Backspace, 1); }, "05/0/"},
-        {[tape] { tape("8/20"); }, "05/08/20"},
+        {[tape] { tape("8"); }, "05/08/"},
+        {[tape] { tape("20"); }, "05/08/20"},
         {[tape] { tape("27"); }, "05/08/2027"},
     };
     for (const auto &e : etapes) {
@@ -821,6 +852,21 @@ TEST(SaisieDates, DateDeNaissance)
 
 namespace {
 
+// Every date field of the forms, the birth date included.
+std::vector<TCasChamp> tousLesChamps()
+{
+    std::vector<TCasChamp> cas = champsDesFormulaires();
+    cas.push_back({"date de naissance", "lblRaisonDateNaissance",
+                   [](testsupport::TEnvironnementPlanner &aEnv) {
+                       auto f = formulaireAED(aEnv);
+                       QDateTimeEdit *champ = f->edtDateNaissance();
+                       zk::TFormHelper *kit = f->helper();
+                       return TFormulaire{std::move(f), champ, [kit] { return kit->boutonValider()->isEnabled(); }};
+                   },
+                   [](const QDateTimeEdit &) { return QDate(1990, 3, 15); }, apresLaPlage});
+    return cas;
+}
+
 // Where each date field, label, button and list of the window stands, and the window's size:
 // what must not move when a reason shows.
 std::vector<std::pair<std::string, QRect>> places(QWidget &aFenetre)
@@ -852,16 +898,7 @@ TEST(SaisieDates, UneRaisonNeDeplaceRien)
     zk::installeSaisieDates();
     testsupport::TEnvironnementPlanner e(
         {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
-    std::vector<TCasChamp> cas = champsDesFormulaires();
-    cas.push_back({"date de naissance", "lblRaisonDateNaissance",
-                   [](testsupport::TEnvironnementPlanner &aEnv) {
-                       auto f = formulaireAED(aEnv);
-                       QDateTimeEdit *champ = f->edtDateNaissance();
-                       zk::TFormHelper *kit = f->helper();
-                       return TFormulaire{std::move(f), champ, [kit] { return kit->boutonValider()->isEnabled(); }};
-                   },
-                   apresLeDebut, apresLaPlage});
-    for (const TCasChamp &c : cas) {
+    for (const TCasChamp &c : tousLesChamps()) {
         SCOPED_TRACE(c.nom);
         TFormulaire f = c.cree(e);
         f.fenetre->show();
@@ -893,5 +930,526 @@ TEST(SaisieDates, UneRaisonNeDeplaceRien)
         calendrier->window()->close();
         EXPECT_EQ(f.champ->date(), dehors);
         EXPECT_TRUE(raison->isVisible());
+    }
+}
+
+namespace {
+
+// The reasons that show in aFenetre, each as « its line: its text »: the lines under the date
+// fields, and the form's own lines of error.
+QStringList raisonsVisibles(QWidget &aFenetre)
+{
+    QStringList raisons;
+    for (QLabel *l : aFenetre.findChildren<QLabel *>())
+        if ((l->objectName().startsWith(QLatin1String("lblRaison")) ||
+             l->objectName().startsWith(QLatin1String("lblErreur"))) &&
+            l->isVisible() && !l->text().isEmpty())
+            raisons << l->objectName() + QStringLiteral(": ") + l->text();
+    return raisons;
+}
+
+// The date a text reads, written as the field writes it: day and month of one or two digits,
+// a year of four; invalid when the text is not made so, or names a day that does not exist.
+std::optional<QDate> dateLue(const QString &aTexte)
+{
+    static const QRegularExpression forme(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    const QRegularExpressionMatch m = forme.match(aTexte);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+}
+
+// The field of aCas back to aDate, the focus outside it.
+void remetA(TFormulaire &aForm, QWidget *aAvant, QDate aDate)
+{
+    aAvant->setFocus();
+    aForm.champ->setDate(aDate.addDays(1));
+    aForm.champ->setDate(aDate);
+}
+
+} // namespace
+
+// What the last corrections still got wrong, in every field: each gives the date its text
+// reads, or a reason.
+TEST(SaisieDates, CeQuOnLitEstCeQuiEstPris)
+{
+    zk::installeSaisieDates();
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    const auto tape = [](const QString &aTexte) { QTest::keyClicks(QApplication::focusWidget(), aTexte); };
+    const struct
+    {
+        const char *nom;
+        std::function<void(QDateTimeEdit *, QDate)> geste;
+        std::function<QString(QDate)> texte; // what the field shows once left
+        bool refusee;
+    } cas[] = {
+        {"cinq retours arrière puis l'année",
+         [tape](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicALaFin);
+             touches(Qt::Key_Backspace, 5);
+             tape(QString::number(d.year()));
+         },
+         [](QDate d) { return zk::formateDate(d); }, false},
+        {"un mois de deux chiffres, cinq retours arrière, « / » puis l'année",
+         [tape](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::toutSelectionne);
+             tape(QStringLiteral("06/10/") + QString::number(d.year() - 1));
+             touches(Qt::Key_Backspace, 5);
+             tape(QStringLiteral("/") + QString::number(d.year()));
+         },
+         [](QDate d) { return QStringLiteral("06/10/%1").arg(d.year()); }, false},
+        {"clic au milieu du mois, retour arrière, puis deux chiffres",
+         [tape](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicAuJour);
+             clicA(c, 4);
+             touches(Qt::Key_Backspace, 1);
+             tape(QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')));
+         },
+         [](QDate d) { return zk::formateDate(d); }, false},
+        {"31/02",
+         [tape](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::toutSelectionne);
+             tape(QStringLiteral("3102") + QString::number(d.year()));
+         },
+         [](QDate d) { return QStringLiteral("31/02/%1").arg(d.year()); }, true},
+        {"31/09",
+         [tape](QDateTimeEdit *c, QDate d) {
+             entre(c, c, TEntree::clicALaFin);
+             tape(QStringLiteral("31/09/") + QString::number(d.year()));
+         },
+         [](QDate d) { return QStringLiteral("31/09/%1").arg(d.year()); }, true},
+    };
+    for (const TCasChamp &c : tousLesChamps())
+        for (const auto &k : cas) {
+            SCOPED_TRACE(std::string(c.nom) + ", " + k.nom);
+            TFormulaire f = c.cree(e);
+            f.fenetre->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.fenetre.get()));
+            auto *raison = f.fenetre->findChild<QLabel *>(QLatin1String(c.raison));
+            const QDate depart = c.dedans(*f.champ);
+            remetA(f, precedent(f.champ), depart);
+            // A date in the field's year: the 6th of October, or the day kept.
+            const QDate voulue = k.nom[0] == 'u' ? QDate(depart.year(), 10, 6) : depart;
+            k.geste(f.champ, voulue);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_FALSE(f.champ->hasFocus());
+            EXPECT_EQ(f.champ->text(), k.texte(voulue));
+            if (k.refusee) {
+                EXPECT_EQ(raison->text(), QStringLiteral("Cette date n'existe pas."));
+                EXPECT_TRUE(raison->isVisible());
+                EXPECT_FALSE(f.boutonActif());
+                EXPECT_FALSE(zk::dansSaPlage(*f.champ));
+            } else
+                EXPECT_EQ(f.champ->date(), *dateLue(k.texte(voulue)));
+        }
+    // Tab leaves an emptied birth date, and the keys after it go to the next input.
+    auto f = formulaireAED(e);
+    QDateTimeEdit *champ = f->edtDateNaissance();
+    entre(champ, precedent(champ), TEntree::toutSelectionne);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(champ->hasFocus());
+    EXPECT_EQ(champ->text(), QStringLiteral("Non renseignée"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(champ->text(), QStringLiteral("Non renseignée"));
+}
+
+namespace {
+
+// One gesture of a random entry.
+struct TGeste
+{
+    enum { clic, doubleClic, touche, chiffre, ctrlA } genre;
+    int valeur; // x of a click (per mille of the width), the key, the digit
+};
+
+std::string decrit(const std::vector<TGeste> &aGestes)
+{
+    std::string s;
+    for (const TGeste &g : aGestes) {
+        switch (g.genre) {
+        case TGeste::clic:
+            s += " clic@" + std::to_string(g.valeur);
+            break;
+        case TGeste::doubleClic:
+            s += " double@" + std::to_string(g.valeur);
+            break;
+        case TGeste::touche:
+            s += " " + QKeySequence(g.valeur).toString().toStdString();
+            break;
+        case TGeste::chiffre:
+            s += " " + std::string(1, char(g.valeur));
+            break;
+        case TGeste::ctrlA:
+            s += " Ctrl+A";
+            break;
+        }
+    }
+    return s + " Tab";
+}
+
+std::vector<TGeste> gestesAuHasard(std::mt19937 &aHasard)
+{
+    static const int touches[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+                                  Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End};
+    std::vector<TGeste> gestes(std::uniform_int_distribution(1, 14)(aHasard));
+    for (TGeste &g : gestes) {
+        const int tirage = std::uniform_int_distribution(0, 99)(aHasard);
+        if (tirage < 10)
+            g = {TGeste::clic, std::uniform_int_distribution(0, 1000)(aHasard)};
+        else if (tirage < 14)
+            g = {TGeste::doubleClic, std::uniform_int_distribution(0, 1000)(aHasard)};
+        else if (tirage < 40)
+            g = {TGeste::touche, touches[std::uniform_int_distribution(0, 5)(aHasard)]};
+        else if (tirage < 46)
+            g = {TGeste::chiffre, '/'};
+        else if (tirage < 48)
+            g = {TGeste::ctrlA, 0};
+        else
+            g = {TGeste::chiffre, '0' + std::uniform_int_distribution(0, 9)(aHasard)};
+    }
+    return gestes;
+}
+
+// Plays aGestes into the field from aDepart, then Tab; the rule's breach, or empty.
+std::string joue(TFormulaire &aForm, QLabel *aRaison, QWidget *aAvant, QDate aDepart,
+                 const std::vector<TGeste> &aGestes)
+{
+    QDateTimeEdit *champ = aForm.champ;
+    remetA(aForm, aAvant, aDepart);
+    auto *ligne = champ->findChild<QLineEdit *>();
+    QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(ligne->width() / 2, ligne->height() / 2));
+    if (!champ->hasFocus())
+        return "the field does not take the focus";
+    for (const TGeste &g : aGestes) {
+        const QPoint ou(
+            g.genre == TGeste::clic || g.genre == TGeste::doubleClic ? g.valeur * (ligne->width() - 1) / 1000 : 0,
+            ligne->height() / 2);
+        switch (g.genre) {
+        case TGeste::clic:
+            QTest::mouseClick(ligne, Qt::LeftButton, {}, ou);
+            break;
+        case TGeste::doubleClic:
+            QTest::mouseDClick(ligne, Qt::LeftButton, {}, ou);
+            break;
+        case TGeste::touche:
+            QTest::keyClick(champ, Qt::Key(g.valeur));
+            break;
+        case TGeste::chiffre:
+            QTest::keyClick(champ, char(g.valeur));
+            break;
+        case TGeste::ctrlA:
+            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+            break;
+        }
+    }
+    const QString lu = ligne->text();
+    QTest::keyClick(champ, Qt::Key_Tab);
+    const std::string avantTab = " (read before Tab: « " + lu.toStdString() + " », shown: « " +
+                                 champ->text().toStdString() +
+                                 " », held: " + champ->date().toString(Qt::ISODate).toStdString() + ")";
+    if (champ->hasFocus())
+        return "the field keeps the focus" + avantTab;
+    const bool raison = aRaison->isVisible() && !aRaison->text().isEmpty();
+    const bool vide = !champ->specialValueText().isEmpty() && champ->date() == zk::plageDuChamp(*champ).minimum.date();
+    const bool litSaDate =
+        vide ? champ->text() == champ->specialValueText() : champ->text() == zk::formateDate(champ->date());
+    if (!litSaDate && !(raison && !aForm.boutonActif()))
+        return "the text is not the date held, and no reason keeps the button off" + avantTab;
+    if (raison && aForm.boutonActif())
+        return "a reason shows and the button is on" + avantTab;
+    if (!aForm.boutonActif() && raisonsVisibles(*champ->window()).isEmpty())
+        return "the button is off and no reason says why" + avantTab;
+    const zk::TPlageSaisie plage = zk::plageDuChamp(*champ);
+    if (const std::optional<QDate> d = dateLue(lu)) {
+        if (!d->isValid() && !(raison && aRaison->text() == QStringLiteral("Cette date n'existe pas.")))
+            return "a day that does not exist is not refused" + avantTab;
+        // Held, and refused by nothing of its own: the line may still say it is out of order.
+        if (d->isValid() && *d >= plage.minimum.date() && *d <= plage.maximum.date() &&
+            (champ->date() != *d || !zk::raisonHorsPlage(*champ).isEmpty()))
+            return "the whole date read is not the date held" + avantTab;
+    }
+    return {};
+}
+
+} // namespace
+
+// Any entry into any date field, left with Tab: the field's text reads the date it holds, or
+// a reason shows under it and keeps the form's button off; a button off has a reason showing;
+// a whole date in range read just before Tab is held; a day that does not exist is refused;
+// the focus has left the field.
+TEST(SaisieDates, ToutesLesFrappesSuiventLaRegle)
+{
+    zk::installeSaisieDates();
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    constexpr int SEQUENCES = 40;
+    const std::vector<TCasChamp> cas = tousLesChamps();
+    for (size_t n = 0; n < cas.size(); ++n) {
+        const TCasChamp &c = cas[n];
+        SCOPED_TRACE(c.nom);
+        TFormulaire f = c.cree(e);
+        f.fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.fenetre.get()));
+        auto *raison = f.fenetre->findChild<QLabel *>(QLatin1String(c.raison));
+        QWidget *avant = precedent(f.champ);
+        const QDate depart = c.dedans(*f.champ);
+        for (int s = 0; s < SEQUENCES; ++s) {
+            const unsigned graine = 1000u * unsigned(n) + unsigned(s);
+            std::mt19937 hasard(graine);
+            std::vector<TGeste> gestes = gestesAuHasard(hasard);
+            std::string faute = joue(f, raison, avant, depart, gestes);
+            if (faute.empty())
+                continue;
+            // The shortest sequence that still fails: one gesture taken away at a time.
+            for (size_t i = 0; i < gestes.size();) {
+                std::vector<TGeste> essai = gestes;
+                essai.erase(essai.begin() + std::ptrdiff_t(i));
+                if (std::string autre = joue(f, raison, avant, depart, essai); !autre.empty()) {
+                    gestes = std::move(essai);
+                    faute = std::move(autre);
+                } else
+                    ++i;
+            }
+            ADD_FAILURE() << "seed " << graine << ", from " << zk::formateDate(depart).toStdString() << ":"
+                          << decrit(gestes) << ": " << faute;
+            break;
+        }
+    }
+}
+
+namespace {
+
+// aDate typed into aChamp as a user does: all of it selected, the digits, then Tab.
+void tapeDate(QDateTimeEdit *aChamp, QDate aDate)
+{
+    entre(aChamp, precedent(aChamp), TEntree::toutSelectionne);
+    QTest::keyClicks(QApplication::focusWidget(), aDate.toString(QStringLiteral("dd/MM/yyyy")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+QDateTimeEdit *champNomme(QWidget &aFenetre, const char *aNom)
+{
+    return aFenetre.findChild<QDateTimeEdit *>(QLatin1String(aNom));
+}
+
+QDate dateDe(QWidget &aFenetre, const char *aNom)
+{
+    return champNomme(aFenetre, aNom)->date();
+}
+
+// The height of the room kept for the reason line aNom, and whether its text fits in it.
+std::pair<int, bool> pieceDeLaRaison(QWidget &aFenetre, const char *aNom)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto *ligne = aFenetre.findChild<QLabel *>(QLatin1String(aNom));
+    return {ligne->parentWidget()->height(), ligne->heightForWidth(ligne->width()) <= ligne->height()};
+}
+
+// The form of the field named aNom in the table of the fields.
+std::function<TFormulaire(testsupport::TEnvironnementPlanner &)> formulaireDu(const char *aNom)
+{
+    for (const TCasChamp &c : champsDesFormulaires())
+        if (std::string_view(c.nom) == aNom)
+            return c.cree;
+    ADD_FAILURE() << "no field " << aNom;
+    return {};
+}
+
+} // namespace
+
+// Two dates of a form in their range but out of the order the form asks: the reason shows
+// under the later one, naming the other, in the room kept for it, and the button is off; the
+// date typed back, the reason goes and the button comes back. Two weeks of the activity report may be the same.
+TEST(SaisieDates, DatesHorsDeLeurOrdre)
+{
+    zk::installeSaisieDates();
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    // The report's last week on a Wednesday, so that its first week may be typed a day after.
+    const auto derniereUnMercredi = [](QWidget &f) {
+        QDateTimeEdit *derniere = champNomme(f, "edtDateDernierLundiPersonnalise");
+        derniere->setDate(derniere->minimumDate().addDays(16));
+    };
+    const struct
+    {
+        const char *nom;
+        const char *formulaire; // a field of it in the table of the fields
+        std::function<void(QWidget &)> prepare;
+        const char *champ; // the field typed into: the date of aAutre, aDecalage days on
+        const char *autre;
+        int decalage;
+        const char *raison;   // the line that says why
+        const char *attendue; // its text, %1 the date typed; none: the order holds
+    } cas[] = {
+        {"la rentrée des enseignants le jour de la rentrée \"Vie Scolaire\"",
+         "lblRaisonDateRentreeVieScolaire",
+         {},
+         "edtDateRentreeEnseignants",
+         "edtDateRentreeVieScolaire",
+         0,
+         "lblRaisonDateRentreeEnseignants",
+         "La date de la rentrée des enseignants doit être postérieure à la date de la rentrée \"Vie Scolaire\" (%1)."},
+        {"le dernier jour de classe après le dernier jour \"Vie Scolaire\"",
+         "lblRaisonDateRentreeVieScolaire",
+         {},
+         "edtDateDernierJourClasse",
+         "edtDateDernierJourVieScolaire",
+         10,
+         "lblRaisonDateDernierJourVieScolaire",
+         "La date du dernier jour \"Vie Scolaire\" doit être postérieure à la date du dernier jour de classe (%1)."},
+        {"l'importation finie le jour où elle commence",
+         "fin de l'importation",
+         {},
+         "finPicker",
+         "debutPicker",
+         0,
+         "lblRaisonFin",
+         "La date de fin de l'importation doit être postérieure à la date de début de l'importation (%1)."},
+        {"le semainier commencé le jour où il finit",
+         "fin du semainier",
+         {},
+         "dateDebutImportation",
+         "dateFinImportation",
+         0,
+         "lblRaisonFinImportation",
+         "La date de fin doit être postérieure à la date de début (%1)."},
+        {"le contrat fini le jour où il commence",
+         "fin de contrat",
+         {},
+         "edtDateFinContrat",
+         "edtDateDebutContrat",
+         0,
+         "lblRaisonFinContrat",
+         "La date de fin de contrat doit être postérieure à la date de début de contrat (%1)."},
+        {"la première semaine du rapport après la dernière", "dernière semaine du rapport", derniereUnMercredi,
+         "edtDatePremierLundiPersonnalise", "edtDateDernierLundiPersonnalise", 5, "lblRaisonDernierLundi",
+         "La dernière semaine à afficher ne peut pas être antérieure à la première semaine à afficher (semaine du "
+         "%1)."},
+        {"la première semaine du rapport un jour après la dernière, dans sa semaine", "dernière semaine du rapport",
+         derniereUnMercredi, "edtDatePremierLundiPersonnalise", "edtDateDernierLundiPersonnalise", 2,
+         "lblRaisonDernierLundi", nullptr},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.nom);
+        TFormulaire f = formulaireDu(k.formulaire)(e);
+        f.fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.fenetre.get()));
+        if (k.prepare)
+            k.prepare(*f.fenetre);
+        ASSERT_TRUE(f.boutonActif()) << "the form is valid before typing";
+        QDateTimeEdit *champ = champNomme(*f.fenetre, k.champ);
+        const QDate depart = champ->date(), tapee = dateDe(*f.fenetre, k.autre).addDays(k.decalage);
+        const int piece = pieceDeLaRaison(*f.fenetre, k.raison).first;
+        tapeDate(champ, tapee);
+        EXPECT_EQ(champ->date(), tapee);
+        if (k.attendue == nullptr) {
+            EXPECT_EQ(raisonsVisibles(*f.fenetre), QStringList());
+            EXPECT_TRUE(f.boutonActif());
+            continue;
+        }
+        EXPECT_EQ(raisonsVisibles(*f.fenetre), QStringList(QLatin1String(k.raison) + QStringLiteral(": ") +
+                                                           QString::fromUtf8(k.attendue).arg(zk::formateDate(tapee))));
+        EXPECT_FALSE(f.boutonActif());
+        // Whole, in the room kept for it: it moves nothing.
+        EXPECT_EQ(pieceDeLaRaison(*f.fenetre, k.raison), std::make_pair(piece, true));
+
+        tapeDate(champ, depart);
+        EXPECT_EQ(raisonsVisibles(*f.fenetre), QStringList());
+        EXPECT_TRUE(f.boutonActif());
+    }
+
+    // The five dates as the wizard opens them: the three first ones the same day, the two
+    // last ones too. Once one of them is typed, each date on the day of the one before says so.
+    {
+        QWidget hote;
+        hote.resize(1000, 600);
+        auto *cinq = new thrx::TFrameInitialiserCalendrierScolaire(&hote, e.theme, 8, 2026, {});
+        hote.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&hote));
+        EXPECT_EQ(raisonsVisibles(hote), QStringList()) << "an untouched form says nothing";
+        const auto sans = places(hote);
+        tapeDate(cinq->edit(3), QDate(2027, 7, 3));
+        EXPECT_EQ(places(hote), sans);
+        for (const char *ligne : {"lblRaisonDateRentreeEnseignants", "lblRaisonDateRentreeEleves"})
+            EXPECT_TRUE(pieceDeLaRaison(hote, ligne).second) << ligne;
+        const QString apres = QStringLiteral("%1: La date de la rentrée des %2 doit être postérieure à la date de la "
+                                             "rentrée %3 (01/08/2026).");
+        EXPECT_EQ(raisonsVisibles(hote),
+                  QStringList({apres.arg(QStringLiteral("lblRaisonDateRentreeEnseignants"),
+                                         QStringLiteral("enseignants"), QStringLiteral("\"Vie Scolaire\"")),
+                               apres.arg(QStringLiteral("lblRaisonDateRentreeEleves"), QStringLiteral("élèves"),
+                                         QStringLiteral("des enseignants"))}));
+        EXPECT_FALSE(cinq->boutonActive());
+        tapeDate(cinq->edit(1), QDate(2026, 8, 31));
+        tapeDate(cinq->edit(2), QDate(2026, 9, 1));
+        EXPECT_EQ(raisonsVisibles(hote), QStringList());
+        EXPECT_TRUE(cinq->boutonActive());
+    }
+
+    // A period not chosen takes nothing from its dates: their reason goes while they are off.
+    {
+        TFormulaire f = formulaireDu("fin de l'importation")(e);
+        f.fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.fenetre.get()));
+        auto *importation = static_cast<thrx::TFormImporterBarrettes *>(f.fenetre.get());
+        tapeDate(importation->finPicker, importation->debutPicker->date());
+        ASSERT_EQ(raisonsVisibles(*f.fenetre).size(), 1);
+        importation->rbCetteSemaineAffichee->click();
+        EXPECT_EQ(raisonsVisibles(*f.fenetre), QStringList());
+        EXPECT_TRUE(f.boutonActif());
+        importation->rbPendantCettePeriode->click();
+        EXPECT_EQ(raisonsVisibles(*f.fenetre).size(), 1);
+        EXPECT_FALSE(f.boutonActif());
+    }
+}
+
+// The calendar popup of a range that ends within a month draws the days past its end as
+// disabled, and the days within as usable; so too while the field holds a date typed outside.
+TEST(SaisieDates, LePopupGriseLesJoursHorsPlage)
+{
+    zk::installeSaisieDates();
+    const QDate minimum(2026, 9, 3), maximum(2026, 9, 17);
+    for (const bool dehors : {false, true}) {
+        SCOPED_TRACE(dehors ? "a date typed outside the range" : "a date in the range");
+        QWidget fenetre;
+        auto *champ = new QDateEdit(QDate(2026, 9, 10));
+        champ->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        champ->setCalendarPopup(true);
+        champ->setDateRange(minimum, maximum);
+        QLineEdit *avant = poseApresUneLigne(fenetre, champ);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        if (dehors) {
+            entre(champ, avant, TEntree::toutSelectionne);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("25/09/2026"));
+            avant->setFocus();
+            ASSERT_EQ(champ->date(), QDate(2026, 9, 25));
+        }
+        QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(champ->width() - 6, champ->height() / 2));
+        QCalendarWidget *calendrier = champ->calendarWidget();
+        ASSERT_TRUE(calendrier->isVisible());
+        ASSERT_EQ(calendrier->monthShown(), 9);
+        // Each day of September as the calendar's table draws it: its cells run day after
+        // day from the 1st, past the headers.
+        auto *table = calendrier->findChild<QTableView *>();
+        QAbstractItemModel *modele = table->model();
+        const int premiereLigne = calendrier->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+        const int premiereColonne = calendrier->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+        int ligne1 = -1, colonne1 = -1;
+        for (int i = 0; i < 2 * 7 && ligne1 < 0; ++i)
+            if (modele->index(premiereLigne + i / 7, premiereColonne + i % 7).data().toInt() == 1)
+                ligne1 = premiereLigne + i / 7, colonne1 = premiereColonne + i % 7;
+        ASSERT_GE(ligne1, 0);
+        const QColor grise = calendrier->palette().color(QPalette::Disabled, QPalette::Text);
+        for (int jour = 1; jour <= 30; ++jour) {
+            const int n = colonne1 - premiereColonne + jour - 1;
+            const QModelIndex cellule = modele->index(ligne1 + n / 7, premiereColonne + n % 7);
+            ASSERT_EQ(cellule.data().toInt(), jour);
+            const QColor couleur = cellule.data(Qt::ForegroundRole).value<QColor>();
+            const QDate date(2026, 9, jour);
+            EXPECT_EQ(couleur == grise, date < minimum || date > maximum) << date.toString(Qt::ISODate).toStdString();
+        }
+        calendrier->window()->close();
     }
 }

@@ -4,14 +4,17 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTextCharFormat>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,24 +32,6 @@ struct TSectionChiffres
     int debut;
     int longueur;
 };
-
-int maximumSection(TGenreSection aGenre)
-{
-    switch (aGenre) {
-    case TGenreSection::jour:
-        return 31;
-    case TGenreSection::mois:
-        return 12;
-    case TGenreSection::annee:
-        return 9999;
-    case TGenreSection::heure:
-        return 23;
-    case TGenreSection::minute:
-    case TGenreSection::seconde:
-        return 59;
-    }
-    return 0;
-}
 
 // The sections of aFormat, or nothing when it holds one the kit does not type (a month's
 // name, a day's, AM/PM, a section of variable width).
@@ -119,83 +104,159 @@ bool estChiffre(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
-bool estSeparateur(QChar c)
+
+// A key that moves on to the next section, as « / » does in a date.
+bool estSeparateurDeSection(QChar c)
 {
     return c.isPrint() && (c.isPunct() || c.isSpace() || c.isSymbol());
 }
 
-// Where an entry stands: the section typed into and what each section shows.
-struct TEtatSaisie
+// The text of a field while it is typed: the format's fixed texts with, between them, the
+// digits of each section (none to all of its width). The cursor and the selection are the
+// line's, positions in that text.
+struct TTexte
 {
-    int section = -1;
-    QString tampon;      // the digits before the cursor in the current section
-    QString suite;       // those after it, left by a correction
-    bool efface = false; // the current section shows empty
-    // Sections showing other digits than the value's: emptied or cut short by a correction.
-    std::vector<std::optional<QString>> brouillons;
-    bool vientDAvancer = false; // a full section moved on: a separator typed next is skipped
-    bool auBout = false;        // the last section is complete
+    const std::vector<TSectionChiffres> *sections = nullptr;
+    std::vector<QString> fixes; // before each section, and after the last
+    std::vector<QString> chiffres;
+    int ancre = 0, curseur = 0;
 
-    // The current section shows the value's digits, selected: what is typed overwrites them.
-    bool vierge() const { return tampon.isEmpty() && suite.isEmpty() && !efface; }
-    QString chiffres() const { return tampon + suite; }
+    int nombre() const { return static_cast<int>(chiffres.size()); }
+    int largeur(int i) const { return (*sections)[size_t(i)].longueur; }
+    int debut(int i) const
+    {
+        int p = 0;
+        for (int j = 0; j < i; ++j)
+            p += static_cast<int>(fixes[size_t(j)].size() + chiffres[size_t(j)].size());
+        return p + static_cast<int>(fixes[size_t(i)].size());
+    }
+    int fin(int i) const { return debut(i) + static_cast<int>(chiffres[size_t(i)].size()); }
+    QString texte() const
+    {
+        QString t;
+        for (int i = 0; i < nombre(); ++i)
+            t += fixes[size_t(i)] + chiffres[size_t(i)];
+        return t + fixes.back();
+    }
+    bool selection() const { return ancre != curseur; }
+    // The section at aPosition and the number of its digits before it.
+    std::pair<int, int> sectionA(int aPosition) const
+    {
+        int i = 0;
+        while (i + 1 < nombre() && aPosition > fin(i))
+            ++i;
+        return {i, std::clamp(aPosition - debut(i), 0, static_cast<int>(chiffres[size_t(i)].size()))};
+    }
+    void place(int i, int k) { ancre = curseur = debut(i) + k; }
+    // Into section i: selected when it holds digits, so that the next one typed replaces them.
+    void entreDans(int i)
+    {
+        ancre = debut(i);
+        curseur = fin(i);
+    }
+    // The digits selected go; the cursor stands where they were.
+    void retireSelection()
+    {
+        const int a = std::min(ancre, curseur), b = std::max(ancre, curseur);
+        const auto [section, decalage] = sectionA(a);
+        for (int i = nombre() - 1; i >= 0; --i) {
+            const int d = debut(i);
+            const int de = std::clamp(a - d, 0, static_cast<int>(chiffres[size_t(i)].size()));
+            const int a2 = std::clamp(b - d, 0, static_cast<int>(chiffres[size_t(i)].size()));
+            chiffres[size_t(i)].remove(de, a2 - de);
+        }
+        place(section, std::min(decalage, static_cast<int>(chiffres[size_t(section)].size())));
+    }
+
+    // A digit typed: it goes where the cursor stands; a section full at the cursor hands it on
+    // to the next one, whose digits it replaces; past the last one it is refused.
+    void tapeChiffre(QChar c)
+    {
+        if (selection())
+            retireSelection();
+        for (;;) {
+            const auto [i, k] = sectionA(curseur);
+            QString &s = chiffres[size_t(i)];
+            if (s.size() < largeur(i))
+                s.insert(k, c);
+            else if (k < largeur(i))
+                s[k] = c;
+            else if (i + 1 < nombre()) {
+                entreDans(i + 1);
+                retireSelection();
+                continue;
+            } else
+                return;
+            if (k + 1 == largeur(i) && s.size() == largeur(i) && i + 1 < nombre())
+                entreDans(i + 1);
+            else
+                place(i, k + 1);
+            return;
+        }
+    }
+    // « / »: on to the next section, unless the cursor stands at the start of one.
+    void tapeSeparateur()
+    {
+        const auto [i, k] = sectionA(std::min(ancre, curseur));
+        if (k > 0 && i + 1 < nombre())
+            entreDans(i + 1);
+    }
+    // Backspace (Delete): the selection, or the digit before (after) the cursor; over a fixed
+    // text the cursor passes it and nothing else goes.
+    void efface(bool aArriere)
+    {
+        if (selection()) {
+            retireSelection();
+            return;
+        }
+        const auto [i, k] = sectionA(curseur);
+        QString &s = chiffres[size_t(i)];
+        if (aArriere && k > 0) {
+            s.remove(k - 1, 1);
+            place(i, k - 1);
+        } else if (aArriere && i > 0)
+            place(i - 1, static_cast<int>(chiffres[size_t(i - 1)].size()));
+        else if (!aArriere && k < s.size())
+            s.remove(k, 1);
+        else if (!aArriere && i + 1 < nombre())
+            place(i + 1, 0);
+    }
+    bool vide() const
+    {
+        return std::all_of(chiffres.begin(), chiffres.end(), [](const QString &c) { return c.isEmpty(); });
+    }
 };
 
-// The next section, or the last one kept once complete. A section a correction cut short goes
-// on from its digits.
-void avance(TEtatSaisie &aEtat, int aNombre)
-{
-    aEtat.auBout = aEtat.section == aNombre - 1;
-    aEtat.section = std::min(aEtat.section + 1, aNombre - 1);
-    aEtat.tampon.clear();
-    aEtat.suite.clear();
-    aEtat.efface = false;
-    aEtat.vientDAvancer = true;
-    std::optional<QString> &brouillon = aEtat.brouillons[size_t(aEtat.section)];
-    if (!aEtat.auBout && brouillon) {
-        aEtat.tampon = *brouillon;
-        aEtat.efface = brouillon->isEmpty();
-        brouillon.reset();
-    }
-}
+// What a text reads: a whole date (or time), one that does not exist, or not a whole one.
+enum class TLecture { valeur, inexistante, incomplete };
 
-// One digit or separator typed into the entry; aPrend takes a section's digits once it is
-// complete. False when the key falls past the last section, with nothing left to take it.
-bool frappe(TEtatSaisie &aEtat, QChar c, const std::vector<TSectionChiffres> &aSections,
-            const std::function<void(int, const QString &)> &aPrend)
-{
-    const int nombre = static_cast<int>(aSections.size());
-    if (aEtat.auBout && !(estSeparateur(c) && aEtat.vientDAvancer))
-        return false;
-    const TSectionChiffres &s = aSections[size_t(aEtat.section)];
-    if (estChiffre(c)) {
-        aEtat.tampon += c;
-        aEtat.efface = false;
-        aEtat.vientDAvancer = false;
-        const QString chiffres = aEtat.chiffres();
-        if (chiffres.size() >= s.longueur ||
-            (aEtat.suite.isEmpty() && aEtat.tampon.toInt() * 10 > maximumSection(s.genre))) {
-            aPrend(aEtat.section, chiffres.left(s.longueur));
-            avance(aEtat, nombre);
-        }
-    } else if (!aEtat.chiffres().isEmpty()) {
-        aPrend(aEtat.section, aEtat.chiffres());
-        avance(aEtat, nombre);
-    } else if (aEtat.vientDAvancer)
-        aEtat.vientDAvancer = false; // « 28/ »: the day already moved on to the month
-    else
-        avance(aEtat, nombre);
-    return true;
-}
-
-// What the kit keeps for one field, a child of it: the entry under way and the form's range
-// while the widget's own is widened.
+// What the kit keeps for one field, a child of it: whether its text reads a value it cannot
+// hold (and why), and the form's range while the widget's own is widened. The entry itself is
+// the line's text, cursor and selection; the line is marked modified once typed into, until
+// it is left.
 class TFrappe : public QObject
 {
 public:
     explicit TFrappe(QDateTimeEdit &aChamp) : QObject(&aChamp), FChamp(aChamp)
     {
-        QObject::connect(&aChamp, &QDateTimeEdit::dateTimeChanged, this, [this] { resserreSiDansPlage(); });
+        QObject::connect(&aChamp, &QDateTimeEdit::dateTimeChanged, this, [this] {
+            // Set from elsewhere: the text is the value's again. The form may have heard the
+            // change before the kit: it hears the reason's end too.
+            if (!FFixe)
+                refuse({});
+            resserreSiDansPlage();
+        });
+        // The field would read the line's text itself, section by section, at each move of
+        // the cursor: the kit reads it.
+        if (QLineEdit *ligne = aChamp.findChild<QLineEdit *>()) {
+            QObject::disconnect(ligne, SIGNAL(cursorPositionChanged(int, int)), &aChamp,
+                                SLOT(_q_editorCursorPositionChanged(int, int)));
+            QObject::disconnect(ligne, SIGNAL(textChanged(QString)), &aChamp, SLOT(_q_editorTextChanged(QString)));
+            // Nor may its validator rewrite the text the kit sets (« 3/2/2026 » padded to
+            // « 03/02/2026 » under the cursor, depending on the range).
+            ligne->setValidator(nullptr);
+            ligne->setAcceptDrops(false);
+        }
     }
 
     static TFrappe *de(const QDateTimeEdit &aChamp)
@@ -205,10 +266,13 @@ public:
                 return f;
         return nullptr;
     }
-    static TFrappe &pour(QDateTimeEdit &aChamp)
+    // The kit's part of aChamp, or nothing for a field it does not type.
+    static TFrappe *pour(QDateTimeEdit &aChamp)
     {
+        if (!sectionsChiffres(aChamp.displayFormat()) || aChamp.findChild<QLineEdit *>() == nullptr)
+            return nullptr;
         TFrappe *f = de(aChamp);
-        return f ? *f : *new TFrappe(aChamp);
+        return f ? f : new TFrappe(aChamp);
     }
 
     bool elargi() const
@@ -221,340 +285,278 @@ public:
             return {FMinimum, FMaximum};
         return {FChamp.minimumDateTime(), FChamp.maximumDateTime()};
     }
+    const QString &refus() const { return FRefus; }
 
     // A key typed into the field: true when the kit took it.
     bool touche(const QKeyEvent &aTouche)
     {
-        const std::optional<std::vector<TSectionChiffres>> sections = sectionsChiffres(FChamp.displayFormat());
         QLineEdit *ligne = FChamp.findChild<QLineEdit *>();
-        if (!sections || ligne == nullptr || FChamp.isReadOnly()) {
-            termine();
+        if (FChamp.isReadOnly())
             return false;
-        }
-        FSections = *sections;
+        const int cle = aTouche.key();
+        const Qt::KeyboardModifiers mod = aTouche.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
         const QString texte = aTouche.text();
-        const bool simple = (aTouche.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
         const QChar c = texte.size() == 1 ? texte.at(0) : QChar();
-        if (simple && (estChiffre(c) || estSeparateur(c))) {
-            commence(*ligne);
-            tape(c);
-            montre(*ligne);
+        if (cle == Qt::Key_Tab || cle == Qt::Key_Backtab) {
+            // Tab leaves the field, as from any other input, whatever it shows: Qt would walk
+            // its sections first.
+            if (mod != Qt::NoModifier)
+                return false;
+            QKeyEvent tab(QEvent::KeyPress, cle, aTouche.modifiers());
+            QCoreApplication::sendEvent(FChamp.window(), &tab);
             return true;
         }
-        if (simple && (aTouche.key() == Qt::Key_Tab || aTouche.key() == Qt::Key_Backtab)) {
-            // Tab leaves the field, as from any other input: Qt would walk its sections first,
-            // and the user, seeing the next field, would type into this one. From its last
-            // section (its first one backwards) Qt hands the focus on.
+        if (cle == Qt::Key_Return || cle == Qt::Key_Enter || cle == Qt::Key_Up || cle == Qt::Key_Down ||
+            cle == Qt::Key_PageUp || cle == Qt::Key_PageDown) {
+            // The form, or the field's steps, act on what the text reads.
             termine();
-            FChamp.setCurrentSectionIndex(aTouche.key() == Qt::Key_Tab ? FChamp.sectionCount() - 1 : 0);
-            return false;
+            return !FRefus.isEmpty();
         }
-        if (aTouche.key() == Qt::Key_Backspace || aTouche.key() == Qt::Key_Delete) {
-            // Qt would leave a text that is no longer the value's, and the next digit would
-            // fall who knows where: the entry goes on in the section corrected.
-            const bool arriere = aTouche.key() == Qt::Key_Backspace;
-            if (FEtat.section >= 0)
-                corrigeEntree(arriere);
-            else
-                commenceCorrection(*ligne, arriere);
-            if (FEtat.section >= 0)
-                montre(*ligne);
+        if (aTouche.matches(QKeySequence::SelectAll)) {
+            ligne->selectAll();
             return true;
         }
-        termine();
-        return false;
-    }
-
-    // The entry ends (focus lost or given, a click, another key): what the field shows is
-    // taken. A section left empty keeps its digits of before; a field that may stay empty
-    // (its special value shows as empty) becomes empty again when it is left incomplete.
-    void termine()
-    {
-        if (FEtat.section < 0)
-            return;
-        TEtatSaisie etat = std::move(FEtat);
-        FEtat = {};
-        bool unVide = false, toutVide = true;
-        for (int i = 0; i < static_cast<int>(FSections.size()); ++i) {
-            std::optional<QString> vu = i == etat.section ? (etat.vierge() ? std::nullopt : std::optional(etat.chiffres()))
-                                                          : etat.brouillons[size_t(i)];
-            if (vu && vu->isEmpty())
-                unVide = true;
-            else
-                toutVide = false;
-            if (vu && !vu->isEmpty())
-                prends(i, *vu);
+        if (aTouche.matches(QKeySequence::Copy))
+            return false;
+        if (aTouche.matches(QKeySequence::Paste)) {
+            // As if typed, key by key.
+            const QString colle = QGuiApplication::clipboard()->text();
+            edite(*ligne, true, [&colle](TTexte &t) {
+                for (QChar k : colle)
+                    tape(t, k);
+            });
+            return true;
         }
-        if (toutVide && facultatif())
-            fixe(plage().minimum);
-        else if (toutVide || (unVide && FAvantVide))
-            fixe(FAvant);
-        else
-            fixe(FChamp.dateTime());
+        if (aTouche.matches(QKeySequence::Cut)) {
+            if (ligne->hasSelectedText())
+                QGuiApplication::clipboard()->setText(ligne->selectedText());
+            edite(*ligne, false, [](TTexte &t) { t.efface(true); });
+            return true;
+        }
+        const bool deplace = cle == Qt::Key_Left || cle == Qt::Key_Right || cle == Qt::Key_Home || cle == Qt::Key_End;
+        if (deplace && (mod & ~Qt::ControlModifier) == Qt::NoModifier) {
+            const bool marque = aTouche.modifiers() & Qt::ShiftModifier;
+            if (cle == Qt::Key_Left)
+                ligne->cursorBackward(marque);
+            else if (cle == Qt::Key_Right)
+                ligne->cursorForward(marque);
+            else if (cle == Qt::Key_Home)
+                ligne->home(marque);
+            else
+                ligne->end(marque);
+            return true;
+        }
+        if (mod == Qt::NoModifier && (cle == Qt::Key_Backspace || cle == Qt::Key_Delete)) {
+            edite(*ligne, false, [cle](TTexte &t) { t.efface(cle == Qt::Key_Backspace); });
+            return true;
+        }
+        if (mod == Qt::NoModifier && (estChiffre(c) || estSeparateurDeSection(c))) {
+            edite(*ligne, estChiffre(c), [c](TTexte &t) { tape(t, c); });
+            return true;
+        }
+        // Any other key that would change the text (a letter, an undo, a word deleted) is
+        // refused; shortcuts go on to the window.
+        return (mod == Qt::NoModifier && c.isPrint()) || aTouche.matches(QKeySequence::Undo) ||
+               aTouche.matches(QKeySequence::Redo) || mod == Qt::ControlModifier;
     }
 
-    // The calendar popup offers the form's range, not the widened one.
+    // The field takes the focus: an empty optional date shows its sections empty; from the
+    // keyboard, all of it is selected, so that what is typed replaces it.
+    void entre(Qt::FocusReason aRaison)
+    {
+        QLineEdit *ligne = FChamp.findChild<QLineEdit *>();
+        if (FChamp.isReadOnly())
+            return;
+        if (estVide()) {
+            const QSignalBlocker muet(ligne);
+            ligne->setText(texteVide().texte());
+        }
+        if (aRaison == Qt::TabFocusReason || aRaison == Qt::BacktabFocusReason || aRaison == Qt::ShortcutFocusReason ||
+            aRaison == Qt::OtherFocusReason || aRaison == Qt::ActiveWindowFocusReason)
+            ligne->selectAll();
+        else if (estVide())
+            ligne->setCursorPosition(0);
+        ligne->setModified(false);
+    }
+
+    // The field is left: the text is read, the sections left empty taking the value's digits
+    // (an optional date left incomplete becomes empty again). A date that exists becomes the
+    // value and shows as the field writes it; any other text stays with its reason. Returns
+    // the text the field must show.
+    QString termine()
+    {
+        QLineEdit *ligne = FChamp.findChild<QLineEdit *>();
+        std::optional<TTexte> t = lu(*ligne);
+        ligne->setModified(false);
+        if (!t)
+            return ligne->text();
+        if (facultatif() && (t->vide() || (estVide() && !std::all_of(t->chiffres.begin(), t->chiffres.end(),
+                                                                     [](const QString &s) { return !s.isEmpty(); })))) {
+            refuse({});
+            fixe(plage().minimum);
+            return ligne->text();
+        }
+        const TTexte valeur = texteDeLaValeur();
+        for (int i = 0; i < t->nombre(); ++i)
+            if (t->chiffres[size_t(i)].isEmpty())
+                t->chiffres[size_t(i)] = valeur.chiffres[size_t(i)];
+        prends(*t, true);
+        if (FRefus.isEmpty())
+            return ligne->text();
+        const QSignalBlocker muet(ligne);
+        ligne->setText(t->texte());
+        return t->texte();
+    }
+
+    // The calendar popup offers the form's range, not the widened one, and draws the days
+    // outside it as disabled: by itself it only shades their background, and they look as
+    // usable as the others. The kit owns the popup's formats of days.
     void bornePopup()
     {
-        if (!elargi())
-            return;
         QCalendarWidget *calendrier = FChamp.calendarWidget();
         if (calendrier == nullptr)
             return;
-        // Unheard: the popup would put the date it clamps into the field.
-        const QSignalBlocker muet(calendrier);
-        const QSignalBlocker popupMuet(calendrier->parent());
-        calendrier->setDateRange(FMinimum.date(), FMaximum.date());
+        const TPlageSaisie p = plage();
+        const QDate minimum = p.minimum.date(), maximum = p.maximum.date();
+        if (elargi()) {
+            // Unheard: the popup would put the date it clamps into the field.
+            const QSignalBlocker muet(calendrier);
+            const QSignalBlocker popupMuet(calendrier->parent());
+            calendrier->setDateRange(minimum, maximum);
+        }
+        calendrier->setDateTextFormat(QDate(), QTextCharFormat());
+        QTextCharFormat horsPlage;
+        horsPlage.setForeground(calendrier->palette().brush(QPalette::Disabled, QPalette::Text));
+        // The months shown run from the minimum's to the maximum's, each with up to two weeks
+        // of the months beside it.
+        constexpr int JOURS_VOISINS = 14;
+        for (QDate d = minimum.addDays(1 - minimum.day() - JOURS_VOISINS); d < minimum; d = d.addDays(1))
+            calendrier->setDateTextFormat(d, horsPlage);
+        const QDate finDuMois = maximum.addDays(maximum.daysInMonth() - maximum.day());
+        for (QDate d = maximum.addDays(1); d <= finDuMois.addDays(JOURS_VOISINS); d = d.addDays(1))
+            calendrier->setDateTextFormat(d, horsPlage);
     }
 
 private:
+    static void tape(TTexte &aTexte, QChar c)
+    {
+        if (estChiffre(c))
+            aTexte.tapeChiffre(c);
+        else if (estSeparateurDeSection(c))
+            aTexte.tapeSeparateur();
+    }
+
     // A field whose special value shows as empty: an optional date.
     bool facultatif() const { return !FChamp.specialValueText().isEmpty(); }
     bool estVide() const { return facultatif() && FChamp.dateTime() == plage().minimum; }
-
-    QString chiffresDe(int aSection) const
-    {
-        const TSectionChiffres &s = FSections[size_t(aSection)];
-        return texteDe(FChamp.dateTime()).mid(s.debut, s.longueur);
-    }
-
-    // What section aSection shows: nothing when it shows the value's digits.
-    std::optional<QString> vu(int aSection) const
-    {
-        if (aSection == FEtat.section)
-            return FEtat.vierge() ? std::nullopt : std::optional(FEtat.chiffres());
-        return FEtat.brouillons[size_t(aSection)];
-    }
-
-    // One key of the entry. Typed on past the last section, the entry's keys are read again
-    // from the latest section, at or before the one it started in, from which they all fit:
-    // « 28/08/2026 » after a click on the year is a whole date, « 7/2027 » typed into a
-    // cleared year a month and a year, « 2026 » typed after a year's last digit taken back a
-    // year. When none fits, the last section is typed anew.
-    void tape(QChar c)
-    {
-        const auto prend = [this](int aSection, const QString &aChiffres) { prends(aSection, aChiffres); };
-        if (frappe(FEtat, c, FSections, prend)) {
-            FFrappes += c;
-            return;
-        }
-        const QString frappes = FFrappes + c;
-        const auto rien = [](int, const QString &) {};
-        for (int depart = FDepart; depart >= 0; --depart) {
-            TEtatSaisie essai = etatAu(depart, FAvantVide);
-            if (std::all_of(frappes.begin(), frappes.end(),
-                            [&](QChar k) { return frappe(essai, k, FSections, rien); })) {
-                fixe(FAvant);
-                recommence(depart);
-                for (QChar k : frappes)
-                    frappe(FEtat, k, FSections, prend);
-                FFrappes = frappes;
-                return;
-            }
-        }
-        FEtat.auBout = false;
-        FEtat.vientDAvancer = false;
-        frappe(FEtat, c, FSections, prend);
-        FFrappes += c;
-    }
-
-    // The entry starts: at the section under the cursor, or at the first one when the whole
-    // text is selected, the cursor is past it, or the text is not the value's.
-    void commence(const QLineEdit &aLigne)
-    {
-        if (FEtat.section >= 0)
-            return;
-        FAvant = FChamp.dateTime();
-        FAvantVide = estVide();
-        recommence(FAvantVide ? 0 : sectionSous(aLigne));
-    }
-
-    TEtatSaisie etatAu(int aSection, bool aVide) const
-    {
-        TEtatSaisie etat;
-        etat.section = aSection;
-        etat.brouillons.assign(FSections.size(), std::nullopt);
-        // An empty optional date shows its sections empty while it is typed.
-        if (aVide) {
-            for (size_t i = 0; i < FSections.size(); ++i)
-                if (static_cast<int>(i) != aSection)
-                    etat.brouillons[i] = QString();
-            etat.efface = true;
-        }
-        return etat;
-    }
-
-    void recommence(int aSection)
-    {
-        FEtat = etatAu(aSection, estVide());
-        FDepart = aSection;
-        FFrappes.clear();
-        FJourVoulu = FChamp.date().day();
-    }
-
-    int sectionSous(const QLineEdit &aLigne) const
-    {
-        const QString texte = aLigne.text();
-        if (texte != texteDe(FChamp.dateTime()) || (aLigne.hasSelectedText() && aLigne.selectedText() == texte))
-            return 0;
-        const int position = aLigne.hasSelectedText() ? aLigne.selectionStart() : aLigne.cursorPosition();
-        if (!aLigne.hasSelectedText() && position >= texte.size())
-            return 0;
-        for (size_t i = 0; i < FSections.size(); ++i)
-            if (position >= FSections[i].debut && position <= FSections[i].debut + FSections[i].longueur)
-                return static_cast<int>(i);
-        return 0;
-    }
-
-    // The section holding the character at aPosition of the value's text, or -1.
-    int sectionA(int aPosition) const
-    {
-        for (size_t i = 0; i < FSections.size(); ++i)
-            if (aPosition >= FSections[i].debut && aPosition < FSections[i].debut + FSections[i].longueur)
-                return static_cast<int>(i);
-        return -1;
-    }
-
-    // Backspace or Delete outside an entry: the digits selected, or the one before (after) the
-    // cursor, are taken away, and the entry starts in their section, the cursor where they were.
-    void commenceCorrection(const QLineEdit &aLigne, bool aArriere)
-    {
-        const QString texte = aLigne.text();
-        if (texte != texteDe(FChamp.dateTime())) // an empty optional date: nothing to take away
-            return;
-        int debut = 0, fin = 0;
-        if (aLigne.hasSelectedText()) {
-            debut = aLigne.selectionStart();
-            fin = debut + static_cast<int>(aLigne.selectedText().size());
-        } else {
-            const int pas = aArriere ? -1 : 1;
-            int p = aArriere ? aLigne.cursorPosition() - 1 : aLigne.cursorPosition();
-            while (p >= 0 && p < texte.size() && sectionA(p) < 0)
-                p += pas;
-            if (p < 0 || p >= texte.size())
-                return;
-            debut = p;
-            fin = p + 1;
-        }
-        int courante = -1;
-        TEtatSaisie etat = etatAu(0, false);
-        for (size_t i = 0; i < FSections.size(); ++i) {
-            const TSectionChiffres &s = FSections[i];
-            const int a = std::max(debut, s.debut), b = std::min(fin, s.debut + s.longueur);
-            if (a >= b)
-                continue;
-            const QString chiffres = chiffresDe(static_cast<int>(i));
-            const QString avant = chiffres.left(a - s.debut), apres = chiffres.mid(b - s.debut);
-            if (courante < 0) {
-                courante = static_cast<int>(i);
-                etat.section = courante;
-                etat.tampon = avant;
-                etat.suite = apres;
-                etat.efface = etat.chiffres().isEmpty();
-            } else
-                etat.brouillons[i] = avant + apres;
-        }
-        if (courante < 0) // only separators selected
-            return;
-        FAvant = FChamp.dateTime();
-        FAvantVide = false;
-        FEtat = std::move(etat);
-        FDepart = courante;
-        FFrappes.clear();
-        FJourVoulu = FChamp.date().day();
-    }
-
-    // Backspace or Delete during an entry. Backspace takes back the digit before the cursor,
-    // in the previous section once the current one is empty; Delete empties the section shown
-    // selected, or takes away the digit after the cursor.
-    void corrigeEntree(bool aArriere)
-    {
-        const auto repart = [this] {
-            // The keys typed so far no longer tell what shows: a later re-reading starts here.
-            FAvant = FChamp.dateTime();
-            FAvantVide = false;
-            FDepart = FEtat.section;
-            FFrappes.clear();
-        };
-        if (!aArriere) {
-            if (FEtat.vierge() || FEtat.auBout) {
-                FEtat.tampon.clear();
-                FEtat.suite.clear();
-                FEtat.efface = true;
-                FEtat.auBout = false;
-                FEtat.vientDAvancer = false;
-                repart();
-            } else if (!FEtat.suite.isEmpty()) {
-                FEtat.suite.remove(0, 1);
-                FEtat.efface = FEtat.chiffres().isEmpty();
-                repart();
-            }
-            return;
-        }
-        if (!FEtat.auBout && !FEtat.tampon.isEmpty()) {
-            FEtat.tampon.chop(1);
-            FEtat.efface = FEtat.chiffres().isEmpty();
-            retireFrappe(repart);
-            return;
-        }
-        // At the start of the section, or past the last one: into the digits before.
-        const int precedente = FEtat.auBout ? FEtat.section : FEtat.section - 1;
-        if (precedente < 0)
-            return;
-        if (!FEtat.auBout && !FEtat.vierge())
-            FEtat.brouillons[size_t(FEtat.section)] = FEtat.suite;
-        QString chiffres = FEtat.brouillons[size_t(precedente)].value_or(chiffresDe(precedente));
-        FEtat.brouillons[size_t(precedente)].reset();
-        chiffres.chop(1);
-        FEtat.section = precedente;
-        FEtat.tampon = chiffres;
-        FEtat.suite.clear();
-        FEtat.efface = chiffres.isEmpty();
-        FEtat.auBout = false;
-        FEtat.vientDAvancer = false;
-        retireFrappe(repart);
-    }
-
-    // The last digit typed is taken back from the keys of the entry, with the separators after
-    // it; a digit the entry did not type starts the keys anew.
-    template <class TRepart> void retireFrappe(const TRepart &aRepart)
-    {
-        while (!FFrappes.isEmpty() && !estChiffre(FFrappes.back()))
-            FFrappes.chop(1);
-        if (FFrappes.isEmpty())
-            aRepart();
-        else
-            FFrappes.chop(1);
-    }
 
     QString texteDe(const QDateTime &aValeur) const
     {
         return localeFrancaise().toString(aValeur, FChamp.displayFormat());
     }
 
-    // The value's text with each section as the entry shows it: the one being typed with only
-    // its digits so far, selected when untouched; those a correction emptied or cut short.
-    void montre(QLineEdit &aLigne)
+    // The field's text split by its format, or nothing when it is not made that way.
+    std::optional<TTexte> decoupe(const QString &aTexte) const
     {
-        if (FEtat.section < 0)
+        const TTexte modele = texteDeLaValeur();
+        TTexte t = modele;
+        int p = 0;
+        for (int i = 0; i <= t.nombre(); ++i) {
+            const QString &fixe = t.fixes[size_t(i)];
+            if (!QStringView(aTexte).mid(p).startsWith(fixe))
+                return std::nullopt;
+            p += static_cast<int>(fixe.size());
+            if (i == t.nombre())
+                break;
+            int n = 0;
+            while (p + n < aTexte.size() && n < t.largeur(i) && estChiffre(aTexte.at(p + n)))
+                ++n;
+            t.chiffres[size_t(i)] = aTexte.mid(p, n);
+            p += n;
+        }
+        if (p != aTexte.size())
+            return std::nullopt;
+        return t;
+    }
+    TTexte texteDeLaValeur() const
+    {
+        TTexte t;
+        t.sections = &FSections;
+        const QString texte = texteDe(FChamp.dateTime());
+        int p = 0;
+        for (const TSectionChiffres &s : FSections) {
+            t.fixes.push_back(texte.mid(p, s.debut - p));
+            t.chiffres.push_back(texte.mid(s.debut, s.longueur));
+            p = s.debut + s.longueur;
+        }
+        t.fixes.push_back(texte.mid(p));
+        return t;
+    }
+    TTexte texteVide() const
+    {
+        TTexte t = texteDeLaValeur();
+        for (QString &c : t.chiffres)
+            c.clear();
+        return t;
+    }
+
+    // The line as the kit reads it: its text split into sections, its cursor and selection.
+    std::optional<TTexte> lu(const QLineEdit &aLigne)
+    {
+        FSections = *sectionsChiffres(FChamp.displayFormat());
+        std::optional<TTexte> t = decoupe(aLigne.text());
+        if (!t && estVide())
+            t = texteVide();
+        if (!t)
+            return std::nullopt;
+        t->sections = &FSections;
+        if (aLigne.hasSelectedText()) {
+            const int debut = aLigne.selectionStart(), fin = debut + static_cast<int>(aLigne.selectedText().size());
+            t->ancre = aLigne.cursorPosition() == debut ? fin : debut;
+            t->curseur = aLigne.cursorPosition();
+        } else
+            t->ancre = t->curseur = std::min(aLigne.cursorPosition(), static_cast<int>(t->texte().size()));
+        return t;
+    }
+
+    // One key applied to the line's text: the first digit typed into a field just entered
+    // replaces the section under the cursor, or all of it from the cursor past its end. The
+    // text is then read: a whole date that exists becomes the value at once.
+    template <class TAction>
+    void edite(QLineEdit &aLigne, bool aFrappe, const TAction &aAction)
+    {
+        std::optional<TTexte> t = lu(aLigne);
+        if (!t)
             return;
-        QString texte = texteDe(FChamp.dateTime());
-        for (int i = static_cast<int>(FSections.size()) - 1; i >= 0; --i)
-            if (const std::optional<QString> v = vu(i))
-                texte.replace(FSections[size_t(i)].debut, FSections[size_t(i)].longueur, *v);
-        const TSectionChiffres &s = FSections[size_t(FEtat.section)];
-        int debut = s.debut;
-        for (int i = 0; i < FEtat.section; ++i)
-            if (const std::optional<QString> v = vu(i))
-                debut -= FSections[size_t(i)].longueur - static_cast<int>(v->size());
-        // Unheard by the field, which would read "2/08/2026" as the 2nd at once and write it
-        // back "02/08/2026": the digits are its only when the section is taken.
+        const QString avant = t->texte();
+        if (aFrappe && !aLigne.isModified() && !t->selection()) {
+            if (t->curseur >= avant.size()) {
+                t->ancre = 0;
+                t->curseur = static_cast<int>(avant.size());
+            } else {
+                const int i = t->sectionA(t->curseur).first;
+                t->ancre = t->debut(i);
+                t->curseur = t->fin(i);
+            }
+        }
+        aAction(*t);
+        const bool modifie = aLigne.isModified() || t->texte() != avant;
+        if (t->texte() != avant)
+            prends(*t, false);
+        montre(aLigne, *t, modifie);
+    }
+
+    void montre(QLineEdit &aLigne, const TTexte &aTexte, bool aModifie)
+    {
+        // Unheard by the field, which would read "2/08/2026" as the 2nd at once.
         const QSignalBlocker muet(aLigne);
-        aLigne.setText(texte);
-        if (FEtat.vierge())
-            aLigne.setSelection(debut, s.longueur);
+        if (aLigne.text() != aTexte.texte())
+            aLigne.setText(aTexte.texte());
+        if (aTexte.selection())
+            aLigne.setSelection(aTexte.ancre, aTexte.curseur - aTexte.ancre);
         else
-            aLigne.setCursorPosition(debut + static_cast<int>(FEtat.tampon.size()));
+            aLigne.setCursorPosition(aTexte.curseur);
+        aLigne.setModified(aModifie);
     }
 
     // A two-digit year falls in the century that keeps it in the form's range when the
@@ -568,53 +570,105 @@ private:
         return recente;
     }
 
-    // Puts a section's digits into the value; a value the field's range refuses is kept on
-    // screen all the same.
-    void prends(int aSection, const QString &aChiffres)
+    // What aTexte reads. A year of two digits is read only once the field is left (aFin):
+    // while typing, it is the start of four.
+    std::pair<TLecture, QDateTime> lis(const TTexte &aTexte, bool aFin) const
     {
-        const TSectionChiffres &s = FSections[size_t(aSection)];
-        const int n = std::min(aChiffres.toInt(), maximumSection(s.genre));
-        QDate date = FChamp.date();
-        QTime heure = FChamp.time();
-        int annee = date.year();
-        int mois = date.month();
-        switch (s.genre) {
-        case TGenreSection::jour:
-            if (n >= 1)
-                FJourVoulu = n;
-            break;
-        case TGenreSection::mois:
-            if (n >= 1)
+        int jour = FChamp.date().day(), mois = FChamp.date().month(), annee = FChamp.date().year();
+        int h = FChamp.time().hour(), m = FChamp.time().minute(), sec = FChamp.time().second();
+        for (int i = 0; i < aTexte.nombre(); ++i) {
+            const QString &c = aTexte.chiffres[size_t(i)];
+            const TSectionChiffres &s = FSections[size_t(i)];
+            const int n = c.toInt();
+            switch (s.genre) {
+            case TGenreSection::annee:
+                if (c.size() == 2 && (s.longueur == 2 || aFin))
+                    annee = anneeSur2Chiffres(n);
+                else if (c.size() == 4)
+                    annee = n;
+                else
+                    return {TLecture::incomplete, {}};
+                break;
+            case TGenreSection::jour:
+                jour = n;
+                break;
+            case TGenreSection::mois:
                 mois = n;
-            break;
-        case TGenreSection::annee:
-            annee = s.longueur == 2 || n < 100 ? anneeSur2Chiffres(n % 100) : n;
-            break;
-        case TGenreSection::heure:
-            heure.setHMS(n, heure.minute(), heure.second());
-            break;
-        case TGenreSection::minute:
-            heure.setHMS(heure.hour(), n, heure.second());
-            break;
-        case TGenreSection::seconde:
-            heure.setHMS(heure.hour(), heure.minute(), n);
-            break;
+                break;
+            case TGenreSection::heure:
+                h = n;
+                break;
+            case TGenreSection::minute:
+                m = n;
+                break;
+            case TGenreSection::seconde:
+                sec = n;
+                break;
+            }
+            if (c.isEmpty())
+                return {TLecture::incomplete, {}};
         }
-        // The day typed stays wanted while the month changes: 31, then 12, gives the 31st.
-        date = QDate(annee, mois, std::min(FJourVoulu, QDate(annee, mois, 1).daysInMonth()));
-        fixe(QDateTime(date, heure));
+        const QDate date(annee, mois, jour);
+        const QTime heure(h, m, sec);
+        if (!date.isValid() || !heure.isValid() || annee <= 0) {
+            // « 18/0 » on its way to « 18/09 »: judged once its sections are full, or left.
+            const bool entier =
+                std::all_of(FSections.begin(), FSections.end(), [&aTexte, i = 0](const TSectionChiffres &s) mutable {
+                    return aTexte.chiffres[size_t(i++)].size() == s.longueur;
+                });
+            return {aFin || entier ? TLecture::inexistante : TLecture::incomplete, {}};
+        }
+        return {TLecture::valeur, QDateTime(date, heure)};
+    }
+
+    // The value aTexte reads becomes the field's; a date that does not exist, or one the
+    // field cannot hold, is refused with its reason (once left, an incomplete one too).
+    void prends(const TTexte &aTexte, bool aFin)
+    {
+        const auto [lecture, valeur] = lis(aTexte, aFin);
+        if (lecture == TLecture::valeur && valeur >= pleinMinimum() && valeur <= pleinMaximum()) {
+            refuse({});
+            fixe(valeur);
+            return;
+        }
+        const bool date = FChamp.displayedSections() & QDateTimeEdit::DateSections_Mask;
+        if (lecture == TLecture::valeur)
+            refuse(raisonDeLaPlage(FChamp));
+        else if (lecture == TLecture::inexistante)
+            refuse(date ? QStringLiteral("Cette date n'existe pas.") : QStringLiteral("Cette heure n'existe pas."));
+        else
+            refuse(aFin ? (date ? QStringLiteral("La date est incomplète.") : QStringLiteral("L'heure est incomplète."))
+                        : QString());
+    }
+
+    // The reason changes without the value: the form hears it as a change of the field.
+    void refuse(const QString &aRaison)
+    {
+        if (aRaison == FRefus)
+            return;
+        FRefus = aRaison;
+        const QDateTime v = FChamp.dateTime();
+        const QScopedValueRollback propre(FFixe, true); // the kit's own signal: the reason stays
+        Q_EMIT FChamp.dateTimeChanged(v);
+        Q_EMIT FChamp.dateChanged(v.date());
+        Q_EMIT FChamp.timeChanged(v.time());
     }
 
     void fixe(const QDateTime &aValeur)
     {
         if (aValeur < FChamp.minimumDateTime() || aValeur > FChamp.maximumDateTime())
             elargis();
-        FChamp.setDateTime(aValeur);
+        {
+            const QScopedValueRollback propre(FFixe, true);
+            FChamp.setDateTime(aValeur);
+        }
         // The same value as before sends no change: the text may still show the digits typed.
         if (QLineEdit *ligne = FChamp.findChild<QLineEdit *>()) {
             const QString texte = estVide() ? FChamp.specialValueText() : texteDe(aValeur);
-            if (ligne->text() != texte)
+            if (ligne->text() != texte) {
+                const QSignalBlocker muet(ligne);
                 ligne->setText(texte);
+            }
         }
         resserreSiDansPlage();
     }
@@ -652,17 +706,17 @@ private:
 
     QDateTimeEdit &FChamp;
     std::vector<TSectionChiffres> FSections;
-    TEtatSaisie FEtat;
-    // Where the entry started, the value before it (empty or not) and every digit and
-    // separator typed since.
-    int FDepart = 0;
-    QDateTime FAvant;
-    bool FAvantVide = false;
-    QString FFrappes;
-    int FJourVoulu = 1;
+    QString FRefus;
+    bool FFixe = false;
     bool FElargi = false;
     QDateTime FMinimum, FMaximum, FLargeMinimum, FLargeMaximum;
 };
+
+// Gives aEvenement to aChamp now, so that the kit acts after it.
+void livre(QDateTimeEdit &aChamp, QEvent *aEvenement)
+{
+    static_cast<QObject &>(aChamp).event(aEvenement);
+}
 
 class TSaisieDates : public QObject
 {
@@ -673,8 +727,7 @@ protected:
     bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
     {
         const QEvent::Type type = aEvenement->type();
-        if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut &&
-            type != QEvent::MouseButtonPress && type != QEvent::Show)
+        if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::Show)
             return false;
         if (!aObjet->isWidgetType())
             return false;
@@ -687,16 +740,30 @@ protected:
                         f->bornePopup();
             return false;
         }
-        // A click lands on the text inside the field.
-        QObject *cible = type == QEvent::MouseButtonPress ? aObjet->parent() : aObjet;
-        auto *champ = qobject_cast<QDateTimeEdit *>(cible);
+        auto *champ = qobject_cast<QDateTimeEdit *>(aObjet);
         if (champ == nullptr)
             return false;
+        TFrappe *f = TFrappe::pour(*champ);
+        if (f == nullptr)
+            return false;
         if (type == QEvent::KeyPress)
-            return TFrappe::pour(*champ).touche(*static_cast<QKeyEvent *>(aEvenement));
-        if (TFrappe *f = TFrappe::de(*champ))
-            f->termine();
-        return false;
+            return f->touche(*static_cast<QKeyEvent *>(aEvenement));
+        // The field would write its value's text over the one the kit keeps: it hears the
+        // focus first, then the kit puts the text back.
+        QLineEdit *ligne = champ->findChild<QLineEdit *>();
+        // A window that closes takes nothing more from its fields: its form may be half
+        // destroyed already, and must hear no change.
+        if (type == QEvent::FocusOut && !champ->window()->isVisible())
+            return false;
+        const QString texte = type == QEvent::FocusOut ? f->termine() : ligne->text();
+        livre(*champ, aEvenement);
+        if (ligne->text() != texte && !f->refus().isEmpty()) {
+            const QSignalBlocker muet(ligne);
+            ligne->setText(texte);
+        }
+        if (type == QEvent::FocusIn)
+            f->entre(static_cast<QFocusEvent *>(aEvenement)->reason());
+        return true;
     }
 };
 
@@ -720,6 +787,8 @@ TPlageSaisie plageDuChamp(const QDateTimeEdit &aChamp)
 
 bool dansSaPlage(const QDateTimeEdit &aChamp)
 {
+    if (const TFrappe *f = TFrappe::de(aChamp); f && !f->refus().isEmpty())
+        return false;
     const TPlageSaisie p = plageDuChamp(aChamp);
     const QDateTime v = aChamp.dateTime();
     return v >= p.minimum && v <= p.maximum;
@@ -727,6 +796,8 @@ bool dansSaPlage(const QDateTimeEdit &aChamp)
 
 QString raisonHorsPlage(const QDateTimeEdit &aChamp)
 {
+    if (const TFrappe *f = TFrappe::de(aChamp); f && !f->refus().isEmpty())
+        return f->refus();
     if (dansSaPlage(aChamp))
         return {};
     return raisonDeLaPlage(aChamp);

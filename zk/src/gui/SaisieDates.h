@@ -1,25 +1,31 @@
 #pragma once
-// Dates and times typed as in a desktop date field. In every date, time and date-time field
-// of the program, the digits typed overwrite the section they fall in (day, month, year,
-// hour, minute, second) and move on to the next once it is full: « 28/08/2026 » and
-// « 28082026 » both give 28/08/2026, after a click, Tab or Ctrl+A alike. Typing starts at
-// the section under the cursor; with the whole text selected, or the cursor past its end, at
-// the first one. Typed on past the last section from a later one (a whole date after a click
-// on the year), the keys are read again from the section where they all fit.
+// Dates and times typed as in a text field whose fixed texts (« / », « : ») cannot be
+// typed over, in every date, time and date-time field of the program. The field's text is
+// the entry: what it reads is what the field holds.
 //
-// Backspace and Delete correct in place: they take away the digit before (after) the cursor,
-// or those selected, and typing goes on in that section: « 28/08/202 », then « 6 », gives
-// 28/08/2026. A section left empty keeps its digits of before when the field is left.
+// Digits go where the cursor stands. A section full at the cursor hands the next digit on to
+// the following section, whose digits it replaces; « / » moves on to the next section. The
+// first digit typed into a field just entered replaces the section under the cursor, or the
+// whole text from the cursor past its end; Tab and Ctrl+A select all of it. Backspace and
+// Delete take away one digit, or those selected; over a « / » the cursor passes it and nothing
+// else goes.
+//
+// As soon as the text reads a whole date that exists (a year of four digits), that date is
+// the field's. When the field is left (Tab, a click elsewhere, Enter), the sections left empty
+// take back the value's digits and a year of two digits is read in the century that keeps it
+// in the range (« 90 » in a birth date is 1990). A date that does not exist (31/02), or an
+// incomplete one, is never changed into another: its text stays, with its reason, and the
+// field counts as refused (dansSaPlage) until it is corrected.
 //
 // A field whose special value text is set holds an optional date: its minimum shows as that
-// text, typing into it starts at the day with every section empty, and emptying all its
-// sections (Ctrl+A, Delete) makes it empty again.
+// text, its sections show empty once entered, and left empty or incomplete it is empty again.
 //
 // A typed value outside the field's range is kept on screen, not clamped nor dropped: the
 // kit then widens the widget's own range and keeps the range the form gave, until the value
-// comes back into it; its calendar popup still offers only the form's range. The form asks
-// the kit whether the value is in that range (dansSaPlage) and why not (raisonHorsPlage), at
-// each change of the field.
+// comes back into it. The calendar popup offers only the form's range, and draws the days
+// outside it as disabled. The form asks the kit whether the value is in that range
+// (dansSaPlage) and why not (raisonHorsPlage), at each change of the field; a change of
+// reason alone is sent as a change of the field.
 //
 // One filter on the application serves every field, those created after it too. It handles
 // the fields whose display format is made of numeric sections only ("dd/MM/yyyy", "HH:mm");
@@ -42,11 +48,11 @@ struct TPlageSaisie
 };
 TPlageSaisie plageDuChamp(const QDateTimeEdit &aChamp);
 
-// Whether the field's value lies in that range.
+// Whether the field's value lies in that range, and its text reads it.
 bool dansSaPlage(const QDateTimeEdit &aChamp);
 
 // Why the field's value is refused, in French (« La date doit être comprise entre le
-// 01/08/2026 et le 31/07/2027. »); empty when it lies in its range.
+// 01/08/2026 et le 31/07/2027. », « Cette date n'existe pas. »); empty when it is not.
 QString raisonHorsPlage(const QDateTimeEdit &aChamp);
 // That reason, whatever the value: what a form keeps room for under the field.
 QString raisonDeLaPlage(const QDateTimeEdit &aChamp);
