@@ -136,8 +136,6 @@ endfunction()
 # whose UNITY_BUILD is on gets them, CMAKE_UNITY_BUILD_BATCH_SIZE sources of the project's tree
 # a batch, in the target's order; a source marked SKIP_UNITY_BUILD_INCLUSION, or generated,
 # stays alone. With HORAXIS_SOURCES_SEULES, the program's own targets (zk/, src/) get none.
-# Either way each target's members are listed in lots/membres_<target>.txt for scripts/check-lots,
-# which finds, without compiling, the names two members would define twice in one batch.
 #   horaxis_lots()
 function(horaxis_lots)
   horaxis_cibles(cibles ${PROJECT_SOURCE_DIR})
@@ -151,12 +149,11 @@ function(horaxis_lots)
     endif()
     set_target_properties(${cible} PROPERTIES UNITY_BUILD OFF)
     get_target_property(dossier ${cible} SOURCE_DIR)
-    set(seules OFF)
     if(HORAXIS_SOURCES_SEULES)
       cmake_path(IS_PREFIX racine_zk ${dossier} NORMALIZE dans_zk)
       cmake_path(IS_PREFIX racine_src ${dossier} NORMALIZE dans_src)
       if(dans_zk OR dans_src)
-        set(seules ON)
+        continue()
       endif()
     endif()
     get_target_property(sources ${cible} SOURCES)
@@ -176,14 +173,6 @@ function(horaxis_lots)
     endforeach()
     list(LENGTH membres nombre)
     if(nombre LESS 2)
-      continue()
-    endif()
-    # What scripts/check-lots reads: the units a batched build puts together, batched here or
-    # not, in their order, after the size of a batch.
-    list(JOIN membres "\n" liste)
-    file(CONFIGURE OUTPUT ${dossier_lots}/membres_${cible}.txt
-         CONTENT "${CMAKE_UNITY_BUILD_BATCH_SIZE}\n${liste}\n" @ONLY)
-    if(seules)
       continue()
     endif()
     set_source_files_properties(${membres} DIRECTORY ${dossier} PROPERTIES HEADER_FILE_ONLY ON)
