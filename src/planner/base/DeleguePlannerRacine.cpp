@@ -184,7 +184,7 @@ QRectF TDeleguePlannerRacine::positionTextRect(int aPosition, const QRectF &aRec
     const auto &positions = FPlanner.positionsPeintes();
     const bool nom =
         aPosition >= 0 && std::size_t(aPosition) < positions.size() && positions[std::size_t(aPosition)].id > 0;
-    const double bout = margeEntetePosition(nom && FPlanner.modeAED() && FPlanner.unInternat());
+    const double bout = margeEntetePosition(nom && FPlanner.modeAED(), FPlanner.unInternat());
     return FPlanner.affichageHorizontal() ? aRect.adjusted(bout, 1, -bout, -1) : aRect.adjusted(1, bout, -1, -bout);
 }
 

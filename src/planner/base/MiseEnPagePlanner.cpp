@@ -80,15 +80,15 @@ QStringList formesLibelleJour(zk::TJours aJour, bool aJourCourt, const QString &
     return formes;
 }
 
-double margeEntetePosition(bool aGlyphes)
+double margeEntetePosition(bool aNomAED, bool aInternat)
 {
-    return aGlyphes ? TAILLE_GLYPHE + 6 : 4;
+    return aNomAED && aInternat ? TAILLE_GLYPHE + 6 : 4;
 }
 
-double tailleEntetePositions(double aLargeurTexte, bool aGlyphes)
+double tailleEntetePositions(double aLargeurTexte, bool aNomAED, bool aInternat)
 {
     // Two pixels over the text, so that a rounded width never cuts it.
-    return std::ceil(std::max(0.0, aLargeurTexte)) + 2 * margeEntetePosition(aGlyphes) + 2;
+    return std::ceil(std::max(0.0, aLargeurTexte)) + 2 * margeEntetePosition(aNomAED, aInternat) + 2;
 }
 
 double tailleEnteteGroupes(bool aAffichageHorizontal, double aLargeurTexte)

@@ -29,12 +29,11 @@ double tailleEnteteGroupes(bool aAffichageHorizontal, double aLargeurTexte);
 inline constexpr int MINUTES_TEMPS_A_GARDER = 240;
 
 // The room a name header keeps at each end of its text: that of a night glyph when its
-// names may carry one (aGlyphes: the AED view of a boarding school), whether they carry
-// one yet or not, so that a night placed moves nothing.
-double margeEntetePosition(bool aGlyphes);
-// A name header as long as its widest text (aLargeurTexte) needs, with its two ends; the
-// least it narrows to (names cut, whole in the tooltip) shows aLargeurTexteMinimale of text.
-double tailleEntetePositions(double aLargeurTexte, bool aGlyphes);
+// names may carry one (an AED's name, aNomAED, in a boarding school), whether they carry one
+// yet or not, so that a night placed moves nothing.
+double margeEntetePosition(bool aNomAED, bool aInternat);
+// A name header as long as its widest text (aLargeurTexte) needs, with its two ends.
+double tailleEntetePositions(double aLargeurTexte, bool aNomAED, bool aInternat);
 
 // First and last minute of the time line (the last is at most 1439).
 struct THeuresAffichage

@@ -392,21 +392,17 @@ void TPlannerRacine::appliquePositions(std::vector<widgets::PlannerGroup> aGroup
     setLayoutOptions(options);
 }
 
-bool TPlannerRacine::glyphesSurNoms() const
-{
-    return modeAED() && unInternat();
-}
-
 void TPlannerRacine::fixeTailleEntetesPositions(double aLargeurTexte)
 {
     const QFontMetricsF fm(font());
     // A few letters and the ellipsis stay readable.
     const double quelquesLettres = fm.horizontalAdvance(QStringLiteral("Mmmm…"));
     widgets::PlannerLayoutOptions options = layoutOptions();
-    const double taille = tailleEntetePositions(aLargeurTexte, glyphesSurNoms());
+    const double taille = tailleEntetePositions(aLargeurTexte, modeAED(), unInternat());
     // Rotated down a column, the names keep the header's usual length.
     options.positionHeaderSize = affichageHorizontal() ? taille : std::max(TAILLE_ENTETE_POSITIONS_VERTICAL, taille);
-    options.positionHeaderMinSize = tailleEntetePositions(std::min(aLargeurTexte, quelquesLettres), glyphesSurNoms());
+    options.positionHeaderMinSize =
+        tailleEntetePositions(std::min(aLargeurTexte, quelquesLettres), modeAED(), unInternat());
     setLayoutOptions(options);
 }
 

@@ -291,8 +291,6 @@ protected:
     // The name headers for the widest name (aLargeurTexte, in the grid's font): as long as it
     // needs, and down to a few letters when the time is short of room.
     void fixeTailleEntetesPositions(double aLargeurTexte);
-    // The names may carry night glyphs: the AED view of a boarding school.
-    bool glyphesSurNoms() const;
     // The text of a position header: the post's title or the AED's name; empty for special ones.
     QString renvoieTextePosition(int aPosition) const;
 

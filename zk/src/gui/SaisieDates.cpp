@@ -612,10 +612,9 @@ private:
         const QTime heure(h, m, sec);
         if (!date.isValid() || !heure.isValid() || annee <= 0) {
             // « 18/0 » on its way to « 18/09 »: judged once its sections are full, or left.
-            const bool entier =
-                std::all_of(FSections.begin(), FSections.end(), [&aTexte, i = 0](const TSectionChiffres &s) mutable {
-                    return aTexte.chiffres[size_t(i++)].size() == s.longueur;
-                });
+            bool entier = true;
+            for (int i = 0; i < aTexte.nombre(); ++i)
+                entier = entier && aTexte.chiffres[size_t(i)].size() == aTexte.largeur(i);
             return {aFin || entier ? TLecture::inexistante : TLecture::incomplete, {}};
         }
         return {TLecture::valeur, QDateTime(date, heure)};
