@@ -19,6 +19,8 @@ class QWidget;
 
 namespace zk {
 
+class TDatesDuFormulaire;
+
 enum class TPositionBoutonsValiderAnnuler { tpbADroite, tpbAuCentre };
 
 class TFormHelper : public QObject
@@ -42,8 +44,13 @@ public:
     QToolButton *boutonAide() const;
     QToolButton *boutonDebug() const;
     QLabel *labelURL() const;
+    // The dialog's date fields: declared there, they are read and checked at every confirm
+    // before anything closes.
+    TDatesDuFormulaire &dates() const { return *FDates; }
 
     // The closing rules; each asks the confirmations that apply and closes when accepted.
+    // « Valider » first reads the date fields as their texts stand: one refused keeps the
+    // dialog open, its reason under it.
     void valider();
     void annuler();
 
@@ -115,6 +122,7 @@ private:
     bool demande(const QString &aTexte);
 
     QDialog *FForm;
+    TDatesDuFormulaire *FDates;
     std::function<bool(const QString &)> FDemande;
     std::function<void(const QString &)> FOuvreurURL;
 };
