@@ -28,9 +28,9 @@
 #include "zk/src/gui/FormSaisirUneDonnee.h"
 #include "zk/src/gui/FormVoirErreur.h"
 #include "zk/src/gui/TFormHelper.h"
+#include "zk/src/gui/ChampDate.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>

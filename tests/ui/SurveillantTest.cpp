@@ -14,10 +14,10 @@
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
+#include "zk/src/gui/ChampDate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
