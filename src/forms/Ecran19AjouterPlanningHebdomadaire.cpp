@@ -15,8 +15,8 @@
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/classes/TMonitoring.h"
-#include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/ChampDate.h"
+#include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/DatesDuFormulaire.h"
 #include "zk/src/gui/TFormHelper.h"
 

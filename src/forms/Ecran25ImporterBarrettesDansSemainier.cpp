@@ -9,8 +9,8 @@
 
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TJoursAssistant.h"
-#include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/ChampDate.h"
+#include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/DatesDuFormulaire.h"
 #include "zk/src/gui/TFormHelper.h"
 
@@ -147,9 +147,11 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     const QDate minimum = semainier ? semainier->premierLundi() : FLundiAffiche;
     const QDate maximum = semainier ? semainier->dernierLundi().addDays(6) : FLundiAffiche.addDays(6);
     const auto champDate = [&](const char *aNom, const char *aNomRaison, const QDate &aDate) {
-        auto *champ = new zk::TChampDate(
-            {.nom = QString::fromLatin1(aNom), .nomRaison = QString::fromLatin1(aNomRaison), .plage = {minimum, maximum}, .date = aDate},
-            this);
+        auto *champ = new zk::TChampDate({.nom = QString::fromLatin1(aNom),
+                                          .nomRaison = QString::fromLatin1(aNomRaison),
+                                          .plage = {minimum, maximum},
+                                          .date = aDate},
+                                         this);
         champ->setEnabled(false);
         connect(champ, &zk::TChampDate::lectureChangee, this, &TFormImporterBarrettes::miseAJourGUI);
         return champ;

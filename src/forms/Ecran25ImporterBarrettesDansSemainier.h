@@ -18,7 +18,7 @@ class QRadioButton;
 namespace zk {
 class TChampDate;
 class TFormHelper;
-}
+} // namespace zk
 
 namespace thrx {
 

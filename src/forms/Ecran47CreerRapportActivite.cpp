@@ -102,18 +102,16 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
     zk::TPlageDate plage{QDate(1752, 9, 14), QDate(9999, 12, 31)};
     if (premierJour.isValid() && dernierJour.isValid())
         plage = {TListeBarrettesSemainier::lundiDe(premierJour), TListeBarrettesSemainier::lundiDe(dernierJour)};
-    edtDatePremierLundiPersonnalise =
-        new zk::TChampDate({.nom = QStringLiteral("edtDatePremierLundiPersonnalise"),
-                            .nomRaison = QStringLiteral("lblRaisonPremierLundi"),
-                            .plage = plage,
-                            .date = plage.minimum},
-                           this);
-    edtDateDernierLundiPersonnalise =
-        new zk::TChampDate({.nom = QStringLiteral("edtDateDernierLundiPersonnalise"),
-                            .nomRaison = QStringLiteral("lblRaisonDernierLundi"),
-                            .plage = plage,
-                            .date = plage.maximum},
-                           this);
+    edtDatePremierLundiPersonnalise = new zk::TChampDate({.nom = QStringLiteral("edtDatePremierLundiPersonnalise"),
+                                                          .nomRaison = QStringLiteral("lblRaisonPremierLundi"),
+                                                          .plage = plage,
+                                                          .date = plage.minimum},
+                                                         this);
+    edtDateDernierLundiPersonnalise = new zk::TChampDate({.nom = QStringLiteral("edtDateDernierLundiPersonnalise"),
+                                                          .nomRaison = QStringLiteral("lblRaisonDernierLundi"),
+                                                          .plage = plage,
+                                                          .date = plage.maximum},
+                                                         this);
     dates->addWidget(lblPremier, 0, 0);
     // Each reason under its field, in the room to the right of the labels.
     dates->addWidget(edtDatePremierLundiPersonnalise, 0, 1, 1, 2);

@@ -130,9 +130,11 @@ TFrameCreerSemainier::TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAn
     if (premier.isValid() && dernier.isValid())
         plage = {premier, dernier};
     const auto champDate = [&](const char *aNom, const char *aNomRaison, const QDate &aDate) {
-        auto *champ = new zk::TChampDate(
-            {.nom = QString::fromLatin1(aNom), .nomRaison = QString::fromLatin1(aNomRaison), .plage = plage, .date = aDate},
-            this);
+        auto *champ = new zk::TChampDate({.nom = QString::fromLatin1(aNom),
+                                          .nomRaison = QString::fromLatin1(aNomRaison),
+                                          .plage = plage,
+                                          .date = aDate},
+                                         this);
         connect(champ, &zk::TChampDate::lectureChangee, this, [this] { majGUI(); });
         return champ;
     };

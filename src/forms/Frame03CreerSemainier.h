@@ -17,7 +17,7 @@ namespace zk {
 class TChampDate;
 class TDatesDuFormulaire;
 class THtPanel;
-}
+} // namespace zk
 
 namespace thrx {
 

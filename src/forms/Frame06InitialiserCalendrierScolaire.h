@@ -8,12 +8,11 @@
 #include <array>
 #include <functional>
 
-
 namespace zk {
 class TChampDate;
 class TDatesDuFormulaire;
 class THtPanel;
-}
+} // namespace zk
 
 namespace thrx {
 

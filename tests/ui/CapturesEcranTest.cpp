@@ -45,6 +45,7 @@
 #include "tests/support/PlannerRacineFactice.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/BarreOutils.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/TGlyphes.h"
@@ -638,7 +639,6 @@ TEST(CapturesEcran, DialoguesDesRapports)
 #include "src/classes/parametres/ParametresApplicationDetailActiviteAED.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/forms/Ecran15DetailActiviteSurveillant.h"
-#include "zk/src/gui/ChampDate.h"
 
 #include <QTabWidget>
 

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 namespace {
@@ -188,11 +190,16 @@ TEST(ChampDate, PasDansChaquePartie)
         TGeste geste;
         QDate date;
     } cas[] = {
-        {TEntree::jour, TGeste::haut, QDate(2026, 8, 29)},   {TEntree::jour, TGeste::bas, QDate(2026, 8, 27)},
-        {TEntree::mois, TGeste::haut, QDate(2026, 9, 28)},   {TEntree::mois, TGeste::bas, QDate(2026, 8, 1)},
-        {TEntree::annee, TGeste::haut, QDate(2027, 7, 31)},  {TEntree::annee, TGeste::bas, QDate(2026, 8, 1)},
-        {TEntree::jour, TGeste::moletteHaut, QDate(2026, 8, 29)}, {TEntree::mois, TGeste::moletteHaut, QDate(2026, 9, 28)},
-        {TEntree::annee, TGeste::moletteBas, QDate(2026, 8, 1)},  {TEntree::mois, TGeste::moletteBas, QDate(2026, 8, 1)},
+        {TEntree::jour, TGeste::haut, QDate(2026, 8, 29)},
+        {TEntree::jour, TGeste::bas, QDate(2026, 8, 27)},
+        {TEntree::mois, TGeste::haut, QDate(2026, 9, 28)},
+        {TEntree::mois, TGeste::bas, QDate(2026, 8, 1)},
+        {TEntree::annee, TGeste::haut, QDate(2027, 7, 31)},
+        {TEntree::annee, TGeste::bas, QDate(2026, 8, 1)},
+        {TEntree::jour, TGeste::moletteHaut, QDate(2026, 8, 29)},
+        {TEntree::mois, TGeste::moletteHaut, QDate(2026, 9, 28)},
+        {TEntree::annee, TGeste::moletteBas, QDate(2026, 8, 1)},
+        {TEntree::mois, TGeste::moletteBas, QDate(2026, 8, 1)},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(std::to_string(int(c.partie)) + " " + std::to_string(int(c.geste)));
@@ -213,8 +220,8 @@ TEST(ChampDate, PasDansChaquePartie)
         EXPECT_EQ(ligne->selectedText(), c.date.toString(QLatin1String(parties[int(c.partie)])));
     }
     TBanc b;
-    QWheelEvent molette(QPointF(5, 5), b.ligne()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
-                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent molette(QPointF(5, 5), b.ligne()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(b.ligne(), &molette);
     EXPECT_EQ(b.champ->date(), QDate(2026, 8, 28));
 }
@@ -231,8 +238,12 @@ TEST(ChampDate, Collage)
         const char *texte;
         const char *lu; // empty: refused
     } textes[] = {
-        {"15/05/2027", "15/05/2027"}, {"15.05.2027", "15/05/2027"}, {"2027-05-15", "15/05/2027"},
-        {"15/5/27", "15/05/2027"},    {"02/09/202616/06/2027", ""}, {"31/02/2027", ""},
+        {"15/05/2027", "15/05/2027"},
+        {"15.05.2027", "15/05/2027"},
+        {"2027-05-15", "15/05/2027"},
+        {"15/5/27", "15/05/2027"},
+        {"02/09/202616/06/2027", ""},
+        {"31/02/2027", ""},
         {"mardi", ""},
     };
     for (TSource source : {TSource::ctrlV, TSource::majInser, TSource::menu, TSource::clicMilieu}) {
@@ -243,8 +254,8 @@ TEST(ChampDate, Collage)
                 SCOPED_TRACE(std::to_string(int(source)) + " " + std::to_string(int(partie)) + " " + t.texte);
                 TBanc b;
                 QGuiApplication::clipboard()->setText(QString::fromLatin1(t.texte), source == TSource::clicMilieu
-                                                                                         ? QClipboard::Selection
-                                                                                         : QClipboard::Clipboard);
+                                                                                        ? QClipboard::Selection
+                                                                                        : QClipboard::Clipboard);
                 entre(b.champ, b.avant, partie);
                 QLineEdit *ligne = b.ligne();
                 switch (source) {
@@ -412,7 +423,11 @@ std::vector<TCasForme> formes()
             hote->resize(1000, 600);
             auto appel = std::make_shared<std::optional<std::pair<QDate, QDate>>>();
             auto *c = new TFrameCreerSemainier(
-                hote.get(), *e.annee, [appel](qint64, QDate d, QDate f) { *appel = std::pair{d, f}; }, true);
+                hote.get(), *e.annee,
+                [appel](qint64, QDate d, QDate f) {
+                    *appel = std::pair{d, f};
+                },
+                true);
             c->setConfirmation([](const QString &) { return true; });
             return TForme{std::move(hote),
                           aDebut ? c->dateDebutImportation() : c->dateFinImportation(),
@@ -552,17 +567,21 @@ TEST(ChampDate, ConfirmePendantLaSaisieDeLAnnee)
             if (fin == TFin::entree && !f.entree)
                 continue;
             const QDate min = f.champ->minimumDate(), max = f.champ->maximumDate();
-            const QString avant = QStringLiteral("%1/%2/").arg(min.day() + 1, 2, 10, QLatin1Char('0')).arg(min.month(), 2, 10, QLatin1Char('0'));
+            const QString avant = QStringLiteral("%1/%2/")
+                                      .arg(min.day() + 1, 2, 10, QLatin1Char('0'))
+                                      .arg(min.month(), 2, 10, QLatin1Char('0'));
             const struct
             {
                 QString texte;
                 bool stockee;
             } essais[] = {
-                {avant + QString::number(min.year()).left(3), false},                // incomplete
-                {QStringLiteral("%1/%2/%3").arg(max.day()).arg(max.month()).arg(max.year() % 100 + 1), false}, // out of range
+                {avant + QString::number(min.year()).left(3), false}, // incomplete
+                {QStringLiteral("%1/%2/%3").arg(max.day()).arg(max.month()).arg(max.year() % 100 + 1),
+                 false}, // out of range
             };
             for (const auto &essai : essais) {
-                SCOPED_TRACE(std::string(c.nom) + ", " + essai.texte.toStdString() + (fin == TFin::clic ? ", clic" : ", Entrée"));
+                SCOPED_TRACE(std::string(c.nom) + ", " + essai.texte.toStdString() +
+                             (fin == TFin::clic ? ", clic" : ", Entrée"));
                 entre(f.champ, nullptr, TEntree::fin);
                 QTest::keyClick(f.champ->ligne(), Qt::Key_A, Qt::ControlModifier);
                 tape(f.champ->ligne(), essai.texte);
@@ -762,14 +781,13 @@ std::string verifie(TForme &aForme, TFin aFin, const QString &aLu)
     zk::TChampDate *champ = aForme.champ;
     const std::string etat = " (text « " + aLu.toStdString() + " », now « " + champ->text().toStdString() + " »)";
     const std::optional<QDate> lue = dateLue(aLu);
-    const bool dansSaPlage =
-        lue && lue->isValid() && *lue >= champ->minimumDate() && *lue <= champ->maximumDate();
+    const bool dansSaPlage = lue && lue->isValid() && *lue >= champ->minimumDate() && *lue <= champ->maximumDate();
     if (aFin == TFin::tab) {
         if (champ->ligne()->hasFocus())
             return "Tab did not leave the field" + etat;
         const std::optional<QDate> apres = dateLue(champ->text());
-        const bool accepte = apres && apres->isValid() && *apres >= champ->minimumDate() &&
-                             *apres <= champ->maximumDate();
+        const bool accepte =
+            apres && apres->isValid() && *apres >= champ->minimumDate() && *apres <= champ->maximumDate();
         if (accepte && champ->date() != *apres)
             return "the field does not hold the date its text reads" + etat;
         if (!accepte && !(champ->text().isEmpty() && champ->facultatif()) && champ->raisonAffichee().isEmpty())
@@ -826,5 +844,85 @@ TEST(ChampDate, ToutesLesFrappesSuiventLaRegle)
                 if (fin != TFin::tab && f->stocke())
                     f.reset();
             }
+    }
+}
+
+namespace {
+
+// The widgets that draw something in aFenetre (those without visible children), their
+// rectangles in the window.
+std::vector<std::pair<QWidget *, QRect>> feuilles(QWidget &aFenetre)
+{
+    std::vector<std::pair<QWidget *, QRect>> f;
+    for (QWidget *w : aFenetre.findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->isWindow())
+            continue;
+        const QList<QWidget *> enfants = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(enfants.begin(), enfants.end(), [](QWidget *e) { return e->isVisible(); }))
+            continue;
+        f.emplace_back(w, QRect(w->mapTo(&aFenetre, QPoint(0, 0)), w->size()));
+    }
+    return f;
+}
+
+} // namespace
+
+// The AED dialog, the wizard's dates, the import and the board creation panel at 1366 x 768,
+// a date refused in each: its reason shows whole under its field, overlaps nothing, and
+// nothing moved for it.
+TEST(ChampDate, EcransAvecUneDateRefusee)
+{
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    const std::vector<TCasForme> cas = formes();
+    for (const char *nom : {"fin de contrat", "dernier jour de classe", "fin de l'importation", "fin du semainier"}) {
+        SCOPED_TRACE(nom);
+        const TCasForme &c =
+            *std::find_if(cas.begin(), cas.end(), [nom](const TCasForme &k) { return k.nom == std::string_view(nom); });
+        TForme f = c.cree(e);
+        f.fenetre->resize(1366, 768);
+        f.fenetre->show();
+        f.fenetre->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.fenetre.get()));
+        // Laid out at its size: the rooms of the reasons follow the widths they are given.
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+        }
+        const QRect rangee(f.champ->ligne()->mapTo(f.fenetre.get(), QPoint(0, 0)), f.champ->ligne()->size());
+        std::map<QWidget *, QRect> avant;
+        for (const auto &[w, r] : feuilles(*f.fenetre))
+            avant[w] = r;
+        entre(f.champ, nullptr, TEntree::fin);
+        QTest::keyClick(f.champ->ligne(), Qt::Key_A, Qt::ControlModifier);
+        tape(f.champ->ligne(), f.champ->maximumDate().addDays(40).toString(QStringLiteral("dd/MM/yyyy")));
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+        }
+        QLabel *raison = f.champ->ligneRaison();
+        ASSERT_TRUE(raison->isVisible());
+        EXPECT_LE(raison->heightForWidth(raison->width()), raison->height()) << "the reason is cut";
+        const QRect place(raison->mapTo(f.fenetre.get(), QPoint(0, 0)),
+                          QSize(raison->width(), raison->heightForWidth(raison->width())));
+        for (const auto &[w, r] : feuilles(*f.fenetre)) {
+            if (w == raison)
+                continue;
+            EXPECT_FALSE(r.intersects(place))
+                << "the reason overlaps " << w->metaObject()->className() << " " << w->objectName().toStdString();
+            // Nothing on the field's row moves up or down: its label, the field, what stands
+            // beside it. (The AED dialog shares its width between its columns by what they show:
+            // the contract's column may shift sideways when the dates stop making a contract.)
+            if (const auto a = avant.find(w);
+                a != avant.end() && a->second.top() < rangee.bottom() && a->second.bottom() > rangee.top()) {
+                EXPECT_EQ(a->second.top(), r.top()) << w->objectName().toStdString() << " moved";
+                EXPECT_EQ(a->second.height(), r.height()) << w->objectName().toStdString() << " grew";
+            }
+        }
+        // Beside the other screenshots, for a person to look at.
+        const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+        QDir().mkpath(dossier);
+        EXPECT_TRUE(
+            f.fenetre->grab().save(dossier + QStringLiteral("/date_refusee_%1.png").arg(f.champ->objectName())));
     }
 }

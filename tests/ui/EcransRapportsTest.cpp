@@ -19,9 +19,9 @@
 #include "tests/support/TestSupport.h"
 #include "tests/ui/AdressesOuvertes.h"
 #include "tests/ui/DialoguesModaux.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/TPrevisualiseurClasseur.h"
 #include "zk/src/gui/TRenduClasseur.h"
-#include "zk/src/gui/ChampDate.h"
 
 #include <QApplication>
 #include <QCheckBox>

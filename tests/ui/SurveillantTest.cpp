@@ -12,9 +12,9 @@
 #include "src/classes/readWrite/ParametresMetier.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
-#include "zk/src/gui/ChampDate.h"
 
 #include <QCheckBox>
 #include <QComboBox>

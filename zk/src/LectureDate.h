@@ -9,8 +9,8 @@ namespace zk {
 
 struct TLectureDate
 {
-    QDate date;     // the date read when the text reads a whole date that exists, in range or not
-    QString raison; // why it is refused, in French; empty when it is accepted
+    QDate date;        // the date read when the text reads a whole date that exists, in range or not
+    QString raison;    // why it is refused, in French; empty when it is accepted
     bool vide = false; // an empty text: « Non renseignée » when the date is optional
 
     bool acceptee() const { return raison.isEmpty(); }

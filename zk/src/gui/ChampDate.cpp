@@ -381,9 +381,7 @@ TChampDate::TChampDate(const TParametresChampDate &aParametres, QWidget *aParent
     const int texte = std::max(fm.horizontalAdvance(QStringLiteral("00/00/00000")),
                                FFacultatif ? fm.horizontalAdvance(TEXTE_DATE_NON_RENSEIGNEE + QLatin1Char('0')) : 0);
     FLigne->setFixedWidth(
-        FLigne->style()
-            ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(texte + 4, fm.height()), FLigne)
-            .width());
+        FLigne->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(texte + 4, fm.height()), FLigne).width());
     setFocusProxy(FLigne);
     rangee->addWidget(FLigne);
     if (aParametres.calendrier) {
@@ -536,7 +534,9 @@ void TChampDate::pas(int aSens)
         return;
     TTexte t = TTexte::de(*FLigne);
     const int partie = t.vide() ? 0 : t.partieA(t.curseur).first;
-    const QDate d = partie == 0 ? depart.addDays(aSens) : partie == 1 ? depart.addMonths(aSens) : depart.addYears(aSens);
+    const QDate d = partie == 0   ? depart.addDays(aSens)
+                    : partie == 1 ? depart.addMonths(aSens)
+                                  : depart.addYears(aSens);
     TTexte nouveau = TTexte::de(*FLigne);
     const QString texte = formateDate(std::clamp(d, FPlage.minimum, FPlage.maximum));
     const QStringList parties = texte.split(QLatin1Char('/'));

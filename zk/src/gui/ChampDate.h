@@ -35,9 +35,9 @@ struct TParametresChampDate
     QString nom;       // the field's object name
     QString nomRaison; // its reason line's
     TPlageDate plage;
-    QDate date;               // shown first; a null date leaves an optional field empty
-    bool facultatif = false;  // an empty text is « Non renseignée »
-    bool calendrier = true;   // the button opening the calendar
+    QDate date;              // shown first; a null date leaves an optional field empty
+    bool facultatif = false; // an empty text is « Non renseignée »
+    bool calendrier = true;  // the button opening the calendar
 };
 
 inline const QString TEXTE_DATE_NON_RENSEIGNEE = QStringLiteral("Non renseignée");

@@ -1,10 +1,10 @@
 #include "zk/src/gui/TFormHelper.h"
 
 #include "zk/src/Configuration.h"
-#include "zk/src/gui/Couleurs.h"
-#include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/ChampDate.h"
+#include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/DatesDuFormulaire.h"
+#include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
 #include "zk/src/gui/TGlyphes.h"
@@ -74,8 +74,7 @@ void montreLeTexteSIlTient(QToolButton *aBouton)
 TFormHelper::TFormHelper(QDialog *aForm, const QString &aCaption, const QString &aURL)
     : QObject(aForm), colorPanneauPrincipal(versQColor(COULEUR_PANNEAU_PRINCIPAL)),
       colorPanneauDuBas(versQColor(COULEUR_PANNEAU_BAS)), urlAide(aURL), libelleURL(aURL), FForm(aForm),
-      FDates(new TDatesDuFormulaire(this)),
-      FDemande([](const QString &t) { return demandeConfirmation(t); }),
+      FDates(new TDatesDuFormulaire(this)), FDemande([](const QString &t) { return demandeConfirmation(t); }),
       FOuvreurURL([](const QString &u) { ouvreURL(u); })
 {
     installeGardeMolette();

@@ -27,8 +27,10 @@ class TFormHelper : public QObject
 {
     Q_OBJECT
 public:
-    inline static const QString MESSAGE_CONFIRMER_VALIDER = QStringLiteral("Fermer la boîte de dialogue et valider\u00A0?");
-    inline static const QString MESSAGE_CONFIRMER_ANNULER = QStringLiteral("Fermer la boîte de dialogue et annuler\u00A0?");
+    inline static const QString MESSAGE_CONFIRMER_VALIDER =
+        QStringLiteral("Fermer la boîte de dialogue et valider\u00A0?");
+    inline static const QString MESSAGE_CONFIRMER_ANNULER =
+        QStringLiteral("Fermer la boîte de dialogue et annuler\u00A0?");
 
     TFormHelper(QDialog *aForm, const QString &aCaption, const QString &aURL);
 
