@@ -247,12 +247,12 @@ TEST(ChampDate, Collage)
         {"mardi", ""},
     };
     for (TSource source : {TSource::ctrlV, TSource::majInser, TSource::menu, TSource::clicMilieu}) {
-        if (source == TSource::clicMilieu && !selection)
-            continue; // this platform has no selection to paste from
         for (TEntree partie : {TEntree::jour, TEntree::mois, TEntree::annee})
             for (const auto &t : textes) {
                 SCOPED_TRACE(std::to_string(int(source)) + " " + std::to_string(int(partie)) + " " + t.texte);
                 TBanc b;
+                // A platform without a selection (offscreen) pastes an empty text from it: refused.
+                const bool sansSelection = source == TSource::clicMilieu && !selection;
                 QGuiApplication::clipboard()->setText(QString::fromLatin1(t.texte), source == TSource::clicMilieu
                                                                                         ? QClipboard::Selection
                                                                                         : QClipboard::Clipboard);
@@ -282,7 +282,7 @@ TEST(ChampDate, Collage)
                     QTest::mouseClick(ligne, Qt::MiddleButton, {}, QPoint(5, ligne->height() / 2));
                     break;
                 }
-                const QString lu = QString::fromLatin1(t.lu);
+                const QString lu = sansSelection ? QString() : QString::fromLatin1(t.lu);
                 EXPECT_EQ(b.champ->text(), lu.isEmpty() ? QStringLiteral("28/08/2026") : lu);
                 EXPECT_EQ(b.champ->raisonAffichee(), lu.isEmpty() ? raisonCollage : QString());
                 // Keys still go in, and the paste's reason goes with the next change.
