@@ -11,7 +11,6 @@
 #include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/Polices.h"
 #include "zk/src/gui/RoutinesGUI.h"
-#include "zk/src/gui/SaisieDates.h"
 
 #include <QApplication>
 
@@ -25,7 +24,6 @@ int main(int argc, char **argv)
     zk::chargeTraductionsQt(app);
     zk::initialiseApparenceParDefaut();
     zk::installeGardeMolette();
-    zk::installeSaisieDates();
     zk::installeCentrageFenetres();
     zk::installeSubstitutionsPolices();
     thrx::initialiseThemeIcones();

@@ -19,9 +19,10 @@
 #include "zk/src/FormatFrancais.h"
 #include "zk/src/Routines.h"
 #include "zk/src/classes/THorloge.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/DatesDuFormulaire.h"
 #include "zk/src/gui/RoutinesGUI.h"
-#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/SaisieEnregistrable.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
@@ -31,7 +32,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -52,9 +52,8 @@ namespace {
 
 constexpr int LONGUEUR_NOM = 40;
 constexpr int LONGUEUR_REMARQUE = 50;
-// The birth date's first day stands for « not given ».
+// The earliest birth date taken.
 const QDate PREMIERE_DATE_NAISSANCE(1900, 1, 1);
-const QString DATE_NAISSANCE_VIDE = QStringLiteral("Non renseignée");
 const QColor VERT(0x00, 0x80, 0x00);
 
 bool dansListe(const QString &aTexte, const QStringList &aListe)
@@ -263,20 +262,17 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     sexeDisposition->addWidget(FHomme);
     sexeDisposition->addStretch(1);
     ligneEdit(identite, 3, QStringLiteral("Sexe (obligatoire)"), sexe);
-    // A date field like the others, typed by the date kit; its first day shows as « Non
-    // renseignée », the birth date being optional.
-    FDateNaissance = new QDateEdit(principal);
-    FDateNaissance->setObjectName(QStringLiteral("edtDateNaissance"));
-    FDateNaissance->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    FDateNaissance->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    FDateNaissance->setSpecialValueText(DATE_NAISSANCE_VIDE);
-    FDateNaissance->setDateRange(PREMIERE_DATE_NAISSANCE, zk::THorloge::aujourdhui());
-    FDateNaissance->setDate(PREMIERE_DATE_NAISSANCE);
+    // A date field like the others, optional: its empty text is « Non renseignée ».
+    FDateNaissance = new zk::TChampDate({.nom = QStringLiteral("edtDateNaissance"),
+                                         .nomRaison = QStringLiteral("lblRaisonDateNaissance"),
+                                         .plage = {PREMIERE_DATE_NAISSANCE, zk::THorloge::aujourdhui()},
+                                         .date = {},
+                                         .facultatif = true,
+                                         .calendrier = false},
+                                        principal);
     FDateNaissance->setToolTip(QStringLiteral("Information facultative"));
     ligneEdit(identite, 4, QStringLiteral("Date de naissance"), FDateNaissance);
-    // Its reason on a row of its own, across the label's and the field's columns.
-    identite->addWidget(creeRaisonDate(FDateNaissance, QStringLiteral("lblRaisonDateNaissance"), principal), 5, 1, 1,
-                        3);
+    aligneLigneEnHaut(*identite, 4, *FDateNaissance->ligne());
     FPortable = edit("edtNumeroPortable", 20, QStringLiteral("Information facultative"));
     FPortable->setInputMask(QStringLiteral("00-00-00-00-00;_"));
     ligneEdit(identite, 6, QStringLiteral("Numéro de portable"), FPortable);
@@ -371,38 +367,23 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
 
     const QDate premier = FContexte.calendrier->rentreeEleves()->date();
     const QDate dernier = FContexte.calendrier->dernierJourAnneeScolaire()->date();
-    const auto dateEdit = [&](const char *aNom, const QDate &aDate) {
-        auto *d = new QDateEdit(aDate, cadre);
-        d->setObjectName(QString::fromLatin1(aNom));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setDateRange(premier, dernier);
-        d->setDate(aDate);
-        return d;
+    const auto champDate = [&](const char *aNom, const char *aNomRaison, const QDate &aDate) {
+        return new zk::TChampDate({.nom = QString::fromLatin1(aNom),
+                                   .nomRaison = QString::fromLatin1(aNomRaison),
+                                   .plage = {premier, dernier},
+                                   .date = aDate},
+                                  cadre);
     };
-    auto *debut = new QWidget(cadre);
-    auto *debutDisposition = new QHBoxLayout(debut);
-    debutDisposition->setContentsMargins(0, 0, 0, 0);
-    FDebut = dateEdit("edtDateDebutContrat", premier);
-    auto *btnAujourdhui = boutonOutil(debut, "btnAujourdhui", "",
+    FDebut = champDate("edtDateDebutContrat", "lblRaisonDebutContrat", premier);
+    auto *btnAujourdhui = boutonOutil(cadre, "btnAujourdhui", "",
                                       QStringLiteral("Fixer la date de début de contrat à la date d'aujourd'hui"),
                                       QStringLiteral("Aujourd'hui"));
-    debutDisposition->addWidget(FDebut);
-    debutDisposition->addWidget(btnAujourdhui);
-    debutDisposition->addStretch(1);
-    // The reason under the field and its button, across the column.
-    lignePastille(3, QStringLiteral("Date de début de contrat"),
-                  champDateAvecRaison(FDebut, QStringLiteral("lblRaisonDebutContrat"), debut), false);
-    aligneLigneEnHaut(*contrat, 3, *FDebut);
-    FFin = dateEdit("edtDateFinContrat", dernier);
-    lignePastille(4, QStringLiteral("Date de fin de contrat"),
-                  champDateAvecRaison(FFin, QStringLiteral("lblRaisonFinContrat")), false);
-    aligneLigneEnHaut(*contrat, 4, *FFin);
-    ordonneDates(
-        {{FDebut, QStringLiteral("la date de début de contrat")}, {FFin, QStringLiteral("la date de fin de contrat")}},
-        TOrdreDates::apres);
-    for (QWidget *w : std::initializer_list<QWidget *>{FDebut, FFin})
-        w->setMaximumWidth(FDebut->sizeHint().width() + 20);
+    FDebut->ajouteSurLaRangee(btnAujourdhui);
+    lignePastille(3, QStringLiteral("Date de début de contrat"), FDebut, false);
+    aligneLigneEnHaut(*contrat, 3, *FDebut->ligne());
+    FFin = champDate("edtDateFinContrat", "lblRaisonFinContrat", dernier);
+    lignePastille(4, QStringLiteral("Date de fin de contrat"), FFin, false);
+    aligneLigneEnHaut(*contrat, 4, *FFin->ligne());
     FLblSemaines = new QLabel(cadre);
     FLblSemaines->setObjectName(QStringLiteral("lblNombreSemaines"));
     contrat->addWidget(FLblSemaines, 5, 2);
@@ -494,6 +475,10 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     FHelper->confirmerAvantValider = false;
     FHelper->afficherBoutonDebug = false;
     FHelper->configurerAffichage();
+    FHelper->dates().declare(FDateNaissance);
+    FHelper->dates().ordonne(
+        {{FDebut, QStringLiteral("la date de début de contrat")}, {FFin, QStringLiteral("la date de fin de contrat")}},
+        zk::TOrdreDates::apres);
 
     // Defaults, then the AED's values when modifying.
     FQuotites->setCurrentIndex(99);
@@ -507,7 +492,7 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
         if (aSurveillant->dateDeNaissanceRenseignee()) {
             // A date kept outside the field's range widens it rather than be clamped.
             const QDate naissance = aSurveillant->jourDeNaissance();
-            FDateNaissance->setDateRange(std::min(PREMIERE_DATE_NAISSANCE, naissance.addDays(-1)),
+            FDateNaissance->setDateRange(std::min(PREMIERE_DATE_NAISSANCE, naissance),
                                          std::max(FDateNaissance->maximumDate(), naissance));
             FDateNaissance->setDate(naissance);
         }
@@ -554,8 +539,8 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
         relie(c, &QComboBox::currentIndexChanged);
     for (QSpinBox *s : {FHeures, FSemaines})
         relie(s, &QSpinBox::valueChanged);
-    for (QDateEdit *d : {FDebut, FFin, FDateNaissance})
-        relie(d, &QDateEdit::dateChanged);
+    for (zk::TChampDate *d : {FDebut, FFin, FDateNaissance})
+        relie(d, &zk::TChampDate::lectureChangee);
     for (QCheckBox *c : {FFormation, FImposer})
         relie(c, &QCheckBox::toggled);
     connect(btnAujourdhui, &QToolButton::clicked, this, [this] { FDebut->setDate(aujourdhui()); });
@@ -712,14 +697,13 @@ void TFormSurveillant::verifie()
     for (QLabel *p : FPastillesCalcul)
         colore(p, v.horaire >= 1 && !s.imposer ? VERT : neutre);
     colore(FPastilleImposee, s.imposer ? VERT : neutre);
-    FHelper->boutonValider()->setEnabled(v.valider && datesAcceptees({FDebut, FFin, FDateNaissance}));
+    FHelper->boutonValider()->setEnabled(v.valider && FHelper->dates().acceptees());
 }
 
 QString TFormSurveillant::texteDateNaissance() const
 {
-    if (FDateNaissance->dateTime() == zk::plageDuChamp(*FDateNaissance).minimum)
-        return {};
-    return zk::formateDate(FDateNaissance->date());
+    const QDate naissance = FDateNaissance->date();
+    return naissance.isValid() ? zk::formateDate(naissance) : QString();
 }
 
 std::unique_ptr<TSurveillant> TFormSurveillant::creeSurveillant() const

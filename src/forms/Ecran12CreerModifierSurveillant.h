@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,6 +19,7 @@ class QSpinBox;
 class QToolButton;
 
 namespace zk {
+class TChampDate;
 class TFormHelper;
 class THtPanel;
 } // namespace zk
@@ -113,11 +113,11 @@ public:
     QRadioButton *rbHomme() const { return FHomme; }
     QComboBox *cbbQuotites() const { return FQuotites; }
     QSpinBox *edtNombreHeuresContrat() const { return FHeures; }
-    QDateEdit *edtDateNaissance() const { return FDateNaissance; }
+    zk::TChampDate *edtDateNaissance() const { return FDateNaissance; }
     // The birth date as the AED keeps it: empty when not given.
     QString texteDateNaissance() const;
-    QDateEdit *edtDateDebutContrat() const { return FDebut; }
-    QDateEdit *edtDateFinContrat() const { return FFin; }
+    zk::TChampDate *edtDateDebutContrat() const { return FDebut; }
+    zk::TChampDate *edtDateFinContrat() const { return FFin; }
     QSpinBox *edtNombreSemainesTravaillees() const { return FSemaines; }
     QCheckBox *cbFormationSuivie() const { return FFormation; }
     QCheckBox *cbImposerHoraireHebdomadaire() const { return FImposer; }
@@ -148,14 +148,14 @@ private:
     bool FInitialisation = true;
     zk::TFormHelper *FHelper;
     QLineEdit *FNom, *FPrenom, *FDiminutif, *FPortable, *FEmail;
-    QDateEdit *FDateNaissance;
+    zk::TChampDate *FDateNaissance;
     QPlainTextEdit *FRemarque;
     QRadioButton *FFemme, *FHomme;
     QComboBox *FAnnees, *FQuotites, *FHeuresImposees, *FMinutesImposees;
     QCheckBox *FCDI, *FFormation, *FImposer;
     QRadioButton *FDeduire, *FNePasDeduire;
     QSpinBox *FHeures, *FSemaines;
-    QDateEdit *FDebut, *FFin;
+    zk::TChampDate *FDebut, *FFin;
     QLabel *FLblSemaines, *FLblErreurSemaines, *FLblDetailHeures, *FDetail;
     QLabel *FRaisonNomPrenom, *FRaisonDiminutif;
     QList<QLabel *> FPastillesCalcul;

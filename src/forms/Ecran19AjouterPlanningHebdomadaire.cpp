@@ -15,13 +15,14 @@
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TJoursAssistant.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/DatesDuFormulaire.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,19 +102,19 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
     jours->addWidget(lblRaisonJours, 2, 0, 1, 4);
     g->addLayout(jours, 8, 1);
     g->addWidget(rbBarrettesSemainier, 9, 1);
-    semainePicker = new QDateEdit(principal);
-    semainePicker->setCalendarPopup(true);
-    semainePicker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    semainePicker->setToolTip(QStringLiteral("Choisir la semaine voulue dans votre semainier de travail"));
     const TCalendrierScolaire &calendrier = aAnneeScolaire.calendrierScolaire();
+    zk::TPlageDate plage{QDate(1752, 9, 14), QDate(9999, 12, 31)};
     if (calendrier.rentreeVieScolaire() && calendrier.dernierJourAnneeScolaire())
-        semainePicker->setDateRange(calendrier.rentreeVieScolaire()->date(),
-                                    calendrier.dernierJourAnneeScolaire()->date());
-    semainePicker->setDate(zk::THorloge::aujourdhui());
+        plage = {calendrier.rentreeVieScolaire()->date(), calendrier.dernierJourAnneeScolaire()->date()};
+    semainePicker = new zk::TChampDate({.nom = QStringLiteral("semainePicker"),
+                                        .nomRaison = QStringLiteral("lblRaisonSemaine"),
+                                        .plage = plage,
+                                        .date = zk::THorloge::aujourdhui()},
+                                       principal);
+    semainePicker->setToolTip(QStringLiteral("Choisir la semaine voulue dans votre semainier de travail"));
     auto *indente2 = new QHBoxLayout;
     indente2->setContentsMargins(24, 0, 0, 0);
-    // The reason takes the row's width, the field its own.
-    indente2->addWidget(champDateAvecRaison(semainePicker, QStringLiteral("lblRaisonSemaine")), 1);
+    indente2->addWidget(semainePicker, 1);
     g->addLayout(indente2, 10, 1);
     g->setRowStretch(11, 1);
 
@@ -128,20 +129,21 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
     connect(edtCommentaire, &QLineEdit::textChanged, this, [this] { verifierSaisie(); });
     connect(groupe, &QButtonGroup::buttonToggled, this, [this] { verifierSaisie(); });
     connect(cbbPlannings, &QComboBox::currentIndexChanged, this, [this] { verifierSaisie(); });
-    connect(semainePicker, &QDateEdit::dateChanged, this, [this] { verifierSaisie(); });
+    connect(semainePicker, &zk::TChampDate::lectureChangee, this, [this] { verifierSaisie(); });
 
     // The radio captions are long: never narrower than they need.
     resize(std::max(444, sizeHint().width()), 628);
     FHelper = kitDialoguePlanning(this, aTheme);
     FHelper->urlAide = renvoieURLPageAide(QStringLiteral("08_02_ajouter_planning_hebdomadaire.php"));
     FHelper->configurerAffichage();
+    FHelper->dates().declare(semainePicker);
     verifierSaisie();
 }
 
 bool TFormAjouterPlanningHebdomadaire::validationPossible() const
 {
     return intitulePlanningAcceptable(edtNom->text(), FLibellesInterdits) && refusJours().isEmpty() &&
-           (!rbBarrettesSemainier->isChecked() || datesDansLeurPlage({semainePicker}));
+           (!rbBarrettesSemainier->isChecked() || FHelper->dates().acceptees());
 }
 
 QString TFormAjouterPlanningHebdomadaire::refusJours() const

@@ -11,14 +11,14 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 
 namespace zk {
+class TChampDate;
 class TFormHelper;
-}
+} // namespace zk
 
 namespace thrx {
 
@@ -68,7 +68,7 @@ public:
     QComboBox *cbbPlannings;
     std::array<QCheckBox *, 7> cbJours{};
     QRadioButton *rbBarrettesSemainier;
-    QDateEdit *semainePicker;
+    zk::TChampDate *semainePicker;
     // Why « Valider » is greyed: under the title, under the days to copy.
     QLabel *lblRaisonNom = nullptr;
     QLabel *lblRaisonJours = nullptr;

@@ -9,17 +9,19 @@
 
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TJoursAssistant.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/DatesDuFormulaire.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -144,34 +146,33 @@ TFormImporterBarrettes::TFormImporterBarrettes(QWidget *aOwner, TAnneeScolaire &
     droite->addWidget(rbPendantCettePeriode, 3, 1, 1, 4);
     const QDate minimum = semainier ? semainier->premierLundi() : FLundiAffiche;
     const QDate maximum = semainier ? semainier->dernierLundi().addDays(6) : FLundiAffiche.addDays(6);
-    debutPicker = new QDateEdit(FLundiAffiche, this);
-    finPicker = new QDateEdit(maximum, this);
-    for (QDateEdit *p : {debutPicker, finPicker}) {
-        p->setCalendarPopup(true);
-        p->setDateRange(minimum, maximum);
-        p->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        p->setEnabled(false);
-        connect(p, &QDateEdit::dateChanged, this, &TFormImporterBarrettes::miseAJourGUI);
-    }
-    debutPicker->setObjectName(QStringLiteral("debutPicker"));
-    finPicker->setObjectName(QStringLiteral("finPicker"));
+    const auto champDate = [&](const char *aNom, const char *aNomRaison, const QDate &aDate) {
+        auto *champ = new zk::TChampDate({.nom = QString::fromLatin1(aNom),
+                                          .nomRaison = QString::fromLatin1(aNomRaison),
+                                          .plage = {minimum, maximum},
+                                          .date = aDate},
+                                         this);
+        champ->setEnabled(false);
+        connect(champ, &zk::TChampDate::lectureChangee, this, &TFormImporterBarrettes::miseAJourGUI);
+        return champ;
+    };
+    debutPicker = champDate("debutPicker", "lblRaisonDebut", FLundiAffiche);
+    finPicker = champDate("finPicker", "lblRaisonFin", maximum);
     debutPicker->setToolTip(QStringLiteral("Date de début de l'importation"));
     finPicker->setToolTip(QStringLiteral("Date de fin de l'importation"));
-    // « Du … au … » on one row, the reasons of its two dates under it across the row's width.
-    auto *rangee = new QWidget(this);
-    auto *periode = new QHBoxLayout(rangee);
-    periode->setContentsMargins(0, 0, 0, 0);
-    periode->addWidget(new QLabel(QStringLiteral("Du"), rangee));
-    periode->addWidget(debutPicker);
-    periode->addWidget(new QLabel(QStringLiteral("au"), rangee));
-    periode->addWidget(finPicker);
-    periode->addStretch(1);
-    droite->addWidget(champDateAvecRaison(finPicker, QStringLiteral("lblRaisonFin"),
-                                          champDateAvecRaison(debutPicker, QStringLiteral("lblRaisonDebut"), rangee)),
-                      4, 1, 1, 4);
-    ordonneDates({{debutPicker, QStringLiteral("la date de début de l'importation")},
-                  {finPicker, QStringLiteral("la date de fin de l'importation")}},
-                 TOrdreDates::apres);
+    // « Du … » and « au … » one under the other, each date's reason under it.
+    auto *periode = new QGridLayout;
+    periode->setColumnStretch(1, 1);
+    periode->addWidget(new QLabel(QStringLiteral("Du"), this), 0, 0);
+    periode->addWidget(debutPicker, 0, 1);
+    periode->addWidget(new QLabel(QStringLiteral("au"), this), 1, 0);
+    periode->addWidget(finPicker, 1, 1);
+    aligneLigneEnHaut(*periode, 0, *debutPicker->ligne());
+    aligneLigneEnHaut(*periode, 1, *finPicker->ligne());
+    droite->addLayout(periode, 4, 1, 1, 4);
+    FHelper->dates().ordonne({{debutPicker, QStringLiteral("la date de début de l'importation")},
+                              {finPicker, QStringLiteral("la date de fin de l'importation")}},
+                             zk::TOrdreDates::apres);
     droite->addWidget(creePastille(4, pastille, this), 5, 0);
     droite->addWidget(creeLabelGras(QStringLiteral("Règles d'importation"), this), 5, 1, 1, 4);
     rbIgnorerVacances = new QRadioButton(QStringLiteral("Ignorer les périodes de vacances et importer les barrettes "
@@ -219,7 +220,7 @@ std::optional<TParametresImportation> TFormImporterBarrettes::parametres() const
     else if (rbPendantCettePeriode->isChecked()) {
         p.debut = debutPicker->date();
         p.fin = finPicker->date();
-        if (!datesAcceptees({debutPicker, finPicker}))
+        if (!FHelper->dates().acceptees())
             return std::nullopt;
     } else
         return std::nullopt;

@@ -12,13 +12,13 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QRadioButton;
 
 namespace zk {
+class TChampDate;
 class TFormHelper;
-}
+} // namespace zk
 
 namespace thrx {
 
@@ -48,8 +48,8 @@ public:
     QRadioButton *rbCetteSemaine;
     QRadioButton *rbCetteSemaineAffichee;
     QRadioButton *rbPendantCettePeriode;
-    QDateEdit *debutPicker;
-    QDateEdit *finPicker;
+    zk::TChampDate *debutPicker;
+    zk::TChampDate *finPicker;
     QRadioButton *rbIgnorerVacances;
     QRadioButton *rbTenirCompteVacances;
     QLabel *lblMessage;

@@ -12,15 +12,17 @@
 #include "src/exports/BilanInternat.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/ChampDate.h"
+#include "zk/src/gui/DatesDuFormulaire.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -93,27 +95,35 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
     lblPremier->setObjectName(QStringLiteral("lblPremierLundiPersonnalise"));
     auto *lblDernier = new QLabel(QStringLiteral("Dernière semaine à afficher"), this);
     lblDernier->setObjectName(QStringLiteral("lblDernierLundiPersonnalise"));
-    edtDatePremierLundiPersonnalise = new QDateEdit(this);
-    edtDatePremierLundiPersonnalise->setObjectName(QStringLiteral("edtDatePremierLundiPersonnalise"));
-    edtDateDernierLundiPersonnalise = new QDateEdit(this);
-    edtDateDernierLundiPersonnalise->setObjectName(QStringLiteral("edtDateDernierLundiPersonnalise"));
-    for (QDateEdit *e : {edtDatePremierLundiPersonnalise, edtDateDernierLundiPersonnalise}) {
-        e->setCalendarPopup(true);
-        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
+    // Pickers from the Monday of the first school day to the Monday of the last one.
+    const TCalendrierScolaire &calendrier = aContexte.rapport.anneeScolaire->calendrierScolaire();
+    const QDate premierJour = jour(calendrier.rentreeVieScolaire());
+    const QDate dernierJour = jour(calendrier.dernierJourVieScolaire());
+    zk::TPlageDate plage{QDate(1752, 9, 14), QDate(9999, 12, 31)};
+    if (premierJour.isValid() && dernierJour.isValid())
+        plage = {TListeBarrettesSemainier::lundiDe(premierJour), TListeBarrettesSemainier::lundiDe(dernierJour)};
+    edtDatePremierLundiPersonnalise = new zk::TChampDate({.nom = QStringLiteral("edtDatePremierLundiPersonnalise"),
+                                                          .nomRaison = QStringLiteral("lblRaisonPremierLundi"),
+                                                          .plage = plage,
+                                                          .date = plage.minimum},
+                                                         this);
+    edtDateDernierLundiPersonnalise = new zk::TChampDate({.nom = QStringLiteral("edtDateDernierLundiPersonnalise"),
+                                                          .nomRaison = QStringLiteral("lblRaisonDernierLundi"),
+                                                          .plage = plage,
+                                                          .date = plage.maximum},
+                                                         this);
     dates->addWidget(lblPremier, 0, 0);
-    // Each reason in the room to the right of its field.
-    dates->addWidget(champDateAvecRaison(edtDatePremierLundiPersonnalise, QStringLiteral("lblRaisonPremierLundi")), 0,
-                     1, 1, 2);
+    // Each reason under its field, in the room to the right of the labels.
+    dates->addWidget(edtDatePremierLundiPersonnalise, 0, 1, 1, 2);
     dates->addWidget(lblDernier, 1, 0);
-    dates->addWidget(champDateAvecRaison(edtDateDernierLundiPersonnalise, QStringLiteral("lblRaisonDernierLundi")), 1,
-                     1, 1, 2);
+    dates->addWidget(edtDateDernierLundiPersonnalise, 1, 1, 1, 2);
     dates->setColumnStretch(2, 1);
-    aligneLigneEnHaut(*dates, 0, *edtDatePremierLundiPersonnalise);
-    aligneLigneEnHaut(*dates, 1, *edtDateDernierLundiPersonnalise);
-    ordonneDates({{edtDatePremierLundiPersonnalise, QStringLiteral("la première semaine à afficher")},
-                  {edtDateDernierLundiPersonnalise, QStringLiteral("la dernière semaine à afficher")}},
-                 TOrdreDates::memeSemaineOuApres);
+    aligneLigneEnHaut(*dates, 0, *edtDatePremierLundiPersonnalise->ligne());
+    aligneLigneEnHaut(*dates, 1, *edtDateDernierLundiPersonnalise->ligne());
+    FDatesFormulaire = new zk::TDatesDuFormulaire(this);
+    FDatesFormulaire->ordonne({{edtDatePremierLundiPersonnalise, QStringLiteral("la première semaine à afficher")},
+                               {edtDateDernierLundiPersonnalise, QStringLiteral("la dernière semaine à afficher")}},
+                              zk::TOrdreDates::memeSemaineOuApres);
     zone->addLayout(dates);
     cbAfficherTableauSynthese = ajouteCase(
         "cbAfficherTableauSynthese", QStringLiteral("Afficher le tableau de synthèse"), "AfficherTableauSynthese");
@@ -130,17 +140,10 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
         ajouteCase("cbAfficherHoraireTheorique", QStringLiteral("Préciser l'horaire théorique de l'AED"),
                    "PreciserHoraireTheorique");
 
-    // Pickers from the Monday of the first school day to the Monday of the last one.
-    const TCalendrierScolaire &calendrier = aContexte.rapport.anneeScolaire->calendrierScolaire();
-    const QDate premierJour = jour(calendrier.rentreeVieScolaire());
-    const QDate dernierJour = jour(calendrier.dernierJourVieScolaire());
-    if (premierJour.isValid() && dernierJour.isValid())
-        for (QDateEdit *e : {edtDatePremierLundiPersonnalise, edtDateDernierLundiPersonnalise})
-            e->setDateRange(TListeBarrettesSemainier::lundiDe(premierJour),
-                            TListeBarrettesSemainier::lundiDe(dernierJour));
     connect(FGroupe, &QButtonGroup::idClicked, this, &TDialogueRapport::optionsChangees);
-    for (QDateEdit *e : {edtDatePremierLundiPersonnalise, edtDateDernierLundiPersonnalise})
-        connect(e, &QDateEdit::dateChanged, this, &TDialogueRapport::optionsChangees);
+    for (zk::TChampDate *e : {edtDatePremierLundiPersonnalise, edtDateDernierLundiPersonnalise})
+        connect(e, &zk::TChampDate::lectureChangee, this, &TDialogueRapport::optionsChangees);
+    zk::marqueConfirmation(btnValider());
 
     btnValider()->setText(
         QStringLiteral("Créer le fichier .%1 avec les rapports d'activité de tous les AED sélectionnés")
@@ -210,6 +213,12 @@ void TFormRapportActivite::chargeOptions()
         edtDateDernierLundiPersonnalise->setDate(d.derniere);
 }
 
+void TFormRapportActivite::accept()
+{
+    if (FDatesFormulaire->confirme())
+        TEcranRapport::accept();
+}
+
 TRapportActiviteQuoiAfficher TFormRapportActivite::quoiAfficher() const
 {
     return static_cast<TRapportActiviteQuoiAfficher>(std::max(0, FGroupe->checkedId()));
@@ -218,11 +227,11 @@ TRapportActiviteQuoiAfficher TFormRapportActivite::quoiAfficher() const
 void TFormRapportActivite::ecritOptions()
 {
     fixe("QuoiAfficher", static_cast<int>(quoiAfficher()));
-    // A week typed outside the year is not kept for the next opening.
-    if (datesDansLeurPlage({edtDatePremierLundiPersonnalise}))
-        fixe("PremierLundiPersonnalise", edtDatePremierLundiPersonnalise->date());
-    if (datesDansLeurPlage({edtDateDernierLundiPersonnalise}))
-        fixe("DernierLundiPersonnalise", edtDateDernierLundiPersonnalise->date());
+    // A week refused is not kept for the next opening.
+    for (const auto &[champ, cle] : {std::pair{edtDatePremierLundiPersonnalise, "PremierLundiPersonnalise"},
+                                     std::pair{edtDateDernierLundiPersonnalise, "DernierLundiPersonnalise"}})
+        if (champ->date().isValid())
+            fixe(cle, champ->date());
 }
 
 bool TFormRapportActivite::datesValides() const
@@ -233,7 +242,7 @@ bool TFormRapportActivite::datesValides() const
     o.derniereSemaine = edtDateDernierLundiPersonnalise->date();
     return o.datesValides() &&
            (o.quoiAfficher != TRapportActiviteQuoiAfficher::traqaAnneeScolaireSemainesPersonnalisees ||
-            datesAcceptees({edtDatePremierLundiPersonnalise, edtDateDernierLundiPersonnalise}));
+            (FDatesFormulaire == nullptr || FDatesFormulaire->acceptees()));
 }
 
 void TFormRapportActivite::activeOptions()

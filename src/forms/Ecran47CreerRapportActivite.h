@@ -7,9 +7,13 @@
 #include <array>
 
 class QButtonGroup;
-class QDateEdit;
 class QLabel;
 class QRadioButton;
+
+namespace zk {
+class TChampDate;
+class TDatesDuFormulaire;
+} // namespace zk
 
 namespace thrx {
 
@@ -40,11 +44,13 @@ public:
     TFormRapportActivite(QWidget *aParent, const TContexteEcran47 &aContexte);
 
     bool enregistre() override { return enregistreTousLesAED(); }
+    // Reads the weeks as their texts stand: one refused keeps the dialog open, its reason under it.
+    void accept() override;
     TOptionsRapportActivite options(const TSurveillant &aAED) const;
 
     std::array<QRadioButton *, 3> rgQuoiAfficher{};
-    QDateEdit *edtDatePremierLundiPersonnalise = nullptr;
-    QDateEdit *edtDateDernierLundiPersonnalise = nullptr;
+    zk::TChampDate *edtDatePremierLundiPersonnalise = nullptr;
+    zk::TChampDate *edtDateDernierLundiPersonnalise = nullptr;
     QCheckBox *cbAfficherTableauSynthese = nullptr;
     QCheckBox *cbAfficherTableauSyntheseAuDebut = nullptr;
     QCheckBox *cbAfficherListeSemaines = nullptr;
@@ -66,6 +72,7 @@ private:
 
     TTextesRapportParAED FTextes;
     QButtonGroup *FGroupe = nullptr;
+    zk::TDatesDuFormulaire *FDatesFormulaire = nullptr;
 };
 
 // Opens screen 47; writes the file when the user validates.

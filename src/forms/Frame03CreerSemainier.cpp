@@ -9,15 +9,17 @@
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/ChampDate.h"
+#include "zk/src/gui/DatesDuFormulaire.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -101,7 +103,7 @@ TFrameCreerSemainier::TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAn
     : QWidget(aParent), FAnneeScolaire(aAnnee), FCallback(std::move(aCallback)),
       FConfirmation([](const QString &aTexte) { return zk::demandeConfirmation(aTexte); }),
       FDescription(creePanneauHtml(this, QStringLiteral("pnlDescription"))), FPlannings(new QComboBox(this)),
-      FDebut(new QDateEdit(this)), FFin(new QDateEdit(this)),
+      FDebut(nullptr), FFin(nullptr), FDates(new zk::TDatesDuFormulaire(this)),
       FBouton(new QPushButton(QStringLiteral("Créer votre semainier de travail"), this))
 {
     ZK_TRACE_ROUTINE("TFrameCreerSemainier.Create");
@@ -124,42 +126,38 @@ TFrameCreerSemainier::TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAn
     const QDate premier = calendrier.rentreeVieScolaire() ? calendrier.rentreeVieScolaire()->date() : QDate();
     const QDate dernier =
         calendrier.dernierJourAnneeScolaire() ? calendrier.dernierJourAnneeScolaire()->date() : QDate();
-    for (QDateEdit *d : {FDebut, FFin}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(FORMAT_DATE);
-        d->setMinimumWidth(120);
-        if (premier.isValid() && dernier.isValid())
-            d->setDateRange(premier, dernier);
-        connect(d, &QDateEdit::dateChanged, this, [this] { majGUI(); });
-    }
-    FDebut->setObjectName(QStringLiteral("dateDebutImportation"));
-    FFin->setObjectName(QStringLiteral("dateFinImportation"));
-    FDebut->setDate(premier);
-    FFin->setDate(dernier);
+    zk::TPlageDate plage{QDate(1752, 9, 14), QDate(9999, 12, 31)};
+    if (premier.isValid() && dernier.isValid())
+        plage = {premier, dernier};
+    const auto champDate = [&](const char *aNom, const char *aNomRaison, const QDate &aDate) {
+        auto *champ = new zk::TChampDate({.nom = QString::fromLatin1(aNom),
+                                          .nomRaison = QString::fromLatin1(aNomRaison),
+                                          .plage = plage,
+                                          .date = aDate},
+                                         this);
+        connect(champ, &zk::TChampDate::lectureChangee, this, [this] { majGUI(); });
+        return champ;
+    };
+    FDebut = champDate("dateDebutImportation", "lblRaisonDebutImportation", premier);
+    FFin = champDate("dateFinImportation", "lblRaisonFinImportation", dernier);
     FDebut->setToolTip(
         QStringLiteral("Importer les barrettes du planning à partir de cette date (cette date comprise)"));
     FFin->setToolTip(QStringLiteral("Importer les barrettes du planning jusqu'à cette date (cette date comprise)"));
+    // Each date on its row, its reason under it.
     grille->addWidget(new QLabel(QStringLiteral("On commence le ..."), this), 1, 0);
-    // The two dates on one row, their reasons under it across the row's width.
-    auto *rangee = new QWidget(this);
-    auto *dates = new QHBoxLayout(rangee);
-    dates->setContentsMargins(0, 0, 0, 0);
-    dates->addWidget(FDebut);
-    dates->addWidget(new QLabel(QStringLiteral("... et on s'arrête le"), rangee));
-    dates->addWidget(FFin);
-    dates->addStretch(1);
-    grille->addWidget(
-        champDateAvecRaison(FFin, QStringLiteral("lblRaisonFinImportation"),
-                            champDateAvecRaison(FDebut, QStringLiteral("lblRaisonDebutImportation"), rangee)),
-        1, 1, 1, 3);
-    aligneLigneEnHaut(*grille, 1, *FDebut);
-    ordonneDates({{FDebut, QStringLiteral("la date de début")}, {FFin, QStringLiteral("la date de fin")}},
-                 TOrdreDates::apres);
+    grille->addWidget(FDebut, 1, 1, 1, 3);
+    grille->addWidget(new QLabel(QStringLiteral("... et on s'arrête le"), this), 2, 0);
+    grille->addWidget(FFin, 2, 1, 1, 3);
+    aligneLigneEnHaut(*grille, 1, *FDebut->ligne());
+    aligneLigneEnHaut(*grille, 2, *FFin->ligne());
+    FDates->ordonne({{FDebut, QStringLiteral("la date de début")}, {FFin, QStringLiteral("la date de fin")}},
+                    zk::TOrdreDates::apres);
     colonne->addLayout(grille);
 
     FBouton->setObjectName(QStringLiteral("btnCreerSemainier"));
     FBouton->setToolTip(QStringLiteral("Créer votre semainier de travail (confirmation demandée)"));
     FBouton->setMinimumWidth(300);
+    zk::marqueConfirmation(FBouton);
     connect(FBouton, &QPushButton::clicked, this, [this] { callbackBoutonCreeSemainier(); });
     colonne->addWidget(FBouton, 0, Qt::AlignHCenter);
 
@@ -184,12 +182,15 @@ void TFrameCreerSemainier::renseigneComboBox(const QString &aIntitulePlanningAct
 
 void TFrameCreerSemainier::majGUI()
 {
-    FBouton->setEnabled(datesAcceptees({FDebut, FFin}));
+    FBouton->setEnabled(FDates->acceptees());
 }
 
 void TFrameCreerSemainier::callbackBoutonCreeSemainier()
 {
     executeAvecGarde("TFrameCreerSemainier.callbackBoutonCreeSemainier", [&] {
+        // The dates as their texts read now, or their reasons and nothing done.
+        if (!FDates->confirme())
+            return;
         const QDate debut = FDebut->date();
         const QDate fin = FFin->date();
         ZK_TRACE(u"FDateDebutImportation", debut.toString(FORMAT_DATE));

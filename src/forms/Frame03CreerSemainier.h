@@ -11,12 +11,13 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
 class QPushButton;
 
 namespace zk {
+class TChampDate;
+class TDatesDuFormulaire;
 class THtPanel;
-}
+} // namespace zk
 
 namespace thrx {
 
@@ -50,8 +51,8 @@ public:
     void setConfirmation(TConfirmation aConfirmation) { FConfirmation = std::move(aConfirmation); }
 
     QComboBox *cbbPlannings() const { return FPlannings; }
-    QDateEdit *dateDebutImportation() const { return FDebut; }
-    QDateEdit *dateFinImportation() const { return FFin; }
+    zk::TChampDate *dateDebutImportation() const { return FDebut; }
+    zk::TChampDate *dateFinImportation() const { return FFin; }
     QPushButton *btnCreer() const { return FBouton; }
 
 private:
@@ -61,8 +62,9 @@ private:
     std::vector<qint64> FListeIdentifiants;
     zk::THtPanel *FDescription;
     QComboBox *FPlannings;
-    QDateEdit *FDebut;
-    QDateEdit *FFin;
+    zk::TChampDate *FDebut;
+    zk::TChampDate *FFin;
+    zk::TDatesDuFormulaire *FDates;
     QPushButton *FBouton;
 };
 

@@ -5,13 +5,15 @@
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TMonitoring.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/DatesDuFormulaire.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,7 +31,8 @@ bool cinqDatesOrdonnees(const std::array<QDate, 5> &aDates)
 TFrameInitialiserCalendrierScolaire::TFrameInitialiserCalendrierScolaire(QWidget *aParent, const TTheme &aTheme,
                                                                          int aPremierMois, int aAnneeScolaire,
                                                                          std::function<void()> aCallback)
-    : QWidget(aParent), FCallbackCreationCalendrierScolaire(std::move(aCallback))
+    : QWidget(aParent), FDatesFormulaire(new zk::TDatesDuFormulaire(this)),
+      FCallbackCreationCalendrierScolaire(std::move(aCallback))
 {
     ZK_TRACE_ROUTINE("TFrameInitialiserCalendrierScolaire.Create");
     setObjectName(QStringLiteral("FrameInitialiserCalendrierScolaire"));
@@ -91,29 +94,25 @@ TFrameInitialiserCalendrierScolaire::TFrameInitialiserCalendrierScolaire(QWidget
         auto *label = creeLabelGras(QString::fromUtf8(c.libelle), pnlFond);
         label->setObjectName(QLatin1String(c.nomLabel));
         grille->addWidget(label, i, 1);
-        auto *edit = new QDateEdit(pnlFond);
-        edit->setObjectName(QLatin1String(c.nomEdit));
-        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        edit->setCalendarPopup(true);
-        edit->setLocale(QLocale(QLocale::French, QLocale::France));
-        edit->setDateRange(minimum, maximum);
-        edit->setDate(i < 3 ? minimum : maximum);
+        auto *edit = new zk::TChampDate({.nom = QLatin1String(c.nomEdit),
+                                         .nomRaison = QStringLiteral("lblRaison") + QLatin1String(c.nomEdit).mid(3),
+                                         .plage = {minimum, maximum},
+                                         .date = i < 3 ? minimum : maximum},
+                                        pnlFond);
         edit->setToolTip(QString::fromUtf8(c.hint));
-        edit->setMinimumWidth(140);
         // A date typed outside the school year says so under its field, in the room to its right.
-        grille->addWidget(champDateAvecRaison(edit, QStringLiteral("lblRaison") + QLatin1String(c.nomEdit).mid(3)), i,
-                          2, 1, 2);
-        aligneLigneEnHaut(*grille, i, *edit);
+        grille->addWidget(edit, i, 2, 1, 2);
+        aligneLigneEnHaut(*grille, i, *edit->ligne());
         FEdits[size_t(i)] = edit;
-        connect(edit, &QDateEdit::dateChanged, this,
+        connect(edit, &zk::TChampDate::lectureChangee, this,
                 [this] { executeAvecGarde("TFrameInitialiserCalendrierScolaire.gererGUI", [this] { gererGUI(); }); });
     }
     // Each date after the one above it, as the description says; the reasons name them as their labels do.
     const auto nommee = [this](int i) {
         const QString libelle = QString::fromUtf8(CHAMPS[i].libelle);
-        return TDateNommee{FEdits[size_t(i)], QStringLiteral("la ") + libelle.left(1).toLower() + libelle.mid(1)};
+        return zk::TDateNommee{FEdits[size_t(i)], QStringLiteral("la ") + libelle.left(1).toLower() + libelle.mid(1)};
     };
-    ordonneDates({nommee(0), nommee(1), nommee(2), nommee(3), nommee(4)}, TOrdreDates::apres);
+    FDatesFormulaire->ordonne({nommee(0), nommee(1), nommee(2), nommee(3), nommee(4)}, zk::TOrdreDates::apres);
     disposition->addLayout(grille);
 
     pnlBouton = creePanneauHtml(pnlFond, QStringLiteral("pnlBouton"));
@@ -145,15 +144,16 @@ void TFrameInitialiserCalendrierScolaire::gererGUI()
 {
     for (int i = 0; i < NOMBRE_DATES; ++i)
         FDates[size_t(i)] = FEdits[size_t(i)]->date();
-    FBoutonActive =
-        cinqDatesOrdonnees(FDates) && datesAcceptees({FEdits[0], FEdits[1], FEdits[2], FEdits[3], FEdits[4]});
+    FBoutonActive = cinqDatesOrdonnees(FDates) && FDatesFormulaire->acceptees();
     zk::THtPanelBuilder::appelleRoutineScript(*pnlBouton, FBoutonActive ? QStringLiteral("ActiverBouton")
                                                                         : QStringLiteral("DesactiverBouton"));
 }
 
 void TFrameInitialiserCalendrierScolaire::CallbackInitialiserCalendrierScolaire()
 {
-    if (!FBoutonActive)
+    // The dates as their texts read now, or their reasons and nothing done.
+    gererGUI();
+    if (!FDatesFormulaire->confirme() || !FBoutonActive)
         return;
     if (!zk::demandeConfirmation(QStringLiteral(
             "Voulez-vous utiliser les 5 dates saisies pour initialiser votre calendrier scolaire\u00A0?")))

@@ -8,11 +8,11 @@
 #include <array>
 #include <functional>
 
-class QDateEdit;
-
 namespace zk {
+class TChampDate;
+class TDatesDuFormulaire;
 class THtPanel;
-}
+} // namespace zk
 
 namespace thrx {
 
@@ -34,7 +34,7 @@ public:
     zk::THtPanel *panneauDescription() const { return pnlDescription; }
     // "Vie Scolaire" start, teachers' start, pupils' start, last class day, last
     // "Vie Scolaire" day.
-    QDateEdit *edit(int aIndice) const { return FEdits.at(size_t(aIndice)); }
+    zk::TChampDate *edit(int aIndice) const { return FEdits.at(size_t(aIndice)); }
     const std::array<QDate, NOMBRE_DATES> &dates() const { return FDates; }
     bool boutonActive() const { return FBoutonActive; }
 
@@ -46,8 +46,9 @@ private:
     QWidget *pnlFond;
     zk::THtPanel *pnlDescription;
     zk::THtPanel *pnlBouton;
-    std::array<QDateEdit *, NOMBRE_DATES> FEdits{};
+    std::array<zk::TChampDate *, NOMBRE_DATES> FEdits{};
     std::array<QDate, NOMBRE_DATES> FDates{};
+    zk::TDatesDuFormulaire *FDatesFormulaire;
     bool FBoutonActive = false;
     std::function<void()> FCallbackCreationCalendrierScolaire;
 };

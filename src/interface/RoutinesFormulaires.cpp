@@ -6,14 +6,12 @@
 #include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
-#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
 #include "zk/src/gui/THtPanelBuilder.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QDialog>
 #include <QEvent>
 #include <QLineEdit>
@@ -302,8 +300,6 @@ void relieRaisonRefus(QLabel *aLigne, QWidget *aChamp)
         QObject::connect(b, &QAbstractButton::toggled, aLigne, armer);
     else if (auto *s = qobject_cast<QSpinBox *>(aChamp))
         QObject::connect(s, &QSpinBox::valueChanged, aLigne, armer);
-    else if (auto *d = qobject_cast<QDateTimeEdit *>(aChamp))
-        QObject::connect(d, &QDateTimeEdit::dateTimeChanged, aLigne, armer);
     else if (auto *t = qobject_cast<QPlainTextEdit *>(aChamp))
         QObject::connect(t, &QPlainTextEdit::textChanged, aLigne, armer);
     else // a field that does not say when it changes: its reason shows at once, as it would untied
@@ -322,202 +318,6 @@ QWidget *champAvecRaisonRefus(QWidget *aChamp, QLabel *aLigne)
     return conteneur;
 }
 
-namespace {
-
-// One date of a form that must follow another (ordonneDates): a child of the later field.
-class TRegleOrdre : public QObject
-{
-public:
-    TRegleOrdre(QDateTimeEdit &aChamp, const TDateNommee &aPrecedente, QString aNom, TOrdreDates aOrdre)
-        : QObject(&aChamp), FChamp(aChamp), FPrecedent(aPrecedente.champ), FNomPrecedent(aPrecedente.nom),
-          FNom(std::move(aNom)), FOrdre(aOrdre)
-    {
-    }
-
-    static std::vector<const TRegleOrdre *> de(const QDateTimeEdit &aChamp)
-    {
-        std::vector<const TRegleOrdre *> regles;
-        for (const QObject *o : aChamp.children())
-            if (auto *r = dynamic_cast<const TRegleOrdre *>(o))
-                regles.push_back(r);
-        return regles;
-    }
-
-    // Whether the field stands where it must; a date out of its range, or not taken, is
-    // compared with nothing: its own reason speaks.
-    bool respectee() const
-    {
-        if (FPrecedent.isNull() || !FChamp.isEnabled() || !FPrecedent->isEnabled() || !zk::dansSaPlage(FChamp) ||
-            !zk::dansSaPlage(*FPrecedent))
-            return true;
-        if (FOrdre == TOrdreDates::apres)
-            return FChamp.date() > FPrecedent->date();
-        return lundiDe(FChamp.date()) >= lundiDe(FPrecedent->date());
-    }
-
-    // What the reason says, with the other date as it stands.
-    QString raison() const
-    {
-        if (FPrecedent.isNull())
-            return {};
-        const QString nom = FNom.left(1).toUpper() + FNom.mid(1);
-        if (FOrdre == TOrdreDates::apres)
-            return QStringLiteral("%1 doit être postérieure à %2 (%3).")
-                .arg(nom, FNomPrecedent,
-                     zk::localeFrancaise().toString(FPrecedent->date(), FPrecedent->displayFormat()));
-        return QStringLiteral("%1 ne peut pas être antérieure à %2 (semaine du %3).")
-            .arg(nom, FNomPrecedent,
-                 zk::localeFrancaise().toString(lundiDe(FPrecedent->date()), FPrecedent->displayFormat()));
-    }
-
-private:
-    static QDate lundiDe(const QDate &aDate) { return aDate.addDays(1 - aDate.dayOfWeek()); }
-
-    const QDateTimeEdit &FChamp;
-    QPointer<const QDateTimeEdit> FPrecedent;
-    QString FNomPrecedent, FNom;
-    TOrdreDates FOrdre;
-};
-
-// Why the field's value is refused: its range first, then its order.
-QString raisonDate(const QDateTimeEdit &aChamp)
-{
-    if (QString raison = zk::raisonHorsPlage(aChamp); !raison.isEmpty())
-        return raison;
-    for (const TRegleOrdre *r : TRegleOrdre::de(aChamp))
-        if (!r->respectee())
-            return r->raison();
-    return {};
-}
-
-// The room of a date's reason line, kept whether it shows or not: as high as the longest
-// reason of its field at the width it is given, never wider than that. The line fills it.
-class TPlaceRaisonDate : public QWidget
-{
-public:
-    TPlaceRaisonDate(QWidget *aParent, QDateTimeEdit &aChamp, QLabel *aLigne)
-        : QWidget(aParent), FChamp(aChamp), FLigne(aLigne)
-    {
-        FLigne->setParent(this);
-        FLigne->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        ajuste(LARGEUR_AVANT_MISE_EN_PAGE);
-        aChamp.installEventFilter(this);
-    }
-
-    static TPlaceRaisonDate *de(const QDateTimeEdit &aChamp)
-    {
-        for (QWidget *w : aChamp.window()->findChildren<QWidget *>())
-            if (auto *p = dynamic_cast<TPlaceRaisonDate *>(w); p != nullptr && &p->FChamp == &aChamp)
-                return p;
-        return nullptr;
-    }
-
-    QLabel *ligne() const { return FLigne; }
-
-    // The field's reason now; the reasons, and the room they need, may have changed.
-    void montre()
-    {
-        afficheRaisonRefus(FLigne, FChamp.isEnabled() ? raisonDate(FChamp) : QString());
-        ajuste(width() > 0 ? width() : LARGEUR_AVANT_MISE_EN_PAGE);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *aEvenement) override
-    {
-        QWidget::resizeEvent(aEvenement);
-        ajuste(width());
-    }
-
-    bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
-    {
-        if (aObjet == &FChamp && aEvenement->type() == QEvent::EnabledChange)
-            montre();
-        return false;
-    }
-
-private:
-    static constexpr int LARGEUR_AVANT_MISE_EN_PAGE = 400;
-
-    void ajuste(int aLargeur)
-    {
-        QStringList raisons{zk::raisonDeLaPlage(FChamp)};
-        for (const TRegleOrdre *r : TRegleOrdre::de(FChamp))
-            raisons << r->raison();
-        int hauteur = 0;
-        for (const QString &raison : raisons)
-            hauteur = std::max(hauteur, FLigne->fontMetrics()
-                                            .boundingRect(QRect(0, 0, std::max(1, aLargeur), 100000),
-                                                          int(FLigne->alignment()) | Qt::TextWordWrap, raison)
-                                            .height());
-        if (hauteur != height() || minimumHeight() != hauteur)
-            setFixedHeight(hauteur);
-        FLigne->setGeometry(0, 0, std::max(1, aLargeur), hauteur);
-    }
-
-    const QDateTimeEdit &FChamp;
-    QLabel *FLigne;
-};
-
-} // namespace
-
-QWidget *creeRaisonDate(QDateTimeEdit *aChamp, const QString &aNom, QWidget *aParent)
-{
-    QLabel *ligne = habilleRaisonRefus(new QLabel, aNom);
-    auto *place = new TPlaceRaisonDate(aParent, *aChamp, ligne);
-    relieRaisonRefus(ligne, aChamp);
-    QObject::connect(aChamp, &QDateTimeEdit::dateTimeChanged, place, [place] { place->montre(); });
-    return place;
-}
-
-QWidget *champDateAvecRaison(QDateTimeEdit *aChamp, const QString &aNom, QWidget *aRangee)
-{
-    QWidget *dessus = aRangee ? aRangee : aChamp;
-    auto *conteneur = new QWidget(dessus->parentWidget());
-    auto *colonne = new QVBoxLayout(conteneur);
-    colonne->setContentsMargins(0, 0, 0, 0);
-    colonne->setSpacing(2);
-    // The field keeps its own width, whatever room its reason is given.
-    if (aRangee)
-        colonne->addWidget(aRangee);
-    else
-        colonne->addWidget(aChamp, 0, Qt::AlignLeft);
-    colonne->addWidget(creeRaisonDate(aChamp, aNom, conteneur));
-    return conteneur;
-}
-
-void ordonneDates(std::initializer_list<TDateNommee> aDates, TOrdreDates aOrdre)
-{
-    std::vector<QPointer<QDateTimeEdit>> champs;
-    for (const TDateNommee *d = aDates.begin(); d != aDates.end(); ++d) {
-        if (d != aDates.begin())
-            new TRegleOrdre(*d->champ, *(d - 1), d->nom, aOrdre);
-        champs.emplace_back(d->champ);
-    }
-    // Their lines keep the room of these reasons too, from the first layout on.
-    for (QDateTimeEdit *champ : champs)
-        if (TPlaceRaisonDate *place = TPlaceRaisonDate::de(*champ))
-            place->montre();
-    // One date moved may put any of them out of order, or back: each says so from then on.
-    for (QDateTimeEdit *champ : champs)
-        QObject::connect(champ, &QDateTimeEdit::dateTimeChanged, champ, [champs] {
-            for (const QPointer<QDateTimeEdit> &c : champs)
-                if (TPlaceRaisonDate *place = c ? TPlaceRaisonDate::de(*c) : nullptr) {
-                    place->ligne()->setProperty(RAISON_ARMEE, true);
-                    place->montre();
-                }
-        });
-}
-
-bool datesAcceptees(std::initializer_list<const QDateTimeEdit *> aChamps)
-{
-    return std::all_of(aChamps.begin(), aChamps.end(), [](const QDateTimeEdit *c) {
-        const std::vector<const TRegleOrdre *> regles = TRegleOrdre::de(*c);
-        return zk::dansSaPlage(*c) &&
-               std::all_of(regles.begin(), regles.end(), [](const TRegleOrdre *r) { return r->respectee(); });
-    });
-}
-
 void aligneLigneEnHaut(QGridLayout &aGrille, int aLigne, const QWidget &aChamp)
 {
     for (int colonne = 0; colonne < aGrille.columnCount(); ++colonne) {
@@ -529,11 +329,6 @@ void aligneLigneEnHaut(QGridLayout &aGrille, int aLigne, const QWidget &aChamp)
         element->setAlignment(element->alignment() | Qt::AlignTop);
     }
     aGrille.invalidate();
-}
-
-bool datesDansLeurPlage(std::initializer_list<const QDateTimeEdit *> aChamps)
-{
-    return std::all_of(aChamps.begin(), aChamps.end(), [](const QDateTimeEdit *c) { return zk::dansSaPlage(*c); });
 }
 
 QWidget *creePanneauPrincipal(QDialog &aForm)

@@ -10,7 +10,6 @@
 #include <functional>
 #include <initializer_list>
 
-class QDateTimeEdit;
 class QDialog;
 class QGridLayout;
 class QToolButton;
@@ -83,51 +82,15 @@ QLabel *creeRaisonRefus(QWidget *aParent, const QString &aNom);
 // there is no reason. A line tied to fields (relieRaisonRefus) keeps the reason hidden until
 // one of them has changed or « Valider » was pressed: an untouched new form shows no reason.
 bool afficheRaisonRefus(QLabel *aLigne, const QString &aRaison);
-// Ties the line to aChamp (a line edit, list, check or radio box, spin box, date field or
-// text box): the first change of its value shows the line's reason from then on.
+// Ties the line to aChamp (a line edit, list, check or radio box, spin box or text box): the
+// first change of its value shows the line's reason from then on.
 void relieRaisonRefus(QLabel *aLigne, QWidget *aChamp);
 // aChamp with its reason line under it, in a widget of their own that takes the field's
 // place in a layout; the line is tied to the field.
 QWidget *champAvecRaisonRefus(QWidget *aChamp, QLabel *aLigne);
-// A date or time field with its reason line (named aNom) under it, in a widget of their own
-// that takes the field's place in a layout: once the field was edited, the line says why a
-// value typed outside the field's range is refused, or why it is out of order (ordonneDates);
-// nothing while the field is disabled, its value then taken by nobody. The form keeps
-// « Valider » off meanwhile (datesAcceptees). The line's room is kept while it is hidden, as
-// high as its longest reason needs at the width the widget is given: a reason showing moves
-// nothing and widens nothing.
-// The field keeps its own width; give the widget the room to its right (a column span, a
-// stretch) so that the reason fits on one line. aRangee, when given, is the row holding the
-// field with what stands beside it (its label, a button), laid above the line in its place.
-QWidget *champDateAvecRaison(QDateTimeEdit *aChamp, const QString &aNom, QWidget *aRangee = nullptr);
-// That reason line alone (named aNom), in the room it keeps, for a form that lays it itself
-// (a grid row of its own under the field's).
-QWidget *creeRaisonDate(QDateTimeEdit *aChamp, const QString &aNom, QWidget *aParent);
-// Row aLigne of aGrille held at the top, its labels as high as aChamp: a reason line that
-// shows under a field of the row then grows it downwards and moves nothing beside the field.
+// Row aLigne of aGrille held at the top, its labels as high as aChamp: a reason line under a
+// field of the row (a date field's) grows it downwards and moves nothing beside the field.
 void aligneLigneEnHaut(QGridLayout &aGrille, int aLigne, const QWidget &aChamp);
-// True when each of aChamps holds a value within the range its form gave it.
-bool datesDansLeurPlage(std::initializer_list<const QDateTimeEdit *> aChamps);
-
-// How a date of a form must follow the one before it: strictly after it, day by day; or in the
-// same week or a later one (their Mondays compared).
-enum class TOrdreDates { apres, memeSemaineOuApres };
-// A date field and what a reason calls it: a feminine noun phrase, as the form names the field
-// (« la date de début de contrat »).
-struct TDateNommee
-{
-    QDateTimeEdit *champ;
-    QString nom;
-};
-// aDates must follow one another as aOrdre says. While two of them lie in their range, enabled,
-// but out of that order, the reason line of the later one (creeRaisonDate) says so, naming the
-// other with its date (« La date de fin doit être postérieure à la date de début
-// (12/09/2026). »); a reason of its range comes first. A change of any of them shows the
-// reasons of all. The form keeps « Valider » off meanwhile (datesAcceptees).
-void ordonneDates(std::initializer_list<TDateNommee> aDates, TOrdreDates aOrdre);
-// True when each of aChamps holds a value within its range and in the order it must follow.
-bool datesAcceptees(std::initializer_list<const QDateTimeEdit *> aChamps);
-
 // A menu caption or a button text that holds a user's text (a name, a title): each « & »
 // doubled, so that it shows as written instead of marking a shortcut letter.
 QString libelleMenu(const QString &aTexte);

@@ -25,12 +25,12 @@
 
 #include "zk/src/RoutinesInternet.h"
 #include "zk/src/classes/THorloge.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/FormSaisirUneDonnee.h"
 #include "zk/src/gui/FormVoirErreur.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>

@@ -45,8 +45,8 @@
 #include "tests/support/PlannerRacineFactice.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/BarreOutils.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/RoutinesGUI.h"
-#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/TGlyphes.h"
 #include "zk/src/gui/THtPanel.h"
@@ -55,7 +55,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFormLayout>
@@ -697,7 +696,6 @@ TEST(CapturesEcran, CalendrierScolaire)
     {
         // The five dates of 2026/2027, the first one typed outside the school year: kept, with
         // its reason under it.
-        zk::installeSaisieDates();
         testsupport::TProgrammeFactice p4(false, testsupport::identiteEtranger());
         thrx::TAssistantDemarrage &assistant = *p4.donnees->assistantDemarrage();
         testsupport::valideEtapes(assistant, 2, 2026);
@@ -706,13 +704,14 @@ TEST(CapturesEcran, CalendrierScolaire)
         ecran08.move(0, 0);
         ecran08.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran08));
-        QDateEdit *rentree = ecran08.frame()->frameCinqDates()->edit(0);
-        auto *texte = rentree->findChild<QLineEdit *>();
+        zk::TChampDate *rentree = ecran08.frame()->frameCinqDates()->edit(0);
+        QLineEdit *texte = rentree->ligne();
         QTest::mouseClick(texte, Qt::LeftButton, {}, QPoint(4, texte->height() / 2));
         const QDate avant = rentree->minimumDate().addDays(-4);
         QTest::keyClicks(QApplication::focusWidget(), avant.toString(QStringLiteral("dd/MM/yyyy")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(rentree->date(), avant);
+        EXPECT_EQ(rentree->text(), avant.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_FALSE(rentree->date().isValid());
         EXPECT_FALSE(ecran08.frame()->frameCinqDates()->boutonActive());
         enregistre(ecran08, QStringLiteral("ecran08_cinq_dates_hors_annee.png"));
     }

@@ -19,13 +19,13 @@
 #include "tests/support/TestSupport.h"
 #include "tests/ui/AdressesOuvertes.h"
 #include "tests/ui/DialoguesModaux.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/TPrevisualiseurClasseur.h"
 #include "zk/src/gui/TRenduClasseur.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>

@@ -21,10 +21,10 @@
 #include "tests/support/ResumeServicesFactice.h"
 
 #include "zk/src/DateTime.h"
+#include "zk/src/gui/ChampDate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>

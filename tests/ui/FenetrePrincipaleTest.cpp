@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QScreen>
-#include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>

@@ -12,12 +12,12 @@
 #include "src/classes/readWrite/ParametresMetier.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>

@@ -4,7 +4,6 @@
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/DialoguesFichiersFrancais.h"
 #include "zk/src/gui/GardeMolette.h"
-#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/LargeurTitre.h"
 
 #include <QApplication>
@@ -134,10 +133,8 @@ int pourcentageRetaille(QSize aFenetre, QSize aEcran)
 
 QWidget *creeContenuDefilant(QWidget *aPanneau)
 {
-    // What scrolls takes the wheel from the inputs without focus that it holds, and the dates
-    // typed in its fields are taken as typed.
+    // What scrolls takes the wheel from the inputs without focus that it holds.
     installeGardeMolette();
-    installeSaisieDates();
     auto *zone = new TZoneDefilanteVerticale(aPanneau);
     zone->setObjectName(QStringLiteral("zoneDefilante"));
     auto *contenu = new QWidget(zone);

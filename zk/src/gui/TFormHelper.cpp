@@ -1,9 +1,10 @@
 #include "zk/src/gui/TFormHelper.h"
 
 #include "zk/src/Configuration.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/Couleurs.h"
+#include "zk/src/gui/DatesDuFormulaire.h"
 #include "zk/src/gui/GardeMolette.h"
-#include "zk/src/gui/SaisieDates.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
 #include "zk/src/gui/TGlyphes.h"
@@ -73,11 +74,10 @@ void montreLeTexteSIlTient(QToolButton *aBouton)
 TFormHelper::TFormHelper(QDialog *aForm, const QString &aCaption, const QString &aURL)
     : QObject(aForm), colorPanneauPrincipal(versQColor(COULEUR_PANNEAU_PRINCIPAL)),
       colorPanneauDuBas(versQColor(COULEUR_PANNEAU_BAS)), urlAide(aURL), libelleURL(aURL), FForm(aForm),
-      FDemande([](const QString &t) { return demandeConfirmation(t); }),
+      FDates(new TDatesDuFormulaire(this)), FDemande([](const QString &t) { return demandeConfirmation(t); }),
       FOuvreurURL([](const QString &u) { ouvreURL(u); })
 {
     installeGardeMolette();
-    installeSaisieDates();
     FForm->setWindowTitle(aCaption);
     FForm->installEventFilter(this);
     creeElementsManquants();
@@ -151,6 +151,9 @@ void TFormHelper::creeElementsManquants()
     bouton(nameDebug);
     if (!valider->property(PROPRIETE_RELIE).toBool()) {
         valider->setProperty(PROPRIETE_RELIE, true);
+        marqueConfirmation(valider);
+        // A press on the greyed button says why, under each field.
+        connect(this, &TFormHelper::validationDemandee, FDates, &TDatesDuFormulaire::confirme);
         connect(valider, &QToolButton::clicked, this, &TFormHelper::valider);
         // A press on the greyed button reaches only a filter.
         valider->installEventFilter(this);
@@ -327,6 +330,8 @@ void TFormHelper::ferme(int aResultat)
 void TFormHelper::valider()
 {
     emit validationDemandee();
+    if (!FDates->confirme())
+        return;
     if (validationAcceptee())
         ferme(QDialog::Accepted);
 }

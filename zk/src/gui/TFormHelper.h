@@ -19,14 +19,18 @@ class QWidget;
 
 namespace zk {
 
+class TDatesDuFormulaire;
+
 enum class TPositionBoutonsValiderAnnuler { tpbADroite, tpbAuCentre };
 
 class TFormHelper : public QObject
 {
     Q_OBJECT
 public:
-    inline static const QString MESSAGE_CONFIRMER_VALIDER = QStringLiteral("Fermer la boîte de dialogue et valider\u00A0?");
-    inline static const QString MESSAGE_CONFIRMER_ANNULER = QStringLiteral("Fermer la boîte de dialogue et annuler\u00A0?");
+    inline static const QString MESSAGE_CONFIRMER_VALIDER =
+        QStringLiteral("Fermer la boîte de dialogue et valider\u00A0?");
+    inline static const QString MESSAGE_CONFIRMER_ANNULER =
+        QStringLiteral("Fermer la boîte de dialogue et annuler\u00A0?");
 
     TFormHelper(QDialog *aForm, const QString &aCaption, const QString &aURL);
 
@@ -42,8 +46,13 @@ public:
     QToolButton *boutonAide() const;
     QToolButton *boutonDebug() const;
     QLabel *labelURL() const;
+    // The dialog's date fields: declared there, they are read and checked at every confirm
+    // before anything closes.
+    TDatesDuFormulaire &dates() const { return *FDates; }
 
     // The closing rules; each asks the confirmations that apply and closes when accepted.
+    // « Valider » first reads the date fields as their texts stand: one refused keeps the
+    // dialog open, its reason under it.
     void valider();
     void annuler();
 
@@ -115,6 +124,7 @@ private:
     bool demande(const QString &aTexte);
 
     QDialog *FForm;
+    TDatesDuFormulaire *FDates;
     std::function<bool(const QString &)> FDemande;
     std::function<void(const QString &)> FOuvreurURL;
 };
