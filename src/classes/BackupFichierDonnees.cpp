@@ -521,9 +521,9 @@ QDateTime dateSauvegarde(const QString &aChemin)
 enum class TCandidats : bool { copiesSecours, tous };
 
 // aChemin read back as the start offers it: checked as opened, its bytes a data file that can be
-// read (a file that is no year hides nothing older), and not the data file's very bytes.
+// read (a file that is no year hides nothing older).
 std::optional<TSauvegardePlusRecente> relueOfferte(const QString &aChemin, bool aApresDerniereSauvegarde,
-                                                   const QFileInfo &aDonnees, const TReleveDemarrage &aReleve)
+                                                   const TReleveDemarrage &aReleve)
 {
     const auto &aLisible = aReleve.FLisible;
     const zk::TCopieRelue copie = relisSauvegarde(aChemin, aReleve.FEmplacements, zk::TLectureOctets::avec);
@@ -535,10 +535,6 @@ std::optional<TSauvegardePlusRecente> relueOfferte(const QString &aChemin, bool 
         ZK_TRACE(u"Sauvegarde ignorée : elle ne peut pas être lue", aChemin);
         return std::nullopt;
     }
-    QFile donnees(aDonnees.filePath());
-    if (donnees.open(QIODevice::ReadOnly) && donnees.size() == copie.FOctets.size() &&
-        donnees.readAll() == copie.FOctets)
-        return std::nullopt;
     return TSauvegardePlusRecente{aChemin,
                                   dateSauvegarde(aChemin),
                                   estNomFichierSecours(QFileInfo(aChemin).fileName()),
@@ -572,7 +568,7 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
     }
     std::sort(candidats.begin(), candidats.end());
     for (auto it = candidats.crbegin(); it != candidats.crend(); ++it)
-        if (auto offerte = relueOfferte(it->second, false, aDonnees, aReleve))
+        if (auto offerte = relueOfferte(it->second, false, aReleve))
             return offerte;
     return std::nullopt;
 }
@@ -608,18 +604,25 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
     if (!donnees.isFile())
         return std::nullopt;
     const std::optional<TEtatSession> &session = aReleve.FSession;
-    if (!session)
-        return plusRecenteParLesDates(donnees, aReleve, TCandidats::tous);
-    // What the previous run wrote decides, not the dates.
     std::optional<TSauvegardePlusRecente> meilleur;
-    if (const QString travail = travailNote(aReleve); !travail.isEmpty())
-        meilleur = relueOfferte(travail, true, donnees, aReleve);
-    // An emergency copy that the record could not note (a data folder that takes no file
-    // any more, the record's own): by the dates, unless the run ended cleanly.
-    if (!session->FFinPropre)
-        if (auto copie = plusRecenteParLesDates(donnees, aReleve, TCandidats::copiesSecours);
-            copie && (!meilleur || copie->FDate > meilleur->FDate))
-            meilleur = copie;
+    if (!session) {
+        meilleur = plusRecenteParLesDates(donnees, aReleve, TCandidats::tous);
+    } else {
+        // What the previous run wrote decides, not the dates.
+        if (const QString travail = travailNote(aReleve); !travail.isEmpty())
+            meilleur = relueOfferte(travail, true, aReleve);
+        // An emergency copy that the record could not note (a data folder that takes no file
+        // any more, the record's own): by the dates, unless the run ended cleanly.
+        if (!session->FFinPropre)
+            if (auto copie = plusRecenteParLesDates(donnees, aReleve, TCandidats::copiesSecours);
+                copie && (!meilleur || copie->FDate > meilleur->FDate))
+                meilleur = copie;
+    }
+    // The data file's very bytes are no work to restore.
+    QFile fichier(aCheminCompletFichier);
+    if (!meilleur || !fichier.open(QIODevice::ReadOnly) ||
+        (fichier.size() == meilleur->FOctets.size() && fichier.readAll() == meilleur->FOctets))
+        return std::nullopt;
     return meilleur;
 }
 

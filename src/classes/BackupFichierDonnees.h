@@ -172,8 +172,9 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
 // whatever the clocks say, or a newer emergency copy by the dates (one the record could not
 // note); nothing after a clean end. Without a record (an older run): the newest of the
 // backups and emergency copies when its name's date (to the second) is after the data
-// file's. Only a file that relisSauvegarde reads back is offered, with the bytes it read (the
-// offer shows them, and « Oui » restores them or nothing); any other is traced and left alone.
+// file's. Only a file that relisSauvegarde reads back, and that reads as a year (FLisible of the
+// look), is offered, with the bytes it read (the offer shows them, and « Oui » restores them or
+// nothing); any other is traced and left alone, and by the dates the next newest is tried.
 struct TSauvegardePlusRecente
 {
     QString FChemin;
