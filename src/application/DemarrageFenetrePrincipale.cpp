@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -197,9 +198,21 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
         abandonneDemarrage();
         return false;
     }
-    // The previous run's record has served: this session's replaces it.
-    if (TSuiviSession *suivi = FContexte.suiviSession())
+    // The previous run's record has served: this session's replaces it. A record that cannot be
+    // written is told at once, from whatever thread noted the step.
+    if (TSuiviSession *suivi = FContexte.suiviSession()) {
+        suivi->fixeQuandSuiviPerdu([fenetre = QPointer<TFormPrincipale>(&FFenetre)](const QString &aRaison) {
+            if (fenetre)
+                QMetaObject::invokeMethod(
+                    fenetre,
+                    [fenetre, aRaison] {
+                        if (fenetre)
+                            fenetre->signaleSuiviSession(aRaison);
+                    },
+                    Qt::QueuedConnection);
+        });
         suivi->demarre(offreReportee);
+    }
     return true;
 }
 

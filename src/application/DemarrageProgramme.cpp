@@ -1,5 +1,6 @@
 #include "src/application/DemarrageProgramme.h"
 
+#include "src/classes/ApercuDonnees.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/modele/VersionFormat.h"
 
@@ -91,9 +92,16 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
     }
     emplacements = TEmplacementsFichiers(&c);
     demarrage->FEmplacements = emplacements;
-    // Read by the start's offer, written from then on.
-    if (!c.Visionneuse)
-        demarrage->FSuiviSession = std::make_unique<TSuiviSession>(renvoieNomFichierSession(emplacements));
+    // Read by the start's offer, written from then on; its witness in the lock it holds.
+    const zk::TVerrouFichier *verrou =
+        demarrage->FVerrou && demarrage->FVerrou->estAcquis() ? demarrage->FVerrou.get() : nullptr;
+    if (!c.Visionneuse) {
+        TSuiviSession::TEcrisTemoin temoin;
+        if (verrou)
+            temoin = [verrou](const QByteArray &aOctets) { return verrou->ecrisContenu(aOctets); };
+        demarrage->FSuiviSession =
+            std::make_unique<TSuiviSession>(renvoieNomFichierSession(emplacements), std::move(temoin));
+    }
 
     // The trace log once viewer mode is known: a viewer writes its own "v_" files.
     if (aLibrairie == TInitialisationLibrairie::avec) {
@@ -117,8 +125,12 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
         ZK_TRACE(u"Erreur dans creerFichierLock : impossible de créer le fichier de lock", demarrage->FRaisonVerrou);
 
     // Only the run that holds the lock may clean: nobody else writes these folders then.
-    if (!c.Visionneuse)
-        demarrage->FReleve = releveDemarrage(emplacements);
+    if (!c.Visionneuse) {
+        demarrage->FReleve = releveDemarrage(emplacements, verrou ? verrou->contenuPrecedent() : QByteArray());
+        demarrage->FReleve->FLisible = [](const QString &aChemin, const QByteArray &aOctets) {
+            return TApercuDonnees(aChemin, aOctets).donneesLisibles();
+        };
+    }
     if (demarrage->FVerrou && demarrage->FVerrou->estAcquis())
         demarrage->FFichiersNettoyes = nettoieFichiersTemporaires(*demarrage->FReleve);
     return demarrage;

@@ -187,22 +187,30 @@ void TFormPrincipale::creeBarreStatut()
             statusBar()->addWidget(label);
         FPanneauxStatut[static_cast<std::size_t>(i)] = label;
     }
-    FPanneauSauvegardeAutomatique = new QLabel(QStringLiteral("Sauvegarde automatique en échec"), statusBar());
-    FPanneauSauvegardeAutomatique->setObjectName(QStringLiteral("panneauSauvegardeAutomatique"));
-    FPanneauSauvegardeAutomatique->setTextFormat(Qt::PlainText);
-    FPanneauSauvegardeAutomatique->setContentsMargins(6, 0, 6, 0);
-    // White bold on the error colour, from the palette: a style sheet would give the label a
-    // style of its own to build at every start, for a panel seldom shown.
-    QPalette couleurs = FPanneauSauvegardeAutomatique->palette();
-    couleurs.setColor(QPalette::Window, COULEUR_ERREUR);
-    couleurs.setColor(QPalette::WindowText, Qt::white);
-    FPanneauSauvegardeAutomatique->setPalette(couleurs);
-    FPanneauSauvegardeAutomatique->setAutoFillBackground(true);
-    QFont gras = FPanneauSauvegardeAutomatique->font();
-    gras.setBold(true);
-    FPanneauSauvegardeAutomatique->setFont(gras);
-    statusBar()->addPermanentWidget(FPanneauSauvegardeAutomatique);
-    FPanneauSauvegardeAutomatique->setVisible(false);
+    // The failures that the run keeps telling until they end.
+    const auto panneauEchec = [this](const QString &aTexte, const QString &aNom) {
+        auto *panneau = new QLabel(aTexte, statusBar());
+        panneau->setObjectName(aNom);
+        panneau->setTextFormat(Qt::PlainText);
+        panneau->setContentsMargins(6, 0, 6, 0);
+        // White bold on the error colour, from the palette: a style sheet would give the label a
+        // style of its own to build at every start, for a panel seldom shown.
+        QPalette couleurs = panneau->palette();
+        couleurs.setColor(QPalette::Window, COULEUR_ERREUR);
+        couleurs.setColor(QPalette::WindowText, Qt::white);
+        panneau->setPalette(couleurs);
+        panneau->setAutoFillBackground(true);
+        QFont gras = panneau->font();
+        gras.setBold(true);
+        panneau->setFont(gras);
+        statusBar()->addPermanentWidget(panneau);
+        panneau->setVisible(false);
+        return panneau;
+    };
+    FPanneauSauvegardeAutomatique =
+        panneauEchec(QStringLiteral("Sauvegarde automatique en échec"), QStringLiteral("panneauSauvegardeAutomatique"));
+    FPanneauSuiviSession =
+        panneauEchec(QStringLiteral("Modifications non suivies"), QStringLiteral("panneauSuiviSession"));
     statusBar()->setVisible(false);
 }
 
@@ -796,15 +804,32 @@ void TFormPrincipale::callbackEffacementFichierDonnees()
 
 // --- Listeners -------------------------------------------------------------------------
 
-void TFormPrincipale::onMessageDonneesModifiees()
+void TFormPrincipale::onMessageDonneesModifiees(bool aDonnees)
 {
     // Noted at once: a run killed from here on has changes that its next start must account for.
-    if (TSuiviSession *suivi = FContexte.suiviSession())
+    // A change of view only (the zoom, a tab, the layout) loses no work.
+    if (TSuiviSession *suivi = FContexte.suiviSession(); suivi && aDonnees)
         suivi->noteModification();
     // Any thread (the autosave's too): the status bar is refreshed on the main thread.
     QMetaObject::invokeMethod(
         this, [this] { executeAvecGarde("TFormPrincipale.WMDonneesModifiees", [this] { miseAJourStatusBar(); }); },
         Qt::QueuedConnection);
+}
+
+void TFormPrincipale::signaleSuiviSession(const QString &aRaison)
+{
+    if (aRaison.isEmpty()) {
+        FPanneauSuiviSession->setVisible(false);
+        FPanneauSuiviSession->setToolTip(QString());
+        return;
+    }
+    // The reason may quote a folder.
+    FPanneauSuiviSession->setToolTip(widgets::infobulleTexteBrut(
+        QStringLiteral("Le programme ne peut plus noter vos modifications dans le dossier des données\u00A0: si "
+                       "la séance s'arrête brusquement, le prochain démarrage dira seulement que les modifications "
+                       "faites depuis le dernier enregistrement ont pu être perdues.\n\n%1")
+            .arg(aRaison)));
+    FPanneauSuiviSession->setVisible(true);
 }
 
 void TFormPrincipale::creerThreadSauvegardeAutomatique()

@@ -93,6 +93,10 @@ public:
     QLabel *panneauBarreStatut(int aIndex) const { return FPanneauxStatut[static_cast<std::size_t>(aIndex)]; }
     // Shown while the autosave fails, its reason as the hint.
     QLabel *panneauSauvegardeAutomatique() const { return FPanneauSauvegardeAutomatique; }
+    // Shown while the session's record cannot be written (aRaison, in French), hidden once it
+    // can (aRaison empty).
+    QLabel *panneauSuiviSession() const { return FPanneauSuiviSession; }
+    void signaleSuiviSession(const QString &aRaison);
     TPanelErreurDemarrage *panneauErreurDemarrage() const { return FPanneauErreurDemarrage; }
     TPanelIdentiteEtablissement *panneauIdentite() const { return FPanneauIdentite; }
     TPanelAssistantDemarrage *panneauAssistantDemarrage() const { return FPanneauAssistantDemarrage; }
@@ -122,7 +126,7 @@ public:
     void callbackSuppressionSemainier();
 
     // IServicesFenetrePrincipale
-    void onMessageDonneesModifiees() override;
+    void onMessageDonneesModifiees(bool aDonnees = true) override;
     void creerThreadSauvegardeAutomatique() override;
     void tuerThreadSauvegardeAutomatique() override;
     // The copy runs on a worker thread, off the first frame; whatever writes the data file
@@ -206,6 +210,7 @@ private:
     std::array<QWidget *, NOMBRE_ONGLETS> FPages{};
     std::array<QLabel *, NOMBRE_PANNEAUX_BARRE_STATUT> FPanneauxStatut{};
     QLabel *FPanneauSauvegardeAutomatique = nullptr;
+    QLabel *FPanneauSuiviSession = nullptr;
     QTimer *FMinuterieSemainier = nullptr;
 
     QPointer<TPanelErreurDemarrage> FPanneauErreurDemarrage;

@@ -103,7 +103,7 @@ void TActionsCollector::enregistre(const TUtilisateur *aUtilisateur, int aNumero
     }
 
     if (compte && FServices != nullptr)
-        FServices->onMessageDonneesModifiees();
+        FServices->onMessageDonneesModifiees(donnees);
 }
 
 void TActionsCollector::collectAction(TActionDisponible aCodeAction, const QString &aRemarque,

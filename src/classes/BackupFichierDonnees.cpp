@@ -126,17 +126,19 @@ QString copieSauvegarde(const QString &aCheminCompletFichier, const QString &aRe
     return aRepertoire + nom;
 }
 
-// The backups of the folder opened, oldest first: the names of a backup's form that are not
-// folders.
+// The backups of the folder opened that are provably hers, oldest first: the names of a
+// backup's form that are hers and not folders. In a folder that her group shares, the files of
+// another account are neither counted nor deleted: planted names never push hers out.
 QStringList backupsDuDossier(const zk::TDossierOuvert &aDossier)
 {
     QStringList noms = zk::listeDossierOuvert(aDossier);
     noms.removeIf([&aDossier](const QString &nom) {
+        if (!estCopie(nom, &TDescriptionGenreCopie::FTournee))
+            return true;
         struct stat etat{};
-        return !estCopie(nom, &TDescriptionGenreCopie::FTournee) ||
-               ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
-                         AT_SYMLINK_NOFOLLOW) != 0 ||
-               S_ISDIR(etat.st_mode);
+        const int lu = ::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat,
+                                 AT_SYMLINK_NOFOLLOW);
+        return lu != 0 || S_ISDIR(etat.st_mode) || etat.st_uid != ::geteuid();
     });
     std::sort(noms.begin(), noms.end());
     return noms;
@@ -509,15 +511,6 @@ QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichi
 
 namespace {
 
-// A file that may be read back, else traced.
-bool estSauvegardeSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements)
-{
-    const QString raison = raisonSauvegardeNonSure(aChemin, aEmplacements);
-    if (!raison.isEmpty())
-        ZK_TRACE(u"Sauvegarde ignorée : un autre utilisateur pourrait l'avoir écrite", raison);
-    return raison.isEmpty();
-}
-
 // The date of a copy's name, else the file's last write.
 QDateTime dateSauvegarde(const QString &aChemin)
 {
@@ -527,41 +520,57 @@ QDateTime dateSauvegarde(const QString &aChemin)
 
 enum class TCandidats : bool { copiesSecours, tous };
 
+// aChemin read back as the start offers it: checked as opened, its bytes a data file that can be
+// read (a file that is no year hides nothing older).
+std::optional<TSauvegardePlusRecente> relueOfferte(const QString &aChemin, bool aApresDerniereSauvegarde,
+                                                   const TReleveDemarrage &aReleve)
+{
+    const auto &aLisible = aReleve.FLisible;
+    const zk::TCopieRelue copie = relisSauvegarde(aChemin, aReleve.FEmplacements, zk::TLectureOctets::avec);
+    if (!copie.estSure()) {
+        ZK_TRACE(u"Sauvegarde ignorée : un autre utilisateur pourrait l'avoir écrite", copie.FRaison);
+        return std::nullopt;
+    }
+    if (aLisible && !aLisible(aChemin, copie.FOctets)) {
+        ZK_TRACE(u"Sauvegarde ignorée : elle ne peut pas être lue", aChemin);
+        return std::nullopt;
+    }
+    return TSauvegardePlusRecente{aChemin,
+                                  dateSauvegarde(aChemin),
+                                  estNomFichierSecours(QFileInfo(aChemin).fileName()),
+                                  aApresDerniereSauvegarde,
+                                  copie.FOctets,
+                                  copie.FDerniereEcriture};
+}
+
 // The newest backup or emergency copy whose name's date comes after the data file's (the
-// emergency copies alone with TCandidats::copiesSecours): emergency copies in every place,
-// backups among the backups, from the places as the start listed them: nothing in a place
-// refused is looked at, whatever it holds. In a place admitted, the names are tried from the
-// newest down to the first that may be read back.
+// emergency copies alone with TCandidats::copiesSecours) and that the start may offer
+// (relueOfferte): emergency copies in every place, backups among the backups, from the places
+// as the start listed them: nothing in a place refused is looked at, whatever it holds. The
+// names are tried from the newest down to the first that is offered.
 std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aDonnees, const TReleveDemarrage &aReleve,
                                                              TCandidats aCandidats)
 {
-    QString meilleurNom = renvoieNomFichierBackup(aDonnees.lastModified());
-    std::optional<TSauvegardePlusRecente> meilleur;
+    const QString nomDonnees = renvoieNomFichierBackup(aDonnees.lastModified());
+    // Each candidate by its name's date, a backup's name, then its full name.
+    std::vector<std::pair<QString, QString>> candidats;
     for (const TLieuReleve &lieu : aReleve.FLieux) {
         if (!lieu.FRaison.isEmpty())
             continue;
-        // Each candidate by its name's date, a backup's name: the newest last.
-        std::vector<std::pair<QString, QString>> candidats;
         for (const QString &nom : lieu.FNoms) {
             const TDescriptionGenreCopie *d = descriptionCopie(nom);
             const bool admis = d && d->FOfferte &&
                                (d->FGenre == TGenreCopie::secours ||
                                 (lieu.FParmiSauvegardes && aCandidats == TCandidats::tous));
-            if (admis)
-                candidats.emplace_back(nom.mid(d->FPrefixe.size()), nom);
-        }
-        std::sort(candidats.begin(), candidats.end());
-        for (auto it = candidats.crbegin(); it != candidats.crend() && it->first > meilleurNom; ++it) {
-            const QString chemin = lieu.FChemin + it->second;
-            if (!estSauvegardeSure(chemin, aReleve.FEmplacements))
-                continue;
-            meilleurNom = it->first;
-            meilleur = TSauvegardePlusRecente{chemin, dateSauvegarde(chemin), estNomFichierSecours(it->second), false,
-                                              {},     {}};
-            break;
+            if (admis && nom.mid(d->FPrefixe.size()) > nomDonnees)
+                candidats.emplace_back(nom.mid(d->FPrefixe.size()), lieu.FChemin + nom);
         }
     }
-    return meilleur;
+    std::sort(candidats.begin(), candidats.end());
+    for (auto it = candidats.crbegin(); it != candidats.crend(); ++it)
+        if (auto offerte = relueOfferte(it->second, false, aReleve))
+            return offerte;
+    return std::nullopt;
 }
 
 // The unsaved work that the record of aReleve names (its last pass's file among them), when it
@@ -591,40 +600,28 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TReleveDemarrage &aReleve)
 {
-    const TEmplacementsFichiers &emplacements = aReleve.FEmplacements;
     const QFileInfo donnees(aCheminCompletFichier);
     if (!donnees.isFile())
         return std::nullopt;
+    const std::optional<TEtatSession> &session = aReleve.FSession;
     std::optional<TSauvegardePlusRecente> meilleur;
-    if (const std::optional<TEtatSession> &session = aReleve.FSession) {
+    if (!session) {
+        meilleur = plusRecenteParLesDates(donnees, aReleve, TCandidats::tous);
+    } else {
         // What the previous run wrote decides, not the dates.
-        const QString travail = travailNote(aReleve);
-        if (!travail.isEmpty() && estSauvegardeSure(travail, emplacements))
-            meilleur = TSauvegardePlusRecente{travail, dateSauvegarde(travail),
-                                              estNomFichierSecours(QFileInfo(travail).fileName()), true, {}, {}};
+        if (const QString travail = travailNote(aReleve); !travail.isEmpty())
+            meilleur = relueOfferte(travail, true, aReleve);
         // An emergency copy that the record could not note (a data folder that takes no file
         // any more, the record's own): by the dates, unless the run ended cleanly.
         if (!session->FFinPropre)
             if (auto copie = plusRecenteParLesDates(donnees, aReleve, TCandidats::copiesSecours);
                 copie && (!meilleur || copie->FDate > meilleur->FDate))
                 meilleur = copie;
-    } else {
-        meilleur = plusRecenteParLesDates(donnees, aReleve, TCandidats::tous);
     }
-    if (!meilleur)
-        return std::nullopt;
-    // Read once, checked as opened: these bytes are what the offer shows and « Oui » restores.
-    const zk::TCopieRelue copie = relisSauvegarde(meilleur->FChemin, emplacements, zk::TLectureOctets::avec);
-    if (!copie.estSure()) {
-        ZK_TRACE(u"Sauvegarde ignorée : un autre utilisateur pourrait l'avoir écrite", copie.FRaison);
-        return std::nullopt;
-    }
-    meilleur->FOctets = copie.FOctets;
-    meilleur->FDerniereEcriture = copie.FDerniereEcriture;
-    QFile a(aCheminCompletFichier);
-    if (!a.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    if (a.size() == copie.FOctets.size() && a.readAll() == copie.FOctets)
+    // The data file's very bytes are no work to restore.
+    QFile fichier(aCheminCompletFichier);
+    if (!meilleur || !fichier.open(QIODevice::ReadOnly) ||
+        (fichier.size() == meilleur->FOctets.size() && fichier.readAll() == meilleur->FOctets))
         return std::nullopt;
     return meilleur;
 }
@@ -729,22 +726,51 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
 
 namespace {
 
-// Whether a copy of a run's work dated from aDepuis on lies among the backups (an autosave that
-// the record could not note, or that the start's cleaning copied there) or beside the data file
-// (the autosave's file, or kept aside by the start: told by renvoieTravauxRefuses). A name's date
-// holds whole seconds: one of the same second counts, the box is then left out rather than wrong.
-bool copieDeSeanceApres(const TReleveDemarrage &aReleve, const QDateTime &aDepuis)
+// Whether a copy of a run's work written from aDepuis on lies among the backups (the start's
+// cleaning copied the autosave's file there) or beside the data file (the autosave's file, or
+// kept aside by the start: told by renvoieTravauxRefuses). Decided from the files, not from
+// their names' seconds: a copy written before aDepuis (the start's backup of the data file, a
+// restore's copy), one that holds the data file's very bytes, or the autosave that the record
+// places before its last save is no work of the run.
+QByteArray octetsFichier(const QString &aChemin)
+{
+    QFile fichier(aChemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+bool copieDeSeanceApres(const TReleveDemarrage &aReleve, const QString &aDonnees, const QDateTime &aDepuis)
 {
     const QDateTime depuis = aDepuis.addMSecs(-aDepuis.time().msec());
+    const std::optional<TEtatSession> &session = aReleve.FSession;
+    const QString avantSauvegarde = session && session->FNumeroSauvegardeAutomatique <= session->FNumeroSauvegarde
+                                        ? QFileInfo(session->FSauvegardeAutomatique).fileName()
+                                        : QString();
+    QByteArray donnees;
+    bool donneesLues = false;
+    const auto travail = [&](const QString &aChemin) {
+        const QFileInfo info(aChemin);
+        if (info.lastModified() < aDepuis)
+            return false;
+        if (!donneesLues) {
+            donnees = octetsFichier(aDonnees);
+            donneesLues = true;
+        }
+        return info.size() != donnees.size() || octetsFichier(aChemin) != donnees;
+    };
     const auto apres = [&depuis](const QString &aNom) {
         const TDescriptionGenreCopie *d = descriptionCopie(aNom);
         return d && (d->FOfferte || d->FAnnoncee) && dateNomCopie(aNom) >= depuis;
     };
     // Only the backup folder admitted: a copy that another user could have put there says nothing.
     const TLieuReleve &sauvegardes = aReleve.FLieux.front();
-    if (sauvegardes.FRaison.isEmpty() && std::any_of(sauvegardes.FNoms.cbegin(), sauvegardes.FNoms.cend(), apres))
+    if (sauvegardes.FRaison.isEmpty() &&
+        std::any_of(sauvegardes.FNoms.cbegin(), sauvegardes.FNoms.cend(), [&](const QString &aNom) {
+            return apres(aNom) && aNom != avantSauvegarde && travail(sauvegardes.FChemin + aNom);
+        }))
         return true;
-    if (std::any_of(aReleve.FACote.cbegin(), aReleve.FACote.cend(), apres))
+    const QString repertoire = renvoieRepertoireDonnees(aReleve.FEmplacements);
+    if (std::any_of(aReleve.FACote.cbegin(), aReleve.FACote.cend(),
+                    [&](const QString &aNom) { return apres(aNom) && travail(repertoire + aNom); }))
         return true;
     const QFileInfo temporaire(renvoieNomFichierTemporaire(aReleve.FEmplacements));
     return aReleve.FACote.contains(temporaire.fileName()) && temporaire.lastModified() >= depuis;
@@ -762,6 +788,16 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
 {
     const QFileInfo donnees(aCheminCompletFichier);
     const std::optional<TEtatSession> &session = aReleve.FSession;
+    if (donnees.isFile() && aReleve.FSuiviMuet) {
+        // Nothing says what the last run did: its changes since the data file's last write may
+        // be lost, unless a copy newer than the data file is offered or told.
+        const TTravailPerdu perdu{donnees.lastModified(), true, QString(), true};
+        if (plusRecenteParLesDates(donnees, aReleve, TCandidats::tous) ||
+            copieDeSeanceApres(aReleve, aCheminCompletFichier, perdu.FDepuis))
+            return std::nullopt;
+        ZK_TRACE(u"Séance interrompue sans suivi de ses modifications depuis", perdu.FDepuis.toString(Qt::ISODate));
+        return perdu;
+    }
     if (!donnees.isFile() || !session || session->FFinPropre)
         return std::nullopt;
     // The copy that the record names: there, it is offered or told; gone, the work is lost. An
@@ -780,7 +816,7 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
         perdu.FDepuis = session->FDateSauvegarde;
     else if (session->FDebut.isValid())
         perdu = {session->FDebut, false, perdu.FCopieDisparue};
-    if (!disparue && copieDeSeanceApres(aReleve, perdu.FDepuis))
+    if (!disparue && copieDeSeanceApres(aReleve, aCheminCompletFichier, perdu.FDepuis))
         return std::nullopt;
     ZK_TRACE(u"Séance interrompue sans copie de ses modifications depuis", perdu.FDepuis.toString(Qt::ISODate));
     return perdu;
@@ -804,6 +840,13 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                  aTravail.FDepuisEnregistrement ? QStringLiteral("a été enregistré à ce moment-là")
                                                 : QStringLiteral("était au début de cette séance"));
     }
+    if (aTravail.FSuiviPerdu)
+        return QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et elle n'a pas pu "
+                              "noter ses modifications dans son suivi\u00A0: les éventuelles modifications faites "
+                              "depuis le dernier "
+                              "enregistrement de votre fichier de données, le %1 à %2, ont pu être perdues. Votre "
+                              "fichier de données s'ouvre tel qu'il a été enregistré à ce moment-là.")
+            .arg(date, heure);
     const QString seance = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et aucune "
                                           "copie de vos données n'a été faite ");
     if (aTravail.FDepuisEnregistrement)
@@ -903,12 +946,24 @@ QStringList listeACote(const QString &aDossier)
 
 } // namespace
 
-TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements)
+TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, const QByteArray &aTemoin)
 {
     ZK_TRACE_ROUTINE("releveDemarrage");
     TReleveDemarrage releve;
     releve.FEmplacements = aEmplacements;
     releve.FSession = lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements));
+    releve.FTemoin = lisTemoin(aTemoin);
+    std::optional<TEtatSession> &session = releve.FSession;
+    const bool propre = releve.FTemoin && releve.FTemoin->FEtat == TTemoinSeance::TEtat::propre;
+    // The last run ended cleanly, whatever its record could keep of it.
+    if (propre && session && session->FSeance == releve.FTemoin->FSeance)
+        session->FFinPropre = true;
+    // A record that is not the last run's, or that it could not keep up, says nothing of it.
+    if (!suiviParle(session, releve.FTemoin)) {
+        ZK_TRACE(u"Le suivi de session ne parle pas de la dernière séance", releve.FTemoin->FSeance);
+        releve.FSuiviMuet = !propre;
+        session.reset();
+    }
     for (zk::TDossierPrive &lieu : tousLesLieuxSecours(aEmplacements)) {
         const bool parmiSauvegardes = releve.FLieux.empty();
         TLieuReleve &l = releve.FLieux.emplace_back();

@@ -148,14 +148,23 @@ struct TLieuReleve
 struct TReleveDemarrage
 {
     TEmplacementsFichiers FEmplacements;
+    // The previous run's record, none when it cannot speak for that run (suiviParle).
     std::optional<TEtatSession> FSession;
+    // What the previous holder of the lock wrote there (none: an older run, or no lock).
+    std::optional<TTemoinSeance> FTemoin;
+    // Its record could not keep up with it, or is another run's: what it did is not known.
+    bool FSuiviMuet = false;
+    // Whether bytes read back are a year the offer can show (none: any bytes are): a newer name
+    // that is not hides nothing behind it.
+    std::function<bool(const QString &aChemin, const QByteArray &aOctets)> FLisible;
     std::vector<TLieuReleve> FLieux; // the backup folder first
     QStringList FACote;              // bare names beside the data file
     // The backup that the cleaning made of the autosave's file that a kill left (empty: none):
     // the work of the pass that the record says was begun, when nothing came after it.
     QString FSauvegardePasse;
 };
-TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements);
+// aTemoin: the lock file's bytes as this run found them (TVerrouFichier::contenuPrecedent).
+TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, const QByteArray &aTemoin = {});
 
 // The work that a run ended without its last save left, when it differs from the data
 // file aCheminCompletFichier. With the previous run's record (TSuiviSession): its autosave
@@ -163,8 +172,9 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements);
 // whatever the clocks say, or a newer emergency copy by the dates (one the record could not
 // note); nothing after a clean end. Without a record (an older run): the newest of the
 // backups and emergency copies when its name's date (to the second) is after the data
-// file's. Only a file that relisSauvegarde reads back is offered, with the bytes it read (the
-// offer shows them, and « Oui » restores them or nothing); any other is traced and left alone.
+// file's. Only a file that relisSauvegarde reads back, and that reads as a year (FLisible of the
+// look), is offered, with the bytes it read (the offer shows them, and « Oui » restores them or
+// nothing); any other is traced and left alone, and by the dates the next newest is tried.
 struct TSauvegardePlusRecente
 {
     QString FChemin;
@@ -222,11 +232,15 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail);
 // (FDepuisEnregistrement), else the start of the run, which saved nothing. None without a
 // record, after a clean end, when the run changed nothing since its last save, or when a copy
 // holds the changes (offered, or told by renvoieTravauxRefuses).
+// When the record cannot speak for the last run (FSuiviMuet of the look) and that run did not
+// end cleanly: its changes since the data file's last write (FSuiviPerdu), unless a copy
+// newer than the data file is offered or told.
 struct TTravailPerdu
 {
     QDateTime FDepuis;
     bool FDepuisEnregistrement = false;
     QString FCopieDisparue;
+    bool FSuiviPerdu = false;
 };
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve);
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier,

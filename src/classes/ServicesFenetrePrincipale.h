@@ -16,10 +16,10 @@ inline constexpr int MESSAGE_DONNEES_MODIFIEES = 1027;
 class IServicesFenetrePrincipale : public IEvenementsProgression
 {
 public:
-    // The data changed (MESSAGE_DONNEES_MODIFIEES): refresh the status bar. May be
-    // called from any thread; the implementation carries it to the main thread with a
-    // queued call.
-    virtual void onMessageDonneesModifiees() = 0;
+    // The data changed (MESSAGE_DONNEES_MODIFIEES), or only the view of them (aDonnees false: a
+    // kill loses no work): refresh the status bar. May be called from any thread; the
+    // implementation carries it to the main thread with a queued call.
+    virtual void onMessageDonneesModifiees(bool aDonnees = true) = 0;
     // Outside viewer mode: stops the running autosave thread if any, then starts a new
     // one with the current settings.
     virtual void creerThreadSauvegardeAutomatique() = 0;

@@ -9,9 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <utility>
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace thrx {
 
@@ -30,6 +35,29 @@ QByteArray texteDeSession(const QString &aTexte)
 QByteArray dateDeSession(const QDateTime &aDate)
 {
     return aDate.isValid() ? aDate.toString(Qt::ISODateWithMs).toLatin1() : QByteArray();
+}
+
+const QByteArray ENTETE_TEMOIN = QByteArrayLiteral("horaxis-temoin 1");
+// Always this size: rewritten in place, the witness takes no new block of a full disk.
+constexpr qsizetype TAILLE_TEMOIN = 256;
+const std::pair<TTemoinSeance::TEtat, QByteArray> ETATS_TEMOIN[] = {
+    {TTemoinSeance::TEtat::suivi, QByteArrayLiteral("suivi")},
+    {TTemoinSeance::TEtat::perdu, QByteArrayLiteral("perdu")},
+    {TTemoinSeance::TEtat::propre, QByteArrayLiteral("propre")},
+};
+
+std::atomic<TSuiviSession::TCrochetPasse> crochetPasse{nullptr};
+std::mutex mutexRefus;
+// Guarded by mutexRefus.
+QString refusEcriture;
+TSuiviSession::TSuppression refusSuppression = TSuiviSession::TSuppression::possible;
+
+// A name no other run of any machine gives: this process, the moment, and chance.
+QString nouvelleSeance()
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(QString::number(QDateTime::currentMSecsSinceEpoch()), QString::number(::getpid()),
+             QString::number(QRandomGenerator::system()->generate64(), 16));
 }
 
 } // namespace
@@ -81,11 +109,13 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
     };
     TEtatSession e;
     e.FDebut = date("debut");
+    e.FSeance = texte("seance");
     e.FNumero = numero("numero");
     e.FNumeroSauvegarde = numero("sauvegarde");
     e.FDateSauvegarde = date("dateSauvegarde");
-    // Written by every run since it was known: without it, a change is assumed.
-    e.FNumeroModification = valeurs.contains("modification") ? numero("modification") : e.FNumero;
+    // Written by every run since it was known: without it, a change is assumed, whatever came last.
+    e.FModificationNotee = valeurs.contains("modification");
+    e.FNumeroModification = e.FModificationNotee ? numero("modification") : e.FNumero;
     e.FNumeroPasse = numero("passe");
     e.FNumeroSauvegardeAutomatique = numero("sauvegardeAutomatique");
     e.FSauvegardeAutomatique = texte("cheminSauvegardeAutomatique");
@@ -122,18 +152,97 @@ QString renvoieTravailNonSauve(const TEtatSession &aEtat, const QString &aFichie
 
 bool modifieDepuisSauvegarde(const TEtatSession &aEtat)
 {
-    return aEtat.FNumeroModification > aEtat.FNumeroSauvegarde;
+    return !aEtat.FModificationNotee || aEtat.FNumeroModification > aEtat.FNumeroSauvegarde;
 }
 
-TSuiviSession::TSuiviSession(QString aFichier) : FFichier(std::move(aFichier)) {}
+QByteArray octetsTemoin(const TTemoinSeance &aTemoin)
+{
+    QByteArray octets = ENTETE_TEMOIN + '\n';
+    octets += "seance=" + texteDeSession(aTemoin.FSeance) + '\n';
+    for (const auto &[etat, nom] : ETATS_TEMOIN)
+        if (etat == aTemoin.FEtat)
+            octets += "etat=" + nom + '\n';
+    return octets.leftJustified(TAILLE_TEMOIN, '\n', true);
+}
+
+std::optional<TTemoinSeance> lisTemoin(const QByteArray &aOctets)
+{
+    const QList<QByteArray> lignes = aOctets.split('\n');
+    if (lignes.size() < 3 || lignes.at(0) != ENTETE_TEMOIN || !lignes.at(1).startsWith("seance=") ||
+        !lignes.at(2).startsWith("etat="))
+        return std::nullopt;
+    TTemoinSeance t;
+    t.FSeance = QString::fromUtf8(QByteArray::fromPercentEncoding(lignes.at(1).mid(7)));
+    const QByteArray etat = lignes.at(2).mid(5);
+    for (const auto &[e, nom] : ETATS_TEMOIN)
+        if (nom == etat) {
+            t.FEtat = e;
+            return t.FSeance.isEmpty() ? std::nullopt : std::optional(t);
+        }
+    return std::nullopt;
+}
+
+namespace {
+
+// The moment a run began, from its name (0: none).
+qint64 debutSeance(const QString &aSeance)
+{
+    return aSeance.section(QLatin1Char('-'), 0, 0).toLongLong();
+}
+
+} // namespace
+
+bool suiviParle(const std::optional<TEtatSession> &aSession, const std::optional<TTemoinSeance> &aTemoin)
+{
+    if (!aTemoin)
+        return true;
+    if (!aSession)
+        return false;
+    if (aSession->FSeance == aTemoin->FSeance)
+        return aTemoin->FEtat != TTemoinSeance::TEtat::perdu;
+    // A run that could not write the witness (its lock refused) left a newer record than it.
+    return debutSeance(aSession->FSeance) > debutSeance(aTemoin->FSeance);
+}
+
+TSuiviSession::TSuiviSession(QString aFichier, TEcrisTemoin aTemoin)
+    : FFichier(std::move(aFichier)), FEcrisTemoin(std::move(aTemoin))
+{
+}
+
+void TSuiviSession::fixeQuandSuiviPerdu(std::function<void(const QString &)> aQuand)
+{
+    const std::lock_guard verrou(FMutex);
+    FQuandSuiviPerdu = std::move(aQuand);
+}
+
+bool TSuiviSession::suiviPerdu() const
+{
+    const std::lock_guard verrou(FMutex);
+    return FSuiviPerdu;
+}
+
+void TSuiviSession::fixeCrochetPasse(TCrochetPasse aCrochet)
+{
+    crochetPasse.store(aCrochet);
+}
+
+void TSuiviSession::fixeRefusEcriture(const QString &aRaison, TSuppression aSuppression)
+{
+    const std::lock_guard verrou(mutexRefus);
+    refusEcriture = aRaison;
+    refusSuppression = aSuppression;
+}
 
 void TSuiviSession::demarre(const QString &aReportee)
 {
     const std::lock_guard verrou(FMutex);
     FEtat = TEtatSession{};
     FEtat.FDebut = zk::THorloge::maintenant();
+    FEtat.FSeance = nouvelleSeance();
     FEtat.FReportee = aReportee;
     FDemarre = true;
+    // The witness first: a record that this run could not write is never taken for its own.
+    temoigne(TTemoinSeance::TEtat::suivi);
     ecris();
 }
 
@@ -171,6 +280,8 @@ void TSuiviSession::reservePasseSauvegardeAutomatique()
 
 void TSuiviSession::notePasseSauvegardeAutomatique()
 {
+    if (const TCrochetPasse crochet = crochetPasse.load())
+        crochet();
     const std::lock_guard verrou(FMutex);
     if (FDemarre)
         ecris();
@@ -178,7 +289,15 @@ void TSuiviSession::notePasseSauvegardeAutomatique()
 
 void TSuiviSession::noteSauvegardeAutomatique(const QString &aSauvegarde)
 {
-    noteFichier(&TEtatSession::FNumeroSauvegardeAutomatique, &TEtatSession::FSauvegardeAutomatique, aSauvegarde);
+    const std::lock_guard verrou(FMutex);
+    if (!FDemarre || aSauvegarde.isEmpty())
+        return;
+    // The pass's own number, taken where it read the data: a save since then stays after it. A
+    // backup without a pass reserved (none pending) takes the next.
+    const bool passeEnCours = FEtat.FNumeroPasse > FEtat.FNumeroSauvegardeAutomatique;
+    FEtat.FNumeroSauvegardeAutomatique = passeEnCours ? FEtat.FNumeroPasse : ++FEtat.FNumero;
+    FEtat.FSauvegardeAutomatique = aSauvegarde;
+    ecris();
 }
 
 void TSuiviSession::noteCopieSecours(const QString &aCopie)
@@ -204,6 +323,7 @@ void TSuiviSession::noteFinPropre()
         return;
     FEtat.FFinPropre = true;
     ecris();
+    temoigne(TTemoinSeance::TEtat::propre);
 }
 
 TEtatSession TSuiviSession::etat() const
@@ -222,6 +342,7 @@ void TSuiviSession::ecris()
         octets += '\n';
     };
     ligne("debut", dateDeSession(FEtat.FDebut));
+    ligne("seance", texteDeSession(FEtat.FSeance));
     ligne("numero", QByteArray::number(FEtat.FNumero));
     ligne("sauvegarde", QByteArray::number(FEtat.FNumeroSauvegarde));
     ligne("dateSauvegarde", dateDeSession(FEtat.FDateSauvegarde));
@@ -233,13 +354,44 @@ void TSuiviSession::ecris()
     ligne("cheminCopieSecours", texteDeSession(FEtat.FCopieSecours));
     ligne("reportee", texteDeSession(FEtat.FReportee));
     ligne("fin", FEtat.FFinPropre ? QByteArrayLiteral("propre") : QByteArrayLiteral("interrompue"));
+    QString raison;
+    bool supprimable = true;
     try {
-        zk::TFichierAtomique::ecrireFichier(FFichier, octets);
+        {
+            const std::lock_guard refus(mutexRefus);
+            supprimable = refusSuppression == TSuppression::possible;
+            if (!refusEcriture.isEmpty())
+                throw zk::Exception(refusEcriture);
+        }
+        // Private whatever the file it replaces: a record refused for its mode mends here.
+        zk::TFichierAtomique::ecrireFichier(FFichier, octets, zk::TPermissionsFichier::privees);
     } catch (const zk::Exception &e) {
-        // A record that missed a step would mislead the next start: none is better.
-        ZK_TRACE(u"Suivi de session impossible à écrire : il est supprimé", e.message());
-        QFile::remove(FFichier);
+        // A record that missed a step would mislead the next start: none is better, and the
+        // witness says that the record no longer speaks for this run.
+        raison = e.message();
+        ZK_TRACE(u"Suivi de session impossible à écrire : il est supprimé", raison);
+        if (supprimable)
+            QFile::remove(FFichier);
     }
+    const bool perdu = !raison.isEmpty();
+    if (!FEtat.FFinPropre)
+        temoigne(perdu ? TTemoinSeance::TEtat::perdu : TTemoinSeance::TEtat::suivi);
+    // Said at once, and again once it keeps up.
+    if (perdu || FSuiviPerdu) {
+        FSuiviPerdu = perdu;
+        if (FQuandSuiviPerdu)
+            FQuandSuiviPerdu(raison);
+    }
+}
+
+void TSuiviSession::temoigne(TTemoinSeance::TEtat aEtat)
+{
+    if (!FEcrisTemoin || FTemoinEcrit == aEtat)
+        return;
+    if (FEcrisTemoin(octetsTemoin({FEtat.FSeance, aEtat})))
+        FTemoinEcrit = aEtat;
+    else
+        FTemoinEcrit.reset();
 }
 
 } // namespace thrx

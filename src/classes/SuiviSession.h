@@ -6,9 +6,12 @@
 // so that the next start knows, from what the run wrote and not from file dates against
 // the clock, whether an autosave or a copy came after the last save.
 //
-// The record is written atomically at each step, and only by a run that may write the
-// data file (never a viewer). A record that cannot be written is removed: the next start
-// then falls back on the files' dates rather than trust a record that misses a step.
+// The record is written atomically at each step, private (0600) whatever the file it replaces,
+// and only by a run that may write the data file (never a viewer). It names its run. A record
+// that cannot be written is removed, and the run says so at once (quandSuiviPerdu) until a
+// write succeeds again. The run's witness (TTemoinSeance, in the lock file it holds open) names
+// the run too, and says whether its record keeps up: the next start knows from it whether the
+// record, or its absence, speaks for the last run.
 #include "src/classes/EmplacementsFichiers.h"
 
 #include "zk/src/Ecrivains.h"
@@ -16,6 +19,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -24,12 +28,15 @@ namespace thrx {
 struct TEtatSession
 {
     QDateTime FDebut;
+    // The run that wrote it (empty: a record of an older run).
+    QString FSeance;
     // The last number given; each step below takes the next one (0: never happened).
     quint64 FNumero = 0;
     quint64 FNumeroSauvegarde = 0;
     QDateTime FDateSauvegarde;
     // The first change of the data after the last save (a record without it: taken as changed).
     quint64 FNumeroModification = 0;
+    bool FModificationNotee = true; // false: a record without that entry
     // An autosave pass begun (its data read), noted before it writes its file: the autosave's
     // file that a kill left is that pass's work only when nothing was saved after it.
     quint64 FNumeroPasse = 0;
@@ -58,15 +65,40 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier,
 // when the kill left it) and its unanswered offer that came after its last save of the data
 // file. Empty after a clean end, unless an offer was left unanswered and nothing was saved since.
 QString renvoieTravailNonSauve(const TEtatSession &aEtat, const QString &aFichierPasse = QString());
-// Whether the session of aEtat changed the data after its last save.
+// Whether the session of aEtat changed the data after its last save (a record that has no
+// change entry: whatever its last step).
 bool modifieDepuisSauvegarde(const TEtatSession &aEtat);
+
+// What the run holding the lock says of its record, written in the lock file through the
+// descriptor it holds (the folder may take no new file any more): its run, and whether its
+// record keeps up with it, or it ended cleanly.
+struct TTemoinSeance
+{
+    enum class TEtat : quint8 { suivi, perdu, propre };
+    QString FSeance;
+    TEtat FEtat = TEtat::suivi;
+
+    bool operator==(const TTemoinSeance &) const = default;
+};
+QByteArray octetsTemoin(const TTemoinSeance &aTemoin);
+// None for a lock file of an older run (empty) or bytes that are no witness.
+std::optional<TTemoinSeance> lisTemoin(const QByteArray &aOctets);
+// Whether aSession (none: no record, or one refused) speaks for the run that aTemoin names:
+// without a witness, the record is all there is.
+bool suiviParle(const std::optional<TEtatSession> &aSession, const std::optional<TTemoinSeance> &aTemoin);
 
 // This run's record. Every method may be called from any thread; the steps noted before
 // demarre() are not kept (the start's own restore, the start-up backup).
 class TSuiviSession
 {
 public:
-    explicit TSuiviSession(QString aFichier);
+    // aTemoin writes the witness (false when it could not): none, no witness.
+    using TEcrisTemoin = std::function<bool(const QByteArray &)>;
+    explicit TSuiviSession(QString aFichier, TEcrisTemoin aTemoin = {});
+    // Called (from the thread of the step) when the record can no longer be written, with the
+    // reason in French, and with an empty reason once it can again.
+    void fixeQuandSuiviPerdu(std::function<void(const QString &aRaison)> aQuand);
+    bool suiviPerdu() const;
 
     const QString &fichier() const { return FFichier; }
     // Replaces the previous run's record by this session's: begun now, nothing saved yet,
@@ -77,24 +109,39 @@ public:
     // Written at the first change after a save only: later calls cost a lock.
     void noteModification();
     // An autosave pass takes its number where it reads the data (the main thread, no write,
-    // so that a save after that read comes after it), then notes it before writing its file.
+    // so that a save after that read comes after it), notes it before writing its file, and its
+    // backup keeps that number: a save taken meanwhile stays after it.
     void reservePasseSauvegardeAutomatique();
     void notePasseSauvegardeAutomatique();
     void noteSauvegardeAutomatique(const QString &aSauvegarde);
+    // Test hook, off by default: called by notePasseSauvegardeAutomatique before it writes, so
+    // that a test holds a pass between its read and its note.
+    using TCrochetPasse = void (*)();
+    static void fixeCrochetPasse(TCrochetPasse aCrochet);
+    // Test hook, off by default: the record's writes fail with aRaison while it is not empty,
+    // as in a full folder (its removal then works) or a read-only one (refusee: it stays), for
+    // a test run as root, whom modes do not stop.
+    enum class TSuppression : bool { possible, refusee };
+    static void fixeRefusEcriture(const QString &aRaison, TSuppression aSuppression = TSuppression::possible);
     void noteCopieSecours(const QString &aCopie);
     void noteFinPropre();
     TEtatSession etat() const;
 
 private:
-    // The next number to a file written (an autosave, an emergency copy).
+    // The next number to a file written (an emergency copy).
     void noteFichier(quint64 TEtatSession::*aNumero, QString TEtatSession::*aChemin, const QString &aFichier);
     // With FMutex held.
     void ecris();
+    void temoigne(TTemoinSeance::TEtat aEtat);
 
     const QString FFichier;
     mutable std::mutex FMutex;
     TEtatSession FEtat;
     bool FDemarre = false;
+    const TEcrisTemoin FEcrisTemoin;
+    std::optional<TTemoinSeance::TEtat> FTemoinEcrit;
+    std::function<void(const QString &)> FQuandSuiviPerdu;
+    bool FSuiviPerdu = false;
 };
 
 } // namespace thrx

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace thrx;
 
 namespace {
@@ -344,4 +346,56 @@ TEST_F(BackupFichierDonneesTest, SauvegardePlusRecenteQueLeFichierDeDonnees)
             EXPECT_EQ(recente->FDate, date);
         }
     }
+}
+
+// The offer walks down from the newest name to the newest file that reads as a year: a newer
+// name that does not (planted, cut short) hides nothing behind it.
+TEST_F(BackupFichierDonneesTest, UneSauvegardeIllisibleNeCachePasUneLisible)
+{
+    ecrisSource("donnees", DATE_SOURCE);
+    const QString lisible = renvoieNomFichierBackup(DATE_SOURCE.addSecs(60));
+    creeDansRepertoire(lisible, "lisible");
+    for (int i = 1; i <= 3; ++i)
+        creeDansRepertoire(renvoieNomFichierBackup(DATE_SOURCE.addSecs(60 + i)), "illisible");
+    TReleveDemarrage releve = releveDemarrage(FEmplacements);
+    releve.FLisible = [](const QString &, const QByteArray &aOctets) { return aOctets != "illisible"; };
+    const auto recente = renvoieSauvegardePlusRecente(FSource, releve);
+    ASSERT_TRUE(recente);
+    EXPECT_EQ(recente->FChemin, repertoire() + lisible);
+    EXPECT_EQ(recente->FOctets, "lisible");
+    // None readable: nothing offered.
+    testsupport::ecrireOctets(repertoire() + lisible, "illisible");
+    EXPECT_FALSE(renvoieSauvegardePlusRecente(FSource, releve));
+}
+
+// In a folder that others may write (a group's), their files with a backup's name are neither
+// counted nor deleted: a hundred planted names dated in the future never push hers out.
+TEST_F(BackupFichierDonneesTest, LaRotationNEffaceQueSesPropresSauvegardes)
+{
+    QStringList siennes;
+    for (int i = 0; i < 3; ++i) {
+        siennes << nomBackupNumero(i);
+        creeDansRepertoire(siennes.constLast(), "sienne");
+    }
+    QStringList plantees;
+    for (int i = 0; i < NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE; ++i) {
+        plantees << renvoieNomFichierBackup(QDateTime(QDate(2090, 1, 1).addDays(i), QTime(8, 0)));
+        creeDansRepertoire(plantees.constLast(), "plantee");
+        if (::chown(QFile::encodeName(repertoire() + plantees.constLast()).constData(), 65534, 65534) != 0)
+            GTEST_SKIP() << "chown impossible ici";
+    }
+    ecrisSource("nouvelles données", DATE_SOURCE);
+    const QString backup = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
+    for (const QString &nom : siennes)
+        EXPECT_EQ(testsupport::lireOctets(repertoire() + nom), "sienne") << nom.toStdString();
+    for (const QString &nom : plantees)
+        EXPECT_TRUE(QFileInfo::exists(repertoire() + nom)) << nom.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(backup));
+    // Her own beyond the limit still go, the oldest first.
+    for (int i = 3; i < NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE + 1; ++i)
+        creeDansRepertoire(nomBackupNumero(i), "sienne");
+    (void)backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
+    EXPECT_FALSE(QFileInfo::exists(repertoire() + nomBackupNumero(0)));
+    for (const QString &nom : plantees)
+        EXPECT_TRUE(QFileInfo::exists(repertoire() + nom)) << nom.toStdString();
 }

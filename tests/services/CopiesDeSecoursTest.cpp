@@ -469,7 +469,9 @@ TEST(SuiviSession, RelitCeQuIlAEcritEtIgnoreLeReste)
     const auto relu = lisEtatSession(fichier);
     ASSERT_TRUE(relu);
     EXPECT_EQ(*relu, suivi.etat());
-    EXPECT_EQ(relu->FNumero, 5u);
+    // The autosave kept its pass's number.
+    EXPECT_EQ(relu->FNumero, 4u);
+    EXPECT_EQ(relu->FNumeroSauvegardeAutomatique, 3u);
     EXPECT_EQ(relu->FNumeroModification, 2u);
     EXPECT_EQ(relu->FNumeroPasse, 3u);
     EXPECT_EQ(relu->FReportee, QStringLiteral("/a/b=c\nd é.hrxdonnees"));
@@ -478,14 +480,19 @@ TEST(SuiviSession, RelitCeQuIlAEcritEtIgnoreLeReste)
     EXPECT_TRUE(lisEtatSession(fichier)->FFinPropre);
 
     const QByteArray bon = lireOctets(fichier);
-    // Written by a run that did not note its changes: taken as changed.
+    // Written by a run that did not note its changes: taken as changed, whatever its last step,
+    // a save included.
     ecrireOctets(fichier, QByteArray(bon).replace("modification=2\n", ""));
     ASSERT_TRUE(lisEtatSession(fichier));
     EXPECT_TRUE(modifieDepuisSauvegarde(*lisEtatSession(fichier)));
+    ecrireOctets(fichier, QByteArray("horaxis-session 1\ndebut=2026-03-30T08:15:30.000\nnumero=2\nsauvegarde=2\n"
+                                     "dateSauvegarde=2026-03-30T09:42:10.000\nfin=interrompue\n"));
+    ASSERT_TRUE(lisEtatSession(fichier));
+    EXPECT_TRUE(modifieDepuisSauvegarde(*lisEtatSession(fichier)));
     for (const QByteArray &mauvais :
-         {QByteArray("autre chose\n"), QByteArray(bon).replace("numero=5", "numero=2"),
-          QByteArray(bon).replace("fin=propre", "fin=peut-etre"), QByteArray(bon).replace("numero=5", "numero=x"),
-          QByteArray(bon).replace("numero=5", "numero"), QByteArray(bon).append(QByteArray(70000, 'a'))}) {
+         {QByteArray("autre chose\n"), QByteArray(bon).replace("numero=4", "numero=2"),
+          QByteArray(bon).replace("fin=propre", "fin=peut-etre"), QByteArray(bon).replace("numero=4", "numero=x"),
+          QByteArray(bon).replace("numero=4", "numero"), QByteArray(bon).append(QByteArray(70000, 'a'))}) {
         ecrireOctets(fichier, mauvais);
         EXPECT_FALSE(lisEtatSession(fichier)) << mauvais.left(200).toStdString();
     }
@@ -494,6 +501,141 @@ TEST(SuiviSession, RelitCeQuIlAEcritEtIgnoreLeReste)
     ASSERT_TRUE(lisEtatSession(fichier));
     ASSERT_TRUE(mode(fichier, 0666));
     EXPECT_FALSE(lisEtatSession(fichier));
+}
+
+// A record refused for its mode (one that others could write, or nobody could read) is written
+// private at the run's next step: the next start reads it again.
+TEST(SuiviSession, UnSuiviRefuseSeRepareALaProchaineEcriture)
+{
+    DossierTemporaire dossier;
+    const QString fichier = dossier.chemin(QStringLiteral("NE_SURTOUT_PAS_EFFACER.session"));
+    for (const mode_t refuse : {mode_t{0666}, mode_t{0}, mode_t{0644}}) {
+        SCOPED_TRACE(refuse);
+        TSuiviSession ancien(fichier);
+        ancien.demarre();
+        ASSERT_TRUE(mode(fichier, refuse));
+        TSuiviSession suivi(fichier);
+        suivi.demarre();
+        ASSERT_TRUE(mode(fichier, refuse));
+        suivi.noteModification();
+        struct stat etat
+        {};
+        ASSERT_EQ(::stat(QFile::encodeName(fichier).constData(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & 07777, 0600u);
+        ASSERT_TRUE(lisEtatSession(fichier));
+        EXPECT_TRUE(modifieDepuisSauvegarde(*lisEtatSession(fichier)));
+    }
+}
+
+// An autosave pass keeps the number it took when it read the data: a save taken before it is
+// noted comes after it, and its backup is no work newer than that save.
+TEST(SuiviSession, UnePasseGardeLeNumeroDeSaLecture)
+{
+    DossierTemporaire dossier;
+    const QString fichier = dossier.chemin(QStringLiteral("NE_SURTOUT_PAS_EFFACER.session"));
+    TSuiviSession suivi(fichier);
+    suivi.demarre();
+    suivi.noteModification();
+    suivi.reservePasseSauvegardeAutomatique();
+    suivi.noteSauvegarde();
+    suivi.notePasseSauvegardeAutomatique();
+    suivi.noteSauvegardeAutomatique(QStringLiteral("/s/avant.hrxdonnees"));
+    const auto relu = lisEtatSession(fichier);
+    ASSERT_TRUE(relu);
+    EXPECT_LT(relu->FNumeroSauvegardeAutomatique, relu->FNumeroSauvegarde);
+    EXPECT_EQ(renvoieTravailNonSauve(*relu).toStdString(), "");
+    // The next pass, after the save, is newer work.
+    suivi.reservePasseSauvegardeAutomatique();
+    suivi.notePasseSauvegardeAutomatique();
+    suivi.noteSauvegardeAutomatique(QStringLiteral("/s/apres.hrxdonnees"));
+    EXPECT_EQ(renvoieTravailNonSauve(*lisEtatSession(fichier)).toStdString(), "/s/apres.hrxdonnees");
+}
+
+// A run that cannot write its record says so at once, and again once it can; its witness in the
+// lock file tells the next start whether the record speaks for it. Where it does not, the start
+// says that the changes since the data file's last write may be lost, with that date and time.
+TEST_F(CopiesDeSecours, UnSuiviQuiNeSuitPlusEstDitAuDemarrage)
+{
+    const QString session = renvoieNomFichierSession(FEmplacements);
+    const QString perdues = QStringLiteral("depuis le dernier enregistrement de votre fichier de données, le "
+                                           "29/03/2026 à 10:00, ont pu être perdues");
+    struct Cas
+    {
+        const char *nom;
+        std::function<void(TSuiviSession &)> etapes;
+        const char *dit; // empty: nothing said
+        bool signale;    // the run told that its record does not keep up, last
+    };
+    const auto refuse = [](TSuiviSession::TSuppression aSuppression) {
+        return [aSuppression](TSuiviSession &s) {
+            TSuiviSession::fixeRefusEcriture(QStringLiteral("le disque est plein"), aSuppression);
+            s.noteModification();
+            TSuiviSession::fixeRefusEcriture(QString());
+        };
+    };
+    const Cas cas[] = {
+        {"nothing changed", [](TSuiviSession &) {}, "", false},
+        {"read-only folder: the record that said nothing changed stays", refuse(TSuiviSession::TSuppression::refusee),
+         "", true},
+        {"full folder: the record is removed", refuse(TSuiviSession::TSuppression::possible), "", true},
+        {"the record writable again",
+         [&](TSuiviSession &s) {
+             refuse(TSuiviSession::TSuppression::refusee)(s);
+             s.noteSauvegarde();
+             s.noteModification();
+         },
+         "n'ont pas pu être gardées", false},
+        {"a clean end that could not be written, after a change noted",
+         [&](TSuiviSession &s) {
+             s.noteModification();
+             TSuiviSession::fixeRefusEcriture(QStringLiteral("le disque est plein"),
+                                              TSuiviSession::TSuppression::refusee);
+             s.noteFinPropre();
+             TSuiviSession::fixeRefusEcriture(QString());
+         },
+         "", true},
+        {"the record refused for its mode", [&](TSuiviSession &) { ASSERT_TRUE(mode(session, 0666)); }, "", false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(session);
+        // The run before, which ended cleanly, nothing changed.
+        {
+            TSuiviSession avant(session);
+            avant.demarre();
+            avant.noteFinPropre();
+        }
+        QByteArray temoin;
+        QStringList signalements;
+        TSuiviSession suivi(session, [&temoin](const QByteArray &aOctets) {
+            temoin = aOctets;
+            return true;
+        });
+        suivi.fixeQuandSuiviPerdu([&signalements](const QString &aRaison) { signalements << aRaison; });
+        suivi.demarre();
+        c.etapes(suivi);
+        EXPECT_EQ(suivi.suiviPerdu(), c.signale);
+        if (c.signale)
+            EXPECT_EQ(signalements.constFirst().toStdString(), "le disque est plein");
+
+        const TReleveDemarrage releve = releveDemarrage(FEmplacements, temoin);
+        const auto perdu = renvoieTravailPerdu(donnees(), releve);
+        const QString texte = perdu ? messageTravailPerdu(*perdu) : QString();
+        if (perdu)
+            std::printf("%s\n", qPrintable(texte));
+        const bool muet = QByteArray(c.nom).startsWith("read") || QByteArray(c.nom).startsWith("full") ||
+                          QByteArray(c.nom).endsWith("mode");
+        EXPECT_EQ(perdu.has_value(), *c.dit != '\0' || muet) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(muet ? perdues : QString::fromUtf8(c.dit))) << texte.toStdString();
+        // Without the witness (an older run's lock), the record is all there is.
+        EXPECT_EQ(releveDemarrage(FEmplacements).FSuiviMuet, false);
+    }
+    // A witness that an older run left, under a newer run's record (its lock refused): the record speaks.
+    TSuiviSession ancien(session, [](const QByteArray &) { return true; });
+    ancien.demarre();
+    const QByteArray temoinAncien = octetsTemoin({QStringLiteral("1-1-0"), TTemoinSeance::TEtat::suivi});
+    EXPECT_FALSE(releveDemarrage(FEmplacements, temoinAncien).FSuiviMuet);
+    EXPECT_TRUE(releveDemarrage(FEmplacements, temoinAncien).FSession);
 }
 
 // The restore takes only what the backup places hold, and a failed one says that the data

@@ -74,7 +74,8 @@ TEST(ModesFichiersCrees, DossierDonneParLUtilisateurGardeSesModes)
 {
     // Shared with a group on purpose (02775), or made by an older version (0755): the folders
     // keep their modes, new files take the umask's but for the copies of the year in the backup
-    // folder, the user's alone whatever the umask, and all of it is still read back.
+    // folder and the session record, the user's alone whatever the umask, and all of it is still
+    // read back.
     for (const auto &[masque, modeDossier] :
          {std::pair{mode_t{022}, 02775}, std::pair{mode_t{002}, 02775}, std::pair{mode_t{022}, 0755}}) {
         SCOPED_TRACE(std::to_string(masque) + " " + std::to_string(modeDossier));
@@ -95,9 +96,11 @@ TEST(ModesFichiersCrees, DossierDonneParLUtilisateurGardeSesModes)
         const int ordinaire = static_cast<int>(0666 & ~masque);
         for (const QString &f : fichiersEcrits(emplacements)) {
             // The trace's own mode was always 0644 before the umask.
-            const int attendu = f.startsWith(renvoieRepertoireSauvegarde(emplacements)) ? 0600
-                                : f == renvoieNomFichierLog(emplacements)     ? static_cast<int>(0644 & ~masque)
-                                                                              : ordinaire;
+            const bool prive =
+                f.startsWith(renvoieRepertoireSauvegarde(emplacements)) || f == renvoieNomFichierSession(emplacements);
+            const int attendu = prive                                     ? 0600
+                                : f == renvoieNomFichierLog(emplacements) ? static_cast<int>(0644 & ~masque)
+                                                                          : ordinaire;
             EXPECT_EQ(modeDe(f), attendu) << f.toStdString();
         }
         // A file replaced keeps the mode it had, in a shared folder and in a private one.

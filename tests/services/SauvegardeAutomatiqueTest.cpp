@@ -7,6 +7,7 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/SuiviSession.h"
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/listes/ListePostsIt.h"
 #include "tests/support/TestSupport.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -34,6 +36,9 @@ namespace {
 
 // A data action that the journal counts (the settings changed).
 constexpr int ACTION_DONNEES = -8;
+
+// Where the held pass stands: 1 read and held before its note, 2 let go.
+std::atomic<int> passeTenue{0};
 
 class SauvegardeAutomatiqueTest : public ::testing::Test
 {
@@ -298,4 +303,40 @@ TEST_F(SauvegardeAutomatiqueTest, ErreurSignaleeEtPasseSuivanteReessaie)
     EXPECT_EQ(entrees(-11), sauvegardes + 1);
     EXPECT_TRUE(derniere->perimee()) << "written to the backup";
     EXPECT_TRUE(FDonnees->donneesModifiees(false));
+}
+
+// A save taken while a pass is between its read and its note comes after that pass: after a
+// kill, the record offers only work newer than the save, never the pass's older backup.
+TEST_F(SauvegardeAutomatiqueTest, UneSauvegardePendantUnePasseVientApresElle)
+{
+    TSuiviSession suivi(renvoieNomFichierSession(FEmplacements));
+    suivi.demarre();
+    FDonnees->fixeSuiviSession(&suivi);
+    sauveFichierDonnees();
+    passeTenue.store(0);
+    TSuiviSession::fixeCrochetPasse([] {
+        passeTenue.store(1);
+        while (passeTenue.load() != 2)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    demarre(20);
+    edite();
+    ASSERT_TRUE(attendsQue([] { return passeTenue.load() == 1; }));
+    TSuiviSession::fixeCrochetPasse(nullptr);
+    edite();
+    sauveFichierDonnees();
+    passeTenue.store(2);
+    ASSERT_TRUE(attendsQue([this] { return FBackups.size() == 1; }));
+    arrete();
+    FDonnees->fixeSuiviSession(nullptr);
+
+    // As a kill leaves them: the record as written, the data file as saved, the pass's backup.
+    const auto etat = lisEtatSession(renvoieNomFichierSession(FEmplacements));
+    ASSERT_TRUE(etat);
+    EXPECT_LT(etat->FNumeroSauvegardeAutomatique, etat->FNumeroSauvegarde);
+    EXPECT_EQ(etat->FSauvegardeAutomatique, FBackups.constFirst());
+    EXPECT_NE(testsupport::lireOctets(FBackups.constFirst()),
+              testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)));
+    EXPECT_FALSE(renvoieSauvegardePlusRecente(renvoieNomFichierDonnees(FEmplacements), FEmplacements));
+    EXPECT_TRUE(FErreurs.isEmpty()) << FErreurs.join(u'\n').toStdString();
 }

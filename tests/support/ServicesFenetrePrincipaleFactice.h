@@ -33,7 +33,7 @@ public:
             ++progressionsTerminees;
         progressionAffichee = false;
     }
-    void onMessageDonneesModifiees() override { ++noticesDonneesModifiees; }
+    void onMessageDonneesModifiees(bool = true) override { ++noticesDonneesModifiees; }
     void creerThreadSauvegardeAutomatique() override
     {
         if (visionneuse)

@@ -16,12 +16,14 @@
 #include "src/forms/Ecran04RestaurerFichierDonnees.h"
 #include "src/forms/Ecran21RecupererFichierDeDonnees.h"
 #include "src/interface/RoutinesFormulaires.h"
+#include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "tests/support/Captures.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PannesFichiers.h"
 #include "tests/support/TestSupport.h"
 
+#include "zk/BuildInfo.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
@@ -40,6 +42,7 @@
 #include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTableWidget>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -140,7 +143,34 @@ TEST(ExecutionEnfant, Programme)
         } else if (aLigne == QStringLiteral("QUITTESANS")) {
             fenetre->donnees()->parametresApplication().sortie()->setConfirmerSortieQuandAucuneSauvegarde(false);
             fenetre->fermeture().quitterSansSauver();
-        }
+        } else if (aLigne.startsWith(QStringLiteral("MODIFIE "))) {
+            thrx::TPlanningHebdomadaire *planning =
+                fenetre->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif();
+            const QString ancien = planning->intitule();
+            planning->setIntitule(argument);
+            fenetre->donnees()->actionsCollector().actionModifierNomPlanningHebdomadaire(*planning, ancien);
+            dit(QStringLiteral("MODIFIE"));
+        } else if (aLigne == QStringLiteral("VUE")) {
+            // The planner's key that turns the planning's view.
+            auto *planner =
+                fenetre->panneauPlanningHebdomadaire().FWidget->findChild<thrx::TPlannerPlanningHebdomadaire *>();
+            QApplication::setActiveWindow(fenetre);
+            planner->setFocus();
+            QTest::keyClick(planner, Qt::Key_H);
+            dit(QStringLiteral("VUE"));
+        } else if (aLigne.startsWith(QStringLiteral("REFUS "))) {
+            // The data folder takes no file any more: read-only (the record stays) or full.
+            thrx::TSuiviSession::fixeRefusEcriture(QStringLiteral("Le dossier n'accepte plus l'écriture"),
+                                                   argument == QStringLiteral("lecture")
+                                                       ? thrx::TSuiviSession::TSuppression::refusee
+                                                       : thrx::TSuiviSession::TSuppression::possible);
+        } else if (aLigne == QStringLiteral("SUIVI"))
+            QTimer::singleShot(0, [&fenetre] {
+                const bool montre = fenetre->panneauSuiviSession()->isVisible();
+                if (montre)
+                    enregistre(*fenetre, QStringLiteral("suivi_session_en_echec.png"));
+                dit(QStringLiteral("SUIVI %1").arg(montre ? 1 : 0));
+            });
         else if (aLigne == QStringLiteral("PANNEAU"))
             dit(QStringLiteral("PANNEAU %1").arg(fenetre->panneauSauvegardeAutomatique()->isVisible() ? 1 : 0));
         else if (aLigne.startsWith(QStringLiteral("LIMITE ")))
@@ -302,7 +332,7 @@ struct Modale
     QStringList boutons;
 };
 
-// The start's box of work it may not offer, answered « OK », its text kept.
+// The start's box of work it may not offer, answered « OK », its text, title and icon kept.
 class AvisTravailRefuse
 {
 public:
@@ -310,15 +340,21 @@ public:
         : FBoite(thrx::NOM_BOITE_TRAVAIL_REFUSE, [this](QWidget *w) {
               auto *boite = qobject_cast<QMessageBox *>(w);
               FTexte = boite->text();
+              FTitre = boite->windowTitle();
+              FIcone = boite->icon();
               boite->button(QMessageBox::Ok)->click();
           })
     {
     }
     bool vue() const { return FBoite.vue(); }
     const QString &texte() const { return FTexte; }
+    const QString &titre() const { return FTitre; }
+    QMessageBox::Icon icone() const { return FIcone; }
 
 private:
     QString FTexte;
+    QString FTitre;
+    QMessageBox::Icon FIcone = QMessageBox::NoIcon;
     DialogueAttendu FBoite;
 };
 
@@ -1161,4 +1197,108 @@ TEST_F(ArretsSysteme, TueAvantLaPremiereSauvegardeAutomatiqueLeDemarrageLeDit)
     const AvisTravailRefuse avis;
     lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
     EXPECT_FALSE(avis.vue()) << avis.texte().toStdString();
+}
+
+// Real runs killed with SIGKILL, each followed by the program's real start: what its box says,
+// with its title and icon, and silence where nothing was lost.
+TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
+{
+    const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
+    const QString fichierSession = thrx::renvoieNomFichierSession(emplacements);
+    // The work a killed run left noted after its save: the start offers it.
+    const auto offre = [&] {
+        const QString autosave =
+            dossierSauvegardes() + thrx::renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-30));
+        ecrireOctets(autosave, fichierDonneesFactice(false));
+        thrx::TSuiviSession suivi(fichierSession);
+        suivi.demarre();
+        suivi.noteSauvegarde();
+        suivi.noteModification();
+        suivi.reservePasseSauvegardeAutomatique();
+        suivi.notePasseSauvegardeAutomatique();
+        suivi.noteSauvegardeAutomatique(autosave);
+    };
+    struct Cas
+    {
+        const char *nom;
+        std::function<void()> prepare;
+        QString titre;         // the data changed at the start when not empty
+        QStringList commandes; // once ready, before the kill
+        bool signale;          // the status bar tells that the record does not keep up
+        const char *avis;      // the warning's words, "" when none
+        bool depuisDonnees;    // its date: the data file's last write, else the run's start
+    };
+    const Cas cas[] = {
+        {"« Oui » to the start's offer, then a change",
+         offre,
+         QStringLiteral("Après la restauration"),
+         {},
+         false,
+         "n'ont pas pu être gardées",
+         false},
+        {"a view change only", {}, QString(), {QStringLiteral("VUE")}, false, "", false},
+        {"a change once the folder is read-only",
+         {},
+         QString(),
+         {QStringLiteral("REFUS lecture"), QStringLiteral("MODIFIE Sans suivi")},
+         true,
+         "n'a pas pu noter ses modifications dans son suivi",
+         true},
+        {"a change once the folder is full",
+         {},
+         QString(),
+         {QStringLiteral("REFUS plein"), QStringLiteral("MODIFIE Sans suivi")},
+         true,
+         "n'a pas pu noter ses modifications dans son suivi",
+         true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QDir(dossierDonnees()).removeRecursively();
+        QDir().mkpath(dossierSauvegardes());
+        ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+        dateFichierDonnees(-120);
+        if (c.prepare)
+            c.prepare();
+        {
+            Enfant enfant(dossierDonnees(), c.titre);
+            if (c.prepare) {
+                const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
+                ASSERT_EQ(boite.nom.toStdString(), "boiteSauvegardeAutomatiqueRecente");
+                enfant.envoie(QStringLiteral("ACCEPTE"));
+            }
+            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+            for (const QString &commande : c.commandes) {
+                enfant.envoie(commande);
+                if (!commande.startsWith(QStringLiteral("REFUS")))
+                    ASSERT_FALSE(enfant.attends(commande.section(QLatin1Char(' '), 0, 0)).isEmpty());
+            }
+            enfant.envoie(QStringLiteral("SUIVI"));
+            EXPECT_EQ(enfant.attends(QStringLiteral("SUIVI ")).toStdString(),
+                      QStringLiteral("SUIVI %1").arg(c.signale ? 1 : 0).toStdString());
+            enfant.tue();
+        }
+        const QByteArray avant = lireOctets(fichierDonnees());
+        QDateTime depuis = QFileInfo(fichierDonnees()).lastModified();
+        if (!c.depuisDonnees) {
+            const auto session = thrx::lisEtatSession(fichierSession);
+            ASSERT_TRUE(session && !session->FFinPropre);
+            depuis = session->FNumeroSauvegarde > 0 ? session->FDateSauvegarde : session->FDebut;
+        }
+        const AvisTravailRefuse avis;
+        lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+        const QString &texte = avis.texte();
+        EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+        EXPECT_EQ(avis.vue(), *c.avis != '\0') << texte.toStdString();
+        if (!avis.vue())
+            continue;
+        std::printf("%s\n", qPrintable(texte));
+        const QString quand =
+            QStringLiteral("le %1 à %2")
+                .arg(depuis.toString(QStringLiteral("dd/MM/yyyy")), depuis.toString(QStringLiteral("HH:mm")));
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(c.avis)) && texte.contains(quand))
+            << texte.toStdString() << " / " << quand.toStdString();
+        EXPECT_EQ(avis.titre().toStdString(), zk::buildinfo::nomProgramme);
+        EXPECT_EQ(avis.icone(), QMessageBox::Warning);
+    }
 }

@@ -3,6 +3,7 @@
 // program's own: the offer or the warning each state gets, with its words, and silence where
 // nothing was lost.
 #include "src/application/AvisTravailRefuse.h"
+#include "src/application/DemarrageProgramme.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SuiviSession.h"
@@ -64,6 +65,20 @@ protected:
         const zk::THorlogeFixee horloge(ENREGISTREMENT);
         aEtapes(suivi);
     }
+    // What the killed run wrote in the lock file it held: its record's run, and aEtat.
+    void temoin(thrx::TTemoinSeance::TEtat aEtat) const
+    {
+        const auto etat = thrx::lisEtatSession(thrx::renvoieNomFichierSession(FEmplacements));
+        ASSERT_TRUE(etat);
+        ecrireOctets(thrx::renvoieNomFichierLock(FEmplacements), thrx::octetsTemoin({etat->FSeance, aEtat}));
+    }
+    // The data file last saved the day before the killed run.
+    void donneesSauvees() const
+    {
+        QFile f(donnees());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(DEBUT.addDays(-1), QFileDevice::FileModificationTime));
+    }
     // The backup folder as others may write it: the start reads nothing from it.
     void sauvegardesOuvertes() const
     {
@@ -98,7 +113,17 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         Etat prepare;
         const char *offre;  // the offer's opening words, "" when none
         QStringList avis;   // words of the warning, empty when none
+        Etat apres = {};    // what else holds once the start is over
     };
+    const QString perdues = QStringLiteral("n'a pas pu noter ses modifications dans son suivi");
+    const auto modeSession = [this] {
+        struct stat etat
+        {};
+        EXPECT_EQ(::stat(QFile::encodeName(thrx::renvoieNomFichierSession(FEmplacements)).constData(), &etat), 0);
+        return etat.st_mode & 07777;
+    };
+    QStringList siennes;
+    QStringList plantees;
     const Cas cas[] = {
         {"killed in an autosave pass, its file written, the record not told",
          [&] {
@@ -164,8 +189,90 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
                          "terminée normalement n'ont pas pu être copiées dans vos sauvegardes"),
           QStringLiteral("« %1 »").arg(aPart)}},
         {"killed with nothing changed since its last save",
-         [&] { session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); }); }, "", {}},
+         [&] { session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); }); },
+         "",
+         {}},
         {"killed with nothing changed since its start", [&] { session([](thrx::TSuiviSession &) {}); }, "", {}},
+        {"an older record, without the change entry, whose last step is a save",
+         [&] {
+             ecrireOctets(thrx::renvoieNomFichierSession(FEmplacements),
+                          "horaxis-session 1\ndebut=2026-03-30T08:15:30.000\nnumero=2\nsauvegarde=2\n"
+                          "dateSauvegarde=2026-03-30T09:42:10.000\nfin=interrompue\n");
+         },
+         "",
+         {QStringLiteral("aucune copie de vos données n'a été faite après leur dernier enregistrement"),
+          QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées")}},
+        {"its record not written since it said nothing changed (a read-only folder)",
+         [&] {
+             donneesSauvees();
+             session([](thrx::TSuiviSession &) {});
+             temoin(thrx::TTemoinSeance::TEtat::perdu);
+         },
+         "",
+         {perdues,
+          QStringLiteral("depuis le dernier enregistrement de votre fichier de données, le 29/03/2026 à 08:15, "
+                         "ont pu être perdues")}},
+        {"its record removed when it could not be written (a full folder)",
+         [&] {
+             donneesSauvees();
+             session([](thrx::TSuiviSession &) {});
+             temoin(thrx::TTemoinSeance::TEtat::perdu);
+             QFile::remove(thrx::renvoieNomFichierSession(FEmplacements));
+         },
+         "",
+         {perdues, QStringLiteral("le 29/03/2026 à 08:15, ont pu être perdues")}},
+        {"its record refused for its mode 0666: the start's write makes it private",
+         [&] {
+             donneesSauvees();
+             session([](thrx::TSuiviSession &) {});
+             temoin(thrx::TTemoinSeance::TEtat::suivi);
+             ::chmod(QFile::encodeName(thrx::renvoieNomFichierSession(FEmplacements)).constData(), 0666);
+         },
+         "",
+         {perdues, QStringLiteral("le 29/03/2026 à 08:15, ont pu être perdues")},
+         [&] {
+             EXPECT_EQ(modeSession(), 0600u);
+             EXPECT_TRUE(thrx::lisEtatSession(thrx::renvoieNomFichierSession(FEmplacements)));
+         }},
+        {"an older run's witness under a newer record that said nothing changed",
+         [&] {
+             session([](thrx::TSuiviSession &) {});
+             ecrireOctets(thrx::renvoieNomFichierLock(FEmplacements),
+                          thrx::octetsTemoin({QStringLiteral("1-1-0"), thrx::TTemoinSeance::TEtat::perdu}));
+         },
+         "",
+         {}},
+        {"another account's hundred backup names, dated in the future, in a shared backup folder",
+         [&] {
+             const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(FEmplacements);
+             siennes.clear();
+             plantees.clear();
+             for (int i = 0; i < 3; ++i) {
+                 siennes << sauvegardes + thrx::renvoieNomFichierBackup(ENREGISTREMENT.addDays(-i - 1));
+                 ecrireOctets(siennes.constLast(), travail);
+             }
+             for (int i = 0; i < thrx::NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE; ++i) {
+                 plantees << sauvegardes +
+                                 thrx::renvoieNomFichierBackup(QDateTime(QDate(2090, 1, 1).addDays(i), QTime(8, 0)));
+                 ecrireOctets(plantees.constLast(), "plantee");
+                 // Not root: nothing planted by another account.
+                 if (::chown(QFile::encodeName(plantees.constLast()).constData(), 65534, 65534) != 0) {
+                     for (const QString &chemin : std::as_const(plantees))
+                         QFile::remove(chemin);
+                     plantees.clear();
+                     break;
+                 }
+             }
+             session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); });
+         },
+         "",
+         {},
+         [&] {
+             for (const QString &chemin : std::as_const(siennes))
+                 EXPECT_TRUE(QFileInfo::exists(chemin)) << chemin.toStdString();
+             for (const QString &chemin : std::as_const(plantees))
+                 EXPECT_TRUE(QFileInfo::exists(chemin)) << chemin.toStdString();
+         }},
         {"killed with changes since its last save, no copy",
          [&] {
              session([](thrx::TSuiviSession &s) {
@@ -214,6 +321,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         if (*c.offre == '\0')
             EXPECT_EQ(lireOctets(donnees()), avant);
         EXPECT_EQ(avis.isEmpty(), c.avis.isEmpty()) << avis.toStdString();
+        if (c.apres)
+            c.apres();
         for (const QString &mots : c.avis)
             EXPECT_TRUE(avis.contains(mots)) << avis.toStdString() << "\n  lacks: " << mots.toStdString();
         if (!avis.isEmpty()) {

@@ -114,6 +114,12 @@ TVerrouFichier::TVerrouFichier(QString aChemin) : FChemin(std::move(aChemin))
     } while (resultat != 0 && errno == EINTR);
     if (resultat == 0) {
         FEtat = TEtatVerrou::tevAcquis;
+        FContenuPrecedent.resize(4096);
+        ssize_t lus;
+        do
+            lus = ::pread(FDescripteur, FContenuPrecedent.data(), static_cast<size_t>(FContenuPrecedent.size()), 0);
+        while (lus < 0 && errno == EINTR);
+        FContenuPrecedent.resize(lus > 0 ? lus : 0);
         return;
     }
     const int erreur = errno;
@@ -127,6 +133,17 @@ TVerrouFichier::TVerrouFichier(QString aChemin) : FChemin(std::move(aChemin))
         FRaison = QStringLiteral("Le fichier de verrou %1 ne peut pas être verrouillé\u00A0: %2")
                       .arg(FChemin, messageErreurSysteme(erreur));
     }
+}
+
+bool TVerrouFichier::ecrisContenu(const QByteArray &aOctets) const
+{
+    if (!estAcquis())
+        return false;
+    ssize_t ecrits;
+    do
+        ecrits = ::pwrite(FDescripteur, aOctets.constData(), static_cast<size_t>(aOctets.size()), 0);
+    while (ecrits < 0 && errno == EINTR);
+    return ecrits == aOctets.size() && ::ftruncate(FDescripteur, aOctets.size()) == 0;
 }
 
 TVerrouFichier::~TVerrouFichier()

@@ -54,9 +54,17 @@ public:
     // Why the lock is not held, in French with the system's reason; empty when it is.
     const QString &raison() const { return FRaison; }
     const QString &chemin() const { return FChemin; }
+    // What the file held when the lock was taken (its first 4 KiB): what the previous holder
+    // wrote there. Empty when the lock is not held.
+    const QByteArray &contenuPrecedent() const { return FContenuPrecedent; }
+    // Writes aOctets at the start of the file through the descriptor held (a folder that takes
+    // no new file any more still lets it), the file cut to their size. False when the lock
+    // is not held or the write failed.
+    bool ecrisContenu(const QByteArray &aOctets) const;
 
 private:
     QString FChemin;
+    QByteArray FContenuPrecedent;
     int FDescripteur = -1;
     TEtatVerrou FEtat = TEtatVerrou::tevImpossible;
     QString FRaison;

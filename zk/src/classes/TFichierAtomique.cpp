@@ -88,7 +88,8 @@ QString TFichierAtomique::cibleDuFichierTemporaire(const QString &aNomFichier)
     return trouve.hasMatch() ? trouve.captured(1) : QString();
 }
 
-TFichierAtomique::TFichierAtomique(const QString &aCible) : FCible(aCible), FCibleReelle(cheminReel(aCible))
+TFichierAtomique::TFichierAtomique(const QString &aCible, TPermissionsFichier aPermissions)
+    : FCible(aCible), FCibleReelle(cheminReel(aCible))
 {
     const QFileInfo info(FCibleReelle);
     const QString dossier = info.absolutePath();
@@ -96,7 +97,8 @@ TFichierAtomique::TFichierAtomique(const QString &aCible) : FCible(aCible), FCib
     // the owner's alone. A first file takes the mode of a new file in its folder.
     struct stat etat;
     const bool remplace = ::stat(QFile::encodeName(FCibleReelle).constData(), &etat) == 0;
-    const mode_t mode = remplace ? 0600 : modeNouveauFichier(dossier);
+    const bool privees = aPermissions == TPermissionsFichier::privees;
+    const mode_t mode = remplace || privees ? 0600 : modeNouveauFichier(dossier);
     // A hidden name in the same folder, so that the rename stays on one file system.
     for (int essai = 0; essai < 16 && FDescripteur < 0; ++essai) {
         const QString nom = dossier + QLatin1Char('/') + nomFichierTemporaire(info.fileName());
@@ -108,7 +110,9 @@ TFichierAtomique::TFichierAtomique(const QString &aCible) : FCible(aCible), FCib
     }
     if (FDescripteur < 0)
         echec(aCible, EEXIST);
-    if (remplace)
+    if (privees)
+        (void)::fchmod(FDescripteur, 0600);
+    else if (remplace)
         (void)::fchmod(FDescripteur, etat.st_mode & 07777);
 }
 
@@ -181,9 +185,9 @@ void TFichierAtomique::abandonner()
     }
 }
 
-void TFichierAtomique::ecrireFichier(const QString &aCible, const QByteArray &aOctets)
+void TFichierAtomique::ecrireFichier(const QString &aCible, const QByteArray &aOctets, TPermissionsFichier aPermissions)
 {
-    TFichierAtomique fichier(aCible);
+    TFichierAtomique fichier(aCible, aPermissions);
     fichier.ecrire(aOctets);
     fichier.valider();
 }

@@ -16,11 +16,16 @@
 
 namespace zk {
 
+// The permissions of the new file: those of the file it replaces, or the owner's alone
+// whatever they were (a file that must be private mends itself at its next write).
+enum class TPermissionsFichier : bool { conservees, privees };
+
 class TFichierAtomique
 {
 public:
     // Creates the temporary file; fails with a zk::Exception when it cannot.
-    explicit TFichierAtomique(const QString &aCible);
+    explicit TFichierAtomique(const QString &aCible,
+                              TPermissionsFichier aPermissions = TPermissionsFichier::conservees);
     ~TFichierAtomique();
     TFichierAtomique(const TFichierAtomique &) = delete;
     TFichierAtomique &operator=(const TFichierAtomique &) = delete;
@@ -43,7 +48,8 @@ public:
     bool estValide() const { return FValide; }
 
     // Writes aOctets as the whole content of aCible, atomically.
-    static void ecrireFichier(const QString &aCible, const QByteArray &aOctets);
+    static void ecrireFichier(const QString &aCible, const QByteArray &aOctets,
+                              TPermissionsFichier aPermissions = TPermissionsFichier::conservees);
 
     // aChemin with the symbolic links of its last element followed to the end (a
     // dangling link gives the path it names); aChemin itself when it is not a link.
