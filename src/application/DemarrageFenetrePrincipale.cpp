@@ -198,8 +198,7 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
         return false;
     }
     // The previous run's record has served: this session's replaces it.
-    if (TSuiviSession *suivi = FContexte.suiviSession())
-        suivi->demarre(offreReportee);
+    FFenetre.fermeture().demarreSuiviSession(offreReportee);
     return true;
 }
 

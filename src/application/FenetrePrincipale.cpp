@@ -799,8 +799,10 @@ void TFormPrincipale::callbackEffacementFichierDonnees()
 void TFormPrincipale::onMessageDonneesModifiees()
 {
     // Noted at once: a run killed from here on has changes that its next start must account for.
-    if (TSuiviSession *suivi = FContexte.suiviSession())
+    if (TSuiviSession *suivi = FContexte.suiviSession()) {
+        FFermeture->attendSuiviSession();
         suivi->noteModification();
+    }
     // Any thread (the autosave's too): the status bar is refreshed on the main thread.
     QMetaObject::invokeMethod(
         this, [this] { executeAvecGarde("TFormPrincipale.WMDonneesModifiees", [this] { miseAJourStatusBar(); }); },

@@ -105,6 +105,41 @@ void TFermetureFenetrePrincipale::sauvegardeFichierDeDonneesExistant()
     });
 }
 
+void TFermetureFenetrePrincipale::demarreSuiviSession(const QString &aReportee)
+{
+    TSuiviSession *suivi = FContexte.suiviSession();
+    if (!suivi)
+        return;
+    auto commence = std::make_shared<std::promise<void>>();
+    {
+        const std::lock_guard verrou(FMutexSuivi);
+        FSuiviDemarre = commence->get_future().share();
+    }
+    // Beside the start-up backup, if one runs: the start's writes end with both.
+    FSauvegardeDemarrage = std::async(
+        std::launch::async, [suivi, aReportee, commence, sauvegarde = std::move(FSauvegardeDemarrage)]() mutable {
+            try {
+                suivi->demarre(aReportee);
+            } catch (const std::exception &e) {
+                ZK_TRACE(u"Echec du début du suivi de session", QString::fromUtf8(e.what()));
+            }
+            commence->set_value();
+            if (sauvegarde.valid())
+                sauvegarde.get();
+        });
+}
+
+void TFermetureFenetrePrincipale::attendSuiviSession()
+{
+    std::shared_future<void> commence;
+    {
+        const std::lock_guard verrou(FMutexSuivi);
+        commence = FSuiviDemarre;
+    }
+    if (commence.valid())
+        commence.wait();
+}
+
 void TFermetureFenetrePrincipale::attendSauvegardeDemarrage()
 {
     if (FSauvegardeDemarrage.valid())
@@ -469,8 +504,10 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours()
             essai.valide();
             donnees.marqueFichierDonneesSauve(octets.FMarque);
             ZK_TRACE(u"Copie de secours des données écrite", cible);
-            if (TSuiviSession *suivi = donnees.suiviSession())
+            if (TSuiviSession *suivi = donnees.suiviSession()) {
+                attendSuiviSession();
                 suivi->noteCopieSecours(cible);
+            }
             return cible;
         } catch (const std::exception &e) {
             ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(aLieu.chemin()),
@@ -570,6 +607,7 @@ void TFermetureFenetrePrincipale::derniereSauvegarde()
 void TFermetureFenetrePrincipale::noteFinDeSession()
 {
     TSuiviSession *suivi = FContexte.suiviSession();
+    attendSuiviSession();
     if (suivi && FCodeSortie == 0 && !sauvegardeAttendue())
         suivi->noteFinPropre();
 }

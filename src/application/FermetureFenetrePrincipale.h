@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace thrx {
@@ -55,7 +56,13 @@ public:
     // The start-up backup, on a worker thread, off the first frame; whatever writes the data
     // file or the backups waits for it first.
     void sauvegardeFichierDeDonneesExistant();
-    // Waits for the start-up backup, if one runs (tests, writers).
+    // This session's record replaces the previous run's (TSuiviSession::demarre) on a worker
+    // thread too: its atomic write waits for the disk, which the first frame need not. A step
+    // noted before would be dropped, so whatever notes one waits for it first.
+    void demarreSuiviSession(const QString &aReportee);
+    // Waits until this session's record is begun, if it is being written (any thread).
+    void attendSuiviSession();
+    // Waits for the start's writes: the record begun and the start-up backup (tests, writers).
     void attendSauvegardeDemarrage();
     void creerThreadSauvegardeAutomatique();
     void tuerThreadSauvegardeAutomatique();
@@ -124,7 +131,11 @@ private:
     TChoixDossier FChoixDossier;
     TConfirmationAvecCase FConfirmationAvecCase;
     std::unique_ptr<TSauvegardeAutomatique> FThreadSauvegardeAutomatique;
+    // The start's writes: the start-up backup, then with the record's.
     std::future<void> FSauvegardeDemarrage;
+    // Ready once the record is begun; read from any thread under its mutex.
+    std::shared_future<void> FSuiviDemarre;
+    std::mutex FMutexSuivi;
     // The autosave starts once the start-up backup is done (both write the backups).
     bool FCreerThreadApresSauvegardeDemarrage = false;
     // The autosave fails since its last completed pass.
