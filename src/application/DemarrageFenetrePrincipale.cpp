@@ -461,6 +461,8 @@ void TDemarrageFenetrePrincipale::premierAffichage()
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.premierAffichage");
     FPremierAffichageFait = true;
+    // The window is on screen: the copy of the data file need not wait any more.
+    FFenetre.fermeture().lanceSauvegardeDemarrage();
     afficherAvertissementsVersionRelease();
     // An unreadable data file shows its panel alone.
     if (FContexte.modeNormal())

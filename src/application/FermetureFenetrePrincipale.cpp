@@ -81,28 +81,41 @@ void TFermetureFenetrePrincipale::sauvegardeFichierDeDonneesExistant()
     if (FContexte.visionneuse() || !FContexte.FDonnees ||
         !FContexte.FDonnees->parametresApplication().demarrage()->sauvegarderFichierDonneesExistant())
         return;
-    attendSauvegardeDemarrage();
+    // The file as the start read it.
     const QString fichier = FContexte.nomFichierDonnees();
     const TModesFonctionnement mode = FContexte.FPenseBete.FModeFonctionnement;
     const TEmplacementsFichiers lieux = FContexte.emplacements();
-    FSauvegardeDemarrage = std::async(std::launch::async, [this, fichier, mode, lieux] {
-        try {
-            backupFichierDonnees(fichier, mode, lieux);
-        } catch (const std::exception &e) {
-            ZK_TRACE(u"Echec de la sauvegarde du fichier de données au démarrage", QString::fromUtf8(e.what()));
-        }
-        // Posted before the window's QObject part goes: its destruction drops it.
-        QMetaObject::invokeMethod(
-            &FFenetre,
-            [this] {
-                executeAvecGarde("TFormPrincipale.apresSauvegardeDemarrage", [this] {
-                    attendSauvegardeDemarrage();
-                    if (FCreerThreadApresSauvegardeDemarrage)
-                        creerThreadSauvegardeAutomatique();
-                });
-            },
-            Qt::QueuedConnection);
-    });
+    FSauvegardeDemarrageDue = [fichier, mode, lieux] { backupFichierDonnees(fichier, mode, lieux); };
+}
+
+void TFermetureFenetrePrincipale::lanceSauvegardeDemarrage()
+{
+    if (!FSauvegardeDemarrageDue)
+        return;
+    std::function<void()> copie = std::move(FSauvegardeDemarrageDue);
+    FSauvegardeDemarrageDue = nullptr;
+    // Beside the session's record, if it is still being written: the start's writes end with both.
+    FSauvegardeDemarrage = std::async(
+        std::launch::async, [this, copie, suivi = std::move(FSauvegardeDemarrage)]() mutable {
+            try {
+                copie();
+            } catch (const std::exception &e) {
+                ZK_TRACE(u"Echec de la sauvegarde du fichier de données au démarrage", QString::fromUtf8(e.what()));
+            }
+            // Posted before the window's QObject part goes: its destruction drops it.
+            QMetaObject::invokeMethod(
+                &FFenetre,
+                [this] {
+                    executeAvecGarde("TFormPrincipale.apresSauvegardeDemarrage", [this] {
+                        attendSauvegardeDemarrage();
+                        if (FCreerThreadApresSauvegardeDemarrage)
+                            creerThreadSauvegardeAutomatique();
+                    });
+                },
+                Qt::QueuedConnection);
+            if (suivi.valid())
+                suivi.get();
+        });
 }
 
 void TFermetureFenetrePrincipale::demarreSuiviSession(const QString &aReportee)
@@ -115,7 +128,7 @@ void TFermetureFenetrePrincipale::demarreSuiviSession(const QString &aReportee)
         const std::lock_guard verrou(FMutexSuivi);
         FSuiviDemarre = commence->get_future().share();
     }
-    // Beside the start-up backup, if one runs: the start's writes end with both.
+    // Beside the start-up backup, if it runs already: the start's writes end with both.
     FSauvegardeDemarrage = std::async(
         std::launch::async, [suivi, aReportee, commence, sauvegarde = std::move(FSauvegardeDemarrage)]() mutable {
             try {
@@ -142,6 +155,8 @@ void TFermetureFenetrePrincipale::attendSuiviSession()
 
 void TFermetureFenetrePrincipale::attendSauvegardeDemarrage()
 {
+    // A writer before the first frame: the data file is copied first.
+    lanceSauvegardeDemarrage();
     if (FSauvegardeDemarrage.valid())
         FSauvegardeDemarrage.get();
 }
@@ -151,8 +166,8 @@ void TFermetureFenetrePrincipale::creerThreadSauvegardeAutomatique()
     if (FContexte.visionneuse() || !FContexte.FDonnees)
         return;
     tuerThreadSauvegardeAutomatique();
-    if (FSauvegardeDemarrage.valid() &&
-        FSauvegardeDemarrage.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (FSauvegardeDemarrageDue || (FSauvegardeDemarrage.valid() &&
+                                    FSauvegardeDemarrage.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
         FCreerThreadApresSauvegardeDemarrage = true;
         return;
     }

@@ -1,16 +1,20 @@
-// The writes of the start that wait for the disk run beside the first frame, not before it:
-// the session's record, the start-up backup, the removal of the data folder's test file. Each
-// still happens, a change made at once is still noted, and the test files of killed runs go.
+// The writes of the start that wait for the disk run beside or after the first frame, not
+// before it: the session's record, the start-up backup (once the window is on screen, or at
+// once for a writer), the removal of the data folder's test file. Each still happens, a change
+// made at once is still noted, and the test files of killed runs go.
+#include "src/application/DemarrageFenetrePrincipale.h"
 #include "src/application/DemarrageProgramme.h"
 #include "src/application/FermetureFenetrePrincipale.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -69,6 +73,25 @@ TEST_F(EcrituresDuDemarrage, ChaqueEcritureSeFaitEtUnChangementImmediatEstNote)
         }
         EXPECT_EQ(essais(), QStringList{thrx::PREFIXE_ESSAI_ECRITURE + QStringLiteral("en_cours")});
     }
+}
+
+// Nothing writes the data file: the start-up backup waits for the window on screen, then is
+// made with no writer asking, and the autosave starts after it.
+TEST_F(EcrituresDuDemarrage, LaSauvegardeDeDemarrageSuitLePremierAffichage)
+{
+    ASSERT_EQ(dossierDonneesFactice(FDossier.racine()), dossierDonnees());
+    const QByteArray donnees = lireOctets(fichierDonnees());
+    const thrx::TEmplacementsFichiers lieux(dossierDonnees());
+    const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(lieux);
+    auto f = lance();
+    EXPECT_TRUE(thrx::listeFichiersBackup(sauvegardes).isEmpty());
+    EXPECT_EQ(f->fermeture().threadSauvegardeAutomatique(), nullptr);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f->demarrage().premierAffichageFait(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thrx::listeFichiersBackup(sauvegardes).size() == 1; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f->fermeture().threadSauvegardeAutomatique() != nullptr; }, 30000));
+    EXPECT_EQ(lireOctets(sauvegardes + thrx::listeFichiersBackup(sauvegardes).first()), donnees);
+    f->fermeture().quitterSansSauver();
 }
 
 } // namespace
