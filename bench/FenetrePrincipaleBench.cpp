@@ -1,6 +1,8 @@
 // The program's start with the large fixture year: from the main window's creation to its
-// first painted frame (data file read, start-up backup started, the active tab built, its view
-// laid out and drawn), beside the reading of the same data file alone in the same run.
+// first painted frame (data file read, the active tab built, its view laid out and drawn),
+// beside the reading of the same data file alone in the same run. The session's record is
+// written on a worker thread meanwhile; the start-up backup waits for the window on screen
+// (here, the window's end, untimed).
 // The run ends with the ratio BM_DemarrageFenetre/BM_LectureFichier, goal 2.
 #include "bench/ApplicationBench.h"
 #include "src/interface/IconesTheme.h"

@@ -198,9 +198,9 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
         abandonneDemarrage();
         return false;
     }
-    // The previous run's record has served: this session's replaces it. A record that cannot be
-    // written is told at once, from whatever thread noted the step.
-    if (TSuiviSession *suivi = FContexte.suiviSession()) {
+    // The previous run's record has served: this session's replaces it, off the first frame. A
+    // record that cannot be written is told at once, from whatever thread noted the step.
+    if (TSuiviSession *suivi = FContexte.suiviSession())
         suivi->fixeQuandSuiviPerdu([fenetre = QPointer<TFormPrincipale>(&FFenetre)](const QString &aRaison) {
             if (fenetre)
                 QMetaObject::invokeMethod(
@@ -211,8 +211,7 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
                     },
                     Qt::QueuedConnection);
         });
-        suivi->demarre(offreReportee);
-    }
+    FFenetre.fermeture().demarreSuiviSession(offreReportee);
     return true;
 }
 
@@ -475,6 +474,8 @@ void TDemarrageFenetrePrincipale::premierAffichage()
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.premierAffichage");
     FPremierAffichageFait = true;
+    // The window is on screen: the copy of the data file need not wait any more.
+    FFenetre.fermeture().lanceSauvegardeDemarrage();
     afficherAvertissementsVersionRelease();
     // An unreadable data file shows its panel alone.
     if (FContexte.modeNormal())

@@ -9,8 +9,10 @@
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QPointer>
 
@@ -25,9 +27,26 @@ QString renvoieNomFichierLock(const TEmplacementsFichiers &aEmplacements)
     return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.lock");
 }
 
-QString raisonDossierNonInscriptible(const QString &aDossier)
+namespace {
+
+// The test files of runs killed before they removed theirs: this user's, older than a minute
+// (another run may be testing now).
+void supprimeEssaisAbandonnes(const QString &aDossier)
 {
-    QByteArray modele = QFile::encodeName(QDir(aDossier).filePath(QStringLiteral(".essai_ecriture_XXXXXX")));
+    const QDir dossier(aDossier);
+    const QDateTime avant = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo &f : dossier.entryInfoList({PREFIXE_ESSAI_ECRITURE + QLatin1Char('*')},
+                                                     QDir::Files | QDir::Hidden | QDir::System)) {
+        if (f.ownerId() == ::geteuid() && f.lastModified().toUTC() < avant)
+            QFile::remove(f.filePath());
+    }
+}
+
+} // namespace
+
+QString raisonDossierNonInscriptible(const QString &aDossier, std::future<void> *aSuppression)
+{
+    QByteArray modele = QFile::encodeName(QDir(aDossier).filePath(PREFIXE_ESSAI_ECRITURE + QStringLiteral("XXXXXX")));
     const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
     if (fd < 0)
         return zk::messageErreurSysteme(errno);
@@ -45,7 +64,14 @@ QString raisonDossierNonInscriptible(const QString &aDossier)
     // A network folder may only report a refused write when the file is closed.
     if (::close(fd) != 0 && errno != EINTR && erreur == 0)
         erreur = errno;
-    ::unlink(modele.constData());
+    // Freeing the block may wait for the disk (a discard): the start need not.
+    if (aSuppression)
+        *aSuppression = std::async(std::launch::async, [modele, aDossier] {
+            ::unlink(modele.constData());
+            supprimeEssaisAbandonnes(aDossier);
+        });
+    else
+        ::unlink(modele.constData());
     return erreur ? zk::messageErreurSysteme(erreur) : QString();
 }
 
@@ -76,7 +102,8 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
 
     // A folder that takes no file cannot keep the session's work: the run only shows the data.
     if (!c.Visionneuse) {
-        demarrage->FRaisonDossierNonInscriptible = raisonDossierNonInscriptible(renvoieRepertoireDonnees(emplacements));
+        demarrage->FRaisonDossierNonInscriptible =
+            raisonDossierNonInscriptible(renvoieRepertoireDonnees(emplacements), &demarrage->FSuppressionEssai);
         if (!demarrage->FRaisonDossierNonInscriptible.isEmpty())
             c.Visionneuse = true;
     }

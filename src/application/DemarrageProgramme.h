@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -51,11 +52,18 @@ struct TDemarrage
     std::optional<TReleveDemarrage> FReleve;
     // Files removed by the clean-up.
     QStringList FFichiersNettoyes;
+    // The removal of the data folder's test file, on a worker thread: freeing its block may
+    // wait for the disk. Done by the time the run ends.
+    std::future<void> FSuppressionEssai;
 };
+
+// The prefix of the small file written to test the data folder (a hidden name).
+inline const QString PREFIXE_ESSAI_ECRITURE = QStringLiteral(".essai_ecriture_");
 
 // Why a file cannot be written in aDossier, in French ("le disque est plein",
 // ...), found by writing a small file there and removing it; empty when it can.
-QString raisonDossierNonInscriptible(const QString &aDossier);
+// With aSuppression, the file is removed on a worker thread that it holds.
+QString raisonDossierNonInscriptible(const QString &aDossier, std::future<void> *aSuppression = nullptr);
 
 // The steps above. A command line that cannot be understood, or a data folder that
 // cannot be made, gives the French message in aErreur and nothing else is done.

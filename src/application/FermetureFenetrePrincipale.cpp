@@ -81,32 +81,82 @@ void TFermetureFenetrePrincipale::sauvegardeFichierDeDonneesExistant()
     if (FContexte.visionneuse() || !FContexte.FDonnees ||
         !FContexte.FDonnees->parametresApplication().demarrage()->sauvegarderFichierDonneesExistant())
         return;
-    attendSauvegardeDemarrage();
+    // The file as the start read it.
     const QString fichier = FContexte.nomFichierDonnees();
     const TModesFonctionnement mode = FContexte.FPenseBete.FModeFonctionnement;
     const TEmplacementsFichiers lieux = FContexte.emplacements();
-    FSauvegardeDemarrage = std::async(std::launch::async, [this, fichier, mode, lieux] {
-        try {
-            backupFichierDonnees(fichier, mode, lieux);
-        } catch (const std::exception &e) {
-            ZK_TRACE(u"Echec de la sauvegarde du fichier de données au démarrage", QString::fromUtf8(e.what()));
-        }
-        // Posted before the window's QObject part goes: its destruction drops it.
-        QMetaObject::invokeMethod(
-            &FFenetre,
-            [this] {
-                executeAvecGarde("TFormPrincipale.apresSauvegardeDemarrage", [this] {
-                    attendSauvegardeDemarrage();
-                    if (FCreerThreadApresSauvegardeDemarrage)
-                        creerThreadSauvegardeAutomatique();
-                });
-            },
-            Qt::QueuedConnection);
-    });
+    FSauvegardeDemarrageDue = [fichier, mode, lieux] { backupFichierDonnees(fichier, mode, lieux); };
+}
+
+void TFermetureFenetrePrincipale::lanceSauvegardeDemarrage()
+{
+    if (!FSauvegardeDemarrageDue)
+        return;
+    std::function<void()> copie = std::move(FSauvegardeDemarrageDue);
+    FSauvegardeDemarrageDue = nullptr;
+    // Beside the session's record, if it is still being written: the start's writes end with both.
+    FSauvegardeDemarrage = std::async(
+        std::launch::async, [this, copie, suivi = std::move(FSauvegardeDemarrage)]() mutable {
+            try {
+                copie();
+            } catch (const std::exception &e) {
+                ZK_TRACE(u"Echec de la sauvegarde du fichier de données au démarrage", QString::fromUtf8(e.what()));
+            }
+            // Posted before the window's QObject part goes: its destruction drops it.
+            QMetaObject::invokeMethod(
+                &FFenetre,
+                [this] {
+                    executeAvecGarde("TFormPrincipale.apresSauvegardeDemarrage", [this] {
+                        attendSauvegardeDemarrage();
+                        if (FCreerThreadApresSauvegardeDemarrage)
+                            creerThreadSauvegardeAutomatique();
+                    });
+                },
+                Qt::QueuedConnection);
+            if (suivi.valid())
+                suivi.get();
+        });
+}
+
+void TFermetureFenetrePrincipale::demarreSuiviSession(const QString &aReportee)
+{
+    TSuiviSession *suivi = FContexte.suiviSession();
+    if (!suivi)
+        return;
+    auto commence = std::make_shared<std::promise<void>>();
+    {
+        const std::lock_guard verrou(FMutexSuivi);
+        FSuiviDemarre = commence->get_future().share();
+    }
+    // Beside the start-up backup, if it runs already: the start's writes end with both.
+    FSauvegardeDemarrage = std::async(
+        std::launch::async, [suivi, aReportee, commence, sauvegarde = std::move(FSauvegardeDemarrage)]() mutable {
+            try {
+                suivi->demarre(aReportee);
+            } catch (const std::exception &e) {
+                ZK_TRACE(u"Echec du début du suivi de session", QString::fromUtf8(e.what()));
+            }
+            commence->set_value();
+            if (sauvegarde.valid())
+                sauvegarde.get();
+        });
+}
+
+void TFermetureFenetrePrincipale::attendSuiviSession()
+{
+    std::shared_future<void> commence;
+    {
+        const std::lock_guard verrou(FMutexSuivi);
+        commence = FSuiviDemarre;
+    }
+    if (commence.valid())
+        commence.wait();
 }
 
 void TFermetureFenetrePrincipale::attendSauvegardeDemarrage()
 {
+    // A writer before the first frame: the data file is copied first.
+    lanceSauvegardeDemarrage();
     if (FSauvegardeDemarrage.valid())
         FSauvegardeDemarrage.get();
 }
@@ -116,8 +166,8 @@ void TFermetureFenetrePrincipale::creerThreadSauvegardeAutomatique()
     if (FContexte.visionneuse() || !FContexte.FDonnees)
         return;
     tuerThreadSauvegardeAutomatique();
-    if (FSauvegardeDemarrage.valid() &&
-        FSauvegardeDemarrage.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (FSauvegardeDemarrageDue || (FSauvegardeDemarrage.valid() &&
+                                    FSauvegardeDemarrage.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
         FCreerThreadApresSauvegardeDemarrage = true;
         return;
     }
@@ -469,8 +519,10 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours()
             essai.valide();
             donnees.marqueFichierDonneesSauve(octets.FMarque);
             ZK_TRACE(u"Copie de secours des données écrite", cible);
-            if (TSuiviSession *suivi = donnees.suiviSession())
+            if (TSuiviSession *suivi = donnees.suiviSession()) {
+                attendSuiviSession();
                 suivi->noteCopieSecours(cible);
+            }
             return cible;
         } catch (const std::exception &e) {
             ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(aLieu.chemin()),
@@ -570,6 +622,7 @@ void TFermetureFenetrePrincipale::derniereSauvegarde()
 void TFermetureFenetrePrincipale::noteFinDeSession()
 {
     TSuiviSession *suivi = FContexte.suiviSession();
+    attendSuiviSession();
     if (suivi && FCodeSortie == 0 && !sauvegardeAttendue())
         suivi->noteFinPropre();
 }

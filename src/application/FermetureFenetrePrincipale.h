@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace thrx {
@@ -52,10 +53,19 @@ public:
     // replaced (tests).
     void setChoixDossier(TChoixDossier aChoixDossier) { FChoixDossier = std::move(aChoixDossier); }
 
-    // The start-up backup, on a worker thread, off the first frame; whatever writes the data
-    // file or the backups waits for it first.
+    // The start-up backup is due: made on a worker thread once the window is on screen
+    // (lanceSauvegardeDemarrage), or at once when something writes the data file or the
+    // backups before (each waits for it first, attendSauvegardeDemarrage).
     void sauvegardeFichierDeDonneesExistant();
-    // Waits for the start-up backup, if one runs (tests, writers).
+    void lanceSauvegardeDemarrage();
+    // This session's record replaces the previous run's (TSuiviSession::demarre) on a worker
+    // thread too: its atomic write waits for the disk, which the first frame need not. A step
+    // noted before would be dropped, so whatever notes one waits for it first.
+    void demarreSuiviSession(const QString &aReportee);
+    // Waits until this session's record is begun, if it is being written (any thread).
+    void attendSuiviSession();
+    // Waits for the start's writes: the record begun and the start-up backup, launched first
+    // when it is still due (tests, writers).
     void attendSauvegardeDemarrage();
     void creerThreadSauvegardeAutomatique();
     void tuerThreadSauvegardeAutomatique();
@@ -124,7 +134,13 @@ private:
     TChoixDossier FChoixDossier;
     TConfirmationAvecCase FConfirmationAvecCase;
     std::unique_ptr<TSauvegardeAutomatique> FThreadSauvegardeAutomatique;
+    // The start's writes: the start-up backup and the record's, each task ending with the one before.
     std::future<void> FSauvegardeDemarrage;
+    // The start-up backup until it is launched.
+    std::function<void()> FSauvegardeDemarrageDue;
+    // Ready once the record is begun; read from any thread under its mutex.
+    std::shared_future<void> FSuiviDemarre;
+    std::mutex FMutexSuivi;
     // The autosave starts once the start-up backup is done (both write the backups).
     bool FCreerThreadApresSauvegardeDemarrage = false;
     // The autosave fails since its last completed pass.
