@@ -19,6 +19,8 @@
 #include "tests/support/EssaiFenetrePrincipale.h"
 #include "tests/support/PlannerRacineFactice.h"
 
+#include <QLayout>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -235,6 +237,43 @@ TEST_F(PlaceDeLaGrille, LeResumeCedeAvantLesNoms)
                 EXPECT_GE(r.jours, voulues.groupHeaderSize - 1);
                 EXPECT_GE(r.temps, quatreHeures - 1);
             }
+        }
+    }
+}
+
+// At the least size the window asks for, on each tab with the tabs on each side, everything
+// fits in it: the window is that size, the pages and the status bar ask no more, and what
+// shows lies inside the window.
+TEST_F(PlaceDeLaGrille, ALaTailleMinimaleToutTientDansLaFenetre)
+{
+    auto f = montre();
+    const QSize minimum = f->minimumSize();
+    EXPECT_EQ(minimum, QSize(600, 400));
+    for (TAlign cote : {TAlign::alTop, TAlign::alLeft, TAlign::alBottom, TAlign::alRight}) {
+        placeOnglets(*f, cote);
+        for (int onglet = 0; onglet < thrx::NOMBRE_ONGLETS; ++onglet) {
+            f->onglets()->setCurrentIndex(onglet);
+            f->resize(minimum);
+            QApplication::processEvents();
+            SCOPED_TRACE(::testing::Message() << "côté " << int(cote) << ", onglet " << onglet);
+            EXPECT_EQ(f->size(), minimum);
+            EXPECT_LE(f->centralWidget()->minimumSizeHint().width(), minimum.width());
+
+            EXPECT_LE(f->statusBar()->minimumSizeHint().width(), minimum.width());
+            // What the layouts place (a scroll area's contents and a bar's overflow are clipped).
+            const auto place = [](const QWidget *w) {
+                const QWidget *parent = w->parentWidget();
+                return parent && parent->layout() && parent->layout()->indexOf(w) >= 0;
+            };
+            for (const QWidget *w : f->centralWidget()->findChildren<QWidget *>())
+                if (w->isVisible() && place(w) && w->width() > 0) {
+                    const QRect r(w->mapTo(f.get(), QPoint(0, 0)), w->size());
+                    EXPECT_LE(r.right(), f->width()) << w->metaObject()->className() << " "
+                                                     << w->objectName().toStdString();
+                }
+            for (const QWidget *w : f->statusBar()->findChildren<QWidget *>())
+                if (w->isVisible() && w->width() > 0)
+                    EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
         }
     }
 }
