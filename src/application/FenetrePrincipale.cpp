@@ -174,8 +174,10 @@ void TFormPrincipale::creeBarreStatut()
 {
     statusBar()->setObjectName(QStringLiteral("statusbar"));
     for (int i = 0; i < NOMBRE_PANNEAUX_BARRE_STATUT; ++i) {
-        // Shortened with « … » on a narrow window rather than cut at the window's edge.
-        auto *label = new widgets::TLibelleCoupe(statusBar());
+        // The long texts (school, académie, planning, view, week) shorten with « … » on a narrow
+        // window rather than be cut at its edge; the year and the counts stay whole.
+        const bool texteLong = i == 1 || i == 2 || i == 4 || i == 7 || i == 8;
+        QLabel *label = texteLong ? new widgets::TLibelleCoupe(statusBar()) : new QLabel(statusBar());
         label->setObjectName(QStringLiteral("panneauStatut%1").arg(i));
         label->setTextFormat(Qt::PlainText); // the school's name, a planning's title: shown as written
         if (i == 0)
