@@ -17,6 +17,7 @@
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/planner/base/ClavierPlanner.h"
 #include "src/widgets/InfobulleTexte.h"
+#include "src/widgets/LibelleCoupe.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -173,7 +174,10 @@ void TFormPrincipale::creeBarreStatut()
 {
     statusBar()->setObjectName(QStringLiteral("statusbar"));
     for (int i = 0; i < NOMBRE_PANNEAUX_BARRE_STATUT; ++i) {
-        auto *label = new QLabel(statusBar());
+        // The long texts (school, académie, planning, view, week) shorten with « … » on a narrow
+        // window rather than be cut at its edge; the year and the counts stay whole.
+        const bool texteLong = i == 1 || i == 2 || i == 4 || i == 7 || i == 8;
+        QLabel *label = texteLong ? new widgets::TLibelleCoupe(statusBar()) : new QLabel(statusBar());
         label->setObjectName(QStringLiteral("panneauStatut%1").arg(i));
         label->setTextFormat(Qt::PlainText); // the school's name, a planning's title: shown as written
         if (i == 0)

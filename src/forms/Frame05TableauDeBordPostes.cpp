@@ -501,8 +501,12 @@ void TFrameTableauDeBordPostes::miseAJourBarreOutils()
 void TFrameTableauDeBordPostes::retaille()
 {
     const std::array<int, 4> largeurs = largeursColonnesPostes(FKanban->width(), ESPACEMENT_COLONNES, 0, 0);
-    for (std::size_t c = 0; c < 4; ++c)
-        FColonnes[c]->setFixedWidth(std::max(0, largeurs[c]));
+    // At most: a fixed width would hold the board, and with it the window, at the width it
+    // last had.
+    for (std::size_t c = 0; c < 4; ++c) {
+        FColonnes[c]->setMinimumWidth(0);
+        FColonnes[c]->setMaximumWidth(std::max(0, largeurs[c]));
+    }
     if (FBarreOutils)
         FBarreOutils->update();
 }

@@ -48,6 +48,8 @@ protected:
         ecrireOctets(dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
         auto f = lanceFenetrePrincipale(argumentsProgramme(dossier, aOptions));
         f->setConfirmation([](const QString &) { return true; });
+        // At the size asked, not maximised on the small offscreen screen.
+        f->setWindowState(Qt::WindowNoState);
         f->show();
         f->resize(aTaille);
         QApplication::processEvents();

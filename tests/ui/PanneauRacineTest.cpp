@@ -1,7 +1,8 @@
 // The planner tab panel: the button table (images and hints), the enable and visible rules
 // in tables, and the panel driven offscreen over the large fixture year: night buttons only
 // with a boarding school, the bar hidden by key B stays hidden, the summary's width stored
-// in the first configuration, the splitter held between the summary's widths, the glyph
+// in the first configuration, the splitter held between the summary's widths, the summary
+// giving way to the planner on a narrow panel and acting on what shows there, the glyph
 // size taken from the settings.
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -244,29 +245,122 @@ TEST_F(PanneauRacine, LargeurDuResumeStockeeEtSplitterBorne)
     EXPECT_EQ(premiere.largeurPanneauResumeServices(), resume.largeurMinimale());
 }
 
-// A narrow panel: the summary shows narrower so that the planner keeps its room (at least
-// four fifths of the panel), and comes back at its chosen width, which stays stored.
+// A narrow panel: the summary shows narrower so that the planner keeps its days, its names
+// and four hours (480 px at least), and folds rather than show below its minimum; it comes
+// back at its chosen width, which stays stored.
 TEST_F(PanneauRacine, LeResumeCedeSaPlaceAuPlannerSurUnPanneauEtroit)
 {
     TPanneauFactice panneau(env);
     panneau.resize(1600, 700);
     panneau.affiche(true);
     QApplication::processEvents();
+    TFrameResumeServicesAED &resume = *panneau.resumeServices();
+    resume.fixeEtatPlanning(TEtatPanneauResumeServices::eprsMaximum);
     const int choisie = panneau.largeurResume();
-    ASSERT_GT(choisie, 0);
-    for (int largeur : {1600, 1000, 800, 600, 420, 1600}) {
+    const int minimum = resume.largeurMinimale();
+    ASSERT_GT(choisie, minimum);
+    ASSERT_GT(panneau.vue->largeurSansCeder(), TPanneauRacine::LARGEUR_MINIMALE_PLANNER);
+    const int besoin = panneau.vue->largeurSansCeder();
+    for (int largeur : {1600, 1000, besoin + choisie + 6, besoin + minimum + 20, besoin + minimum + 5, besoin, 600, 1600}) {
         SCOPED_TRACE(largeur);
         panneau.resize(largeur, 700);
         QApplication::processEvents();
-        const int montree = panneau.panneauResume()->width();
-        const int planner = panneau.vue->width();
+        const int place = largeur - TPoigneeResume::LARGEUR - besoin;
         EXPECT_EQ(panneau.largeurResume(), choisie);
-        EXPECT_LE(montree, choisie);
-        EXPECT_GE(planner,
-                  std::min(TPanneauRacine::LARGEUR_MINIMALE_PLANNER, largeur * 4 / 5) - 2 * TPoigneeResume::LARGEUR);
-        if (largeur >= choisie + TPanneauRacine::LARGEUR_MINIMALE_PLANNER)
-            EXPECT_EQ(montree, choisie);
+        EXPECT_EQ(panneau.panneauResume()->isVisible(), place >= minimum);
+        EXPECT_EQ(panneau.splitter()->isVisible(), place >= minimum);
+        if (place >= minimum) {
+            EXPECT_EQ(panneau.panneauResume()->width(), std::min(place, choisie));
+            EXPECT_GE(panneau.vue->width(), besoin);
+        } else {
+            EXPECT_EQ(panneau.vue->width(), largeur);
+        }
     }
+    EXPECT_TRUE(env.planning().configuration().afficherPanneauResumeServices());
+}
+
+// Narrowed, the handle and the key "<" act on what shows, each within the panel; a click on
+// the handle changes nothing; the width she chose comes back with the room.
+TEST_F(PanneauRacine, ResumeRetreciLaPoigneeEtLaToucheAgissentSurCeQuiSeVoit)
+{
+    TPanneauFactice panneau(env);
+    panneau.resize(1600, 700);
+    panneau.affiche(true);
+    QApplication::processEvents();
+    TFrameResumeServicesAED &resume = *panneau.resumeServices();
+    const TConfigurationCommunePlanningHebdomadaireSemainier &premiere = env.planning().configuration();
+    resume.fixeEtatPlanning(TEtatPanneauResumeServices::eprsMaximum);
+    const int maximum = resume.largeurMaximale();
+    const int minimum = resume.largeurMinimale();
+    const int etroite = panneau.vue->largeurSansCeder() + TPoigneeResume::LARGEUR + minimum + 40;
+    const auto retaille = [&panneau](int aLargeur) {
+        panneau.resize(aLargeur, 700);
+        QApplication::processEvents();
+    };
+    retaille(etroite);
+    ASSERT_EQ(panneau.largeurResumeMontree(), minimum + 40);
+    retaille(1600);
+    EXPECT_EQ(panneau.largeurResumeMontree(), maximum);
+
+    retaille(etroite);
+    QWidget *poignee = panneau.splitter();
+    const QPoint centre(poignee->width() / 2, poignee->height() / 2);
+    const int actions = env.collector.effectif();
+    QTest::mousePress(poignee, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(poignee, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(panneau.largeurResume(), maximum);
+    EXPECT_EQ(panneau.largeurResumeMontree(), minimum + 40);
+    EXPECT_EQ(env.collector.effectif(), actions);
+
+    // Dragged 30 px to the left: 30 px wider on screen, chosen, stored and journaled.
+    QTest::mousePress(poignee, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(poignee, Qt::LeftButton, {}, centre - QPoint(30, 0));
+    EXPECT_EQ(panneau.largeurResumeMontree(), minimum + 70);
+    EXPECT_EQ(panneau.largeurResume(), minimum + 70);
+    EXPECT_EQ(premiere.largeurPanneauResumeServices(), minimum + 70);
+    EXPECT_EQ(env.collector.effectif(), actions + 1);
+    // Far to the left: no further than the panel lets her.
+    QTest::mousePress(poignee, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(poignee, Qt::LeftButton, {}, centre - QPoint(5000, 0));
+    const int auPlus = std::min(maximum, panneau.largeurResumeMaximaleMontrable());
+    EXPECT_GT(auPlus, minimum + 70);
+    EXPECT_EQ(panneau.largeurResumeMontree(), auPlus);
+    EXPECT_GE(panneau.vue->width(), TPanneauRacine::LARGEUR_MINIMALE_PLANNER);
+
+    // The key "<", read from what shows (as wide as the panel lets counts as the maximum):
+    // the minimum, then the maximum as far as the panel lets.
+    panneau.basculerEtatResume();
+    EXPECT_EQ(panneau.largeurResumeMontree(), minimum);
+    EXPECT_EQ(panneau.largeurResume(), minimum);
+    panneau.basculerEtatResume();
+    EXPECT_EQ(panneau.largeurResumeMontree(), auPlus);
+    EXPECT_EQ(panneau.largeurResume(), maximum);
+    EXPECT_EQ(env.collector.effectif(), actions + 2 + 4);
+
+    // Her act holds until the window changes; then the room is shared again, and comes back.
+    retaille(etroite + 1);
+    EXPECT_EQ(panneau.largeurResumeMontree(), minimum + 41);
+    retaille(1600);
+    EXPECT_EQ(panneau.largeurResumeMontree(), maximum);
+
+    // Short of room, folded; the key R shows it all the same, as wide as the panel lets,
+    // until the window changes.
+    const int courte = etroite - 41;
+    retaille(courte);
+    EXPECT_FALSE(panneau.panneauResume()->isVisible());
+    panneau.basculerResume();
+    EXPECT_TRUE(panneau.panneauResume()->isVisible());
+    EXPECT_TRUE(panneau.splitter()->isVisible());
+    EXPECT_EQ(panneau.panneauResume()->width(), std::min(maximum, panneau.largeurResumeMaximaleMontrable()));
+    EXPECT_GE(panneau.panneauResume()->width(), minimum);
+    retaille(courte - 1);
+    EXPECT_FALSE(panneau.panneauResume()->isVisible());
+    // R on a folded summary shows it; a second R hides it for good.
+    panneau.basculerResume();
+    panneau.basculerResume();
+    EXPECT_FALSE(env.planning().configuration().afficherPanneauResumeServices());
+    retaille(1600);
+    EXPECT_FALSE(panneau.panneauResume()->isVisible());
 }
 
 TEST_F(PanneauRacine, LaTailleDesGlyphesSuitLesParametres)

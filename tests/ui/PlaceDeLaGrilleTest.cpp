@@ -2,13 +2,16 @@
 // hit-tested pixel by pixel across the grid tells how wide the days, the names and the time
 // are. At every size the window allows and with the tabs on any side, both planners show
 // their days, their names and a time area; on a laptop the time area holds four hours at the
-// default zoom; on a wide screen the repeats on the right come back.
+// default zoom; on a wide screen the repeats on the right come back; on a small window the
+// service summary narrows before a name is shortened.
 #include "src/application/FenetrePrincipale.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationAutres.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/Surveillant.h"
+#include "src/planner/base/MiseEnPagePlanner.h"
+#include "src/planner/base/PanneauRacine.h"
 #include "src/planner/base/PlannerRacine.h"
 #include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "src/planner/semainier/PlannerSemainier.h"
@@ -16,6 +19,8 @@
 #include "tests/support/EssaiFenetrePrincipale.h"
 #include "tests/support/PlannerRacineFactice.h"
 
+#include <QLayout>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -186,8 +191,95 @@ TEST_F(PlaceDeLaGrille, LaGrilleGardeSaPlaceATouteTaille)
     }
 }
 
-// A night placed, then on the board an absence added: the time area starts where it did,
-// so that the next drag lands where the user aimed.
+// The board's AED view on a small window, the tabs on each side, widths swept from 800 to
+// 1100 px (and 1024 x 640): the summary gives way before the names do. It never shows below
+// its minimum: it folds, and shows again wherever the panel holds it beside the board's
+// days, names and four hours. No name is shortened while it shows wider than 200 px, and
+// wherever the panel holds the board's days, names and four hours, they are whole.
+TEST_F(PlaceDeLaGrille, LeResumeCedeAvantLesNoms)
+{
+    auto f = montre();
+    std::vector<QSize> tailles = {{1024, 640}};
+    const int hauteurs[] = {600, 640, 700, 768};
+    for (int largeur = 800, i = 0; largeur <= 1100; largeur += 12, ++i)
+        tailles.emplace_back(largeur, hauteurs[i % 4]);
+    for (TAlign cote : {TAlign::alTop, TAlign::alLeft, TAlign::alBottom, TAlign::alRight}) {
+        placeOnglets(*f, cote);
+        f->onglets()->setCurrentIndex(thrx::indiceOnglet(TOnglet::semainier));
+        QApplication::processEvents();
+        TPlannerRacine *p = planner(*f, TOnglet::semainier);
+        auto *panneau = qobject_cast<thrx::TPanneauRacine *>(f->panneauSemainier().FWidget.data());
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(panneau, nullptr);
+        p->fixeModeAffichage(thrx::TModeAffichage::tmaAED);
+        const int minimum = panneau->resumeServices()->largeurMinimale();
+        for (const QSize &taille : tailles) {
+            const TRangee r = mesure(*f, TOnglet::semainier, taille);
+            const thrx::widgets::PlannerLayoutOptions &voulues = p->layoutOptions();
+            const double quatreHeures =
+                std::min(p->plannerGeometry().contentLengthT(),
+                         double(thrx::MINUTES_TEMPS_A_GARDER) / voulues.unitMinutes * voulues.unitSize);
+            const bool montre = panneau->panneauResume()->isVisible();
+            const int resume = montre ? panneau->panneauResume()->width() : 0;
+            const bool nomsEntiers = r.noms >= voulues.positionHeaderSize - 1;
+            SCOPED_TRACE(::testing::Message() << "côté " << int(cote) << ", " << f->width() << " x " << f->height()
+                                              << ": " << r << ", résumé " << resume << ", panneau "
+                                              << panneau->width() << ", noms voulus "
+                                              << voulues.positionHeaderSize);
+            if (montre)
+                EXPECT_GE(resume, minimum);
+            if (resume > 200)
+                EXPECT_TRUE(nomsEntiers);
+            EXPECT_EQ(montre, panneau->width() - thrx::TPoigneeResume::LARGEUR - minimum >= p->largeurSansCeder());
+            EXPECT_EQ(panneau->splitter()->isVisible(), montre);
+            if (taille == QSize(1024, 640) || panneau->width() >= p->largeurSansCeder()) {
+                EXPECT_TRUE(nomsEntiers);
+                EXPECT_GE(r.jours, voulues.groupHeaderSize - 1);
+                EXPECT_GE(r.temps, quatreHeures - 1);
+            }
+        }
+    }
+}
+
+// At the least size the window asks for, on each tab with the tabs on each side, everything
+// fits in it: the window is that size, the pages and the status bar ask no more, and what
+// shows lies inside the window.
+TEST_F(PlaceDeLaGrille, ALaTailleMinimaleToutTientDansLaFenetre)
+{
+    auto f = montre();
+    const QSize minimum = f->minimumSize();
+    EXPECT_EQ(minimum, QSize(600, 400));
+    for (TAlign cote : {TAlign::alTop, TAlign::alLeft, TAlign::alBottom, TAlign::alRight}) {
+        placeOnglets(*f, cote);
+        for (int onglet = 0; onglet < thrx::NOMBRE_ONGLETS; ++onglet) {
+            f->onglets()->setCurrentIndex(onglet);
+            f->resize(minimum);
+            QApplication::processEvents();
+            SCOPED_TRACE(::testing::Message() << "côté " << int(cote) << ", onglet " << onglet);
+            EXPECT_EQ(f->size(), minimum);
+            EXPECT_LE(f->centralWidget()->minimumSizeHint().width(), minimum.width());
+
+            EXPECT_LE(f->statusBar()->minimumSizeHint().width(), minimum.width());
+            // What the layouts place (a scroll area's contents and a bar's overflow are clipped).
+            const auto place = [](const QWidget *w) {
+                const QWidget *parent = w->parentWidget();
+                return parent && parent->layout() && parent->layout()->indexOf(w) >= 0;
+            };
+            for (const QWidget *w : f->centralWidget()->findChildren<QWidget *>())
+                if (w->isVisible() && place(w) && w->width() > 0) {
+                    const QRect r(w->mapTo(f.get(), QPoint(0, 0)), w->size());
+                    EXPECT_LE(r.right(), f->width()) << w->metaObject()->className() << " "
+                                                     << w->objectName().toStdString();
+                }
+            for (const QWidget *w : f->statusBar()->findChildren<QWidget *>())
+                if (w->isVisible() && w->width() > 0)
+                    EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+        }
+    }
+}
+
+// A night placed on the AED with the widest name, then on the board an absence added: the
+// time area starts where it did, so that the next drag lands where the user aimed.
 TEST(PlaceDeLaGrilleColonnes, UneNuitOuUneAbsenceNeDeplacentRien)
 {
     initialiseApparenceProgramme();
@@ -212,12 +304,26 @@ TEST(PlaceDeLaGrilleColonnes, UneNuitOuUneAbsenceNeDeplacentRien)
         vue.show();
         vue.miseAJourAffichage();
         QApplication::processEvents();
-        // An AED without any night in the view: his first one is what widened the names.
-        const thrx::TSurveillant *sansNuit = nullptr;
-        for (const thrx::TSurveillant *a : env.annee->equipe().elements())
-            if (a->actif() && vue.virtual_renvoieNombreNuitsAED(*a) == 0)
-                sansNuit = a;
+        // The AED with the widest name, his nights taken off: sizing the names by the nights
+        // they carry would widen them at his first one.
+        const QFontMetricsF fm(vue.font());
+        qint64 idPlusLong = 0;
+        double plusLong = 0;
+        for (int i = 0; i < vue.positionCount(); ++i)
+            if (vue.position(i).tag > 0 && fm.horizontalAdvance(vue.position(i).text) > plusLong) {
+                plusLong = fm.horizontalAdvance(vue.position(i).text);
+                idPlusLong = vue.position(i).tag;
+            }
+        const thrx::TSurveillant *sansNuit = env.annee->equipe().objetParId(idPlusLong);
         ASSERT_NE(sansNuit, nullptr);
+        for (int j = 0; j < 7; ++j)
+            vue.virtual_positionnerAEDSurNuit(c.vue == &semainier ? thrx::TJDate::Create(mardi.addDays(j - 1))
+                                                                  : thrx::TJDate::Create(static_cast<zk::TJours>(j)),
+                                              thrx::TPlacementNuit::retirer, sansNuit->id(),
+                                              thrx::TEnregistrementEdition::complet());
+        vue.miseAJourAffichage();
+        QApplication::processEvents();
+        ASSERT_EQ(vue.virtual_renvoieNombreNuitsAED(*sansNuit), 0);
         const int avant = mesureRangee(vue).xTemps;
         ASSERT_GT(avant, 0);
         vue.virtual_positionnerAEDSurNuit(c.jour, thrx::TPlacementNuit::placer, sansNuit->id(),

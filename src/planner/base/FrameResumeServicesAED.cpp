@@ -257,6 +257,11 @@ int TFrameResumeServicesAED::largeurCourante() const
     return w->minimumWidth() == w->maximumWidth() ? w->minimumWidth() : w->width();
 }
 
+int TFrameResumeServicesAED::largeurChoisie() const
+{
+    return FContexte.largeurChoisie ? FContexte.largeurChoisie() : largeurCourante();
+}
+
 TEtatPanneauResumeServices TFrameResumeServicesAED::etatPlanning() const
 {
     const int l = largeurCourante();
@@ -278,7 +283,9 @@ void TFrameResumeServicesAED::fixeEtatPlanning(TEtatPanneauResumeServices aEtat)
 void TFrameResumeServicesAED::clicLargeur(bool aMaximum)
 {
     const int l = aMaximum ? largeurMaximale() : largeurMinimale();
-    if (FContexte.callbackModifierTaille)
+    if (FContexte.callbackChoisirTaille)
+        FContexte.callbackChoisirTaille(l);
+    else if (FContexte.callbackModifierTaille)
         FContexte.callbackModifierTaille(l);
     if (FContexte.configuration)
         FContexte.configuration->setLargeurPanneauResumeServices(l);
@@ -297,7 +304,7 @@ void TFrameResumeServicesAED::afficherMasquer(bool aVisible)
     if (FContexte.configuration) {
         FContexte.configuration->setAfficherPanneauResumeServices(aVisible);
         if (aVisible)
-            FContexte.configuration->setLargeurPanneauResumeServices(largeurCourante());
+            FContexte.configuration->setLargeurPanneauResumeServices(largeurChoisie());
     }
     if (FContexte.collector)
         FContexte.collector->actionAfficherMasquerPanneauResumeServices(aVisible);
@@ -385,7 +392,7 @@ void TFrameResumeServicesAED::ajusteLargeur()
     QWidget *parent = parentWidget();
     if (parent == nullptr)
         return;
-    int l = largeurCourante();
+    int l = largeurChoisie();
     if (FEtatPanneau == TEtatPanneauResumeServices::eprsMaximum)
         l = largeurMaximale();
     else if (FEtatPanneau == TEtatPanneauResumeServices::eprsMinimum)

@@ -50,6 +50,11 @@ struct TContexteResumeServices
     std::function<QString()> nomEtablissement; // printed by the job sheets; may be empty
     std::function<void(const QDate &)> callbackAfficherSemaine;
     std::function<void(int)> callbackModifierTaille; // give the summary this width
+    // Her choice of width (the width buttons, the key "<"): shown as asked; the callback
+    // above when empty.
+    std::function<void(int)> callbackChoisirTaille;
+    // The width she chose, which the host may show narrower; the width shown when empty.
+    std::function<int()> largeurChoisie;
     std::function<void()> callbackAfficherMasquer;   // hide the summary
 };
 
@@ -138,6 +143,7 @@ protected:
 private:
     bool concerne(bool aSemainier) const { return aSemainier != FContexte.modePlanningHebdomadaire; }
     int largeurCourante() const;
+    int largeurChoisie() const;
     void appliqueColonnes();
     void ajusteColonneAED();
     void ajusteLargeur();

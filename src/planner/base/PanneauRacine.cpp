@@ -96,6 +96,8 @@ TCallbacksPlanner TPanneauRacine::callbacksPlanner()
     c.minimumMaximumPanneauResume = [this] { basculerEtatResume(); };
     c.miseAJourPanneauResumeServices = [this] { miseAJourResumeAEDAffiches(); };
     c.changementAffichage = [this] { miseAJourBarreOutils(); };
+    // The room the planner needs changed (names, days, zoom): the summary shares it again.
+    c.tailleModifiee = [this] { appliqueLargeurResume(); };
     c.commande = [this](TBoutonPanneau aBouton) { return action(aBouton); };
     c.executeCommande = [this](TBoutonPanneau aBouton) { executeCommande(aBouton); };
     c.porteCommande = [this](TBoutonPanneau aBouton) { return static_cast<bool>(FCommandes.value(aBouton)); };
@@ -194,16 +196,50 @@ int TPanneauRacine::largeurResume() const
     return FLargeurResume;
 }
 
-void TPanneauRacine::appliqueLargeurResume()
+int TPanneauRacine::largeurResumeMaximaleMontrable() const
+{
+    const int minimum = FResumeServicesAED ? FResumeServicesAED->largeurMinimale() : 0;
+    const int disponible = width() - TPoigneeResume::LARGEUR;
+    return std::max({minimum, disponible - LARGEUR_MINIMALE_PLANNER, disponible / 2});
+}
+
+int TPanneauRacine::placeDuResume() const
+{
+    const int besoin = std::max(LARGEUR_MINIMALE_PLANNER, FPlanner ? FPlanner->largeurSansCeder() : 0);
+    return width() - TPoigneeResume::LARGEUR - besoin;
+}
+
+int TPanneauRacine::largeurResumeMontree() const
 {
     // A panel not shown yet has no width to share: the resize that shows it shares it.
-    const int place = isVisible() ? std::max(width() - LARGEUR_MINIMALE_PLANNER, width() / 5) : FLargeurResume;
-    FPanneauResume->setFixedWidth(std::min(FLargeurResume, std::max(place, 0)));
+    if (!isVisible())
+        return FLargeurResume;
+    const int minimum = FResumeServicesAED ? std::min(FResumeServicesAED->largeurMinimale(), FLargeurResume) : 0;
+    if (FLargeurPanneauAuChoix == width())
+        return std::max(minimum, std::min(FLargeurResume, largeurResumeMaximaleMontrable()));
+    // The summary gives way before the planner's names and days do.
+    return std::max(minimum, std::min(FLargeurResume, placeDuResume()));
+}
+
+bool TPanneauRacine::resumeReplie() const
+{
+    return isVisible() && FResumeServicesAED && FLargeurPanneauAuChoix != width() &&
+           placeDuResume() < FResumeServicesAED->largeurMinimale();
+}
+
+void TPanneauRacine::appliqueLargeurResume()
+{
+    FPanneauResume->setFixedWidth(std::max(largeurResumeMontree(), 0));
+    const bool montre = FResumeVoulu && !resumeReplie();
+    FPanneauResume->setVisible(montre);
+    placerSplitter(montre);
 }
 
 void TPanneauRacine::resizeEvent(QResizeEvent *aEvenement)
 {
     QWidget::resizeEvent(aEvenement);
+    if (aEvenement->size().width() != aEvenement->oldSize().width())
+        FLargeurPanneauAuChoix = -1;
     appliqueLargeurResume();
 }
 
@@ -217,6 +253,7 @@ void TPanneauRacine::creerResumeServices(bool aVisible, bool aVerrouillerPlannin
 {
     ZK_TRACE_ROUTINE("TPanneauRacine.creerResumeServices");
     zk::Assert(FPlanner != nullptr, QStringLiteral("TPanneauRacine\u00A0: le planner doit exister avant le résumé"));
+    FResumeVoulu = aVisible;
     FPanneauResume->setVisible(aVisible);
     TContexteResumeServices c;
     c.formParent = FContexte.formParent;
@@ -239,6 +276,8 @@ void TPanneauRacine::creerResumeServices(bool aVisible, bool aVerrouillerPlannin
             p->virtual_callbackAfficherSemaine(aDate);
     };
     c.callbackModifierTaille = [this](int aLargeur) { fixeLargeurResume(aLargeur); };
+    c.callbackChoisirTaille = [this](int aLargeur) { choisitLargeurResume(aLargeur); };
+    c.largeurChoisie = [this] { return FLargeurResume; };
     c.callbackAfficherMasquer = [this] { basculerResume(); };
     FResumeServicesAED = new TFrameResumeServicesAED(FPanneauResume, std::move(c));
     FPanneauResume->layout()->addWidget(FResumeServicesAED);
@@ -390,20 +429,26 @@ void TPanneauRacine::retaille()
 void TPanneauRacine::basculerResume()
 {
     ZK_TRACE_ROUTINE("TPanneauRacine.basculerResume");
+    // From what shows: a summary folded for room shows, as she asked, until the panel's
+    // width changes.
     const bool visible = !FPanneauResume->isVisibleTo(this);
-    FPanneauResume->setVisible(visible);
+    FResumeVoulu = visible;
+    if (visible)
+        FLargeurPanneauAuChoix = width();
+    appliqueLargeurResume();
     if (FResumeServicesAED)
         FResumeServicesAED->afficherMasquer(visible);
-    placerSplitter(visible);
 }
 
 void TPanneauRacine::basculerEtatResume()
 {
     if (!FResumeServicesAED || !FPanneauResume->isVisibleTo(this))
         return;
-    FResumeServicesAED->fixeEtatPlanning(FResumeServicesAED->etatPlanning() == TEtatPanneauResumeServices::eprsMaximum
-                                             ? TEtatPanneauResumeServices::eprsMinimum
-                                             : TEtatPanneauResumeServices::eprsMaximum);
+    // Read from what shows: as wide as the panel lets it show counts as its widest.
+    const bool auPlusLarge = largeurResumeMontree() >= std::min(FResumeServicesAED->largeurMaximale(),
+                                                                 largeurResumeMaximaleMontrable());
+    FResumeServicesAED->fixeEtatPlanning(auPlusLarge ? TEtatPanneauResumeServices::eprsMinimum
+                                                     : TEtatPanneauResumeServices::eprsMaximum);
     if (FContexte.collector)
         FContexte.collector->actionToucheRaccourci({QChar(u'<')}, false);
 }
@@ -411,6 +456,13 @@ void TPanneauRacine::basculerEtatResume()
 void TPanneauRacine::fixeLargeurResume(int aLargeur)
 {
     FLargeurResume = std::max(aLargeur, 0);
+    appliqueLargeurResume();
+}
+
+void TPanneauRacine::choisitLargeurResume(int aLargeur)
+{
+    FLargeurResume = std::max(aLargeur, 0);
+    FLargeurPanneauAuChoix = width();
     appliqueLargeurResume();
 }
 
@@ -474,20 +526,27 @@ void TPoigneeResume::mousePressEvent(QMouseEvent *aEvenement)
     if (aEvenement->button() != Qt::LeftButton)
         return;
     FXDepart = aEvenement->globalPosition().toPoint().x();
-    FLargeurDepart = FPanneau.largeurResume();
+    FLargeurDepart = FPanneau.largeurResumeMontree();
+    FChoisieDepart = FPanneau.largeurResume();
+    FDeplacee = false;
 }
 
 void TPoigneeResume::mouseMoveEvent(QMouseEvent *aEvenement)
 {
     if (FXDepart < 0 || FPanneau.resumeServices() == nullptr)
         return;
+    const int x = aEvenement->globalPosition().toPoint().x();
+    // A click on the handle keeps the width she chose, even while the summary shows narrower.
+    if (!FDeplacee && x == FXDepart)
+        return;
+    FDeplacee = true;
     // The summary is on the right: moving left widens it.
-    const int voulue = FLargeurDepart - (aEvenement->globalPosition().toPoint().x() - FXDepart);
+    const int voulue = FLargeurDepart - (x - FXDepart);
     const TFrameResumeServicesAED &resume = *FPanneau.resumeServices();
-    const int largeur =
-        std::clamp(voulue, resume.largeurMinimale(), std::max(resume.largeurMinimale(), resume.largeurMaximale()));
+    const int maximum = std::min(resume.largeurMaximale(), FPanneau.largeurResumeMaximaleMontrable());
+    const int largeur = std::clamp(voulue, resume.largeurMinimale(), std::max(resume.largeurMinimale(), maximum));
     if (FPanneau.splitterPeutRetailler(largeur))
-        FPanneau.fixeLargeurResume(largeur);
+        FPanneau.choisitLargeurResume(largeur);
 }
 
 void TPoigneeResume::mouseReleaseEvent(QMouseEvent *aEvenement)
@@ -496,7 +555,7 @@ void TPoigneeResume::mouseReleaseEvent(QMouseEvent *aEvenement)
         return;
     mouseMoveEvent(aEvenement);
     FXDepart = -1;
-    if (FPanneau.largeurResume() != FLargeurDepart)
+    if (FDeplacee && FPanneau.largeurResume() != FChoisieDepart)
         executeAvecGarde("TPanneauRacine.splitterDeplace", [this] { FPanneau.splitterDeplace(); });
 }
 

@@ -42,7 +42,8 @@ public:
     TPanneauRacine(QWidget *aParent, const TContextePlanner &aContexte, int aTailleGlyphsBarreOutils, bool aInternat,
                    bool aModePlanningHebdomadaire);
     ~TPanneauRacine() override;
-    // The least the planner keeps beside the summary while the panel can give it that.
+    // The least the planner keeps beside the summary while the panel can give it that; it
+    // keeps more when its days, its names and four hours need more (largeurSansCeder).
     static constexpr int LARGEUR_MINIMALE_PLANNER = 480;
 
     void affiche(bool aVisible);
@@ -53,7 +54,16 @@ public:
     // Handlers (buttons, keys through the planner's callbacks, the summary's callbacks).
     void basculerResume();
     void basculerEtatResume();
+    // The width chosen for the summary: shown narrower, down to the summary's minimum, while
+    // the planner needs the room for its days, names and four hours; folded when even its
+    // minimum would take that room, back when the room returns.
     void fixeLargeurResume(int aLargeur);
+    // Her act on the width (the handle, the width buttons, the key "<"): chosen and shown as
+    // she asked, the planner keeping 480 pixels or half the panel; until the panel's width
+    // changes, when the room is shared again.
+    void choisitLargeurResume(int aLargeur);
+    // The most her act may show on this panel (at least the summary's minimum).
+    int largeurResumeMaximaleMontrable() const;
     void afficherBarreOutils(bool aVisible);
     void miseAJourResumeAEDAffiches();
     // The splitter: a width between the summary's minimum and maximum, both included.
@@ -86,8 +96,9 @@ public:
     QWidget *bouton(TBoutonPanneau aBouton) const;
     // The bar's index of separator 1 to 8; -1 when the bar does not hold it.
     int indiceSeparation(int aNumero) const { return FSeparations.value(aNumero, -1); }
-    // The summary's width as last given.
+    // The summary's width as last chosen, and as shown (or to be shown once the panel is).
     int largeurResume() const;
+    int largeurResumeMontree() const;
     QString renvoieLibelleBarrettesPanneau() const { return libelleBarrettesPanneau(FInternat); }
     // What the base's rules read now.
     TEtatBarreOutils etatBarreOutils() const;
@@ -117,9 +128,13 @@ protected:
 
 private:
     void executeCommande(TBoutonPanneau aBouton);
-    // The summary shown at its chosen width, or narrower so that the planner keeps
-    // LARGEUR_MINIMALE_PLANNER; a fifth of the panel at least.
+    // The summary shown at its chosen width, or narrower so that the planner keeps the room
+    // it needs (LARGEUR_MINIMALE_PLANNER at least); folded rather than shown below its
+    // minimum. Her act (choisitLargeurResume, the key R) holds until the panel's width changes.
     void appliqueLargeurResume();
+    // The panel's width left to the summary once the planner has what it needs.
+    int placeDuResume() const;
+    bool resumeReplie() const;
     void installeCommandesRacine();
 
     TContextePlanner FContexte;
@@ -141,6 +156,11 @@ private:
     bool FEnregistre = false;
     // The summary's width as chosen; the panel shows less when the planner would be short of room.
     int FLargeurResume = 0;
+    // The panel's width when she last set the summary's width or showed it by hand; -1 once
+    // it changed.
+    int FLargeurPanneauAuChoix = -1;
+    // The summary is to show (her choice; the panel folds it while the room is short).
+    bool FResumeVoulu = true;
 };
 
 // The handle between the planner and the summary: dragging it gives the summary a new
@@ -161,7 +181,9 @@ protected:
 private:
     TPanneauRacine &FPanneau;
     int FXDepart = -1;
-    int FLargeurDepart = 0;
+    int FLargeurDepart = 0; // as shown at the press: the drag moves what she sees
+    int FChoisieDepart = 0;
+    bool FDeplacee = false;
 };
 
 } // namespace thrx

@@ -32,6 +32,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -691,6 +692,24 @@ void TPlannerRacine::customRenseigneDerniersParametres()
         ZK_TRACE(u"Taille de la graduation", c.renvoieTailleGraduation());
     }
     preparePeinture();
+    const int largeur = largeurSansCeder();
+    if (largeur != FLargeurSansCeder) {
+        FLargeurSansCeder = largeur;
+        if (FCallbacks.tailleModifiee)
+            FCallbacks.tailleModifiee();
+    }
+}
+
+int TPlannerRacine::largeurSansCeder() const
+{
+    if (!affichageHorizontal())
+        return 0;
+    const double gardee = plannerGeometry().keptLengthT();
+    if (gardee <= 0)
+        return 0;
+    const int defilement =
+        verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : verticalScrollBar()->sizeHint().width();
+    return static_cast<int>(std::ceil(gardee)) + 2 * frameWidth() + defilement;
 }
 
 void TPlannerRacine::initialiserEvenementsRacine(bool aInitialiserTousLesEvenements)

@@ -98,6 +98,11 @@ public:
 
     // The full refresh the main window asks for.
     void miseAJourAffichage();
+    // The width the view needs for its days, its names and four hours whole, only the
+    // repeats on the right giving way: its frame and vertical scroll bar included, whether
+    // that shows or not. 0 in the vertical layout, where they lie along the height. A change
+    // found at a rebuild is told through the callback tailleModifiee.
+    int largeurSansCeder() const;
     // The tab's action of a command, the one its button shows; nullptr for a view without tab.
     QAction *actionCommande(TBoutonPanneau aCommande) const override
     {
@@ -418,6 +423,7 @@ private:
     bool FModePlanningHebdomadaire;
     std::function<void()> FCallbackMiseAJourBarreOutils;
     TCallbacksPlanner FCallbacks;
+    int FLargeurSansCeder = 0; // as last told
     TDeleguePlannerRacine *FDelegue;
     mutable std::vector<TPositionPeinte> FPositionsPeintes;
     // The AED's shown names during one update (every header and bar of a week asks), by id.

@@ -91,6 +91,8 @@ PlannerGeometry::PlannerGeometry(const PlannerLayoutOptions &options, std::vecto
         // The time the area keeps before the headers give way: the whole window when shorter.
         const double unit = std::max(kMinimumSize, FOptions.unitSize);
         const double time = std::min(FUnitCount * unit, double(FOptions.timeRoomMinutes) / g * unit);
+        FKeptT = time + bandT(FOptions.groupHeaderSides, FOptions.groupHeaderSize) +
+                 bandT(FOptions.positionHeaderSides, FOptions.positionHeaderSize);
         const PlannerFrozenBands fitted =
             fitFrozenBands({FOptions.groupHeaderSides, FOptions.groupHeaderSize, FOptions.positionHeaderSides,
                             FOptions.positionHeaderSize},

@@ -114,6 +114,10 @@ public:
     double contentLengthT() const { return FUnitCount * FUnitSize; }
     double contentLengthP() const { return breadthsBefore(FOptions.positionCount) * FPositionSize; }
     double availableLengthT() const { return FAvailT; }
+    // The length along time the viewport needs for nothing but the far repeats to give way:
+    // the near bands at their full sizes and the time kept (timeRoomMinutes); 0 when the
+    // bands never give way.
+    double keptLengthT() const { return FKeptT; }
     double availableLengthP() const { return FAvailP; }
 
     // Time units.
@@ -196,6 +200,7 @@ private:
     double FUnitSize = 0.0;
     double FPositionSize = 0.0;
     double FAvailT = 0.0;
+    double FKeptT = 0.0;
     double FAvailP = 0.0;
     double FScrollT = 0.0;
     double FScrollP = 0.0;
