@@ -462,6 +462,11 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
     FDetail = new QLabel(cadre);
     FDetail->setObjectName(QStringLiteral("lblDetailDuCalcul"));
     FDetail->setTextFormat(Qt::RichText);
+    // Hidden while the entries make no hours, its room kept: the columns do not share the width
+    // again at each key typed into a date.
+    QSizePolicy detail = FDetail->sizePolicy();
+    detail.setRetainSizeWhenHidden(true);
+    FDetail->setSizePolicy(detail);
     contrat->addWidget(FDetail, 13, 1, 1, 2);
     contrat->setRowStretch(14, 1);
 

@@ -910,14 +910,12 @@ TEST(ChampDate, EcransAvecUneDateRefusee)
                 continue;
             EXPECT_FALSE(r.intersects(place))
                 << "the reason overlaps " << w->metaObject()->className() << " " << w->objectName().toStdString();
-            // Nothing on the field's row moves up or down: its label, the field, what stands
-            // beside it. (The AED dialog shares its width between its columns by what they show:
-            // the contract's column may shift sideways when the dates stop making a contract.)
+            // Nothing on the field's row moves or changes size: its label, the field, what
+            // stands beside it.
             if (const auto a = avant.find(w);
-                a != avant.end() && a->second.top() < rangee.bottom() && a->second.bottom() > rangee.top()) {
-                EXPECT_EQ(a->second.top(), r.top()) << w->objectName().toStdString() << " moved";
-                EXPECT_EQ(a->second.height(), r.height()) << w->objectName().toStdString() << " grew";
-            }
+                a != avant.end() && a->second.top() < rangee.bottom() && a->second.bottom() > rangee.top())
+                EXPECT_EQ(a->second, r) << w->metaObject()->className() << " " << w->objectName().toStdString()
+                                        << " moved";
         }
         // Beside the other screenshots, for a person to look at.
         const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
