@@ -812,10 +812,8 @@ void TFormPrincipale::onMessageDonneesModifiees(bool aDonnees)
 {
     // Noted at once: a run killed from here on has changes that its next start must account for.
     // A change of view only (the zoom, a tab, the layout) loses no work.
-    if (TSuiviSession *suivi = FContexte.suiviSession(); suivi && aDonnees) {
-        FFermeture->attendSuiviSession();
+    if (TSuiviSession *suivi = FContexte.suiviSession(); suivi && aDonnees)
         suivi->noteModification();
-    }
     // Any thread (the autosave's too): the status bar is refreshed on the main thread.
     QMetaObject::invokeMethod(
         this, [this] { executeAvecGarde("TFormPrincipale.WMDonneesModifiees", [this] { miseAJourStatusBar(); }); },

@@ -123,34 +123,19 @@ void TFermetureFenetrePrincipale::demarreSuiviSession(const QString &aReportee)
     TSuiviSession *suivi = FContexte.suiviSession();
     if (!suivi)
         return;
-    auto commence = std::make_shared<std::promise<void>>();
-    {
-        const std::lock_guard verrou(FMutexSuivi);
-        FSuiviDemarre = commence->get_future().share();
-    }
+    // The state at once, so that a step noted before the write is kept.
+    suivi->commence(aReportee);
     // Beside the start-up backup, if it runs already: the start's writes end with both.
-    FSauvegardeDemarrage = std::async(
-        std::launch::async, [suivi, aReportee, commence, sauvegarde = std::move(FSauvegardeDemarrage)]() mutable {
+    FSauvegardeDemarrage =
+        std::async(std::launch::async, [suivi, sauvegarde = std::move(FSauvegardeDemarrage)]() mutable {
             try {
-                suivi->demarre(aReportee);
+                suivi->ecrisDebut();
             } catch (const std::exception &e) {
                 ZK_TRACE(u"Echec du début du suivi de session", QString::fromUtf8(e.what()));
             }
-            commence->set_value();
             if (sauvegarde.valid())
                 sauvegarde.get();
         });
-}
-
-void TFermetureFenetrePrincipale::attendSuiviSession()
-{
-    std::shared_future<void> commence;
-    {
-        const std::lock_guard verrou(FMutexSuivi);
-        commence = FSuiviDemarre;
-    }
-    if (commence.valid())
-        commence.wait();
 }
 
 void TFermetureFenetrePrincipale::attendSauvegardeDemarrage()
@@ -519,10 +504,8 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours()
             essai.valide();
             donnees.marqueFichierDonneesSauve(octets.FMarque);
             ZK_TRACE(u"Copie de secours des données écrite", cible);
-            if (TSuiviSession *suivi = donnees.suiviSession()) {
-                attendSuiviSession();
+            if (TSuiviSession *suivi = donnees.suiviSession())
                 suivi->noteCopieSecours(cible);
-            }
             return cible;
         } catch (const std::exception &e) {
             ZK_TRACE(QStringLiteral("Copie de secours impossible dans \"%1\"").arg(aLieu.chemin()),
@@ -622,7 +605,6 @@ void TFermetureFenetrePrincipale::derniereSauvegarde()
 void TFermetureFenetrePrincipale::noteFinDeSession()
 {
     TSuiviSession *suivi = FContexte.suiviSession();
-    attendSuiviSession();
     if (suivi && FCodeSortie == 0 && !sauvegardeAttendue())
         suivi->noteFinPropre();
 }

@@ -10,7 +10,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 namespace thrx {
@@ -58,12 +57,9 @@ public:
     // backups before (each waits for it first, attendSauvegardeDemarrage).
     void sauvegardeFichierDeDonneesExistant();
     void lanceSauvegardeDemarrage();
-    // This session's record replaces the previous run's (TSuiviSession::demarre) on a worker
-    // thread too: its atomic write waits for the disk, which the first frame need not. A step
-    // noted before would be dropped, so whatever notes one waits for it first.
+    // This session's record replaces the previous run's: its state at once, its first write on a
+    // worker thread too (it waits for the disk, which the first frame need not).
     void demarreSuiviSession(const QString &aReportee);
-    // Waits until this session's record is begun, if it is being written (any thread).
-    void attendSuiviSession();
     // Waits for the start's writes: the record begun and the start-up backup, launched first
     // when it is still due (tests, writers).
     void attendSauvegardeDemarrage();
@@ -138,9 +134,6 @@ private:
     std::future<void> FSauvegardeDemarrage;
     // The start-up backup until it is launched.
     std::function<void()> FSauvegardeDemarrageDue;
-    // Ready once the record is begun; read from any thread under its mutex.
-    std::shared_future<void> FSuiviDemarre;
-    std::mutex FMutexSuivi;
     // The autosave starts once the start-up backup is done (both write the backups).
     bool FCreerThreadApresSauvegardeDemarrage = false;
     // The autosave fails since its last completed pass.

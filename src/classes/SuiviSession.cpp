@@ -235,12 +235,26 @@ void TSuiviSession::fixeRefusEcriture(const QString &aRaison, TSuppression aSupp
 
 void TSuiviSession::demarre(const QString &aReportee)
 {
+    commence(aReportee);
+    ecrisDebut();
+}
+
+void TSuiviSession::commence(const QString &aReportee)
+{
     const std::lock_guard verrou(FMutex);
     FEtat = TEtatSession{};
     FEtat.FDebut = zk::THorloge::maintenant();
     FEtat.FSeance = nouvelleSeance();
     FEtat.FReportee = aReportee;
     FDemarre = true;
+    FEcrit = false;
+}
+
+void TSuiviSession::ecrisDebut()
+{
+    const std::lock_guard verrou(FMutex);
+    if (!FDemarre || FEcrit)
+        return;
     // The witness first: a record that this run could not write is never taken for its own.
     temoigne(TTemoinSeance::TEtat::suivi);
     ecris();
@@ -354,6 +368,7 @@ void TSuiviSession::ecris()
     ligne("cheminCopieSecours", texteDeSession(FEtat.FCopieSecours));
     ligne("reportee", texteDeSession(FEtat.FReportee));
     ligne("fin", FEtat.FFinPropre ? QByteArrayLiteral("propre") : QByteArrayLiteral("interrompue"));
+    FEcrit = true;
     QString raison;
     bool supprimable = true;
     try {

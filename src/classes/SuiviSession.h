@@ -104,6 +104,11 @@ public:
     // Replaces the previous run's record by this session's: begun now, nothing saved yet,
     // aReportee carried over (an offer left unanswered).
     void demarre(const QString &aReportee = QString());
+    // demarre in two steps, so that the write may leave the first frame: the state at once
+    // (a step noted from then on writes the record itself), then its first write, which does
+    // nothing when a step has written it already.
+    void commence(const QString &aReportee);
+    void ecrisDebut();
     bool estDemarre() const;
     void noteSauvegarde();
     // Written at the first change after a save only: later calls cost a lock.
@@ -138,6 +143,7 @@ private:
     mutable std::mutex FMutex;
     TEtatSession FEtat;
     bool FDemarre = false;
+    bool FEcrit = false; // since commence
     const TEcrisTemoin FEcrisTemoin;
     std::optional<TTemoinSeance::TEtat> FTemoinEcrit;
     std::function<void(const QString &)> FQuandSuiviPerdu;
