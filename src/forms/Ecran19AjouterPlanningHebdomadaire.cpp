@@ -103,7 +103,7 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
     g->addLayout(jours, 8, 1);
     g->addWidget(rbBarrettesSemainier, 9, 1);
     const TCalendrierScolaire &calendrier = aAnneeScolaire.calendrierScolaire();
-    zk::TPlageDate plage{QDate(1752, 9, 14), QDate(9999, 12, 31)};
+    zk::TPlageDate plage = zk::TPlageDate::complete();
     if (calendrier.rentreeVieScolaire() && calendrier.dernierJourAnneeScolaire())
         plage = {calendrier.rentreeVieScolaire()->date(), calendrier.dernierJourAnneeScolaire()->date()};
     semainePicker = new zk::TChampDate({.nom = QStringLiteral("semainePicker"),

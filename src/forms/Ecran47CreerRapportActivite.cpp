@@ -99,7 +99,7 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
     const TCalendrierScolaire &calendrier = aContexte.rapport.anneeScolaire->calendrierScolaire();
     const QDate premierJour = jour(calendrier.rentreeVieScolaire());
     const QDate dernierJour = jour(calendrier.dernierJourVieScolaire());
-    zk::TPlageDate plage{QDate(1752, 9, 14), QDate(9999, 12, 31)};
+    zk::TPlageDate plage = zk::TPlageDate::complete();
     if (premierJour.isValid() && dernierJour.isValid())
         plage = {TListeBarrettesSemainier::lundiDe(premierJour), TListeBarrettesSemainier::lundiDe(dernierJour)};
     edtDatePremierLundiPersonnalise = new zk::TChampDate({.nom = QStringLiteral("edtDatePremierLundiPersonnalise"),

@@ -126,7 +126,7 @@ TFrameCreerSemainier::TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAn
     const QDate premier = calendrier.rentreeVieScolaire() ? calendrier.rentreeVieScolaire()->date() : QDate();
     const QDate dernier =
         calendrier.dernierJourAnneeScolaire() ? calendrier.dernierJourAnneeScolaire()->date() : QDate();
-    zk::TPlageDate plage{QDate(1752, 9, 14), QDate(9999, 12, 31)};
+    zk::TPlageDate plage = zk::TPlageDate::complete();
     if (premier.isValid() && dernier.isValid())
         plage = {premier, dernier};
     const auto champDate = [&](const char *aNom, const char *aNomRaison, const QDate &aDate) {

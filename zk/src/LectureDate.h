@@ -21,6 +21,9 @@ struct TPlageDate
 {
     QDate minimum;
     QDate maximum;
+
+    // Every date a field can show: the range of a form that has no calendar to bound it.
+    static TPlageDate complete() { return {QDate(1752, 9, 14), QDate(9999, 12, 31)}; }
 };
 
 // aTexte as a date field writes it: day, « / », month, « / », year. Each part of one or two

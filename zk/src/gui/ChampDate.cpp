@@ -34,7 +34,7 @@ bool estChiffre(QChar c)
 }
 
 // A key that moves on to the next part, as « / » does.
-bool estSeparateur(QChar c)
+bool estSeparateurDeSection(QChar c)
 {
     return c.isPrint() && (c.isPunct() || c.isSpace() || c.isSymbol());
 }
@@ -510,7 +510,7 @@ void TChampDate::tape(const QString &aTexte)
     for (const QChar c : aTexte) {
         if (estChiffre(c))
             t.tapeChiffre(c);
-        else if (estSeparateur(c))
+        else if (estSeparateurDeSection(c))
             t.tapeSeparateur();
     }
     FEntree = false;

@@ -329,8 +329,9 @@ void TFormHelper::ferme(int aResultat)
 
 void TFormHelper::valider()
 {
+    // Heard by the dates too (confirme): their reasons show, whatever the answer.
     emit validationDemandee();
-    if (!FDates->confirme())
+    if (!FDates->acceptees())
         return;
     if (validationAcceptee())
         ferme(QDialog::Accepted);
