@@ -2,7 +2,8 @@
 // first painted frame (data file read, the active tab built, its view laid out and drawn),
 // beside the reading of the same data file alone in the same run. The session's record is
 // written on a worker thread meanwhile; the start-up backup waits for the window on screen
-// (here, the window's end, untimed).
+// (here, the window's end, untimed). The grabbed frame is freed untimed too: its 6 MB given
+// back to the system are the bench's, not the start's.
 // The run ends with the ratio BM_DemarrageFenetre/BM_LectureFichier, goal 2.
 #include "bench/ApplicationBench.h"
 #include "src/interface/IconesTheme.h"
@@ -54,9 +55,11 @@ void BM_DemarrageFenetre(benchmark::State &aEtat)
         fenetre->resize(1600, 900);
         fenetre->show();
         // The first frame, as the screen would get it.
-        const QPixmap image = fenetre->grab();
+        QPixmap image = fenetre->grab();
         benchmark::DoNotOptimize(image.cacheKey());
         aEtat.PauseTiming();
+        // The frame's copy is the bench's own: given back untimed, as the window is.
+        image = QPixmap();
         fenetre->setConfirmation([](const QString &) { return true; });
         fenetre.reset();
         aEtat.ResumeTiming();

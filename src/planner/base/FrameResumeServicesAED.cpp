@@ -12,7 +12,7 @@
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
 #include "src/interface/IconesTheme.h"
 #include "src/interface/RoutinesFormulaires.h"
-#include "src/widgets/BarreDefilementParBandes.h"
+#include "src/widgets/PeintureSurPlace.h"
 #include "src/widgets/ProgressBarMaison.h"
 
 #include "zk/src/classes/TMonitoring.h"
@@ -168,7 +168,7 @@ TFrameResumeServicesAED::TFrameResumeServicesAED(QWidget *aParent, TContexteResu
     FTable->verticalHeader()->setDefaultSectionSize(FContexte.hauteurLigne);
     FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FTable->horizontalHeader()->setHighlightSections(false);
-    widgets::peintBarreVerticaleParBandes(*FTable);
+    widgets::peintSurPlace(*FTable);
     FTable->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FTable, &QWidget::customContextMenuRequested, this, &TFrameResumeServicesAED::menuContextuel);
     // With more rows than room, the AED column gives the scroll bar its width, so that the

@@ -1,7 +1,7 @@
 #include "src/widgets/planner/PlannerGrid.h"
 
-#include "src/widgets/BarreDefilementParBandes.h"
 #include "src/widgets/InfobulleTexte.h"
+#include "src/widgets/PeintureSurPlace.h"
 #include "src/widgets/planner/PlannerLanes.h"
 
 #include <QFontMetricsF>
@@ -46,7 +46,7 @@ PlannerGrid::PlannerGrid(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    peintBarreVerticaleParBandes(*this);
+    peintSurPlace(*this);
     relayout();
 }
 
