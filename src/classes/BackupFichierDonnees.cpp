@@ -459,10 +459,24 @@ QString creeLieuSecoursImprevisible(const TEmplacementsFichiers &aEmplacements, 
 std::vector<zk::TDossierPrive> renvoieLieuxSecoursImprevisibles(const TEmplacementsFichiers &aEmplacements)
 {
     std::vector<zk::TDossierPrive> lieux;
-    const QStringList noms =
-        QDir(zk::renvoieDossierTemporaire())
-            .entryList({nomDossierTemporaire() + QStringLiteral("-*")},
-                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // Names only, no look at each entry: the temporary folder is everybody's and may hold
+    // thousands of them. Each one of the form is checked below.
+    const QString temporaire = zk::renvoieDossierTemporaire();
+    QStringList noms;
+    try {
+        const zk::TDossierOuvert dossier{
+            zk::TDescripteur(::open(QFile::encodeName(temporaire).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+            temporaire};
+        if (!dossier.FDescripteur.estOuvert())
+            throw zk::Exception(zk::raisonSurChemin(temporaire, zk::messageErreurSysteme(errno)));
+        noms = zk::listeDossierOuvert(dossier);
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Dossier temporaire illisible", e.message());
+        return lieux;
+    }
+    const QString prefixe = nomDossierTemporaire() + QLatin1Char('-');
+    noms.removeIf([&prefixe](const QString &aNom) { return !aNom.startsWith(prefixe); });
+    std::sort(noms.begin(), noms.end());
     for (const QString &nom : noms) {
         if (const QString raison = raisonDossierImprevisible(nom); !raison.isEmpty()) {
             ZK_TRACE(u"Dossier de copies de secours ignoré", raison);
