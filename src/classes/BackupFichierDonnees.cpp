@@ -462,13 +462,15 @@ std::vector<zk::TDossierPrive> renvoieLieuxSecoursImprevisibles(const TEmplaceme
     // Names only, no look at each entry: the temporary folder is everybody's and may hold
     // thousands of them. Each one of the form is checked below.
     const QString temporaire = zk::renvoieDossierTemporaire();
+    const zk::TDossierOuvert dossier{
+        zk::TDescripteur(::open(QFile::encodeName(temporaire).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+        temporaire};
+    if (!dossier.FDescripteur.estOuvert()) {
+        ZK_TRACE(u"Dossier temporaire illisible", zk::raisonSurChemin(temporaire, zk::messageErreurSysteme(errno)));
+        return lieux;
+    }
     QStringList noms;
     try {
-        const zk::TDossierOuvert dossier{
-            zk::TDescripteur(::open(QFile::encodeName(temporaire).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-            temporaire};
-        if (!dossier.FDescripteur.estOuvert())
-            throw zk::Exception(zk::raisonSurChemin(temporaire, zk::messageErreurSysteme(errno)));
         noms = zk::listeDossierOuvert(dossier);
     } catch (const zk::Exception &e) {
         ZK_TRACE(u"Dossier temporaire illisible", e.message());

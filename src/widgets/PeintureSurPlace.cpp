@@ -45,8 +45,9 @@ void TStylePeintureSurPlace::drawControl(ControlElement aElement, const QStyleOp
     }
     // The style paints a section into a pixmap of the section's size with a painter of its
     // own, lines across the whole width: it is painted one band of columns at a time, each
-    // band as the middle of a section whose ends it does not reach, where they are not its own.
-    // Bands of even widths, none so narrow that a section's end reaches past it.
+    // band drawn as part of a wider section whose ends fall outside it, but for the ends that
+    // are the real ones. The bands share the width evenly, so that none is so narrow that an
+    // end reaches past it.
     const QRect zone = section->rect;
     const int nombre = (zone.width() + LIGNES_BANDE - 1) / LIGNES_BANDE;
     for (int i = 0; i < nombre; ++i) {
