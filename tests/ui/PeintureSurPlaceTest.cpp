@@ -141,6 +141,20 @@ TEST(PeintureSurPlace, TableAuxMemesPixels)
         ASSERT_TRUE(directe->horizontalScrollBar()->isVisible() && directe->verticalScrollBar()->isVisible());
         EXPECT_TRUE(surPlace->grab().toImage() == directe->grab().toImage());
     }
+    // Every width of a section over one band, its bands' seams anywhere: the header alone.
+    for (QTableView *t : {directe.get(), surPlace.get()})
+        t->horizontalScrollBar()->setValue(0);
+    for (int largeur = TStylePeintureSurPlace::LIGNES_BANDE + 1; largeur <= 4 * TStylePeintureSurPlace::LIGNES_BANDE;
+         largeur += 7) {
+        SCOPED_TRACE(testing::Message() << "largeur : " << largeur);
+        for (QTableView *t : {directe.get(), surPlace.get()})
+            t->horizontalHeader()->resizeSection(3, largeur);
+        const QHeaderView &entete = *surPlace->horizontalHeader();
+        const QRect section(entete.sectionViewportPosition(3), 0, largeur, entete.height());
+        ASSERT_TRUE(entete.rect().contains(section));
+        EXPECT_TRUE(surPlace->horizontalHeader()->grab(section).toImage() ==
+                    directe->horizontalHeader()->grab(section).toImage());
+    }
 }
 
 } // namespace
