@@ -541,13 +541,13 @@ enum class TCandidats : bool { copiesSecours, tous };
 std::optional<TSauvegardePlusRecente> relueOfferte(const QString &aChemin, bool aApresDerniereSauvegarde,
                                                    const TReleveDemarrage &aReleve)
 {
-    const auto &aLisible = aReleve.FLisible;
+    const auto &lisible = aReleve.FLisible;
     const zk::TCopieRelue copie = relisSauvegarde(aChemin, aReleve.FEmplacements, zk::TLectureOctets::avec);
     if (!copie.estSure()) {
         ZK_TRACE(u"Sauvegarde ignorée : un autre utilisateur pourrait l'avoir écrite", copie.FRaison);
         return std::nullopt;
     }
-    if (aLisible && !aLisible(aChemin, copie.FOctets)) {
+    if (lisible && !lisible(aChemin, copie.FOctets)) {
         ZK_TRACE(u"Sauvegarde ignorée : elle ne peut pas être lue", aChemin);
         return std::nullopt;
     }
@@ -742,18 +742,18 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
 
 namespace {
 
-// Whether a copy of a run's work written from aDepuis on lies among the backups (the start's
-// cleaning copied the autosave's file there) or beside the data file (the autosave's file, or
-// kept aside by the start: told by renvoieTravauxRefuses). Decided from the files, not from
-// their names' seconds: a copy written before aDepuis (the start's backup of the data file, a
-// restore's copy), one that holds the data file's very bytes, or the autosave that the record
-// places before its last save is no work of the run.
 QByteArray octetsFichier(const QString &aChemin)
 {
     QFile fichier(aChemin);
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
 }
 
+// Whether a copy of a run's work written from aDepuis on lies among the backups (the start's
+// cleaning copied the autosave's file there) or beside the data file (the autosave's file, or
+// kept aside by the start: told by renvoieTravauxRefuses). Decided from the files, not from
+// their names' seconds: a copy written before aDepuis (the start's backup of the data file, a
+// restore's copy), one that holds the data file's very bytes, or the autosave that the record
+// places before its last save is no work of the run.
 bool copieDeSeanceApres(const TReleveDemarrage &aReleve, const QString &aDonnees, const QDateTime &aDepuis)
 {
     const QDateTime depuis = aDepuis.addMSecs(-aDepuis.time().msec());
@@ -761,17 +761,14 @@ bool copieDeSeanceApres(const TReleveDemarrage &aReleve, const QString &aDonnees
     const QString avantSauvegarde = session && session->FNumeroSauvegardeAutomatique <= session->FNumeroSauvegarde
                                         ? QFileInfo(session->FSauvegardeAutomatique).fileName()
                                         : QString();
-    QByteArray donnees;
-    bool donneesLues = false;
+    std::optional<QByteArray> donnees; // read at the first copy that needs them
     const auto travail = [&](const QString &aChemin) {
         const QFileInfo info(aChemin);
         if (info.lastModified() < aDepuis)
             return false;
-        if (!donneesLues) {
+        if (!donnees)
             donnees = octetsFichier(aDonnees);
-            donneesLues = true;
-        }
-        return info.size() != donnees.size() || octetsFichier(aChemin) != donnees;
+        return info.size() != donnees->size() || octetsFichier(aChemin) != *donnees;
     };
     const auto apres = [&depuis](const QString &aNom) {
         const TDescriptionGenreCopie *d = descriptionCopie(aNom);
