@@ -235,10 +235,7 @@ creeCalendrierCinqDates(const QDate &aRentreeVieScolaire, const QDate &aRentreeE
         TTypesCalendrierScolaire::tcsManuel, aCodeZone,
         TDatesClesCalendrierScolaire{aRentreeVieScolaire, aRentreeEnseignants, aRentreeEleves, aDernierJourClasse,
                                      aDernierJourVieScolaire});
-    const QDate fin = calendrier->dernierJourAnneeScolaire()->date();
-    calendrier->ajouteVacancesScolaires(
-        QStringLiteral("Vacances"), aDernierJourClasse.day(), aDernierJourClasse.month(), aDernierJourClasse.year(),
-        fin.day(), fin.month(), fin.year(), TDateDebutModifiable::non, TDateFinModifiable::non, TSupprimable::non);
+    calendrier->ajouteVacancesEteVerrouillees();
     return calendrier;
 }
 

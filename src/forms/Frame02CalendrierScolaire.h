@@ -132,7 +132,7 @@ std::vector<TJourFerieFixe> joursFeriesFixesAAjouter(const TCalendrierScolaire &
                                                      const std::vector<QDate> &aMois);
 
 // Builds a calendar of kind tcsManuel from five key dates and a zone, with the one locked
-// summer period "Vacances" from the last class day to the last day of the school year.
+// summer period "Vacances" from the last class day through the last day of the school year.
 std::unique_ptr<TCalendrierScolaire>
 creeCalendrierCinqDates(const QDate &aRentreeVieScolaire, const QDate &aRentreeEnseignants, const QDate &aRentreeEleves,
                         const QDate &aDernierJourClasse, const QDate &aDernierJourVieScolaire, int aCodeZone);

@@ -4,6 +4,7 @@
 
 #include "tests/support/AnneeScolaireFactice.h"
 
+#include "src/classes/calculs/RoutinesZX81Semainier.h"
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
 #include "zk/src/Exception.h"
 
@@ -52,6 +53,67 @@ TServices services(const TPlanningHebdomadaire &aPlanning)
                 {ordinal(b->jour()), b->AEDid(), b->heureDebutEnMinutes(), b->heureFinEnMinutes(), b->posteId()});
     return resultat;
 }
+
+// 2026/2027 made from the five key dates, as without a built-in or downloaded calendar:
+// supervision from Monday 24/08/2026, teachers 31/08, pupils Tuesday 01/09, last day of
+// classes Saturday 03/07/2027, supervision until Friday 09/07/2027; the year's last day is
+// Tuesday 31/08/2027. One AED works Mondays 8:00-12:00 and Tuesdays 13:00-16:45.
+constexpr int SERVICE_LUNDI = 4 * 60;
+constexpr int SERVICE_MARDI = 3 * 60 + 45;
+
+struct TAnneeCinqDates
+{
+    std::unique_ptr<TIdentiteEtablissement> identite = af::identite();
+    std::unique_ptr<TAnneeScolaire> annee;
+    qint64 idAED = 0;
+
+    // aEteCourt: the summer as it was stored before, ending on the year's last day.
+    explicit TAnneeCinqDates(bool aEteCourt)
+    {
+        TCalendrierScolaire calendrier(TTypesCalendrierScolaire::tcsManuel, 1,
+                                       {QDate(2026, 8, 24), QDate(2026, 8, 31), QDate(2026, 9, 1), QDate(2027, 7, 3),
+                                        QDate(2027, 7, 9)});
+        if (aEteCourt)
+            calendrier.ajouteVacancesScolaires(QStringLiteral("Vacances"), 3, 7, 2027, 31, 8, 2027,
+                                               TDateDebutModifiable::non, TDateFinModifiable::non, TSupprimable::non);
+        else
+            calendrier.ajouteVacancesEteVerrouillees();
+        TEquipe equipe;
+        for (const char *nom : {"ARNAUD", "BLANC"})
+            equipe.ajouteSurveillant({.nom = QString::fromLatin1(nom), .prenom = QStringLiteral("Camille")},
+                                     {.anneeScolaire = 2026,
+                                      .dateDebut = QDate(2026, 9, 1),
+                                      .dateFin = QDate(2027, 8, 31),
+                                      .nombreHeures = 1607,
+                                      .nombreSemainesTravaillees = 41});
+        TAssistantDemarrage assistant(identite.get());
+        assistant.fixeDebutAnneeScolaire(2026, -1);
+        assistant.fixeOrganisationHebdomadaire(*af::organisation());
+        assistant.fixeParametresMetier(TParametresMetier());
+        assistant.fixeCalendrierScolaire(calendrier);
+        assistant.fixeListePostesVieScolaire(*af::postes(3));
+        assistant.fixeEquipe(equipe);
+        annee = std::make_unique<TAnneeScolaire>(assistant, GRIS);
+        const TSurveillant &aed = *annee->equipe().renvoieObjet(0);
+        idAED = aed.id();
+        TListeBarrettesPlanningHebdomadaire &barrettes = annee->renvoiePlanningHebdomadaireActif()->listeDesBarrettes();
+        const qint64 poste = annee->listeDesPostes().renvoieObjet(0)->id();
+        barrettes.ajouteBarrette(zk::TJours::tjourLundi, idAED, aed.contratActuel()->id(), poste, af::minutes(8),
+                                 af::minutes(8) + SERVICE_LUNDI, 1.0f, QString(), false);
+        barrettes.ajouteBarrette(zk::TJours::tjourMardi, idAED, aed.contratActuel()->id(), poste, af::minutes(13),
+                                 af::minutes(13) + SERVICE_MARDI, 1.0f, QString(), false);
+        if (aEteCourt)
+            annee = relitAnnee(testmodele::ecritEnMemoire(*annee));
+    }
+
+    // The board over the whole period its panel offers.
+    const TSemainier &semainier()
+    {
+        const TCalendrierScolaire &c = annee->calendrierScolaire();
+        return *annee->initialiseSemainier(nullptr, annee->equipe(), annee->idPlanningHebdomadaireActif(),
+                                           c.rentreeVieScolaire()->date(), c.dernierJourAnneeScolaire()->date());
+    }
+};
 
 } // namespace
 
@@ -167,6 +229,37 @@ TEST(AnneeScolaire, PlanningCopieDesJoursChoisis)
             lundis.insert(s);
     EXPECT_FALSE(lundis.empty());
     EXPECT_EQ(services(*copie), lundis);
+}
+
+TEST(AnneeScolaire, AnneeDesCinqDatesSansServiceEnEte)
+{
+    // Counted on a calendar: 43 Mondays and 44 Tuesdays from 01/09/2026 to 02/07/2027.
+    const int attendu = 43 * SERVICE_LUNDI + 44 * SERVICE_MARDI;
+    for (const bool eteCourt : {false, true}) {
+        SCOPED_TRACE(eteCourt ? "stored with the short summer, read back" : "made now");
+        TAnneeCinqDates cinqDates(eteCourt);
+        const TCalendrierScolaire &calendrier = cinqDates.annee->calendrierScolaire();
+        ASSERT_EQ(calendrier.renvoieNombrePeriodesVacances(), 1);
+        EXPECT_EQ(calendrier.renvoiePeriode(0)->dateFin().toString(QStringLiteral("dd/MM/yyyy")).toStdString(),
+                  "01/09/2027");
+
+        const TSemainier &semainier = cinqDates.semainier();
+        QStringList enEte;
+        int barrettes = 0;
+        for (const auto &[lundi, semaine] : semainier.listeBarrettes().semaines())
+            for (const TBarrette *b : semaine->elements()) {
+                const QDate jour = zk::enQDate(b->date());
+                ++barrettes;
+                if (jour >= QDate(2027, 7, 3))
+                    enEte.append(jour.toString(QStringLiteral("dd/MM/yyyy")));
+            }
+        EXPECT_EQ(barrettes, 43 + 44);
+        EXPECT_EQ(enEte.join(u' ').toStdString(), "");
+        const TSurveillant &aed = *cinqDates.annee->equipe().objetParId(cinqDates.idAED);
+        EXPECT_EQ(tempsTravailTotalSemainier(semainier, aed, cinqDates.annee->organisationHebdomadaire().internat(),
+                                             cinqDates.annee->parametresMetier()),
+                  attendu);
+    }
 }
 
 TEST(AnneeScolaire, SemainierGenereRemplaceEtRetourneEnPlanning)

@@ -142,6 +142,47 @@ TEST(CalendrierScolaire, JoursDeVacances)
     EXPECT_FALSE(c->jourParticulierPendantVacancesScolaires(TJourParticulier(QString(), 4, 11, 2025, false, ttjFerie)));
 }
 
+// A calendar made from its key dates has a summer up to the year's last day included; one
+// stored with the summer a day short reads whole, and only that period of such a calendar.
+TEST(CalendrierScolaire, EteVerrouilleJusquAuDernierJourDeLAnnee)
+{
+    const TDatesClesCalendrierScolaire cles{d(24, 8, 2026), d(31, 8, 2026), d(1, 9, 2026), d(3, 7, 2027),
+                                            d(9, 7, 2027)};
+    TCalendrierScolaire fait(TTypesCalendrierScolaire::tcsManuel, 1, cles);
+    const TPeriodeVacances *ete = fait.ajouteVacancesEteVerrouillees();
+    EXPECT_EQ(ete->intitule(), QStringLiteral("Vacances"));
+    EXPECT_FALSE(ete->dateDebutModifiable() || ete->dateFinModifiable() || ete->supprimable());
+    for (const auto &[jour, vacances] : {std::pair{d(2, 7, 2027), false}, std::pair{d(3, 7, 2027), true},
+                                         std::pair{d(31, 8, 2027), true}})
+        EXPECT_EQ(fait.estPendantLesVacances(jour), vacances) << jour.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(octetsCalendrier(*relitCalendrier(octetsCalendrier(fait))), octetsCalendrier(fait));
+
+    struct Cas
+    {
+        const char *quoi;
+        TTypesCalendrierScolaire type;
+        QDate fin;
+        bool verrouillee;
+        const char *finRelue;
+    };
+    const Cas cas[] = {
+        {"hand-made, locked, a day short", TTypesCalendrierScolaire::tcsManuel, d(31, 8, 2027), true, "01/09/2027"},
+        {"hand-made, locked, ending earlier", TTypesCalendrierScolaire::tcsManuel, d(30, 8, 2027), true, "30/08/2027"},
+        {"hand-made, a period of hers", TTypesCalendrierScolaire::tcsManuel, d(31, 8, 2027), false, "31/08/2027"},
+        {"downloaded", TTypesCalendrierScolaire::tcsWeb, d(31, 8, 2027), true, "31/08/2027"},
+        {"built in", TTypesCalendrierScolaire::tcsCompile, d(31, 8, 2027), true, "31/08/2027"},
+    };
+    for (const Cas &k : cas) {
+        TCalendrierScolaire c(k.type, 1, cles);
+        const auto modifiable = k.verrouillee ? TDateFinModifiable::non : TDateFinModifiable::oui;
+        c.ajouteVacancesScolaires(QStringLiteral("Été"), 3, 7, 2027, k.fin.day(), k.fin.month(), k.fin.year(),
+                                  TDateDebutModifiable::non, modifiable,
+                                  k.verrouillee ? TSupprimable::non : TSupprimable::oui);
+        const QDate fin = relitCalendrier(octetsCalendrier(c))->renvoiePeriode(0)->dateFin();
+        EXPECT_EQ(fin.toString(QStringLiteral("dd/MM/yyyy")).toStdString(), k.finRelue) << k.quoi;
+    }
+}
+
 TEST(CalendrierScolaire, TestsDUnJour)
 {
     const auto c = calendrier2025();

@@ -50,7 +50,7 @@ namespace af = testsupport::annee_factice;
 
 // A hand-made calendar: "Vie Scolaire" start 1 September 2025, teachers 3, pupils 5,
 // last class day 4 July 2026, last "Vie Scolaire" day 10 July; last day of the school
-// year 4 September 2026 (13 months shown). The summer "Vacances" is locked.
+// year 4 September 2026 (13 months shown). The summer "Vacances" is locked and holds it.
 std::unique_ptr<TCalendrierScolaire> calendrierManuel()
 {
     return creeCalendrierCinqDates(QDate(2025, 9, 1), QDate(2025, 9, 3), QDate(2025, 9, 5), QDate(2026, 7, 4),
@@ -298,7 +298,9 @@ TEST(CalendrierScolaireRegles, CinqDatesEtCalendrierTelecharge)
     const TPeriodeVacances &ete = *cal->renvoiePeriode(0);
     EXPECT_EQ(ete.intitule(), QStringLiteral("Vacances"));
     EXPECT_EQ(ete.dateDebut(), D(2026, 7, 4));
-    EXPECT_EQ(ete.dateFin(), D(2026, 9, 4));
+    // Resumes the day after the year's last day (04/09/2026), which is a holiday too.
+    EXPECT_EQ(ete.dateFin(), D(2026, 9, 5));
+    EXPECT_TRUE(cal->estPendantLesVacances(D(2026, 9, 4)));
     EXPECT_FALSE(ete.supprimable() || ete.dateDebutModifiable() || ete.dateFinModifiable());
 
     EXPECT_TRUE(calendrierTelechargeAcceptable(*cal, 2025, 1));
@@ -441,11 +443,13 @@ TEST_F(FrameCalendrier, SemestresParLaBarreEtLeMenu)
 TEST_F(FrameCalendrier, ClicsDroitsSurLaGrille)
 {
     auto f = frame(*calendrierManuel());
-    // No menu on the "Vie Scolaire" start, nor on the last day of the school year.
+    // No menu on the "Vie Scolaire" start; the last day of the school year lies in the summer,
+    // as in a built-in calendar, and opens its menu.
     clicDroit(*f, QDate(2025, 9, 1));
     EXPECT_EQ(f->menuPopup(), nullptr);
     clicDroit(*f, QDate(2026, 9, 4));
-    EXPECT_EQ(f->menuPopup(), nullptr) << textesMenu(*f).join(" | ").toStdString();
+    ASSERT_NE(f->menuPopup(), nullptr);
+    EXPECT_EQ(textesMenu(*f).first(), QStringLiteral("<<< Actions spécifiques aux périodes de vacances >>>"));
     // A row past the month's length: nothing.
     const widgets::YearGridGeometry g = f->grille()->geometry();
     QTest::mouseClick(f->grille(), Qt::RightButton, {}, g.cellRect({0, 30}).center().toPoint());

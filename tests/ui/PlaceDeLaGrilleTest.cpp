@@ -15,10 +15,12 @@
 #include "src/planner/base/PlannerRacine.h"
 #include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "src/planner/semainier/PlannerSemainier.h"
+#include "src/widgets/LibelleCoupe.h"
 #include "tests/support/Captures.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 #include "tests/support/PlannerRacineFactice.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QStatusBar>
 #include <QTabBar>
@@ -242,13 +244,14 @@ TEST_F(PlaceDeLaGrille, LeResumeCedeAvantLesNoms)
 }
 
 // At the least size the window asks for, on each tab with the tabs on each side, everything
-// fits in it: the window is that size, the pages and the status bar ask no more, and what
-// shows lies inside the window.
+// fits in it: the window is that size, the pages and the status bar ask no more, what
+// shows lies inside the window, and a status text shortened shows whole on hover.
 TEST_F(PlaceDeLaGrille, ALaTailleMinimaleToutTientDansLaFenetre)
 {
     auto f = montre();
     const QSize minimum = f->minimumSize();
     EXPECT_EQ(minimum, QSize(600, 400));
+    int coupes = 0;
     for (TAlign cote : {TAlign::alTop, TAlign::alLeft, TAlign::alBottom, TAlign::alRight}) {
         placeOnglets(*f, cote);
         for (int onglet = 0; onglet < thrx::NOMBRE_ONGLETS; ++onglet) {
@@ -274,8 +277,17 @@ TEST_F(PlaceDeLaGrille, ALaTailleMinimaleToutTientDansLaFenetre)
             for (const QWidget *w : f->statusBar()->findChildren<QWidget *>())
                 if (w->isVisible() && w->width() > 0)
                     EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+            // A text shortened shows whole on hover.
+            for (const QLabel *l : f->statusBar()->findChildren<QLabel *>())
+                if (const auto *libelle = dynamic_cast<const thrx::widgets::TLibelleCoupe *>(l);
+                    libelle && libelle->isVisible() && libelle->coupe()) {
+                    ++coupes;
+                    EXPECT_TRUE(libelle->infobulle().startsWith(libelle->text()))
+                        << libelle->objectName().toStdString() << ": " << libelle->infobulle().toStdString();
+                }
         }
     }
+    EXPECT_GT(coupes, 0);
 }
 
 // A night placed on the AED with the widest name, then on the board an absence added: the

@@ -3,6 +3,7 @@
 #include "src/classes/modele/EncodageDate.h"
 #include "src/classes/modele/LectureValidee.h"
 #include "zk/src/Exception.h"
+#include "zk/src/classes/TMonitoring.h"
 
 #include <algorithm>
 #include <tuple>
@@ -134,6 +135,26 @@ void TCalendrierScolaire::Read(zk::IReadFlow &flux)
     FDernierJourDeClasse = std::move(dernierJourDeClasse);
     FDernierJourAnneeScolaire = std::move(dernierJourAnneeScolaire);
     FDernierJourVieScolaire = std::move(dernierJourVieScolaire);
+    completeEteVerrouille();
+}
+
+QDate TCalendrierScolaire::repriseApresEte() const
+{
+    return FDernierJourAnneeScolaire->date().addDays(1);
+}
+
+void TCalendrierScolaire::completeEteVerrouille()
+{
+    if (FTypeCalendrierScolaire != TTypesCalendrierScolaire::tcsManuel)
+        return;
+    // She can change neither end of a locked period: lengthening it loses nothing of hers.
+    for (TPeriodeVacances *p : FListePeriodesVacances->elements())
+        if (!p->dateDebutModifiable() && !p->dateFinModifiable() && !p->supprimable() &&
+            p->dateFin() == FDernierJourAnneeScolaire->date()) {
+            ZK_TRACE(QStringLiteral("Les vacances « %1 » couvrent désormais le dernier jour de l'année scolaire")
+                         .arg(p->intitule()));
+            p->setDateFin(repriseApresEte());
+        }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -195,6 +216,16 @@ TPeriodeVacances *TCalendrierScolaire::ajouteVacancesScolaires(const QString &aI
 TPeriodeVacances *TCalendrierScolaire::ajouteVacancesScolaires(const TPeriodeVacances &aPeriodeVacances)
 {
     return FListePeriodesVacances->ajoute(std::make_unique<TPeriodeVacances>(aPeriodeVacances));
+}
+
+TPeriodeVacances *TCalendrierScolaire::ajouteVacancesEteVerrouillees()
+{
+    zk::Assert(aDesJoursCles(), QStringLiteral("Calendrier scolaire sans jours clés"));
+    const QDate debut = FDernierJourDeClasse->date();
+    const QDate reprise = repriseApresEte();
+    return ajouteVacancesScolaires(QStringLiteral("Vacances"), debut.day(), debut.month(), debut.year(), reprise.day(),
+                                   reprise.month(), reprise.year(), TDateDebutModifiable::non,
+                                   TDateFinModifiable::non, TSupprimable::non);
 }
 
 // ---------------------------------------------------------------------------------------

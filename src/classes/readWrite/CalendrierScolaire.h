@@ -66,7 +66,8 @@ public:
 
     // Checks everything it reads: kinds and zone in range, first month 1..12, dates
     // that exist. On failure the read failure goes on and the calendar is left as it
-    // was.
+    // was. A hand-made calendar's locked summer written one day short (ending on the
+    // year's last day, which it then left worked) is read whole.
     void Read(zk::IReadFlow &flux) override;
     // A calendar without key days (never built nor read) fails the assertion.
     void Write(zk::IWriteFlow &flux) const override;
@@ -109,6 +110,10 @@ public:
                                               TDateFinModifiable aDateFinModifiable, TSupprimable aSupprimable);
     // Appends a copy of the period.
     TPeriodeVacances *ajouteVacancesScolaires(const TPeriodeVacances &aPeriodeVacances);
+    // The locked summer « Vacances » of a calendar made from its key dates: from the last day
+    // of classes through the last day of the school year, so that no day up to the year's end
+    // is worked (a period's resume day is a working day, hence the day after).
+    TPeriodeVacances *ajouteVacancesEteVerrouillees();
 
     // Access; indexes outside a set fail the assertion "Index de liste hors limites".
     int renvoieNombrePeriodesVacances() const { return FListePeriodesVacances->effectif(); }
@@ -177,6 +182,8 @@ private:
     TJourParticulier *ajouteJour(const QString &aIntitule, int aJour, int aMois, int aAnnee, bool aRenommable,
                                  TTypesJourParticulier aType);
     bool aDesJoursCles() const;
+    QDate repriseApresEte() const;
+    void completeEteVerrouille();
 
     TTypesCalendrierScolaire FTypeCalendrierScolaire = TTypesCalendrierScolaire::tcsManuel;
     int FCodeZoneVacancesScolaires = 0;
