@@ -350,21 +350,19 @@ TEST(ChampDate, Collage)
     }
     // After a refused paste, any gesture that writes the text again takes its reason away, the
     // text the same as before or not.
-    enum class TApres { memeDateCollee, memeDateAutreForme, autreDateCollee, memesChiffres, pas, calendrier };
+    enum class TApres { collage, chiffre, pas, calendrier };
     const struct
     {
         TApres geste;
+        const char *colle; // the text of a paste
         const char *texte; // after the gesture
     } apres[] = {
-        {TApres::memeDateCollee, "28/08/2026"},
-        {TApres::memeDateAutreForme, "28/08/2026"},
-        {TApres::autreDateCollee, "15/05/2027"},
-        {TApres::memesChiffres, "28/08/2026"},
-        {TApres::pas, "01/08/2026"},
-        {TApres::calendrier, "28/08/2026"},
+        {TApres::collage, "28/08/2026", "28/08/2026"}, {TApres::collage, "2026-08-28", "28/08/2026"},
+        {TApres::collage, "15/05/2027", "15/05/2027"}, {TApres::chiffre, nullptr, "28/08/2026"},
+        {TApres::pas, nullptr, "01/08/2026"},          {TApres::calendrier, nullptr, "28/08/2026"},
     };
     for (const auto &a : apres) {
-        SCOPED_TRACE("after a refused paste, gesture " + std::to_string(int(a.geste)));
+        SCOPED_TRACE("after a refused paste, gesture " + std::to_string(int(a.geste)) + " " + (a.colle ? a.colle : ""));
         TBanc b;
         QLineEdit *ligne = b.ligne();
         // At the start of the range, Down in the day writes the same date again.
@@ -375,16 +373,11 @@ TEST(ChampDate, Collage)
         QTest::keyClick(ligne, Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(imprime(b.champ->raisonAffichee()), imprime(raisonCollage));
         switch (a.geste) {
-        case TApres::memeDateCollee:
-        case TApres::memeDateAutreForme:
-        case TApres::autreDateCollee:
-            QGuiApplication::clipboard()->setText(a.geste == TApres::memeDateCollee ? QStringLiteral("28/08/2026")
-                                                  : a.geste == TApres::memeDateAutreForme
-                                                      ? QStringLiteral("2026-08-28")
-                                                      : QStringLiteral("15/05/2027"));
+        case TApres::collage:
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(a.colle));
             QTest::keyClick(ligne, Qt::Key_V, Qt::ControlModifier);
             break;
-        case TApres::memesChiffres:
+        case TApres::chiffre: // the day's second digit, the same again
             tape(ligne, QStringLiteral("8"));
             break;
         case TApres::pas:
