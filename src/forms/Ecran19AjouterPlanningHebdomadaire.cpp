@@ -109,7 +109,8 @@ TFormAjouterPlanningHebdomadaire::TFormAjouterPlanningHebdomadaire(QWidget *aOwn
     semainePicker = new zk::TChampDate({.nom = QStringLiteral("semainePicker"),
                                         .nomRaison = QStringLiteral("lblRaisonSemaine"),
                                         .plage = plage,
-                                        .date = zk::THorloge::aujourdhui()},
+                                        // today's week, or the nearer end of the year
+                                        .date = plage.plusProche(zk::THorloge::aujourdhui())},
                                        principal);
     semainePicker->setToolTip(QStringLiteral("Choisir la semaine voulue dans votre semainier de travail"));
     auto *indente2 = new QHBoxLayout;

@@ -117,6 +117,9 @@ TFrameInitialiserCalendrierScolaire::TFrameInitialiserCalendrierScolaire(QWidget
 
     pnlBouton = creePanneauHtml(pnlFond, QStringLiteral("pnlBouton"));
     pnlBouton->setImages(imagesListe(TListeImages::tliHtPanels));
+    // Its link confirms the dates: a click on the panel, the link greyed or not, takes the focus
+    // from a date without completing it.
+    zk::marqueConfirmation(pnlBouton);
     disposition->addWidget(pnlBouton);
     zk::THtPanelParametres b = parametresPanneauBoutons(450);
     b.iconeInformationAfficher = false;

@@ -3,6 +3,7 @@
 #include "zk/src/gui/ChampDate.h"
 #include "src/classes/parametres/ParametresApplicationRapportActivite.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/CalendrierScolaire.h"
 #include "src/classes/readWrite/Contrat.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
@@ -14,6 +15,7 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "zk/src/FormatFrancais.h"
+#include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QApplication>
@@ -29,6 +31,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,6 +43,19 @@
 #include <random>
 
 namespace {
+
+// What a failure prints: a text as it stands, a date as the field writes it. (A PrintTo for the
+// Qt types would not do: an earlier test of the same unity batch has already made GoogleTest's
+// printer of QString, which prints its bytes.)
+std::string imprime(const QString &aTexte)
+{
+    return aTexte.toStdString();
+}
+
+std::string imprime(const QDate &aDate)
+{
+    return aDate.isValid() ? zk::formateDate(aDate).toStdString() : std::string("(no date)");
+}
 
 // A field of 01/08/2026 to 31/07/2027 showing 28/08/2026, after a line edit to leave it for.
 struct TBanc
@@ -141,6 +158,7 @@ TEST(ChampDate, Frappe)
         const char *texte;
         QDate date; // null when refused
         QString raison;
+        bool videParLeProgramme = false; // the program sets the field empty first
     } cas[] = {
         {TEntree::tab, "15092026", "15/09/2026", QDate(2026, 9, 15), {}},
         {TEntree::tab, "1/2/2027", "1/2/2027", QDate(2027, 2, 1), {}},
@@ -165,65 +183,103 @@ TEST(ChampDate, Frappe)
         {TEntree::tab, "0110\t", "01/10/2026", QDate(2026, 10, 1), {}},
         {TEntree::tab, "<\t", "28/08/2026", QDate(2026, 8, 28), {}},
         {TEntree::tab, "31022027\t", "31/02/2027", {}, inexistante},
+        // Emptied by the program, the field has no date of before to complete with.
+        {TEntree::tab, "2\t", "2//", {}, incomplete, true},
+        {TEntree::tab, "2/9\t", "2/9/", {}, incomplete, true},
+        {TEntree::tab, "011026\t", "01/10/2026", QDate(2026, 10, 1), {}, true},
     };
     for (const auto &c : cas) {
-        SCOPED_TRACE(std::string(c.touches) + " -> " + c.texte);
+        SCOPED_TRACE(std::string(c.touches) + " -> " + c.texte + (c.videParLeProgramme ? ", emptied first" : ""));
         TBanc b;
+        if (c.videParLeProgramme)
+            b.champ->setDate(QDate());
         entre(b.champ, b.avant, c.entree);
         tape(b.ligne(), QString::fromLatin1(c.touches));
         EXPECT_EQ(b.champ->text().toStdString(), c.texte);
-        EXPECT_EQ(b.champ->date(), c.date);
+        EXPECT_EQ(imprime(b.champ->date()), imprime(c.date));
         EXPECT_EQ(b.champ->raisonAffichee().toStdString(), c.raison.toStdString());
         EXPECT_EQ(b.champ->ligneRaison()->isVisible(), !c.raison.isEmpty());
-        EXPECT_EQ(b.champ->ligneRaison()->text(), c.raison);
+        EXPECT_EQ(imprime(b.champ->ligneRaison()->text()), imprime(c.raison));
     }
 }
 
-// Up and Down, and the wheel on the focused field, step the part under the cursor within the
-// range; without the focus the wheel changes nothing.
+// Up, Down, PageUp, PageDown, and the wheel on the focused field, step the part under the
+// cursor of the date the text reads, within the range; on a text that reads no date they
+// change nothing and every digit stays; without the focus the wheel changes nothing.
 TEST(ChampDate, PasDansChaquePartie)
 {
-    enum class TGeste { haut, bas, moletteHaut, moletteBas };
+    enum class TGeste { haut, bas, pageHaut, pageBas, moletteHaut, moletteBas };
     const struct
     {
+        const char *touches; // typed over the whole text first; none: 28/08/2026 as the field opens
         TEntree partie;
         TGeste geste;
-        QDate date;
+        const char *texte;
+        QDate date; // null when refused
     } cas[] = {
-        {TEntree::jour, TGeste::haut, QDate(2026, 8, 29)},
-        {TEntree::jour, TGeste::bas, QDate(2026, 8, 27)},
-        {TEntree::mois, TGeste::haut, QDate(2026, 9, 28)},
-        {TEntree::mois, TGeste::bas, QDate(2026, 8, 1)},
-        {TEntree::annee, TGeste::haut, QDate(2027, 7, 31)},
-        {TEntree::annee, TGeste::bas, QDate(2026, 8, 1)},
-        {TEntree::jour, TGeste::moletteHaut, QDate(2026, 8, 29)},
-        {TEntree::mois, TGeste::moletteHaut, QDate(2026, 9, 28)},
-        {TEntree::annee, TGeste::moletteBas, QDate(2026, 8, 1)},
-        {TEntree::mois, TGeste::moletteBas, QDate(2026, 8, 1)},
+        {nullptr, TEntree::jour, TGeste::haut, "29/08/2026", QDate(2026, 8, 29)},
+        {nullptr, TEntree::jour, TGeste::bas, "27/08/2026", QDate(2026, 8, 27)},
+        {nullptr, TEntree::mois, TGeste::haut, "28/09/2026", QDate(2026, 9, 28)},
+        {nullptr, TEntree::mois, TGeste::bas, "01/08/2026", QDate(2026, 8, 1)},
+        {nullptr, TEntree::annee, TGeste::haut, "31/07/2027", QDate(2027, 7, 31)},
+        {nullptr, TEntree::annee, TGeste::bas, "01/08/2026", QDate(2026, 8, 1)},
+        {nullptr, TEntree::jour, TGeste::pageHaut, "29/08/2026", QDate(2026, 8, 29)},
+        {nullptr, TEntree::mois, TGeste::pageBas, "01/08/2026", QDate(2026, 8, 1)},
+        {nullptr, TEntree::jour, TGeste::moletteHaut, "29/08/2026", QDate(2026, 8, 29)},
+        {nullptr, TEntree::mois, TGeste::moletteHaut, "28/09/2026", QDate(2026, 9, 28)},
+        {nullptr, TEntree::annee, TGeste::moletteBas, "01/08/2026", QDate(2026, 8, 1)},
+        {nullptr, TEntree::mois, TGeste::moletteBas, "01/08/2026", QDate(2026, 8, 1)},
+        // A date out of the range steps into it.
+        {"15082025", TEntree::jour, TGeste::haut, "01/08/2026", QDate(2026, 8, 1)},
+        // A text that reads no date: nothing changes.
+        {"13/5/7", TEntree::jour, TGeste::haut, "13/5/7", {}},
+        {"13/5/7", TEntree::mois, TGeste::bas, "13/5/7", {}},
+        {"13/5/7", TEntree::annee, TGeste::pageHaut, "13/5/7", {}},
+        {"13/5/7", TEntree::jour, TGeste::moletteBas, "13/5/7", {}},
+        {"1305", TEntree::mois, TGeste::pageBas, "13/05/", {}},
+        {"31022027", TEntree::jour, TGeste::haut, "31/02/2027", {}},
+        {"<", TEntree::jour, TGeste::haut, "", {}},
     };
     for (const auto &c : cas) {
-        SCOPED_TRACE(std::to_string(int(c.partie)) + " " + std::to_string(int(c.geste)));
+        SCOPED_TRACE(std::string(c.touches ? c.touches : "28/08/2026") + ", part " + std::to_string(int(c.partie)) +
+                     ", gesture " + std::to_string(int(c.geste)));
         TBanc b;
-        entre(b.champ, b.avant, c.partie);
         QLineEdit *ligne = b.ligne();
-        if (c.geste == TGeste::haut || c.geste == TGeste::bas)
+        if (c.touches != nullptr) {
+            entre(b.champ, b.avant, TEntree::tab);
+            tape(ligne, QString::fromLatin1(c.touches));
+        }
+        entre(b.champ, b.avant, c.partie);
+        switch (c.geste) {
+        case TGeste::haut:
+        case TGeste::bas:
             QTest::keyClick(ligne, c.geste == TGeste::haut ? Qt::Key_Up : Qt::Key_Down);
-        else {
+            break;
+        case TGeste::pageHaut:
+        case TGeste::pageBas:
+            QTest::keyClick(ligne, c.geste == TGeste::pageHaut ? Qt::Key_PageUp : Qt::Key_PageDown);
+            break;
+        case TGeste::moletteHaut:
+        case TGeste::moletteBas: {
             QWheelEvent molette(QPointF(5, 5), ligne->mapToGlobal(QPointF(5, 5)), QPoint(),
                                 QPoint(0, c.geste == TGeste::moletteHaut ? 120 : -120), Qt::NoButton, Qt::NoModifier,
                                 Qt::NoScrollPhase, false);
             QApplication::sendEvent(ligne, &molette);
+            break;
         }
-        EXPECT_EQ(b.champ->date(), c.date);
+        }
+        EXPECT_EQ(imprime(b.champ->text()), imprime(QString::fromLatin1(c.texte)));
+        EXPECT_EQ(imprime(b.champ->date()), imprime(c.date));
         // The part stepped stays selected: the next digit replaces it.
         const char *parties[] = {"dd", "MM", "yyyy"};
-        EXPECT_EQ(ligne->selectedText(), c.date.toString(QLatin1String(parties[int(c.partie)])));
+        if (c.date.isValid())
+            EXPECT_EQ(imprime(ligne->selectedText()), imprime(c.date.toString(QLatin1String(parties[int(c.partie)]))));
     }
     TBanc b;
     QWheelEvent molette(QPointF(5, 5), b.ligne()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
                         Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(b.ligne(), &molette);
-    EXPECT_EQ(b.champ->date(), QDate(2026, 8, 28));
+    EXPECT_EQ(imprime(b.champ->date()), imprime(QDate(2026, 8, 28)));
 }
 
 // A paste from each source, the cursor in each part: a whole date in each form replaces the
@@ -283,14 +339,58 @@ TEST(ChampDate, Collage)
                     break;
                 }
                 const QString lu = sansSelection ? QString() : QString::fromLatin1(t.lu);
-                EXPECT_EQ(b.champ->text(), lu.isEmpty() ? QStringLiteral("28/08/2026") : lu);
-                EXPECT_EQ(b.champ->raisonAffichee(), lu.isEmpty() ? raisonCollage : QString());
+                EXPECT_EQ(imprime(b.champ->text()), imprime(lu.isEmpty() ? QStringLiteral("28/08/2026") : lu));
+                EXPECT_EQ(imprime(b.champ->raisonAffichee()), imprime(lu.isEmpty() ? raisonCollage : QString()));
                 // Keys still go in, and the paste's reason goes with the next change.
                 QTest::keyClick(ligne, Qt::Key_A, Qt::ControlModifier);
                 tape(ligne, QStringLiteral("01092026"));
-                EXPECT_EQ(b.champ->date(), QDate(2026, 9, 1));
-                EXPECT_EQ(b.champ->raisonAffichee(), QString());
+                EXPECT_EQ(imprime(b.champ->date()), imprime(QDate(2026, 9, 1)));
+                EXPECT_EQ(imprime(b.champ->raisonAffichee()), "");
             }
+    }
+    // After a refused paste, any gesture that writes the text again takes its reason away, the
+    // text the same as before or not.
+    enum class TApres { collage, chiffre, pas, calendrier };
+    const struct
+    {
+        TApres geste;
+        const char *colle; // the text of a paste
+        const char *texte; // after the gesture
+    } apres[] = {
+        {TApres::collage, "28/08/2026", "28/08/2026"}, {TApres::collage, "2026-08-28", "28/08/2026"},
+        {TApres::collage, "15/05/2027", "15/05/2027"}, {TApres::chiffre, nullptr, "28/08/2026"},
+        {TApres::pas, nullptr, "01/08/2026"},          {TApres::calendrier, nullptr, "28/08/2026"},
+    };
+    for (const auto &a : apres) {
+        SCOPED_TRACE("after a refused paste, gesture " + std::to_string(int(a.geste)) + " " + (a.colle ? a.colle : ""));
+        TBanc b;
+        QLineEdit *ligne = b.ligne();
+        // At the start of the range, Down in the day writes the same date again.
+        if (a.geste == TApres::pas)
+            b.champ->setDate(QDate(2026, 8, 1));
+        entre(b.champ, b.avant, TEntree::jour);
+        QGuiApplication::clipboard()->setText(QStringLiteral("mardi"));
+        QTest::keyClick(ligne, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(imprime(b.champ->raisonAffichee()), imprime(raisonCollage));
+        switch (a.geste) {
+        case TApres::collage:
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(a.colle));
+            QTest::keyClick(ligne, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case TApres::chiffre: // the day's second digit, the same again
+            tape(ligne, QStringLiteral("8"));
+            break;
+        case TApres::pas:
+            QTest::keyClick(ligne, Qt::Key_Down);
+            break;
+        case TApres::calendrier:
+            QTest::keyClick(ligne, Qt::Key_F4);
+            emit b.champ->calendrier()->findChild<QCalendarWidget *>()->clicked(QDate(2026, 8, 28));
+            break;
+        }
+        EXPECT_EQ(imprime(b.champ->text()), imprime(QString::fromLatin1(a.texte)));
+        EXPECT_EQ(imprime(b.champ->raisonAffichee()), "");
+        EXPECT_FALSE(b.champ->ligneRaison()->isVisible());
     }
     // A drop of text changes nothing.
     TBanc b;
@@ -304,13 +404,13 @@ TEST(ChampDate, Calendrier)
     TBanc b;
     entre(b.champ, b.avant, TEntree::tab);
     tape(b.ligne(), QStringLiteral("31022027"));
-    EXPECT_EQ(b.champ->raisonAffichee(), QStringLiteral("Cette date n'existe pas."));
+    EXPECT_EQ(imprime(b.champ->raisonAffichee()), "Cette date n'existe pas.");
     QTest::keyClick(b.ligne(), Qt::Key_F4);
     auto *calendrier = b.champ->calendrier()->findChild<QCalendarWidget *>();
     ASSERT_NE(calendrier, nullptr);
     EXPECT_TRUE(b.champ->calendrier()->isVisible());
-    EXPECT_EQ(calendrier->minimumDate(), QDate(2026, 8, 1));
-    EXPECT_EQ(calendrier->maximumDate(), QDate(2027, 7, 31));
+    EXPECT_EQ(imprime(calendrier->minimumDate()), imprime(QDate(2026, 8, 1)));
+    EXPECT_EQ(imprime(calendrier->maximumDate()), imprime(QDate(2027, 7, 31)));
     const QBrush gris = calendrier->palette().brush(QPalette::Disabled, QPalette::Text);
     EXPECT_EQ(calendrier->dateTextFormat(QDate(2026, 7, 31)).foreground(), gris);
     EXPECT_EQ(calendrier->dateTextFormat(QDate(2027, 8, 1)).foreground(), gris);
@@ -318,15 +418,15 @@ TEST(ChampDate, Calendrier)
     // Escape leaves the text, and its reason, as they were.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(b.champ->calendrier()->isVisible());
-    EXPECT_EQ(b.champ->text(), QStringLiteral("31/02/2027"));
-    EXPECT_EQ(b.champ->raisonAffichee(), QStringLiteral("Cette date n'existe pas."));
+    EXPECT_EQ(imprime(b.champ->text()), "31/02/2027");
+    EXPECT_EQ(imprime(b.champ->raisonAffichee()), "Cette date n'existe pas.");
     QTest::keyClick(b.ligne(), Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(b.champ->calendrier()->isVisible());
     emit calendrier->clicked(QDate(2026, 9, 14));
     EXPECT_FALSE(b.champ->calendrier()->isVisible());
-    EXPECT_EQ(b.champ->text(), QStringLiteral("14/09/2026"));
-    EXPECT_EQ(b.champ->date(), QDate(2026, 9, 14));
-    EXPECT_EQ(b.champ->raisonAffichee(), QString());
+    EXPECT_EQ(imprime(b.champ->text()), "14/09/2026");
+    EXPECT_EQ(imprime(b.champ->date()), imprime(QDate(2026, 9, 14)));
+    EXPECT_EQ(imprime(b.champ->raisonAffichee()), "");
 }
 
 namespace {
@@ -336,8 +436,9 @@ struct TForme
 {
     std::unique_ptr<QWidget> fenetre;
     zk::TChampDate *champ = nullptr;
-    QWidget *bouton = nullptr;             // its confirm button, clicked with the mouse
-    std::function<bool()> confirmeParLien; // a confirm that is a link of an HTML panel instead
+    QWidget *bouton = nullptr;             // its confirm, which takes the focus: a button clicked with
+                                           // the mouse, or the HTML panel of a link
+    std::function<void()> confirmeParLien; // a real click on that panel's link
     bool entree = true;                    // Enter confirms
     std::function<bool()> stocke;          // something was stored: the form closed, or acted
     std::function<QDate()> stockee;        // the date stored for the field
@@ -438,6 +539,7 @@ std::vector<TCasForme> formes()
                           [appel, aDebut] { return aDebut ? (*appel)->first : (*appel)->second; }};
         };
     };
+    // The wizard's link clicked as she clicks it, greyed or not: the panel takes the focus.
     const auto cinqDates = [](int aIndice) {
         return [aIndice](testsupport::TEnvironnementPlanner &e) {
             auto hote = std::make_unique<QWidget>();
@@ -448,17 +550,22 @@ std::vector<TCasForme> formes()
                                    QDate(2027, 7, 10)};
             for (int i = 0; i < 5; ++i)
                 cinq->edit(i)->setDate(dates[i]);
-            return TForme{std::move(hote),
-                          cinq->edit(aIndice),
-                          nullptr,
-                          [cinq] {
-                              testsupport::ReponseMessage oui(QMessageBox::Yes);
-                              return testsupport::cliqueLien(*cinq->panneauBouton(),
-                                                             "hrx:CallbackInitialiserCalendrierScolaire");
-                          },
-                          false,
-                          [appels] { return *appels > 0; },
-                          [cinq, aIndice] { return cinq->dates()[size_t(aIndice)]; }};
+            return TForme{
+                std::move(hote),
+                cinq->edit(aIndice),
+                cinq->panneauBouton(),
+                [cinq] {
+                    testsupport::ReponseMessage oui(QMessageBox::Yes);
+                    zk::THtPanel &panneau = *cinq->panneauBouton();
+                    QTextCursor c = panneau.document()->find(QStringLiteral("Initialiser votre calendrier scolaire"));
+                    ASSERT_FALSE(c.isNull());
+                    c.setPosition(c.selectionStart() + 1);
+                    const QRect r = panneau.cursorRect(c);
+                    QTest::mouseClick(panneau.viewport(), Qt::LeftButton, {}, QPoint(r.left(), r.center().y()));
+                },
+                false,
+                [appels] { return *appels > 0; },
+                [cinq, aIndice] { return cinq->dates()[size_t(aIndice)]; }};
         };
     };
     const auto rapport = [dialogue](bool aPremier) {
@@ -499,9 +606,17 @@ std::vector<TCasForme> formes()
         {"fin du semainier", creationSemainier(false)},
         {"rentrée des élèves", cinqDates(2)},
         {"dernier jour de classe", cinqDates(3)},
+        {"dernier jour « Vie Scolaire »", cinqDates(4)},
         {"première semaine du rapport", rapport(true)},
         {"dernière semaine du rapport", rapport(false)},
     };
+}
+
+const TCasForme &casForme(const std::vector<TCasForme> &aCas, std::string_view aNom)
+{
+    const auto c = std::find_if(aCas.begin(), aCas.end(), [aNom](const TCasForme &k) { return k.nom == aNom; });
+    EXPECT_NE(c, aCas.end()) << aNom;
+    return *c;
 }
 
 TForme montre(const TCasForme &aCas, testsupport::TEnvironnementPlanner &aEnvironnement)
@@ -532,10 +647,10 @@ void confirme(TForme &aForme, TFin aFin)
 {
     if (aFin == TFin::entree)
         QTest::keyClick(aForme.champ->ligne(), Qt::Key_Return);
-    else if (aForme.bouton != nullptr)
-        QTest::mouseClick(aForme.bouton, Qt::LeftButton, {}, QPoint(aForme.bouton->width() / 2, 5));
-    else
+    else if (aForme.confirmeParLien)
         aForme.confirmeParLien();
+    else
+        QTest::mouseClick(aForme.bouton, Qt::LeftButton, {}, QPoint(aForme.bouton->width() / 2, 5));
 }
 
 // The date a text reads, by the test's own reading: day and month of one or two digits, a year
@@ -552,9 +667,10 @@ std::optional<QDate> dateLue(const QString &aTexte)
 
 } // namespace
 
-// Each form's confirm clicked while a year is being typed: an incomplete year, a year of two
-// digits out of order or out of the range, is not stored; a year of two digits that makes a
-// date the form takes is stored as read.
+// Each form's confirm clicked while a year is being typed: an incomplete year or none, a year of
+// two digits out of order or out of the range, is not stored, and nothing completes it; a year
+// of two digits that makes a date the form takes is stored as read. A confirm that takes the
+// focus writes a year of two digits whole, which reads the same.
 TEST(ChampDate, ConfirmePendantLaSaisieDeLAnnee)
 {
     testsupport::TEnvironnementPlanner e(
@@ -573,11 +689,12 @@ TEST(ChampDate, ConfirmePendantLaSaisieDeLAnnee)
             const struct
             {
                 QString texte;
-                bool stockee;
+                QString laisse; // once the field is left for the confirm
             } essais[] = {
-                {avant + QString::number(min.year()).left(3), false}, // incomplete
+                {avant + QString::number(min.year()).left(3), avant + QString::number(min.year()).left(3)},
+                {avant, avant},
                 {QStringLiteral("%1/%2/%3").arg(max.day()).arg(max.month()).arg(max.year() % 100 + 1),
-                 false}, // out of range
+                 QStringLiteral("%1/%2/%3").arg(max.day()).arg(max.month()).arg(max.year() + 1)}, // out of range
             };
             for (const auto &essai : essais) {
                 SCOPED_TRACE(std::string(c.nom) + ", " + essai.texte.toStdString() +
@@ -588,7 +705,7 @@ TEST(ChampDate, ConfirmePendantLaSaisieDeLAnnee)
                 confirme(f, fin);
                 EXPECT_FALSE(f.stocke());
                 EXPECT_FALSE(raisonsVisibles(*f.fenetre).isEmpty());
-                EXPECT_EQ(f.champ->text(), essai.texte);
+                EXPECT_EQ(imprime(f.champ->text()), imprime(f.champ->ligne()->hasFocus() ? essai.texte : essai.laisse));
             }
         }
     }
@@ -601,18 +718,109 @@ TEST(ChampDate, ConfirmePendantLaSaisieDeLAnnee)
     entre(f.champ, nullptr, TEntree::fin);
     QTest::keyClick(f.champ->ligne(), Qt::Key_A, Qt::ControlModifier);
     tape(f.champ->ligne(), fin.toString(QStringLiteral("dd/MM/yy")));
-    EXPECT_EQ(f.champ->ligneRaison()->text(),
-              QStringLiteral("La date de fin de contrat doit être postérieure à la date de début de contrat (%1).")
-                  .arg(zk::formateDate(debut)));
+    EXPECT_EQ(
+        imprime(f.champ->ligneRaison()->text()),
+        imprime(QStringLiteral("La date de fin de contrat doit être postérieure à la date de début de contrat (%1).")
+                    .arg(zk::formateDate(debut))));
     confirme(f, TFin::clic);
     EXPECT_FALSE(f.stocke());
     EXPECT_TRUE(f.champ->ligneRaison()->isVisible());
     aed->edtDateDebutContrat()->setDate(f.champ->minimumDate());
     EXPECT_FALSE(f.champ->ligneRaison()->isVisible());
-    ASSERT_EQ(f.champ->text(), fin.toString(QStringLiteral("dd/MM/yy")));
+    ASSERT_EQ(imprime(f.champ->text()),
+              imprime(f.champ->ligne()->hasFocus() ? fin.toString(QStringLiteral("dd/MM/yy")) : zk::formateDate(fin)));
     confirme(f, TFin::clic);
     ASSERT_TRUE(f.stocke());
-    EXPECT_EQ(f.stockee(), fin);
+    EXPECT_EQ(imprime(f.stockee()), imprime(fin));
+}
+
+// Each form's date with a year of two digits, left by Tab for its confirm: the year is written
+// whole and reads the same date, which the confirm then stores. The new planning's week is left
+// by a real Tab, the others as Tab leaves them.
+TEST(ChampDate, AnneeEcriteEnEntierPourLaConfirmation)
+{
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    for (const TCasForme &c : formes()) {
+        SCOPED_TRACE(c.nom);
+        TForme f = montre(c, e);
+        // The date it opens on, or a birth date.
+        const QDate date = f.champ->facultatif() ? QDate(1990, 3, 12) : f.champ->date();
+        ASSERT_TRUE(date.isValid());
+        entre(f.champ, nullptr, TEntree::fin);
+        QTest::keyClick(f.champ->ligne(), Qt::Key_A, Qt::ControlModifier);
+        tape(f.champ->ligne(), date.toString(QStringLiteral("dd/MM/yy")));
+        if (std::string_view(c.nom) == "semaine d'un nouveau planning") {
+            QTest::keyClick(f.champ->ligne(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), f.bouton) << "Tab does not lead to « Valider »";
+        } else
+            f.bouton->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(imprime(f.champ->text()), imprime(zk::formateDate(date)));
+        EXPECT_EQ(imprime(f.champ->date()), imprime(date));
+        confirme(f, TFin::clic);
+        ASSERT_TRUE(f.stocke());
+        EXPECT_EQ(imprime(f.stockee()), imprime(date));
+    }
+}
+
+// The wizard's link is a confirm: clicked while the last date reads « 06/07/ », greyed, it takes
+// the focus and completes nothing, and no question asks; the date typed whole, the same click
+// asks its question and the dates are taken.
+TEST(ChampDate, LienDeLAssistant)
+{
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    TForme f = montre(casForme(formes(), "dernier jour « Vie Scolaire »"), e);
+    QLineEdit *ligne = f.champ->ligne();
+    entre(f.champ, nullptr, TEntree::fin);
+    QTest::keyClick(ligne, Qt::Key_A, Qt::ControlModifier);
+    tape(ligne, QStringLiteral("06/07/"));
+    confirme(f, TFin::clic);
+    EXPECT_EQ(QApplication::focusWidget(), f.bouton) << "the click did not take the focus";
+    EXPECT_EQ(imprime(f.champ->text()), "06/07/");
+    EXPECT_EQ(imprime(f.champ->raisonAffichee()), "La date est incomplète.");
+    EXPECT_FALSE(f.stocke());
+    entre(f.champ, nullptr, TEntree::fin);
+    QTest::keyClick(ligne, Qt::Key_A, Qt::ControlModifier);
+    tape(ligne, QStringLiteral("06/07/2027"));
+    confirme(f, TFin::clic);
+    ASSERT_TRUE(f.stocke());
+    EXPECT_EQ(imprime(f.stockee()), imprime(QDate(2027, 7, 6)));
+}
+
+// The new planning's week opens on today when it lies in the year, else on the nearer end of
+// the year: its reason line empty, « Valider » on for the copy of that week.
+TEST(ChampDate, SemaineDuNouveauPlanningDansLAnnee)
+{
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    const thrx::TCalendrierScolaire &calendrier = e.annee->calendrierScolaire();
+    const QDate premier = calendrier.rentreeVieScolaire()->date(),
+                dernier = calendrier.dernierJourAnneeScolaire()->date();
+    const struct
+    {
+        QDate aujourdhui, ouverte;
+    } jours[] = {
+        {premier.addDays(100), premier.addDays(100)},
+        {premier, premier},
+        {dernier, dernier},
+        {premier.addDays(-1), premier},
+        {premier.addDays(-45), premier},
+        {dernier.addDays(1), dernier},
+        {dernier.addDays(200), dernier},
+    };
+    const std::vector<TCasForme> cas = formes();
+    const TCasForme &semaine = casForme(cas, "semaine d'un nouveau planning");
+    for (const auto &c : jours) {
+        SCOPED_TRACE("today " + zk::formateDate(c.aujourdhui).toStdString());
+        const zk::THorlogeFixee horloge(QDateTime(c.aujourdhui, QTime(10, 0)));
+        TForme f = montre(semaine, e);
+        EXPECT_EQ(imprime(f.champ->date()), imprime(c.ouverte));
+        EXPECT_EQ(imprime(f.champ->text()), imprime(zk::formateDate(c.ouverte)));
+        f.champ->montreRaison();
+        EXPECT_EQ(imprime(f.champ->raisonAffichee()), "");
+        EXPECT_TRUE(f.bouton->isEnabled());
+    }
 }
 
 // The optional birth date: only an empty text is « Non renseignée »; digits that make no date
@@ -647,7 +855,7 @@ TEST(ChampDate, DateFacultative)
         entre(f.champ, aed->rbFemme(), c.entree);
         // Entered, it shows no date standing for « none ».
         EXPECT_TRUE(f.champ->text().isEmpty());
-        EXPECT_EQ(f.champ->ligne()->placeholderText(), QStringLiteral("Non renseignée"));
+        EXPECT_EQ(imprime(f.champ->ligne()->placeholderText()), "Non renseignée");
         tape(f.champ->ligne(), QString::fromLatin1(c.touches));
         EXPECT_EQ(f.champ->text().toStdString(), c.texte);
         EXPECT_EQ((f.champ->ligneRaison()->isVisible() ? f.champ->ligneRaison()->text() : QString()).toStdString(),
@@ -656,7 +864,7 @@ TEST(ChampDate, DateFacultative)
         confirme(f, TFin::clic);
         ASSERT_EQ(f.stocke(), c.stockee.has_value());
         if (c.stockee)
-            EXPECT_EQ(f.stockee(), *c.stockee);
+            EXPECT_EQ(imprime(f.stockee()), imprime(*c.stockee));
     }
 }
 
@@ -877,9 +1085,7 @@ TEST(ChampDate, EcransAvecUneDateRefusee)
     const std::vector<TCasForme> cas = formes();
     for (const char *nom : {"fin de contrat", "dernier jour de classe", "fin de l'importation", "fin du semainier"}) {
         SCOPED_TRACE(nom);
-        const TCasForme &c =
-            *std::find_if(cas.begin(), cas.end(), [nom](const TCasForme &k) { return k.nom == std::string_view(nom); });
-        TForme f = c.cree(e);
+        TForme f = casForme(cas, nom).cree(e);
         f.fenetre->resize(1366, 768);
         f.fenetre->show();
         f.fenetre->activateWindow();

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <algorithm>
+
 namespace zk {
 
 struct TLectureDate
@@ -24,6 +26,8 @@ struct TPlageDate
 
     // Every date a field can show: the range of a form that has no calendar to bound it.
     static TPlageDate complete() { return {QDate(1752, 9, 14), QDate(9999, 12, 31)}; }
+    // aDate when it lies in the range, else the nearer end.
+    QDate plusProche(const QDate &aDate) const { return std::clamp(aDate, minimum, maximum); }
 };
 
 // aTexte as a date field writes it: day, « / », month, « / », year. Each part of one or two

@@ -346,7 +346,7 @@ public:
         const QDate finDuMois = aPlage.maximum.addDays(aPlage.maximum.daysInMonth() - aPlage.maximum.day());
         for (QDate d = aPlage.maximum.addDays(1); d <= finDuMois.addDays(JOURS_VOISINS); d = d.addDays(1))
             FCalendrier->setDateTextFormat(d, horsPlage);
-        FCalendrier->setSelectedDate(std::clamp(aDate, aPlage.minimum, aPlage.maximum));
+        FCalendrier->setSelectedDate(aPlage.plusProche(aDate));
         adjustSize();
         auto &champ = *static_cast<TChampDate *>(parentWidget());
         move(champ.FLigne->mapToGlobal(QPoint(0, champ.FLigne->height())));
@@ -428,6 +428,9 @@ QString TChampDate::text() const
 
 void TChampDate::setDate(const QDate &aDate)
 {
+    // Emptied by the program, the field has no date of before to complete a part with.
+    if (!aDate.isValid())
+        FDerniere = QDate();
     const QString texte = aDate.isValid() ? formateDate(aDate) : QString();
     ecrit(texte, 0, 0);
 }
@@ -529,16 +532,17 @@ void TChampDate::efface(bool aArriere)
 
 void TChampDate::pas(int aSens)
 {
-    const QDate depart = FLecture.date.isValid() ? FLecture.date : FDerniere;
+    // A step starts from the date the text reads: a text that reads none keeps its digits.
+    const QDate depart = FLecture.date;
     if (!depart.isValid())
         return;
     TTexte t = TTexte::de(*FLigne);
-    const int partie = t.vide() ? 0 : t.partieA(t.curseur).first;
+    const int partie = t.partieA(t.curseur).first;
     const QDate d = partie == 0   ? depart.addDays(aSens)
                     : partie == 1 ? depart.addMonths(aSens)
                                   : depart.addYears(aSens);
     TTexte nouveau = TTexte::de(*FLigne);
-    const QString texte = formateDate(std::clamp(d, FPlage.minimum, FPlage.maximum));
+    const QString texte = formateDate(FPlage.plusProche(d));
     const QStringList parties = texte.split(QLatin1Char('/'));
     for (int i = 0; i < 3; ++i)
         nouveau.chiffres[size_t(i)] = parties[i];
@@ -573,14 +577,15 @@ void TChampDate::quitte(Qt::FocusReason aRaison)
     FEntree = false;
     if (aRaison != Qt::TabFocusReason && aRaison != Qt::BacktabFocusReason && aRaison != Qt::MouseFocusReason)
         return;
-    if (const QWidget *vers = QApplication::focusWidget(); vers && vers->property(PROPRIETE_CONFIRMATION).toBool())
-        return;
-    // Left where she sees the result: the empty parts take back the last date's digits, and
-    // a year of two digits is written whole.
+    // Left where she sees the result: the empty parts take back the last date's digits, but
+    // not for a confirm, which takes the text as it stands; and a year of two digits is
+    // written whole, which reads the same date.
+    const QWidget *vers = QApplication::focusWidget();
+    const bool pourConfirmer = vers && vers->property(PROPRIETE_CONFIRMATION).toBool();
     TTexte t = TTexte::de(*FLigne);
     if (t.vide() && FFacultatif)
         return;
-    if (FDerniere.isValid()) {
+    if (FDerniere.isValid() && !pourConfirmer) {
         const QStringList avant = formateDate(FDerniere).split(QLatin1Char('/'));
         for (int i = 0; i < 3; ++i)
             if (t.chiffres[size_t(i)].isEmpty())
@@ -601,10 +606,13 @@ void TChampDate::ecrit(const QString &aTexte, int aAncre, int aCurseur)
         FLigne->setSelection(aAncre, aCurseur - aAncre);
     else
         FLigne->setCursorPosition(aCurseur);
-    if (!change)
-        return;
+    // Written again, even as it stood: the refused paste's reason is of before.
+    const bool raisonCollage = !FRaisonCollage.isEmpty();
     FRaisonCollage.clear();
-    relis();
+    if (change)
+        relis();
+    else if (raisonCollage)
+        affiche();
 }
 
 void TChampDate::relis()

@@ -6,17 +6,19 @@
 // The field's text is the entry, and what it reads is the field's date (litDate): at each key,
 // paste, calendar choice or step, the field reads its text again, says why when it reads no
 // date it may hold, and sends lectureChangee(). Nothing is completed while a form confirms:
-// only when the field is left by Tab or a click elsewhere do the parts left empty take back
-// the digits of the last date it read, and a year of two digits is written whole.
+// only when the field is left by Tab or a click elsewhere than a confirm do the parts left
+// empty take back the digits of the last date it read (none once the program emptied it).
+// However it is left, a year of two digits is written whole: the text reads the same date.
 //
 // Typing: digits go where the cursor stands; a part full at the cursor hands the next digit on
 // to the following part, whose digits it replaces; « / » moves on to the next part. The first
 // digit typed into a field just entered replaces the part under the cursor, or the whole text
 // from the cursor past its end. Backspace and Delete take away one digit, or those selected;
-// over a « / » the cursor passes it and nothing else goes. Up and Down, and the wheel on a
-// focused field, step the part under the cursor within the range. A paste (keys, context
-// menu, middle click) of a whole date replaces the text wherever the cursor is; any other
-// text changes nothing and the field says why.
+// over a « / » the cursor passes it and nothing else goes. Up and Down (PageUp, PageDown),
+// and the wheel on a focused field, step the part under the cursor of the date the text
+// reads, within the range; on a text that reads no date they change nothing. A paste (keys,
+// context menu, middle click) of a whole date replaces the text wherever the cursor is; any
+// other text changes nothing and the field says why, until the text is written again.
 //
 // An optional date reads an empty text as « Non renseignée », shown as the empty line's
 // placeholder; any digits must then make a date.
