@@ -325,11 +325,11 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     const QString quoi =
         aRecente->FApresDerniereSauvegarde
             ? (aRecente->FSecours ? QStringLiteral("Une copie de secours de vos données a été écrite ") + quand
-                                 : QStringLiteral("Une sauvegarde automatique de vos données a été faite ") + quand)
+                                  : QStringLiteral("Une sauvegarde automatique de vos données a été faite ") + quand)
             : (aRecente->FSecours ? QStringLiteral("Une copie de secours de vos données, plus récente que votre "
-                                                  "fichier de données, existe")
-                                 : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de "
-                                                  "données existe"));
+                                                   "fichier de données, existe")
+                                  : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de "
+                                                   "données existe"));
     zk::TBoiteMessage boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
                             QStringLiteral("%1 (%2). Voulez-vous la restaurer\u00A0?")
                                 .arg(quoi, texteIlYA(aRecente->FDerniereEcriture.secsTo(zk::THorloge::maintenant()))),

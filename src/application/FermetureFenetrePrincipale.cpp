@@ -503,7 +503,8 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours()
                 cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
                 TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
             // Never over another copy of the same second.
-            cible = aLieu.chemin() + zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::secours, date), octets.FOctets);
+            cible =
+                aLieu.chemin() + zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::secours, date), octets.FOctets);
             essai.valide();
             donnees.marqueFichierDonneesSauve(octets.FMarque);
             ZK_TRACE(u"Copie de secours des données écrite", cible);

@@ -342,11 +342,11 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
             return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
         // Else kept apart from the rotation: the only copy of what the file held.
         const TSourceSauvegarde source(aCheminCompletFichier);
-        const QString nom = zk::ecrisCopie(
-            aDossier,
-            renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement),
-                             source.derniereEcriture()),
-            source.lecture(), source.derniereEcriture());
+        const QString nom =
+            zk::ecrisCopie(aDossier,
+                           renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement),
+                                            source.derniereEcriture()),
+                           source.lecture(), source.derniereEcriture());
         ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
         return aRepertoire + nom;
     });
@@ -615,7 +615,8 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
     }
     std::sort(candidats.begin(), candidats.end());
     for (auto it = candidats.crbegin(); it != candidats.crend(); ++it)
-        if (auto offerte = relueOfferte(it->second, false, aReleve); offerte && offerte->FDerniereEcriture > ecritureDonnees)
+        if (auto offerte = relueOfferte(it->second, false, aReleve);
+            offerte && offerte->FDerniereEcriture > ecritureDonnees)
             return offerte;
     return std::nullopt;
 }

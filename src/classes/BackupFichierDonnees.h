@@ -199,7 +199,7 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
 struct TSauvegardePlusRecente
 {
     QString FChemin;
-    QDateTime FDate; // of its name
+    QDateTime FDate;       // of its name
     bool FSecours = false; // an emergency copy, not a backup
     // Found by the previous run's record: written after its last save, whatever the dates
     // say; else found by the dates alone (written after the data file, to the millisecond).

@@ -339,11 +339,12 @@ TEST_F(BackupFichierDonneesTest, SauvegardePlusRecenteQueLeFichierDeDonnees)
     };
     const QByteArray donnees = "donnees";
     const QDateTime ecriture = DATE_SOURCE.addMSecs(400);
-    for (const Cas &cas : {Cas{"older", -60, -60000, "autre", false}, Cas{"same second, before", 0, -100, "autre", false},
-                           Cas{"same second, after", 0, 100, "autre", true},
-                           Cas{"a name moved on, written before", 1, -100, "autre", false},
-                           Cas{"newer, same bytes", 61, 61000, donnees, false}, Cas{"newer", 61, 61000, "autre", true},
-                           Cas{"one second newer", 1, 1000, "autre", true}}) {
+    for (const Cas &cas :
+         {Cas{"older", -60, -60000, "autre", false}, Cas{"same second, before", 0, -100, "autre", false},
+          Cas{"same second, after", 0, 100, "autre", true},
+          Cas{"a name moved on, written before", 1, -100, "autre", false},
+          Cas{"newer, same bytes", 61, 61000, donnees, false}, Cas{"newer", 61, 61000, "autre", true},
+          Cas{"one second newer", 1, 1000, "autre", true}}) {
         SCOPED_TRACE(cas.nom);
         QDir(repertoire()).removeRecursively();
         ecrisSource(donnees, ecriture);

@@ -1240,7 +1240,7 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
         const char *avis;      // the warning's words, "" when none
         bool depuisDonnees;    // its date: the data file's last write, else the run's start
         const char *reponse = "ACCEPTE"; // to the start's offer
-        bool refusee = false;  // the warning tells where the copy she refused stays
+        bool refusee = false;            // the warning tells where the copy she refused stays
     };
     const Cas cas[] = {
         {"« Oui » to the start's offer, then a change",
@@ -1318,8 +1318,9 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
             depuis = session->FNumeroSauvegarde > 0 ? session->FDateSauvegarde : session->FDebut;
         }
         const AvisTravailRefuse avis;
-        DialogueAttendu offreRefusee(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
-                                     [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
+        DialogueAttendu offreRefusee(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [](QWidget *w) {
+            qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click();
+        });
         lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
         const QString &texte = avis.texte();
         EXPECT_FALSE(offreRefusee.vue()) << "a copy refused is offered no more";
@@ -1327,8 +1328,9 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
         EXPECT_EQ(avis.vue(), *c.avis != '\0') << texte.toStdString();
         if (!avis.vue())
             continue;
-        EXPECT_EQ(texte.contains(QStringLiteral("que vous avez refusée à un démarrage précédent, reste dans le fichier « %1 »")
-                                     .arg(offerte)),
+        EXPECT_EQ(texte.contains(
+                      QStringLiteral("que vous avez refusée à un démarrage précédent, reste dans le fichier « %1 »")
+                          .arg(offerte)),
                   c.refusee)
             << texte.toStdString();
         std::printf("%s\n", qPrintable(texte));

@@ -154,6 +154,22 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          "Une sauvegarde automatique de vos données a été faite après le dernier enregistrement de votre fichier "
          "de données, lors d'une séance du programme qui ne s'est pas terminée normalement",
          {}},
+        {"its autosave noted after its save, but written before it",
+         [&] {
+             const QString autosave = sauvegardes + thrx::renvoieNomFichierBackup(ENREGISTREMENT.addSecs(1));
+             ecrireOctets(autosave, travail);
+             QFile f(autosave);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(ENREGISTREMENT.addMSecs(-300), QFileDevice::FileModificationTime));
+             session([&](thrx::TSuiviSession &s) {
+                 s.noteSauvegarde();
+                 s.noteModification();
+                 s.noteSauvegardeAutomatique(autosave);
+             });
+         },
+         "Une sauvegarde automatique de vos données a été faite lors d'une séance du programme qui ne s'est pas "
+         "terminée normalement (",
+         {}},
         {"killed in an autosave pass that read the data before the last save",
          [&] {
              session([](thrx::TSuiviSession &s) {
@@ -260,7 +276,6 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          {}},
         {"another account's hundred backup names, dated in the future, in a shared backup folder",
          [&] {
-             const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(FEmplacements);
              siennes.clear();
              plantees.clear();
              for (int i = 0; i < 3; ++i) {
@@ -305,7 +320,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
              EXPECT_EQ(lireOctets(plantee), QByteArray("plantee"));
              // The start-up backup under the next second's name.
              const QDateTime ecriture = QFileInfo(donnees()).lastModified();
-             EXPECT_EQ(lireOctets(sauvegardes + thrx::renvoieNomFichierBackup(ecriture.addSecs(1))), lireOctets(donnees()));
+             EXPECT_EQ(lireOctets(sauvegardes + thrx::renvoieNomFichierBackup(ecriture.addSecs(1))),
+                       lireOctets(donnees()));
          }},
         {"another account's backups, written after her killed run's save",
          [&] {

@@ -234,7 +234,9 @@ TEST(CopieEcrite, UnLienAuNomDeLaCopieNEstNiRemplaceNiSuivi)
     zk::TDossierOuvert ouvert;
     ASSERT_EQ(lieu.ouvre(zk::TCreationDossier::avec, ouvert).toStdString(), "");
     ASSERT_TRUE(QFile::link(notes, dossier + QStringLiteral("/copie")));
-    const auto noms = [](int aEssai) { return aEssai == 0 ? QStringLiteral("copie") : QStringLiteral("copie_%1").arg(aEssai); };
+    const auto noms = [](int aEssai) {
+        return aEssai == 0 ? QStringLiteral("copie") : QStringLiteral("copie_%1").arg(aEssai);
+    };
     EXPECT_EQ(zk::ecrisCopie(ouvert, noms, QByteArray("annee")).toStdString(), "copie_1");
     EXPECT_EQ(lireOctets(notes), QByteArray("mes notes"));
     EXPECT_TRUE(QFileInfo(dossier + QStringLiteral("/copie")).isSymLink());
@@ -255,9 +257,7 @@ TEST(CopieEcrite, UnLienAuNomDeLaCopieNEstNiRemplaceNiSuivi)
 // left behind.
 TEST(CopieEcrite, JamaisParDessusUnAutreFichier)
 {
-    const auto noms = [](int aEssai) {
-        return aEssai < 3 ? QStringLiteral("copie_%1").arg(aEssai) : QString();
-    };
+    const auto noms = [](int aEssai) { return aEssai < 3 ? QStringLiteral("copie_%1").arg(aEssai) : QString(); };
     struct Cas
     {
         const char *nom;
@@ -321,7 +321,8 @@ TEST(CopieEcrite, JamaisParDessusUnAutreFichier)
             EXPECT_EQ(lireOctets(dossier + QLatin1Char('/') + it.key()), it.value()) << it.key().toStdString();
         QStringList contenu = contenuDossier(dossier);
         contenu.sort();
-        EXPECT_EQ(contenu, c.contenu) << "no temporary file left";
+        EXPECT_EQ(contenu.join(QLatin1Char(' ')).toStdString(), c.contenu.join(QLatin1Char(' ')).toStdString())
+            << "no temporary file left";
     }
 }
 

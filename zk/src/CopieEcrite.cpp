@@ -83,7 +83,6 @@ private:
     bool FRenomme = false;
 };
 
-
 // aTemporaire renamed aNom in the folder aDossier, unless aNom names something there: 0 when
 // done, else the error (EEXIST: the name is taken).
 int renommeSansRemplacer(int aDossier, const char *aTemporaire, const char *aNom)
@@ -100,7 +99,8 @@ int renommeSansRemplacer(int aDossier, const char *aTemporaire, const char *aNom
     if (errno != EPERM && errno != EOPNOTSUPP)
         return errno;
     // Nor links (a FAT key): looked at first, the best that is left.
-    struct stat etat{};
+    struct stat etat
+    {};
     if (::fstatat(aDossier, aNom, &etat, AT_SYMLINK_NOFOLLOW) == 0)
         return EEXIST;
     return ::renameat(aDossier, aTemporaire, aDossier, aNom) == 0 ? 0 : errno;
@@ -111,7 +111,8 @@ int renommeSansRemplacer(int aDossier, const char *aTemporaire, const char *aNom
 bool memesOctets(int aDossier, const char *aNom, int aFichier, qint64 aTaille)
 {
     const TDescripteur fd(::openat(aDossier, aNom, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    struct stat etat{};
+    struct stat etat
+    {};
     if (!fd.estOuvert() || ::fstat(fd.get(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid() ||
         etat.st_size != aTaille)
         return false;
