@@ -39,6 +39,9 @@ namespace {
 // begins so (stored copies lie there: never renamed).
 const QString PREFIXE_DOSSIER_SECOURS = QStringLiteral("secours_");
 
+// Names tried for the autosave's file kept beside the data file.
+constexpr int ESSAIS_NOM_A_PART = 1000;
+
 std::atomic<TCrochetRelectureSauvegarde> crochetRelecture{nullptr};
 
 QByteArray octetsFichier(const QString &aChemin)
@@ -1156,14 +1159,25 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
             // Kept: it may hold the only copy of the last changes, out of the way of this run's
             // autosave, which would write its file again.
             ZK_TRACE(u"Le fichier de la sauvegarde automatique reste en place", e.message());
-            const QString aPart = renvoieNomFichierNonSauvegarde(QFileInfo(fichier).lastModified());
             if (fichier != temporaire)
                 continue;
-            if (QFile::rename(temporaire, repertoireDonnees + aPart)) {
+            // Never over a file kept aside before (QFile::rename replaces nothing): a name taken
+            // gives way to the next second's.
+            const zk::TNomsCopie noms = renvoieNomsCopie(TGenreCopie::nonSauvegarde, QFileInfo(fichier).lastModified());
+            QString aPart;
+            for (int essai = 0; essai < ESSAIS_NOM_A_PART && aPart.isEmpty(); ++essai) {
+                const QString essaye = noms(essai);
+                if (QFile::rename(temporaire, repertoireDonnees + essaye))
+                    aPart = essaye;
+                else if (!QFileInfo(repertoireDonnees + essaye).exists() &&
+                         !QFileInfo(repertoireDonnees + essaye).isSymLink())
+                    break; // refused for another reason
+            }
+            if (!aPart.isEmpty()) {
                 aReleve.FACote.removeOne(nom);
                 aReleve.FACote << aPart;
             } else {
-                ZK_TRACE(u"Impossible de mettre de côté le fichier de la sauvegarde automatique", aPart);
+                ZK_TRACE(u"Impossible de mettre de côté le fichier de la sauvegarde automatique", noms(0));
             }
         }
     }

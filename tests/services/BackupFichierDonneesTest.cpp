@@ -273,20 +273,22 @@ TEST_F(BackupFichierDonneesTest, FichierDeLaSauvegardeAutomatiqueGardeSiSaCopieE
     EXPECT_EQ(fichiersNonSauvegardes(FEmplacements), QStringList{aPart});
     EXPECT_EQ(testsupport::lireOctets(aPart), "sauvegarde automatique");
     EXPECT_EQ(QFileInfo(aPart).lastModified(), DATE_SOURCE);
-    // The next autosave's file is kept aside too.
-    ecrisSource("suivante", DATE_SOURCE.addSecs(60));
+    // The next autosave's file is kept aside too, written in the same second: under the next
+    // second's name, the first one kept as it was; so are their backups, later.
+    ecrisSource("suivante", DATE_SOURCE);
     EXPECT_TRUE(nettoieFichiersTemporaires(FEmplacements).isEmpty());
-    EXPECT_EQ(fichiersNonSauvegardes(FEmplacements).size(), 2);
+    const QString suivante = FEmplacements.FRepertoireDonnees + renvoieNomFichierNonSauvegarde(DATE_SOURCE.addSecs(1));
+    EXPECT_EQ(fichiersNonSauvegardes(FEmplacements), (QStringList{aPart, suivante}));
+    EXPECT_EQ(testsupport::lireOctets(aPart), "sauvegarde automatique");
+    EXPECT_EQ(testsupport::lireOctets(suivante), "suivante");
     EXPECT_EQ(fichiersRemplaces(FEmplacements), QStringList{remplace});
 
     ASSERT_TRUE(QFile::remove(FDossier.chemin(QStringLiteral("copies"))));
     QStringList faits = nettoieFichiersTemporaires(FEmplacements);
     faits.sort();
-    EXPECT_EQ(faits, (QStringList{aPart, FEmplacements.FRepertoireDonnees +
-                                             renvoieNomFichierNonSauvegarde(DATE_SOURCE.addSecs(60)),
-                                  remplace}));
+    EXPECT_EQ(faits, (QStringList{aPart, suivante, remplace}));
     EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(DATE_SOURCE)), "sauvegarde automatique");
-    EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(DATE_SOURCE.addSecs(60))), "suivante");
+    EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(DATE_SOURCE.addSecs(1))), "suivante");
     EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(dateRemplace)), "remplacé");
     EXPECT_TRUE(fichiersNonSauvegardes(FEmplacements).isEmpty());
     EXPECT_TRUE(fichiersRemplaces(FEmplacements).isEmpty());
