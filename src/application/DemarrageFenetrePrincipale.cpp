@@ -305,33 +305,34 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.proposeSauvegardeAutomatiqueRecente");
     const QString fichier = FContexte.nomFichierDonnees();
+    // A copy she refused is no offer any more (renvoieSauvegardePlusRecente).
     if (!aRecente)
         return QString();
-    if (estSauvegardeRefusee(FFenetre.nomFichierIni(), aRecente->FChemin)) {
-        ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", aRecente->FChemin);
-        return QString();
-    }
     // The bytes read when the copy was checked: what the box shows is what « Oui » restores.
     const TApercuDonnees apercuSauvegarde(aRecente->FChemin, aRecente->FOctets);
     // A backup that cannot be read is no offer.
     if (!apercuSauvegarde.donneesLisibles())
         return QString();
     const TApercuDonnees apercuDonnees(fichier);
-    // What is known: the record says the copy came after the last save, whatever the clocks
-    // say; without a record, the dates say it is newer.
-    const QString apres = QStringLiteral("après le dernier enregistrement de votre fichier de données, lors d'une "
-                                         "séance du programme qui ne s'est pas terminée normalement");
+    // What is known: the record places the copy after the run's last save, whatever the clocks
+    // say, and it is said to come after that save when its write (to the millisecond, not its
+    // name) comes after it too; without a record, it was written after the data file.
+    const QString seance = QStringLiteral("lors d'une séance du programme qui ne s'est pas terminée normalement");
+    const bool apres =
+        !aRecente->FDerniereSauvegarde.isValid() || aRecente->FDerniereEcriture > aRecente->FDerniereSauvegarde;
+    const QString quand =
+        apres ? QStringLiteral("après le dernier enregistrement de votre fichier de données, ") + seance : seance;
     const QString quoi =
         aRecente->FApresDerniereSauvegarde
-            ? (aRecente->FSecours ? QStringLiteral("Une copie de secours de vos données a été écrite ") + apres
-                                 : QStringLiteral("Une sauvegarde automatique de vos données a été faite ") + apres)
+            ? (aRecente->FSecours ? QStringLiteral("Une copie de secours de vos données a été écrite ") + quand
+                                  : QStringLiteral("Une sauvegarde automatique de vos données a été faite ") + quand)
             : (aRecente->FSecours ? QStringLiteral("Une copie de secours de vos données, plus récente que votre "
-                                                  "fichier de données, existe")
-                                 : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de "
-                                                  "données existe"));
+                                                   "fichier de données, existe")
+                                  : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de "
+                                                   "données existe"));
     zk::TBoiteMessage boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
                             QStringLiteral("%1 (%2). Voulez-vous la restaurer\u00A0?")
-                                .arg(quoi, texteIlYA(aRecente->FDate.secsTo(zk::THorloge::maintenant()))),
+                                .arg(quoi, texteIlYA(aRecente->FDerniereEcriture.secsTo(zk::THorloge::maintenant()))),
                             QMessageBox::Yes | QMessageBox::No, &FFenetre);
     prepareBoite(boite, QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                  comparaisonApercus(fichier, apercuDonnees, aRecente->FDerniereEcriture, apercuSauvegarde,

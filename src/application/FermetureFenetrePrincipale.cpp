@@ -8,6 +8,7 @@
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
+#include "src/classes/GenresCopies.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -24,6 +25,7 @@
 #include "zk/src/gui/TBoiteMessage.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -489,18 +491,20 @@ bool TFermetureFenetrePrincipale::sauvegardeFinSession()
 QString TFermetureFenetrePrincipale::ecritCopieSecours()
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.ecritCopieSecours");
-    const QString nom = renvoieNomFichierSecours(zk::THorloge::maintenant());
+    const QDateTime date = zk::THorloge::maintenant();
     TDonneesProgramme &donnees = *FContexte.FDonnees;
     // Written from the folder that was checked: only where no other user can read it back
     // changed, nor put a copy of their own.
     const auto ecrisDans = [&](const zk::TDossierPrive &aLieu, const zk::TDossierOuvert &aDossier) {
-        const QString cible = aLieu.chemin() + nom;
+        QString cible = aLieu.chemin() + renvoieNomFichierSecours(date);
         try {
             TActionsCollector::TEssaiSauvegarde essai(donnees.actionsCollector());
             const TDonneesSerialisees octets = donnees.serialise(
                 cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
                 TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
-            zk::ecrisCopie(aDossier, nom, octets.FOctets);
+            // Never over another copy of the same second.
+            cible =
+                aLieu.chemin() + zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::secours, date), octets.FOctets);
             essai.valide();
             donnees.marqueFichierDonneesSauve(octets.FMarque);
             ZK_TRACE(u"Copie de secours des données écrite", cible);

@@ -39,7 +39,16 @@ namespace {
 // begins so (stored copies lie there: never renamed).
 const QString PREFIXE_DOSSIER_SECOURS = QStringLiteral("secours_");
 
+// Names tried for the autosave's file kept beside the data file.
+constexpr int ESSAIS_NOM_A_PART = 1000;
+
 std::atomic<TCrochetRelectureSauvegarde> crochetRelecture{nullptr};
+
+QByteArray octetsFichier(const QString &aChemin)
+{
+    QFile fichier(aChemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
 
 // True when aNom (bare name) is that of a copy of a kind that passes aPropriete.
 bool estCopie(const QString &aNom, bool TDescriptionGenreCopie::*aPropriete)
@@ -119,10 +128,10 @@ QString copieSauvegarde(const QString &aCheminCompletFichier, const QString &aRe
                         const zk::TDossierOuvert &aDossier)
 {
     const TSourceSauvegarde source(aCheminCompletFichier);
-    const QString nom = renvoieNomFichierBackup(source.derniereEcriture());
-    ZK_TRACE(u"nomCompletFichierBackup", aRepertoire + nom);
     // As a copy made by the system, the backup keeps the source's last-write time.
-    zk::ecrisCopie(aDossier, nom, source.lecture(), source.derniereEcriture());
+    const QString nom = zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, source.derniereEcriture()),
+                                       source.lecture(), source.derniereEcriture());
+    ZK_TRACE(u"nomCompletFichierBackup", aRepertoire + nom);
     return aRepertoire + nom;
 }
 
@@ -167,6 +176,11 @@ void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aReper
 }
 
 } // namespace
+
+zk::TNomsCopie renvoieNomsCopie(TGenreCopie aGenre, const QDateTime &aDate)
+{
+    return [aGenre, aDate](int aEssai) { return renvoieNomCopie(aGenre, aDate.addSecs(aEssai)); };
+}
 
 QStringList listeFichiersBackup(const QString &aRepertoire)
 {
@@ -245,22 +259,33 @@ std::vector<zk::TDossierPrive> lieuxCopieAvantRemplacement(const TEmplacementsFi
     return lieux;
 }
 
-// The name a copy kept before a replacement takes in aDossier: a backup's among the backups
-// (the same name is the same file, written at the same second), else one that names no file
-// yet, its date moved on by a second at a time: another file is never replaced.
-QString nomCopieAvantRemplacement(const zk::TDossierOuvert &aDossier, bool aParmiSauvegardes,
-                                  TModesFonctionnement aModeFonctionnement, const QDateTime &aDerniereEcriture)
+// The kind of copy a data file is kept as before a replacement: a backup among the backups, a
+// file apart from the rotation elsewhere (the only copy of what it held), kept as it is when
+// it could not be read.
+TGenreCopie genreCopieAvantRemplacement(bool aParmiSauvegardes, TModesFonctionnement aModeFonctionnement)
 {
-    const bool normal = estModeNormal(aModeFonctionnement);
-    if (normal && aParmiSauvegardes)
-        return renvoieNomFichierBackup(aDerniereEcriture);
-    QDateTime date = aDerniereEcriture;
-    for (;;) {
-        const QString nom = normal ? renvoieNomFichierRemplace(date) : renvoieNomFichierEndommage(date);
+    if (!estModeNormal(aModeFonctionnement))
+        return TGenreCopie::endommage;
+    return aParmiSauvegardes ? TGenreCopie::sauvegarde : TGenreCopie::remplace;
+}
+
+// The name that copy will take in aDossier, as zk::ecrisCopie chooses it: the first of its
+// names that names nothing, or a file of hers there with the bytes of aCheminCompletFichier.
+QString nomCopieAvantRemplacement(const zk::TDossierOuvert &aDossier, TGenreCopie aGenre,
+                                  const QString &aCheminCompletFichier, const QDateTime &aDerniereEcriture)
+{
+    const zk::TNomsCopie noms = renvoieNomsCopie(aGenre, aDerniereEcriture);
+    std::optional<QByteArray> octets; // read at the first name taken
+    for (int essai = 0;; ++essai) {
+        const QString nom = noms(essai);
         struct stat etat{};
         if (::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
             return nom;
-        date = date.addSecs(1);
+        if (!octets)
+            octets = octetsFichier(aCheminCompletFichier);
+        if (S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid() && etat.st_size == octets->size() &&
+            octetsFichier(aDossier.chemin(nom)) == *octets)
+            return nom;
     }
 }
 
@@ -301,7 +326,9 @@ QString renvoieCopieAvantRemplacement(const QString &aCheminCompletFichier, TMod
     const QDateTime date = source.lastModified();
     return dansPremierLieuAdmis(aEmplacements, [&](const zk::TDossierOuvert &aDossier, const QString &aRepertoire,
                                                    bool aParmiSauvegardes) {
-        return aRepertoire + nomCopieAvantRemplacement(aDossier, aParmiSauvegardes, aModeFonctionnement, date);
+        return aRepertoire +
+               nomCopieAvantRemplacement(aDossier, genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement),
+                                         aCheminCompletFichier, date);
     });
 }
 
@@ -319,9 +346,11 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
         // Else kept apart from the rotation: the only copy of what the file held.
         const TSourceSauvegarde source(aCheminCompletFichier);
         const QString nom =
-            nomCopieAvantRemplacement(aDossier, aParmiSauvegardes, aModeFonctionnement, source.derniereEcriture());
+            zk::ecrisCopie(aDossier,
+                           renvoieNomsCopie(genreCopieAvantRemplacement(aParmiSauvegardes, aModeFonctionnement),
+                                            source.derniereEcriture()),
+                           source.lecture(), source.derniereEcriture());
         ZK_TRACE(u"On conserve le fichier de données", aRepertoire + nom);
-        zk::ecrisCopie(aDossier, nom, source.lecture(), source.derniereEcriture());
         return aRepertoire + nom;
     });
 }
@@ -555,19 +584,24 @@ std::optional<TSauvegardePlusRecente> relueOfferte(const QString &aChemin, bool 
                                   dateSauvegarde(aChemin),
                                   estNomFichierSecours(QFileInfo(aChemin).fileName()),
                                   aApresDerniereSauvegarde,
+                                  QDateTime(),
                                   copie.FOctets,
-                                  copie.FDerniereEcriture};
+                                  copie.FDerniereEcriture,
+                                  copie.FProprietaire == ::geteuid()};
 }
 
-// The newest backup or emergency copy whose name's date comes after the data file's (the
-// emergency copies alone with TCandidats::copiesSecours) and that the start may offer
-// (relueOfferte): emergency copies in every place, backups among the backups, from the places
-// as the start listed them: nothing in a place refused is looked at, whatever it holds. The
-// names are tried from the newest down to the first that is offered.
+// The newest backup or emergency copy written after the data file (the emergency copies alone
+// with TCandidats::copiesSecours) and that the start may offer (relueOfferte): emergency copies
+// in every place, backups among the backups, from the places as the start listed them: nothing
+// in a place refused is looked at, whatever it holds. The names are tried from the newest down to
+// the first that is offered, one she refused included (offered no more, it hides the older
+// ones). A copy's name is never dated before its write (a name taken moves it on): a name dated
+// before the data file's last write is no candidate, a later one is, once its write is.
 std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aDonnees, const TReleveDemarrage &aReleve,
                                                              TCandidats aCandidats)
 {
-    const QString nomDonnees = renvoieNomFichierBackup(aDonnees.lastModified());
+    const QDateTime ecritureDonnees = aDonnees.lastModified();
+    const QString nomDonnees = renvoieNomFichierBackup(ecritureDonnees);
     // Each candidate by its name's date, a backup's name, then its full name.
     std::vector<std::pair<QString, QString>> candidats;
     for (const TLieuReleve &lieu : aReleve.FLieux) {
@@ -578,13 +612,14 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
             const bool admis = d && d->FOfferte &&
                                (d->FGenre == TGenreCopie::secours ||
                                 (lieu.FParmiSauvegardes && aCandidats == TCandidats::tous));
-            if (admis && nom.mid(d->FPrefixe.size()) > nomDonnees)
+            if (admis && nom.mid(d->FPrefixe.size()) >= nomDonnees)
                 candidats.emplace_back(nom.mid(d->FPrefixe.size()), lieu.FChemin + nom);
         }
     }
     std::sort(candidats.begin(), candidats.end());
     for (auto it = candidats.crbegin(); it != candidats.crend(); ++it)
-        if (auto offerte = relueOfferte(it->second, false, aReleve))
+        if (auto offerte = relueOfferte(it->second, false, aReleve);
+            offerte && offerte->FDerniereEcriture > ecritureDonnees)
             return offerte;
     return std::nullopt;
 }
@@ -613,31 +648,65 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
     return renvoieSauvegardePlusRecente(aCheminCompletFichier, releveDemarrage(aEmplacements));
 }
 
+namespace {
+
+// The file's last-write time to the millisecond: a file written again is another offer.
+QString dateEcriture(const QString &aChemin)
+{
+    return QFileInfo(aChemin).lastModified().toString(Qt::ISODateWithMs);
+}
+
+// Whether aChemin is the very file of her last « Non », not written since.
+bool estRefusee(const TReleveDemarrage &aReleve, const QString &aChemin)
+{
+    const std::optional<TSauvegardeRefusee> &refus = aReleve.FRefus;
+    return refus && refus->FChemin == QFileInfo(aChemin).absoluteFilePath() && refus->FDate == dateEcriture(aChemin);
+}
+
+// Whether aOctets are the bytes of the data file aDonnees: no work to restore.
+bool octetsDesDonnees(const QString &aDonnees, const QByteArray &aOctets)
+{
+    return QFileInfo(aDonnees).size() == aOctets.size() && octetsFichier(aDonnees) == aOctets;
+}
+
+// The copy that the start offers, one she refused included (renvoieSauvegardePlusRecente).
+std::optional<TSauvegardePlusRecente> candidateOffre(const QFileInfo &aDonnees, const TReleveDemarrage &aReleve)
+{
+    const std::optional<TEtatSession> &session = aReleve.FSession;
+    std::optional<TSauvegardePlusRecente> meilleur;
+    if (!session) {
+        meilleur = plusRecenteParLesDates(aDonnees, aReleve, TCandidats::tous);
+    } else {
+        // What the previous run wrote decides, not the dates.
+        if (const QString travail = travailNote(aReleve); !travail.isEmpty())
+            meilleur = relueOfferte(travail, true, aReleve);
+        if (meilleur && session->FNumeroSauvegarde > 0)
+            meilleur->FDerniereSauvegarde = session->FDateSauvegarde;
+        // An emergency copy that the record could not note (a data folder that takes no file
+        // any more, the record's own): by the dates, unless the run ended cleanly.
+        if (!session->FFinPropre)
+            if (auto copie = plusRecenteParLesDates(aDonnees, aReleve, TCandidats::copiesSecours);
+                copie && (!meilleur || copie->FDerniereEcriture > meilleur->FDerniereEcriture))
+                meilleur = copie;
+    }
+    return meilleur;
+}
+
+} // namespace
+
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TReleveDemarrage &aReleve)
 {
     const QFileInfo donnees(aCheminCompletFichier);
     if (!donnees.isFile())
         return std::nullopt;
-    const std::optional<TEtatSession> &session = aReleve.FSession;
-    std::optional<TSauvegardePlusRecente> meilleur;
-    if (!session) {
-        meilleur = plusRecenteParLesDates(donnees, aReleve, TCandidats::tous);
-    } else {
-        // What the previous run wrote decides, not the dates.
-        if (const QString travail = travailNote(aReleve); !travail.isEmpty())
-            meilleur = relueOfferte(travail, true, aReleve);
-        // An emergency copy that the record could not note (a data folder that takes no file
-        // any more, the record's own): by the dates, unless the run ended cleanly.
-        if (!session->FFinPropre)
-            if (auto copie = plusRecenteParLesDates(donnees, aReleve, TCandidats::copiesSecours);
-                copie && (!meilleur || copie->FDate > meilleur->FDate))
-                meilleur = copie;
+    std::optional<TSauvegardePlusRecente> meilleur = candidateOffre(donnees, aReleve);
+    if (meilleur && estRefusee(aReleve, meilleur->FChemin)) {
+        ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", meilleur->FChemin);
+        return std::nullopt;
     }
     // The data file's very bytes are no work to restore.
-    QFile fichier(aCheminCompletFichier);
-    if (!meilleur || !fichier.open(QIODevice::ReadOnly) ||
-        (fichier.size() == meilleur->FOctets.size() && fichier.readAll() == meilleur->FOctets))
+    if (!meilleur || octetsDesDonnees(aCheminCompletFichier, meilleur->FOctets))
         return std::nullopt;
     return meilleur;
 }
@@ -742,33 +811,31 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
 
 namespace {
 
-QByteArray octetsFichier(const QString &aChemin)
-{
-    QFile fichier(aChemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
-
 // Whether a copy of a run's work written from aDepuis on lies among the backups (the start's
 // cleaning copied the autosave's file there) or beside the data file (the autosave's file, or
 // kept aside by the start: told by renvoieTravauxRefuses). Decided from the files, not from
 // their names' seconds: a copy written before aDepuis (the start's backup of the data file, a
-// restore's copy), one that holds the data file's very bytes, or the autosave that the record
-// places before its last save is no work of the run.
+// restore's copy), one that holds the data file's very bytes, the autosave or pass that the
+// record places before its last save, another account's, one she refused, or one that is no
+// year is no work of the run.
 bool copieDeSeanceApres(const TReleveDemarrage &aReleve, const QString &aDonnees, const QDateTime &aDepuis)
 {
     const QDateTime depuis = aDepuis.addMSecs(-aDepuis.time().msec());
     const std::optional<TEtatSession> &session = aReleve.FSession;
-    const QString avantSauvegarde = session && session->FNumeroSauvegardeAutomatique <= session->FNumeroSauvegarde
-                                        ? QFileInfo(session->FSauvegardeAutomatique).fileName()
-                                        : QString();
+    QStringList avantSauvegarde;
+    if (session && session->FNumeroSauvegardeAutomatique <= session->FNumeroSauvegarde)
+        avantSauvegarde << QFileInfo(session->FSauvegardeAutomatique).fileName();
+    if (session && session->FNumeroPasse <= session->FNumeroSauvegarde && !aReleve.FSauvegardePasse.isEmpty())
+        avantSauvegarde << QFileInfo(aReleve.FSauvegardePasse).fileName();
     std::optional<QByteArray> donnees; // read at the first copy that needs them
     const auto travail = [&](const QString &aChemin) {
         const QFileInfo info(aChemin);
-        if (info.lastModified() < aDepuis)
+        if (info.lastModified() < aDepuis || info.ownerId() != ::geteuid() || estRefusee(aReleve, aChemin))
             return false;
         if (!donnees)
             donnees = octetsFichier(aDonnees);
-        return info.size() != donnees->size() || octetsFichier(aChemin) != *donnees;
+        const QByteArray octets = octetsFichier(aChemin);
+        return octets != *donnees && (!aReleve.FLisible || aReleve.FLisible(aChemin, octets));
     };
     const auto apres = [&depuis](const QString &aNom) {
         const TDescriptionGenreCopie *d = descriptionCopie(aNom);
@@ -778,15 +845,15 @@ bool copieDeSeanceApres(const TReleveDemarrage &aReleve, const QString &aDonnees
     const TLieuReleve &sauvegardes = aReleve.FLieux.front();
     if (sauvegardes.FRaison.isEmpty() &&
         std::any_of(sauvegardes.FNoms.cbegin(), sauvegardes.FNoms.cend(), [&](const QString &aNom) {
-            return apres(aNom) && aNom != avantSauvegarde && travail(sauvegardes.FChemin + aNom);
+            return apres(aNom) && !avantSauvegarde.contains(aNom) && travail(sauvegardes.FChemin + aNom);
         }))
         return true;
     const QString repertoire = renvoieRepertoireDonnees(aReleve.FEmplacements);
     if (std::any_of(aReleve.FACote.cbegin(), aReleve.FACote.cend(),
                     [&](const QString &aNom) { return apres(aNom) && travail(repertoire + aNom); }))
         return true;
-    const QFileInfo temporaire(renvoieNomFichierTemporaire(aReleve.FEmplacements));
-    return aReleve.FACote.contains(temporaire.fileName()) && temporaire.lastModified() >= depuis;
+    const QString temporaire = renvoieNomFichierTemporaire(aReleve.FEmplacements);
+    return aReleve.FACote.contains(QFileInfo(temporaire).fileName()) && travail(temporaire);
 }
 
 } // namespace
@@ -801,36 +868,43 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
 {
     const QFileInfo donnees(aCheminCompletFichier);
     const std::optional<TEtatSession> &session = aReleve.FSession;
-    if (donnees.isFile() && aReleve.FSuiviMuet) {
-        // Nothing says what the last run did: its changes since the data file's last write may
-        // be lost, unless a copy newer than the data file is offered or told.
-        const TTravailPerdu perdu{donnees.lastModified(), true, QString(), true};
-        if (plusRecenteParLesDates(donnees, aReleve, TCandidats::tous) ||
-            copieDeSeanceApres(aReleve, aCheminCompletFichier, perdu.FDepuis))
+    if (!donnees.isFile() || (!aReleve.FSuiviMuet && (!session || session->FFinPropre)))
+        return std::nullopt;
+    // Nothing says what the last run did: its changes since the data file's last write may be lost.
+    TTravailPerdu perdu{donnees.lastModified(), true, QString(), aReleve.FSuiviMuet, QString()};
+    QString note;
+    if (!aReleve.FSuiviMuet) {
+        // The copy that the record names: there, it is offered or told; gone, the work is lost. An
+        // offer left unanswered by an earlier run is no work of this one.
+        note = renvoieTravailNonSauve(*session, aReleve.FSauvegardePasse);
+        if (note == session->FReportee)
+            note.clear();
+        if (!note.isEmpty() && !QFileInfo(note).isFile())
+            perdu.FCopieDisparue = note;
+        else if (note.isEmpty() && !modifieDepuisSauvegarde(*session))
             return std::nullopt;
-        ZK_TRACE(u"Séance interrompue sans suivi de ses modifications depuis", perdu.FDepuis.toString(Qt::ISODate));
-        return perdu;
+        if (session->FNumeroSauvegarde > 0 && session->FDateSauvegarde.isValid())
+            perdu.FDepuis = session->FDateSauvegarde;
+        else if (session->FDebut.isValid())
+            perdu = {session->FDebut, false, perdu.FCopieDisparue, false, QString()};
     }
-    if (!donnees.isFile() || !session || session->FFinPropre)
-        return std::nullopt;
-    // The copy that the record names: there, it is offered or told; gone, the work is lost. An
-    // offer left unanswered by an earlier run is no work of this one.
-    QString note = renvoieTravailNonSauve(*session, aReleve.FSauvegardePasse);
-    if (note == session->FReportee && !QFileInfo(note).isFile())
-        note.clear();
-    const bool disparue = !note.isEmpty() && !QFileInfo(note).isFile();
-    if (disparue ? false : !note.isEmpty() || !modifieDepuisSauvegarde(*session))
-        return std::nullopt;
-    // A copy that the record could not note is offered by the dates.
-    if (plusRecenteParLesDates(donnees, aReleve, TCandidats::copiesSecours))
-        return std::nullopt;
-    TTravailPerdu perdu{donnees.lastModified(), true, disparue ? note : QString()};
-    if (session->FNumeroSauvegarde > 0 && session->FDateSauvegarde.isValid())
-        perdu.FDepuis = session->FDateSauvegarde;
-    else if (session->FDebut.isValid())
-        perdu = {session->FDebut, false, perdu.FCopieDisparue};
-    if (!disparue && copieDeSeanceApres(aReleve, aCheminCompletFichier, perdu.FDepuis))
-        return std::nullopt;
+    // The copy the start offers holds the work when it is hers and written since (a copy the
+    // record could not note among them); its bytes the data file's, nothing is lost. Her « Non »
+    // to it, remembered, leaves the work without a copy.
+    if (const auto offre = candidateOffre(donnees, aReleve); offre && offre->FASoi) {
+        if (estRefusee(aReleve, offre->FChemin))
+            perdu.FCopieRefusee = offre->FChemin;
+        else if (offre->FDerniereEcriture >= perdu.FDepuis || offre->FChemin == note ||
+                 octetsDesDonnees(aCheminCompletFichier, offre->FOctets))
+            return std::nullopt;
+    }
+    if (perdu.FCopieDisparue.isEmpty()) {
+        // Told, with where it lies, when the start may not read it back.
+        if (!note.isEmpty() && !raisonSauvegardeNonSure(note, aReleve.FEmplacements).isEmpty())
+            return std::nullopt;
+        if (copieDeSeanceApres(aReleve, aCheminCompletFichier, perdu.FDepuis))
+            return std::nullopt;
+    }
     ZK_TRACE(u"Séance interrompue sans copie de ses modifications depuis", perdu.FDepuis.toString(Qt::ISODate));
     return perdu;
 }
@@ -839,49 +913,52 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
 {
     const QString date = aTravail.FDepuis.toString(QStringLiteral("dd/MM/yyyy"));
     const QString heure = aTravail.FDepuis.toString(QStringLiteral("HH:mm"));
+    QString message;
     if (!aTravail.FCopieDisparue.isEmpty()) {
         const bool temporaire = aTravail.FCopieDisparue.startsWith(zk::renvoieDossierTemporaire());
-        return QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et la seule copie de "
-                              "ses modifications, « %1 », n'existe plus%2\u00A0: les modifications faites depuis %3, "
-                              "le %4 à %5, sont perdues. Votre fichier de données s'ouvre tel qu'il %6.")
-            .arg(QDir::toNativeSeparators(aTravail.FCopieDisparue),
-                 temporaire ? QStringLiteral(" (le système vide son dossier temporaire à chaque redémarrage)")
-                            : QString(),
-                 aTravail.FDepuisEnregistrement ? QStringLiteral("le dernier enregistrement de vos données")
-                                                : QStringLiteral("le début de cette séance"),
-                 date, heure,
-                 aTravail.FDepuisEnregistrement ? QStringLiteral("a été enregistré à ce moment-là")
-                                                : QStringLiteral("était au début de cette séance"));
+        message =
+            QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et la seule copie de "
+                           "ses modifications, « %1 », n'existe plus%2\u00A0: les modifications faites depuis %3, "
+                           "le %4 à %5, sont perdues. Votre fichier de données s'ouvre tel qu'il %6.")
+                .arg(QDir::toNativeSeparators(aTravail.FCopieDisparue),
+                     temporaire ? QStringLiteral(" (le système vide son dossier temporaire à chaque redémarrage)")
+                                : QString(),
+                     aTravail.FDepuisEnregistrement ? QStringLiteral("le dernier enregistrement de vos données")
+                                                    : QStringLiteral("le début de cette séance"),
+                     date, heure,
+                     aTravail.FDepuisEnregistrement ? QStringLiteral("a été enregistré à ce moment-là")
+                                                    : QStringLiteral("était au début de cette séance"));
+    } else if (aTravail.FSuiviPerdu) {
+        // In her words: what the status bar showed her, and since when.
+        message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, alors que ses "
+                                 "modifications ne pouvaient plus être notées (« Modifications non suivies »)\u00A0: "
+                                 "les modifications faites depuis le dernier enregistrement de votre fichier de "
+                                 "données, le %1 à %2, ont pu être perdues. Votre fichier de données s'ouvre tel "
+                                 "qu'il a été enregistré à ce moment-là.")
+                      .arg(date, heure);
+    } else {
+        message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et aucune copie "
+                                 "de vos données n'a été faite ");
+        message += aTravail.FDepuisEnregistrement
+                       ? QStringLiteral("après leur dernier enregistrement : les éventuelles modifications faites "
+                                        "depuis le %1 à %2 n'ont pas pu être gardées. Votre fichier de données s'ouvre "
+                                        "tel qu'il a été enregistré à ce moment-là.")
+                             .arg(date, heure)
+                       : QStringLiteral("pendant cette séance : les éventuelles modifications faites depuis son "
+                                        "début, le %1 à %2, n'ont pas pu être gardées. Votre fichier de données "
+                                        "s'ouvre tel qu'il était au début de cette séance.")
+                             .arg(date, heure);
     }
-    if (aTravail.FSuiviPerdu)
-        return QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et elle n'a pas pu "
-                              "noter ses modifications dans son suivi\u00A0: les éventuelles modifications faites "
-                              "depuis le dernier "
-                              "enregistrement de votre fichier de données, le %1 à %2, ont pu être perdues. Votre "
-                              "fichier de données s'ouvre tel qu'il a été enregistré à ce moment-là.")
-            .arg(date, heure);
-    const QString seance = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et aucune "
-                                          "copie de vos données n'a été faite ");
-    if (aTravail.FDepuisEnregistrement)
-        return seance + QStringLiteral("après leur dernier enregistrement : les éventuelles modifications faites "
-                                       "depuis le %1 à %2 n'ont pas pu être gardées. Votre fichier de données s'ouvre "
-                                       "tel qu'il a été enregistré à ce moment-là.")
-                            .arg(date, heure);
-    return seance + QStringLiteral("pendant cette séance : les éventuelles modifications faites depuis son début, "
-                                   "le %1 à %2, n'ont pas pu être gardées. Votre fichier de données s'ouvre tel qu'il "
-                                   "était au début de cette séance.")
-                        .arg(date, heure);
+    if (!aTravail.FCopieRefusee.isEmpty())
+        message += QStringLiteral("\n\nUne copie de vos données, que vous avez refusée à un démarrage précédent, "
+                                  "reste dans le fichier « %1 ».")
+                       .arg(QDir::toNativeSeparators(aTravail.FCopieRefusee));
+    return message;
 }
 
 namespace {
 
 const QString SECTION_REFUS = QStringLiteral("sauvegardeRefusee/");
-
-// The file's last-write time to the millisecond: a file written again is another offer.
-QString dateEcriture(const QString &aChemin)
-{
-    return QFileInfo(aChemin).lastModified().toString(Qt::ISODateWithMs);
-}
 
 } // namespace
 
@@ -895,21 +972,33 @@ bool memoriseSauvegardeRefusee(const QString &aFichierIni, const QString &aChemi
     return ini.status() == QSettings::NoError;
 }
 
-bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
+std::optional<TSauvegardeRefusee> lisSauvegardeRefusee(const QString &aFichierIni)
 {
     if (!QFileInfo::exists(aFichierIni))
-        return false;
+        return std::nullopt;
     const QSettings ini(aFichierIni, QSettings::IniFormat);
-    return ini.value(SECTION_REFUS + QStringLiteral("nom")).toString() == QFileInfo(aChemin).absoluteFilePath() &&
-           ini.value(SECTION_REFUS + QStringLiteral("date")).toString() == dateEcriture(aChemin);
+    TSauvegardeRefusee refus{ini.value(SECTION_REFUS + QStringLiteral("nom")).toString(),
+                             ini.value(SECTION_REFUS + QStringLiteral("date")).toString()};
+    if (refus.FChemin.isEmpty())
+        return std::nullopt;
+    return refus;
+}
+
+bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
+{
+    TReleveDemarrage releve;
+    releve.FRefus = lisSauvegardeRefusee(aFichierIni);
+    return estRefusee(releve, aChemin);
 }
 
 namespace {
 
 // Removes from aDossier, whose names are aNoms, the temporary files whose target's name passes
-// aCible; adds the removed ones to aSupprimes and takes them out of aNoms.
+// aCible (those of aSiens only when they are hers); adds the removed ones to aSupprimes and takes
+// them out of aNoms.
 template <typename F>
-void supprimeTemporaires(const QString &aDossier, QStringList &aNoms, F aCible, QStringList &aSupprimes)
+void supprimeTemporaires(const QString &aDossier, QStringList &aNoms, F aCible, const QSet<QString> &aSiens,
+                         QStringList &aSupprimes)
 {
     const QDir dossier(aDossier);
     aNoms.removeIf([&](const QString &aNom) {
@@ -917,6 +1006,8 @@ void supprimeTemporaires(const QString &aDossier, QStringList &aNoms, F aCible, 
         if (cible.isEmpty() || !aCible(cible))
             return false;
         const QString chemin = dossier.filePath(aNom);
+        if (aSiens.contains(cible) && QFileInfo(chemin).ownerId() != ::geteuid())
+            return false;
         QFile fichier(chemin);
         if (fichier.remove() || !fichier.exists()) {
             aSupprimes << chemin;
@@ -989,6 +1080,7 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
             ZK_TRACE(u"Lieu des copies écarté", l.FRaison);
     }
     releve.FACote = listeACote(renvoieRepertoireDonnees(aEmplacements));
+    releve.FRefus = lisSauvegardeRefusee(renvoieNomFichierIni(aEmplacements));
     return releve;
 }
 
@@ -1012,8 +1104,11 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     const QString temporaire = renvoieNomFichierTemporaire(emplacements);
     // The names to clean, by folder: the three files usually share one, read once.
     QMap<QString, QSet<QString>> cibles;
+    // The record's, left by a killed run: hers only.
+    const QString session = renvoieNomFichierSession(emplacements);
+    const QSet<QString> siens{QFileInfo(session).fileName()};
     for (const QString &fichier :
-         {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements), temporaire}) {
+         {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements), temporaire, session}) {
         // Beside the file, and beside the file its links point at, where its saves write.
         QStringList chemins{fichier};
         try {
@@ -1037,7 +1132,7 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
         supprimeTemporaires(
             it.key(), copies ? aReleve.FACote : ailleurs,
             [&noms, copies](const QString &aCible) { return noms.contains(aCible) || (copies && genreCopie(aCible)); },
-            supprimes);
+            siens, supprimes);
     }
     // The autosave's file, then the copies kept beside the data file until the backups take
     // them: copied into the backups, then removed.
@@ -1064,14 +1159,25 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
             // Kept: it may hold the only copy of the last changes, out of the way of this run's
             // autosave, which would write its file again.
             ZK_TRACE(u"Le fichier de la sauvegarde automatique reste en place", e.message());
-            const QString aPart = renvoieNomFichierNonSauvegarde(QFileInfo(fichier).lastModified());
             if (fichier != temporaire)
                 continue;
-            if (QFile::rename(temporaire, repertoireDonnees + aPart)) {
+            // Never over a file kept aside before (QFile::rename replaces nothing): a name taken
+            // gives way to the next second's.
+            const zk::TNomsCopie noms = renvoieNomsCopie(TGenreCopie::nonSauvegarde, QFileInfo(fichier).lastModified());
+            QString aPart;
+            for (int essai = 0; essai < ESSAIS_NOM_A_PART && aPart.isEmpty(); ++essai) {
+                const QString essaye = noms(essai);
+                if (QFile::rename(temporaire, repertoireDonnees + essaye))
+                    aPart = essaye;
+                else if (!QFileInfo(repertoireDonnees + essaye).exists() &&
+                         !QFileInfo(repertoireDonnees + essaye).isSymLink())
+                    break; // refused for another reason
+            }
+            if (!aPart.isEmpty()) {
                 aReleve.FACote.removeOne(nom);
                 aReleve.FACote << aPart;
             } else {
-                ZK_TRACE(u"Impossible de mettre de côté le fichier de la sauvegarde automatique", aPart);
+                ZK_TRACE(u"Impossible de mettre de côté le fichier de la sauvegarde automatique", noms(0));
             }
         }
     }

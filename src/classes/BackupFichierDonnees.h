@@ -12,6 +12,7 @@
 #include "src/classes/ModesFonctionnement.h"
 #include "src/classes/SuiviSession.h"
 
+#include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
 
@@ -37,8 +38,14 @@ QStringList listeFichiersBackup(const QString &aRepertoire);
 // (tourneSauvegardes), once what the copy was made for has succeeded.
 enum class TRotationSauvegardes : bool { avant, differee };
 
+// The names a copy of kind aGenre dated aDate tries, in this order: its dated name, then that
+// date moved on by a second at a time. A copy never replaces a file (zk::ecrisCopie): a name
+// taken by other bytes gives way to the next.
+zk::TNomsCopie renvoieNomsCopie(TGenreCopie aGenre, const QDateTime &aDate);
+
 // Copies aCheminCompletFichier into the backup folder of aEmplacements (created when
-// missing) under its dated name, replacing a backup of the same name, after deleting
+// missing) under its dated name (renvoieNomsCopie: never over another file; a file of hers
+// there with the same bytes stands for the copy), after deleting
 // the oldest backups beyond the limit (unless differee). Does nothing when the file does
 // not exist or when aModeFonctionnement says that the data file could not be read. The copy
 // is atomic: the new backup takes its name only once complete and on disk. Fails with a
@@ -131,6 +138,17 @@ void fixeCrochetRelectureSauvegarde(TCrochetRelectureSauvegarde aCrochet);
 // when it may: relisSauvegarde's reason, nothing read.
 QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichiers &aEmplacements);
 
+// Her last « Non » to an offer of the start, as memoriseSauvegardeRefusee keeps it: the file and
+// its last-write time then (to the millisecond). The same file, not written since, is offered no
+// more and stands for no run's work.
+struct TSauvegardeRefusee
+{
+    QString FChemin;
+    QString FDate;
+};
+// None when nothing was refused, or the ini file cannot be read.
+std::optional<TSauvegardeRefusee> lisSauvegardeRefusee(const QString &aFichierIni);
+
 // What the start finds of the runs before it, looked at once so that each of its questions
 // answers from the same look: the previous run's record read once; each place where a copy may
 // lie (renvoieLieuxSecours, then renvoieLieuxSecoursImprevisibles) opened, checked and listed
@@ -162,6 +180,8 @@ struct TReleveDemarrage
     // The backup that the cleaning made of the autosave's file that a kill left (empty: none):
     // the work of the pass that the record says was begun, when nothing came after it.
     QString FSauvegardePasse;
+    // Her last « Non » to an offer (renvoieNomFichierIni).
+    std::optional<TSauvegardeRefusee> FRefus;
 };
 // aTemoin: the lock file's bytes as this run found them (TVerrouFichier::contenuPrecedent).
 TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, const QByteArray &aTemoin = {});
@@ -171,20 +191,25 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
 // or emergency copy that came after its last save (or the offer it left unanswered),
 // whatever the clocks say, or a newer emergency copy by the dates (one the record could not
 // note); nothing after a clean end. Without a record (an older run): the newest of the
-// backups and emergency copies when its name's date (to the second) is after the data
-// file's. Only a file that relisSauvegarde reads back, and that reads as a year (FLisible of the
-// look), is offered, with the bytes it read (the offer shows them, and « Oui » restores them or
-// nothing); any other is traced and left alone, and by the dates the next newest is tried.
+// backups and emergency copies written after the data file (to the millisecond; its name gives
+// the order). Only a file that relisSauvegarde reads back, and that reads as a year (FLisible of
+// the look), is offered, with the bytes it read (the offer shows them, and « Oui » restores them or
+// nothing); any other is traced and left alone, and by the dates the next newest is tried. A
+// copy she refused (FRefus of the look) is offered no more, and hides the older ones.
 struct TSauvegardePlusRecente
 {
     QString FChemin;
-    QDateTime FDate;
+    QDateTime FDate;       // of its name
     bool FSecours = false; // an emergency copy, not a backup
     // Found by the previous run's record: written after its last save, whatever the dates
-    // say; else found by the dates alone.
+    // say; else found by the dates alone (written after the data file, to the millisecond).
     bool FApresDerniereSauvegarde = false;
+    // That run's last save by its record (invalid: it saved nothing).
+    QDateTime FDerniereSauvegarde;
     QByteArray FOctets;          // as read once checked
     QDateTime FDerniereEcriture; // of the file read
+    // Hers: another account's copy (a folder her group shares) is no work of her runs.
+    bool FASoi = true;
 };
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TReleveDemarrage &aReleve);
@@ -225,15 +250,17 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail);
 
 // The changes of a run that ended without its last save and that no copy holds: its record
 // says so (not ended cleanly, changes after its last save, no autosave or emergency copy after
-// it, no offer left unanswered), no emergency copy newer than the data file aCheminCompletFichier
-// lies where the start looks, and no backup or file kept beside the data file is dated after
-// FDepuis; or the copy that the record names as its work is gone (FCopieDisparue: its folder
-// of the temporary folder emptied by a restart). FDepuis: the run's last save of the data file
-// (FDepuisEnregistrement), else the start of the run, which saved nothing. None without a
+// it), no copy of hers written since FDepuis is offered at this start, and no backup or file
+// kept beside the data file of hers, dated after FDepuis and read as a year, holds other bytes
+// than the data file; or the copy that the record names as its work is gone (FCopieDisparue: its
+// folder of the temporary folder emptied by a restart). FDepuis: the run's last save of the data
+// file (FDepuisEnregistrement), else the start of the run, which saved nothing. None without a
 // record, after a clean end, when the run changed nothing since its last save, or when a copy
-// holds the changes (offered, or told by renvoieTravauxRefuses).
+// holds the changes (offered, or told by renvoieTravauxRefuses). A copy she refused (her « Non »
+// remembered), one that does not read as a year, another account's, or an offer left unanswered
+// by an earlier run holds no work of this run.
 // When the record cannot speak for the last run (FSuiviMuet of the look) and that run did not
-// end cleanly: its changes since the data file's last write (FSuiviPerdu), unless a copy
+// end cleanly: its changes since the data file's last write (FSuiviPerdu), unless a copy of hers
 // newer than the data file is offered or told.
 struct TTravailPerdu
 {
@@ -241,6 +268,8 @@ struct TTravailPerdu
     bool FDepuisEnregistrement = false;
     QString FCopieDisparue;
     bool FSuiviPerdu = false;
+    // The copy she refused that the start would offer otherwise (empty: none): told, as it stays.
+    QString FCopieRefusee;
 };
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve);
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier,

@@ -190,6 +190,15 @@ qint64 debutSeance(const QString &aSeance)
     return aSeance.section(QLatin1Char('-'), 0, 0).toLongLong();
 }
 
+// The moment the run of aSession began: its name's, else the record's start (the record of an
+// older program names no run); 0 when neither says.
+qint64 debutSession(const TEtatSession &aSession)
+{
+    if (const qint64 debut = debutSeance(aSession.FSeance); debut > 0)
+        return debut;
+    return aSession.FDebut.isValid() ? aSession.FDebut.toMSecsSinceEpoch() : 0;
+}
+
 } // namespace
 
 bool suiviParle(const std::optional<TEtatSession> &aSession, const std::optional<TTemoinSeance> &aTemoin)
@@ -200,8 +209,13 @@ bool suiviParle(const std::optional<TEtatSession> &aSession, const std::optional
         return false;
     if (aSession->FSeance == aTemoin->FSeance)
         return aTemoin->FEtat != TTemoinSeance::TEtat::perdu;
-    // A run that could not write the witness (its lock refused) left a newer record than it.
-    return debutSeance(aSession->FSeance) > debutSeance(aTemoin->FSeance);
+    // A run that wrote no witness (its lock refused, or an older program that knows none) left a
+    // newer record than the witness's run; one whose start is not known speaks when it says that
+    // changes were made: they are told rather than taken for a clean end.
+    const qint64 debut = debutSession(*aSession);
+    if (debut == 0)
+        return !aSession->FFinPropre && modifieDepuisSauvegarde(*aSession);
+    return debut > debutSeance(aTemoin->FSeance);
 }
 
 TSuiviSession::TSuiviSession(QString aFichier, TEcrisTemoin aTemoin)

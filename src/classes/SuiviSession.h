@@ -83,8 +83,10 @@ struct TTemoinSeance
 QByteArray octetsTemoin(const TTemoinSeance &aTemoin);
 // None for a lock file of an older run (empty) or bytes that are no witness.
 std::optional<TTemoinSeance> lisTemoin(const QByteArray &aOctets);
-// Whether aSession (none: no record, or one refused) speaks for the run that aTemoin names:
-// without a witness, the record is all there is.
+// Whether aSession (none: no record, or one refused) speaks for the run that aTemoin names, or
+// for a later run that wrote no witness (its run, else its start, later than the witness's; a
+// record whose start is unknown when it says changes were made): without a witness, the record
+// is all there is.
 bool suiviParle(const std::optional<TEtatSession> &aSession, const std::optional<TTemoinSeance> &aTemoin);
 
 // This run's record. Every method may be called from any thread; the steps noted before

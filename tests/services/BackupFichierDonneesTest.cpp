@@ -1,4 +1,4 @@
-// Dated backups of the data file: rotation among backups only, replacement by name,
+// Dated backups of the data file: rotation among backups only, never a file replaced,
 // nothing copied from an unreadable data file, a failed copy that never takes a name.
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
@@ -131,15 +131,22 @@ TEST_F(BackupFichierDonneesTest, RotationParmiLesSeulesSauvegardes)
     }
 }
 
-TEST_F(BackupFichierDonneesTest, MemeDateDeModificationUneSeuleCopie)
+// A backup never replaces a file: the same bytes at its name stand for it (one copy), other
+// bytes keep theirs and the backup takes the next second's name, whoever wrote them.
+TEST_F(BackupFichierDonneesTest, MemeDateDeModificationJamaisUneCopieRemplacee)
 {
     ecrisSource("premier", DATE_SOURCE);
     const QString premier = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
+    EXPECT_EQ(backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, FEmplacements), premier);
+    EXPECT_EQ(contenuRepertoire(), QStringList{renvoieNomFichierBackup(DATE_SOURCE)});
     ecrisSource("second", DATE_SOURCE);
     const QString second = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, FEmplacements);
 
-    EXPECT_EQ(premier, second);
-    EXPECT_EQ(contenuRepertoire(), QStringList{renvoieNomFichierBackup(DATE_SOURCE)});
+    EXPECT_EQ(premier, repertoire() + renvoieNomFichierBackup(DATE_SOURCE));
+    EXPECT_EQ(second, repertoire() + renvoieNomFichierBackup(DATE_SOURCE.addSecs(1)));
+    EXPECT_EQ(contenuRepertoire(),
+              (QStringList{renvoieNomFichierBackup(DATE_SOURCE), renvoieNomFichierBackup(DATE_SOURCE.addSecs(1))}));
+    EXPECT_EQ(testsupport::lireOctets(premier), "premier");
     EXPECT_EQ(testsupport::lireOctets(second), "second");
     EXPECT_EQ(QFileInfo(second).lastModified(), DATE_SOURCE) << "the copy keeps the source's date";
 }
@@ -266,20 +273,22 @@ TEST_F(BackupFichierDonneesTest, FichierDeLaSauvegardeAutomatiqueGardeSiSaCopieE
     EXPECT_EQ(fichiersNonSauvegardes(FEmplacements), QStringList{aPart});
     EXPECT_EQ(testsupport::lireOctets(aPart), "sauvegarde automatique");
     EXPECT_EQ(QFileInfo(aPart).lastModified(), DATE_SOURCE);
-    // The next autosave's file is kept aside too.
-    ecrisSource("suivante", DATE_SOURCE.addSecs(60));
+    // The next autosave's file is kept aside too, written in the same second: under the next
+    // second's name, the first one kept as it was; so are their backups, later.
+    ecrisSource("suivante", DATE_SOURCE);
     EXPECT_TRUE(nettoieFichiersTemporaires(FEmplacements).isEmpty());
-    EXPECT_EQ(fichiersNonSauvegardes(FEmplacements).size(), 2);
+    const QString suivante = FEmplacements.FRepertoireDonnees + renvoieNomFichierNonSauvegarde(DATE_SOURCE.addSecs(1));
+    EXPECT_EQ(fichiersNonSauvegardes(FEmplacements), (QStringList{aPart, suivante}));
+    EXPECT_EQ(testsupport::lireOctets(aPart), "sauvegarde automatique");
+    EXPECT_EQ(testsupport::lireOctets(suivante), "suivante");
     EXPECT_EQ(fichiersRemplaces(FEmplacements), QStringList{remplace});
 
     ASSERT_TRUE(QFile::remove(FDossier.chemin(QStringLiteral("copies"))));
     QStringList faits = nettoieFichiersTemporaires(FEmplacements);
     faits.sort();
-    EXPECT_EQ(faits, (QStringList{aPart, FEmplacements.FRepertoireDonnees +
-                                             renvoieNomFichierNonSauvegarde(DATE_SOURCE.addSecs(60)),
-                                  remplace}));
+    EXPECT_EQ(faits, (QStringList{aPart, suivante, remplace}));
     EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(DATE_SOURCE)), "sauvegarde automatique");
-    EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(DATE_SOURCE.addSecs(60))), "suivante");
+    EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(DATE_SOURCE.addSecs(1))), "suivante");
     EXPECT_EQ(testsupport::lireOctets(repertoire() + renvoieNomFichierBackup(dateRemplace)), "remplacé");
     EXPECT_TRUE(fichiersNonSauvegardes(FEmplacements).isEmpty());
     EXPECT_TRUE(fichiersRemplaces(FEmplacements).isEmpty());
@@ -317,26 +326,39 @@ TEST_F(BackupFichierDonneesTest, FichierIllisibleGardeHorsDeLaRotation)
     EXPECT_EQ(renvoieCopieAvantRemplacement(FSource + QStringLiteral(".absent"), erreur, FEmplacements), QString());
 }
 
+// Without a record, a backup is offered when it was written after the data file, to the
+// millisecond, whatever its name says (a name taken moves a copy's name on by a second), and
+// holds other bytes.
 TEST_F(BackupFichierDonneesTest, SauvegardePlusRecenteQueLeFichierDeDonnees)
 {
     struct Cas
     {
         const char *nom;
-        int decalageSecondes; // the newest backup's date against the data file's
+        int decalageSecondes; // the newest backup's name against the data file's
+        int ecritureMs;       // its write against the data file's
         QByteArray octets;    // the newest backup's bytes
         bool proposee;
     };
     const QByteArray donnees = "donnees";
-    for (const Cas &cas : {Cas{"older", -60, "autre", false}, Cas{"same second", 0, "autre", false},
-                           Cas{"newer, same bytes", 61, donnees, false}, Cas{"newer", 61, "autre", true},
-                           Cas{"one second newer", 1, "autre", true}}) {
+    const QDateTime ecriture = DATE_SOURCE.addMSecs(400);
+    for (const Cas &cas :
+         {Cas{"older", -60, -60000, "autre", false}, Cas{"same second, before", 0, -100, "autre", false},
+          Cas{"same second, after", 0, 100, "autre", true},
+          Cas{"a name moved on, written before", 1, -100, "autre", false},
+          Cas{"newer, same bytes", 61, 61000, donnees, false}, Cas{"newer", 61, 61000, "autre", true},
+          Cas{"one second newer", 1, 1000, "autre", true}}) {
         SCOPED_TRACE(cas.nom);
         QDir(repertoire()).removeRecursively();
-        ecrisSource(donnees, DATE_SOURCE);
+        ecrisSource(donnees, ecriture);
         EXPECT_FALSE(renvoieSauvegardePlusRecente(FSource, FEmplacements)) << "no backup folder";
         creeDansRepertoire(nomBackupNumero(0), "ancienne");
         const QDateTime date = DATE_SOURCE.addSecs(cas.decalageSecondes);
         creeDansRepertoire(renvoieNomFichierBackup(date), cas.octets);
+        {
+            QFile f(repertoire() + renvoieNomFichierBackup(date));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(ecriture.addMSecs(cas.ecritureMs), QFileDevice::FileModificationTime));
+        }
         // A damaged file kept apart is never offered, however its name sorts.
         creeDansRepertoire(renvoieNomFichierEndommage(DATE_SOURCE.addDays(1)), "endommage");
         const auto recente = renvoieSauvegardePlusRecente(FSource, FEmplacements);
@@ -352,11 +374,12 @@ TEST_F(BackupFichierDonneesTest, SauvegardePlusRecenteQueLeFichierDeDonnees)
 // name that does not (planted, cut short) hides nothing behind it.
 TEST_F(BackupFichierDonneesTest, UneSauvegardeIllisibleNeCachePasUneLisible)
 {
-    ecrisSource("donnees", DATE_SOURCE);
-    const QString lisible = renvoieNomFichierBackup(DATE_SOURCE.addSecs(60));
+    // The data file written before the backups (now).
+    ecrisSource("donnees", QDateTime::currentDateTime().addSecs(-3600));
+    const QString lisible = renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(60));
     creeDansRepertoire(lisible, "lisible");
     for (int i = 1; i <= 3; ++i)
-        creeDansRepertoire(renvoieNomFichierBackup(DATE_SOURCE.addSecs(60 + i)), "illisible");
+        creeDansRepertoire(renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(60 + i)), "illisible");
     TReleveDemarrage releve = releveDemarrage(FEmplacements);
     releve.FLisible = [](const QString &, const QByteArray &aOctets) { return aOctets != "illisible"; };
     const auto recente = renvoieSauvegardePlusRecente(FSource, releve);

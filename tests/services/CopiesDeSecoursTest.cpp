@@ -285,7 +285,7 @@ TEST_F(CopiesDeSecours, DossierImprevisibleQuandLeDossierTemporaireEstPris)
         zk::TDossierPrive lieu;
         zk::TDossierOuvert dossier;
         EXPECT_EQ(creeLieuSecoursImprevisible(FEmplacements, lieu, dossier).toStdString(), "");
-        zk::ecrisCopie(dossier, nom, QByteArray("copie"));
+        zk::ecrisCopie(dossier, zk::nomSeul(nom), QByteArray("copie"));
         return lieu.chemin() + nom;
     };
     // Her emergency copy, 0600, in a folder of her own 0700 that is neither the fixed one nor any
@@ -615,8 +615,10 @@ TEST_F(CopiesDeSecours, UnSuiviQuiNeSuitPlusEstDitAuDemarrage)
         suivi.demarre();
         c.etapes(suivi);
         EXPECT_EQ(suivi.suiviPerdu(), c.signale);
-        if (c.signale)
-            EXPECT_EQ(signalements.constFirst().toStdString(), "le disque est plein");
+        if (c.signale) {
+            EXPECT_FALSE(signalements.isEmpty()) << "no signal for the status bar";
+            EXPECT_EQ(signalements.value(0).toStdString(), "le disque est plein");
+        }
 
         const TReleveDemarrage releve = releveDemarrage(FEmplacements, temoin);
         const auto perdu = renvoieTravailPerdu(donnees(), releve);
@@ -823,7 +825,8 @@ TEST_F(CopiesDeSecours, UnGroupeAutreQueCeluiDuDossierDeDonneesEstRefuse)
 
 // The start's backup is written only where it may be read back: a backup folder that reading
 // refuses is refused with the same reason and nothing lands there; a link planted at the next
-// backup's name is replaced, its target unchanged; the rotation deletes a link, never its target.
+// backup's name stays, its target unchanged, the backup takes the next name; the rotation deletes a
+// link, never its target.
 TEST_F(CopiesDeSecours, LaSauvegardeNEstEcriteQueLaOuElleSeraRelue)
 {
     const MasqueCreation masque(0);
@@ -863,16 +866,18 @@ TEST_F(CopiesDeSecours, LaSauvegardeNEstEcriteQueLaOuElleSeraRelue)
         }
     }
 
-    // He planted a link at the next backup's name, to her notes.
+    // He planted a link at the next backup's name, to her notes: neither followed nor replaced.
     const QString notes = FDossier.chemin(QStringLiteral("notes.txt"));
     ecrireOctets(notes, "mes notes");
     ecrisDonnees(DATE_DONNEES.addSecs(60));
     const QString suivant = renvoieNomFichierBackup(DATE_DONNEES.addSecs(60));
     ASSERT_TRUE(QFile::link(notes, aMoi + QLatin1Char('/') + suivant));
-    backupFichierDonnees(donnees(), TModesFonctionnement::tmfNormal, FEmplacements);
+    EXPECT_EQ(backupFichierDonnees(donnees(), TModesFonctionnement::tmfNormal, FEmplacements),
+              renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(DATE_DONNEES.addSecs(61)));
     EXPECT_EQ(lireOctets(notes), QByteArray("mes notes"));
-    EXPECT_FALSE(QFileInfo(aMoi + QLatin1Char('/') + suivant).isSymLink());
-    EXPECT_EQ(lireOctets(aMoi + QLatin1Char('/') + suivant), QByteArray("donnees"));
+    EXPECT_TRUE(QFileInfo(aMoi + QLatin1Char('/') + suivant).isSymLink());
+    EXPECT_EQ(lireOctets(aMoi + QLatin1Char('/') + renvoieNomFichierBackup(DATE_DONNEES.addSecs(61))),
+              QByteArray("donnees"));
 
     // The oldest backup a link: the rotation removes the link alone.
     const QString ancienne = renvoieNomFichierBackup(QDateTime(QDate(2001, 1, 1), QTime(8, 0)));
@@ -1153,18 +1158,19 @@ TEST_F(CopiesDeSecours, UnLieuPleinDeNomsNEstVuQuUneFois)
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         videLieux();
+        // The run saved, then wrote its copies: not one noted (its record's folder full).
+        {
+            TSuiviSession suivi(session);
+            suivi.demarre();
+            suivi.noteSauvegarde();
+            suivi.noteModification();
+        }
         QString derniere;
         for (int i = 0; i < NOMS; ++i)
             derniere = ecrisCopie(2, renvoieNomFichierSecours(DATE_DONNEES.addSecs(60 * (i + 1))));
         if (!c.gate(fixe)) {
             std::printf("cas « %s » non essayé ici\n", c.nom);
             continue;
-        }
-        {
-            TSuiviSession suivi(session);
-            suivi.demarre();
-            suivi.noteSauvegarde();
-            suivi.noteModification();
         }
         const CompteRelectures compte;
         // What the start asks.
@@ -1192,13 +1198,22 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
     const QString aPart = renvoieRepertoireDonnees(FEmplacements) + renvoieNomFichierNonSauvegarde(enregistrement);
     const QString autosaveAvant =
         renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierBackup(enregistrement.addSecs(-60));
+    const QString secours = renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierSecours(enregistrement);
+    const QString ini = renvoieNomFichierIni(FEmplacements);
+    const auto date = [](const QString &aChemin, const QDateTime &aDate) {
+        QFile f(aChemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(aDate, QFileDevice::FileModificationTime));
+    };
     using Etapes = std::function<void(TSuiviSession &)>;
     struct Cas
     {
         const char *nom;
         Etapes etapes;       // none: no record
-        QString copie;       // a copy of the session's work, dated at the save
+        QString copie;       // a copy of the session's work, written now
         const char *depuis;  // empty: nothing said
+        std::function<void()> apres = {}; // once the copy and the record are written
+        const char *refusee = "";         // the copy she refused, told as it stays
     };
     const Cas cas[] = {
         {"no record", nullptr, QString(), ""},
@@ -1226,6 +1241,41 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
          },
          autosaveAvant, "faites depuis le 30/03/2026 à 09:42"},
         {"an autosave the record could not note", [](TSuiviSession &s) { s.noteModification(); }, autosave, ""},
+        {"an emergency copy the record could not note",
+         [](TSuiviSession &s) {
+             s.noteSauvegarde();
+             s.noteModification();
+         },
+         secours, ""},
+        {"an emergency copy she refused at this run's start, then a change",
+         [](TSuiviSession &s) {
+             s.noteSauvegarde();
+             s.noteModification();
+         },
+         secours, "faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées",
+         [&] { ASSERT_TRUE(memoriseSauvegardeRefusee(ini, secours)); }, "que vous avez refusée"},
+        {"the autosave it noted, then her « Non » to it",
+         [&](TSuiviSession &s) {
+             s.noteSauvegarde();
+             s.noteModification();
+             s.noteSauvegardeAutomatique(autosave);
+         },
+         autosave, "faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées",
+         [&] { ASSERT_TRUE(memoriseSauvegardeRefusee(ini, autosave)); }},
+        {"an earlier run's copy offered again (left unanswered), then a change",
+         [&](TSuiviSession &s) {
+             s.demarre(secours);
+             s.noteModification();
+         },
+         secours, "faites depuis son début, le 30/03/2026 à 09:42, n'ont pas pu être gardées",
+         [&] { date(secours, debut.addDays(-1)); }},
+        {"another account's backup written after the save",
+         [&](TSuiviSession &s) {
+             s.noteSauvegarde();
+             s.noteModification();
+         },
+         autosave, "faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées",
+         [&] { donneAUnAutreUtilisateur(autosave); }},
         {"the autosave's file kept aside by the start", [](TSuiviSession &s) { s.noteModification(); }, aPart, ""},
         {"clean end",
          [&](TSuiviSession &s) {
@@ -1236,10 +1286,8 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
-        QFile::remove(session);
-        QFile::remove(autosave);
-        QFile::remove(aPart);
-        QFile::remove(autosaveAvant);
+        for (const QString &fichier : {session, autosave, aPart, autosaveAvant, secours, ini})
+            QFile::remove(fichier);
         if (!c.copie.isEmpty())
             ecrireOctets(c.copie, "travail");
         if (c.etapes) {
@@ -1251,12 +1299,21 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
             const zk::THorlogeFixee horloge(enregistrement);
             c.etapes(suivi);
         }
+        if (c.apres)
+            c.apres();
+        if (QByteArray(c.nom).startsWith("another") && QFileInfo(c.copie).ownerId() == ::geteuid()) {
+            std::printf("cas « %s » non essayé ici\n", c.nom);
+            continue;
+        }
         const auto perdu = renvoieTravailPerdu(donnees(), FEmplacements);
         const QString texte = perdu ? messageTravailPerdu(*perdu) : QString();
         if (perdu)
             std::printf("%s\n", qPrintable(texte));
         EXPECT_EQ(perdu.has_value(), *c.depuis != '\0');
         EXPECT_TRUE(texte.contains(QString::fromUtf8(c.depuis))) << texte.toStdString();
+        EXPECT_EQ(texte.contains(QString::fromUtf8(c.refusee)), true) << texte.toStdString();
+        if (*c.refusee)
+            EXPECT_TRUE(texte.contains(c.copie)) << "where it stays";
     }
 }
 

@@ -185,7 +185,9 @@ TEST(ExecutionEnfant, Programme)
             for (QAbstractButton *b : boite->buttons())
                 if (b->text() == argument)
                     b->click();
-        } else if (aLigne == QStringLiteral("ACCEPTE") && boite)
+        } else if (aLigne == QStringLiteral("NON") && boite && boite->button(QMessageBox::No))
+            boite->button(QMessageBox::No)->click();
+        else if (aLigne == QStringLiteral("ACCEPTE") && boite)
             (boite->defaultButton() ? boite->defaultButton() : boite->buttons().constFirst())->click();
     };
     QSocketNotifier entree(STDIN_FILENO, QSocketNotifier::Read);
@@ -1205,18 +1207,28 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
 {
     const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
     const QString fichierSession = thrx::renvoieNomFichierSession(emplacements);
-    // The work a killed run left noted after its save: the start offers it.
+    // The work a killed run left noted after its save, an autosave or an emergency copy: the
+    // start offers it.
+    QString offerte;
     const auto offre = [&] {
-        const QString autosave =
-            dossierSauvegardes() + thrx::renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-30));
-        ecrireOctets(autosave, fichierDonneesFactice(false));
+        offerte = dossierSauvegardes() + thrx::renvoieNomFichierBackup(QDateTime::currentDateTime().addSecs(-30));
+        ecrireOctets(offerte, fichierDonneesFactice(false));
         thrx::TSuiviSession suivi(fichierSession);
         suivi.demarre();
         suivi.noteSauvegarde();
         suivi.noteModification();
         suivi.reservePasseSauvegardeAutomatique();
         suivi.notePasseSauvegardeAutomatique();
-        suivi.noteSauvegardeAutomatique(autosave);
+        suivi.noteSauvegardeAutomatique(offerte);
+    };
+    const auto offreSecours = [&] {
+        offerte = dossierSauvegardes() + thrx::renvoieNomFichierSecours(QDateTime::currentDateTime().addSecs(-30));
+        ecrireOctets(offerte, fichierDonneesFactice(false));
+        thrx::TSuiviSession suivi(fichierSession);
+        suivi.demarre();
+        suivi.noteSauvegarde();
+        suivi.noteModification();
+        suivi.noteCopieSecours(offerte);
     };
     struct Cas
     {
@@ -1227,6 +1239,8 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
         bool signale;          // the status bar tells that the record does not keep up
         const char *avis;      // the warning's words, "" when none
         bool depuisDonnees;    // its date: the data file's last write, else the run's start
+        const char *reponse = "ACCEPTE"; // to the start's offer
+        bool refusee = false;            // the warning tells where the copy she refused stays
     };
     const Cas cas[] = {
         {"« Oui » to the start's offer, then a change",
@@ -1242,14 +1256,32 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
          QString(),
          {QStringLiteral("REFUS lecture"), QStringLiteral("MODIFIE Sans suivi")},
          true,
-         "n'a pas pu noter ses modifications dans son suivi",
+         "ses modifications ne pouvaient plus être notées (« Modifications non suivies »)",
          true},
         {"a change once the folder is full",
          {},
          QString(),
          {QStringLiteral("REFUS plein"), QStringLiteral("MODIFIE Sans suivi")},
          true,
-         "n'a pas pu noter ses modifications dans son suivi",
+         "ses modifications ne pouvaient plus être notées (« Modifications non suivies »)",
+         true},
+        {"« Non » to an emergency copy, then a change",
+         offreSecours,
+         QStringLiteral("Après le refus"),
+         {},
+         false,
+         "n'ont pas pu être gardées",
+         false,
+         "NON",
+         true},
+        {"« Non » to an autosave, then a change once the record cannot be written",
+         offre,
+         QString(),
+         {QStringLiteral("REFUS plein"), QStringLiteral("MODIFIE Sans suivi")},
+         true,
+         "ses modifications ne pouvaient plus être notées (« Modifications non suivies »)",
+         true,
+         "NON",
          true},
     };
     for (const Cas &c : cas) {
@@ -1265,7 +1297,7 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
             if (c.prepare) {
                 const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
                 ASSERT_EQ(boite.nom.toStdString(), "boiteSauvegardeAutomatiqueRecente");
-                enfant.envoie(QStringLiteral("ACCEPTE"));
+                enfant.envoie(QString::fromLatin1(c.reponse));
             }
             ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
             for (const QString &commande : c.commandes) {
@@ -1286,12 +1318,21 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
             depuis = session->FNumeroSauvegarde > 0 ? session->FDateSauvegarde : session->FDebut;
         }
         const AvisTravailRefuse avis;
+        DialogueAttendu offreRefusee(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [](QWidget *w) {
+            qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click();
+        });
         lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
         const QString &texte = avis.texte();
+        EXPECT_FALSE(offreRefusee.vue()) << "a copy refused is offered no more";
         EXPECT_EQ(lireOctets(fichierDonnees()), avant);
         EXPECT_EQ(avis.vue(), *c.avis != '\0') << texte.toStdString();
         if (!avis.vue())
             continue;
+        EXPECT_EQ(texte.contains(
+                      QStringLiteral("que vous avez refusée à un démarrage précédent, reste dans le fichier « %1 »")
+                          .arg(offerte)),
+                  c.refusee)
+            << texte.toStdString();
         std::printf("%s\n", qPrintable(texte));
         const QString quand =
             QStringLiteral("le %1 à %2")

@@ -4,6 +4,8 @@
 // nothing was lost.
 #include "src/application/AvisTravailRefuse.h"
 #include "src/application/DemarrageProgramme.h"
+#include "src/application/FenetrePrincipale.h"
+#include "src/application/FermetureFenetrePrincipale.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SuiviSession.h"
@@ -14,6 +16,7 @@
 
 #include "zk/BuildInfo.h"
 #include "zk/src/RoutinesWindows.h"
+#include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
 
 #include <QAbstractButton>
@@ -115,7 +118,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         QStringList avis;   // words of the warning, empty when none
         Etat apres = {};    // what else holds once the start is over
     };
-    const QString perdues = QStringLiteral("n'a pas pu noter ses modifications dans son suivi");
+    const QString perdues =
+        QStringLiteral("alors que ses modifications ne pouvaient plus être notées (« Modifications non suivies »)");
     const auto modeSession = [this] {
         struct stat etat
         {};
@@ -124,6 +128,18 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     };
     QStringList siennes;
     QStringList plantees;
+    const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(FEmplacements);
+    // Another account's file, when this run may give it one (root); none otherwise.
+    const auto aUnAutre = [](const QString &aChemin) {
+        if (::chown(QFile::encodeName(aChemin).constData(), 65534, 65534) == 0)
+            return true;
+        QFile::remove(aChemin);
+        return false;
+    };
+    const QString nomSession = QFileInfo(thrx::renvoieNomFichierSession(FEmplacements)).fileName();
+    QString plantee;
+    QString temporaireSien;
+    QString temporaireAutre;
     const Cas cas[] = {
         {"killed in an autosave pass, its file written, the record not told",
          [&] {
@@ -137,6 +153,22 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          },
          "Une sauvegarde automatique de vos données a été faite après le dernier enregistrement de votre fichier "
          "de données, lors d'une séance du programme qui ne s'est pas terminée normalement",
+         {}},
+        {"its autosave noted after its save, but written before it",
+         [&] {
+             const QString autosave = sauvegardes + thrx::renvoieNomFichierBackup(ENREGISTREMENT.addSecs(1));
+             ecrireOctets(autosave, travail);
+             QFile f(autosave);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(ENREGISTREMENT.addMSecs(-300), QFileDevice::FileModificationTime));
+             session([&](thrx::TSuiviSession &s) {
+                 s.noteSauvegarde();
+                 s.noteModification();
+                 s.noteSauvegardeAutomatique(autosave);
+             });
+         },
+         "Une sauvegarde automatique de vos données a été faite lors d'une séance du programme qui ne s'est pas "
+         "terminée normalement (",
          {}},
         {"killed in an autosave pass that read the data before the last save",
          [&] {
@@ -244,7 +276,6 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          {}},
         {"another account's hundred backup names, dated in the future, in a shared backup folder",
          [&] {
-             const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(FEmplacements);
              siennes.clear();
              plantees.clear();
              for (int i = 0; i < 3; ++i) {
@@ -273,6 +304,71 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
              for (const QString &chemin : std::as_const(plantees))
                  EXPECT_TRUE(QFileInfo::exists(chemin)) << chemin.toStdString();
          }},
+        {"another's bytes at the start-up backup's name",
+         [&] {
+             session([](thrx::TSuiviSession &s) {
+                 s.noteSauvegarde();
+                 s.noteFinPropre();
+             });
+             plantee = sauvegardes + thrx::renvoieNomFichierBackup(QFileInfo(donnees()).lastModified());
+             ecrireOctets(plantee, "plantee");
+             (void)::chown(QFile::encodeName(plantee).constData(), 65534, 65534);
+         },
+         "",
+         {},
+         [&] {
+             EXPECT_EQ(lireOctets(plantee), QByteArray("plantee"));
+             // The start-up backup under the next second's name.
+             const QDateTime ecriture = QFileInfo(donnees()).lastModified();
+             EXPECT_EQ(lireOctets(sauvegardes + thrx::renvoieNomFichierBackup(ecriture.addSecs(1))),
+                       lireOctets(donnees()));
+         }},
+        {"another account's backups, written after her killed run's save",
+         [&] {
+             session([](thrx::TSuiviSession &s) {
+                 s.noteSauvegarde();
+                 s.noteModification();
+             });
+             for (int i = 1; i <= 3; ++i) {
+                 const QString sienne = sauvegardes + thrx::renvoieNomFichierBackup(ENREGISTREMENT.addSecs(60 * i));
+                 ecrireOctets(sienne, travail);
+                 if (!aUnAutre(sienne))
+                     break;
+             }
+         },
+         "",
+         {QStringLiteral("aucune copie de vos données n'a été faite après leur dernier enregistrement"),
+          QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées")}},
+        {"the record's temporary files that kills left, hers and another's",
+         [&] {
+             session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); });
+             const QString dossier = thrx::renvoieRepertoireDonnees(FEmplacements);
+             temporaireSien = dossier + zk::TFichierAtomique::nomFichierTemporaire(nomSession);
+             ecrireOctets(temporaireSien, "coupé");
+             temporaireAutre = dossier + zk::TFichierAtomique::nomFichierTemporaire(nomSession);
+             ecrireOctets(temporaireAutre, "coupé");
+             if (!aUnAutre(temporaireAutre))
+                 temporaireAutre.clear();
+         },
+         "",
+         {},
+         [&] {
+             EXPECT_FALSE(QFileInfo::exists(temporaireSien));
+             if (!temporaireAutre.isEmpty())
+                 EXPECT_TRUE(QFileInfo::exists(temporaireAutre)) << "another's is left alone";
+         }},
+        {"an older program's record, killed with changes, under a newer run's clean-end note",
+         [&] {
+             ecrireOctets(thrx::renvoieNomFichierSession(FEmplacements),
+                          "horaxis-session 1\ndebut=2026-03-30T08:15:30.000\nnumero=2\nsauvegarde=1\n"
+                          "dateSauvegarde=2026-03-30T09:42:10.000\nmodification=2\nfin=interrompue\n");
+             ecrireOctets(thrx::renvoieNomFichierLock(FEmplacements),
+                          thrx::octetsTemoin({QStringLiteral("%1-1-0").arg(DEBUT.addDays(-1).toMSecsSinceEpoch()),
+                                              thrx::TTemoinSeance::TEtat::propre}));
+         },
+         "",
+         {QStringLiteral("aucune copie de vos données n'a été faite après leur dernier enregistrement"),
+          QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées")}},
         {"killed with changes since its last save, no copy",
          [&] {
              session([](thrx::TSuiviSession &s) {
@@ -310,7 +406,11 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
             boite->button(QMessageBox::Ok)->click();
         });
         const QByteArray avant = lireOctets(donnees());
-        lanceFenetrePrincipale(argumentsProgramme(thrx::renvoieRepertoireDonnees(FEmplacements))).reset();
+        {
+            auto f = lanceFenetrePrincipale(argumentsProgramme(thrx::renvoieRepertoireDonnees(FEmplacements)));
+            // The start's backup too, as when the window shows.
+            f->fermeture().attendSauvegardeDemarrage();
+        }
         if (!avis.isEmpty())
             std::printf("%s\n", qPrintable(avis));
 
@@ -326,6 +426,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         for (const QString &mots : c.avis)
             EXPECT_TRUE(avis.contains(mots)) << avis.toStdString() << "\n  lacks: " << mots.toStdString();
         if (!avis.isEmpty()) {
+            // In her words: the record is no word of hers.
+            EXPECT_FALSE(avis.contains(QStringLiteral("son suivi"))) << avis.toStdString();
             // A warning of what happened, not an error of hers.
             EXPECT_EQ(icone, QMessageBox::Warning);
             EXPECT_EQ(titre.toStdString(), zk::buildinfo::nomProgramme);

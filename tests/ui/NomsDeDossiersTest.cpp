@@ -135,14 +135,16 @@ TEST(NomsDeDossiers, ChaqueEcritureVaOuElleDoitEtSeRelit)
         }
         EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé"));
 
-        // A restore from the menu: the data file kept among the backups, then replaced.
-        const QString garde = sauvegardes + thrx::renvoieNomFichierBackup(QFileInfo(fichier).lastModified());
+        // A restore from the menu: the data file kept among the backups, then replaced. The
+        // autosave's backup, often of the save's very second, keeps its bytes all the same.
         restaureDepuisLeMenu(*f, initiale);
         EXPECT_FALSE(f->isVisible());
         f.reset();
         EXPECT_EQ(lireOctets(fichier), fichierDonneesFactice());
         EXPECT_EQ(titrePlanningActifFichier(fichier), titrePlanningActifFichier(initiale));
-        EXPECT_EQ(titrePlanningActifFichier(garde), QStringLiteral("Sauvé"));
+        EXPECT_TRUE(titres(sauvegardes, thrx::estNomFichierBackup).contains(QStringLiteral("Sauvé")))
+            << titres(sauvegardes, thrx::estNomFichierBackup).join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(titrePlanningActifFichier(backupAutosave).toStdString(), "Autosave");
         // No temporary file left behind.
         const QStringList restes =
             QDir(dossier).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".zktmp")) +

@@ -1,7 +1,7 @@
 // A copy is written only where it may be read back, from the folder that was checked: a place
 // that reading refuses is refused with the same reason and nothing lands there; the file is
-// 0600 whatever the umask and a default access-control list; a link at its name is replaced,
-// never followed; a failure leaves no temporary file. In a sticky folder that others may write,
+// 0600 whatever the umask and a default access-control list; a file or a link at its name is
+// never replaced nor followed; a failure leaves no temporary file. In a sticky folder that others may write,
 // a link is followed only when the user owns it.
 #include "zk/src/CopieEcrite.h"
 
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ QString ecrisDansLieu(const zk::TDossierPrive &aLieu, const QString &aNom, const
     zk::TDossierOuvert dossier;
     if (QString raison = aLieu.ouvre(zk::TCreationDossier::avec, dossier); !raison.isEmpty())
         return raison;
-    zk::ecrisCopie(dossier, aNom, aOctets, aDate);
+    zk::ecrisCopie(dossier, zk::nomSeul(aNom), aOctets, aDate);
     return QString();
 }
 
@@ -220,9 +221,10 @@ TEST(CopieEcrite, SeulementOuLaLectureLAdmet)
     }
 }
 
-// A link planted at the copy's name is replaced by the copy; the file it pointed at is
-// untouched. The rotation removes a link, never what it points at.
-TEST(CopieEcrite, UnLienAuNomDeLaCopieEstRemplaceSansEtreSuivi)
+// A link planted at the copy's name is neither replaced nor followed: the copy takes its next
+// name, the file the link points at is untouched. The rotation removes a link, never what it
+// points at.
+TEST(CopieEcrite, UnLienAuNomDeLaCopieNEstNiRemplaceNiSuivi)
 {
     DossierTemporaire racine;
     const QString dossier = racine.chemin(QStringLiteral("sauvegardes"));
@@ -232,18 +234,96 @@ TEST(CopieEcrite, UnLienAuNomDeLaCopieEstRemplaceSansEtreSuivi)
     zk::TDossierOuvert ouvert;
     ASSERT_EQ(lieu.ouvre(zk::TCreationDossier::avec, ouvert).toStdString(), "");
     ASSERT_TRUE(QFile::link(notes, dossier + QStringLiteral("/copie")));
-    zk::ecrisCopie(ouvert, QStringLiteral("copie"), QByteArray("annee"));
+    const auto noms = [](int aEssai) {
+        return aEssai == 0 ? QStringLiteral("copie") : QStringLiteral("copie_%1").arg(aEssai);
+    };
+    EXPECT_EQ(zk::ecrisCopie(ouvert, noms, QByteArray("annee")).toStdString(), "copie_1");
     EXPECT_EQ(lireOctets(notes), QByteArray("mes notes"));
-    EXPECT_FALSE(QFileInfo(dossier + QStringLiteral("/copie")).isSymLink());
-    EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie")), QByteArray("annee"));
+    EXPECT_TRUE(QFileInfo(dossier + QStringLiteral("/copie")).isSymLink());
+    EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie_1")), QByteArray("annee"));
 
     ASSERT_TRUE(QFile::link(notes, dossier + QStringLiteral("/ancienne")));
-    EXPECT_EQ(zk::listeDossierOuvert(ouvert).size(), 2);
+    EXPECT_EQ(zk::listeDossierOuvert(ouvert).size(), 3);
     EXPECT_EQ(zk::effaceDansDossier(ouvert, QStringLiteral("ancienne")).toStdString(), "");
+    EXPECT_EQ(zk::effaceDansDossier(ouvert, QStringLiteral("copie")).toStdString(), "");
     EXPECT_EQ(zk::effaceDansDossier(ouvert, QStringLiteral("deja_partie")).toStdString(), "");
     EXPECT_FALSE(zk::effaceDansDossier(ouvert, QStringLiteral("../notes.txt")).isEmpty());
     EXPECT_EQ(lireOctets(notes), QByteArray("mes notes"));
-    EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("copie")});
+    EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("copie_1")});
+}
+
+// A copy never replaces a file: a name taken goes to the next, the file there keeps its bytes; a
+// regular file of hers with the very bytes stands for the copy; every name taken fails, nothing
+// left behind.
+TEST(CopieEcrite, JamaisParDessusUnAutreFichier)
+{
+    const auto noms = [](int aEssai) { return aEssai < 3 ? QStringLiteral("copie_%1").arg(aEssai) : QString(); };
+    struct Cas
+    {
+        const char *nom;
+        std::function<bool(const QString &aDossier)> prepare; // false: cannot be tried here
+        const char *prise;                                    // "": every name taken
+        QStringList contenu;
+    };
+    const Cas cas[] = {
+        {"a free name", [](const QString &) { return true; }, "copie_0", {QStringLiteral("copie_0")}},
+        {"the first taken by other bytes",
+         [](const QString &d) {
+             ecrireOctets(d + QStringLiteral("/copie_0"), "autre");
+             return true;
+         },
+         "copie_1",
+         {QStringLiteral("copie_0"), QStringLiteral("copie_1")}},
+        {"the first hers with the same bytes",
+         [](const QString &d) {
+             ecrireOctets(d + QStringLiteral("/copie_0"), "annee");
+             return true;
+         },
+         "copie_0",
+         {QStringLiteral("copie_0")}},
+        {"the first another's with the same bytes",
+         [](const QString &d) {
+             ecrireOctets(d + QStringLiteral("/copie_0"), "annee");
+             return ::chown(QFile::encodeName(d + QStringLiteral("/copie_0")).constData(), 65534, 65534) == 0;
+         },
+         "copie_1",
+         {QStringLiteral("copie_0"), QStringLiteral("copie_1")}},
+        {"every name taken",
+         [](const QString &d) {
+             for (int i = 0; i < 3; ++i)
+                 ecrireOctets(d + QStringLiteral("/copie_%1").arg(i), "autre");
+             return true;
+         },
+         "",
+         {QStringLiteral("copie_0"), QStringLiteral("copie_1"), QStringLiteral("copie_2")}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire racine;
+        const QString dossier = racine.chemin(QStringLiteral("sauvegardes"));
+        zk::TDossierOuvert ouvert;
+        ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()), "");
+        if (!c.prepare(dossier))
+            continue;
+        QMap<QString, QByteArray> avant;
+        for (const QString &nom : contenuDossier(dossier))
+            avant.insert(nom, lireOctets(dossier + QLatin1Char('/') + nom));
+        QString prise;
+        try {
+            prise = zk::ecrisCopie(ouvert, noms, QByteArray("annee"));
+        } catch (const zk::Exception &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("existe"))) << e.message().toStdString();
+        }
+        EXPECT_EQ(prise.toStdString(), c.prise);
+        if (!prise.isEmpty())
+            EXPECT_EQ(lireOctets(dossier + QLatin1Char('/') + prise), QByteArray("annee"));
+        for (auto it = avant.cbegin(); it != avant.cend(); ++it)
+            EXPECT_EQ(lireOctets(dossier + QLatin1Char('/') + it.key()), it.value()) << it.key().toStdString();
+        QStringList contenu = contenuDossier(dossier);
+        contenu.sort();
+        EXPECT_EQ(contenu.join(QLatin1Char(' ')).toStdString(), c.contenu.join(QLatin1Char(' ')).toStdString())
+            << "no temporary file left";
+    }
 }
 
 // A default access-control list of the folder would give another user the new file: the copy
@@ -277,7 +357,7 @@ TEST(CopieEcrite, UnEchecNeLaisseRien)
     const QString dossier = racine.chemin(QStringLiteral("sauvegardes"));
     zk::TDossierOuvert ouvert;
     ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()), "");
-    zk::ecrisCopie(ouvert, QStringLiteral("copie"), QByteArray("ancienne"));
+    zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("copie")), QByteArray("ancienne"));
     int appels = 0;
     const zk::TSourceCopie enPanne = [&appels](char *aTampon, qint64) -> qint64 {
         if (++appels > 1)
@@ -285,10 +365,10 @@ TEST(CopieEcrite, UnEchecNeLaisseRien)
         aTampon[0] = 'x';
         return 1;
     };
-    EXPECT_THROW(zk::ecrisCopie(ouvert, QStringLiteral("copie"), enPanne), zk::Exception);
+    EXPECT_THROW(zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("nouvelle")), enPanne), zk::Exception);
     ASSERT_TRUE(QDir().mkdir(dossier + QStringLiteral("/un_dossier")));
-    EXPECT_THROW(zk::ecrisCopie(ouvert, QStringLiteral("un_dossier"), QByteArray("x")), zk::Exception);
-    EXPECT_THROW(zk::ecrisCopie(ouvert, QStringLiteral("../ailleurs"), QByteArray("x")), zk::Exception);
+    EXPECT_THROW(zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("un_dossier")), QByteArray("x")), zk::Exception);
+    EXPECT_THROW(zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("../ailleurs")), QByteArray("x")), zk::Exception);
     EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie")), QByteArray("ancienne"));
     EXPECT_EQ(contenuDossier(dossier), (QStringList{QStringLiteral("copie"), QStringLiteral("un_dossier")}));
     EXPECT_EQ(contenuDossier(racine.racine()), QStringList{QStringLiteral("sauvegardes")});
@@ -318,7 +398,7 @@ TEST(CopieEcrite, LaDateEstPoseeAvantLaSynchronisation)
     const QDateTime date(QDate(2026, 9, 1), QTime(8, 30, 15), Qt::UTC);
     gDateVueAvantSynchro = QDateTime();
     zk::fixeCrochetCopieAvantRenommage(noteDateAvantSynchro);
-    zk::ecrisCopie(ouvert, QStringLiteral("copie"), QByteArray("octets"), date);
+    zk::ecrisCopie(ouvert, zk::nomSeul(QStringLiteral("copie")), QByteArray("octets"), date);
     zk::fixeCrochetCopieAvantRenommage(nullptr);
     EXPECT_EQ(gDateVueAvantSynchro, date);
 }

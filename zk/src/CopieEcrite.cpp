@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +23,8 @@ namespace {
 
 constexpr qint64 TAILLE_BLOC_COPIE_ECRITE = qint64{1} << 20;
 constexpr int ESSAIS_NOM_TEMPORAIRE = 16;
+// Names tried before a copy gives up: a copy's names move on by a second at a time.
+constexpr int ESSAIS_NOM_COPIE = 1000;
 
 std::atomic<TCrochetCopieAvantRenommage> crochetAvantRenommage{nullptr};
 
@@ -52,7 +56,7 @@ public:
             int fd;
             do {
                 fd = ::openat(aDossier.FDescripteur.get(), FNom.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             } while (fd < 0 && errno == EINTR);
             if (fd < 0 && errno != EEXIST)
                 echecEcriture(aDossier.chemin(aNom), errno);
@@ -79,31 +83,87 @@ private:
     bool FRenomme = false;
 };
 
+// aTemporaire renamed aNom in the folder aDossier, unless aNom names something there: 0 when
+// done, else the error (EEXIST: the name is taken).
+int renommeSansRemplacer(int aDossier, const char *aTemporaire, const char *aNom)
+{
+    if (::renameat2(aDossier, aTemporaire, aDossier, aNom, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without it: a second link fails on a name taken; then the temporary name goes.
+    if (::linkat(aDossier, aTemporaire, aDossier, aNom, 0) == 0) {
+        (void)::unlinkat(aDossier, aTemporaire, 0);
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return errno;
+    // Nor links (a FAT key): looked at first, the best that is left.
+    struct stat etat
+    {};
+    if (::fstatat(aDossier, aNom, &etat, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    return ::renameat(aDossier, aTemporaire, aDossier, aNom) == 0 ? 0 : errno;
+}
+
+// Whether aNom in the folder aDossier is a regular file of the user's own that holds the aTaille
+// bytes of the file aFichier.
+bool memesOctets(int aDossier, const char *aNom, int aFichier, qint64 aTaille)
+{
+    const TDescripteur fd(::openat(aDossier, aNom, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat etat
+    {};
+    if (!fd.estOuvert() || ::fstat(fd.get(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid() ||
+        etat.st_size != aTaille)
+        return false;
+    QByteArray a(qint64{1} << 16, Qt::Uninitialized);
+    QByteArray b(a.size(), Qt::Uninitialized);
+    for (qint64 position = 0; position < aTaille;) {
+        const ssize_t n = ::pread(aFichier, a.data(), static_cast<size_t>(a.size()), position);
+        if (n <= 0 || ::pread(fd.get(), b.data(), static_cast<size_t>(n), position) != n ||
+            std::memcmp(a.constData(), b.constData(), static_cast<size_t>(n)) != 0)
+            return false;
+        position += n;
+    }
+    return true;
+}
+
 } // namespace
+
+TNomsCopie nomSeul(const QString &aNom)
+{
+    return [aNom](int aEssai) { return aEssai == 0 ? aNom : QString(); };
+}
 
 void fixeCrochetCopieAvantRenommage(TCrochetCopieAvantRenommage aCrochet)
 {
     crochetAvantRenommage.store(aCrochet);
 }
 
-void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TSourceCopie &aSource,
-                const QDateTime &aDate)
+QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const TSourceCopie &aSource,
+                   const QDateTime &aDate)
 {
-    const QString chemin = aDossier.chemin(aNom);
-    if (!estNomDansDossier(aNom))
-        throw Exception(raisonSurChemin(chemin, QStringLiteral("ce n'est pas un nom de fichier")));
-    TTemporaire temporaire(aDossier, aNom);
+    const auto nomValide = [&aDossier](const QString &aPris) {
+        if (!estNomDansDossier(aPris))
+            throw Exception(raisonSurChemin(aDossier.chemin(aPris), QStringLiteral("ce n'est pas un nom de fichier")));
+        return aPris;
+    };
+    const QString premier = nomValide(aNoms(0));
+    const QString chemin = aDossier.chemin(premier);
+    TTemporaire temporaire(aDossier, premier);
     // The mode that the umask or a default access-control list would have widened: the mask of
     // the list follows the group bits, so no named entry keeps a right.
     if (::fchmod(temporaire.get(), 0600) != 0)
         echecEcriture(chemin, errno);
     QByteArray bloc(TAILLE_BLOC_COPIE_ECRITE, Qt::Uninitialized);
+    qint64 taille = 0;
     for (;;) {
         const qint64 lus = aSource(bloc.data(), bloc.size());
         if (lus <= 0)
             break;
         const char *octets = bloc.constData();
         qint64 reste = lus;
+        taille += lus;
         while (reste > 0) {
             const ssize_t n = ::write(temporaire.get(), octets, static_cast<size_t>(reste));
             if (n < 0 && errno == EINTR)
@@ -127,24 +187,38 @@ void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TSour
         crochet(aDossier.chemin(QFile::decodeName(temporaire.nom())));
     if (::fsync(temporaire.get()) != 0)
         echecEcriture(chemin, errno);
-    const QByteArray nom = QFile::encodeName(aNom);
-    if (::renameat(aDossier.FDescripteur.get(), temporaire.nom().constData(), aDossier.FDescripteur.get(),
-                   nom.constData()) != 0)
-        echecEcriture(chemin, errno);
-    temporaire.marqueRenomme();
-    // The new name on disk too.
-    TDescripteur propre;
-    const int dossier = descripteurLisible(aDossier, propre);
-    if (dossier >= 0 && ::fsync(dossier) != 0 && errno != EINVAL)
-        echecEcriture(chemin, errno);
+    const int dossier = aDossier.FDescripteur.get();
+    for (int essai = 0; essai < ESSAIS_NOM_COPIE; ++essai) {
+        const QString pris = essai == 0 ? premier : aNoms(essai);
+        if (pris.isEmpty())
+            break;
+        const QByteArray nom = QFile::encodeName(nomValide(pris));
+        const int erreur = renommeSansRemplacer(dossier, temporaire.nom().constData(), nom.constData());
+        if (erreur == EEXIST) {
+            // The same bytes already there: that file is the copy, the temporary one goes.
+            if (memesOctets(dossier, nom.constData(), temporaire.get(), taille))
+                return pris;
+            continue;
+        }
+        if (erreur != 0)
+            echecEcriture(aDossier.chemin(pris), erreur);
+        temporaire.marqueRenomme();
+        // The new name on disk too.
+        TDescripteur propre;
+        const int lisible = descripteurLisible(aDossier, propre);
+        if (lisible >= 0 && ::fsync(lisible) != 0 && errno != EINVAL)
+            echecEcriture(aDossier.chemin(pris), errno);
+        return pris;
+    }
+    echecEcriture(chemin, EEXIST);
 }
 
-void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const QByteArray &aOctets,
-                const QDateTime &aDate)
+QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const QByteArray &aOctets,
+                   const QDateTime &aDate)
 {
     qint64 position = 0;
-    ecrisCopie(
-        aDossier, aNom,
+    return ecrisCopie(
+        aDossier, aNoms,
         [&](char *aTampon, qint64 aTaille) {
             const qint64 n = std::min(aTaille, aOctets.size() - position);
             std::copy_n(aOctets.constData() + position, n, aTampon);

@@ -4,9 +4,10 @@
 // descriptor, never by path. The bytes go to a new temporary file of the folder
 // (O_CREAT | O_EXCL | O_NOFOLLOW, mode 0600 set again once created, so that neither the umask
 // nor a default access-control list of the folder lets anybody else read it), are synced, get
-// their date through the descriptor, then the file is renamed over the final name in the same
-// folder, and the folder is synced. A link at the final name is replaced, never followed; a
-// failure removes the temporary file from the same folder. The temporary file has the form of
+// their date through the descriptor, then the file takes the first of its names that names
+// nothing in the same folder, and the folder is synced. A copy never replaces a file or a link:
+// it is renamed without replacing, so a name taken meanwhile gives way to the next; a failure
+// removes the temporary file from the same folder. The temporary file has the form of
 // zk::TFichierAtomique's, so that the start's cleaning finds what a killed run left.
 #include "zk/src/DossierPrive.h"
 
@@ -23,13 +24,21 @@ namespace zk {
 // zk::Exception.
 using TSourceCopie = std::function<qint64(char *aTampon, qint64 aTaille)>;
 
-// Writes what aSource gives (or aOctets) as aNom (a bare name) in aDossier, its last-write
-// time aDate (the time of writing when invalid). Fails with a zk::Exception (« Impossible
-// d'écrire le fichier "<path>" : <reason> »), leaving nothing behind.
-void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TSourceCopie &aSource,
-                const QDateTime &aDate = QDateTime());
-void ecrisCopie(const TDossierOuvert &aDossier, const QString &aNom, const QByteArray &aOctets,
-                const QDateTime &aDate = QDateTime());
+// The bare name a copy tries at its aEssai-th try (0 first); empty: no other name.
+using TNomsCopie = std::function<QString(int aEssai)>;
+// aNom and no other.
+TNomsCopie nomSeul(const QString &aNom);
+
+// Writes what aSource gives (or aOctets) in aDossier under the first name of aNoms that names
+// nothing there, its last-write time aDate (the time of writing when invalid). A regular file
+// of the user's own already at a name, holding the very bytes written, stands for the copy: it
+// stays as it is. Answers the bare name of the copy. Fails with a zk::Exception (« Impossible
+// d'écrire le fichier "<path>" : <reason> », the file exists when every name is taken), leaving
+// nothing behind.
+QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const TSourceCopie &aSource,
+                   const QDateTime &aDate = QDateTime());
+QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const QByteArray &aOctets,
+                   const QDateTime &aDate = QDateTime());
 
 // Test hook, off by default: called with the temporary file's path once every byte is in it
 // and it is dated, before the sync and the rename. A test stops the process there to leave a temporary file

@@ -66,6 +66,7 @@ TCopieRelue relisDansDossierOuvert(const TDossierOuvert &aDossier, const QString
     }
     copie.FTaille = etat.st_size;
     copie.FDerniereEcriture = derniereEcritureDe(etat);
+    copie.FProprietaire = etat.st_uid;
     if (etat.st_size > aTailleMaximale) {
         copie.FRaison = raisonSurChemin(chemin, QStringLiteral("le fichier est trop volumineux"));
         return copie;

@@ -27,6 +27,8 @@ struct TCopieRelue
     // Of the descriptor checked.
     QDateTime FDerniereEcriture;
     qint64 FTaille = 0;
+    // Its owner, as checked (-1: not reached).
+    qint64 FProprietaire = -1;
 
     bool estSure() const { return FRaison.isEmpty(); }
 };
