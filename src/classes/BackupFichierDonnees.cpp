@@ -269,24 +269,13 @@ TGenreCopie genreCopieAvantRemplacement(bool aParmiSauvegardes, TModesFonctionne
     return aParmiSauvegardes ? TGenreCopie::sauvegarde : TGenreCopie::remplace;
 }
 
-// The name that copy will take in aDossier, as zk::ecrisCopie chooses it: the first of its
-// names that names nothing, or a file of hers there with the bytes of aCheminCompletFichier.
+// The name that copy will take in aDossier, as zk::ecrisCopie chooses it.
 QString nomCopieAvantRemplacement(const zk::TDossierOuvert &aDossier, TGenreCopie aGenre,
                                   const QString &aCheminCompletFichier, const QDateTime &aDerniereEcriture)
 {
-    const zk::TNomsCopie noms = renvoieNomsCopie(aGenre, aDerniereEcriture);
-    std::optional<QByteArray> octets; // read at the first name taken
-    for (int essai = 0;; ++essai) {
-        const QString nom = noms(essai);
-        struct stat etat{};
-        if (::fstatat(aDossier.FDescripteur.get(), QFile::encodeName(nom).constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
-            return nom;
-        if (!octets)
-            octets = octetsFichier(aCheminCompletFichier);
-        if (S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid() && etat.st_size == octets->size() &&
-            octetsFichier(aDossier.chemin(nom)) == *octets)
-            return nom;
-    }
+    QFile source(aCheminCompletFichier);
+    (void)source.open(QIODevice::ReadOnly);
+    return zk::nomCopiePrevu(aDossier, renvoieNomsCopie(aGenre, aDerniereEcriture), source.handle());
 }
 
 // Runs aDansLieu(folder opened, its path, among the backups) in the first place admitted that

@@ -310,6 +310,9 @@ TEST_F(BackupFichierDonneesTest, FichierIllisibleGardeHorsDeLaRotation)
     EXPECT_FALSE(estNomFichierBackup(QFileInfo(garde).fileName()));
     EXPECT_EQ(testsupport::lireOctets(garde), "illisible");
     EXPECT_EQ(listeFichiersBackup(repertoire()).size(), NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE + 1) << "not counted";
+    // Kept again unchanged: her copy with those very bytes stands for it, as announced.
+    EXPECT_EQ(renvoieCopieAvantRemplacement(FSource, erreur, FEmplacements), garde);
+    EXPECT_EQ(conserveAvantRemplacement(FSource, erreur, FEmplacements), garde);
 
     // The rotations that follow (once each replacement is done) never delete it; a readable
     // file goes among the backups.

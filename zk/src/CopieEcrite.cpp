@@ -130,6 +130,25 @@ bool memesOctets(int aDossier, const char *aNom, int aFichier, qint64 aTaille)
 
 } // namespace
 
+QString nomCopiePrevu(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, int aSource)
+{
+    struct stat source
+    {};
+    const qint64 taille = ::fstat(aSource, &source) == 0 ? source.st_size : -1;
+    for (int essai = 0; essai < ESSAIS_NOM_COPIE; ++essai) {
+        const QString nom = aNoms(essai);
+        if (nom.isEmpty())
+            break;
+        const QByteArray encode = QFile::encodeName(nom);
+        struct stat etat
+        {};
+        if (::fstatat(aDossier.FDescripteur.get(), encode.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0 ||
+            memesOctets(aDossier.FDescripteur.get(), encode.constData(), aSource, taille))
+            return nom;
+    }
+    return QString();
+}
+
 TNomsCopie nomSeul(const QString &aNom)
 {
     return [aNom](int aEssai) { return aEssai == 0 ? aNom : QString(); };

@@ -39,6 +39,10 @@ QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, cons
                    const QDateTime &aDate = QDateTime());
 QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const QByteArray &aOctets,
                    const QDateTime &aDate = QDateTime());
+// The name ecrisCopie would answer now for the bytes of the open file aSource: the first of
+// aNoms that names nothing in aDossier, or that names such a file holding those bytes; empty
+// when every name is taken.
+QString nomCopiePrevu(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, int aSource);
 
 // Test hook, off by default: called with the temporary file's path once every byte is in it
 // and it is dated, before the sync and the rename. A test stops the process there to leave a temporary file
