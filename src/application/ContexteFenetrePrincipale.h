@@ -6,6 +6,7 @@
 #include "src/application/DemarrageProgramme.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/EvenementsDispatcher.h"
+#include "src/classes/FichierIllisible.h"
 #include "src/classes/ModesFonctionnement.h"
 
 #include "zk/src/DateTime.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace thrx {
 
@@ -36,6 +38,8 @@ struct TPenseBeteFenetrePrincipale
     // The data file's format is newer than this program's (empty otherwise): the file is
     // neither written nor offered for erasing.
     QString FFormatNonPrisEnCharge;
+    // Why the data file could not be read, when it could not (the start-up panel says it).
+    std::optional<TCauseIllisible> FCauseIllisible;
     // The start was refused (start-up password, a signal during a box of the start): the
     // run ends at once.
     bool FDemarrageRefuse = false;

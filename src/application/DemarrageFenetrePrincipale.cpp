@@ -12,6 +12,7 @@
 #include "src/classes/ApercuDonnees.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CopieFichierDonnees.h"
+#include "src/classes/FichierIllisible.h"
 #include "src/classes/InformationsProgramme.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -22,6 +23,7 @@
 #include "src/forms/Ecran30ConseilsDeDemarrage.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "zk/BuildInfo.h"
+#include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -170,8 +172,14 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
     if (questions) {
         executeAvecGarde("TFormPrincipale.bilanDemarrage",
                          [&] { bilan = bilanDemarrage(FContexte.nomFichierDonnees(), *releve); });
+        QString refusee;
         executeAvecGarde("TFormPrincipale.proposeSauvegardeAutomatiqueRecente",
-                         [&] { offreReportee = proposeSauvegardeAutomatiqueRecente(bilan.FOffre); });
+                         [&] { offreReportee = proposeSauvegardeAutomatiqueRecente(bilan.FOffre, refusee); });
+        // Her « Non » leaves the run's work out of the data file: said, with where that copy stays.
+        if (!refusee.isEmpty())
+            executeAvecGarde("TFormPrincipale.renvoieTravailPerdu", [&] {
+                bilan.FPerdu = renvoieTravailPerdu(FContexte.nomFichierDonnees(), *releve, refusee);
+            });
     }
     // Work the start may not offer, or that nothing kept, is said, never lost in silence.
     if (questions && !TSignauxArret::signalRecu())
@@ -250,6 +258,7 @@ void TDemarrageFenetrePrincipale::ouvrirDonnees()
         TEtapesLectureDonneesAssistant::L_(etapes);
         FContexte.FDonnees.reset();
         p.FModeFonctionnement = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
+        p.FCauseIllisible = causeFichierIllisible(fichier);
     }
 }
 
@@ -290,6 +299,7 @@ void TDemarrageFenetrePrincipale::rechargeDonnees()
     FContexte.FDispatcher.reset();
     FContexte.FPenseBete.FModeFonctionnement = TModesFonctionnement::tmfNormal;
     FContexte.FPenseBete.FFormatNonPrisEnCharge.clear();
+    FContexte.FPenseBete.FCauseIllisible.reset();
     ouvrirDonnees();
     creerDonnees();
     if (FContexte.FDonnees)
@@ -301,7 +311,8 @@ void TDemarrageFenetrePrincipale::rechargeDonnees()
 }
 
 QString
-TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::optional<TSauvegardePlusRecente> &aRecente)
+TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::optional<TSauvegardePlusRecente> &aRecente,
+                                                                 QString &aRefusee)
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.proposeSauvegardeAutomatiqueRecente");
     const QString fichier = FContexte.nomFichierDonnees();
@@ -316,20 +327,30 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     const TApercuDonnees apercuDonnees(fichier);
     // What is known: the record places the copy after the run's last save, whatever the clocks
     // say, and it is said to come after that save when its write (to the millisecond, not its
-    // name) comes after it too; without a record, it was written after the data file.
+    // name) comes after it too; without a record, it was written after the data file. A save that
+    // the record could not note shows in the data file's last change, which no program dates: it
+    // came after the copy when the data file changed after the copy was made.
     const QString seance = QStringLiteral("lors d'une séance du programme qui ne s'est pas terminée normalement");
-    const bool apres =
-        !aRecente->FDerniereSauvegarde.isValid() || aRecente->FDerniereEcriture > aRecente->FDerniereSauvegarde;
+    const bool sauveeApres =
+        QFileInfo(fichier).metadataChangeTime() > QFileInfo(aRecente->FChemin).metadataChangeTime();
+    const bool apres = !sauveeApres && (!aRecente->FDerniereSauvegarde.isValid() ||
+                                        aRecente->FDerniereEcriture > aRecente->FDerniereSauvegarde);
     const QString quand =
         apres ? QStringLiteral("après le dernier enregistrement de votre fichier de données, ") + seance : seance;
-    const QString quoi =
-        aRecente->FApresDerniereSauvegarde
-            ? (aRecente->FSecours ? QStringLiteral("Une copie de secours de vos données a été écrite ") + quand
-                                  : QStringLiteral("Une sauvegarde automatique de vos données a été faite ") + quand)
-            : (aRecente->FSecours ? QStringLiteral("Une copie de secours de vos données, plus récente que votre "
-                                                   "fichier de données, existe")
-                                  : QStringLiteral("Une sauvegarde automatique plus récente que votre fichier de "
-                                                   "données existe"));
+    const QString genre = aRecente->FSecours ? QStringLiteral("Une copie de secours") : QStringLiteral("Une sauvegarde "
+                                                                                                        "automatique");
+    QString quoi;
+    if (!aRecente->FASoi)
+        // Never offered as hers: whose it is, by account.
+        quoi = QStringLiteral("%1 de ce fichier de données, écrite par un autre compte que le vôtre (%2), existe")
+                   .arg(genre, zk::nommeUtilisateur(static_cast<uid_t>(aRecente->FProprietaire)));
+    else if (aRecente->FApresDerniereSauvegarde)
+        quoi = aRecente->FSecours ? genre + QStringLiteral(" de vos données a été écrite ") + quand
+                                  : genre + QStringLiteral(" de vos données a été faite ") + quand;
+    else
+        quoi = aRecente->FSecours ? genre + QStringLiteral(" de vos données, plus récente que votre fichier de "
+                                                           "données, existe")
+                                  : genre + QStringLiteral(" plus récente que votre fichier de données existe");
     zk::TBoiteMessage boite(QMessageBox::Question, QString::fromLatin1(zk::buildinfo::nomProgramme),
                             QStringLiteral("%1 (%2). Voulez-vous la restaurer\u00A0?")
                                 .arg(quoi, texteIlYA(aRecente->FDerniereEcriture.secsTo(zk::THorloge::maintenant()))),
@@ -357,6 +378,7 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
             return aRecente->FChemin;
         if (!memoriseSauvegardeRefusee(FFenetre.nomFichierIni(), aRecente->FChemin))
             ZK_TRACE(u"Impossible de mémoriser le refus", FFenetre.nomFichierIni());
+        aRefusee = aRecente->FChemin;
         return QString();
     }
     ZK_TRACE(u"On restaure la sauvegarde automatique plus récente", aRecente->FChemin);

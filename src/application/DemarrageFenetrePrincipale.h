@@ -75,9 +75,10 @@ private:
     void creerDonnees();
     void branchementDonnees();
     // The work a run left unsaved (its autosave or emergency copy, aRecente) is offered before
-    // the data are used; a « Non » is remembered for that file. Answers the file when the box
-    // was closed without an answer: the next start offers it again.
-    QString proposeSauvegardeAutomatiqueRecente(const std::optional<TSauvegardePlusRecente> &aRecente);
+    // the data are used; a « Non » is remembered for that file, and given in aRefusee. Answers
+    // the file when the box was closed without an answer: the next start offers it again.
+    QString proposeSauvegardeAutomatiqueRecente(const std::optional<TSauvegardePlusRecente> &aRecente,
+                                                QString &aRefusee);
     bool demandeMotDePasse();
     // The steps of the first showing, once the window is on screen: the release-version
     // warning, the tips and the silent update check, then the resolution alert.

@@ -4,6 +4,7 @@
 #include "src/application/FermetureFenetrePrincipale.h"
 #include "src/application/MenusFenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/FichierIllisible.h"
 #include "src/classes/PlacementFenetre.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/parametres/ParametresApplication.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -417,10 +419,18 @@ bool TFormPrincipale::miseAJourPanneauErreurDemarrage()
             FPanneauErreurDemarrage->hide();
         return false;
     }
-    if (!FPanneauErreurDemarrage)
+    if (!FPanneauErreurDemarrage) {
+        const TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+        // A file of hers that only lacks her read permission is intact: the way back is offered.
+        std::function<void()> retablir;
+        if (!visionneuse() && p.FCauseIllisible == TCauseIllisible::lectureRefusee &&
+            lectureRetablissable(FContexte.nomFichierDonnees()))
+            retablir = [this] { callbackRetablirLectureFichierDonnees(); };
         FPanneauErreurDemarrage = new TPanelErreurDemarrage(
             FPnlAffichage, [this] { FMenus->ouvreRestaurationFichierDonnees(); },
-            [this](bool) { callbackEffacementFichierDonnees(); }, FContexte.FPenseBete.FFormatNonPrisEnCharge);
+            [this](bool) { callbackEffacementFichierDonnees(); }, p.FFormatNonPrisEnCharge,
+            p.FCauseIllisible ? texteCauseIllisible(*p.FCauseIllisible) : QString(), std::move(retablir));
+    }
     FPanneauErreurDemarrage->show();
     montrePnlAffichage();
     // Nothing to save, nothing to ask when closing.
@@ -801,9 +811,25 @@ void TFormPrincipale::callbackEffacementFichierDonnees()
     if (!FContexte.confirme(QStringLiteral("Effacer le fichier de données illisible et redémarrer le programme\u00A0? "
                                            "(deuxième confirmation à suivre)")) ||
         !FContexte.confirme(QStringLiteral("Vraiment effacer le fichier de données illisible et redémarrer\u00A0? "
-                                           "Toutes vos données seront perdues.")))
+                                           "Le programme redémarrera avec des données vides\u00A0; le fichier "
+                                           "illisible sera gardé tel quel sous un autre nom.")))
         return;
     FFermeture->effacerFichierDeDonneesEtRedemarrer();
+}
+
+void TFormPrincipale::callbackRetablirLectureFichierDonnees()
+{
+    if (visionneuse())
+        return;
+    const QString fichier = FContexte.nomFichierDonnees();
+    if (const QString raison = retablisLecture(fichier); !raison.isEmpty()) {
+        zk::afficheErreur(
+            QStringLiteral("L'autorisation de lire le fichier de données \"%1\" n'a pas pu être rétablie\u00A0: %2")
+                .arg(QDir::toNativeSeparators(fichier), raison));
+        return;
+    }
+    ZK_TRACE(u"Autorisation de lecture rétablie", fichier);
+    FFermeture->redemarreApresRemplacement();
 }
 
 // --- Listeners -------------------------------------------------------------------------

@@ -122,6 +122,8 @@ public:
     // The callbacks the panels receive that the tests drive too.
     // The start-up error panel: the unreadable data file erased (two questions), a restart.
     void callbackEffacementFichierDonnees();
+    // Gives her back the permission to read the data file, then restarts to read it.
+    void callbackRetablirLectureFichierDonnees();
     // The board panel: the board deleted (two questions).
     void callbackSuppressionSemainier();
 

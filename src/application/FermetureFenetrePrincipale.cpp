@@ -17,6 +17,7 @@
 #include "zk/BuildInfo.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/DossierPrive.h"
+#include "zk/src/Exception.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -622,12 +623,21 @@ void TFermetureFenetrePrincipale::effacerFichierDeDonneesEtRedemarrer()
     // The autosave would write the file again; the start-up backup may still read it.
     tuerThreadSauvegardeAutomatique();
     attendSauvegardeDemarrage();
-    if (QFileInfo::exists(fichier)) {
-        ZK_TRACE(u"On efface le fichier de données");
-        if (!QFile::remove(fichier)) {
-            zk::afficheErreur(QStringLiteral("Le fichier de données \"%1\" n'a pas pu être effacé.").arg(fichier));
-            return;
-        }
+    // Never deleted: set aside under another name, which the box gives.
+    QString garde;
+    try {
+        garde = metDeCoteFichierDonnees(fichier, FContexte.FPenseBete.FModeFonctionnement, FContexte.emplacements());
+    } catch (const zk::Exception &e) {
+        zk::afficheErreur(QStringLiteral("Le fichier de données \"%1\" n'a pas pu être mis de côté\u00A0: %2\n\nIl "
+                                         "reste en place, tel quel.")
+                              .arg(QDir::toNativeSeparators(fichier), e.message()));
+        return;
+    }
+    if (!garde.isEmpty()) {
+        const std::unique_ptr<QMessageBox> boite =
+            zk::creeMessage(zk::TTypeMessage::tmInformation, messageFichierMisDeCote(garde), &FFenetre);
+        boite->setObjectName(QStringLiteral("boiteFichierMisDeCote"));
+        boite->exec();
     }
     redemarreApresRemplacement();
 }

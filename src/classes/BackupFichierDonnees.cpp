@@ -39,9 +39,6 @@ namespace {
 // begins so (stored copies lie there: never renamed).
 const QString PREFIXE_DOSSIER_SECOURS = QStringLiteral("secours_");
 
-// Names tried for the autosave's file kept beside the data file.
-constexpr int ESSAIS_NOM_A_PART = 1000;
-
 std::atomic<TCrochetRelectureSauvegarde> crochetRelecture{nullptr};
 
 QByteArray octetsFichier(const QString &aChemin)
@@ -244,14 +241,19 @@ bool estNomFichierRemplace(const QString &aNomFichier)
 
 namespace {
 
+// The data file's folder as a place for copies: it admits whoever may write the data file, and
+// may be a link.
+zk::TDossierPrive lieuACoteDesDonnees(const TEmplacementsFichiers &aEmplacements)
+{
+    return {renvoieRepertoireDonnees(aEmplacements), QString(), renvoieEcrivainsDonnees(aEmplacements),
+            zk::TLiensBase::suivis};
+}
+
 // Where a data file is kept before it is replaced, in this order: the backup folder, beside the
-// data file (its folder admits whoever may write the data file, and may be a link), then the
-// emergency copies' places of the user's own.
+// data file, then the emergency copies' places of the user's own.
 std::vector<zk::TDossierPrive> lieuxCopieAvantRemplacement(const TEmplacementsFichiers &aEmplacements)
 {
-    std::vector<zk::TDossierPrive> lieux{renvoieLieuSauvegarde(aEmplacements),
-                                         {renvoieRepertoireDonnees(aEmplacements), QString(),
-                                          renvoieEcrivainsDonnees(aEmplacements), zk::TLiensBase::suivis}};
+    std::vector<zk::TDossierPrive> lieux{renvoieLieuSauvegarde(aEmplacements), lieuACoteDesDonnees(aEmplacements)};
     const QString sauvegardes = lieux.front().chemin();
     for (zk::TDossierPrive &lieu : renvoieLieuxSecours(aEmplacements))
         if (lieu.chemin() != sauvegardes)
@@ -365,6 +367,38 @@ QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFi
                                                  "n'est pas sûr\u00A0: %1")
                                       .arg(raison);
     return message;
+}
+
+QString metDeCoteFichierDonnees(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
+                                const TEmplacementsFichiers &aEmplacements)
+{
+    ZK_TRACE_ROUTINE("metDeCoteFichierDonnees");
+    const QFileInfo fichier(aCheminCompletFichier);
+    if (!fichier.exists() && !fichier.isSymLink())
+        return QString();
+    zk::TDossierOuvert dossier;
+    if (const QString raison = lieuACoteDesDonnees(aEmplacements).ouvre(zk::TCreationDossier::sans, dossier);
+        !raison.isEmpty())
+        throw zk::Exception(raison);
+    const QString nom =
+        zk::deplaceDansDossier(dossier, fichier.fileName(),
+                               renvoieNomsCopie(genreCopieAvantRemplacement(false, aModeFonctionnement),
+                                                fichier.lastModified()));
+    ZK_TRACE(u"On garde le fichier de données", dossier.chemin(nom));
+    return dossier.chemin(nom);
+}
+
+QString messageFichierMisDeCote(const QString &aCopie)
+{
+    const QString chemin = QDir::toNativeSeparators(aCopie);
+    if (estCopie(QFileInfo(aCopie).fileName(), &TDescriptionGenreCopie::FIllisible))
+        return QStringLiteral("Votre fichier de données illisible n'a pas été effacé\u00A0: il est gardé tel quel "
+                              "dans le fichier « %1 ». Le programme redémarre avec des données vides.")
+            .arg(chemin);
+    return QStringLiteral("Votre fichier de données n'a pas été effacé\u00A0: il est gardé dans le fichier « %1 », "
+                          "que « Récupérer un fichier de données » (menu Fichier, Outils) peut reprendre. Le "
+                          "programme redémarre avec des données vides.")
+        .arg(chemin);
 }
 
 QString renvoieNomFichierSecours(const QDateTime &aDateCopie)
@@ -553,6 +587,8 @@ QDateTime dateSauvegarde(const QString &aChemin)
 }
 
 enum class TCandidats : bool { copiesSecours, tous };
+// Whose copies a look by the dates takes: hers alone, or anybody's that reading admits.
+enum class TAuteurs : bool { siens, tous };
 
 // aChemin read back as the start offers it: checked as opened, its bytes a data file that can be
 // read (a file that is no year hides nothing older).
@@ -576,7 +612,8 @@ std::optional<TSauvegardePlusRecente> relueOfferte(const QString &aChemin, bool 
                                   QDateTime(),
                                   copie.FOctets,
                                   copie.FDerniereEcriture,
-                                  copie.FProprietaire == ::geteuid()};
+                                  copie.FProprietaire == ::geteuid(),
+                                  copie.FProprietaire};
 }
 
 // The newest backup or emergency copy written after the data file (the emergency copies alone
@@ -587,7 +624,7 @@ std::optional<TSauvegardePlusRecente> relueOfferte(const QString &aChemin, bool 
 // ones). A copy's name is never dated before its write (a name taken moves it on): a name dated
 // before the data file's last write is no candidate, a later one is, once its write is.
 std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aDonnees, const TReleveDemarrage &aReleve,
-                                                             TCandidats aCandidats)
+                                                             TCandidats aCandidats, TAuteurs aAuteurs = TAuteurs::tous)
 {
     const QDateTime ecritureDonnees = aDonnees.lastModified();
     const QString nomDonnees = renvoieNomFichierBackup(ecritureDonnees);
@@ -608,7 +645,7 @@ std::optional<TSauvegardePlusRecente> plusRecenteParLesDates(const QFileInfo &aD
     std::sort(candidats.begin(), candidats.end());
     for (auto it = candidats.crbegin(); it != candidats.crend(); ++it)
         if (auto offerte = relueOfferte(it->second, false, aReleve);
-            offerte && offerte->FDerniereEcriture > ecritureDonnees)
+            offerte && offerte->FDerniereEcriture > ecritureDonnees && (aAuteurs == TAuteurs::tous || offerte->FASoi))
             return offerte;
     return std::nullopt;
 }
@@ -666,19 +703,42 @@ std::optional<TSauvegardePlusRecente> candidateOffre(const QFileInfo &aDonnees, 
     if (!session) {
         meilleur = plusRecenteParLesDates(aDonnees, aReleve, TCandidats::tous);
     } else {
-        // What the previous run wrote decides, not the dates.
+        // What the previous run wrote decides, not the dates: the copy its record names.
         if (const QString travail = travailNote(aReleve); !travail.isEmpty())
             meilleur = relueOfferte(travail, true, aReleve);
         if (meilleur && session->FNumeroSauvegarde > 0)
             meilleur->FDerniereSauvegarde = session->FDateSauvegarde;
         // An emergency copy that the record could not note (a data folder that takes no file
-        // any more, the record's own): by the dates, unless the run ended cleanly.
-        if (!session->FFinPropre)
-            if (auto copie = plusRecenteParLesDates(aDonnees, aReleve, TCandidats::copiesSecours);
-                copie && (!meilleur || copie->FDerniereEcriture > meilleur->FDerniereEcriture))
+        // any more, the record's own): by the dates, unless the run ended cleanly. Hers only
+        // beside the copy the record names; another account's only when nothing of hers is there.
+        if (!session->FFinPropre) {
+            std::optional<TSauvegardePlusRecente> copie =
+                plusRecenteParLesDates(aDonnees, aReleve, TCandidats::copiesSecours, TAuteurs::siens);
+            if (!copie && !meilleur)
+                copie = plusRecenteParLesDates(aDonnees, aReleve, TCandidats::copiesSecours);
+            if (copie && (!meilleur || copie->FDerniereEcriture > meilleur->FDerniereEcriture))
                 meilleur = copie;
+        }
     }
     return meilleur;
+}
+
+} // namespace
+
+namespace {
+
+// What the start offers of aCandidate (candidateOffre): nothing when she refused it, or when it
+// holds the data file's very bytes (no work to restore).
+std::optional<TSauvegardePlusRecente> offreRetenue(std::optional<TSauvegardePlusRecente> aCandidate,
+                                                   const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve)
+{
+    if (aCandidate && estRefusee(aReleve, aCandidate->FChemin)) {
+        ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", aCandidate->FChemin);
+        return std::nullopt;
+    }
+    if (!aCandidate || octetsDesDonnees(aCheminCompletFichier, aCandidate->FOctets))
+        return std::nullopt;
+    return aCandidate;
 }
 
 } // namespace
@@ -689,15 +749,7 @@ std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString
     const QFileInfo donnees(aCheminCompletFichier);
     if (!donnees.isFile())
         return std::nullopt;
-    std::optional<TSauvegardePlusRecente> meilleur = candidateOffre(donnees, aReleve);
-    if (meilleur && estRefusee(aReleve, meilleur->FChemin)) {
-        ZK_TRACE(u"La sauvegarde plus récente a déjà été refusée", meilleur->FChemin);
-        return std::nullopt;
-    }
-    // The data file's very bytes are no work to restore.
-    if (!meilleur || octetsDesDonnees(aCheminCompletFichier, meilleur->FOctets))
-        return std::nullopt;
-    return meilleur;
+    return offreRetenue(candidateOffre(donnees, aReleve), aCheminCompletFichier, aReleve);
 }
 
 QString renvoieNomFichierNonSauvegarde(const QDateTime &aDerniereEcriture)
@@ -800,14 +852,16 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
 
 namespace {
 
-// Whether a copy of a run's work written from aDepuis on lies among the backups (the start's
-// cleaning copied the autosave's file there) or beside the data file (the autosave's file, or
-// kept aside by the start: told by renvoieTravauxRefuses). Decided from the files, not from
-// their names' seconds: a copy written before aDepuis (the start's backup of the data file, a
-// restore's copy), one that holds the data file's very bytes, the autosave or pass that the
-// record places before its last save, another account's, one she refused, or one that is no
-// year is no work of the run.
-bool copieDeSeanceApres(const TReleveDemarrage &aReleve, const QString &aDonnees, const QDateTime &aDepuis)
+// Where a copy of a run's work written from aDepuis on lies: among the backups (the start's
+// cleaning copied the autosave's file there; its full name), or beside the data file (the
+// autosave's file, or kept aside by the start: told by renvoieTravauxRefuses; an empty name).
+// Decided from the files, not from their names' seconds: a copy written before aDepuis (the
+// start's backup of the data file, a restore's copy), one that holds the data file's very bytes,
+// the autosave or pass that the record places before its last save, another account's, one she
+// refused (at an earlier start, or aRefusee at this one), or one that is no year is no work of
+// the run. None when there is no such copy.
+std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const QString &aDonnees,
+                                          const QDateTime &aDepuis, const QString &aRefusee)
 {
     const QDateTime depuis = aDepuis.addMSecs(-aDepuis.time().msec());
     const std::optional<TEtatSession> &session = aReleve.FSession;
@@ -819,7 +873,8 @@ bool copieDeSeanceApres(const TReleveDemarrage &aReleve, const QString &aDonnees
     std::optional<QByteArray> donnees; // read at the first copy that needs them
     const auto travail = [&](const QString &aChemin) {
         const QFileInfo info(aChemin);
-        if (info.lastModified() < aDepuis || info.ownerId() != ::geteuid() || estRefusee(aReleve, aChemin))
+        if (info.lastModified() < aDepuis || info.ownerId() != ::geteuid() || estRefusee(aReleve, aChemin) ||
+            info.absoluteFilePath() == QFileInfo(aRefusee).absoluteFilePath())
             return false;
         if (!donnees)
             donnees = octetsFichier(aDonnees);
@@ -830,19 +885,39 @@ bool copieDeSeanceApres(const TReleveDemarrage &aReleve, const QString &aDonnees
         const TDescriptionGenreCopie *d = descriptionCopie(aNom);
         return d && (d->FOfferte || d->FAnnoncee) && dateNomCopie(aNom) >= depuis;
     };
-    // Only the backup folder admitted: a copy that another user could have put there says nothing.
+    // Only the backup folder admitted: a copy that another user could have put there says
+    // nothing. The newest first: the one she would want back.
     const TLieuReleve &sauvegardes = aReleve.FLieux.front();
-    if (sauvegardes.FRaison.isEmpty() &&
-        std::any_of(sauvegardes.FNoms.cbegin(), sauvegardes.FNoms.cend(), [&](const QString &aNom) {
-            return apres(aNom) && !avantSauvegarde.contains(aNom) && travail(sauvegardes.FChemin + aNom);
-        }))
-        return true;
+    if (sauvegardes.FRaison.isEmpty()) {
+        QStringList noms = sauvegardes.FNoms;
+        std::sort(noms.begin(), noms.end(), [](const QString &a, const QString &b) {
+            return dateNomCopie(a) > dateNomCopie(b);
+        });
+        for (const QString &nom : std::as_const(noms))
+            if (apres(nom) && !avantSauvegarde.contains(nom) && travail(sauvegardes.FChemin + nom))
+                return sauvegardes.FChemin + nom;
+    }
     const QString repertoire = renvoieRepertoireDonnees(aReleve.FEmplacements);
     if (std::any_of(aReleve.FACote.cbegin(), aReleve.FACote.cend(),
                     [&](const QString &aNom) { return apres(aNom) && travail(repertoire + aNom); }))
-        return true;
+        return QString();
     const QString temporaire = renvoieNomFichierTemporaire(aReleve.FEmplacements);
-    return aReleve.FACote.contains(QFileInfo(temporaire).fileName()) && travail(temporaire);
+    if (aReleve.FACote.contains(QFileInfo(temporaire).fileName()) && travail(temporaire))
+        return QString();
+    return std::nullopt;
+}
+
+// The copy she refused at an earlier start, when it is still there as she refused it and newer
+// than the data file aDonnees: what a box of loss says stays. Empty otherwise.
+QString copieRefuseeRecente(const TReleveDemarrage &aReleve, const QFileInfo &aDonnees)
+{
+    if (!aReleve.FRefus)
+        return QString();
+    const QString &chemin = aReleve.FRefus->FChemin;
+    const QFileInfo refusee(chemin);
+    return refusee.isFile() && estRefusee(aReleve, chemin) && refusee.lastModified() > aDonnees.lastModified()
+               ? chemin
+               : QString();
 }
 
 } // namespace
@@ -853,14 +928,18 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
     return renvoieTravailPerdu(aCheminCompletFichier, releveDemarrage(aEmplacements));
 }
 
-std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve)
+std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve,
+                                                 const QString &aRefuseeACeDemarrage)
 {
     const QFileInfo donnees(aCheminCompletFichier);
     const std::optional<TEtatSession> &session = aReleve.FSession;
     if (!donnees.isFile() || (!aReleve.FSuiviMuet && (!session || session->FFinPropre)))
         return std::nullopt;
     // Nothing says what the last run did: its changes since the data file's last write may be lost.
-    TTravailPerdu perdu{donnees.lastModified(), true, QString(), aReleve.FSuiviMuet, QString()};
+    TTravailPerdu perdu;
+    perdu.FDepuis = donnees.lastModified();
+    perdu.FDepuisEnregistrement = true;
+    perdu.FSuiviPerdu = aReleve.FSuiviMuet;
     QString note;
     if (!aReleve.FSuiviMuet) {
         // The copy that the record names: there, it is offered or told; gone, the work is lost. An
@@ -874,27 +953,44 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
             return std::nullopt;
         if (session->FNumeroSauvegarde > 0 && session->FDateSauvegarde.isValid())
             perdu.FDepuis = session->FDateSauvegarde;
-        else if (session->FDebut.isValid())
-            perdu = {session->FDebut, false, perdu.FCopieDisparue, false, QString()};
+        else if (session->FDebut.isValid()) {
+            perdu.FDepuis = session->FDebut;
+            perdu.FDepuisEnregistrement = false;
+            perdu.FSuiviPerdu = false;
+        }
     }
     // The copy the start offers holds the work when it is hers and written since (a copy the
     // record could not note among them); its bytes the data file's, nothing is lost. Her « Non »
-    // to it, remembered, leaves the work without a copy.
-    if (const auto offre = candidateOffre(donnees, aReleve); offre && offre->FASoi) {
-        if (estRefusee(aReleve, offre->FChemin))
-            perdu.FCopieRefusee = offre->FChemin;
-        else if (offre->FDerniereEcriture >= perdu.FDepuis || offre->FChemin == note ||
-                 octetsDesDonnees(aCheminCompletFichier, offre->FOctets))
+    // to it, at this start or remembered from an earlier one, leaves the work without a copy.
+    const QString refusee = QFileInfo(aRefuseeACeDemarrage).absoluteFilePath();
+    const std::optional<TSauvegardePlusRecente> candidate = candidateOffre(donnees, aReleve);
+    const std::optional<TSauvegardePlusRecente> offre = offreRetenue(candidate, aCheminCompletFichier, aReleve);
+    if (offre && QFileInfo(offre->FChemin).absoluteFilePath() == refusee) {
+        perdu.FCopieRefusee = offre->FChemin;
+        perdu.FRefuseeACeDemarrage = true;
+    } else if (candidate && candidate->FASoi) {
+        if (offre && (offre->FDerniereEcriture >= perdu.FDepuis || offre->FChemin == note))
             return std::nullopt;
+        if (octetsDesDonnees(aCheminCompletFichier, candidate->FOctets))
+            return std::nullopt;
+        if (!offre)
+            perdu.FCopieRefusee = candidate->FChemin;
     }
+    if (perdu.FCopieRefusee.isEmpty())
+        perdu.FCopieRefusee = copieRefuseeRecente(aReleve, donnees);
     if (perdu.FCopieDisparue.isEmpty()) {
         // Told, with where it lies, when the start may not read it back.
         if (!note.isEmpty() && !raisonSauvegardeNonSure(note, aReleve.FEmplacements).isEmpty())
             return std::nullopt;
-        if (copieDeSeanceApres(aReleve, aCheminCompletFichier, perdu.FDepuis))
-            return std::nullopt;
+        if (const auto copie = copieDeSeanceApres(aReleve, aCheminCompletFichier, perdu.FDepuis, refusee)) {
+            // Beside the data file: told as work not yet in the backups.
+            if (copie->isEmpty())
+                return std::nullopt;
+            perdu.FCopieNonProposee = *copie;
+        }
     }
-    ZK_TRACE(u"Séance interrompue sans copie de ses modifications depuis", perdu.FDepuis.toString(Qt::ISODate));
+    ZK_TRACE(u"Séance interrompue sans que ses modifications soient proposées, depuis",
+             perdu.FDepuis.toString(Qt::ISODate));
     return perdu;
 }
 
@@ -925,6 +1021,16 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                                  "données, le %1 à %2, ont pu être perdues. Votre fichier de données s'ouvre tel "
                                  "qu'il a été enregistré à ce moment-là.")
                       .arg(date, heure);
+    } else if (aTravail.FRefuseeACeDemarrage || !aTravail.FCopieNonProposee.isEmpty()) {
+        // A copy holds them: where it stays is said below.
+        message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement\u00A0: les "
+                                 "modifications faites depuis %1, le %2 à %3, ne sont pas dans votre fichier de "
+                                 "données, qui s'ouvre tel qu'il %4.")
+                      .arg(aTravail.FDepuisEnregistrement ? QStringLiteral("le dernier enregistrement de vos données")
+                                                          : QStringLiteral("le début de cette séance"),
+                           date, heure,
+                           aTravail.FDepuisEnregistrement ? QStringLiteral("a été enregistré à ce moment-là")
+                                                          : QStringLiteral("était au début de cette séance"));
     } else {
         message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et aucune copie "
                                  "de vos données n'a été faite ");
@@ -939,9 +1045,15 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                              .arg(date, heure);
     }
     if (!aTravail.FCopieRefusee.isEmpty())
-        message += QStringLiteral("\n\nUne copie de vos données, que vous avez refusée à un démarrage précédent, "
-                                  "reste dans le fichier « %1 ».")
-                       .arg(QDir::toNativeSeparators(aTravail.FCopieRefusee));
+        message += QStringLiteral("\n\nUne copie de vos données, que vous %1, reste dans le fichier « %2 ».")
+                       .arg(aTravail.FRefuseeACeDemarrage ? QStringLiteral("venez de refuser")
+                                                          : QStringLiteral("avez refusée à un démarrage précédent"),
+                            QDir::toNativeSeparators(aTravail.FCopieRefusee));
+    if (!aTravail.FCopieNonProposee.isEmpty())
+        message += QStringLiteral("\n\nUne copie de vos données faite pendant cette séance, qui ne vous a pas été "
+                                  "proposée, se trouve dans le fichier « %1 »\u00A0: l'écran « Restaurer un fichier "
+                                  "de données sauvegardé automatiquement » (menu Fichier, Outils) la liste.")
+                       .arg(QDir::toNativeSeparators(aTravail.FCopieNonProposee));
     return message;
 }
 
@@ -1029,6 +1141,29 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, QStringList &aSuppri
             aSupprimes << lieu.FChemin + aNom;
             return true;
         });
+    }
+}
+
+// The autosave's file aTemporaire kept aside beside the data file, out of the way of this run's
+// autosave: copied as every copy is (never over a file or through a link; a name taken moves on
+// by a second), then removed. Its bare name, empty when it stays where it was (traced).
+QString metDeCoteNonSauvegarde(const QString &aTemporaire, const TEmplacementsFichiers &aEmplacements)
+{
+    try {
+        zk::TDossierOuvert dossier;
+        if (const QString raison = lieuACoteDesDonnees(aEmplacements).ouvre(zk::TCreationDossier::sans, dossier);
+            !raison.isEmpty())
+            throw zk::Exception(raison);
+        const TSourceSauvegarde source(aTemporaire);
+        const QString nom =
+            zk::ecrisCopie(dossier, renvoieNomsCopie(TGenreCopie::nonSauvegarde, source.derniereEcriture()),
+                           source.lecture(), source.derniereEcriture());
+        if (!QFile::remove(aTemporaire))
+            ZK_TRACE(u"Le fichier de la sauvegarde automatique reste aussi en place", aTemporaire);
+        return nom;
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Impossible de mettre de côté le fichier de la sauvegarde automatique", e.message());
+        return QString();
     }
 }
 
@@ -1150,23 +1285,9 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
             ZK_TRACE(u"Le fichier de la sauvegarde automatique reste en place", e.message());
             if (fichier != temporaire)
                 continue;
-            // Never over a file kept aside before (QFile::rename replaces nothing): a name taken
-            // gives way to the next second's.
-            const zk::TNomsCopie noms = renvoieNomsCopie(TGenreCopie::nonSauvegarde, QFileInfo(fichier).lastModified());
-            QString aPart;
-            for (int essai = 0; essai < ESSAIS_NOM_A_PART && aPart.isEmpty(); ++essai) {
-                const QString essaye = noms(essai);
-                if (QFile::rename(temporaire, repertoireDonnees + essaye))
-                    aPart = essaye;
-                else if (!QFileInfo(repertoireDonnees + essaye).exists() &&
-                         !QFileInfo(repertoireDonnees + essaye).isSymLink())
-                    break; // refused for another reason
-            }
-            if (!aPart.isEmpty()) {
+            if (const QString aPart = metDeCoteNonSauvegarde(temporaire, emplacements); !aPart.isEmpty()) {
                 aReleve.FACote.removeOne(nom);
                 aReleve.FACote << aPart;
-            } else {
-                ZK_TRACE(u"Impossible de mettre de côté le fichier de la sauvegarde automatique", noms(0));
             }
         }
     }

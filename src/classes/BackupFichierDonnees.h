@@ -99,6 +99,17 @@ QString conserveAvantRemplacement(const QString &aCheminCompletFichier, TModesFo
 // lies among the backups (the restore screen lists it) or is empty.
 QString messageCopieHorsSauvegardes(const QString &aCopie, const TEmplacementsFichiers &aEmplacements);
 
+// The data file aCheminCompletFichier set aside when she asks to start anew (« Effacer »): never
+// deleted, it is renamed beside itself as a file kept before a replacement (renvoieNomFichierRemplace,
+// renvoieNomFichierEndommage when it could not be read), without reading it (a file whose read
+// permission was taken away moves too) and never over another file or a link. Answers its full
+// new name, empty when there is no such file. Fails with a zk::Exception when it cannot be
+// moved: it then stays as it was.
+QString metDeCoteFichierDonnees(const QString &aCheminCompletFichier, TModesFonctionnement aModeFonctionnement,
+                                const TEmplacementsFichiers &aEmplacements);
+// What a box says of aCopie (from metDeCoteFichierDonnees), in French: where it is kept.
+QString messageFichierMisDeCote(const QString &aCopie);
+
 // An emergency copy: the data that a run ended by the system could not write into its
 // data file. Its name is "secours_" then a backup's name made from the time of the copy:
 // the rotation neither counts nor deletes it.
@@ -210,6 +221,8 @@ struct TSauvegardePlusRecente
     QDateTime FDerniereEcriture; // of the file read
     // Hers: another account's copy (a folder her group shares) is no work of her runs.
     bool FASoi = true;
+    // Who owns the file read (-1: unknown): the offer names another account.
+    qint64 FProprietaire = -1;
 };
 std::optional<TSauvegardePlusRecente> renvoieSauvegardePlusRecente(const QString &aCheminCompletFichier,
                                                                    const TReleveDemarrage &aReleve);
@@ -248,17 +261,20 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const TEmplacementsFichiers &a
 // What the start says of it, in French: what was kept, why it is not offered, where it lies.
 QString messageTravailRefuse(const TTravailRefuse &aTravail);
 
-// The changes of a run that ended without its last save and that no copy holds: its record
-// says so (not ended cleanly, changes after its last save, no autosave or emergency copy after
-// it), no copy of hers written since FDepuis is offered at this start, and no backup or file
-// kept beside the data file of hers, dated after FDepuis and read as a year, holds other bytes
-// than the data file; or the copy that the record names as its work is gone (FCopieDisparue: its
-// folder of the temporary folder emptied by a restart). FDepuis: the run's last save of the data
-// file (FDepuisEnregistrement), else the start of the run, which saved nothing. None without a
-// record, after a clean end, when the run changed nothing since its last save, or when a copy
-// holds the changes (offered, or told by renvoieTravauxRefuses). A copy she refused (her « Non »
-// remembered), one that does not read as a year, another account's, or an offer left unanswered
-// by an earlier run holds no work of this run.
+// The changes of a run that ended without its last save and that the start does not offer: its
+// record says so (not ended cleanly, changes after its last save) and the copy offered at this
+// start, if any, is not a copy of hers written since FDepuis (nor the copy the record names), or
+// she refused it (aRefuseeACeDemarrage: her « Non » at this start, FCopieRefusee), or the copy
+// that the record names as its work is gone (FCopieDisparue: its folder of the temporary folder
+// emptied by a restart). A copy that exists but is not offered counts for nothing: a backup of
+// hers dated after FDepuis that reads as a year and holds other bytes than the data file is named
+// (FCopieNonProposee); a file kept beside the data file is told by renvoieTravauxRefuses.
+// FDepuis: the run's last save of the data file (FDepuisEnregistrement), else the start of the
+// run, which saved nothing. None without a record, after a clean end, when the run changed
+// nothing since its last save, or when the copy offered holds the changes. A copy she refused
+// at an earlier start (her « Non » remembered), one that does not read as a year, another
+// account's, or an offer left unanswered by an earlier run holds no work of this run; a copy she
+// refused that is newer than the data file is named (FCopieRefusee).
 // When the record cannot speak for the last run (FSuiviMuet of the look) and that run did not
 // end cleanly: its changes since the data file's last write (FSuiviPerdu), unless a copy of hers
 // newer than the data file is offered or told.
@@ -268,10 +284,15 @@ struct TTravailPerdu
     bool FDepuisEnregistrement = false;
     QString FCopieDisparue;
     bool FSuiviPerdu = false;
-    // The copy she refused that the start would offer otherwise (empty: none): told, as it stays.
+    // The copy she refused, still there and newer than the data file (empty: none): told, as it stays.
     QString FCopieRefusee;
+    // Refused by her « Non » at this very start.
+    bool FRefuseeACeDemarrage = false;
+    // A copy of hers that holds the run's work but that this start does not offer (empty: none).
+    QString FCopieNonProposee;
 };
-std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve);
+std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve,
+                                                 const QString &aRefuseeACeDemarrage = QString());
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier,
                                                  const TEmplacementsFichiers &aEmplacements);
 // What the start says of it, in French, with the date and time since when the changes are lost.

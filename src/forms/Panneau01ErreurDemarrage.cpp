@@ -8,12 +8,28 @@
 
 namespace thrx {
 
-QStringList htmlPanneauErreurDemarrage()
+QStringList htmlPanneauErreurDemarrage(const QString &aCause, bool aRetablir)
 {
     QStringList l;
     l << zk::THtPanelBuilder::AVERTISSEMENT(QStringLiteral("Erreur de démarrage"), QString(), true) + zk::THtml::br(1);
-    l << QStringLiteral("Votre fichier de données est illisible.") + zk::THtml::br(2);
+    l << (aCause.isEmpty()
+              ? QStringLiteral("Votre fichier de données est illisible.")
+              : QStringLiteral("Votre fichier de données est illisible\u00A0: %1.").arg(aCause.toHtmlEscaped())) +
+             zk::THtml::br(2);
+    if (aRetablir)
+        l << QStringLiteral(
+                 "Il n'est pas endommagé pour autant\u00A0: vous pouvez retrouver l'autorisation de le lire.") +
+                 zk::THtml::br(2);
     l << QStringLiteral("Que souhaitez-vous faire\u00A0?") + zk::THtml::br(1);
+    if (aRetablir) {
+        l << zk::THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
+        l << zk::THtPanelBuilder::htmlBoutonCliquable(
+            IMAGE_RESTAURER_FICHIER, QStringLiteral("RetablirLectureFichierDeDonnees"),
+            QStringLiteral("Rétablir l'autorisation de lire le fichier et redémarrer"),
+            QStringLiteral("Pour vous redonner le droit de lire et d'écrire votre fichier de données, puis le relire"),
+            QString(), false);
+        l << zk::THtPanelBuilder::FIN_DIV();
+    }
     l << zk::THtPanelBuilder::DEBUT_DIV_CONTAINER_BOUTONS();
     l << zk::THtPanelBuilder::htmlBoutonCliquable(IMAGE_RESTAURER_FICHIER, QStringLiteral("RestaurerFichierDeDonnees"),
                                                   QStringLiteral("Restaurer un fichier de données sauvegardé"),
@@ -24,8 +40,8 @@ QStringList htmlPanneauErreurDemarrage()
     l << zk::THtPanelBuilder::htmlBoutonCliquable(
         IMAGE_EFFACER_FICHIER, QStringLiteral("EffacerFichierDeDonnees"),
         QStringLiteral("Effacer le fichier de données illisible et redémarrer"),
-        QStringLiteral("Pour effacer le fichier de données illisible et redémarrer le programme (confirmation "
-                       "demandée)"),
+        QStringLiteral("Pour mettre de côté le fichier de données illisible, sous un autre nom, et redémarrer le "
+                       "programme avec des données vides (confirmation demandée)"),
         QString(), false);
     l << zk::THtPanelBuilder::FIN_DIV();
     return l;
@@ -51,7 +67,8 @@ QStringList htmlPanneauFormatNonPrisEnCharge(const QString &aFormat)
 
 TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<void()> aCallbackRestaurerFichier,
                                              std::function<void(bool)> aCallbackEffacementFichier,
-                                             const QString &aFormatNonPrisEnCharge)
+                                             const QString &aFormatNonPrisEnCharge, const QString &aCause,
+                                             std::function<void()> aCallbackRetablirLecture)
     : zk::THtPanel(aParent)
 {
     ZK_TRACE_ROUTINE("TPanelErreurDemarrage.Create");
@@ -65,8 +82,11 @@ TPanelErreurDemarrage::TPanelErreurDemarrage(QWidget *aParent, std::function<voi
     }
     FCallbackRestaurerFichier = std::move(aCallbackRestaurerFichier);
     FCallbackEffacementFichier = std::move(aCallbackEffacementFichier);
+    FCallbackRetablirLecture = std::move(aCallbackRetablirLecture);
     prepareHtPanelFenetrePrincipale(*this, QStringLiteral("pnlErreurDemarrage"), LARGEUR, p,
-                                    htmlPanneauErreurDemarrage());
+                                    htmlPanneauErreurDemarrage(aCause, static_cast<bool>(FCallbackRetablirLecture)));
+    ajouteRoutine(QStringLiteral("RetablirLectureFichierDeDonnees"),
+                  [this] { callBackRetablirLectureFichierDeDonnees(); });
     ajouteRoutine(QStringLiteral("RestaurerFichierDeDonnees"), [this] { callBackRestaurerFichierDeDonnees(); });
     ajouteRoutine(QStringLiteral("EffacerFichierDeDonnees"), [this] { callBackEffacerFichierDeDonnees(); });
     setVisible(true);
@@ -85,6 +105,14 @@ void TPanelErreurDemarrage::callBackEffacerFichierDeDonnees()
     executeAvecGarde("TPanelErreurDemarrage.callBackEffacerFichierDeDonnees", [&] {
         if (FCallbackEffacementFichier)
             FCallbackEffacementFichier(true);
+    });
+}
+
+void TPanelErreurDemarrage::callBackRetablirLectureFichierDeDonnees()
+{
+    executeAvecGarde("TPanelErreurDemarrage.callBackRetablirLectureFichierDeDonnees", [&] {
+        if (FCallbackRetablirLecture)
+            FCallbackRetablirLecture();
     });
 }
 

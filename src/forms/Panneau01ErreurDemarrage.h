@@ -1,6 +1,7 @@
 #pragma once
-// The panel the main window shows alone when the data file cannot be read: restore a
-// backup, or erase the file and restart (two confirmations, asked by the window). A file of
+// The panel the main window shows alone when the data file cannot be read: why, then restore a
+// backup, or set the file aside and restart (two confirmations, asked by the window); a file of
+// hers that only lacks her read permission may get it back and be read at a restart. A file of
 // a newer format gets its own panel: it names the format and offers nothing that would
 // write over the file.
 #include "zk/src/gui/THtPanel.h"
@@ -15,8 +16,9 @@ namespace thrx {
 inline constexpr int IMAGE_RESTAURER_FICHIER = 7;
 inline constexpr int IMAGE_EFFACER_FICHIER = 8;
 
-// The panel's HTML lines, "<body>" to "</body>".
-QStringList htmlPanneauErreurDemarrage();
+// The panel's HTML lines, "<body>" to "</body>": aCause says why the file cannot be read (empty:
+// not said); aRetablir offers its read permission back.
+QStringList htmlPanneauErreurDemarrage(const QString &aCause = QString(), bool aRetablir = false);
 // The same for a file of format aFormat, which this program cannot read.
 QStringList htmlPanneauFormatNonPrisEnCharge(const QString &aFormat);
 
@@ -27,17 +29,21 @@ public:
     static constexpr int LARGEUR = 600;
 
     // aCallbackEffacementFichier gets true: the file is damaged. With aFormatNonPrisEnCharge,
-    // the newer-format panel: no button, no callback.
+    // the newer-format panel: no button, no callback. aCause: why the file cannot be read;
+    // aCallbackRetablirLecture, when given, is the button that gives its read permission back.
     TPanelErreurDemarrage(QWidget *aParent, std::function<void()> aCallbackRestaurerFichier,
                           std::function<void(bool)> aCallbackEffacementFichier,
-                          const QString &aFormatNonPrisEnCharge = QString());
+                          const QString &aFormatNonPrisEnCharge = QString(), const QString &aCause = QString(),
+                          std::function<void()> aCallbackRetablirLecture = {});
 
     void callBackRestaurerFichierDeDonnees();
     void callBackEffacerFichierDeDonnees();
+    void callBackRetablirLectureFichierDeDonnees();
 
 private:
     std::function<void()> FCallbackRestaurerFichier;
     std::function<void(bool)> FCallbackEffacementFichier;
+    std::function<void()> FCallbackRetablirLecture;
 };
 
 } // namespace thrx

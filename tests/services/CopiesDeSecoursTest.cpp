@@ -252,6 +252,82 @@ TEST_F(CopiesDeSecours, ConfianceSelonQuiAPuEcrire)
     ASSERT_TRUE(mode(dossierDonnees, 0755));
 }
 
+// In a data folder that her group shares, a colleague's copy written after her killed run's
+// autosave is never what her start offers as hers: the copy her record names is. Her « Non » to
+// it at this start is then told, with where it stays; with nothing of hers, the colleague's
+// copy may be offered, named as another account's.
+TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
+{
+    constexpr uid_t COLLEGUE = 1;
+    const gid_t groupe = ::getegid();
+    const AnnuaireGroupesFactice annuaire({{groupe, {::geteuid(), COLLEGUE}}});
+    const QString dossierDonnees = renvoieRepertoireDonnees(FEmplacements);
+    ASSERT_TRUE(mode(dossierDonnees, 02775));
+    const QString sauvegardes = renvoieRepertoireSauvegarde(FEmplacements);
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const QString sienne = sauvegardes + renvoieNomFichierBackup(maintenant.addSecs(-120));
+    const QString collegue = sauvegardes + renvoieNomFichierSecours(maintenant.addSecs(-60));
+    const QString session = renvoieNomFichierSession(FEmplacements);
+    struct Cas
+    {
+        const char *nom;
+        bool notee;      // her record names her autosave
+        bool siennePresente;
+        const char *offerte; // "sienne", "collegue" or ""
+    };
+    const Cas cas[] = {
+        {"her autosave noted, the colleague's newer emergency copy", true, true, "sienne"},
+        {"her record names nothing, no copy of hers: the colleague's, named", false, false, "collegue"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        try {
+            videLieux();
+            QFile::remove(sienne);
+            if (c.siennePresente)
+                ecrireOctets(sienne, "sienne");
+            ecrireOctets(collegue, "collegue");
+            if (::lchown(QFile::encodeName(collegue).constData(), COLLEGUE, groupe) != 0) {
+                std::printf("skipped « %s »: no copy can be given to another account here (not root)\n", c.nom);
+                continue;
+            }
+            {
+                QFile f(collegue);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(maintenant.addSecs(-60), QFileDevice::FileModificationTime));
+            }
+            QFile::remove(session);
+            TSuiviSession suivi(session);
+            suivi.demarre();
+            suivi.noteSauvegarde();
+            suivi.noteModification();
+            if (c.notee)
+                suivi.noteSauvegardeAutomatique(sienne);
+            const TReleveDemarrage releve = releveDemarrage(FEmplacements);
+            const auto recente = renvoieSauvegardePlusRecente(donnees(), releve);
+            const QString attendue = QByteArray(c.offerte) == "sienne"     ? sienne
+                                     : QByteArray(c.offerte) == "collegue" ? collegue
+                                                                           : QString();
+            ASSERT_EQ(recente ? recente->FChemin.toStdString() : std::string(), attendue.toStdString());
+            EXPECT_EQ(recente->FASoi, attendue == sienne);
+            EXPECT_EQ(recente->FProprietaire, attendue == sienne ? qint64{::geteuid()} : qint64{COLLEGUE});
+            if (attendue != sienne)
+                continue;
+            // Offered: nothing to tell. Refused at this start: told, with where it stays.
+            EXPECT_FALSE(renvoieTravailPerdu(donnees(), releve));
+            const auto perdu = renvoieTravailPerdu(donnees(), releve, sienne);
+            ASSERT_TRUE(perdu);
+            const QString texte = messageTravailPerdu(*perdu);
+            EXPECT_TRUE(texte.contains(QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »")
+                                           .arg(QDir::toNativeSeparators(sienne))))
+                << texte.toStdString();
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << c.nom << ": " << e.what();
+        }
+    }
+    ASSERT_TRUE(mode(dossierDonnees, 0755));
+}
+
 // The same data folder reached through a link files its copies under the same name.
 TEST_F(CopiesDeSecours, UnLienVersLeDossierDeDonneesTrouveSaCopie)
 {
@@ -1240,7 +1316,10 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
              s.noteModification();
          },
          autosaveAvant, "faites depuis le 30/03/2026 à 09:42"},
-        {"an autosave the record could not note", [](TSuiviSession &s) { s.noteModification(); }, autosave, ""},
+        // There but not offered: told, with where it lies.
+        {"an autosave the record could not note", [](TSuiviSession &s) { s.noteModification(); }, autosave,
+         "depuis le début de cette séance, le 30/03/2026 à 08:15, ne sont pas dans votre fichier de données", {},
+         "qui ne vous a pas été proposée"},
         {"an emergency copy the record could not note",
          [](TSuiviSession &s) {
              s.noteSauvegarde();

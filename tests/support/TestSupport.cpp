@@ -13,9 +13,11 @@
 #include <cstdio>
 #include <cstring>
 #include <grp.h>
+#include <linux/capability.h>
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -167,6 +169,39 @@ AnnuaireGroupesFactice::AnnuaireGroupesFactice(std::map<gid_t, std::set<uid_t>> 
 AnnuaireGroupesFactice::~AnnuaireGroupesFactice()
 {
     zk::fixeLectureGroupes({});
+}
+
+namespace {
+
+constexpr unsigned DROITS_SUR_LES_MODES = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+bool capacites(bool aEcrire, __user_cap_data_struct (&aDonnees)[2])
+{
+    __user_cap_header_struct entete{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(aEcrire ? SYS_capset : SYS_capget, &entete, aDonnees) == 0;
+}
+
+} // namespace
+
+ModesRespectes::ModesRespectes()
+{
+    __user_cap_data_struct donnees[2]{};
+    if (!capacites(false, donnees))
+        return;
+    FEffectifs = donnees[0].effective & DROITS_SUR_LES_MODES;
+    if (FEffectifs == 0)
+        return;
+    donnees[0].effective &= ~DROITS_SUR_LES_MODES;
+    FMisDeCote = capacites(true, donnees);
+}
+
+ModesRespectes::~ModesRespectes()
+{
+    __user_cap_data_struct donnees[2]{};
+    if (!FMisDeCote || !capacites(false, donnees))
+        return;
+    donnees[0].effective |= FEffectifs;
+    (void)capacites(true, donnees);
 }
 
 int modeDe(const QString &chemin)

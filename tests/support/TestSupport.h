@@ -49,6 +49,22 @@ private:
 // this process may not (it is not root).
 bool donneAUnAutreUtilisateur(const QString &chemin);
 
+// While it lives, the calling thread no longer passes over file modes as root does (its
+// CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH set aside, then taken back), so that a mode refuses
+// it a read as it refuses any user. A user without them has nothing to set aside.
+class ModesRespectes
+{
+public:
+    ModesRespectes();
+    ~ModesRespectes();
+    ModesRespectes(const ModesRespectes &) = delete;
+    ModesRespectes &operator=(const ModesRespectes &) = delete;
+
+private:
+    unsigned FEffectifs = 0;
+    bool FMisDeCote = false;
+};
+
 // The process's umask for the lifetime of the object (child processes inherit it), then put back.
 class MasqueCreation
 {

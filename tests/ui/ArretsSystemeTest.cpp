@@ -879,11 +879,16 @@ TEST_F(ArretsSysteme, CopiePlanteeParUnAutreUtilisateurJamaisProposee)
         }
         DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                               [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
-        // A copy that the record names and the start refuses is told, never offered.
+        // A copy that the record names and the start refuses is told, never offered; her « Non »
+        // to her own is told too, with where it stays.
         const AvisTravailRefuse avis;
         lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
         EXPECT_EQ(offre.vue(), c.offerte);
-        EXPECT_EQ(avis.vue(), c.suivi && !c.offerte);
+        EXPECT_EQ(avis.vue(), c.suivi);
+        if (c.offerte)
+            EXPECT_TRUE(avis.texte().contains(QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »")
+                                                  .arg(copie)))
+                << avis.texte().toStdString();
         if (c.suivi && !c.offerte)
             EXPECT_TRUE(avis.texte().contains(copie) &&
                         avis.texte().contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")))
@@ -1298,6 +1303,15 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
                 const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
                 ASSERT_EQ(boite.nom.toStdString(), "boiteSauvegardeAutomatiqueRecente");
                 enfant.envoie(QString::fromLatin1(c.reponse));
+                // Her « Non » is told at once, with where the copy stays.
+                if (QByteArray(c.reponse) == "NON") {
+                    const Modale avis(enfant.attends(QStringLiteral("MODALE ")));
+                    EXPECT_EQ(avis.nom, thrx::NOM_BOITE_TRAVAIL_REFUSE);
+                    EXPECT_TRUE(avis.texte.contains(
+                        QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »").arg(offerte)))
+                        << avis.texte.toStdString();
+                    enfant.envoie(QStringLiteral("ACCEPTE"));
+                }
             }
             ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
             for (const QString &commande : c.commandes) {
@@ -1342,4 +1356,76 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
         EXPECT_EQ(avis.titre().toStdString(), zk::buildinfo::nomProgramme);
         EXPECT_EQ(avis.icone(), QMessageBox::Warning);
     }
+}
+
+// In a data folder that her group shares, her run makes a change, its autosave is noted, and
+// the run is killed; a colleague's emergency copy of another year is written later in the
+// shared backups. Her next start offers her own autosave, never his: « Oui » gives her change
+// back; « Non » is told at once, with where her copy stays.
+TEST_F(ArretsSysteme, SaCopieEstProposeeAvantCelleDUnCollegue)
+{
+    constexpr uid_t COLLEGUE = 1;
+    const gid_t groupe = ::getegid();
+    for (const auto reponse : {QMessageBox::Yes, QMessageBox::No}) {
+        SCOPED_TRACE(reponse == QMessageBox::Yes ? "Oui" : "Non");
+        const QString titre = titrePlanningActifFichier(fichierDonnees());
+        const QString modifie = QStringLiteral("Sa modification %1").arg(reponse == QMessageBox::Yes ? 1 : 2);
+        try {
+            ASSERT_EQ(::chmod(QFile::encodeName(dossierDonnees()).constData(), 02775), 0);
+            QString autosave;
+            {
+                Enfant enfant(dossierDonnees(), modifie);
+                ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+                enfant.envoie(QStringLiteral("AUTOSAVE"));
+                autosave = enfant.attends(QStringLiteral("AUTOSAVE ")).mid(9);
+                ASSERT_FALSE(autosave.isEmpty());
+                enfant.tue();
+            }
+            const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
+            const QDateTime plusTard = QDateTime::currentDateTime().addSecs(60);
+            const QString sienne = dossierSauvegardes() + thrx::renvoieNomFichierSecours(plusTard);
+            {
+                thrx::TEtapesLectureDonnees etapes;
+                thrx::TDonneesProgramme d(fichierDonnees(), DEMARRAGE_LECTURE, etapes, thrx::TActionDemarrage::sans,
+                                          thrx::TActionChargementDonnees::sans);
+                d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(QStringLiteral("Son année à lui"));
+                d.sauve(sienne, thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                        thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
+                        thrx::DECALAGE_FICHIER_ACTIONS, emplacements);
+            }
+            if (::lchown(QFile::encodeName(sienne).constData(), COLLEGUE, groupe) != 0) {
+                std::printf("skipped: no copy can be given to a colleague's account here (not root)\n");
+                return;
+            }
+            {
+                QFile f(sienne);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(plusTard, QFileDevice::FileModificationTime));
+            }
+            // The group of the data folder lists the colleague: his copy is one the start may read.
+            const AnnuaireGroupesFactice annuaire({{groupe, {::geteuid(), COLLEGUE}}});
+            QString offert;
+            DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
+                auto *boite = qobject_cast<QMessageBox *>(w);
+                offert = boite->text();
+                boite->button(reponse)->click();
+            });
+            const AvisTravailRefuse avis;
+            lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+            EXPECT_TRUE(offert.startsWith(QStringLiteral("Une sauvegarde automatique de vos données a été faite")))
+                << offert.toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(),
+                      (reponse == QMessageBox::Yes ? modifie : titre).toStdString());
+            EXPECT_EQ(avis.vue(), reponse == QMessageBox::No);
+            if (reponse == QMessageBox::No)
+                EXPECT_TRUE(avis.texte().contains(
+                    QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »").arg(autosave)))
+                    << avis.texte().toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(sienne).toStdString(), "Son année à lui") << "his copy left alone";
+            QFile::remove(sienne);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(dossierDonnees()).constData(), 0755), 0);
 }

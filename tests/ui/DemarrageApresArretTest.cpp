@@ -133,23 +133,32 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     const auto aUnAutre = [](const QString &aChemin) {
         if (::chown(QFile::encodeName(aChemin).constData(), 65534, 65534) == 0)
             return true;
+        std::printf("skipped: no file can be given to another account here (not root), « %s » stays hers\n",
+                    qPrintable(QFileInfo(aChemin).fileName()));
         QFile::remove(aChemin);
         return false;
     };
     const QString nomSession = QFileInfo(thrx::renvoieNomFichierSession(FEmplacements)).fileName();
     QString plantee;
+    QString lienVole;
+    QString dernierAvis; // the warning of the row being checked
+    QString gardee;
     QString temporaireSien;
     QString temporaireAutre;
+    // Killed in an autosave pass begun after a change, its file written, the record not told.
+    const auto passeTuee = [&] {
+        session([](thrx::TSuiviSession &s) {
+            s.noteSauvegarde();
+            s.noteModification();
+            s.reservePasseSauvegardeAutomatique();
+            s.notePasseSauvegardeAutomatique();
+        });
+        ecrireOctets(passe, travail);
+    };
     const Cas cas[] = {
         {"killed in an autosave pass, its file written, the record not told",
          [&] {
-             session([](thrx::TSuiviSession &s) {
-                 s.noteSauvegarde();
-                 s.noteModification();
-                 s.reservePasseSauvegardeAutomatique();
-                 s.notePasseSauvegardeAutomatique();
-             });
-             ecrireOctets(passe, travail);
+             passeTuee();
          },
          "Une sauvegarde automatique de vos données a été faite après le dernier enregistrement de votre fichier "
          "de données, lors d'une séance du programme qui ne s'est pas terminée normalement",
@@ -288,6 +297,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
                  ecrireOctets(plantees.constLast(), "plantee");
                  // Not root: nothing planted by another account.
                  if (::chown(QFile::encodeName(plantees.constLast()).constData(), 65534, 65534) != 0) {
+                     std::printf("skipped: no backup can be planted by another account here (not root)\n");
                      for (const QString &chemin : std::as_const(plantees))
                          QFile::remove(chemin);
                      plantees.clear();
@@ -369,6 +379,43 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          "",
          {QStringLiteral("aucune copie de vos données n'a été faite après leur dernier enregistrement"),
           QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées")}},
+        {"the backups refused, a dangling link at the kept-aside name of the autosave's file",
+         [&] {
+             sauvegardesOuvertes();
+             passeTuee();
+             date(passe, -60);
+             date(donnees(), -7200);
+             const QDateTime ecriture = QFileInfo(passe).lastModified();
+             QDir().mkpath(FDossier.chemin(QStringLiteral("lui")));
+             lienVole = FDossier.chemin(QStringLiteral("lui/vole"));
+             ASSERT_TRUE(QFile::link(lienVole, thrx::renvoieRepertoireDonnees(FEmplacements) +
+                                                   thrx::renvoieNomFichierNonSauvegarde(ecriture)));
+             gardee = thrx::renvoieRepertoireDonnees(FEmplacements) +
+                      thrx::renvoieNomFichierNonSauvegarde(ecriture.addSecs(1));
+         },
+         "",
+         {QStringLiteral("n'ont pas pu être copiées dans vos sauvegardes")},
+         [&] {
+             EXPECT_FALSE(QFileInfo::exists(lienVole)) << "nothing written through the link";
+             EXPECT_TRUE(dernierAvis.contains(QStringLiteral("« %1 »").arg(gardee))) << dernierAvis.toStdString();
+             EXPECT_EQ(lireOctets(gardee), travail) << "kept aside under the next second's name";
+             EXPECT_FALSE(QFileInfo::exists(passe));
+         }},
+        {"its autosave noted, then a save written but not noted (a system end)",
+         [&] {
+             const QString autosave = sauvegardes + thrx::renvoieNomFichierBackup(ENREGISTREMENT.addSecs(60));
+             ecrireOctets(autosave, travail);
+             date(autosave, -120);
+             session([&](thrx::TSuiviSession &s) {
+                 s.noteSauvegarde();
+                 s.noteModification();
+                 s.noteSauvegardeAutomatique(autosave);
+             });
+             date(donnees(), -30);
+         },
+         "Une sauvegarde automatique de vos données a été faite lors d'une séance du programme qui ne s'est pas "
+         "terminée normalement (",
+         {}},
         {"killed with changes since its last save, no copy",
          [&] {
              session([](thrx::TSuiviSession &s) {
@@ -380,8 +427,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          {QStringLiteral("aucune copie de vos données n'a été faite après leur dernier enregistrement"),
           QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées")}},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.etat);
+    // One state: prepared, the program started on it, what it showed checked.
+    const auto ligne = [&](const Cas &c) {
         // A fresh data folder for each state.
         QDir(thrx::renvoieRepertoireDonnees(FEmplacements)).removeRecursively();
         QDir(FDossier.chemin(QStringLiteral("etat"))).removeRecursively();
@@ -413,6 +460,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         }
         if (!avis.isEmpty())
             std::printf("%s\n", qPrintable(avis));
+        dernierAvis = avis;
 
         EXPECT_EQ(offre.left(QString::fromUtf8(c.offre).size()).toStdString(), c.offre);
         EXPECT_EQ(offre.isEmpty(), *c.offre == '\0') << offre.toStdString();
@@ -431,6 +479,15 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
             // A warning of what happened, not an error of hers.
             EXPECT_EQ(icone, QMessageBox::Warning);
             EXPECT_EQ(titre.toStdString(), zk::buildinfo::nomProgramme);
+        }
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.etat);
+        // A row that throws fails by its name; the rows after it still run.
+        try {
+            ligne(c);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << c.etat << ": " << e.what();
         }
         ::chmod(QFile::encodeName(thrx::renvoieRepertoireSauvegarde(FEmplacements)).constData(), 0700);
     }

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -46,6 +47,8 @@
 
 #include <functional>
 #include <thread>
+
+#include <sys/stat.h>
 
 using thrx::TFormPrincipale;
 using namespace testsupport;
@@ -72,6 +75,14 @@ protected:
     static bool attendThreadSauvegarde(TFormPrincipale &f)
     {
         return QTest::qWaitFor([&f] { return f.fermeture().threadSauvegardeAutomatique() != nullptr; }, 60000);
+    }
+    // A restart asked by f is noted in aArguments instead of run.
+    static void noteRedemarrage(TFormPrincipale &f, QStringList &aArguments)
+    {
+        f.fermeture().setRedemarreur([&aArguments](const QStringList &aDemandes) {
+            aArguments = aDemandes;
+            return true;
+        });
     }
     QString panneau(TFormPrincipale &f, int i) const
     {
@@ -675,12 +686,112 @@ TEST_F(FenetrePrincipaleTest, FichierEndommageEtEffacement)
     EXPECT_TRUE(QFileInfo::exists(fichierDonnees()));
     FReponse = true;
     FQuestions.clear();
-    f->callbackEffacementFichierDonnees();
+    QString dit;
+    {
+        DialogueAttendu boite(QStringLiteral("boiteFichierMisDeCote"), [&dit](QWidget *w) {
+            dit = qobject_cast<QMessageBox *>(w)->text();
+            qobject_cast<QMessageBox *>(w)->accept();
+        });
+        f->callbackEffacementFichierDonnees();
+    }
     EXPECT_EQ(FQuestions.size(), 2);
     EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
     EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees(), {QStringLiteral("-Actions")}));
     f.reset();
     EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
+    // Kept as it was beside the data file, under the name the box gives.
+    const QStringList gardes = QDir(dossierDonnees()).entryList({QStringLiteral("endommage_*")}, QDir::Files);
+    ASSERT_EQ(gardes.size(), 1);
+    EXPECT_EQ(lireOctets(dossierDonnees() + QLatin1Char('/') + gardes.front()), abime);
+    EXPECT_TRUE(dit.contains(gardes.front())) << dit.toStdString();
+}
+
+// Whatever makes the data file unreadable, the panel says why, in her words; « Effacer » sets
+// the file aside, never deletes it; a file of hers whose read permission was taken away gets a
+// way back, and reads whole after it.
+TEST_F(FenetrePrincipaleTest, FichierIllisibleDitPourquoiEtNEstJamaisEfface)
+{
+    struct Cas
+    {
+        const char *nom;
+        std::function<QByteArray()> prepare; // the bytes written, before the mode
+        mode_t mode;
+        const char *cause;
+        bool retablir;
+    };
+    const Cas cas[] = {
+        {"damaged",
+         [] {
+             QByteArray abime = fichierDonneesFactice();
+             abime.truncate(abime.size() / 2);
+             return abime;
+         },
+         0644, "son contenu est endommagé", false},
+        {"empty", [] { return QByteArray(); }, 0644, "il est vide", false},
+        {"no read permission (mode 000)", [] { return fichierDonneesFactice(); }, 0, "vous n'avez pas l'autorisation de le lire",
+         true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        try {
+            QDir(dossierDonnees()).removeRecursively();
+            QDir().mkpath(dossierDonnees());
+            const QByteArray octets = c.prepare();
+            ecrireOctets(fichierDonnees(), octets);
+            ASSERT_EQ(::chmod(QFile::encodeName(fichierDonnees()).constData(), c.mode), 0);
+            QStringList redemarrage;
+            QString texte;
+            {
+                // As root, modes stop nothing: the start reads as any user would.
+                const ModesRespectes modes;
+                auto f = lance();
+                f->show();
+                noteRedemarrage(*f, redemarrage);
+                ASSERT_NE(f->panneauErreurDemarrage(), nullptr);
+                texte = f->panneauErreurDemarrage()->toPlainText();
+                texte.replace(QChar(0x00A0), QLatin1Char(' '));
+                EXPECT_TRUE(texte.contains(QStringLiteral("Votre fichier de données est illisible : %1.")
+                                               .arg(QString::fromUtf8(c.cause))))
+                    << texte.toStdString();
+                EXPECT_EQ(contientLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RetablirLectureFichierDeDonnees")),
+                          c.retablir);
+                FReponse = true;
+                DialogueAttendu boite(QStringLiteral("boiteFichierMisDeCote"),
+                                      [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+                ASSERT_TRUE(cliqueLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:EffacerFichierDeDonnees")));
+                EXPECT_TRUE(boite.vue());
+            }
+            EXPECT_FALSE(redemarrage.isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
+            const QStringList gardes = QDir(dossierDonnees()).entryList({QStringLiteral("endommage_*")}, QDir::Files);
+            ASSERT_EQ(gardes.size(), 1) << "set aside, never deleted";
+            const QString garde = dossierDonnees() + QLatin1Char('/') + gardes.front();
+            EXPECT_EQ(modeDe(garde), static_cast<int>(c.mode)) << "kept as it was";
+            EXPECT_EQ(lireOctets(garde), octets);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << c.nom << ": " << e.what();
+        }
+    }
+
+    // The way back: her read permission given back, the program restarts and reads the year.
+    QDir(dossierDonnees()).removeRecursively();
+    ecritFichierFactice();
+    ASSERT_EQ(::chmod(QFile::encodeName(fichierDonnees()).constData(), 0), 0);
+    QStringList redemarrage;
+    {
+        const ModesRespectes modes;
+        auto f = lance();
+        f->show();
+        noteRedemarrage(*f, redemarrage);
+        ASSERT_NE(f->panneauErreurDemarrage(), nullptr);
+        ASSERT_TRUE(cliqueLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RetablirLectureFichierDeDonnees")));
+    }
+    EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees()));
+    EXPECT_EQ(modeDe(fichierDonnees()) & 0600, 0600);
+    const ModesRespectes modes;
+    auto f = lance();
+    EXPECT_EQ(f->modeFonctionnement(), thrx::TModesFonctionnement::tmfNormal);
+    EXPECT_NE(f->donnees(), nullptr);
 }
 
 TEST_F(FenetrePrincipaleTest, EffacementDepuisLeMenu)
@@ -692,7 +803,12 @@ TEST_F(FenetrePrincipaleTest, EffacementDepuisLeMenu)
         redemarrage = aArguments;
         return true;
     });
-    f->action(QStringLiteral("menuItemEffacerleFichierDeDonnees"))->trigger();
+    {
+        DialogueAttendu boite(QStringLiteral("boiteFichierMisDeCote"),
+                              [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+        f->action(QStringLiteral("menuItemEffacerleFichierDeDonnees"))->trigger();
+        EXPECT_TRUE(boite.vue());
+    }
     ASSERT_EQ(FQuestions.size(), 2);
     EXPECT_TRUE(FQuestions[0].startsWith(QStringLiteral("Voulez-vous vraiment effacer votre fichier de données\u00A0?")));
     EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));

@@ -402,3 +402,86 @@ TEST(CopieEcrite, LaDateEstPoseeAvantLaSynchronisation)
     zk::fixeCrochetCopieAvantRenommage(nullptr);
     EXPECT_EQ(gDateVueAvantSynchro, date);
 }
+
+// Where the system refuses a way of renaming without replacing (a system-call filter answers
+// EPERM, a file system ENOSYS, EINVAL or EACCES), the next way is taken: a link, then a rename
+// once the name is seen free. Whichever way, a copy or a move lands, never over a file or
+// through a link, and a name taken moves it on.
+TEST(CopieEcrite, ChaqueRepliQuandLeSystemeRefuseLeRenommage)
+{
+    struct Cas
+    {
+        const char *nom;
+        int sansRemplacer; // errno injected for renaming without replacing (0: as the system answers)
+        int lien;          // the same for the link
+    };
+    const Cas cas[] = {
+        {"as the system answers", 0, 0},
+        {"renaming without replacing filtered (EPERM): the link", EPERM, 0},
+        {"renaming without replacing unknown (ENOSYS): the link", ENOSYS, 0},
+        {"renaming without replacing unsupported (EINVAL): the link", EINVAL, 0},
+        {"no link either (ENOSYS): the last way", EPERM, ENOSYS},
+        {"no link either (EACCES): the last way", EINVAL, EACCES},
+        {"no link either (EPERM): the last way", ENOSYS, EPERM},
+    };
+    const auto noms = [](int aEssai) { return aEssai < 4 ? QStringLiteral("copie_%1").arg(aEssai) : QString(); };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        try {
+            DossierTemporaire racine;
+            const QString dossier = racine.chemin(QStringLiteral("lieu"));
+            const QString ailleurs = racine.chemin(QStringLiteral("ailleurs"));
+            QDir().mkpath(ailleurs);
+            zk::TDossierOuvert ouvert;
+            ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()),
+                      "");
+            // The first name another file's, the second a dangling link into another folder.
+            ecrireOctets(dossier + QStringLiteral("/copie_0"), "autre");
+            ASSERT_TRUE(QFile::link(ailleurs + QStringLiteral("/vole"), dossier + QStringLiteral("/copie_1")));
+            ecrireOctets(dossier + QStringLiteral("/source"), "annee deplacee");
+
+            zk::fixeEchecsRenommage(c.sansRemplacer, c.lien);
+            QString copie;
+            QString deplace;
+            QString raison;
+            try {
+                copie = zk::ecrisCopie(ouvert, noms, QByteArray("annee"));
+                deplace = zk::deplaceDansDossier(ouvert, QStringLiteral("source"), noms);
+            } catch (const zk::Exception &e) {
+                raison = e.message();
+            }
+            zk::fixeEchecsRenommage(0, 0);
+            EXPECT_EQ(raison.toStdString(), "");
+            EXPECT_EQ(copie.toStdString(), "copie_2");
+            EXPECT_EQ(deplace.toStdString(), "copie_3");
+            EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie_2")), QByteArray("annee"));
+            EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie_3")), QByteArray("annee deplacee"));
+            EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie_0")), QByteArray("autre"));
+            EXPECT_TRUE(QFileInfo(dossier + QStringLiteral("/copie_1")).isSymLink());
+            EXPECT_FALSE(QFileInfo::exists(ailleurs + QStringLiteral("/vole"))) << "nothing through the link";
+            EXPECT_FALSE(QFileInfo::exists(dossier + QStringLiteral("/source")));
+            QStringList contenu = contenuDossier(dossier);
+            contenu.sort();
+            EXPECT_EQ(contenu.join(QLatin1Char(' ')).toStdString(), "copie_0 copie_1 copie_2 copie_3")
+                << "no temporary file left";
+        } catch (const std::exception &e) {
+            zk::fixeEchecsRenommage(0, 0);
+            ADD_FAILURE() << c.nom << ": " << e.what();
+        }
+    }
+}
+
+// Every name taken: the move fails, and the file stays where it was.
+TEST(CopieEcrite, UnDeplacementSansNomLibreLaisseLeFichier)
+{
+    DossierTemporaire racine;
+    const QString dossier = racine.chemin(QStringLiteral("lieu"));
+    zk::TDossierOuvert ouvert;
+    ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()), "");
+    ecrireOctets(dossier + QStringLiteral("/pris"), "autre");
+    ecrireOctets(dossier + QStringLiteral("/source"), "annee");
+    EXPECT_THROW(zk::deplaceDansDossier(ouvert, QStringLiteral("source"), zk::nomSeul(QStringLiteral("pris"))),
+                 zk::Exception);
+    EXPECT_EQ(lireOctets(dossier + QStringLiteral("/source")), QByteArray("annee"));
+    EXPECT_EQ(lireOctets(dossier + QStringLiteral("/pris")), QByteArray("autre"));
+}

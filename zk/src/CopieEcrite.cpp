@@ -83,27 +83,36 @@ private:
     bool FRenomme = false;
 };
 
-// aTemporaire renamed aNom in the folder aDossier, unless aNom names something there: 0 when
-// done, else the error (EEXIST: the name is taken).
-int renommeSansRemplacer(int aDossier, const char *aTemporaire, const char *aNom)
+std::atomic<int> echecSansRemplacer{0};
+std::atomic<int> echecLien{0};
+
+// aSource renamed aNom in the folder aDossier, unless aNom names something there: 0 when done,
+// else the error (EEXIST: the name is taken). Each refusal that says the system cannot do it
+// (not that the name is taken) gives way to the next way.
+int renommeSansRemplacer(int aDossier, const char *aSource, const char *aNom)
 {
-    if (::renameat2(aDossier, aTemporaire, aDossier, aNom, RENAME_NOREPLACE) == 0)
+    const int injecte = echecSansRemplacer.load();
+    if (injecte == 0 && ::renameat2(aDossier, aSource, aDossier, aNom, RENAME_NOREPLACE) == 0)
         return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    // A file system without it: a second link fails on a name taken; then the temporary name goes.
-    if (::linkat(aDossier, aTemporaire, aDossier, aNom, 0) == 0) {
-        (void)::unlinkat(aDossier, aTemporaire, 0);
+    const int refus = injecte != 0 ? injecte : errno;
+    // EPERM: what a system-call filter answers for a call it does not know.
+    if (refus != EINVAL && refus != ENOSYS && refus != EPERM)
+        return refus;
+    // A second link fails on a name taken; then the first name goes.
+    const int injecteLien = echecLien.load();
+    if (injecteLien == 0 && ::linkat(aDossier, aSource, aDossier, aNom, 0) == 0) {
+        (void)::unlinkat(aDossier, aSource, 0);
         return 0;
     }
-    if (errno != EPERM && errno != EOPNOTSUPP)
-        return errno;
-    // Nor links (a FAT key): looked at first, the best that is left.
+    const int refusLien = injecteLien != 0 ? injecteLien : errno;
+    if (refusLien != EPERM && refusLien != EOPNOTSUPP && refusLien != ENOSYS && refusLien != EACCES)
+        return refusLien;
+    // Nor links (a FAT key, a filter): looked at first, the best that is left.
     struct stat etat
     {};
     if (::fstatat(aDossier, aNom, &etat, AT_SYMLINK_NOFOLLOW) == 0)
         return EEXIST;
-    return ::renameat(aDossier, aTemporaire, aDossier, aNom) == 0 ? 0 : errno;
+    return ::renameat(aDossier, aSource, aDossier, aNom) == 0 ? 0 : errno;
 }
 
 // Whether aNom in the folder aDossier is a regular file of the user's own that holds the aTaille
@@ -128,6 +137,73 @@ bool memesOctets(int aDossier, const char *aNom, int aFichier, qint64 aTaille)
     return true;
 }
 
+// The name a copy takes, from its aPremierEssai-th try on: the first of aNoms that names nothing
+// in the folder aDossier, or that names a file of hers holding the aTaille bytes of the file
+// aFichier (-1: none stands for it). FEssai -1 when every name is taken.
+struct TNomLibre
+{
+    int FEssai = -1;
+    QString FNom;
+    bool FMemesOctets = false;
+};
+TNomLibre prochainNomLibre(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, int aPremierEssai, int aFichier,
+                           qint64 aTaille)
+{
+    for (int essai = aPremierEssai; essai < ESSAIS_NOM_COPIE; ++essai) {
+        const QString nom = aNoms(essai);
+        if (nom.isEmpty())
+            break;
+        if (!estNomDansDossier(nom))
+            throw Exception(raisonSurChemin(aDossier.chemin(nom), QStringLiteral("ce n'est pas un nom de fichier")));
+        const QByteArray encode = QFile::encodeName(nom);
+        struct stat etat
+        {};
+        if (::fstatat(aDossier.FDescripteur.get(), encode.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
+            return {essai, nom, false};
+        if (aFichier >= 0 && memesOctets(aDossier.FDescripteur.get(), encode.constData(), aFichier, aTaille))
+            return {essai, nom, true};
+    }
+    return {};
+}
+
+// aSource (a bare name of the folder aDossier) renamed to the first free name of aNoms (a file
+// standing for it, when aFichier is its open file, ends the search: aSource then stays); answers
+// the name taken with whether it was already there. Fails with the error of the rename, EEXIST
+// when every name is taken.
+TNomLibre renommeVersNomLibre(const TDossierOuvert &aDossier, const QByteArray &aSource, const TNomsCopie &aNoms,
+                              int aFichier, qint64 aTaille)
+{
+    for (int essai = 0;;) {
+        const TNomLibre libre = prochainNomLibre(aDossier, aNoms, essai, aFichier, aTaille);
+        if (libre.FEssai < 0)
+            echecEcriture(aDossier.chemin(aNoms(0)), EEXIST);
+        if (libre.FMemesOctets)
+            return libre;
+        const int erreur = renommeSansRemplacer(aDossier.FDescripteur.get(), aSource.constData(),
+                                                QFile::encodeName(libre.FNom).constData());
+        // Taken meanwhile: by a file that stands for it, else the next name.
+        if (erreur == EEXIST) {
+            if (aFichier >= 0 &&
+                memesOctets(aDossier.FDescripteur.get(), QFile::encodeName(libre.FNom).constData(), aFichier, aTaille))
+                return {libre.FEssai, libre.FNom, true};
+            essai = libre.FEssai + 1;
+            continue;
+        }
+        if (erreur != 0)
+            echecEcriture(aDossier.chemin(libre.FNom), erreur);
+        return libre;
+    }
+}
+
+// The new name on disk too.
+void synchroniseDossier(const TDossierOuvert &aDossier, const QString &aNom)
+{
+    TDescripteur propre;
+    const int lisible = descripteurLisible(aDossier, propre);
+    if (lisible >= 0 && ::fsync(lisible) != 0 && errno != EINVAL)
+        echecEcriture(aDossier.chemin(aNom), errno);
+}
+
 } // namespace
 
 QString nomCopiePrevu(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, int aSource)
@@ -135,18 +211,7 @@ QString nomCopiePrevu(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, i
     struct stat source
     {};
     const qint64 taille = ::fstat(aSource, &source) == 0 ? source.st_size : -1;
-    for (int essai = 0; essai < ESSAIS_NOM_COPIE; ++essai) {
-        const QString nom = aNoms(essai);
-        if (nom.isEmpty())
-            break;
-        const QByteArray encode = QFile::encodeName(nom);
-        struct stat etat
-        {};
-        if (::fstatat(aDossier.FDescripteur.get(), encode.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0 ||
-            memesOctets(aDossier.FDescripteur.get(), encode.constData(), aSource, taille))
-            return nom;
-    }
-    return QString();
+    return prochainNomLibre(aDossier, aNoms, 0, aSource, taille).FNom;
 }
 
 TNomsCopie nomSeul(const QString &aNom)
@@ -162,12 +227,9 @@ void fixeCrochetCopieAvantRenommage(TCrochetCopieAvantRenommage aCrochet)
 QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const TSourceCopie &aSource,
                    const QDateTime &aDate)
 {
-    const auto nomValide = [&aDossier](const QString &aPris) {
-        if (!estNomDansDossier(aPris))
-            throw Exception(raisonSurChemin(aDossier.chemin(aPris), QStringLiteral("ce n'est pas un nom de fichier")));
-        return aPris;
-    };
-    const QString premier = nomValide(aNoms(0));
+    const QString premier = aNoms(0);
+    if (!estNomDansDossier(premier))
+        throw Exception(raisonSurChemin(aDossier.chemin(premier), QStringLiteral("ce n'est pas un nom de fichier")));
     const QString chemin = aDossier.chemin(premier);
     TTemporaire temporaire(aDossier, premier);
     // The mode that the umask or a default access-control list would have widened: the mask of
@@ -206,30 +268,13 @@ QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, cons
         crochet(aDossier.chemin(QFile::decodeName(temporaire.nom())));
     if (::fsync(temporaire.get()) != 0)
         echecEcriture(chemin, errno);
-    const int dossier = aDossier.FDescripteur.get();
-    for (int essai = 0; essai < ESSAIS_NOM_COPIE; ++essai) {
-        const QString pris = essai == 0 ? premier : aNoms(essai);
-        if (pris.isEmpty())
-            break;
-        const QByteArray nom = QFile::encodeName(nomValide(pris));
-        const int erreur = renommeSansRemplacer(dossier, temporaire.nom().constData(), nom.constData());
-        if (erreur == EEXIST) {
-            // The same bytes already there: that file is the copy, the temporary one goes.
-            if (memesOctets(dossier, nom.constData(), temporaire.get(), taille))
-                return pris;
-            continue;
-        }
-        if (erreur != 0)
-            echecEcriture(aDossier.chemin(pris), erreur);
-        temporaire.marqueRenomme();
-        // The new name on disk too.
-        TDescripteur propre;
-        const int lisible = descripteurLisible(aDossier, propre);
-        if (lisible >= 0 && ::fsync(lisible) != 0 && errno != EINVAL)
-            echecEcriture(aDossier.chemin(pris), errno);
-        return pris;
-    }
-    echecEcriture(chemin, EEXIST);
+    const TNomLibre pris = renommeVersNomLibre(aDossier, temporaire.nom(), aNoms, temporaire.get(), taille);
+    // The same bytes already there: that file is the copy, the temporary one goes.
+    if (pris.FMemesOctets)
+        return pris.FNom;
+    temporaire.marqueRenomme();
+    synchroniseDossier(aDossier, pris.FNom);
+    return pris.FNom;
 }
 
 QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const QByteArray &aOctets,
@@ -285,6 +330,21 @@ QString effaceDansDossier(const TDossierOuvert &aDossier, const QString &aNom)
     if (::unlinkat(aDossier.FDescripteur.get(), QFile::encodeName(aNom).constData(), 0) != 0 && errno != ENOENT)
         return messageErreurSysteme(errno);
     return QString();
+}
+
+QString deplaceDansDossier(const TDossierOuvert &aDossier, const QString &aSource, const TNomsCopie &aNoms)
+{
+    if (!estNomDansDossier(aSource))
+        throw Exception(raisonSurChemin(aDossier.chemin(aSource), QStringLiteral("ce n'est pas un nom de fichier")));
+    const TNomLibre pris = renommeVersNomLibre(aDossier, QFile::encodeName(aSource), aNoms, -1, 0);
+    synchroniseDossier(aDossier, pris.FNom);
+    return pris.FNom;
+}
+
+void fixeEchecsRenommage(int aSansRemplacer, int aLien)
+{
+    echecSansRemplacer.store(aSansRemplacer);
+    echecLien.store(aLien);
 }
 
 } // namespace zk

@@ -6,7 +6,8 @@
 // nor a default access-control list of the folder lets anybody else read it), are synced, get
 // their date through the descriptor, then the file takes the first of its names that names
 // nothing in the same folder, and the folder is synced. A copy never replaces a file or a link:
-// it is renamed without replacing, so a name taken meanwhile gives way to the next; a failure
+// it is renamed without replacing (else linked, else renamed once the name is seen free, where
+// the system refuses the first ways), so a name taken meanwhile gives way to the next; a failure
 // removes the temporary file from the same folder. The temporary file has the form of
 // zk::TFichierAtomique's, so that the start's cleaning finds what a killed run left.
 #include "zk/src/DossierPrive.h"
@@ -43,6 +44,15 @@ QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, cons
 // aNoms that names nothing in aDossier, or that names such a file holding those bytes; empty
 // when every name is taken.
 QString nomCopiePrevu(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, int aSource);
+
+// Renames aSource (a bare name of aDossier; a link is moved, not followed) to the first name of
+// aNoms that names nothing there, the same way as a copy: never over a file or a link. Answers
+// the name taken. Fails with a zk::Exception (the file exists when every name is taken).
+QString deplaceDansDossier(const TDossierOuvert &aDossier, const QString &aSource, const TNomsCopie &aNoms);
+
+// Test hook, off by default (0, 0): the errors that renaming without replacing, then its link
+// fallback, answer instead of trying, as a system-call filter or a file system may refuse them.
+void fixeEchecsRenommage(int aSansRemplacer, int aLien);
 
 // Test hook, off by default: called with the temporary file's path once every byte is in it
 // and it is dated, before the sync and the rename. A test stops the process there to leave a temporary file
