@@ -328,11 +328,14 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     // What is known: the record places the copy after the run's last save, whatever the clocks
     // say, and it is said to come after that save when its write (to the millisecond, not its
     // name) comes after it too; without a record, it was written after the data file. A save that
-    // the record could not note shows in the data file's last change, which no program dates: it
-    // came after the copy when the data file changed after the copy was made.
+    // the record could not note came after the copy when the data file was both written after the
+    // copy's write and changed after the copy was made: its change time, which no program dates,
+    // keeps a clock or a date set by hand from passing for a save.
     const QString seance = QStringLiteral("lors d'une séance du programme qui ne s'est pas terminée normalement");
+    const QFileInfo donnees(fichier);
     const bool sauveeApres =
-        QFileInfo(fichier).metadataChangeTime() > QFileInfo(aRecente->FChemin).metadataChangeTime();
+        donnees.lastModified() > aRecente->FDerniereEcriture &&
+        donnees.metadataChangeTime() > QFileInfo(aRecente->FChemin).metadataChangeTime();
     const bool apres = !sauveeApres && (!aRecente->FDerniereSauvegarde.isValid() ||
                                         aRecente->FDerniereEcriture > aRecente->FDerniereSauvegarde);
     const QString quand =

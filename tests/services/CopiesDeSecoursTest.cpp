@@ -284,8 +284,12 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
         try {
             videLieux();
             QFile::remove(sienne);
-            if (c.siennePresente)
+            if (c.siennePresente) {
                 ecrireOctets(sienne, "sienne");
+                QFile f(sienne);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(maintenant.addSecs(-120), QFileDevice::FileModificationTime));
+            }
             ecrireOctets(collegue, "collegue");
             if (::lchown(QFile::encodeName(collegue).constData(), COLLEGUE, groupe) != 0) {
                 std::printf("skipped « %s »: no copy can be given to another account here (not root)\n", c.nom);

@@ -5,9 +5,12 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -64,6 +67,18 @@ TEST(CapturesFenetrePrincipale, ErreurDeDemarrageEtPremierDemarrage)
         auto f = fenetreSur(dossier, abime);
         f->setGeometry(0, 0, 1200, 700);
         enregistre(*f, QStringLiteral("fenetre_principale_erreur_demarrage.png"));
+    }
+    {
+        // A file of hers whose read permission was taken away: why, and the way back.
+        DossierTemporaire dossier;
+        const QString donnees = dossier.racine() + QStringLiteral("/donnees");
+        QDir().mkpath(donnees);
+        ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
+        ::chmod(QFile::encodeName(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")).constData(), 0);
+        const ModesRespectes modes;
+        auto f = fenetreSur(dossier, QByteArray());
+        f->setGeometry(0, 0, 1200, 700);
+        enregistre(*f, QStringLiteral("fenetre_principale_fichier_sans_lecture.png"));
     }
     DossierTemporaire dossier;
     auto f = fenetreSur(dossier, QByteArray());
