@@ -200,8 +200,9 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
 // The work that a run ended without its last save left, when it differs from the data
 // file aCheminCompletFichier. With the previous run's record (TSuiviSession): its autosave
 // or emergency copy that came after its last save (or the offer it left unanswered),
-// whatever the clocks say, or a newer emergency copy by the dates (one the record could not
-// note); nothing after a clean end. Without a record (an older run): the newest of the
+// whatever the clocks say, or a newer emergency copy of hers by the dates (one the record could
+// not note); another account's copy (a folder her group shares) only when neither is there, so
+// that it never takes the place of hers; nothing after a clean end. Without a record (an older run): the newest of the
 // backups and emergency copies written after the data file (to the millisecond; its name gives
 // the order). Only a file that relisSauvegarde reads back, and that reads as a year (FLisible of
 // the look), is offered, with the bytes it read (the offer shows them, and « Oui » restores them or

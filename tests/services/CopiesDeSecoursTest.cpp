@@ -1345,6 +1345,9 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
          },
          autosave, "faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées",
          [&] { ASSERT_TRUE(memoriseSauvegardeRefusee(ini, autosave)); }},
+        {"her « Non » to an autosave at a start, then that run killed with a change",
+         [](TSuiviSession &s) { s.noteModification(); }, autosave, "faites depuis son début",
+         [&] { ASSERT_TRUE(memoriseSauvegardeRefusee(ini, autosave)); }, "que vous avez refusée"},
         {"an earlier run's copy offered again (left unanswered), then a change",
          [&](TSuiviSession &s) {
              s.demarre(secours);
