@@ -29,13 +29,18 @@ QString dateRapportActivite(const QDate &aDate)
     return zk::localeFrancaise().toString(aDate, QStringLiteral("d MMM yyyy"));
 }
 
-bool TOptionsRapportActivite::datesValides() const
+QStringList TOptionsRapportActivite::raisonsDatesRefusees() const
 {
     if (quoiAfficher != TRapportActiviteQuoiAfficher::traqaAnneeScolaireSemainesPersonnalisees)
-        return true;
+        return {};
+    // The fields' own words first: they name the fault she sees under them.
+    if (!refusDates.isEmpty())
+        return refusDates;
     if (!premiereSemaine.isValid() || !derniereSemaine.isValid())
-        return false;
-    return TListeBarrettesSemainier::lundiDe(premiereSemaine) <= TListeBarrettesSemainier::lundiDe(derniereSemaine);
+        return {QStringLiteral("La première et la dernière semaine à afficher doivent être choisies")};
+    if (TListeBarrettesSemainier::lundiDe(premiereSemaine) > TListeBarrettesSemainier::lundiDe(derniereSemaine))
+        return {QStringLiteral("La première semaine à afficher doit être antérieure à la dernière semaine à afficher")};
+    return {};
 }
 
 void construitFeuilleRapportActivite(zk::TClasseur &aClasseur, int aFeuille, const TAnneeScolaire &aAnnee,
@@ -46,14 +51,14 @@ void construitFeuilleRapportActivite(zk::TClasseur &aClasseur, int aFeuille, con
         zk::ecritCelluleEncadreeCentree(aClasseur, aLigne, aColonne, aTexte, aFeuille, aCouleur);
     };
     zk::TFeuille &feuille = aClasseur.feuille(aFeuille);
-    if (!aOptions.datesValides()) {
+    if (const QStringList raisons = aOptions.raisonsDatesRefusees(); !raisons.isEmpty()) {
+        const zk::TColor rouge = zk::TConvertisseurCouleur::RGBToTColor(255, 0, 0);
         ecrit(1, 1,
               QStringLiteral("On ne peut pas créer ce rapport d'activité avec les dates des semaines que vous avez "
                              "choisies"),
-              zk::TConvertisseurCouleur::RGBToTColor(255, 0, 0));
-        ecrit(2, 1,
-              QStringLiteral("La première semaine à afficher doit être antérieure à la dernière semaine à afficher"),
-              zk::TConvertisseurCouleur::RGBToTColor(255, 0, 0));
+              rouge);
+        for (int i = 0; i < raisons.size(); ++i)
+            ecrit(2 + i, 1, raisons.at(i), rouge);
         zk::TRenduClasseur::ajusteLargeursColonnes(feuille, 1, 2);
         return;
     }

@@ -6,6 +6,7 @@
 #include "src/exports/MiseEnPageRapport.h"
 
 #include <QDate>
+#include <QStringList>
 
 namespace thrx {
 
@@ -23,9 +24,14 @@ struct TOptionsRapportActivite
     bool uniquementSemainesTravaillees = false;
     bool preciserHoraireTheorique = false;
     TMiseEnPageRapport miseEnPage;
+    // Why the chosen weeks' fields refuse them, one line a fault, each naming its field as the
+    // form shows it; empty when they read their dates in order.
+    QStringList refusDates;
 
-    // False only for chosen weeks whose first Monday comes after the last one.
-    bool datesValides() const;
+    // Why the chosen weeks make no report, one line a fault; empty when they make one (and for
+    // the other periods).
+    QStringList raisonsDatesRefusees() const;
+    bool datesValides() const { return raisonsDatesRefusees().isEmpty(); }
 };
 
 // "2 sept. 2024": French whatever the system's language.

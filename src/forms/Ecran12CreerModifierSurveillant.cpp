@@ -375,10 +375,15 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
                                   cadre);
     };
     FDebut = champDate("edtDateDebutContrat", "lblRaisonDebutContrat", premier);
-    auto *btnAujourdhui = boutonOutil(cadre, "btnAujourdhui", "",
-                                      QStringLiteral("Fixer la date de début de contrat à la date d'aujourd'hui"),
-                                      QStringLiteral("Aujourd'hui"));
-    FDebut->ajouteSurLaRangee(btnAujourdhui);
+    QToolButton *btnAujourdhui = FDebut->ajouteBoutonDate(
+        {.nom = QStringLiteral("btnAujourdhui"),
+         .texte = QStringLiteral("Aujourd'hui"),
+         .bulle = QStringLiteral("Fixer la date de début de contrat à la date d'aujourd'hui"),
+         // The contract ends after it starts: on the year's last day there is no day left to start it.
+         .date = [dernier] {
+             const QDate aujourdhui = zk::THorloge::aujourdhui();
+             return aujourdhui < dernier ? aujourdhui : QDate();
+         }});
     lignePastille(3, QStringLiteral("Date de début de contrat"), FDebut, false);
     aligneLigneEnHaut(*contrat, 3, *FDebut->ligne());
     FFin = champDate("edtDateFinContrat", "lblRaisonFinContrat", dernier);
@@ -548,7 +553,6 @@ TFormSurveillant::TFormSurveillant(QWidget *aOwner, const TTheme *aTheme, const 
         relie(d, &zk::TChampDate::lectureChangee);
     for (QCheckBox *c : {FFormation, FImposer})
         relie(c, &QCheckBox::toggled);
-    connect(btnAujourdhui, &QToolButton::clicked, this, [this] { FDebut->setDate(aujourdhui()); });
     connect(btnMAJ, &QToolButton::clicked, this, [this] {
         if (const QString n = FNom->text().trimmed(); !n.isEmpty()) {
             FNom->setText(n.toUpper());
@@ -645,9 +649,6 @@ void TFormSurveillant::verifie()
     bouton(QStringLiteral("btnCalculateur"))->setVisible(static_cast<bool>(ouvreSimulateur));
     FDeduire->setEnabled(s.formation);
     FNePasDeduire->setEnabled(s.formation);
-    const QDate aujourd = aujourdhui();
-    bouton(QStringLiteral("btnAujourdhui"))
-        ->setVisible(s.debut != aujourd && aujourd < FContexte.calendrier->dernierJourAnneeScolaire()->date());
     bouton(QStringLiteral("btnCreerDiminutif"))->setEnabled(!s.prenom.trimmed().isEmpty());
     bouton(QStringLiteral("btnMAJ"))->setEnabled(s.nom.trimmed() != s.nom.trimmed().toUpper());
 

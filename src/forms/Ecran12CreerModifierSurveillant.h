@@ -101,8 +101,6 @@ public:
     // The two calculators, given the form's values; the buttons show only when set.
     std::function<void(const TSaisieSurveillant &, int aHoraire)> ouvreSimulateur;
     std::function<void(const TSaisieSurveillant &, int aHoraire)> ouvreCalculateurReserve;
-    // "Today" for the start-date button; replaceable (tests).
-    std::function<QDate()> aujourdhui = [] { return QDate::currentDate(); };
 
     zk::TFormHelper *helper() const { return FHelper; }
     QLineEdit *edtNom() const { return FNom; }

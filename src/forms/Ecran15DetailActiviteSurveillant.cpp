@@ -106,7 +106,11 @@ std::vector<TPointGraphique> pointsGraphique(const TListeInfosHebdomadairesAudit
 
 QString texteAxeX(const QDate &aLundi)
 {
-    return QStringLiteral("#%1").arg(aLundi.weekNumber());
+    // With its year: a board of more than a year has two weeks of each number, and a category
+    // axis keeps one category per label.
+    int annee = 0;
+    const int numero = aLundi.weekNumber(&annee);
+    return QStringLiteral("#%1 (%2)").arg(QString::number(numero), QString::number(annee));
 }
 
 int uniteMajeureY(TGraphiqueAffiche aAffiche)

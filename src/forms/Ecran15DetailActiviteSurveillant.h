@@ -64,7 +64,8 @@ struct TPointGraphique
 // The chart's points: every week or the worked ones, weekly or cumulated minutes.
 std::vector<TPointGraphique> pointsGraphique(const TListeInfosHebdomadairesAuditSemainier &aSemaines,
                                              bool aSemainesNonTravaillees, TGraphiqueAffiche aAffiche);
-// "#%d": the ISO week number of the point's Monday.
+// "#%d (%d)": the ISO week number of the point's Monday and the year of that week, so that no
+// two weeks of a board share a label.
 QString texteAxeX(const QDate &aLundi);
 // Y axis major unit in minutes: 300 (weekly) or 6000 (cumulated).
 int uniteMajeureY(TGraphiqueAffiche aAffiche);

@@ -95,6 +95,8 @@ TFormRapportActivite::TFormRapportActivite(QWidget *aParent, const TContexteEcra
     lblPremier->setObjectName(QStringLiteral("lblPremierLundiPersonnalise"));
     auto *lblDernier = new QLabel(QStringLiteral("Dernière semaine à afficher"), this);
     lblDernier->setObjectName(QStringLiteral("lblDernierLundiPersonnalise"));
+    FLibellePremier = lblPremier;
+    FLibelleDernier = lblDernier;
     // Pickers from the Monday of the first school day to the Monday of the last one.
     const TCalendrierScolaire &calendrier = aContexte.rapport.anneeScolaire->calendrierScolaire();
     const QDate premierJour = jour(calendrier.rentreeVieScolaire());
@@ -234,15 +236,31 @@ void TFormRapportActivite::ecritOptions()
             fixe(cle, champ->date());
 }
 
-bool TFormRapportActivite::datesValides() const
+TOptionsRapportActivite TFormRapportActivite::periode() const
 {
     TOptionsRapportActivite o;
     o.quoiAfficher = quoiAfficher();
     o.premiereSemaine = edtDatePremierLundiPersonnalise->date();
     o.derniereSemaine = edtDateDernierLundiPersonnalise->date();
-    return o.datesValides() &&
-           (o.quoiAfficher != TRapportActiviteQuoiAfficher::traqaAnneeScolaireSemainesPersonnalisees ||
-            (FDatesFormulaire == nullptr || FDatesFormulaire->acceptees()));
+    if (o.quoiAfficher != TRapportActiviteQuoiAfficher::traqaAnneeScolaireSemainesPersonnalisees)
+        return o;
+    // What each field says under itself: its own reading named after its label, or the order,
+    // which names both.
+    for (const auto &[champ, libelle] : {std::pair{edtDatePremierLundiPersonnalise, FLibellePremier},
+                                         std::pair{edtDateDernierLundiPersonnalise, FLibelleDernier}}) {
+        const QString raison = champ->lecture().raison;
+        if (!raison.isEmpty())
+            o.refusDates
+                << QStringLiteral("%1\u00A0: %2").arg(libelle->text(), raison.left(1).toLower() + raison.mid(1));
+        else if (!champ->raisonDuFormulaire().isEmpty())
+            o.refusDates << champ->raisonDuFormulaire();
+    }
+    return o;
+}
+
+bool TFormRapportActivite::datesValides() const
+{
+    return periode().datesValides();
 }
 
 void TFormRapportActivite::activeOptions()
@@ -262,10 +280,7 @@ void TFormRapportActivite::activeOptions()
 TOptionsRapportActivite TFormRapportActivite::options(const TSurveillant &aAED) const
 {
     const TAnneeScolaire &annee = *FContexte.anneeScolaire;
-    TOptionsRapportActivite o;
-    o.quoiAfficher = quoiAfficher();
-    o.premiereSemaine = edtDatePremierLundiPersonnalise->date();
-    o.derniereSemaine = edtDateDernierLundiPersonnalise->date();
+    TOptionsRapportActivite o = periode();
     o.afficherTableauSynthese = cbAfficherTableauSynthese->isChecked();
     o.tableauSyntheseAuDebut = cbAfficherTableauSyntheseAuDebut->isChecked();
     o.afficherListeSemaines = cbAfficherListeSemaines->isChecked();

@@ -68,11 +68,15 @@ protected:
 
 private:
     TRapportActiviteQuoiAfficher quoiAfficher() const;
+    // The period and its weeks as the fields read them, with why they refuse them.
+    TOptionsRapportActivite periode() const;
     bool datesValides() const;
 
     TTextesRapportParAED FTextes;
     QButtonGroup *FGroupe = nullptr;
     zk::TDatesDuFormulaire *FDatesFormulaire = nullptr;
+    QLabel *FLibellePremier = nullptr;
+    QLabel *FLibelleDernier = nullptr;
 };
 
 // Opens screen 47; writes the file when the user validates.

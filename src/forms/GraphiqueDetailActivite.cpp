@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace thrx {
@@ -24,6 +25,16 @@ void dessineEtiquette(QPainter &aPeintre, const QRectF &aCadre, const QString &a
 }
 
 } // namespace
+
+QRectF cadreDansLaZone(const QRectF &aCadre, const QRectF &aZone)
+{
+    if (aCadre.width() > aZone.width() || aCadre.height() > aZone.height())
+        return {};
+    QRectF c = aCadre;
+    c.moveLeft(std::clamp(c.left(), aZone.left(), aZone.right() - c.width()));
+    c.moveTop(std::clamp(c.top(), aZone.top(), aZone.bottom() - c.height()));
+    return c;
+}
 
 TGraphiqueDetailActivite::TGraphiqueDetailActivite(QWidget *aParent) : QChartView(aParent)
 {
@@ -84,6 +95,44 @@ void TGraphiqueDetailActivite::leaveEvent(QEvent *aEvenement)
     }
 }
 
+std::vector<TGraphiqueDetailActivite::TEtiquettePlacee> TGraphiqueDetailActivite::etiquettesPlacees() const
+{
+    std::vector<TEtiquettePlacee> placees;
+    QChart *graphique = chart();
+    if (graphique == nullptr)
+        return placees;
+    const QRectF zone = graphique->plotArea();
+    const QFontMetricsF fm(viewport()->font());
+    // Above its point, kept inside the plot area: a point off it (a bar not drawn) has none.
+    const auto place = [&](const TEtiquetteGraphique &aEtiquette, QAbstractSeries *aSerie, const QString &aTexte,
+                           bool aEncadree) {
+        const QPointF p = graphique->mapToPosition(QPointF(aEtiquette.x, aEtiquette.y), aSerie);
+        if (p.x() < zone.left() || p.x() > zone.right())
+            return;
+        const double l = fm.horizontalAdvance(aTexte) + 4;
+        const QRectF voulu = aEncadree ? QRectF(p.x(), p.y() - fm.height() - 4, l, fm.height() + 2)
+                                       : QRectF(p.x() - l / 2, p.y() - fm.height() - 2, l, fm.height());
+        const QRectF cadre = cadreDansLaZone(voulu, zone);
+        if (!cadre.isEmpty())
+            placees.push_back({cadre, aTexte, aEncadree});
+    };
+    if (FSerieEtiquettes != nullptr)
+        for (const TEtiquetteGraphique &e : FEtiquettes)
+            if (!e.texte.isEmpty())
+                place(e, FSerieEtiquettes, e.texte, false);
+    if (FSerieAnnotation != nullptr && !FAnnotation.texte.isEmpty())
+        place(FAnnotation, FSerieAnnotation, QStringLiteral(" %1 ").arg(FAnnotation.texte), true);
+    return placees;
+}
+
+std::vector<QRectF> TGraphiqueDetailActivite::cadresEtiquettes() const
+{
+    std::vector<QRectF> cadres;
+    for (const TEtiquettePlacee &e : etiquettesPlacees())
+        cadres.push_back(e.cadre);
+    return cadres;
+}
+
 void TGraphiqueDetailActivite::drawForeground(QPainter *aPeintre, const QRectF &aRect)
 {
     QChartView::drawForeground(aPeintre, aRect);
@@ -91,23 +140,16 @@ void TGraphiqueDetailActivite::drawForeground(QPainter *aPeintre, const QRectF &
     if (graphique == nullptr)
         return;
     aPeintre->save();
+    aPeintre->setFont(viewport()->font());
     const QRectF zone = graphique->plotArea();
     const QFontMetricsF fm(aPeintre->font());
-    if (FSerieEtiquettes != nullptr)
-        for (const TEtiquetteGraphique &e : FEtiquettes) {
-            if (e.texte.isEmpty())
-                continue;
-            const QPointF p = graphique->mapToPosition(QPointF(e.x, e.y), FSerieEtiquettes);
-            const double l = fm.horizontalAdvance(e.texte) + 4;
-            aPeintre->setPen(graphique->titleBrush().color());
-            aPeintre->drawText(QRectF(p.x() - l / 2, p.y() - fm.height() - 2, l, fm.height()), Qt::AlignCenter,
-                               e.texte);
+    for (const TEtiquettePlacee &e : etiquettesPlacees()) {
+        if (e.encadree) {
+            dessineEtiquette(*aPeintre, e.cadre, e.texte, Qt::white, Qt::black, Qt::darkGray, 1);
+            continue;
         }
-    if (FSerieAnnotation != nullptr && !FAnnotation.texte.isEmpty()) {
-        const QPointF p = graphique->mapToPosition(QPointF(FAnnotation.x, FAnnotation.y), FSerieAnnotation);
-        const QString t = QStringLiteral(" %1 ").arg(FAnnotation.texte);
-        const QRectF cadre(p.x(), p.y() - fm.height() - 4, fm.horizontalAdvance(t) + 4, fm.height() + 2);
-        dessineEtiquette(*aPeintre, cadre, t, Qt::white, Qt::black, Qt::darkGray, 1);
+        aPeintre->setPen(graphique->titleBrush().color());
+        aPeintre->drawText(e.cadre, Qt::AlignCenter, e.texte);
     }
     if (FCrosshair.actif && FPointSurvole >= 0 && FSerieCrosshair != nullptr) {
         const TPointCrosshair &c = FPointsCrosshair[size_t(FPointSurvole)];

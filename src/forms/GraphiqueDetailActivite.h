@@ -5,6 +5,7 @@
 // the pointer with its two labels.
 #include <QChartView>
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -44,6 +45,9 @@ struct TPointCrosshair
     QString texteY;
 };
 
+// aCadre moved into aZone where it passes an edge; an empty rectangle when aZone cannot hold it.
+QRectF cadreDansLaZone(const QRectF &aCadre, const QRectF &aZone);
+
 class TGraphiqueDetailActivite : public QChartView
 {
     Q_OBJECT
@@ -58,6 +62,9 @@ public:
                        QAbstractSeries *aSerie);
 
     const std::vector<TEtiquetteGraphique> &etiquettes() const { return FEtiquettes; }
+    // Where each label is drawn, in the chart's coordinates, inside its plot area: the
+    // percentages (those shown), then the limit's value; none for a point off the plot area.
+    std::vector<QRectF> cadresEtiquettes() const;
     const TEtiquetteGraphique &annotation() const { return FAnnotation; }
     // The point under the crosshair, -1 when none.
     int pointSurvole() const { return FPointSurvole; }
@@ -70,6 +77,14 @@ protected:
     void leaveEvent(QEvent *aEvenement) override;
 
 private:
+    struct TEtiquettePlacee
+    {
+        QRectF cadre;
+        QString texte;
+        bool encadree; // the limit's value, in its frame
+    };
+    std::vector<TEtiquettePlacee> etiquettesPlacees() const;
+
     std::vector<TEtiquetteGraphique> FEtiquettes;
     QAbstractSeries *FSerieEtiquettes = nullptr;
     TEtiquetteGraphique FAnnotation;

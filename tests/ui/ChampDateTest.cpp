@@ -16,6 +16,7 @@
 #include "tests/support/PlannerRacineFactice.h"
 #include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/THorloge.h"
+#include "zk/src/gui/DatesDuFormulaire.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QApplication>
@@ -64,14 +65,14 @@ struct TBanc
     QLineEdit *avant;
     zk::TChampDate *champ;
 
-    explicit TBanc(bool aFacultatif = false)
+    explicit TBanc(bool aFacultatif = false, const QDate &aDate = QDate(2026, 8, 28))
     {
         auto *colonne = new QVBoxLayout(&fenetre);
         avant = new QLineEdit(&fenetre);
         champ = new zk::TChampDate({.nom = QStringLiteral("edtDate"),
                                     .nomRaison = QStringLiteral("lblRaisonDate"),
                                     .plage = {QDate(2026, 8, 1), QDate(2027, 7, 31)},
-                                    .date = aFacultatif ? QDate() : QDate(2026, 8, 28),
+                                    .date = aFacultatif ? QDate() : aDate,
                                     .facultatif = aFacultatif},
                                    &fenetre);
         colonne->addWidget(avant);
@@ -427,6 +428,98 @@ TEST(ChampDate, Calendrier)
     EXPECT_EQ(imprime(b.champ->text()), "14/09/2026");
     EXPECT_EQ(imprime(b.champ->date()), imprime(QDate(2026, 9, 14)));
     EXPECT_EQ(imprime(b.champ->raisonAffichee()), "");
+}
+
+// A button that puts a date into the field is offered only while that date lies in the range and
+// the field does not read it already; clicked, the field reads it and the button goes. A date
+// that left the range since it was offered is not put: the click only takes the button away.
+TEST(ChampDate, BoutonDeDateOffertDansLaPlageSeulement)
+{
+    const struct
+    {
+        QDate date;
+        bool offert;
+    } cas[] = {
+        {QDate(2025, 12, 15), false},
+        {QDate(2026, 7, 31), false},
+        {QDate(2026, 8, 1), true},
+        {QDate(2026, 12, 15), true},
+        {QDate(2027, 7, 31), true},
+        {QDate(2027, 8, 1), false},
+        {QDate(2026, 8, 28), false}, // the field reads it already
+        {QDate(), false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(imprime(c.date));
+        QDate jour = c.date; // before the field, which asks it until its end
+        TBanc b;
+        QToolButton *bouton = b.champ->ajouteBoutonDate(
+            {.nom = QStringLiteral("btnJour"), .texte = QStringLiteral("Jour"), .date = [&] { return jour; }});
+        EXPECT_EQ(bouton->parentWidget()->parentWidget(), b.champ) << "laid on the field's row";
+        EXPECT_EQ(bouton->isVisible(), c.offert);
+        if (!c.offert)
+            continue;
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        EXPECT_EQ(imprime(b.champ->text()), imprime(zk::formateDate(c.date)));
+        EXPECT_EQ(imprime(b.champ->date()), imprime(c.date));
+        EXPECT_EQ(imprime(b.champ->raisonAffichee()), "");
+        EXPECT_FALSE(bouton->isVisible()) << "the field reads its date";
+        // The field moved: offered again; its date gone out of the range meanwhile: not put.
+        b.champ->setDate(c.date == QDate(2026, 8, 1) ? QDate(2026, 8, 2) : QDate(2026, 8, 1));
+        EXPECT_TRUE(bouton->isVisible());
+        const QString avant = b.champ->text();
+        jour = QDate(2027, 8, 1);
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        EXPECT_EQ(imprime(b.champ->text()), imprime(avant));
+        EXPECT_EQ(imprime(b.champ->raisonAffichee()), "");
+        EXPECT_FALSE(bouton->isVisible());
+    }
+}
+
+// A whole date out of the range shows its reason at once, however it came there: the program's
+// date at the start or later, a range moved under it. What is only incomplete waits for an edit
+// or a confirm, as on an untouched new form; a disabled field says nothing.
+TEST(ChampDate, DateHorsPlageDitPourquoiAussitot)
+{
+    const QString autrePlage = QStringLiteral("La date doit être comprise entre le 01/09/2026 et le 31/07/2027.");
+    const struct
+    {
+        const char *nom;
+        QDate depart;
+        std::function<void(zk::TChampDate &)> fait;
+        QString raison;
+    } cas[] = {
+        {"opened on a date before the range", QDate(2026, 7, 31), [](zk::TChampDate &) {}, RAISON_PLAGE},
+        {"opened on a date after the range", QDate(2027, 8, 1), [](zk::TChampDate &) {}, RAISON_PLAGE},
+        {"opened in the range", QDate(2026, 8, 28), [](zk::TChampDate &) {}, {}},
+        {"set before the range", QDate(2026, 8, 28), [](zk::TChampDate &c) { c.setDate(QDate(2025, 12, 15)); },
+         RAISON_PLAGE},
+        {"set after the range", QDate(2026, 8, 28), [](zk::TChampDate &c) { c.setDate(QDate(2028, 8, 28)); },
+         RAISON_PLAGE},
+        {"set back into the range", QDate(2027, 8, 1), [](zk::TChampDate &c) { c.setDate(QDate(2027, 7, 31)); }, {}},
+        {"the range moved past it", QDate(2026, 8, 28),
+         [](zk::TChampDate &c) { c.setDateRange(QDate(2026, 9, 1), QDate(2027, 7, 31)); }, autrePlage},
+        {"the range moved back over it",
+         QDate(2026, 7, 31),
+         [](zk::TChampDate &c) { c.setDateRange(QDate(2026, 7, 1), QDate(2027, 7, 31)); },
+         {}},
+        {"emptied by the program", QDate(2026, 8, 28), [](zk::TChampDate &c) { c.setDate(QDate()); }, {}},
+        {"disabled", QDate(2027, 8, 1), [](zk::TChampDate &c) { c.setEnabled(false); }, {}},
+        {"disabled, then enabled", QDate(2027, 8, 1),
+         [](zk::TChampDate &c) {
+             c.setEnabled(false);
+             c.setEnabled(true);
+         },
+         RAISON_PLAGE},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TBanc b(false, c.depart);
+        c.fait(*b.champ);
+        EXPECT_EQ(imprime(b.champ->raisonAffichee()), imprime(c.raison));
+        EXPECT_EQ(imprime(b.champ->ligneRaison()->text()), imprime(c.raison));
+        EXPECT_EQ(b.champ->ligneRaison()->isVisible(), !c.raison.isEmpty());
+    }
 }
 
 namespace {
@@ -820,6 +913,112 @@ TEST(ChampDate, SemaineDuNouveauPlanningDansLAnnee)
         f.champ->montreRaison();
         EXPECT_EQ(imprime(f.champ->raisonAffichee()), "");
         EXPECT_TRUE(f.bouton->isEnabled());
+    }
+}
+
+// « Aujourd'hui » of the contract's start is offered only when today lies in the field's range
+// and leaves a day for the contract's end: not in the December before a year that starts
+// after the summer. Clicked, the start reads today and the dates are taken, no reason under them.
+TEST(ChampDate, AujourdhuiDuDebutDeContratDansLAnnee)
+{
+    testsupport::TEnvironnementPlanner e(
+        {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
+    const thrx::TCalendrierScolaire &calendrier = e.annee->calendrierScolaire();
+    const QDate premier = calendrier.rentreeEleves()->date(), dernier = calendrier.dernierJourAnneeScolaire()->date();
+    const struct
+    {
+        QDate aujourdhui;
+        bool offert;
+    } jours[] = {
+        {QDate(premier.year() - 1, 12, 15), false},
+        {premier.addDays(-1), false},
+        {premier, false}, // the field reads it already
+        {premier.addDays(100), true},
+        {dernier.addDays(-1), true},
+        {dernier, false},
+        {dernier.addDays(1), false},
+    };
+    const std::vector<TCasForme> cas = formes();
+    const TCasForme &debut = casForme(cas, "début de contrat");
+    for (const auto &c : jours) {
+        SCOPED_TRACE("today " + imprime(c.aujourdhui));
+        const zk::THorlogeFixee horloge(QDateTime(c.aujourdhui, QTime(10, 0)));
+        TForme f = montre(debut, e);
+        auto *aed = static_cast<thrx::TFormSurveillant *>(f.fenetre.get());
+        QToolButton *aujourdhui = aed->bouton(QStringLiteral("btnAujourdhui"));
+        ASSERT_NE(aujourdhui, nullptr);
+        EXPECT_EQ(aujourdhui->isVisible(), c.offert);
+        EXPECT_EQ(imprime(raisonsVisibles(*f.fenetre).join(u'|')), "");
+        if (!c.offert)
+            continue;
+        QTest::mouseClick(aujourdhui, Qt::LeftButton);
+        EXPECT_EQ(imprime(f.champ->date()), imprime(c.aujourdhui));
+        // The dates taken; the weeks worked may now exceed the contract's, which says so beside them.
+        EXPECT_TRUE(aed->helper()->dates().acceptees());
+        EXPECT_EQ(imprime(raisonsVisibles(*f.fenetre).filter(QStringLiteral("lblRaison")).join(u'|')), "");
+        EXPECT_FALSE(aujourdhui->isVisible());
+    }
+}
+
+// Whatever the program does to a field (dates, ranges, enabling) and whenever its button is
+// clicked, with today fixed anywhere: the reason shows exactly when the field is refused and
+// may say so (a whole date out of the range, or any refusal once edited), and the button is
+// offered exactly when today lies in the range and the field does not read it.
+TEST(ChampDate, RaisonEtBoutonSuiventChaqueChangement)
+{
+    constexpr int GRAINES = 12, ACTIONS = 40;
+    const QDate origine(2025, 6, 1);
+    for (int graine = 0; graine < GRAINES; ++graine) {
+        std::mt19937 hasard(static_cast<unsigned>(graine));
+        const auto jourAuHasard = [&] { return origine.addDays(std::uniform_int_distribution(0, 1100)(hasard)); };
+        const zk::THorlogeFixee horloge(QDateTime(jourAuHasard(), QTime(10, 0)));
+        TBanc b;
+        QToolButton *bouton = b.champ->ajouteBoutonDate(
+            {.nom = QStringLiteral("btnAujourdhui"), .date = [] { return zk::THorloge::aujourdhui(); }});
+        const QDate aujourdhui = zk::THorloge::aujourdhui();
+        bool editee = false;
+        for (int n = 0; n < ACTIONS; ++n) {
+            std::string action;
+            switch (std::uniform_int_distribution(0, 5)(hasard)) {
+            case 0:
+            case 1: {
+                const QDate d = std::uniform_int_distribution(0, 9)(hasard) == 0 ? QDate() : jourAuHasard();
+                action = "setDate " + imprime(d);
+                b.champ->setDate(d);
+                break;
+            }
+            case 2: {
+                const QDate minimum = jourAuHasard();
+                const QDate maximum = minimum.addDays(std::uniform_int_distribution(0, 500)(hasard));
+                action = "setDateRange " + imprime(minimum) + " " + imprime(maximum);
+                b.champ->setDateRange(minimum, maximum);
+                break;
+            }
+            case 3:
+                action = b.champ->isEnabled() ? "disable" : "enable";
+                b.champ->setEnabled(!b.champ->isEnabled());
+                break;
+            default:
+                if (!bouton->isVisible() || !bouton->isEnabled())
+                    continue;
+                action = "click";
+                QTest::mouseClick(bouton, Qt::LeftButton);
+                editee = true;
+                break;
+            }
+            const std::optional<QDate> lue = dateLue(b.champ->text());
+            const bool dateEntiere = lue && lue->isValid();
+            const bool dansLaPlage = dateEntiere && *lue >= b.champ->minimumDate() && *lue <= b.champ->maximumDate();
+            const bool refusee = !dansLaPlage;
+            const bool ditPourquoi = b.champ->isEnabled() && refusee && (editee || dateEntiere);
+            const std::string etat = "seed " + std::to_string(graine) + ", today " + imprime(aujourdhui) + ", after " +
+                                     action + ": « " + imprime(b.champ->text()) + " » in " +
+                                     imprime(b.champ->minimumDate()) + " - " + imprime(b.champ->maximumDate());
+            EXPECT_EQ(b.champ->ligneRaison()->isVisible(), ditPourquoi) << etat;
+            const bool offert = aujourdhui >= b.champ->minimumDate() && aujourdhui <= b.champ->maximumDate() &&
+                                !(dansLaPlage && *lue == aujourdhui);
+            EXPECT_EQ(bouton->isVisible(), offert) << etat;
+        }
     }
 }
 

@@ -8,6 +8,9 @@
 #include "src/classes/modele/RoutinesCouleurs.h"
 #include "src/classes/parametres/ParametresApplicationDetailActiviteAED.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/classes/readWrite/CalendrierScolaire.h"
+#include "src/classes/readWrite/ConfigurationSemainier.h"
+#include "src/classes/readWrite/JourParticulier.h"
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/GraphiqueDetailActivite.h"
@@ -15,18 +18,22 @@
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/ui/DialoguesModaux.h"
+#include "zk/src/DateTime.h"
 #include "zk/src/Routines.h"
 #include "zk/src/gui/Couleurs.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -34,6 +41,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace thrx;
 
@@ -83,7 +92,11 @@ TEST(Ecran15DetailActivite, SemainesAfficheesEtTotauxCumules)
     EXPECT_EQ(texteNombreSemaines(7), QStringLiteral("7 semaines affichées"));
     EXPECT_EQ(texteSemaine(QDate(2024, 9, 2)), QStringLiteral("Du 02/09/24 au 08/09/24"));
     EXPECT_EQ(QString::number(QDate(2024, 9, 2).weekNumber()), QStringLiteral("36"));
-    EXPECT_EQ(texteAxeX(QDate(2024, 9, 2)), QStringLiteral("#36"));
+    // The week's number with the year of that week: the first days of January may belong to
+    // the last week of the year before, the last days of December to the first of the next.
+    EXPECT_EQ(texteAxeX(QDate(2024, 9, 2)), QStringLiteral("#36 (2024)"));
+    EXPECT_EQ(texteAxeX(QDate(2024, 12, 30)), QStringLiteral("#1 (2025)"));
+    EXPECT_EQ(texteAxeX(QDate(2026, 12, 28)), QStringLiteral("#53 (2026)"));
 
     // Reserve: A - T while T <= A.
     EXPECT_EQ(cagnottePartielle(1000, 1607 * 60), 1607 * 60 - 1000);
@@ -180,17 +193,16 @@ TEST(Ecran15DetailActivite, PremiereBarreEtPremiereLigneDeLaMemeSemaine)
                 return categories->categories().value(0);
         return QString();
     };
-    const auto premiereLigne = [&ecran] {
-        return QStringLiteral("#") + ecran.modele()->item(0, TFormDetailActiviteAED::colNumero)->text();
-    };
+    const auto premiereLigne = [&ecran] { return ecran.modele()->item(0, TFormDetailActiviteAED::colNumero)->text(); };
     ecran.cbJusquaLundiCourant()->setChecked(false);
     for (const bool toutes : {true, false}) {
         SCOPED_TRACE(toutes);
         ecran.cbLignesNonVidesUniquement()->setChecked(!toutes);
         ecran.cbAfficherSemainesNonTravailleesGraphiques()->setChecked(toutes);
         ASSERT_GT(ecran.modele()->rowCount(), 0);
-        EXPECT_EQ(premiereBarre(), premiereLigne());
-        EXPECT_EQ(premiereLigne(), texteAxeX(ecran.lignes().front().semaine->dateSemaine));
+        EXPECT_TRUE(premiereBarre().startsWith(QStringLiteral("#%1 (").arg(premiereLigne())))
+            << premiereBarre().toStdString();
+        EXPECT_EQ(premiereBarre(), texteAxeX(ecran.lignes().front().semaine->dateSemaine));
     }
 }
 
@@ -417,4 +429,100 @@ TEST(Ecran15DetailActivite, ValeursDeYDesDeuxCotes)
         EXPECT_GT(encre(image, aDroite), 20);
     }
     enregistre(ecran, QStringLiteral("ecran15_graphique_deux_axes.png"));
+}
+
+// Any run of 60 weeks, from any Monday of forty years: no two weeks share a label of the X axis,
+// whose categories would keep one of them.
+TEST(Ecran15DetailActivite, EtiquettesDeLAxeXToutesDifferentes)
+{
+    constexpr int SEMAINES = 60;
+    for (QDate debut(2000, 1, 3); debut.year() < 2040; debut = debut.addDays(7)) {
+        QSet<QString> vues;
+        for (int i = 0; i < SEMAINES; ++i)
+            vues.insert(texteAxeX(debut.addDays(7 * i)));
+        ASSERT_EQ(vues.size(), SEMAINES) << "from " << debut.toString(Qt::ISODate).toStdString();
+    }
+}
+
+// A board of 58 weeks: the chart draws one bar a week, as many as the table's rows, each under
+// a label of its own; every percentage stands inside the plot area, by its frame and on the
+// picture (no pixel of the labels' colour outside the plot area).
+TEST(Ecran15DetailActivite, GraphiqueDUnSemainierDePlusDUnAn)
+{
+    const auto annee = testsupport::anneeScolaireFactice(
+        {.nombreAED = 3, .nombrePostes = 3, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false});
+    // A board from the Monday before August to the end of the next August, as a year that starts
+    // in August makes it: two summers with weeks of the same numbers (#31 to #36).
+    thrx::TCalendrierScolaire &calendrier = annee->calendrierScolaire();
+    calendrier.dernierJourAnneeScolaire()->setDate(QDate(2026, 8, 31));
+    TSemainier *semainier = annee->initialiseSemainier(nullptr, annee->equipe(), annee->idPlanningHebdomadaireActif(),
+                                                       calendrier.rentreeVieScolaire()->date(),
+                                                       calendrier.dernierJourAnneeScolaire()->date());
+    semainier->configuration().setPremierLundi(zk::enTDateTime(QDate(2025, 7, 28)));
+    ASSERT_EQ(semainier->nombreSemainesEffectives() + 1, 58);
+    const TSurveillant &aed = **annee->equipe().elements().begin();
+    TParametresApplicationDetailActiviteAED parametres;
+    parametres.setOngletTableau(false);
+    parametres.setAfficherUniquementSemainesTravaillees(false);
+    parametres.setAfficherJusteJusquaSemaineCourante(false);
+    parametres.setAfficherGraphiqueJusteSemainesTravaillees(false);
+    parametres.setGraphiqueAffiche(TGraphiqueAffiche::tgaTravailHebdomadaire);
+    parametres.setAfficherPourcentage(true);
+    parametres.setAfficherUnPourcentageSurDeux(false);
+    parametres.setNePasAfficherPourcentageNul(false);
+    parametres.setAfficherDroiteHorizontale(true);
+    parametres.setAfficherEtiquetteDroiteHorizontale(true);
+    TFormDetailActiviteAED ecran(nullptr, *annee, aed, parametres, annee->semainier()->premierLundi());
+    ecran.resize(1366, 768);
+    ecran.show();
+    QApplication::processEvents();
+    ASSERT_GT(ecran.horaireHebdomadaireTheorique(), 0);
+
+    QChart *chart = ecran.graphique()->chart();
+    QBarSeries *barres = nullptr;
+    for (QAbstractSeries *serie : chart->series())
+        if (auto *b = qobject_cast<QBarSeries *>(serie))
+            barres = b;
+    ASSERT_NE(barres, nullptr);
+    ASSERT_EQ(barres->barSets().size(), 1);
+    QStringList categories;
+    for (QAbstractAxis *a : chart->axes(Qt::Horizontal))
+        if (auto *c = qobject_cast<QBarCategoryAxis *>(a))
+            categories = c->categories();
+    const int lignes = ecran.modele()->rowCount();
+    EXPECT_EQ(lignes, 58);
+    EXPECT_EQ(barres->barSets().front()->count(), lignes);
+    EXPECT_EQ(categories.size(), lignes);
+    EXPECT_EQ(QSet<QString>(categories.begin(), categories.end()).size(), categories.size());
+    for (int r = 0; r < std::min<int>(lignes, int(categories.size())); ++r)
+        ASSERT_EQ(categories.at(r), texteAxeX(ecran.lignes()[size_t(r)].semaine->dateSemaine)) << r;
+
+    // Every percentage shown, each inside the plot area.
+    const QRectF zone = chart->plotArea();
+    const auto &etiquettes = ecran.graphique()->etiquettes();
+    const auto montrees = std::count_if(etiquettes.begin(), etiquettes.end(),
+                                        [](const TEtiquetteGraphique &e) { return !e.texte.isEmpty(); });
+    EXPECT_EQ(montrees, lignes);
+    const std::vector<QRectF> cadres = ecran.graphique()->cadresEtiquettes();
+    EXPECT_EQ(cadres.size(), size_t(montrees) + 1) << "the percentages and the limit's value";
+    for (const QRectF &c : cadres)
+        EXPECT_TRUE(zone.contains(c)) << c.x() << "," << c.y() << " " << c.width() << "x" << c.height();
+    enregistre(ecran, QStringLiteral("ecran15_graphique_58_semaines.png"));
+
+    // The labels in a colour of their own, the title gone: none of it outside the plot area.
+    const QColor magenta(0xFF, 0x00, 0xFF);
+    chart->setTitle(QString());
+    chart->setTitleBrush(magenta);
+    QApplication::processEvents();
+    const QImage image = ecran.graphique()->grab().toImage();
+    const QRect dedans = ecran.graphique()->mapFromScene(zone).boundingRect();
+    int horsZone = 0, dansZone = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (p.red() > 150 && p.blue() > 150 && p.green() < 100)
+                ++(dedans.contains(x, y) ? dansZone : horsZone);
+        }
+    EXPECT_GT(dansZone, 100);
+    EXPECT_EQ(horsZone, 0);
 }

@@ -19,6 +19,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/ui/AdressesOuvertes.h"
 #include "tests/ui/DialoguesModaux.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/TPrevisualiseurClasseur.h"
 #include "zk/src/gui/TRenduClasseur.h"
@@ -36,6 +37,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -365,13 +367,16 @@ TEST(Ecran47RapportActivite, DatesPeriodeParFormatEtBoutons)
     EXPECT_TRUE(ecran.apercu()->feuille(1).texte(2, 1).isEmpty());
     EXPECT_TRUE(ecran.btnValider()->isEnabled());
 
-    // First week after the last: the two messages, every way out off.
+    // First week after the last: the two messages, the second the one under the last week's
+    // field, every way out off.
     ecran.edtDatePremierLundiPersonnalise->setDate(semaine.addDays(7));
     EXPECT_EQ(ecran.apercu()->feuille(1).texte(1, 1),
               QStringLiteral("On ne peut pas créer ce rapport d'activité avec les dates des semaines que vous avez "
                              "choisies"));
     EXPECT_EQ(ecran.apercu()->feuille(1).texte(2, 1),
-              QStringLiteral("La première semaine à afficher doit être antérieure à la dernière semaine à afficher"));
+              QStringLiteral("La dernière semaine à afficher ne peut pas être antérieure à la première semaine à "
+                             "afficher (semaine du %1).")
+                  .arg(zk::formateDate(semaine.addDays(7))));
     EXPECT_FALSE(ecran.btnValider()->isEnabled());
     EXPECT_FALSE(ecran.btnTousLesFichiers()->isEnabled());
     EXPECT_FALSE(ecran.btnVoirPreviewEnGrand()->isEnabled());
@@ -389,6 +394,94 @@ TEST(Ecran47RapportActivite, DatesPeriodeParFormatEtBoutons)
     EXPECT_TRUE(bureau.informations.front().startsWith(
         QStringLiteral("Un fichier de rapport d'activité a été créé avec succès dans le répertoire")));
     EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files).size(), 1);
+}
+
+// The chosen weeks typed as she types them, each pair with what the preview shows: the report,
+// or why not in the words of the field at fault (its label and its reason, or the order that the
+// last field states), never another fault. Each reason under a field stands in the preview.
+TEST(Ecran47RapportActivite, ApercuDitLaFauteQueMontrentLesSemaines)
+{
+    Fixture f(true);
+    const auto date = [](const QDate &aDate) { return aDate.toString(QStringLiteral("dd/MM/yyyy")); };
+    QDate minimum, maximum;
+    {
+        TParametresApplicationRapportActivite parametres;
+        const TFormRapportActivite ecran(nullptr, {f.contexte(), TFormatRapport::xlsx, &parametres});
+        minimum = ecran.edtDatePremierLundiPersonnalise->minimumDate();
+        maximum = ecran.edtDatePremierLundiPersonnalise->maximumDate();
+    }
+    const QString plage =
+        QStringLiteral("la date doit être comprise entre le %1 et le %2.").arg(date(minimum), date(maximum));
+    const QString premiere = QStringLiteral("Première semaine à afficher\u00A0: "),
+                  derniere = QStringLiteral("Dernière semaine à afficher\u00A0: ");
+    const QDate debut = minimum.addDays(14), fin = minimum.addDays(28);
+    const struct
+    {
+        const char *nom;
+        QString premiere, derniere; // typed over each field's text
+        QStringList raisons;        // after the first line of the refusal; none: the report
+        QDate premiereListee;       // the report's first week
+    } cas[] = {
+        {"in order", date(debut), date(fin), {}, debut},
+        {"one week, mid-week", date(debut.addDays(2)), date(debut.addDays(4)), {}, debut},
+        {"the first before the board", date(minimum.addDays(-7)), date(fin), {premiere + plage}, {}},
+        {"the last past the board, a year of two digits",
+         date(debut),
+         maximum.addDays(56).toString(QStringLiteral("dd/MM/yy")),
+         {derniere + plage},
+         {}},
+        {"both outside", date(minimum.addDays(-1)), date(maximum.addDays(7)), {premiere + plage, derniere + plage}, {}},
+        {"reversed",
+         date(fin),
+         date(debut),
+         {QStringLiteral("La dernière semaine à afficher ne peut pas être antérieure à la première semaine à afficher "
+                         "(semaine du %1).")
+              .arg(date(fin))},
+         {}},
+        {"a day that does not exist",
+         QStringLiteral("31/02/%1").arg(maximum.year()),
+         date(fin),
+         {premiere + QStringLiteral("cette date n'existe pas.")},
+         {}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TParametresApplicationRapportActivite parametres;
+        TFormRapportActivite ecran(nullptr, {f.contexte(), TFormatRapport::xlsx, &parametres});
+        ecran.cbAfficherTableauSynthese->setChecked(false);
+        QTest::mouseClick(ecran.rgQuoiAfficher[2], Qt::LeftButton);
+        for (const auto &[champ, texte] : {std::pair{ecran.edtDatePremierLundiPersonnalise, c.premiere},
+                                           std::pair{ecran.edtDateDernierLundiPersonnalise, c.derniere}}) {
+            QTest::keyClick(champ->ligne(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(champ->ligne(), texte);
+            ASSERT_EQ(champ->text().toStdString(), texte.toStdString());
+        }
+        ASSERT_NE(ecran.apercu(), nullptr);
+        const auto &feuille = ecran.apercu()->feuille(1);
+        QStringList lignes;
+        for (int l = 1; l <= 4 && !feuille.texte(l, 1).isEmpty(); ++l)
+            lignes << feuille.texte(l, 1);
+        if (c.raisons.isEmpty()) {
+            ASSERT_FALSE(lignes.isEmpty());
+            EXPECT_EQ(lignes.front().toStdString(),
+                      QStringLiteral("Semaine du %1").arg(dateRapportActivite(c.premiereListee)).toStdString());
+            EXPECT_TRUE(ecran.btnValider()->isEnabled());
+        } else {
+            EXPECT_EQ(lignes.join(QLatin1Char('\n')).toStdString(),
+                      (QStringList{QStringLiteral("On ne peut pas créer ce rapport d'activité avec les dates des "
+                                                  "semaines que vous avez choisies")} +
+                       c.raisons)
+                          .join(QLatin1Char('\n'))
+                          .toStdString());
+            EXPECT_FALSE(ecran.btnValider()->isEnabled());
+        }
+        for (const zk::TChampDate *champ :
+             {ecran.edtDatePremierLundiPersonnalise, ecran.edtDateDernierLundiPersonnalise})
+            if (const QString sous = champ->raisonAffichee(); !sous.isEmpty())
+                EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(),
+                                        [&](const QString &l) { return l.endsWith(sous.mid(1)); }))
+                    << champ->objectName().toStdString() << " says " << sous.toStdString();
+    }
 }
 
 TEST(Ecran47RapportActivite, DatesALOuverture)

@@ -61,7 +61,7 @@ TLectureDate litDate(const QString &aTexte, const TPlageDate &aPlage, bool aFacu
         return l;
     }
     l.date = date;
-    if (date < aPlage.minimum || date > aPlage.maximum)
+    if (!aPlage.contient(date))
         l.raison = raisonDeLaPlage(aPlage);
     return l;
 }

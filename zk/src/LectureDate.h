@@ -26,6 +26,7 @@ struct TPlageDate
 
     // Every date a field can show: the range of a form that has no calendar to bound it.
     static TPlageDate complete() { return {QDate(1752, 9, 14), QDate(9999, 12, 31)}; }
+    bool contient(const QDate &aDate) const { return aDate.isValid() && aDate >= minimum && aDate <= maximum; }
     // aDate when it lies in the range, else the nearer end.
     QDate plusProche(const QDate &aDate) const { return std::clamp(aDate, minimum, maximum); }
 };

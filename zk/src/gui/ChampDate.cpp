@@ -412,6 +412,7 @@ TChampDate::TChampDate(const TParametresChampDate &aParametres, QWidget *aParent
     if (FLecture.acceptee() && FLecture.date.isValid())
         FDerniere = FLecture.date;
     ajustePlace();
+    affiche();
 }
 
 TChampDate::~TChampDate() = default;
@@ -462,7 +463,9 @@ void TChampDate::gardePlacePour(const QString &aRaison)
 
 QString TChampDate::raisonAffichee() const
 {
-    if (!isEnabled() || !FArmee)
+    // A whole date out of the range is refused whoever put it there: it says so at once.
+    const bool horsPlage = FLecture.date.isValid() && !FLecture.acceptee();
+    if (!isEnabled() || !(FArmee || horsPlage))
         return {};
     if (!FRaisonCollage.isEmpty())
         return FRaisonCollage;
@@ -482,6 +485,39 @@ void TChampDate::ajouteSurLaRangee(QWidget *aWidget)
     auto *rangee = static_cast<QHBoxLayout *>(FRangee->layout());
     aWidget->setParent(FRangee);
     rangee->insertWidget(rangee->count() - 1, aWidget);
+}
+
+QToolButton *TChampDate::ajouteBoutonDate(const TParametresBoutonDate &aParametres)
+{
+    auto *bouton = new QToolButton(FRangee);
+    bouton->setObjectName(aParametres.nom);
+    bouton->setText(aParametres.texte);
+    bouton->setToolTip(aParametres.bulle);
+    ajouteSurLaRangee(bouton);
+    // Without a date to put, never offered.
+    const std::function<QDate()> date = aParametres.date ? aParametres.date : [] { return QDate(); };
+    FBoutonsDate.push_back({bouton, date});
+    connect(bouton, &QToolButton::clicked, this, [this, date] {
+        // Asked again: the clock may have moved since the button was offered.
+        const QDate d = date();
+        if (!FPlage.contient(d)) {
+            offreBoutons();
+            return;
+        }
+        FEntree = false;
+        FArmee = true;
+        ecrit(formateDate(d), 0, 0);
+    });
+    offreBoutons();
+    return bouton;
+}
+
+void TChampDate::offreBoutons()
+{
+    for (const TBoutonDate &b : FBoutonsDate) {
+        const QDate d = b.date();
+        b.bouton->setVisible(FPlage.contient(d) && !(FLecture.acceptee() && FLecture.date == d));
+    }
 }
 
 void TChampDate::ouvreCalendrier()
@@ -621,6 +657,7 @@ void TChampDate::relis()
     if (FLecture.acceptee() && FLecture.date.isValid())
         FDerniere = FLecture.date;
     affiche();
+    offreBoutons();
     emit lectureChangee();
 }
 

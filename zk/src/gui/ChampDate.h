@@ -22,13 +22,22 @@
 //
 // An optional date reads an empty text as « Non renseignée », shown as the empty line's
 // placeholder; any digits must then make a date.
+//
+// A reason shows once the field was changed or a confirm asked for it, never on an untouched
+// new form; but a whole date out of the range shows its reason at once, whoever put it there:
+// the form will refuse it, and says why. A button that puts a date into the field (« Aujourd'hui »)
+// is offered only while that date lies in the range; its click is an edit by the user.
 #include "zk/src/LectureDate.h"
 
 #include <QClipboard>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 namespace zk {
 
@@ -40,6 +49,16 @@ struct TParametresChampDate
     QDate date;              // shown first; a null date leaves an optional field empty
     bool facultatif = false; // an empty text is « Non renseignée »
     bool calendrier = true;  // the button opening the calendar
+};
+
+// A button on the field's row that puts a date into it.
+struct TParametresBoutonDate
+{
+    QString nom;   // the button's object name
+    QString texte; // its caption
+    QString bulle; // its tooltip
+    // The date it puts, asked again at each change of the field (read from the program's clock).
+    std::function<QDate()> date;
 };
 
 inline const QString TEXTE_DATE_NON_RENSEIGNEE = QStringLiteral("Non renseignée");
@@ -69,6 +88,7 @@ public:
     // What the form adds to the field's reason when its own reading accepts it (the order of
     // dates), and the longest such reason, whose room the line keeps.
     void setRaisonDuFormulaire(const QString &aRaison);
+    QString raisonDuFormulaire() const { return FRaisonFormulaire; }
     void gardePlacePour(const QString &aRaison);
     // The reason showing now under the field, empty when none shows.
     QString raisonAffichee() const;
@@ -78,8 +98,11 @@ public:
     // The field's parts, for the form's layout and its tests.
     QLineEdit *ligne() const { return FLigne; }
     QLabel *ligneRaison() const { return FRaison; }
-    // A widget laid on the field's row, right of it (a button that sets the date).
+    // A widget laid on the field's row, right of it.
     void ajouteSurLaRangee(QWidget *aWidget);
+    // A button laid on the row that puts its date into the field: shown only while that date
+    // lies in the range and the field does not already read it.
+    QToolButton *ajouteBoutonDate(const TParametresBoutonDate &aParametres);
 
     // The calendar popup: opened by its button, Alt+Down or F4.
     void ouvreCalendrier();
@@ -107,6 +130,13 @@ private:
     void relis();
     void affiche();
     void ajustePlace();
+    void offreBoutons();
+
+    struct TBoutonDate
+    {
+        QToolButton *bouton;
+        std::function<QDate()> date;
+    };
 
     QLineEdit *FLigne;
     QWidget *FBouton = nullptr;
@@ -114,6 +144,7 @@ private:
     QWidget *FPlace;
     QLabel *FRaison;
     TCalendrier *FCalendrier = nullptr;
+    std::vector<TBoutonDate> FBoutonsDate;
     TPlageDate FPlage;
     bool FFacultatif;
     TLectureDate FLecture;
