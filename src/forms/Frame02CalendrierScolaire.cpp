@@ -647,13 +647,11 @@ void TFrameCalendrierScolaire::remplirPlanning()
         ajouteItemJour(items, c.rentreeEleves()->date(), c.rentreeEleves()->nom(), TAG_RENTREE_ELEVES,
                        FCouleurs.FCouleurFondRentrees);
     }
+    // The last days fall in the summer holidays: added last, they are drawn over its block.
     if (a.FAfficherSorties)
         for (const auto &[jour, tag] : {std::pair{c.dernierJourDeClasse(), TAG_DERNIER_JOUR_CLASSE},
-                                        std::pair{c.dernierJourVieScolaire(), TAG_DERNIER_JOUR_VIE_SCOLAIRE}}) {
-            if (a.FAfficherVacances && c.estPendantLesVacances(jour->date()))
-                continue;
+                                        std::pair{c.dernierJourVieScolaire(), TAG_DERNIER_JOUR_VIE_SCOLAIRE}})
             ajouteItemJour(items, jour->date(), jour->nom(), tag, FCouleurs.FCouleurFondSorties);
-        }
     calendrierAnnuel->setItems(std::move(items));
 }
 

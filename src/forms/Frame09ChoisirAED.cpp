@@ -244,22 +244,23 @@ TFrameChoisirAED::TFrameChoisirAED(QWidget *aForm, const TTheme &aTheme, std::ve
     connect(FListe, &QListWidget::itemChanged, this, [this] { miseAJourInformations(); });
     connect(FNomsGroupes, &QComboBox::activated, this,
             [this] { executeAvecGarde("TFrameChoisirAED.cbbNomsGroupesChange", [this] { choixGroupe(); }); });
-    connect(FAjouterGroupe, &QToolButton::clicked, this, [this] {
-        executeAvecGarde("TFrameChoisirAED.btnAjouterGroupeClick", [this] { btnAjouterGroupeClick(); });
-    });
-    connect(FModifierNomGroupe, &QToolButton::clicked, this, [this] {
-        executeAvecGarde("TFrameChoisirAED.btnModifierNomGroupeClick", [this] { btnModifierNomGroupeClick(); });
-    });
-    connect(FMettreAJourGroupe, &QToolButton::clicked, this, [this] {
-        executeAvecGarde("TFrameChoisirAED.btnMettreAJourGroupeClick", [this] { btnMettreAJourGroupeClick(); });
-    });
-    connect(FSupprimerGroupe, &QToolButton::clicked, this, [this] {
-        executeAvecGarde("TFrameChoisirAED.btnSupprimerGroupeClick", [this] { btnSupprimerGroupeClick(); });
-    });
-    connect(FSupprimerTousLesGroupes, &QToolButton::clicked, this, [this] {
-        executeAvecGarde("TFrameChoisirAED.btnSupprimerTousLesGroupesClick",
-                         [this] { btnSupprimerTousLesGroupesClick(); });
-    });
+    // The group buttons open boxes (a name, a question, a limit, an error): the chooser stays
+    // open over them.
+    const auto boutonGroupe = [this](QToolButton *aBouton, const char *aNom, void (TFrameChoisirAED::*aClic)()) {
+        connect(aBouton, &QToolButton::clicked, this, [this, aNom, aClic] {
+            const TPopupGardeOuvert garde(this);
+            executeAvecGarde(aNom, [this, aClic] { (this->*aClic)(); });
+        });
+    };
+    boutonGroupe(FAjouterGroupe, "TFrameChoisirAED.btnAjouterGroupeClick", &TFrameChoisirAED::btnAjouterGroupeClick);
+    boutonGroupe(FModifierNomGroupe, "TFrameChoisirAED.btnModifierNomGroupeClick",
+                 &TFrameChoisirAED::btnModifierNomGroupeClick);
+    boutonGroupe(FMettreAJourGroupe, "TFrameChoisirAED.btnMettreAJourGroupeClick",
+                 &TFrameChoisirAED::btnMettreAJourGroupeClick);
+    boutonGroupe(FSupprimerGroupe, "TFrameChoisirAED.btnSupprimerGroupeClick",
+                 &TFrameChoisirAED::btnSupprimerGroupeClick);
+    boutonGroupe(FSupprimerTousLesGroupes, "TFrameChoisirAED.btnSupprimerTousLesGroupesClick",
+                 &TFrameChoisirAED::btnSupprimerTousLesGroupesClick);
     connect(FValider, &QPushButton::clicked, this,
             [this] { executeAvecGarde("TFrameChoisirAED.btnValiderClick", [this] { valider(); }); });
     connect(FAnnuler, &QPushButton::clicked, this, [this] {

@@ -222,9 +222,6 @@ TPanelAssistantDemarrage::TPanelAssistantDemarrage(QWidget *aParent, QWidget *aF
         FListeAnneesScolairesExistantes = FDonnees.listeAnneesScolaires()->renvoieListeAnneesScolairesExistantes();
     ouvreursParDefaut();
 
-    setFixedWidth(LARGEUR);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setBoutonsParRangee(BOUTONS_PAR_RANGEE);
     setImages(imagesListe(TListeImages::tliAssistantDemarrage));
     initialiseScript();
@@ -232,7 +229,7 @@ TPanelAssistantDemarrage::TPanelAssistantDemarrage(QWidget *aParent, QWidget *aF
     miseAJourHTML();
     setVisible(true);
 
-    garderCentreDansParent(this);
+    garderHtPanelDansParent(*this, LARGEUR);
     FDispatcher.miseAJourStatusBar(QString());
 }
 

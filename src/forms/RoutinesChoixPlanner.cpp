@@ -182,4 +182,34 @@ void fermePopup(QWidget *aContenu)
         cadre->close();
 }
 
+namespace {
+
+// Shown again where it was: a change of window type hides the window.
+void changeTypeFenetre(QWidget &aCadre, Qt::WindowFlags aType)
+{
+    const QPoint place = aCadre.pos();
+    aCadre.setWindowFlags(aType);
+    aCadre.move(place);
+    aCadre.show();
+}
+
+} // namespace
+
+TPopupGardeOuvert::TPopupGardeOuvert(QWidget *aContenu)
+{
+    if (aContenu == nullptr || !aContenu->property(PROPRIETE_POPUP).toBool())
+        return;
+    QWidget *cadre = aContenu->window();
+    if (cadre == nullptr || cadre->windowType() != Qt::Popup || !cadre->isVisible())
+        return;
+    FCadre = cadre;
+    changeTypeFenetre(*cadre, Qt::Tool | Qt::FramelessWindowHint);
+}
+
+TPopupGardeOuvert::~TPopupGardeOuvert()
+{
+    if (FCadre)
+        changeTypeFenetre(*FCadre, Qt::Popup);
+}
+
 } // namespace thrx

@@ -4,6 +4,7 @@
 // a button of the bar.
 #include "zk/src/Configuration.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -54,5 +55,20 @@ void colorePanneau(QWidget &aPanneau, zk::TColor aCouleur);
 void affichePopupSousControle(QWidget *aContenu, QWidget *aAncre);
 // Closes the popup frame that holds aContenu.
 void fermePopup(QWidget *aContenu);
+
+// While it lives, the popup frame that holds aContenu (when it is shown in one) is a plain
+// window in the same place: Qt closes the popups when a modal box opens, and a box opened
+// from the chooser must leave it open, what was ticked kept. A popup again at its end.
+class TPopupGardeOuvert
+{
+public:
+    explicit TPopupGardeOuvert(QWidget *aContenu);
+    ~TPopupGardeOuvert();
+    TPopupGardeOuvert(const TPopupGardeOuvert &) = delete;
+    TPopupGardeOuvert &operator=(const TPopupGardeOuvert &) = delete;
+
+private:
+    QPointer<QWidget> FCadre;
+};
 
 } // namespace thrx

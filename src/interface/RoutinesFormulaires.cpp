@@ -38,7 +38,11 @@ namespace {
 class TCentreur : public QObject
 {
 public:
-    explicit TCentreur(QWidget *aPanneau) : QObject(aPanneau), FPanneau(aPanneau) {}
+    // aAjuste, when given, fits the panel to its parent's new size before it is centred.
+    explicit TCentreur(QWidget *aPanneau, std::function<void()> aAjuste = {})
+        : QObject(aPanneau), FPanneau(aPanneau), FAjuste(std::move(aAjuste))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
@@ -47,6 +51,8 @@ protected:
         // itself (its HTML panels only know their height once laid out).
         if (aEvenement->type() == QEvent::LayoutRequest && aObjet == FPanneau && FPanneau->layout())
             FPanneau->adjustSize();
+        if (aEvenement->type() == QEvent::Resize && aObjet == FPanneau->parentWidget() && FAjuste)
+            FAjuste();
         if (aEvenement->type() == QEvent::Resize && (aObjet == FPanneau || aObjet == FPanneau->parentWidget()))
             zk::centreDans(FPanneau, FPanneau->parentWidget());
         return QObject::eventFilter(aObjet, aEvenement);
@@ -54,7 +60,21 @@ protected:
 
 private:
     QWidget *FPanneau;
+    std::function<void()> FAjuste;
 };
+
+void installeCentreur(QWidget *aPanneau, std::function<void()> aAjuste)
+{
+    QWidget *parent = aPanneau ? aPanneau->parentWidget() : nullptr;
+    if (!parent)
+        return;
+    auto *centreur = new TCentreur(aPanneau, aAjuste);
+    aPanneau->installEventFilter(centreur);
+    parent->installEventFilter(centreur);
+    if (aAjuste)
+        aAjuste();
+    zk::centreDans(aPanneau, parent);
+}
 
 // Main thread only, as the guard.
 TArretSurException &arretSurException()
@@ -192,13 +212,21 @@ zk::THtPanelParametres parametresPanneauDescription()
 
 void garderCentreDansParent(QWidget *aPanneau)
 {
-    QWidget *parent = aPanneau ? aPanneau->parentWidget() : nullptr;
-    if (!parent)
-        return;
-    auto *centreur = new TCentreur(aPanneau);
-    aPanneau->installEventFilter(centreur);
-    parent->installEventFilter(centreur);
-    zk::centreDans(aPanneau, parent);
+    installeCentreur(aPanneau, {});
+}
+
+void garderHtPanelDansParent(zk::THtPanel &aPanneau, int aLargeur)
+{
+    // Scroll bars show only when the parent is smaller than the panel: at its full size the
+    // panel is as high as its text.
+    aPanneau.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    aPanneau.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    aPanneau.setFixedWidth(aLargeur);
+    installeCentreur(&aPanneau, [&aPanneau, aLargeur] {
+        const QWidget *parent = aPanneau.parentWidget();
+        aPanneau.setFixedWidth(std::min(aLargeur, parent->width()));
+        aPanneau.setHauteurMaximale(parent->height());
+    });
 }
 
 TColonneFormulaire creeColonneAvecDescription(QWidget *aPanneauPrincipal, int aEspacement)
@@ -398,13 +426,10 @@ void prepareHtPanelFenetrePrincipale(zk::THtPanel &aPanneau, const QString &aNom
                                      const zk::THtPanelParametres &aParametres, const QStringList &aHtml)
 {
     aPanneau.setObjectName(aNom);
-    aPanneau.setFixedWidth(aLargeur);
-    aPanneau.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    aPanneau.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     aPanneau.setImages(imagesListe(TListeImages::tliHtPanels));
     zk::THtPanelBuilder::injecte(aPanneau, aParametres, aHtml);
     aPanneau.setMiseAEchelleAutorisee(false);
-    garderCentreDansParent(&aPanneau);
+    garderHtPanelDansParent(aPanneau, aLargeur);
 }
 
 } // namespace thrx

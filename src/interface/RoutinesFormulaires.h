@@ -99,14 +99,18 @@ QString libelleMenu(const QString &aTexte);
 // panel of automatic height only knows its height once it is laid out at its width). A
 // panel with a layout of its own also keeps the size its layout asks for.
 void garderCentreDansParent(QWidget *aPanneau);
+// Keeps a full-window HTML panel of automatic height centred in its parent, aLargeur wide
+// and as high as its text; in a smaller parent it is narrowed and lowered to the parent's
+// size and its text scrolls, so that all of it can be reached at the main window's least size.
+void garderHtPanelDansParent(zk::THtPanel &aPanneau, int aLargeur);
 
 // The settings of a full-window HTML panel of the main window: its icon, and the colour of
 // the icon and of the border.
 zk::THtPanelParametres parametresPanneauFenetrePrincipale(zk::TIconeHtPanel aIcone, const QString &aCouleur,
                                                           int aLargeurBoutons);
 // A full-window HTML panel of the main window, named aNom, aLargeur wide and as high as its
-// text, with the HTML-panel images, aHtml injected with aParametres, kept centred in its
-// parent.
+// text, with the HTML-panel images, aHtml injected with aParametres, kept in its parent
+// (garderHtPanelDansParent).
 void prepareHtPanelFenetrePrincipale(zk::THtPanel &aPanneau, const QString &aNom, int aLargeur,
                                      const zk::THtPanelParametres &aParametres, const QStringList &aHtml);
 

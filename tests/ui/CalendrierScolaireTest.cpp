@@ -1,8 +1,8 @@
 // The school-calendar frame and its screens: the rules by tables (columns, colours, what a
 // menu offers, what a stretch may do, fixed public holidays, five dates, a downloaded
 // calendar's checks), then the frame driven as a user would (right clicks on the grid,
-// menu actions, drags), the five-dates frame, the download against the loopback server,
-// screen 8 in the wizard, screens 18 and 39.
+// menu actions, drags, the last days drawn over the summer), the five-dates frame, the
+// download against the loopback server, screen 8 in the wizard, screens 18 and 39.
 #include "src/classes/readWrite/CalendrierScolaire.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/CommandLine.h"
@@ -19,6 +19,7 @@
 
 #include "support/AnneeScolaireFactice.h"
 #include "support/AssistantFactice.h"
+#include "support/Captures.h"
 #include "support/InterfaceTest.h"
 #include "support/ServeurHTTPSLocal.h"
 #include "support/TestSupport.h"
@@ -482,6 +483,68 @@ TEST_F(FrameCalendrier, ClicsDroitsSurLaGrille)
     EXPECT_EQ(f->menuPopup(), nullptr);
 }
 
+// The last class day (4 July 2026) and the last "Vie Scolaire" day (10 July) fall in the
+// summer holidays: with « Afficher les derniers jours » ticked their marks show over the
+// summer block, whether the holidays show or not; unticked, the summer (or nothing) shows.
+// Read from the grid's pixels, inside each day's cell.
+TEST_F(FrameCalendrier, DerniersJoursAuDessusDesVacancesDEte)
+{
+    auto f = frame(*calendrierManuel());
+    auto *vacances = f->barreOptions()->findChild<QCheckBox *>(QStringLiteral("cbAfficherVacances"));
+    auto *derniers = f->barreOptions()->findChild<QCheckBox *>(QStringLiteral("cbAfficherSorties"));
+    ASSERT_TRUE(vacances && derniers && vacances->isChecked() && derniers->isChecked());
+    EXPECT_EQ(derniers->text(), QStringLiteral("Afficher les derniers jours de l'année scolaire"));
+    const TCouleursCalendrier &c = f->couleurs();
+    ASSERT_NE(c.FCouleurFondSorties, c.FCouleurFondVacances);
+    enum class Vu { dernierJour, vacances, rien };
+    const struct
+    {
+        bool vacances, derniers;
+        Vu vu;
+    } cas[] = {{true, true, Vu::dernierJour},
+               {false, true, Vu::dernierJour},
+               {true, false, Vu::vacances},
+               {false, false, Vu::rien}};
+    for (const auto &k : cas)
+        for (const auto &[jour, nom] :
+             {std::pair{QDate(2026, 7, 4), QStringLiteral("Dernier jour de classe")},
+              std::pair{QDate(2026, 7, 10), QStringLiteral("Dernier jour \"Vie Scolaire\"")}}) {
+            SCOPED_TRACE(::testing::Message() << "vacances " << k.vacances << ", derniers jours " << k.derniers << ", "
+                                              << jour.toString(Qt::ISODate).toStdString());
+            if (vacances->isChecked() != k.vacances)
+                vacances->click();
+            if (derniers->isChecked() != k.derniers)
+                derniers->click();
+            ASSERT_TRUE(f->calendrier()->estPendantLesVacances(jour));
+            const widgets::YearGridGeometry g = f->grille()->geometry();
+            const QRect cellule = g.cellRect(g.cellOfDate(jour)).toRect().adjusted(3, 3, -3, -3);
+            const QImage image = f->grille()->grab(cellule).toImage();
+            int couleurDernierJour = 0, couleurVacances = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor p = image.pixelColor(x, y);
+                    couleurDernierJour += p == c.FCouleurFondSorties;
+                    couleurVacances += p == c.FCouleurFondVacances;
+                }
+            EXPECT_EQ(couleurDernierJour > image.width() * image.height() / 3, k.vu == Vu::dernierJour);
+            EXPECT_EQ(couleurVacances > image.width() * image.height() / 3, k.vu == Vu::vacances);
+            // Its hint names the day; hovered there, the mark is the item found first.
+            const widgets::YearGridHit hit = f->grille()->hitTest(g.cellRect(g.cellOfDate(jour)).center());
+            if (k.vu == Vu::dernierJour) {
+                ASSERT_GE(hit.item, 0);
+                EXPECT_EQ(
+                    f->grille()->items().at(size_t(hit.item)).hint.toStdString(),
+                    QStringLiteral("%1 le %2").arg(nom, jour.toString(QStringLiteral("dd/MM/yyyy"))).toStdString());
+            }
+        }
+    vacances->click();
+    derniers->click();
+    ASSERT_TRUE(vacances->isChecked() && derniers->isChecked());
+    f->resize(1500, 800);
+    QApplication::processEvents();
+    enregistre(*f, QStringLiteral("calendrier_derniers_jours_sur_l_ete.png"));
+}
+
 TEST_F(FrameCalendrier, JoursFeriesFixesEnPremierSemestre)
 {
     auto f = frame(*calendrierManuel());
@@ -582,9 +645,9 @@ TEST_F(FrameCalendrier, CinqDates)
     {
         ReponseMessage non(QMessageBox::No);
         testsupport::cliqueLien(*cinq.panneauBouton(), "hrx:CallbackInitialiserCalendrierScolaire");
-        EXPECT_EQ(
-            non.texte(),
-            QStringLiteral("Voulez-vous utiliser les 5 dates saisies pour initialiser votre calendrier scolaire\u00A0?"));
+        EXPECT_EQ(non.texte(),
+                  QStringLiteral(
+                      "Voulez-vous utiliser les 5 dates saisies pour initialiser votre calendrier scolaire\u00A0?"));
     }
     EXPECT_EQ(appels, 0);
     ReponseMessage oui(QMessageBox::Yes);
@@ -777,8 +840,9 @@ TEST_F(FrameCalendrier, Ecran08DansLAssistant)
         EXPECT_TRUE(form.helper()->boutonValider()->isEnabled());
         EXPECT_TRUE(form.frame()->gele());
         ASSERT_NE(form.frame()->frameRecuperation(), nullptr);
-        EXPECT_EQ(form.windowTitle(), QStringLiteral("Assistant de démarrage - Étape n°4\u00A0: calendrier scolaire pour "
-                                                     "l'année scolaire 2025/2026"));
+        EXPECT_EQ(form.windowTitle(),
+                  QStringLiteral("Assistant de démarrage - Étape n°4\u00A0: calendrier scolaire pour "
+                                 "l'année scolaire 2025/2026"));
         EXPECT_GE(form.minimumWidth(), LARGEUR_MINIMALE_CALENDRIER);
         EXPECT_GE(form.minimumHeight(), HAUTEUR_MINIMALE_CALENDRIER);
     }

@@ -1,6 +1,7 @@
 // The post and AED choosers of the planner views, driven by clicks: the information line,
 // the selection buttons, the ratio filter, "Valider" and "Annuler", and the AED display
-// groups with their limits and journal entries; then the choosers opened from a view.
+// groups with their limits and journal entries; then the choosers opened from a view, which
+// stay open over the boxes of the groups.
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/CouleursApplication.h"
 #include "src/classes/FiltreEquipe.h"
@@ -9,6 +10,7 @@
 #include "src/classes/readWrite/GroupeAED.h"
 #include "src/forms/Frame08ChoisirPoste.h"
 #include "src/forms/Frame09ChoisirAED.h"
+#include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 
@@ -367,18 +369,28 @@ private:
     bool FVu = false;
 };
 
+// The weekly planning of a team of six, all shown.
+class ChoixDepuisLaVue : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vue.resize(800, 500);
+        vue.miseAJourAffichage();
+        tous = vue.aedPostesAffiches().listeAED().listeIdentifiants();
+        ASSERT_EQ(tous.size(), 6);
+    }
+
+    testsupport::TEnvironnementPlanner env{testsupport::TOptionsAnneeScolaireFactice{
+        .nombreAED = 6, .nombrePostes = 4, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false}};
+    testsupport::TPlannerFactice vue{env};
+    zk::TListeIdentifiants tous;
+};
+
 } // namespace
 
-TEST(ChoixDepuisLaVue, ValiderEtAnnulerDansLePopup)
+TEST_F(ChoixDepuisLaVue, ValiderEtAnnulerDansLePopup)
 {
-    testsupport::TEnvironnementPlanner env(
-        {.nombreAED = 6, .nombrePostes = 4, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false});
-    testsupport::TPlannerFactice vue(env);
-    vue.resize(800, 500);
-    vue.miseAJourAffichage();
-    const zk::TListeIdentifiants tous = vue.aedPostesAffiches().listeAED().listeIdentifiants();
-    ASSERT_EQ(tous.size(), 6);
-
     // "Annuler" leaves the shown AED as they were.
     vue.rafraichissements.clear();
     {
@@ -426,4 +438,96 @@ TEST(ChoixDepuisLaVue, ValiderEtAnnulerDansLePopup)
     }
     EXPECT_EQ(vue.aedPostesAffiches().listePostes().effectif(), 5);
     EXPECT_EQ(vue.rafraichissements.back(), TMiseAJourPlanner::choixValide(false));
+}
+
+// Over the chooser opened from the weekly planning, each group box (create, rename, delete)
+// opens and is answered while the chooser stays shown; after it the chooser is still open,
+// her ticks kept, the group made or renamed selected, and « Valider » shows the AED she
+// ticked.
+TEST_F(ChoixDepuisLaVue, LesBoitesDeGroupeGardentLeChoixOuvert)
+{
+    // The chooser is on screen when the box is answered.
+    bool montrePendant = false;
+    const auto choixMontre = [] {
+        const QWidgetList fenetres = QApplication::topLevelWidgets();
+        return std::any_of(fenetres.cbegin(), fenetres.cend(), [](const QWidget *w) {
+            return w->objectName() == QLatin1String("popupChoix") && w->isVisible();
+        });
+    };
+    const auto saisie = [&](const QString &aNom) {
+        return std::make_unique<testsupport::ModaleAttendue>(
+            [](QWidget *w) { return qobject_cast<zk::TFormSaisirUneDonnee *>(w) != nullptr; },
+            [&, aNom](QWidget *w) {
+                montrePendant = choixMontre();
+                auto *d = qobject_cast<zk::TFormSaisirUneDonnee *>(w);
+                d->edtDonnees()->setText(aNom);
+                d->helper()->valider();
+            });
+    };
+    const auto oui = [&] {
+        return std::make_unique<testsupport::ModaleAttendue>(
+            [](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; },
+            [&](QWidget *w) {
+                montrePendant = choixMontre();
+                qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
+            });
+    };
+    // A box that asks a name makes or renames the group of that name; the question of the
+    // deletion leaves none.
+    const struct
+    {
+        const char *boite;
+        QToolButton *(TFrameChoisirAED::*bouton)() const;
+        QList<bool> coches; // hers, after picking the group there is
+        QString groupe;
+    } cas[] = {
+        {"creation", &TFrameChoisirAED::btnAjouterGroupe, {false, true, false, true, true, false}, "Soirées"},
+        {"renommage", &TFrameChoisirAED::btnModifierNomGroupe, {true, false, false, true, false, true}, "Nuits"},
+        {"suppression", &TFrameChoisirAED::btnSupprimerGroupe, {false, false, true, false, true, true}, QString()},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.boite);
+        montrePendant = false;
+        bool ouvertApres = false;
+        {
+            PopupAttendu popup([&](QWidget *p) {
+                QPointer<TFrameChoisirAED> f = p->findChild<TFrameChoisirAED *>();
+                ASSERT_NE(f, nullptr);
+                if (f->cbbNomsGroupes()->count() > 0) {
+                    // The group made before, picked: its members ticked, then she changes them.
+                    f->cbbNomsGroupes()->setCurrentIndex(0);
+                    emit f->cbbNomsGroupes()->activated(0);
+                }
+                for (int i = 0; i < c.coches.size(); ++i)
+                    if (coches(*f->clstboxAED())[i] != c.coches[i])
+                        basculeElement(*f->clstboxAED(), i);
+                {
+                    const auto reponse = c.groupe.isEmpty() ? oui() : saisie(c.groupe);
+                    QTest::mouseClick((f->*c.bouton)(), Qt::LeftButton);
+                    EXPECT_TRUE(reponse->vue());
+                }
+                QApplication::processEvents();
+                ouvertApres = f && f->isVisible() && QApplication::activePopupWidget() == p;
+                ASSERT_TRUE(ouvertApres) << "the chooser closed with its box";
+                EXPECT_EQ(coches(*f->clstboxAED()), c.coches);
+                EXPECT_EQ(f->cbbNomsGroupes()->currentText(), c.groupe);
+                QStringList noms;
+                for (int i = 0; i < f->cbbNomsGroupes()->count(); ++i)
+                    noms << f->cbbNomsGroupes()->itemText(i);
+                EXPECT_EQ(noms, c.groupe.isEmpty() ? QStringList() : QStringList{c.groupe});
+                enregistre(*p, QStringLiteral("choix_aed_apres_%1.png").arg(QString::fromUtf8(c.boite)));
+                QTest::mouseClick(f->btnValider(), Qt::LeftButton);
+            });
+            vue.affichage()._0_actionCustomChoisirAEDouPoste();
+            EXPECT_TRUE(popup.vu());
+        }
+        EXPECT_TRUE(montrePendant) << "the chooser hidden behind its box";
+        EXPECT_TRUE(ouvertApres);
+        zk::TListeIdentifiants voulus;
+        for (int i = 0; i < c.coches.size(); ++i)
+            if (c.coches[i])
+                voulus.append(tous[i]);
+        EXPECT_EQ(vue.aedPostesAffiches().listeAED().listeIdentifiants(), voulus);
+        vue.aedPostesAffiches().listeAED().videEtAjoute(tous);
+    }
 }

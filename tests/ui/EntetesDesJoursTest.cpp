@@ -1,12 +1,15 @@
 // The day headers of both planner views, read from what they paint: in the weekly planning
 // and on the board, in both layouts and both views, for a team of one AED (one row a day)
-// and of six, every day's label shows whole on each side that shows the days.
+// and of six, every day's label shows whole on each side that shows the days; and at any
+// width the days of a week keep one kind of label.
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationPlanningHebdomadaire.h"
 #include "src/classes/parametres/ParametresApplicationSemainier.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
+#include "src/planner/base/MiseEnPagePlanner.h"
 #include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "src/planner/semainier/PlannerSemainier.h"
+#include "tests/support/Captures.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/ui/PeintreEnregistreur.h"
 
@@ -19,6 +22,8 @@
 
 #include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <vector>
 
 using namespace thrx;
@@ -84,9 +89,21 @@ std::map<std::pair<int, PlannerSide>, QStringList> lignesDesEntetes(const TPlann
     for (const testsupport::TTraceDessin &t : device.traces(testsupport::TTraceDessin::texte))
         for (int g = 0; g < aVue.groupCount(); ++g)
             for (PlannerSide cote : {PlannerSide::Near, PlannerSide::Far})
-                if (geometrie.hasGroupHeader(cote) && geometrie.groupHeaderRect(spans[std::size_t(g)], cote).contains(t.point))
+                if (geometrie.hasGroupHeader(cote) &&
+                    geometrie.groupHeaderRect(spans[std::size_t(g)], cote).contains(t.point))
                     lignes[{g, cote}] << t.chaine;
     return lignes;
+}
+
+// The board on the week of 17 November 2025, its seven days shown, or the weekly planning.
+std::unique_ptr<TPlannerRacine> vueDeLaSemaine(testsupport::TEnvironnementPlanner &aEnv, bool aSemainier)
+{
+    if (!aSemainier)
+        return std::make_unique<TPlannerPlanningHebdomadaire>(nullptr, aEnv.contexte(), aEnv.planning().id(), false);
+    TSemainier &s = *aEnv.annee->semainier();
+    s.configuration().fixeListeJoursAffiches({});
+    s.setLundiCourant(QDate(2025, 11, 17));
+    return std::make_unique<TPlannerSemainier>(nullptr, aEnv.contexte(), s);
 }
 
 class EntetesDesJours : public testing::TestWithParam<TCas>
@@ -105,15 +122,7 @@ protected:
         // A fill reads its sizes back: the free sizes start from the defaults again.
         conf.fixeTailleCellules(c.horizontal ? 30 : 35);
         conf.fixeTailleGraduation(30);
-        std::unique_ptr<TPlannerRacine> v;
-        if (c.semainier) {
-            TSemainier &s = *env.annee->semainier();
-            s.configuration().fixeListeJoursAffiches({});
-            s.setLundiCourant(QDate(2025, 11, 17));
-            v = std::make_unique<TPlannerSemainier>(nullptr, env.contexte(), s);
-        } else {
-            v = std::make_unique<TPlannerPlanningHebdomadaire>(nullptr, env.contexte(), env.planning().id(), false);
-        }
+        std::unique_ptr<TPlannerRacine> v = vueDeLaSemaine(env, c.semainier);
         // The team's first AED and posts: one row a day for a team of one.
         for (zk::TListeIdentifiantsAssistant *liste :
              {&v->aedPostesAffiches().listeAED(), &v->aedPostesAffiches().listePostes()})
@@ -186,5 +195,72 @@ INSTANTIATE_TEST_SUITE_P(VuesSensModesEquipes, EntetesDesJours, testing::ValuesI
                              n.replace(QLatin1Char(' '), QLatin1Char('_'));
                              return n.toStdString();
                          });
+
+} // namespace
+
+namespace {
+
+// Whatever the view's width, the days of the week show the same kind of label: the five
+// weekdays the form of one rank (« Lundi 17/11/25 », « Mardi 18/11/25 »... or « L. », « M. »...),
+// never « Lundi » beside « Me. »; the days without a column of their own likewise among
+// themselves. Both views in the vertical layout (the days across, each as wide as its rows),
+// a team whose days have unequal rows, at widths drawn from a fixed seed.
+TEST(EntetesDesJoursLargeurs, UneSeuleFormeParLargeur)
+{
+    std::mt19937 aleatoire(2027);
+    std::uniform_int_distribution<int> tirage(260, 1400);
+    std::vector<int> largeurs = {260, 300, 400, 600, 1300};
+    for (int i = 0; i < 14; ++i)
+        largeurs.push_back(tirage(aleatoire));
+    for (const bool semainier : {true, false}) {
+        testsupport::TEnvironnementPlanner &env = environnement(12);
+        TConfigurationCommunePlanningHebdomadaireSemainier &conf = env.configuration(semainier);
+        conf.setAffichageHorizontal(false);
+        conf.setModeAffichage(TModeAffichage::tmaAED);
+        conf.setContrainteAffichage(TContrainteAffichage::tcaTaillesAutomatiques);
+        std::unique_ptr<TPlannerRacine> v = vueDeLaSemaine(env, semainier);
+        v->resize(1300, 560);
+        v->show();
+        v->miseAJourAffichage();
+        QApplication::processEvents();
+        ASSERT_GE(v->groupCount(), 5);
+        // On the board, days of unequal breadth: a day's own choice would differ from another's
+        // by its room as well as by its name's length.
+        std::set<int> rangees;
+        for (int g = 0; g < 5; ++g)
+            rangees.insert(v->group(g).last - v->group(g).first);
+        EXPECT_EQ(rangees.size() > 1, semainier);
+        int courtes = 0;
+        for (const int largeur : largeurs) {
+            v->resize(largeur, 560);
+            QApplication::processEvents();
+            const auto lignes = lignesDesEntetes(*v);
+            std::map<std::pair<int, PlannerSide>, std::set<qsizetype>> rangs; // by set and side
+            for (const auto &[groupeCote, texte] : lignes) {
+                const widgets::PlannerGroup &groupe = v->group(groupeCote.first);
+                QStringList formes = groupe.shorterTexts;
+                formes.prepend(groupe.text);
+                const qsizetype rang = formes.indexOf(texte.join(QLatin1Char('\n')));
+                EXPECT_GE(rang, 0) << largeur << ": " << texte.join(QLatin1Char('|')).toStdString();
+                ASSERT_NE(groupe.formSet, 0);
+                rangs[{groupe.formSet, groupeCote.second}].insert(rang);
+                courtes += rang > 0;
+            }
+            if (largeur == 400)
+                enregistre(*v, QStringLiteral("entetes_jours_%1_400px.png")
+                                   .arg(semainier ? QStringLiteral("semainier") : QStringLiteral("planning")));
+            const std::pair<int, PlannerSide> semaine{FORMES_JOURS_AVEC_COLONNES, PlannerSide::Near};
+            ASSERT_TRUE(rangs.contains(semaine)) << largeur;
+            for (const auto &[ensemble, r] : rangs) {
+                std::string montres;
+                for (const auto &[groupeCote, texte] : lignes)
+                    if (v->group(groupeCote.first).formSet == ensemble.first && groupeCote.second == ensemble.second)
+                        montres += " [" + texte.join(QLatin1Char('|')).toStdString() + "]";
+                EXPECT_EQ(r.size(), 1u) << (semainier ? "semainier " : "planning ") << largeur << " px:" << montres;
+            }
+        }
+        EXPECT_GT(courtes, 0) << "the narrow widths took shorter forms";
+    }
+}
 
 } // namespace

@@ -19,6 +19,11 @@ class TOrganisationSemaine;
 // names alone: « Lundi 01/09 », « Lundi\n01/09 », « L. 01/09 », « L.\n01/09 », « L 01/09 »,
 // « L\n01/09 », « 01/09 », « Lundi », « L. », « L ».
 QStringList formesLibelleJour(zk::TJours aJour, bool aJourCourt, const QString &aDate);
+// The sets whose days show their forms of one rank (widgets::PlannerGroup::formSet): the
+// days with columns of their own keep one kind of label, whatever their names' lengths, and
+// so do the days shown without one (a board's weekend or holidays, far narrower).
+inline constexpr int FORMES_JOURS_AVEC_COLONNES = 1;
+inline constexpr int FORMES_JOURS_SANS_COLONNE = 2;
 
 // Thickness of the day headers' band: across the days in the horizontal layout, as wide as
 // the widest day text (aLargeurTexte, in the headers' font) and 20 pixels, so that each text

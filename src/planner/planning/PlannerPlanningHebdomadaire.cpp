@@ -278,7 +278,8 @@ void TPlannerPlanningHebdomadaire::creerPlanning()
                                  : QString();
         QStringList formes = formesLibelleJour(jour, renvoieParametres().afficherJoursCourts(), QString());
         const QString libelle = formes.takeFirst();
-        groupes.push_back({premiere, nombreIdentifiantsPositions() - 1, libelle, hint, ordinal(jour), formes});
+        groupes.push_back({premiere, nombreIdentifiantsPositions() - 1, libelle, hint, ordinal(jour), formes,
+                           FORMES_JOURS_AVEC_COLONNES});
     }
     appliquePositions(std::move(groupes));
     fixeTailleEntetesPositions(largeurEntetesPositions());

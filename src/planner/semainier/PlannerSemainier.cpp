@@ -637,7 +637,8 @@ void TPlannerSemainier::creerSemainier()
                 ajoute(id, d);
         if (configuration().afficherLigneEffectifs() && aed && organisation.jourTravaille(jour))
             ajoute(ID_POSITION_LIGNE_EFFECTIFS, d);
-        if (n == premiere)
+        const bool sansColonne = n == premiere;
+        if (sansColonne)
             ajoute(FSemainier.listeBarrettesExceptionnelles().uneOuvertureExceptionnelle(d)
                        ? ID_POSITION_JOUR_AVEC_OUVERTURE
                        : ID_POSITION_JOUR_SANS_COLONNE,
@@ -650,7 +651,8 @@ void TPlannerSemainier::creerSemainier()
                                  ? formesLibelleJour(jour, renvoieParametres().afficherJoursCourts(), dateCourte(d))
                                  : QStringList{dateCourte(d)};
         const QString texte = formes.takeFirst();
-        groupes.push_back({premiere, n - 1, texte, hintGroupe(d, texte), qint64(ordinal(jour)), formes});
+        groupes.push_back({premiere, n - 1, texte, hintGroupe(d, texte), qint64(ordinal(jour)), formes,
+                           sansColonne ? FORMES_JOURS_SANS_COLONNE : FORMES_JOURS_AVEC_COLONNES});
     }
     int debut = 0, fin = 0;
     customRenseigneHeuresAffichage(debut, fin);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace thrx::widgets {
 
@@ -623,13 +624,24 @@ double PlannerGrid::widestGroupText() const
     return widest;
 }
 
+namespace {
+
+// The forms of a group's text, longest first: the text, then its shorter forms.
+QStringList formsOf(const PlannerGroup &group)
+{
+    QStringList forms = group.shorterTexts;
+    forms.prepend(group.text);
+    return forms;
+}
+
+} // namespace
+
 double PlannerGrid::narrowestGroupText(const std::function<bool(const QString &)> &keeps) const
 {
     const QFont font = groupFont();
     double widest = 0;
     for (const PlannerGroup &group : FGroups) {
-        QStringList forms = group.shorterTexts;
-        forms.prepend(group.text);
+        QStringList forms = formsOf(group);
         if (keeps && std::any_of(forms.cbegin(), forms.cend(), keeps))
             forms.removeIf([&](const QString &f) { return !keeps(f); });
         double narrowest = textWidth(font, forms.first());
@@ -640,22 +652,60 @@ double PlannerGrid::narrowestGroupText(const std::function<bool(const QString &)
     return widest;
 }
 
-QString PlannerGrid::fittingGroupText(const QPainter &painter, const PlannerGroup &group, QSizeF room) const
+bool PlannerGrid::groupTextFits(const QFont &font, const QString &text, QSizeF room) const
 {
-    const QFont &font = painter.font();
-    const double lineHeight = QFontMetricsF(font).lineSpacing();
     // One line may be taller than its header: a thin group still shows its text rather than
     // nothing. More lines need the room across.
-    const auto fits = [&](const QString &text) {
-        const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
-        return textWidth(font, text) <= room.width() && (lines == 1 || lines * lineHeight <= room.height());
-    };
-    if (fits(group.text))
-        return group.text;
-    for (const QString &shorter : group.shorterTexts)
-        if (fits(shorter))
-            return shorter;
-    return group.text;
+    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+    return textWidth(font, text) <= room.width() &&
+           (lines == 1 || lines * QFontMetricsF(font).lineSpacing() <= room.height());
+}
+
+QSizeF PlannerGrid::groupTextRoom(const QRectF &header) const
+{
+    // 2 pixels in on each side, as the delegates draw it.
+    const QSizeF room = header.adjusted(2, 2, -2, -2).size();
+    return FGroupTextAngle == 0 ? room : room.transposed();
+}
+
+QString PlannerGrid::fittingGroupText(const QPainter &painter, const PlannerGroup &group, QSizeF room,
+                                      int fromRank) const
+{
+    const QStringList forms = formsOf(group);
+    const qsizetype first = std::clamp<qsizetype>(fromRank, 0, forms.size() - 1);
+    for (qsizetype i = first; i < forms.size(); ++i)
+        if (groupTextFits(painter.font(), forms[i], room))
+            return forms[i];
+    return forms[first];
+}
+
+QHash<int, int> PlannerGrid::sharedFormRanks(const QPainter &painter, const PlannerGeometry &geometry,
+                                             PlannerSide side) const
+{
+    QHash<int, std::vector<const PlannerGroup *>> sets;
+    for (const PlannerGroup &group : FGroups)
+        if (group.formSet != 0)
+            sets[group.formSet].push_back(&group);
+    QHash<int, int> ranks;
+    for (auto it = sets.cbegin(); it != sets.cend(); ++it) {
+        qsizetype count = 0;
+        for (const PlannerGroup *group : it.value())
+            count = std::max(count, group->shorterTexts.size() + 1);
+        for (int rank = 0; rank < count; ++rank) {
+            // A group with fewer forms keeps its last one from there on.
+            const bool all = std::all_of(it.value().cbegin(), it.value().cend(), [&](const PlannerGroup *group) {
+                const QStringList forms = formsOf(*group);
+                const QRectF header = geometry.groupHeaderRect({group->first, group->last}, side);
+                return groupTextFits(painter.font(), forms[std::min<qsizetype>(rank, forms.size() - 1)],
+                                     groupTextRoom(header));
+            });
+            if (all) {
+                ranks.insert(it.key(), rank);
+                break;
+            }
+        }
+    }
+    return ranks;
 }
 
 const QStaticText &PlannerGrid::preparedText(const QPainter &painter, const QString &text, double room,
@@ -1116,17 +1166,16 @@ void PlannerGrid::paintGroupHeaders(QPainter &painter, const PlannerGeometry &ge
     bold.setBold(true);
     painter.setFont(bold);
     const PlannerDelegate &drawer = drawerOf(PlannerDelegate::Headers);
-    const bool across = FGroupTextAngle == 0;
+    // The rank of a set comes from its groups' whole headers: scrolling changes no form.
+    const QHash<int, int> ranks = sharedFormRanks(painter, geometry, side);
     for (int i = 0; i < groupCount(); ++i) {
         const PlannerGroup &group = FGroups[std::size_t(i)];
         if (group.last < p0 || group.first > p1)
             continue;
         const QRectF rect = geometry.groupHeaderRect({group.first, group.last}, side);
         const QRectF visible = rect.intersected(band);
-        // The room the delegates give the text: the visible part, 2 pixels in on each side.
-        const QRectF room = visible.adjusted(2, 2, -2, -2);
-        const QString text =
-            fittingGroupText(painter, group, across ? room.size() : QSizeF(room.height(), room.width()));
+        // A header partly scrolled out takes a shorter form where its set's does not fit.
+        const QString text = fittingGroupText(painter, group, groupTextRoom(visible), ranks.value(group.formSet, 0));
         drawer.drawHeader({&painter, this, rect, PlannerHeaderPaint::Kind::Group, i, side, text, visible});
     }
     painter.restore();

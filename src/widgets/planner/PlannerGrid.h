@@ -48,6 +48,10 @@ struct PlannerGroup
     // whole. A form may break into lines ("\n"): it fits when its header holds every line.
     // When none fits, or without them, the text is elided.
     QStringList shorterTexts;
+    // Groups of the same set (not 0) show the forms of one rank, the text being the first:
+    // the first rank at which each of them fits whole in its header, so that they keep one
+    // kind of label whatever their texts' lengths. 0: the group chooses alone.
+    int formSet = 0;
 };
 
 struct PlannerColors
@@ -230,8 +234,13 @@ public:
                    const QColor &color, bool elide = true) const;
     // The form of the group's text that its header shows in a room of room.width() pixels
     // along the text and room.height() across it, in the painter's font (see
-    // PlannerGroup::shorterTexts).
-    QString fittingGroupText(const QPainter &painter, const PlannerGroup &group, QSizeF room) const;
+    // PlannerGroup::shorterTexts): the first that fits from the form of rank fromRank (the
+    // text being rank 0) on; that form when none does.
+    QString fittingGroupText(const QPainter &painter, const PlannerGroup &group, QSizeF room, int fromRank = 0) const;
+    // The rank of the forms each set of groups shows on that side (PlannerGroup::formSet),
+    // from the groups' whole headers, in the painter's font; a set none of whose ranks fits
+    // every group is left out.
+    QHash<int, int> sharedFormRanks(const QPainter &painter, const PlannerGeometry &geometry, PlannerSide side) const;
 
 signals:
     // The raw press and move, with what lies under the point; after a press the grid
@@ -314,6 +323,10 @@ private:
     const PlannerDelegate &drawerOf(PlannerDelegate::Element element) const;
     const QStaticText &preparedText(const QPainter &painter, const QString &text, double room, bool elide) const;
     double textWidth(const QFont &font, const QString &text) const;
+    // The text whole in a room of room.width() along it and room.height() across, in that font.
+    bool groupTextFits(const QFont &font, const QString &text, QSizeF room) const;
+    // The room a group's text has in a header of that rectangle (see fittingGroupText).
+    QSizeF groupTextRoom(const QRectF &header) const;
     // The item's text does not show whole, in the grid's font, in the given rectangle.
     bool textCutIn(const PlannerItem &item, const QRectF &rect) const;
     // The position's text does not show whole in its header of that rectangle.

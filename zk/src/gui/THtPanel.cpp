@@ -8,6 +8,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QRegularExpression>
 #include <QTextDocument>
+
+#include <algorithm>
 #include <cmath>
 
 namespace zk {
@@ -235,6 +237,12 @@ void THtPanel::setHauteurAutomatique(bool aAuto)
     ajusteHauteur();
 }
 
+void THtPanel::setHauteurMaximale(int aHauteur)
+{
+    FHauteurMaximale = std::max(aHauteur, 0);
+    ajusteHauteur();
+}
+
 void THtPanel::setImages(std::vector<QIcon> aImages)
 {
     FImages = std::move(aImages);
@@ -305,7 +313,8 @@ void THtPanel::ajusteHauteur()
 {
     if (!FHauteurAutomatique)
         return;
-    const int h = static_cast<int>(std::ceil(document()->size().height())) + 2 * frameWidth();
+    const int h =
+        std::min(static_cast<int>(std::ceil(document()->size().height())) + 2 * frameWidth(), FHauteurMaximale);
     if (h != height())
         setFixedHeight(h);
 }

@@ -31,6 +31,8 @@ public:
     void setCouleurFond(const QColor &aCouleur);
     void setMarge(int aMarge);
     void setHauteurAutomatique(bool aAuto);
+    // The automatic height stops there: past it the text scrolls inside the panel.
+    void setHauteurMaximale(int aHauteur);
     void setMiseAEchelleAutorisee(bool aAutorisee) { FMiseAEchelleAutorisee = aAutorisee; }
     // Images addressed by index in <img src="N">.
     void setImages(std::vector<QIcon> aImages);
@@ -70,6 +72,7 @@ private:
     int FEchelle = 100;
     int FBoutonsParRangee = 0;
     bool FHauteurAutomatique = false;
+    int FHauteurMaximale = QWIDGETSIZE_MAX;
     bool FMiseAEchelleAutorisee = false;
 };
 
