@@ -12,6 +12,7 @@
 #include "src/forms/Ecran47CreerRapportActivite.h"
 #include "src/forms/Frame03CreerSemainier.h"
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
+#include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "zk/src/FormatFrancais.h"
@@ -949,8 +950,12 @@ TEST(ChampDate, AujourdhuiDuDebutDeContratDansLAnnee)
         ASSERT_NE(aujourdhui, nullptr);
         EXPECT_EQ(aujourdhui->isVisible(), c.offert);
         EXPECT_EQ(imprime(raisonsVisibles(*f.fenetre).join(u'|')), "");
+        if (c.aujourdhui.month() == 12 && c.aujourdhui < premier)
+            enregistre(*f.fenetre, QStringLiteral("ecran12_aujourdhui_avant_l_annee.png"));
         if (!c.offert)
             continue;
+        if (c.aujourdhui == premier.addDays(100))
+            enregistre(*f.fenetre, QStringLiteral("ecran12_aujourdhui_offert.png"));
         QTest::mouseClick(aujourdhui, Qt::LeftButton);
         EXPECT_EQ(imprime(f.champ->date()), imprime(c.aujourdhui));
         // The dates taken; the weeks worked may now exceed the contract's, which says so beside them.

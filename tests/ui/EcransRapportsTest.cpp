@@ -15,6 +15,7 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/interface/FichiersExportes.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/Captures.h"
 #include "tests/support/OutilsPdf.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/AdressesOuvertes.h"
@@ -41,6 +42,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 using namespace thrx;
 using testsupport::champ;
@@ -475,6 +477,8 @@ TEST(Ecran47RapportActivite, ApercuDitLaFauteQueMontrentLesSemaines)
                           .toStdString());
             EXPECT_FALSE(ecran.btnValider()->isEnabled());
         }
+        if (std::string_view(c.nom).starts_with("the last past the board"))
+            enregistre(ecran, QStringLiteral("ecran47_derniere_semaine_hors_semainier.png"));
         for (const zk::TChampDate *champ :
              {ecran.edtDatePremierLundiPersonnalise, ecran.edtDateDernierLundiPersonnalise})
             if (const QString sous = champ->raisonAffichee(); !sous.isEmpty())
