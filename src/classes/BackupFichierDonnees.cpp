@@ -965,7 +965,7 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
     const QString refusee = QFileInfo(aRefuseeACeDemarrage).absoluteFilePath();
     const std::optional<TSauvegardePlusRecente> candidate = candidateOffre(donnees, aReleve);
     const std::optional<TSauvegardePlusRecente> offre = offreRetenue(candidate, aCheminCompletFichier, aReleve);
-    if (offre && QFileInfo(offre->FChemin).absoluteFilePath() == refusee) {
+    if (offre && offre->FASoi && QFileInfo(offre->FChemin).absoluteFilePath() == refusee) {
         perdu.FCopieRefusee = offre->FChemin;
         perdu.FRefuseeACeDemarrage = true;
     } else if (candidate && candidate->FASoi) {
