@@ -27,7 +27,9 @@ TPanelIdentiteEtablissement::TPanelIdentiteEtablissement(
 {
     setObjectName(QStringLiteral("pnlIdentiteEtablissement"));
     setAutoFillBackground(true);
-    auto *colonne = new QVBoxLayout(this);
+    // In a window at its least size the form scrolls rather than run off it.
+    auto *colonne = new QVBoxLayout(zk::creeContenuDefilant(this));
+    colonne->setContentsMargins(12, 12, 12, 12);
     auto *titre = creeLabelGras(QStringLiteral("Votre établissement"), this);
     colonne->addWidget(titre);
     auto *texte =
@@ -35,14 +37,20 @@ TPanelIdentiteEtablissement::TPanelIdentiteEtablissement(
                                   "scolaire\u00A0:\nl'académie donne la zone des vacances scolaires et le premier "
                                   "mois de l'année scolaire."),
                    this);
+    texte->setWordWrap(true);
     colonne->addWidget(texte);
     auto *formulaire = new QFormLayout;
+    // Narrow, a label goes above its field rather than push the form out of the window.
+    formulaire->setRowWrapPolicy(QFormLayout::WrapLongRows);
     const auto academies = TAcademieAssistant::renvoieAcademies();
     for (int i = 0; i < academies->effectif(); ++i) {
         const TAcademie *a = academies->renvoieObjet(i);
         FAcademie->addItem(a->nomComplet(), a->nom());
     }
     FAcademie->setObjectName(QStringLiteral("cbbAcademie"));
+    // Its width is not its longest name's: the list shows them whole.
+    FAcademie->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FAcademie->setMinimumContentsLength(16);
     FDepartement->setObjectName(QStringLiteral("edtDepartement"));
     FDepartement->setMaxLength(50);
     FCodeDepartement->setObjectName(QStringLiteral("spnCodeDepartement"));
@@ -66,8 +74,7 @@ TPanelIdentiteEtablissement::TPanelIdentiteEtablissement(
     FValider->setObjectName(QStringLiteral("btnValiderIdentite"));
     colonne->addWidget(FValider, 0, Qt::AlignHCenter);
     connect(FValider, &QPushButton::clicked, this, [this] { valide(); });
-    setMinimumWidth(640);
-    garderCentreDansParent(this);
+    garderFormulaireDansParent(this, LARGEUR);
 }
 
 std::unique_ptr<TIdentiteEtablissement> TPanelIdentiteEtablissement::identite(QString &aErreur) const

@@ -20,6 +20,9 @@ class TPanelIdentiteEtablissement : public QWidget
 {
     Q_OBJECT
 public:
+    // Its width when the window has room.
+    static constexpr int LARGEUR = 640;
+
     // aCallbackValidation receives the identity entered.
     TPanelIdentiteEtablissement(QWidget *aParent,
                                 std::function<void(const TIdentiteEtablissement &)> aCallbackValidation);

@@ -215,6 +215,18 @@ void garderCentreDansParent(QWidget *aPanneau)
     installeCentreur(aPanneau, {});
 }
 
+void garderFormulaireDansParent(QWidget *aPanneau, int aLargeur)
+{
+    installeCentreur(aPanneau, [aPanneau, aLargeur] {
+        const QWidget *parent = aPanneau->parentWidget();
+        // A margin from the window's edges, so that no field seems cut.
+        constexpr int MARGE = 8;
+        aPanneau->setFixedWidth(std::min(aLargeur, parent->width() - 2 * MARGE));
+        aPanneau->setMaximumHeight(parent->height() - 2 * MARGE);
+        aPanneau->adjustSize();
+    });
+}
+
 void garderHtPanelDansParent(zk::THtPanel &aPanneau, int aLargeur)
 {
     // Scroll bars show only when the parent is smaller than the panel: at its full size the

@@ -99,6 +99,9 @@ QString libelleMenu(const QString &aTexte);
 // panel of automatic height only knows its height once it is laid out at its width). A
 // panel with a layout of its own also keeps the size its layout asks for.
 void garderCentreDansParent(QWidget *aPanneau);
+// aPanneau kept centred in its parent, aLargeur wide or the parent's width when narrower, and
+// never higher than the parent: what it holds scrolls (a panel made with zk::creeContenuDefilant).
+void garderFormulaireDansParent(QWidget *aPanneau, int aLargeur);
 // Keeps a full-window HTML panel of automatic height centred in its parent, aLargeur wide
 // and as high as its text; in a smaller parent it is narrowed and lowered to the parent's
 // size and its text scrolls, so that all of it can be reached at the main window's least size.

@@ -4,6 +4,7 @@
 // scrolled into view inside the window; on a screen large enough the panel shows whole, as
 // wide as it asks and without a scroll bar.
 #include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/forms/Panneau02IdentiteEtablissement.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "tests/support/AssistantFactice.h"
@@ -12,6 +13,11 @@
 
 #include "zk/src/gui/THtPanel.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -200,4 +206,45 @@ TEST_F(AssistantTailleMinimale, PanneauApresLAssistant)
     aChaqueTaille(*f, *panneau, thrx::TPanelApresAssistantDemarrage::LARGEUR);
     enregistreEnHautEtEnBas(*f, *panneau, QStringLiteral("apres_assistant_600x400"));
     fermer(f);
+}
+
+// The school's identity form that comes before the wizard, at every size: each field and its
+// button can be scrolled into view inside the window; at a laptop's size it shows whole, as
+// wide as it asks, and nothing scrolls.
+TEST_F(AssistantTailleMinimale, FormulaireDeLEtablissement)
+{
+    auto f = montre();
+    thrx::TPanelIdentiteEtablissement *panneau = f->panneauIdentite();
+    ASSERT_NE(panneau, nullptr);
+    auto *zone = panneau->findChild<QScrollArea *>(QStringLiteral("zoneDefilante"));
+    ASSERT_NE(zone, nullptr);
+    std::vector<QSize> tailles = {f->minimumSize(), {1366, 768}};
+    std::mt19937 aleatoire(640);
+    std::uniform_int_distribution<int> largeur(600, 1366), hauteur(400, 768);
+    for (int i = 0; i < 6; ++i)
+        tailles.emplace_back(largeur(aleatoire), hauteur(aleatoire));
+    // Back to the least size once it has been wider: nothing keeps the width it had.
+    tailles.push_back(f->minimumSize());
+    for (const QSize t : tailles) {
+        SCOPED_TRACE(::testing::Message() << t.width() << " x " << t.height());
+        taille(*f, t);
+        const QRect affichage(f->pnlAffichage()->mapTo(f.get(), QPoint(0, 0)), f->pnlAffichage()->size());
+        EXPECT_TRUE(affichage.contains(QRect(panneau->mapTo(f.get(), QPoint(0, 0)), panneau->size())));
+        for (QWidget *champ : std::initializer_list<QWidget *>{panneau->cbbAcademie(), panneau->edtDepartement(),
+                                                               panneau->spnCodeDepartement(), panneau->edtNom(),
+                                                               panneau->edtEmail(), panneau->btnValider()}) {
+            zone->ensureWidgetVisible(champ, 0, 0);
+            QApplication::processEvents();
+            const QRect r(champ->mapTo(f.get(), QPoint(0, 0)), champ->size());
+            const QRect vue(zone->viewport()->mapTo(f.get(), QPoint(0, 0)), zone->viewport()->size());
+            EXPECT_TRUE(vue.contains(r) && affichage.contains(r) && f->rect().contains(r))
+                << champ->objectName().toStdString() << " hors de la vue";
+        }
+        if (t == QSize(1366, 768)) {
+            EXPECT_EQ(panneau->width(), thrx::TPanelIdentiteEtablissement::LARGEUR);
+            EXPECT_FALSE(zone->verticalScrollBar()->isVisible());
+        }
+    }
+    taille(*f, f->minimumSize());
+    enregistre(*f, QStringLiteral("identite_etablissement_taille_minimale.png"));
 }
