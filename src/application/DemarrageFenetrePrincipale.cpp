@@ -340,8 +340,8 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
                                         aRecente->FDerniereEcriture > aRecente->FDerniereSauvegarde);
     const QString quand =
         apres ? QStringLiteral("après le dernier enregistrement de votre fichier de données, ") + seance : seance;
-    const QString genre = aRecente->FSecours ? QStringLiteral("Une copie de secours") : QStringLiteral("Une sauvegarde "
-                                                                                                        "automatique");
+    const QString genre =
+        aRecente->FSecours ? QStringLiteral("Une copie de secours") : QStringLiteral("Une sauvegarde automatique");
     QString quoi;
     if (!aRecente->FASoi)
         // Never offered as hers: whose it is, by account.
