@@ -5,7 +5,7 @@
 #
 # Set by the including file: PROGRAMME (the test program), EXECUTEUR (the command that runs
 # it, with the test environment), DOSSIER (the working folder), DELAI (each suite's time-out
-# in seconds).
+# in seconds), AILLEURS (suites left to CTest tests of their own).
 if(NOT EXISTS "${PROGRAMME}")
   get_filename_component(nom "${PROGRAMME}" NAME)
   add_test("${nom}_NOT_BUILT" "${nom}_NOT_BUILT")
@@ -36,6 +36,9 @@ if(NOT EXISTS "${liste}" OR NOT "${liste}" IS_NEWER_THAN "${PROGRAMME}")
 endif()
 
 file(READ "${liste}" suites)
+if(AILLEURS)
+  list(REMOVE_ITEM suites ${AILLEURS})
+endif()
 foreach(suite IN LISTS suites)
   add_test("${suite}" ${EXECUTEUR} "${PROGRAMME}" "--gtest_filter=${suite}.*")
   set_tests_properties("${suite}" PROPERTIES WORKING_DIRECTORY "${DOSSIER}" TIMEOUT "${DELAI}")

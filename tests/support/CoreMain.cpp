@@ -1,4 +1,6 @@
 // Test entry for the layers without widgets: a QCoreApplication, then GoogleTest.
+#include "tests/support/TestSupport.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -6,5 +8,6 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testsupport::noteLesSauts();
     return RUN_ALL_TESTS();
 }

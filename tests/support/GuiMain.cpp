@@ -1,4 +1,6 @@
 // Test entry for widget tests: a QApplication (offscreen unless told otherwise), then GoogleTest.
+#include "tests/support/TestSupport.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +10,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testsupport::noteLesSauts();
     return RUN_ALL_TESTS();
 }

@@ -2,8 +2,10 @@
 
 #include "zk/src/Ecrivains.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <linux/capability.h>
 #include <pwd.h>
@@ -75,9 +78,100 @@ VariableEnvironnement::~VariableEnvironnement()
         qunsetenv(FNom);
 }
 
+namespace {
+
+constexpr uid_t NOBODY = 65534;
+
+// nobody's id, or the one below it when aSoi is nobody.
+unsigned autreQue(unsigned aSoi)
+{
+    return aSoi == NOBODY ? NOBODY - 1 : NOBODY;
+}
+
+// One line appended to the file of the skips, in one write so that suites run side by side
+// never mix their lines.
+void noteSaut(const std::string &aLigne)
+{
+    const QByteArray fichier = qgetenv("HORAXIS_TEST_SAUTS");
+    std::printf("skipped: %s\n", aLigne.c_str());
+    std::fflush(stdout);
+    if (fichier.isEmpty())
+        return;
+    const std::string texte = aLigne + '\n';
+    const int fd = ::open(fichier.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    (void)!::write(fd, texte.data(), texte.size());
+    ::close(fd);
+}
+
+// "test_ui Suite.Test" for the test running now.
+std::string testEnCours()
+{
+    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string programme = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    if (!info)
+        return programme;
+    return programme + ' ' + info->test_suite_name() + '.' + info->name();
+}
+
+class TNoteurSauts : public ::testing::EmptyTestEventListener
+{
+    void OnTestPartResult(const ::testing::TestPartResult &aResultat) override
+    {
+        if (aResultat.skipped())
+            FRaison = aResultat.message();
+    }
+    void OnTestStart(const ::testing::TestInfo &) override { FRaison.clear(); }
+    void OnTestEnd(const ::testing::TestInfo &aInfo) override
+    {
+        if (aInfo.result()->Skipped())
+            noteSaut(testEnCours() + ": " + (FRaison.empty() ? std::string("(sans raison)") : FRaison));
+    }
+    std::string FRaison;
+};
+
+} // namespace
+
+uid_t autreUtilisateur()
+{
+    return autreQue(::geteuid());
+}
+
+gid_t autreGroupe()
+{
+    return autreQue(::getegid());
+}
+
+QString nomAutreUtilisateur()
+{
+    return zk::nommeUtilisateur(autreUtilisateur());
+}
+
 bool donneAUnAutreUtilisateur(const QString &chemin)
 {
-    return ::lchown(QFile::encodeName(chemin).constData(), 65534, 65534) == 0;
+    return ::lchown(QFile::encodeName(chemin).constData(), autreUtilisateur(), autreGroupe()) == 0;
+}
+
+bool donneAuGroupe(const QString &chemin, gid_t aGroupe)
+{
+    return ::lchown(QFile::encodeName(chemin).constData(), ::geteuid(), aGroupe) == 0;
+}
+
+std::string raisonSansGroupe(gid_t aGroupe)
+{
+    return "ce compte ne peut pas donner un fichier au groupe " + std::to_string(aGroupe) +
+           ", dont il n'est pas membre (seul root le peut)";
+}
+
+void ligneSautee(const std::string &aLigne, const std::string &aRaison)
+{
+    noteSaut(testEnCours() + " « " + aLigne + " »: " + aRaison);
+}
+
+void noteLesSauts()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TNoteurSauts);
 }
 
 MasqueCreation::MasqueCreation(mode_t aMasque) : FAvant(::umask(aMasque)) {}

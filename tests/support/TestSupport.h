@@ -45,9 +45,31 @@ private:
     bool FPresente;
 };
 
-// Gives the file or folder to another local user (uid and gid 65534, "nobody"); false when
-// this process may not (it is not root).
+// Another local account than the one that runs the tests: "nobody" (65534), or the id below it
+// when the tests run as nobody. Its group likewise: never the run's own.
+uid_t autreUtilisateur();
+gid_t autreGroupe();
+// How the program names that account in a reason: "nobody, 65534", or the id alone.
+QString nomAutreUtilisateur();
+
+// Gives the file or folder to that account (owner and group, a link itself, not its target);
+// false when this process may not (only root may). The row that needs it then skips
+// (ligneSautee) with RAISON_SANS_AUTRE_COMPTE.
 bool donneAUnAutreUtilisateur(const QString &chemin);
+inline constexpr const char *RAISON_SANS_AUTRE_COMPTE =
+    "ce compte ne peut pas donner un fichier à un autre compte (seul root le peut)";
+// Gives the file or folder to group aGroupe, its owner kept; false when this process may not
+// (a plain account may give only a group it belongs to). Then skip with raisonSansGroupe.
+bool donneAuGroupe(const QString &chemin, gid_t aGroupe);
+std::string raisonSansGroupe(gid_t aGroupe);
+
+// What did not run is said where the test command ends: a whole test skipped with GTEST_SKIP()
+// is noted by the listener of the test programs' entry (noteLesSauts); a row of a table that
+// cannot run here calls ligneSautee with its name and why, then leaves its row. Both go to the
+// file that HORAXIS_TEST_SAUTS names (one line each), which scripts/test prints at its end.
+void ligneSautee(const std::string &aLigne, const std::string &aRaison);
+// Installed by the entries (CoreMain, GuiMain) once GoogleTest is initialised.
+void noteLesSauts();
 
 // While it lives, the calling thread no longer passes over file modes as root does (its
 // CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH set aside, then taken back), so that a mode refuses

@@ -96,11 +96,10 @@ QStringList fichiersTemporaires(const QString &aDossier)
 // modified when a title is given; lines on its standard input drive it, its standard output
 // tells each box it shows ("MODALE name<TAB>text<TAB>details<TAB>buttons") and its end
 // ("CODE n").
-TEST(ExecutionEnfant, Programme)
+TEST(ExecutionEnfant, DISABLED_Programme)
 {
     const QString dossier = qEnvironmentVariable(VARIABLE_DOSSIER);
-    if (dossier.isEmpty())
-        GTEST_SKIP() << "lancé par les tests ArretsSysteme";
+    ASSERT_FALSE(dossier.isEmpty()) << "lancé par les tests ArretsSysteme";
     const QStringList options =
         qEnvironmentVariable("HORAXIS_TEST_ENFANT_OPTIONS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString titre = qEnvironmentVariable("HORAXIS_TEST_ENFANT_TITRE");
@@ -247,7 +246,8 @@ public:
         FProcessus.setProcessEnvironment(env);
         FProcessus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         FProcessus.start(QCoreApplication::applicationFilePath(),
-                         {QStringLiteral("--gtest_filter=ExecutionEnfant.Programme")});
+                         {QStringLiteral("--gtest_also_run_disabled_tests"),
+                          QStringLiteral("--gtest_filter=ExecutionEnfant.DISABLED_Programme")});
         EXPECT_TRUE(FProcessus.waitForStarted(ATTENTE_MS));
     }
     ~Enfant()

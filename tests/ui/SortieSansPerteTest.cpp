@@ -255,11 +255,10 @@ TEST_F(SortieSansPerte, FinDeSessionEtSignalSauventSansQuestion)
 
 // The child's side of the signal test: the real window with modified data, the program's
 // signal handling, then the event loop until a signal ends it.
-TEST(ArretParSignal, Enfant)
+TEST(ArretParSignal, DISABLED_Enfant)
 {
     const QString dossier = qEnvironmentVariable("HORAXIS_TEST_ENFANT_SIGNAL");
-    if (dossier.isEmpty())
-        GTEST_SKIP() << "lancé par ArretParSignal.SigtermSauveEtLibereLeVerrou";
+    ASSERT_FALSE(dossier.isEmpty()) << "lancé par ArretParSignal.SigtermSauveEtLibereLeVerrou";
     auto f = lanceFenetrePrincipale(argumentsProgramme(dossier));
     thrx::TSignauxArret signaux;
     QObject::connect(&signaux, &thrx::TSignauxArret::arretDemande, f.get(),
@@ -285,7 +284,8 @@ TEST(ArretParSignal, SigtermSauveEtLibereLeVerrou)
         env.insert(QStringLiteral("HORAXIS_TEST_ENFANT_SIGNAL"), dossier);
         enfant.setProcessEnvironment(env);
         enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        enfant.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ArretParSignal.Enfant")});
+        enfant.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                                QStringLiteral("--gtest_filter=ArretParSignal.DISABLED_Enfant")});
         ASSERT_TRUE(enfant.waitForStarted(60000));
         QByteArray sortie;
         while (!sortie.contains("PRET\n") && enfant.state() == QProcess::Running)

@@ -215,11 +215,10 @@ const char *const ENFANT_ERREUR = "HORAXIS_TEST_ENFANT_ERREUR";
 
 // The child's side of the test below: the real window with modified data; every file
 // this thread creates fails with the errno given; the user quits; the box's text printed.
-TEST(ErreursEnFrancais, Enfant)
+TEST(ErreursEnFrancais, DISABLED_Enfant)
 {
     const int erreur = qEnvironmentVariableIntValue(ENFANT_ERREUR);
-    if (erreur == 0)
-        GTEST_SKIP() << "lancé par ErreursEnFrancais.BoiteDEchecDeLaSauvegarde";
+    ASSERT_NE(erreur, 0) << "lancé par ErreursEnFrancais.BoiteDEchecDeLaSauvegarde";
     testsupport::initialiseApparenceProgramme();
     const testsupport::DossierTemporaire dossier;
     const QString donnees = testsupport::dossierDonneesFactice(dossier.racine());
@@ -275,7 +274,8 @@ TEST(ErreursEnFrancais, BoiteDEchecDeLaSauvegarde)
         enfant.setProcessEnvironment(env);
         enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         enfant.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_filter=ErreursEnFrancais.Enfant")});
+                     {QStringLiteral("--gtest_also_run_disabled_tests"),
+                      QStringLiteral("--gtest_filter=ErreursEnFrancais.DISABLED_Enfant")});
         ASSERT_TRUE(enfant.waitForStarted(60000));
         ASSERT_TRUE(enfant.waitForFinished(240000));
         const QByteArray sortie = enfant.readAllStandardOutput();
