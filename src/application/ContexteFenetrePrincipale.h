@@ -40,6 +40,9 @@ struct TPenseBeteFenetrePrincipale
     QString FFormatNonPrisEnCharge;
     // Why the data file could not be read, when it could not (the start-up panel says it).
     std::optional<TCauseIllisible> FCauseIllisible;
+    // The data file is a link to this path, which does not exist (empty otherwise): nothing is
+    // written there, nor the file erased or replaced, until she asks for a new year there.
+    QString FLienSansCible;
     // The start was refused (start-up password, a signal during a box of the start): the
     // run ends at once.
     bool FDemarrageRefuse = false;
@@ -66,6 +69,11 @@ struct TContexteFenetrePrincipale
     bool visionneuse() const { return FDemarrage && FDemarrage->FCommandLine.Visionneuse; }
     // The data file was read or made: neither unreadable nor of a newer format.
     bool modeNormal() const { return estModeNormal(FPenseBete.FModeFonctionnement); }
+    // The data file may be neither erased nor replaced: a newer format's, or a link to nothing.
+    bool fichierIntouchable() const
+    {
+        return !FPenseBete.FFormatNonPrisEnCharge.isEmpty() || !FPenseBete.FLienSansCible.isEmpty();
+    }
     const TCommandLine &commandLine() const { return FDemarrage->FCommandLine; }
     const TEmplacementsFichiers &emplacements() const { return FDemarrage->FEmplacements; }
     QString nomFichierDonnees() const { return renvoieNomFichierDonnees(emplacements()); }

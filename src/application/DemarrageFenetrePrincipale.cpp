@@ -25,6 +25,7 @@
 #include "zk/BuildInfo.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/EcransSysteme.h"
@@ -236,9 +237,22 @@ void TDemarrageFenetrePrincipale::ouvrirDonnees()
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.ouvrirDonnees");
     const QString fichier = FContexte.nomFichierDonnees();
-    if (!QFileInfo::exists(fichier))
-        return;
     TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    if (!QFileInfo::exists(fichier)) {
+        // A link that leads nowhere (a share not mounted) is no first start: her year may be
+        // there, out of reach. Told, and nothing made or written.
+        if (QFileInfo(fichier).isSymLink()) {
+            p.FLienSansCible = QFileInfo(fichier).symLinkTarget();
+            try {
+                p.FLienSansCible = zk::TFichierAtomique::cheminReel(fichier);
+            } catch (const zk::Exception &e) {
+                ZK_TRACE(e.message());
+            }
+            ZK_TRACE(u"Le fichier de données est un lien vers un fichier absent", p.FLienSansCible);
+            p.FModeFonctionnement = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
+        }
+        return;
+    }
     TEtapesLectureDonnees etapes;
     try {
         FContexte.FDonnees = std::make_unique<TDonneesProgramme>(fichier, p.FDateHeureDemarrage, etapes,
@@ -260,6 +274,20 @@ void TDemarrageFenetrePrincipale::ouvrirDonnees()
         p.FModeFonctionnement = TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect;
         p.FCauseIllisible = causeFichierIllisible(fichier);
     }
+}
+
+void TDemarrageFenetrePrincipale::commenceALEmplacementDuLien()
+{
+    TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    if (p.FLienSansCible.isEmpty() || FContexte.visionneuse())
+        return;
+    ZK_TRACE(u"Nouvelle année demandée à l'emplacement du lien", p.FLienSansCible);
+    p.FLienSansCible.clear();
+    p.FModeFonctionnement = TModesFonctionnement::tmfNormal;
+    p.FForcerFermetureProgramme = false;
+    creerDonnees();
+    branchementDonnees();
+    FContexte.FDonnees->actionsCollector().actionOuvrirEcran01FenetrePrincipale();
 }
 
 void TDemarrageFenetrePrincipale::creerDonnees()
@@ -300,6 +328,7 @@ void TDemarrageFenetrePrincipale::rechargeDonnees()
     FContexte.FPenseBete.FModeFonctionnement = TModesFonctionnement::tmfNormal;
     FContexte.FPenseBete.FFormatNonPrisEnCharge.clear();
     FContexte.FPenseBete.FCauseIllisible.reset();
+    FContexte.FPenseBete.FLienSansCible.clear();
     ouvrirDonnees();
     creerDonnees();
     if (FContexte.FDonnees)

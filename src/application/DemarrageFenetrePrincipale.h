@@ -47,6 +47,9 @@ public:
     bool ouvreDonnees();
     // Viewer mode: the data file read again, the window rebuilt on it.
     void rechargeDonnees();
+    // The data file a link to nothing: she asked for a new year there, empty data are made (the
+    // first save writes them through the link). The caller rebuilds the window.
+    void commenceALEmplacementDuLien();
     // A start stopped before the window was shown (a signal during a box of the start):
     // nothing is saved or written at the end.
     void abandonneDemarrage();

@@ -4,6 +4,8 @@
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/modele/VersionFormat.h"
 
+#include "zk/src/CopieEcrite.h"
+#include "zk/src/DossierPrive.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/Start.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -29,17 +31,16 @@ QString renvoieNomFichierLock(const TEmplacementsFichiers &aEmplacements)
 
 namespace {
 
-// The test files of runs killed before they removed theirs: this user's, older than a minute
-// (another run may be testing now).
+// The test files of runs killed before they removed theirs: this user's (zk::effaceSiASoi),
+// older than a minute (another run may be testing now).
 void supprimeEssaisAbandonnes(const QString &aDossier)
 {
-    const QDir dossier(aDossier);
+    const zk::TDossierOuvert dossier = zk::ouvreDossierTel(aDossier);
     const QDateTime avant = QDateTime::currentDateTimeUtc().addSecs(-60);
-    for (const QFileInfo &f : dossier.entryInfoList({PREFIXE_ESSAI_ECRITURE + QLatin1Char('*')},
-                                                     QDir::Files | QDir::Hidden | QDir::System)) {
-        if (f.ownerId() == ::geteuid() && f.lastModified().toUTC() < avant)
-            QFile::remove(f.filePath());
-    }
+    for (const QFileInfo &f : QDir(aDossier).entryInfoList({PREFIXE_ESSAI_ECRITURE + QLatin1Char('*')},
+                                                           QDir::Files | QDir::Hidden | QDir::System))
+        if (f.lastModified().toUTC() < avant)
+            (void)zk::effaceSiASoi(dossier, f.fileName());
 }
 
 } // namespace

@@ -215,6 +215,8 @@ void TFormPrincipale::creeBarreStatut()
     };
     FPanneauSauvegardeAutomatique =
         panneauEchec(QStringLiteral("Sauvegarde automatique en échec"), QStringLiteral("panneauSauvegardeAutomatique"));
+    FPanneauSauvegardeDemarrage =
+        panneauEchec(QStringLiteral("Sauvegarde de démarrage en échec"), QStringLiteral("panneauSauvegardeDemarrage"));
     FPanneauSuiviSession =
         panneauEchec(QStringLiteral("Modifications non suivies"), QStringLiteral("panneauSuiviSession"));
     statusBar()->setVisible(false);
@@ -398,6 +400,8 @@ void TFormPrincipale::libereMemoireGUI()
     }
     libereDiffere(FPanneauErreurDemarrage);
     FPanneauErreurDemarrage = nullptr;
+    libereDiffere(FPanneauFichierIntrouvable);
+    FPanneauFichierIntrouvable = nullptr;
     libereDiffere(FPanneauIdentite);
     FPanneauIdentite = nullptr;
     libereDiffere(FPanneauApresAssistantDemarrage);
@@ -415,12 +419,29 @@ void TFormPrincipale::libereMemoireGUI()
 bool TFormPrincipale::miseAJourPanneauErreurDemarrage()
 {
     if (FContexte.modeNormal()) {
-        if (FPanneauErreurDemarrage)
-            FPanneauErreurDemarrage->hide();
+        for (QWidget *panneau : {static_cast<QWidget *>(FPanneauErreurDemarrage.data()),
+                                 static_cast<QWidget *>(FPanneauFichierIntrouvable.data())})
+            if (panneau)
+                panneau->hide();
         return false;
     }
+    const TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
+    if (!p.FLienSansCible.isEmpty()) {
+        if (!FPanneauFichierIntrouvable) {
+            TPanelFichierDonneesIntrouvable::TActions actions;
+            actions.reessayer = [this] { FFermeture->redemarreApresRemplacement(); };
+            actions.quitter = [this] { close(); };
+            if (!visionneuse())
+                actions.nouvelleAnnee = [this] { callbackNouvelleAnneeALEmplacementDuLien(); };
+            FPanneauFichierIntrouvable =
+                new TPanelFichierDonneesIntrouvable(FPnlAffichage, p.FLienSansCible, std::move(actions));
+        }
+        FPanneauFichierIntrouvable->show();
+        montrePnlAffichage();
+        FContexte.FPenseBete.FForcerFermetureProgramme = true;
+        return true;
+    }
     if (!FPanneauErreurDemarrage) {
-        const TPenseBeteFenetrePrincipale &p = FContexte.FPenseBete;
         // A file of hers that only lacks her read permission is intact: the way back is offered.
         std::function<void()> retablir;
         if (!visionneuse() && p.FCauseIllisible == TCauseIllisible::lectureRefusee &&
@@ -806,7 +827,7 @@ void TFormPrincipale::callbackRepartition(bool aHorizontale)
 
 void TFormPrincipale::callbackEffacementFichierDonnees()
 {
-    if (visionneuse() || !FContexte.FPenseBete.FFormatNonPrisEnCharge.isEmpty())
+    if (visionneuse() || FContexte.fichierIntouchable())
         return;
     if (!FContexte.confirme(QStringLiteral("Effacer le fichier de données illisible et redémarrer le programme\u00A0? "
                                            "(deuxième confirmation à suivre)")) ||
@@ -815,6 +836,26 @@ void TFormPrincipale::callbackEffacementFichierDonnees()
                                            "illisible sera gardé tel quel sous un autre nom.")))
         return;
     FFermeture->effacerFichierDeDonneesEtRedemarrer();
+}
+
+void TFormPrincipale::callbackNouvelleAnneeALEmplacementDuLien()
+{
+    const QString cible = QDir::toNativeSeparators(FContexte.FPenseBete.FLienSansCible);
+    if (visionneuse() || cible.isEmpty() ||
+        !FContexte.confirme(
+            QStringLiteral("Aucun fichier n'existe à l'emplacement « %1 », où mène votre fichier de données.\n\n"
+                           "Voulez-vous vraiment commencer une nouvelle année scolaire, avec des données vides, à cet "
+                           "emplacement ? Si votre fichier de données s'y trouve mais que son dossier n'est pas "
+                           "encore accessible, répondez Non et réessayez une fois le dossier accessible.")
+                .arg(cible)))
+        return;
+    FDemarrageFenetre->commenceALEmplacementDuLien();
+    // Called from the panel's own link: hidden now, freed later.
+    libereDiffere(FPanneauFichierIntrouvable);
+    FPanneauFichierIntrouvable = nullptr;
+    miseAJourGUI(TAffichageProgression::avec, QStringLiteral("Lancement en cours ..."), ongletCourant());
+    FMenus->miseAJourSousMenuAnneesScolaires();
+    FMenus->configure();
 }
 
 void TFormPrincipale::callbackRetablirLectureFichierDonnees()

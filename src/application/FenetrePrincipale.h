@@ -19,6 +19,7 @@
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/forms/Panneau05ConsultationSansAnneeScolaire.h"
+#include "src/forms/Panneau06FichierDonneesIntrouvable.h"
 #include "src/widgets/BarreOnglets.h"
 
 #include <QMainWindow>
@@ -93,11 +94,15 @@ public:
     QLabel *panneauBarreStatut(int aIndex) const { return FPanneauxStatut[static_cast<std::size_t>(aIndex)]; }
     // Shown while the autosave fails, its reason as the hint.
     QLabel *panneauSauvegardeAutomatique() const { return FPanneauSauvegardeAutomatique; }
+    // Shown once the start-up backup failed, its reason as the hint, until a backup succeeds.
+    QLabel *panneauSauvegardeDemarrage() const { return FPanneauSauvegardeDemarrage; }
     // Shown while the session's record cannot be written (aRaison, in French), hidden once it
     // can (aRaison empty).
     QLabel *panneauSuiviSession() const { return FPanneauSuiviSession; }
     void signaleSuiviSession(const QString &aRaison);
     TPanelErreurDemarrage *panneauErreurDemarrage() const { return FPanneauErreurDemarrage; }
+    // Shown in its place when the data file is a link to nothing.
+    TPanelFichierDonneesIntrouvable *panneauFichierIntrouvable() const { return FPanneauFichierIntrouvable; }
     TPanelIdentiteEtablissement *panneauIdentite() const { return FPanneauIdentite; }
     TPanelAssistantDemarrage *panneauAssistantDemarrage() const { return FPanneauAssistantDemarrage; }
     TPanelAssistantDemarrage *panneauCreationAnneeScolaire() const { return FPanneauCreationAnneeScolaire; }
@@ -124,6 +129,8 @@ public:
     void callbackEffacementFichierDonnees();
     // Gives her back the permission to read the data file, then restarts to read it.
     void callbackRetablirLectureFichierDonnees();
+    // The data file a link to nothing: a new year there, once she said so in so many words.
+    void callbackNouvelleAnneeALEmplacementDuLien();
     // The board panel: the board deleted (two questions).
     void callbackSuppressionSemainier();
 
@@ -212,6 +219,7 @@ private:
     std::array<QWidget *, NOMBRE_ONGLETS> FPages{};
     std::array<QLabel *, NOMBRE_PANNEAUX_BARRE_STATUT> FPanneauxStatut{};
     QLabel *FPanneauSauvegardeAutomatique = nullptr;
+    QLabel *FPanneauSauvegardeDemarrage = nullptr;
     QLabel *FPanneauSuiviSession = nullptr;
     QTimer *FMinuterieSemainier = nullptr;
 
@@ -221,6 +229,7 @@ private:
     QPointer<TPanelAssistantDemarrage> FPanneauCreationAnneeScolaire;
     QPointer<TPanelApresAssistantDemarrage> FPanneauApresAssistantDemarrage;
     QPointer<TPanelConsultationSansAnneeScolaire> FPanneauConsultationSansAnnee;
+    QPointer<TPanelFichierDonneesIntrouvable> FPanneauFichierIntrouvable;
     QPointer<TFrameCreerSemainier> FPanneauCreerSemainier;
     QPointer<TFrameProgression> FPanneauProgression;
     TPanneauOnglet FPanneauPlanningHebdomadaire;

@@ -100,17 +100,21 @@ void TFermetureFenetrePrincipale::lanceSauvegardeDemarrage()
     // Beside the session's record, if it is still being written: the start's writes end with both.
     FSauvegardeDemarrage = std::async(
         std::launch::async, [this, copie, suivi = std::move(FSauvegardeDemarrage)]() mutable {
+            QString echec;
             try {
                 copie();
             } catch (const std::exception &e) {
-                ZK_TRACE(u"Echec de la sauvegarde du fichier de données au démarrage", QString::fromUtf8(e.what()));
+                echec = QString::fromUtf8(e.what());
+                ZK_TRACE(u"Echec de la sauvegarde du fichier de données au démarrage", echec);
             }
             // Posted before the window's QObject part goes: its destruction drops it.
             QMetaObject::invokeMethod(
                 &FFenetre,
-                [this] {
-                    executeAvecGarde("TFormPrincipale.apresSauvegardeDemarrage", [this] {
+                [this, echec] {
+                    executeAvecGarde("TFormPrincipale.apresSauvegardeDemarrage", [this, &echec] {
                         attendSauvegardeDemarrage();
+                        if (!echec.isEmpty())
+                            erreurSauvegardeDemarrage(echec);
                         if (FCreerThreadApresSauvegardeDemarrage)
                             creerThreadSauvegardeAutomatique();
                     });
@@ -202,12 +206,27 @@ void TFermetureFenetrePrincipale::erreurSauvegardeAutomatique(const QString &aMe
                           .arg(zk::suiteApresDeuxPoints(aMessage)));
 }
 
+void TFermetureFenetrePrincipale::erreurSauvegardeDemarrage(const QString &aMessage)
+{
+    ZK_TRACE(u"Erreur de la sauvegarde de démarrage", aMessage);
+    // Her data file is intact: the mark says it, until a later backup succeeds.
+    QLabel *panneau = FFenetre.panneauSauvegardeDemarrage();
+    panneau->setToolTip(widgets::infobulleTexteBrut(
+        QStringLiteral("La copie de votre fichier de données dans vos sauvegardes, faite à chaque démarrage, a "
+                       "échoué : %1\n\nVotre fichier de données n'a pas été modifié. La prochaine sauvegarde "
+                       "automatique réussie fera disparaître ce signal.")
+            .arg(zk::suiteApresDeuxPoints(aMessage))));
+    panneau->setVisible(true);
+}
+
 void TFermetureFenetrePrincipale::sauvegardeAutomatiqueReussie()
 {
     FSauvegardeAutomatiqueEnEchec = false;
-    QLabel *panneau = FFenetre.panneauSauvegardeAutomatique();
-    panneau->setVisible(false);
-    panneau->setToolTip(QString());
+    // A backup made: neither failure holds any more.
+    for (QLabel *panneau : {FFenetre.panneauSauvegardeAutomatique(), FFenetre.panneauSauvegardeDemarrage()}) {
+        panneau->setVisible(false);
+        panneau->setToolTip(QString());
+    }
 }
 
 // --- The saves --------------------------------------------------------------------------

@@ -122,6 +122,8 @@ private:
     // status, nothing saved at the end.
     void finSystemeSansSauvegarde(const QString &aRaison);
     void erreurSauvegardeAutomatique(const QString &aMessage);
+    // The start-up backup failed (aMessage, in French): marked in the status bar, with why.
+    void erreurSauvegardeDemarrage(const QString &aMessage);
     void sauvegardeAutomatiqueReussie();
 
     TFormPrincipale &FFenetre;

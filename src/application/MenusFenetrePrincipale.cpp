@@ -248,8 +248,8 @@ void TMenusFenetrePrincipale::configure()
     action(QStringLiteral("menuItemHistoriqueActions"))->setVisible(FContexte.commandLine().Actions);
     // "Quitter sans sauver les données" stays in viewer mode: it writes nothing, and it is
     // how a viewer quits from the menu ("Quitter" is hidden there).
-    // Nothing replaces or erases a file of a newer format.
-    if (!FContexte.FPenseBete.FFormatNonPrisEnCharge.isEmpty())
+    // Nothing replaces or erases a file of a newer format, nor what a link to nothing may lead to.
+    if (FContexte.fichierIntouchable())
         for (const char *nom : {"menuItemEffacerleFichierDeDonnees", "menuItemRestaurerUnFichierDeDonneesSauvegarde",
                                 "menuItemRecupererFichierDeDonnees"})
             action(QString::fromLatin1(nom))->setVisible(false);
@@ -378,7 +378,7 @@ void TMenusFenetrePrincipale::sauverLesDonnees()
 
 void TMenusFenetrePrincipale::effacerFichierDeDonnees()
 {
-    if (FContexte.visionneuse() || !FContexte.FPenseBete.FFormatNonPrisEnCharge.isEmpty())
+    if (FContexte.visionneuse() || FContexte.fichierIntouchable())
         return;
     if (!FContexte.confirme(
             QStringLiteral("Voulez-vous vraiment effacer votre fichier de données\u00A0? TOUTES les informations seront "
@@ -405,8 +405,8 @@ void TMenusFenetrePrincipale::ouvreRecuperationFichierDonnees()
 
 void TMenusFenetrePrincipale::ouvreRestaurationFichierDonnees()
 {
-    // A newer program's file is never replaced by this one.
-    if (FContexte.visionneuse() || !FContexte.FPenseBete.FFormatNonPrisEnCharge.isEmpty())
+    // A newer program's file is never replaced by this one, nor a link to nothing followed.
+    if (FContexte.visionneuse() || FContexte.fichierIntouchable())
         return;
     // The autosave must not write the file being replaced.
     FFenetre.fermeture().attendSauvegardeDemarrage();

@@ -119,17 +119,25 @@ private:
     QDateTime FDerniereEcriture;
 };
 
-// The dated copy of aCheminCompletFichier in the backup folder aDossier (aRepertoire as the
-// user names it); answers its full name.
+// The dated backup of what aSource gives, last written at aDerniereEcriture, in the backup folder
+// aDossier (aRepertoire as the user names it); answers its full name.
+template <typename S>
+QString ecrisSauvegarde(const S &aSource, const QDateTime &aDerniereEcriture, const QString &aRepertoire,
+                        const zk::TDossierOuvert &aDossier)
+{
+    // As a copy made by the system, the backup keeps the source's last-write time.
+    const QString nom =
+        zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, aDerniereEcriture), aSource, aDerniereEcriture);
+    ZK_TRACE(u"nomCompletFichierBackup", aRepertoire + nom);
+    return aRepertoire + nom;
+}
+
+// The dated copy of aCheminCompletFichier in the backup folder aDossier; answers its full name.
 QString copieSauvegarde(const QString &aCheminCompletFichier, const QString &aRepertoire,
                         const zk::TDossierOuvert &aDossier)
 {
     const TSourceSauvegarde source(aCheminCompletFichier);
-    // As a copy made by the system, the backup keeps the source's last-write time.
-    const QString nom = zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::sauvegarde, source.derniereEcriture()),
-                                       source.lecture(), source.derniereEcriture());
-    ZK_TRACE(u"nomCompletFichierBackup", aRepertoire + nom);
-    return aRepertoire + nom;
+    return ecrisSauvegarde(source.lecture(), source.derniereEcriture(), aRepertoire, aDossier);
 }
 
 // The backups of the folder opened that are provably hers, oldest first: the names of a
@@ -172,6 +180,20 @@ void tourneDansDossier(const zk::TDossierOuvert &aDossier, const QString &aReper
     }
 }
 
+// aCopie(the folder as the user names it, the folder opened) in the backup folder, opened and
+// checked (made when missing), after its rotation unless deferred: written only where it may be
+// read back, from the folder that was checked.
+template <typename F>
+QString dansRepertoireSauvegarde(const TEmplacementsFichiers &aEmplacements, TRotationSauvegardes aRotation, F aCopie)
+{
+    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
+    const zk::TDossierOuvert dossier = ouvreRepertoireSauvegarde(aEmplacements, zk::TCreationDossier::avec);
+    ZK_TRACE(QStringLiteral("On se place dans le répertoire \"%1\"").arg(repertoire));
+    if (aRotation == TRotationSauvegardes::avant)
+        tourneDansDossier(dossier, repertoire, {});
+    return aCopie(repertoire, dossier);
+}
+
 } // namespace
 
 zk::TNomsCopie renvoieNomsCopie(TGenreCopie aGenre, const QDateTime &aDate)
@@ -202,14 +224,10 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
     if (!QFileInfo(aCheminCompletFichier).isFile() || !estModeNormal(aModeFonctionnement))
         return QString();
 
-    const QString repertoire = renvoieRepertoireSauvegarde(aEmplacements);
-    // Written only where it may be read back, from the folder that was checked.
-    const zk::TDossierOuvert dossier = ouvreRepertoireSauvegarde(aEmplacements, zk::TCreationDossier::avec);
-    ZK_TRACE(QStringLiteral("On se place dans le répertoire \"%1\"").arg(repertoire));
-
-    if (aRotation == TRotationSauvegardes::avant)
-        tourneDansDossier(dossier, repertoire, {});
-    return copieSauvegarde(aCheminCompletFichier, repertoire, dossier);
+    return dansRepertoireSauvegarde(aEmplacements, aRotation, [&](const QString &aRepertoire,
+                                                                  const zk::TDossierOuvert &aDossier) {
+        return copieSauvegarde(aCheminCompletFichier, aRepertoire, aDossier);
+    });
 }
 
 void tourneSauvegardes(const TEmplacementsFichiers &aEmplacements, const QStringList &aEpargnees)
@@ -247,6 +265,16 @@ zk::TDossierPrive lieuACoteDesDonnees(const TEmplacementsFichiers &aEmplacements
 {
     return {renvoieRepertoireDonnees(aEmplacements), QString(), renvoieEcrivainsDonnees(aEmplacements),
             zk::TLiensBase::suivis};
+}
+
+// That folder opened and checked. Fails with a zk::Exception that gives the reason.
+zk::TDossierOuvert ouvreDossierDonnees(const TEmplacementsFichiers &aEmplacements)
+{
+    zk::TDossierOuvert dossier;
+    if (const QString raison = lieuACoteDesDonnees(aEmplacements).ouvre(zk::TCreationDossier::sans, dossier);
+        !raison.isEmpty())
+        throw zk::Exception(raison);
+    return dossier;
 }
 
 // Where a data file is kept before it is replaced, in this order: the backup folder, beside the
@@ -376,10 +404,7 @@ QString metDeCoteFichierDonnees(const QString &aCheminCompletFichier, TModesFonc
     const QFileInfo fichier(aCheminCompletFichier);
     if (!fichier.exists() && !fichier.isSymLink())
         return QString();
-    zk::TDossierOuvert dossier;
-    if (const QString raison = lieuACoteDesDonnees(aEmplacements).ouvre(zk::TCreationDossier::sans, dossier);
-        !raison.isEmpty())
-        throw zk::Exception(raison);
+    const zk::TDossierOuvert dossier = ouvreDossierDonnees(aEmplacements);
     const QString nom =
         zk::deplaceDansDossier(dossier, fichier.fileName(),
                                renvoieNomsCopie(genreCopieAvantRemplacement(false, aModeFonctionnement),
@@ -579,6 +604,22 @@ QString raisonSauvegardeNonSure(const QString &aChemin, const TEmplacementsFichi
 
 namespace {
 
+// aChemin read back wherever the start finds copies: beside the data file, checked against
+// whoever may write the data file; elsewhere as a backup or an emergency copy (relisSauvegarde).
+zk::TCopieRelue relisCopieTrouvee(const QString &aChemin, const TEmplacementsFichiers &aEmplacements,
+                                  zk::TLectureOctets aLecture)
+{
+    const QFileInfo info(aChemin);
+    if (QDir(info.absolutePath()) == QDir(renvoieRepertoireDonnees(aEmplacements)))
+        return zk::relisCopieDansDossier(info.absolutePath(), info.fileName(), renvoieEcrivainsDonnees(aEmplacements),
+                                         aLecture, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
+    return relisSauvegarde(aChemin, aEmplacements, aLecture);
+}
+
+} // namespace
+
+namespace {
+
 // The date of a copy's name, else the file's last write.
 QDateTime dateSauvegarde(const QString &aChemin)
 {
@@ -612,7 +653,7 @@ std::optional<TSauvegardePlusRecente> relueOfferte(const QString &aChemin, bool 
                                   QDateTime(),
                                   copie.FOctets,
                                   copie.FDerniereEcriture,
-                                  copie.FProprietaire == ::geteuid(),
+                                  copie.FASoi,
                                   copie.FProprietaire};
 }
 
@@ -872,14 +913,15 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
         avantSauvegarde << QFileInfo(aReleve.FSauvegardePasse).fileName();
     std::optional<QByteArray> donnees; // read at the first copy that needs them
     const auto travail = [&](const QString &aChemin) {
-        const QFileInfo info(aChemin);
-        if (info.lastModified() < aDepuis || info.ownerId() != ::geteuid() || estRefusee(aReleve, aChemin) ||
-            info.absoluteFilePath() == QFileInfo(aRefusee).absoluteFilePath())
+        if (estRefusee(aReleve, aChemin) || QFileInfo(aChemin).absoluteFilePath() == QFileInfo(aRefusee).absoluteFilePath())
+            return false;
+        // Hers, judged on what is read: another account's copy holds no work of her runs.
+        const zk::TCopieRelue copie = relisCopieTrouvee(aChemin, aReleve.FEmplacements, zk::TLectureOctets::avec);
+        if (!copie.estSure() || !copie.FASoi || copie.FDerniereEcriture < aDepuis)
             return false;
         if (!donnees)
             donnees = octetsFichier(aDonnees);
-        const QByteArray octets = octetsFichier(aChemin);
-        return octets != *donnees && (!aReleve.FLisible || aReleve.FLisible(aChemin, octets));
+        return copie.FOctets != *donnees && (!aReleve.FLisible || aReleve.FLisible(aChemin, copie.FOctets));
     };
     const auto apres = [&depuis](const QString &aNom) {
         const TDescriptionGenreCopie *d = descriptionCopie(aNom);
@@ -907,17 +949,20 @@ std::optional<QString> copieDeSeanceApres(const TReleveDemarrage &aReleve, const
     return std::nullopt;
 }
 
-// The copy she refused at an earlier start, when it is still there as she refused it and newer
-// than the data file aDonnees: what a box of loss says stays. Empty otherwise.
-QString copieRefuseeRecente(const TReleveDemarrage &aReleve, const QFileInfo &aDonnees)
+// The copy she refused at an earlier start, when it is still there as she refused it, reads back
+// and is newer than the data file aDonnees: what a box of loss says stays, with whose it is
+// (aPerdu's FCopieRefusee and FAutreCompte). Nothing otherwise.
+void noteCopieRefuseeRecente(const TReleveDemarrage &aReleve, const QFileInfo &aDonnees, TTravailPerdu &aPerdu)
 {
-    if (!aReleve.FRefus)
-        return QString();
+    if (!aReleve.FRefus || !estRefusee(aReleve, aReleve.FRefus->FChemin))
+        return;
     const QString &chemin = aReleve.FRefus->FChemin;
-    const QFileInfo refusee(chemin);
-    return refusee.isFile() && estRefusee(aReleve, chemin) && refusee.lastModified() > aDonnees.lastModified()
-               ? chemin
-               : QString();
+    const zk::TCopieRelue copie = relisCopieTrouvee(chemin, aReleve.FEmplacements, zk::TLectureOctets::sans);
+    if (!copie.estSure() || copie.FDerniereEcriture <= aDonnees.lastModified())
+        return;
+    aPerdu.FCopieRefusee = chemin;
+    if (!copie.FASoi)
+        aPerdu.FAutreCompte = zk::nommeUtilisateur(static_cast<uid_t>(copie.FProprietaire));
 }
 
 } // namespace
@@ -977,7 +1022,7 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
             perdu.FCopieRefusee = candidate->FChemin;
     }
     if (perdu.FCopieRefusee.isEmpty())
-        perdu.FCopieRefusee = copieRefuseeRecente(aReleve, donnees);
+        noteCopieRefuseeRecente(aReleve, donnees, perdu);
     if (perdu.FCopieDisparue.isEmpty()) {
         // Told, with where it lies, when the start may not read it back.
         if (!note.isEmpty() && !raisonSauvegardeNonSure(note, aReleve.FEmplacements).isEmpty())
@@ -1044,11 +1089,19 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                                         "s'ouvre tel qu'il était au début de cette séance.")
                              .arg(date, heure);
     }
-    if (!aTravail.FCopieRefusee.isEmpty())
-        message += QStringLiteral("\n\nUne copie de vos données, que vous %1, reste dans le fichier « %2 ».")
-                       .arg(aTravail.FRefuseeACeDemarrage ? QStringLiteral("venez de refuser")
+    if (!aTravail.FCopieRefusee.isEmpty()) {
+        // Another account's copy is never called hers.
+        const QString quoi =
+            aTravail.FAutreCompte.isEmpty()
+                ? QStringLiteral("Une copie de vos données,")
+                : QStringLiteral("Une copie de ce fichier de données, écrite par un autre compte que le vôtre (%1),")
+                      .arg(aTravail.FAutreCompte);
+        message += QStringLiteral("\n\n%1 que vous %2, reste dans le fichier « %3 ».")
+                       .arg(quoi,
+                            aTravail.FRefuseeACeDemarrage ? QStringLiteral("venez de refuser")
                                                           : QStringLiteral("avez refusée à un démarrage précédent"),
                             QDir::toNativeSeparators(aTravail.FCopieRefusee));
+    }
     if (!aTravail.FCopieNonProposee.isEmpty())
         message += QStringLiteral("\n\nUne copie de vos données faite pendant cette séance, qui ne vous a pas été "
                                   "proposée, se trouve dans le fichier « %1 »\u00A0: l'écran « Restaurer un fichier "
@@ -1094,29 +1147,23 @@ bool estSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
 
 namespace {
 
-// Removes from aDossier, whose names are aNoms, the temporary files whose target's name passes
-// aCible (those of aSiens only when they are hers); adds the removed ones to aSupprimes and takes
-// them out of aNoms.
+// Removes from aDossier (named aChemin, ending with "/"), whose names are aNoms, the temporary
+// files whose target's name passes aCible, hers only (zk::effaceSiASoi: another account's file or
+// a link stays); adds the removed ones to aSupprimes and takes them out of aNoms.
 template <typename F>
-void supprimeTemporaires(const QString &aDossier, QStringList &aNoms, F aCible, const QSet<QString> &aSiens,
+void supprimeTemporaires(const zk::TDossierOuvert &aDossier, const QString &aChemin, QStringList &aNoms, F aCible,
                          QStringList &aSupprimes)
 {
-    const QDir dossier(aDossier);
     aNoms.removeIf([&](const QString &aNom) {
         const QString cible = zk::TFichierAtomique::cibleDuFichierTemporaire(aNom);
         if (cible.isEmpty() || !aCible(cible))
             return false;
-        const QString chemin = dossier.filePath(aNom);
-        if (aSiens.contains(cible) && QFileInfo(chemin).ownerId() != ::geteuid())
+        if (const QString raison = zk::effaceSiASoi(aDossier, aNom); !raison.isEmpty()) {
+            ZK_TRACE(QStringLiteral("Fichier temporaire laissé en place \"%1\" : %2").arg(aChemin + aNom, raison));
             return false;
-        QFile fichier(chemin);
-        if (fichier.remove() || !fichier.exists()) {
-            aSupprimes << chemin;
-            return true;
         }
-        ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2")
-                     .arg(chemin, zk::messageErreurFichier(fichier)));
-        return false;
+        aSupprimes << aChemin + aNom;
+        return true;
     });
 }
 
@@ -1130,36 +1177,41 @@ void supprimeTemporairesDesLieux(TReleveDemarrage &aReleve, QStringList &aSuppri
             ZK_TRACE(u"Fichiers temporaires des copies laissés en place", lieu.FRaison);
             continue;
         }
-        lieu.FNoms.removeIf([&](const QString &aNom) {
-            if (!genreCopieTemporaire(aNom))
-                return false;
-            if (const QString raison = zk::effaceDansDossier(lieu.FDossier, aNom); !raison.isEmpty()) {
-                ZK_TRACE(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\" : %2")
-                             .arg(lieu.FChemin + aNom, raison));
-                return false;
-            }
-            aSupprimes << lieu.FChemin + aNom;
-            return true;
-        });
+        supprimeTemporaires(
+            lieu.FDossier, lieu.FChemin, lieu.FNoms, [](const QString &aCible) { return genreCopie(aCible).has_value(); },
+            aSupprimes);
     }
 }
 
-// The autosave's file aTemporaire kept aside beside the data file, out of the way of this run's
-// autosave: copied as every copy is (never over a file or through a link; a name taken moves on
-// by a second), then removed. Its bare name, empty when it stays where it was (traced).
-QString metDeCoteNonSauvegarde(const QString &aTemporaire, const TEmplacementsFichiers &aEmplacements)
+// A leftover beside the data file (the autosave's file, a copy kept aside), read back when it is
+// hers (zk::estFichierASoi, judged on the descriptor read: a regular file she owns, never a link):
+// the start takes nothing else as its own. None otherwise, traced with why: it stays where it is.
+std::optional<zk::TCopieRelue> resteASoi(const zk::TDossierOuvert &aDossier, const QString &aNom,
+                                        const TEmplacementsFichiers &aEmplacements)
+{
+    zk::TCopieRelue relue = zk::relisCopie(aDossier, aNom, renvoieEcrivainsDonnees(aEmplacements),
+                                           zk::TLectureOctets::avec, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER);
+    if (relue.estSure() && relue.FASoi)
+        return relue;
+    ZK_TRACE(u"Laissé en place, ce n'est pas un fichier à soi",
+             relue.estSure() ? zk::raisonSurChemin(aDossier.chemin(aNom),
+                                                   QStringLiteral("il appartient à un autre utilisateur (%1)")
+                                                       .arg(zk::nommeUtilisateur(static_cast<uid_t>(relue.FProprietaire))))
+                             : relue.FRaison);
+    return std::nullopt;
+}
+
+// The autosave's file aNom, read as aRelue, kept aside beside the data file out of the way of this
+// run's autosave: copied as every copy is (never over a file or through a link; a name taken moves
+// on by a second), then removed. Its bare name, empty when it stays where it was (traced).
+QString metDeCoteNonSauvegarde(const zk::TDossierOuvert &aDossier, const QString &aNom, const zk::TCopieRelue &aRelue)
 {
     try {
-        zk::TDossierOuvert dossier;
-        if (const QString raison = lieuACoteDesDonnees(aEmplacements).ouvre(zk::TCreationDossier::sans, dossier);
-            !raison.isEmpty())
-            throw zk::Exception(raison);
-        const TSourceSauvegarde source(aTemporaire);
         const QString nom =
-            zk::ecrisCopie(dossier, renvoieNomsCopie(TGenreCopie::nonSauvegarde, source.derniereEcriture()),
-                           source.lecture(), source.derniereEcriture());
-        if (!QFile::remove(aTemporaire))
-            ZK_TRACE(u"Le fichier de la sauvegarde automatique reste aussi en place", aTemporaire);
+            zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::nonSauvegarde, aRelue.FDerniereEcriture),
+                           aRelue.FOctets, aRelue.FDerniereEcriture);
+        if (const QString raison = zk::effaceSiASoi(aDossier, aNom, &aRelue); !raison.isEmpty())
+            ZK_TRACE(u"Le fichier de la sauvegarde automatique reste aussi en place", raison);
         return nom;
     } catch (const zk::Exception &e) {
         ZK_TRACE(u"Impossible de mettre de côté le fichier de la sauvegarde automatique", e.message());
@@ -1226,13 +1278,10 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     const TEmplacementsFichiers &emplacements = aReleve.FEmplacements;
     QStringList supprimes;
     const QString temporaire = renvoieNomFichierTemporaire(emplacements);
-    // The names to clean, by folder: the three files usually share one, read once.
+    // The names to clean, by folder: the four files usually share one, read once.
     QMap<QString, QSet<QString>> cibles;
-    // The record's, left by a killed run: hers only.
-    const QString session = renvoieNomFichierSession(emplacements);
-    const QSet<QString> siens{QFileInfo(session).fileName()};
-    for (const QString &fichier :
-         {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements), temporaire, session}) {
+    for (const QString &fichier : {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements),
+                                   temporaire, renvoieNomFichierSession(emplacements)}) {
         // Beside the file, and beside the file its links point at, where its saves write.
         QStringList chemins{fichier};
         try {
@@ -1247,45 +1296,65 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
     }
     // Beside the data file lie the copies kept aside too (a replaced data file among them): its
     // names as the start listed them.
-    const QString repertoireDonnees = renvoieRepertoireDonnees(emplacements);
     const QString dossierDonnees = QFileInfo(renvoieNomFichierDonnees(emplacements)).absolutePath();
     for (auto it = cibles.cbegin(); it != cibles.cend(); ++it) {
         const QSet<QString> &noms = it.value();
         const bool copies = it.key() == dossierDonnees;
+        const zk::TDossierOuvert dossier = zk::ouvreDossierTel(it.key());
+        if (!dossier.FDescripteur.estOuvert())
+            continue;
         QStringList ailleurs = copies ? QStringList() : listeACote(it.key());
         supprimeTemporaires(
-            it.key(), copies ? aReleve.FACote : ailleurs,
+            dossier, it.key() + QLatin1Char('/'), copies ? aReleve.FACote : ailleurs,
             [&noms, copies](const QString &aCible) { return noms.contains(aCible) || (copies && genreCopie(aCible)); },
-            siens, supprimes);
+            supprimes);
     }
     // The autosave's file, then the copies kept beside the data file until the backups take
-    // them: copied into the backups, then removed.
+    // them: hers only, copied into the backups from the bytes read, then removed. Another
+    // account's file, or a link, stays where it is, untouched.
     QStringList aCopier;
     for (const QString &nom : std::as_const(aReleve.FACote))
         if (estCopie(nom, &TDescriptionGenreCopie::FVersSauvegardes))
-            aCopier << repertoireDonnees + nom;
-    if (QFileInfo(temporaire).isFile())
-        aCopier.prepend(temporaire);
+            aCopier << nom;
+    const QString nomTemporaire = QFileInfo(temporaire).fileName();
+    if (aReleve.FACote.contains(nomTemporaire))
+        aCopier.prepend(nomTemporaire);
+    zk::TDossierOuvert dossier;
+    try {
+        if (!aCopier.isEmpty())
+            dossier = ouvreDossierDonnees(emplacements);
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Copies gardées à côté du fichier de données laissées en place", e.message());
+        aCopier.clear();
+    }
     TLieuReleve &sauvegardes = aReleve.FLieux.front();
-    for (const QString &fichier : std::as_const(aCopier)) {
-        const QString nom = QFileInfo(fichier).fileName();
+    for (const QString &nom : std::as_const(aCopier)) {
+        const std::optional<zk::TCopieRelue> relue = resteASoi(dossier, nom, emplacements);
+        if (!relue)
+            continue;
         try {
-            const QString backup = backupFichierDonnees(fichier, TModesFonctionnement::tmfNormal, emplacements);
+            const QString backup = dansRepertoireSauvegarde(
+                emplacements, TRotationSauvegardes::avant,
+                [&relue](const QString &aRepertoire, const zk::TDossierOuvert &aSauvegardes) {
+                    return ecrisSauvegarde(relue->FOctets, relue->FDerniereEcriture, aRepertoire, aSauvegardes);
+                });
             if (!sauvegardes.FNoms.contains(QFileInfo(backup).fileName()))
                 sauvegardes.FNoms << QFileInfo(backup).fileName();
-            if (fichier == temporaire)
+            if (nom == nomTemporaire)
                 aReleve.FSauvegardePasse = backup;
-            if (QFile::remove(fichier)) {
-                supprimes << fichier;
+            if (const QString raison = zk::effaceSiASoi(dossier, nom, &*relue); raison.isEmpty()) {
+                supprimes << renvoieRepertoireDonnees(emplacements) + nom;
                 aReleve.FACote.removeOne(nom);
+            } else {
+                ZK_TRACE(u"Copié dans les sauvegardes, laissé en place", raison);
             }
         } catch (const zk::Exception &e) {
             // Kept: it may hold the only copy of the last changes, out of the way of this run's
             // autosave, which would write its file again.
             ZK_TRACE(u"Le fichier de la sauvegarde automatique reste en place", e.message());
-            if (fichier != temporaire)
+            if (nom != nomTemporaire)
                 continue;
-            if (const QString aPart = metDeCoteNonSauvegarde(temporaire, emplacements); !aPart.isEmpty()) {
+            if (const QString aPart = metDeCoteNonSauvegarde(dossier, nom, *relue); !aPart.isEmpty()) {
                 aReleve.FACote.removeOne(nom);
                 aReleve.FACote << aPart;
             }

@@ -287,6 +287,8 @@ struct TTravailPerdu
     bool FSuiviPerdu = false;
     // The copy she refused, still there and newer than the data file (empty: none): told, as it stays.
     QString FCopieRefusee;
+    // Whose it is when it is not hers (« bob, 1001 »), empty when it is: never called hers.
+    QString FAutreCompte;
     // Refused by her « Non » at this very start.
     bool FRefuseeACeDemarrage = false;
     // A copy of hers that holds the run's work but that this start does not offer (empty: none).

@@ -49,6 +49,8 @@ const std::vector<TIconeTheme> TABLE = {
     {L::tliHtPanels,            7, "07_RESTAURER_FICHIER_DE_DONNEES",     "document-revert", false},
     {L::tliHtPanels,            8, "08_EFFACER_FICHIER_DE_DONNEES",       "edit-delete",     false},
     {L::tliHtPanels,            9, "09_CREER_SEMAINIER",                  "view-calendar-week", false},
+    {L::tliHtPanels,           14, "14_QUITTER_PROGRAMME",                "application-exit", false},
+    {L::tliHtPanels,           15, "15_NOUVEAU_FICHIER_DE_DONNEES",       "document-new",    false},
     // The main window's tabs.
     {L::tliHtPanels,           10, "01_PLANNING_HEBDOMADAIRE",            "view-calendar-day", false},
     {L::tliHtPanels,           11, "02_SEMAINIER_DE_TRAVAIL",             "view-calendar-week", false},

@@ -120,7 +120,20 @@ class TNoteurSauts : public ::testing::EmptyTestEventListener
     void OnTestPartResult(const ::testing::TestPartResult &aResultat) override
     {
         if (aResultat.skipped())
-            FRaison = aResultat.message();
+            FRaison = surUneLigne(aResultat.message());
+    }
+    // The reason on one line, the texts of the SCOPED_TRACE around it (the row) after it.
+    static std::string surUneLigne(const std::string &aMessage)
+    {
+        const std::string trace = "Google Test trace:";
+        const std::size_t debutTrace = aMessage.find(trace);
+        QString raison = QString::fromStdString(aMessage.substr(0, debutTrace)).simplified();
+        if (debutTrace != std::string::npos)
+            for (const QString &ligne : QString::fromStdString(aMessage.substr(debutTrace + trace.size()))
+                                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                // "file:line: text": the text alone.
+                raison += QStringLiteral(" « %1 »").arg(ligne.section(QStringLiteral(": "), 1).trimmed());
+        return raison.toStdString();
     }
     void OnTestStart(const ::testing::TestInfo &) override { FRaison.clear(); }
     void OnTestEnd(const ::testing::TestInfo &aInfo) override

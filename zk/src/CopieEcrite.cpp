@@ -34,6 +34,20 @@ std::atomic<TCrochetCopieAvantRenommage> crochetAvantRenommage{nullptr};
                         .arg(QDir::toNativeSeparators(aChemin), messageErreurSysteme(aErreur)));
 }
 
+// Why aNom names no entry of a folder itself, empty when it does.
+QString raisonNom(const QString &aNom)
+{
+    return estNomDansDossier(aNom) ? QString() : QStringLiteral("ce n'est pas un nom de fichier");
+}
+
+// aNom encoded for the system, once it names an entry of aDossier itself; fails otherwise.
+QByteArray nomVerifie(const TDossierOuvert &aDossier, const QString &aNom)
+{
+    if (const QString raison = raisonNom(aNom); !raison.isEmpty())
+        throw Exception(raisonSurChemin(aDossier.chemin(aNom), raison));
+    return QFile::encodeName(aNom);
+}
+
 // The folder's descriptor as one that reads: a folder held as a path descriptor is opened
 // again from itself. -1 (errno set) when it cannot be.
 int descripteurLisible(const TDossierOuvert &aDossier, TDescripteur &aPropre)
@@ -86,6 +100,19 @@ private:
 std::atomic<int> echecSansRemplacer{0};
 std::atomic<int> echecLien{0};
 
+// Whether the sticky bit of the folder aDossier keeps this user from renaming its entry aSource:
+// the folder is sticky and neither it nor the entry is the user's. Its link would then stay, as
+// the entry could not be removed.
+bool renommageRefuseParLeBitCollant(int aDossier, const char *aSource)
+{
+    struct stat dossier
+    {};
+    struct stat source
+    {};
+    return ::fstat(aDossier, &dossier) == 0 && (dossier.st_mode & S_ISVTX) != 0 && dossier.st_uid != ::geteuid() &&
+           ::fstatat(aDossier, aSource, &source, AT_SYMLINK_NOFOLLOW) == 0 && source.st_uid != ::geteuid();
+}
+
 // aSource renamed aNom in the folder aDossier, unless aNom names something there: 0 when done,
 // else the error (EEXIST: the name is taken). Each refusal that says the system cannot do it
 // (not that the name is taken) gives way to the next way.
@@ -95,14 +122,20 @@ int renommeSansRemplacer(int aDossier, const char *aSource, const char *aNom)
     if (injecte == 0 && ::renameat2(aDossier, aSource, aDossier, aNom, RENAME_NOREPLACE) == 0)
         return 0;
     const int refus = injecte != 0 ? injecte : errno;
-    // EPERM: what a system-call filter answers for a call it does not know.
+    // EPERM: what a system-call filter answers for a call it does not know, unless the folder's
+    // sticky bit refuses the rename itself.
     if (refus != EINVAL && refus != ENOSYS && refus != EPERM)
         return refus;
-    // A second link fails on a name taken; then the first name goes.
+    if (refus == EPERM && renommageRefuseParLeBitCollant(aDossier, aSource))
+        return EPERM;
+    // A second link fails on a name taken; then the first name goes, or the move did not happen.
     const int injecteLien = echecLien.load();
     if (injecteLien == 0 && ::linkat(aDossier, aSource, aDossier, aNom, 0) == 0) {
-        (void)::unlinkat(aDossier, aSource, 0);
-        return 0;
+        if (::unlinkat(aDossier, aSource, 0) == 0)
+            return 0;
+        const int erreur = errno;
+        (void)::unlinkat(aDossier, aNom, 0);
+        return erreur;
     }
     const int refusLien = injecteLien != 0 ? injecteLien : errno;
     if (refusLien != EPERM && refusLien != EOPNOTSUPP && refusLien != ENOSYS && refusLien != EACCES)
@@ -122,7 +155,7 @@ bool memesOctets(int aDossier, const char *aNom, int aFichier, qint64 aTaille)
     const TDescripteur fd(::openat(aDossier, aNom, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat etat
     {};
-    if (!fd.estOuvert() || ::fstat(fd.get(), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid() ||
+    if (!fd.estOuvert() || ::fstat(fd.get(), &etat) != 0 || !estFichierASoi(etat) ||
         etat.st_size != aTaille)
         return false;
     QByteArray a(qint64{1} << 16, Qt::Uninitialized);
@@ -153,9 +186,7 @@ TNomLibre prochainNomLibre(const TDossierOuvert &aDossier, const TNomsCopie &aNo
         const QString nom = aNoms(essai);
         if (nom.isEmpty())
             break;
-        if (!estNomDansDossier(nom))
-            throw Exception(raisonSurChemin(aDossier.chemin(nom), QStringLiteral("ce n'est pas un nom de fichier")));
-        const QByteArray encode = QFile::encodeName(nom);
+        const QByteArray encode = nomVerifie(aDossier, nom);
         struct stat etat
         {};
         if (::fstatat(aDossier.FDescripteur.get(), encode.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
@@ -181,12 +212,9 @@ TNomLibre renommeVersNomLibre(const TDossierOuvert &aDossier, const QByteArray &
             return libre;
         const int erreur = renommeSansRemplacer(aDossier.FDescripteur.get(), aSource.constData(),
                                                 QFile::encodeName(libre.FNom).constData());
-        // Taken meanwhile: by a file that stands for it, else the next name.
+        // Taken meanwhile: that name looked at again, by a file that may stand for it, else the next.
         if (erreur == EEXIST) {
-            if (aFichier >= 0 &&
-                memesOctets(aDossier.FDescripteur.get(), QFile::encodeName(libre.FNom).constData(), aFichier, aTaille))
-                return {libre.FEssai, libre.FNom, true};
-            essai = libre.FEssai + 1;
+            essai = libre.FEssai;
             continue;
         }
         if (erreur != 0)
@@ -228,8 +256,7 @@ QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, cons
                    const QDateTime &aDate)
 {
     const QString premier = aNoms(0);
-    if (!estNomDansDossier(premier))
-        throw Exception(raisonSurChemin(aDossier.chemin(premier), QStringLiteral("ce n'est pas un nom de fichier")));
+    (void)nomVerifie(aDossier, premier);
     const QString chemin = aDossier.chemin(premier);
     TTemporaire temporaire(aDossier, premier);
     // The mode that the umask or a default access-control list would have widened: the mask of
@@ -325,18 +352,33 @@ QStringList listeDossierOuvert(const TDossierOuvert &aDossier)
 
 QString effaceDansDossier(const TDossierOuvert &aDossier, const QString &aNom)
 {
-    if (!estNomDansDossier(aNom))
-        return QStringLiteral("ce n'est pas un nom de fichier");
+    if (QString raison = raisonNom(aNom); !raison.isEmpty())
+        return raison;
     if (::unlinkat(aDossier.FDescripteur.get(), QFile::encodeName(aNom).constData(), 0) != 0 && errno != ENOENT)
         return messageErreurSysteme(errno);
     return QString();
 }
 
+QString effaceSiASoi(const TDossierOuvert &aDossier, const QString &aNom, const TCopieRelue *aRelue)
+{
+    if (QString raison = raisonNom(aNom); !raison.isEmpty())
+        return raison;
+    const QByteArray nom = QFile::encodeName(aNom);
+    const TDescripteur entree(::openat(aDossier.FDescripteur.get(), nom.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat etat
+    {};
+    if (!entree.estOuvert() || ::fstat(entree.get(), &etat) != 0)
+        return errno == ENOENT ? QString() : messageErreurSysteme(errno);
+    if (QString raison = raisonPasASoi(etat); !raison.isEmpty())
+        return raison;
+    if (aRelue && (etat.st_dev != aRelue->FPeripherique || etat.st_ino != aRelue->FInode))
+        return QStringLiteral("ce n'est plus le fichier lu");
+    return effaceDansDossier(aDossier, aNom);
+}
+
 QString deplaceDansDossier(const TDossierOuvert &aDossier, const QString &aSource, const TNomsCopie &aNoms)
 {
-    if (!estNomDansDossier(aSource))
-        throw Exception(raisonSurChemin(aDossier.chemin(aSource), QStringLiteral("ce n'est pas un nom de fichier")));
-    const TNomLibre pris = renommeVersNomLibre(aDossier, QFile::encodeName(aSource), aNoms, -1, 0);
+    const TNomLibre pris = renommeVersNomLibre(aDossier, nomVerifie(aDossier, aSource), aNoms, -1, 0);
     synchroniseDossier(aDossier, pris.FNom);
     return pris.FNom;
 }

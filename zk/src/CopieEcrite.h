@@ -10,6 +10,7 @@
 // the system refuses the first ways), so a name taken meanwhile gives way to the next; a failure
 // removes the temporary file from the same folder. The temporary file has the form of
 // zk::TFichierAtomique's, so that the start's cleaning finds what a killed run left.
+#include "zk/src/CopieRelue.h"
 #include "zk/src/DossierPrive.h"
 
 #include <QByteArray>
@@ -47,7 +48,9 @@ QString nomCopiePrevu(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, i
 
 // Renames aSource (a bare name of aDossier; a link is moved, not followed) to the first name of
 // aNoms that names nothing there, the same way as a copy: never over a file or a link. Answers
-// the name taken. Fails with a zk::Exception (the file exists when every name is taken).
+// the name taken. Fails with a zk::Exception (the file exists when every name is taken; a
+// folder whose sticky bit keeps the user from moving another account's file), aSource then
+// staying under its name alone.
 QString deplaceDansDossier(const TDossierOuvert &aDossier, const QString &aSource, const TNomsCopie &aNoms);
 
 // Test hook, off by default (0, 0): the errors that renaming without replacing, then its link
@@ -65,5 +68,9 @@ QStringList listeDossierOuvert(const TDossierOuvert &aDossier);
 // Removes aNom (a bare name; a link is removed, not followed) from aDossier; a name already
 // gone is no failure. Why it could not (in French), empty when done.
 QString effaceDansDossier(const TDossierOuvert &aDossier, const QString &aNom);
+// The same, only when the entry is hers (estFichierASoi, judged on a descriptor opened without
+// following a link) and, with aRelue, the very file that was read back: another account's file
+// or a link stays, and its reason is answered.
+QString effaceSiASoi(const TDossierOuvert &aDossier, const QString &aNom, const TCopieRelue *aRelue = nullptr);
 
 } // namespace zk

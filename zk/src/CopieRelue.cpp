@@ -1,5 +1,6 @@
 #include "zk/src/CopieRelue.h"
 
+#include "zk/src/Ecrivains.h"
 #include "zk/src/MessagesSysteme.h"
 
 #include <QDir>
@@ -12,11 +13,25 @@
 
 namespace zk {
 
-namespace {
+bool estFichierASoi(const struct stat &aEtat)
+{
+    return S_ISREG(aEtat.st_mode) && aEtat.st_uid == ::geteuid();
+}
+
+QString raisonPasASoi(const struct stat &aEtat)
+{
+    if (S_ISLNK(aEtat.st_mode))
+        return QStringLiteral("c'est un lien symbolique");
+    if (!S_ISREG(aEtat.st_mode))
+        return QStringLiteral("ce n'est pas un fichier ordinaire");
+    if (aEtat.st_uid != ::geteuid())
+        return QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nommeUtilisateur(aEtat.st_uid));
+    return QString();
+}
 
 // aNom in the folder opened, opened once, checked, then read from the same descriptor.
-TCopieRelue relisDansDossierOuvert(const TDossierOuvert &aDossier, const QString &aNom, const TEcrivains &aAdmis,
-                                   TLectureOctets aLecture, qint64 aTailleMaximale)
+TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TEcrivains &aAdmis,
+                       TLectureOctets aLecture, qint64 aTailleMaximale)
 {
     TCopieRelue copie;
     const QString chemin = aDossier.chemin(aNom);
@@ -67,6 +82,9 @@ TCopieRelue relisDansDossierOuvert(const TDossierOuvert &aDossier, const QString
     copie.FTaille = etat.st_size;
     copie.FDerniereEcriture = derniereEcritureDe(etat);
     copie.FProprietaire = etat.st_uid;
+    copie.FASoi = estFichierASoi(etat);
+    copie.FPeripherique = etat.st_dev;
+    copie.FInode = etat.st_ino;
     if (etat.st_size > aTailleMaximale) {
         copie.FRaison = raisonSurChemin(chemin, QStringLiteral("le fichier est trop volumineux"));
         return copie;
@@ -97,8 +115,6 @@ TCopieRelue relisDansDossierOuvert(const TDossierOuvert &aDossier, const QString
     return copie;
 }
 
-} // namespace
-
 TCopieRelue relisCopie(const TDossierPrive &aLieu, const QString &aNom, TLectureOctets aLecture,
                        qint64 aTailleMaximale)
 {
@@ -108,25 +124,19 @@ TCopieRelue relisCopie(const TDossierPrive &aLieu, const QString &aNom, TLecture
         copie.FRaison = raison;
         return copie;
     }
-    return relisDansDossierOuvert(dossier, aNom, aLieu.FAdmis, aLecture, aTailleMaximale);
+    return relisCopie(dossier, aNom, aLieu.FAdmis, aLecture, aTailleMaximale);
 }
 
 TCopieRelue relisCopieDansDossier(const QString &aDossier, const QString &aNom, const TEcrivains &aAdmis,
                                   TLectureOctets aLecture, qint64 aTailleMaximale)
 {
-    const QString chemin = QDir::cleanPath(aDossier);
-    const QByteArray nom = QFile::encodeName(chemin);
-    int fd = ::open(nom.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // A folder that may be crossed but not listed.
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(nom.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    const TDossierOuvert dossier{TDescripteur(fd), chemin};
+    const TDossierOuvert dossier = ouvreDossierTel(aDossier);
     if (!dossier.FDescripteur.estOuvert()) {
         TCopieRelue copie;
-        copie.FRaison = raisonSurChemin(chemin, messageErreurSysteme(errno));
+        copie.FRaison = raisonSurChemin(dossier.FChemin, messageErreurSysteme(errno));
         return copie;
     }
-    return relisDansDossierOuvert(dossier, aNom, aAdmis, aLecture, aTailleMaximale);
+    return relisCopie(dossier, aNom, aAdmis, aLecture, aTailleMaximale);
 }
 
 } // namespace zk

@@ -14,9 +14,20 @@
 #include <QDateTime>
 #include <QString>
 
+struct stat;
+
 namespace zk {
 
 enum class TLectureOctets : bool { sans, avec };
+
+// Hers: a regular file that the user this process runs as owns, as fstat described the
+// descriptor that is read (or removed). The one rule by which the start takes a leftover as
+// hers: another account's file, or a link, is never copied, offered or removed as hers.
+bool estFichierASoi(const struct stat &aEtat);
+// The same rule in a reason, empty when the entry aEtat describes is hers: « c'est un lien
+// symbolique », « ce n'est pas un fichier ordinaire », « il appartient à un autre utilisateur
+// (nobody, 65534) ».
+QString raisonPasASoi(const struct stat &aEtat);
 
 struct TCopieRelue
 {
@@ -29,6 +40,11 @@ struct TCopieRelue
     qint64 FTaille = 0;
     // Its owner, as checked (-1: not reached).
     qint64 FProprietaire = -1;
+    // Hers (estFichierASoi), as checked; false when not reached.
+    bool FASoi = false;
+    // The file checked, so that what is removed afterwards is that file (effaceCopieRelue).
+    quint64 FPeripherique = 0;
+    quint64 FInode = 0;
 
     bool estSure() const { return FRaison.isEmpty(); }
 };
@@ -37,6 +53,10 @@ struct TCopieRelue
 // aTailleMaximale bounds what is read; a larger file is refused.
 TCopieRelue relisCopie(const TDossierPrive &aLieu, const QString &aNom, TLectureOctets aLecture,
                        qint64 aTailleMaximale);
+// aNom in the folder already opened aDossier (a place checked, or a folder trusted as it is):
+// only the file is checked, against aAdmis.
+TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, const TEcrivains &aAdmis,
+                       TLectureOctets aLecture, qint64 aTailleMaximale);
 // aNom in aDossier, a folder trusted as it is (the data folder: its links followed, not
 // checked): only the file is checked, against aAdmis.
 TCopieRelue relisCopieDansDossier(const QString &aDossier, const QString &aNom, const TEcrivains &aAdmis,

@@ -191,6 +191,16 @@ QString TDossierOuvert::chemin(const QString &aNom) const
     return cheminDans(FChemin, aNom);
 }
 
+TDossierOuvert ouvreDossierTel(const QString &aChemin)
+{
+    const QString chemin = QDir::cleanPath(aChemin);
+    const QByteArray nom = QFile::encodeName(chemin);
+    int fd = ::open(nom.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(nom.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return {TDescripteur(fd), chemin};
+}
+
 QString raisonSurChemin(const QString &aChemin, const QString &aRaison)
 {
     return QStringLiteral("\"%1\"\u00A0: %2").arg(QDir::toNativeSeparators(aChemin), aRaison);

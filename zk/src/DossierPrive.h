@@ -41,6 +41,11 @@ struct TDossierOuvert
     QString chemin(const QString &aNom) const;
 };
 
+// The folder aChemin opened by its path, trusted as it is (the data folder, the temporary
+// folder: its links followed, nothing checked); a folder that may be crossed but not listed is
+// held as a path descriptor. Not opened (errno set) when it cannot be.
+TDossierOuvert ouvreDossierTel(const QString &aChemin);
+
 // "\"<aChemin>\" : <aRaison>": a refusal names what it is about first.
 QString raisonSurChemin(const QString &aChemin, const QString &aRaison);
 
