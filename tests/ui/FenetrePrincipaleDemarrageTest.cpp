@@ -689,4 +689,100 @@ TEST_F(DemarrageFenetre, LaToucheDOngletNeChangePasLeFiltre)
     f->close();
 }
 
+// Her data file a link to a file that is not there (a share not mounted): no first start, the
+// start says where the link leads, makes nothing and writes nothing there; « Réessayer » restarts
+// as she started, and a new year is begun there only once she said so in so many words.
+TEST_F(DemarrageFenetre, LienVersUnFichierAbsentEstDitEtRienNEstEcrit)
+{
+    QDir().mkpath(dossierDonnees());
+    const QString partage = FDossier.racine() + QStringLiteral("/partage");
+    const QString cible = partage + QStringLiteral("/annee.hrxdonnees");
+    ASSERT_TRUE(QDir().mkpath(partage));
+    ASSERT_TRUE(QFile::link(cible, fichierDonnees()));
+    const auto panneauMontre = [&](TFormPrincipale &f) {
+        f.show();
+        ASSERT_NE(f.panneauFichierIntrouvable(), nullptr);
+        EXPECT_TRUE(f.panneauFichierIntrouvable()->isVisible());
+        EXPECT_EQ(f.donnees(), nullptr);
+        EXPECT_EQ(f.panneauIdentite(), nullptr);
+        EXPECT_EQ(f.panneauErreurDemarrage(), nullptr);
+        QString texte = f.panneauFichierIntrouvable()->toPlainText();
+        texte.replace(QChar(0x00A0), QLatin1Char(' '));
+        EXPECT_TRUE(texte.contains(
+            QStringLiteral("Votre fichier de données est un lien vers « %1 », qui n'existe pas (un dossier non monté ?).")
+                .arg(cible)))
+            << texte.toStdString();
+        // Nothing that would set the file aside or write over it.
+        for (const char *nom : {"menuItemEffacerleFichierDeDonnees", "menuItemRestaurerUnFichierDeDonneesSauvegarde",
+                                "menuItemRecupererFichierDeDonnees"})
+            EXPECT_FALSE(f.action(QString::fromLatin1(nom))->isVisible()) << nom;
+    };
+    QStringList redemarrage;
+    {
+        auto f = lance();
+        ASSERT_NO_FATAL_FAILURE(panneauMontre(*f));
+        f->fermeture().setRedemarreur([&redemarrage](const QStringList &aArguments) {
+            redemarrage = aArguments;
+            return true;
+        });
+        ASSERT_TRUE(cliqueLien(*f->panneauFichierIntrouvable(), QStringLiteral("hrx:ReessayerLectureFichierDeDonnees")));
+        EXPECT_TRUE(FQuestions.isEmpty());
+    }
+    EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees()));
+    EXPECT_TRUE(QDir(partage).isEmpty());
+    // « Non » to the new year, then « Quitter »: nothing anywhere.
+    {
+        auto f = lance();
+        ASSERT_NO_FATAL_FAILURE(panneauMontre(*f));
+        FReponse = false;
+        ASSERT_TRUE(cliqueLien(*f->panneauFichierIntrouvable(), QStringLiteral("hrx:NouvelleAnneeALEmplacementDuLien")));
+        ASSERT_EQ(FQuestions.size(), 1);
+        EXPECT_TRUE(FQuestions.front().contains(cible)) << FQuestions.front().toStdString();
+        EXPECT_TRUE(FQuestions.front().contains(QStringLiteral("commencer une nouvelle année scolaire")));
+        EXPECT_EQ(f->donnees(), nullptr);
+        ASSERT_TRUE(cliqueLien(*f->panneauFichierIntrouvable(), QStringLiteral("hrx:QuitterProgramme")));
+        EXPECT_FALSE(f->isVisible());
+    }
+    EXPECT_TRUE(QDir(partage).isEmpty());
+    EXPECT_TRUE(QFileInfo(fichierDonnees()).isSymLink());
+    // « Oui »: the school's identity comes, and the year's first save goes where the link leads.
+    FQuestions.clear();
+    FReponse = true;
+    {
+        auto f = lance();
+        ASSERT_NO_FATAL_FAILURE(panneauMontre(*f));
+        ASSERT_TRUE(cliqueLien(*f->panneauFichierIntrouvable(), QStringLiteral("hrx:NouvelleAnneeALEmplacementDuLien")));
+        EXPECT_EQ(FQuestions.size(), 1);
+        QApplication::processEvents();
+        ASSERT_NE(f->donnees(), nullptr);
+        ASSERT_NE(f->panneauIdentite(), nullptr);
+        EXPECT_TRUE(f->panneauIdentite()->isVisible());
+        EXPECT_TRUE(f->action(QStringLiteral("menuItemEffacerleFichierDeDonnees"))->isVisible());
+        EXPECT_TRUE(f->fermeture().sauveDonnees(thrx::TActionQuitterProgramme::sans));
+    }
+    EXPECT_TRUE(QFileInfo(cible).isFile());
+    EXPECT_TRUE(QFileInfo(fichierDonnees()).isSymLink());
+}
+
+// A start-up backup that fails (its folder cannot be made) is told in the status bar with why,
+// as the autosave's failure is; the data file is untouched.
+TEST_F(DemarrageFenetre, SauvegardeDeDemarrageEnEchecEstSignalee)
+{
+    ecritDonnees();
+    const QByteArray avant = lireOctets(fichierDonnees());
+    // A file where the backup folder should be.
+    ecrireOctets(dossierDonnees() + QStringLiteral("/sauvegardes"), "occupé");
+    auto f = lance();
+    attendPremierAffichage(*f);
+    f->fermeture().attendSauvegardeDemarrage();
+    QLabel *marque = f->panneauSauvegardeDemarrage();
+    ASSERT_TRUE(QTest::qWaitFor([marque] { return !marque->isHidden(); }, 30000))
+        << "the mark of the failed start-up backup, waited for 30 s";
+    EXPECT_EQ(marque->text(), QStringLiteral("Sauvegarde de démarrage en échec"));
+    EXPECT_TRUE(marque->toolTip().contains(QStringLiteral("sauvegardes"))) << marque->toolTip().toStdString();
+    EXPECT_TRUE(marque->toolTip().contains(QStringLiteral("Votre fichier de données n'a pas été modifié")));
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+    f->close();
+}
+
 } // namespace
