@@ -280,7 +280,8 @@ AnnuaireGroupesFactice::~AnnuaireGroupesFactice()
 
 namespace {
 
-constexpr unsigned DROITS_SUR_LES_MODES = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+constexpr unsigned DROITS_SUR_LES_MODES =
+    (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
 
 bool capacites(bool aEcrire, __user_cap_data_struct (&aDonnees)[2])
 {

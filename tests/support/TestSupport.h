@@ -72,8 +72,9 @@ void ligneSautee(const std::string &aLigne, const std::string &aRaison);
 void noteLesSauts();
 
 // While it lives, the calling thread no longer passes over file modes as root does (its
-// CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH set aside, then taken back), so that a mode refuses
-// it a read as it refuses any user. A user without them has nothing to set aside.
+// CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH and CAP_FOWNER set aside, then taken back), so that a
+// mode refuses it a read, and a folder's sticky bit a rename, as they refuse any user. A user
+// without them has nothing to set aside.
 class ModesRespectes
 {
 public:

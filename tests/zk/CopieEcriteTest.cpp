@@ -485,3 +485,41 @@ TEST(CopieEcrite, UnDeplacementSansNomLibreLaisseLeFichier)
     EXPECT_EQ(lireOctets(dossier + QStringLiteral("/source")), QByteArray("annee"));
     EXPECT_EQ(lireOctets(dossier + QStringLiteral("/pris")), QByteArray("autre"));
 }
+
+// In a sticky folder that is not hers (a group's shared folder), she may not rename another
+// account's file, even one she may write: the move fails and says so, and the file stays under
+// its one name, never left under a second name by a link whose first name could not go.
+TEST(CopieEcrite, UnDossierCollantRefuseLeDeplacementDUnFichierQuiNEstPasLeSien)
+{
+    DossierTemporaire racine;
+    const QString dossier = racine.chemin(QStringLiteral("partage"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString annee = dossier + QStringLiteral("/annee");
+    ecrireOctets(annee, "annee");
+    ASSERT_TRUE(modeDuChemin(annee, 0666));
+    if (!donneAUnAutreUtilisateur(annee) || !donneAUnAutreUtilisateur(dossier))
+        GTEST_SKIP() << RAISON_SANS_AUTRE_COMPTE;
+    ASSERT_TRUE(modeDuChemin(dossier, 01777));
+    const zk::TDossierOuvert ouvert = zk::ouvreDossierTel(dossier);
+    ASSERT_TRUE(ouvert.FDescripteur.estOuvert());
+    const auto noms = [](int aEssai) { return aEssai < 4 ? QStringLiteral("garde_%1").arg(aEssai) : QString(); };
+    // As the system answers, and as a system-call filter would answer first.
+    for (const int refus : {0, EPERM}) {
+        SCOPED_TRACE(refus);
+        QString raison;
+        {
+            // Root too is held by the sticky bit.
+            const ModesRespectes modes;
+            zk::fixeEchecsRenommage(refus, 0);
+            try {
+                (void)zk::deplaceDansDossier(ouvert, QStringLiteral("annee"), noms);
+            } catch (const zk::Exception &e) {
+                raison = e.message();
+            }
+            zk::fixeEchecsRenommage(0, 0);
+        }
+        EXPECT_TRUE(raison.contains(QStringLiteral("garde_0"))) << raison.toStdString();
+        EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("annee")});
+        EXPECT_EQ(lireOctets(annee), QByteArray("annee"));
+    }
+}

@@ -1,0 +1,214 @@
+// What the start takes as her own leftovers in a data folder her group shares with a colleague:
+// only regular files of hers. His file, or any link, at a name that the start copies into her
+// backups (a replaced data file kept aside, the autosave's file) stays where it is, as it was;
+// none of her files ends up holding his bytes, and nothing of his is offered as her work. A
+// copy of his that she refused is never called a copy of hers.
+#include "src/classes/BackupFichierDonnees.h"
+#include "src/classes/EmplacementsFichiers.h"
+#include "src/classes/SuiviSession.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace thrx;
+using namespace testsupport;
+
+namespace {
+
+// What a look without following a link sees of an entry.
+struct EtatEntree
+{
+    bool existe = false;
+    mode_t mode = 0;
+    uid_t proprietaire = 0;
+    ino_t inode = 0;
+    QString lien;
+
+    bool operator==(const EtatEntree &) const = default;
+};
+
+EtatEntree etatEntree(const QString &aChemin)
+{
+    struct stat etat{};
+    if (::lstat(QFile::encodeName(aChemin).constData(), &etat) != 0)
+        return {};
+    return {true, etat.st_mode, etat.st_uid, etat.st_ino, QFileInfo(aChemin).symLinkTarget()};
+}
+
+bool dateEcritureFixee(const QString &aChemin, const QDateTime &aDate)
+{
+    QFile f(aChemin);
+    return f.open(QIODevice::ReadWrite) && f.setFileTime(aDate, QFileDevice::FileModificationTime);
+}
+
+class RestesDuDemarrage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(FDossier.chemin(QStringLiteral("tmp")));
+        QDir().mkpath(renvoieRepertoireSauvegarde(FEmplacements));
+        // The data folder of her group, which lists the colleague.
+        ASSERT_TRUE(::chmod(QFile::encodeName(renvoieRepertoireDonnees(FEmplacements)).constData(), 02775) == 0);
+        ecrireOctets(donnees(), "ses donnees");
+        ASSERT_TRUE(dateEcritureFixee(donnees(), DATE_DONNEES));
+    }
+
+    QString donnees() const { return renvoieNomFichierDonnees(FEmplacements); }
+    // Whether a file of the backup folder holds aOctets.
+    bool unFichierDesSauvegardesTient(const QByteArray &aOctets) const
+    {
+        const QString sauvegardes = renvoieRepertoireSauvegarde(FEmplacements);
+        for (const QString &nom : QDir(sauvegardes).entryList(QDir::Files | QDir::Hidden))
+            if (lireOctets(sauvegardes + nom) == aOctets)
+                return true;
+        return false;
+    }
+
+    static inline const QDateTime DATE_DONNEES{QDate(2027, 3, 1), QTime(10, 0)};
+    DossierTemporaire FDossier;
+    VariableEnvironnement FEtat{"XDG_STATE_HOME", FDossier.chemin(QStringLiteral("etat"))};
+    VariableEnvironnement FTemporaire{"TMPDIR", FDossier.chemin(QStringLiteral("tmp"))};
+    const TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees"))};
+    const AnnuaireGroupesFactice FAnnuaire{{{::getegid(), {::geteuid(), autreUtilisateur()}}}};
+};
+
+} // namespace
+
+// Each entry planted at a name that the start's cleaning copies into her backups, then her start
+// with no record of a previous run (her first in that folder): what is not hers stays as it was,
+// its bytes nowhere among hers, nothing offered; a file of hers is taken as before.
+TEST_F(RestesDuDemarrage, SeulementSesPropresRestes)
+{
+    const QString aCote = renvoieRepertoireDonnees(FEmplacements);
+    const QString ailleurs = FDossier.chemin(QStringLiteral("ailleurs"));
+    ASSERT_TRUE(QDir().mkpath(ailleurs));
+    const QByteArray autreAnnee("l'année d'un autre établissement");
+    const QDateTime apres = DATE_DONNEES.addSecs(3600);
+    struct Cas
+    {
+        const char *nom;
+        QString nomFichier;
+        // Plants the entry at aChemin; false when this run cannot (another account needed).
+        std::function<bool(const QString &aChemin)> plante;
+        bool sien;
+    };
+    const auto fichierAutre = [&](const QString &aChemin) {
+        ecrireOctets(aChemin, autreAnnee);
+        return dateEcritureFixee(aChemin, apres) && donneAUnAutreUtilisateur(aChemin);
+    };
+    const auto lienVers = [&](const QString &aCible, bool aAutre) {
+        return [&, aCible, aAutre](const QString &aChemin) {
+            return QFile::link(aCible, aChemin) && (!aAutre || donneAUnAutreUtilisateur(aChemin));
+        };
+    };
+    const QString cibleAutre = ailleurs + QStringLiteral("/sa_copie");
+    const QString nomRemplace = renvoieNomFichierRemplace(apres);
+    const QString nomTemporaire = QFileInfo(renvoieNomFichierTemporaire(FEmplacements)).fileName();
+    const Cas cas[] = {
+        {"his replaced data file", nomRemplace, fichierAutre, false},
+        {"his autosave's file", nomTemporaire, fichierAutre, false},
+        {"his link to his file", nomRemplace,
+         [&](const QString &aChemin) { return fichierAutre(cibleAutre) && lienVers(cibleAutre, true)(aChemin); }, false},
+        {"a link of hers to a file", nomRemplace,
+         [&](const QString &aChemin) {
+             ecrireOctets(cibleAutre, autreAnnee);
+             return lienVers(cibleAutre, false)(aChemin);
+         },
+         false},
+        {"a link that leads nowhere", nomRemplace, lienVers(ailleurs + QStringLiteral("/rien"), false), false},
+        {"her own replaced data file", nomRemplace,
+         [&](const QString &aChemin) {
+             ecrireOctets(aChemin, autreAnnee);
+             return dateEcritureFixee(aChemin, apres);
+         },
+         true},
+    };
+    const auto ligne = [&](const Cas &c) {
+        const QString chemin = aCote + c.nomFichier;
+        for (const QString &nom : QDir(renvoieRepertoireSauvegarde(FEmplacements)).entryList(QDir::Files))
+            QFile::remove(renvoieRepertoireSauvegarde(FEmplacements) + nom);
+        QFile::remove(cibleAutre);
+        if (!c.plante(chemin)) {
+            QFile::remove(chemin);
+            QFile::remove(cibleAutre);
+            ligneSautee(c.nom, RAISON_SANS_AUTRE_COMPTE);
+            return;
+        }
+        const EtatEntree avant = etatEntree(chemin);
+        const QByteArray cible = QFileInfo(cibleAutre).isFile() ? lireOctets(cibleAutre) : QByteArray();
+        TReleveDemarrage releve = releveDemarrage(FEmplacements);
+        (void)nettoieFichiersTemporaires(releve);
+        const std::optional<TSauvegardePlusRecente> offre = renvoieSauvegardePlusRecente(donnees(), releve);
+        if (c.sien) {
+            EXPECT_FALSE(etatEntree(chemin).existe) << "copied into her backups, then removed";
+            EXPECT_TRUE(unFichierDesSauvegardesTient(autreAnnee));
+            ASSERT_TRUE(offre);
+            EXPECT_TRUE(offre->FASoi);
+        } else {
+            EXPECT_TRUE(etatEntree(chemin) == avant) << "left as it was";
+            if (avant.lien.isEmpty())
+                EXPECT_EQ(lireOctets(chemin), autreAnnee);
+            EXPECT_EQ(QFileInfo(cibleAutre).isFile() ? lireOctets(cibleAutre) : QByteArray(), cible);
+            EXPECT_FALSE(unFichierDesSauvegardesTient(autreAnnee)) << "none of her files holds those bytes";
+            EXPECT_FALSE(offre) << (offre ? offre->FChemin.toStdString() : std::string());
+        }
+        EXPECT_EQ(lireOctets(donnees()), QByteArray("ses donnees"));
+        QFile::remove(chemin);
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        try {
+            ligne(c);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+// She said « Non » to the colleague's emergency copy (offered as his); her next run is killed
+// after a change with no copy of hers: the box names his copy as his, never as a copy of hers.
+TEST_F(RestesDuDemarrage, SaCopieRefuseeEstDiteCommeLaSienne)
+{
+    const QString secours = renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierSecours(DATE_DONNEES.addSecs(60));
+    ecrireOctets(secours, "sa copie");
+    ASSERT_TRUE(dateEcritureFixee(secours, DATE_DONNEES.addSecs(60)));
+    if (!donneAUnAutreUtilisateur(secours))
+        GTEST_SKIP() << RAISON_SANS_AUTRE_COMPTE;
+    const QString session = renvoieNomFichierSession(FEmplacements);
+    const auto seanceTuee = [&session] {
+        QFile::remove(session);
+        TSuiviSession suivi(session);
+        suivi.demarre();
+        suivi.noteSauvegarde();
+        suivi.noteModification();
+    };
+    seanceTuee();
+    const std::optional<TSauvegardePlusRecente> offre = renvoieSauvegardePlusRecente(donnees(), FEmplacements);
+    ASSERT_TRUE(offre);
+    ASSERT_EQ(offre->FChemin, secours);
+    ASSERT_FALSE(offre->FASoi);
+    ASSERT_TRUE(memoriseSauvegardeRefusee(renvoieNomFichierIni(FEmplacements), secours));
+
+    seanceTuee();
+    const std::optional<TTravailPerdu> perdu = renvoieTravailPerdu(donnees(), FEmplacements);
+    ASSERT_TRUE(perdu);
+    EXPECT_EQ(perdu->FCopieRefusee, secours);
+    EXPECT_EQ(perdu->FAutreCompte, nomAutreUtilisateur());
+    const QString texte = messageTravailPerdu(*perdu);
+    EXPECT_FALSE(texte.contains(QStringLiteral("Une copie de vos données"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Une copie de ce fichier de données, écrite par un autre compte que le "
+                                              "vôtre (%1), que vous avez refusée à un démarrage précédent, reste dans "
+                                              "le fichier « %2 ».")
+                                   .arg(nomAutreUtilisateur(), QDir::toNativeSeparators(secours))))
+        << texte.toStdString();
+}
