@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
@@ -60,6 +61,16 @@ public:
     {
         const QSize contenu = widget() ? widget()->sizeHint() : QSize();
         return contenu.expandedTo(QSize(0, 0)) + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+
+protected:
+    // The content's hint changed (an HTML panel that takes its text's height once laid out at
+    // its width): the panel that holds the area sizes itself again from it.
+    bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
+    {
+        if (aObjet == widget() && aEvenement->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(aObjet, aEvenement);
     }
 };
 
