@@ -494,7 +494,7 @@ TEST(PlannerSemainier, ChangementDeParametresDUneAutreCategorie)
 namespace {
 
 // A day's header gives its shorter forms, so that a short one shows « Mardi » above
-// « 11/11/25 », « M. 11/11/25 » or « M. » rather than a cut word.
+// « 11/11/25 », « M. 11/11/25 » or « M. » rather than a cut word, and never the date alone.
 TEST(PlannerSemainier, LibellesDesJoursEtLeursFormesCourtes)
 {
     auto env = petiteAnnee();
@@ -508,7 +508,7 @@ TEST(PlannerSemainier, LibellesDesJoursEtLeursFormesCourtes)
     const widgets::PlannerGroup &mardi = v.vue.group(1);
     EXPECT_EQ(mardi.text, QStringLiteral("Mardi 11/11/25"));
     EXPECT_EQ(mardi.shorterTexts, (QStringList{"Mardi\n11/11/25", "M. 11/11/25", "M.\n11/11/25", "M 11/11/25",
-                                               "M\n11/11/25", "11/11/25", "Mardi", "M.", "M"}));
+                                               "M\n11/11/25", "Mardi", "M.", "M"}));
     // Narrow columns: about 70 pixels a day.
     widgets::PlannerLayoutOptions options = v.vue.layoutOptions();
     options.positionSize = 10;
