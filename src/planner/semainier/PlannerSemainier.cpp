@@ -1,4 +1,5 @@
 #include "src/planner/semainier/PlannerSemainier.h"
+#include "src/planner/base/AffichagePlanner.h"
 #include "src/planner/base/MiseEnPagePlanner.h"
 
 #include "src/classes/AbsenceAssistant.h"
@@ -350,8 +351,7 @@ void TPlannerSemainier::virtual_actionAfficherTouteLaSemaine()
 {
     if (joursAffiches().size() == zk::NOMBRE_JOURS)
         return;
-    if (collector() != nullptr)
-        collector()->actionToucheRaccourci({QChar('T')}, false);
+    journaliseTouche(collector(), u'T', false);
     changeJoursAffiches(tousLesJours());
 }
 
