@@ -398,12 +398,13 @@ void TPlannerSemainier::ajouterMenuQuelJour(QMenu &aMenu)
         return;
     static const char *touches[] = {"[L]", "[M]", "[E]", "[J]", "[V]", "[S]", "[D]"};
     QMenu *quelJour = aMenu.addMenu(imageMenu(27), QStringLiteral("Quel jour afficher\u00A0?"));
-    quelJour->addAction(avecTouche(QStringLiteral("Afficher toute la semaine"), TBoutonPanneau::TouteLaSemaine), this,
+    quelJour->addAction(imageMenu(79),
+                        avecTouche(QStringLiteral("Afficher toute la semaine"), TBoutonPanneau::TouteLaSemaine), this,
                         [this] { afficherTousLesJours(); });
-    quelJour->addAction(QStringLiteral("Afficher juste les jours travaillés"), this,
+    quelJour->addAction(imageMenu(80), QStringLiteral("Afficher juste les jours travaillés"), this,
                         [this] { afficherJoursTravailles(); });
-    QMenu *choisir = quelJour->addMenu(QStringLiteral("Choisir les jours affichés"));
-    QMenu *seul = quelJour->addMenu(QStringLiteral("Afficher seulement le"));
+    QMenu *choisir = quelJour->addMenu(imageMenu(81), QStringLiteral("Choisir les jours affichés"));
+    QMenu *seul = quelJour->addMenu(imageMenu(27), QStringLiteral("Afficher seulement le"));
     const QList<zk::TJours> jours = joursAffiches();
     for (zk::TJours jour : tousLesJours()) {
         const QString nom = zk::TJoursAssistant::renvoieJour(jour, true);
