@@ -1,7 +1,7 @@
 #pragma once
 // The main window's full-window panels from its least size to a laptop's screen: the sizes
 // tried, and whether each line of an HTML panel, or each field of a panel whose content
-// scrolls, can be brought into view inside the window's display area.
+// scrolls, can be brought into view inside the window's display area (or inside a dialog).
 //
 // Header-only: include it from any test of the interface.
 #include "src/application/FenetrePrincipale.h"
@@ -146,29 +146,55 @@ inline void htmlMontreEntier(const zk::THtPanel &aPanneau, int aLargeur)
     EXPECT_GE(aPanneau.viewport()->height(), std::ceil(aPanneau.document()->size().height()));
 }
 
-// aChamp, a field of a panel, lies whole inside the window's display area and the window,
-// scrolled into view first when it lies in an area that scrolls (as little as it takes to
-// show it whole, as a user would: ensureWidgetVisible would show only a text field's cursor),
-// and then inside that area's view.
-inline void champSeLaisseAtteindre(thrx::TFormPrincipale &aFenetre, QWidget &aChamp)
+// aChamp, a field of a window, lies whole inside aZone (in the window's coordinates) and the
+// window, scrolled into view first in each area that scrolls around it (as little as it takes
+// to show it whole, as a user would: ensureWidgetVisible would show only a text field's
+// cursor), and then inside those areas' views; and no panel between it and the window cuts it.
+// A field larger than the view it scrolls in (a year's grid, a check box as wide as its
+// column) is reached in parts: its first and its last corner are each brought into view.
+inline void champSeLaisseAtteindre(QWidget &aFenetre, const QRect &aZone, QWidget &aChamp)
 {
     QApplication::processEvents();
-    QScrollArea *zone = nullptr;
-    for (QWidget *w = aChamp.parentWidget(); w != nullptr && zone == nullptr; w = w->parentWidget())
-        zone = qobject_cast<QScrollArea *>(w);
-    QRect vue = zoneAffichage(aFenetre);
-    if (zone != nullptr && zone->widget() != nullptr) {
-        const QRect dansLeContenu(aChamp.mapTo(zone->widget(), QPoint(0, 0)), aChamp.size());
-        zone->ensureVisible(dansLeContenu.center().x(), dansLeContenu.center().y(), dansLeContenu.width() / 2 + 1,
-                            dansLeContenu.height() / 2 + 1);
-        QApplication::processEvents();
-        vue = dansLaFenetre(aFenetre, *zone->viewport());
+    // Shows aPartie (in the field's coordinates) in each area that scrolls around the field,
+    // the innermost first; the view left, in the window's coordinates.
+    const auto montre = [&](const QRect &aPartie) {
+        QRect vue = aZone;
+        for (QWidget *w = aChamp.parentWidget(); w != nullptr && w != &aFenetre; w = w->parentWidget()) {
+            auto *zone = qobject_cast<QScrollArea *>(w);
+            if (zone == nullptr || zone->widget() == nullptr)
+                continue;
+            const QRect dansLeContenu(aChamp.mapTo(zone->widget(), aPartie.topLeft()), aPartie.size());
+            zone->ensureVisible(dansLeContenu.center().x(), dansLeContenu.center().y(),
+                                dansLeContenu.width() / 2 + 1, dansLeContenu.height() / 2 + 1);
+            QApplication::processEvents();
+            vue = vue.intersected(dansLaFenetre(aFenetre, *zone->viewport()));
+        }
+        return vue;
+    };
+    const QRect vue = montre(aChamp.rect());
+    const QRect entier = dansLaFenetre(aFenetre, aChamp);
+    std::vector<QRect> parties{aChamp.rect()};
+    if (entier.width() > vue.width() || entier.height() > vue.height())
+        parties = {QRect(0, 0, 8, 8).intersected(aChamp.rect()),
+                   QRect(aChamp.width() - 8, aChamp.height() - 8, 8, 8).intersected(aChamp.rect())};
+    for (const QRect &partie : parties) {
+        const QRect vuePartie = montre(partie);
+        const QRect r(aChamp.mapTo(&aFenetre, partie.topLeft()), partie.size());
+        bool coupe = false;
+        for (QWidget *w = aChamp.parentWidget(); w != nullptr && w != &aFenetre; w = w->parentWidget())
+            coupe = coupe || !dansLaFenetre(aFenetre, *w).contains(r);
+        EXPECT_TRUE(vuePartie.contains(r) && aZone.contains(r) && aFenetre.rect().contains(r) && !coupe)
+            << aChamp.objectName().toStdString() << " (" << aChamp.metaObject()->className() << ") en " << r.x()
+            << "," << r.y() << " " << r.width() << " x " << r.height() << " hors de la vue en " << vuePartie.x()
+            << "," << vuePartie.y() << " " << vuePartie.width() << " x " << vuePartie.height()
+            << (coupe ? ", coupé par un panneau" : "");
     }
-    const QRect r = dansLaFenetre(aFenetre, aChamp);
-    EXPECT_TRUE(vue.contains(r) && zoneAffichage(aFenetre).contains(r) && aFenetre.rect().contains(r))
-        << aChamp.objectName().toStdString() << " (" << aChamp.metaObject()->className() << ") en " << r.x() << ","
-        << r.y() << " " << r.width() << " x " << r.height() << " hors de la vue en " << vue.x() << "," << vue.y() << " "
-        << vue.width() << " x " << vue.height();
+}
+
+// The same in the main window's display area.
+inline void champSeLaisseAtteindre(thrx::TFormPrincipale &aFenetre, QWidget &aChamp)
+{
+    champSeLaisseAtteindre(aFenetre, zoneAffichage(aFenetre), aChamp);
 }
 
 // What a user works in the panel: each visible button under aPanneau and each widget that takes
@@ -185,10 +211,14 @@ inline std::vector<QWidget *> champsDe(const QWidget &aPanneau)
                 return true;
         return false;
     };
+    // A widget parked wholly outside its parent (a tool bar's overflow) is not shown.
+    const auto gare = [](const QWidget *w) {
+        return w->parentWidget() != nullptr && !w->parentWidget()->rect().intersects(w->geometry());
+    };
     std::vector<QWidget *> champs;
     for (QWidget *w : aPanneau.findChildren<QWidget *>())
         if (w->isVisibleTo(&aPanneau) && (w->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton *>(w)) &&
-            !qobject_cast<QAbstractScrollArea *>(w) && !dansUnTexte(w))
+            !qobject_cast<QAbstractScrollArea *>(w) && !dansUnTexte(w) && !gare(w))
             champs.push_back(w);
     return champs;
 }

@@ -7,6 +7,7 @@
 #include "zk/src/gui/LargeurTitre.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -169,6 +170,51 @@ QSize tailleMinimaleFenetre(const QWidget *aForm)
     return indication.expandedTo(aForm->minimumSize()).expandedTo(QSize(0, 0));
 }
 
+namespace {
+
+// A window whose least size is larger than the screen: its content goes into an area that
+// scrolls both ways, so that the window fits and every part of it can be reached. In a
+// dialog of the kit only its main panel scrolls: the bottom panel and its closing buttons
+// stay in view. Elsewhere the window's whole layout scrolls. False when nothing could be
+// put to scroll (no layout, or done already).
+bool metContenuEnDefilement(QWidget &aForm)
+{
+    constexpr const char *NOM_ZONE = "zoneDefilanteEcran";
+    QLayout *disposition = aForm.layout();
+    if (disposition == nullptr || aForm.findChild<QScrollArea *>(QLatin1String(NOM_ZONE), Qt::FindDirectChildrenOnly))
+        return false;
+    auto *zone = new QScrollArea(&aForm);
+    zone->setObjectName(QLatin1String(NOM_ZONE));
+    zone->setFrameShape(QFrame::NoFrame);
+    zone->setWidgetResizable(true);
+    zone->viewport()->setAutoFillBackground(false);
+    auto *principal = aForm.findChild<QWidget *>(QStringLiteral("pnlPrincipal"), Qt::FindDirectChildrenOnly);
+    auto *boite = qobject_cast<QBoxLayout *>(disposition);
+    const int index = principal != nullptr && boite != nullptr ? boite->indexOf(principal) : -1;
+    if (index >= 0) {
+        const int etirement = boite->stretch(index);
+        boite->removeWidget(principal);
+        boite->insertWidget(index, zone, etirement);
+        zone->setWidget(principal);
+    } else {
+        // The layout moves into the area's content, and the widgets it holds with it.
+        auto *contenu = new QWidget;
+        contenu->setLayout(disposition);
+        zone->setWidget(contenu);
+        auto *seule = new QVBoxLayout(&aForm);
+        seule->setContentsMargins(0, 0, 0, 0);
+        seule->addWidget(zone);
+    }
+    return true;
+}
+
+bool tientDans(QSize aTaille, QSize aUtile)
+{
+    return aTaille.width() <= aUtile.width() && aTaille.height() <= aUtile.height();
+}
+
+} // namespace
+
 bool ajusteALEcran(QWidget *aForm, QSize aEcran)
 {
     if (!aForm)
@@ -177,7 +223,16 @@ bool ajusteALEcran(QWidget *aForm, QSize aEcran)
     // Wide enough for its title too, which the window manager cuts otherwise.
     elargitPourTitre(*aForm, utile.width());
     const QSize fenetre = aForm->size();
-    const QSize minimum = tailleMinimaleFenetre(aForm);
+    QSize minimum = tailleMinimaleFenetre(aForm);
+    if (!tientDans(minimum, utile) && metContenuEnDefilement(*aForm)) {
+        // A window set to its own size gives way to the screen now that its content scrolls.
+        aForm->setMinimumSize(aForm->minimumSize().boundedTo(utile));
+        aForm->setMaximumSize(aForm->maximumSize().expandedTo(QSize(std::min(fenetre.width(), utile.width()),
+                                                                    std::min(fenetre.height(), utile.height()))));
+        if (aForm->layout())
+            aForm->layout()->activate();
+        minimum = tailleMinimaleFenetre(aForm);
+    }
     const QSize taille = fenetre.boundedTo(utile).expandedTo(minimum);
     if (taille != fenetre) {
         ZK_TRACE(QStringLiteral("Fenêtre de %1 x %2 ajustée à %3 x %4")
@@ -187,7 +242,13 @@ bool ajusteALEcran(QWidget *aForm, QSize aEcran)
                      .arg(taille.height()));
         aForm->resize(taille);
     }
-    return minimum.width() <= utile.width() && minimum.height() <= utile.height();
+    return tientDans(minimum, utile);
+}
+
+bool tientSurSonEcran(const QWidget &aForm)
+{
+    const QScreen *ecran = aForm.screen() ? aForm.screen() : ecranFenetrePrincipale();
+    return !ecran || tientDans(aForm.size(), tailleUtileFenetre(ecran->availableGeometry().size()));
 }
 
 bool ajusteALEcran(QWidget *aForm)
