@@ -105,8 +105,9 @@ TEST_F(DialoguesPetitEcran, ChaqueDialogueTientEtSesBoutonsSontAtteignables)
             zk::retaille(w.get(), false, ecran);
             w->show();
             QApplication::processEvents();
-            tientSurLEcran(*w, zone);
+            // As it opens, before anything is scrolled.
             enregistre(*w, QStringLiteral("petit_ecran_%1.png").arg(QString::fromLatin1(d.nom)));
+            tientSurLEcran(*w, zone);
             w->hide();
             courant = nullptr;
         }();
