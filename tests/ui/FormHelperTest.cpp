@@ -253,7 +253,10 @@ TEST(FormHelper, UnDialoguePlusGrandQueSonEcranYTientEnSAffichant)
             d.form.setFixedSize(utile + QSize(320, 380));
         else
             d.form.resize(utile + QSize(320, 380));
-        d.montre();
+        d.form.show();
+        // At once, as a caller that reads the dialog right after showing it sees it.
+        EXPECT_TRUE(contenu->isVisible());
+        QApplication::processEvents();
         EXPECT_LE(d.form.width(), utile.width());
         EXPECT_LE(d.form.height(), utile.height());
         EXPECT_NE(d.form.findChild<QScrollArea *>(), nullptr);

@@ -60,35 +60,41 @@ TEST(RoutinesGUI, RetailleAjusteAvantDeMettreALEchelle)
     const QSize utile = tailleUtileFenetre(zone);
     ASSERT_EQ(utile, QSize(zone.width() - 16, zone.height() - 50));
     enum class TIssue { ajustee, defilante, miseALEchelle };
+    // How the dialog holds its content: in its layout, in an area that scrolls down
+    // (creeContenuDefilant), or without a layout (its own least size).
+    enum class TContenu { disposition, defilant, sansDisposition };
     const struct
     {
         const char *nom;
         QSize taille;  // the size the dialog asks for
-        QSize minimum; // its content's minimum (a child in a layout), or its own without a layout
-        bool disposition;
+        QSize minimum; // its content's minimum, or the dialog's own without a layout
+        TContenu contenu;
         TIssue issue;
     } cas[] = {
-        {"petit", {200, 100}, {50, 20}, true, TIssue::ajustee},
-        {"trop large, contenu souple", {zone.width() + 200, 100}, {100, 20}, true, TIssue::ajustee},
-        {"trop haut, contenu souple", {300, zone.height() + 100}, {100, 20}, true, TIssue::ajustee},
-        {"contenu plus large que l'écran", {zone.width() + 200, 100}, {zone.width() + 100, 20}, true,
+        {"petit", {200, 100}, {50, 20}, TContenu::disposition, TIssue::ajustee},
+        {"trop large, contenu souple", {zone.width() + 200, 100}, {100, 20}, TContenu::disposition, TIssue::ajustee},
+        {"trop haut, contenu souple", {300, zone.height() + 100}, {100, 20}, TContenu::disposition, TIssue::ajustee},
+        {"contenu plus large que l'écran", {zone.width() + 200, 100}, {zone.width() + 100, 20}, TContenu::disposition,
          TIssue::defilante},
-        {"contenu plus haut que l'écran", {300, zone.height() + 200}, {100, zone.height() + 100}, true,
-         TIssue::defilante},
-        {"sans disposition, plus large que l'écran", {zone.width() + 200, 100}, {zone.width() + 100, 20}, false,
-         TIssue::miseALEchelle},
+        {"contenu plus haut que l'écran", {300, zone.height() + 200}, {100, zone.height() + 100},
+         TContenu::disposition, TIssue::defilante},
+        {"contenu défilant plus large que l'écran", {zone.width() + 200, 100}, {zone.width() + 100, 20},
+         TContenu::defilant, TIssue::defilante},
+        {"sans disposition, plus large que l'écran", {zone.width() + 200, 100}, {zone.width() + 100, 20},
+         TContenu::sansDisposition, TIssue::miseALEchelle},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
         QDialog d;
         QWidget *contenu = nullptr;
-        if (c.disposition) {
-            auto *disposition = new QVBoxLayout(&d);
+        if (c.contenu == TContenu::sansDisposition) {
+            d.setMinimumSize(c.minimum);
+        } else {
+            auto *disposition =
+                new QVBoxLayout(c.contenu == TContenu::defilant ? zk::creeContenuDefilant(&d) : static_cast<QWidget *>(&d));
             contenu = new QWidget;
             contenu->setMinimumSize(c.minimum);
             disposition->addWidget(contenu);
-        } else {
-            d.setMinimumSize(c.minimum);
         }
         d.resize(c.taille);
         const qreal police = d.font().pointSizeF();
@@ -110,6 +116,8 @@ TEST(RoutinesGUI, RetailleAjusteAvantDeMettreALEchelle)
             EXPECT_LE(d.height(), utile.height());
             ASSERT_NE(defilement, nullptr);
             EXPECT_TRUE(defilement->widget()->isAncestorOf(contenu));
+            // What scrolls already scrolls across too: no second area around it.
+            EXPECT_EQ(d.findChildren<QScrollArea *>().size(), 1);
         }
     }
 }

@@ -50,12 +50,21 @@ public:
         viewport()->setAutoFillBackground(false);
     }
 
+    // On a screen narrower than its content, it scrolls across too: no longer as wide as it.
+    bool defileEnLargeur() const { return FEnLargeur; }
+    void defileAussiEnLargeur()
+    {
+        FEnLargeur = true;
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        updateGeometry();
+    }
+
     QSize minimumSizeHint() const override
     {
         const QSize contenu = widget() ? widget()->minimumSizeHint() : QSize();
         const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        return QSize(std::max(contenu.width(), 0) + barre + 2 * frameWidth(),
-                     std::min(std::max(contenu.height(), 0), 120));
+        const int largeur = std::max(contenu.width(), 0) + barre + 2 * frameWidth();
+        return QSize(FEnLargeur ? std::min(largeur, 120) : largeur, std::min(std::max(contenu.height(), 0), 120));
     }
 
     QSize sizeHint() const override
@@ -73,6 +82,9 @@ protected:
             updateGeometry();
         return QScrollArea::eventFilter(aObjet, aEvenement);
     }
+
+private:
+    bool FEnLargeur = false;
 };
 
 QWidget *parentDialogues()
@@ -172,11 +184,31 @@ QSize tailleMinimaleFenetre(const QWidget *aForm)
 
 namespace {
 
-// A window whose least size is larger than the screen: its content goes into an area that
-// scrolls both ways, so that the window fits and every part of it can be reached. In a
-// dialog of the kit only its main panel scrolls: the bottom panel and its closing buttons
-// stay in view. Elsewhere the window's whole layout scrolls. False when nothing could be
-// put to scroll (no layout, or done already).
+// A window whose least size is wider than the screen: the areas of its content that scroll
+// down scroll across too (one area, both scroll bars at its edges). False when it has none
+// left to change.
+bool defileEnLargeur(QWidget &aForm)
+{
+    bool change = false;
+    for (QScrollArea *zone : aForm.findChildren<QScrollArea *>(QStringLiteral("zoneDefilante")))
+        if (auto *verticale = dynamic_cast<TZoneDefilanteVerticale *>(zone);
+            verticale != nullptr && !verticale->defileEnLargeur()) {
+            verticale->defileAussiEnLargeur();
+            // The layouts between it and the window keep its old least size until told.
+            for (QWidget *w = verticale; w != nullptr && w != &aForm; w = w->parentWidget())
+                w->updateGeometry();
+            change = true;
+        }
+    if (change && aForm.layout() != nullptr)
+        aForm.layout()->invalidate();
+    return change;
+}
+
+// A window whose least size is still larger than the screen: its content goes into an area
+// that scrolls both ways, so that the window fits and every part of it can be reached. In a
+// dialog of the kit only its main panel scrolls: the bottom panel and its closing buttons stay
+// in view. Elsewhere the window's whole layout scrolls. False when nothing could be put to
+// scroll (no layout, or done already).
 bool metContenuEnDefilement(QWidget &aForm)
 {
     constexpr const char *NOM_ZONE = "zoneDefilanteEcran";
@@ -205,6 +237,8 @@ bool metContenuEnDefilement(QWidget &aForm)
         seule->setContentsMargins(0, 0, 0, 0);
         seule->addWidget(zone);
     }
+    // Made while the window shows (the kit fits it then): it shows with it.
+    zone->show();
     return true;
 }
 
@@ -224,7 +258,11 @@ bool ajusteALEcran(QWidget *aForm, QSize aEcran)
     elargitPourTitre(*aForm, utile.width());
     const QSize fenetre = aForm->size();
     QSize minimum = tailleMinimaleFenetre(aForm);
-    if (!tientDans(minimum, utile) && metContenuEnDefilement(*aForm)) {
+    // First what already scrolls scrolls across too, then, when that is not enough, the whole
+    // content scrolls.
+    for (bool (*defile)(QWidget &) : {&defileEnLargeur, &metContenuEnDefilement}) {
+        if (tientDans(minimum, utile) || !defile(*aForm))
+            continue;
         // A window set to its own size gives way to the screen now that its content scrolls.
         aForm->setMinimumSize(aForm->minimumSize().boundedTo(utile));
         aForm->setMaximumSize(aForm->maximumSize().expandedTo(QSize(std::min(fenetre.width(), utile.width()),
