@@ -110,8 +110,9 @@ TFrameCreerSemainier::TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAn
     setVisible(false);
     setObjectName(QStringLiteral("frameCreerSemainier"));
     setAutoFillBackground(true);
-    auto *colonne = new QVBoxLayout(this);
-    FDescription->setFixedWidth(760);
+    // In a window at its least size the panel scrolls rather than run off it.
+    auto *colonne = new QVBoxLayout(zk::creeContenuDefilant(this));
+    colonne->setContentsMargins(12, 12, 12, 12);
     zk::THtPanelParametres p = parametresPanneauExplication();
     zk::THtPanelBuilder::injecte(*FDescription, p, htmlDescription());
     colonne->addWidget(FDescription);
@@ -119,6 +120,9 @@ TFrameCreerSemainier::TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAn
     auto *grille = new QGridLayout;
     FPlannings->setObjectName(QStringLiteral("cbbPlannings"));
     FPlannings->setToolTip(QStringLiteral("Planning hebdomadaire utilisé pour créer le semainier de travail"));
+    // Its width is not its longest title's: the list shows them whole.
+    FPlannings->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FPlannings->setMinimumContentsLength(16);
     grille->addWidget(new QLabel(QStringLiteral("Planning hebdomadaire"), this), 0, 0);
     grille->addWidget(FPlannings, 0, 1, 1, 3);
 
@@ -164,7 +168,7 @@ TFrameCreerSemainier::TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAn
     const TPlanningHebdomadaire *actif = aAnnee.renvoiePlanningHebdomadaireActif();
     renseigneComboBox(actif ? actif->intitule() : QString());
     majGUI();
-    garderCentreDansParent(this);
+    garderFormulaireDansParent(this, LARGEUR);
     setVisible(aVisible);
 }
 

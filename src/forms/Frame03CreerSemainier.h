@@ -37,6 +37,9 @@ public:
     using TCallbackCreationSemainier = std::function<void(qint64 aPlanningId, QDate aDateDebut, QDate aDateFin)>;
     using TConfirmation = std::function<bool(const QString &)>;
 
+    // Its width when the window has room; narrower, what it holds scrolls.
+    static constexpr int LARGEUR = 790;
+
     // aAnnee must outlive the panel; the main window frees the panel before the year.
     TFrameCreerSemainier(QWidget *aParent, TAnneeScolaire &aAnnee, TCallbackCreationSemainier aCallback, bool aVisible);
 

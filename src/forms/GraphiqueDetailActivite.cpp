@@ -103,12 +103,11 @@ std::vector<TGraphiqueDetailActivite::TEtiquettePlacee> TGraphiqueDetailActivite
         return placees;
     const QRectF zone = graphique->plotArea();
     const QFontMetricsF fm(viewport()->font());
-    // Above its point, kept inside the plot area: a point off it (a bar not drawn) has none.
+    // Above its point, kept inside the plot area (each point is a category of the axis, so
+    // inside it across).
     const auto place = [&](const TEtiquetteGraphique &aEtiquette, QAbstractSeries *aSerie, const QString &aTexte,
                            bool aEncadree) {
         const QPointF p = graphique->mapToPosition(QPointF(aEtiquette.x, aEtiquette.y), aSerie);
-        if (p.x() < zone.left() || p.x() > zone.right())
-            return;
         const double l = fm.horizontalAdvance(aTexte) + 4;
         const QRectF voulu = aEncadree ? QRectF(p.x(), p.y() - fm.height() - 4, l, fm.height() + 2)
                                        : QRectF(p.x() - l / 2, p.y() - fm.height() - 2, l, fm.height());

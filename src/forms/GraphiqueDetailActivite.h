@@ -54,16 +54,18 @@ class TGraphiqueDetailActivite : public QChartView
 public:
     explicit TGraphiqueDetailActivite(QWidget *aParent = nullptr);
 
-    // Positions are mapped through aSerie (the bars); labels above their bars.
+    // Positions are mapped through aSerie (the bars), each x one of its axis' categories;
+    // labels above their bars.
     void fixeEtiquettes(std::vector<TEtiquetteGraphique> aEtiquettes, QAbstractSeries *aSerie);
-    // The limit's value written at one point of its line; empty text: none.
+    // The limit's value written at one point of its line (within its axis' range); empty text:
+    // none.
     void fixeAnnotation(const TEtiquetteGraphique &aAnnotation, QAbstractSeries *aSerie);
     void fixeCrosshair(const TReglagesCrosshair &aReglages, std::vector<TPointCrosshair> aPoints,
                        QAbstractSeries *aSerie);
 
     const std::vector<TEtiquetteGraphique> &etiquettes() const { return FEtiquettes; }
     // Where each label is drawn, in the chart's coordinates, inside its plot area: the
-    // percentages (those shown), then the limit's value; none for a point off the plot area.
+    // percentages (those shown), then the limit's value; none where the plot area cannot hold it.
     std::vector<QRectF> cadresEtiquettes() const;
     const TEtiquetteGraphique &annotation() const { return FAnnotation; }
     // The point under the crosshair, -1 when none.

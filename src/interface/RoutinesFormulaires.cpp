@@ -233,7 +233,6 @@ void garderHtPanelDansParent(zk::THtPanel &aPanneau, int aLargeur)
     // panel is as high as its text.
     aPanneau.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     aPanneau.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    aPanneau.setFixedWidth(aLargeur);
     installeCentreur(&aPanneau, [&aPanneau, aLargeur] {
         const QWidget *parent = aPanneau.parentWidget();
         aPanneau.setFixedWidth(std::min(aLargeur, parent->width()));

@@ -10,6 +10,7 @@
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
+#include "tests/support/TailleMinimale.h"
 
 #include "zk/src/gui/THtPanel.h"
 
@@ -19,89 +20,15 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 using namespace testsupport;
 using thrx::TFormPrincipale;
 
 namespace {
 
-// One line of the panel's text, in the coordinates of its whole content.
-struct TLigne
-{
-    QRect rect;
-    QString texte;
-};
-
-std::vector<TLigne> lignes(const zk::THtPanel &aPanneau)
-{
-    const QPoint defilement(aPanneau.horizontalScrollBar()->value(), aPanneau.verticalScrollBar()->value());
-    std::vector<TLigne> l;
-    for (QTextBlock b = aPanneau.document()->firstBlock(); b.isValid(); b = b.next())
-        for (int i = 0; b.layout() != nullptr && i < b.layout()->lineCount(); ++i) {
-            const QTextLine ligne = b.layout()->lineAt(i);
-            if (ligne.textLength() == 0)
-                continue;
-            QTextCursor debut(b);
-            debut.setPosition(b.position() + ligne.textStart());
-            QTextCursor fin(b);
-            fin.setPosition(b.position() + ligne.textStart() + ligne.textLength());
-            const QRect r = aPanneau.cursorRect(debut).united(aPanneau.cursorRect(fin)).translated(defilement);
-            l.push_back({r, b.text().mid(ligne.textStart(), ligne.textLength())});
-        }
-    return l;
-}
-
-// Scrolls the panel as little as it takes to show aRect (content coordinates), as a user
-// would with its scroll bars.
-void montre(zk::THtPanel &aPanneau, const QRect &aRect)
-{
-    const QSize vue = aPanneau.viewport()->size();
-    for (auto [barre, debut, longueur, place] :
-         {std::tuple{aPanneau.horizontalScrollBar(), aRect.left(), aRect.width(), vue.width()},
-          std::tuple{aPanneau.verticalScrollBar(), aRect.top(), aRect.height(), vue.height()}}) {
-        if (debut < barre->value())
-            barre->setValue(debut);
-        else if (debut + longueur > barre->value() + place)
-            barre->setValue(debut + longueur - place);
-    }
-}
-
-// Every line of the panel brought into view lies inside its viewport and inside the
-// window's display area.
-void toutSeLaisseAtteindre(TFormPrincipale &aFenetre, zk::THtPanel &aPanneau)
-{
-    const QRect zone(aFenetre.pnlAffichage()->mapTo(&aFenetre, QPoint(0, 0)), aFenetre.pnlAffichage()->size());
-    ASSERT_TRUE(aFenetre.rect().contains(zone));
-    const std::vector<TLigne> l = lignes(aPanneau);
-    ASSERT_GT(l.size(), 5u);
-    for (const TLigne &ligne : l) {
-        montre(aPanneau, ligne.rect);
-        const QPoint defilement(aPanneau.horizontalScrollBar()->value(), aPanneau.verticalScrollBar()->value());
-        const QRect dansLaVue = ligne.rect.translated(-defilement);
-        const QRect dansLaFenetre(aPanneau.viewport()->mapTo(&aFenetre, dansLaVue.topLeft()), dansLaVue.size());
-        EXPECT_TRUE(aPanneau.viewport()->rect().contains(dansLaVue)) << ligne.texte.toStdString() << " hors de la vue";
-        EXPECT_TRUE(zone.contains(dansLaFenetre)) << ligne.texte.toStdString() << " hors de la fenêtre";
-    }
-    aPanneau.horizontalScrollBar()->setValue(0);
-    aPanneau.verticalScrollBar()->setValue(0);
-}
-
-// At its full size the panel is as wide as it asks and as high as its text: nothing scrolls.
-void montreEntier(zk::THtPanel &aPanneau, int aLargeur)
-{
-    EXPECT_EQ(aPanneau.width(), aLargeur);
-    EXPECT_FALSE(aPanneau.verticalScrollBar()->isVisible());
-    EXPECT_FALSE(aPanneau.horizontalScrollBar()->isVisible());
-    EXPECT_GE(aPanneau.viewport()->height(), std::ceil(aPanneau.document()->size().height()));
-}
-
-class AssistantTailleMinimale : public EssaiFenetrePrincipale
+class AssistantTailleMinimale : public EssaiTailleMinimale
 {
 protected:
     void sauveProgramme(const TProgrammeFactice &aProgramme)
@@ -111,38 +38,20 @@ protected:
                                   thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
                                   thrx::DECALAGE_FICHIER_ACTIONS, thrx::TEmplacementsFichiers(dossierDonnees()));
     }
-    std::unique_ptr<TFormPrincipale> montre()
-    {
-        auto f = lance();
-        f->setWindowState(Qt::WindowNoState);
-        f->show();
-        return f;
-    }
-    static void taille(TFormPrincipale &aFenetre, QSize aTaille)
-    {
-        aFenetre.resize(aTaille);
-        QApplication::processEvents();
-        ASSERT_EQ(aFenetre.size(), aTaille);
-    }
+    static void taille(TFormPrincipale &aFenetre, QSize aTaille) { donneTaille(aFenetre, aTaille); }
     // At the window's least size, a laptop's screen and sizes drawn between them (a fixed
     // seed: the same sizes at each run), everything can be reached; on the laptop's screen
     // the panel shows whole, aLargeur wide.
     static void aChaqueTaille(TFormPrincipale &aFenetre, zk::THtPanel &aPanneau, int aLargeur)
     {
-        const QSize minimum = aFenetre.minimumSize();
-        EXPECT_EQ(minimum, QSize(600, 400));
-        std::vector<QSize> tailles = {minimum, {1366, 768}};
-        std::mt19937 aleatoire(600400);
-        std::uniform_int_distribution<int> largeur(minimum.width(), 1366), hauteur(minimum.height(), 768);
-        for (int i = 0; i < 6; ++i)
-            tailles.emplace_back(largeur(aleatoire), hauteur(aleatoire));
-        for (const QSize t : tailles) {
+        EXPECT_EQ(aFenetre.minimumSize(), QSize(600, 400));
+        for (const QSize t : taillesDeLaFenetre(aFenetre, 600400)) {
             SCOPED_TRACE(::testing::Message() << t.width() << " x " << t.height());
             taille(aFenetre, t);
             ASSERT_TRUE(aPanneau.isVisible());
-            toutSeLaisseAtteindre(aFenetre, aPanneau);
+            chaqueLigneSeLaisseAtteindre(aFenetre, aPanneau);
             if (t == QSize(1366, 768))
-                montreEntier(aPanneau, aLargeur);
+                htmlMontreEntier(aPanneau, aLargeur);
         }
     }
     // The window at its least size, the panel scrolled to its top, then to its bottom.
@@ -218,28 +127,14 @@ TEST_F(AssistantTailleMinimale, FormulaireDeLEtablissement)
     ASSERT_NE(panneau, nullptr);
     auto *zone = panneau->findChild<QScrollArea *>(QStringLiteral("zoneDefilante"));
     ASSERT_NE(zone, nullptr);
-    std::vector<QSize> tailles = {f->minimumSize(), {1366, 768}};
-    std::mt19937 aleatoire(640);
-    std::uniform_int_distribution<int> largeur(600, 1366), hauteur(400, 768);
-    for (int i = 0; i < 6; ++i)
-        tailles.emplace_back(largeur(aleatoire), hauteur(aleatoire));
-    // Back to the least size once it has been wider: nothing keeps the width it had.
-    tailles.push_back(f->minimumSize());
-    for (const QSize t : tailles) {
+    for (const QSize t : taillesDeLaFenetre(*f, 640)) {
         SCOPED_TRACE(::testing::Message() << t.width() << " x " << t.height());
         taille(*f, t);
-        const QRect affichage(f->pnlAffichage()->mapTo(f.get(), QPoint(0, 0)), f->pnlAffichage()->size());
-        EXPECT_TRUE(affichage.contains(QRect(panneau->mapTo(f.get(), QPoint(0, 0)), panneau->size())));
+        EXPECT_TRUE(zoneAffichage(*f).contains(dansLaFenetre(*f, *panneau)));
         for (QWidget *champ : std::initializer_list<QWidget *>{panneau->cbbAcademie(), panneau->edtDepartement(),
                                                                panneau->spnCodeDepartement(), panneau->edtNom(),
-                                                               panneau->edtEmail(), panneau->btnValider()}) {
-            zone->ensureWidgetVisible(champ, 0, 0);
-            QApplication::processEvents();
-            const QRect r(champ->mapTo(f.get(), QPoint(0, 0)), champ->size());
-            const QRect vue(zone->viewport()->mapTo(f.get(), QPoint(0, 0)), zone->viewport()->size());
-            EXPECT_TRUE(vue.contains(r) && affichage.contains(r) && f->rect().contains(r))
-                << champ->objectName().toStdString() << " hors de la vue";
-        }
+                                                               panneau->edtEmail(), panneau->btnValider()})
+            champSeLaisseAtteindre(*f, *champ);
         if (t == QSize(1366, 768)) {
             EXPECT_EQ(panneau->width(), thrx::TPanelIdentiteEtablissement::LARGEUR);
             EXPECT_FALSE(zone->verticalScrollBar()->isVisible());

@@ -63,6 +63,12 @@ TEST(ClavierPlanningHebdomadaire, TableDeTouchesSurLaVueReelle)
          aucun,
          [parJour, jours](auto &k, auto &v) { return !k.afficherUnSeulJour() && v.positionCount() == parJour * jours; },
          {-140}},
+        // Every day already shown: T changes nothing and records nothing.
+        {"T again",
+         Qt::Key_T,
+         aucun,
+         [parJour, jours](auto &k, auto &v) { return !k.afficherUnSeulJour() && v.positionCount() == parJour * jours; },
+         {}},
         {"+",
          Qt::Key_Plus,
          aucun,

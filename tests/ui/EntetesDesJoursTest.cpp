@@ -1,7 +1,7 @@
 // The day headers of both planner views, read from what they paint: in the weekly planning
 // and on the board, in both layouts and both views, for a team of one AED (one row a day)
 // and of six, every day's label shows whole on each side that shows the days; and at any
-// width the days of a week keep one kind of label.
+// width the days of a week keep one kind of label, and every day names its weekday.
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationPlanningHebdomadaire.h"
 #include "src/classes/parametres/ParametresApplicationSemainier.h"
@@ -13,15 +13,20 @@
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/ui/PeintreEnregistreur.h"
 
+#include "zk/src/classes/TJoursAssistant.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
@@ -106,6 +111,15 @@ std::unique_ptr<TPlannerRacine> vueDeLaSemaine(testsupport::TEnvironnementPlanne
     return std::make_unique<TPlannerSemainier>(nullptr, aEnv.contexte(), s);
 }
 
+// The view shown as on a 1366 x 768 screen.
+void montre(TPlannerRacine &aVue)
+{
+    aVue.resize(1300, 560);
+    aVue.show();
+    aVue.miseAJourAffichage();
+    QApplication::processEvents();
+}
+
 class EntetesDesJours : public testing::TestWithParam<TCas>
 {
 protected:
@@ -127,10 +141,7 @@ protected:
         for (zk::TListeIdentifiantsAssistant *liste :
              {&v->aedPostesAffiches().listeAED(), &v->aedPostesAffiches().listePostes()})
             liste->videEtAjoute(liste->listeIdentifiants().mid(0, c.nombreAED));
-        v->resize(1300, 560);
-        v->show();
-        v->miseAJourAffichage();
-        QApplication::processEvents();
+        montre(*v);
         return v;
     }
 };
@@ -219,10 +230,7 @@ TEST(EntetesDesJoursLargeurs, UneSeuleFormeParLargeur)
         conf.setModeAffichage(TModeAffichage::tmaAED);
         conf.setContrainteAffichage(TContrainteAffichage::tcaTaillesAutomatiques);
         std::unique_ptr<TPlannerRacine> v = vueDeLaSemaine(env, semainier);
-        v->resize(1300, 560);
-        v->show();
-        v->miseAJourAffichage();
-        QApplication::processEvents();
+        montre(*v);
         ASSERT_GE(v->groupCount(), 5);
         // On the board, days of unequal breadth: a day's own choice would differ from another's
         // by its room as well as by its name's length.
@@ -258,6 +266,126 @@ TEST(EntetesDesJoursLargeurs, UneSeuleFormeParLargeur)
                         montres += " [" + texte.join(QLatin1Char('|')).toStdString() + "]";
                 EXPECT_EQ(r.size(), 1u) << (semainier ? "semainier " : "planning ") << largeur << " px:" << montres;
             }
+        }
+        EXPECT_GT(courtes, 0) << "the narrow widths took shorter forms";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The weekday of the day whose header reads aTexte: its first word is the day's name, long,
+// short or very short (« Lundi », « L. », « L »), or nothing when it names no weekday.
+std::optional<zk::TJours> jourNomme(const QString &aTexte, zk::TJours aJour)
+{
+    const QString mot = aTexte.section(QRegularExpression(QStringLiteral("[ \n]")), 0, 0);
+    for (const QString &nom : {zk::TJoursAssistant::renvoieJour(aJour, true), zk::TJoursAssistant::renvoieJourCourt(aJour),
+                               zk::TJoursAssistant::renvoieJourTresCourt(aJour)})
+        if (mot == nom)
+            return aJour;
+    return std::nullopt;
+}
+
+// What the view paints in each day's near header, on screen, while the header is wholly in
+// view: the view scrolled along the days from one end to the other, each paint of the
+// viewport recorded.
+std::map<int, std::set<QString>> entetesALEcran(TPlannerRacine &aVue)
+{
+    QScrollBar *barre = aVue.affichageHorizontal() ? aVue.verticalScrollBar() : aVue.horizontalScrollBar();
+    std::map<int, std::set<QString>> textes;
+    for (int valeur = 0;; valeur = std::min(valeur + std::max(1, barre->pageStep() / 2), barre->maximum())) {
+        barre->setValue(valeur);
+        QApplication::processEvents();
+        testsupport::TPeintreEnregistreur device(aVue.viewport()->size(),
+                                                 qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+        aVue.viewport()->render(&device);
+        const PlannerGeometry &geometrie = aVue.plannerGeometry();
+        const QRectF bande = geometrie.groupHeaderBand(PlannerSide::Near);
+        for (int g = 0; g < aVue.groupCount(); ++g) {
+            const QRectF entete = geometrie.groupHeaderRect({aVue.group(g).first, aVue.group(g).last}, PlannerSide::Near);
+            if (!bande.contains(entete))
+                continue;
+            // Its texts start 2 pixels in; where the days run across, the next one's, centred in
+            // the part of it in view, may start a little before it.
+            const QRectF dedans = aVue.affichageHorizontal() ? entete : entete.adjusted(0, 0, -1.5, 0);
+            QStringList lignes;
+            for (const testsupport::TTraceDessin &t : device.traces(testsupport::TTraceDessin::texte))
+                if (dedans.contains(t.point))
+                    lignes << t.chaine;
+            textes[g].insert(lignes.join(QLatin1Char('\n')));
+        }
+        if (valeur == barre->maximum())
+            break;
+    }
+    barre->setValue(0);
+    return textes;
+}
+
+// At any width, every day of the board names its weekday, whole, in the shortest form that
+// fits it (« L. 17/11/25 », « L. », « L »...): the days with rows of AED and the days without
+// (the weekend), never the date alone; a day without rows keeps the room of its weekday where
+// the days run across, the view scrolling rather than narrowing it further. Both layouts,
+// teams of one to twelve AED, at widths drawn from a fixed seed and at the board's width in a
+// window at its least size, as painted on screen, the view scrolled along the days.
+TEST(EntetesDesJoursLargeurs, ChaqueJourNommeSonJourDeSemaine)
+{
+    // From below the board's width in a window at its least size (about 470 pixels).
+    std::mt19937 aleatoire(3609);
+    std::uniform_int_distribution<int> tirage(420, 1400);
+    std::vector<int> largeurs = {420, 480, 600, 1300};
+    for (int i = 0; i < 14; ++i)
+        largeurs.push_back(tirage(aleatoire));
+    const struct
+    {
+        bool horizontal;
+        int equipe;
+        int points; // the font's size: a desktop's larger font holds no two lines in the band
+    } cas[] = {{false, 1, 0}, {false, 3, 0}, {false, 12, 0}, {false, 3, 12}, {true, 1, 0}, {true, 12, 0}};
+    for (const auto &[horizontal, equipe, points] : cas) {
+        SCOPED_TRACE(::testing::Message() << (horizontal ? "horizontal, " : "vertical, ") << equipe << " AED, police "
+                                          << points);
+        testsupport::TEnvironnementPlanner &env = environnement(equipe);
+        TConfigurationCommunePlanningHebdomadaireSemainier &conf = env.configuration(true);
+        conf.setAffichageHorizontal(horizontal);
+        conf.setModeAffichage(TModeAffichage::tmaAED);
+        conf.setContrainteAffichage(TContrainteAffichage::tcaTaillesAutomatiques);
+        std::unique_ptr<TPlannerRacine> v = vueDeLaSemaine(env, true);
+        if (points > 0) {
+            QFont police = v->font();
+            police.setPointSize(points);
+            v->setFont(police);
+        }
+        montre(*v);
+        ASSERT_EQ(v->groupCount(), 7);
+        std::set<int> ensembles;
+        for (int g = 0; g < v->groupCount(); ++g)
+            ensembles.insert(v->group(g).formSet);
+        ASSERT_EQ(ensembles, (std::set<int>{FORMES_JOURS_AVEC_COLONNES, FORMES_JOURS_SANS_COLONNE}))
+            << "days with rows and days without";
+        int courtes = 0;
+        for (const int largeur : largeurs) {
+            SCOPED_TRACE(largeur);
+            v->resize(largeur, 560);
+            QApplication::processEvents();
+            const auto textes = entetesALEcran(*v);
+            for (int g = 0; g < v->groupCount(); ++g) {
+                const widgets::PlannerGroup &groupe = v->group(g);
+                const auto jour = static_cast<zk::TJours>(groupe.tag);
+                const auto it = textes.find(g);
+                ASSERT_NE(it, textes.end()) << groupe.text.toStdString() << " jamais entier à l'écran";
+                for (const QString &montre : it->second) {
+                    EXPECT_EQ(jourNomme(montre, jour), jour) << "« " << montre.toStdString() << " »";
+                    QStringList formes = groupe.shorterTexts;
+                    formes.prepend(groupe.text);
+                    EXPECT_TRUE(formes.contains(montre)) << "« " << montre.toStdString() << " » coupé";
+                    courtes += montre != groupe.text;
+                }
+            }
+            if (largeur == 480)
+                enregistre(*v, QStringLiteral("entetes_jours_semainier_%1_%2_aed_%3_points_480px.png")
+                                   .arg(horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"),
+                                        QString::number(equipe), QString::number(points)));
         }
         EXPECT_GT(courtes, 0) << "the narrow widths took shorter forms";
     }

@@ -6,10 +6,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace zk;
@@ -228,6 +232,37 @@ TEST(FormHelper, BoutonsTiennentDansUnDialogueMisALEchelleDUnEcran800x600)
         if (c.annuler) {
             EXPECT_EQ(d.helper->boutonAnnuler()->toolButtonStyle(), style);
         }
+    }
+}
+
+// A dialog larger than its screen, shown without its opener fitting it first (the frame fits it
+// as it shows), whether its size is free or fixed: it fits the screen's work area, its content
+// scrolls and its closing buttons stay in view below it.
+TEST(FormHelper, UnDialoguePlusGrandQueSonEcranYTientEnSAffichant)
+{
+    QScreen *ecran = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecran, nullptr);
+    const QSize utile = tailleUtileFenetre(ecran->availableGeometry().size());
+    for (const bool fixe : {false, true}) {
+        SCOPED_TRACE(fixe ? "taille fixe" : "taille libre");
+        Dialogue d;
+        auto *contenu = new QWidget;
+        contenu->setMinimumSize(utile + QSize(300, 300));
+        (new QVBoxLayout(d.helper->panneauPrincipal()))->addWidget(contenu);
+        if (fixe)
+            d.form.setFixedSize(utile + QSize(320, 380));
+        else
+            d.form.resize(utile + QSize(320, 380));
+        d.form.show();
+        // At once, as a caller that reads the dialog right after showing it sees it.
+        EXPECT_TRUE(contenu->isVisible());
+        QApplication::processEvents();
+        EXPECT_LE(d.form.width(), utile.width());
+        EXPECT_LE(d.form.height(), utile.height());
+        EXPECT_NE(d.form.findChild<QScrollArea *>(), nullptr);
+        for (QToolButton *b : {d.helper->boutonValider(), d.helper->boutonAnnuler()})
+            EXPECT_TRUE(d.form.rect().contains(QRect(b->mapTo(&d.form, QPoint(0, 0)), b->size())))
+                << b->objectName().toStdString();
     }
 }
 

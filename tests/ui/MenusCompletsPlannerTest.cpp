@@ -19,6 +19,7 @@
 #include "src/forms/Ecran24PageParametres.h"
 #include "src/forms/Ecran24ParametresApplication.h"
 #include "src/forms/Ecran27AjouterModifierOuvertureExceptionnelle.h"
+#include "src/interface/IconesTheme.h"
 #include "src/planner/base/DessinPlanner.h"
 #include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "src/planner/semainier/ActionsSemainier.h"
@@ -39,6 +40,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
@@ -87,6 +89,23 @@ QAction *trouve(QMenu *aMenu, const QString &aDebut)
                 return b;
     }
     return nullptr;
+}
+
+// Each item of aMenu (at any depth) named in aImages carries the image of that number of the
+// planner menus' list, through the icon table.
+void imagesDesItems(QMenu *aMenu, const std::vector<std::pair<QString, int>> &aImages)
+{
+    const std::vector<QIcon> images = imagesListe(TListeImages::tliMenusPlanner);
+    for (const auto &[texte, numero] : aImages) {
+        SCOPED_TRACE(texte.toStdString());
+        [&, texte = texte, numero = numero] {
+            QAction *x = trouve(aMenu, texte);
+            ASSERT_NE(x, nullptr);
+            ASSERT_FALSE(x->icon().isNull());
+            ASSERT_LT(std::size_t(numero), images.size());
+            EXPECT_EQ(x->icon().name(), images[std::size_t(numero)].name()) << "image " << numero;
+        }();
+    }
 }
 
 // A right click at a point of the view's viewport.
@@ -190,6 +209,15 @@ TEST_F(MenuParDefautPlanning, EnteteDeJourEnteteDePosteEtCelluleDeLaVueParPostes
     page.setAfficherSousMenuQuelZoom(false);
     page.setAfficherSousMenuQuelJour(false);
     EXPECT_TRUE(menuApresClic(*vue, centreEnteteJour(*vue, 0)).isEmpty());
+}
+
+// The day submenu of the weekly planning carries its image.
+TEST_F(MenuParDefautPlanning, ImageDuSousMenuQuelJour)
+{
+    vue->popupMenu()->clear();
+    clicDroit(*vue, centreEnteteJour(*vue, 0));
+    imagesDesItems(vue->popupMenu(), {{QStringLiteral("Quel jour afficher\u00A0?"), 27}});
+    vue->popupMenu()->hide();
 }
 
 TEST_F(MenuParDefautPlanning, LeMatinDUneNuitDonneLeMenuParDefaut)
@@ -678,6 +706,23 @@ TEST(MenusSemainier, MenusParDefautEtVisionneuse)
             EXPECT_EQ(t.mid(t.size() - fin.size() + (c.postes ? 1 : 0)), fin.mid(c.postes ? 1 : 0))
                 << t.join('|').toStdString();
         }
+}
+
+// The board's day submenu: the submenu and each of its items carry their image.
+TEST(MenusSemainier, ImagesDuSousMenuQuelJour)
+{
+    Planche p;
+    VuePlanche v(p);
+    const int colonne = v.vue.positionDe(p.mardi, p.aed(0).id());
+    ASSERT_GE(colonne, 0);
+    QMenu *menu = v.vue.construireMenuCelluleVide({colonne, v.unite(14 * 60)});
+    QAction *quelJour = trouve(menu, QStringLiteral("Quel jour afficher\u00A0?"));
+    ASSERT_NE(quelJour, nullptr);
+    imagesDesItems(menu, {{QStringLiteral("Quel jour afficher\u00A0?"), 27},
+                          {QStringLiteral("Afficher toute la semaine"), 79},
+                          {QStringLiteral("Afficher juste les jours travaillés"), 80},
+                          {QStringLiteral("Choisir les jours affichés"), 81},
+                          {QStringLiteral("Afficher seulement le"), 27}});
 }
 
 // Under an AED's column the other AED of the team each get the whole caption; under the

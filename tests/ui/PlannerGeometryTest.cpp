@@ -253,6 +253,38 @@ TEST(PlannerGeometry, StretchedSizesFillTheViewport)
     }
 }
 
+// Positions never narrower than positionMinSize: stretched into a viewport too small for
+// them, they keep that size and scroll; free sizes below it take it too; above it, nothing
+// changes.
+TEST(PlannerGeometry, PositionsKeepTheirLeastSize)
+{
+    for (PlannerOrientation o : kBoth) {
+        SCOPED_TRACE(nameOf(o));
+        const struct
+        {
+            bool stretch;
+            double minimum;
+            double size;
+            double maxScrollP;
+        } cases[] = {
+            {true, 0, 57, 0},        // (600 - 30) / 10
+            {true, 50, 57, 0},       // room enough: the stretched size
+            {true, 80, 80, 800 - 570}, // 10 x 80 in 570: the rest scrolls
+            {false, 0, 20, 0},
+            {false, 70, 70, 700 - 570},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(::testing::Message() << "stretch " << c.stretch << ", least " << c.minimum);
+            PlannerLayoutOptions options = baseOptions(o);
+            options.stretchPositions = c.stretch;
+            options.positionMinSize = c.minimum;
+            const PlannerGeometry g = makeGeometry(o, options);
+            EXPECT_DOUBLE_EQ(g.positionSize(), c.size);
+            EXPECT_DOUBLE_EQ(g.maxScrollP(), c.maxScrollP);
+        }
+    }
+}
+
 TEST(PlannerGeometry, ScrollingMovesCellsUnderFrozenHeaders)
 {
     for (PlannerOrientation o : kBoth) {

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -802,6 +804,72 @@ TEST_P(PlannerGridTest, GroupHeadersShowTheLongestFormThatFits)
         EXPECT_EQ(twoLines, lines == 2) << "two lines where the header holds them";
         EXPECT_EQ(previous, int(forms.size())) << "a header too narrow for any form shows its text elided";
     }
+}
+
+// Scrolled along the positions, step by step from one end to the other, every group header
+// keeps the form it has at the start, in view whole or in part: the form comes from the
+// whole header, never from the part in view.
+TEST_P(PlannerGridTest, ScrollingChangesNoGroupHeadersForm)
+{
+    const QStringList jours{QStringLiteral("Lundi"),    QStringLiteral("Mardi"),  QStringLiteral("Mercredi"),
+                            QStringLiteral("Jeudi"),    QStringLiteral("Vendredi"), QStringLiteral("Samedi"),
+                            QStringLiteral("Dimanche")};
+    std::vector<PlannerPosition> positions;
+    std::vector<PlannerGroup> groups;
+    for (int g = 0; g < 7; ++g) {
+        for (int i = 0; i < 3; ++i)
+            positions.push_back({QStringLiteral("P%1").arg(3 * g + i), QString(), QColor(), 3 * g + i});
+        const QString date = QStringLiteral("%1/09").arg(g + 1, 2, 10, QLatin1Char('0'));
+        const QString court = jours[g].left(1) + QLatin1Char('.');
+        groups.push_back({3 * g, 3 * g + 2, jours[g] + QLatin1Char(' ') + date, QString(), g,
+                          {jours[g] + QLatin1Char('\n') + date, court + QLatin1Char(' ') + date,
+                           court + QLatin1Char('\n') + date, court, jours[g].left(1)},
+                          1});
+    }
+    grid->setPositions(std::move(positions));
+    grid->setGroups(std::move(groups));
+    PlannerLayoutOptions options = grid->layoutOptions();
+    options.positionSize = 22;
+    options.groupHeaderSize = 40;
+    grid->setLayoutOptions(options);
+    // 21 positions of 22 px in a view of 200: the positions scroll.
+    grid->resize(horizontal() ? QSize(1100, 200) : QSize(200, 1100));
+    QCoreApplication::processEvents();
+    QScrollBar *barre = horizontal() ? grid->verticalScrollBar() : grid->horizontalScrollBar();
+    ASSERT_GT(barre->maximum(), 250);
+
+    class Recorder : public PlannerDelegate
+    {
+    public:
+        explicit Recorder(QObject *parent) : PlannerDelegate(Headers, parent) {}
+        bool beforePaintHeader(const PlannerHeaderPaint &h) const override
+        {
+            if (h.kind == PlannerHeaderPaint::Kind::Group) {
+                forms[{h.index, int(h.side)}].insert(h.text);
+                partial += h.visibleRect.isValid() && h.visibleRect.size() != h.rect.size() &&
+                           !h.visibleRect.isEmpty();
+            }
+            return false;
+        }
+        mutable std::map<std::pair<int, int>, std::set<QString>> forms;
+        mutable int partial = 0;
+    };
+    auto *recorder = new Recorder(grid.get());
+    grid->setDelegate(recorder);
+    for (int value = 0; value <= barre->maximum(); value += 5) {
+        barre->setValue(value);
+        grab();
+    }
+    barre->setValue(barre->maximum());
+    grab();
+    EXPECT_GT(recorder->partial, 20) << "headers partly in view were painted";
+    ASSERT_EQ(recorder->forms.size() % 7, 0u);
+    for (const auto &[header, texts] : recorder->forms) {
+        QStringList shown(texts.cbegin(), texts.cend());
+        EXPECT_EQ(texts.size(), 1u) << "group " << header.first << ": " << shown.join(u'|').toStdString();
+    }
+    // Narrower than the whole text in every header: a shorter form, the same in each.
+    EXPECT_NE(*recorder->forms.begin()->second.begin(), grid->group(0).text);
 }
 
 // The grid keeps each text laid out for its room; a delegate drawing the same text in

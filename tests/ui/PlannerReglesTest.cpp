@@ -588,8 +588,9 @@ TEST(PlannerMenuInfos, PorteeParLActionSur64Bits)
 
 } // namespace
 
-// The forms a day's header falls back to when it is too narrow: never a cut word. With a
-// date, each name before it, then above it, then the date and the names alone.
+// The forms a day's header falls back to when it is too narrow: never a cut word, and each
+// names the weekday. With a date, each name before it, then above it, then the names alone;
+// never the date alone.
 TEST(PlannerRegles, FormesDuLibelleDUnJour)
 {
     const struct
@@ -602,14 +603,13 @@ TEST(PlannerRegles, FormesDuLibelleDUnJour)
         {TJours::tjourLundi,
          false,
          "01/09",
-         {"Lundi 01/09", "Lundi\n01/09", "L. 01/09", "L.\n01/09", "L 01/09", "L\n01/09", "01/09", "Lundi", "L.",
-          "L"}},
+         {"Lundi 01/09", "Lundi\n01/09", "L. 01/09", "L.\n01/09", "L 01/09", "L\n01/09", "Lundi", "L.", "L"}},
         {TJours::tjourMercredi,
          false,
          "03/09",
-         {"Mercredi 03/09", "Mercredi\n03/09", "Me. 03/09", "Me.\n03/09", "Me 03/09", "Me\n03/09", "03/09",
-          "Mercredi", "Me.", "Me"}},
-        {TJours::tjourJeudi, true, "04/09", {"J. 04/09", "J.\n04/09", "J 04/09", "J\n04/09", "04/09", "J.", "J"}},
+         {"Mercredi 03/09", "Mercredi\n03/09", "Me. 03/09", "Me.\n03/09", "Me 03/09", "Me\n03/09", "Mercredi",
+          "Me.", "Me"}},
+        {TJours::tjourJeudi, true, "04/09", {"J. 04/09", "J.\n04/09", "J 04/09", "J\n04/09", "J.", "J"}},
         {TJours::tjourMercredi, false, "", {"Mercredi", "Me.", "Me"}},
         {TJours::tjourSamedi, true, "", {"S.", "S"}},
     };

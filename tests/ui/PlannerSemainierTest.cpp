@@ -21,10 +21,13 @@
 #include <QCalendarWidget>
 #include <QListWidget>
 #include <QPainter>
+#include <QTest>
 #include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <utility>
 
@@ -211,6 +214,39 @@ TEST(PlannerSemainier, NavigationEtJournal)
     EXPECT_EQ(v.vue.renvoieDescriptionSemaineCourante(), QStringLiteral("Semaine 37 du 08/09/25 au 14/09/25"));
     env->parametres.semainier()->setAfficherAussiNumeroSemaineStatusBar(false);
     EXPECT_EQ(v.vue.renvoieDescriptionSemaineCourante(), QStringLiteral("Semaine du 08/09/25 au 14/09/25"));
+}
+
+// Key T typed on the board, through its shortcut row: with the seven days shown it changes
+// nothing and records nothing; with fewer, it shows the seven and records one entry, T's.
+TEST(PlannerSemainier, ToucheTNeJournaliseQueSiElleAgit)
+{
+    auto env = petiteAnnee();
+    Vue v(*env);
+    v.vue.show();
+    const struct
+    {
+        const char *nom;
+        std::function<void(TPlannerSemainier &)> montre;
+        std::vector<int> codes;
+    } cas[] = {
+        {"les sept jours", [](TPlannerSemainier &) {}, {}},
+        {"un seul jour", [](TPlannerSemainier &aVue) { aVue.virtual_afficherUnSeulJour(Ma); }, {-140}},
+        {"les jours travaillés", [](TPlannerSemainier &aVue) { aVue.afficherJoursTravailles(); }, {-140}},
+        {"six jours", [](TPlannerSemainier &aVue) { aVue.retirerJourAffiche(TJours::tjourDimanche); }, {-140}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        [&] {
+            c.montre(v.vue);
+            const int avant = env->collector.effectif();
+            QTest::keyClick(&v.vue, Qt::Key_T);
+            EXPECT_EQ(v.vue.joursAffichesCourants().size(), 7);
+            std::vector<int> codes;
+            for (int i = avant; i < env->collector.effectif(); ++i)
+                codes.push_back(env->collector.renvoieObjet(i)->action().numeroUnique());
+            EXPECT_EQ(codes, c.codes);
+        }();
+    }
 }
 
 TEST(PlannerSemainier, JoursAffichesParCommandes)
@@ -494,7 +530,7 @@ TEST(PlannerSemainier, ChangementDeParametresDUneAutreCategorie)
 namespace {
 
 // A day's header gives its shorter forms, so that a short one shows « Mardi » above
-// « 11/11/25 », « M. 11/11/25 » or « M. » rather than a cut word.
+// « 11/11/25 », « M. 11/11/25 » or « M. » rather than a cut word, and never the date alone.
 TEST(PlannerSemainier, LibellesDesJoursEtLeursFormesCourtes)
 {
     auto env = petiteAnnee();
@@ -508,7 +544,7 @@ TEST(PlannerSemainier, LibellesDesJoursEtLeursFormesCourtes)
     const widgets::PlannerGroup &mardi = v.vue.group(1);
     EXPECT_EQ(mardi.text, QStringLiteral("Mardi 11/11/25"));
     EXPECT_EQ(mardi.shorterTexts, (QStringList{"Mardi\n11/11/25", "M. 11/11/25", "M.\n11/11/25", "M 11/11/25",
-                                               "M\n11/11/25", "11/11/25", "Mardi", "M.", "M"}));
+                                               "M\n11/11/25", "Mardi", "M.", "M"}));
     // Narrow columns: about 70 pixels a day.
     widgets::PlannerLayoutOptions options = v.vue.layoutOptions();
     options.positionSize = 10;

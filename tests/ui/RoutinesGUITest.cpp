@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -47,8 +48,10 @@ TEST(RoutinesGUI, PourcentageDeMiseAEchelle)
             << c.fenetre.width() << "x" << c.fenetre.height();
 }
 
-// A dialog drawn for a larger screen is fitted by its layout, its font untouched; only one whose
-// layout cannot shrink enough is scaled down (and the caller told so by a percentage below 100).
+// A dialog drawn for a larger screen is fitted by its layout, its font untouched; one whose
+// layout cannot shrink enough has its content put in an area that scrolls, and fits; only a
+// window without a layout, larger than the screen, is scaled down (and the caller told so by a
+// percentage below 100).
 TEST(RoutinesGUI, RetailleAjusteAvantDeMettreALEchelle)
 {
     QScreen *ecran = QGuiApplication::primaryScreen();
@@ -56,36 +59,65 @@ TEST(RoutinesGUI, RetailleAjusteAvantDeMettreALEchelle)
     const QSize zone = ecran->availableGeometry().size();
     const QSize utile = tailleUtileFenetre(zone);
     ASSERT_EQ(utile, QSize(zone.width() - 16, zone.height() - 50));
+    enum class TIssue { ajustee, defilante, miseALEchelle };
+    // How the dialog holds its content: in its layout, in an area that scrolls down
+    // (creeContenuDefilant), or without a layout (its own least size).
+    enum class TContenu { disposition, defilant, sansDisposition };
     const struct
     {
         const char *nom;
-        QSize taille;   // the size the dialog asks for
-        QSize minimum;  // its content's minimum (a child in a layout)
-        bool misALEchelle;
+        QSize taille;  // the size the dialog asks for
+        QSize minimum; // its content's minimum, or the dialog's own without a layout
+        TContenu contenu;
+        TIssue issue;
     } cas[] = {
-        {"petit", {200, 100}, {50, 20}, false},
-        {"trop large, contenu souple", {zone.width() + 200, 100}, {100, 20}, false},
-        {"trop haut, contenu souple", {300, zone.height() + 100}, {100, 20}, false},
-        {"contenu plus large que l'écran", {zone.width() + 200, 100}, {zone.width() + 100, 20}, true},
+        {"petit", {200, 100}, {50, 20}, TContenu::disposition, TIssue::ajustee},
+        {"trop large, contenu souple", {zone.width() + 200, 100}, {100, 20}, TContenu::disposition, TIssue::ajustee},
+        {"trop haut, contenu souple", {300, zone.height() + 100}, {100, 20}, TContenu::disposition, TIssue::ajustee},
+        {"contenu plus large que l'écran", {zone.width() + 200, 100}, {zone.width() + 100, 20}, TContenu::disposition,
+         TIssue::defilante},
+        {"contenu plus haut que l'écran", {300, zone.height() + 200}, {100, zone.height() + 100},
+         TContenu::disposition, TIssue::defilante},
+        {"contenu défilant plus large que l'écran", {zone.width() + 200, 100}, {zone.width() + 100, 20},
+         TContenu::defilant, TIssue::defilante},
+        {"sans disposition, plus large que l'écran", {zone.width() + 200, 100}, {zone.width() + 100, 20},
+         TContenu::sansDisposition, TIssue::miseALEchelle},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
         QDialog d;
-        auto *disposition = new QVBoxLayout(&d);
-        auto *contenu = new QWidget;
-        contenu->setMinimumSize(c.minimum);
-        disposition->addWidget(contenu);
+        QWidget *contenu = nullptr;
+        if (c.contenu == TContenu::sansDisposition) {
+            d.setMinimumSize(c.minimum);
+        } else {
+            auto *disposition =
+                new QVBoxLayout(c.contenu == TContenu::defilant ? zk::creeContenuDefilant(&d) : static_cast<QWidget *>(&d));
+            contenu = new QWidget;
+            contenu->setMinimumSize(c.minimum);
+            disposition->addWidget(contenu);
+        }
         d.resize(c.taille);
         const qreal police = d.font().pointSizeF();
         const int pourcentage = retaille(&d, false, ecran);
-        if (!c.misALEchelle) {
-            EXPECT_EQ(pourcentage, 100);
-            EXPECT_EQ(d.size(), c.taille.boundedTo(utile));
-            EXPECT_EQ(d.font().pointSizeF(), police);
-            EXPECT_TRUE(ajusteALEcran(&d, zone));
-        } else {
+        auto *defilement = d.findChild<QScrollArea *>();
+        if (c.issue == TIssue::miseALEchelle) {
             EXPECT_LT(pourcentage, 100);
             EXPECT_LT(d.font().pointSizeF(), police);
+            continue;
+        }
+        EXPECT_EQ(pourcentage, 100);
+        EXPECT_EQ(d.font().pointSizeF(), police);
+        EXPECT_TRUE(ajusteALEcran(&d, zone));
+        if (c.issue == TIssue::ajustee) {
+            EXPECT_EQ(d.size(), c.taille.boundedTo(utile));
+            EXPECT_EQ(defilement, nullptr);
+        } else {
+            EXPECT_LE(d.width(), utile.width());
+            EXPECT_LE(d.height(), utile.height());
+            ASSERT_NE(defilement, nullptr);
+            EXPECT_TRUE(defilement->widget()->isAncestorOf(contenu));
+            // What scrolls already scrolls across too: no second area around it.
+            EXPECT_EQ(d.findChildren<QScrollArea *>().size(), 1);
         }
     }
 }

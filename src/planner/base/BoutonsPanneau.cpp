@@ -57,7 +57,8 @@ const std::vector<TRaccourciCommande> &raccourcis()
         {B::ZoomReinitialiser, {QKeySequence(Qt::Key_Z)}, G::toujours, J::touche, QStringLiteral("Z")},
         {B::ZoomVerrouiller, {QKeySequence(Qt::Key_F)}, G::toujours, J::touche, QStringLiteral("F")},
         {B::AfficherPanneauResumeServices, {QKeySequence(Qt::Key_R)}, G::toujours, J::touche, QStringLiteral("R")},
-        {B::TouteLaSemaine, {QKeySequence(Qt::Key_T)}, G::toujours, J::touche, QStringLiteral("T")},
+        // T records itself only when it shows more days.
+        {B::TouteLaSemaine, {QKeySequence(Qt::Key_T)}, G::toujours, J::parLaCommande, QStringLiteral("T")},
         {B::ZoomOccuperLargeur, {QKeySequence(Qt::CTRL | Qt::Key_L)}, G::toujours, J::touche, QStringLiteral("Ctrl L")},
         {B::ZoomOccuperHauteur, {QKeySequence(Qt::CTRL | Qt::Key_H)}, G::toujours, J::touche, QStringLiteral("Ctrl H")},
         // The zoom keys are the numeric keypad's: Ctrl and the main keyboard's + is no zoom.

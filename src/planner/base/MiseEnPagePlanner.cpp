@@ -76,7 +76,7 @@ QStringList formesLibelleJour(zk::TJours aJour, bool aJourCourt, const QString &
     QStringList formes;
     for (const QString &j : jours)
         formes << j + QLatin1Char(' ') + aDate << j + QLatin1Char('\n') + aDate;
-    formes << aDate << jours;
+    formes << jours;
     return formes;
 }
 

@@ -15,9 +15,10 @@ class TOrganisationSemaine;
 
 // The forms of a day's header, longest first, for a header too narrow for the first: the
 // day's name (its short form with aJourCourt), then its shorter forms. With aDate, each
-// name before the date on one line, then above it on two, then the date alone, then the
-// names alone: « Lundi 01/09 », « Lundi\n01/09 », « L. 01/09 », « L.\n01/09 », « L 01/09 »,
-// « L\n01/09 », « 01/09 », « Lundi », « L. », « L ».
+// name before the date on one line, then above it on two, then the names alone:
+// « Lundi 01/09 », « Lundi\n01/09 », « L. 01/09 », « L.\n01/09 », « L 01/09 », « L\n01/09 »,
+// « Lundi », « L. », « L ». Every form names the weekday: a date alone never says which
+// day it is.
 QStringList formesLibelleJour(zk::TJours aJour, bool aJourCourt, const QString &aDate);
 // The sets whose days show their forms of one rank (widgets::PlannerGroup::formSet): the
 // days with columns of their own keep one kind of label, whatever their names' lengths, and

@@ -390,6 +390,9 @@ void TPlannerRacine::appliquePositions(std::vector<widgets::PlannerGroup> aGroup
         return std::any_of(aForme.cbegin(), aForme.cend(), [](QChar c) { return c.isDigit(); });
     };
     options.groupHeaderMinSize = tailleEnteteGroupes(affichageHorizontal(), narrowestGroupText(date));
+    // Where the days run across, each keeps room for its weekday, however narrow the window:
+    // a day without rows is one position broad.
+    options.positionMinSize = affichageHorizontal() ? 0.0 : narrowestGroupPositionSize();
     setLayoutOptions(options);
 }
 

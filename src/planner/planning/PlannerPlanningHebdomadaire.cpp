@@ -1,4 +1,5 @@
 #include "src/planner/planning/PlannerPlanningHebdomadaire.h"
+#include "src/planner/base/AffichagePlanner.h"
 #include "src/planner/base/MiseEnPagePlanner.h"
 
 #include "src/classes/EvenementsDispatcher.h"
@@ -765,6 +766,7 @@ void TPlannerPlanningHebdomadaire::virtual_actionAfficherTouteLaSemaine()
     TConfigurationPlanningHebdomadaire *c = configurationActive();
     if (c == nullptr || !c->afficherUnSeulJour())
         return;
+    journaliseTouche(collector(), u'T', false);
     c->setAfficherUnSeulJour(false);
     virtual_miseAJourTMSPlanner(TMiseAJourPlanner::parametresAffichage());
 }

@@ -1,4 +1,5 @@
 #include "src/planner/semainier/PlannerSemainier.h"
+#include "src/planner/base/AffichagePlanner.h"
 #include "src/planner/base/MiseEnPagePlanner.h"
 
 #include "src/classes/AbsenceAssistant.h"
@@ -350,8 +351,7 @@ void TPlannerSemainier::virtual_actionAfficherTouteLaSemaine()
 {
     if (joursAffiches().size() == zk::NOMBRE_JOURS)
         return;
-    if (collector() != nullptr)
-        collector()->actionToucheRaccourci({QChar('T')}, false);
+    journaliseTouche(collector(), u'T', false);
     changeJoursAffiches(tousLesJours());
 }
 
@@ -398,12 +398,13 @@ void TPlannerSemainier::ajouterMenuQuelJour(QMenu &aMenu)
         return;
     static const char *touches[] = {"[L]", "[M]", "[E]", "[J]", "[V]", "[S]", "[D]"};
     QMenu *quelJour = aMenu.addMenu(imageMenu(27), QStringLiteral("Quel jour afficher\u00A0?"));
-    quelJour->addAction(avecTouche(QStringLiteral("Afficher toute la semaine"), TBoutonPanneau::TouteLaSemaine), this,
+    quelJour->addAction(imageMenu(79),
+                        avecTouche(QStringLiteral("Afficher toute la semaine"), TBoutonPanneau::TouteLaSemaine), this,
                         [this] { afficherTousLesJours(); });
-    quelJour->addAction(QStringLiteral("Afficher juste les jours travaillés"), this,
+    quelJour->addAction(imageMenu(80), QStringLiteral("Afficher juste les jours travaillés"), this,
                         [this] { afficherJoursTravailles(); });
-    QMenu *choisir = quelJour->addMenu(QStringLiteral("Choisir les jours affichés"));
-    QMenu *seul = quelJour->addMenu(QStringLiteral("Afficher seulement le"));
+    QMenu *choisir = quelJour->addMenu(imageMenu(81), QStringLiteral("Choisir les jours affichés"));
+    QMenu *seul = quelJour->addMenu(imageMenu(27), QStringLiteral("Afficher seulement le"));
     const QList<zk::TJours> jours = joursAffiches();
     for (zk::TJours jour : tousLesJours()) {
         const QString nom = zk::TJoursAssistant::renvoieJour(jour, true);

@@ -114,7 +114,7 @@ PlannerGeometry::PlannerGeometry(const PlannerLayoutOptions &options, std::vecto
     FPositionSize =
         o.stretchPositions && o.positionCount > 0 ? FAvailP / breadthsBefore(o.positionCount) : o.positionSize;
     FUnitSize = std::max(kMinimumSize, FUnitSize);
-    FPositionSize = std::max(kMinimumSize, FPositionSize);
+    FPositionSize = std::max({kMinimumSize, o.positionMinSize, FPositionSize});
 }
 
 double PlannerGeometry::breadthsBefore(int position) const

@@ -31,6 +31,8 @@ struct PlannerLayoutOptions
     int firstMinute = 0;  // first and last minute shown; the units that hold them are shown whole
     int lastMinute = 1439;
     double positionSize = 24.0; // pixels of one position, across time
+    // Positions are never narrower, stretched or not: past it they scroll.
+    double positionMinSize = 0.0;
     double unitSize = 40.0;     // pixels of one time unit, along time
     bool stretchPositions = false;
     bool stretchTime = false;

@@ -1,4 +1,5 @@
 #include "src/widgets/planner/PlannerGrid.h"
+#include "src/widgets/planner/PlannerGroupForms.h"
 
 #include "src/widgets/InfobulleTexte.h"
 #include "src/widgets/PeintureSurPlace.h"
@@ -652,60 +653,39 @@ double PlannerGrid::narrowestGroupText(const std::function<bool(const QString &)
     return widest;
 }
 
-bool PlannerGrid::groupTextFits(const QFont &font, const QString &text, QSizeF room) const
+double PlannerGrid::narrowestGroupPositionSize() const
 {
-    // One line may be taller than its header: a thin group still shows its text rather than
-    // nothing. More lines need the room across.
-    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
-    return textWidth(font, text) <= room.width() &&
-           (lines == 1 || lines * QFontMetricsF(font).lineSpacing() <= room.height());
-}
-
-QSizeF PlannerGrid::groupTextRoom(const QRectF &header) const
-{
-    // 2 pixels in on each side, as the delegates draw it.
-    const QSizeF room = header.adjusted(2, 2, -2, -2).size();
-    return FGroupTextAngle == 0 ? room : room.transposed();
-}
-
-QString PlannerGrid::fittingGroupText(const QPainter &painter, const PlannerGroup &group, QSizeF room,
-                                      int fromRank) const
-{
-    const QStringList forms = formsOf(group);
-    const qsizetype first = std::clamp<qsizetype>(fromRank, 0, forms.size() - 1);
-    for (qsizetype i = first; i < forms.size(); ++i)
-        if (groupTextFits(painter.font(), forms[i], room))
-            return forms[i];
-    return forms[first];
-}
-
-QHash<int, int> PlannerGrid::sharedFormRanks(const QPainter &painter, const PlannerGeometry &geometry,
-                                             PlannerSide side) const
-{
-    QHash<int, std::vector<const PlannerGroup *>> sets;
-    for (const PlannerGroup &group : FGroups)
-        if (group.formSet != 0)
-            sets[group.formSet].push_back(&group);
-    QHash<int, int> ranks;
-    for (auto it = sets.cbegin(); it != sets.cend(); ++it) {
-        qsizetype count = 0;
-        for (const PlannerGroup *group : it.value())
-            count = std::max(count, group->shorterTexts.size() + 1);
-        for (int rank = 0; rank < count; ++rank) {
-            // A group with fewer forms keeps its last one from there on.
-            const bool all = std::all_of(it.value().cbegin(), it.value().cend(), [&](const PlannerGroup *group) {
-                const QStringList forms = formsOf(*group);
-                const QRectF header = geometry.groupHeaderRect({group->first, group->last}, side);
-                return groupTextFits(painter.font(), forms[std::min<qsizetype>(rank, forms.size() - 1)],
-                                     groupTextRoom(header));
-            });
-            if (all) {
-                ranks.insert(it.key(), rank);
-                break;
-            }
-        }
+    const QFont font = groupFont();
+    double size = 0;
+    for (const PlannerGroup &group : FGroups) {
+        double narrowest = std::numeric_limits<double>::max();
+        for (const QString &form : formsOf(group))
+            narrowest = std::min(narrowest, textWidth(font, form));
+        size = std::max(size, (narrowest + 4) / std::max(1, group.last - group.first + 1));
     }
-    return ranks;
+    return std::ceil(size);
+}
+
+PlannerTextMeasure PlannerGrid::groupTextMeasure(const QFont &font) const
+{
+    return {[this, font](const QString &text) { return textWidth(font, text); }, QFontMetricsF(font).lineSpacing()};
+}
+
+QStringList PlannerGrid::groupHeaderTexts(const QFont &font, const PlannerGeometry &geometry, PlannerSide side) const
+{
+    std::vector<PlannerHeaderForms> headers;
+    headers.reserve(FGroups.size());
+    for (const PlannerGroup &group : FGroups) {
+        // The whole header's room, 2 pixels in on each side, as the delegates draw it.
+        const QSizeF room = geometry.groupHeaderRect({group.first, group.last}, side).adjusted(2, 2, -2, -2).size();
+        headers.push_back({formsOf(group), group.formSet, FGroupTextAngle == 0 ? room : room.transposed()});
+    }
+    const std::vector<int> ranks = chosenFormRanks(groupTextMeasure(font), headers);
+    QStringList texts;
+    texts.reserve(qsizetype(headers.size()));
+    for (std::size_t i = 0; i < headers.size(); ++i)
+        texts << headers[i].forms[ranks[i]];
+    return texts;
 }
 
 const QStaticText &PlannerGrid::preparedText(const QPainter &painter, const QString &text, double room,
@@ -1166,17 +1146,13 @@ void PlannerGrid::paintGroupHeaders(QPainter &painter, const PlannerGeometry &ge
     bold.setBold(true);
     painter.setFont(bold);
     const PlannerDelegate &drawer = drawerOf(PlannerDelegate::Headers);
-    // The rank of a set comes from its groups' whole headers: scrolling changes no form.
-    const QHash<int, int> ranks = sharedFormRanks(painter, geometry, side);
+    const QStringList texts = groupHeaderTexts(bold, geometry, side);
     for (int i = 0; i < groupCount(); ++i) {
         const PlannerGroup &group = FGroups[std::size_t(i)];
         if (group.last < p0 || group.first > p1)
             continue;
         const QRectF rect = geometry.groupHeaderRect({group.first, group.last}, side);
-        const QRectF visible = rect.intersected(band);
-        // A header partly scrolled out takes a shorter form where its set's does not fit.
-        const QString text = fittingGroupText(painter, group, groupTextRoom(visible), ranks.value(group.formSet, 0));
-        drawer.drawHeader({&painter, this, rect, PlannerHeaderPaint::Kind::Group, i, side, text, visible});
+        drawer.drawHeader({&painter, this, rect, PlannerHeaderPaint::Kind::Group, i, side, texts[i], rect.intersected(band)});
     }
     painter.restore();
 }

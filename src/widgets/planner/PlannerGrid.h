@@ -7,6 +7,7 @@
 // stand for: a view tells them apart by their 64-bit tag.
 #include "src/widgets/planner/PlannerDelegate.h"
 #include "src/widgets/planner/PlannerGeometry.h"
+#include "src/widgets/planner/PlannerGroupForms.h"
 #include "src/widgets/planner/PlannerItem.h"
 #include "src/widgets/planner/PlannerTime.h"
 
@@ -45,8 +46,9 @@ struct PlannerGroup
     QString hint;
     qint64 tag = 0;
     // Shorter forms of the text, longest first: the header shows the first form that fits
-    // whole. A form may break into lines ("\n"): it fits when its header holds every line.
-    // When none fits, or without them, the text is elided.
+    // whole in the whole header, whatever part of it is in view (PlannerGroupForms.h). A form
+    // may break into lines ("\n"): it fits when its header holds every line. When none fits,
+    // or without them, the text is elided.
     QStringList shorterTexts;
     // Groups of the same set (not 0) show the forms of one rank, the text being the first:
     // the first rank at which each of them fits whole in its header, so that they keep one
@@ -223,6 +225,10 @@ public:
     // across the groups needs at least for each to show whole in one of its forms. With
     // keeps, only the forms it keeps count, for a group that has any.
     double narrowestGroupText(const std::function<bool(const QString &)> &keeps = {}) const;
+    // The size of a position at which each group, its positions side by side, holds its
+    // narrowest form along them (2 pixels in at each end): what positions need at least where
+    // the group texts run along the positions (PlannerLayoutOptions::positionMinSize).
+    double narrowestGroupPositionSize() const;
 
     // Text inside a rectangle, optionally elided and rotated by 90 or -90 degrees.
     static void drawText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
@@ -232,15 +238,9 @@ public:
     // painter's pen is left in the given colour.
     void paintText(QPainter &painter, const QRectF &rect, const QString &text, int angle, Qt::Alignment alignment,
                    const QColor &color, bool elide = true) const;
-    // The form of the group's text that its header shows in a room of room.width() pixels
-    // along the text and room.height() across it, in the painter's font (see
-    // PlannerGroup::shorterTexts): the first that fits from the form of rank fromRank (the
-    // text being rank 0) on; that form when none does.
-    QString fittingGroupText(const QPainter &painter, const PlannerGroup &group, QSizeF room, int fromRank = 0) const;
-    // The rank of the forms each set of groups shows on that side (PlannerGroup::formSet),
-    // from the groups' whole headers, in the painter's font; a set none of whose ranks fits
-    // every group is left out.
-    QHash<int, int> sharedFormRanks(const QPainter &painter, const PlannerGeometry &geometry, PlannerSide side) const;
+    // The text each group's header shows on that side of that geometry, in that font: the
+    // form of its text that fits its whole header (PlannerGroupForms.h), whatever is in view.
+    QStringList groupHeaderTexts(const QFont &font, const PlannerGeometry &geometry, PlannerSide side) const;
 
 signals:
     // The raw press and move, with what lies under the point; after a press the grid
@@ -323,10 +323,8 @@ private:
     const PlannerDelegate &drawerOf(PlannerDelegate::Element element) const;
     const QStaticText &preparedText(const QPainter &painter, const QString &text, double room, bool elide) const;
     double textWidth(const QFont &font, const QString &text) const;
-    // The text whole in a room of room.width() along it and room.height() across, in that font.
-    bool groupTextFits(const QFont &font, const QString &text, QSizeF room) const;
-    // The room a group's text has in a header of that rectangle (see fittingGroupText).
-    QSizeF groupTextRoom(const QRectF &header) const;
+    // The group texts measured in that font, through the cache of their widths.
+    PlannerTextMeasure groupTextMeasure(const QFont &font) const;
     // The item's text does not show whole, in the grid's font, in the given rectangle.
     bool textCutIn(const PlannerItem &item, const QRectF &rect) const;
     // The position's text does not show whole in its header of that rectangle.

@@ -7,7 +7,9 @@
 #include "zk/src/gui/LargeurTitre.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
@@ -48,12 +50,21 @@ public:
         viewport()->setAutoFillBackground(false);
     }
 
+    // On a screen narrower than its content, it scrolls across too: no longer as wide as it.
+    bool defileEnLargeur() const { return FEnLargeur; }
+    void defileAussiEnLargeur()
+    {
+        FEnLargeur = true;
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        updateGeometry();
+    }
+
     QSize minimumSizeHint() const override
     {
         const QSize contenu = widget() ? widget()->minimumSizeHint() : QSize();
         const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        return QSize(std::max(contenu.width(), 0) + barre + 2 * frameWidth(),
-                     std::min(std::max(contenu.height(), 0), 120));
+        const int largeur = std::max(contenu.width(), 0) + barre + 2 * frameWidth();
+        return QSize(FEnLargeur ? std::min(largeur, 120) : largeur, std::min(std::max(contenu.height(), 0), 120));
     }
 
     QSize sizeHint() const override
@@ -61,6 +72,19 @@ public:
         const QSize contenu = widget() ? widget()->sizeHint() : QSize();
         return contenu.expandedTo(QSize(0, 0)) + QSize(2 * frameWidth(), 2 * frameWidth());
     }
+
+protected:
+    // The content's hint changed (an HTML panel that takes its text's height once laid out at
+    // its width): the panel that holds the area sizes itself again from it.
+    bool eventFilter(QObject *aObjet, QEvent *aEvenement) override
+    {
+        if (aObjet == widget() && aEvenement->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(aObjet, aEvenement);
+    }
+
+private:
+    bool FEnLargeur = false;
 };
 
 QWidget *parentDialogues()
@@ -158,6 +182,73 @@ QSize tailleMinimaleFenetre(const QWidget *aForm)
     return indication.expandedTo(aForm->minimumSize()).expandedTo(QSize(0, 0));
 }
 
+namespace {
+
+// A window whose least size is wider than the screen: the areas of its content that scroll
+// down scroll across too (one area, both scroll bars at its edges). False when it has none
+// left to change.
+bool defileEnLargeur(QWidget &aForm)
+{
+    bool change = false;
+    for (QScrollArea *zone : aForm.findChildren<QScrollArea *>(QStringLiteral("zoneDefilante")))
+        if (auto *verticale = dynamic_cast<TZoneDefilanteVerticale *>(zone);
+            verticale != nullptr && !verticale->defileEnLargeur()) {
+            verticale->defileAussiEnLargeur();
+            // The layouts between it and the window keep its old least size until told.
+            for (QWidget *w = verticale; w != nullptr && w != &aForm; w = w->parentWidget())
+                w->updateGeometry();
+            change = true;
+        }
+    if (change && aForm.layout() != nullptr)
+        aForm.layout()->invalidate();
+    return change;
+}
+
+// A window whose least size is still larger than the screen: its content goes into an area
+// that scrolls both ways, so that the window fits and every part of it can be reached. In a
+// dialog of the kit only its main panel scrolls: the bottom panel and its closing buttons stay
+// in view. Elsewhere the window's whole layout scrolls. False when nothing could be put to
+// scroll (no layout, or done already).
+bool metContenuEnDefilement(QWidget &aForm)
+{
+    constexpr const char *NOM_ZONE = "zoneDefilanteEcran";
+    QLayout *disposition = aForm.layout();
+    if (disposition == nullptr || aForm.findChild<QScrollArea *>(QLatin1String(NOM_ZONE), Qt::FindDirectChildrenOnly))
+        return false;
+    auto *zone = new QScrollArea(&aForm);
+    zone->setObjectName(QLatin1String(NOM_ZONE));
+    zone->setFrameShape(QFrame::NoFrame);
+    zone->setWidgetResizable(true);
+    zone->viewport()->setAutoFillBackground(false);
+    auto *principal = aForm.findChild<QWidget *>(QStringLiteral("pnlPrincipal"), Qt::FindDirectChildrenOnly);
+    auto *boite = qobject_cast<QBoxLayout *>(disposition);
+    const int index = principal != nullptr && boite != nullptr ? boite->indexOf(principal) : -1;
+    if (index >= 0) {
+        const int etirement = boite->stretch(index);
+        boite->removeWidget(principal);
+        boite->insertWidget(index, zone, etirement);
+        zone->setWidget(principal);
+    } else {
+        // The layout moves into the area's content, and the widgets it holds with it.
+        auto *contenu = new QWidget;
+        contenu->setLayout(disposition);
+        zone->setWidget(contenu);
+        auto *seule = new QVBoxLayout(&aForm);
+        seule->setContentsMargins(0, 0, 0, 0);
+        seule->addWidget(zone);
+    }
+    // Made while the window shows (the kit fits it then): it shows with it.
+    zone->show();
+    return true;
+}
+
+bool tientDans(QSize aTaille, QSize aUtile)
+{
+    return aTaille.width() <= aUtile.width() && aTaille.height() <= aUtile.height();
+}
+
+} // namespace
+
 bool ajusteALEcran(QWidget *aForm, QSize aEcran)
 {
     if (!aForm)
@@ -166,7 +257,20 @@ bool ajusteALEcran(QWidget *aForm, QSize aEcran)
     // Wide enough for its title too, which the window manager cuts otherwise.
     elargitPourTitre(*aForm, utile.width());
     const QSize fenetre = aForm->size();
-    const QSize minimum = tailleMinimaleFenetre(aForm);
+    QSize minimum = tailleMinimaleFenetre(aForm);
+    // First what already scrolls scrolls across too, then, when that is not enough, the whole
+    // content scrolls.
+    for (bool (*defile)(QWidget &) : {&defileEnLargeur, &metContenuEnDefilement}) {
+        if (tientDans(minimum, utile) || !defile(*aForm))
+            continue;
+        // A window set to its own size gives way to the screen now that its content scrolls.
+        aForm->setMinimumSize(aForm->minimumSize().boundedTo(utile));
+        aForm->setMaximumSize(aForm->maximumSize().expandedTo(QSize(std::min(fenetre.width(), utile.width()),
+                                                                    std::min(fenetre.height(), utile.height()))));
+        if (aForm->layout())
+            aForm->layout()->activate();
+        minimum = tailleMinimaleFenetre(aForm);
+    }
     const QSize taille = fenetre.boundedTo(utile).expandedTo(minimum);
     if (taille != fenetre) {
         ZK_TRACE(QStringLiteral("Fenêtre de %1 x %2 ajustée à %3 x %4")
@@ -176,7 +280,13 @@ bool ajusteALEcran(QWidget *aForm, QSize aEcran)
                      .arg(taille.height()));
         aForm->resize(taille);
     }
-    return minimum.width() <= utile.width() && minimum.height() <= utile.height();
+    return tientDans(minimum, utile);
+}
+
+bool tientSurSonEcran(const QWidget &aForm)
+{
+    const QScreen *ecran = aForm.screen() ? aForm.screen() : ecranFenetrePrincipale();
+    return !ecran || tientDans(aForm.size(), tailleUtileFenetre(ecran->availableGeometry().size()));
 }
 
 bool ajusteALEcran(QWidget *aForm)

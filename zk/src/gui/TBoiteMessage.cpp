@@ -1,12 +1,14 @@
 #include "zk/src/gui/TBoiteMessage.h"
 
 #include "zk/src/gui/LargeurTitre.h"
+#include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TLabelChemins.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -77,7 +79,7 @@ void TBoiteMessage::place(QLabel *aLabelBoite, TLabelChemins *aLabel, bool aRemp
     if (aLabelBoite) {
         if (aLabel->text() != aLabelBoite->text())
             aLabel->setText(aLabelBoite->text());
-        if (aRemplace && layout()->indexOf(aLabelBoite) >= 0) {
+        if (aRemplace && layout()->indexOf(aLabelBoite) >= 0 && !dansLaBoite(aLabel)) {
             aLabel->setContentsMargins(aLabelBoite->contentsMargins());
             delete layout()->replaceWidget(aLabelBoite, aLabel);
             aLabelBoite->hide();
@@ -90,8 +92,34 @@ void TBoiteMessage::place(QLabel *aLabelBoite, TLabelChemins *aLabel, bool aRemp
                 aLabelBoite->show();
         }
     }
-    if (layout()->indexOf(aLabel) < 0)
+    if (!dansLaBoite(aLabel))
         aLabel->hide();
+}
+
+bool TBoiteMessage::dansLaBoite(const QLabel *aLabel) const
+{
+    if (aLabel == FLabel && FDefilement != nullptr)
+        return layout()->indexOf(FDefilement) >= 0;
+    return layout()->indexOf(aLabel) >= 0;
+}
+
+void TBoiteMessage::defileTexte(int aHauteurTexte)
+{
+    if (FDefilement == nullptr) {
+        if (layout()->indexOf(FLabel) < 0)
+            return;
+        FDefilement = new QScrollArea(this);
+        FDefilement->setObjectName(QStringLiteral("zoneTexteBoite"));
+        FDefilement->setFrameShape(QFrame::NoFrame);
+        FDefilement->setWidgetResizable(true);
+        FDefilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FDefilement->viewport()->setAutoFillBackground(false);
+        delete layout()->replaceWidget(FLabel, FDefilement);
+        FDefilement->setWidget(FLabel);
+        FDefilement->show();
+        FLabel->show();
+    }
+    FDefilement->setFixedHeight(std::max(aHauteurTexte, 0));
 }
 
 void TBoiteMessage::placeLabels()
@@ -156,9 +184,9 @@ void TBoiteMessage::ajusteTaille()
     if (details)
         details->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     FLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    FLabel->setWordWrap(false);
+    FLabel->setWordWrap(FDefilement != nullptr);
     int largeur = largeurMinimale();
-    if (largeur > limiteSouple) {
+    if (largeur > limiteSouple || FDefilement != nullptr) {
         FLabel->setWordWrap(true);
         largeur = std::max(limiteSouple, largeurMinimale());
     }
@@ -174,21 +202,38 @@ void TBoiteMessage::ajusteTaille()
     politique.setHeightForWidth(FLabel->wordWrap());
     FLabel->setSizePolicy(politique);
     largeur = std::min(std::max(largeur, largeurFenetrePourTitre(windowTitle())), limiteDure);
-    layout()->activate();
-    const int hauteur =
-        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(largeur) : layout()->totalMinimumSize().height();
-    // A grid short of room for a wrapped text beside an icon over two rows (details, a check
-    // box): the box grows until each text has its height.
-    int hauteurBoite = hauteur;
-    for (int essai = 0; essai < 3; ++essai) {
-        layout()->setGeometry(QRect(0, 0, largeur, hauteurBoite));
-        int manque = 0;
-        for (const QLabel *label : {static_cast<QLabel *>(FLabel), details})
-            if (label)
-                manque = std::max(manque, label->heightForWidth(label->width()) - label->height());
-        if (manque <= 0)
-            break;
-        hauteurBoite += manque;
+    const auto hauteurPour = [&](int aLargeur) {
+        layout()->activate();
+        const int hauteur = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(aLargeur)
+                                                          : layout()->totalMinimumSize().height();
+        // A grid short of room for a wrapped text beside an icon over two rows (details, a check
+        // box): the box grows until each text has its height.
+        int hauteurBoite = hauteur;
+        for (int essai = 0; essai < 3; ++essai) {
+            layout()->setGeometry(QRect(0, 0, aLargeur, hauteurBoite));
+            int manque = 0;
+            for (const QLabel *label : {static_cast<QLabel *>(FLabel), details})
+                if (label && FDefilement == nullptr)
+                    manque = std::max(manque, label->heightForWidth(label->width()) - label->height());
+            if (manque <= 0)
+                break;
+            hauteurBoite += manque;
+        }
+        return hauteurBoite;
+    };
+    const QSize utile = tailleUtileFenetre(ecran);
+    if (FDefilement != nullptr)
+        largeur = std::min(limiteDure, utile.width());
+    int hauteurBoite = hauteurPour(largeur);
+    if (hauteurBoite > utile.height() && FDefilement == nullptr) {
+        largeur = std::max(largeur, std::min(limiteDure, utile.width()));
+        hauteurBoite = hauteurPour(largeur);
+    }
+    if (hauteurBoite > utile.height() || FDefilement != nullptr) {
+        // What the box holds beside its text keeps its room; the text scrolls in the rest.
+        const int texte = FDefilement != nullptr ? FDefilement->height() : FLabel->height();
+        defileTexte(utile.height() - (hauteurBoite - texte));
+        hauteurBoite = std::min(hauteurPour(largeur), utile.height());
     }
     setFixedSize(largeur, hauteurBoite);
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);

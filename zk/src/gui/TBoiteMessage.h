@@ -6,6 +6,8 @@
 // label.
 #include <QMessageBox>
 
+class QScrollArea;
+
 namespace zk {
 
 class TLabelChemins;
@@ -41,11 +43,19 @@ private:
     void place(QLabel *aLabelBoite, TLabelChemins *aLabel, bool aRemplace);
     // The box's size as QMessageBox chooses it, from the labels of paths: the text on one line
     // when it fits half the screen (500 pixels at most), else wrapped to that width; the
-    // details wrapped to the width that leaves.
+    // details wrapped to the width that leaves. A box taller than its screen takes the
+    // screen's width, then its text scrolls.
     void ajusteTaille();
+
+    // The label is in the box's layout, itself or in the area that scrolls it.
+    bool dansLaBoite(const QLabel *aLabel) const;
+    // A text too long for the screen's height scrolls in an area of its own, in the label's
+    // place: the box fits the screen and its buttons stay in view.
+    void defileTexte(int aHauteurTexte);
 
     TLabelChemins *FLabel;
     TLabelChemins *FDetails;
+    QScrollArea *FDefilement = nullptr;
 };
 
 } // namespace zk

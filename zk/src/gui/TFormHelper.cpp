@@ -378,8 +378,9 @@ bool TFormHelper::eventFilter(QObject *aObjet, QEvent *aEvenement)
     }
     if (aObjet == FForm && aEvenement->type() == QEvent::Show) {
         // Before the dialog centres itself: a dialog drawn for a large screen fits a small one,
-        // its long content scrolling, rather than running off it.
-        if (FForm->minimumSize() != FForm->maximumSize())
+        // its long content scrolling, rather than running off it; one of a fixed size too,
+        // when its screen is smaller than it.
+        if (FForm->minimumSize() != FForm->maximumSize() || !tientSurSonEcran(*FForm))
             ajusteALEcran(FForm);
         if (!retaillable && afficherBordure)
             FForm->setFixedSize(FForm->size());
