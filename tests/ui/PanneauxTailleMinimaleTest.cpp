@@ -1,6 +1,7 @@
 // The main window's panels shown in place of its tabs, other than the set-up wizard's
 // (AssistantTailleMinimaleTest): the board's creation panel, the viewer's panel without a
-// school year, the start-up error panel and the progress panel. From the window's least size
+// school year, the start-up error panel, the panel of a data file that is a link to nothing and
+// the progress panel. From the window's least size
 // to a laptop's screen, each of their buttons and fields, and each line of their text, can
 // be brought into view inside the window; at a laptop's size they show whole, nothing
 // scrolls.
@@ -8,6 +9,7 @@
 #include "src/forms/Frame13Progression.h"
 #include "src/forms/Panneau01ErreurDemarrage.h"
 #include "src/forms/Panneau05ConsultationSansAnneeScolaire.h"
+#include "src/forms/Panneau06FichierDonneesIntrouvable.h"
 #include "tests/support/Captures.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 #include "tests/support/TailleMinimale.h"
@@ -16,6 +18,8 @@
 #include "zk/src/gui/THtPanel.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -131,6 +135,20 @@ TEST_F(PanneauxTailleMinimale, ErreurDeDemarrage)
     ASSERT_NE(panneau, nullptr);
     panneauHtmlAChaqueTaille(*f, *panneau, thrx::TPanelErreurDemarrage::LARGEUR,
                              QStringLiteral("erreur_demarrage_600x400.png"));
+}
+
+// The panel of a data file that is a link to a file not there, its path long enough to wrap.
+TEST_F(PanneauxTailleMinimale, FichierDeDonneesIntrouvable)
+{
+    QDir().mkpath(dossierDonnees());
+    ASSERT_TRUE(QFile::link(FDossier.racine() + QStringLiteral("/partage_du_college_non_monte/annee_scolaire_2027_2028/"
+                                                              "NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
+                            fichierDonnees()));
+    auto f = montre();
+    thrx::TPanelFichierDonneesIntrouvable *panneau = f->panneauFichierIntrouvable();
+    ASSERT_NE(panneau, nullptr);
+    panneauHtmlAChaqueTaille(*f, *panneau, thrx::TPanelFichierDonneesIntrouvable::LARGEUR,
+                             QStringLiteral("fichier_introuvable_600x400.png"));
 }
 
 // The progress panel while the board is made: its message and its bar inside the window.
