@@ -129,13 +129,15 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     QStringList siennes;
     QStringList plantees;
     const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(FEmplacements);
-    // Another account's file, when this run may give it one (root); none otherwise.
-    const auto aUnAutre = [](const QString &aChemin) {
-        if (::chown(QFile::encodeName(aChemin).constData(), 65534, 65534) == 0)
+    // The row being prepared, and whether it could not be here.
+    std::string enCours;
+    bool sautee = false;
+    // Another account's file, when this run may give it one (root); else the row is skipped.
+    const auto aUnAutre = [&](const QString &aChemin) {
+        if (donneAUnAutreUtilisateur(aChemin))
             return true;
-        std::printf("skipped: no file can be given to another account here (not root), « %s » stays hers\n",
-                    qPrintable(QFileInfo(aChemin).fileName()));
-        QFile::remove(aChemin);
+        preparationRefusee(enCours);
+        sautee = true;
         return false;
     };
     const QString nomSession = QFileInfo(thrx::renvoieNomFichierSession(FEmplacements)).fileName();
@@ -295,14 +297,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
                  plantees << sauvegardes +
                                  thrx::renvoieNomFichierBackup(QDateTime(QDate(2090, 1, 1).addDays(i), QTime(8, 0)));
                  ecrireOctets(plantees.constLast(), "plantee");
-                 // Not root: nothing planted by another account.
-                 if (::chown(QFile::encodeName(plantees.constLast()).constData(), 65534, 65534) != 0) {
-                     std::printf("skipped: no backup can be planted by another account here (not root)\n");
-                     for (const QString &chemin : std::as_const(plantees))
-                         QFile::remove(chemin);
-                     plantees.clear();
-                     break;
-                 }
+                 if (!aUnAutre(plantees.constLast()))
+                     return;
              }
              session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); });
          },
@@ -322,7 +318,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
              });
              plantee = sauvegardes + thrx::renvoieNomFichierBackup(QFileInfo(donnees()).lastModified());
              ecrireOctets(plantee, "plantee");
-             (void)::chown(QFile::encodeName(plantee).constData(), 65534, 65534);
+             // Other bytes are what counts: another account's where this run may give it one.
+             (void)donneAUnAutreUtilisateur(plantee);
          },
          "",
          {},
@@ -357,15 +354,13 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
              ecrireOctets(temporaireSien, "coupé");
              temporaireAutre = dossier + zk::TFichierAtomique::nomFichierTemporaire(nomSession);
              ecrireOctets(temporaireAutre, "coupé");
-             if (!aUnAutre(temporaireAutre))
-                 temporaireAutre.clear();
+             aUnAutre(temporaireAutre);
          },
          "",
          {},
          [&] {
              EXPECT_FALSE(QFileInfo::exists(temporaireSien));
-             if (!temporaireAutre.isEmpty())
-                 EXPECT_TRUE(QFileInfo::exists(temporaireAutre)) << "another's is left alone";
+             EXPECT_TRUE(QFileInfo::exists(temporaireAutre)) << "another's is left alone";
          }},
         {"an older program's record, killed with changes, under a newer run's clean-end note",
          [&] {
@@ -434,7 +429,11 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         QDir(FDossier.chemin(QStringLiteral("etat"))).removeRecursively();
         dossierDonneesFactice(FDossier.racine());
         QDir().mkpath(thrx::renvoieRepertoireSauvegarde(FEmplacements));
+        enCours = c.etat;
+        sautee = false;
         c.prepare();
+        if (sautee)
+            return;
 
         QString offre;
         DialogueAttendu boiteOffre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&offre](QWidget *w) {
@@ -482,13 +481,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         }
     };
     for (const Cas &c : cas) {
-        SCOPED_TRACE(c.etat);
-        // A row that throws fails by its name; the rows after it still run.
-        try {
-            ligne(c);
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << c.etat << ": " << e.what();
-        }
+        essaieLigne(c.etat, [&] { ligne(c); });
         ::chmod(QFile::encodeName(thrx::renvoieRepertoireSauvegarde(FEmplacements)).constData(), 0700);
     }
 }
