@@ -12,6 +12,7 @@
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Exception.h"
+#include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
 
@@ -1391,6 +1392,40 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
         if (*c.refusee)
             EXPECT_TRUE(texte.contains(c.copie)) << "where it stays";
     }
+}
+
+// Of the copies of hers that the start does not offer (written after the run's start, which its
+// record could not note), the one named is the newest, whatever order the folder lists them in:
+// swept over counts and times drawn with a fixed seed.
+TEST_F(CopiesDeSecours, LaCopieNonProposeeNommeeEstLaPlusRecente)
+{
+    const QString session = renvoieNomFichierSession(FEmplacements);
+    const QDateTime debut(QDate(2026, 3, 30), QTime(8, 15, 30));
+    zk::TAleatoire::fixeGraine(99);
+    for (int tour = 0; tour < 12; ++tour)
+        essaieLigne("draw " + std::to_string(tour), [&] {
+            videLieux();
+            QFile::remove(session);
+            {
+                TSuiviSession suivi(session);
+                const zk::THorlogeFixee horloge(debut);
+                suivi.demarre();
+                suivi.noteModification();
+            }
+            const int nombre = zk::TAleatoire::entreBornes(2, 8);
+            std::set<int> minutes;
+            while (static_cast<int>(minutes.size()) < nombre)
+                minutes.insert(zk::TAleatoire::entier(180));
+            QString plusRecente;
+            for (const int minute : minutes) {
+                plusRecente = renvoieRepertoireSauvegarde(FEmplacements) +
+                              renvoieNomFichierBackup(QDateTime(QDate(2026, 3, 30), QTime(9, 0)).addSecs(60 * minute));
+                ecrireOctets(plusRecente, "travail " + QByteArray::number(minute));
+            }
+            const auto perdu = renvoieTravailPerdu(donnees(), FEmplacements);
+            ASSERT_TRUE(perdu);
+            EXPECT_EQ(perdu->FCopieNonProposee.toStdString(), plusRecente.toStdString()) << nombre << " copies";
+        });
 }
 
 // A run killed while it kept a copy (the data file before a replacement, an emergency copy) left

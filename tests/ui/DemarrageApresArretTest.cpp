@@ -28,6 +28,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,7 +117,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     {
         const char *etat;
         Etat prepare;
-        const char *offre;  // the offer's opening words, "" when none
+        QString offre;      // the offer's opening words, empty when none
         QStringList avis;   // words of the warning, empty when none
         Etat apres = {};    // what else holds once the start is over
     };
@@ -147,6 +150,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     QString gardee;
     QString temporaireSien;
     QString temporaireAutre;
+    // The group database while a row's start runs, when the row says who is in her group.
+    std::optional<AnnuaireGroupesFactice> annuaire;
     // Killed in an autosave pass begun after a change, its file written, the record not told.
     const auto passeTuee = [&] {
         session([](thrx::TSuiviSession &s) {
@@ -159,9 +164,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     };
     const Cas cas[] = {
         {"killed in an autosave pass, its file written, the record not told",
-         [&] {
-             passeTuee();
-         },
+         [&] { passeTuee(); },
          "Une sauvegarde automatique de vos données a été faite après le dernier enregistrement de votre fichier "
          "de données, lors d'une séance du programme qui ne s'est pas terminée normalement",
          {}},
@@ -346,6 +349,30 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          "",
          {QStringLiteral("aucune copie de vos données n'a été faite après leur dernier enregistrement"),
           QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées")}},
+        {"a colleague's emergency copy in the data folder her group shares, nothing of hers",
+         [&] {
+             donneesSauvees();
+             session([](thrx::TSuiviSession &s) {
+                 s.noteSauvegarde();
+                 s.noteModification();
+             });
+             ASSERT_EQ(::chmod(QFile::encodeName(thrx::renvoieRepertoireDonnees(FEmplacements)).constData(), 02775), 0);
+             const QString sienne = sauvegardes + thrx::renvoieNomFichierSecours(ENREGISTREMENT.addSecs(60));
+             ecrireOctets(sienne, travail);
+             if (::lchown(QFile::encodeName(sienne).constData(), autreUtilisateur(), ::getegid()) != 0) {
+                 preparationRefusee(enCours);
+                 sautee = true;
+                 return;
+             }
+             annuaire.emplace(std::map<gid_t, std::set<uid_t>>{{::getegid(), {::geteuid(), autreUtilisateur()}}});
+         },
+         // Never offered as hers: whose it is, by account.
+         QStringLiteral("Une copie de secours de ce fichier de données, écrite par un autre compte que le vôtre (%1), "
+                        "existe")
+             .arg(nomAutreUtilisateur()),
+         // His copy taken, her own changes are still lost.
+         {QStringLiteral("aucune copie de vos données n'a été faite après leur dernier enregistrement"),
+          QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées")}},
         {"the record's temporary files that kills left, hers and another's",
          [&] {
              session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); });
@@ -431,6 +458,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         QDir().mkpath(thrx::renvoieRepertoireSauvegarde(FEmplacements));
         enCours = c.etat;
         sautee = false;
+        annuaire.reset();
         c.prepare();
         if (sautee)
             return;
@@ -461,11 +489,11 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
             std::printf("%s\n", qPrintable(avis));
         dernierAvis = avis;
 
-        EXPECT_EQ(offre.left(QString::fromUtf8(c.offre).size()).toStdString(), c.offre);
-        EXPECT_EQ(offre.isEmpty(), *c.offre == '\0') << offre.toStdString();
+        EXPECT_EQ(offre.left(c.offre.size()).toStdString(), c.offre.toStdString());
+        EXPECT_EQ(offre.isEmpty(), c.offre.isEmpty()) << offre.toStdString();
         // « Oui » restores the work offered; otherwise the data file opens as it was.
-        EXPECT_EQ(lireOctets(donnees()) == travail, *c.offre != '\0');
-        if (*c.offre == '\0')
+        EXPECT_EQ(lireOctets(donnees()) == travail, !c.offre.isEmpty());
+        if (c.offre.isEmpty())
             EXPECT_EQ(lireOctets(donnees()), avant);
         EXPECT_EQ(avis.isEmpty(), c.avis.isEmpty()) << avis.toStdString();
         if (c.apres)
