@@ -3,6 +3,7 @@
 #include "zk/src/Ecrivains.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,9 +19,11 @@
 #include <grp.h>
 #include <linux/capability.h>
 #include <pwd.h>
+#include <signal.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -233,6 +236,28 @@ void preparationRefusee(const std::string &aLigne, const std::string &aRaison)
         ADD_FAILURE() << "« " << aLigne << " » : préparation impossible, même pour root";
     else
         ligneSautee(aLigne, aRaison);
+}
+
+int attendsFinEnfant(pid_t aPid, const std::string &aQuoi, int aDelaiMs)
+{
+    const QDeadlineTimer limite(aDelaiMs);
+    int etat = 0;
+    for (;;) {
+        const pid_t fini = ::waitpid(aPid, &etat, WNOHANG);
+        if (fini == aPid)
+            return etat;
+        if (fini < 0 && errno != EINTR) {
+            ADD_FAILURE() << aQuoi << " : " << std::strerror(errno);
+            return -1;
+        }
+        if (limite.hasExpired())
+            break;
+        ::usleep(2000);
+    }
+    ADD_FAILURE() << aQuoi << " : sa fin attendue en vain pendant " << aDelaiMs / 1000 << " s";
+    ::kill(aPid, SIGKILL);
+    (void)::waitpid(aPid, &etat, 0);
+    return -1;
 }
 
 MasqueCreation::MasqueCreation(mode_t aMasque) : FAvant(::umask(aMasque)) {}

@@ -32,6 +32,7 @@
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -125,11 +126,18 @@ private:
     QStringList FTextes;
 };
 
-// Waits, without running the event loop, for every download worker to end.
+// Waits, without running the event loop, for every download worker to end; a minute at most,
+// then a failure says so.
 void attendFinTelechargements()
 {
-    while (TFrameTelechargerCalendrierScolaire::nombreTelechargementsEnCours() > 0)
+    const QDeadlineTimer limite(60000);
+    while (TFrameTelechargerCalendrierScolaire::nombreTelechargementsEnCours() > 0) {
+        if (limite.hasExpired()) {
+            ADD_FAILURE() << "la fin des téléchargements attendue en vain pendant 60 s";
+            return;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 // ------------------------------------------------------------------------------ rules

@@ -240,7 +240,9 @@ TEST_F(DemarrageFenetre, FermetureRefuseePendantLaVerification)
     std::promise<void> reponse;
     std::shared_future<void> attendue = reponse.get_future().share();
     miseAJour->verificateur().setRequete([attendue](const QString &, zk::TVersionINF &, zk::TErreur &) {
-        attendue.wait();
+        // A minute at most: a test stopped before its answer never leaves the check waiting.
+        EXPECT_EQ(attendue.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+            << "the answer to the check awaited in vain for 60 s";
         return false;
     });
     QStringList informations;

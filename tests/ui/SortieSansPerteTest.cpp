@@ -31,6 +31,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -268,6 +269,11 @@ TEST(ArretParSignal, DISABLED_Enfant)
     modifieTitrePlanningActif(*f, QStringLiteral("Sauvé par SIGTERM"));
     std::printf("PRET\n");
     std::fflush(stdout);
+    // Ended by the parent's signal; never left running when the parent is gone.
+    QTimer::singleShot(2 * ProcessusEnfant::DELAI_MS, [] {
+        ADD_FAILURE() << "le signal du parent attendu en vain";
+        QApplication::exit(1);
+    });
     EXPECT_EQ(QApplication::exec(), 0);
 }
 

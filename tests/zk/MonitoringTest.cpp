@@ -332,9 +332,8 @@ TEST_F(Monitoring, DeuxProcessusSurLeMemeFichierNeCoupentAucuneLigne)
         ::_exit(0);
     }
     ecrit(u'P');
-    int etat = 0;
-    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
-    ASSERT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+    const int etat = testsupport::attendsFinEnfant(enfant, "l'écrivain du processus enfant");
+    ASSERT_TRUE(etat >= 0 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
 
     const QRegularExpression forme(QStringLiteral("^\\[[0-9/: ]+\\] ([PE]) ([0-9]+) ([a-z]+)$"));
     std::map<QChar, std::vector<int>> numeros;
