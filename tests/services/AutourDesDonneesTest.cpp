@@ -114,17 +114,18 @@ TEST(ApercuDonnees, FichierLisibleSansMontrerLeMotDePasse)
     ASSERT_TRUE(apercu.donneesLisibles());
     EXPECT_EQ(apercu.renvoieNomFichier(), QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
     EXPECT_EQ(apercu.renvoieTailleFichierFormatee(), TApercuDonnees::tailleFormatee(QFileInfo(fichier).size()));
-    for (const bool developpeur : {false, true}) {
-        const auto lignes = apercu.lignes(developpeur);
-        ASSERT_FALSE(lignes.empty());
-        EXPECT_EQ(lignes.front().FLibelle, QStringLiteral("Les informations générales sur cette sauvegarde"));
-        for (const TLigneApercu &l : lignes) {
-            EXPECT_FALSE(l.FValeur.contains(QStringLiteral("Secret123"))) << l.FLibelle.toStdString();
-            EXPECT_FALSE(l.FValeur.contains(TEmpreinteMotDePasse::PREFIXE)) << l.FLibelle.toStdString();
-        }
-        EXPECT_EQ(valeursDe(lignes, QStringLiteral("Mot de passe")),
-                  developpeur ? std::vector<QString>{QStringLiteral("défini")} : std::vector<QString>{});
-    }
+    for (const bool developpeur : {false, true})
+        testsupport::essaieLigne(developpeur ? "for a developer" : "for her", [&] {
+            const auto lignes = apercu.lignes(developpeur);
+            ASSERT_FALSE(lignes.empty());
+            EXPECT_EQ(lignes.front().FLibelle, QStringLiteral("Les informations générales sur cette sauvegarde"));
+            for (const TLigneApercu &l : lignes) {
+                EXPECT_FALSE(l.FValeur.contains(QStringLiteral("Secret123"))) << l.FLibelle.toStdString();
+                EXPECT_FALSE(l.FValeur.contains(TEmpreinteMotDePasse::PREFIXE)) << l.FLibelle.toStdString();
+            }
+            EXPECT_EQ(valeursDe(lignes, QStringLiteral("Mot de passe")),
+                      developpeur ? std::vector<QString>{QStringLiteral("défini")} : std::vector<QString>{});
+        });
 }
 
 TEST(ApercuDonnees, BlocDesParametresEndommage)

@@ -4,11 +4,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <sys/types.h>
+#include <type_traits>
 
 namespace testsupport {
 
@@ -81,6 +84,13 @@ void noteLesSauts();
 void essaieLigne(const std::string &aNom, const std::function<void()> &aCorps);
 void essaieLigne(const QString &aNom, const std::function<void()> &aCorps);
 void essaieLigne(const char *aNom, const std::function<void()> &aCorps);
+// A row named by a value (a number, a Boolean, a mode), as SCOPED_TRACE prints it.
+template <class T, class = std::enable_if_t<!std::is_convertible_v<const T &, std::string> &&
+                                            !std::is_convertible_v<const T &, QString>>>
+void essaieLigne(const T &aNom, const std::function<void()> &aCorps)
+{
+    essaieLigne((::testing::Message() << aNom).GetString(), aCorps);
+}
 // A row whose preparation was refused (a file given to another account, a group, a mode):
 // skipped with aRaison for a plain account, a failure for root, who may do all of it.
 void preparationRefusee(const std::string &aLigne, const std::string &aRaison = RAISON_SANS_AUTRE_COMPTE);

@@ -285,15 +285,15 @@ TEST_F(FenetrePrincipaleTest, ConsultationSansParametres)
     QApplication::processEvents();
     ASSERT_TRUE(v->onglets()->isVisible());
     ModaleAttendue modale([](QWidget *) { return true; }, [](QWidget *w) { w->close(); });
-    for (int onglet = 0; onglet < thrx::NOMBRE_ONGLETS; ++onglet) {
-        SCOPED_TRACE(onglet);
-        QTest::keyClick(v.get(), static_cast<Qt::Key>(Qt::Key_1 + onglet));
-        QApplication::processEvents();
-        ASSERT_EQ(v->onglets()->currentIndex(), onglet);
-        QTest::keyClick(v.get(), Qt::Key_X);
-        QTest::qWait(50);
-        EXPECT_FALSE(modale.vue());
-    }
+    for (int onglet = 0; onglet < thrx::NOMBRE_ONGLETS; ++onglet)
+        essaieLigne(onglet, [&] {
+            QTest::keyClick(v.get(), static_cast<Qt::Key>(Qt::Key_1 + onglet));
+            QApplication::processEvents();
+            ASSERT_EQ(v->onglets()->currentIndex(), onglet);
+            QTest::keyClick(v.get(), Qt::Key_X);
+            QTest::qWait(50);
+            EXPECT_FALSE(modale.vue());
+        });
     int boutons = 0;
     for (QToolButton *b : v->findChildren<QToolButton *>())
         if (b->toolTip().startsWith(QStringLiteral("Configuration du"))) {
@@ -363,15 +363,17 @@ TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)
         {Qt::Key_1, 0, f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule(),
          &TFormPrincipale::panneauPlanningHebdomadaire},
     };
-    for (const auto &[touche, onglet, texte4, accesseur] : cas) {
-        QTest::keyClick(f.get(), touche);
-        EXPECT_EQ(f->onglets()->currentIndex(), onglet);
-        const thrx::TPanneauOnglet &p = ((*f).*accesseur)();
-        ASSERT_TRUE(p.existe());
-        EXPECT_TRUE(p.FWidget->isVisible());
-        EXPECT_EQ(pageCourante(), p.FWidget->parentWidget());
-        EXPECT_TRUE(panneau(*f, 4).startsWith(texte4)) << panneau(*f, 4).toStdString();
-    }
+    for (const auto &ligneDeTable : cas)
+        essaieLigne(std::get<2>(ligneDeTable), [&] {
+            const auto &[touche, onglet, texte4, accesseur] = ligneDeTable;
+            QTest::keyClick(f.get(), touche);
+            EXPECT_EQ(f->onglets()->currentIndex(), onglet);
+            const thrx::TPanneauOnglet &p = ((*f).*accesseur)();
+            ASSERT_TRUE(p.existe());
+            EXPECT_TRUE(p.FWidget->isVisible());
+            EXPECT_EQ(pageCourante(), p.FWidget->parentWidget());
+            EXPECT_TRUE(panneau(*f, 4).startsWith(texte4)) << panneau(*f, 4).toStdString();
+        });
     EXPECT_EQ(panneau(*f, 8), QStringLiteral("<masqué>"));
     // The weekly-planning view tells its view and step.
     EXPECT_TRUE(panneau(*f, 7).startsWith(QStringLiteral("Vue \""))) << panneau(*f, 7).toStdString();
@@ -416,31 +418,31 @@ TEST_F(FenetrePrincipaleTest, ChangerDOngletNEstPasUneModification)
         ASSERT_TRUE(fichier.open(QIODevice::ReadWrite));
         ASSERT_TRUE(fichier.setFileTime(date, QFileDevice::FileModificationTime));
     }
-    for (const bool visionneuse : {false, true}) {
-        SCOPED_TRACE(visionneuse ? "visionneuse" : "normal");
-        auto f = lance(visionneuse ? QStringList{QStringLiteral("-Visionneuse")} : QStringList{});
-        f->show();
-        QApplication::processEvents();
-        ASSERT_EQ(f->visionneuse(), visionneuse);
-        for (const Qt::Key touche : {Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_1, Qt::Key_O, Qt::Key_O}) {
-            QTest::keyClick(f.get(), touche);
-            EXPECT_EQ(panneau(*f, 0), QString()) << touche;
-        }
-        QTabBar *onglets = f->onglets();
-        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(2).center());
-        ASSERT_EQ(onglets->currentIndex(), 2);
-        EXPECT_EQ(panneau(*f, 0), QString());
-        EXPECT_FALSE(f->donnees()->donneesModifiees(true));
-        if (visionneuse) {
-            f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+    for (const bool visionneuse : {false, true})
+        essaieLigne(visionneuse ? "visionneuse" : "normal", [&] {
+            auto f = lance(visionneuse ? QStringList{QStringLiteral("-Visionneuse")} : QStringList{});
+            f->show();
             QApplication::processEvents();
+            ASSERT_EQ(f->visionneuse(), visionneuse);
+            for (const Qt::Key touche : {Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_1, Qt::Key_O, Qt::Key_O}) {
+                QTest::keyClick(f.get(), touche);
+                EXPECT_EQ(panneau(*f, 0), QString()) << touche;
+            }
+            QTabBar *onglets = f->onglets();
+            QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(2).center());
+            ASSERT_EQ(onglets->currentIndex(), 2);
             EXPECT_EQ(panneau(*f, 0), QString());
-        }
-        f->close();
-        f.reset();
-        EXPECT_EQ(lireOctets(fichierDonnees()), avant);
-        EXPECT_EQ(QFileInfo(fichierDonnees()).lastModified(), date);
-    }
+            EXPECT_FALSE(f->donnees()->donneesModifiees(true));
+            if (visionneuse) {
+                f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+                QApplication::processEvents();
+                EXPECT_EQ(panneau(*f, 0), QString());
+            }
+            f->close();
+            f.reset();
+            EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+            EXPECT_EQ(QFileInfo(fichierDonnees()).lastModified(), date);
+        });
 }
 
 // A change of what the data file holds still counts, a display command that changes a
@@ -477,27 +479,27 @@ TEST_F(FenetrePrincipaleTest, UneVraieModificationEstSauveeAvecLOngletDeDemarrag
          },
          true},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        ecrireOctets(fichierDonnees(), avant);
-        auto f = lance();
-        f->show();
-        QApplication::processEvents();
-        ASSERT_EQ(f->onglets()->currentIndex(), 0);
-        const bool horizontalAvant = horizontal(*f->donnees());
-        c.modifie(*f);
-        QApplication::processEvents();
-        EXPECT_EQ(panneau(*f, 0), QStringLiteral("✎"));
-        QTest::keyClick(f.get(), Qt::Key_4);
-        f->close();
-        f.reset();
-        EXPECT_NE(lireOctets(fichierDonnees()), avant);
-        thrx::TEtapesLectureDonnees etapes;
-        const thrx::TDonneesProgramme relu(fichierDonnees(), 45900.5, etapes, thrx::TActionDemarrage::sans,
-                                           thrx::TActionChargementDonnees::sans);
-        EXPECT_EQ(relu.parametresApplication().demarrage()->indiceOngletsAuDemarrage(), 3);
-        EXPECT_EQ(horizontal(relu) != horizontalAvant, c.vueChangee);
-    }
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            ecrireOctets(fichierDonnees(), avant);
+            auto f = lance();
+            f->show();
+            QApplication::processEvents();
+            ASSERT_EQ(f->onglets()->currentIndex(), 0);
+            const bool horizontalAvant = horizontal(*f->donnees());
+            c.modifie(*f);
+            QApplication::processEvents();
+            EXPECT_EQ(panneau(*f, 0), QStringLiteral("✎"));
+            QTest::keyClick(f.get(), Qt::Key_4);
+            f->close();
+            f.reset();
+            EXPECT_NE(lireOctets(fichierDonnees()), avant);
+            thrx::TEtapesLectureDonnees etapes;
+            const thrx::TDonneesProgramme relu(fichierDonnees(), 45900.5, etapes, thrx::TActionDemarrage::sans,
+                                               thrx::TActionChargementDonnees::sans);
+            EXPECT_EQ(relu.parametresApplication().demarrage()->indiceOngletsAuDemarrage(), 3);
+            EXPECT_EQ(horizontal(relu) != horizontalAvant, c.vueChangee);
+        });
 }
 
 // The window opens maximised until its placement was saved once, whatever else its ini

@@ -213,12 +213,13 @@ TEST(Routines, MotDePasseAleatoire)
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$%&*+-=?@_");
     EXPECT_EQ(genereMotDePasseAleatoire(0), QString());
     EXPECT_EQ(genereMotDePasseAleatoire(-3), QString());
-    for (const int n : {1, 3, 20, 100}) {
-        const QString texte = genereMotDePasseAleatoire(n);
-        ASSERT_EQ(texte.size(), n);
-        for (const QChar c : texte)
-            EXPECT_TRUE(alphabet.contains(c)) << static_cast<int>(c.unicode());
-    }
+    for (const int n : {1, 3, 20, 100})
+        testsupport::essaieLigne(n, [&] {
+            const QString texte = genereMotDePasseAleatoire(n);
+            ASSERT_EQ(texte.size(), n);
+            for (const QChar c : texte)
+                EXPECT_TRUE(alphabet.contains(c)) << static_cast<int>(c.unicode());
+        });
 }
 
 TEST(Routines, Versions)
@@ -242,10 +243,11 @@ TEST(Routines, Versions)
 TEST(RoutinesWindows, DossiersFinissentParUnSeparateur)
 {
     for (const QString &dossier : {renvoieDossierTemporaire(), renvoieDossierExecutable(),
-                                   renvoieDossierDonneesApplication(), renvoieDossierDocuments()}) {
-        ASSERT_FALSE(dossier.isEmpty());
-        EXPECT_TRUE(dossier.endsWith(QLatin1Char('/'))) << dossier.toStdString();
-    }
+                                   renvoieDossierDonneesApplication(), renvoieDossierDocuments()})
+        testsupport::essaieLigne(dossier, [&] {
+            ASSERT_FALSE(dossier.isEmpty());
+            EXPECT_TRUE(dossier.endsWith(QLatin1Char('/'))) << dossier.toStdString();
+        });
     EXPECT_TRUE(QDir(renvoieDossierTemporaire()).exists());
     EXPECT_TRUE(
         QFileInfo::exists(renvoieDossierExecutable() + QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
