@@ -350,7 +350,7 @@ TEST_F(CopieDonnees, RestaurerVersUnDossierEnLectureSeuleOuPleinEchoueSansRienCh
     {
         testsupport::DossierImmuable immuable(FEmplacements.FRepertoireDonnees);
         if (!immuable.pose())
-            GTEST_SKIP() << "attribut immuable indisponible ici";
+            GTEST_SKIP() << testsupport::DossierImmuable::RAISON_IMPOSSIBLE;
         EXPECT_THROW(restaureFichierDonnees(sauvegarde, FEmplacements, TModesFonctionnement::tmfNormal), zk::Exception);
     }
     EXPECT_EQ(testsupport::lireOctets(donnees()), FOctetsInitiaux);

@@ -420,7 +420,7 @@ TEST_F(DonneesProgramme, SauvegardeQuiEchoueLaisseLeFichierPrecedent)
         {
             const std::shared_ptr<void> enPanne = panne();
             if (nom == QStringLiteral("dossier en lecture seule") && !enPanne) {
-                std::cout << "[ NOTE     ] attribut immuable impossible ici : cas ignoré" << std::endl;
+                testsupport::ligneSautee(nom.toStdString(), testsupport::DossierImmuable::RAISON_IMPOSSIBLE);
                 continue;
             }
             EXPECT_THROW(d->sauve(fichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,

@@ -131,6 +131,8 @@ TEST(NomsDeDossiers, ChaqueEcritureVaOuElleDoitEtSeRelit)
                 if (immuable.pose()) {
                     EXPECT_FALSE(f->fermeture().sauvegardeFinSession());
                     EXPECT_EQ(titres(sauvegardes, thrx::estNomFichierSecours), QStringList{QStringLiteral("Secours")});
+                } else {
+                    ligneSautee(nom.toStdString() + ", the emergency copy", DossierImmuable::RAISON_IMPOSSIBLE);
                 }
             }
             EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé"));

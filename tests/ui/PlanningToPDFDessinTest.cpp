@@ -403,7 +403,9 @@ TEST(PlanningToPDFDessin, EchecDEcritureSansFichierPartiel)
     testsupport::ecrireOctets(fichier, "ancien");
     // A folder that does not exist fails for everyone, root included.
     EXPECT_THROW(pdf.creerFichierPDF(dossier.chemin(QStringLiteral("absent/nouveau.pdf")), t.theme), zk::Exception);
-    if (::geteuid() != 0) { // root writes in a read-only folder
+    {
+        // As root too: modes then stop root as any user.
+        const testsupport::ModesRespectes modes;
         QFile::setPermissions(dossier.racine(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         EXPECT_THROW(pdf.creerFichierPDF(fichier, t.theme), zk::Exception);
         EXPECT_THROW(pdf.creerFichierPDF(dossier.chemin(QStringLiteral("nouveau.pdf")), t.theme), zk::Exception);

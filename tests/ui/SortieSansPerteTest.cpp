@@ -310,10 +310,11 @@ TEST_F(SortieSansPerte, DossierNonInscriptibleDemarreEnConsultation)
               QStringLiteral("le fichier ou le dossier n'existe pas"));
     {
         DossierImmuable immuable(dossierDonnees());
-        if (immuable.pose()) {
+        if (immuable.pose())
             EXPECT_EQ(thrx::raisonDossierNonInscriptible(dossierDonnees()),
                       QStringLiteral("vous n'avez pas l'autorisation d'y accéder"));
-        }
+        else
+            ligneSautee("an immutable data folder", DossierImmuable::RAISON_IMPOSSIBLE);
     }
     // A disk that takes no byte more (tests may run as root, whom rights do not stop).
     std::unique_ptr<thrx::TDemarrage> demarrage;

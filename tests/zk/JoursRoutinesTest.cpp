@@ -286,13 +286,13 @@ TEST(RoutinesWindows, VerrouImpossibleAOuvrirDitPourquoi)
         const char *nom;
         int erreur;
     };
-    std::vector<Cas> cas = {
+    const std::vector<Cas> cas = {
         {"dossier.lock", EISDIR},    // a folder in the lock file's place
         {"fichier/verrou", ENOTDIR}, // a path under a regular file
         {"absent/verrou", ENOENT},   // a folder that does not exist
+        {"interdit.lock", EACCES},   // read only (as root too: modes then stop root as any user)
     };
-    if (::geteuid() != 0) // root may open any file
-        cas.push_back({"interdit.lock", EACCES});
+    const testsupport::ModesRespectes modes;
     for (const Cas &c : cas) {
         const QString chemin = dossier.chemin(QString::fromLatin1(c.nom));
         const TVerrouFichier verrou(chemin);
