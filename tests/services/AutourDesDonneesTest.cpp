@@ -75,14 +75,16 @@ const TLigneApercu *sectionContenant(const std::vector<TLigneApercu> &aLignes, c
     return nullptr;
 }
 
-// The fuzz seeds of the data file: beside the test data when the environment names them,
-// else in the source tree that holds the build folder.
+// The fuzz seeds of the data file: in the tests' source folder, which the test data's names
+// (a folder that need not exist, so its parent is taken by name, not asked of the system);
+// run without that environment, in the source tree that holds the build folder.
 QString dossierGrainesDonnees()
 {
     const QString relatif = QStringLiteral("fuzz/seeds/DonneesProgrammeFuzz");
     const QString donnees = qEnvironmentVariable("HORAXIS_TEST_DATA");
-    if (!donnees.isEmpty() && QDir(donnees + QStringLiteral("/../") + relatif).exists())
-        return QDir::cleanPath(donnees + QStringLiteral("/../") + relatif);
+    if (const QString graines = QDir::cleanPath(donnees + QStringLiteral("/../") + relatif);
+        !donnees.isEmpty() && QDir(graines).exists())
+        return graines;
     for (QDir d(QCoreApplication::applicationDirPath()); !d.isRoot(); d.cdUp())
         if (d.exists(QStringLiteral("tests/") + relatif))
             return d.filePath(QStringLiteral("tests/") + relatif);
