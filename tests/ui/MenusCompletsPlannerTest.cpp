@@ -894,7 +894,7 @@ TEST(ChoixSemainier, TexteDesOuverturesEtEvenementsSelonLeChoixDeLEcran27)
         {avant, TPlannerRacine::TAG_EVENEMENT_AVANT_OUVERTURE},
         {apres, TPlannerRacine::TAG_EVENEMENT_APRES_FERMETURE}};
     for (const Cas &c : cas)
-        testsupport::essaieLigne(static_cast<int>(c.mode), [&] {
+        testsupport::essaieLigne("text mode " + std::to_string(static_cast<int>(c.mode)), [&] {
             for (const auto &[barre, tag] : barres)
                 barre->setAffichageTexte(c.mode);
             v.vue.miseAJourAffichage();

@@ -39,6 +39,21 @@ using namespace testsupport;
 
 namespace {
 
+// A row's name: where the tabs stand.
+std::string nomCote(TAlign aCote)
+{
+    switch (aCote) {
+    case TAlign::alTop:
+        return "tabs at the top";
+    case TAlign::alLeft:
+        return "tabs on the left";
+    case TAlign::alBottom:
+        return "tabs at the bottom";
+    default:
+        return "tabs on the right";
+    }
+}
+
 // What one row of the grid holds, left to right, in pixels.
 struct TRangee
 {
@@ -168,8 +183,8 @@ TEST_F(PlaceDeLaGrille, LaGrilleGardeSaPlaceATouteTaille)
         for (TOnglet onglet : {TOnglet::planningHebdomadaire, TOnglet::semainier})
             for (thrx::TModeAffichage mode : {thrx::TModeAffichage::tmaAED, thrx::TModeAffichage::tmaPostes})
                 essaieLigne(std::string(onglet == TOnglet::semainier ? "board" : "weekly planning") +
-                                (mode == thrx::TModeAffichage::tmaAED ? ", by AED" : ", by post") + ", tabs side " +
-                                std::to_string(static_cast<int>(cote)),
+                                (mode == thrx::TModeAffichage::tmaAED ? ", by AED" : ", by post") + ", " +
+                                nomCote(cote),
                             [&] {
                                 f->onglets()->setCurrentIndex(thrx::indiceOnglet(onglet));
                                 QApplication::processEvents();
@@ -211,7 +226,7 @@ TEST_F(PlaceDeLaGrille, LeResumeCedeAvantLesNoms)
     for (int largeur = 800, i = 0; largeur <= 1100; largeur += 12, ++i)
         tailles.emplace_back(largeur, hauteurs[i % 4]);
     for (TAlign cote : {TAlign::alTop, TAlign::alLeft, TAlign::alBottom, TAlign::alRight})
-        essaieLigne(static_cast<int>(cote), [&] {
+        essaieLigne(nomCote(cote), [&] {
             placeOnglets(*f, cote);
             f->onglets()->setCurrentIndex(thrx::indiceOnglet(TOnglet::semainier));
             QApplication::processEvents();
