@@ -169,7 +169,7 @@ TEST_F(CopiesDeSecours, ConfianceSelonQuiAPuEcrire)
     const uid_t moi = ::geteuid();
     const gid_t groupe = ::getegid();
     // An account that the system names: a group's members are matched by name.
-    constexpr uid_t COLLEGUE = 1;
+    const uid_t collegue = autreUtilisateur();
     const auto dossierDe = [](const QString &aCopie) { return QFileInfo(aCopie).absolutePath(); };
     const QString dossierDonnees = renvoieRepertoireDonnees(FEmplacements);
     struct Cas
@@ -185,24 +185,20 @@ TEST_F(CopiesDeSecours, ConfianceSelonQuiAPuEcrire)
          [&](const QString &c) { return mode(c, 0664) && mode(dossierDe(c), 0775); },
          {true, true, true}},
         {"file writable by a group with another member",
-         {moi, COLLEGUE},
+         {moi, collegue},
          [](const QString &c) { return mode(c, 0664); },
          {false, false, false}},
         {"the data folder shared with that group",
-         {moi, COLLEGUE},
+         {moi, collegue},
          [&](const QString &c) { return mode(c, 0664) && mode(dossierDonnees, 02775); },
          {true, false, false}},
         {"a colleague of that group wrote it",
-         {moi, COLLEGUE},
-         [&](const QString &c) {
-             return mode(dossierDonnees, 02775) && ::lchown(QFile::encodeName(c).constData(), COLLEGUE, groupe) == 0;
-         },
+         {moi, collegue},
+         [&](const QString &c) { return mode(dossierDonnees, 02775) && donneAUnCollegue(c); },
          {true, false, false}},
         {"a user outside the data folder's group wrote it",
          {moi},
-         [&](const QString &c) {
-             return mode(dossierDonnees, 02775) && ::lchown(QFile::encodeName(c).constData(), COLLEGUE, groupe) == 0;
-         },
+         [&](const QString &c) { return mode(dossierDonnees, 02775) && donneAUnCollegue(c); },
          {false, false, false}},
         {"file writable by others", {moi}, [](const QString &c) { return mode(c, 0646); }, {false, false, false}},
         {"file of another user",
@@ -249,9 +245,9 @@ TEST_F(CopiesDeSecours, ConfianceSelonQuiAPuEcrire)
 // copy may be offered, named as another account's.
 TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
 {
-    constexpr uid_t COLLEGUE = 1;
+    const uid_t lui = autreUtilisateur();
     const gid_t groupe = ::getegid();
-    const AnnuaireGroupesFactice annuaire({{groupe, {::geteuid(), COLLEGUE}}});
+    const AnnuaireGroupesFactice annuaire({{groupe, {::geteuid(), lui}}});
     const QString dossierDonnees = renvoieRepertoireDonnees(FEmplacements);
     ASSERT_TRUE(mode(dossierDonnees, 02775));
     const QString sauvegardes = renvoieRepertoireSauvegarde(FEmplacements);
@@ -281,7 +277,7 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
                 ASSERT_TRUE(f.setFileTime(maintenant.addSecs(-120), QFileDevice::FileModificationTime));
             }
             ecrireOctets(collegue, "collegue");
-            if (::lchown(QFile::encodeName(collegue).constData(), COLLEGUE, groupe) != 0)
+            if (!donneAUnCollegue(collegue))
                 return preparationRefusee(c.nom);
             {
                 QFile f(collegue);
@@ -302,7 +298,7 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
                                                                            : QString();
             ASSERT_EQ(recente ? recente->FChemin.toStdString() : std::string(), attendue.toStdString());
             EXPECT_EQ(recente->FASoi, attendue == sienne);
-            EXPECT_EQ(recente->FProprietaire, attendue == sienne ? qint64{::geteuid()} : qint64{COLLEGUE});
+            EXPECT_EQ(recente->FProprietaire, attendue == sienne ? qint64{::geteuid()} : qint64{lui});
             if (attendue != sienne)
                 return;
             // Offered: nothing to tell. Refused at this start: told, with where it stays.

@@ -181,6 +181,11 @@ bool donneAUnAutreUtilisateur(const QString &chemin)
     return ::lchown(QFile::encodeName(chemin).constData(), autreUtilisateur(), autreGroupe()) == 0;
 }
 
+bool donneAUnCollegue(const QString &chemin)
+{
+    return ::lchown(QFile::encodeName(chemin).constData(), autreUtilisateur(), ::getegid()) == 0;
+}
+
 bool peutDonnerAUnAutreCompte()
 {
     const DossierTemporaire dossier;

@@ -62,6 +62,9 @@ QString nomAutreUtilisateur();
 bool donneAUnAutreUtilisateur(const QString &chemin);
 inline constexpr const char *RAISON_SANS_AUTRE_COMPTE =
     "ce compte ne peut pas donner un fichier à un autre compte (seul root le peut)";
+// Gives the file or folder to that account as a colleague: its group the run's own, as when he
+// writes in a folder her group shares. False when this process may not.
+bool donneAUnCollegue(const QString &chemin);
 // Whether this process may (a file it makes given to that account, then removed): a test whose
 // every row needs it skips at once, with RAISON_SANS_AUTRE_COMPTE.
 bool peutDonnerAUnAutreCompte();

@@ -1342,7 +1342,7 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
 // back; « Non » is told at once, with where her copy stays.
 TEST_F(ArretsSysteme, SaCopieEstProposeeAvantCelleDUnCollegue)
 {
-    constexpr uid_t COLLEGUE = 1;
+    const uid_t collegue = autreUtilisateur();
     const gid_t groupe = ::getegid();
     if (!peutDonnerAUnAutreCompte())
         GTEST_SKIP() << RAISON_SANS_AUTRE_COMPTE;
@@ -1372,14 +1372,14 @@ TEST_F(ArretsSysteme, SaCopieEstProposeeAvantCelleDUnCollegue)
                         thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
                         thrx::DECALAGE_FICHIER_ACTIONS, emplacements);
             }
-            ASSERT_EQ(::lchown(QFile::encodeName(sienne).constData(), COLLEGUE, groupe), 0);
+            ASSERT_TRUE(donneAUnCollegue(sienne));
             {
                 QFile f(sienne);
                 ASSERT_TRUE(f.open(QIODevice::ReadWrite));
                 ASSERT_TRUE(f.setFileTime(plusTard, QFileDevice::FileModificationTime));
             }
             // The group of the data folder lists the colleague: his copy is one the start may read.
-            const AnnuaireGroupesFactice annuaire({{groupe, {::geteuid(), COLLEGUE}}});
+            const AnnuaireGroupesFactice annuaire({{groupe, {::geteuid(), collegue}}});
             QString offert;
             DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
                 auto *boite = qobject_cast<QMessageBox *>(w);

@@ -359,7 +359,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
              ASSERT_EQ(::chmod(QFile::encodeName(thrx::renvoieRepertoireDonnees(FEmplacements)).constData(), 02775), 0);
              const QString sienne = sauvegardes + thrx::renvoieNomFichierSecours(ENREGISTREMENT.addSecs(60));
              ecrireOctets(sienne, travail);
-             if (::lchown(QFile::encodeName(sienne).constData(), autreUtilisateur(), ::getegid()) != 0) {
+             if (!donneAUnCollegue(sienne)) {
                  preparationRefusee(enCours);
                  sautee = true;
                  return;
