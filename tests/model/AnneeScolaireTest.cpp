@@ -3,6 +3,7 @@
 #include "EnregistrementsTexte.h"
 
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/TestSupport.h"
 
 #include "src/classes/calculs/RoutinesZX81Semainier.h"
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
@@ -235,31 +236,31 @@ TEST(AnneeScolaire, AnneeDesCinqDatesSansServiceEnEte)
 {
     // Counted on a calendar: 43 Mondays and 44 Tuesdays from 01/09/2026 to 02/07/2027.
     const int attendu = 43 * SERVICE_LUNDI + 44 * SERVICE_MARDI;
-    for (const bool eteCourt : {false, true}) {
-        SCOPED_TRACE(eteCourt ? "stored with the short summer, read back" : "made now");
-        TAnneeCinqDates cinqDates(eteCourt);
-        const TCalendrierScolaire &calendrier = cinqDates.annee->calendrierScolaire();
-        ASSERT_EQ(calendrier.renvoieNombrePeriodesVacances(), 1);
-        EXPECT_EQ(calendrier.renvoiePeriode(0)->dateFin().toString(QStringLiteral("dd/MM/yyyy")).toStdString(),
-                  "01/09/2027");
+    for (const bool eteCourt : {false, true})
+        testsupport::essaieLigne(eteCourt ? "stored with the short summer, read back" : "made now", [&] {
+            TAnneeCinqDates cinqDates(eteCourt);
+            const TCalendrierScolaire &calendrier = cinqDates.annee->calendrierScolaire();
+            ASSERT_EQ(calendrier.renvoieNombrePeriodesVacances(), 1);
+            EXPECT_EQ(calendrier.renvoiePeriode(0)->dateFin().toString(QStringLiteral("dd/MM/yyyy")).toStdString(),
+                      "01/09/2027");
 
-        const TSemainier &semainier = cinqDates.semainier();
-        QStringList enEte;
-        int barrettes = 0;
-        for (const auto &[lundi, semaine] : semainier.listeBarrettes().semaines())
-            for (const TBarrette *b : semaine->elements()) {
-                const QDate jour = zk::enQDate(b->date());
-                ++barrettes;
-                if (jour >= QDate(2027, 7, 3))
-                    enEte.append(jour.toString(QStringLiteral("dd/MM/yyyy")));
-            }
-        EXPECT_EQ(barrettes, 43 + 44);
-        EXPECT_EQ(enEte.join(u' ').toStdString(), "");
-        const TSurveillant &aed = *cinqDates.annee->equipe().objetParId(cinqDates.idAED);
-        EXPECT_EQ(tempsTravailTotalSemainier(semainier, aed, cinqDates.annee->organisationHebdomadaire().internat(),
-                                             cinqDates.annee->parametresMetier()),
-                  attendu);
-    }
+            const TSemainier &semainier = cinqDates.semainier();
+            QStringList enEte;
+            int barrettes = 0;
+            for (const auto &[lundi, semaine] : semainier.listeBarrettes().semaines())
+                for (const TBarrette *b : semaine->elements()) {
+                    const QDate jour = zk::enQDate(b->date());
+                    ++barrettes;
+                    if (jour >= QDate(2027, 7, 3))
+                        enEte.append(jour.toString(QStringLiteral("dd/MM/yyyy")));
+                }
+            EXPECT_EQ(barrettes, 43 + 44);
+            EXPECT_EQ(enEte.join(u' ').toStdString(), "");
+            const TSurveillant &aed = *cinqDates.annee->equipe().objetParId(cinqDates.idAED);
+            EXPECT_EQ(tempsTravailTotalSemainier(semainier, aed, cinqDates.annee->organisationHebdomadaire().internat(),
+                                                 cinqDates.annee->parametresMetier()),
+                      attendu);
+        });
 }
 
 TEST(AnneeScolaire, SemainierGenereRemplaceEtRetourneEnPlanning)

@@ -12,6 +12,7 @@
 #include "src/classes/readWrite/Semainier.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListeBarrettesSemainier.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/Exception.h"
 
 #include <gtest/gtest.h>
@@ -70,35 +71,40 @@ TEST_F(AuditSemainier, EquipeCommeAEDUnParUn)
     const QDate premier = semainier().premierLundi();
     const QDate dernier = semainier().dernierLundi();
     for (const bool internat : {true, false}) {
-        for (const bool travailleesUniquement : {false, true}) {
-            const auto audits =
-                TAuditSemaininer::creePourEquipe(semainier(), equipe(), internat, parametres(), premier, dernier,
-                                                 lundiCourant(), TSemainesAuditees{travailleesUniquement});
-            ASSERT_EQ(audits.size(), equipe().size());
-            TAuditTotaux somme;
-            int jourHorsContrat = 0;
-            for (std::size_t i = 0; i < audits.size(); ++i) {
-                SCOPED_TRACE(testing::Message() << "AED " << i << " internat " << internat);
-                const TAuditSemaininer seul(semainier(), *equipe()[i], internat, parametres(), premier, dernier,
-                                            lundiCourant(), TSemainesAuditees{travailleesUniquement});
-                attendEgaux(*audits[i], seul);
-                const TAuditTotaux &t = seul.totauxAnnuels();
-                somme.tempsTotal += t.tempsTotal;
-                somme.tempsTotalBarrettesAbsencesRattrapables += t.tempsTotalBarrettesAbsencesRattrapables;
-                somme.tempsTotalBarrettesAbsencesNonRattrapables += t.tempsTotalBarrettesAbsencesNonRattrapables;
-                somme.tempsTotalEvenementsExceptionnels += t.tempsTotalEvenementsExceptionnels;
-                somme.tempsTotalOuverturesExceptionnelles += t.tempsTotalOuverturesExceptionnelles;
-                somme.nombreTotalNuits += t.nombreTotalNuits;
-                jourHorsContrat += seul.totauxHorsContratAnnuels().tempsTotalBarrettesJourHorsContrat;
-            }
-            // The year really exercises every category, so the comparison above means something.
-            EXPECT_GT(somme.tempsTotal, 0);
-            EXPECT_GT(somme.tempsTotalBarrettesAbsencesRattrapables, 0);
-            EXPECT_GT(somme.tempsTotalBarrettesAbsencesNonRattrapables, 0);
-            EXPECT_GT(somme.tempsTotalEvenementsExceptionnels + somme.tempsTotalOuverturesExceptionnelles, 0);
-            EXPECT_GT(jourHorsContrat, 0);
-            EXPECT_EQ(somme.nombreTotalNuits > 0, internat);
-        }
+        for (const bool travailleesUniquement : {false, true})
+            testsupport::essaieLigne(
+                std::string(internat ? "internat" : "externat") +
+                    (travailleesUniquement ? ", worked weeks" : ", every week"),
+                [&] {
+                    const auto audits = TAuditSemaininer::creePourEquipe(semainier(), equipe(), internat, parametres(),
+                                                                         premier, dernier, lundiCourant(),
+                                                                         TSemainesAuditees{travailleesUniquement});
+                    ASSERT_EQ(audits.size(), equipe().size());
+                    TAuditTotaux somme;
+                    int jourHorsContrat = 0;
+                    for (std::size_t i = 0; i < audits.size(); ++i) {
+                        SCOPED_TRACE(testing::Message() << "AED " << i << " internat " << internat);
+                        const TAuditSemaininer seul(semainier(), *equipe()[i], internat, parametres(), premier, dernier,
+                                                    lundiCourant(), TSemainesAuditees{travailleesUniquement});
+                        attendEgaux(*audits[i], seul);
+                        const TAuditTotaux &t = seul.totauxAnnuels();
+                        somme.tempsTotal += t.tempsTotal;
+                        somme.tempsTotalBarrettesAbsencesRattrapables += t.tempsTotalBarrettesAbsencesRattrapables;
+                        somme.tempsTotalBarrettesAbsencesNonRattrapables +=
+                            t.tempsTotalBarrettesAbsencesNonRattrapables;
+                        somme.tempsTotalEvenementsExceptionnels += t.tempsTotalEvenementsExceptionnels;
+                        somme.tempsTotalOuverturesExceptionnelles += t.tempsTotalOuverturesExceptionnelles;
+                        somme.nombreTotalNuits += t.nombreTotalNuits;
+                        jourHorsContrat += seul.totauxHorsContratAnnuels().tempsTotalBarrettesJourHorsContrat;
+                    }
+                    // The year really exercises every category, so the comparison above means something.
+                    EXPECT_GT(somme.tempsTotal, 0);
+                    EXPECT_GT(somme.tempsTotalBarrettesAbsencesRattrapables, 0);
+                    EXPECT_GT(somme.tempsTotalBarrettesAbsencesNonRattrapables, 0);
+                    EXPECT_GT(somme.tempsTotalEvenementsExceptionnels + somme.tempsTotalOuverturesExceptionnelles, 0);
+                    EXPECT_GT(jourHorsContrat, 0);
+                    EXPECT_EQ(somme.nombreTotalNuits > 0, internat);
+                });
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "EnregistrementsTexte.h"
 
+#include "tests/support/TestSupport.h"
 #include "zk/src/Configuration.h"
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/THorloge.h"
@@ -119,59 +120,59 @@ TEST_F(DrapeauDernierFormat, NouvelEnteteEcritLeDernierFormat)
 TEST_F(DrapeauDernierFormat, ChaqueFormatLuEtReecrit)
 {
     const QString version = renvoieVersionProgramme(true);
-    for (const QString &format : FORMATS) {
-        SCOPED_TRACE(format.toStdString());
-        const bool neuviemeChamp = format == "1.6" || format == "1.7";
-        zk::TReadFlowImpl lecture(fluxDeTextes(enteteStocke(format)), 7);
-        const zk::TDateTime demarrage = zk::enTDateTime(QDateTime(QDate(2026, 12, 12), QTime(9, 0, 0)));
-        const TBlocInformationsDebutFichier bloc(lecture, demarrage);
-        EXPECT_EQ(lecture.octetsRestants(), 0);
-        EXPECT_EQ(lecture.formatFichier(), format);
-        EXPECT_EQ(estDernierFormat(lecture.formatFichier()), format == "1.7");
-        EXPECT_EQ(bloc.versionFormatFichierDeDonnees(), format);
-        EXPECT_EQ(bloc.formatFichierAuDemarrage(), format);
-        EXPECT_EQ(bloc.versionProgrammeCreation(), "0.9.0 (32 bits)");
-        EXPECT_EQ(bloc.derniereVersionProgramme(), neuviemeChamp ? "0.9.5 (32 bits)" : "0.9.0 (32 bits)");
-        EXPECT_EQ(bloc.informationsLibrairie().versionLibrairie(), "1.20.0");
-        EXPECT_FALSE(bloc.informationsLibrairie().readWriteInverserChaine());
-        EXPECT_DOUBLE_EQ(bloc.dateHeureDemarrageActuel(), demarrage);
-        EXPECT_EQ(zk::enQDateTime(bloc.dateHeureDernierDemarrage()), QDateTime(QDate(2026, 12, 1), QTime(7, 45)));
+    for (const QString &format : FORMATS)
+        testsupport::essaieLigne(format.toStdString(), [&] {
+            const bool neuviemeChamp = format == "1.6" || format == "1.7";
+            zk::TReadFlowImpl lecture(fluxDeTextes(enteteStocke(format)), 7);
+            const zk::TDateTime demarrage = zk::enTDateTime(QDateTime(QDate(2026, 12, 12), QTime(9, 0, 0)));
+            const TBlocInformationsDebutFichier bloc(lecture, demarrage);
+            EXPECT_EQ(lecture.octetsRestants(), 0);
+            EXPECT_EQ(lecture.formatFichier(), format);
+            EXPECT_EQ(estDernierFormat(lecture.formatFichier()), format == "1.7");
+            EXPECT_EQ(bloc.versionFormatFichierDeDonnees(), format);
+            EXPECT_EQ(bloc.formatFichierAuDemarrage(), format);
+            EXPECT_EQ(bloc.versionProgrammeCreation(), "0.9.0 (32 bits)");
+            EXPECT_EQ(bloc.derniereVersionProgramme(), neuviemeChamp ? "0.9.5 (32 bits)" : "0.9.0 (32 bits)");
+            EXPECT_EQ(bloc.informationsLibrairie().versionLibrairie(), "1.20.0");
+            EXPECT_FALSE(bloc.informationsLibrairie().readWriteInverserChaine());
+            EXPECT_DOUBLE_EQ(bloc.dateHeureDemarrageActuel(), demarrage);
+            EXPECT_EQ(zk::enQDateTime(bloc.dateHeureDernierDemarrage()), QDateTime(QDate(2026, 12, 1), QTime(7, 45)));
 
-        // Flag off: the file keeps its format and creator, and gains no field.
-        fixeMiseAJourSystematiqueDernierFormat(false);
-        QByteArray garde;
-        zk::TWriteFlowImpl ecritureGarde(garde, 7);
-        bloc.Write(ecritureGarde);
-        ecritureGarde.valider();
-        EXPECT_EQ(ecritureGarde.formatFichier(), format);
-        QStringList attendu = enteteStocke(format).mid(0, 12);
-        attendu << format << "0.9.0 (32 bits)"
-                << "03/09/2019 08:00:00"
-                << "12/12/2026 09:00:00"
-                << "12/12/2026 10:30:00";
-        if (neuviemeChamp)
-            attendu << "0.9.5 (32 bits)";
-        EXPECT_EQ(enregistrements(garde), attendu);
+            // Flag off: the file keeps its format and creator, and gains no field.
+            fixeMiseAJourSystematiqueDernierFormat(false);
+            QByteArray garde;
+            zk::TWriteFlowImpl ecritureGarde(garde, 7);
+            bloc.Write(ecritureGarde);
+            ecritureGarde.valider();
+            EXPECT_EQ(ecritureGarde.formatFichier(), format);
+            QStringList attendu = enteteStocke(format).mid(0, 12);
+            attendu << format << "0.9.0 (32 bits)"
+                    << "03/09/2019 08:00:00"
+                    << "12/12/2026 09:00:00"
+                    << "12/12/2026 10:30:00";
+            if (neuviemeChamp)
+                attendu << "0.9.5 (32 bits)";
+            EXPECT_EQ(enregistrements(garde), attendu);
 
-        // Flag on: a complete "1.7" header naming the running program as the last saver.
-        fixeMiseAJourSystematiqueDernierFormat(true);
-        QByteArray dernier;
-        zk::TWriteFlowImpl ecritureDerniere(dernier, 7);
-        bloc.Write(ecritureDerniere);
-        ecritureDerniere.valider();
-        EXPECT_EQ(ecritureDerniere.formatFichier(), "1.7");
-        const QStringList r = enregistrements(dernier);
-        ASSERT_EQ(r.size(), 18);
-        EXPECT_EQ(r[12], "1.7");
-        EXPECT_EQ(r[13], "0.9.0 (32 bits)");
-        EXPECT_EQ(r[17], version);
+            // Flag on: a complete "1.7" header naming the running program as the last saver.
+            fixeMiseAJourSystematiqueDernierFormat(true);
+            QByteArray dernier;
+            zk::TWriteFlowImpl ecritureDerniere(dernier, 7);
+            bloc.Write(ecritureDerniere);
+            ecritureDerniere.valider();
+            EXPECT_EQ(ecritureDerniere.formatFichier(), "1.7");
+            const QStringList r = enregistrements(dernier);
+            ASSERT_EQ(r.size(), 18);
+            EXPECT_EQ(r[12], "1.7");
+            EXPECT_EQ(r[13], "0.9.0 (32 bits)");
+            EXPECT_EQ(r[17], version);
 
-        // Read back, the header answers for "1.7".
-        zk::TReadFlowImpl relecture(dernier, 7);
-        const TBlocInformationsDebutFichier relu(relecture, demarrage);
-        EXPECT_EQ(relecture.formatFichier(), "1.7");
-        EXPECT_EQ(relu.derniereVersionProgramme(), version);
-    }
+            // Read back, the header answers for "1.7".
+            zk::TReadFlowImpl relecture(dernier, 7);
+            const TBlocInformationsDebutFichier relu(relecture, demarrage);
+            EXPECT_EQ(relecture.formatFichier(), "1.7");
+            EXPECT_EQ(relu.derniereVersionProgramme(), version);
+        });
 }
 
 TEST_F(DrapeauDernierFormat, DateDeCreationFixeeALaRelecture)

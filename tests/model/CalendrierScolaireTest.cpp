@@ -85,13 +85,14 @@ TEST(CalendrierScolaire, JoursClesEtLeursNoms)
         {c->dernierJourAnneeScolaire(), "Dernier jour année scolaire", ttjDernierJourAnneeScolaire, d(31, 8, 2026)},
         {c->dernierJourVieScolaire(), "Dernier jour \"Vie Scolaire\"", ttjDernierJourAnneeScolaire, d(10, 7, 2026)},
     };
-    for (const Cas &k : cas) {
-        ASSERT_NE(k.jour, nullptr) << k.nom;
-        EXPECT_EQ(k.jour->nom(), QString::fromUtf8(k.nom));
-        EXPECT_EQ(k.jour->typeJour(), k.type) << k.nom;
-        EXPECT_TRUE(k.jour->renommable()) << k.nom;
-        EXPECT_EQ(k.jour->date(), k.date) << k.nom;
-    }
+    for (const Cas &k : cas)
+        testsupport::essaieLigne(k.nom, [&] {
+            ASSERT_NE(k.jour, nullptr) << k.nom;
+            EXPECT_EQ(k.jour->nom(), QString::fromUtf8(k.nom));
+            EXPECT_EQ(k.jour->typeJour(), k.type) << k.nom;
+            EXPECT_TRUE(k.jour->renommable()) << k.nom;
+            EXPECT_EQ(k.jour->date(), k.date) << k.nom;
+        });
     // The key days are not special days of the set.
     EXPECT_EQ(c->renvoieNombreJoursParticuliers(), 5);
     EXPECT_EQ(c->renvoieIndiceJourFerie(d(1, 9, 2025)), -1);

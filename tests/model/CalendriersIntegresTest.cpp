@@ -5,6 +5,7 @@
 #include "src/classes/calculs/CalendrierScolaireAssistant.h"
 #include "src/classes/calculs/GrandesZonesVacancesScolaires.h"
 #include "src/classes/readWrite/CalendrierScolaire.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -233,15 +234,16 @@ TEST(CalendriersIntegres, JoursMobilesEtPontDeChaqueAnnee)
         {2025, d(6, 4, 2026), d(14, 5, 2026), d(25, 5, 2026), d(15, 5, 2026), d(16, 5, 2026)},
     };
     for (const TCas &c : cas) {
-        for (Z zone : {Z::tgzZoneA, Z::tgzZoneB, Z::tgzZoneC}) {
-            SCOPED_TRACE(testing::Message() << c.annee << " zone " << codeZone(zone));
-            const auto cal = calendrier(c.annee, zone);
-            ASSERT_NE(cal, nullptr);
-            EXPECT_EQ(jourNomme(*cal, q("Lundi de Pâques"))->date(), c.lundiPaques);
-            EXPECT_EQ(jourNomme(*cal, q("Jeudi de l'Ascension"))->date(), c.ascension);
-            EXPECT_EQ(jourNomme(*cal, q("Lundi de Pentecôte"))->date(), c.pentecote);
-            EXPECT_EQ(datesNommees(*cal, q("Pont de l'Ascension")), (std::vector<QDate>{c.pontVendredi, c.pontSamedi}));
-        }
+        for (Z zone : {Z::tgzZoneA, Z::tgzZoneB, Z::tgzZoneC})
+            testsupport::essaieLigne(testing::Message() << c.annee << " zone " << codeZone(zone), [&] {
+                const auto cal = calendrier(c.annee, zone);
+                ASSERT_NE(cal, nullptr);
+                EXPECT_EQ(jourNomme(*cal, q("Lundi de Pâques"))->date(), c.lundiPaques);
+                EXPECT_EQ(jourNomme(*cal, q("Jeudi de l'Ascension"))->date(), c.ascension);
+                EXPECT_EQ(jourNomme(*cal, q("Lundi de Pentecôte"))->date(), c.pentecote);
+                EXPECT_EQ(datesNommees(*cal, q("Pont de l'Ascension")),
+                          (std::vector<QDate>{c.pontVendredi, c.pontSamedi}));
+            });
     }
     // A year from February to December takes the movable holidays of its own year.
     const auto wallis = calendrier(2025, Z::tgzWallisEtFutuna);
@@ -262,35 +264,35 @@ TEST(CalendriersIntegres, JoursMobilesEtPontDeChaqueAnnee)
 TEST(CalendriersIntegres, VariantesZoneB)
 {
     using enum TTypesEtablissements;
-    for (int annee = 2022; annee <= 2025; ++annee) {
-        SCOPED_TRACE(annee);
-        const auto b = TCalendrierScolaireAssistant::renvoieCalendrierScolaire(annee, QStringLiteral("Zone B"));
-        const auto am = TCalendrierScolaireAssistant::renvoieCalendrierScolaire(
-            annee, QStringLiteral("Zone B (Bas-Rhin, Haut-Rhin, Moselle)"));
-        ASSERT_NE(b, nullptr);
-        ASSERT_NE(am, nullptr);
-        EXPECT_EQ(b->codeZoneVacancesScolaires(), 2);
-        EXPECT_EQ(am->codeZoneVacancesScolaires(), 3);
-        EXPECT_EQ(jourNomme(*b, q("Saint-Étienne")), nullptr);
-        EXPECT_EQ(jourNomme(*b, q("Vendredi Saint")), nullptr);
-        // Same periods; the two local holidays come right after the national ones.
-        EXPECT_EQ(intitulesPeriodes(*am), intitulesPeriodes(*b));
-        ASSERT_EQ(am->renvoieNombreJoursParticuliers(), b->renvoieNombreJoursParticuliers() + 2);
-        EXPECT_EQ(am->renvoieJour(11)->nom(), q("Saint-Étienne"));
-        EXPECT_EQ(am->renvoieJour(11)->date(), d(26, 12, annee));
-        EXPECT_EQ(am->renvoieJour(12)->nom(), q("Vendredi Saint"));
-        EXPECT_EQ(am->renvoieJour(12)->date(), jourNomme(*am, q("Lundi de Pâques"))->date().addDays(-3));
+    for (int annee = 2022; annee <= 2025; ++annee)
+        testsupport::essaieLigne(annee, [&] {
+            const auto b = TCalendrierScolaireAssistant::renvoieCalendrierScolaire(annee, QStringLiteral("Zone B"));
+            const auto am = TCalendrierScolaireAssistant::renvoieCalendrierScolaire(
+                annee, QStringLiteral("Zone B (Bas-Rhin, Haut-Rhin, Moselle)"));
+            ASSERT_NE(b, nullptr);
+            ASSERT_NE(am, nullptr);
+            EXPECT_EQ(b->codeZoneVacancesScolaires(), 2);
+            EXPECT_EQ(am->codeZoneVacancesScolaires(), 3);
+            EXPECT_EQ(jourNomme(*b, q("Saint-Étienne")), nullptr);
+            EXPECT_EQ(jourNomme(*b, q("Vendredi Saint")), nullptr);
+            // Same periods; the two local holidays come right after the national ones.
+            EXPECT_EQ(intitulesPeriodes(*am), intitulesPeriodes(*b));
+            ASSERT_EQ(am->renvoieNombreJoursParticuliers(), b->renvoieNombreJoursParticuliers() + 2);
+            EXPECT_EQ(am->renvoieJour(11)->nom(), q("Saint-Étienne"));
+            EXPECT_EQ(am->renvoieJour(11)->date(), d(26, 12, annee));
+            EXPECT_EQ(am->renvoieJour(12)->nom(), q("Vendredi Saint"));
+            EXPECT_EQ(am->renvoieJour(12)->date(), jourNomme(*am, q("Lundi de Pâques"))->date().addDays(-3));
 
-        // By académie: Strasbourg takes the Alsace-Moselle calendar, Reims the plain one.
-        const auto strasbourg =
-            TCalendrierScolaireAssistant::renvoieCalendrierScolaire(annee, QStringLiteral("Strasbourg"), tteLycee);
-        const auto reims =
-            TCalendrierScolaireAssistant::renvoieCalendrierScolaire(annee, QStringLiteral("Reims"), tteCollege);
-        ASSERT_NE(strasbourg, nullptr);
-        ASSERT_NE(reims, nullptr);
-        EXPECT_EQ(strasbourg->codeZoneVacancesScolaires(), 3);
-        EXPECT_EQ(reims->codeZoneVacancesScolaires(), 2);
-    }
+            // By académie: Strasbourg takes the Alsace-Moselle calendar, Reims the plain one.
+            const auto strasbourg =
+                TCalendrierScolaireAssistant::renvoieCalendrierScolaire(annee, QStringLiteral("Strasbourg"), tteLycee);
+            const auto reims =
+                TCalendrierScolaireAssistant::renvoieCalendrierScolaire(annee, QStringLiteral("Reims"), tteCollege);
+            ASSERT_NE(strasbourg, nullptr);
+            ASSERT_NE(reims, nullptr);
+            EXPECT_EQ(strasbourg->codeZoneVacancesScolaires(), 3);
+            EXPECT_EQ(reims->codeZoneVacancesScolaires(), 2);
+        });
     const auto b2025 = calendrier(2025, Z::tgzZoneB);
     EXPECT_EQ(b2025->renvoiePeriode(2)->dateDebut(), d(14, 2, 2026));
     EXPECT_EQ(b2025->renvoiePeriode(3)->dateFin(), d(27, 4, 2026));
@@ -316,16 +318,16 @@ TEST(CalendriersIntegres, OutreMer20252026)
         {Z::tgzWallisEtFutuna, 2, d(10, 2, 2025), d(16, 2, 2026), d(15, 8, 2025), 5},
         {Z::tgzNouvelleCaledonie, 2, d(10, 2, 2025), d(16, 2, 2026), d(15, 8, 2025), 5},
     };
-    for (const TCas &c : cas) {
-        SCOPED_TRACE(codeZone(c.zone));
-        const auto cal = calendrier(2025, c.zone);
-        ASSERT_NE(cal, nullptr);
-        EXPECT_EQ(cal->premierMois(), c.premierMois);
-        EXPECT_EQ(cal->rentreeVieScolaire()->date(), c.rentreeVieScolaire);
-        EXPECT_EQ(cal->dernierJourAnneeScolaire()->date(), c.dernierJourAnneeScolaire);
-        EXPECT_EQ(datesNommees(*cal, q("Assomption")), std::vector<QDate>{c.assomption});
-        EXPECT_EQ(cal->renvoieNombrePeriodesVacances(), c.periodes);
-    }
+    for (const TCas &c : cas)
+        testsupport::essaieLigne(codeZone(c.zone), [&] {
+            const auto cal = calendrier(2025, c.zone);
+            ASSERT_NE(cal, nullptr);
+            EXPECT_EQ(cal->premierMois(), c.premierMois);
+            EXPECT_EQ(cal->rentreeVieScolaire()->date(), c.rentreeVieScolaire);
+            EXPECT_EQ(cal->dernierJourAnneeScolaire()->date(), c.dernierJourAnneeScolaire);
+            EXPECT_EQ(datesNommees(*cal, q("Assomption")), std::vector<QDate>{c.assomption});
+            EXPECT_EQ(cal->renvoieNombrePeriodesVacances(), c.periodes);
+        });
 
     const auto colleges = calendrier(2025, Z::tgzPolynesieFrancaiseColleges);
     const auto lycees = calendrier(2025, Z::tgzPolynesieFrancaiseLycees);
@@ -403,82 +405,82 @@ TEST(CalendriersIntegres, BalayageCoherence)
 
     int nombre = 0;
     for (int annee = 2021; annee <= 2026; ++annee) {
-        for (int code = 0; code <= 19; ++code) {
-            SCOPED_TRACE(testing::Message() << annee << " code " << code);
-            const auto c = TCalendrierScolaireAssistant::renvoieCalendrierScolaireParCode(annee, code);
-            ASSERT_EQ(c != nullptr, aUnCalendrier(annee, code));
-            if (!c)
-                continue;
-            ++nombre;
-            EXPECT_EQ(c->typeCalendrierScolaire(), TTypesCalendrierScolaire::tcsCompile);
-            EXPECT_EQ(c->codeZoneVacancesScolaires(), code);
-            // Through its title, the same calendar.
-            const auto parIntitule = TCalendrierScolaireAssistant::renvoieCalendrierScolaire(
-                annee, TGrandesZonesVacancesScolairesAssistant::renvoieIntitule(code));
-            ASSERT_NE(parIntitule, nullptr);
-            EXPECT_EQ(parIntitule->renvoieNombreJoursParticuliers(), c->renvoieNombreJoursParticuliers());
+        for (int code = 0; code <= 19; ++code)
+            testsupport::essaieLigne(testing::Message() << annee << " code " << code, [&] {
+                const auto c = TCalendrierScolaireAssistant::renvoieCalendrierScolaireParCode(annee, code);
+                ASSERT_EQ(c != nullptr, aUnCalendrier(annee, code));
+                if (!c)
+                    return;
+                ++nombre;
+                EXPECT_EQ(c->typeCalendrierScolaire(), TTypesCalendrierScolaire::tcsCompile);
+                EXPECT_EQ(c->codeZoneVacancesScolaires(), code);
+                // Through its title, the same calendar.
+                const auto parIntitule = TCalendrierScolaireAssistant::renvoieCalendrierScolaire(
+                    annee, TGrandesZonesVacancesScolairesAssistant::renvoieIntitule(code));
+                ASSERT_NE(parIntitule, nullptr);
+                EXPECT_EQ(parIntitule->renvoieNombreJoursParticuliers(), c->renvoieNombreJoursParticuliers());
 
-            // Key days in order, the school year starting in its start year (February for
-            // the southern territories, August or September elsewhere).
-            const QDate vieScolaire = c->rentreeVieScolaire()->date();
-            const QDate eleves = c->rentreeEleves()->date();
-            const QDate fin = c->dernierJourAnneeScolaire()->date();
-            EXPECT_EQ(vieScolaire.year(), annee);
-            EXPECT_LE(vieScolaire, c->rentreeEnseignants()->date());
-            EXPECT_LE(c->rentreeEnseignants()->date(), eleves);
-            EXPECT_LT(eleves, c->dernierJourDeClasse()->date());
-            EXPECT_LE(c->dernierJourDeClasse()->date(), c->dernierJourVieScolaire()->date());
-            EXPECT_LE(c->dernierJourVieScolaire()->date(), fin);
-            EXPECT_EQ(c->premierMois(), eleves.month());
+                // Key days in order, the school year starting in its start year (February for
+                // the southern territories, August or September elsewhere).
+                const QDate vieScolaire = c->rentreeVieScolaire()->date();
+                const QDate eleves = c->rentreeEleves()->date();
+                const QDate fin = c->dernierJourAnneeScolaire()->date();
+                EXPECT_EQ(vieScolaire.year(), annee);
+                EXPECT_LE(vieScolaire, c->rentreeEnseignants()->date());
+                EXPECT_LE(c->rentreeEnseignants()->date(), eleves);
+                EXPECT_LT(eleves, c->dernierJourDeClasse()->date());
+                EXPECT_LE(c->dernierJourDeClasse()->date(), c->dernierJourVieScolaire()->date());
+                EXPECT_LE(c->dernierJourVieScolaire()->date(), fin);
+                EXPECT_EQ(c->premierMois(), eleves.month());
 
-            // Periods: locked, in order, without overlap, inside the school year.
-            EXPECT_EQ(c->renvoieNombrePeriodesVacancesNonVerrouillees(), 0);
-            QDate finPrecedente = eleves;
-            for (int i = 0; i < c->renvoieNombrePeriodesVacances(); ++i) {
-                const TPeriodeVacances *p = c->renvoiePeriode(i);
-                SCOPED_TRACE(p->intitule().toStdString());
-                EXPECT_FALSE(p->dateDebutModifiable() || p->dateFinModifiable() || p->supprimable());
-                EXPECT_LT(p->dateDebut(), p->dateFin());
-                EXPECT_LE(finPrecedente, p->dateDebut());
-                EXPECT_LE(p->dateFin().addDays(-1), fin);
-                if (code <= 4) { // the metropolitan zones stop classes on a Saturday
-                    EXPECT_EQ(p->dateDebut().dayOfWeek(), Qt::Saturday);
+                // Periods: locked, in order, without overlap, inside the school year.
+                EXPECT_EQ(c->renvoieNombrePeriodesVacancesNonVerrouillees(), 0);
+                QDate finPrecedente = eleves;
+                for (int i = 0; i < c->renvoieNombrePeriodesVacances(); ++i) {
+                    const TPeriodeVacances *p = c->renvoiePeriode(i);
+                    SCOPED_TRACE(p->intitule().toStdString());
+                    EXPECT_FALSE(p->dateDebutModifiable() || p->dateFinModifiable() || p->supprimable());
+                    EXPECT_LT(p->dateDebut(), p->dateFin());
+                    EXPECT_LE(finPrecedente, p->dateDebut());
+                    EXPECT_LE(p->dateFin().addDays(-1), fin);
+                    if (code <= 4) { // the metropolitan zones stop classes on a Saturday
+                        EXPECT_EQ(p->dateDebut().dayOfWeek(), Qt::Saturday);
+                    }
+                    finPrecedente = p->dateFin();
                 }
-                finPrecedente = p->dateFin();
-            }
-            EXPECT_TRUE(c->estPendantLesVacances(c->dernierJourDeClasse()->date().addDays(1)));
+                EXPECT_TRUE(c->estPendantLesVacances(c->dernierJourDeClasse()->date().addDays(1)));
 
-            // Special days: not renamable, inside the year, on the right day.
-            std::map<QString, int> occurrences;
-            for (int i = 0; i < c->renvoieNombreJoursParticuliers(); ++i) {
-                const TJourParticulier *j = c->renvoieJour(i);
-                SCOPED_TRACE(j->nom().toStdString());
-                ++occurrences[j->nom()];
-                EXPECT_FALSE(j->renommable());
-                ASSERT_TRUE(j->date().isValid());
-                EXPECT_TRUE(c->estUnJourDeCeCalendrier(j->date()));
-                EXPECT_TRUE(c->estUnJourFerieOuVaque(j->date()));
-                if (const auto s = joursSemaine.find(j->nom()); s != joursSemaine.end()) {
-                    EXPECT_TRUE(s->second.contains(j->date().dayOfWeek()));
+                // Special days: not renamable, inside the year, on the right day.
+                std::map<QString, int> occurrences;
+                for (int i = 0; i < c->renvoieNombreJoursParticuliers(); ++i)
+                    testsupport::essaieLigne(c->renvoieJour(i)->nom(), [&] {
+                        const TJourParticulier *j = c->renvoieJour(i);
+                        ++occurrences[j->nom()];
+                        EXPECT_FALSE(j->renommable());
+                        ASSERT_TRUE(j->date().isValid());
+                        EXPECT_TRUE(c->estUnJourDeCeCalendrier(j->date()));
+                        EXPECT_TRUE(c->estUnJourFerieOuVaque(j->date()));
+                        if (const auto s = joursSemaine.find(j->nom()); s != joursSemaine.end()) {
+                            EXPECT_TRUE(s->second.contains(j->date().dayOfWeek()));
+                        }
+                        if (const auto f = joursFixes.find(j->nom()); f != joursFixes.end()) {
+                            EXPECT_EQ(std::make_pair(j->date().day(), j->date().month()), f->second);
+                        }
+                    });
+                // The eleven national holidays, once each; the bridge follows Ascension.
+                for (const auto &[nom, jourMois] : joursFixes) {
+                    if (nom != q("Saint-Étienne")) {
+                        EXPECT_EQ(occurrences[nom], 1) << nom.toStdString();
+                    }
                 }
-                if (const auto f = joursFixes.find(j->nom()); f != joursFixes.end()) {
-                    EXPECT_EQ(std::make_pair(j->date().day(), j->date().month()), f->second);
+                for (const char *mobile : {"Lundi de Pâques", "Jeudi de l'Ascension", "Lundi de Pentecôte"})
+                    EXPECT_EQ(occurrences[q(mobile)], 1) << mobile;
+                const std::vector<QDate> pont = datesNommees(*c, q("Pont de l'Ascension"));
+                if (!pont.empty()) {
+                    const QDate ascension = jourNomme(*c, q("Jeudi de l'Ascension"))->date();
+                    EXPECT_EQ(pont, (std::vector<QDate>{ascension.addDays(1), ascension.addDays(2)}));
                 }
-            }
-            // The eleven national holidays, once each; the bridge follows Ascension.
-            for (const auto &[nom, jourMois] : joursFixes) {
-                if (nom != q("Saint-Étienne")) {
-                    EXPECT_EQ(occurrences[nom], 1) << nom.toStdString();
-                }
-            }
-            for (const char *mobile : {"Lundi de Pâques", "Jeudi de l'Ascension", "Lundi de Pentecôte"})
-                EXPECT_EQ(occurrences[q(mobile)], 1) << mobile;
-            const std::vector<QDate> pont = datesNommees(*c, q("Pont de l'Ascension"));
-            if (!pont.empty()) {
-                const QDate ascension = jourNomme(*c, q("Jeudi de l'Ascension"))->date();
-                EXPECT_EQ(pont, (std::vector<QDate>{ascension.addDays(1), ascension.addDays(2)}));
-            }
-        }
+            });
     }
     EXPECT_EQ(nombre, 5 + 5 + 4 + 17);
 }

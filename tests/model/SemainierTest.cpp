@@ -7,6 +7,7 @@
 
 #include "EnregistrementsTexte.h"
 #include "tests/support/SemainierFactice.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/DateTime.h"
 #include "zk/src/Exception.h"
@@ -209,30 +210,32 @@ TEST(Semainier, HorairesNuitSansPlageQuotidienne)
         {"sans le jour", false, true, THorairesNuit{18 * 60, 8 * 60}},
         {"aucune", false, false, std::nullopt},
     };
-    for (const Cas &c : cas) {
-        auto d = creeDonneesSemainier({.nombreAED = 0, .nombreBarrettesJour = 0, .nombreNuits = 1});
-        d.organisation->fixePlageHoraire(
-            TJours::tjourLundi,
-            c.plageJour ? std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourLundi, 7 * 60, 19 * 60) : nullptr);
-        d.organisation->fixePlageHoraire(
-            TJours::tjourMardi, c.plageLendemain
-                                    ? std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourMardi, 8 * 60, 18 * 60)
-                                    : nullptr);
-        TSemainier s;
-        s.attache(d.calendrier.get(), d.organisation.get());
-        EXPECT_EQ(s.horairesNuit(TJours::tjourLundi), c.attendu) << c.nom;
-        const TBarrette *nuit = s.renvoieBarretteDeNuit(LUNDI);
-        ASSERT_EQ(nuit != nullptr, c.attendu.has_value()) << c.nom;
-        if (nuit != nullptr) {
-            EXPECT_EQ(nuit->heureDebutEnMinutes(), c.attendu->heureDebutEnMinutes) << c.nom;
-            EXPECT_EQ(nuit->heureFinEnMinutes(), c.attendu->heureFinEnMinutes) << c.nom;
-            EXPECT_FALSE(nuit->habituelle());
-            // Asked twice, the same night.
-            EXPECT_EQ(s.renvoieBarretteDeNuit(LUNDI), nuit) << c.nom;
-        }
-        // No boarding night on Tuesday.
-        EXPECT_EQ(s.renvoieBarretteDeNuit(LUNDI.addDays(1)), nullptr) << c.nom;
-    }
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            auto d = creeDonneesSemainier({.nombreAED = 0, .nombreBarrettesJour = 0, .nombreNuits = 1});
+            d.organisation->fixePlageHoraire(
+                TJours::tjourLundi,
+                c.plageJour ? std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourLundi, 7 * 60, 19 * 60)
+                            : nullptr);
+            d.organisation->fixePlageHoraire(
+                TJours::tjourMardi,
+                c.plageLendemain ? std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourMardi, 8 * 60, 18 * 60)
+                                 : nullptr);
+            TSemainier s;
+            s.attache(d.calendrier.get(), d.organisation.get());
+            EXPECT_EQ(s.horairesNuit(TJours::tjourLundi), c.attendu) << c.nom;
+            const TBarrette *nuit = s.renvoieBarretteDeNuit(LUNDI);
+            ASSERT_EQ(nuit != nullptr, c.attendu.has_value()) << c.nom;
+            if (nuit != nullptr) {
+                EXPECT_EQ(nuit->heureDebutEnMinutes(), c.attendu->heureDebutEnMinutes) << c.nom;
+                EXPECT_EQ(nuit->heureFinEnMinutes(), c.attendu->heureFinEnMinutes) << c.nom;
+                EXPECT_FALSE(nuit->habituelle());
+                // Asked twice, the same night.
+                EXPECT_EQ(s.renvoieBarretteDeNuit(LUNDI), nuit) << c.nom;
+            }
+            // No boarding night on Tuesday.
+            EXPECT_EQ(s.renvoieBarretteDeNuit(LUNDI.addDays(1)), nullptr) << c.nom;
+        });
 }
 
 TEST(Semainier, NuitsALaDemandeSansEtapeAnnulation)

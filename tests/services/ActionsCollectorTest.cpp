@@ -347,18 +347,26 @@ TEST(ActionsCollector, ToucheRaccourci)
         {ens("/:"), false, -145}, {ens(" "), true, -146},   {ens("<"), false, -147}, {ens("Yy"), false, -143},
         {ens("Uu"), false, 0},    {ens("Ww"), true, 0},     {ens("H"), false, 0},    {ens("/"), false, 0},
     };
-    for (const Cas &c : cas) {
-        TActionsCollector journal;
-        journal.actionToucheRaccourci(c.touches, c.ctrl);
-        if (c.attendu == 0) {
-            EXPECT_EQ(journal.effectif(), 0) << c.touches.values().first().toLatin1();
-            continue;
-        }
-        ASSERT_EQ(journal.effectif(), 1) << c.attendu;
-        EXPECT_EQ(code(journal, 0), c.attendu);
-        EXPECT_EQ(journal.renvoieObjet(0)->status(), S::tsaPrivate);
-        EXPECT_TRUE(journal.renvoieObjet(0)->action().remarque().isEmpty());
-    }
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(
+            [&c] {
+                QString touches;
+                for (const QChar t : c.touches)
+                    touches += t;
+                return touches + (c.ctrl ? QStringLiteral(" with Ctrl") : QString());
+            }(),
+            [&] {
+                TActionsCollector journal;
+                journal.actionToucheRaccourci(c.touches, c.ctrl);
+                if (c.attendu == 0) {
+                    EXPECT_EQ(journal.effectif(), 0) << c.touches.values().first().toLatin1();
+                    return;
+                }
+                ASSERT_EQ(journal.effectif(), 1) << c.attendu;
+                EXPECT_EQ(code(journal, 0), c.attendu);
+                EXPECT_EQ(journal.renvoieObjet(0)->status(), S::tsaPrivate);
+                EXPECT_TRUE(journal.renvoieObjet(0)->action().remarque().isEmpty());
+            });
 }
 
 TEST(ActionsCollector, PermutationsAvantApresNEnregistrentRien)
@@ -546,14 +554,15 @@ TEST(ActionsCollector, Enregistreurs)
         {"serviceAutresJours", [&](auto &j) { j.copierServiceUnAEDVersAutresJours(3, 12, V); }, 178, S::tsaPublic,
          QStringLiteral("AED (id 12) tous les autres jours sauf le vendredi")},
     };
-    for (const Cas &c : cas) {
-        TActionsCollector journal;
-        c.enregistre(journal);
-        ASSERT_EQ(journal.effectif(), 1) << c.nom;
-        const TActionUtilisateur *a = journal.renvoieObjet(0);
-        EXPECT_EQ(a->action().numeroUnique(), c.code) << c.nom;
-        EXPECT_EQ(a->status(), c.status) << c.nom;
-        EXPECT_EQ(a->action().remarque(), c.remarque) << c.nom;
-        EXPECT_FALSE(a->toujoursCollectee()) << c.nom;
-    }
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            TActionsCollector journal;
+            c.enregistre(journal);
+            ASSERT_EQ(journal.effectif(), 1) << c.nom;
+            const TActionUtilisateur *a = journal.renvoieObjet(0);
+            EXPECT_EQ(a->action().numeroUnique(), c.code) << c.nom;
+            EXPECT_EQ(a->status(), c.status) << c.nom;
+            EXPECT_EQ(a->action().remarque(), c.remarque) << c.nom;
+            EXPECT_FALSE(a->toujoursCollectee()) << c.nom;
+        });
 }

@@ -75,14 +75,16 @@ const TLigneApercu *sectionContenant(const std::vector<TLigneApercu> &aLignes, c
     return nullptr;
 }
 
-// The fuzz seeds of the data file: beside the test data when the environment names them,
-// else in the source tree that holds the build folder.
+// The fuzz seeds of the data file: in the tests' source folder, which the test data's names
+// (a folder that need not exist, so its parent is taken by name, not asked of the system);
+// run without that environment, in the source tree that holds the build folder.
 QString dossierGrainesDonnees()
 {
     const QString relatif = QStringLiteral("fuzz/seeds/DonneesProgrammeFuzz");
     const QString donnees = qEnvironmentVariable("HORAXIS_TEST_DATA");
-    if (!donnees.isEmpty() && QDir(donnees + QStringLiteral("/../") + relatif).exists())
-        return QDir::cleanPath(donnees + QStringLiteral("/../") + relatif);
+    if (const QString graines = QDir::cleanPath(donnees + QStringLiteral("/../") + relatif);
+        !donnees.isEmpty() && QDir(graines).exists())
+        return graines;
     for (QDir d(QCoreApplication::applicationDirPath()); !d.isRoot(); d.cdUp())
         if (d.exists(QStringLiteral("tests/") + relatif))
             return d.filePath(QStringLiteral("tests/") + relatif);
@@ -114,17 +116,18 @@ TEST(ApercuDonnees, FichierLisibleSansMontrerLeMotDePasse)
     ASSERT_TRUE(apercu.donneesLisibles());
     EXPECT_EQ(apercu.renvoieNomFichier(), QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
     EXPECT_EQ(apercu.renvoieTailleFichierFormatee(), TApercuDonnees::tailleFormatee(QFileInfo(fichier).size()));
-    for (const bool developpeur : {false, true}) {
-        const auto lignes = apercu.lignes(developpeur);
-        ASSERT_FALSE(lignes.empty());
-        EXPECT_EQ(lignes.front().FLibelle, QStringLiteral("Les informations générales sur cette sauvegarde"));
-        for (const TLigneApercu &l : lignes) {
-            EXPECT_FALSE(l.FValeur.contains(QStringLiteral("Secret123"))) << l.FLibelle.toStdString();
-            EXPECT_FALSE(l.FValeur.contains(TEmpreinteMotDePasse::PREFIXE)) << l.FLibelle.toStdString();
-        }
-        EXPECT_EQ(valeursDe(lignes, QStringLiteral("Mot de passe")),
-                  developpeur ? std::vector<QString>{QStringLiteral("défini")} : std::vector<QString>{});
-    }
+    for (const bool developpeur : {false, true})
+        testsupport::essaieLigne(developpeur ? "for a developer" : "for her", [&] {
+            const auto lignes = apercu.lignes(developpeur);
+            ASSERT_FALSE(lignes.empty());
+            EXPECT_EQ(lignes.front().FLibelle, QStringLiteral("Les informations générales sur cette sauvegarde"));
+            for (const TLigneApercu &l : lignes) {
+                EXPECT_FALSE(l.FValeur.contains(QStringLiteral("Secret123"))) << l.FLibelle.toStdString();
+                EXPECT_FALSE(l.FValeur.contains(TEmpreinteMotDePasse::PREFIXE)) << l.FLibelle.toStdString();
+            }
+            EXPECT_EQ(valeursDe(lignes, QStringLiteral("Mot de passe")),
+                      developpeur ? std::vector<QString>{QStringLiteral("défini")} : std::vector<QString>{});
+        });
 }
 
 TEST(ApercuDonnees, BlocDesParametresEndommage)
@@ -349,7 +352,7 @@ TEST_F(CopieDonnees, RestaurerVersUnDossierEnLectureSeuleOuPleinEchoueSansRienCh
     {
         testsupport::DossierImmuable immuable(FEmplacements.FRepertoireDonnees);
         if (!immuable.pose())
-            GTEST_SKIP() << "attribut immuable indisponible ici";
+            GTEST_SKIP() << testsupport::DossierImmuable::RAISON_IMPOSSIBLE;
         EXPECT_THROW(restaureFichierDonnees(sauvegarde, FEmplacements, TModesFonctionnement::tmfNormal), zk::Exception);
     }
     EXPECT_EQ(testsupport::lireOctets(donnees()), FOctetsInitiaux);

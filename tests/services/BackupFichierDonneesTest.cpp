@@ -349,28 +349,28 @@ TEST_F(BackupFichierDonneesTest, SauvegardePlusRecenteQueLeFichierDeDonnees)
           Cas{"same second, after", 0, 100, "autre", true},
           Cas{"a name moved on, written before", 1, -100, "autre", false},
           Cas{"newer, same bytes", 61, 61000, donnees, false}, Cas{"newer", 61, 61000, "autre", true},
-          Cas{"one second newer", 1, 1000, "autre", true}}) {
-        SCOPED_TRACE(cas.nom);
-        QDir(repertoire()).removeRecursively();
-        ecrisSource(donnees, ecriture);
-        EXPECT_FALSE(renvoieSauvegardePlusRecente(FSource, FEmplacements)) << "no backup folder";
-        creeDansRepertoire(nomBackupNumero(0), "ancienne");
-        const QDateTime date = DATE_SOURCE.addSecs(cas.decalageSecondes);
-        creeDansRepertoire(renvoieNomFichierBackup(date), cas.octets);
-        {
-            QFile f(repertoire() + renvoieNomFichierBackup(date));
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(ecriture.addMSecs(cas.ecritureMs), QFileDevice::FileModificationTime));
-        }
-        // A damaged file kept apart is never offered, however its name sorts.
-        creeDansRepertoire(renvoieNomFichierEndommage(DATE_SOURCE.addDays(1)), "endommage");
-        const auto recente = renvoieSauvegardePlusRecente(FSource, FEmplacements);
-        ASSERT_EQ(recente.has_value(), cas.proposee);
-        if (recente) {
-            EXPECT_EQ(recente->FChemin, repertoire() + renvoieNomFichierBackup(date));
-            EXPECT_EQ(recente->FDate, date);
-        }
-    }
+          Cas{"one second newer", 1, 1000, "autre", true}})
+        testsupport::essaieLigne(cas.nom, [&] {
+            QDir(repertoire()).removeRecursively();
+            ecrisSource(donnees, ecriture);
+            EXPECT_FALSE(renvoieSauvegardePlusRecente(FSource, FEmplacements)) << "no backup folder";
+            creeDansRepertoire(nomBackupNumero(0), "ancienne");
+            const QDateTime date = DATE_SOURCE.addSecs(cas.decalageSecondes);
+            creeDansRepertoire(renvoieNomFichierBackup(date), cas.octets);
+            {
+                QFile f(repertoire() + renvoieNomFichierBackup(date));
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(ecriture.addMSecs(cas.ecritureMs), QFileDevice::FileModificationTime));
+            }
+            // A damaged file kept apart is never offered, however its name sorts.
+            creeDansRepertoire(renvoieNomFichierEndommage(DATE_SOURCE.addDays(1)), "endommage");
+            const auto recente = renvoieSauvegardePlusRecente(FSource, FEmplacements);
+            ASSERT_EQ(recente.has_value(), cas.proposee);
+            if (recente) {
+                EXPECT_EQ(recente->FChemin, repertoire() + renvoieNomFichierBackup(date));
+                EXPECT_EQ(recente->FDate, date);
+            }
+        });
 }
 
 // The offer walks down from the newest name to the newest file that reads as a year: a newer
@@ -407,8 +407,8 @@ TEST_F(BackupFichierDonneesTest, LaRotationNEffaceQueSesPropresSauvegardes)
     for (int i = 0; i < NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE; ++i) {
         plantees << renvoieNomFichierBackup(QDateTime(QDate(2090, 1, 1).addDays(i), QTime(8, 0)));
         creeDansRepertoire(plantees.constLast(), "plantee");
-        if (::chown(QFile::encodeName(repertoire() + plantees.constLast()).constData(), 65534, 65534) != 0)
-            GTEST_SKIP() << "chown impossible ici";
+        if (!testsupport::donneAUnAutreUtilisateur(repertoire() + plantees.constLast()))
+            GTEST_SKIP() << testsupport::RAISON_SANS_AUTRE_COMPTE;
     }
     ecrisSource("nouvelles données", DATE_SOURCE);
     const QString backup = backupFichierDonnees(FSource, TModesFonctionnement::tmfNormal, FEmplacements);

@@ -2,6 +2,7 @@
 #include "src/classes/CommandLine.h"
 #include "src/classes/ModesFonctionnement.h"
 #include "tests/support/ServicesFenetrePrincipaleFactice.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -129,18 +130,18 @@ TEST(CommandLine, AnalyseEtRegles)
         {{"-Inconnue"}, {}, "Option inconnue\u00A0: -Inconnue"},
         {{"fichier.txt"}, {}, "Argument inattendu\u00A0: fichier.txt"},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        thrx::TResultatLigneCommande r = thrx::analyseLigneCommande(QStringList{"Horaxis"} + c.arguments);
-        if (!c.erreurContient.isEmpty()) {
-            EXPECT_FALSE(r.valide());
-            EXPECT_TRUE(r.FErreur.contains(c.erreurContient)) << r.FErreur.toStdString();
-            continue;
-        }
-        ASSERT_TRUE(r.valide()) << r.FErreur.toStdString();
-        r.FCommandLine.appliqueReglesCoherence();
-        TCommandLine attendu;
-        c.attendu(attendu);
-        EXPECT_EQ(r.FCommandLine, attendu);
-    }
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.arguments.join(' ').toStdString(), [&] {
+            thrx::TResultatLigneCommande r = thrx::analyseLigneCommande(QStringList{"Horaxis"} + c.arguments);
+            if (!c.erreurContient.isEmpty()) {
+                EXPECT_FALSE(r.valide());
+                EXPECT_TRUE(r.FErreur.contains(c.erreurContient)) << r.FErreur.toStdString();
+                return;
+            }
+            ASSERT_TRUE(r.valide()) << r.FErreur.toStdString();
+            r.FCommandLine.appliqueReglesCoherence();
+            TCommandLine attendu;
+            c.attendu(attendu);
+            EXPECT_EQ(r.FCommandLine, attendu);
+        });
 }

@@ -12,6 +12,7 @@
 
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Exception.h"
+#include "zk/src/classes/TAleatoire.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
 
@@ -43,12 +44,6 @@ namespace {
 bool mode(const QString &aChemin, mode_t aMode)
 {
     return ::chmod(QFile::encodeName(aChemin).constData(), aMode) == 0;
-}
-
-ino_t inodeDe(const QString &aChemin)
-{
-    struct stat etat{};
-    return ::lstat(QFile::encodeName(aChemin).constData(), &etat) == 0 ? etat.st_ino : 0;
 }
 
 QStringList tout(const QString &aDossier)
@@ -141,21 +136,19 @@ TEST_F(CopiesDeSecours, OfferteSeulementLaOuPersonneDAutreNePeutEcrire)
          false},
         {"backup folder writable by all", 0, [&](const QString &c) { return mode(dossierDe(c), 0777); }, false},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        videLieux();
-        const QString copie = ecrisCopie(c.lieu, nom);
-        if (!c.gate(copie)) {
-            std::printf("cas « %s » non essayé ici\n", c.nom);
-            continue;
-        }
-        const auto recente = offre();
-        ASSERT_EQ(recente.has_value(), c.offerte);
-        if (recente) {
-            EXPECT_EQ(recente->FChemin, copie);
-            EXPECT_TRUE(recente->FSecours);
-        }
-    }
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            videLieux();
+            const QString copie = ecrisCopie(c.lieu, nom);
+            if (!c.gate(copie))
+                return preparationRefusee(c.nom);
+            const auto recente = offre();
+            ASSERT_EQ(recente.has_value(), c.offerte);
+            if (recente) {
+                EXPECT_EQ(recente->FChemin, copie);
+                EXPECT_TRUE(recente->FSecours);
+            }
+        });
     // The place anyone can compute in the shared temporary folder is no place at all.
     videLieux();
     const QString partage = FDossier.chemin(QStringLiteral("tmp/Horaxis/")) +
@@ -176,7 +169,7 @@ TEST_F(CopiesDeSecours, ConfianceSelonQuiAPuEcrire)
     const uid_t moi = ::geteuid();
     const gid_t groupe = ::getegid();
     // An account that the system names: a group's members are matched by name.
-    constexpr uid_t COLLEGUE = 1;
+    const uid_t collegue = autreUtilisateur();
     const auto dossierDe = [](const QString &aCopie) { return QFileInfo(aCopie).absolutePath(); };
     const QString dossierDonnees = renvoieRepertoireDonnees(FEmplacements);
     struct Cas
@@ -192,24 +185,20 @@ TEST_F(CopiesDeSecours, ConfianceSelonQuiAPuEcrire)
          [&](const QString &c) { return mode(c, 0664) && mode(dossierDe(c), 0775); },
          {true, true, true}},
         {"file writable by a group with another member",
-         {moi, COLLEGUE},
+         {moi, collegue},
          [](const QString &c) { return mode(c, 0664); },
          {false, false, false}},
         {"the data folder shared with that group",
-         {moi, COLLEGUE},
+         {moi, collegue},
          [&](const QString &c) { return mode(c, 0664) && mode(dossierDonnees, 02775); },
          {true, false, false}},
         {"a colleague of that group wrote it",
-         {moi, COLLEGUE},
-         [&](const QString &c) {
-             return mode(dossierDonnees, 02775) && ::lchown(QFile::encodeName(c).constData(), COLLEGUE, groupe) == 0;
-         },
+         {moi, collegue},
+         [&](const QString &c) { return mode(dossierDonnees, 02775) && donneAUnCollegue(c); },
          {true, false, false}},
         {"a user outside the data folder's group wrote it",
          {moi},
-         [&](const QString &c) {
-             return mode(dossierDonnees, 02775) && ::lchown(QFile::encodeName(c).constData(), COLLEGUE, groupe) == 0;
-         },
+         [&](const QString &c) { return mode(dossierDonnees, 02775) && donneAUnCollegue(c); },
          {false, false, false}},
         {"file writable by others", {moi}, [](const QString &c) { return mode(c, 0646); }, {false, false, false}},
         {"file of another user",
@@ -233,21 +222,19 @@ TEST_F(CopiesDeSecours, ConfianceSelonQuiAPuEcrire)
     };
     for (const Cas &c : cas) {
         const AnnuaireGroupesFactice annuaire({{groupe, c.membres}});
-        for (int lieu = 0; lieu < 3; ++lieu) {
-            SCOPED_TRACE(std::string(c.nom) + ", place " + std::to_string(lieu));
-            videLieux();
-            ASSERT_TRUE(mode(dossierDonnees, 0755));
-            const QString copie = ecrisCopie(lieu, nom);
-            ASSERT_TRUE(mode(copie, 0644));
-            if (!c.gate(copie)) {
-                std::printf("cas « %s » non essayé ici\n", c.nom);
-                continue;
-            }
-            const auto recente = offre();
-            EXPECT_EQ(recente.has_value(), c.offerte[static_cast<size_t>(lieu)]);
-            EXPECT_EQ(raisonSauvegardeNonSure(copie, FEmplacements).isEmpty(), c.offerte[static_cast<size_t>(lieu)])
-                << raisonSauvegardeNonSure(copie, FEmplacements).toStdString();
-        }
+        for (int lieu = 0; lieu < 3; ++lieu)
+            essaieLigne(std::string(c.nom) + ", place " + std::to_string(lieu), [&] {
+                videLieux();
+                ASSERT_TRUE(mode(dossierDonnees, 0755));
+                const QString copie = ecrisCopie(lieu, nom);
+                ASSERT_TRUE(mode(copie, 0644));
+                if (!c.gate(copie))
+                    return preparationRefusee(std::string(c.nom) + ", place " + std::to_string(lieu));
+                const auto recente = offre();
+                EXPECT_EQ(recente.has_value(), c.offerte[static_cast<size_t>(lieu)]);
+                EXPECT_EQ(raisonSauvegardeNonSure(copie, FEmplacements).isEmpty(), c.offerte[static_cast<size_t>(lieu)])
+                    << raisonSauvegardeNonSure(copie, FEmplacements).toStdString();
+            });
     }
     ASSERT_TRUE(mode(dossierDonnees, 0755));
 }
@@ -258,9 +245,9 @@ TEST_F(CopiesDeSecours, ConfianceSelonQuiAPuEcrire)
 // copy may be offered, named as another account's.
 TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
 {
-    constexpr uid_t COLLEGUE = 1;
+    const uid_t lui = autreUtilisateur();
     const gid_t groupe = ::getegid();
-    const AnnuaireGroupesFactice annuaire({{groupe, {::geteuid(), COLLEGUE}}});
+    const AnnuaireGroupesFactice annuaire({{groupe, {::geteuid(), lui}}});
     const QString dossierDonnees = renvoieRepertoireDonnees(FEmplacements);
     ASSERT_TRUE(mode(dossierDonnees, 02775));
     const QString sauvegardes = renvoieRepertoireSauvegarde(FEmplacements);
@@ -279,9 +266,8 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
         {"her autosave noted, the colleague's newer emergency copy", true, true, "sienne"},
         {"her record names nothing, no copy of hers: the colleague's, named", false, false, "collegue"},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        try {
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
             videLieux();
             QFile::remove(sienne);
             if (c.siennePresente) {
@@ -291,10 +277,8 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
                 ASSERT_TRUE(f.setFileTime(maintenant.addSecs(-120), QFileDevice::FileModificationTime));
             }
             ecrireOctets(collegue, "collegue");
-            if (::lchown(QFile::encodeName(collegue).constData(), COLLEGUE, groupe) != 0) {
-                std::printf("skipped « %s »: no copy can be given to another account here (not root)\n", c.nom);
-                continue;
-            }
+            if (!donneAUnCollegue(collegue))
+                return preparationRefusee(c.nom);
             {
                 QFile f(collegue);
                 ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -314,9 +298,9 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
                                                                            : QString();
             ASSERT_EQ(recente ? recente->FChemin.toStdString() : std::string(), attendue.toStdString());
             EXPECT_EQ(recente->FASoi, attendue == sienne);
-            EXPECT_EQ(recente->FProprietaire, attendue == sienne ? qint64{::geteuid()} : qint64{COLLEGUE});
+            EXPECT_EQ(recente->FProprietaire, attendue == sienne ? qint64{::geteuid()} : qint64{lui});
             if (attendue != sienne)
-                continue;
+                return;
             // Offered: nothing to tell. Refused at this start: told, with where it stays.
             EXPECT_FALSE(renvoieTravailPerdu(donnees(), releve));
             const auto perdu = renvoieTravailPerdu(donnees(), releve, sienne);
@@ -325,10 +309,7 @@ TEST_F(CopiesDeSecours, SaCopieAvantCelleDUnCollegue)
             EXPECT_TRUE(texte.contains(QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »")
                                            .arg(QDir::toNativeSeparators(sienne))))
                 << texte.toStdString();
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << c.nom << ": " << e.what();
-        }
-    }
+        });
     ASSERT_TRUE(mode(dossierDonnees, 0755));
 }
 
@@ -370,27 +351,27 @@ TEST_F(CopiesDeSecours, DossierImprevisibleQuandLeDossierTemporaireEstPris)
     };
     // Her emergency copy, 0600, in a folder of her own 0700 that is neither the fixed one nor any
     // earlier one.
-    for (const mode_t modeFixe : {mode_t{0777}, mode_t{0700}}) {
-        SCOPED_TRACE(modeFixe);
-        videLieux();
-        ASSERT_TRUE(QDir().mkpath(fixe) && mode(fixe, modeFixe));
-        if (!donneAUnAutreUtilisateur(fixe))
-            GTEST_SKIP() << "chown impossible ici";
-        EXPECT_NE(renvoieLieuxSecours(FEmplacements).at(2).raison(zk::TCreationDossier::avec).toStdString(), "");
-        const QString copie = ecrisDansUnNouveau();
-        const QString sien = QFileInfo(QFileInfo(copie).absolutePath()).absolutePath();
-        EXPECT_TRUE(sien.startsWith(prefixe)) << sien.toStdString();
-        EXPECT_EQ(sien.size(), prefixe.size() + 6) << sien.toStdString();
-        EXPECT_EQ(modeDe(sien), 0700);
-        EXPECT_EQ(modeDe(copie), 0600);
-        EXPECT_NE(QFileInfo(QFileInfo(ecrisDansUnNouveau()).absolutePath()).absolutePath(), sien);
-        EXPECT_EQ(tout(fixe), QStringList()) << "nothing written in his folder";
-        EXPECT_EQ(relisSauvegarde(copie, FEmplacements, zk::TLectureOctets::avec).FOctets, QByteArray("copie"));
-        const auto recente = offre();
-        ASSERT_TRUE(recente);
-        EXPECT_TRUE(recente->FSecours);
-        EXPECT_EQ(recente->FOctets, QByteArray("copie"));
-    }
+    for (const mode_t modeFixe : {mode_t{0777}, mode_t{0700}})
+        essaieLigne(modeFixe == 0777 ? "his folder open to all" : "his own folder", [&] {
+            videLieux();
+            ASSERT_TRUE(QDir().mkpath(fixe) && mode(fixe, modeFixe));
+            if (!donneAUnAutreUtilisateur(fixe))
+                return preparationRefusee(modeFixe == 0777 ? "his folder open to all" : "his own folder");
+            EXPECT_NE(renvoieLieuxSecours(FEmplacements).at(2).raison(zk::TCreationDossier::avec).toStdString(), "");
+            const QString copie = ecrisDansUnNouveau();
+            const QString sien = QFileInfo(QFileInfo(copie).absolutePath()).absolutePath();
+            EXPECT_TRUE(sien.startsWith(prefixe)) << sien.toStdString();
+            EXPECT_EQ(sien.size(), prefixe.size() + 6) << sien.toStdString();
+            EXPECT_EQ(modeDe(sien), 0700);
+            EXPECT_EQ(modeDe(copie), 0600);
+            EXPECT_NE(QFileInfo(QFileInfo(ecrisDansUnNouveau()).absolutePath()).absolutePath(), sien);
+            EXPECT_EQ(tout(fixe), QStringList()) << "nothing written in his folder";
+            EXPECT_EQ(relisSauvegarde(copie, FEmplacements, zk::TLectureOctets::avec).FOctets, QByteArray("copie"));
+            const auto recente = offre();
+            ASSERT_TRUE(recente);
+            EXPECT_TRUE(recente->FSecours);
+            EXPECT_EQ(recente->FOctets, QByteArray("copie"));
+        });
 
     // What the start finds there, with no record (the dates) and with one that names the copy.
     struct Cas
@@ -423,7 +404,7 @@ TEST_F(CopiesDeSecours, DossierImprevisibleQuandLeDossierTemporaireEstPris)
             const QString copie = ecrisDansUnNouveau();
             const QString dossier = QFileInfo(QFileInfo(copie).absolutePath()).absolutePath();
             if (!c.gate(dossier)) {
-                std::printf("cas « %s » non essayé ici\n", c.nom);
+                preparationRefusee(std::string(c.nom) + (suivi ? ", named by the record" : ", by the dates"));
                 continue;
             }
             if (suivi) {
@@ -589,22 +570,22 @@ TEST(SuiviSession, UnSuiviRefuseSeRepareALaProchaineEcriture)
 {
     DossierTemporaire dossier;
     const QString fichier = dossier.chemin(QStringLiteral("NE_SURTOUT_PAS_EFFACER.session"));
-    for (const mode_t refuse : {mode_t{0666}, mode_t{0}, mode_t{0644}}) {
-        SCOPED_TRACE(refuse);
-        TSuiviSession ancien(fichier);
-        ancien.demarre();
-        ASSERT_TRUE(mode(fichier, refuse));
-        TSuiviSession suivi(fichier);
-        suivi.demarre();
-        ASSERT_TRUE(mode(fichier, refuse));
-        suivi.noteModification();
-        struct stat etat
-        {};
-        ASSERT_EQ(::stat(QFile::encodeName(fichier).constData(), &etat), 0);
-        EXPECT_EQ(etat.st_mode & 07777, 0600u);
-        ASSERT_TRUE(lisEtatSession(fichier));
-        EXPECT_TRUE(modifieDepuisSauvegarde(*lisEtatSession(fichier)));
-    }
+    for (const mode_t refuse : {mode_t{0666}, mode_t{0}, mode_t{0644}})
+        essaieLigne(QStringLiteral("mode %1").arg(refuse, 4, 8, QLatin1Char('0')), [&] {
+            TSuiviSession ancien(fichier);
+            ancien.demarre();
+            ASSERT_TRUE(mode(fichier, refuse));
+            TSuiviSession suivi(fichier);
+            suivi.demarre();
+            ASSERT_TRUE(mode(fichier, refuse));
+            suivi.noteModification();
+            struct stat etat
+            {};
+            ASSERT_EQ(::stat(QFile::encodeName(fichier).constData(), &etat), 0);
+            EXPECT_EQ(etat.st_mode & 07777, 0600u);
+            ASSERT_TRUE(lisEtatSession(fichier));
+            EXPECT_TRUE(modifieDepuisSauvegarde(*lisEtatSession(fichier)));
+        });
 }
 
 // An autosave pass keeps the number it took when it read the data: a save taken before it is
@@ -729,7 +710,7 @@ TEST_F(CopiesDeSecours, RestaurationRefuseeDitQueLeFichierEstInchange)
     ASSERT_EQ(listeSauvegardesRestaurables(FEmplacements).size(), 1u);
     EXPECT_EQ(listeSauvegardesRestaurables(FEmplacements).at(0).FRaisonRefus.toStdString(), "");
     if (!donneAUnAutreUtilisateur(sauvegarde))
-        GTEST_SKIP() << "chown impossible ici";
+        GTEST_SKIP() << RAISON_SANS_AUTRE_COMPTE;
     // Still listed, with the reason it is not restored.
     const auto liste = listeSauvegardesRestaurables(FEmplacements);
     ASSERT_EQ(liste.size(), 1u);
@@ -808,58 +789,62 @@ TEST_F(CopiesDeSecours, EchangeDeDossiersPendantLaRestaurationJamaisLesOctetsPla
     const QString aLui = partage + QStringLiteral("/a_lui");
     const QString nom = renvoieNomFichierBackup(QDateTime(QDate(2020, 1, 1), QTime(8, 0)));
     const QString lien = renvoieRepertoireSauvegarde(FEmplacements).chopped(1);
-    for (const mode_t modePartage : {mode_t{0777}, mode_t{01777}}) {
-        SCOPED_TRACE(modePartage);
-        QDir(partage).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(aMoi) && QDir().mkpath(aLui));
-        ASSERT_TRUE(mode(partage, modePartage) && mode(aMoi, 0700) && mode(aLui, 0700));
-        ecrireOctets(aMoi + QLatin1Char('/') + nom, "les miennes");
-        // His file: even one that looks like the user's own, in his folder.
-        ecrireOctets(aLui + QLatin1Char('/') + nom, "plantees");
-        if (!donneAUnAutreUtilisateur(aLui))
-            GTEST_SKIP() << "chown impossible ici";
-        // The fixture's folder, or the link of the previous case (never followed to be emptied).
-        if (!QFile::remove(lien))
-            QDir(lien).removeRecursively();
-        ASSERT_TRUE(QFile::link(aMoi, lien));
-        const QByteArray moiEncode = QFile::encodeName(aMoi);
-        const QByteArray luiEncode = QFile::encodeName(aLui);
-        if (::renameat2(AT_FDCWD, moiEncode.constData(), AT_FDCWD, luiEncode.constData(), RENAME_EXCHANGE) != 0)
-            GTEST_SKIP() << "renameat2(RENAME_EXCHANGE) refusé ici";
-        std::atomic<bool> fin{false};
-        std::atomic<int> echanges{0};
-        std::thread echangeur([&] {
-            while (!fin.load()) {
-                if (::renameat2(AT_FDCWD, moiEncode.constData(), AT_FDCWD, luiEncode.constData(), RENAME_EXCHANGE) == 0)
-                    ++echanges;
+    for (const mode_t modePartage : {mode_t{0777}, mode_t{01777}})
+        essaieLigne(modePartage == 0777 ? "a shared folder writable by all" : "a sticky shared folder", [&] {
+            QDir(partage).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(aMoi) && QDir().mkpath(aLui));
+            ASSERT_TRUE(mode(partage, modePartage) && mode(aMoi, 0700) && mode(aLui, 0700));
+            ecrireOctets(aMoi + QLatin1Char('/') + nom, "les miennes");
+            // His file: even one that looks like the user's own, in his folder.
+            ecrireOctets(aLui + QLatin1Char('/') + nom, "plantees");
+            if (!donneAUnAutreUtilisateur(aLui))
+                return preparationRefusee(modePartage == 0777 ? "a shared folder writable by all"
+                                                              : "a sticky shared folder");
+            // The fixture's folder, or the link of the previous case (never followed to be emptied).
+            if (!QFile::remove(lien))
+                QDir(lien).removeRecursively();
+            ASSERT_TRUE(QFile::link(aMoi, lien));
+            const QByteArray moiEncode = QFile::encodeName(aMoi);
+            const QByteArray luiEncode = QFile::encodeName(aLui);
+            if (::renameat2(AT_FDCWD, moiEncode.constData(), AT_FDCWD, luiEncode.constData(), RENAME_EXCHANGE) != 0)
+                return ligneSautee(modePartage == 0777 ? "a shared folder writable by all" : "a sticky shared folder",
+                                   "ce système de fichiers refuse renameat2(RENAME_EXCHANGE)");
+            std::atomic<bool> fin{false};
+            std::atomic<int> echanges{0};
+            std::thread echangeur([&] {
+                while (!fin.load()) {
+                    if (::renameat2(AT_FDCWD, moiEncode.constData(), AT_FDCWD, luiEncode.constData(),
+                                    RENAME_EXCHANGE) == 0)
+                        ++echanges;
+                }
+            });
+            int restaurees = 0;
+            int refusees = 0;
+            for (int i = 0; i < RESTAURATIONS; ++i) {
+                try {
+                    restaureFichierDonnees(lien + QLatin1Char('/') + nom, FEmplacements,
+                                           TModesFonctionnement::tmfNormal);
+                    ++restaurees;
+                } catch (const zk::Exception &e) {
+                    if (refusees++ == 0)
+                        std::printf("%s\n", qPrintable(e.message()));
+                }
+                // The swapping thread is stopped below whatever happens.
+                if (lireOctets(donnees()) == QByteArray("plantees")) {
+                    ADD_FAILURE() << "his bytes restored at " << i;
+                    break;
+                }
             }
+            fin = true;
+            echangeur.join();
+            std::printf("partage %o : %d restaurées, %d refusées, %d échanges\n", unsigned(modePartage), restaurees,
+                        refusees, echanges.load());
+            EXPECT_GT(echanges.load(), 0);
+            if (modePartage == 0777) {
+                EXPECT_EQ(restaurees, 0);
+            }
+            ecrisDonnees(DATE_DONNEES);
         });
-        int restaurees = 0;
-        int refusees = 0;
-        for (int i = 0; i < RESTAURATIONS; ++i) {
-            try {
-                restaureFichierDonnees(lien + QLatin1Char('/') + nom, FEmplacements, TModesFonctionnement::tmfNormal);
-                ++restaurees;
-            } catch (const zk::Exception &e) {
-                if (refusees++ == 0)
-                    std::printf("%s\n", qPrintable(e.message()));
-            }
-            // The swapping thread is stopped below whatever happens.
-            if (lireOctets(donnees()) == QByteArray("plantees")) {
-                ADD_FAILURE() << "his bytes restored at " << i;
-                break;
-            }
-        }
-        fin = true;
-        echangeur.join();
-        std::printf("partage %o : %d restaurées, %d refusées, %d échanges\n", unsigned(modePartage), restaurees,
-                    refusees, echanges.load());
-        EXPECT_GT(echanges.load(), 0);
-        if (modePartage == 0777) {
-            EXPECT_EQ(restaurees, 0);
-        }
-        ecrisDonnees(DATE_DONNEES);
-    }
 }
 
 // What the offer read is what « Oui » restores: a copy rewritten between the two is refused and
@@ -892,12 +877,13 @@ TEST_F(CopiesDeSecours, UnGroupeAutreQueCeluiDuDossierDeDonneesEstRefuse)
     const QString dossierDonnees = renvoieRepertoireDonnees(FEmplacements);
     const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid()}}, {AUTRE_GROUPE, {::geteuid()}}});
     const QString copie = ecrisCopie(0, renvoieNomFichierBackup(DATE_DONNEES.addSecs(3600)));
-    ASSERT_EQ(::chown(QFile::encodeName(copie).constData(), ::geteuid(), AUTRE_GROUPE), 0);
+    if (!donneAuGroupe(copie, AUTRE_GROUPE))
+        GTEST_SKIP() << raisonSansGroupe(AUTRE_GROUPE);
     ASSERT_TRUE(mode(copie, 0660));
     EXPECT_TRUE(raisonSauvegardeNonSure(copie, FEmplacements).contains(QStringLiteral("le groupe groupe4343 peut y écrire")))
         << raisonSauvegardeNonSure(copie, FEmplacements).toStdString();
     // The data folder shared with that group: the copy is as trusted as the data file.
-    ASSERT_EQ(::chown(QFile::encodeName(dossierDonnees).constData(), ::geteuid(), AUTRE_GROUPE), 0);
+    ASSERT_TRUE(donneAuGroupe(dossierDonnees, AUTRE_GROUPE));
     ASSERT_TRUE(mode(dossierDonnees, 02770));
     EXPECT_EQ(raisonSauvegardeNonSure(copie, FEmplacements).toStdString(), "");
     ASSERT_TRUE(mode(dossierDonnees, 0755));
@@ -916,35 +902,36 @@ TEST_F(CopiesDeSecours, LaSauvegardeNEstEcriteQueLaOuElleSeraRelue)
     const QString nom = renvoieNomFichierBackup(DATE_DONNEES);
     ASSERT_TRUE(QDir(lien).removeRecursively() && QDir().mkpath(aMoi) && mode(aMoi, 0700));
     ASSERT_TRUE(QFile::link(aMoi, lien));
-    for (const mode_t modePartage : {mode_t{0777}, mode_t{0755}}) {
-        SCOPED_TRACE(modePartage);
-        ASSERT_TRUE(mode(partage, modePartage));
-        QString raison;
-        try {
-            EXPECT_EQ(backupFichierDonnees(donnees(), TModesFonctionnement::tmfNormal, FEmplacements),
-                      renvoieRepertoireSauvegarde(FEmplacements) + nom);
-        } catch (const zk::Exception &e) {
-            raison = e.message();
-        }
-        EXPECT_EQ(raison, raisonSauvegardeNonSure(renvoieRepertoireSauvegarde(FEmplacements) + nom, FEmplacements));
-        if (modePartage == 0777) {
-            EXPECT_TRUE(raison.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire"))) << raison.toStdString();
-            EXPECT_TRUE(tout(aMoi).isEmpty());
-            // The copy kept before a restore and the rotation go through the same check: the
-            // copy goes beside the data file instead.
-            const QString conserve =
-                conserveAvantRemplacement(donnees(), TModesFonctionnement::tmfNormal, FEmplacements);
-            EXPECT_EQ(conserve, FEmplacements.FRepertoireDonnees + renvoieNomFichierRemplace(DATE_DONNEES));
-            ASSERT_TRUE(QFile::remove(conserve));
-            EXPECT_THROW(tourneSauvegardes(FEmplacements), zk::Exception);
-            EXPECT_TRUE(tout(aMoi).isEmpty());
-        } else {
-            EXPECT_EQ(raison.toStdString(), "");
-            EXPECT_EQ(tout(aMoi), QStringList{nom});
-            EXPECT_EQ(modeDe(aMoi + QLatin1Char('/') + nom), 0600);
-            EXPECT_EQ(QFileInfo(aMoi + QLatin1Char('/') + nom).lastModified(), DATE_DONNEES);
-        }
-    }
+    for (const mode_t modePartage : {mode_t{0777}, mode_t{0755}})
+        essaieLigne(modePartage == 0777 ? "a shared folder writable by all" : "a shared folder 0755", [&] {
+            ASSERT_TRUE(mode(partage, modePartage));
+            QString raison;
+            try {
+                EXPECT_EQ(backupFichierDonnees(donnees(), TModesFonctionnement::tmfNormal, FEmplacements),
+                          renvoieRepertoireSauvegarde(FEmplacements) + nom);
+            } catch (const zk::Exception &e) {
+                raison = e.message();
+            }
+            EXPECT_EQ(raison, raisonSauvegardeNonSure(renvoieRepertoireSauvegarde(FEmplacements) + nom, FEmplacements));
+            if (modePartage == 0777) {
+                EXPECT_TRUE(raison.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")))
+                    << raison.toStdString();
+                EXPECT_TRUE(tout(aMoi).isEmpty());
+                // The copy kept before a restore and the rotation go through the same check: the
+                // copy goes beside the data file instead.
+                const QString conserve =
+                    conserveAvantRemplacement(donnees(), TModesFonctionnement::tmfNormal, FEmplacements);
+                EXPECT_EQ(conserve, FEmplacements.FRepertoireDonnees + renvoieNomFichierRemplace(DATE_DONNEES));
+                ASSERT_TRUE(QFile::remove(conserve));
+                EXPECT_THROW(tourneSauvegardes(FEmplacements), zk::Exception);
+                EXPECT_TRUE(tout(aMoi).isEmpty());
+            } else {
+                EXPECT_EQ(raison.toStdString(), "");
+                EXPECT_EQ(tout(aMoi), QStringList{nom});
+                EXPECT_EQ(modeDe(aMoi + QLatin1Char('/') + nom), 0600);
+                EXPECT_EQ(QFileInfo(aMoi + QLatin1Char('/') + nom).lastModified(), DATE_DONNEES);
+            }
+        });
 
     // He planted a link at the next backup's name, to her notes: neither followed nor replaced.
     const QString notes = FDossier.chemin(QStringLiteral("notes.txt"));
@@ -982,7 +969,7 @@ TEST_F(CopiesDeSecours, EchangeDeDossiersPendantLesSauvegardesRienChezLui)
     ASSERT_TRUE(QDir().mkpath(aMoi) && QDir().mkpath(aLui));
     ASSERT_TRUE(mode(partage, 01777) && mode(aMoi, 0700) && mode(aLui, 0777));
     if (!donneAUnAutreUtilisateur(aLui))
-        GTEST_SKIP() << "chown impossible ici";
+        GTEST_SKIP() << RAISON_SANS_AUTRE_COMPTE;
     ASSERT_TRUE(QDir(lien).removeRecursively() && QFile::link(aMoi, lien));
     const ino_t sien = inodeDe(aLui);
     const QByteArray moiEncode = QFile::encodeName(aMoi);
@@ -1118,81 +1105,81 @@ TEST_F(CopiesDeSecours, LaCopieAvantRemplacementVaOuElleSeraRelue)
         {"beside the data file refused too", true, true, false, false, normal, Lieu::etat, "remplace_"},
     };
     int numero = 0;
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        const QString racine = FDossier.chemin(QStringLiteral("cas%1").arg(++numero));
-        const QString partage = racine + QStringLiteral("/partage");
-        ASSERT_TRUE(QDir().mkpath(partage + QStringLiteral("/sauvegardes")) &&
-                    QDir().mkpath(partage + QStringLiteral("/donnees")));
-        const QString dossier = racine + QStringLiteral("/donnees");
-        if (c.lienDonnees)
-            ASSERT_TRUE(QFile::link(partage + QStringLiteral("/donnees"), dossier));
-        else
-            ASSERT_TRUE(QDir().mkpath(dossier));
-        const QString sauvegardes = dossier + QStringLiteral("/sauvegardes");
-        if (c.lienSauvegardes && !c.lienDonnees)
-            ASSERT_TRUE(QFile::link(partage + QStringLiteral("/sauvegardes"), sauvegardes));
-        else
-            ASSERT_TRUE(QDir().mkpath(sauvegardes));
-        // Through a link of the data folder, the backup folder inside it is refused as others may write it.
-        ASSERT_TRUE(mode(partage, 0777) && mode(partage + QStringLiteral("/sauvegardes"), 0700) &&
-                    mode(sauvegardes, c.lienDonnees ? 0777 : 0700));
-        const TEmplacementsFichiers emplacements(dossier);
-        const QString fichier = renvoieNomFichierDonnees(emplacements);
-        ecrireOctets(fichier, "avant");
-        {
-            QFile f(fichier);
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(DATE_DONNEES, QFileDevice::FileModificationTime));
-        }
-        std::optional<DossierImmuable> immuable;
-        if (c.immuable && !immuable.emplace(sauvegardes).pose()) {
-            std::printf("cas « %s » non essayé ici : attribut immuable impossible\n", c.nom);
-            continue;
-        }
-        const std::vector<zk::TDossierPrive> secours = renvoieLieuxSecours(emplacements);
-        const QString attendu = c.lieu == Lieu::sauvegardes ? renvoieRepertoireSauvegarde(emplacements)
-                                : c.lieu == Lieu::donnees   ? renvoieRepertoireDonnees(emplacements)
-                                                            : secours.at(1).chemin();
-        QDateTime date = DATE_DONNEES;
-        if (c.nomPris) {
-            ecrireOctets(attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(date), "pas à moi");
-            date = date.addSecs(1);
-        }
-        const QString annonce = renvoieCopieAvantRemplacement(fichier, c.modeFonctionnement, emplacements);
-        const QString copie = conserveAvantRemplacement(fichier, c.modeFonctionnement, emplacements);
-        EXPECT_EQ(copie.toStdString(),
-                  (attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(date)).toStdString());
-        // A folder admitted that refuses the write is known only once written to: the box that
-        // reports the restore names the place that took the copy.
-        EXPECT_EQ(annonce,
-                  c.immuable ? renvoieRepertoireSauvegarde(emplacements) + renvoieNomFichierBackup(date) : copie);
-        EXPECT_EQ(lireOctets(copie), QByteArray("avant"));
-        EXPECT_EQ(modeDe(copie), 0600);
-        EXPECT_EQ(QFileInfo(copie).lastModified(), DATE_DONNEES);
-        if (c.nomPris)
-            EXPECT_EQ(lireOctets(attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(DATE_DONNEES)),
-                      QByteArray("pas à moi"));
-        // Nothing where reading refuses; outside the backups, the rotation never sees it.
-        if (c.lienSauvegardes)
-            EXPECT_TRUE(tout(partage + QStringLiteral("/sauvegardes")).isEmpty() && tout(sauvegardes).isEmpty());
-        if (c.lieu == Lieu::sauvegardes)
-            EXPECT_EQ(listeFichiersBackup(sauvegardes), QStringList{QFileInfo(copie).fileName()});
-        if (c.lieu == Lieu::etat)
-            EXPECT_EQ(raisonSauvegardeNonSure(copie, emplacements).toStdString(), "");
-        // What the boxes say of it: nothing more among the backups, the full path elsewhere, with
-        // « Récupérer » only for a file it takes back.
-        const QString message = messageCopieHorsSauvegardes(copie, emplacements);
-        std::printf("%s\n", qPrintable(message));
-        EXPECT_EQ(message.isEmpty(), c.lieu == Lieu::sauvegardes);
-        if (c.lieu != Lieu::sauvegardes) {
-            EXPECT_TRUE(message.contains(QStringLiteral("« %1 »").arg(copie))) << message.toStdString();
-            EXPECT_EQ(message.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")), c.lienSauvegardes);
-            EXPECT_EQ(message.contains(QStringLiteral("Récupérer un fichier de données")),
-                      c.modeFonctionnement == normal);
-        }
-        immuable.reset();
-        ASSERT_TRUE(mode(partage, 0700) && mode(sauvegardes, 0700));
-    }
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            const QString racine = FDossier.chemin(QStringLiteral("cas%1").arg(++numero));
+            const QString partage = racine + QStringLiteral("/partage");
+            ASSERT_TRUE(QDir().mkpath(partage + QStringLiteral("/sauvegardes")) &&
+                        QDir().mkpath(partage + QStringLiteral("/donnees")));
+            const QString dossier = racine + QStringLiteral("/donnees");
+            if (c.lienDonnees)
+                ASSERT_TRUE(QFile::link(partage + QStringLiteral("/donnees"), dossier));
+            else
+                ASSERT_TRUE(QDir().mkpath(dossier));
+            const QString sauvegardes = dossier + QStringLiteral("/sauvegardes");
+            if (c.lienSauvegardes && !c.lienDonnees)
+                ASSERT_TRUE(QFile::link(partage + QStringLiteral("/sauvegardes"), sauvegardes));
+            else
+                ASSERT_TRUE(QDir().mkpath(sauvegardes));
+            // Through a link of the data folder, the backup folder inside it is refused as others may write it.
+            ASSERT_TRUE(mode(partage, 0777) && mode(partage + QStringLiteral("/sauvegardes"), 0700) &&
+                        mode(sauvegardes, c.lienDonnees ? 0777 : 0700));
+            const TEmplacementsFichiers emplacements(dossier);
+            const QString fichier = renvoieNomFichierDonnees(emplacements);
+            ecrireOctets(fichier, "avant");
+            {
+                QFile f(fichier);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite) &&
+                            f.setFileTime(DATE_DONNEES, QFileDevice::FileModificationTime));
+            }
+            std::optional<DossierImmuable> immuable;
+            if (c.immuable && !immuable.emplace(sauvegardes).pose())
+                return ligneSautee(c.nom, DossierImmuable::RAISON_IMPOSSIBLE);
+            const std::vector<zk::TDossierPrive> secours = renvoieLieuxSecours(emplacements);
+            const QString attendu = c.lieu == Lieu::sauvegardes ? renvoieRepertoireSauvegarde(emplacements)
+                                    : c.lieu == Lieu::donnees   ? renvoieRepertoireDonnees(emplacements)
+                                                                : secours.at(1).chemin();
+            QDateTime date = DATE_DONNEES;
+            if (c.nomPris) {
+                ecrireOctets(attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(date), "pas à moi");
+                date = date.addSecs(1);
+            }
+            const QString annonce = renvoieCopieAvantRemplacement(fichier, c.modeFonctionnement, emplacements);
+            const QString copie = conserveAvantRemplacement(fichier, c.modeFonctionnement, emplacements);
+            EXPECT_EQ(copie.toStdString(),
+                      (attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(date)).toStdString());
+            // A folder admitted that refuses the write is known only once written to: the box that
+            // reports the restore names the place that took the copy.
+            EXPECT_EQ(annonce,
+                      c.immuable ? renvoieRepertoireSauvegarde(emplacements) + renvoieNomFichierBackup(date) : copie);
+            EXPECT_EQ(lireOctets(copie), QByteArray("avant"));
+            EXPECT_EQ(modeDe(copie), 0600);
+            EXPECT_EQ(QFileInfo(copie).lastModified(), DATE_DONNEES);
+            if (c.nomPris)
+                EXPECT_EQ(lireOctets(attendu + QLatin1String(c.prefixe) + renvoieNomFichierBackup(DATE_DONNEES)),
+                          QByteArray("pas à moi"));
+            // Nothing where reading refuses; outside the backups, the rotation never sees it.
+            if (c.lienSauvegardes)
+                EXPECT_TRUE(tout(partage + QStringLiteral("/sauvegardes")).isEmpty() && tout(sauvegardes).isEmpty());
+            if (c.lieu == Lieu::sauvegardes)
+                EXPECT_EQ(listeFichiersBackup(sauvegardes), QStringList{QFileInfo(copie).fileName()});
+            if (c.lieu == Lieu::etat)
+                EXPECT_EQ(raisonSauvegardeNonSure(copie, emplacements).toStdString(), "");
+            // What the boxes say of it: nothing more among the backups, the full path elsewhere, with
+            // « Récupérer » only for a file it takes back.
+            const QString message = messageCopieHorsSauvegardes(copie, emplacements);
+            std::printf("%s\n", qPrintable(message));
+            EXPECT_EQ(message.isEmpty(), c.lieu == Lieu::sauvegardes);
+            if (c.lieu != Lieu::sauvegardes) {
+                EXPECT_TRUE(message.contains(QStringLiteral("« %1 »").arg(copie))) << message.toStdString();
+                EXPECT_EQ(message.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")),
+                          c.lienSauvegardes);
+                EXPECT_EQ(message.contains(QStringLiteral("Récupérer un fichier de données")),
+                          c.modeFonctionnement == normal);
+            }
+            immuable.reset();
+            ASSERT_TRUE(mode(partage, 0700) && mode(sauvegardes, 0700));
+        });
 }
 
 namespace {
@@ -1249,7 +1236,7 @@ TEST_F(CopiesDeSecours, UnLieuPleinDeNomsNEstVuQuUneFois)
         for (int i = 0; i < NOMS; ++i)
             derniere = ecrisCopie(2, renvoieNomFichierSecours(DATE_DONNEES.addSecs(60 * (i + 1))));
         if (!c.gate(fixe)) {
-            std::printf("cas « %s » non essayé ici\n", c.nom);
+            preparationRefusee(c.nom);
             continue;
         }
         const CompteRelectures compte;
@@ -1388,7 +1375,7 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
         if (c.apres)
             c.apres();
         if (QByteArray(c.nom).startsWith("another") && QFileInfo(c.copie).ownerId() == ::geteuid()) {
-            std::printf("cas « %s » non essayé ici\n", c.nom);
+            preparationRefusee(c.nom);
             continue;
         }
         const auto perdu = renvoieTravailPerdu(donnees(), FEmplacements);
@@ -1401,6 +1388,40 @@ TEST_F(CopiesDeSecours, LesModificationsPerduesSansCopieSontDites)
         if (*c.refusee)
             EXPECT_TRUE(texte.contains(c.copie)) << "where it stays";
     }
+}
+
+// Of the copies of hers that the start does not offer (written after the run's start, which its
+// record could not note), the one named is the newest, whatever order the folder lists them in:
+// swept over counts and times drawn with a fixed seed.
+TEST_F(CopiesDeSecours, LaCopieNonProposeeNommeeEstLaPlusRecente)
+{
+    const QString session = renvoieNomFichierSession(FEmplacements);
+    const QDateTime debut(QDate(2026, 3, 30), QTime(8, 15, 30));
+    zk::TAleatoire::fixeGraine(99);
+    for (int tour = 0; tour < 12; ++tour)
+        essaieLigne("draw " + std::to_string(tour), [&] {
+            videLieux();
+            QFile::remove(session);
+            {
+                TSuiviSession suivi(session);
+                const zk::THorlogeFixee horloge(debut);
+                suivi.demarre();
+                suivi.noteModification();
+            }
+            const int nombre = zk::TAleatoire::entreBornes(2, 8);
+            std::set<int> minutes;
+            while (static_cast<int>(minutes.size()) < nombre)
+                minutes.insert(zk::TAleatoire::entier(180));
+            QString plusRecente;
+            for (const int minute : minutes) {
+                plusRecente = renvoieRepertoireSauvegarde(FEmplacements) +
+                              renvoieNomFichierBackup(QDateTime(QDate(2026, 3, 30), QTime(9, 0)).addSecs(60 * minute));
+                ecrireOctets(plusRecente, "travail " + QByteArray::number(minute));
+            }
+            const auto perdu = renvoieTravailPerdu(donnees(), FEmplacements);
+            ASSERT_TRUE(perdu);
+            EXPECT_EQ(perdu->FCopieNonProposee.toStdString(), plusRecente.toStdString()) << nombre << " copies";
+        });
 }
 
 // A run killed while it kept a copy (the data file before a replacement, an emergency copy) left

@@ -420,7 +420,7 @@ TEST_F(DonneesProgramme, SauvegardeQuiEchoueLaisseLeFichierPrecedent)
         {
             const std::shared_ptr<void> enPanne = panne();
             if (nom == QStringLiteral("dossier en lecture seule") && !enPanne) {
-                std::cout << "[ NOTE     ] attribut immuable impossible ici : cas ignoré" << std::endl;
+                testsupport::ligneSautee(nom.toStdString(), testsupport::DossierImmuable::RAISON_IMPOSSIBLE);
                 continue;
             }
             EXPECT_THROW(d->sauve(fichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
@@ -496,11 +496,13 @@ TEST_F(DonneesProgramme, CheminsQuiNeSontPasUnFichierDeDonneesEntierRefuses)
     // Sparse: large to the system, nothing on the disk.
     const QString creux = FDossier.chemin(QStringLiteral("creux"));
     const QString grossi = fichier(QStringLiteral("grossi"), valide);
-    for (const auto &[chemin, taille] :
-         {std::pair{creux, qint64{3} << 30}, std::pair{grossi, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER + 1}}) {
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.resize(taille));
-    }
+    for (const auto &ligneDeTable :
+         {std::pair{creux, qint64{3} << 30}, std::pair{grossi, zk::TLowLevelRead::TAILLE_MAXIMALE_FICHIER + 1}})
+        testsupport::essaieLigne(QFileInfo(ligneDeTable.first).fileName(), [&] {
+            const auto &[chemin, taille] = ligneDeTable;
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.resize(taille));
+        });
 
     struct Cas
     {

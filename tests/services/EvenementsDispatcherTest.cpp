@@ -647,28 +647,28 @@ TEST_F(EvenementsDispatcherTest, TableDesEvenements)
          {{139, pl1 + QStringLiteral(" - Permutation des nuits entre %1 et %2").arg(ap1, ap2)}}},
     };
 
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        QStringList lLog;
-        TActionsCollector lJournal;
-        TEvenementsDispatcher d(lJournal);
-        EcouteurFactice e(QStringLiteral("E"), lLog);
-        d.referenceObject(&e);
-        c.evenement(d);
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            QStringList lLog;
+            TActionsCollector lJournal;
+            TEvenementsDispatcher d(lJournal);
+            EcouteurFactice e(QStringLiteral("E"), lLog);
+            d.referenceObject(&e);
+            c.evenement(d);
 
-        QStringList attendus;
-        for (const QString &a : c.appels)
-            attendus << QStringLiteral("E:") + a;
-        EXPECT_EQ(lLog.join(u'\n').toStdString(), attendus.join(u'\n').toStdString());
-        const auto vus = entrees(lJournal);
-        ASSERT_EQ(vus.size(), c.journal.size());
-        for (std::size_t i = 0; i < vus.size(); ++i) {
-            EXPECT_EQ(vus[i].first, c.journal[i].code);
-            if (c.journal[i].remarque) {
-                EXPECT_EQ(vus[i].second.toStdString(), c.journal[i].remarque->toStdString());
+            QStringList attendus;
+            for (const QString &a : c.appels)
+                attendus << QStringLiteral("E:") + a;
+            EXPECT_EQ(lLog.join(u'\n').toStdString(), attendus.join(u'\n').toStdString());
+            const auto vus = entrees(lJournal);
+            ASSERT_EQ(vus.size(), c.journal.size());
+            for (std::size_t i = 0; i < vus.size(); ++i) {
+                EXPECT_EQ(vus[i].first, c.journal[i].code);
+                if (c.journal[i].remarque) {
+                    EXPECT_EQ(vus[i].second.toStdString(), c.journal[i].remarque->toStdString());
+                }
             }
-        }
-    }
+        });
 }
 
 TEST_F(EvenementsDispatcherTest, OrdreDEnregistrementEtDereferencement)

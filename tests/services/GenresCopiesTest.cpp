@@ -88,39 +88,40 @@ TEST(GenresCopies, UnSeulClassementParLeNom)
 // start copies it into the backups and tells of it as its row says.
 TEST(GenresCopies, ChaqueLecteurSuitSaLigne)
 {
-    for (const TDescriptionGenreCopie &d : GENRES_COPIES) {
-        const QString nom = renvoieNomCopie(d.FGenre, QDateTime(QDate(1999, 1, 1), QTime(8, 0)));
-        SCOPED_TRACE(nom.toStdString());
-        testsupport::DossierTemporaire dossier;
-        const VariableEnvironnement etat("XDG_STATE_HOME", dossier.chemin(QStringLiteral("etat")));
-        const VariableEnvironnement tmp("TMPDIR", dossier.chemin(QStringLiteral("tmp")));
-        const TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("donnees")));
-        const QString sauvegardes = renvoieRepertoireSauvegarde(emplacements);
-        ASSERT_TRUE(QDir().mkpath(sauvegardes) && QDir().mkpath(dossier.chemin(QStringLiteral("tmp"))));
-        testsupport::ecrireOctets(sauvegardes + nom, "copie");
+    for (const TDescriptionGenreCopie &d : GENRES_COPIES)
+        testsupport::essaieLigne(renvoieNomCopie(d.FGenre, QDateTime(QDate(1999, 1, 1), QTime(8, 0))), [&] {
+            const QString nom = renvoieNomCopie(d.FGenre, QDateTime(QDate(1999, 1, 1), QTime(8, 0)));
+            testsupport::DossierTemporaire dossier;
+            const VariableEnvironnement etat("XDG_STATE_HOME", dossier.chemin(QStringLiteral("etat")));
+            const VariableEnvironnement tmp("TMPDIR", dossier.chemin(QStringLiteral("tmp")));
+            const TEmplacementsFichiers emplacements(dossier.chemin(QStringLiteral("donnees")));
+            const QString sauvegardes = renvoieRepertoireSauvegarde(emplacements);
+            ASSERT_TRUE(QDir().mkpath(sauvegardes) && QDir().mkpath(dossier.chemin(QStringLiteral("tmp"))));
+            testsupport::ecrireOctets(sauvegardes + nom, "copie");
 
-        const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(emplacements);
-        EXPECT_EQ(std::any_of(liste.cbegin(), liste.cend(),
-                              [&](const TSauvegardeRestaurable &s) { return QFileInfo(s.FChemin).fileName() == nom; }),
-                  d.FListeeParRestauration);
+            const std::vector<TSauvegardeRestaurable> liste = listeSauvegardesRestaurables(emplacements);
+            EXPECT_EQ(
+                std::any_of(liste.cbegin(), liste.cend(),
+                            [&](const TSauvegardeRestaurable &s) { return QFileInfo(s.FChemin).fileName() == nom; }),
+                d.FListeeParRestauration);
 
-        for (int i = 0; i < NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE; ++i)
-            testsupport::ecrireOctets(sauvegardes + renvoieNomFichierBackup(DATE.addDays(i)), "sauvegarde");
-        tourneSauvegardes(emplacements);
-        EXPECT_EQ(QFileInfo::exists(sauvegardes + nom), !d.FTournee);
+            for (int i = 0; i < NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE; ++i)
+                testsupport::ecrireOctets(sauvegardes + renvoieNomFichierBackup(DATE.addDays(i)), "sauvegarde");
+            tourneSauvegardes(emplacements);
+            EXPECT_EQ(QFileInfo::exists(sauvegardes + nom), !d.FTournee);
 
-        // Beside the data file, the backups' folder refused: kept and told, or left alone.
-        const QString aCote = renvoieRepertoireDonnees(emplacements) + nom;
-        testsupport::ecrireOctets(aCote, "gardé");
-        ASSERT_EQ(::chmod(QFile::encodeName(sauvegardes).constData(), 0777), 0);
-        nettoieFichiersTemporaires(emplacements);
-        EXPECT_TRUE(QFileInfo::exists(aCote));
-        const std::vector<TTravailRefuse> refuses = renvoieTravauxRefuses(emplacements);
-        EXPECT_EQ(refuses.size() == 1 && refuses.front().FChemin == aCote, d.FAnnoncee);
-        // The backups' folder admitted again: copied there, then removed, or left alone.
-        ASSERT_EQ(::chmod(QFile::encodeName(sauvegardes).constData(), 0700), 0);
-        nettoieFichiersTemporaires(emplacements);
-        EXPECT_EQ(QFileInfo::exists(aCote), !d.FVersSauvegardes);
-        EXPECT_TRUE(renvoieTravauxRefuses(emplacements).empty());
-    }
+            // Beside the data file, the backups' folder refused: kept and told, or left alone.
+            const QString aCote = renvoieRepertoireDonnees(emplacements) + nom;
+            testsupport::ecrireOctets(aCote, "gardé");
+            ASSERT_EQ(::chmod(QFile::encodeName(sauvegardes).constData(), 0777), 0);
+            nettoieFichiersTemporaires(emplacements);
+            EXPECT_TRUE(QFileInfo::exists(aCote));
+            const std::vector<TTravailRefuse> refuses = renvoieTravauxRefuses(emplacements);
+            EXPECT_EQ(refuses.size() == 1 && refuses.front().FChemin == aCote, d.FAnnoncee);
+            // The backups' folder admitted again: copied there, then removed, or left alone.
+            ASSERT_EQ(::chmod(QFile::encodeName(sauvegardes).constData(), 0700), 0);
+            nettoieFichiersTemporaires(emplacements);
+            EXPECT_EQ(QFileInfo::exists(aCote), !d.FVersSauvegardes);
+            EXPECT_TRUE(renvoieTravauxRefuses(emplacements).empty());
+        });
 }

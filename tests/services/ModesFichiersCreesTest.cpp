@@ -76,40 +76,41 @@ TEST(ModesFichiersCrees, DossierDonneParLUtilisateurGardeSesModes)
     // keep their modes, new files take the umask's but for the copies of the year in the backup
     // folder and the session record, the user's alone whatever the umask, and all of it is still
     // read back.
-    for (const auto &[masque, modeDossier] :
-         {std::pair{mode_t{022}, 02775}, std::pair{mode_t{002}, 02775}, std::pair{mode_t{022}, 0755}}) {
-        SCOPED_TRACE(std::to_string(masque) + " " + std::to_string(modeDossier));
-        DossierTemporaire dossier;
-        const MasqueCreation umask(masque);
-        const QString donnees = dossier.chemin(QStringLiteral("partage"));
-        ASSERT_TRUE(QDir().mkpath(donnees + QStringLiteral("/sauvegardes")));
-        for (const QString &d : {donnees, donnees + QStringLiteral("/sauvegardes")})
-            ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), static_cast<mode_t>(modeDossier)), 0);
-        const TEmplacementsFichiers emplacements(donnees);
-        ecritCommeUnDemarrage(emplacements);
-        EXPECT_EQ(modeDe(donnees), modeDossier);
-        EXPECT_EQ(modeDe(renvoieRepertoireSauvegarde(emplacements)), modeDossier);
-        for (const QString &f : QDir(renvoieRepertoireSauvegarde(emplacements)).entryList(QDir::Files))
-            EXPECT_EQ(raisonSauvegardeNonSure(renvoieRepertoireSauvegarde(emplacements) + f, emplacements)
-                          .toStdString(),
-                      "");
-        const int ordinaire = static_cast<int>(0666 & ~masque);
-        for (const QString &f : fichiersEcrits(emplacements)) {
-            // The trace's own mode was always 0644 before the umask.
-            const bool prive =
-                f.startsWith(renvoieRepertoireSauvegarde(emplacements)) || f == renvoieNomFichierSession(emplacements);
-            const int attendu = prive                                     ? 0600
-                                : f == renvoieNomFichierLog(emplacements) ? static_cast<int>(0644 & ~masque)
-                                                                          : ordinaire;
-            EXPECT_EQ(modeDe(f), attendu) << f.toStdString();
-        }
-        // A file replaced keeps the mode it had, in a shared folder and in a private one.
-        for (const QString &d : {donnees, dossier.racine()}) {
-            const QString fichier = d + QStringLiteral("/garde.hrxdonnees");
-            zk::TFichierAtomique::ecrireFichier(fichier, "avant");
-            ASSERT_EQ(::chmod(QFile::encodeName(fichier).constData(), 0640), 0);
-            zk::TFichierAtomique::ecrireFichier(fichier, "après");
-            EXPECT_EQ(modeDe(fichier), 0640) << fichier.toStdString();
-        }
-    }
+    for (const auto &ligneDeTable :
+         {std::pair{mode_t{022}, 02775}, std::pair{mode_t{002}, 02775}, std::pair{mode_t{022}, 0755}})
+        essaieLigne(std::to_string(ligneDeTable.first) + " " + std::to_string(ligneDeTable.second), [&] {
+            const auto &[masque, modeDossier] = ligneDeTable;
+            DossierTemporaire dossier;
+            const MasqueCreation umask(masque);
+            const QString donnees = dossier.chemin(QStringLiteral("partage"));
+            ASSERT_TRUE(QDir().mkpath(donnees + QStringLiteral("/sauvegardes")));
+            for (const QString &d : {donnees, donnees + QStringLiteral("/sauvegardes")})
+                ASSERT_EQ(::chmod(QFile::encodeName(d).constData(), static_cast<mode_t>(modeDossier)), 0);
+            const TEmplacementsFichiers emplacements(donnees);
+            ecritCommeUnDemarrage(emplacements);
+            EXPECT_EQ(modeDe(donnees), modeDossier);
+            EXPECT_EQ(modeDe(renvoieRepertoireSauvegarde(emplacements)), modeDossier);
+            for (const QString &f : QDir(renvoieRepertoireSauvegarde(emplacements)).entryList(QDir::Files))
+                EXPECT_EQ(
+                    raisonSauvegardeNonSure(renvoieRepertoireSauvegarde(emplacements) + f, emplacements).toStdString(),
+                    "");
+            const int ordinaire = static_cast<int>(0666 & ~masque);
+            for (const QString &f : fichiersEcrits(emplacements)) {
+                // The trace's own mode was always 0644 before the umask.
+                const bool prive = f.startsWith(renvoieRepertoireSauvegarde(emplacements)) ||
+                                   f == renvoieNomFichierSession(emplacements);
+                const int attendu = prive                                     ? 0600
+                                    : f == renvoieNomFichierLog(emplacements) ? static_cast<int>(0644 & ~masque)
+                                                                              : ordinaire;
+                EXPECT_EQ(modeDe(f), attendu) << f.toStdString();
+            }
+            // A file replaced keeps the mode it had, in a shared folder and in a private one.
+            for (const QString &d : {donnees, dossier.racine()}) {
+                const QString fichier = d + QStringLiteral("/garde.hrxdonnees");
+                zk::TFichierAtomique::ecrireFichier(fichier, "avant");
+                ASSERT_EQ(::chmod(QFile::encodeName(fichier).constData(), 0640), 0);
+                zk::TFichierAtomique::ecrireFichier(fichier, "après");
+                EXPECT_EQ(modeDe(fichier), 0640) << fichier.toStdString();
+            }
+        });
 }

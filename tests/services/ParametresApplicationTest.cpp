@@ -6,6 +6,7 @@
 
 #include "model/EnregistrementsTexte.h"
 
+#include "tests/support/TestSupport.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TReadFlowImpl.h"
 #include "zk/src/classes/TWriteFlowImpl.h"
@@ -331,17 +332,17 @@ TEST(ParametresApplication, ValeursLuesControlees)
         {"graduation hors limites", exportation, "minutesParGraduation", "9", qint64{4}},
         {"graduation valide", exportation, "minutesParGraduation", "8", qint64{8}},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nomCas);
-        auto page = c.cree();
-        const int indice = page->indiceDe(c.champ);
-        ASSERT_GE(indice, 0);
-        QStringList textes = enregistrements(ecrit(*page, QString()));
-        textes[enregistrementDe(*page, c.champ)] = QString::fromUtf8(c.texte);
-        auto relue = c.cree();
-        lit(*relue, fluxDeTextes(textes), QString());
-        EXPECT_EQ(relue->valeur(indice), c.attendu);
-    }
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.nomCas, [&] {
+            auto page = c.cree();
+            const int indice = page->indiceDe(c.champ);
+            ASSERT_GE(indice, 0);
+            QStringList textes = enregistrements(ecrit(*page, QString()));
+            textes[enregistrementDe(*page, c.champ)] = QString::fromUtf8(c.texte);
+            auto relue = c.cree();
+            lit(*relue, fluxDeTextes(textes), QString());
+            EXPECT_EQ(relue->valeur(indice), c.attendu);
+        });
 }
 
 TEST(ParametresApplication, PositionsDeColonnesLues)

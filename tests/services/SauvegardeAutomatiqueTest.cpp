@@ -16,6 +16,7 @@
 #include "zk/src/Exception.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -316,8 +317,12 @@ TEST_F(SauvegardeAutomatiqueTest, UneSauvegardePendantUnePasseVientApresElle)
     passeTenue.store(0);
     TSuiviSession::fixeCrochetPasse([] {
         passeTenue.store(1);
-        while (passeTenue.load() != 2)
+        // Held until the test lets it go, a minute at most: a test that stopped before never
+        // leaves the thread waiting.
+        const QDeadlineTimer limite(60000);
+        while (passeTenue.load() != 2 && !limite.hasExpired())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(passeTenue.load(), 2) << "the pass let go in vain for 60 s";
     });
     demarre(20);
     edite();

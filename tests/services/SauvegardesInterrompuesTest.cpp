@@ -127,14 +127,17 @@ Enfant lanceEnfant(const TEmplacementsFichiers &aEmplacements, int aEcriture)
 }
 
 // What the child wrote on its pipe up to the end of the line; empty when it closed the pipe
-// (it stopped) or wrote nothing for two minutes.
+// (it stopped), or wrote nothing for a minute: a failure then says so.
 QString lisLigne(int aTube)
 {
     QByteArray ligne;
     for (;;) {
         pollfd attente{aTube, POLLIN, 0};
-        if (::poll(&attente, 1, 120000) <= 0)
+        if (const int pret = ::poll(&attente, 1, 60000); pret <= 0) {
+            if (pret == 0)
+                ADD_FAILURE() << "le nom du fichier temporaire de l'enfant attendu en vain pendant 60 s";
             return {};
+        }
         char c;
         const ssize_t n = ::read(aTube, &c, 1);
         if (n < 0 && errno == EINTR)
@@ -151,10 +154,9 @@ QString lisLigne(int aTube)
 bool tueEnfant(const Enfant &aEnfant)
 {
     ::kill(aEnfant.pid, SIGKILL);
-    int etat = 0;
-    const pid_t fini = waitpid(aEnfant.pid, &etat, 0);
+    const int etat = testsupport::attendsFinEnfant(aEnfant.pid, "l'enfant tué par SIGKILL");
     ::close(aEnfant.tube);
-    return fini == aEnfant.pid && WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL;
+    return etat >= 0 && WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL;
 }
 
 // The temporary files of atomic writes in aDossiers.

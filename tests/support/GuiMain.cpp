@@ -1,4 +1,5 @@
 // Test entry for widget tests: a QApplication (offscreen unless told otherwise), then GoogleTest.
+#include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -11,5 +12,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     testsupport::noteLesSauts();
+    // A box that nothing answers fails its test by name instead of holding the suite.
+    const testsupport::GardeModales garde;
     return RUN_ALL_TESTS();
 }

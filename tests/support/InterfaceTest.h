@@ -15,15 +15,24 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -113,33 +122,56 @@ inline QAction *chemin(QMenu *aMenu, const QStringList &aTextes)
     return trouve;
 }
 
+// What the live ModaleAttendue wait for and have not seen yet, said when a window stays open.
+inline std::vector<std::string> &modalesAttendues()
+{
+    static std::vector<std::string> attendues;
+    return attendues;
+}
+
 // Waits, from the event loop of the routine that opens it, for the first modal window that
-// aAccepte takes, and runs aAction on it once. Stops waiting when it goes out of scope.
+// aAccepte takes, and runs aAction on it once. Stops waiting when it goes out of scope. A window
+// that nothing answers ends by the deadline of the test programs' watch (GardeModales).
 class ModaleAttendue
 {
 public:
-    ModaleAttendue(std::function<bool(QWidget *)> aAccepte, std::function<void(QWidget *)> aAction)
-        : FAccepte(std::move(aAccepte)), FAction(std::move(aAction))
+    ModaleAttendue(std::function<bool(QWidget *)> aAccepte, std::function<void(QWidget *)> aAction,
+                   std::string aQuoi = "une fenêtre modale")
+        : FAccepte(std::move(aAccepte)), FAction(std::move(aAction)), FQuoi(std::move(aQuoi))
     {
+        modalesAttendues().push_back(FQuoi);
         QObject::connect(&FMinuterie, &QTimer::timeout, [this] {
             QWidget *modale = QApplication::activeModalWidget();
             if (!modale || !FAccepte(modale))
                 return;
             FMinuterie.stop();
             FVue = true;
+            oublie();
             FAction(modale);
         });
         FMinuterie.start(10);
     }
     ModaleAttendue(const ModaleAttendue &) = delete;
     ModaleAttendue &operator=(const ModaleAttendue &) = delete;
-    virtual ~ModaleAttendue() = default;
+    virtual ~ModaleAttendue()
+    {
+        if (!FVue)
+            oublie();
+    }
 
     bool vue() const { return FVue; }
 
 private:
+    void oublie()
+    {
+        auto &attendues = modalesAttendues();
+        if (const auto it = std::find(attendues.begin(), attendues.end(), FQuoi); it != attendues.end())
+            attendues.erase(it);
+    }
+
     std::function<bool(QWidget *)> FAccepte;
     std::function<void(QWidget *)> FAction;
+    std::string FQuoi;
     QTimer FMinuterie;
     bool FVue = false;
 };
@@ -149,7 +181,8 @@ class DialogueAttendu : public ModaleAttendue
 {
 public:
     DialogueAttendu(const QString &aNom, std::function<void(QWidget *)> aAction)
-        : ModaleAttendue([aNom](QWidget *w) { return w->objectName() == aNom; }, std::move(aAction))
+        : ModaleAttendue([aNom](QWidget *w) { return w->objectName() == aNom; }, std::move(aAction),
+                         "la fenêtre « " + aNom.toStdString() + " »")
     {
     }
 };
@@ -167,7 +200,8 @@ public:
                                  b->click();
                              else
                                  boite->reject();
-                         })
+                         },
+                         "une boîte de message")
     {
     }
 
@@ -175,6 +209,55 @@ public:
 
 private:
     QString FTexte;
+};
+
+// The watch of the widget tests, one per test program (GuiMain): a modal window that stays the
+// active one for DELAI_MS in an event loop of its own (nothing answers it, its exec would wait
+// for ever)
+// fails the running test, naming the window and what the test awaited, and is closed, so that
+// the test goes on to its end and fails by name instead of the suite at CTest's limit.
+class GardeModales
+{
+public:
+    static constexpr int DELAI_MS = 60000;
+
+    GardeModales()
+    {
+        QObject::connect(&FMinuterie, &QTimer::timeout, [this] { surveille(); });
+        FMinuterie.start(200);
+    }
+
+private:
+    void surveille()
+    {
+        // Only a window whose event loop holds the test (a box's exec) would wait for ever.
+        QWidget *modale = QThread::currentThread()->loopLevel() > 0 ? QApplication::activeModalWidget() : nullptr;
+        if (modale != FModale) {
+            FModale = modale;
+            FDepuis.start();
+            return;
+        }
+        if (!modale || FDepuis.elapsed() < DELAI_MS)
+            return;
+        std::string attendues;
+        for (const std::string &a : modalesAttendues())
+            attendues += (attendues.empty() ? "" : ", ") + a;
+        const auto *boite = qobject_cast<const QMessageBox *>(modale);
+        ADD_FAILURE() << "la fenêtre modale « " << modale->objectName().toStdString() << " » ("
+                      << modale->metaObject()->className() << ", « " << modale->windowTitle().toStdString() << " »"
+                      << (boite ? " : " + boite->text().toStdString() : std::string()) << ") est restée ouverte "
+                      << DELAI_MS / 1000 << " s sans réponse ; le test attendait : "
+                      << (attendues.empty() ? std::string("rien") : attendues);
+        if (auto *dialogue = qobject_cast<QDialog *>(modale))
+            dialogue->reject();
+        else
+            modale->close();
+        FModale = nullptr;
+    }
+
+    QTimer FMinuterie;
+    QPointer<QWidget> FModale;
+    QElapsedTimer FDepuis;
 };
 
 } // namespace testsupport

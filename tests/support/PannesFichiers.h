@@ -67,6 +67,10 @@ public:
             ::close(FDescripteur);
     }
     bool pose() const { return FPose; }
+    // Why a test that needs it skips when pose() is false.
+    static constexpr const char *RAISON_IMPOSSIBLE =
+        "ce compte ou ce système de fichiers ne permet pas l'attribut immuable (il y faut root, sur un système de "
+        "fichiers qui le connaît)";
 
 private:
     int FDescripteur;

@@ -3,6 +3,7 @@
 #include "zk/src/Ecrivains.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,9 +19,11 @@
 #include <grp.h>
 #include <linux/capability.h>
 #include <pwd.h>
+#include <signal.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -115,31 +118,43 @@ std::string testEnCours()
     return programme + ' ' + info->test_suite_name() + '.' + info->name();
 }
 
+// A skip's message on one line: its reason, after the names of the rows (SCOPED_TRACE) it was
+// given in, « row »: reason, as ligneSautee writes it.
+std::string raisonSurUneLigne(const std::string &aMessage)
+{
+    const std::string TRACE = "\nGoogle Test trace:\n";
+    const size_t debutTrace = aMessage.find(TRACE);
+    std::string raison = aMessage.substr(0, debutTrace);
+    std::string lignes;
+    if (debutTrace != std::string::npos) {
+        // "file:line: name" each, the innermost first: said outermost first.
+        const QStringList traces = QString::fromStdString(aMessage.substr(debutTrace + TRACE.size()))
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (qsizetype i = traces.size() - 1; i >= 0; --i) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^.*?:\\d+: (.*)$")).match(traces[i]);
+            lignes += (lignes.empty() ? "" : " / ") + (m.hasMatch() ? m.captured(1) : traces[i]).toStdString();
+        }
+    }
+    for (char &c : raison)
+        if (c == '\n')
+            c = ' ';
+    if (raison.empty())
+        raison = "(sans raison)";
+    return lignes.empty() ? ": " + raison : " « " + lignes + " »: " + raison;
+}
+
 class TNoteurSauts : public ::testing::EmptyTestEventListener
 {
     void OnTestPartResult(const ::testing::TestPartResult &aResultat) override
     {
         if (aResultat.skipped())
-            FRaison = surUneLigne(aResultat.message());
-    }
-    // The reason on one line, the texts of the SCOPED_TRACE around it (the row) after it.
-    static std::string surUneLigne(const std::string &aMessage)
-    {
-        const std::string trace = "Google Test trace:";
-        const std::size_t debutTrace = aMessage.find(trace);
-        QString raison = QString::fromStdString(aMessage.substr(0, debutTrace)).simplified();
-        if (debutTrace != std::string::npos)
-            for (const QString &ligne : QString::fromStdString(aMessage.substr(debutTrace + trace.size()))
-                                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                // "file:line: text": the text alone.
-                raison += QStringLiteral(" « %1 »").arg(ligne.section(QStringLiteral(": "), 1).trimmed());
-        return raison.toStdString();
+            FRaison = raisonSurUneLigne(aResultat.message());
     }
     void OnTestStart(const ::testing::TestInfo &) override { FRaison.clear(); }
     void OnTestEnd(const ::testing::TestInfo &aInfo) override
     {
         if (aInfo.result()->Skipped())
-            noteSaut(testEnCours() + ": " + (FRaison.empty() ? std::string("(sans raison)") : FRaison));
+            noteSaut(testEnCours() + (FRaison.empty() ? std::string(": (sans raison)") : FRaison));
     }
     std::string FRaison;
 };
@@ -166,6 +181,19 @@ bool donneAUnAutreUtilisateur(const QString &chemin)
     return ::lchown(QFile::encodeName(chemin).constData(), autreUtilisateur(), autreGroupe()) == 0;
 }
 
+bool donneAUnCollegue(const QString &chemin)
+{
+    return ::lchown(QFile::encodeName(chemin).constData(), autreUtilisateur(), ::getegid()) == 0;
+}
+
+bool peutDonnerAUnAutreCompte()
+{
+    const DossierTemporaire dossier;
+    const QString essai = dossier.chemin(QStringLiteral("essai"));
+    ecrireOctets(essai, QByteArray());
+    return donneAUnAutreUtilisateur(essai);
+}
+
 bool donneAuGroupe(const QString &chemin, gid_t aGroupe)
 {
     return ::lchown(QFile::encodeName(chemin).constData(), ::geteuid(), aGroupe) == 0;
@@ -185,6 +213,56 @@ void ligneSautee(const std::string &aLigne, const std::string &aRaison)
 void noteLesSauts()
 {
     ::testing::UnitTest::GetInstance()->listeners().Append(new TNoteurSauts);
+}
+
+void essaieLigne(const std::string &aNom, const std::function<void()> &aCorps)
+{
+    SCOPED_TRACE(aNom);
+    try {
+        aCorps();
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << "« " << aNom << " » : " << e.what();
+    }
+}
+
+void essaieLigne(const QString &aNom, const std::function<void()> &aCorps)
+{
+    essaieLigne(aNom.toStdString(), aCorps);
+}
+
+void essaieLigne(const char *aNom, const std::function<void()> &aCorps)
+{
+    essaieLigne(std::string(aNom), aCorps);
+}
+
+void preparationRefusee(const std::string &aLigne, const std::string &aRaison)
+{
+    if (::geteuid() == 0)
+        ADD_FAILURE() << "« " << aLigne << " » : préparation impossible, même pour root";
+    else
+        ligneSautee(aLigne, aRaison);
+}
+
+int attendsFinEnfant(pid_t aPid, const std::string &aQuoi, int aDelaiMs)
+{
+    const QDeadlineTimer limite(aDelaiMs);
+    int etat = 0;
+    for (;;) {
+        const pid_t fini = ::waitpid(aPid, &etat, WNOHANG);
+        if (fini == aPid)
+            return etat;
+        if (fini < 0 && errno != EINTR) {
+            ADD_FAILURE() << aQuoi << " : " << std::strerror(errno);
+            return -1;
+        }
+        if (limite.hasExpired())
+            break;
+        ::usleep(2000);
+    }
+    ADD_FAILURE() << aQuoi << " : sa fin attendue en vain pendant " << aDelaiMs / 1000 << " s";
+    ::kill(aPid, SIGKILL);
+    (void)::waitpid(aPid, &etat, 0);
+    return -1;
 }
 
 MasqueCreation::MasqueCreation(mode_t aMasque) : FAvant(::umask(aMasque)) {}
@@ -319,6 +397,31 @@ int modeDe(const QString &chemin)
     if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0)
         return -1;
     return static_cast<int>(etat.st_mode & 07777);
+}
+
+ino_t inodeDe(const QString &chemin)
+{
+    struct stat etat
+    {};
+    return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 ? etat.st_ino : 0;
+}
+
+QByteArray lireOctetsSousSonMode(const QString &chemin)
+{
+    const int mode = modeDe(chemin);
+    const QByteArray nom = QFile::encodeName(chemin);
+    if (mode < 0 || ::chmod(nom.constData(), static_cast<mode_t>(mode) | S_IRUSR) != 0)
+        throw std::runtime_error("lecture impossible: " + chemin.toStdString());
+    QByteArray octets;
+    try {
+        octets = lireOctets(chemin);
+    } catch (...) {
+        (void)::chmod(nom.constData(), static_cast<mode_t>(mode));
+        throw;
+    }
+    if (::chmod(nom.constData(), static_cast<mode_t>(mode)) != 0)
+        throw std::runtime_error("mode impossible à remettre: " + chemin.toStdString());
+    return octets;
 }
 
 QString premierePhraseAnglaise(const QString &aTexte)

@@ -4,10 +4,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <sys/types.h>
+#include <type_traits>
 
 namespace testsupport {
 
@@ -58,6 +62,12 @@ QString nomAutreUtilisateur();
 bool donneAUnAutreUtilisateur(const QString &chemin);
 inline constexpr const char *RAISON_SANS_AUTRE_COMPTE =
     "ce compte ne peut pas donner un fichier à un autre compte (seul root le peut)";
+// Gives the file or folder to that account as a colleague: its group the run's own, as when he
+// writes in a folder her group shares. False when this process may not.
+bool donneAUnCollegue(const QString &chemin);
+// Whether this process may (a file it makes given to that account, then removed): a test whose
+// every row needs it skips at once, with RAISON_SANS_AUTRE_COMPTE.
+bool peutDonnerAUnAutreCompte();
 // Gives the file or folder to group aGroupe, its owner kept; false when this process may not
 // (a plain account may give only a group it belongs to). Then skip with raisonSansGroupe.
 bool donneAuGroupe(const QString &chemin, gid_t aGroupe);
@@ -70,6 +80,28 @@ std::string raisonSansGroupe(gid_t aGroupe);
 void ligneSautee(const std::string &aLigne, const std::string &aRaison);
 // Installed by the entries (CoreMain, GuiMain) once GoogleTest is initialised.
 void noteLesSauts();
+
+// One row of a table, run in a function of its own under SCOPED_TRACE(aNom): its failures carry
+// its name, and an ASSERT_* or an exception ends this row only, so that the rows after it still
+// run. A row that cannot run here calls ligneSautee(aNom, why) and returns.
+void essaieLigne(const std::string &aNom, const std::function<void()> &aCorps);
+void essaieLigne(const QString &aNom, const std::function<void()> &aCorps);
+void essaieLigne(const char *aNom, const std::function<void()> &aCorps);
+// A row named by a value (a number, a Boolean, a mode), as SCOPED_TRACE prints it.
+template <class T, class = std::enable_if_t<!std::is_convertible_v<const T &, std::string> &&
+                                            !std::is_convertible_v<const T &, QString>>>
+void essaieLigne(const T &aNom, const std::function<void()> &aCorps)
+{
+    essaieLigne((::testing::Message() << aNom).GetString(), aCorps);
+}
+// A row whose preparation was refused (a file given to another account, a group, a mode):
+// skipped with aRaison for a plain account, a failure for root, who may do all of it.
+void preparationRefusee(const std::string &aLigne, const std::string &aRaison = RAISON_SANS_AUTRE_COMPTE);
+
+// Waits for the end of the child process aPid (made by fork) for at most aDelaiMs. Past it the
+// test fails, saying what it waited for (aQuoi), and the child is killed. Answers its wait
+// status, -1 when it had to be killed for it.
+int attendsFinEnfant(pid_t aPid, const std::string &aQuoi, int aDelaiMs = 60000);
 
 // While it lives, the calling thread no longer passes over file modes as root does (its
 // CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH and CAP_FOWNER set aside, then taken back), so that a
@@ -135,6 +167,12 @@ public:
 
 // The permission bits of a file or folder (not following a link), -1 when it cannot be read.
 int modeDe(const QString &chemin);
+// Its inode (not following a link), 0 when it cannot be read: a file moved, not copied, keeps it.
+ino_t inodeDe(const QString &chemin);
+// The bytes of a file of the account's own whose mode may refuse it a read (a mode 000 kept as it
+// was): read under its owner's read permission, its mode then put back as it was. Throws when it
+// cannot be read even so.
+QByteArray lireOctetsSousSonMode(const QString &chemin);
 
 // The first sentence of aTexte that reads as English (only ASCII letters and one of the words a
 // library's English failure uses: "could", "not", "host", "failed", "the"...); empty when none.

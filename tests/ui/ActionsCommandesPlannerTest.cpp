@@ -64,80 +64,82 @@ TEST(ActionsCommandesPlanner, ChaqueDeclencheurEstLaMemeAction)
         page->setAfficherSousMenuQuelZoom(true);
     }
 
-    for (const bool semainier : {false, true}) {
-        SCOPED_TRACE(semainier ? "semainier" : "planning hebdomadaire");
-        thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
-        ASSERT_NE(panneau, nullptr);
-        zk::TBarreOutils &barre = *panneau->barreOutils();
-        barre.prepareMenuDebordement();
-        const QList<QAction *> debordement = barre.menuDebordement()->actions();
-        QMenu *menu = menuPremiereBarrette(*panneau->planner());
-        ASSERT_NE(menu, nullptr);
-        QList<QAction *> items;
-        actionsMenu(*menu, items);
-        // The default part every menu of the view ends with.
-        QMenu parDefaut;
-        panneau->planner()->menus().ajouterPartieParDefaut(parDefaut);
-        actionsMenu(parDefaut, items);
+    for (const bool semainier : {false, true})
+        essaieLigne(semainier ? "semainier" : "planning hebdomadaire", [&] {
+            thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
+            ASSERT_NE(panneau, nullptr);
+            zk::TBarreOutils &barre = *panneau->barreOutils();
+            barre.prepareMenuDebordement();
+            const QList<QAction *> debordement = barre.menuDebordement()->actions();
+            QMenu *menu = menuPremiereBarrette(*panneau->planner());
+            ASSERT_NE(menu, nullptr);
+            QList<QAction *> items;
+            actionsMenu(*menu, items);
+            // The default part every menu of the view ends with.
+            QMenu parDefaut;
+            panneau->planner()->menus().ajouterPartieParDefaut(parDefaut);
+            actionsMenu(parDefaut, items);
 
-        int boutons = 0;
-        for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i) {
-            const auto b = static_cast<B>(i);
-            const int indice = panneau->indiceBouton(b);
-            if (indice < 0)
-                continue;
-            SCOPED_TRACE(i);
-            ++boutons;
-            QAction *action = panneau->action(b);
-            ASSERT_NE(action, nullptr);
-            const thrx::TDescriptionBouton d = thrx::descriptionBouton(b, panneau->renvoieLibelleBarrettesPanneau());
-            // One caption, one image, one state.
-            EXPECT_EQ(action->text(), d.hint);
-            auto *bouton = qobject_cast<QToolButton *>(barre.renvoieControl(indice));
-            ASSERT_NE(bouton, nullptr);
-            EXPECT_EQ(bouton->defaultAction(), action);
-            EXPECT_EQ(barre.renvoieAction(indice), action);
-            EXPECT_EQ(bouton->toolTip(), d.hint);
-            EXPECT_EQ(bouton->icon().cacheKey(), action->icon().cacheKey());
-            EXPECT_EQ(bouton->isEnabled(), action->isEnabled());
-            // The key the table gives the command, on its action; never shown beside the
-            // menus' own texts.
-            const std::optional<thrx::TRaccourciCommande> r = thrx::raccourciCommande(b);
-            EXPECT_EQ(action->shortcuts(), r ? r->touches : QList<QKeySequence>{});
-            if (r)
-                EXPECT_FALSE(action->isShortcutVisibleInContextMenu());
-            // In the overflow menu exactly when left out of the bar, as the same object.
-            const bool dansDebordement = debordement.contains(action);
-            EXPECT_EQ(dansDebordement, barre.visibleDemande(indice) && barre.masqueFauteDePlace(indice));
-            // A menu item that offers the command is the command's action, never a copy.
-            for (const QAction *item : items)
-                if (item != action)
-                    EXPECT_NE(item->text(), d.hint) << d.hint.toStdString();
-        }
-        EXPECT_GT(boutons, 20);
-        // The overflow menu holds nothing but the panel's actions.
-        for (QAction *a : debordement)
-            if (!a->isSeparator())
-                EXPECT_TRUE(std::ranges::any_of(panneau->findChildren<QAction *>(), [a](QAction *p) { return p == a; }))
-                    << a->text().toStdString();
-        // Undo offered by the bar's menu is the button's action, with its state.
-        EXPECT_TRUE(items.contains(panneau->action(B::UndoBarrette)));
-        EXPECT_TRUE(items.contains(panneau->action(B::ZoomReinitialiser)));
-        EXPECT_EQ(panneau->action(B::UndoBarrette)->isEnabled(), panneau->bouton(B::UndoBarrette)->isEnabled());
-        delete menu;
+            int boutons = 0;
+            for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i) {
+                const auto b = static_cast<B>(i);
+                const int indice = panneau->indiceBouton(b);
+                if (indice < 0)
+                    continue;
+                SCOPED_TRACE(i);
+                ++boutons;
+                QAction *action = panneau->action(b);
+                ASSERT_NE(action, nullptr);
+                const thrx::TDescriptionBouton d =
+                    thrx::descriptionBouton(b, panneau->renvoieLibelleBarrettesPanneau());
+                // One caption, one image, one state.
+                EXPECT_EQ(action->text(), d.hint);
+                auto *bouton = qobject_cast<QToolButton *>(barre.renvoieControl(indice));
+                ASSERT_NE(bouton, nullptr);
+                EXPECT_EQ(bouton->defaultAction(), action);
+                EXPECT_EQ(barre.renvoieAction(indice), action);
+                EXPECT_EQ(bouton->toolTip(), d.hint);
+                EXPECT_EQ(bouton->icon().cacheKey(), action->icon().cacheKey());
+                EXPECT_EQ(bouton->isEnabled(), action->isEnabled());
+                // The key the table gives the command, on its action; never shown beside the
+                // menus' own texts.
+                const std::optional<thrx::TRaccourciCommande> r = thrx::raccourciCommande(b);
+                EXPECT_EQ(action->shortcuts(), r ? r->touches : QList<QKeySequence>{});
+                if (r)
+                    EXPECT_FALSE(action->isShortcutVisibleInContextMenu());
+                // In the overflow menu exactly when left out of the bar, as the same object.
+                const bool dansDebordement = debordement.contains(action);
+                EXPECT_EQ(dansDebordement, barre.visibleDemande(indice) && barre.masqueFauteDePlace(indice));
+                // A menu item that offers the command is the command's action, never a copy.
+                for (const QAction *item : items)
+                    if (item != action)
+                        EXPECT_NE(item->text(), d.hint) << d.hint.toStdString();
+            }
+            EXPECT_GT(boutons, 20);
+            // The overflow menu holds nothing but the panel's actions.
+            for (QAction *a : debordement)
+                if (!a->isSeparator())
+                    EXPECT_TRUE(std::ranges::any_of(panneau->findChildren<QAction *>(), [a](QAction *p) {
+                        return p == a;
+                    })) << a->text().toStdString();
+            // Undo offered by the bar's menu is the button's action, with its state.
+            EXPECT_TRUE(items.contains(panneau->action(B::UndoBarrette)));
+            EXPECT_TRUE(items.contains(panneau->action(B::ZoomReinitialiser)));
+            EXPECT_EQ(panneau->action(B::UndoBarrette)->isEnabled(), panneau->bouton(B::UndoBarrette)->isEnabled());
+            delete menu;
 
-        // The most used commands stay on the bar at 1366 pixels.
-        std::vector<B> gardes{B::UndoBarrette, B::RedoBarrette};
-        if (semainier)
-            gardes.insert(gardes.end(), {B::SemainePrecedente, B::SemaineCourante, B::SemaineSuivante});
-        for (const B b : gardes) {
-            const int indice = panneau->indiceBouton(b);
-            ASSERT_GE(indice, 0);
-            EXPECT_FALSE(barre.masqueFauteDePlace(indice)) << int(b);
-            EXPECT_TRUE(barre.renvoieControl(indice)->isVisible()) << int(b);
-            EXPECT_LT(barre.renvoieControl(indice)->geometry().right(), barre.barre()->width()) << int(b);
-        }
-    }
+            // The most used commands stay on the bar at 1366 pixels.
+            std::vector<B> gardes{B::UndoBarrette, B::RedoBarrette};
+            if (semainier)
+                gardes.insert(gardes.end(), {B::SemainePrecedente, B::SemaineCourante, B::SemaineSuivante});
+            for (const B b : gardes) {
+                const int indice = panneau->indiceBouton(b);
+                ASSERT_GE(indice, 0);
+                EXPECT_FALSE(barre.masqueFauteDePlace(indice)) << int(b);
+                EXPECT_TRUE(barre.renvoieControl(indice)->isVisible()) << int(b);
+                EXPECT_LT(barre.renvoieControl(indice)->geometry().right(), barre.barre()->width()) << int(b);
+            }
+        });
 }
 
 // Every key of the command table, typed on the view, runs its command's routine, the tab's;
@@ -149,50 +151,51 @@ TEST(ActionsCommandesPlanner, ChaqueToucheLanceLaCommandeDeSaLigne)
     auto f = fenetreSurAnneeFactice(dossier, QSize(1366, 768));
     QApplication::setActiveWindow(f.get());
     int lignes = 0;
-    for (const bool semainier : {false, true}) {
-        SCOPED_TRACE(semainier ? "semainier" : "planning hebdomadaire");
-        thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
-        ASSERT_NE(panneau, nullptr);
-        thrx::TPlannerRacine &vue = *panneau->planner();
-        // Something to undo, so that Ctrl+Z acts.
-        thrx::TListeBarrettes *liste = vue.virtual_renvoieListeBarrettes();
-        ASSERT_NE(liste, nullptr);
-        ASSERT_GT(liste->effectif(), 0);
-        liste->dupliqueBarrette(liste->renvoieObjet(0)->id(), true);
-        ASSERT_TRUE(liste->undoDisponible());
+    for (const bool semainier : {false, true})
+        essaieLigne(semainier ? "semainier" : "planning hebdomadaire", [&] {
+            thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
+            ASSERT_NE(panneau, nullptr);
+            thrx::TPlannerRacine &vue = *panneau->planner();
+            // Something to undo, so that Ctrl+Z acts.
+            thrx::TListeBarrettes *liste = vue.virtual_renvoieListeBarrettes();
+            ASSERT_NE(liste, nullptr);
+            ASSERT_GT(liste->effectif(), 0);
+            liste->dupliqueBarrette(liste->renvoieObjet(0)->id(), true);
+            ASSERT_TRUE(liste->undoDisponible());
 
-        std::vector<B> lances;
-        for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i)
-            panneau->fixeCommande(static_cast<B>(i), [&lances, i] { lances.push_back(static_cast<B>(i)); });
-        for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i) {
-            const auto b = static_cast<B>(i);
-            const std::optional<thrx::TRaccourciCommande> r = thrx::raccourciCommande(b);
-            if (!r)
-                continue;
-            ++lignes;
-            for (const QKeySequence &touche : r->touches) {
-                SCOPED_TRACE(touche.toString().toStdString());
-                const QKeyCombination k = touche[0];
-                const QString texte = k.keyboardModifiers() == Qt::NoModifier ? QString(QChar(k.key())) : QString();
-                vue.setFocus();
-                QApplication::processEvents();
-                ASSERT_EQ(QApplication::focusWidget(), &vue);
-                lances.clear();
-                QKeyEvent appui(QEvent::KeyPress, k.key(), k.keyboardModifiers(), texte);
-                QApplication::sendEvent(&vue, &appui);
-                EXPECT_EQ(lances, std::vector<B>{b});
+            std::vector<B> lances;
+            for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i)
+                panneau->fixeCommande(static_cast<B>(i), [&lances, i] { lances.push_back(static_cast<B>(i)); });
+            for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i) {
+                const auto b = static_cast<B>(i);
+                const std::optional<thrx::TRaccourciCommande> r = thrx::raccourciCommande(b);
+                if (!r)
+                    continue;
+                ++lignes;
+                for (const QKeySequence &touche : r->touches)
+                    essaieLigne(touche.toString().toStdString(), [&] {
+                        const QKeyCombination k = touche[0];
+                        const QString texte =
+                            k.keyboardModifiers() == Qt::NoModifier ? QString(QChar(k.key())) : QString();
+                        vue.setFocus();
+                        QApplication::processEvents();
+                        ASSERT_EQ(QApplication::focusWidget(), &vue);
+                        lances.clear();
+                        QKeyEvent appui(QEvent::KeyPress, k.key(), k.keyboardModifiers(), texte);
+                        QApplication::sendEvent(&vue, &appui);
+                        EXPECT_EQ(lances, std::vector<B>{b});
+                    });
             }
-        }
-        // A field of the window keeps its letters.
-        QLineEdit champ(panneau);
-        champ.show();
-        champ.setFocus();
-        QApplication::processEvents();
-        lances.clear();
-        QTest::keyClicks(&champ, QStringLiteral("zfx"));
-        EXPECT_TRUE(lances.empty());
-        EXPECT_EQ(champ.text(), QStringLiteral("zfx"));
-    }
+            // A field of the window keeps its letters.
+            QLineEdit champ(panneau);
+            champ.show();
+            champ.setFocus();
+            QApplication::processEvents();
+            lances.clear();
+            QTest::keyClicks(&champ, QStringLiteral("zfx"));
+            EXPECT_TRUE(lances.empty());
+            EXPECT_EQ(champ.text(), QStringLiteral("zfx"));
+        });
     EXPECT_GE(lignes, 2 * 10);
 }
 
@@ -204,44 +207,44 @@ TEST(ActionsCommandesPlanner, ChaqueItemDeMenuLanceLaCommandeDuBouton)
     initialiseApparenceProgramme();
     DossierTemporaire dossier;
     auto f = fenetreSurAnneeFactice(dossier, QSize(1366, 768));
-    for (const bool semainier : {false, true}) {
-        SCOPED_TRACE(semainier ? "semainier" : "planning hebdomadaire");
-        thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
-        ASSERT_NE(panneau, nullptr);
-        thrx::TPlannerRacine &vue = *panneau->planner();
-        thrx::TParametresApplicationCommunPlanningHebdomadaireSemainier &page = vue.renvoieParametres();
-        page.setAfficherSousMenuQuelleVue(true);
-        page.setAfficherSousMenuQuelsParametresAffichage(true);
-        page.setAfficherSousMenuQuelZoom(true);
-        page.setInclureSupprimerBarretteDansPopup(true);
-        std::unique_ptr<QMenu> menu(menuPremiereBarrette(vue));
-        ASSERT_NE(menu, nullptr);
-        QList<QAction *> items;
-        actionsMenu(*menu, items);
-        QMenu parDefaut;
-        vue.menus().ajouterPartieParDefaut(parDefaut);
-        actionsMenu(parDefaut, items);
+    for (const bool semainier : {false, true})
+        essaieLigne(semainier ? "semainier" : "planning hebdomadaire", [&] {
+            thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
+            ASSERT_NE(panneau, nullptr);
+            thrx::TPlannerRacine &vue = *panneau->planner();
+            thrx::TParametresApplicationCommunPlanningHebdomadaireSemainier &page = vue.renvoieParametres();
+            page.setAfficherSousMenuQuelleVue(true);
+            page.setAfficherSousMenuQuelsParametresAffichage(true);
+            page.setAfficherSousMenuQuelZoom(true);
+            page.setInclureSupprimerBarretteDansPopup(true);
+            std::unique_ptr<QMenu> menu(menuPremiereBarrette(vue));
+            ASSERT_NE(menu, nullptr);
+            QList<QAction *> items;
+            actionsMenu(*menu, items);
+            QMenu parDefaut;
+            vue.menus().ajouterPartieParDefaut(parDefaut);
+            actionsMenu(parDefaut, items);
 
-        std::vector<B> lances;
-        for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i)
-            panneau->fixeCommande(static_cast<B>(i), [&lances, i] { lances.push_back(static_cast<B>(i)); });
-        std::set<B> offertes;
-        for (QAction *item : items) {
-            const std::optional<B> c = thrx::TMenusPlannerRacine::commandeItem(*item);
-            if (!c || !item->isEnabled())
-                continue;
-            SCOPED_TRACE(item->text().toStdString());
-            lances.clear();
-            item->trigger();
-            EXPECT_EQ(lances, std::vector<B>{*c});
-            offertes.insert(*c);
-        }
-        for (const B b : {B::SupprimerBarrette, B::AffichageHorizontalVertical, B::ZoomIn, B::ZoomOut,
-                          B::ZoomOccuperLargeur, B::ZoomOccuperHauteur, B::ZoomAgrandirColonnes, B::ZoomReduireColonnes,
-                          B::ZoomAgrandirLignes, B::ZoomReduireLignes, B::ZoomVerrouiller})
-            EXPECT_TRUE(offertes.contains(b)) << int(b);
-        EXPECT_TRUE(offertes.contains(B::ModeAED) || offertes.contains(B::ModePostes));
-    }
+            std::vector<B> lances;
+            for (int i = 0; i < thrx::NOMBRE_COMMANDES; ++i)
+                panneau->fixeCommande(static_cast<B>(i), [&lances, i] { lances.push_back(static_cast<B>(i)); });
+            std::set<B> offertes;
+            for (QAction *item : items) {
+                const std::optional<B> c = thrx::TMenusPlannerRacine::commandeItem(*item);
+                if (!c || !item->isEnabled())
+                    continue;
+                SCOPED_TRACE(item->text().toStdString());
+                lances.clear();
+                item->trigger();
+                EXPECT_EQ(lances, std::vector<B>{*c});
+                offertes.insert(*c);
+            }
+            for (const B b : {B::SupprimerBarrette, B::AffichageHorizontalVertical, B::ZoomIn, B::ZoomOut,
+                              B::ZoomOccuperLargeur, B::ZoomOccuperHauteur, B::ZoomAgrandirColonnes,
+                              B::ZoomReduireColonnes, B::ZoomAgrandirLignes, B::ZoomReduireLignes, B::ZoomVerrouiller})
+                EXPECT_TRUE(offertes.contains(b)) << int(b);
+            EXPECT_TRUE(offertes.contains(B::ModeAED) || offertes.contains(B::ModePostes));
+        });
 }
 
 // Room runs out: the buttons of lowest priority go to the overflow menu first, the others

@@ -21,6 +21,7 @@
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ListeDialogues.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/AdressesOuvertes.h"
 #include "zk/src/gui/TFormHelper.h"
 
@@ -91,13 +92,14 @@ TEST(AidesEcrans, PosteEtAEDParChacunDeLeursOuvreurs)
         {"FormSurveillant", "19_08_modifier_aed.php",
          [&] { afficheEcran12ModifierSurveillant(nullptr, &theme, journal, {}, {}, contexte, aed, nullptr); }},
     };
-    for (const auto &c : cas) {
-        const AideVue a = aideDuDialogue(QString::fromLatin1(c.dialogue), c.ouvre);
-        ASSERT_TRUE(a.vue) << c.page;
-        EXPECT_EQ(a.url, renvoieURLPageAide(QString::fromLatin1(c.page))) << c.page;
-        EXPECT_TRUE(a.url.startsWith(QStringLiteral("https://"))) << a.url.toStdString();
-        EXPECT_TRUE(a.bouton) << c.page;
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.page, [&] {
+            const AideVue a = aideDuDialogue(QString::fromLatin1(c.dialogue), c.ouvre);
+            ASSERT_TRUE(a.vue) << c.page;
+            EXPECT_EQ(a.url, renvoieURLPageAide(QString::fromLatin1(c.page))) << c.page;
+            EXPECT_TRUE(a.url.startsWith(QStringLiteral("https://"))) << a.url.toStdString();
+            EXPECT_TRUE(a.bouton) << c.page;
+        });
 }
 
 TEST(AidesEcrans, EcransDeRapportDansLesDeuxFormats)
@@ -134,24 +136,25 @@ TEST(AidesEcrans, EcransDeRapportDansLesDeuxFormats)
          }},
     };
     for (const auto &c : cas)
-        for (const TFormatRapport f : {TFormatRapport::pdf, TFormatRapport::xlsx}) {
-            const QString page = QString::fromLatin1(f == TFormatRapport::pdf ? c.pdf : c.xls);
-            const std::unique_ptr<TEcranRapport> ecran = c.cree(f);
-            QStringList ouvertes;
-            ecran->ouvreAide = [&ouvertes](const QString &aURL) { ouvertes << aURL; };
-            ecran->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(ecran.get()));
-            ASSERT_NE(ecran->btnAide(), nullptr);
-            EXPECT_TRUE(ecran->btnAide()->isVisible()) << page.toStdString();
-            EXPECT_EQ(ecran->urlAide(), renvoieURLPageAide(page));
-            QTest::mouseClick(ecran->btnAide(), Qt::LeftButton);
-            EXPECT_EQ(ouvertes, QStringList{renvoieURLPageAide(page)}) << page.toStdString();
-            // It sits on the bottom line, left of the buttons that close the dialog.
-            const QPoint aide = ecran->btnAide()->mapTo(ecran.get(), QPoint());
-            const QPoint valider = ecran->btnValider()->mapTo(ecran.get(), QPoint());
-            EXPECT_LT(aide.x(), valider.x());
-            EXPECT_GT(aide.y(), ecran->height() / 2);
-        }
+        for (const TFormatRapport f : {TFormatRapport::pdf, TFormatRapport::xlsx})
+            testsupport::essaieLigne(std::string(f == TFormatRapport::pdf ? c.pdf : c.xls), [&] {
+                const QString page = QString::fromLatin1(f == TFormatRapport::pdf ? c.pdf : c.xls);
+                const std::unique_ptr<TEcranRapport> ecran = c.cree(f);
+                QStringList ouvertes;
+                ecran->ouvreAide = [&ouvertes](const QString &aURL) { ouvertes << aURL; };
+                ecran->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(ecran.get()));
+                ASSERT_NE(ecran->btnAide(), nullptr);
+                EXPECT_TRUE(ecran->btnAide()->isVisible()) << page.toStdString();
+                EXPECT_EQ(ecran->urlAide(), renvoieURLPageAide(page));
+                QTest::mouseClick(ecran->btnAide(), Qt::LeftButton);
+                EXPECT_EQ(ouvertes, QStringList{renvoieURLPageAide(page)}) << page.toStdString();
+                // It sits on the bottom line, left of the buttons that close the dialog.
+                const QPoint aide = ecran->btnAide()->mapTo(ecran.get(), QPoint());
+                const QPoint valider = ecran->btnValider()->mapTo(ecran.get(), QPoint());
+                EXPECT_LT(aide.x(), valider.x());
+                EXPECT_GT(aide.y(), ecran->height() / 2);
+            });
 }
 
 // Every dialog of the program with its help button: the button opens one page of the help

@@ -21,6 +21,7 @@
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PannesFichiers.h"
+#include "tests/support/ProcessusEnfant.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/BuildInfo.h"
@@ -62,7 +63,6 @@ using namespace testsupport;
 namespace {
 
 constexpr zk::TDateTime DEMARRAGE_LECTURE = 46000.5;
-constexpr int ATTENTE_MS = 120000;
 
 const char *const VARIABLE_DOSSIER = "HORAXIS_TEST_ENFANT_PROGRAMME";
 
@@ -232,6 +232,35 @@ class Enfant
 {
 public:
     Enfant(const QString &aDossier, const QString &aTitre, const QStringList &aOptions = {})
+        : FProcessus(QStringLiteral("ExecutionEnfant.DISABLED_Programme"), environnement(aDossier, aTitre, aOptions))
+    {
+    }
+
+    // The next line that starts with aDebut (the lines before it are passed); empty when the
+    // child ended first or never wrote it (a failure then names what was awaited).
+    QString attends(const QString &aDebut) { return FProcessus.attends(aDebut); }
+    void envoie(const QString &aCommande) { FProcessus.envoie(aCommande); }
+    bool signale(int aSignal) { return FProcessus.signale(aSignal); }
+    // SIGKILL: the run ends where it stands, nothing of its own runs.
+    void tue()
+    {
+        ASSERT_TRUE(signale(SIGKILL));
+        EXPECT_TRUE(FProcessus.attendsFin());
+        EXPECT_EQ(FProcessus.processus().exitStatus(), QProcess::CrashExit);
+    }
+    // The run's exit status (-1 when it never told it); the process has ended.
+    int code()
+    {
+        const QString ligne = attends(QStringLiteral("CODE "));
+        EXPECT_TRUE(FProcessus.attendsFin());
+        EXPECT_EQ(FProcessus.processus().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(FProcessus.processus().exitCode(), 0) << "the child's own test failed";
+        return ligne.isEmpty() ? -1 : ligne.mid(5).toInt();
+    }
+
+private:
+    static QProcessEnvironment environnement(const QString &aDossier, const QString &aTitre,
+                                             const QStringList &aOptions)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(VARIABLE_DOSSIER), aDossier);
@@ -243,77 +272,10 @@ public:
         // are not this test's business.
         env.insert(QStringLiteral("ASAN_OPTIONS"),
                    env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-        FProcessus.setProcessEnvironment(env);
-        FProcessus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcessus.start(QCoreApplication::applicationFilePath(),
-                         {QStringLiteral("--gtest_also_run_disabled_tests"),
-                          QStringLiteral("--gtest_filter=ExecutionEnfant.DISABLED_Programme")});
-        EXPECT_TRUE(FProcessus.waitForStarted(ATTENTE_MS));
-    }
-    ~Enfant()
-    {
-        if (FProcessus.state() != QProcess::NotRunning) {
-            FProcessus.kill();
-            FProcessus.waitForFinished(ATTENTE_MS);
-        }
+        return env;
     }
 
-    // The next line that starts with aDebut (the lines before it are passed); empty when
-    // the child ended first.
-    QString attends(const QString &aDebut)
-    {
-        for (;;) {
-            while (FLues < FLignes.size()) {
-                const QString ligne = FLignes.at(FLues++);
-                if (ligne.startsWith(aDebut))
-                    return ligne;
-            }
-            if (FProcessus.state() != QProcess::Running && !FProcessus.bytesAvailable())
-                return QString();
-            if (FProcessus.waitForReadyRead(ATTENTE_MS) || FProcessus.bytesAvailable())
-                lis();
-            else if (FProcessus.state() != QProcess::Running)
-                lis();
-        }
-    }
-    void envoie(const QString &aCommande) { FProcessus.write((aCommande + QLatin1Char('\n')).toUtf8()); }
-    bool signale(int aSignal)
-    {
-        return FProcessus.state() == QProcess::Running &&
-               ::kill(static_cast<pid_t>(FProcessus.processId()), aSignal) == 0;
-    }
-    // SIGKILL: the run ends where it stands, nothing of its own runs.
-    void tue()
-    {
-        ASSERT_TRUE(signale(SIGKILL));
-        EXPECT_TRUE(FProcessus.waitForFinished(ATTENTE_MS));
-        EXPECT_EQ(FProcessus.exitStatus(), QProcess::CrashExit);
-    }
-    // The run's exit status (-1 when it never told it); the process has ended.
-    int code()
-    {
-        const QString ligne = attends(QStringLiteral("CODE "));
-        if (FProcessus.state() != QProcess::NotRunning)
-            EXPECT_TRUE(FProcessus.waitForFinished(ATTENTE_MS));
-        EXPECT_EQ(FProcessus.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(FProcessus.exitCode(), 0) << "the child's own test failed";
-        return ligne.isEmpty() ? -1 : ligne.mid(5).toInt();
-    }
-
-private:
-    void lis()
-    {
-        FTampon += FProcessus.readAllStandardOutput();
-        for (qsizetype fin = FTampon.indexOf('\n'); fin >= 0; fin = FTampon.indexOf('\n')) {
-            FLignes << QString::fromUtf8(FTampon.left(fin));
-            FTampon.remove(0, fin + 1);
-        }
-    }
-
-    QProcess FProcessus;
-    QByteArray FTampon;
-    QStringList FLignes;
-    qsizetype FLues = 0;
+    ProcessusEnfant FProcessus;
 };
 
 // The fields of a "MODALE" line.
@@ -398,56 +360,61 @@ protected:
 TEST_F(ArretsSysteme, LimiteDeTailleDeFichierCommeToutEchecDEcriture)
 {
     enum class Chemin { fermeture, sauver, sauvegardeAutomatique };
-    for (const Chemin chemin : {Chemin::fermeture, Chemin::sauver, Chemin::sauvegardeAutomatique}) {
-        SCOPED_TRACE(static_cast<int>(chemin));
-        ecrireOctets(fichierDonnees(), fichierDonneesFactice());
-        const QByteArray avant = lireOctets(fichierDonnees());
-        Enfant enfant(dossierDonnees(), QStringLiteral("Au-delà de la limite"));
-        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
-        const QStringList sauvegardesAvant = QDir(dossierSauvegardes()).entryList(QDir::Files);
-        enfant.envoie(QStringLiteral("LIMITE 64"));
-        if (chemin == Chemin::fermeture)
-            enfant.envoie(QStringLiteral("FERME"));
-        else if (chemin == Chemin::sauver)
-            enfant.envoie(QStringLiteral("SAUVER"));
-        else
-            enfant.envoie(QStringLiteral("AUTOSAVE"));
-        const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
-        // The reason reads French, not the system's « File too large ».
-        EXPECT_TRUE((boite.texte + boite.details).contains(QStringLiteral("le fichier dépasse la taille maximale autorisée")))
-            << boite.texte.toStdString() << " / " << boite.details.toStdString();
-        if (chemin == Chemin::fermeture) {
-            ASSERT_EQ(boite.nom.toStdString(), BOITE_ECHEC.toStdString());
-            EXPECT_EQ(boite.boutons.join(QLatin1Char('|')).toStdString(),
-                      QUATRE_CHOIX.join(QLatin1Char('|')).toStdString());
-            EXPECT_TRUE(boite.details.contains(QStringLiteral("Votre fichier de données précédent est intact")));
-        } else if (chemin == Chemin::sauver) {
-            EXPECT_TRUE(boite.texte.startsWith(QStringLiteral("Vos données n'ont pas pu être sauvées\u00A0: ")))
-                << boite.texte.toStdString();
-        } else {
-            EXPECT_TRUE(boite.texte.startsWith(QStringLiteral("La sauvegarde automatique a échoué\u00A0: ")))
-                << boite.texte.toStdString();
-            enfant.envoie(QStringLiteral("PANNEAU"));
-            EXPECT_EQ(enfant.attends(QStringLiteral("PANNEAU ")).toStdString(),
-                      QStringLiteral("PANNEAU 1").toStdString());
-        }
-        EXPECT_EQ(lireOctets(fichierDonnees()), avant);
-        EXPECT_EQ(fichiersTemporaires(dossierDonnees()).join(QLatin1Char(' ')).toStdString(), "");
-        EXPECT_EQ(fichiersTemporaires(dossierSauvegardes()).join(QLatin1Char(' ')).toStdString(), "");
-        EXPECT_EQ(QDir(dossierSauvegardes()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(),
-                  sauvegardesAvant.join(QLatin1Char(' ')).toStdString());
-        // Room again: the run goes on and its close saves.
-        enfant.envoie(QStringLiteral("SANSLIMITE"));
-        if (chemin == Chemin::fermeture) {
-            enfant.envoie(QStringLiteral("CAPTURE echec_sauvegarde_limite_taille.png"));
-            enfant.envoie(QStringLiteral("CLIQUE Réessayer"));
-        } else {
-            enfant.envoie(QStringLiteral("ACCEPTE"));
-            enfant.envoie(QStringLiteral("FERME"));
-        }
-        EXPECT_EQ(enfant.code(), 0);
-        EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), "Au-delà de la limite");
-    }
+    const std::pair<const char *, Chemin> chemins[] = {{"at the close", Chemin::fermeture},
+                                                       {"« Sauver »", Chemin::sauver},
+                                                       {"an autosave pass", Chemin::sauvegardeAutomatique}};
+    for (const auto &ligne : chemins)
+        essaieLigne(ligne.first, [&] {
+            const Chemin chemin = ligne.second;
+            ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+            const QByteArray avant = lireOctets(fichierDonnees());
+            Enfant enfant(dossierDonnees(), QStringLiteral("Au-delà de la limite"));
+            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+            const QStringList sauvegardesAvant = QDir(dossierSauvegardes()).entryList(QDir::Files);
+            enfant.envoie(QStringLiteral("LIMITE 64"));
+            if (chemin == Chemin::fermeture)
+                enfant.envoie(QStringLiteral("FERME"));
+            else if (chemin == Chemin::sauver)
+                enfant.envoie(QStringLiteral("SAUVER"));
+            else
+                enfant.envoie(QStringLiteral("AUTOSAVE"));
+            const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
+            // The reason reads French, not the system's « File too large ».
+            EXPECT_TRUE((boite.texte + boite.details)
+                            .contains(QStringLiteral("le fichier dépasse la taille maximale autorisée")))
+                << boite.texte.toStdString() << " / " << boite.details.toStdString();
+            if (chemin == Chemin::fermeture) {
+                ASSERT_EQ(boite.nom.toStdString(), BOITE_ECHEC.toStdString());
+                EXPECT_EQ(boite.boutons.join(QLatin1Char('|')).toStdString(),
+                          QUATRE_CHOIX.join(QLatin1Char('|')).toStdString());
+                EXPECT_TRUE(boite.details.contains(QStringLiteral("Votre fichier de données précédent est intact")));
+            } else if (chemin == Chemin::sauver) {
+                EXPECT_TRUE(boite.texte.startsWith(QStringLiteral("Vos données n'ont pas pu être sauvées\u00A0: ")))
+                    << boite.texte.toStdString();
+            } else {
+                EXPECT_TRUE(boite.texte.startsWith(QStringLiteral("La sauvegarde automatique a échoué\u00A0: ")))
+                    << boite.texte.toStdString();
+                enfant.envoie(QStringLiteral("PANNEAU"));
+                EXPECT_EQ(enfant.attends(QStringLiteral("PANNEAU ")).toStdString(),
+                          QStringLiteral("PANNEAU 1").toStdString());
+            }
+            EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+            EXPECT_EQ(fichiersTemporaires(dossierDonnees()).join(QLatin1Char(' ')).toStdString(), "");
+            EXPECT_EQ(fichiersTemporaires(dossierSauvegardes()).join(QLatin1Char(' ')).toStdString(), "");
+            EXPECT_EQ(QDir(dossierSauvegardes()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString(),
+                      sauvegardesAvant.join(QLatin1Char(' ')).toStdString());
+            // Room again: the run goes on and its close saves.
+            enfant.envoie(QStringLiteral("SANSLIMITE"));
+            if (chemin == Chemin::fermeture) {
+                enfant.envoie(QStringLiteral("CAPTURE echec_sauvegarde_limite_taille.png"));
+                enfant.envoie(QStringLiteral("CLIQUE Réessayer"));
+            } else {
+                enfant.envoie(QStringLiteral("ACCEPTE"));
+                enfant.envoie(QStringLiteral("FERME"));
+            }
+            EXPECT_EQ(enfant.code(), 0);
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), "Au-delà de la limite");
+        });
 }
 
 // The folder takes no file: a signal over the failure box leaves an emergency copy, which the
@@ -463,7 +430,7 @@ TEST_F(ArretsSysteme, SignalSurLaBoiteDEchecSauveOuLaisseUneCopieDeSecours)
         ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
         DossierImmuable immuable(dossierDonnees());
         if (!immuable.pose())
-            GTEST_SKIP() << "attribut immuable impossible ici";
+            GTEST_SKIP() << DossierImmuable::RAISON_IMPOSSIBLE;
         enfant.envoie(QStringLiteral("FERME"));
         EXPECT_EQ(Modale(enfant.attends(QStringLiteral("MODALE "))).nom.toStdString(), BOITE_ECHEC.toStdString());
         ASSERT_TRUE(enfant.signale(SIGTERM));
@@ -541,76 +508,79 @@ TEST_F(ArretsSysteme, CopieDeSecoursQuandLeDossierTemporaireEstPris)
     };
     const Cas cas[] = {{"his folder open to all, the data folder refused", 0777, false},
                        {"his own folder, the data file refused", 0700, true}};
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        ecrireOctets(fichierDonnees(), fichierDonneesFactice());
-        {
-            // The copy's name, to the second, comes after the data file's.
-            QFile f(fichierDonnees());
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-        }
-        const QByteArray avant = lireOctets(fichierDonnees());
-        QDir(temporaire).removeRecursively();
-        QDir(etat).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(fixe) && QDir().mkpath(etat + QStringLiteral("/Horaxis")));
-        ASSERT_TRUE(mode(temporaire, 01777) && mode(fixe, c.modeFixe) && mode(etat + QStringLiteral("/Horaxis"), 0700));
-        if (!donneAUnAutreUtilisateur(fixe) || !donneAUnAutreUtilisateur(etat + QStringLiteral("/Horaxis")))
-            GTEST_SKIP() << "chown impossible ici";
-        ASSERT_TRUE(mode(dossierSauvegardes(), 0777));
-        {
-            Enfant enfant(dossierDonnees(), titre);
-            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
-            DossierImmuable immuable(c.fichierSeul ? fichierDonnees() : dossierDonnees());
-            if (!immuable.pose())
-                GTEST_SKIP() << "attribut immuable impossible ici";
-            ASSERT_TRUE(enfant.signale(SIGTERM));
-            EXPECT_EQ(enfant.code(), thrx::CODE_SORTIE_DONNEES_NON_ENREGISTREES);
-        }
-        ASSERT_TRUE(mode(dossierSauvegardes(), 0700));
-        EXPECT_EQ(lireOctets(fichierDonnees()), avant);
-        EXPECT_EQ(copiesSecours().join(QLatin1Char(' ')).toStdString(), "");
-        EXPECT_EQ(QDir(fixe).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                  QStringList())
-            << "nothing written in his folder";
-        // Her new folder, 0700, holding this data folder's own folder and the copy, 0600.
-        const QStringList siens =
-            QDir(temporaire)
-                .entryList({prefixe + QStringLiteral("-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-        ASSERT_EQ(siens.size(), 1) << QDir(temporaire).entryList().join(QLatin1Char(' ')).toStdString();
-        const QString sien = temporaire + QLatin1Char('/') + siens.constFirst();
-        EXPECT_EQ(siens.constFirst().size(), prefixe.size() + 7);
-        EXPECT_EQ(modeDe(sien), 0700);
-        EXPECT_EQ(QFileInfo(sien).ownerId(), ::geteuid());
-        const QStringList propres = QDir(sien).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        ASSERT_EQ(propres.size(), 1);
-        const QString dossierCopie = sien + QLatin1Char('/') + propres.constFirst();
-        const QStringList copies = QDir(dossierCopie).entryList(QDir::Files | QDir::Hidden);
-        ASSERT_EQ(copies.size(), 1) << copies.join(QLatin1Char(' ')).toStdString();
-        const QString copie = dossierCopie + QLatin1Char('/') + copies.constFirst();
-        EXPECT_TRUE(thrx::estNomFichierSecours(copies.constFirst()));
-        EXPECT_EQ(modeDe(copie), 0600);
-        EXPECT_EQ(titrePlanningActifFichier(copie).toStdString(), titre.toStdString());
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+            {
+                // The copy's name, to the second, comes after the data file's.
+                QFile f(fichierDonnees());
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(
+                    f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+            }
+            const QByteArray avant = lireOctets(fichierDonnees());
+            QDir(temporaire).removeRecursively();
+            QDir(etat).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(fixe) && QDir().mkpath(etat + QStringLiteral("/Horaxis")));
+            ASSERT_TRUE(mode(temporaire, 01777) && mode(fixe, c.modeFixe) &&
+                        mode(etat + QStringLiteral("/Horaxis"), 0700));
+            if (!donneAUnAutreUtilisateur(fixe) || !donneAUnAutreUtilisateur(etat + QStringLiteral("/Horaxis")))
+                return preparationRefusee(c.nom);
+            ASSERT_TRUE(mode(dossierSauvegardes(), 0777));
+            {
+                Enfant enfant(dossierDonnees(), titre);
+                ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+                DossierImmuable immuable(c.fichierSeul ? fichierDonnees() : dossierDonnees());
+                if (!immuable.pose())
+                    return ligneSautee(c.nom, DossierImmuable::RAISON_IMPOSSIBLE);
+                ASSERT_TRUE(enfant.signale(SIGTERM));
+                EXPECT_EQ(enfant.code(), thrx::CODE_SORTIE_DONNEES_NON_ENREGISTREES);
+            }
+            ASSERT_TRUE(mode(dossierSauvegardes(), 0700));
+            EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+            EXPECT_EQ(copiesSecours().join(QLatin1Char(' ')).toStdString(), "");
+            EXPECT_EQ(QDir(fixe).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                      QStringList())
+                << "nothing written in his folder";
+            // Her new folder, 0700, holding this data folder's own folder and the copy, 0600.
+            const QStringList siens =
+                QDir(temporaire)
+                    .entryList({prefixe + QStringLiteral("-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+            ASSERT_EQ(siens.size(), 1) << QDir(temporaire).entryList().join(QLatin1Char(' ')).toStdString();
+            const QString sien = temporaire + QLatin1Char('/') + siens.constFirst();
+            EXPECT_EQ(siens.constFirst().size(), prefixe.size() + 7);
+            EXPECT_EQ(modeDe(sien), 0700);
+            EXPECT_EQ(QFileInfo(sien).ownerId(), ::geteuid());
+            const QStringList propres = QDir(sien).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            ASSERT_EQ(propres.size(), 1);
+            const QString dossierCopie = sien + QLatin1Char('/') + propres.constFirst();
+            const QStringList copies = QDir(dossierCopie).entryList(QDir::Files | QDir::Hidden);
+            ASSERT_EQ(copies.size(), 1) << copies.join(QLatin1Char(' ')).toStdString();
+            const QString copie = dossierCopie + QLatin1Char('/') + copies.constFirst();
+            EXPECT_TRUE(thrx::estNomFichierSecours(copies.constFirst()));
+            EXPECT_EQ(modeDe(copie), 0600);
+            EXPECT_EQ(titrePlanningActifFichier(copie).toStdString(), titre.toStdString());
 
-        // The next start offers it; « Oui » makes it the data file.
-        QString texte;
-        {
-            DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
-                auto *b = qobject_cast<QMessageBox *>(w);
-                texte = b->text();
-                enregistre(*b, QStringLiteral("copie_de_secours_dossier_imprevisible.png"));
-                b->button(QMessageBox::Yes)->click();
-            });
-            lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
-            EXPECT_TRUE(offre.vue());
-        }
-        EXPECT_TRUE(texte.startsWith(c.fichierSeul ? QStringLiteral("Une copie de secours de vos données a été écrite "
-                                                                    "après le dernier enregistrement")
-                                                   : QStringLiteral("Une copie de secours de vos données, plus récente "
-                                                                    "que votre fichier de données, existe")))
-            << texte.toStdString();
-        EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
-    }
+            // The next start offers it; « Oui » makes it the data file.
+            QString texte;
+            {
+                DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
+                    auto *b = qobject_cast<QMessageBox *>(w);
+                    texte = b->text();
+                    enregistre(*b, QStringLiteral("copie_de_secours_dossier_imprevisible.png"));
+                    b->button(QMessageBox::Yes)->click();
+                });
+                lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+                EXPECT_TRUE(offre.vue());
+            }
+            EXPECT_TRUE(texte.startsWith(c.fichierSeul
+                                             ? QStringLiteral("Une copie de secours de vos données a été écrite "
+                                                              "après le dernier enregistrement")
+                                             : QStringLiteral("Une copie de secours de vos données, plus récente "
+                                                              "que votre fichier de données, existe")))
+                << texte.toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
+        });
 }
 
 // A second run on a held folder: a signal while its lock warning is open ends it at once,
@@ -639,19 +609,19 @@ TEST_F(ArretsSysteme, SignalPendantLAvertissementDuVerrou)
 // Two signals close together: the second one, come while the run ends, changes nothing.
 TEST_F(ArretsSysteme, DeuxSignauxRapprochesSauventUneFois)
 {
-    for (int tour = 0; tour < 10; ++tour) {
-        SCOPED_TRACE(tour);
-        ecrireOctets(fichierDonnees(), fichierDonneesFactice());
-        const QString titre = QStringLiteral("Deux signaux %1").arg(tour);
-        Enfant enfant(dossierDonnees(), titre);
-        ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
-        ASSERT_TRUE(enfant.signale(SIGTERM));
-        // The gap between the two signals, drawn in 0–100 ms: what is tested, not a wait.
-        QThread::msleep(QRandomGenerator::global()->bounded(101));
-        enfant.signale(SIGTERM);
-        EXPECT_EQ(enfant.code(), 0);
-        EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
-    }
+    for (int tour = 0; tour < 10; ++tour)
+        essaieLigne("tour " + std::to_string(tour), [&] {
+            ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+            const QString titre = QStringLiteral("Deux signaux %1").arg(tour);
+            Enfant enfant(dossierDonnees(), titre);
+            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+            ASSERT_TRUE(enfant.signale(SIGTERM));
+            // The gap between the two signals, drawn in 0–100 ms: what is tested, not a wait.
+            QThread::msleep(QRandomGenerator::global()->bounded(101));
+            enfant.signale(SIGTERM);
+            EXPECT_EQ(enfant.code(), 0);
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
+        });
 }
 
 // The crash switch: an exception that reaches a guard shows its box and stops the run, the
@@ -850,52 +820,54 @@ TEST_F(ArretsSysteme, CopiePlanteeParUnAutreUtilisateurJamaisProposee)
         {"a file of another user in the backup folder", 0, donneAUnAutreUtilisateur, false, false},
         {"the user's own copy", 2, [](const QString &) { return true; }, true, true},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        QFile::remove(thrx::renvoieNomFichierSession(emplacements));
-        for (const zk::TDossierPrive &lieu : thrx::renvoieLieuxSecours(emplacements))
-            if (!lieu.FSousDossier.isEmpty())
-                QDir(lieu.chemin()).removeRecursively();
-        const zk::TDossierPrive lieu = thrx::renvoieLieuxSecours(emplacements).at(c.lieu);
-        ASSERT_EQ(lieu.raison(zk::TCreationDossier::avec).toStdString(), "");
-        const QString copie = lieu.chemin() + thrx::renvoieNomFichierSecours(QDateTime::currentDateTime().addSecs(60));
-        {
-            thrx::TEtapesLectureDonnees etapes;
-            thrx::TDonneesProgramme d(fichierDonnees(), DEMARRAGE_LECTURE, etapes, thrx::TActionDemarrage::sans,
-                                      thrx::TActionChargementDonnees::sans);
-            d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(QStringLiteral("Une autre école"));
-            d.sauve(copie, thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
-                    thrx::TActionSauverDonnees::avec, thrx::TFichierBinaireActions::sans, thrx::DECALAGE_FICHIER_ACTIONS,
-                    emplacements);
-        }
-        if (!c.gate(copie)) {
-            std::printf("cas « %s » non essayé ici\n", c.nom);
-            continue;
-        }
-        if (c.suivi) {
-            thrx::TSuiviSession suivi(thrx::renvoieNomFichierSession(emplacements));
-            suivi.demarre();
-            suivi.noteCopieSecours(copie);
-        }
-        DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
-                              [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
-        // A copy that the record names and the start refuses is told, never offered; her « Non »
-        // to her own is told too, with where it stays.
-        const AvisTravailRefuse avis;
-        lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
-        EXPECT_EQ(offre.vue(), c.offerte);
-        EXPECT_EQ(avis.vue(), c.suivi);
-        if (c.offerte)
-            EXPECT_TRUE(avis.texte().contains(QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »")
-                                                  .arg(copie)))
-                << avis.texte().toStdString();
-        if (c.suivi && !c.offerte)
-            EXPECT_TRUE(avis.texte().contains(copie) &&
-                        avis.texte().contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")))
-                << avis.texte().toStdString();
-        EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
-        EXPECT_TRUE(QFileInfo::exists(copie)) << "left alone";
-    }
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            QFile::remove(thrx::renvoieNomFichierSession(emplacements));
+            for (const zk::TDossierPrive &lieu : thrx::renvoieLieuxSecours(emplacements))
+                if (!lieu.FSousDossier.isEmpty())
+                    QDir(lieu.chemin()).removeRecursively();
+            const zk::TDossierPrive lieu = thrx::renvoieLieuxSecours(emplacements).at(c.lieu);
+            ASSERT_EQ(lieu.raison(zk::TCreationDossier::avec).toStdString(), "");
+            const QString copie =
+                lieu.chemin() + thrx::renvoieNomFichierSecours(QDateTime::currentDateTime().addSecs(60));
+            {
+                thrx::TEtapesLectureDonnees etapes;
+                thrx::TDonneesProgramme d(fichierDonnees(), DEMARRAGE_LECTURE, etapes, thrx::TActionDemarrage::sans,
+                                          thrx::TActionChargementDonnees::sans);
+                d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(QStringLiteral("Une autre école"));
+                d.sauve(copie, thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                        thrx::TActionSauverDonnees::avec, thrx::TFichierBinaireActions::sans,
+                        thrx::DECALAGE_FICHIER_ACTIONS, emplacements);
+            }
+            if (!c.gate(copie)) {
+                // The rows after it start without it.
+                QFile::remove(copie);
+                return preparationRefusee(c.nom);
+            }
+            if (c.suivi) {
+                thrx::TSuiviSession suivi(thrx::renvoieNomFichierSession(emplacements));
+                suivi.demarre();
+                suivi.noteCopieSecours(copie);
+            }
+            DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
+                                  [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
+            // A copy that the record names and the start refuses is told, never offered; her « Non »
+            // to her own is told too, with where it stays.
+            const AvisTravailRefuse avis;
+            lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+            EXPECT_EQ(offre.vue(), c.offerte);
+            EXPECT_EQ(avis.vue(), c.suivi);
+            if (c.offerte)
+                EXPECT_TRUE(avis.texte().contains(
+                    QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »").arg(copie)))
+                    << avis.texte().toStdString();
+            if (c.suivi && !c.offerte)
+                EXPECT_TRUE(avis.texte().contains(copie) &&
+                            avis.texte().contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")))
+                    << avis.texte().toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), titre.toStdString());
+            EXPECT_TRUE(QFileInfo::exists(copie)) << "left alone";
+        });
 }
 
 // Under a umask of 002 (a private group per user, the default of many desktops) as under 022,
@@ -907,64 +879,66 @@ TEST_F(ArretsSysteme, RepriseSousLesMasquesUsuels)
 {
     if (!zk::estGroupePrive(::getegid()))
         GTEST_SKIP() << "le groupe de l'utilisateur n'est pas un groupe privé ici";
-    for (const mode_t masque : {mode_t{002}, mode_t{022}}) {
-        SCOPED_TRACE(masque);
-        const MasqueCreation umask(masque);
-        const QString dossier = FDossier.racine() + QStringLiteral("/masque_%1").arg(masque, 3, 8, QLatin1Char('0'));
-        ASSERT_TRUE(QDir().mkpath(masque == 002 ? dossier + QStringLiteral("/sauvegardes") : dossier));
-        const thrx::TEmplacementsFichiers emplacements(dossier);
-        const QString donnees = thrx::renvoieNomFichierDonnees(emplacements);
-        zk::TFichierAtomique::ecrireFichier(donnees, fichierDonneesFactice());
-        const auto offreAcceptee = [&] {
-            QString texte;
-            DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
-                auto *boite = qobject_cast<QMessageBox *>(w);
-                texte = boite->text();
-                boite->button(QMessageBox::Yes)->click();
-            });
-            lanceFenetrePrincipale(argumentsProgramme(dossier)).reset();
-            return texte;
-        };
+    for (const mode_t masque : {mode_t{002}, mode_t{022}})
+        essaieLigne(masque == 002 ? "umask 002" : "umask 022", [&] {
+            const MasqueCreation umask(masque);
+            const QString dossier =
+                FDossier.racine() + QStringLiteral("/masque_%1").arg(masque, 3, 8, QLatin1Char('0'));
+            ASSERT_TRUE(QDir().mkpath(masque == 002 ? dossier + QStringLiteral("/sauvegardes") : dossier));
+            const thrx::TEmplacementsFichiers emplacements(dossier);
+            const QString donnees = thrx::renvoieNomFichierDonnees(emplacements);
+            zk::TFichierAtomique::ecrireFichier(donnees, fichierDonneesFactice());
+            const auto offreAcceptee = [&] {
+                QString texte;
+                DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
+                    auto *boite = qobject_cast<QMessageBox *>(w);
+                    texte = boite->text();
+                    boite->button(QMessageBox::Yes)->click();
+                });
+                lanceFenetrePrincipale(argumentsProgramme(dossier)).reset();
+                return texte;
+            };
 
-        {
-            Enfant enfant(dossier, QStringLiteral("Autosave sous umask"));
-            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
-            enfant.envoie(QStringLiteral("AUTOSAVE"));
-            ASSERT_FALSE(enfant.attends(QStringLiteral("AUTOSAVE ")).isEmpty());
-            enfant.tue();
-        }
-        EXPECT_TRUE(offreAcceptee().startsWith(
-            QStringLiteral("Une sauvegarde automatique de vos données a été faite après le dernier enregistrement")));
-        EXPECT_EQ(titrePlanningActifFichier(donnees).toStdString(), "Autosave sous umask");
-
-        const std::vector<thrx::TSauvegardeRestaurable> liste = thrx::listeSauvegardesRestaurables(emplacements);
-        EXPECT_GE(liste.size(), 2u);
-        for (const thrx::TSauvegardeRestaurable &s : liste)
-            EXPECT_EQ(s.FRaisonRefus.toStdString(), "") << s.FChemin.toStdString();
-        {
-            thrx::TFormRestaurerFichierDonneesSauvegarde ecran(nullptr, emplacements, nullptr);
-            EXPECT_EQ(ecran.grille()->rowCount(), static_cast<int>(liste.size()));
-            ecran.selectionneLigne(0);
-            EXPECT_TRUE(ecran.btnRestaurer()->isEnabled());
-            EXPECT_FALSE(ecran.lblRaisonRefus()->isVisibleTo(&ecran));
-        }
-
-        {
-            Enfant enfant(dossier, QStringLiteral("Secours sous umask"));
-            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
-            DossierImmuable immuable(dossier);
-            if (!immuable.pose()) {
-                std::printf("copie de secours non essayée ici : attribut immuable impossible\n");
-                continue;
+            {
+                Enfant enfant(dossier, QStringLiteral("Autosave sous umask"));
+                ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+                enfant.envoie(QStringLiteral("AUTOSAVE"));
+                ASSERT_FALSE(enfant.attends(QStringLiteral("AUTOSAVE ")).isEmpty());
+                enfant.tue();
             }
-            enfant.envoie(QStringLiteral("FERME"));
-            EXPECT_EQ(Modale(enfant.attends(QStringLiteral("MODALE "))).nom.toStdString(), BOITE_ECHEC.toStdString());
-            ASSERT_TRUE(enfant.signale(SIGTERM));
-            EXPECT_EQ(enfant.code(), thrx::CODE_SORTIE_DONNEES_NON_ENREGISTREES);
-        }
-        EXPECT_TRUE(offreAcceptee().startsWith(QStringLiteral("Une copie de secours de vos données")));
-        EXPECT_EQ(titrePlanningActifFichier(donnees).toStdString(), "Secours sous umask");
-    }
+            EXPECT_TRUE(offreAcceptee().startsWith(QStringLiteral(
+                "Une sauvegarde automatique de vos données a été faite après le dernier enregistrement")));
+            EXPECT_EQ(titrePlanningActifFichier(donnees).toStdString(), "Autosave sous umask");
+
+            const std::vector<thrx::TSauvegardeRestaurable> liste = thrx::listeSauvegardesRestaurables(emplacements);
+            EXPECT_GE(liste.size(), 2u);
+            for (const thrx::TSauvegardeRestaurable &s : liste)
+                EXPECT_EQ(s.FRaisonRefus.toStdString(), "") << s.FChemin.toStdString();
+            {
+                thrx::TFormRestaurerFichierDonneesSauvegarde ecran(nullptr, emplacements, nullptr);
+                EXPECT_EQ(ecran.grille()->rowCount(), static_cast<int>(liste.size()));
+                ecran.selectionneLigne(0);
+                EXPECT_TRUE(ecran.btnRestaurer()->isEnabled());
+                EXPECT_FALSE(ecran.lblRaisonRefus()->isVisibleTo(&ecran));
+            }
+
+            {
+                Enfant enfant(dossier, QStringLiteral("Secours sous umask"));
+                ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+                DossierImmuable immuable(dossier);
+                if (!immuable.pose())
+                    return ligneSautee(masque == 002 ? "umask 002, the emergency copy"
+                                                     : "umask 022, the emergency copy",
+                                       DossierImmuable::RAISON_IMPOSSIBLE);
+                enfant.envoie(QStringLiteral("FERME"));
+                EXPECT_EQ(Modale(enfant.attends(QStringLiteral("MODALE "))).nom.toStdString(),
+                          BOITE_ECHEC.toStdString());
+                ASSERT_TRUE(enfant.signale(SIGTERM));
+                EXPECT_EQ(enfant.code(), thrx::CODE_SORTIE_DONNEES_NON_ENREGISTREES);
+            }
+            EXPECT_TRUE(offreAcceptee().startsWith(QStringLiteral("Une copie de secours de vos données")));
+            EXPECT_EQ(titrePlanningActifFichier(donnees).toStdString(), "Secours sous umask");
+        });
 }
 
 // A backup folder that others may write is written by no copy: the autosave's failure shows,
@@ -984,53 +958,57 @@ TEST_F(ArretsSysteme, TravailRefuseApresUnKillSignaleAuDemarrage)
     };
     const QString sauvegardes = dossierSauvegardes().chopped(1);
     const QByteArray ouvert = QFile::encodeName(sauvegardes);
-    for (const bool avantLaSauvegarde : {false, true}) {
-        SCOPED_TRACE(avantLaSauvegarde);
-        ASSERT_EQ(::chmod(ouvert.constData(), avantLaSauvegarde ? 0777 : 0700), 0);
-        QString autosave;
-        {
-            Enfant enfant(dossierDonnees(), QStringLiteral("Travail du kill"));
-            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
-            enfant.envoie(QStringLiteral("AUTOSAVE"));
-            if (avantLaSauvegarde) {
-                const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
-                EXPECT_TRUE(boite.texte.startsWith(QStringLiteral("La sauvegarde automatique a échoué\u00A0: \"%1\"\u00A0: "
-                                                                  "d'autres utilisateurs peuvent y écrire")
-                                                       .arg(sauvegardes)))
-                    << boite.texte.toStdString();
-                enfant.envoie(QStringLiteral("PANNEAU"));
-                EXPECT_EQ(enfant.attends(QStringLiteral("PANNEAU ")).toStdString(), "PANNEAU 1");
-            } else {
-                autosave = enfant.attends(QStringLiteral("AUTOSAVE ")).mid(9);
-                ASSERT_FALSE(autosave.isEmpty());
-                ASSERT_EQ(::chmod(ouvert.constData(), 0777), 0);
+    for (const bool avantLaSauvegarde : {false, true})
+        essaieLigne(avantLaSauvegarde ? "the folder opened to others before the autosave" : "after the autosave", [&] {
+            ASSERT_EQ(::chmod(ouvert.constData(), avantLaSauvegarde ? 0777 : 0700), 0);
+            QString autosave;
+            {
+                Enfant enfant(dossierDonnees(), QStringLiteral("Travail du kill"));
+                ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+                enfant.envoie(QStringLiteral("AUTOSAVE"));
+                if (avantLaSauvegarde) {
+                    const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
+                    EXPECT_TRUE(
+                        boite.texte.startsWith(QStringLiteral("La sauvegarde automatique a échoué\u00A0: \"%1\"\u00A0: "
+                                                              "d'autres utilisateurs peuvent y écrire")
+                                                   .arg(sauvegardes)))
+                        << boite.texte.toStdString();
+                    enfant.envoie(QStringLiteral("PANNEAU"));
+                    EXPECT_EQ(enfant.attends(QStringLiteral("PANNEAU ")).toStdString(), "PANNEAU 1");
+                } else {
+                    autosave = enfant.attends(QStringLiteral("AUTOSAVE ")).mid(9);
+                    ASSERT_FALSE(autosave.isEmpty());
+                    ASSERT_EQ(::chmod(ouvert.constData(), 0777), 0);
+                }
+                enfant.tue();
             }
-            enfant.tue();
-        }
-        const QString texte = messageDuDemarrage();
-        std::printf("%s\n", qPrintable(texte));
-        EXPECT_FALSE(texte.contains(QStringLiteral("n'ont pas pu être gardées"))) << "kept, so not lost";
-        EXPECT_TRUE(texte.contains(QStringLiteral("\"%1\"\u00A0: d'autres utilisateurs peuvent y écrire").arg(sauvegardes)))
-            << texte.toStdString();
-        if (avantLaSauvegarde) {
-            EXPECT_EQ(QDir(sauvegardes).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString(), "")
-                << "nothing written in a folder others may write";
-            // The autosave's file, or where the start's cleaning kept it aside.
-            const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
-            QStringList gardes = thrx::fichiersNonSauvegardes(emplacements);
-            gardes << thrx::renvoieNomFichierTemporaire(emplacements);
-            const QString garde = gardes.constFirst();
-            EXPECT_TRUE(QFileInfo(garde).isFile()) << garde.toStdString();
-            EXPECT_TRUE(texte.contains(garde)) << texte.toStdString();
-            EXPECT_EQ(titrePlanningActifFichier(garde).toStdString(), "Travail du kill");
-        } else {
-            EXPECT_TRUE(texte.contains(autosave)) << texte.toStdString();
-            EXPECT_TRUE(texte.contains(QStringLiteral("Restaurer un fichier de données sauvegardé automatiquement")));
-            EXPECT_EQ(titrePlanningActifFichier(autosave).toStdString(), "Travail du kill");
-            QDir(sauvegardes).removeRecursively();
-            ASSERT_TRUE(QDir().mkpath(sauvegardes));
-        }
-    }
+            const QString texte = messageDuDemarrage();
+            std::printf("%s\n", qPrintable(texte));
+            EXPECT_FALSE(texte.contains(QStringLiteral("n'ont pas pu être gardées"))) << "kept, so not lost";
+            EXPECT_TRUE(
+                texte.contains(QStringLiteral("\"%1\"\u00A0: d'autres utilisateurs peuvent y écrire").arg(sauvegardes)))
+                << texte.toStdString();
+            if (avantLaSauvegarde) {
+                EXPECT_EQ(QDir(sauvegardes).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString(),
+                          "")
+                    << "nothing written in a folder others may write";
+                // The autosave's file, or where the start's cleaning kept it aside.
+                const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
+                QStringList gardes = thrx::fichiersNonSauvegardes(emplacements);
+                gardes << thrx::renvoieNomFichierTemporaire(emplacements);
+                const QString garde = gardes.constFirst();
+                EXPECT_TRUE(QFileInfo(garde).isFile()) << garde.toStdString();
+                EXPECT_TRUE(texte.contains(garde)) << texte.toStdString();
+                EXPECT_EQ(titrePlanningActifFichier(garde).toStdString(), "Travail du kill");
+            } else {
+                EXPECT_TRUE(texte.contains(autosave)) << texte.toStdString();
+                EXPECT_TRUE(
+                    texte.contains(QStringLiteral("Restaurer un fichier de données sauvegardé automatiquement")));
+                EXPECT_EQ(titrePlanningActifFichier(autosave).toStdString(), "Travail du kill");
+                QDir(sauvegardes).removeRecursively();
+                ASSERT_TRUE(QDir().mkpath(sauvegardes));
+            }
+        });
 }
 
 // The backup folder a link into a folder others may write: a run's autosave is refused, then its
@@ -1289,73 +1267,73 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
          "NON",
          true},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        QDir(dossierDonnees()).removeRecursively();
-        QDir().mkpath(dossierSauvegardes());
-        ecrireOctets(fichierDonnees(), fichierDonneesFactice());
-        dateFichierDonnees(-120);
-        if (c.prepare)
-            c.prepare();
-        {
-            Enfant enfant(dossierDonnees(), c.titre);
-            if (c.prepare) {
-                const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
-                ASSERT_EQ(boite.nom.toStdString(), "boiteSauvegardeAutomatiqueRecente");
-                enfant.envoie(QString::fromLatin1(c.reponse));
-                // Her « Non » is told at once, with where the copy stays.
-                if (QByteArray(c.reponse) == "NON") {
-                    const Modale avis(enfant.attends(QStringLiteral("MODALE ")));
-                    EXPECT_EQ(avis.nom, thrx::NOM_BOITE_TRAVAIL_REFUSE);
-                    EXPECT_TRUE(avis.texte.contains(
-                        QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »").arg(offerte)))
-                        << avis.texte.toStdString();
-                    enfant.envoie(QStringLiteral("ACCEPTE"));
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            QDir(dossierDonnees()).removeRecursively();
+            QDir().mkpath(dossierSauvegardes());
+            ecrireOctets(fichierDonnees(), fichierDonneesFactice());
+            dateFichierDonnees(-120);
+            if (c.prepare)
+                c.prepare();
+            {
+                Enfant enfant(dossierDonnees(), c.titre);
+                if (c.prepare) {
+                    const Modale boite(enfant.attends(QStringLiteral("MODALE ")));
+                    ASSERT_EQ(boite.nom.toStdString(), "boiteSauvegardeAutomatiqueRecente");
+                    enfant.envoie(QString::fromLatin1(c.reponse));
+                    // Her « Non » is told at once, with where the copy stays.
+                    if (QByteArray(c.reponse) == "NON") {
+                        const Modale avis(enfant.attends(QStringLiteral("MODALE ")));
+                        EXPECT_EQ(avis.nom, thrx::NOM_BOITE_TRAVAIL_REFUSE);
+                        EXPECT_TRUE(avis.texte.contains(
+                            QStringLiteral("que vous venez de refuser, reste dans le fichier « %1 »").arg(offerte)))
+                            << avis.texte.toStdString();
+                        enfant.envoie(QStringLiteral("ACCEPTE"));
+                    }
                 }
+                ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
+                for (const QString &commande : c.commandes) {
+                    enfant.envoie(commande);
+                    if (!commande.startsWith(QStringLiteral("REFUS")))
+                        ASSERT_FALSE(enfant.attends(commande.section(QLatin1Char(' '), 0, 0)).isEmpty());
+                }
+                enfant.envoie(QStringLiteral("SUIVI"));
+                EXPECT_EQ(enfant.attends(QStringLiteral("SUIVI ")).toStdString(),
+                          QStringLiteral("SUIVI %1").arg(c.signale ? 1 : 0).toStdString());
+                enfant.tue();
             }
-            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty());
-            for (const QString &commande : c.commandes) {
-                enfant.envoie(commande);
-                if (!commande.startsWith(QStringLiteral("REFUS")))
-                    ASSERT_FALSE(enfant.attends(commande.section(QLatin1Char(' '), 0, 0)).isEmpty());
+            const QByteArray avant = lireOctets(fichierDonnees());
+            QDateTime depuis = QFileInfo(fichierDonnees()).lastModified();
+            if (!c.depuisDonnees) {
+                const auto session = thrx::lisEtatSession(fichierSession);
+                ASSERT_TRUE(session && !session->FFinPropre);
+                depuis = session->FNumeroSauvegarde > 0 ? session->FDateSauvegarde : session->FDebut;
             }
-            enfant.envoie(QStringLiteral("SUIVI"));
-            EXPECT_EQ(enfant.attends(QStringLiteral("SUIVI ")).toStdString(),
-                      QStringLiteral("SUIVI %1").arg(c.signale ? 1 : 0).toStdString());
-            enfant.tue();
-        }
-        const QByteArray avant = lireOctets(fichierDonnees());
-        QDateTime depuis = QFileInfo(fichierDonnees()).lastModified();
-        if (!c.depuisDonnees) {
-            const auto session = thrx::lisEtatSession(fichierSession);
-            ASSERT_TRUE(session && !session->FFinPropre);
-            depuis = session->FNumeroSauvegarde > 0 ? session->FDateSauvegarde : session->FDebut;
-        }
-        const AvisTravailRefuse avis;
-        DialogueAttendu offreRefusee(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [](QWidget *w) {
-            qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click();
+            const AvisTravailRefuse avis;
+            DialogueAttendu offreRefusee(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [](QWidget *w) {
+                qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click();
+            });
+            lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
+            const QString &texte = avis.texte();
+            EXPECT_FALSE(offreRefusee.vue()) << "a copy refused is offered no more";
+            EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+            EXPECT_EQ(avis.vue(), *c.avis != '\0') << texte.toStdString();
+            if (!avis.vue())
+                return;
+            EXPECT_EQ(texte.contains(
+                          QStringLiteral("que vous avez refusée à un démarrage précédent, reste dans le fichier « %1 »")
+                              .arg(offerte)),
+                      c.refusee)
+                << texte.toStdString();
+            std::printf("%s\n", qPrintable(texte));
+            const QString quand =
+                QStringLiteral("le %1 à %2")
+                    .arg(depuis.toString(QStringLiteral("dd/MM/yyyy")), depuis.toString(QStringLiteral("HH:mm")));
+            EXPECT_TRUE(texte.contains(QString::fromUtf8(c.avis)) && texte.contains(quand))
+                << texte.toStdString() << " / " << quand.toStdString();
+            EXPECT_EQ(avis.titre().toStdString(), zk::buildinfo::nomProgramme);
+            EXPECT_EQ(avis.icone(), QMessageBox::Warning);
         });
-        lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
-        const QString &texte = avis.texte();
-        EXPECT_FALSE(offreRefusee.vue()) << "a copy refused is offered no more";
-        EXPECT_EQ(lireOctets(fichierDonnees()), avant);
-        EXPECT_EQ(avis.vue(), *c.avis != '\0') << texte.toStdString();
-        if (!avis.vue())
-            continue;
-        EXPECT_EQ(texte.contains(
-                      QStringLiteral("que vous avez refusée à un démarrage précédent, reste dans le fichier « %1 »")
-                          .arg(offerte)),
-                  c.refusee)
-            << texte.toStdString();
-        std::printf("%s\n", qPrintable(texte));
-        const QString quand =
-            QStringLiteral("le %1 à %2")
-                .arg(depuis.toString(QStringLiteral("dd/MM/yyyy")), depuis.toString(QStringLiteral("HH:mm")));
-        EXPECT_TRUE(texte.contains(QString::fromUtf8(c.avis)) && texte.contains(quand))
-            << texte.toStdString() << " / " << quand.toStdString();
-        EXPECT_EQ(avis.titre().toStdString(), zk::buildinfo::nomProgramme);
-        EXPECT_EQ(avis.icone(), QMessageBox::Warning);
-    }
 }
 
 // In a data folder that her group shares, her run makes a change, its autosave is noted, and
@@ -1364,13 +1342,14 @@ TEST_F(ArretsSysteme, ChaqueSeanceTueeEstDiteAuDemarrage)
 // back; « Non » is told at once, with where her copy stays.
 TEST_F(ArretsSysteme, SaCopieEstProposeeAvantCelleDUnCollegue)
 {
-    constexpr uid_t COLLEGUE = 1;
+    const uid_t collegue = autreUtilisateur();
     const gid_t groupe = ::getegid();
-    for (const auto reponse : {QMessageBox::Yes, QMessageBox::No}) {
-        SCOPED_TRACE(reponse == QMessageBox::Yes ? "Oui" : "Non");
-        const QString titre = titrePlanningActifFichier(fichierDonnees());
-        const QString modifie = QStringLiteral("Sa modification %1").arg(reponse == QMessageBox::Yes ? 1 : 2);
-        try {
+    if (!peutDonnerAUnAutreCompte())
+        GTEST_SKIP() << RAISON_SANS_AUTRE_COMPTE;
+    for (const auto reponse : {QMessageBox::Yes, QMessageBox::No})
+        essaieLigne(reponse == QMessageBox::Yes ? "Oui" : "Non", [&] {
+            const QString titre = titrePlanningActifFichier(fichierDonnees());
+            const QString modifie = QStringLiteral("Sa modification %1").arg(reponse == QMessageBox::Yes ? 1 : 2);
             ASSERT_EQ(::chmod(QFile::encodeName(dossierDonnees()).constData(), 02775), 0);
             QString autosave;
             {
@@ -1393,17 +1372,14 @@ TEST_F(ArretsSysteme, SaCopieEstProposeeAvantCelleDUnCollegue)
                         thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
                         thrx::DECALAGE_FICHIER_ACTIONS, emplacements);
             }
-            if (::lchown(QFile::encodeName(sienne).constData(), COLLEGUE, groupe) != 0) {
-                std::printf("skipped: no copy can be given to a colleague's account here (not root)\n");
-                return;
-            }
+            ASSERT_TRUE(donneAUnCollegue(sienne));
             {
                 QFile f(sienne);
                 ASSERT_TRUE(f.open(QIODevice::ReadWrite));
                 ASSERT_TRUE(f.setFileTime(plusTard, QFileDevice::FileModificationTime));
             }
             // The group of the data folder lists the colleague: his copy is one the start may read.
-            const AnnuaireGroupesFactice annuaire({{groupe, {::geteuid(), COLLEGUE}}});
+            const AnnuaireGroupesFactice annuaire({{groupe, {::geteuid(), collegue}}});
             QString offert;
             DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
                 auto *boite = qobject_cast<QMessageBox *>(w);
@@ -1423,9 +1399,6 @@ TEST_F(ArretsSysteme, SaCopieEstProposeeAvantCelleDUnCollegue)
                     << avis.texte().toStdString();
             EXPECT_EQ(titrePlanningActifFichier(sienne).toStdString(), "Son année à lui") << "his copy left alone";
             QFile::remove(sienne);
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << e.what();
-        }
-    }
+        });
     ASSERT_EQ(::chmod(QFile::encodeName(dossierDonnees()).constData(), 0755), 0);
 }

@@ -4,11 +4,12 @@
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/ParametresMetier.h"
-#include "src/interface/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
+#include "src/interface/IconesTheme.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/gui/RoutinesGUI.h"
 
@@ -167,30 +168,31 @@ TEST_F(PanneauAssistant, StyleDuPanneau)
 
 TEST_F(PanneauAssistant, ValidationDemandeConfirmationPuisAppelleLeProprietaire)
 {
-    for (const bool nouvelleAnnee : {false, true}) {
-        SCOPED_TRACE(nouvelleAnnee ? "nouvelle année" : "démarrage");
-        TProgrammeFactice p(nouvelleAnnee);
-        FValidations = 0;
-        auto pan = panneau(p, {}, nouvelleAnnee);
-        testsupport::valideEtapes(*pan->assistantCourant(), 6);
-        pan->miseAJourHTML();
-        const QString question =
-            nouvelleAnnee ? "Valider toutes les données saisies et créer la nouvelle année scolaire 2025/2026\u00A0?"
-                          : "Valider toutes les données saisies dans l'Assistant de démarrage et commencer l'année "
-                            "scolaire 2025/2026\u00A0?";
-        {
-            ReponseMessage non(QMessageBox::No);
-            ASSERT_TRUE(cliqueLien(*pan, "hrx:Valider"));
-            EXPECT_EQ(non.texte(), question);
-            EXPECT_EQ(FValidations, 0);
-        }
-        {
-            ReponseMessage oui(QMessageBox::Yes);
-            ASSERT_TRUE(cliqueLien(*pan, "hrx:Valider"));
-            EXPECT_EQ(oui.texte(), question);
-            EXPECT_EQ(FValidations, 1);
-        }
-    }
+    for (const bool nouvelleAnnee : {false, true})
+        testsupport::essaieLigne(nouvelleAnnee ? "nouvelle année" : "démarrage", [&] {
+            TProgrammeFactice p(nouvelleAnnee);
+            FValidations = 0;
+            auto pan = panneau(p, {}, nouvelleAnnee);
+            testsupport::valideEtapes(*pan->assistantCourant(), 6);
+            pan->miseAJourHTML();
+            const QString question =
+                nouvelleAnnee
+                    ? "Valider toutes les données saisies et créer la nouvelle année scolaire 2025/2026\u00A0?"
+                    : "Valider toutes les données saisies dans l'Assistant de démarrage et commencer l'année "
+                      "scolaire 2025/2026\u00A0?";
+            {
+                ReponseMessage non(QMessageBox::No);
+                ASSERT_TRUE(cliqueLien(*pan, "hrx:Valider"));
+                EXPECT_EQ(non.texte(), question);
+                EXPECT_EQ(FValidations, 0);
+            }
+            {
+                ReponseMessage oui(QMessageBox::Yes);
+                ASSERT_TRUE(cliqueLien(*pan, "hrx:Valider"));
+                EXPECT_EQ(oui.texte(), question);
+                EXPECT_EQ(FValidations, 1);
+            }
+        });
 }
 
 TEST_F(PanneauAssistant, ReinitialisationConfirmeeRevientAuDebut)
@@ -339,16 +341,17 @@ TEST_F(PanneauAssistant, VraiesEtapes1Et3ParLeursLiens)
 
 TEST_F(PanneauAssistant, AideSelonLeMode)
 {
-    for (const bool nouvelleAnnee : {false, true}) {
-        TProgrammeFactice p(nouvelleAnnee);
-        auto pan = panneau(p, {}, nouvelleAnnee);
-        QString ouverte;
-        pan->setOuvreurAide([&](const QString &u) { ouverte = u; });
-        ASSERT_TRUE(cliqueLien(*pan, "hrx:Aide"));
-        EXPECT_TRUE(ouverte.endsWith(nouvelleAnnee ? "/aide/20_01_assistant_nouvelle_annee_scolaire.php"
-                                                   : "/aide/02_01_assistant_demarrage.php"))
-            << ouverte.toStdString();
-    }
+    for (const bool nouvelleAnnee : {false, true})
+        testsupport::essaieLigne(nouvelleAnnee ? "a new year" : "the first year", [&] {
+            TProgrammeFactice p(nouvelleAnnee);
+            auto pan = panneau(p, {}, nouvelleAnnee);
+            QString ouverte;
+            pan->setOuvreurAide([&](const QString &u) { ouverte = u; });
+            ASSERT_TRUE(cliqueLien(*pan, "hrx:Aide"));
+            EXPECT_TRUE(ouverte.endsWith(nouvelleAnnee ? "/aide/20_01_assistant_nouvelle_annee_scolaire.php"
+                                                       : "/aide/02_01_assistant_demarrage.php"))
+                << ouverte.toStdString();
+        });
 }
 
 TEST_F(PanneauAssistant, PanneauApresAssistant)
@@ -372,22 +375,22 @@ TEST(IconesTheme, ChaqueNomDuThemeExiste)
 {
     testsupport::initialiseApparenceProgramme();
     ASSERT_EQ(QIcon::themeName(), THEME_ICONES);
-    for (const TIconeTheme &e : tableIconesTheme()) {
-        SCOPED_TRACE(e.FNomImage);
-        EXPECT_TRUE(QIcon::hasThemeIcon(QLatin1String(e.FNomTheme))) << e.FNomTheme;
-        EXPECT_EQ(nomIconeTheme(QLatin1String(e.FNomImage)), QLatin1String(e.FNomTheme));
-        const QImage image = iconeProgramme(QLatin1String(e.FNomImage)).pixmap(48, 48).toImage();
-        ASSERT_FALSE(image.isNull());
-        // Something is drawn; a faded image is no more than partly opaque.
-        int alphaMax = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                alphaMax = std::max(alphaMax, qAlpha(image.pixel(x, y)));
-        EXPECT_GT(alphaMax, 0);
-        if (e.FEstompee) {
-            EXPECT_LE(alphaMax, 255 * OPACITE_IMAGE_ESTOMPEE + 1);
-        }
-    }
+    for (const TIconeTheme &e : tableIconesTheme())
+        testsupport::essaieLigne(e.FNomImage, [&] {
+            EXPECT_TRUE(QIcon::hasThemeIcon(QLatin1String(e.FNomTheme))) << e.FNomTheme;
+            EXPECT_EQ(nomIconeTheme(QLatin1String(e.FNomImage)), QLatin1String(e.FNomTheme));
+            const QImage image = iconeProgramme(QLatin1String(e.FNomImage)).pixmap(48, 48).toImage();
+            ASSERT_FALSE(image.isNull());
+            // Something is drawn; a faded image is no more than partly opaque.
+            int alphaMax = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    alphaMax = std::max(alphaMax, qAlpha(image.pixel(x, y)));
+            EXPECT_GT(alphaMax, 0);
+            if (e.FEstompee) {
+                EXPECT_LE(alphaMax, 255 * OPACITE_IMAGE_ESTOMPEE + 1);
+            }
+        });
     const std::vector<QIcon> assistant = imagesListe(TListeImages::tliAssistantDemarrage);
     ASSERT_EQ(assistant.size(), 18u);
     for (const QIcon &i : assistant)

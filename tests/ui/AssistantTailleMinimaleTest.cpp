@@ -45,14 +45,14 @@ protected:
     static void aChaqueTaille(TFormPrincipale &aFenetre, zk::THtPanel &aPanneau, int aLargeur)
     {
         EXPECT_EQ(aFenetre.minimumSize(), QSize(600, 400));
-        for (const QSize t : taillesDeLaFenetre(aFenetre, 600400)) {
-            SCOPED_TRACE(::testing::Message() << t.width() << " x " << t.height());
-            taille(aFenetre, t);
-            ASSERT_TRUE(aPanneau.isVisible());
-            chaqueLigneSeLaisseAtteindre(aFenetre, aPanneau);
-            if (t == QSize(1366, 768))
-                htmlMontreEntier(aPanneau, aLargeur);
-        }
+        for (const QSize t : taillesDeLaFenetre(aFenetre, 600400))
+            essaieLigne(::testing::Message() << t.width() << " x " << t.height(), [&] {
+                taille(aFenetre, t);
+                ASSERT_TRUE(aPanneau.isVisible());
+                chaqueLigneSeLaisseAtteindre(aFenetre, aPanneau);
+                if (t == QSize(1366, 768))
+                    htmlMontreEntier(aPanneau, aLargeur);
+            });
     }
     // The window at its least size, the panel scrolled to its top, then to its bottom.
     static void enregistreEnHautEtEnBas(TFormPrincipale &aFenetre, zk::THtPanel &aPanneau, const QString &aNom)
@@ -77,27 +77,27 @@ protected:
 // reached; at a laptop's size nothing scrolls.
 TEST_F(AssistantTailleMinimale, ChaqueEtapeSeLaisseAtteindre)
 {
-    for (const bool nouvelleAnnee : {false, true}) {
-        SCOPED_TRACE(nouvelleAnnee ? "nouvelle année" : "démarrage");
-        sauveProgramme(TProgrammeFactice(nouvelleAnnee));
-        auto f = montre();
-        thrx::TPanelAssistantDemarrage *panneau =
-            nouvelleAnnee ? f->panneauCreationAnneeScolaire() : f->panneauAssistantDemarrage();
-        ASSERT_NE(panneau, nullptr);
-        for (int etapes = 0; etapes <= thrx::TAssistantDemarrage::NOMBRE_ETAPES; ++etapes) {
-            SCOPED_TRACE(::testing::Message() << etapes << " étape(s) validée(s)");
-            valideEtapes(*panneau->assistantCourant(), etapes);
-            panneau->miseAJourHTML();
-            aChaqueTaille(*f, *panneau, thrx::TPanelAssistantDemarrage::LARGEUR);
-            if (etapes == 1 || etapes == thrx::TAssistantDemarrage::NOMBRE_ETAPES)
-                enregistreEnHautEtEnBas(
-                    *f, *panneau,
-                    QStringLiteral("assistant_%1_%2_etapes_600x400")
-                        .arg(nouvelleAnnee ? QStringLiteral("nouvelle_annee") : QStringLiteral("demarrage"),
-                             QString::number(etapes)));
-        }
-        fermer(f);
-    }
+    for (const bool nouvelleAnnee : {false, true})
+        essaieLigne(nouvelleAnnee ? "nouvelle année" : "démarrage", [&] {
+            sauveProgramme(TProgrammeFactice(nouvelleAnnee));
+            auto f = montre();
+            thrx::TPanelAssistantDemarrage *panneau =
+                nouvelleAnnee ? f->panneauCreationAnneeScolaire() : f->panneauAssistantDemarrage();
+            ASSERT_NE(panneau, nullptr);
+            for (int etapes = 0; etapes <= thrx::TAssistantDemarrage::NOMBRE_ETAPES; ++etapes) {
+                SCOPED_TRACE(::testing::Message() << etapes << " étape(s) validée(s)");
+                valideEtapes(*panneau->assistantCourant(), etapes);
+                panneau->miseAJourHTML();
+                aChaqueTaille(*f, *panneau, thrx::TPanelAssistantDemarrage::LARGEUR);
+                if (etapes == 1 || etapes == thrx::TAssistantDemarrage::NOMBRE_ETAPES)
+                    enregistreEnHautEtEnBas(
+                        *f, *panneau,
+                        QStringLiteral("assistant_%1_%2_etapes_600x400")
+                            .arg(nouvelleAnnee ? QStringLiteral("nouvelle_annee") : QStringLiteral("demarrage"),
+                                 QString::number(etapes)));
+            }
+            fermer(f);
+        });
 }
 
 // The information panel that follows the wizard: its text and its button.

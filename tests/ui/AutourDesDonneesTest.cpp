@@ -699,35 +699,40 @@ TEST_F(EcransDonnees, RestaurerConfirmeAvecEtSansModificationsNonEnregistrees)
     const QString perte = QStringLiteral("Les modifications faites depuis le dernier enregistrement seront perdues.");
     const QString conserve = QStringLiteral("Votre fichier de données actuel sera d'abord conservé, tel quel, dans le "
                                             "fichier \"");
-    for (const auto modifications : {TModificationsNonEnregistrees::sans, TModificationsNonEnregistrees::avec}) {
-        const bool avec = modifications == TModificationsNonEnregistrees::avec;
-        QString question;
-        testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
-            w->findChild<QTableWidget *>(QStringLiteral("grille"))->setCurrentCell(0, 1);
-            w->findChild<QPushButton *>(QStringLiteral("idbtn"))->click();
-        });
-        const auto estAvisRetaille = [](QWidget *w) {
-            auto *boite = qobject_cast<QMessageBox *>(w);
-            return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
-        };
-        testsupport::ModaleAttendue avis(estAvisRetaille, [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
-        testsupport::ModaleAttendue non([&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
-                                        [&](QWidget *w) {
-                                            auto *boite = qobject_cast<QMessageBox *>(w);
-                                            question = boite->text();
-                                            boite->button(QMessageBox::No)->click();
-                                        });
-        EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal,
-                                                      modifications, nullptr));
-        ASSERT_TRUE(non.vue());
-        EXPECT_TRUE(question.startsWith(QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel"))) 
-            << question.toStdString();
-        EXPECT_TRUE(question.contains(conserve)) << question.toStdString();
-        EXPECT_EQ(question.endsWith(QStringLiteral("\". ") + perte), avec) << question.toStdString();
-        EXPECT_EQ(question.contains(perte), avec) << question.toStdString();
-        // Refused: nothing replaced.
-        EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), FOctetsInitiaux);
-    }
+    for (const auto modifications : {TModificationsNonEnregistrees::sans, TModificationsNonEnregistrees::avec})
+        testsupport::essaieLigne(
+            modifications == TModificationsNonEnregistrees::avec ? "unsaved changes" : "no unsaved change", [&] {
+                const bool avec = modifications == TModificationsNonEnregistrees::avec;
+                QString question;
+                testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
+                    w->findChild<QTableWidget *>(QStringLiteral("grille"))->setCurrentCell(0, 1);
+                    w->findChild<QPushButton *>(QStringLiteral("idbtn"))->click();
+                });
+                const auto estAvisRetaille = [](QWidget *w) {
+                    auto *boite = qobject_cast<QMessageBox *>(w);
+                    return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
+                };
+                testsupport::ModaleAttendue avis(estAvisRetaille,
+                                                 [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+                testsupport::ModaleAttendue non(
+                    [&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
+                    [&](QWidget *w) {
+                        auto *boite = qobject_cast<QMessageBox *>(w);
+                        question = boite->text();
+                        boite->button(QMessageBox::No)->click();
+                    });
+                EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements,
+                                                              TModesFonctionnement::tmfNormal, modifications, nullptr));
+                ASSERT_TRUE(non.vue());
+                EXPECT_TRUE(
+                    question.startsWith(QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel")))
+                    << question.toStdString();
+                EXPECT_TRUE(question.contains(conserve)) << question.toStdString();
+                EXPECT_EQ(question.endsWith(QStringLiteral("\". ") + perte), avec) << question.toStdString();
+                EXPECT_EQ(question.contains(perte), avec) << question.toStdString();
+                // Refused: nothing replaced.
+                EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), FOctetsInitiaux);
+            });
     // Without a kept copy, the warning is a paragraph of its own.
     const QDateTime date(QDate(2024, 1, 1), QTime(8, 0));
     EXPECT_TRUE(questionRestauration(date, QString(), TModificationsNonEnregistrees::avec).endsWith(QStringLiteral("redémarrer.\n\n") + perte));

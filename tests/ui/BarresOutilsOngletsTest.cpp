@@ -147,30 +147,32 @@ QAction *item(zk::TBarreOutils &aBarre, const QString &aHint)
 
 TEST_F(BarresOutilsOnglets, ToutesLesCommandesAccessiblesSurDeuxEcrans)
 {
-    for (const QSize taille : {QSize(1366, 768), QSize(1024, 768)}) {
-        SCOPED_TRACE(taille.width());
-        auto f = lance(taille);
-        using Panneau = const thrx::TPanneauOnglet &(TFormPrincipale::*)() const;
-        const std::vector<std::tuple<Qt::Key, QString, Panneau>> onglets{
-            {Qt::Key_1, QStringLiteral("planning hebdomadaire"), &TFormPrincipale::panneauPlanningHebdomadaire},
-            {Qt::Key_2, QStringLiteral("semainier"), &TFormPrincipale::panneauSemainier},
-            {Qt::Key_3, QStringLiteral("tableau de bord des AED"), &TFormPrincipale::tableauDeBordAED},
-            {Qt::Key_4, QStringLiteral("tableau de bord des postes"), &TFormPrincipale::tableauDeBordPostes},
-        };
-        for (const auto &[touche, nom, accesseur] : onglets) {
-            QTest::keyClick(f.get(), touche);
-            QApplication::processEvents();
-            const thrx::TPanneauOnglet &onglet = ((*f).*accesseur)();
-            ASSERT_TRUE(onglet.existe()) << nom.toStdString();
-            const int caches = verifieCommandesAccessibles(barre(onglet), nom);
-            if (taille.width() == 1366 && onglet.FWidget->inherits("thrx::TPanneauRacine")) {
-                // The planners show their summary beside the grid; what it takes is in the menu.
-                auto &p = static_cast<thrx::TPanneauRacine &>(*onglet.FWidget);
-                EXPECT_TRUE(p.panneauResume()->isVisible()) << nom.toStdString();
-                EXPECT_GT(caches, 0) << nom.toStdString();
-            }
-        }
-    }
+    for (const QSize taille : {QSize(1366, 768), QSize(1024, 768)})
+        essaieLigne(taille.width(), [&] {
+            auto f = lance(taille);
+            using Panneau = const thrx::TPanneauOnglet &(TFormPrincipale::*)() const;
+            const std::vector<std::tuple<Qt::Key, QString, Panneau>> onglets{
+                {Qt::Key_1, QStringLiteral("planning hebdomadaire"), &TFormPrincipale::panneauPlanningHebdomadaire},
+                {Qt::Key_2, QStringLiteral("semainier"), &TFormPrincipale::panneauSemainier},
+                {Qt::Key_3, QStringLiteral("tableau de bord des AED"), &TFormPrincipale::tableauDeBordAED},
+                {Qt::Key_4, QStringLiteral("tableau de bord des postes"), &TFormPrincipale::tableauDeBordPostes},
+            };
+            for (const auto &ligneDeTable : onglets)
+                essaieLigne(std::get<1>(ligneDeTable), [&] {
+                    const auto &[touche, nom, accesseur] = ligneDeTable;
+                    QTest::keyClick(f.get(), touche);
+                    QApplication::processEvents();
+                    const thrx::TPanneauOnglet &onglet = ((*f).*accesseur)();
+                    ASSERT_TRUE(onglet.existe()) << nom.toStdString();
+                    const int caches = verifieCommandesAccessibles(barre(onglet), nom);
+                    if (taille.width() == 1366 && onglet.FWidget->inherits("thrx::TPanneauRacine")) {
+                        // The planners show their summary beside the grid; what it takes is in the menu.
+                        auto &p = static_cast<thrx::TPanneauRacine &>(*onglet.FWidget);
+                        EXPECT_TRUE(p.panneauResume()->isVisible()) << nom.toStdString();
+                        EXPECT_GT(caches, 0) << nom.toStdString();
+                    }
+                });
+        });
 }
 
 TEST_F(BarresOutilsOnglets, LItemDuMenuLanceLaCommandeDuBouton)
@@ -265,32 +267,31 @@ TEST_F(BarresOutilsOnglets, EnVisionneuseAucuneCommandeDEdition)
                                    B::ChoisirSemaine,
                                    B::SemaineSuivante,
                                    B::RapportActivitePDF};
-    for (const bool visionneuse : {true, false}) {
-        SCOPED_TRACE(visionneuse ? "visionneuse" : "éditeur");
-        auto f = lance(QSize(1366, 768),
-                       visionneuse ? QStringList{QStringLiteral("-Visionneuse")} : QStringList{});
-        ASSERT_EQ(f->visionneuse(), visionneuse);
-        std::set<B> editionsVues;
-        for (const auto &[touche, onglet] :
-             {std::pair{Qt::Key_1, &f->panneauPlanningHebdomadaire()}, std::pair{Qt::Key_2, &f->panneauSemainier()}}) {
-            QTest::keyClick(f.get(), touche);
-            QApplication::processEvents();
-            auto &p = dynamic_cast<thrx::TPanneauRacine &>(*onglet->FWidget);
-            barre(*onglet).prepareMenuDebordement();
-            for (B b : edition) {
-                if (p.bouton(b) == nullptr)
-                    continue;
-                editionsVues.insert(b);
-                const bool attendu =
-                    !visionneuse && std::find(editionPossible.begin(), editionPossible.end(), b) != editionPossible.end();
-                EXPECT_EQ(p.bouton(b)->isEnabled(), attendu) << int(b);
-                EXPECT_EQ(p.action(b)->isEnabled(), attendu) << int(b);
+    for (const bool visionneuse : {true, false})
+        essaieLigne(visionneuse ? "visionneuse" : "éditeur", [&] {
+            auto f = lance(QSize(1366, 768), visionneuse ? QStringList{QStringLiteral("-Visionneuse")} : QStringList{});
+            ASSERT_EQ(f->visionneuse(), visionneuse);
+            std::set<B> editionsVues;
+            for (const auto &[touche, onglet] : {std::pair{Qt::Key_1, &f->panneauPlanningHebdomadaire()},
+                                                 std::pair{Qt::Key_2, &f->panneauSemainier()}}) {
+                QTest::keyClick(f.get(), touche);
+                QApplication::processEvents();
+                auto &p = dynamic_cast<thrx::TPanneauRacine &>(*onglet->FWidget);
+                barre(*onglet).prepareMenuDebordement();
+                for (B b : edition) {
+                    if (p.bouton(b) == nullptr)
+                        continue;
+                    editionsVues.insert(b);
+                    const bool attendu = !visionneuse && std::find(editionPossible.begin(), editionPossible.end(), b) !=
+                                                             editionPossible.end();
+                    EXPECT_EQ(p.bouton(b)->isEnabled(), attendu) << int(b);
+                    EXPECT_EQ(p.action(b)->isEnabled(), attendu) << int(b);
+                }
+                for (B b : affichage)
+                    if (p.bouton(b) != nullptr)
+                        EXPECT_TRUE(p.bouton(b)->isEnabled()) << int(b);
             }
-            for (B b : affichage)
-                if (p.bouton(b) != nullptr)
-                    EXPECT_TRUE(p.bouton(b)->isEnabled()) << int(b);
-        }
-        // Every editing command but the magic wand (a command-line option) is on one of the bars.
-        EXPECT_EQ(editionsVues.size(), edition.size() - 1);
-    }
+            // Every editing command but the magic wand (a command-line option) is on one of the bars.
+            EXPECT_EQ(editionsVues.size(), edition.size() - 1);
+        });
 }

@@ -54,11 +54,12 @@ TEST(Ecran38Simulateur, LignesDuCalcul)
         {{100, 1607, 39, true, false, true}, {"|1607h", "-|14h", "-|0h", "=|1593h", "/|39", "|40h50"}},
         {{50, 803, 39, false, true, false}, {"|803h", "-|14h", "=|789h", "/|39", "|20h13"}},
     };
-    for (const auto &c : cas) {
-        const TSimulation s = simule(c.entrees, p);
-        ASSERT_TRUE(s.calculable);
-        EXPECT_EQ(valeurs(s), c.lignes) << c.lignes.join(' ').toStdString();
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.lignes.join(QLatin1Char(' ')), [&] {
+            const TSimulation s = simule(c.entrees, p);
+            ASSERT_TRUE(s.calculable);
+            EXPECT_EQ(valeurs(s), c.lignes) << c.lignes.join(' ').toStdString();
+        });
     // The training credit beyond the contract: the warning in place of the result.
     const TSimulation trop = simule({100, 100, 39, true, true, true}, p);
     EXPECT_FALSE(trop.calculable);

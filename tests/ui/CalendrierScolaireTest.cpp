@@ -24,6 +24,7 @@
 #include "support/ServeurHTTPSLocal.h"
 #include "support/TestSupport.h"
 
+#include "tests/support/TestSupport.h"
 #include "zk/src/RoutinesInternet.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/ChampDate.h"
@@ -32,6 +33,7 @@
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -125,11 +127,18 @@ private:
     QStringList FTextes;
 };
 
-// Waits, without running the event loop, for every download worker to end.
+// Waits, without running the event loop, for every download worker to end; a minute at most,
+// then a failure says so.
 void attendFinTelechargements()
 {
-    while (TFrameTelechargerCalendrierScolaire::nombreTelechargementsEnCours() > 0)
+    const QDeadlineTimer limite(60000);
+    while (TFrameTelechargerCalendrierScolaire::nombreTelechargementsEnCours() > 0) {
+        if (limite.hasExpired()) {
+            ADD_FAILURE() << "la fin des téléchargements attendue en vain pendant 60 s";
+            return;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 // ------------------------------------------------------------------------------ rules
@@ -506,37 +515,44 @@ TEST_F(FrameCalendrier, DerniersJoursAuDessusDesVacancesDEte)
                {true, false, Vu::vacances},
                {false, false, Vu::rien}};
     for (const auto &k : cas)
-        for (const auto &[jour, nom] :
+        for (const auto &ligneDeTable :
              {std::pair{QDate(2026, 7, 4), QStringLiteral("Dernier jour de classe")},
-              std::pair{QDate(2026, 7, 10), QStringLiteral("Dernier jour \"Vie Scolaire\"")}}) {
-            SCOPED_TRACE(::testing::Message() << "vacances " << k.vacances << ", derniers jours " << k.derniers << ", "
-                                              << jour.toString(Qt::ISODate).toStdString());
-            if (vacances->isChecked() != k.vacances)
-                vacances->click();
-            if (derniers->isChecked() != k.derniers)
-                derniers->click();
-            ASSERT_TRUE(f->calendrier()->estPendantLesVacances(jour));
-            const widgets::YearGridGeometry g = f->grille()->geometry();
-            const QRect cellule = g.cellRect(g.cellOfDate(jour)).toRect().adjusted(3, 3, -3, -3);
-            const QImage image = f->grille()->grab(cellule).toImage();
-            int couleurDernierJour = 0, couleurVacances = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) {
-                    const QColor p = image.pixelColor(x, y);
-                    couleurDernierJour += p == c.FCouleurFondSorties;
-                    couleurVacances += p == c.FCouleurFondVacances;
-                }
-            EXPECT_EQ(couleurDernierJour > image.width() * image.height() / 3, k.vu == Vu::dernierJour);
-            EXPECT_EQ(couleurVacances > image.width() * image.height() / 3, k.vu == Vu::vacances);
-            // Its hint names the day; hovered there, the mark is the item found first.
-            const widgets::YearGridHit hit = f->grille()->hitTest(g.cellRect(g.cellOfDate(jour)).center());
-            if (k.vu == Vu::dernierJour) {
-                ASSERT_GE(hit.item, 0);
-                EXPECT_EQ(
-                    f->grille()->items().at(size_t(hit.item)).hint.toStdString(),
-                    QStringLiteral("%1 le %2").arg(nom, jour.toString(QStringLiteral("dd/MM/yyyy"))).toStdString());
-            }
-        }
+              std::pair{QDate(2026, 7, 10), QStringLiteral("Dernier jour \"Vie Scolaire\"")}})
+            testsupport::essaieLigne(
+                (::testing::Message() << "vacances " << k.vacances << ", derniers jours " << k.derniers << ", "
+                                      << ligneDeTable.first.toString(Qt::ISODate).toStdString())
+                    .GetString(),
+                [&] {
+                    const auto &[jour, nom] = ligneDeTable;
+                    SCOPED_TRACE(::testing::Message() << "vacances " << k.vacances << ", derniers jours " << k.derniers
+                                                      << ", " << jour.toString(Qt::ISODate).toStdString());
+                    if (vacances->isChecked() != k.vacances)
+                        vacances->click();
+                    if (derniers->isChecked() != k.derniers)
+                        derniers->click();
+                    ASSERT_TRUE(f->calendrier()->estPendantLesVacances(jour));
+                    const widgets::YearGridGeometry g = f->grille()->geometry();
+                    const QRect cellule = g.cellRect(g.cellOfDate(jour)).toRect().adjusted(3, 3, -3, -3);
+                    const QImage image = f->grille()->grab(cellule).toImage();
+                    int couleurDernierJour = 0, couleurVacances = 0;
+                    for (int y = 0; y < image.height(); ++y)
+                        for (int x = 0; x < image.width(); ++x) {
+                            const QColor p = image.pixelColor(x, y);
+                            couleurDernierJour += p == c.FCouleurFondSorties;
+                            couleurVacances += p == c.FCouleurFondVacances;
+                        }
+                    EXPECT_EQ(couleurDernierJour > image.width() * image.height() / 3, k.vu == Vu::dernierJour);
+                    EXPECT_EQ(couleurVacances > image.width() * image.height() / 3, k.vu == Vu::vacances);
+                    // Its hint names the day; hovered there, the mark is the item found first.
+                    const widgets::YearGridHit hit = f->grille()->hitTest(g.cellRect(g.cellOfDate(jour)).center());
+                    if (k.vu == Vu::dernierJour) {
+                        ASSERT_GE(hit.item, 0);
+                        EXPECT_EQ(f->grille()->items().at(size_t(hit.item)).hint.toStdString(),
+                                  QStringLiteral("%1 le %2")
+                                      .arg(nom, jour.toString(QStringLiteral("dd/MM/yyyy")))
+                                      .toStdString());
+                    }
+                });
     vacances->click();
     derniers->click();
     ASSERT_TRUE(vacances->isChecked() && derniers->isChecked());
@@ -763,24 +779,27 @@ TEST_F(TelechargementFrame, UnFichierIllisibleOuHorsSujetMeneAuxCinqDates)
     const QByteArray autreAnnee = octets(TCalendrierScolaire(
         TTypesCalendrierScolaire::tcsWeb, 1,
         {QDate(2025, 8, 29), QDate(2025, 9, 1), QDate(2025, 9, 2), QDate(2026, 7, 4), QDate(2026, 7, 10)}));
-    for (const QByteArray &corps : {QByteArray("pas un calendrier"), autreAnnee}) {
-        auto f = frameTelechargement();
-        route(reponse(200, corps));
-        SuiteModales m({});
-        m.ajoute(m.repond(QMessageBox::Yes));
-        m.ajoute(m.voitErreur());
-        m.ajoute(m.repond(QMessageBox::Ok));
-        lance(*f);
-        QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 60000);
-        EXPECT_TRUE(m.textes().at(1).contains(QStringLiteral("Le fichier téléchargé ne peut être relu correctement")));
-        EXPECT_EQ(m.textes().at(2), QStringLiteral("Le calendrier scolaire demandé n'est pas encore disponible. Vous "
-                                                   "allez devoir le créer vous-même."));
-        ASSERT_NE(f->frameCinqDates(), nullptr);
-        EXPECT_TRUE(f->frameCinqDates()->isVisible());
-        EXPECT_FALSE(f->frameTelechargement()->isVisible());
-        EXPECT_EQ(f->calendrier(), nullptr);
-        EXPECT_TRUE(fichiers().isEmpty());
-    }
+    for (const QByteArray &corps : {QByteArray("pas un calendrier"), autreAnnee})
+        testsupport::essaieLigne(corps.left(24).toStdString(), [&] {
+            auto f = frameTelechargement();
+            route(reponse(200, corps));
+            SuiteModales m({});
+            m.ajoute(m.repond(QMessageBox::Yes));
+            m.ajoute(m.voitErreur());
+            m.ajoute(m.repond(QMessageBox::Ok));
+            lance(*f);
+            QTRY_COMPARE_WITH_TIMEOUT(m.faites(), 3u, 60000);
+            EXPECT_TRUE(
+                m.textes().at(1).contains(QStringLiteral("Le fichier téléchargé ne peut être relu correctement")));
+            EXPECT_EQ(m.textes().at(2),
+                      QStringLiteral("Le calendrier scolaire demandé n'est pas encore disponible. Vous "
+                                     "allez devoir le créer vous-même."));
+            ASSERT_NE(f->frameCinqDates(), nullptr);
+            EXPECT_TRUE(f->frameCinqDates()->isVisible());
+            EXPECT_FALSE(f->frameTelechargement()->isVisible());
+            EXPECT_EQ(f->calendrier(), nullptr);
+            EXPECT_TRUE(fichiers().isEmpty());
+        });
 }
 
 TEST_F(TelechargementFrame, ServeurMuetAnnulationEtFrameDetruite)

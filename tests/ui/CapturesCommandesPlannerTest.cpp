@@ -60,29 +60,30 @@ TEST(CapturesCommandesPlanner, OngletsMenusEtDebordementsA1366)
     DossierTemporaire dossier;
     auto f = fenetreSurAnneeFactice(dossier, QSize(1366, 768));
 
-    for (const bool semainier : {false, true}) {
-        const QString nom = semainier ? QStringLiteral("semainier") : QStringLiteral("planning");
-        thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
-        ASSERT_NE(panneau, nullptr);
-        QApplication::processEvents();
-        ASSERT_TRUE(f->grab().save(dossierCaptures() + QStringLiteral("/commandes_%1_fenetre.png").arg(nom)));
-        zk::TBarreOutils &barre = *panneau->barreOutils();
-        if (barre.prepareMenuDebordement() > 0)
-            enregistreMenuCommande(*barre.menuDebordement(), nom + QStringLiteral("_debordement"));
+    for (const bool semainier : {false, true})
+        essaieLigne(semainier ? "board" : "weekly planning", [&] {
+            const QString nom = semainier ? QStringLiteral("semainier") : QStringLiteral("planning");
+            thrx::TPanneauRacine *panneau = panneauPlanner(*f, semainier);
+            ASSERT_NE(panneau, nullptr);
+            QApplication::processEvents();
+            ASSERT_TRUE(f->grab().save(dossierCaptures() + QStringLiteral("/commandes_%1_fenetre.png").arg(nom)));
+            zk::TBarreOutils &barre = *panneau->barreOutils();
+            if (barre.prepareMenuDebordement() > 0)
+                enregistreMenuCommande(*barre.menuDebordement(), nom + QStringLiteral("_debordement"));
 
-        thrx::TPlannerRacine &vue = *panneau->planner();
-        // Every item that offers a command of the bar: undo and the zoom's items too.
-        thrx::TParametresApplicationCommunPlanningHebdomadaireSemainier &page = vue.renvoieParametres();
-        page.setInclureUndoDansPopup(true);
-        page.setInclureSupprimerBarretteDansPopup(true);
-        page.setAfficherSousMenuQuelleVue(true);
-        page.setAfficherSousMenuQuelsParametresAffichage(true);
-        page.setAfficherSousMenuQuelZoom(true);
-        QMenu *barrette = menuPremiereBarrette(vue);
-        ASSERT_NE(barrette, nullptr);
-        enregistreMenuCommandeEtSousMenus(*barrette, nom + QStringLiteral("_menu_barrette"));
-        if (auto *p = qobject_cast<thrx::TPlannerPlanningHebdomadaire *>(&vue))
-            if (QMenu *m = thrx::TMenusPlanningHebdomadaire(*p).construireMenuParDefaut())
-                enregistreMenuCommandeEtSousMenus(*m, nom + QStringLiteral("_menu_defaut"));
-    }
+            thrx::TPlannerRacine &vue = *panneau->planner();
+            // Every item that offers a command of the bar: undo and the zoom's items too.
+            thrx::TParametresApplicationCommunPlanningHebdomadaireSemainier &page = vue.renvoieParametres();
+            page.setInclureUndoDansPopup(true);
+            page.setInclureSupprimerBarretteDansPopup(true);
+            page.setAfficherSousMenuQuelleVue(true);
+            page.setAfficherSousMenuQuelsParametresAffichage(true);
+            page.setAfficherSousMenuQuelZoom(true);
+            QMenu *barrette = menuPremiereBarrette(vue);
+            ASSERT_NE(barrette, nullptr);
+            enregistreMenuCommandeEtSousMenus(*barrette, nom + QStringLiteral("_menu_barrette"));
+            if (auto *p = qobject_cast<thrx::TPlannerPlanningHebdomadaire *>(&vue))
+                if (QMenu *m = thrx::TMenusPlanningHebdomadaire(*p).construireMenuParDefaut())
+                    enregistreMenuCommandeEtSousMenus(*m, nom + QStringLiteral("_menu_defaut"));
+        });
 }

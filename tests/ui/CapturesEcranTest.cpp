@@ -6,12 +6,13 @@
 #include "src/classes/EvenementsDispatcher.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/parametres/ParametresApplication.h"
-#include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/parametres/ParametresApplicationExportationListePostes.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/Equipe.h"
 #include "src/classes/readWrite/InfosReserve.h"
+#include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/ParametresMetier.h"
+#include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "src/exports/PlanningToPDF.h"
 #include "src/forms/Ecran05ChoisirAnneeScolaire.h"
@@ -22,7 +23,6 @@
 #include "src/forms/Ecran10CreerEquipe.h"
 #include "src/forms/Ecran11CreerModifierPoste.h"
 #include "src/forms/Ecran12CreerModifierSurveillant.h"
-#include "src/classes/readWrite/Surveillant.h"
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
 #include "src/forms/Ecran17CreerPlusieursAED.h"
 #include "src/forms/Ecran18VoirOrganisationHebdomadaireActuelle.h"
@@ -33,16 +33,17 @@
 #include "src/forms/Ecran39VoirCalendrierAnnuel.h"
 #include "src/forms/Ecran40CalculateurReserveHoraire.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
-#include "src/interface/IconesTheme.h"
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/forms/Panneau04ApresAssistantDemarrage.h"
 #include "src/forms/Panneau05ConsultationSansAnneeScolaire.h"
 #include "src/forms/RoutinesListePostes.h"
+#include "src/interface/IconesTheme.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/AssistantFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/ChampDate.h"
@@ -316,27 +317,28 @@ TEST(CapturesEcran, ConfigurationDuProgramme)
         {.nombreAED = 6, .nombrePostes = 12, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false});
     thrx::TParametresApplication parametres;
     thrx::TTheme theme(*parametres.couleursApplication());
-    for (bool internat : {false, true}) {
-        thrx::TContexteEcran24ParametresApplication c;
-        c.parametres = &parametres;
-        c.listePostes = &annee->listeDesPostes();
-        c.internat = internat;
-        c.semainierCree = true;
-        c.theme = &theme;
-        c.ouvreMotDePasse = [](QWidget *) {};
-        c.ouvreConseils = [](QWidget *, thrx::TParametresApplicationDemarrage &) {};
-        thrx::TFormParametresApplication form(nullptr, c, thrx::rpDemarrage,
-                                              QStringLiteral("Configuration du programme"));
-        const QString suffixe = internat ? QStringLiteral("avec_internat") : QStringLiteral("sans_internat");
-        for (int tag = thrx::rpDemarrage; tag <= thrx::rpAutres; ++tag) {
-            form.selectionneRubrique(tag);
-            const QString nom = QStringLiteral("parametres_%1_%2").arg(tag).arg(suffixe);
-            enregistre(form, nom + QStringLiteral(".png"));
-            QWidget *contenu = form.page(tag)->findChild<QWidget *>(QStringLiteral("pnlContenu"));
-            ASSERT_NE(contenu, nullptr);
-            ASSERT_TRUE(contenu->grab().save(dossierCaptures() + '/' + nom + QStringLiteral("_page.png")));
-        }
-    }
+    for (bool internat : {false, true})
+        testsupport::essaieLigne(internat ? "with a boarding school" : "without", [&] {
+            thrx::TContexteEcran24ParametresApplication c;
+            c.parametres = &parametres;
+            c.listePostes = &annee->listeDesPostes();
+            c.internat = internat;
+            c.semainierCree = true;
+            c.theme = &theme;
+            c.ouvreMotDePasse = [](QWidget *) {};
+            c.ouvreConseils = [](QWidget *, thrx::TParametresApplicationDemarrage &) {};
+            thrx::TFormParametresApplication form(nullptr, c, thrx::rpDemarrage,
+                                                  QStringLiteral("Configuration du programme"));
+            const QString suffixe = internat ? QStringLiteral("avec_internat") : QStringLiteral("sans_internat");
+            for (int tag = thrx::rpDemarrage; tag <= thrx::rpAutres; ++tag) {
+                form.selectionneRubrique(tag);
+                const QString nom = QStringLiteral("parametres_%1_%2").arg(tag).arg(suffixe);
+                enregistre(form, nom + QStringLiteral(".png"));
+                QWidget *contenu = form.page(tag)->findChild<QWidget *>(QStringLiteral("pnlContenu"));
+                ASSERT_NE(contenu, nullptr);
+                ASSERT_TRUE(contenu->grab().save(dossierCaptures() + '/' + nom + QStringLiteral("_page.png")));
+            }
+        });
 }
 
 TEST(CapturesEcran, Ecran16ExporterPlanningHebdomadaireEtUnePageDuPdf)

@@ -57,31 +57,51 @@ TEST(CapturesFenetrePrincipale, CreationDuSemainier)
     enregistre(*f, QStringLiteral("fenetre_principale_creation_semainier.png"));
 }
 
+// Each capture shows what it is named after: the panel and why, the way back only for a file
+// that only lacks her read permission, the identity form on a first run.
 TEST(CapturesFenetrePrincipale, ErreurDeDemarrageEtPremierDemarrage)
 {
     initialiseApparenceProgramme();
+    // The start-up panel's text, non-breaking spaces as spaces.
+    const auto texteDuPanneau = [](thrx::TFormPrincipale &f) {
+        QString texte = f.panneauErreurDemarrage()->toPlainText();
+        return texte.replace(QChar(0x00A0), QLatin1Char(' '));
+    };
     {
         DossierTemporaire dossier;
         QByteArray abime = fichierDonneesFactice();
         abime.truncate(1000);
         auto f = fenetreSur(dossier, abime);
         f->setGeometry(0, 0, 1200, 700);
+        ASSERT_NE(f->panneauErreurDemarrage(), nullptr);
+        EXPECT_TRUE(texteDuPanneau(*f).contains(
+            QStringLiteral("Votre fichier de données est illisible : son contenu est endommagé.")))
+            << texteDuPanneau(*f).toStdString();
+        EXPECT_FALSE(contientLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RetablirLectureFichierDeDonnees")));
         enregistre(*f, QStringLiteral("fenetre_principale_erreur_demarrage.png"));
     }
     {
         // A file of hers whose read permission was taken away: why, and the way back.
         DossierTemporaire dossier;
         const QString donnees = dossier.racine() + QStringLiteral("/donnees");
+        const QString fichier = donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
         QDir().mkpath(donnees);
-        ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
-        ::chmod(QFile::encodeName(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")).constData(), 0);
+        ecrireOctets(fichier, fichierDonneesFactice());
+        ASSERT_EQ(::chmod(QFile::encodeName(fichier).constData(), 0), 0);
         const ModesRespectes modes;
         auto f = fenetreSur(dossier, QByteArray());
         f->setGeometry(0, 0, 1200, 700);
+        ASSERT_NE(f->panneauErreurDemarrage(), nullptr);
+        EXPECT_TRUE(texteDuPanneau(*f).contains(
+            QStringLiteral("Votre fichier de données est illisible : vous n'avez pas l'autorisation de le lire.")))
+            << texteDuPanneau(*f).toStdString();
+        EXPECT_TRUE(contientLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RetablirLectureFichierDeDonnees")));
         enregistre(*f, QStringLiteral("fenetre_principale_fichier_sans_lecture.png"));
     }
     DossierTemporaire dossier;
     auto f = fenetreSur(dossier, QByteArray());
     f->setGeometry(0, 0, 1200, 700);
+    EXPECT_EQ(f->panneauErreurDemarrage(), nullptr);
+    ASSERT_NE(f->panneauIdentite(), nullptr);
     enregistre(*f, QStringLiteral("fenetre_principale_premier_demarrage.png"));
 }

@@ -13,6 +13,7 @@
 #include "tests/support/Captures.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/PlanningVideFactice.h"
+#include "tests/support/TestSupport.h"
 
 #include <QImage>
 #include <QScrollBar>
@@ -94,39 +95,41 @@ TEST(CapturesPlanningHebdomadaire, DeuxAEDSurUnPosteRestentVisibles)
     thrx::TConfigurationCommunePlanningHebdomadaireSemainier &c = env.planning().configuration();
     c.setModeAffichage(thrx::TModeAffichage::tmaPostes);
     c.setAffichageNuits(thrx::TAffichageNuits::tanMasquerNuits);
-    for (bool horizontal : {true, false}) {
-        c.setAffichageHorizontal(horizontal);
-        thrx::TPlannerPlanningHebdomadaire vue(nullptr, env.contexte(), env.planning().id(), false);
-        vue.resize(1366, 768);
-        vue.miseAJourAffichage();
-        const QString nom = QStringLiteral("planning_hebdomadaire_postes_partages_%1.png")
-                                .arg(horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"));
-        enregistre(vue, nom);
-        const QImage image(dossierCaptures() + QLatin1Char('/') + nom);
-        ASSERT_FALSE(image.isNull());
-        const thrx::widgets::PlannerItem *barreDurand = vue.itemByTag(idDurand);
-        const thrx::widgets::PlannerItem *barreMartin = vue.itemByTag(idMartin);
-        ASSERT_NE(barreDurand, nullptr);
-        ASSERT_NE(barreMartin, nullptr);
-        EXPECT_EQ(barreDurand->position(), barreMartin->position());
-        EXPECT_TRUE(barreDurand->text().contains(QStringLiteral("Manon")) ||
-                    barreDurand->text().contains(QStringLiteral("DURAND")))
-            << barreDurand->text().toStdString();
-        const QRectF rectDurand = vue.itemDrawnRect(*barreDurand);
-        const QRectF rectMartin = vue.itemDrawnRect(*barreMartin);
-        EXPECT_FALSE(rectDurand.intersects(rectMartin));
-        const QPoint origine = vue.viewport()->mapTo(&vue, QPoint(0, 0));
-        for (const auto &[barre, rect] : {std::pair{barreDurand, rectDurand}, std::pair{barreMartin, rectMartin}}) {
-            const QRect r = rect.toAlignedRect().translated(origine).intersected(image.rect());
-            ASSERT_FALSE(r.isEmpty()) << barre->text().toStdString();
-            int couleur = 0;
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x)
-                    couleur += QColor(image.pixel(x, y)) == barre->color();
-            // The text and the frame aside, the bar shows its colour.
-            EXPECT_GT(couleur, r.width() * r.height() / 3) << nom.toStdString() << " " << barre->text().toStdString();
-            // The pointer over it finds it, for a click, a menu or a tooltip.
-            EXPECT_EQ(vue.hitTest(rect.center()).item, barre) << nom.toStdString();
-        }
-    }
+    for (bool horizontal : {true, false})
+        testsupport::essaieLigne(horizontal ? "horizontal" : "vertical", [&] {
+            c.setAffichageHorizontal(horizontal);
+            thrx::TPlannerPlanningHebdomadaire vue(nullptr, env.contexte(), env.planning().id(), false);
+            vue.resize(1366, 768);
+            vue.miseAJourAffichage();
+            const QString nom = QStringLiteral("planning_hebdomadaire_postes_partages_%1.png")
+                                    .arg(horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"));
+            enregistre(vue, nom);
+            const QImage image(dossierCaptures() + QLatin1Char('/') + nom);
+            ASSERT_FALSE(image.isNull());
+            const thrx::widgets::PlannerItem *barreDurand = vue.itemByTag(idDurand);
+            const thrx::widgets::PlannerItem *barreMartin = vue.itemByTag(idMartin);
+            ASSERT_NE(barreDurand, nullptr);
+            ASSERT_NE(barreMartin, nullptr);
+            EXPECT_EQ(barreDurand->position(), barreMartin->position());
+            EXPECT_TRUE(barreDurand->text().contains(QStringLiteral("Manon")) ||
+                        barreDurand->text().contains(QStringLiteral("DURAND")))
+                << barreDurand->text().toStdString();
+            const QRectF rectDurand = vue.itemDrawnRect(*barreDurand);
+            const QRectF rectMartin = vue.itemDrawnRect(*barreMartin);
+            EXPECT_FALSE(rectDurand.intersects(rectMartin));
+            const QPoint origine = vue.viewport()->mapTo(&vue, QPoint(0, 0));
+            for (const auto &[barre, rect] : {std::pair{barreDurand, rectDurand}, std::pair{barreMartin, rectMartin}}) {
+                const QRect r = rect.toAlignedRect().translated(origine).intersected(image.rect());
+                ASSERT_FALSE(r.isEmpty()) << barre->text().toStdString();
+                int couleur = 0;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        couleur += QColor(image.pixel(x, y)) == barre->color();
+                // The text and the frame aside, the bar shows its colour.
+                EXPECT_GT(couleur, r.width() * r.height() / 3)
+                    << nom.toStdString() << " " << barre->text().toStdString();
+                // The pointer over it finds it, for a click, a menu or a tooltip.
+                EXPECT_EQ(vue.hitTest(rect.center()).item, barre) << nom.toStdString();
+            }
+        });
 }

@@ -15,6 +15,7 @@
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/FormatFrancais.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/gui/DatesDuFormulaire.h"
@@ -363,37 +364,38 @@ TEST(ChampDate, Collage)
         {TApres::collage, "15/05/2027", "15/05/2027"}, {TApres::chiffre, nullptr, "28/08/2026"},
         {TApres::pas, nullptr, "01/08/2026"},          {TApres::calendrier, nullptr, "28/08/2026"},
     };
-    for (const auto &a : apres) {
-        SCOPED_TRACE("after a refused paste, gesture " + std::to_string(int(a.geste)) + " " + (a.colle ? a.colle : ""));
-        TBanc b;
-        QLineEdit *ligne = b.ligne();
-        // At the start of the range, Down in the day writes the same date again.
-        if (a.geste == TApres::pas)
-            b.champ->setDate(QDate(2026, 8, 1));
-        entre(b.champ, b.avant, TEntree::jour);
-        QGuiApplication::clipboard()->setText(QStringLiteral("mardi"));
-        QTest::keyClick(ligne, Qt::Key_V, Qt::ControlModifier);
-        ASSERT_EQ(imprime(b.champ->raisonAffichee()), imprime(raisonCollage));
-        switch (a.geste) {
-        case TApres::collage:
-            QGuiApplication::clipboard()->setText(QString::fromLatin1(a.colle));
-            QTest::keyClick(ligne, Qt::Key_V, Qt::ControlModifier);
-            break;
-        case TApres::chiffre: // the day's second digit, the same again
-            tape(ligne, QStringLiteral("8"));
-            break;
-        case TApres::pas:
-            QTest::keyClick(ligne, Qt::Key_Down);
-            break;
-        case TApres::calendrier:
-            QTest::keyClick(ligne, Qt::Key_F4);
-            emit b.champ->calendrier()->findChild<QCalendarWidget *>()->clicked(QDate(2026, 8, 28));
-            break;
-        }
-        EXPECT_EQ(imprime(b.champ->text()), imprime(QString::fromLatin1(a.texte)));
-        EXPECT_EQ(imprime(b.champ->raisonAffichee()), "");
-        EXPECT_FALSE(b.champ->ligneRaison()->isVisible());
-    }
+    for (const auto &a : apres)
+        testsupport::essaieLigne(
+            "after a refused paste, gesture " + std::to_string(int(a.geste)) + " " + (a.colle ? a.colle : ""), [&] {
+                TBanc b;
+                QLineEdit *ligne = b.ligne();
+                // At the start of the range, Down in the day writes the same date again.
+                if (a.geste == TApres::pas)
+                    b.champ->setDate(QDate(2026, 8, 1));
+                entre(b.champ, b.avant, TEntree::jour);
+                QGuiApplication::clipboard()->setText(QStringLiteral("mardi"));
+                QTest::keyClick(ligne, Qt::Key_V, Qt::ControlModifier);
+                ASSERT_EQ(imprime(b.champ->raisonAffichee()), imprime(raisonCollage));
+                switch (a.geste) {
+                case TApres::collage:
+                    QGuiApplication::clipboard()->setText(QString::fromLatin1(a.colle));
+                    QTest::keyClick(ligne, Qt::Key_V, Qt::ControlModifier);
+                    break;
+                case TApres::chiffre: // the day's second digit, the same again
+                    tape(ligne, QStringLiteral("8"));
+                    break;
+                case TApres::pas:
+                    QTest::keyClick(ligne, Qt::Key_Down);
+                    break;
+                case TApres::calendrier:
+                    QTest::keyClick(ligne, Qt::Key_F4);
+                    emit b.champ->calendrier()->findChild<QCalendarWidget *>()->clicked(QDate(2026, 8, 28));
+                    break;
+                }
+                EXPECT_EQ(imprime(b.champ->text()), imprime(QString::fromLatin1(a.texte)));
+                EXPECT_EQ(imprime(b.champ->raisonAffichee()), "");
+                EXPECT_FALSE(b.champ->ligneRaison()->isVisible());
+            });
     // A drop of text changes nothing.
     TBanc b;
     EXPECT_FALSE(b.ligne()->acceptDrops());
@@ -835,26 +837,26 @@ TEST(ChampDate, AnneeEcriteEnEntierPourLaConfirmation)
 {
     testsupport::TEnvironnementPlanner e(
         {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
-    for (const TCasForme &c : formes()) {
-        SCOPED_TRACE(c.nom);
-        TForme f = montre(c, e);
-        // The date it opens on, or a birth date.
-        const QDate date = f.champ->facultatif() ? QDate(1990, 3, 12) : f.champ->date();
-        ASSERT_TRUE(date.isValid());
-        entre(f.champ, nullptr, TEntree::fin);
-        QTest::keyClick(f.champ->ligne(), Qt::Key_A, Qt::ControlModifier);
-        tape(f.champ->ligne(), date.toString(QStringLiteral("dd/MM/yy")));
-        if (std::string_view(c.nom) == "semaine d'un nouveau planning") {
-            QTest::keyClick(f.champ->ligne(), Qt::Key_Tab);
-            ASSERT_EQ(QApplication::focusWidget(), f.bouton) << "Tab does not lead to « Valider »";
-        } else
-            f.bouton->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(imprime(f.champ->text()), imprime(zk::formateDate(date)));
-        EXPECT_EQ(imprime(f.champ->date()), imprime(date));
-        confirme(f, TFin::clic);
-        ASSERT_TRUE(f.stocke());
-        EXPECT_EQ(imprime(f.stockee()), imprime(date));
-    }
+    for (const TCasForme &c : formes())
+        testsupport::essaieLigne(c.nom, [&] {
+            TForme f = montre(c, e);
+            // The date it opens on, or a birth date.
+            const QDate date = f.champ->facultatif() ? QDate(1990, 3, 12) : f.champ->date();
+            ASSERT_TRUE(date.isValid());
+            entre(f.champ, nullptr, TEntree::fin);
+            QTest::keyClick(f.champ->ligne(), Qt::Key_A, Qt::ControlModifier);
+            tape(f.champ->ligne(), date.toString(QStringLiteral("dd/MM/yy")));
+            if (std::string_view(c.nom) == "semaine d'un nouveau planning") {
+                QTest::keyClick(f.champ->ligne(), Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget(), f.bouton) << "Tab does not lead to « Valider »";
+            } else
+                f.bouton->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(imprime(f.champ->text()), imprime(zk::formateDate(date)));
+            EXPECT_EQ(imprime(f.champ->date()), imprime(date));
+            confirme(f, TFin::clic);
+            ASSERT_TRUE(f.stocke());
+            EXPECT_EQ(imprime(f.stockee()), imprime(date));
+        });
 }
 
 // The wizard's link is a confirm: clicked while the last date reads « 06/07/ », greyed, it takes
@@ -941,28 +943,28 @@ TEST(ChampDate, AujourdhuiDuDebutDeContratDansLAnnee)
     };
     const std::vector<TCasForme> cas = formes();
     const TCasForme &debut = casForme(cas, "début de contrat");
-    for (const auto &c : jours) {
-        SCOPED_TRACE("today " + imprime(c.aujourdhui));
-        const zk::THorlogeFixee horloge(QDateTime(c.aujourdhui, QTime(10, 0)));
-        TForme f = montre(debut, e);
-        auto *aed = static_cast<thrx::TFormSurveillant *>(f.fenetre.get());
-        QToolButton *aujourdhui = aed->bouton(QStringLiteral("btnAujourdhui"));
-        ASSERT_NE(aujourdhui, nullptr);
-        EXPECT_EQ(aujourdhui->isVisible(), c.offert);
-        EXPECT_EQ(imprime(raisonsVisibles(*f.fenetre).join(u'|')), "");
-        if (c.aujourdhui.month() == 12 && c.aujourdhui < premier)
-            enregistre(*f.fenetre, QStringLiteral("ecran12_aujourdhui_avant_l_annee.png"));
-        if (!c.offert)
-            continue;
-        if (c.aujourdhui == premier.addDays(100))
-            enregistre(*f.fenetre, QStringLiteral("ecran12_aujourdhui_offert.png"));
-        QTest::mouseClick(aujourdhui, Qt::LeftButton);
-        EXPECT_EQ(imprime(f.champ->date()), imprime(c.aujourdhui));
-        // The dates taken; the weeks worked may now exceed the contract's, which says so beside them.
-        EXPECT_TRUE(aed->helper()->dates().acceptees());
-        EXPECT_EQ(imprime(raisonsVisibles(*f.fenetre).filter(QStringLiteral("lblRaison")).join(u'|')), "");
-        EXPECT_FALSE(aujourdhui->isVisible());
-    }
+    for (const auto &c : jours)
+        testsupport::essaieLigne("today " + imprime(c.aujourdhui), [&] {
+            const zk::THorlogeFixee horloge(QDateTime(c.aujourdhui, QTime(10, 0)));
+            TForme f = montre(debut, e);
+            auto *aed = static_cast<thrx::TFormSurveillant *>(f.fenetre.get());
+            QToolButton *aujourdhui = aed->bouton(QStringLiteral("btnAujourdhui"));
+            ASSERT_NE(aujourdhui, nullptr);
+            EXPECT_EQ(aujourdhui->isVisible(), c.offert);
+            EXPECT_EQ(imprime(raisonsVisibles(*f.fenetre).join(u'|')), "");
+            if (c.aujourdhui.month() == 12 && c.aujourdhui < premier)
+                enregistre(*f.fenetre, QStringLiteral("ecran12_aujourdhui_avant_l_annee.png"));
+            if (!c.offert)
+                return;
+            if (c.aujourdhui == premier.addDays(100))
+                enregistre(*f.fenetre, QStringLiteral("ecran12_aujourdhui_offert.png"));
+            QTest::mouseClick(aujourdhui, Qt::LeftButton);
+            EXPECT_EQ(imprime(f.champ->date()), imprime(c.aujourdhui));
+            // The dates taken; the weeks worked may now exceed the contract's, which says so beside them.
+            EXPECT_TRUE(aed->helper()->dates().acceptees());
+            EXPECT_EQ(imprime(raisonsVisibles(*f.fenetre).filter(QStringLiteral("lblRaison")).join(u'|')), "");
+            EXPECT_FALSE(aujourdhui->isVisible());
+        });
 }
 
 // Whatever the program does to a field (dates, ranges, enabling) and whenever its button is
@@ -1052,24 +1054,24 @@ TEST(ChampDate, DateFacultative)
         {TEntree::tab, "12/03/2001<<<<<<<<<<", "", {}, QDate()},
         {TEntree::tab, "12/03/2001<<<<<<<<<<\t", "", {}, QDate()},
     };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.touches);
-        TForme f = montre(formes()[2], e);
-        auto *aed = static_cast<thrx::TFormSurveillant *>(f.fenetre.get());
-        entre(f.champ, aed->rbFemme(), c.entree);
-        // Entered, it shows no date standing for « none ».
-        EXPECT_TRUE(f.champ->text().isEmpty());
-        EXPECT_EQ(imprime(f.champ->ligne()->placeholderText()), "Non renseignée");
-        tape(f.champ->ligne(), QString::fromLatin1(c.touches));
-        EXPECT_EQ(f.champ->text().toStdString(), c.texte);
-        EXPECT_EQ((f.champ->ligneRaison()->isVisible() ? f.champ->ligneRaison()->text() : QString()).toStdString(),
-                  c.raison.toStdString());
-        EXPECT_EQ(aed->helper()->boutonValider()->isEnabled(), c.stockee.has_value());
-        confirme(f, TFin::clic);
-        ASSERT_EQ(f.stocke(), c.stockee.has_value());
-        if (c.stockee)
-            EXPECT_EQ(imprime(f.stockee()), imprime(*c.stockee));
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.touches, [&] {
+            TForme f = montre(formes()[2], e);
+            auto *aed = static_cast<thrx::TFormSurveillant *>(f.fenetre.get());
+            entre(f.champ, aed->rbFemme(), c.entree);
+            // Entered, it shows no date standing for « none ».
+            EXPECT_TRUE(f.champ->text().isEmpty());
+            EXPECT_EQ(imprime(f.champ->ligne()->placeholderText()), "Non renseignée");
+            tape(f.champ->ligne(), QString::fromLatin1(c.touches));
+            EXPECT_EQ(f.champ->text().toStdString(), c.texte);
+            EXPECT_EQ((f.champ->ligneRaison()->isVisible() ? f.champ->ligneRaison()->text() : QString()).toStdString(),
+                      c.raison.toStdString());
+            EXPECT_EQ(aed->helper()->boutonValider()->isEnabled(), c.stockee.has_value());
+            confirme(f, TFin::clic);
+            ASSERT_EQ(f.stocke(), c.stockee.has_value());
+            if (c.stockee)
+                EXPECT_EQ(imprime(f.stockee()), imprime(*c.stockee));
+        });
 }
 
 // What is drawn from a date follows its text at each change: the weeks of the contract, the
@@ -1287,50 +1289,50 @@ TEST(ChampDate, EcransAvecUneDateRefusee)
     testsupport::TEnvironnementPlanner e(
         {.nombreAED = 3, .nombrePostes = 2, .nombrePlannings = 1, .avecSemainier = true, .avecEvenements = false});
     const std::vector<TCasForme> cas = formes();
-    for (const char *nom : {"fin de contrat", "dernier jour de classe", "fin de l'importation", "fin du semainier"}) {
-        SCOPED_TRACE(nom);
-        TForme f = casForme(cas, nom).cree(e);
-        f.fenetre->resize(1366, 768);
-        f.fenetre->show();
-        f.fenetre->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.fenetre.get()));
-        // Laid out at its size: the rooms of the reasons follow the widths they are given.
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QApplication::processEvents();
-        }
-        const QRect rangee(f.champ->ligne()->mapTo(f.fenetre.get(), QPoint(0, 0)), f.champ->ligne()->size());
-        std::map<QWidget *, QRect> avant;
-        for (const auto &[w, r] : feuilles(*f.fenetre))
-            avant[w] = r;
-        entre(f.champ, nullptr, TEntree::fin);
-        QTest::keyClick(f.champ->ligne(), Qt::Key_A, Qt::ControlModifier);
-        tape(f.champ->ligne(), f.champ->maximumDate().addDays(40).toString(QStringLiteral("dd/MM/yyyy")));
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QApplication::processEvents();
-        }
-        QLabel *raison = f.champ->ligneRaison();
-        ASSERT_TRUE(raison->isVisible());
-        EXPECT_LE(raison->heightForWidth(raison->width()), raison->height()) << "the reason is cut";
-        const QRect place(raison->mapTo(f.fenetre.get(), QPoint(0, 0)),
-                          QSize(raison->width(), raison->heightForWidth(raison->width())));
-        for (const auto &[w, r] : feuilles(*f.fenetre)) {
-            if (w == raison)
-                continue;
-            EXPECT_FALSE(r.intersects(place))
-                << "the reason overlaps " << w->metaObject()->className() << " " << w->objectName().toStdString();
-            // Nothing on the field's row moves or changes size: its label, the field, what
-            // stands beside it.
-            if (const auto a = avant.find(w);
-                a != avant.end() && a->second.top() < rangee.bottom() && a->second.bottom() > rangee.top())
-                EXPECT_EQ(a->second, r) << w->metaObject()->className() << " " << w->objectName().toStdString()
-                                        << " moved";
-        }
-        // Beside the other screenshots, for a person to look at.
-        const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-        QDir().mkpath(dossier);
-        EXPECT_TRUE(
-            f.fenetre->grab().save(dossier + QStringLiteral("/date_refusee_%1.png").arg(f.champ->objectName())));
-    }
+    for (const char *nom : {"fin de contrat", "dernier jour de classe", "fin de l'importation", "fin du semainier"})
+        testsupport::essaieLigne(nom, [&] {
+            TForme f = casForme(cas, nom).cree(e);
+            f.fenetre->resize(1366, 768);
+            f.fenetre->show();
+            f.fenetre->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f.fenetre.get()));
+            // Laid out at its size: the rooms of the reasons follow the widths they are given.
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QApplication::processEvents();
+            }
+            const QRect rangee(f.champ->ligne()->mapTo(f.fenetre.get(), QPoint(0, 0)), f.champ->ligne()->size());
+            std::map<QWidget *, QRect> avant;
+            for (const auto &[w, r] : feuilles(*f.fenetre))
+                avant[w] = r;
+            entre(f.champ, nullptr, TEntree::fin);
+            QTest::keyClick(f.champ->ligne(), Qt::Key_A, Qt::ControlModifier);
+            tape(f.champ->ligne(), f.champ->maximumDate().addDays(40).toString(QStringLiteral("dd/MM/yyyy")));
+            for (int i = 0; i < 3; ++i) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QApplication::processEvents();
+            }
+            QLabel *raison = f.champ->ligneRaison();
+            ASSERT_TRUE(raison->isVisible());
+            EXPECT_LE(raison->heightForWidth(raison->width()), raison->height()) << "the reason is cut";
+            const QRect place(raison->mapTo(f.fenetre.get(), QPoint(0, 0)),
+                              QSize(raison->width(), raison->heightForWidth(raison->width())));
+            for (const auto &[w, r] : feuilles(*f.fenetre)) {
+                if (w == raison)
+                    continue;
+                EXPECT_FALSE(r.intersects(place))
+                    << "the reason overlaps " << w->metaObject()->className() << " " << w->objectName().toStdString();
+                // Nothing on the field's row moves or changes size: its label, the field, what
+                // stands beside it.
+                if (const auto a = avant.find(w);
+                    a != avant.end() && a->second.top() < rangee.bottom() && a->second.bottom() > rangee.top())
+                    EXPECT_EQ(a->second, r)
+                        << w->metaObject()->className() << " " << w->objectName().toStdString() << " moved";
+            }
+            // Beside the other screenshots, for a person to look at.
+            const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+            QDir().mkpath(dossier);
+            EXPECT_TRUE(
+                f.fenetre->grab().save(dossier + QStringLiteral("/date_refusee_%1.png").arg(f.champ->objectName())));
+        });
 }

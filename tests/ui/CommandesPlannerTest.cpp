@@ -500,24 +500,24 @@ TEST(CommandesPlanner, UneCommandeDAffichageNoteUneEntreeParDeclencheur)
          -137},
     };
     for (const TCas &c : cas) {
-        for (const bool parMenu : {false, true}) {
-            SCOPED_TRACE(std::string(c.nom) + (parMenu ? " (menu)" : " (bouton)"));
-            TBanc banc(c.semainier);
-            const TActionsCollector &j = banc.env.collector;
-            const int debut = j.effectif();
-            if (parMenu) {
-                QAction *a = c.menu(banc);
-                ASSERT_TRUE(a != nullptr && a->isEnabled());
-                a->trigger();
-            } else {
-                auto *b = qobject_cast<QToolButton *>(banc.panneau->bouton(c.bouton));
-                ASSERT_TRUE(b != nullptr && b->isEnabled() && !b->isHidden());
-                b->click();
-            }
-            QApplication::processEvents();
-            ASSERT_EQ(j.effectif(), debut + 1);
-            EXPECT_EQ(j.renvoieObjet(debut)->action().numeroUnique(), c.code);
-        }
+        for (const bool parMenu : {false, true})
+            testsupport::essaieLigne(std::string(c.nom) + (parMenu ? " (menu)" : " (bouton)"), [&] {
+                TBanc banc(c.semainier);
+                const TActionsCollector &j = banc.env.collector;
+                const int debut = j.effectif();
+                if (parMenu) {
+                    QAction *a = c.menu(banc);
+                    ASSERT_TRUE(a != nullptr && a->isEnabled());
+                    a->trigger();
+                } else {
+                    auto *b = qobject_cast<QToolButton *>(banc.panneau->bouton(c.bouton));
+                    ASSERT_TRUE(b != nullptr && b->isEnabled() && !b->isHidden());
+                    b->click();
+                }
+                QApplication::processEvents();
+                ASSERT_EQ(j.effectif(), debut + 1);
+                EXPECT_EQ(j.renvoieObjet(debut)->action().numeroUnique(), c.code);
+            });
     }
 }
 

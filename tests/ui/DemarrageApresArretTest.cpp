@@ -28,6 +28,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,7 +117,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     {
         const char *etat;
         Etat prepare;
-        const char *offre;  // the offer's opening words, "" when none
+        QString offre;      // the offer's opening words, empty when none
         QStringList avis;   // words of the warning, empty when none
         Etat apres = {};    // what else holds once the start is over
     };
@@ -129,13 +132,15 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     QStringList siennes;
     QStringList plantees;
     const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(FEmplacements);
-    // Another account's file, when this run may give it one (root); none otherwise.
-    const auto aUnAutre = [](const QString &aChemin) {
-        if (::chown(QFile::encodeName(aChemin).constData(), 65534, 65534) == 0)
+    // The row being prepared, and whether it could not be here.
+    std::string enCours;
+    bool sautee = false;
+    // Another account's file, when this run may give it one (root); else the row is skipped.
+    const auto aUnAutre = [&](const QString &aChemin) {
+        if (donneAUnAutreUtilisateur(aChemin))
             return true;
-        std::printf("skipped: no file can be given to another account here (not root), « %s » stays hers\n",
-                    qPrintable(QFileInfo(aChemin).fileName()));
-        QFile::remove(aChemin);
+        preparationRefusee(enCours);
+        sautee = true;
         return false;
     };
     const QString nomSession = QFileInfo(thrx::renvoieNomFichierSession(FEmplacements)).fileName();
@@ -145,6 +150,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     QString gardee;
     QString temporaireSien;
     QString temporaireAutre;
+    // The group database while a row's start runs, when the row says who is in her group.
+    std::optional<AnnuaireGroupesFactice> annuaire;
     // Killed in an autosave pass begun after a change, its file written, the record not told.
     const auto passeTuee = [&] {
         session([](thrx::TSuiviSession &s) {
@@ -157,9 +164,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     };
     const Cas cas[] = {
         {"killed in an autosave pass, its file written, the record not told",
-         [&] {
-             passeTuee();
-         },
+         [&] { passeTuee(); },
          "Une sauvegarde automatique de vos données a été faite après le dernier enregistrement de votre fichier "
          "de données, lors d'une séance du programme qui ne s'est pas terminée normalement",
          {}},
@@ -295,14 +300,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
                  plantees << sauvegardes +
                                  thrx::renvoieNomFichierBackup(QDateTime(QDate(2090, 1, 1).addDays(i), QTime(8, 0)));
                  ecrireOctets(plantees.constLast(), "plantee");
-                 // Not root: nothing planted by another account.
-                 if (::chown(QFile::encodeName(plantees.constLast()).constData(), 65534, 65534) != 0) {
-                     std::printf("skipped: no backup can be planted by another account here (not root)\n");
-                     for (const QString &chemin : std::as_const(plantees))
-                         QFile::remove(chemin);
-                     plantees.clear();
-                     break;
-                 }
+                 if (!aUnAutre(plantees.constLast()))
+                     return;
              }
              session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); });
          },
@@ -322,7 +321,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
              });
              plantee = sauvegardes + thrx::renvoieNomFichierBackup(QFileInfo(donnees()).lastModified());
              ecrireOctets(plantee, "plantee");
-             (void)::chown(QFile::encodeName(plantee).constData(), 65534, 65534);
+             // Other bytes are what counts: another account's where this run may give it one.
+             (void)donneAUnAutreUtilisateur(plantee);
          },
          "",
          {},
@@ -349,6 +349,30 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          "",
          {QStringLiteral("aucune copie de vos données n'a été faite après leur dernier enregistrement"),
           QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées")}},
+        {"a colleague's emergency copy in the data folder her group shares, nothing of hers",
+         [&] {
+             donneesSauvees();
+             session([](thrx::TSuiviSession &s) {
+                 s.noteSauvegarde();
+                 s.noteModification();
+             });
+             ASSERT_EQ(::chmod(QFile::encodeName(thrx::renvoieRepertoireDonnees(FEmplacements)).constData(), 02775), 0);
+             const QString sienne = sauvegardes + thrx::renvoieNomFichierSecours(ENREGISTREMENT.addSecs(60));
+             ecrireOctets(sienne, travail);
+             if (!donneAUnCollegue(sienne)) {
+                 preparationRefusee(enCours);
+                 sautee = true;
+                 return;
+             }
+             annuaire.emplace(std::map<gid_t, std::set<uid_t>>{{::getegid(), {::geteuid(), autreUtilisateur()}}});
+         },
+         // Never offered as hers: whose it is, by account.
+         QStringLiteral("Une copie de secours de ce fichier de données, écrite par un autre compte que le vôtre (%1), "
+                        "existe")
+             .arg(nomAutreUtilisateur()),
+         // His copy taken, her own changes are still lost.
+         {QStringLiteral("aucune copie de vos données n'a été faite après leur dernier enregistrement"),
+          QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées")}},
         {"the record's temporary files that kills left, hers and another's",
          [&] {
              session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); });
@@ -357,15 +381,13 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
              ecrireOctets(temporaireSien, "coupé");
              temporaireAutre = dossier + zk::TFichierAtomique::nomFichierTemporaire(nomSession);
              ecrireOctets(temporaireAutre, "coupé");
-             if (!aUnAutre(temporaireAutre))
-                 temporaireAutre.clear();
+             aUnAutre(temporaireAutre);
          },
          "",
          {},
          [&] {
              EXPECT_FALSE(QFileInfo::exists(temporaireSien));
-             if (!temporaireAutre.isEmpty())
-                 EXPECT_TRUE(QFileInfo::exists(temporaireAutre)) << "another's is left alone";
+             EXPECT_TRUE(QFileInfo::exists(temporaireAutre)) << "another's is left alone";
          }},
         {"an older program's record, killed with changes, under a newer run's clean-end note",
          [&] {
@@ -434,7 +456,12 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         QDir(FDossier.chemin(QStringLiteral("etat"))).removeRecursively();
         dossierDonneesFactice(FDossier.racine());
         QDir().mkpath(thrx::renvoieRepertoireSauvegarde(FEmplacements));
+        enCours = c.etat;
+        sautee = false;
+        annuaire.reset();
         c.prepare();
+        if (sautee)
+            return;
 
         QString offre;
         DialogueAttendu boiteOffre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&offre](QWidget *w) {
@@ -462,11 +489,11 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
             std::printf("%s\n", qPrintable(avis));
         dernierAvis = avis;
 
-        EXPECT_EQ(offre.left(QString::fromUtf8(c.offre).size()).toStdString(), c.offre);
-        EXPECT_EQ(offre.isEmpty(), *c.offre == '\0') << offre.toStdString();
+        EXPECT_EQ(offre.left(c.offre.size()).toStdString(), c.offre.toStdString());
+        EXPECT_EQ(offre.isEmpty(), c.offre.isEmpty()) << offre.toStdString();
         // « Oui » restores the work offered; otherwise the data file opens as it was.
-        EXPECT_EQ(lireOctets(donnees()) == travail, *c.offre != '\0');
-        if (*c.offre == '\0')
+        EXPECT_EQ(lireOctets(donnees()) == travail, !c.offre.isEmpty());
+        if (c.offre.isEmpty())
             EXPECT_EQ(lireOctets(donnees()), avant);
         EXPECT_EQ(avis.isEmpty(), c.avis.isEmpty()) << avis.toStdString();
         if (c.apres)
@@ -482,13 +509,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         }
     };
     for (const Cas &c : cas) {
-        SCOPED_TRACE(c.etat);
-        // A row that throws fails by its name; the rows after it still run.
-        try {
-            ligne(c);
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << c.etat << ": " << e.what();
-        }
+        essaieLigne(c.etat, [&] { ligne(c); });
         ::chmod(QFile::encodeName(thrx::renvoieRepertoireSauvegarde(FEmplacements)).constData(), 0700);
     }
 }

@@ -8,6 +8,7 @@
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ListeDialogues.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/gui/LargeurTitre.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
@@ -229,45 +230,46 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
     veille.start(50);
     QStringList tailles;
     QSize plusGrandMinimum;
-    for (const TVariante &d : variantes()) {
-        SCOPED_TRACE(d.nom);
-        std::unique_ptr<QWidget> w = d.cree(monde);
-        ASSERT_NE(w, nullptr);
-        courant = w.get();
-        plusGrandMinimum = plusGrandMinimum.expandedTo(zk::tailleMinimaleFenetre(w.get()));
-        // As the openers fit them before running them: 100 means no notice, nothing scaled.
-        EXPECT_EQ(zk::retaille(w.get(), false, ecran), 100) << "mis à l'échelle";
-        w->show();
-        QApplication::processEvents();
-        if (d.saisie) {
-            d.saisie(*w);
+    for (const TVariante &d : variantes())
+        testsupport::essaieLigne(d.nom, [&] {
+            std::unique_ptr<QWidget> w = d.cree(monde);
+            ASSERT_NE(w, nullptr);
+            courant = w.get();
+            plusGrandMinimum = plusGrandMinimum.expandedTo(zk::tailleMinimaleFenetre(w.get()));
+            // As the openers fit them before running them: 100 means no notice, nothing scaled.
+            EXPECT_EQ(zk::retaille(w.get(), false, ecran), 100) << "mis à l'échelle";
+            w->show();
             QApplication::processEvents();
-        }
-        const QSize taille = w->size();
-        tailles << QStringLiteral("| %1 | %2 x %3 |")
-                       .arg(QString::fromLatin1(d.nom))
-                       .arg(taille.width())
-                       .arg(taille.height());
-        EXPECT_LE(taille.width(), utile.width());
-        EXPECT_LE(taille.height(), utile.height());
-        const QRect g = w->frameGeometry();
-        EXPECT_TRUE(zone.contains(g)) << "placé en " << g.x() << "," << g.y() << " " << g.width() << " x "
-                                      << g.height();
-        const QString coupe = premierEnfantCoupe(*w);
-        EXPECT_TRUE(coupe.isEmpty()) << coupe.toStdString();
-        const QString combo = premierComboTropEtroit(*w);
-        EXPECT_TRUE(combo.isEmpty()) << combo.toStdString();
-        const QString texte = premierTexteCoupe(*w);
-        EXPECT_TRUE(texte.isEmpty()) << texte.toStdString();
-        // The title bar is the window manager's, absent offscreen: the window must be as wide
-        // as its title in the title font plus the room of the frame's icon and buttons.
-        EXPECT_GE(taille.width(), zk::largeurFenetrePourTitre(w->windowTitle()))
-            << "titre coupé : « " << w->windowTitle().toStdString() << " »";
-        enregistre(*w, QStringLiteral("ecran_%1_%2.png").arg(ecran->size().width()).arg(QString::fromLatin1(d.nom)));
-        w->hide();
-        EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" / ")).toStdString();
-        messages.clear();
-    }
+            if (d.saisie) {
+                d.saisie(*w);
+                QApplication::processEvents();
+            }
+            const QSize taille = w->size();
+            tailles << QStringLiteral("| %1 | %2 x %3 |")
+                           .arg(QString::fromLatin1(d.nom))
+                           .arg(taille.width())
+                           .arg(taille.height());
+            EXPECT_LE(taille.width(), utile.width());
+            EXPECT_LE(taille.height(), utile.height());
+            const QRect g = w->frameGeometry();
+            EXPECT_TRUE(zone.contains(g))
+                << "placé en " << g.x() << "," << g.y() << " " << g.width() << " x " << g.height();
+            const QString coupe = premierEnfantCoupe(*w);
+            EXPECT_TRUE(coupe.isEmpty()) << coupe.toStdString();
+            const QString combo = premierComboTropEtroit(*w);
+            EXPECT_TRUE(combo.isEmpty()) << combo.toStdString();
+            const QString texte = premierTexteCoupe(*w);
+            EXPECT_TRUE(texte.isEmpty()) << texte.toStdString();
+            // The title bar is the window manager's, absent offscreen: the window must be as wide
+            // as its title in the title font plus the room of the frame's icon and buttons.
+            EXPECT_GE(taille.width(), zk::largeurFenetrePourTitre(w->windowTitle()))
+                << "titre coupé : « " << w->windowTitle().toStdString() << " »";
+            enregistre(*w,
+                       QStringLiteral("ecran_%1_%2.png").arg(ecran->size().width()).arg(QString::fromLatin1(d.nom)));
+            w->hide();
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" / ")).toStdString();
+            messages.clear();
+        });
     std::cout << "Écran " << ecran->size().width() << " x " << ecran->size().height() << "\n"
               << tailles.join(QLatin1Char('\n')).toStdString() << std::endl;
     // The resolution alert's sentence about scaled dialogs holds below that screen: the

@@ -358,7 +358,7 @@ TEST(DialoguesLibrairie, Captures)
             QThread::msleep(60);
             ev.OnWork(420 * 1024);
             aMoitie.release();
-            capturee.acquire();
+            EXPECT_TRUE(capturee.tryAcquire(1, 60000)) << "the screenshot awaited in vain for 60 s";
             ev.OnWorkEnd();
             return true;
         };

@@ -17,6 +17,7 @@
 #include "src/widgets/ProgressBarMaison.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/Captures.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/DialoguesModaux.h"
 #include "zk/src/DateTime.h"
 #include "zk/src/Routines.h"
@@ -73,18 +74,22 @@ TEST(Ecran15DetailActivite, SemainesAfficheesEtTotauxCumules)
         bool travaillees, jusquaCourant;
         size_t lignes;
     } cas[] = {{false, false, 10}, {true, false, 7}, {false, true, 5}, {true, true, 4}};
-    for (const auto &c : cas) {
-        const auto l = lignesDetailActivite(s, c.travaillees, c.jusquaCourant, QDate(2024, 9, 30));
-        ASSERT_EQ(l.size(), c.lignes) << c.travaillees << c.jusquaCourant;
-        // The running totals include the row's own week and equal the sums of shown rows.
-        int total = 0, hors = 0;
-        for (const auto &ligne : l) {
-            total += ligne.semaine->resultatAudit.tempsTotal;
-            hors += ligne.semaine->resultatAudit.tempsTotalHorsContrat;
-            EXPECT_EQ(ligne.totalCumule, total);
-            EXPECT_EQ(ligne.totalCumuleHorsContrat, hors);
-        }
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(std::string(c.travaillees ? "worked weeks" : "every week") +
+                                     (c.jusquaCourant ? ", up to this week" : ", the whole year"),
+                                 [&] {
+                                     const auto l =
+                                         lignesDetailActivite(s, c.travaillees, c.jusquaCourant, QDate(2024, 9, 30));
+                                     ASSERT_EQ(l.size(), c.lignes) << c.travaillees << c.jusquaCourant;
+                                     // The running totals include the row's own week and equal the sums of shown rows.
+                                     int total = 0, hors = 0;
+                                     for (const auto &ligne : l) {
+                                         total += ligne.semaine->resultatAudit.tempsTotal;
+                                         hors += ligne.semaine->resultatAudit.tempsTotalHorsContrat;
+                                         EXPECT_EQ(ligne.totalCumule, total);
+                                         EXPECT_EQ(ligne.totalCumuleHorsContrat, hors);
+                                     }
+                                 });
     EXPECT_EQ(lignesDetailActivite(s, true, false, {}).front().totalCumule, 600);
 
     EXPECT_EQ(texteNombreSemaines(0), QStringLiteral("Aucune semaine affichée"));
@@ -195,15 +200,15 @@ TEST(Ecran15DetailActivite, PremiereBarreEtPremiereLigneDeLaMemeSemaine)
     };
     const auto premiereLigne = [&ecran] { return ecran.modele()->item(0, TFormDetailActiviteAED::colNumero)->text(); };
     ecran.cbJusquaLundiCourant()->setChecked(false);
-    for (const bool toutes : {true, false}) {
-        SCOPED_TRACE(toutes);
-        ecran.cbLignesNonVidesUniquement()->setChecked(!toutes);
-        ecran.cbAfficherSemainesNonTravailleesGraphiques()->setChecked(toutes);
-        ASSERT_GT(ecran.modele()->rowCount(), 0);
-        EXPECT_TRUE(premiereBarre().startsWith(QStringLiteral("#%1 (").arg(premiereLigne())))
-            << premiereBarre().toStdString();
-        EXPECT_EQ(premiereBarre(), texteAxeX(ecran.lignes().front().semaine->dateSemaine));
-    }
+    for (const bool toutes : {true, false})
+        testsupport::essaieLigne(toutes, [&] {
+            ecran.cbLignesNonVidesUniquement()->setChecked(!toutes);
+            ecran.cbAfficherSemainesNonTravailleesGraphiques()->setChecked(toutes);
+            ASSERT_GT(ecran.modele()->rowCount(), 0);
+            EXPECT_TRUE(premiereBarre().startsWith(QStringLiteral("#%1 (").arg(premiereLigne())))
+                << premiereBarre().toStdString();
+            EXPECT_EQ(premiereBarre(), texteAxeX(ecran.lignes().front().semaine->dateSemaine));
+        });
 }
 
 TEST(Ecran15DetailActivite, TextesDesNuitsEtDesEtiquettes)

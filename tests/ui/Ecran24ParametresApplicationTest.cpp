@@ -12,6 +12,7 @@
 #include "src/forms/Frame18ParametresTableauDeBordPostes.h"
 #include "src/forms/Frame20ParametresAutres.h"
 
+#include "tests/support/TestSupport.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TAleatoire.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -261,67 +262,68 @@ struct Bascule
 
 TEST_F(Ecran24, ChaqueLigneEditeExactementSaValeur)
 {
-    for (bool internat : {false, true}) {
-        ouvre({.internat = internat});
-        for (int tag = rpDemarrage; tag <= rpAutres; ++tag) {
-            TPageParametres &page = montre(tag);
-            const TDescriptionsParametres &descriptions = page.copie().descriptions();
-            const auto &lignes = page.table().lignes();
-            ASSERT_FALSE(lignes.empty());
-            std::set<int> champsVus;
-            for (std::size_t i = 0; i < lignes.size(); ++i) {
-                const TLigneControleParametre &l = lignes[i];
-                const std::string ou = QStringLiteral("rubrique %1, %2").arg(tag).arg(l.nom).toStdString();
-                ASSERT_NE(page.controle(i), nullptr) << ou;
-                EXPECT_EQ(page.controle(i)->objectName(), l.nom) << ou;
-                if (l.champActivation >= 0) {
-                    EXPECT_EQ(descriptions.at(static_cast<std::size_t>(l.champActivation)).genre,
-                              TGenreParametre::Booleen)
-                        << ou;
-                }
-                if (!l.aUneValeur())
-                    continue;
-
-                // The line names a value of the page, of a kind its control can hold.
-                ASSERT_GE(l.champ, 0) << ou;
-                ASSERT_LT(l.champ, static_cast<int>(descriptions.size())) << ou;
-                EXPECT_TRUE(champsVus.insert(l.champ).second) << ou << ": value edited twice";
-                const TDescriptionParametre &d = descriptions[static_cast<std::size_t>(l.champ)];
-                EXPECT_TRUE(genreAccepte(l.genre, d)) << ou;
-                EXPECT_EQ(d.options & (OPT_RETIRE | OPT_SANS_SUIVI), 0u) << ou;
-                if (l.genre == TGenreControleParametre::Compteur) {
-                    EXPECT_LT(l.minimum, l.maximum) << ou;
-                }
-                std::set<QString> libellesVus;
-                for (const TElementControleParametre &e : l.elements) {
-                    EXPECT_EQ(e.valeur.index(), d.defaut.index()) << ou << " " << e.libelle.toStdString();
-                    if (d.genre == TGenreParametre::Enumeration) {
-                        const qint64 o = std::get<qint64>(e.valeur);
-                        EXPECT_TRUE(o >= 0 && o < d.nombreValeurs) << ou;
+    for (bool internat : {false, true})
+        testsupport::essaieLigne(internat ? "with a boarding school" : "without", [&] {
+            ouvre({.internat = internat});
+            for (int tag = rpDemarrage; tag <= rpAutres; ++tag) {
+                TPageParametres &page = montre(tag);
+                const TDescriptionsParametres &descriptions = page.copie().descriptions();
+                const auto &lignes = page.table().lignes();
+                ASSERT_FALSE(lignes.empty());
+                std::set<int> champsVus;
+                for (std::size_t i = 0; i < lignes.size(); ++i) {
+                    const TLigneControleParametre &l = lignes[i];
+                    const std::string ou = QStringLiteral("rubrique %1, %2").arg(tag).arg(l.nom).toStdString();
+                    ASSERT_NE(page.controle(i), nullptr) << ou;
+                    EXPECT_EQ(page.controle(i)->objectName(), l.nom) << ou;
+                    if (l.champActivation >= 0) {
+                        EXPECT_EQ(descriptions.at(static_cast<std::size_t>(l.champActivation)).genre,
+                                  TGenreParametre::Booleen)
+                            << ou;
                     }
-                    EXPECT_TRUE(libellesVus.insert(e.libelle).second) << ou;
-                }
+                    if (!l.aUneValeur())
+                        continue;
 
-                // Changing the control changes exactly that value of the copy, to what
-                // the control shows; changing it back leaves nothing to inject.
-                const std::vector<TValeurParametre> avant = valeurs(page.copie());
-                QButtonGroup *groupe = nullptr;
-                if (l.genre == TGenreControleParametre::Boutons)
-                    groupe = page.bouton(i, 0)->group();
-                // Loaded: the control shows the copy's value.
-                EXPECT_EQ(valeurAffichee(l, page.controle(i), groupe), page.copie().valeur(l.champ)) << ou;
-                Bascule b{page.controle(i), groupe};
-                b.versAutre();
-                EXPECT_EQ(differences(avant, valeurs(page.copie())), std::set<int>{l.champ}) << ou;
-                EXPECT_EQ(valeurAffichee(l, page.controle(i), groupe), page.copie().valeur(l.champ)) << ou;
-                b.retour();
-                EXPECT_TRUE(differences(avant, valeurs(page.copie())).empty()) << ou;
-                Detail detail;
-                EXPECT_FALSE(page.injecte(parametres, detail)) << ou;
+                    // The line names a value of the page, of a kind its control can hold.
+                    ASSERT_GE(l.champ, 0) << ou;
+                    ASSERT_LT(l.champ, static_cast<int>(descriptions.size())) << ou;
+                    EXPECT_TRUE(champsVus.insert(l.champ).second) << ou << ": value edited twice";
+                    const TDescriptionParametre &d = descriptions[static_cast<std::size_t>(l.champ)];
+                    EXPECT_TRUE(genreAccepte(l.genre, d)) << ou;
+                    EXPECT_EQ(d.options & (OPT_RETIRE | OPT_SANS_SUIVI), 0u) << ou;
+                    if (l.genre == TGenreControleParametre::Compteur) {
+                        EXPECT_LT(l.minimum, l.maximum) << ou;
+                    }
+                    std::set<QString> libellesVus;
+                    for (const TElementControleParametre &e : l.elements) {
+                        EXPECT_EQ(e.valeur.index(), d.defaut.index()) << ou << " " << e.libelle.toStdString();
+                        if (d.genre == TGenreParametre::Enumeration) {
+                            const qint64 o = std::get<qint64>(e.valeur);
+                            EXPECT_TRUE(o >= 0 && o < d.nombreValeurs) << ou;
+                        }
+                        EXPECT_TRUE(libellesVus.insert(e.libelle).second) << ou;
+                    }
+
+                    // Changing the control changes exactly that value of the copy, to what
+                    // the control shows; changing it back leaves nothing to inject.
+                    const std::vector<TValeurParametre> avant = valeurs(page.copie());
+                    QButtonGroup *groupe = nullptr;
+                    if (l.genre == TGenreControleParametre::Boutons)
+                        groupe = page.bouton(i, 0)->group();
+                    // Loaded: the control shows the copy's value.
+                    EXPECT_EQ(valeurAffichee(l, page.controle(i), groupe), page.copie().valeur(l.champ)) << ou;
+                    Bascule b{page.controle(i), groupe};
+                    b.versAutre();
+                    EXPECT_EQ(differences(avant, valeurs(page.copie())), std::set<int>{l.champ}) << ou;
+                    EXPECT_EQ(valeurAffichee(l, page.controle(i), groupe), page.copie().valeur(l.champ)) << ou;
+                    b.retour();
+                    EXPECT_TRUE(differences(avant, valeurs(page.copie())).empty()) << ou;
+                    Detail detail;
+                    EXPECT_FALSE(page.injecte(parametres, detail)) << ou;
+                }
             }
-        }
-        annule();
-    }
+            annule();
+        });
     EXPECT_TRUE(espion.appels.empty());
 }
 
@@ -714,31 +716,32 @@ TEST(Ecran24Apercu, RectanglesDesCouleurs)
 TEST_F(Ecran24, EmailAuDessusDuPortable)
 {
     using T = TTypeColonneTableauDeBordAED;
-    for (bool valider : {false, true}) {
-        ouvre({.tag = rpTableauDeBordAED});
-        auto *page = static_cast<TFrameParametresTableauDeBordAED *>(form->page(rpTableauDeBordAED));
-        QListWidget *liste = page->listeColonnes()->liste();
-        ASSERT_EQ(liste->count(), 15);
-        const auto ligne = [&](const char *aTitre) {
-            return liste->row(liste->findItems(QString::fromUtf8(aTitre), Qt::MatchExactly).value(0));
-        };
-        EXPECT_EQ(ligne("Email"), ligne("Portable") + 1);
-        EXPECT_FALSE(page->listeColonnes()->boutonVersLeHaut()->isEnabled());
-        liste->setCurrentRow(ligne("Email"));
-        EXPECT_TRUE(page->listeColonnes()->boutonVersLeHaut()->isEnabled());
-        clique(page->listeColonnes()->boutonVersLeHaut());
-        EXPECT_EQ(ligne("Email"), ligne("Portable") - 1);
-        EXPECT_EQ(liste->currentRow(), ligne("Email"));
-        EXPECT_LT(page->parametres().renvoieIndice(T::tctEmail),
-                  page->parametres().renvoieIndice(T::tctNumeroPortable));
-        if (valider)
-            valide();
-        else
-            annule();
-        EXPECT_EQ(parametres.tableauDeBordAED()->renvoieIndice(T::tctEmail) <
-                      parametres.tableauDeBordAED()->renvoieIndice(T::tctNumeroPortable),
-                  valider);
-    }
+    for (bool valider : {false, true})
+        testsupport::essaieLigne(valider ? "validated" : "cancelled", [&] {
+            ouvre({.tag = rpTableauDeBordAED});
+            auto *page = static_cast<TFrameParametresTableauDeBordAED *>(form->page(rpTableauDeBordAED));
+            QListWidget *liste = page->listeColonnes()->liste();
+            ASSERT_EQ(liste->count(), 15);
+            const auto ligne = [&](const char *aTitre) {
+                return liste->row(liste->findItems(QString::fromUtf8(aTitre), Qt::MatchExactly).value(0));
+            };
+            EXPECT_EQ(ligne("Email"), ligne("Portable") + 1);
+            EXPECT_FALSE(page->listeColonnes()->boutonVersLeHaut()->isEnabled());
+            liste->setCurrentRow(ligne("Email"));
+            EXPECT_TRUE(page->listeColonnes()->boutonVersLeHaut()->isEnabled());
+            clique(page->listeColonnes()->boutonVersLeHaut());
+            EXPECT_EQ(ligne("Email"), ligne("Portable") - 1);
+            EXPECT_EQ(liste->currentRow(), ligne("Email"));
+            EXPECT_LT(page->parametres().renvoieIndice(T::tctEmail),
+                      page->parametres().renvoieIndice(T::tctNumeroPortable));
+            if (valider)
+                valide();
+            else
+                annule();
+            EXPECT_EQ(parametres.tableauDeBordAED()->renvoieIndice(T::tctEmail) <
+                          parametres.tableauDeBordAED()->renvoieIndice(T::tctNumeroPortable),
+                      valider);
+        });
     // The last line cannot go down, the first one cannot go up.
     auto *page = static_cast<TFrameParametresTableauDeBordAED *>(form->page(rpTableauDeBordAED));
     page->listeColonnes()->liste()->setCurrentRow(14);
@@ -766,22 +769,23 @@ TEST_F(Ecran24, ApercuDesCouleursTireSeulementAuChangementDeClarte)
 {
     zk::TAleatoire::fixeGraine(7);
     ouvre({.tag = rpTableauDeBordPostes});
-    for (int tag : {rpTableauDeBordAED, rpTableauDeBordPostes}) {
-        montre(tag);
-        TApercuClarteCouleurs *apercu = form->page(tag)->findChild<TApercuClarteCouleurs *>();
-        ASSERT_NE(apercu, nullptr);
-        const std::vector<zk::TColor> premieres = apercu->couleurs();
-        ASSERT_EQ(premieres.size(), 6u);
-        EXPECT_EQ(std::set<zk::TColor>(premieres.begin(), premieres.end()).size(), 6u);
-        apercu->repaint();
-        QApplication::processEvents();
-        EXPECT_EQ(apercu->couleurs(), premieres);
-        auto *clarte = controle<QComboBox>(tag, "cbbClarteCouleurs");
-        EXPECT_EQ(clarte->currentText(), "Très claires");
-        clarte->setCurrentIndex(0);
-        EXPECT_NE(apercu->couleurs(), premieres);
-        EXPECT_EQ(apercu->couleurs().size(), 6u);
-    }
+    for (int tag : {rpTableauDeBordAED, rpTableauDeBordPostes})
+        testsupport::essaieLigne(tag, [&] {
+            montre(tag);
+            TApercuClarteCouleurs *apercu = form->page(tag)->findChild<TApercuClarteCouleurs *>();
+            ASSERT_NE(apercu, nullptr);
+            const std::vector<zk::TColor> premieres = apercu->couleurs();
+            ASSERT_EQ(premieres.size(), 6u);
+            EXPECT_EQ(std::set<zk::TColor>(premieres.begin(), premieres.end()).size(), 6u);
+            apercu->repaint();
+            QApplication::processEvents();
+            EXPECT_EQ(apercu->couleurs(), premieres);
+            auto *clarte = controle<QComboBox>(tag, "cbbClarteCouleurs");
+            EXPECT_EQ(clarte->currentText(), "Très claires");
+            clarte->setCurrentIndex(0);
+            EXPECT_NE(apercu->couleurs(), premieres);
+            EXPECT_EQ(apercu->couleurs().size(), 6u);
+        });
 }
 
 // ---- The opener ----

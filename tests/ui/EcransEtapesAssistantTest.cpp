@@ -503,11 +503,12 @@ TEST_F(Ecran06, SauvegardeImpossibleNeLaisseAucunFichier)
     }
     EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
-    // A read-only folder (the superuser writes anyway: nothing to check then).
+    // A read-only folder (as root too: modes then stop root as any user).
     const QString lectureSeule = dossier.chemin("lecture-seule");
     ASSERT_TRUE(QDir().mkpath(lectureSeule));
     ASSERT_TRUE(QFile::setPermissions(lectureSeule, QFile::ReadOwner | QFile::ExeOwner));
-    if (geteuid() != 0) {
+    {
+        const testsupport::ModesRespectes modes;
         FEcran->setChoixFichiers([] { return QString(); }, [&] { return lectureSeule + "/o.hrxorganisation"; });
         ReponseMessage erreur(QMessageBox::Ok);
         clique("btnSauverOrganisation");

@@ -446,46 +446,46 @@ TEST(Ecran47RapportActivite, ApercuDitLaFauteQueMontrentLesSemaines)
          {premiere + QStringLiteral("cette date n'existe pas.")},
          {}},
     };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.nom);
-        TParametresApplicationRapportActivite parametres;
-        TFormRapportActivite ecran(nullptr, {f.contexte(), TFormatRapport::xlsx, &parametres});
-        ecran.cbAfficherTableauSynthese->setChecked(false);
-        QTest::mouseClick(ecran.rgQuoiAfficher[2], Qt::LeftButton);
-        for (const auto &[champ, texte] : {std::pair{ecran.edtDatePremierLundiPersonnalise, c.premiere},
-                                           std::pair{ecran.edtDateDernierLundiPersonnalise, c.derniere}}) {
-            QTest::keyClick(champ->ligne(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(champ->ligne(), texte);
-            ASSERT_EQ(champ->text().toStdString(), texte.toStdString());
-        }
-        ASSERT_NE(ecran.apercu(), nullptr);
-        const auto &feuille = ecran.apercu()->feuille(1);
-        QStringList lignes;
-        for (int l = 1; l <= 4 && !feuille.texte(l, 1).isEmpty(); ++l)
-            lignes << feuille.texte(l, 1);
-        if (c.raisons.isEmpty()) {
-            ASSERT_FALSE(lignes.isEmpty());
-            EXPECT_EQ(lignes.front().toStdString(),
-                      QStringLiteral("Semaine du %1").arg(dateRapportActivite(c.premiereListee)).toStdString());
-            EXPECT_TRUE(ecran.btnValider()->isEnabled());
-        } else {
-            EXPECT_EQ(lignes.join(QLatin1Char('\n')).toStdString(),
-                      (QStringList{QStringLiteral("On ne peut pas créer ce rapport d'activité avec les dates des "
-                                                  "semaines que vous avez choisies")} +
-                       c.raisons)
-                          .join(QLatin1Char('\n'))
-                          .toStdString());
-            EXPECT_FALSE(ecran.btnValider()->isEnabled());
-        }
-        if (std::string_view(c.nom).starts_with("the last past the board"))
-            enregistre(ecran, QStringLiteral("ecran47_derniere_semaine_hors_semainier.png"));
-        for (const zk::TChampDate *champ :
-             {ecran.edtDatePremierLundiPersonnalise, ecran.edtDateDernierLundiPersonnalise})
-            if (const QString sous = champ->raisonAffichee(); !sous.isEmpty())
-                EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(),
-                                        [&](const QString &l) { return l.endsWith(sous.mid(1)); }))
-                    << champ->objectName().toStdString() << " says " << sous.toStdString();
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            TParametresApplicationRapportActivite parametres;
+            TFormRapportActivite ecran(nullptr, {f.contexte(), TFormatRapport::xlsx, &parametres});
+            ecran.cbAfficherTableauSynthese->setChecked(false);
+            QTest::mouseClick(ecran.rgQuoiAfficher[2], Qt::LeftButton);
+            for (const auto &[champ, texte] : {std::pair{ecran.edtDatePremierLundiPersonnalise, c.premiere},
+                                               std::pair{ecran.edtDateDernierLundiPersonnalise, c.derniere}}) {
+                QTest::keyClick(champ->ligne(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(champ->ligne(), texte);
+                ASSERT_EQ(champ->text().toStdString(), texte.toStdString());
+            }
+            ASSERT_NE(ecran.apercu(), nullptr);
+            const auto &feuille = ecran.apercu()->feuille(1);
+            QStringList lignes;
+            for (int l = 1; l <= 4 && !feuille.texte(l, 1).isEmpty(); ++l)
+                lignes << feuille.texte(l, 1);
+            if (c.raisons.isEmpty()) {
+                ASSERT_FALSE(lignes.isEmpty());
+                EXPECT_EQ(lignes.front().toStdString(),
+                          QStringLiteral("Semaine du %1").arg(dateRapportActivite(c.premiereListee)).toStdString());
+                EXPECT_TRUE(ecran.btnValider()->isEnabled());
+            } else {
+                EXPECT_EQ(lignes.join(QLatin1Char('\n')).toStdString(),
+                          (QStringList{QStringLiteral("On ne peut pas créer ce rapport d'activité avec les dates des "
+                                                      "semaines que vous avez choisies")} +
+                           c.raisons)
+                              .join(QLatin1Char('\n'))
+                              .toStdString());
+                EXPECT_FALSE(ecran.btnValider()->isEnabled());
+            }
+            if (std::string_view(c.nom).starts_with("the last past the board"))
+                enregistre(ecran, QStringLiteral("ecran47_derniere_semaine_hors_semainier.png"));
+            for (const zk::TChampDate *champ :
+                 {ecran.edtDatePremierLundiPersonnalise, ecran.edtDateDernierLundiPersonnalise})
+                if (const QString sous = champ->raisonAffichee(); !sous.isEmpty())
+                    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(),
+                                            [&](const QString &l) { return l.endsWith(sous.mid(1)); }))
+                        << champ->objectName().toStdString() << " says " << sous.toStdString();
+        });
 }
 
 TEST(Ecran47RapportActivite, DatesALOuverture)

@@ -45,34 +45,34 @@ protected:
 // says which, the start-up backup holds the data file, and only this user's old test files go.
 TEST_F(EcrituresDuDemarrage, ChaqueEcritureSeFaitEtUnChangementImmediatEstNote)
 {
-    for (const bool change : {true, false}) {
-        SCOPED_TRACE(change);
-        QDir(dossierDonnees()).removeRecursively();
-        ASSERT_EQ(dossierDonneesFactice(FDossier.racine()), dossierDonnees());
-        const QByteArray donnees = lireOctets(fichierDonnees());
-        planteEssai(QStringLiteral("tue"), 3600);
-        // Another run may be testing the folder now: its file stays.
-        planteEssai(QStringLiteral("en_cours"), 0);
-        const thrx::TEmplacementsFichiers lieux(dossierDonnees());
-        {
-            auto f = lance();
-            if (change)
-                modifieTitrePlanningActif(*f, QStringLiteral("Changé dès le démarrage"));
-            f->fermeture().attendSauvegardeDemarrage();
-            const std::optional<thrx::TEtatSession> etat =
-                thrx::lisEtatSession(thrx::renvoieNomFichierSession(lieux), thrx::renvoieEcrivainsDonnees(lieux));
-            ASSERT_TRUE(etat);
-            EXPECT_FALSE(etat->FFinPropre);
-            EXPECT_TRUE(etat->FDebut.isValid());
-            EXPECT_EQ(thrx::modifieDepuisSauvegarde(*etat), change);
-            const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(lieux);
-            const QStringList backups = thrx::listeFichiersBackup(sauvegardes);
-            ASSERT_EQ(backups.size(), 1);
-            EXPECT_EQ(lireOctets(sauvegardes + backups.first()), donnees);
-            f->fermeture().quitterSansSauver();
-        }
-        EXPECT_EQ(essais(), QStringList{thrx::PREFIXE_ESSAI_ECRITURE + QStringLiteral("en_cours")});
-    }
+    for (const bool change : {true, false})
+        essaieLigne(change, [&] {
+            QDir(dossierDonnees()).removeRecursively();
+            ASSERT_EQ(dossierDonneesFactice(FDossier.racine()), dossierDonnees());
+            const QByteArray donnees = lireOctets(fichierDonnees());
+            planteEssai(QStringLiteral("tue"), 3600);
+            // Another run may be testing the folder now: its file stays.
+            planteEssai(QStringLiteral("en_cours"), 0);
+            const thrx::TEmplacementsFichiers lieux(dossierDonnees());
+            {
+                auto f = lance();
+                if (change)
+                    modifieTitrePlanningActif(*f, QStringLiteral("Changé dès le démarrage"));
+                f->fermeture().attendSauvegardeDemarrage();
+                const std::optional<thrx::TEtatSession> etat =
+                    thrx::lisEtatSession(thrx::renvoieNomFichierSession(lieux), thrx::renvoieEcrivainsDonnees(lieux));
+                ASSERT_TRUE(etat);
+                EXPECT_FALSE(etat->FFinPropre);
+                EXPECT_TRUE(etat->FDebut.isValid());
+                EXPECT_EQ(thrx::modifieDepuisSauvegarde(*etat), change);
+                const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(lieux);
+                const QStringList backups = thrx::listeFichiersBackup(sauvegardes);
+                ASSERT_EQ(backups.size(), 1);
+                EXPECT_EQ(lireOctets(sauvegardes + backups.first()), donnees);
+                f->fermeture().quitterSansSauver();
+            }
+            EXPECT_EQ(essais(), QStringList{thrx::PREFIXE_ESSAI_ECRITURE + QStringLiteral("en_cours")});
+        });
 }
 
 // Nothing writes the data file: the start-up backup waits for the window on screen, then is

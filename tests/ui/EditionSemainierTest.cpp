@@ -19,6 +19,7 @@
 #include "src/planner/semainier/PlannerSemainier.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/ResumeServicesFactice.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/DateTime.h"
 #include "zk/src/gui/ChampDate.h"
@@ -957,124 +958,124 @@ TEST(EditionSemainierVue, NuitRemiseSurSonAbsenceSansDoubleDecompte)
                          : nullptr;
          }},
     };
-    for (const Chemin &chemin : chemins) {
-        SCOPED_TRACE(chemin.nom);
-        Semainier s;
-        testsupport::TResumeFactice resume(*s.env, false, 8);
-        TOrganisationSemaine &o = s.vueAED();
-        o.setInternat(true);
-        const TSurveillant &a = s.aed(1), &b = s.aed(2);
-        const QString nom = a.renvoieNomAAfficher(s.env->parametres.semainier()->afficherDiminutifs());
-        s.videAED(a, s.mardi);
-        TActionsSemainier act = s.actions();
-        const qint64 idBarrette = *act.ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1, m(9), m(11),
-                                                           1.0f, TCadeau::non, {}, THorsContrat::non,
-                                                           TEnregistrementEdition::aucun());
-        // On every night of the week: "toutes les nuits" then only fills Tuesday's again.
-        for (const QDate &d : act.datesNuits(s.lundi))
-            act.positionnerAEDSurNuit(d, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun());
-        // The week's figures of the AED: every time, total and count of nights.
-        auto total = [&] {
-            const TAuditSemaininer audit(s.semainier, a, true, s.env->annee->parametresMetier(), s.lundi, s.lundi,
-                                         s.lundi, TSemainesAuditees::toutes);
-            return audit.renvoieAuditSemaine(0).resultatAudit;
-        };
-        auto sur = [&] {
-            return s.semainier.listeBarrettes().estPositionneSurNuit(
-                s.mardi, TSurveillantInfosMinimum(a.id(), a.contratActuel()->id()));
-        };
-        TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
-        vue.resize(1400, 900);
-        vue.show();
-        vue.miseAJourAffichage();
-        const TResultatAuditTempsDeTravail avantAbsence = total();
-        ASSERT_TRUE(act.transformerNuitEnAbsence(TMotifAbsences::tmaMaladie, a.id(), s.mardi));
-        const TBarrette *absence = s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id());
-        ASSERT_NE(absence, nullptr);
-        // Recoverable (by default) or not: counted apart, or in the total.
-        if ((&chemin - chemins.data()) % 2 == 1)
-            ASSERT_TRUE(act.basculerRattrapable(absence->id()));
-        vue.miseAJourAffichage();
-        const TResultatAuditTempsDeTravail avecAbsence = total();
-        ASSERT_NE(avecAbsence, avantAbsence);
+    for (const Chemin &chemin : chemins)
+        testsupport::essaieLigne(chemin.nom, [&] {
+            Semainier s;
+            testsupport::TResumeFactice resume(*s.env, false, 8);
+            TOrganisationSemaine &o = s.vueAED();
+            o.setInternat(true);
+            const TSurveillant &a = s.aed(1), &b = s.aed(2);
+            const QString nom = a.renvoieNomAAfficher(s.env->parametres.semainier()->afficherDiminutifs());
+            s.videAED(a, s.mardi);
+            TActionsSemainier act = s.actions();
+            const qint64 idBarrette =
+                *act.ajouterBarretteJour(s.mardi, a.id(), a.contratActuel()->id(), -1, m(9), m(11), 1.0f, TCadeau::non,
+                                         {}, THorsContrat::non, TEnregistrementEdition::aucun());
+            // On every night of the week: "toutes les nuits" then only fills Tuesday's again.
+            for (const QDate &d : act.datesNuits(s.lundi))
+                act.positionnerAEDSurNuit(d, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun());
+            // The week's figures of the AED: every time, total and count of nights.
+            auto total = [&] {
+                const TAuditSemaininer audit(s.semainier, a, true, s.env->annee->parametresMetier(), s.lundi, s.lundi,
+                                             s.lundi, TSemainesAuditees::toutes);
+                return audit.renvoieAuditSemaine(0).resultatAudit;
+            };
+            auto sur = [&] {
+                return s.semainier.listeBarrettes().estPositionneSurNuit(
+                    s.mardi, TSurveillantInfosMinimum(a.id(), a.contratActuel()->id()));
+            };
+            TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
+            vue.resize(1400, 900);
+            vue.show();
+            vue.miseAJourAffichage();
+            const TResultatAuditTempsDeTravail avantAbsence = total();
+            ASSERT_TRUE(act.transformerNuitEnAbsence(TMotifAbsences::tmaMaladie, a.id(), s.mardi));
+            const TBarrette *absence = s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id());
+            ASSERT_NE(absence, nullptr);
+            // Recoverable (by default) or not: counted apart, or in the total.
+            if ((&chemin - chemins.data()) % 2 == 1)
+                ASSERT_TRUE(act.basculerRattrapable(absence->id()));
+            vue.miseAJourAffichage();
+            const TResultatAuditTempsDeTravail avecAbsence = total();
+            ASSERT_NE(avecAbsence, avantAbsence);
 
-        QAction *x = chemin.item(vue, a, b, nom, idBarrette);
-        ASSERT_NE(x, nullptr);
-        ASSERT_TRUE(x->isEnabled());
-        const int undo = s.semaine().nombreEtapesUndo();
-        const int journal = s.actionsJournal();
-        x->trigger();
-        EXPECT_TRUE(sur());
-        EXPECT_EQ(s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id()), nullptr);
-        EXPECT_EQ(total(), avantAbsence);
-        EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo + 1);
-        EXPECT_EQ(s.actionsJournal(), journal + 1);
-        verifieResumeEtAudit(s, resume);
-        // On the board: her night start, no absence item left on Tuesday.
-        EXPECT_EQ(itemsNuit(vue, s.mardi, a.id(), TPlannerRacine::TAG_DEBUT_NUIT), 1);
-        for (int i = 0; i < vue.itemCount(); ++i)
-            if (const TBarrette *bb = vue.item(i)->tag() > 0 ? s.semainier.listeBarrettes().renvoieBarretteParId(
-                                                                   vue.item(i)->tag())
-                                                             : nullptr)
-                EXPECT_FALSE(bb->barretteAbsence() && bb->AEDid() == a.id()) << vue.item(i)->text().toStdString();
+            QAction *x = chemin.item(vue, a, b, nom, idBarrette);
+            ASSERT_NE(x, nullptr);
+            ASSERT_TRUE(x->isEnabled());
+            const int undo = s.semaine().nombreEtapesUndo();
+            const int journal = s.actionsJournal();
+            x->trigger();
+            EXPECT_TRUE(sur());
+            EXPECT_EQ(s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id()), nullptr);
+            EXPECT_EQ(total(), avantAbsence);
+            EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo + 1);
+            EXPECT_EQ(s.actionsJournal(), journal + 1);
+            verifieResumeEtAudit(s, resume);
+            // On the board: her night start, no absence item left on Tuesday.
+            EXPECT_EQ(itemsNuit(vue, s.mardi, a.id(), TPlannerRacine::TAG_DEBUT_NUIT), 1);
+            for (int i = 0; i < vue.itemCount(); ++i)
+                if (const TBarrette *bb = vue.item(i)->tag() > 0
+                                              ? s.semainier.listeBarrettes().renvoieBarretteParId(vue.item(i)->tag())
+                                              : nullptr)
+                    EXPECT_FALSE(bb->barretteAbsence() && bb->AEDid() == a.id()) << vue.item(i)->text().toStdString();
 
-        // One undo step: the absence back, the night empty again.
-        ASSERT_TRUE(s.semainier.listeBarrettes().undo());
-        EXPECT_FALSE(sur());
-        EXPECT_NE(s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id()), nullptr);
-        EXPECT_EQ(total(), avecAbsence);
-    }
+            // One undo step: the absence back, the night empty again.
+            ASSERT_TRUE(s.semainier.listeBarrettes().undo());
+            EXPECT_FALSE(sur());
+            EXPECT_NE(s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id()), nullptr);
+            EXPECT_EQ(total(), avecAbsence);
+        });
 }
 
 // A night that an older file left both placed and turned into an absence: taking the AED
 // off it (the checked items) takes the absence too, in one step.
 TEST(EditionSemainierVue, NuitRetireeAvecSonAbsence)
 {
-    for (const bool parLItemDeNuit : {true, false}) {
-        SCOPED_TRACE(parLItemDeNuit ? "menu de l'item de nuit" : "en-tête de sa colonne");
-        Semainier s;
-        testsupport::TResumeFactice resume(*s.env, false, 8);
-        TOrganisationSemaine &o = s.vueAED();
-        o.setInternat(true);
-        const TSurveillant &a = s.aed(1);
-        const QString nom = a.renvoieNomAAfficher(s.env->parametres.semainier()->afficherDiminutifs());
-        s.videAED(a, s.mardi);
-        TActionsSemainier act = s.actions();
-        ASSERT_TRUE(
-            act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
-        ASSERT_TRUE(act.transformerNuitEnAbsence(TMotifAbsences::tmaMaladie, a.id(), s.mardi,
-                                                 TEnregistrementEdition::aucun()));
-        s.semainier.renvoieBarretteDeNuit(s.mardi)->positionneAED(
-            TSurveillantInfosMinimum(a.id(), a.contratActuel()->id()));
-        s.semainier.listeBarrettes().rafraichirListeBarrettesSemaineCourante();
-        TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
-        vue.resize(1400, 900);
-        vue.show();
-        vue.miseAJourAffichage();
-        QMenu *menu = nullptr;
-        if (parLItemDeNuit) {
-            const int position = vue.positionDe(s.mardi, a.id());
-            for (int i = 0; i < vue.itemCount() && menu == nullptr; ++i)
-                if (vue.item(i)->position() == position && vue.item(i)->tag() == TPlannerRacine::TAG_DEBUT_NUIT)
-                    menu = vue.construireMenuItem(vue.item(i));
-        } else
-            menu = vue.construireMenuJourAED(s.mardi, a.id());
-        ASSERT_NE(menu, nullptr);
-        QAction *x = actionMenu(menu, QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(nom));
-        ASSERT_NE(x, nullptr);
-        ASSERT_TRUE(x->isChecked());
-        const int undo = s.semaine().nombreEtapesUndo();
-        x->trigger();
-        EXPECT_FALSE(s.semainier.listeBarrettes().estPositionneSurNuit(
-            s.mardi, TSurveillantInfosMinimum(a.id(), a.contratActuel()->id())));
-        EXPECT_EQ(s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id()), nullptr);
-        EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo + 1);
-        verifieResumeEtAudit(s, resume);
-        ASSERT_TRUE(s.semainier.listeBarrettes().undo());
-        EXPECT_TRUE(s.semainier.listeBarrettes().estPositionneSurNuit(
-            s.mardi, TSurveillantInfosMinimum(a.id(), a.contratActuel()->id())));
-        EXPECT_NE(s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id()), nullptr);
-    }
+    for (const bool parLItemDeNuit : {true, false})
+        testsupport::essaieLigne(parLItemDeNuit ? "menu de l'item de nuit" : "en-tête de sa colonne", [&] {
+            Semainier s;
+            testsupport::TResumeFactice resume(*s.env, false, 8);
+            TOrganisationSemaine &o = s.vueAED();
+            o.setInternat(true);
+            const TSurveillant &a = s.aed(1);
+            const QString nom = a.renvoieNomAAfficher(s.env->parametres.semainier()->afficherDiminutifs());
+            s.videAED(a, s.mardi);
+            TActionsSemainier act = s.actions();
+            ASSERT_TRUE(
+                act.positionnerAEDSurNuit(s.mardi, TPlacementNuit::placer, a.id(), TEnregistrementEdition::aucun()));
+            ASSERT_TRUE(act.transformerNuitEnAbsence(TMotifAbsences::tmaMaladie, a.id(), s.mardi,
+                                                     TEnregistrementEdition::aucun()));
+            s.semainier.renvoieBarretteDeNuit(s.mardi)->positionneAED(
+                TSurveillantInfosMinimum(a.id(), a.contratActuel()->id()));
+            s.semainier.listeBarrettes().rafraichirListeBarrettesSemaineCourante();
+            TPlannerSemainier vue(nullptr, s.env->contexte(), s.semainier);
+            vue.resize(1400, 900);
+            vue.show();
+            vue.miseAJourAffichage();
+            QMenu *menu = nullptr;
+            if (parLItemDeNuit) {
+                const int position = vue.positionDe(s.mardi, a.id());
+                for (int i = 0; i < vue.itemCount() && menu == nullptr; ++i)
+                    if (vue.item(i)->position() == position && vue.item(i)->tag() == TPlannerRacine::TAG_DEBUT_NUIT)
+                        menu = vue.construireMenuItem(vue.item(i));
+            } else
+                menu = vue.construireMenuJourAED(s.mardi, a.id());
+            ASSERT_NE(menu, nullptr);
+            QAction *x = actionMenu(menu, QStringLiteral("Positionner %1 sur la nuit du mardi 18/11/25").arg(nom));
+            ASSERT_NE(x, nullptr);
+            ASSERT_TRUE(x->isChecked());
+            const int undo = s.semaine().nombreEtapesUndo();
+            x->trigger();
+            EXPECT_FALSE(s.semainier.listeBarrettes().estPositionneSurNuit(
+                s.mardi, TSurveillantInfosMinimum(a.id(), a.contratActuel()->id())));
+            EXPECT_EQ(s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id()), nullptr);
+            EXPECT_EQ(s.semaine().nombreEtapesUndo(), undo + 1);
+            verifieResumeEtAudit(s, resume);
+            ASSERT_TRUE(s.semainier.listeBarrettes().undo());
+            EXPECT_TRUE(s.semainier.listeBarrettes().estPositionneSurNuit(
+                s.mardi, TSurveillantInfosMinimum(a.id(), a.contratActuel()->id())));
+            EXPECT_NE(s.semainier.renvoieAbsenceDeNuit(s.mardi, a.id()), nullptr);
+        });
 }
 
 TEST(EditionSemainierVue, RemarquesDUnItemDeNuit)

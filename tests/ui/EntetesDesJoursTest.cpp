@@ -11,6 +11,7 @@
 #include "src/planner/semainier/PlannerSemainier.h"
 #include "tests/support/Captures.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/PeintreEnregistreur.h"
 
 #include "zk/src/classes/TJoursAssistant.h"
@@ -152,41 +153,44 @@ TEST_P(EntetesDesJours, ChaqueJourPorteSonLibelleEntier)
 {
     const TCas &c = GetParam();
     for (TContrainteAffichage contrainte :
-         {TContrainteAffichage::tcaTaillesAutomatiques, TContrainteAffichage::tcaTaillesLibres}) {
-        const std::unique_ptr<TPlannerRacine> v = vue(contrainte);
-        const bool libres = contrainte == TContrainteAffichage::tcaTaillesLibres;
-        ASSERT_GT(v->groupCount(), 4) << nom(c);
-        EXPECT_EQ(v->groupTextAngle(), 0);
-        ASSERT_EQ(v->layoutOptions().groupHeaderSides, widgets::PlannerSides::NearAndFar);
-        const QFontMetricsF metriques(v->groupFont());
-        if (c.horizontal)
-            EXPECT_GE(v->layoutOptions().groupHeaderSize, metriques.horizontalAdvance(v->group(0).text) + 20);
-        else
-            EXPECT_EQ(v->layoutOptions().groupHeaderSize, 35);
-        const auto lignes = lignesDesEntetes(*v);
-        int entiers = 0;
-        for (int g = 0; g < v->groupCount(); ++g) {
-            const widgets::PlannerGroup &groupe = v->group(g);
-            for (PlannerSide cote : {PlannerSide::Near, PlannerSide::Far}) {
-                const auto it = lignes.find({g, cote});
-                ASSERT_NE(it, lignes.end()) << nom(c) << " libres " << libres << ": " << groupe.text.toStdString();
-                const QString montre = it->second.join(QLatin1Char('\n'));
-                // Across the horizontal layout's band the label always has room. Along the
-                // vertical layout's, a day narrower than its label (a one-row day at the
-                // narrow free sizes, a weekend without anyone) shows a shorter form whole.
-                const PlannerGeometry &geo = v->plannerGeometry();
-                const double longueur = geo.positionToP(groupe.last + 1) - geo.positionToP(groupe.first) - 4;
-                if (!c.horizontal && longueur < metriques.horizontalAdvance(groupe.text))
-                    EXPECT_TRUE(groupe.shorterTexts.contains(montre)) << nom(c) << ": " << montre.toStdString();
+         {TContrainteAffichage::tcaTaillesAutomatiques, TContrainteAffichage::tcaTaillesLibres})
+        testsupport::essaieLigne(
+            contrainte == TContrainteAffichage::tcaTaillesAutomatiques ? "automatic sizes" : "free sizes", [&] {
+                const std::unique_ptr<TPlannerRacine> v = vue(contrainte);
+                const bool libres = contrainte == TContrainteAffichage::tcaTaillesLibres;
+                ASSERT_GT(v->groupCount(), 4) << nom(c);
+                EXPECT_EQ(v->groupTextAngle(), 0);
+                ASSERT_EQ(v->layoutOptions().groupHeaderSides, widgets::PlannerSides::NearAndFar);
+                const QFontMetricsF metriques(v->groupFont());
+                if (c.horizontal)
+                    EXPECT_GE(v->layoutOptions().groupHeaderSize, metriques.horizontalAdvance(v->group(0).text) + 20);
                 else
-                    EXPECT_EQ(montre, groupe.text) << nom(c) << " libres " << libres;
-                entiers += montre == groupe.text;
-            }
-        }
-        // Stretched into the window, at least every weekday shows its label on both sides.
-        if (!libres)
-            EXPECT_GE(entiers, 10) << nom(c);
-    }
+                    EXPECT_EQ(v->layoutOptions().groupHeaderSize, 35);
+                const auto lignes = lignesDesEntetes(*v);
+                int entiers = 0;
+                for (int g = 0; g < v->groupCount(); ++g) {
+                    const widgets::PlannerGroup &groupe = v->group(g);
+                    for (PlannerSide cote : {PlannerSide::Near, PlannerSide::Far}) {
+                        const auto it = lignes.find({g, cote});
+                        ASSERT_NE(it, lignes.end())
+                            << nom(c) << " libres " << libres << ": " << groupe.text.toStdString();
+                        const QString montre = it->second.join(QLatin1Char('\n'));
+                        // Across the horizontal layout's band the label always has room. Along the
+                        // vertical layout's, a day narrower than its label (a one-row day at the
+                        // narrow free sizes, a weekend without anyone) shows a shorter form whole.
+                        const PlannerGeometry &geo = v->plannerGeometry();
+                        const double longueur = geo.positionToP(groupe.last + 1) - geo.positionToP(groupe.first) - 4;
+                        if (!c.horizontal && longueur < metriques.horizontalAdvance(groupe.text))
+                            EXPECT_TRUE(groupe.shorterTexts.contains(montre)) << nom(c) << ": " << montre.toStdString();
+                        else
+                            EXPECT_EQ(montre, groupe.text) << nom(c) << " libres " << libres;
+                        entiers += montre == groupe.text;
+                    }
+                }
+                // Stretched into the window, at least every weekday shows its label on both sides.
+                if (!libres)
+                    EXPECT_GE(entiers, 10) << nom(c);
+            });
 }
 
 std::vector<TCas> tousLesCas()
@@ -223,52 +227,54 @@ TEST(EntetesDesJoursLargeurs, UneSeuleFormeParLargeur)
     std::vector<int> largeurs = {260, 300, 400, 600, 1300};
     for (int i = 0; i < 14; ++i)
         largeurs.push_back(tirage(aleatoire));
-    for (const bool semainier : {true, false}) {
-        testsupport::TEnvironnementPlanner &env = environnement(12);
-        TConfigurationCommunePlanningHebdomadaireSemainier &conf = env.configuration(semainier);
-        conf.setAffichageHorizontal(false);
-        conf.setModeAffichage(TModeAffichage::tmaAED);
-        conf.setContrainteAffichage(TContrainteAffichage::tcaTaillesAutomatiques);
-        std::unique_ptr<TPlannerRacine> v = vueDeLaSemaine(env, semainier);
-        montre(*v);
-        ASSERT_GE(v->groupCount(), 5);
-        // On the board, days of unequal breadth: a day's own choice would differ from another's
-        // by its room as well as by its name's length.
-        std::set<int> rangees;
-        for (int g = 0; g < 5; ++g)
-            rangees.insert(v->group(g).last - v->group(g).first);
-        EXPECT_EQ(rangees.size() > 1, semainier);
-        int courtes = 0;
-        for (const int largeur : largeurs) {
-            v->resize(largeur, 560);
-            QApplication::processEvents();
-            const auto lignes = lignesDesEntetes(*v);
-            std::map<std::pair<int, PlannerSide>, std::set<qsizetype>> rangs; // by set and side
-            for (const auto &[groupeCote, texte] : lignes) {
-                const widgets::PlannerGroup &groupe = v->group(groupeCote.first);
-                QStringList formes = groupe.shorterTexts;
-                formes.prepend(groupe.text);
-                const qsizetype rang = formes.indexOf(texte.join(QLatin1Char('\n')));
-                EXPECT_GE(rang, 0) << largeur << ": " << texte.join(QLatin1Char('|')).toStdString();
-                ASSERT_NE(groupe.formSet, 0);
-                rangs[{groupe.formSet, groupeCote.second}].insert(rang);
-                courtes += rang > 0;
+    for (const bool semainier : {true, false})
+        testsupport::essaieLigne(semainier ? "board" : "weekly planning", [&] {
+            testsupport::TEnvironnementPlanner &env = environnement(12);
+            TConfigurationCommunePlanningHebdomadaireSemainier &conf = env.configuration(semainier);
+            conf.setAffichageHorizontal(false);
+            conf.setModeAffichage(TModeAffichage::tmaAED);
+            conf.setContrainteAffichage(TContrainteAffichage::tcaTaillesAutomatiques);
+            std::unique_ptr<TPlannerRacine> v = vueDeLaSemaine(env, semainier);
+            montre(*v);
+            ASSERT_GE(v->groupCount(), 5);
+            // On the board, days of unequal breadth: a day's own choice would differ from another's
+            // by its room as well as by its name's length.
+            std::set<int> rangees;
+            for (int g = 0; g < 5; ++g)
+                rangees.insert(v->group(g).last - v->group(g).first);
+            EXPECT_EQ(rangees.size() > 1, semainier);
+            int courtes = 0;
+            for (const int largeur : largeurs) {
+                v->resize(largeur, 560);
+                QApplication::processEvents();
+                const auto lignes = lignesDesEntetes(*v);
+                std::map<std::pair<int, PlannerSide>, std::set<qsizetype>> rangs; // by set and side
+                for (const auto &[groupeCote, texte] : lignes) {
+                    const widgets::PlannerGroup &groupe = v->group(groupeCote.first);
+                    QStringList formes = groupe.shorterTexts;
+                    formes.prepend(groupe.text);
+                    const qsizetype rang = formes.indexOf(texte.join(QLatin1Char('\n')));
+                    EXPECT_GE(rang, 0) << largeur << ": " << texte.join(QLatin1Char('|')).toStdString();
+                    ASSERT_NE(groupe.formSet, 0);
+                    rangs[{groupe.formSet, groupeCote.second}].insert(rang);
+                    courtes += rang > 0;
+                }
+                if (largeur == 400)
+                    enregistre(*v, QStringLiteral("entetes_jours_%1_400px.png")
+                                       .arg(semainier ? QStringLiteral("semainier") : QStringLiteral("planning")));
+                const std::pair<int, PlannerSide> semaine{FORMES_JOURS_AVEC_COLONNES, PlannerSide::Near};
+                ASSERT_TRUE(rangs.contains(semaine)) << largeur;
+                for (const auto &[ensemble, r] : rangs) {
+                    std::string montres;
+                    for (const auto &[groupeCote, texte] : lignes)
+                        if (v->group(groupeCote.first).formSet == ensemble.first &&
+                            groupeCote.second == ensemble.second)
+                            montres += " [" + texte.join(QLatin1Char('|')).toStdString() + "]";
+                    EXPECT_EQ(r.size(), 1u) << (semainier ? "semainier " : "planning ") << largeur << " px:" << montres;
+                }
             }
-            if (largeur == 400)
-                enregistre(*v, QStringLiteral("entetes_jours_%1_400px.png")
-                                   .arg(semainier ? QStringLiteral("semainier") : QStringLiteral("planning")));
-            const std::pair<int, PlannerSide> semaine{FORMES_JOURS_AVEC_COLONNES, PlannerSide::Near};
-            ASSERT_TRUE(rangs.contains(semaine)) << largeur;
-            for (const auto &[ensemble, r] : rangs) {
-                std::string montres;
-                for (const auto &[groupeCote, texte] : lignes)
-                    if (v->group(groupeCote.first).formSet == ensemble.first && groupeCote.second == ensemble.second)
-                        montres += " [" + texte.join(QLatin1Char('|')).toStdString() + "]";
-                EXPECT_EQ(r.size(), 1u) << (semainier ? "semainier " : "planning ") << largeur << " px:" << montres;
-            }
-        }
-        EXPECT_GT(courtes, 0) << "the narrow widths took shorter forms";
-    }
+            EXPECT_GT(courtes, 0) << "the narrow widths took shorter forms";
+        });
 }
 
 } // namespace
@@ -280,8 +286,9 @@ namespace {
 std::optional<zk::TJours> jourNomme(const QString &aTexte, zk::TJours aJour)
 {
     const QString mot = aTexte.section(QRegularExpression(QStringLiteral("[ \n]")), 0, 0);
-    for (const QString &nom : {zk::TJoursAssistant::renvoieJour(aJour, true), zk::TJoursAssistant::renvoieJourCourt(aJour),
-                               zk::TJoursAssistant::renvoieJourTresCourt(aJour)})
+    for (const QString &nom :
+         {zk::TJoursAssistant::renvoieJour(aJour, true), zk::TJoursAssistant::renvoieJourCourt(aJour),
+          zk::TJoursAssistant::renvoieJourTresCourt(aJour)})
         if (mot == nom)
             return aJour;
     return std::nullopt;
@@ -303,7 +310,8 @@ std::map<int, std::set<QString>> entetesALEcran(TPlannerRacine &aVue)
         const PlannerGeometry &geometrie = aVue.plannerGeometry();
         const QRectF bande = geometrie.groupHeaderBand(PlannerSide::Near);
         for (int g = 0; g < aVue.groupCount(); ++g) {
-            const QRectF entete = geometrie.groupHeaderRect({aVue.group(g).first, aVue.group(g).last}, PlannerSide::Near);
+            const QRectF entete =
+                geometrie.groupHeaderRect({aVue.group(g).first, aVue.group(g).last}, PlannerSide::Near);
             if (!bande.contains(entete))
                 continue;
             // Its texts start 2 pixels in; where the days run across, the next one's, centred in
@@ -343,8 +351,8 @@ TEST(EntetesDesJoursLargeurs, ChaqueJourNommeSonJourDeSemaine)
         int points; // the font's size: a desktop's larger font holds no two lines in the band
     } cas[] = {{false, 1, 0}, {false, 3, 0}, {false, 12, 0}, {false, 3, 12}, {true, 1, 0}, {true, 12, 0}};
     for (const auto &[horizontal, equipe, points] : cas) {
-        SCOPED_TRACE(::testing::Message() << (horizontal ? "horizontal, " : "vertical, ") << equipe << " AED, police "
-                                          << points);
+        SCOPED_TRACE(::testing::Message()
+                     << (horizontal ? "horizontal, " : "vertical, ") << equipe << " AED, police " << points);
         testsupport::TEnvironnementPlanner &env = environnement(equipe);
         TConfigurationCommunePlanningHebdomadaireSemainier &conf = env.configuration(true);
         conf.setAffichageHorizontal(horizontal);

@@ -192,8 +192,8 @@ TEST(ExportListePostes, UnEchecDEcritureNeLaisseRien)
 
 TEST(ExportListePostes, UnDossierEnLectureSeuleNeRecoitRien)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root écrit dans un dossier en lecture seule";
+    // As root, modes stop nothing: the write is refused as any user's would be.
+    const testsupport::ModesRespectes modes;
     TActionsCollector journal;
     TParametresApplicationExportationListePostes page;
     auto liste = testsupport::annee_factice::postes(3);

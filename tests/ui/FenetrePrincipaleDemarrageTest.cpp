@@ -162,23 +162,23 @@ TEST_F(DemarrageFenetre, PremierAffichageOuvreChaqueEtapeUneFoisDansLOrdre)
 // yet, whether a menu was opened or not; enabled once there is a year.
 TEST_F(DemarrageFenetre, CommandesQuiDemandentUneAnneeGriseesSansAnnee)
 {
-    for (const bool annee : {false, true}) {
-        SCOPED_TRACE(annee);
-        if (annee)
-            ecritDonnees();
-        auto f = lance();
-        f->show();
-        ASSERT_NE(f->donnees(), nullptr);
-        ASSERT_EQ(f->donnees()->anneeScolaire() != nullptr, annee);
-        for (const bool menuOuvert : {false, true}) {
-            if (menuOuvert)
-                for (QMenu *menu : f->findChildren<QMenu *>())
-                    emit menu->aboutToShow();
-            for (const char *nom : {"menuItemConfigurationGlobale", "menuItemNouvelleVersion"})
-                EXPECT_EQ(f->action(QString::fromLatin1(nom))->isEnabled(), annee) << nom << " " << menuOuvert;
-        }
-        f->close();
-    }
+    for (const bool annee : {false, true})
+        essaieLigne(annee, [&] {
+            if (annee)
+                ecritDonnees();
+            auto f = lance();
+            f->show();
+            ASSERT_NE(f->donnees(), nullptr);
+            ASSERT_EQ(f->donnees()->anneeScolaire() != nullptr, annee);
+            for (const bool menuOuvert : {false, true}) {
+                if (menuOuvert)
+                    for (QMenu *menu : f->findChildren<QMenu *>())
+                        emit menu->aboutToShow();
+                for (const char *nom : {"menuItemConfigurationGlobale", "menuItemNouvelleVersion"})
+                    EXPECT_EQ(f->action(QString::fromLatin1(nom))->isEnabled(), annee) << nom << " " << menuOuvert;
+            }
+            f->close();
+        });
 }
 
 // The settings that turn the steps off, and the starts before the third: nothing opens,
@@ -194,24 +194,26 @@ TEST_F(DemarrageFenetre, ReglagesEtPremiersDemarragesNOuvrentRien)
         {"réglages éteints", false, 10},
         {"deuxième démarrage", true, 1},
     };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.cas);
-        ecritDonnees([&c](thrx::TParametresApplicationDemarrage &p) {
-            p.setAfficherConseils(c.actives);
-            p.setVerifierNouvelleVersion(c.actives);
-            p.setAfficherMessageAvertissementResolution(false);
-            p.setNombreDemarrages(c.demarrages);
+    for (const auto &c : cas)
+        essaieLigne(c.cas, [&] {
+            ecritDonnees([&c](thrx::TParametresApplicationDemarrage &p) {
+                p.setAfficherConseils(c.actives);
+                p.setVerifierNouvelleVersion(c.actives);
+                p.setAfficherMessageAvertissementResolution(false);
+                p.setNombreDemarrages(c.demarrages);
+            });
+            auto f = lance();
+            int conseils = 0;
+            f->demarrage().ouvreurs().conseils = [&](thrx::TParametresApplicationDemarrage &) {
+                return ++conseils, false;
+            };
+            attendPremierAffichage(*f);
+            EXPECT_EQ(conseils, 0);
+            ASSERT_NE(f->demarrage().miseAJourProgramme(), nullptr);
+            EXPECT_FALSE(f->demarrage().miseAJourProgramme()->verificationEnCours());
+            EXPECT_FALSE(f->penseBete().FAfficherConseilsDeDemarrage);
+            f->close();
         });
-        auto f = lance();
-        int conseils = 0;
-        f->demarrage().ouvreurs().conseils = [&](thrx::TParametresApplicationDemarrage &) { return ++conseils, false; };
-        attendPremierAffichage(*f);
-        EXPECT_EQ(conseils, 0);
-        ASSERT_NE(f->demarrage().miseAJourProgramme(), nullptr);
-        EXPECT_FALSE(f->demarrage().miseAJourProgramme()->verificationEnCours());
-        EXPECT_FALSE(f->penseBete().FAfficherConseilsDeDemarrage);
-        f->close();
-    }
 }
 
 TEST_F(DemarrageFenetre, AvertissementVersionReleaseMotPourMot)
@@ -240,7 +242,9 @@ TEST_F(DemarrageFenetre, FermetureRefuseePendantLaVerification)
     std::promise<void> reponse;
     std::shared_future<void> attendue = reponse.get_future().share();
     miseAJour->verificateur().setRequete([attendue](const QString &, zk::TVersionINF &, zk::TErreur &) {
-        attendue.wait();
+        // A minute at most: a test stopped before its answer never leaves the check waiting.
+        EXPECT_EQ(attendue.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+            << "the answer to the check awaited in vain for 60 s";
         return false;
     });
     QStringList informations;
@@ -464,11 +468,13 @@ TEST_F(DemarrageFenetre, InformationsDeDeveloppementCompletes)
         {"Utiliser le script pour télécharger les calendriers scolaires", QStringLiteral("TRUE")},
         {"Sous-répertoire PHP pour le téléchargement des calendriers", QStringLiteral("calendriers/")},
     };
-    for (const auto &[libelle, valeur] : attendues) {
-        const auto it = valeurs.find(QString::fromUtf8(libelle));
-        ASSERT_NE(it, valeurs.end()) << libelle;
-        EXPECT_EQ(it->second, valeur) << libelle;
-    }
+    for (const auto &ligneDeTable : attendues)
+        essaieLigne(ligneDeTable.first, [&] {
+            const auto &[libelle, valeur] = ligneDeTable;
+            const auto it = valeurs.find(QString::fromUtf8(libelle));
+            ASSERT_NE(it, valeurs.end()) << libelle;
+            EXPECT_EQ(it->second, valeur) << libelle;
+        });
     // Every option, in the command line's order.
     QStringList parametres;
     for (const QString &l : libelles)

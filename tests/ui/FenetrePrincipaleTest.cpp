@@ -285,15 +285,15 @@ TEST_F(FenetrePrincipaleTest, ConsultationSansParametres)
     QApplication::processEvents();
     ASSERT_TRUE(v->onglets()->isVisible());
     ModaleAttendue modale([](QWidget *) { return true; }, [](QWidget *w) { w->close(); });
-    for (int onglet = 0; onglet < thrx::NOMBRE_ONGLETS; ++onglet) {
-        SCOPED_TRACE(onglet);
-        QTest::keyClick(v.get(), static_cast<Qt::Key>(Qt::Key_1 + onglet));
-        QApplication::processEvents();
-        ASSERT_EQ(v->onglets()->currentIndex(), onglet);
-        QTest::keyClick(v.get(), Qt::Key_X);
-        QTest::qWait(50);
-        EXPECT_FALSE(modale.vue());
-    }
+    for (int onglet = 0; onglet < thrx::NOMBRE_ONGLETS; ++onglet)
+        essaieLigne(onglet, [&] {
+            QTest::keyClick(v.get(), static_cast<Qt::Key>(Qt::Key_1 + onglet));
+            QApplication::processEvents();
+            ASSERT_EQ(v->onglets()->currentIndex(), onglet);
+            QTest::keyClick(v.get(), Qt::Key_X);
+            QTest::qWait(50);
+            EXPECT_FALSE(modale.vue());
+        });
     int boutons = 0;
     for (QToolButton *b : v->findChildren<QToolButton *>())
         if (b->toolTip().startsWith(QStringLiteral("Configuration du"))) {
@@ -363,15 +363,17 @@ TEST_F(FenetrePrincipaleTest, AnneeFacticeDansSesOnglets)
         {Qt::Key_1, 0, f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule(),
          &TFormPrincipale::panneauPlanningHebdomadaire},
     };
-    for (const auto &[touche, onglet, texte4, accesseur] : cas) {
-        QTest::keyClick(f.get(), touche);
-        EXPECT_EQ(f->onglets()->currentIndex(), onglet);
-        const thrx::TPanneauOnglet &p = ((*f).*accesseur)();
-        ASSERT_TRUE(p.existe());
-        EXPECT_TRUE(p.FWidget->isVisible());
-        EXPECT_EQ(pageCourante(), p.FWidget->parentWidget());
-        EXPECT_TRUE(panneau(*f, 4).startsWith(texte4)) << panneau(*f, 4).toStdString();
-    }
+    for (const auto &ligneDeTable : cas)
+        essaieLigne(std::get<2>(ligneDeTable), [&] {
+            const auto &[touche, onglet, texte4, accesseur] = ligneDeTable;
+            QTest::keyClick(f.get(), touche);
+            EXPECT_EQ(f->onglets()->currentIndex(), onglet);
+            const thrx::TPanneauOnglet &p = ((*f).*accesseur)();
+            ASSERT_TRUE(p.existe());
+            EXPECT_TRUE(p.FWidget->isVisible());
+            EXPECT_EQ(pageCourante(), p.FWidget->parentWidget());
+            EXPECT_TRUE(panneau(*f, 4).startsWith(texte4)) << panneau(*f, 4).toStdString();
+        });
     EXPECT_EQ(panneau(*f, 8), QStringLiteral("<masqué>"));
     // The weekly-planning view tells its view and step.
     EXPECT_TRUE(panneau(*f, 7).startsWith(QStringLiteral("Vue \""))) << panneau(*f, 7).toStdString();
@@ -416,31 +418,31 @@ TEST_F(FenetrePrincipaleTest, ChangerDOngletNEstPasUneModification)
         ASSERT_TRUE(fichier.open(QIODevice::ReadWrite));
         ASSERT_TRUE(fichier.setFileTime(date, QFileDevice::FileModificationTime));
     }
-    for (const bool visionneuse : {false, true}) {
-        SCOPED_TRACE(visionneuse ? "visionneuse" : "normal");
-        auto f = lance(visionneuse ? QStringList{QStringLiteral("-Visionneuse")} : QStringList{});
-        f->show();
-        QApplication::processEvents();
-        ASSERT_EQ(f->visionneuse(), visionneuse);
-        for (const Qt::Key touche : {Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_1, Qt::Key_O, Qt::Key_O}) {
-            QTest::keyClick(f.get(), touche);
-            EXPECT_EQ(panneau(*f, 0), QString()) << touche;
-        }
-        QTabBar *onglets = f->onglets();
-        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(2).center());
-        ASSERT_EQ(onglets->currentIndex(), 2);
-        EXPECT_EQ(panneau(*f, 0), QString());
-        EXPECT_FALSE(f->donnees()->donneesModifiees(true));
-        if (visionneuse) {
-            f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+    for (const bool visionneuse : {false, true})
+        essaieLigne(visionneuse ? "visionneuse" : "normal", [&] {
+            auto f = lance(visionneuse ? QStringList{QStringLiteral("-Visionneuse")} : QStringList{});
+            f->show();
             QApplication::processEvents();
+            ASSERT_EQ(f->visionneuse(), visionneuse);
+            for (const Qt::Key touche : {Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_1, Qt::Key_O, Qt::Key_O}) {
+                QTest::keyClick(f.get(), touche);
+                EXPECT_EQ(panneau(*f, 0), QString()) << touche;
+            }
+            QTabBar *onglets = f->onglets();
+            QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(2).center());
+            ASSERT_EQ(onglets->currentIndex(), 2);
             EXPECT_EQ(panneau(*f, 0), QString());
-        }
-        f->close();
-        f.reset();
-        EXPECT_EQ(lireOctets(fichierDonnees()), avant);
-        EXPECT_EQ(QFileInfo(fichierDonnees()).lastModified(), date);
-    }
+            EXPECT_FALSE(f->donnees()->donneesModifiees(true));
+            if (visionneuse) {
+                f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+                QApplication::processEvents();
+                EXPECT_EQ(panneau(*f, 0), QString());
+            }
+            f->close();
+            f.reset();
+            EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+            EXPECT_EQ(QFileInfo(fichierDonnees()).lastModified(), date);
+        });
 }
 
 // A change of what the data file holds still counts, a display command that changes a
@@ -477,27 +479,27 @@ TEST_F(FenetrePrincipaleTest, UneVraieModificationEstSauveeAvecLOngletDeDemarrag
          },
          true},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        ecrireOctets(fichierDonnees(), avant);
-        auto f = lance();
-        f->show();
-        QApplication::processEvents();
-        ASSERT_EQ(f->onglets()->currentIndex(), 0);
-        const bool horizontalAvant = horizontal(*f->donnees());
-        c.modifie(*f);
-        QApplication::processEvents();
-        EXPECT_EQ(panneau(*f, 0), QStringLiteral("✎"));
-        QTest::keyClick(f.get(), Qt::Key_4);
-        f->close();
-        f.reset();
-        EXPECT_NE(lireOctets(fichierDonnees()), avant);
-        thrx::TEtapesLectureDonnees etapes;
-        const thrx::TDonneesProgramme relu(fichierDonnees(), 45900.5, etapes, thrx::TActionDemarrage::sans,
-                                           thrx::TActionChargementDonnees::sans);
-        EXPECT_EQ(relu.parametresApplication().demarrage()->indiceOngletsAuDemarrage(), 3);
-        EXPECT_EQ(horizontal(relu) != horizontalAvant, c.vueChangee);
-    }
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            ecrireOctets(fichierDonnees(), avant);
+            auto f = lance();
+            f->show();
+            QApplication::processEvents();
+            ASSERT_EQ(f->onglets()->currentIndex(), 0);
+            const bool horizontalAvant = horizontal(*f->donnees());
+            c.modifie(*f);
+            QApplication::processEvents();
+            EXPECT_EQ(panneau(*f, 0), QStringLiteral("✎"));
+            QTest::keyClick(f.get(), Qt::Key_4);
+            f->close();
+            f.reset();
+            EXPECT_NE(lireOctets(fichierDonnees()), avant);
+            thrx::TEtapesLectureDonnees etapes;
+            const thrx::TDonneesProgramme relu(fichierDonnees(), 45900.5, etapes, thrx::TActionDemarrage::sans,
+                                               thrx::TActionChargementDonnees::sans);
+            EXPECT_EQ(relu.parametresApplication().demarrage()->indiceOngletsAuDemarrage(), 3);
+            EXPECT_EQ(horizontal(relu) != horizontalAvant, c.vueChangee);
+        });
 }
 
 // The window opens maximised until its placement was saved once, whatever else its ini
@@ -648,78 +650,22 @@ TEST_F(FenetrePrincipaleTest, VerrouLaisseParUnProgrammeTueNeForcePasLaConsultat
     EXPECT_FALSE(f->visionneuse());
 }
 
-TEST_F(FenetrePrincipaleTest, FichierEndommageEtEffacement)
+// « Effacer » from each place that offers it, on each state of the data file: the start-up
+// panel's for a file it cannot read, the menu's for any. Never deleted: after both questions
+// the file is set aside beside itself, as it was (its bytes, its mode, the very same file), under
+// the name the box gives, « endommage_ » when it could not be read, « remplace_ » else; the run
+// restarts with its arguments and no save brings the file back. A « Non » changes nothing.
+TEST_F(FenetrePrincipaleTest, EffacerMetLeFichierDeCoteSelonLEntreeEtSonEtat)
 {
-    QDir().mkpath(dossierDonnees());
-    QByteArray abime = fichierDonneesFactice();
-    abime.truncate(abime.size() / 2);
-    ecrireOctets(fichierDonnees(), abime);
-    QStringList redemarrage;
-    {
-        auto f = lance({QStringLiteral("-Actions")});
-        f->show();
-        EXPECT_EQ(f->modeFonctionnement(), thrx::TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect);
-        EXPECT_EQ(f->donnees(), nullptr);
-        ASSERT_NE(f->panneauErreurDemarrage(), nullptr);
-        EXPECT_TRUE(f->panneauErreurDemarrage()->isVisible());
-        EXPECT_FALSE(f->onglets()->isVisible());
-        EXPECT_FALSE(f->statusBar()->isVisible());
-        EXPECT_TRUE(f->action(QStringLiteral("menuItemHistoriqueActions"))->isVisible());
-        EXPECT_FALSE(f->action(QStringLiteral("menuItemHistoriqueActions"))->isEnabled());
-        EXPECT_TRUE(contientLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:EffacerFichierDeDonnees")));
-        // Closing asks nothing and writes nothing.
-        f->close();
-        EXPECT_TRUE(FQuestions.isEmpty());
-    }
-    EXPECT_EQ(lireOctets(fichierDonnees()), abime);
-
-    // Erasing: both questions, the file gone, a restart with the original arguments.
-    auto f = lance({QStringLiteral("-Actions")});
-    f->show();
-    f->fermeture().setRedemarreur([&redemarrage](const QStringList &aArguments) {
-        redemarrage = aArguments;
-        return true;
-    });
-    FReponse = false;
-    ASSERT_TRUE(cliqueLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:EffacerFichierDeDonnees")));
-    EXPECT_EQ(FQuestions.size(), 1);
-    EXPECT_TRUE(QFileInfo::exists(fichierDonnees()));
-    FReponse = true;
-    FQuestions.clear();
-    QString dit;
-    {
-        DialogueAttendu boite(QStringLiteral("boiteFichierMisDeCote"), [&dit](QWidget *w) {
-            dit = qobject_cast<QMessageBox *>(w)->text();
-            qobject_cast<QMessageBox *>(w)->accept();
-        });
-        f->callbackEffacementFichierDonnees();
-    }
-    EXPECT_EQ(FQuestions.size(), 2);
-    EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
-    EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees(), {QStringLiteral("-Actions")}));
-    f.reset();
-    EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
-    // Kept as it was beside the data file, under the name the box gives.
-    const QStringList gardes = QDir(dossierDonnees()).entryList({QStringLiteral("endommage_*")}, QDir::Files);
-    ASSERT_EQ(gardes.size(), 1);
-    EXPECT_EQ(lireOctets(dossierDonnees() + QLatin1Char('/') + gardes.front()), abime);
-    EXPECT_TRUE(dit.contains(gardes.front())) << dit.toStdString();
-}
-
-// Whatever makes the data file unreadable, the panel says why, in her words; « Effacer » sets
-// the file aside, never deletes it; a file of hers whose read permission was taken away gets a
-// way back, and reads whole after it.
-TEST_F(FenetrePrincipaleTest, FichierIllisibleDitPourquoiEtNEstJamaisEfface)
-{
-    struct Cas
+    struct Etat
     {
         const char *nom;
-        std::function<QByteArray()> prepare; // the bytes written, before the mode
+        std::function<QByteArray()> octets; // written, before the mode
         mode_t mode;
-        const char *cause;
-        bool retablir;
+        const char *cause; // what the panel says, nullptr: the file reads
+        bool retablir;     // the panel offers her read permission back
     };
-    const Cas cas[] = {
+    const Etat etats[] = {
         {"damaged",
          [] {
              QByteArray abime = fichierDonneesFactice();
@@ -728,95 +674,183 @@ TEST_F(FenetrePrincipaleTest, FichierIllisibleDitPourquoiEtNEstJamaisEfface)
          },
          0644, "son contenu est endommagé", false},
         {"empty", [] { return QByteArray(); }, 0644, "il est vide", false},
-        {"no read permission (mode 000)", [] { return fichierDonneesFactice(); }, 0, "vous n'avez pas l'autorisation de le lire",
-         true},
+        {"no read permission (mode 000)", [] { return fichierDonneesFactice(); }, 0,
+         "vous n'avez pas l'autorisation de le lire", true},
+        {"readable", [] { return fichierDonneesFactice(); }, 0644, nullptr, false},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        try {
-            QDir(dossierDonnees()).removeRecursively();
-            QDir().mkpath(dossierDonnees());
-            const QByteArray octets = c.prepare();
-            ecrireOctets(fichierDonnees(), octets);
-            ASSERT_EQ(::chmod(QFile::encodeName(fichierDonnees()).constData(), c.mode), 0);
-            QStringList redemarrage;
-            QString texte;
+    enum class Entree { panneau, menu };
+    const QStringList arguments{QStringLiteral("-Actions")};
+    const auto ligne = [&](Entree aEntree, const Etat &e) {
+        const bool lisible = e.cause == nullptr;
+        QDir(dossierDonnees()).removeRecursively();
+        QDir().mkpath(dossierDonnees());
+        const QByteArray octets = e.octets();
+        ecrireOctets(fichierDonnees(), octets);
+        ASSERT_EQ(::chmod(QFile::encodeName(fichierDonnees()).constData(), e.mode), 0);
+        const ino_t inode = inodeDe(fichierDonnees());
+        // As root, modes stop nothing: the start reads as any user would.
+        const ModesRespectes modes;
+        FQuestions.clear();
+        if (!lisible) {
+            // Closing the panel asks nothing and writes nothing.
+            auto f = lance(arguments);
+            f->show();
+            f->close();
+            EXPECT_TRUE(FQuestions.isEmpty()) << FQuestions.join(QLatin1Char('\n')).toStdString();
+        }
+        QStringList redemarrage;
+        QString dit;
+        {
+            auto f = lance(arguments);
+            f->show();
+            noteRedemarrage(*f, redemarrage);
+            if (lisible) {
+                EXPECT_EQ(f->modeFonctionnement(), thrx::TModesFonctionnement::tmfNormal);
+                EXPECT_EQ(f->panneauErreurDemarrage(), nullptr);
+            } else {
+                EXPECT_EQ(f->modeFonctionnement(), thrx::TModesFonctionnement::tmfErreurFichierDeDonneesIncorrect);
+                EXPECT_EQ(f->donnees(), nullptr);
+                ASSERT_NE(f->panneauErreurDemarrage(), nullptr);
+                EXPECT_TRUE(f->panneauErreurDemarrage()->isVisible());
+                EXPECT_FALSE(f->onglets()->isVisible());
+                EXPECT_FALSE(f->statusBar()->isVisible());
+                EXPECT_TRUE(f->action(QStringLiteral("menuItemHistoriqueActions"))->isVisible());
+                EXPECT_FALSE(f->action(QStringLiteral("menuItemHistoriqueActions"))->isEnabled());
+                // Why, in her words.
+                QString texte = f->panneauErreurDemarrage()->toPlainText();
+                texte.replace(QChar(0x00A0), QLatin1Char(' '));
+                EXPECT_TRUE(texte.contains(
+                    QStringLiteral("Votre fichier de données est illisible : %1.").arg(QString::fromUtf8(e.cause))))
+                    << texte.toStdString();
+                EXPECT_EQ(
+                    contientLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RetablirLectureFichierDeDonnees")),
+                    e.retablir);
+                EXPECT_TRUE(contientLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:EffacerFichierDeDonnees")));
+            }
+            QAction *menu = f->action(QStringLiteral("menuItemEffacerleFichierDeDonnees"));
+            EXPECT_TRUE(menu->isVisible() && menu->isEnabled());
+            const auto efface = [&] {
+                if (aEntree == Entree::menu)
+                    menu->trigger();
+                else
+                    EXPECT_TRUE(
+                        cliqueLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:EffacerFichierDeDonnees")));
+            };
+            // « Non » to the first question: nothing moves.
+            FReponse = false;
+            efface();
+            EXPECT_EQ(FQuestions.size(), 1);
+            EXPECT_EQ(inodeDe(fichierDonnees()), inode);
+            EXPECT_TRUE(redemarrage.isEmpty());
+            // « Oui » to both.
+            FReponse = true;
+            FQuestions.clear();
             {
-                // As root, modes stop nothing: the start reads as any user would.
+                DialogueAttendu boite(QStringLiteral("boiteFichierMisDeCote"), [&dit](QWidget *w) {
+                    dit = qobject_cast<QMessageBox *>(w)->text();
+                    qobject_cast<QMessageBox *>(w)->accept();
+                });
+                efface();
+                EXPECT_TRUE(boite.vue());
+            }
+            ASSERT_EQ(FQuestions.size(), 2);
+            EXPECT_TRUE(FQuestions[0].startsWith(
+                aEntree == Entree::menu
+                    ? QStringLiteral("Voulez-vous vraiment effacer votre fichier de données\u00A0?")
+                    : QStringLiteral("Effacer le fichier de données illisible et redémarrer le programme\u00A0?")))
+                << FQuestions[0].toStdString();
+            EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
+            EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees(), arguments));
+            // No save brings it back at exit, whatever changed.
+            if (f->donnees())
+                f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
+        // Set aside, never deleted: the very same file, as it was, under the name the box gives.
+        const QStringList gardes =
+            QDir(dossierDonnees())
+                .entryList({QStringLiteral("endommage_*"), QStringLiteral("remplace_*")}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(gardes.size(), 1) << gardes.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(gardes.front().startsWith(lisible ? QStringLiteral("remplace_") : QStringLiteral("endommage_")))
+            << gardes.front().toStdString();
+        const QString garde = dossierDonnees() + QLatin1Char('/') + gardes.front();
+        EXPECT_TRUE(dit.contains(QStringLiteral("« %1 »").arg(garde))) << dit.toStdString();
+        EXPECT_EQ(inodeDe(garde), inode) << "moved, not copied";
+        EXPECT_EQ(modeDe(garde), static_cast<int>(e.mode)) << "its mode kept";
+        EXPECT_EQ(lireOctetsSousSonMode(garde), octets);
+    };
+    for (const Entree entree : {Entree::panneau, Entree::menu})
+        for (const Etat &e : etats) {
+            // The panel shows only for a file the start could not read.
+            if (entree == Entree::panneau && e.cause == nullptr)
+                continue;
+            essaieLigne(std::string(entree == Entree::panneau ? "the start-up panel's « Effacer », "
+                                                              : "the menu's « Effacer votre fichier de données », ") +
+                            e.nom,
+                        [&] { ligne(entree, e); });
+        }
+}
+
+// A file of hers that only lacks her read permission gets a way back: the permission given back
+// (its other bits kept), the program restarts and reads the year. Only the file the panel looked
+// at: swapped meanwhile for a link to another file of hers, nothing is changed through the link
+// and the box says why.
+TEST_F(FenetrePrincipaleTest, LectureRetablieSurSonFichierSeulement)
+{
+    const QString autre = FDossier.chemin(QStringLiteral("autre.hrxdonnees"));
+    struct Cas
+    {
+        const char *nom;
+        std::function<void()> avantLeClic;
+        bool retablie;
+    };
+    const Cas cas[] = {
+        {"her data file, mode 000", [] {}, true},
+        {"swapped for a link to another file of hers, mode 000",
+         [&] {
+             ecrireOctets(autre, fichierDonneesFactice());
+             ASSERT_EQ(::chmod(QFile::encodeName(autre).constData(), 0), 0);
+             ASSERT_TRUE(QFile::remove(fichierDonnees()));
+             ASSERT_TRUE(QFile::link(autre, fichierDonnees()));
+         },
+         false},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            QDir(dossierDonnees()).removeRecursively();
+            QFile::remove(autre);
+            ecritFichierFactice();
+            ASSERT_EQ(::chmod(QFile::encodeName(fichierDonnees()).constData(), 0), 0);
+            QStringList redemarrage;
+            QString erreur;
+            {
                 const ModesRespectes modes;
                 auto f = lance();
                 f->show();
                 noteRedemarrage(*f, redemarrage);
                 ASSERT_NE(f->panneauErreurDemarrage(), nullptr);
-                texte = f->panneauErreurDemarrage()->toPlainText();
-                texte.replace(QChar(0x00A0), QLatin1Char(' '));
-                EXPECT_TRUE(texte.contains(QStringLiteral("Votre fichier de données est illisible : %1.")
-                                               .arg(QString::fromUtf8(c.cause))))
-                    << texte.toStdString();
-                EXPECT_EQ(contientLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RetablirLectureFichierDeDonnees")),
-                          c.retablir);
-                FReponse = true;
-                DialogueAttendu boite(QStringLiteral("boiteFichierMisDeCote"),
-                                      [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
-                ASSERT_TRUE(cliqueLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:EffacerFichierDeDonnees")));
-                EXPECT_TRUE(boite.vue());
+                c.avantLeClic();
+                ReponseMessage ok(QMessageBox::Ok);
+                ASSERT_TRUE(
+                    cliqueLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RetablirLectureFichierDeDonnees")));
+                erreur = ok.texte();
             }
-            EXPECT_FALSE(redemarrage.isEmpty());
-            EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
-            const QStringList gardes = QDir(dossierDonnees()).entryList({QStringLiteral("endommage_*")}, QDir::Files);
-            ASSERT_EQ(gardes.size(), 1) << "set aside, never deleted";
-            const QString garde = dossierDonnees() + QLatin1Char('/') + gardes.front();
-            EXPECT_EQ(modeDe(garde), static_cast<int>(c.mode)) << "kept as it was";
-            EXPECT_EQ(lireOctets(garde), octets);
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << c.nom << ": " << e.what();
-        }
-    }
-
-    // The way back: her read permission given back, the program restarts and reads the year.
-    QDir(dossierDonnees()).removeRecursively();
-    ecritFichierFactice();
-    ASSERT_EQ(::chmod(QFile::encodeName(fichierDonnees()).constData(), 0), 0);
-    QStringList redemarrage;
-    {
-        const ModesRespectes modes;
-        auto f = lance();
-        f->show();
-        noteRedemarrage(*f, redemarrage);
-        ASSERT_NE(f->panneauErreurDemarrage(), nullptr);
-        ASSERT_TRUE(cliqueLien(*f->panneauErreurDemarrage(), QStringLiteral("hrx:RetablirLectureFichierDeDonnees")));
-    }
-    EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees()));
-    EXPECT_EQ(modeDe(fichierDonnees()) & 0600, 0600);
-    const ModesRespectes modes;
-    auto f = lance();
-    EXPECT_EQ(f->modeFonctionnement(), thrx::TModesFonctionnement::tmfNormal);
-    EXPECT_NE(f->donnees(), nullptr);
-}
-
-TEST_F(FenetrePrincipaleTest, EffacementDepuisLeMenu)
-{
-    ecritFichierFactice();
-    QStringList redemarrage;
-    auto f = lance();
-    f->fermeture().setRedemarreur([&redemarrage](const QStringList &aArguments) {
-        redemarrage = aArguments;
-        return true;
-    });
-    {
-        DialogueAttendu boite(QStringLiteral("boiteFichierMisDeCote"),
-                              [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
-        f->action(QStringLiteral("menuItemEffacerleFichierDeDonnees"))->trigger();
-        EXPECT_TRUE(boite.vue());
-    }
-    ASSERT_EQ(FQuestions.size(), 2);
-    EXPECT_TRUE(FQuestions[0].startsWith(QStringLiteral("Voulez-vous vraiment effacer votre fichier de données\u00A0?")));
-    EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
-    EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees()));
-    // No save brings it back at exit, whatever changed.
-    f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
-    f.reset();
-    EXPECT_FALSE(QFileInfo::exists(fichierDonnees()));
+            if (!c.retablie) {
+                EXPECT_TRUE(redemarrage.isEmpty());
+                EXPECT_TRUE(erreur.startsWith(QStringLiteral("L'autorisation de lire le fichier de données")))
+                    << erreur.toStdString();
+                EXPECT_TRUE(QFileInfo(fichierDonnees()).isSymLink());
+                EXPECT_EQ(modeDe(autre), 0) << "nothing changed through the link";
+                return;
+            }
+            EXPECT_EQ(erreur.toStdString(), "");
+            EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees()));
+            EXPECT_EQ(modeDe(fichierDonnees()), 0600);
+            const ModesRespectes modes;
+            auto f = lance();
+            EXPECT_EQ(f->modeFonctionnement(), thrx::TModesFonctionnement::tmfNormal);
+            EXPECT_NE(f->donnees(), nullptr);
+        });
 }
 
 TEST_F(FenetrePrincipaleTest, CreationDuSemainier)

@@ -287,58 +287,67 @@ TEST(BilanInternat, AucunePageImprimeeSansContenu)
     const testsupport::DossierTemporaire dossier;
     enum class Annee { nuits, personneLaNuit, sansNuitDInternat };
     int pdfs = 0;
-    for (const Annee genre : {Annee::nuits, Annee::personneLaNuit, Annee::sansNuitDInternat}) {
-        AnneeBilan f;
-        for (const TJours j : {TJours::tjourLundi, TJours::tjourMardi, TJours::tjourMercredi, TJours::tjourJeudi,
-                               TJours::tjourVendredi, TJours::tjourSamedi, TJours::tjourDimanche}) {
-            if (genre == Annee::nuits)
-                break;
-            for (const TSurveillant *a : f.annee->equipe().elements())
-                f.planning->supprimeAEDNuit(j, a->id(), false);
-            if (genre == Annee::sansNuitDInternat)
-                f.annee->organisationHebdomadaire().setNuitInternat(j, false);
-        }
-        for (int choix = 1; choix < 32; ++choix) {
-            TOptionsBilanInternat o;
-            o.tableauNombreAEDChaqueNuit = (choix & 1) != 0;
-            o.tableauNombreNuitsParAED = (choix & 2) != 0;
-            o.tableauListeAEDParNombreNuits = (choix & 4) != 0;
-            o.grouperDeuxDerniersTableaux = (choix & 8) != 0;
-            o.afficherZeroNuit = (choix & 16) != 0;
-            const auto classeur =
-                construitBilanInternat(f.annee->organisationHebdomadaire(), f.annee->equipe(), *f.planning, o);
-            if (o.nombreFeuilles() == 0) {
-                EXPECT_EQ(classeur, nullptr);
-                continue;
-            }
-            SCOPED_TRACE("année " + std::to_string(int(genre)) + ", choix " + std::to_string(choix));
-            ASSERT_NE(classeur, nullptr);
-            const QString fichier = dossier.chemin(QStringLiteral("bilan.pdf"));
-            ecritRapport(*classeur, fichier, TFormatRapport::pdf, QString());
-            const int pages =
-                testsupport::champ(testsupport::lance(QStringLiteral("pdfinfo"), {fichier}), QStringLiteral("Pages"))
-                    .toInt();
-            ASSERT_GE(pages, o.nombreFeuilles());
-            // Form feeds part the pages of pdftotext's text.
-            const QStringList textes = testsupport::lance(QStringLiteral("pdftotext"),
-                                                          {QStringLiteral("-layout"), fichier, QStringLiteral("-")})
-                                           .split(QLatin1Char('\f'));
-            int pleines = 0;
-            for (int i = 0; i < pages && i < textes.size(); ++i)
-                if (!textes[i].trimmed().isEmpty())
-                    ++pleines;
-            EXPECT_EQ(pleines, pages);
-            ++pdfs;
-            // The three tables of a year where nobody is placed on a night, for the eye.
-            if (genre == Annee::personneLaNuit && choix == 7) {
-                const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-                QDir().mkpath(captures);
-                testsupport::lance(QStringLiteral("pdftoppm"),
-                                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), fichier,
-                                    captures + QStringLiteral("/bilan_internat_sans_nuit")});
-            }
-        }
-    }
+    for (const Annee genre : {Annee::nuits, Annee::personneLaNuit, Annee::sansNuitDInternat})
+        testsupport::essaieLigne(
+            genre == Annee::nuits            ? "nights"
+            : genre == Annee::personneLaNuit ? "nobody placed on a night"
+                                             : "no boarding night",
+            [&] {
+                AnneeBilan f;
+                for (const TJours j :
+                     {TJours::tjourLundi, TJours::tjourMardi, TJours::tjourMercredi, TJours::tjourJeudi,
+                      TJours::tjourVendredi, TJours::tjourSamedi, TJours::tjourDimanche}) {
+                    if (genre == Annee::nuits)
+                        break;
+                    for (const TSurveillant *a : f.annee->equipe().elements())
+                        f.planning->supprimeAEDNuit(j, a->id(), false);
+                    if (genre == Annee::sansNuitDInternat)
+                        f.annee->organisationHebdomadaire().setNuitInternat(j, false);
+                }
+                for (int choix = 1; choix < 32; ++choix)
+                    testsupport::essaieLigne(choix, [&] {
+                        TOptionsBilanInternat o;
+                        o.tableauNombreAEDChaqueNuit = (choix & 1) != 0;
+                        o.tableauNombreNuitsParAED = (choix & 2) != 0;
+                        o.tableauListeAEDParNombreNuits = (choix & 4) != 0;
+                        o.grouperDeuxDerniersTableaux = (choix & 8) != 0;
+                        o.afficherZeroNuit = (choix & 16) != 0;
+                        const auto classeur = construitBilanInternat(f.annee->organisationHebdomadaire(),
+                                                                     f.annee->equipe(), *f.planning, o);
+                        if (o.nombreFeuilles() == 0) {
+                            EXPECT_EQ(classeur, nullptr);
+                            return;
+                        }
+                        SCOPED_TRACE("année " + std::to_string(int(genre)) + ", choix " + std::to_string(choix));
+                        ASSERT_NE(classeur, nullptr);
+                        const QString fichier = dossier.chemin(QStringLiteral("bilan.pdf"));
+                        ecritRapport(*classeur, fichier, TFormatRapport::pdf, QString());
+                        const int pages = testsupport::champ(testsupport::lance(QStringLiteral("pdfinfo"), {fichier}),
+                                                             QStringLiteral("Pages"))
+                                              .toInt();
+                        ASSERT_GE(pages, o.nombreFeuilles());
+                        // Form feeds part the pages of pdftotext's text.
+                        const QStringList textes =
+                            testsupport::lance(QStringLiteral("pdftotext"),
+                                               {QStringLiteral("-layout"), fichier, QStringLiteral("-")})
+                                .split(QLatin1Char('\f'));
+                        int pleines = 0;
+                        for (int i = 0; i < pages && i < textes.size(); ++i)
+                            if (!textes[i].trimmed().isEmpty())
+                                ++pleines;
+                        EXPECT_EQ(pleines, pages);
+                        ++pdfs;
+                        // The three tables of a year where nobody is placed on a night, for the eye.
+                        if (genre == Annee::personneLaNuit && choix == 7) {
+                            const QString captures =
+                                QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+                            QDir().mkpath(captures);
+                            testsupport::lance(QStringLiteral("pdftoppm"),
+                                               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                                fichier, captures + QStringLiteral("/bilan_internat_sans_nuit")});
+                        }
+                    });
+            });
     EXPECT_GT(pdfs, 0);
 }
 

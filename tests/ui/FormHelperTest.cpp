@@ -1,3 +1,4 @@
+#include "tests/support/TestSupport.h"
 #include "zk/src/Configuration.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/TFormHelper.h"
@@ -67,33 +68,37 @@ TEST(FormHelper, PanneauDuBasEtBoutons)
         {TPositionBoutonsValiderAnnuler::tpbADroite, false, 390, -1},
         {TPositionBoutonsValiderAnnuler::tpbAuCentre, false, 197, -1},
     };
-    for (const auto &c : cas) {
-        Dialogue d(QStringLiteral("https://aide.example.fr"));
-        d.helper->positionBoutonsValiderEtAnnuler = c.position;
-        d.helper->afficherBoutonAnnuler = c.annuler;
-        d.helper->configurerAffichage();
-        d.montre();
-        QWidget *bas = d.helper->panneauDuBas();
-        ASSERT_EQ(bas->width(), 600);
-        EXPECT_EQ(bas->height(), 50);
-        EXPECT_EQ(bas->y() + bas->height(), d.form.height());
-        QToolButton *v = d.helper->boutonValider();
-        EXPECT_EQ(v->geometry(), QRect(c.xValider, 5, 200, 40)) << static_cast<int>(c.position) << c.annuler;
-        EXPECT_EQ(v->iconSize(), QSize(32, 32));
-        EXPECT_TRUE(v->autoRaise());
-        EXPECT_EQ(v->text(), "Valider");
-        EXPECT_EQ(v->toolTip(), "Fermer la boîte de dialogue et valider");
-        EXPECT_EQ(d.helper->boutonAnnuler()->isVisible(), c.annuler);
-        if (c.annuler) {
-            EXPECT_EQ(d.helper->boutonAnnuler()->geometry(), QRect(c.xAnnuler, 5, 200, 40));
-            EXPECT_FALSE(v->isEnabled()); // "Valider" starts disabled
-        } else {
-            EXPECT_TRUE(v->isEnabled()); // without "Annuler" the dialog must stay closable
-        }
-        EXPECT_EQ(d.helper->boutonAide()->geometry(), QRect(10, 5, 40, 40));
-        EXPECT_TRUE(d.helper->boutonAide()->isVisible());
-        EXPECT_FALSE(d.helper->boutonDebug()->isVisible());
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(
+            std::string(c.position == TPositionBoutonsValiderAnnuler::tpbADroite ? "on the right" : "centred") +
+                (c.annuler ? ", with « Annuler »" : ""),
+            [&] {
+                Dialogue d(QStringLiteral("https://aide.example.fr"));
+                d.helper->positionBoutonsValiderEtAnnuler = c.position;
+                d.helper->afficherBoutonAnnuler = c.annuler;
+                d.helper->configurerAffichage();
+                d.montre();
+                QWidget *bas = d.helper->panneauDuBas();
+                ASSERT_EQ(bas->width(), 600);
+                EXPECT_EQ(bas->height(), 50);
+                EXPECT_EQ(bas->y() + bas->height(), d.form.height());
+                QToolButton *v = d.helper->boutonValider();
+                EXPECT_EQ(v->geometry(), QRect(c.xValider, 5, 200, 40)) << static_cast<int>(c.position) << c.annuler;
+                EXPECT_EQ(v->iconSize(), QSize(32, 32));
+                EXPECT_TRUE(v->autoRaise());
+                EXPECT_EQ(v->text(), "Valider");
+                EXPECT_EQ(v->toolTip(), "Fermer la boîte de dialogue et valider");
+                EXPECT_EQ(d.helper->boutonAnnuler()->isVisible(), c.annuler);
+                if (c.annuler) {
+                    EXPECT_EQ(d.helper->boutonAnnuler()->geometry(), QRect(c.xAnnuler, 5, 200, 40));
+                    EXPECT_FALSE(v->isEnabled()); // "Valider" starts disabled
+                } else {
+                    EXPECT_TRUE(v->isEnabled()); // without "Annuler" the dialog must stay closable
+                }
+                EXPECT_EQ(d.helper->boutonAide()->geometry(), QRect(10, 5, 40, 40));
+                EXPECT_TRUE(d.helper->boutonAide()->isVisible());
+                EXPECT_FALSE(d.helper->boutonDebug()->isVisible());
+            });
 }
 
 TEST(FormHelper, ResizeReplaceLesBoutons)
@@ -196,43 +201,45 @@ TEST(FormHelper, BoutonsTiennentDansUnDialogueMisALEchelleDUnEcran800x600)
         {{300, 1000}, tpbAuCentre, true, true},  {{300, 1000}, tpbADroite, true, true},
         {{200, 1000}, tpbAuCentre, true, false}, {{200, 1000}, tpbADroite, true, false},
     };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(testing::Message() << c.taille.width() << "x" << c.taille.height() << " position "
-                                        << static_cast<int>(c.position) << " annuler " << c.annuler);
-        Dialogue d(QStringLiteral("https://aide.example.fr"));
-        auto *grille = new QFormLayout(d.helper->panneauPrincipal());
-        grille->addRow(QStringLiteral("Nom de l'AED\u00A0:"), new QLineEdit(QStringLiteral("Camille Martin")));
-        d.form.resize(c.taille);
-        d.helper->positionBoutonsValiderEtAnnuler = c.position;
-        d.helper->afficherBoutonAnnuler = c.annuler;
-        d.helper->desactiverBoutonValider = false;
-        d.helper->configurerAffichage();
-        // Fitted by its layout, not scaled.
-        ASSERT_EQ(retaille(&d.form, false, QSize(800, 600)), 100);
-        d.montre();
-        EXPECT_LE(d.form.width(), 800);
-        EXPECT_LE(d.form.height(), 550);
+    for (const auto &c : cas)
+        testsupport::essaieLigne(
+            testing::Message() << c.taille.width() << "x" << c.taille.height() << " position "
+                               << static_cast<int>(c.position) << " annuler " << c.annuler,
+            [&] {
+                Dialogue d(QStringLiteral("https://aide.example.fr"));
+                auto *grille = new QFormLayout(d.helper->panneauPrincipal());
+                grille->addRow(QStringLiteral("Nom de l'AED\u00A0:"), new QLineEdit(QStringLiteral("Camille Martin")));
+                d.form.resize(c.taille);
+                d.helper->positionBoutonsValiderEtAnnuler = c.position;
+                d.helper->afficherBoutonAnnuler = c.annuler;
+                d.helper->desactiverBoutonValider = false;
+                d.helper->configurerAffichage();
+                // Fitted by its layout, not scaled.
+                ASSERT_EQ(retaille(&d.form, false, QSize(800, 600)), 100);
+                d.montre();
+                EXPECT_LE(d.form.width(), 800);
+                EXPECT_LE(d.form.height(), 550);
 
-        const QWidget *bas = d.helper->panneauDuBas();
-        std::vector<QToolButton *> visibles;
-        for (QToolButton *b : {d.helper->boutonAide(), d.helper->boutonValider(), d.helper->boutonAnnuler()})
-            if (b->isVisible())
-                visibles.push_back(b);
-        ASSERT_EQ(visibles.size(), c.annuler ? 3u : 2u);
-        for (std::size_t i = 0; i < visibles.size(); ++i) {
-            const QToolButton *b = visibles[i];
-            EXPECT_TRUE(bas->rect().contains(b->geometry())) << b->objectName().toStdString();
-            EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
-            for (std::size_t j = i + 1; j < visibles.size(); ++j)
-                EXPECT_FALSE(b->geometry().intersects(visibles[j]->geometry()))
-                    << b->objectName().toStdString() << " / " << visibles[j]->objectName().toStdString();
-        }
-        const Qt::ToolButtonStyle style = c.texte ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
-        EXPECT_EQ(d.helper->boutonValider()->toolButtonStyle(), style);
-        if (c.annuler) {
-            EXPECT_EQ(d.helper->boutonAnnuler()->toolButtonStyle(), style);
-        }
-    }
+                const QWidget *bas = d.helper->panneauDuBas();
+                std::vector<QToolButton *> visibles;
+                for (QToolButton *b : {d.helper->boutonAide(), d.helper->boutonValider(), d.helper->boutonAnnuler()})
+                    if (b->isVisible())
+                        visibles.push_back(b);
+                ASSERT_EQ(visibles.size(), c.annuler ? 3u : 2u);
+                for (std::size_t i = 0; i < visibles.size(); ++i) {
+                    const QToolButton *b = visibles[i];
+                    EXPECT_TRUE(bas->rect().contains(b->geometry())) << b->objectName().toStdString();
+                    EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+                    for (std::size_t j = i + 1; j < visibles.size(); ++j)
+                        EXPECT_FALSE(b->geometry().intersects(visibles[j]->geometry()))
+                            << b->objectName().toStdString() << " / " << visibles[j]->objectName().toStdString();
+                }
+                const Qt::ToolButtonStyle style = c.texte ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+                EXPECT_EQ(d.helper->boutonValider()->toolButtonStyle(), style);
+                if (c.annuler) {
+                    EXPECT_EQ(d.helper->boutonAnnuler()->toolButtonStyle(), style);
+                }
+            });
 }
 
 // A dialog larger than its screen, shown without its opener fitting it first (the frame fits it

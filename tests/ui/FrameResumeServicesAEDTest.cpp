@@ -22,6 +22,7 @@
 #include "src/exports/DialogueRapport.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ResumeServicesFactice.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/PeintreEnregistreur.h"
 
 #include "zk/src/Routines.h"
@@ -172,16 +173,17 @@ TEST_F(ResumeServices, LargeurAOuvertureBorneeEtEtats)
     {
         int stockee, attendue;
     } cas[] = {{-500, 320}, {0, 320}, {10, 320}, {400, 400}, {815, 815}, {99999, 815}};
-    for (const auto &c : cas) {
-        env.planning().configuration().setLargeurPanneauResumeServices(c.stockee);
-        TResume r(env, true);
-        ASSERT_FALSE(r.largeurs.empty());
-        EXPECT_EQ(r.largeurs.back(), c.attendue) << c.stockee;
-        const TEtatPanneauResumeServices etat = c.attendue == 320   ? TEtatPanneauResumeServices::eprsMinimum
-                                                : c.attendue == 815 ? TEtatPanneauResumeServices::eprsMaximum
-                                                                    : TEtatPanneauResumeServices::eprsAutre;
-        EXPECT_EQ(r.frame->etatPlanning(), etat) << c.stockee;
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.stockee, [&] {
+            env.planning().configuration().setLargeurPanneauResumeServices(c.stockee);
+            TResume r(env, true);
+            ASSERT_FALSE(r.largeurs.empty());
+            EXPECT_EQ(r.largeurs.back(), c.attendue) << c.stockee;
+            const TEtatPanneauResumeServices etat = c.attendue == 320   ? TEtatPanneauResumeServices::eprsMinimum
+                                                    : c.attendue == 815 ? TEtatPanneauResumeServices::eprsMaximum
+                                                                        : TEtatPanneauResumeServices::eprsAutre;
+            EXPECT_EQ(r.frame->etatPlanning(), etat) << c.stockee;
+        });
     TResume r(env, true);
     const int avant = env.collector.effectif();
     r.frame->boutonLargeurMax()->click();

@@ -7,6 +7,7 @@
 #include "src/forms/Ecran45CreerFichesDePostesAED.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/Captures.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
 #include <QApplication>
@@ -89,37 +90,37 @@ TEST(GardeMolette, ChaqueSorteDeSaisie)
          },
          [](QWidget *w) { return QString::number(static_cast<QSlider *>(w)->value()); }},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        QWidget fenetre;
-        auto *zone = new QScrollArea(&fenetre);
-        auto *contenu = new QWidget;
-        auto *colonne = new QVBoxLayout(contenu);
-        colonne->addSpacing(300);
-        QWidget *saisie = c.cree(contenu);
-        colonne->addWidget(saisie);
-        colonne->addSpacing(600);
-        zone->setWidget(contenu);
-        zone->setGeometry(0, 0, 300, 300);
-        fenetre.resize(300, 300);
-        fenetre.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
-        EXPECT_TRUE(zk::estSaisieGardeeDeLaMolette(saisie));
-        EXPECT_EQ(saisie->focusPolicy(), Qt::StrongFocus) << "the wheel would give it the focus first";
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            QWidget fenetre;
+            auto *zone = new QScrollArea(&fenetre);
+            auto *contenu = new QWidget;
+            auto *colonne = new QVBoxLayout(contenu);
+            colonne->addSpacing(300);
+            QWidget *saisie = c.cree(contenu);
+            colonne->addWidget(saisie);
+            colonne->addSpacing(600);
+            zone->setWidget(contenu);
+            zone->setGeometry(0, 0, 300, 300);
+            fenetre.resize(300, 300);
+            fenetre.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+            EXPECT_TRUE(zk::estSaisieGardeeDeLaMolette(saisie));
+            EXPECT_EQ(saisie->focusPolicy(), Qt::StrongFocus) << "the wheel would give it the focus first";
 
-        const QString avant = c.valeur(saisie);
-        molette(saisie);
-        EXPECT_EQ(c.valeur(saisie), avant);
-        EXPECT_GT(zone->verticalScrollBar()->value(), 0) << "the wheel scrolls the area instead";
+            const QString avant = c.valeur(saisie);
+            molette(saisie);
+            EXPECT_EQ(c.valeur(saisie), avant);
+            EXPECT_GT(zone->verticalScrollBar()->value(), 0) << "the wheel scrolls the area instead";
 
-        focalise(saisie);
-        if (auto *date = qobject_cast<QDateEdit *>(saisie)) // the section the wheel steps
-            date->setCurrentSection(QDateTimeEdit::DaySection);
-        const int defilement = zone->verticalScrollBar()->value();
-        molette(saisie);
-        EXPECT_NE(c.valeur(saisie), avant) << "focused, it takes the wheel";
-        EXPECT_EQ(zone->verticalScrollBar()->value(), defilement);
-    }
+            focalise(saisie);
+            if (auto *date = qobject_cast<QDateEdit *>(saisie)) // the section the wheel steps
+                date->setCurrentSection(QDateTimeEdit::DaySection);
+            const int defilement = zone->verticalScrollBar()->value();
+            molette(saisie);
+            EXPECT_NE(c.valeur(saisie), avant) << "focused, it takes the wheel";
+            EXPECT_EQ(zone->verticalScrollBar()->value(), defilement);
+        });
     // The area's own scroll bar keeps the wheel.
     EXPECT_FALSE(zk::estSaisieGardeeDeLaMolette(QScrollArea().verticalScrollBar()));
 }

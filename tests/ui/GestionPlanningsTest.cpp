@@ -19,6 +19,7 @@
 #include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/DialoguesModaux.h"
 
 #include "zk/src/DateTime.h"
@@ -90,27 +91,29 @@ protected:
 
 TEST_F(GestionPlannings, LimiteDeVingtPlannings)
 {
-    for (const int nombre : {19, 20}) {
-        TEnvironnementPlanner env({.nombreAED = 4, .nombrePlannings = nombre, .avecSemainier = false});
-        TOnglet onglet(env);
-        int dialogues = 0;
-        onglet.actions().saisitNouveauPlanning = [&](const QStringList &, TSaisieNouveauPlanning &) {
-            ++dialogues;
-            return false;
-        };
-        onglet.actions().ajouterPlanning();
-        if (nombre == 19) {
-            EXPECT_EQ(dialogues, 1);
-            EXPECT_TRUE(onglet.informations.isEmpty());
-        } else {
-            EXPECT_EQ(dialogues, 0);
-            ASSERT_EQ(onglet.informations.size(), 1);
-            EXPECT_EQ(onglet.informations[0], QStringLiteral("Le nombre de plannings hebdomadaires par année scolaire "
-                                                             "est limité à 20. Impossible d'en ajouter encore un "
-                                                             "nouveau."));
-        }
-        EXPECT_EQ(env.annee->renvoieNombrePlanningsHebdomadaires(), nombre);
-    }
+    for (const int nombre : {19, 20})
+        testsupport::essaieLigne(nombre, [&] {
+            TEnvironnementPlanner env({.nombreAED = 4, .nombrePlannings = nombre, .avecSemainier = false});
+            TOnglet onglet(env);
+            int dialogues = 0;
+            onglet.actions().saisitNouveauPlanning = [&](const QStringList &, TSaisieNouveauPlanning &) {
+                ++dialogues;
+                return false;
+            };
+            onglet.actions().ajouterPlanning();
+            if (nombre == 19) {
+                EXPECT_EQ(dialogues, 1);
+                EXPECT_TRUE(onglet.informations.isEmpty());
+            } else {
+                EXPECT_EQ(dialogues, 0);
+                ASSERT_EQ(onglet.informations.size(), 1);
+                EXPECT_EQ(onglet.informations[0],
+                          QStringLiteral("Le nombre de plannings hebdomadaires par année scolaire "
+                                         "est limité à 20. Impossible d'en ajouter encore un "
+                                         "nouveau."));
+            }
+            EXPECT_EQ(env.annee->renvoieNombrePlanningsHebdomadaires(), nombre);
+        });
 }
 
 TEST_F(GestionPlannings, CreationVideEtCopieAvecJournal)

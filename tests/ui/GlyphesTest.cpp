@@ -1,3 +1,4 @@
+#include "tests/support/TestSupport.h"
 #include "zk/src/gui/Polices.h"
 #include "zk/src/gui/TGlyphes.h"
 
@@ -35,20 +36,20 @@ TEST(Glyphes, ChaqueGlypheSeDessineEtSeFaneDesactive)
 {
     const char *noms[] = {"00_DEBUG",    "01_VALIDER",    "02_ANNULER",      "03_AIDE",        "17_ZOOM_IN",
                           "18_ZOOM_OUT", "19_ZOOM_RESET", "20_ZOOM_LARGEUR", "21_ZOOM_HAUTEUR"};
-    for (int i = 0; i < zk::NOMBRE_GLYPHES_LIBRAIRIE; ++i) {
-        SCOPED_TRACE(noms[i]);
-        EXPECT_EQ(zk::nomGlypheLibrairie(i), QString::fromLatin1(noms[i]));
-        const QIcon icone = zk::glypheLibrairie(i);
-        ASSERT_FALSE(icone.isNull());
-        const Mesure normal = mesure(icone.pixmap(QSize(32, 32)));
-        EXPECT_GT(normal.opaques, 32 * 32 / 10);
-        EXPECT_LT(normal.visibles, 32 * 32);
-        const Mesure desactive = mesure(icone.pixmap(QSize(32, 32), QIcon::Disabled));
-        EXPECT_GT(desactive.visibles, 32 * 32 / 10);
-        EXPECT_LE(desactive.alphaMax, zk::OPACITE_GLYPHE_DESACTIVE + 1);
-        // Drawn from the SVG at any size, not scaled from a small bitmap.
-        EXPECT_GT(mesure(icone.pixmap(QSize(64, 64))).opaques, 3 * normal.opaques);
-    }
+    for (int i = 0; i < zk::NOMBRE_GLYPHES_LIBRAIRIE; ++i)
+        testsupport::essaieLigne(noms[i], [&] {
+            EXPECT_EQ(zk::nomGlypheLibrairie(i), QString::fromLatin1(noms[i]));
+            const QIcon icone = zk::glypheLibrairie(i);
+            ASSERT_FALSE(icone.isNull());
+            const Mesure normal = mesure(icone.pixmap(QSize(32, 32)));
+            EXPECT_GT(normal.opaques, 32 * 32 / 10);
+            EXPECT_LT(normal.visibles, 32 * 32);
+            const Mesure desactive = mesure(icone.pixmap(QSize(32, 32), QIcon::Disabled));
+            EXPECT_GT(desactive.visibles, 32 * 32 / 10);
+            EXPECT_LE(desactive.alphaMax, zk::OPACITE_GLYPHE_DESACTIVE + 1);
+            // Drawn from the SVG at any size, not scaled from a small bitmap.
+            EXPECT_GT(mesure(icone.pixmap(QSize(64, 64))).opaques, 3 * normal.opaques);
+        });
 }
 
 TEST(Glyphes, IndexHorsDesNeufGlyphes)

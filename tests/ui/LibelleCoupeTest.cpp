@@ -1,6 +1,7 @@
 // The label that shortens its text with « … »: at every width, what it shows on hover is its
 // whole text when the text shows shortened, and its own hint otherwise.
 #include "src/widgets/LibelleCoupe.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -45,31 +46,31 @@ TEST(LibelleCoupe, RaccourciMontreSonTexteEntierAuSurvol)
     };
     QWidget fenetre;
     fenetre.resize(600, 40);
-    for (const Cas &k : cas) {
-        SCOPED_TRACE(k.texte);
-        auto *libelle = new TLibelleCoupe(QString::fromUtf8(k.texte), &fenetre);
-        libelle->setTextFormat(Qt::PlainText);
-        libelle->setContentsMargins(6, 0, 6, 0);
-        libelle->setToolTip(QString::fromUtf8(k.aide));
-        fenetre.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
-        const int entier = libelle->fontMetrics().horizontalAdvance(libelle->text()) + 12;
-        int coupes = 0;
-        // Every width from the ellipsis alone to past the whole text.
-        for (int largeur = libelle->minimumSizeHint().width(); largeur <= entier + 8; ++largeur) {
-            libelle->resize(largeur, libelle->sizeHint().height());
-            const bool coupe = largeur < entier;
-            EXPECT_EQ(libelle->coupe(), coupe) << largeur;
-            const QString montree = infobulleMontree(*libelle);
-            if (coupe) {
-                ++coupes;
-                EXPECT_EQ(montree.toStdString(), k.attenduCoupe) << largeur;
-            } else {
-                EXPECT_EQ(montree.toStdString(), k.aide) << largeur;
+    for (const Cas &k : cas)
+        testsupport::essaieLigne(k.texte, [&] {
+            auto *libelle = new TLibelleCoupe(QString::fromUtf8(k.texte), &fenetre);
+            libelle->setTextFormat(Qt::PlainText);
+            libelle->setContentsMargins(6, 0, 6, 0);
+            libelle->setToolTip(QString::fromUtf8(k.aide));
+            fenetre.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+            const int entier = libelle->fontMetrics().horizontalAdvance(libelle->text()) + 12;
+            int coupes = 0;
+            // Every width from the ellipsis alone to past the whole text.
+            for (int largeur = libelle->minimumSizeHint().width(); largeur <= entier + 8; ++largeur) {
+                libelle->resize(largeur, libelle->sizeHint().height());
+                const bool coupe = largeur < entier;
+                EXPECT_EQ(libelle->coupe(), coupe) << largeur;
+                const QString montree = infobulleMontree(*libelle);
+                if (coupe) {
+                    ++coupes;
+                    EXPECT_EQ(montree.toStdString(), k.attenduCoupe) << largeur;
+                } else {
+                    EXPECT_EQ(montree.toStdString(), k.aide) << largeur;
+                }
+                EXPECT_EQ(libelle->infobulle().toStdString(), coupe ? k.attenduCoupe : k.aide) << largeur;
             }
-            EXPECT_EQ(libelle->infobulle().toStdString(), coupe ? k.attenduCoupe : k.aide) << largeur;
-        }
-        EXPECT_GT(coupes, 0);
-        delete libelle;
-    }
+            EXPECT_GT(coupes, 0);
+            delete libelle;
+        });
 }

@@ -185,14 +185,15 @@ TEST(LignesAvecChemins, PremiereLigneALaLargeurDUnDebut)
         {u"« /tmp/dossier/\u00A0» plein", u"« /tmp/dossier/\u00A0", u"« /tmp/"},
         {u"Le menu « Récupérer un fichier » de", u"Le menu « Récupérer un fi", u"Le menu « Récupérer un "},
     };
-    for (const auto &c : cas) {
-        const QString texte = QString::fromUtf16(c.texte);
-        const QStringList lignes =
-            zk::lignesAvecChemins(texte, metriques, metriques.horizontalAdvance(QString::fromUtf16(c.tient)));
-        ASSERT_FALSE(lignes.isEmpty());
-        EXPECT_EQ(lignes.first(), QString::fromUtf16(c.premiereLigne)) << texte.toStdString();
-        EXPECT_EQ(lignes.join(QString()), texte);
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(QString::fromUtf16(c.texte), [&] {
+            const QString texte = QString::fromUtf16(c.texte);
+            const QStringList lignes =
+                zk::lignesAvecChemins(texte, metriques, metriques.horizontalAdvance(QString::fromUtf16(c.tient)));
+            ASSERT_FALSE(lignes.isEmpty());
+            EXPECT_EQ(lignes.first(), QString::fromUtf16(c.premiereLigne)) << texte.toStdString();
+            EXPECT_EQ(lignes.join(QString()), texte);
+        });
     // The widest piece that may not break: the quote with the first name and its separator.
     EXPECT_EQ(zk::largeurInsecable(QStringLiteral("\"/abcdefgh/a/b\""), metriques),
               metriques.horizontalAdvance(QStringLiteral("\"/abcdefgh/")));
@@ -342,19 +343,19 @@ TEST(BoitesAvecChemins, LesBoitesQuiCitentUnCheminEntreGuillemetsLeCoupentASesSe
                                     raison, thrx::TTravailRefuse::TGenre::copieSecours, true}),
     };
     int numero = 0;
-    for (const QString &texte : textes) {
-        SCOPED_TRACE(texte.toStdString());
-        ASSERT_TRUE(texte.contains(QChar(0x00AB)));
-        auto boite = zk::creeMessage(zk::TTypeMessage::tmInformation, texte);
-        enregistre(*boite, QStringLiteral("message_chemin_guillemets_%1.png").arg(++numero));
-        ASSERT_TRUE(boite->labelTexte()->isVisible());
-        verifieLabel(*boite->labelTexte(), texte);
-        // At any width the box may take, the names stay whole.
-        const QFontMetricsF metriques(boite->labelTexte()->font());
-        for (int largeur = 200; largeur <= 600; largeur += 13)
-            verifieLignes(texte, boite->labelTexte()->lignes(largeur), metriques, largeur);
-        boite->close();
-    }
+    for (const QString &texte : textes)
+        testsupport::essaieLigne(texte.toStdString(), [&] {
+            ASSERT_TRUE(texte.contains(QChar(0x00AB)));
+            auto boite = zk::creeMessage(zk::TTypeMessage::tmInformation, texte);
+            enregistre(*boite, QStringLiteral("message_chemin_guillemets_%1.png").arg(++numero));
+            ASSERT_TRUE(boite->labelTexte()->isVisible());
+            verifieLabel(*boite->labelTexte(), texte);
+            // At any width the box may take, the names stay whole.
+            const QFontMetricsF metriques(boite->labelTexte()->font());
+            for (int largeur = 200; largeur <= 600; largeur += 13)
+                verifieLignes(texte, boite->labelTexte()->lignes(largeur), metriques, largeur);
+            boite->close();
+        });
 
     const QString exporte = donnees + QStringLiteral("/Planning_hebdomadaire_de_la_vie_scolaire-2024.pdf");
     zk::TFormOuvertureRefusee refus(nullptr, thrx::messageOuvertureImpossible(exporte), exporte,

@@ -8,6 +8,7 @@
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/gui/LargeurTitre.h"
 
 #include <QHelpEvent>
@@ -88,31 +89,32 @@ TEST(LignesEntreJours, LaLigneApresLeLundiEstEpaisseDansChaqueVue)
 {
     const auto env = uneSeulePositionParJour();
     const QColor epaisse = zk::versQColor(env->theme.couleurLignesEpaissesEntreJours());
-    for (const TModeAffichage mode : {TModeAffichage::tmaAED, TModeAffichage::tmaPostes}) {
-        const QString nom = mode == TModeAffichage::tmaAED ? QStringLiteral("aed") : QStringLiteral("postes");
-        env->configuration(true).setModeAffichage(mode);
-        env->configuration(false).setModeAffichage(mode);
-        TPlannerSemainier semainier(nullptr, env->contexte(), *env->annee->semainier());
-        TPlannerPlanningHebdomadaire planning(nullptr, env->contexte(), env->planning().id(), false);
-        for (TPlannerRacine *vue :
-             {static_cast<TPlannerRacine *>(&semainier), static_cast<TPlannerRacine *>(&planning)}) {
-            const QString capture =
-                QStringLiteral("lignes_entre_jours_%1_%2.png")
-                    .arg(vue == &semainier ? QStringLiteral("semainier") : QStringLiteral("planning"), nom);
-            SCOPED_TRACE(capture.toStdString());
-            // One post shown (the year adds « <Aucun poste> »): Tuesday at the second position.
-            if (mode == TModeAffichage::tmaPostes) {
-                TListeAEDPostesAffiches &affiches = vue->aedPostesAffiches();
-                affiches.listePostes().videEtAjoute(affiches.listePostes().listeIdentifiants().mid(0, 1));
-                vue->miseAJourAffichage();
+    for (const TModeAffichage mode : {TModeAffichage::tmaAED, TModeAffichage::tmaPostes})
+        testsupport::essaieLigne(mode == TModeAffichage::tmaAED ? "by AED" : "by post", [&] {
+            const QString nom = mode == TModeAffichage::tmaAED ? QStringLiteral("aed") : QStringLiteral("postes");
+            env->configuration(true).setModeAffichage(mode);
+            env->configuration(false).setModeAffichage(mode);
+            TPlannerSemainier semainier(nullptr, env->contexte(), *env->annee->semainier());
+            TPlannerPlanningHebdomadaire planning(nullptr, env->contexte(), env->planning().id(), false);
+            for (TPlannerRacine *vue :
+                 {static_cast<TPlannerRacine *>(&semainier), static_cast<TPlannerRacine *>(&planning)}) {
+                const QString capture =
+                    QStringLiteral("lignes_entre_jours_%1_%2.png")
+                        .arg(vue == &semainier ? QStringLiteral("semainier") : QStringLiteral("planning"), nom);
+                SCOPED_TRACE(capture.toStdString());
+                // One post shown (the year adds « <Aucun poste> »): Tuesday at the second position.
+                if (mode == TModeAffichage::tmaPostes) {
+                    TListeAEDPostesAffiches &affiches = vue->aedPostesAffiches();
+                    affiches.listePostes().videEtAjoute(affiches.listePostes().listeIdentifiants().mid(0, 1));
+                    vue->miseAJourAffichage();
+                }
+                ASSERT_EQ(vue->group(1).first, 1);
+                const QList<QColor> lignes = lignesEntreJours(*vue, capture);
+                ASSERT_GE(lignes.size(), 4);
+                for (qsizetype i = 0; i < lignes.size(); ++i)
+                    EXPECT_EQ(lignes[i].name(), epaisse.name()) << "entre le jour " << i << " et le suivant";
             }
-            ASSERT_EQ(vue->group(1).first, 1);
-            const QList<QColor> lignes = lignesEntreJours(*vue, capture);
-            ASSERT_GE(lignes.size(), 4);
-            for (qsizetype i = 0; i < lignes.size(); ++i)
-                EXPECT_EQ(lignes[i].name(), epaisse.name()) << "entre le jour " << i << " et le suivant";
-        }
-    }
+        });
 }
 
 // A tooltip shown over a bar goes when H turns the view: what it named is no longer under the

@@ -28,6 +28,7 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/PlanningVideFactice.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/PeintreEnregistreur.h"
 
 #include "zk/src/DateTime.h"
@@ -937,23 +938,25 @@ TEST(ChoixSemainier, TexteDesOuverturesEtEvenementsSelonLeChoixDeLEcran27)
         {ouverture, TPlannerRacine::TAG_OUVERTURE_EXCEPTIONNELLE},
         {avant, TPlannerRacine::TAG_EVENEMENT_AVANT_OUVERTURE},
         {apres, TPlannerRacine::TAG_EVENEMENT_APRES_FERMETURE}};
-    for (const Cas &c : cas) {
-        for (const auto &[barre, tag] : barres)
-            barre->setAffichageTexte(c.mode);
-        v.vue.miseAJourAffichage();
-        const char *attendus[] = {c.ouverture, c.avant, c.apres};
-        for (int i = 0; i < 3; ++i) {
-            const auto &[barre, tag] = barres[i];
-            const auto items = v.items(tag);
-            // One item per participant's column (the opening: the day's own column).
-            ASSERT_EQ(items.size(), std::size_t(i == 2 ? 2 : 1)) << ordinal(c.mode) << " " << i;
-            for (const widgets::PlannerItem *item : items) {
-                const QString attendu = attendus[i] ? QString::fromUtf8(attendus[i]) : barre->descriptionComplete(true);
-                EXPECT_EQ(item->text(), attendu) << ordinal(c.mode) << " " << i;
-                EXPECT_EQ(item->hint(), barre->descriptionComplete(true)) << ordinal(c.mode) << " " << i;
+    for (const Cas &c : cas)
+        testsupport::essaieLigne("text mode " + std::to_string(static_cast<int>(c.mode)), [&] {
+            for (const auto &[barre, tag] : barres)
+                barre->setAffichageTexte(c.mode);
+            v.vue.miseAJourAffichage();
+            const char *attendus[] = {c.ouverture, c.avant, c.apres};
+            for (int i = 0; i < 3; ++i) {
+                const auto &[barre, tag] = barres[i];
+                const auto items = v.items(tag);
+                // One item per participant's column (the opening: the day's own column).
+                ASSERT_EQ(items.size(), std::size_t(i == 2 ? 2 : 1)) << ordinal(c.mode) << " " << i;
+                for (const widgets::PlannerItem *item : items) {
+                    const QString attendu =
+                        attendus[i] ? QString::fromUtf8(attendus[i]) : barre->descriptionComplete(true);
+                    EXPECT_EQ(item->text(), attendu) << ordinal(c.mode) << " " << i;
+                    EXPECT_EQ(item->hint(), barre->descriptionComplete(true)) << ordinal(c.mode) << " " << i;
+                }
             }
-        }
-    }
+        });
 
     // A double click on the event opens screen 27; another choice there shows at once.
     apres->setAffichageTexte(A::taiDescription);

@@ -20,6 +20,7 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/PlanningVideFactice.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/FormatFrancais.h"
 
@@ -319,22 +320,22 @@ TEST_F(MenusPlanning, LesEntreesSaufMontrentCeQuEllesGardent)
         {{S, lundi, lundiSauf, aedEst}, QStringLiteral("%1 (%2)").arg(n0, c(3, 4)), 3 + 3},
         {{S, lundi, lundiSauf, aedEst}, QStringLiteral("%1 (%2)").arg(n1, c(1, 4)), 1 + 3},
     };
-    for (const auto &x : cas) {
-        const QString ou = (x.chemin + QStringList{x.entree}).join(QStringLiteral(" > "));
-        SCOPED_TRACE(ou.toStdString());
-        QMenu *menu = chemin(menuBarrette(*vue, ancre), x.chemin)->menu();
-        ASSERT_NE(menu, nullptr);
-        QAction *entree = nullptr;
-        for (QAction *a : menu->actions())
-            if (a->text() == x.entree)
-                entree = a;
-        ASSERT_NE(entree, nullptr) << textes(menu).join(QStringLiteral(" | ")).toStdString();
-        entree->trigger();
-        EXPECT_EQ(liste().renvoieNombreBarrettesJour(), x.garde);
-        ASSERT_TRUE(liste().undo());
-        ASSERT_EQ(liste().renvoieNombreBarrettesJour(), total);
-        vue->miseAJourAffichage();
-    }
+    for (const auto &x : cas)
+        testsupport::essaieLigne((x.chemin + QStringList{x.entree}).join(QStringLiteral(" > ")), [&] {
+            const QString ou = (x.chemin + QStringList{x.entree}).join(QStringLiteral(" > "));
+            QMenu *menu = chemin(menuBarrette(*vue, ancre), x.chemin)->menu();
+            ASSERT_NE(menu, nullptr);
+            QAction *entree = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text() == x.entree)
+                    entree = a;
+            ASSERT_NE(entree, nullptr) << textes(menu).join(QStringLiteral(" | ")).toStdString();
+            entree->trigger();
+            EXPECT_EQ(liste().renvoieNombreBarrettesJour(), x.garde);
+            ASSERT_TRUE(liste().undo());
+            ASSERT_EQ(liste().renvoieNombreBarrettesJour(), total);
+            vue->miseAJourAffichage();
+        });
 }
 
 TEST_F(MenusPlanning, LeNombreDeLEntreeEstCeluiQuiPart)
@@ -791,26 +792,27 @@ TEST_F(MenusParametresAffichage, AfficherAussiSuitLOrientation)
     const std::array<bool (Page::*)() const, 4> reglages = {
         &Page::afficherGraduationTempsAussiEnBas, &Page::afficherNomsPostesAussiADroite,
         &Page::afficherNomsAEDAussiADroite, &Page::afficherJoursAussiADroite};
-    for (const Cas &c : cas) {
-        env.planning().configuration().setAffichageHorizontal(c.horizontal);
-        auto vue = cree();
-        QAction *aussi = chemin(menu(*vue), {PARAMETRES, QStringLiteral("Afficher aussi ...")});
-        ASSERT_NE(aussi, nullptr);
-        EXPECT_EQ(aussi->text(), QStringLiteral("Afficher aussi ..."));
-        EXPECT_EQ(textes(aussi->menu()), c.textes);
-        for (int i = 0; i < 4; ++i) {
-            const bool avant = (page().*reglages[i])();
-            QAction *a = chemin(menu(*vue), {PARAMETRES, QStringLiteral("Afficher aussi ..."), c.textes[i]});
-            ASSERT_NE(a, nullptr);
-            EXPECT_TRUE(a->isCheckable());
-            EXPECT_EQ(a->isChecked(), avant) << c.textes[i].toStdString();
-            const int j = journal();
-            a->trigger();
-            EXPECT_EQ((page().*reglages[i])(), !avant) << c.textes[i].toStdString();
-            // No key records these.
-            EXPECT_EQ(journal(), j);
-        }
-    }
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.horizontal ? "horizontal" : "vertical", [&] {
+            env.planning().configuration().setAffichageHorizontal(c.horizontal);
+            auto vue = cree();
+            QAction *aussi = chemin(menu(*vue), {PARAMETRES, QStringLiteral("Afficher aussi ...")});
+            ASSERT_NE(aussi, nullptr);
+            EXPECT_EQ(aussi->text(), QStringLiteral("Afficher aussi ..."));
+            EXPECT_EQ(textes(aussi->menu()), c.textes);
+            for (int i = 0; i < 4; ++i) {
+                const bool avant = (page().*reglages[i])();
+                QAction *a = chemin(menu(*vue), {PARAMETRES, QStringLiteral("Afficher aussi ..."), c.textes[i]});
+                ASSERT_NE(a, nullptr);
+                EXPECT_TRUE(a->isCheckable());
+                EXPECT_EQ(a->isChecked(), avant) << c.textes[i].toStdString();
+                const int j = journal();
+                a->trigger();
+                EXPECT_EQ((page().*reglages[i])(), !avant) << c.textes[i].toStdString();
+                // No key records these.
+                EXPECT_EQ(journal(), j);
+            }
+        });
 }
 
 TEST_F(MenusParametresAffichage, DiminutifsJoursCourtsEtBarreDesBoutons)
@@ -831,18 +833,19 @@ TEST_F(MenusParametresAffichage, DiminutifsJoursCourtsEtBarreDesBoutons)
     };
     auto vue = cree();
     const QStringList params = textes(chemin(menu(*vue), {PARAMETRES})->menu());
-    for (const Cas &c : cas) {
-        // Exact captions, after the granularity and the "also" lists.
-        EXPECT_TRUE(params.contains(c.texte)) << c.texte.toStdString();
-        for (int fois = 0; fois < 2; ++fois) {
-            const bool avant = (page().*c.lire)();
-            QAction *a = chemin(menu(*vue), {PARAMETRES, c.texte});
-            ASSERT_NE(a, nullptr);
-            EXPECT_EQ(a->isChecked(), avant == c.coche) << c.texte.toStdString();
-            a->trigger();
-            EXPECT_EQ((page().*c.lire)(), !avant) << c.texte.toStdString();
-        }
-    }
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.texte, [&] {
+            // Exact captions, after the granularity and the "also" lists.
+            EXPECT_TRUE(params.contains(c.texte)) << c.texte.toStdString();
+            for (int fois = 0; fois < 2; ++fois) {
+                const bool avant = (page().*c.lire)();
+                QAction *a = chemin(menu(*vue), {PARAMETRES, c.texte});
+                ASSERT_NE(a, nullptr);
+                EXPECT_EQ(a->isChecked(), avant == c.coche) << c.texte.toStdString();
+                a->trigger();
+                EXPECT_EQ((page().*c.lire)(), !avant) << c.texte.toStdString();
+            }
+        });
     EXPECT_EQ(params.indexOf("Afficher aussi ..."), params.indexOf(cas[0].texte) - 1);
 }
 
@@ -943,11 +946,12 @@ TEST_F(MenusPlanning, ImagesDesCommandesDeSuppression)
         {{S, QStringLiteral("Toutes les barrettes d'externat dont ..."), QStringLiteral("... l'AED est")}, 11},
         {{S, QStringLiteral("Toutes les barrettes d'externat de ce planning hebdomadaire")}, 40},
     };
-    for (const auto &c : cas) {
-        QAction *a = chemin(menuBarrette(*vue, id), c.chemin);
-        ASSERT_NE(a, nullptr) << c.chemin.join(QStringLiteral(" > ")).toStdString();
-        EXPECT_FALSE(a->icon().isNull()) << c.chemin.join(QStringLiteral(" > ")).toStdString();
-        EXPECT_EQ(a->icon().cacheKey(), imageMenu(c.image).cacheKey())
-            << c.chemin.join(QStringLiteral(" > ")).toStdString() << " : image " << c.image;
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.chemin.join(QStringLiteral(" > ")), [&] {
+            QAction *a = chemin(menuBarrette(*vue, id), c.chemin);
+            ASSERT_NE(a, nullptr) << c.chemin.join(QStringLiteral(" > ")).toStdString();
+            EXPECT_FALSE(a->icon().isNull()) << c.chemin.join(QStringLiteral(" > ")).toStdString();
+            EXPECT_EQ(a->icon().cacheKey(), imageMenu(c.image).cacheKey())
+                << c.chemin.join(QStringLiteral(" > ")).toStdString() << " : image " << c.image;
+        });
 }

@@ -132,15 +132,16 @@ TEST(NomEtablissementExports, BoutonsDuPlanningHebdomadaire)
     } cas[] = {{B::ExporterPlanningPdf, "planning.pdf", "thrx::TFormBoiteDeDialogueExporterPlanningHebdomadaire"},
                {B::FeuillePosteAEDPDF, "fiches.pdf", "thrx::TFormFichesDePostesAED"},
                {B::BilanInternatPDF, "internat.pdf", "thrx::TFormCreerBilanInternat"}};
-    for (const auto &c : cas) {
-        ASSERT_NE(p.bouton(c.bouton), nullptr) << c.fichier;
-        const QString fichier = a.dossier.chemin(QString::fromLatin1(c.fichier));
-        QString vu;
-        valideProchainExport(fichier, vu);
-        static_cast<QAbstractButton *>(p.bouton(c.bouton))->click();
-        EXPECT_EQ(vu, QString::fromLatin1(c.dialogue));
-        verifieNom(fichier, vu, c.fichier);
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.fichier, [&] {
+            ASSERT_NE(p.bouton(c.bouton), nullptr) << c.fichier;
+            const QString fichier = a.dossier.chemin(QString::fromLatin1(c.fichier));
+            QString vu;
+            valideProchainExport(fichier, vu);
+            static_cast<QAbstractButton *>(p.bouton(c.bouton))->click();
+            EXPECT_EQ(vu, QString::fromLatin1(c.dialogue));
+            verifieNom(fichier, vu, c.fichier);
+        });
 }
 
 TEST(NomEtablissementExports, CelluleDeDetailDuResumeDesServices)

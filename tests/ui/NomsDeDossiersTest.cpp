@@ -79,76 +79,78 @@ void restaureDepuisLeMenu(TFormPrincipale &aFenetre, const QString &aSauvegarde)
 TEST(NomsDeDossiers, ChaqueEcritureVaOuElleDoitEtSeRelit)
 {
     initialiseApparenceProgramme();
-    for (const QString &nom : NOMS) {
-        SCOPED_TRACE(nom.toStdString());
-        DossierTemporaire racine;
-        const QString dossier = dossierDonneesFactice(racine.racine(), nom);
-        const thrx::TEmplacementsFichiers lieux(dossier);
-        const QString fichier = thrx::renvoieNomFichierDonnees(lieux);
-        const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(lieux);
-        ASSERT_EQ(fichier, dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
-        ASSERT_TRUE(sauvegardes.startsWith(dossier + QLatin1Char('/')));
-        const QDateTime dateInitiale = QDateTime::currentDateTime().addSecs(-3600);
-        fixeDate(fichier, dateInitiale);
-        const QString initiale = sauvegardes + thrx::renvoieNomFichierBackup(dateInitiale);
+    for (const QString &nom : NOMS)
+        essaieLigne(nom.toStdString(), [&] {
+            DossierTemporaire racine;
+            const QString dossier = dossierDonneesFactice(racine.racine(), nom);
+            const thrx::TEmplacementsFichiers lieux(dossier);
+            const QString fichier = thrx::renvoieNomFichierDonnees(lieux);
+            const QString sauvegardes = thrx::renvoieRepertoireSauvegarde(lieux);
+            ASSERT_EQ(fichier, dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+            ASSERT_TRUE(sauvegardes.startsWith(dossier + QLatin1Char('/')));
+            const QDateTime dateInitiale = QDateTime::currentDateTime().addSecs(-3600);
+            fixeDate(fichier, dateInitiale);
+            const QString initiale = sauvegardes + thrx::renvoieNomFichierBackup(dateInitiale);
 
-        auto f = lanceFenetrePrincipale(argumentsProgramme(dossier));
-        f->setConfirmation([](const QString &) { return true; });
-        f->fermeture().setRedemarreur([](const QStringList &) { return true; });
-        ASSERT_NE(f->donnees(), nullptr);
-        EXPECT_FALSE(f->visionneuse());
-        f->show();
+            auto f = lanceFenetrePrincipale(argumentsProgramme(dossier));
+            f->setConfirmation([](const QString &) { return true; });
+            f->fermeture().setRedemarreur([](const QStringList &) { return true; });
+            ASSERT_NE(f->donnees(), nullptr);
+            EXPECT_FALSE(f->visionneuse());
+            f->show();
 
-        // The start-up backup: the data file as it was, under its date.
-        f->fermeture().attendSauvegardeDemarrage();
-        EXPECT_EQ(lireOctets(initiale), fichierDonneesFactice());
+            // The start-up backup: the data file as it was, under its date.
+            f->fermeture().attendSauvegardeDemarrage();
+            EXPECT_EQ(lireOctets(initiale), fichierDonneesFactice());
 
-        // « Sauver ».
-        modifieTitrePlanningActif(*f, QStringLiteral("Sauvé"));
-        EXPECT_TRUE(f->fermeture().sauveDonnees(thrx::TActionQuitterProgramme::sans));
-        EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé"));
+            // « Sauver ».
+            modifieTitrePlanningActif(*f, QStringLiteral("Sauvé"));
+            EXPECT_TRUE(f->fermeture().sauveDonnees(thrx::TActionQuitterProgramme::sans));
+            EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé"));
 
-        // The autosave's pass: a new backup.
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return f->fermeture().threadSauvegardeAutomatique() != nullptr; }, ATTENTE_MS));
-        thrx::TSauvegardeAutomatique *autosave = f->fermeture().threadSauvegardeAutomatique();
-        QString backupAutosave;
-        QObject::connect(autosave, &thrx::TSauvegardeAutomatique::sauvegardeEffectuee, f.get(),
-                         [&](const QString &aBackup) { backupAutosave = aBackup; });
-        modifieTitrePlanningActif(*f, QStringLiteral("Autosave"));
-        autosave->fixePeriodeEnMillisecondes(20);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !backupAutosave.isEmpty(); }, ATTENTE_MS));
-        EXPECT_EQ(QFileInfo(backupAutosave).absolutePath() + QLatin1Char('/'), sauvegardes);
-        EXPECT_EQ(titrePlanningActifFichier(backupAutosave), QStringLiteral("Autosave"));
-        // Nothing else writes from now on: the next steps lay faults on the folder.
-        f->fermeture().tuerThreadSauvegardeAutomatique();
+            // The autosave's pass: a new backup.
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return f->fermeture().threadSauvegardeAutomatique() != nullptr; }, ATTENTE_MS));
+            thrx::TSauvegardeAutomatique *autosave = f->fermeture().threadSauvegardeAutomatique();
+            QString backupAutosave;
+            QObject::connect(autosave, &thrx::TSauvegardeAutomatique::sauvegardeEffectuee, f.get(),
+                             [&](const QString &aBackup) { backupAutosave = aBackup; });
+            modifieTitrePlanningActif(*f, QStringLiteral("Autosave"));
+            autosave->fixePeriodeEnMillisecondes(20);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !backupAutosave.isEmpty(); }, ATTENTE_MS));
+            EXPECT_EQ(QFileInfo(backupAutosave).absolutePath() + QLatin1Char('/'), sauvegardes);
+            EXPECT_EQ(titrePlanningActifFichier(backupAutosave), QStringLiteral("Autosave"));
+            // Nothing else writes from now on: the next steps lay faults on the folder.
+            f->fermeture().tuerThreadSauvegardeAutomatique();
 
-        // The emergency copy of a save that failed at the session's end: the data folder takes
-        // no file, its backup folder does (where the file system takes the immutable attribute).
-        modifieTitrePlanningActif(*f, QStringLiteral("Secours"));
-        {
-            DossierImmuable immuable(dossier);
-            if (immuable.pose()) {
-                EXPECT_FALSE(f->fermeture().sauvegardeFinSession());
-                EXPECT_EQ(titres(sauvegardes, thrx::estNomFichierSecours), QStringList{QStringLiteral("Secours")});
+            // The emergency copy of a save that failed at the session's end: the data folder takes
+            // no file, its backup folder does (where the file system takes the immutable attribute).
+            modifieTitrePlanningActif(*f, QStringLiteral("Secours"));
+            {
+                DossierImmuable immuable(dossier);
+                if (immuable.pose()) {
+                    EXPECT_FALSE(f->fermeture().sauvegardeFinSession());
+                    EXPECT_EQ(titres(sauvegardes, thrx::estNomFichierSecours), QStringList{QStringLiteral("Secours")});
+                } else {
+                    ligneSautee(nom.toStdString() + ", the emergency copy", DossierImmuable::RAISON_IMPOSSIBLE);
+                }
             }
-        }
-        EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé"));
+            EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé"));
 
-        // A restore from the menu: the data file kept among the backups, then replaced. The
-        // autosave's backup, often of the save's very second, keeps its bytes all the same.
-        restaureDepuisLeMenu(*f, initiale);
-        EXPECT_FALSE(f->isVisible());
-        f.reset();
-        EXPECT_EQ(lireOctets(fichier), fichierDonneesFactice());
-        EXPECT_EQ(titrePlanningActifFichier(fichier), titrePlanningActifFichier(initiale));
-        EXPECT_TRUE(titres(sauvegardes, thrx::estNomFichierBackup).contains(QStringLiteral("Sauvé")))
-            << titres(sauvegardes, thrx::estNomFichierBackup).join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(titrePlanningActifFichier(backupAutosave).toStdString(), "Autosave");
-        // No temporary file left behind.
-        const QStringList restes =
-            QDir(dossier).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".zktmp")) +
-            QDir(sauvegardes).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".zktmp"));
-        EXPECT_TRUE(restes.isEmpty()) << restes.join(QLatin1Char(' ')).toStdString();
-    }
+            // A restore from the menu: the data file kept among the backups, then replaced. The
+            // autosave's backup, often of the save's very second, keeps its bytes all the same.
+            restaureDepuisLeMenu(*f, initiale);
+            EXPECT_FALSE(f->isVisible());
+            f.reset();
+            EXPECT_EQ(lireOctets(fichier), fichierDonneesFactice());
+            EXPECT_EQ(titrePlanningActifFichier(fichier), titrePlanningActifFichier(initiale));
+            EXPECT_TRUE(titres(sauvegardes, thrx::estNomFichierBackup).contains(QStringLiteral("Sauvé")))
+                << titres(sauvegardes, thrx::estNomFichierBackup).join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(backupAutosave).toStdString(), "Autosave");
+            // No temporary file left behind.
+            const QStringList restes =
+                QDir(dossier).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".zktmp")) +
+                QDir(sauvegardes).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".zktmp"));
+            EXPECT_TRUE(restes.isEmpty()) << restes.join(QLatin1Char(' ')).toStdString();
+        });
 }

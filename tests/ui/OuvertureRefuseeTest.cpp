@@ -55,21 +55,21 @@ TEST(OuvertureRefusee, ChaqueOuvreurMontreEtCopieLAdresse)
         {"dossier", [&] { return zk::ouvreDossier(dossier.racine()); }, QDir::toNativeSeparators(dossier.racine()),
          "Copier le chemin", "gestionnaire de fichiers"},
     };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.cas);
-        const BureauSansProgramme bureau;
-        bool ouvert = true;
-        const testsupport::BoiteRefusVue b = boiteRefusDe([&] { ouvert = c.ouvre(); });
-        EXPECT_FALSE(ouvert);
-        EXPECT_EQ(bureau.demandes().size(), 1);
-        ASSERT_TRUE(b.vue);
-        EXPECT_TRUE(b.message.contains(QString::fromUtf8(c.message))) << b.message.toStdString();
-        EXPECT_EQ(b.adresse, c.adresse);
-        EXPECT_TRUE(b.lectureSeule);
-        EXPECT_EQ(b.bouton, QString::fromUtf8(c.bouton));
-        EXPECT_EQ(b.presseParpiers, c.adresse);
-        EXPECT_TRUE(b.copieeDite);
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.cas, [&] {
+            const BureauSansProgramme bureau;
+            bool ouvert = true;
+            const testsupport::BoiteRefusVue b = boiteRefusDe([&] { ouvert = c.ouvre(); });
+            EXPECT_FALSE(ouvert);
+            EXPECT_EQ(bureau.demandes().size(), 1);
+            ASSERT_TRUE(b.vue);
+            EXPECT_TRUE(b.message.contains(QString::fromUtf8(c.message))) << b.message.toStdString();
+            EXPECT_EQ(b.adresse, c.adresse);
+            EXPECT_TRUE(b.lectureSeule);
+            EXPECT_EQ(b.bouton, QString::fromUtf8(c.bouton));
+            EXPECT_EQ(b.presseParpiers, c.adresse);
+            EXPECT_TRUE(b.copieeDite);
+        });
 
     // A desktop that opens it shows nothing; an empty address and a missing folder ask nothing.
     const zk::TOuvreurBureau ancien = zk::fixeOuvreurBureau([](const QUrl &) { return true; });

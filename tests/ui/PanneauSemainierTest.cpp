@@ -5,6 +5,7 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/planner/semainier/PlannerSemainier.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/DialoguesModaux.h"
 
 #include "src/exports/EcranRapport.h"
@@ -53,12 +54,14 @@ TEST(PanneauSemainier, BoutonsDansLOrdreAvecLeursBulles)
         {B::SupprimerSemainier, "Supprimer votre semainier (double confirmation demandée)"},
     };
     int precedent = -1;
-    for (const auto &[b, hint] : attendus) {
-        ASSERT_NE(p.bouton(b), nullptr) << int(b);
-        EXPECT_EQ(p.bouton(b)->toolTip(), QString::fromUtf8(hint));
-        EXPECT_GT(p.indiceBouton(b), precedent) << int(b);
-        precedent = p.indiceBouton(b);
-    }
+    for (const auto &ligneDeTable : attendus)
+        testsupport::essaieLigne(ligneDeTable.second, [&] {
+            const auto &[b, hint] = ligneDeTable;
+            ASSERT_NE(p.bouton(b), nullptr) << int(b);
+            EXPECT_EQ(p.bouton(b)->toolTip(), QString::fromUtf8(hint));
+            EXPECT_GT(p.indiceBouton(b), precedent) << int(b);
+            precedent = p.indiceBouton(b);
+        });
     EXPECT_LT(p.indiceBouton(B::QuelsJoursAfficherSemainier), p.indiceBouton(B::ZoomIn));
     EXPECT_LT(p.indiceBouton(B::ImporterBarrettes), p.indiceBouton(B::SupprimerBarrette));
     EXPECT_LT(p.indiceBouton(B::AfficherPanneauResumeServices), p.indiceSeparationSupprimerSemainier());

@@ -2,6 +2,7 @@
 // clip to theirs, give the very pixels of the style painting them at once as a widget's paint
 // event does.
 #include "src/widgets/PeintureSurPlace.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -132,29 +133,29 @@ TEST(PeintureSurPlace, TableAuxMemesPixels)
     EXPECT_EQ(surPlace->verticalHeader()->style(), surPlace->verticalScrollBar()->style());
     EXPECT_EQ(surPlace->style(), QApplication::style());
     // Scrolled half way too, the handles away from their ends.
-    for (const int valeur : {0, 1}) {
-        SCOPED_TRACE(testing::Message() << "défilée : " << valeur);
-        for (QTableView *t : {directe.get(), surPlace.get()}) {
-            t->horizontalScrollBar()->setValue(valeur * t->horizontalScrollBar()->maximum() / 2);
-            t->verticalScrollBar()->setValue(valeur * t->verticalScrollBar()->maximum() / 2);
-        }
-        ASSERT_TRUE(directe->horizontalScrollBar()->isVisible() && directe->verticalScrollBar()->isVisible());
-        EXPECT_TRUE(surPlace->grab().toImage() == directe->grab().toImage());
-    }
+    for (const int valeur : {0, 1})
+        testsupport::essaieLigne(testing::Message() << "défilée : " << valeur, [&] {
+            for (QTableView *t : {directe.get(), surPlace.get()}) {
+                t->horizontalScrollBar()->setValue(valeur * t->horizontalScrollBar()->maximum() / 2);
+                t->verticalScrollBar()->setValue(valeur * t->verticalScrollBar()->maximum() / 2);
+            }
+            ASSERT_TRUE(directe->horizontalScrollBar()->isVisible() && directe->verticalScrollBar()->isVisible());
+            EXPECT_TRUE(surPlace->grab().toImage() == directe->grab().toImage());
+        });
     // Every width of a section over one band, its bands' seams anywhere: the header alone.
     for (QTableView *t : {directe.get(), surPlace.get()})
         t->horizontalScrollBar()->setValue(0);
     for (int largeur = TStylePeintureSurPlace::LIGNES_BANDE + 1; largeur <= 4 * TStylePeintureSurPlace::LIGNES_BANDE;
-         largeur += 7) {
-        SCOPED_TRACE(testing::Message() << "largeur : " << largeur);
-        for (QTableView *t : {directe.get(), surPlace.get()})
-            t->horizontalHeader()->resizeSection(3, largeur);
-        const QHeaderView &entete = *surPlace->horizontalHeader();
-        const QRect section(entete.sectionViewportPosition(3), 0, largeur, entete.height());
-        ASSERT_TRUE(entete.rect().contains(section));
-        EXPECT_TRUE(surPlace->horizontalHeader()->grab(section).toImage() ==
-                    directe->horizontalHeader()->grab(section).toImage());
-    }
+         largeur += 7)
+        testsupport::essaieLigne(testing::Message() << "largeur : " << largeur, [&] {
+            for (QTableView *t : {directe.get(), surPlace.get()})
+                t->horizontalHeader()->resizeSection(3, largeur);
+            const QHeaderView &entete = *surPlace->horizontalHeader();
+            const QRect section(entete.sectionViewportPosition(3), 0, largeur, entete.height());
+            ASSERT_TRUE(entete.rect().contains(section));
+            EXPECT_TRUE(surPlace->horizontalHeader()->grab(section).toImage() ==
+                        directe->horizontalHeader()->grab(section).toImage());
+        });
 }
 
 } // namespace

@@ -39,6 +39,21 @@ using namespace testsupport;
 
 namespace {
 
+// A row's name: where the tabs stand.
+std::string nomCote(TAlign aCote)
+{
+    switch (aCote) {
+    case TAlign::alTop:
+        return "tabs at the top";
+    case TAlign::alLeft:
+        return "tabs on the left";
+    case TAlign::alBottom:
+        return "tabs at the bottom";
+    default:
+        return "tabs on the right";
+    }
+}
+
 // What one row of the grid holds, left to right, in pixels.
 struct TRangee
 {
@@ -166,30 +181,35 @@ TEST_F(PlaceDeLaGrille, LaGrilleGardeSaPlaceATouteTaille)
         placeOnglets(*f, cote);
         const bool surLeCote = cote == TAlign::alLeft || cote == TAlign::alRight;
         for (TOnglet onglet : {TOnglet::planningHebdomadaire, TOnglet::semainier})
-            for (thrx::TModeAffichage mode : {thrx::TModeAffichage::tmaAED, thrx::TModeAffichage::tmaPostes}) {
-                f->onglets()->setCurrentIndex(thrx::indiceOnglet(onglet));
-                QApplication::processEvents();
-                TPlannerRacine *p = planner(*f, onglet);
-                ASSERT_NE(p, nullptr);
-                p->fixeModeAffichage(mode);
-                for (const QSize &taille : tailles) {
-                    const TRangee r = mesure(*f, onglet, taille);
-                    SCOPED_TRACE(::testing::Message()
-                                 << "côté " << int(cote) << ", onglet " << int(onglet) << ", vue " << int(mode) << ", "
-                                 << f->width() << " x " << f->height() << ": " << r);
-                    EXPECT_GT(r.jours, 20);
-                    EXPECT_GT(r.noms, 30);
-                    EXPECT_GE(r.temps, TEMPS_MINIMAL);
-                    EXPECT_TRUE(r.graduation);
-                    if (taille == QSize(1366, 740) && mode == thrx::TModeAffichage::tmaAED)
-                        EXPECT_GE(r.temps, surLeCote ? 400 : 480);
-                    if (taille == QSize(1920, 1080) && !surLeCote) {
-                        EXPECT_GT(r.nomsADroite, 30);
-                        EXPECT_GT(r.joursADroite, 20);
-                    }
-                }
-                p->fixeModeAffichage(thrx::TModeAffichage::tmaAED);
-            }
+            for (thrx::TModeAffichage mode : {thrx::TModeAffichage::tmaAED, thrx::TModeAffichage::tmaPostes})
+                essaieLigne(std::string(onglet == TOnglet::semainier ? "board" : "weekly planning") +
+                                (mode == thrx::TModeAffichage::tmaAED ? ", by AED" : ", by post") + ", " +
+                                nomCote(cote),
+                            [&] {
+                                f->onglets()->setCurrentIndex(thrx::indiceOnglet(onglet));
+                                QApplication::processEvents();
+                                TPlannerRacine *p = planner(*f, onglet);
+                                ASSERT_NE(p, nullptr);
+                                p->fixeModeAffichage(mode);
+                                for (const QSize &taille : tailles) {
+                                    const TRangee r = mesure(*f, onglet, taille);
+                                    SCOPED_TRACE(::testing::Message()
+                                                 << "côté " << int(cote) << ", onglet " << int(onglet) << ", vue "
+                                                 << int(mode) << ", " << f->width() << " x " << f->height() << ": "
+                                                 << r);
+                                    EXPECT_GT(r.jours, 20);
+                                    EXPECT_GT(r.noms, 30);
+                                    EXPECT_GE(r.temps, TEMPS_MINIMAL);
+                                    EXPECT_TRUE(r.graduation);
+                                    if (taille == QSize(1366, 740) && mode == thrx::TModeAffichage::tmaAED)
+                                        EXPECT_GE(r.temps, surLeCote ? 400 : 480);
+                                    if (taille == QSize(1920, 1080) && !surLeCote) {
+                                        EXPECT_GT(r.nomsADroite, 30);
+                                        EXPECT_GT(r.joursADroite, 20);
+                                    }
+                                }
+                                p->fixeModeAffichage(thrx::TModeAffichage::tmaAED);
+                            });
     }
 }
 
@@ -205,42 +225,43 @@ TEST_F(PlaceDeLaGrille, LeResumeCedeAvantLesNoms)
     const int hauteurs[] = {600, 640, 700, 768};
     for (int largeur = 800, i = 0; largeur <= 1100; largeur += 12, ++i)
         tailles.emplace_back(largeur, hauteurs[i % 4]);
-    for (TAlign cote : {TAlign::alTop, TAlign::alLeft, TAlign::alBottom, TAlign::alRight}) {
-        placeOnglets(*f, cote);
-        f->onglets()->setCurrentIndex(thrx::indiceOnglet(TOnglet::semainier));
-        QApplication::processEvents();
-        TPlannerRacine *p = planner(*f, TOnglet::semainier);
-        auto *panneau = qobject_cast<thrx::TPanneauRacine *>(f->panneauSemainier().FWidget.data());
-        ASSERT_NE(p, nullptr);
-        ASSERT_NE(panneau, nullptr);
-        p->fixeModeAffichage(thrx::TModeAffichage::tmaAED);
-        const int minimum = panneau->resumeServices()->largeurMinimale();
-        for (const QSize &taille : tailles) {
-            const TRangee r = mesure(*f, TOnglet::semainier, taille);
-            const thrx::widgets::PlannerLayoutOptions &voulues = p->layoutOptions();
-            const double quatreHeures =
-                std::min(p->plannerGeometry().contentLengthT(),
-                         double(thrx::MINUTES_TEMPS_A_GARDER) / voulues.unitMinutes * voulues.unitSize);
-            const bool montre = panneau->panneauResume()->isVisible();
-            const int resume = montre ? panneau->panneauResume()->width() : 0;
-            const bool nomsEntiers = r.noms >= voulues.positionHeaderSize - 1;
-            SCOPED_TRACE(::testing::Message() << "côté " << int(cote) << ", " << f->width() << " x " << f->height()
-                                              << ": " << r << ", résumé " << resume << ", panneau "
-                                              << panneau->width() << ", noms voulus "
-                                              << voulues.positionHeaderSize);
-            if (montre)
-                EXPECT_GE(resume, minimum);
-            if (resume > 200)
-                EXPECT_TRUE(nomsEntiers);
-            EXPECT_EQ(montre, panneau->width() - thrx::TPoigneeResume::LARGEUR - minimum >= p->largeurSansCeder());
-            EXPECT_EQ(panneau->splitter()->isVisible(), montre);
-            if (taille == QSize(1024, 640) || panneau->width() >= p->largeurSansCeder()) {
-                EXPECT_TRUE(nomsEntiers);
-                EXPECT_GE(r.jours, voulues.groupHeaderSize - 1);
-                EXPECT_GE(r.temps, quatreHeures - 1);
+    for (TAlign cote : {TAlign::alTop, TAlign::alLeft, TAlign::alBottom, TAlign::alRight})
+        essaieLigne(nomCote(cote), [&] {
+            placeOnglets(*f, cote);
+            f->onglets()->setCurrentIndex(thrx::indiceOnglet(TOnglet::semainier));
+            QApplication::processEvents();
+            TPlannerRacine *p = planner(*f, TOnglet::semainier);
+            auto *panneau = qobject_cast<thrx::TPanneauRacine *>(f->panneauSemainier().FWidget.data());
+            ASSERT_NE(p, nullptr);
+            ASSERT_NE(panneau, nullptr);
+            p->fixeModeAffichage(thrx::TModeAffichage::tmaAED);
+            const int minimum = panneau->resumeServices()->largeurMinimale();
+            for (const QSize &taille : tailles) {
+                const TRangee r = mesure(*f, TOnglet::semainier, taille);
+                const thrx::widgets::PlannerLayoutOptions &voulues = p->layoutOptions();
+                const double quatreHeures =
+                    std::min(p->plannerGeometry().contentLengthT(),
+                             double(thrx::MINUTES_TEMPS_A_GARDER) / voulues.unitMinutes * voulues.unitSize);
+                const bool montre = panneau->panneauResume()->isVisible();
+                const int resume = montre ? panneau->panneauResume()->width() : 0;
+                const bool nomsEntiers = r.noms >= voulues.positionHeaderSize - 1;
+                SCOPED_TRACE(::testing::Message()
+                             << "côté " << int(cote) << ", " << f->width() << " x " << f->height() << ": " << r
+                             << ", résumé " << resume << ", panneau " << panneau->width() << ", noms voulus "
+                             << voulues.positionHeaderSize);
+                if (montre)
+                    EXPECT_GE(resume, minimum);
+                if (resume > 200)
+                    EXPECT_TRUE(nomsEntiers);
+                EXPECT_EQ(montre, panneau->width() - thrx::TPoigneeResume::LARGEUR - minimum >= p->largeurSansCeder());
+                EXPECT_EQ(panneau->splitter()->isVisible(), montre);
+                if (taille == QSize(1024, 640) || panneau->width() >= p->largeurSansCeder()) {
+                    EXPECT_TRUE(nomsEntiers);
+                    EXPECT_GE(r.jours, voulues.groupHeaderSize - 1);
+                    EXPECT_GE(r.temps, quatreHeures - 1);
+                }
             }
-        }
-    }
+        });
 }
 
 // At the least size the window asks for, on each tab with the tabs on each side, everything
@@ -309,47 +330,48 @@ TEST(PlaceDeLaGrilleColonnes, UneNuitOuUneAbsenceNeDeplacentRien)
         TPlannerRacine *vue;
         thrx::TJDate jour;
     };
-    for (const TCas &c : {TCas{&planning, thrx::TJDate::Create(zk::TJours::tjourMardi)},
-                          TCas{&semainier, thrx::TJDate::Create(mardi)}}) {
-        TPlannerRacine &vue = *c.vue;
-        vue.resize(1100, 600);
-        vue.show();
-        vue.miseAJourAffichage();
-        QApplication::processEvents();
-        // The AED with the widest name, his nights taken off: sizing the names by the nights
-        // they carry would widen them at his first one.
-        const QFontMetricsF fm(vue.font());
-        qint64 idPlusLong = 0;
-        double plusLong = 0;
-        for (int i = 0; i < vue.positionCount(); ++i)
-            if (vue.position(i).tag > 0 && fm.horizontalAdvance(vue.position(i).text) > plusLong) {
-                plusLong = fm.horizontalAdvance(vue.position(i).text);
-                idPlusLong = vue.position(i).tag;
-            }
-        const thrx::TSurveillant *sansNuit = env.annee->equipe().objetParId(idPlusLong);
-        ASSERT_NE(sansNuit, nullptr);
-        for (int j = 0; j < 7; ++j)
-            vue.virtual_positionnerAEDSurNuit(c.vue == &semainier ? thrx::TJDate::Create(mardi.addDays(j - 1))
-                                                                  : thrx::TJDate::Create(static_cast<zk::TJours>(j)),
-                                              thrx::TPlacementNuit::retirer, sansNuit->id(),
-                                              thrx::TEnregistrementEdition::complet());
-        vue.miseAJourAffichage();
-        QApplication::processEvents();
-        ASSERT_EQ(vue.virtual_renvoieNombreNuitsAED(*sansNuit), 0);
-        const int avant = mesureRangee(vue).xTemps;
-        ASSERT_GT(avant, 0);
-        vue.virtual_positionnerAEDSurNuit(c.jour, thrx::TPlacementNuit::placer, sansNuit->id(),
-                                          thrx::TEnregistrementEdition::complet());
-        vue.miseAJourAffichage();
-        QApplication::processEvents();
-        ASSERT_GT(vue.virtual_renvoieNombreNuitsAED(*sansNuit), 0);
-        EXPECT_EQ(mesureRangee(vue).xTemps, avant);
-        if (c.vue == &semainier) {
-            semainier.transformerServiceEnAbsence(thrx::TMotifAbsences::tmaMaladie, sansNuit->id(), mardi);
+    for (const TCas &c :
+         {TCas{&planning, thrx::TJDate::Create(zk::TJours::tjourMardi)}, TCas{&semainier, thrx::TJDate::Create(mardi)}})
+        essaieLigne(c.vue == &planning ? "weekly planning" : "board", [&] {
+            TPlannerRacine &vue = *c.vue;
+            vue.resize(1100, 600);
+            vue.show();
             vue.miseAJourAffichage();
             QApplication::processEvents();
+            // The AED with the widest name, his nights taken off: sizing the names by the nights
+            // they carry would widen them at his first one.
+            const QFontMetricsF fm(vue.font());
+            qint64 idPlusLong = 0;
+            double plusLong = 0;
+            for (int i = 0; i < vue.positionCount(); ++i)
+                if (vue.position(i).tag > 0 && fm.horizontalAdvance(vue.position(i).text) > plusLong) {
+                    plusLong = fm.horizontalAdvance(vue.position(i).text);
+                    idPlusLong = vue.position(i).tag;
+                }
+            const thrx::TSurveillant *sansNuit = env.annee->equipe().objetParId(idPlusLong);
+            ASSERT_NE(sansNuit, nullptr);
+            for (int j = 0; j < 7; ++j)
+                vue.virtual_positionnerAEDSurNuit(
+                    c.vue == &semainier ? thrx::TJDate::Create(mardi.addDays(j - 1))
+                                        : thrx::TJDate::Create(static_cast<zk::TJours>(j)),
+                    thrx::TPlacementNuit::retirer, sansNuit->id(), thrx::TEnregistrementEdition::complet());
+            vue.miseAJourAffichage();
+            QApplication::processEvents();
+            ASSERT_EQ(vue.virtual_renvoieNombreNuitsAED(*sansNuit), 0);
+            const int avant = mesureRangee(vue).xTemps;
+            ASSERT_GT(avant, 0);
+            vue.virtual_positionnerAEDSurNuit(c.jour, thrx::TPlacementNuit::placer, sansNuit->id(),
+                                              thrx::TEnregistrementEdition::complet());
+            vue.miseAJourAffichage();
+            QApplication::processEvents();
+            ASSERT_GT(vue.virtual_renvoieNombreNuitsAED(*sansNuit), 0);
             EXPECT_EQ(mesureRangee(vue).xTemps, avant);
-        }
-        vue.hide();
-    }
+            if (c.vue == &semainier) {
+                semainier.transformerServiceEnAbsence(thrx::TMotifAbsences::tmaMaladie, sansNuit->id(), mardi);
+                vue.miseAJourAffichage();
+                QApplication::processEvents();
+                EXPECT_EQ(mesureRangee(vue).xTemps, avant);
+            }
+            vue.hide();
+        });
 }

@@ -4,6 +4,7 @@
 // as PNG files to look at.
 #include "src/widgets/planner/PlannerGrid.h"
 #include "tests/demo/PlannerWeekScene.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/PeintreEnregistreur.h"
 
 #include <QApplication>
@@ -989,53 +990,59 @@ TEST(PlannerGridTimeLine, EveryLabelShowsWhole)
     const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d$"));
     for (PlannerOrientation o : {PlannerOrientation::Horizontal, PlannerOrientation::Vertical}) {
         const bool horizontal = o == PlannerOrientation::Horizontal;
-        for (const Zoom &zoom : zooms) {
-            const std::string what = std::string(horizontal ? "horizontal " : "vertical ") +
-                                     std::to_string(zoom.unitMinutes) + " min x " + std::to_string(zoom.unitSize);
-            PlannerGrid grid;
-            grid.setFrameShape(QFrame::NoFrame);
-            grid.setPositions({{QStringLiteral("Cour"), {}, {}, 0}, {QStringLiteral("Portail"), {}, {}, 1}});
-            PlannerLayoutOptions options;
-            options.orientation = o;
-            options.unitMinutes = zoom.unitMinutes;
-            options.firstMinute = 8 * 60;
-            options.lastMinute = 12 * 60;
-            options.unitSize = zoom.unitSize;
-            options.positionSize = 40;
-            options.timeLineSize = horizontal ? 30 : 46;
-            // The far band the last label ran under.
-            options.positionHeaderSides = PlannerSides::NearAndFar;
-            options.positionHeaderSize = horizontal ? 170 : 60;
-            options.groupHeaderSides = PlannerSides::None;
-            options.stretchTime = zoom.stretch;
-            grid.setLayoutOptions(options);
-            const int units = (12 * 60) / zoom.unitMinutes - (8 * 60) / zoom.unitMinutes + 1;
-            const int along = int(2 * options.positionHeaderSize + units * zoom.unitSize / (zoom.scroll > 0 ? 2 : 1));
-            grid.resize(horizontal ? QSize(along, 150) : QSize(200, along));
-            grid.show();
-            QCoreApplication::processEvents();
-            (horizontal ? grid.horizontalScrollBar() : grid.verticalScrollBar())->setValue(zoom.scroll);
-            ASSERT_EQ(grid.plannerGeometry().scrollT(), zoom.scroll) << what;
-            ASSERT_NEAR(grid.plannerGeometry().unitSize(), zoom.unitSize, 0.5) << what;
+        for (const Zoom &zoom : zooms)
+            testsupport::essaieLigne(
+                std::string(horizontal ? "horizontal " : "vertical ") + std::to_string(zoom.unitMinutes) + " min x " +
+                    std::to_string(zoom.unitSize),
+                [&] {
+                    const std::string what = std::string(horizontal ? "horizontal " : "vertical ") +
+                                             std::to_string(zoom.unitMinutes) + " min x " +
+                                             std::to_string(zoom.unitSize);
+                    PlannerGrid grid;
+                    grid.setFrameShape(QFrame::NoFrame);
+                    grid.setPositions({{QStringLiteral("Cour"), {}, {}, 0}, {QStringLiteral("Portail"), {}, {}, 1}});
+                    PlannerLayoutOptions options;
+                    options.orientation = o;
+                    options.unitMinutes = zoom.unitMinutes;
+                    options.firstMinute = 8 * 60;
+                    options.lastMinute = 12 * 60;
+                    options.unitSize = zoom.unitSize;
+                    options.positionSize = 40;
+                    options.timeLineSize = horizontal ? 30 : 46;
+                    // The far band the last label ran under.
+                    options.positionHeaderSides = PlannerSides::NearAndFar;
+                    options.positionHeaderSize = horizontal ? 170 : 60;
+                    options.groupHeaderSides = PlannerSides::None;
+                    options.stretchTime = zoom.stretch;
+                    grid.setLayoutOptions(options);
+                    const int units = (12 * 60) / zoom.unitMinutes - (8 * 60) / zoom.unitMinutes + 1;
+                    const int along =
+                        int(2 * options.positionHeaderSize + units * zoom.unitSize / (zoom.scroll > 0 ? 2 : 1));
+                    grid.resize(horizontal ? QSize(along, 150) : QSize(200, along));
+                    grid.show();
+                    QCoreApplication::processEvents();
+                    (horizontal ? grid.horizontalScrollBar() : grid.verticalScrollBar())->setValue(zoom.scroll);
+                    ASSERT_EQ(grid.plannerGeometry().scrollT(), zoom.scroll) << what;
+                    ASSERT_NEAR(grid.plannerGeometry().unitSize(), zoom.unitSize, 0.5) << what;
 
-            testsupport::TPeintreEnregistreur device(grid.viewport()->size(), grid.logicalDpiY());
-            grid.viewport()->render(&device);
-            QFont bold = grid.font();
-            bold.setBold(true);
-            const QFontMetricsF metrics(bold);
-            const QRectF band = grid.plannerGeometry().timeLineRect(PlannerSide::Near);
-            std::vector<QRectF> labels;
-            for (const testsupport::TTraceDessin &trace : device.traces(testsupport::TTraceDessin::texte)) {
-                if (!time.match(trace.chaine).hasMatch())
-                    continue;
-                const QRectF ink(trace.point.x(), trace.point.y() - metrics.ascent(),
-                                 metrics.horizontalAdvance(trace.chaine), metrics.ascent() + metrics.descent());
-                EXPECT_TRUE(band.contains(ink)) << what << " " << trace.chaine.toStdString();
-                labels.push_back(ink);
-            }
-            EXPECT_GE(labels.size(), 2u) << what;
-            for (std::size_t i = 1; i < labels.size(); ++i)
-                EXPECT_FALSE(labels[i].intersects(labels[i - 1])) << what << " label " << i;
-        }
+                    testsupport::TPeintreEnregistreur device(grid.viewport()->size(), grid.logicalDpiY());
+                    grid.viewport()->render(&device);
+                    QFont bold = grid.font();
+                    bold.setBold(true);
+                    const QFontMetricsF metrics(bold);
+                    const QRectF band = grid.plannerGeometry().timeLineRect(PlannerSide::Near);
+                    std::vector<QRectF> labels;
+                    for (const testsupport::TTraceDessin &trace : device.traces(testsupport::TTraceDessin::texte)) {
+                        if (!time.match(trace.chaine).hasMatch())
+                            continue;
+                        const QRectF ink(trace.point.x(), trace.point.y() - metrics.ascent(),
+                                         metrics.horizontalAdvance(trace.chaine), metrics.ascent() + metrics.descent());
+                        EXPECT_TRUE(band.contains(ink)) << what << " " << trace.chaine.toStdString();
+                        labels.push_back(ink);
+                    }
+                    EXPECT_GE(labels.size(), 2u) << what;
+                    for (std::size_t i = 1; i < labels.size(); ++i)
+                        EXPECT_FALSE(labels[i].intersects(labels[i - 1])) << what << " label " << i;
+                });
     }
 }

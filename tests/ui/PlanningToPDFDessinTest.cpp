@@ -171,38 +171,38 @@ TEST(PlanningToPDFDessin, GraduationsForceesEtBordureGauche)
         int ouverture;
         bool bordure;
     } cas[] = {{7 * 60 + 20, false}, {7 * 60 + 30, true}};
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.ouverture);
-        annee->organisationHebdomadaire().fixePlageHoraire(
-            TJours::tjourLundi,
-            std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourLundi, c.ouverture, 18 * 60 + 30));
-        const TPlanningHebdomadairePDF pdf(*annee, prm, QString(), largeurTextePDF());
-        ASSERT_EQ(pdf.renvoieHoraireMinimum(), c.ouverture);
-        const double x0 = MARGE + pdf.largeurBlocJours() + pdf.largeurBlocAED();
-        const auto traces = dessine(pdf, 0, t.theme);
-        const auto a = [&](const QString &s, int taille, double x) {
-            int n = 0;
-            for (const auto &tr : textes(traces, taille))
-                n += tr.chaine == s && std::abs(centre(tr) - x) < 0.01 && tr.point.y() < MARGE + 37;
-            return n;
-        };
-        if (c.ouverture == 440) {
-            EXPECT_EQ(a(QStringLiteral("20"), 8, x0), 1);
-            EXPECT_EQ(a(QStringLiteral("7h"), 10, x0), 1);
-            EXPECT_EQ(a(QStringLiteral("30"), 8, x0 + 40), 1);
-            EXPECT_EQ(a(QStringLiteral("7h"), 10, x0 + 40), 0);
-            EXPECT_EQ(a(QStringLiteral("00"), 8, x0 + 160), 1);
-            EXPECT_EQ(a(QStringLiteral("8h"), 10, x0 + 160), 1);
-        } else {
-            EXPECT_EQ(a(QStringLiteral("30"), 8, x0), 1);
-            EXPECT_EQ(a(QStringLiteral("7h"), 10, x0), 1);
-        }
-        int bordures = 0;
-        for (const auto &tr : traces)
-            bordures += tr.genre == TTraceDessin::ligne && tr.pen.widthF() == 0.5 && tr.ligne_.x1() == x0 &&
-                        tr.ligne_.x2() == x0;
-        EXPECT_EQ(bordures, c.bordure ? 1 : 0);
-    }
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.ouverture, [&] {
+            annee->organisationHebdomadaire().fixePlageHoraire(
+                TJours::tjourLundi,
+                std::make_unique<TPlageHoraireQuotidienne>(TJours::tjourLundi, c.ouverture, 18 * 60 + 30));
+            const TPlanningHebdomadairePDF pdf(*annee, prm, QString(), largeurTextePDF());
+            ASSERT_EQ(pdf.renvoieHoraireMinimum(), c.ouverture);
+            const double x0 = MARGE + pdf.largeurBlocJours() + pdf.largeurBlocAED();
+            const auto traces = dessine(pdf, 0, t.theme);
+            const auto a = [&](const QString &s, int taille, double x) {
+                int n = 0;
+                for (const auto &tr : textes(traces, taille))
+                    n += tr.chaine == s && std::abs(centre(tr) - x) < 0.01 && tr.point.y() < MARGE + 37;
+                return n;
+            };
+            if (c.ouverture == 440) {
+                EXPECT_EQ(a(QStringLiteral("20"), 8, x0), 1);
+                EXPECT_EQ(a(QStringLiteral("7h"), 10, x0), 1);
+                EXPECT_EQ(a(QStringLiteral("30"), 8, x0 + 40), 1);
+                EXPECT_EQ(a(QStringLiteral("7h"), 10, x0 + 40), 0);
+                EXPECT_EQ(a(QStringLiteral("00"), 8, x0 + 160), 1);
+                EXPECT_EQ(a(QStringLiteral("8h"), 10, x0 + 160), 1);
+            } else {
+                EXPECT_EQ(a(QStringLiteral("30"), 8, x0), 1);
+                EXPECT_EQ(a(QStringLiteral("7h"), 10, x0), 1);
+            }
+            int bordures = 0;
+            for (const auto &tr : traces)
+                bordures += tr.genre == TTraceDessin::ligne && tr.pen.widthF() == 0.5 && tr.ligne_.x1() == x0 &&
+                            tr.ligne_.x2() == x0;
+            EXPECT_EQ(bordures, c.bordure ? 1 : 0);
+        });
 }
 
 TEST(PlanningToPDFDessin, NuitsSurLaSeuleLigneDuJour)
@@ -289,69 +289,70 @@ TEST(PlanningToPDFDessin, LaTailleDeLaFonteDansSesLignes)
         int attendue; // 0: the largest that fits
     } cas[] = {{6, 24, 6}, {12, 24, 12}, {16, 24, 16}, {16, 30, 16}, {40, 24, 16}, {0, 24, 4}, {16, 10, 0}, {14, 16, 0}};
     double largeurPrecedente = 0;
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(std::to_string(c.demandee) + " sur des lignes de " + std::to_string(c.hauteur));
-        TParametresApplicationExportationPlanning prm;
-        prm.setToutSurUnePage(true);
-        prm.setTaillePolice(c.demandee);
-        prm.setHauteurLigne(c.hauteur);
-        const TPlanningHebdomadairePDF pdf(*annee, prm, QString(), largeurTextePDF());
-        QStringList barres;
-        for (const TBarrette *b : annee->renvoiePlanningHebdomadaireActif()->listeDesBarrettes().elements())
-            if (b->barretteJour())
-                barres << pdf.renvoieChaineBarrette(*b);
-        const int taille = pdf.taillePoliceTextes();
-        if (c.attendue > 0) {
-            EXPECT_EQ(taille, c.attendue);
-        } else {
-            EXPECT_LT(taille, c.demandee);
-            EXPECT_LE(ligne(taille), c.hauteur - 3);
-            EXPECT_GT(ligne(taille + 1), c.hauteur - 3);
-        }
-        // The day column holds the widest day name at that size.
-        EXPECT_NEAR(pdf.largeurBlocJours(),
-                    zk::renvoieLargeurTexte(QStringLiteral("Dimanche"), TPlanningHebdomadairePDF::famillePolice(),
-                                            taille) +
-                        10,
-                    0.5);
-        if (c.demandee == 16 && c.hauteur == 24) {
-            EXPECT_GT(pdf.largeurBlocJours(), largeurPrecedente);
-        }
-        if (c.hauteur == 24)
-            largeurPrecedente = pdf.largeurBlocJours();
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(std::to_string(c.demandee) + " sur des lignes de " + std::to_string(c.hauteur), [&] {
+            TParametresApplicationExportationPlanning prm;
+            prm.setToutSurUnePage(true);
+            prm.setTaillePolice(c.demandee);
+            prm.setHauteurLigne(c.hauteur);
+            const TPlanningHebdomadairePDF pdf(*annee, prm, QString(), largeurTextePDF());
+            QStringList barres;
+            for (const TBarrette *b : annee->renvoiePlanningHebdomadaireActif()->listeDesBarrettes().elements())
+                if (b->barretteJour())
+                    barres << pdf.renvoieChaineBarrette(*b);
+            const int taille = pdf.taillePoliceTextes();
+            if (c.attendue > 0) {
+                EXPECT_EQ(taille, c.attendue);
+            } else {
+                EXPECT_LT(taille, c.demandee);
+                EXPECT_LE(ligne(taille), c.hauteur - 3);
+                EXPECT_GT(ligne(taille + 1), c.hauteur - 3);
+            }
+            // The day column holds the widest day name at that size.
+            EXPECT_NEAR(
+                pdf.largeurBlocJours(),
+                zk::renvoieLargeurTexte(QStringLiteral("Dimanche"), TPlanningHebdomadairePDF::famillePolice(), taille) +
+                    10,
+                0.5);
+            if (c.demandee == 16 && c.hauteur == 24) {
+                EXPECT_GT(pdf.largeurBlocJours(), largeurPrecedente);
+            }
+            if (c.hauteur == 24)
+                largeurPrecedente = pdf.largeurBlocJours();
 
-        const TInformationPagePDF &page = pdf.pages().front();
-        const double y0 = MARGE + 37;
-        const double h = c.hauteur;
-        int nBarres = 0, nNoms = 0, nJours = 0;
-        for (const TTraceDessin &x : dessine(pdf, 0, t.theme)) {
-            if (x.genre != TTraceDessin::texte)
-                continue;
-            const bool nom = noms.contains(x.chaine), jour = jours.contains(x.chaine);
-            // A bar's text, cut to its bar's width, in the grid between the time scales.
-            const bool barre = !nom && !jour && !x.chaine.isEmpty() && x.point.y() > y0 &&
-                               x.point.y() < y0 + page.nombreLignes * h &&
-                               std::ranges::any_of(barres, [&](const QString &b) { return b.startsWith(x.chaine); });
-            if (!barre && !nom && !jour)
-                continue;
-            SCOPED_TRACE(x.chaine.toStdString());
-            nBarres += barre;
-            nNoms += nom;
-            nJours += jour;
-            EXPECT_EQ(x.taillePolice, taille);
-            const QFontMetricsF m(zk::policeCanevas(TPlanningHebdomadairePDF::famillePolice(), x.taillePolice));
-            const double haut = x.point.y() - m.ascent(), bas = x.point.y() + m.descent();
-            if (jour)
-                continue; // a day's label is centred on all its rows
-            const int i = static_cast<int>(std::floor((x.point.y() - y0) / h));
-            ASSERT_TRUE(i >= 0 && i < page.nombreLignes) << i;
-            EXPECT_GE(haut, y0 + i * h + 1.5 - 1e-6);
-            EXPECT_LE(bas, y0 + (i + 1) * h - 1.5 + 1e-6);
-        }
-        EXPECT_GT(nBarres, 0);
-        EXPECT_EQ(nNoms, 2 * page.nombreLignes); // left and right columns
-        EXPECT_GT(nJours, 0);
-    }
+            const TInformationPagePDF &page = pdf.pages().front();
+            const double y0 = MARGE + 37;
+            const double h = c.hauteur;
+            int nBarres = 0, nNoms = 0, nJours = 0;
+            for (const TTraceDessin &x : dessine(pdf, 0, t.theme)) {
+                if (x.genre != TTraceDessin::texte)
+                    continue;
+                const bool nom = noms.contains(x.chaine), jour = jours.contains(x.chaine);
+                // A bar's text, cut to its bar's width, in the grid between the time scales.
+                const bool barre =
+                    !nom && !jour && !x.chaine.isEmpty() && x.point.y() > y0 &&
+                    x.point.y() < y0 + page.nombreLignes * h &&
+                    std::ranges::any_of(barres, [&](const QString &b) { return b.startsWith(x.chaine); });
+                if (!barre && !nom && !jour)
+                    continue;
+                SCOPED_TRACE(x.chaine.toStdString());
+                nBarres += barre;
+                nNoms += nom;
+                nJours += jour;
+                EXPECT_EQ(x.taillePolice, taille);
+                const QFontMetricsF m(zk::policeCanevas(TPlanningHebdomadairePDF::famillePolice(), x.taillePolice));
+                const double haut = x.point.y() - m.ascent(), bas = x.point.y() + m.descent();
+                if (jour)
+                    continue; // a day's label is centred on all its rows
+                const int i = static_cast<int>(std::floor((x.point.y() - y0) / h));
+                ASSERT_TRUE(i >= 0 && i < page.nombreLignes) << i;
+                EXPECT_GE(haut, y0 + i * h + 1.5 - 1e-6);
+                EXPECT_LE(bas, y0 + (i + 1) * h - 1.5 + 1e-6);
+            }
+            EXPECT_GT(nBarres, 0);
+            EXPECT_EQ(nNoms, 2 * page.nombreLignes); // left and right columns
+            EXPECT_GT(nJours, 0);
+        });
 }
 
 // The large year at the default settings, read back as a user's tools see it.
@@ -402,7 +403,9 @@ TEST(PlanningToPDFDessin, EchecDEcritureSansFichierPartiel)
     testsupport::ecrireOctets(fichier, "ancien");
     // A folder that does not exist fails for everyone, root included.
     EXPECT_THROW(pdf.creerFichierPDF(dossier.chemin(QStringLiteral("absent/nouveau.pdf")), t.theme), zk::Exception);
-    if (::geteuid() != 0) { // root writes in a read-only folder
+    {
+        // As root too: modes then stop root as any user.
+        const testsupport::ModesRespectes modes;
         QFile::setPermissions(dossier.racine(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         EXPECT_THROW(pdf.creerFichierPDF(fichier, t.theme), zk::Exception);
         EXPECT_THROW(pdf.creerFichierPDF(dossier.chemin(QStringLiteral("nouveau.pdf")), t.theme), zk::Exception);
@@ -499,79 +502,82 @@ TEST(PlanningToPDFDessin, ToutEstDansLaPageEtLesColonnesDeDroiteSurLaDernierePag
         {"en-tête trop long", 5, true, false, 4, true, true, true, N::tanMasquerNuits, -1, -1, G::tgp15minutes, long_},
     };
     const Theme t;
-    for (const CasDecoupage &c : cas) {
-        SCOPED_TRACE(c.nom);
-        auto annee = testsupport::anneeScolaireFactice(
-            {.nombreAED = c.nombreAED, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false});
-        TParametresApplicationExportationPlanning prm;
-        prm.setPaysage(c.paysage);
-        prm.setToutSurUnePage(c.toutSurUnePage);
-        prm.setPixelsParMinute(float(c.pixelsParMinute));
-        prm.setAfficherDeuxColonnesJour(c.deuxColonnesJour);
-        prm.setAfficherDeuxColonnesAED(c.deuxColonnesAED);
-        prm.setAfficherDeuxGraduations(c.deuxGraduations);
-        prm.setAffichageNuits(c.nuits);
-        prm.setPlageHoraireMin(c.plageMin);
-        prm.setPlageHoraireMax(c.plageMax);
-        prm.setMinutesParGraduation(c.pas);
-        prm.setAfficherMarquesMarges(true);
-        if (!c.enTeteAutre.isEmpty()) {
-            prm.setEnTeteCentre(TTypeHeaderFooterExportationPlanning::thfepAutre);
-            prm.setEnTeteCentreAutre(c.enTeteAutre);
-            prm.setPiedDePageDroite(TTypeHeaderFooterExportationPlanning::thfepAutre);
-            prm.setPiedDePageDroiteAutre(c.enTeteAutre);
-        }
-        const TPlanningHebdomadairePDF pdf(*annee, prm, QStringLiteral("Collège Jean Moulin"), largeurTextePDF());
-        ASSERT_FALSE(pdf.colonnesTropLarges());
-        const double D = pdf.largeurBlocJours();
-        const double A = pdf.largeurBlocAED();
-        const int colonnes = pdf.nombrePagesLargeur();
-        int minutes = 0;
-        for (int i = 0; i < pdf.nombrePagesTotal(); ++i) {
-            const TInformationPagePDF &page = pdf.pages()[static_cast<std::size_t>(i)];
-            SCOPED_TRACE("page " + std::to_string(page.numeroPage));
-            const bool derniere = page.numeroColonne == colonnes;
-            EXPECT_EQ(page.blocJoursDroite, derniere && c.deuxColonnesJour);
-            EXPECT_EQ(page.blocAEDDroite, derniere && c.deuxColonnesAED);
-            if (page.numeroLigne == 1)
-                minutes += page.tempsMax - page.tempsMin;
-            const double occupee = (page.blocJoursGauche ? D : 0) + (page.blocAEDGauche ? A : 0) +
-                                   page.renvoieLargeurBlocQuadrillage(pdf.reglages().pixelsParMinute) +
-                                   (page.blocAEDDroite ? A : 0) + (page.blocJoursDroite ? D : 0);
-            EXPECT_LE(occupee, page.largeurUtile + 1e-6);
-
-            const QRectF feuille(0, 0, page.largeur, page.hauteur);
-            const QRectF utile(page.margeGauche, page.margeHaut, page.largeurUtile, page.hauteurUtile);
-            const auto traces = dessine(pdf, i, t.theme);
-            int nomsDroite = 0;
-            QSet<QString> noms;
-            for (const qint64 id : page.listeIdentifiantsAED)
-                noms.insert(annee->equipe().objetParId(id)->renvoieNomAAfficher(prm.afficherDiminutifs()));
-            const double xAEDDroite = page.margeGauche + occupee - (page.blocJoursDroite ? D : 0) - A;
-            for (const TTraceDessin &x : traces) {
-                const QRectF r = emprise(x);
-                // Bounds compared one by one: QRectF::contains() refuses a line's flat rectangle.
-                ASSERT_TRUE(r.left() >= feuille.left() - 1e-6 && r.right() <= feuille.right() + 1e-6 &&
-                            r.top() >= feuille.top() - 1e-6 && r.bottom() <= feuille.bottom() + 1e-6)
-                    << x.genre << " " << x.chaine.left(20).toStdString() << " at " << r.x() << "," << r.y() << " "
-                    << r.width() << "x" << r.height() << " on " << page.largeur << "x" << page.hauteur;
-                // Frames, cells and bars stay within the printable width, their strokes
-                // included.
-                if (x.genre == TTraceDessin::rectangle) {
-                    EXPECT_GE(r.left(), utile.left() - 1.0) << r.left();
-                    EXPECT_LE(r.right(), utile.right() + 1.0) << r.right();
-                }
-                // Names only: a boarder's night count may share the column and the size.
-                if (page.blocAEDDroite && x.genre == TTraceDessin::texte && x.taillePolice == pdf.taillePoliceTextes() &&
-                    noms.contains(x.chaine) && r.left() >= xAEDDroite - 1e-6 && r.right() <= xAEDDroite + A + 1e-6)
-                    ++nomsDroite;
+    for (const CasDecoupage &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            auto annee = testsupport::anneeScolaireFactice(
+                {.nombreAED = c.nombreAED, .nombrePlannings = 1, .avecSemainier = false, .avecEvenements = false});
+            TParametresApplicationExportationPlanning prm;
+            prm.setPaysage(c.paysage);
+            prm.setToutSurUnePage(c.toutSurUnePage);
+            prm.setPixelsParMinute(float(c.pixelsParMinute));
+            prm.setAfficherDeuxColonnesJour(c.deuxColonnesJour);
+            prm.setAfficherDeuxColonnesAED(c.deuxColonnesAED);
+            prm.setAfficherDeuxGraduations(c.deuxGraduations);
+            prm.setAffichageNuits(c.nuits);
+            prm.setPlageHoraireMin(c.plageMin);
+            prm.setPlageHoraireMax(c.plageMax);
+            prm.setMinutesParGraduation(c.pas);
+            prm.setAfficherMarquesMarges(true);
+            if (!c.enTeteAutre.isEmpty()) {
+                prm.setEnTeteCentre(TTypeHeaderFooterExportationPlanning::thfepAutre);
+                prm.setEnTeteCentreAutre(c.enTeteAutre);
+                prm.setPiedDePageDroite(TTypeHeaderFooterExportationPlanning::thfepAutre);
+                prm.setPiedDePageDroiteAutre(c.enTeteAutre);
             }
-            // Every row's name in the right-hand column.
-            if (page.blocAEDDroite)
-                EXPECT_EQ(nomsDroite, page.nombreLignes);
-        }
-        EXPECT_EQ(minutes, pdf.renvoieHoraireMaximum() - pdf.renvoieHoraireMinimum());
-    }
+            const TPlanningHebdomadairePDF pdf(*annee, prm, QStringLiteral("Collège Jean Moulin"), largeurTextePDF());
+            ASSERT_FALSE(pdf.colonnesTropLarges());
+            const double D = pdf.largeurBlocJours();
+            const double A = pdf.largeurBlocAED();
+            const int colonnes = pdf.nombrePagesLargeur();
+            int minutes = 0;
+            for (int i = 0; i < pdf.nombrePagesTotal(); ++i)
+                testsupport::essaieLigne(
+                    "page " + std::to_string(pdf.pages()[static_cast<std::size_t>(i)].numeroPage), [&] {
+                        const TInformationPagePDF &page = pdf.pages()[static_cast<std::size_t>(i)];
+                        const bool derniere = page.numeroColonne == colonnes;
+                        EXPECT_EQ(page.blocJoursDroite, derniere && c.deuxColonnesJour);
+                        EXPECT_EQ(page.blocAEDDroite, derniere && c.deuxColonnesAED);
+                        if (page.numeroLigne == 1)
+                            minutes += page.tempsMax - page.tempsMin;
+                        const double occupee = (page.blocJoursGauche ? D : 0) + (page.blocAEDGauche ? A : 0) +
+                                               page.renvoieLargeurBlocQuadrillage(pdf.reglages().pixelsParMinute) +
+                                               (page.blocAEDDroite ? A : 0) + (page.blocJoursDroite ? D : 0);
+                        EXPECT_LE(occupee, page.largeurUtile + 1e-6);
+
+                        const QRectF feuille(0, 0, page.largeur, page.hauteur);
+                        const QRectF utile(page.margeGauche, page.margeHaut, page.largeurUtile, page.hauteurUtile);
+                        const auto traces = dessine(pdf, i, t.theme);
+                        int nomsDroite = 0;
+                        QSet<QString> noms;
+                        for (const qint64 id : page.listeIdentifiantsAED)
+                            noms.insert(annee->equipe().objetParId(id)->renvoieNomAAfficher(prm.afficherDiminutifs()));
+                        const double xAEDDroite = page.margeGauche + occupee - (page.blocJoursDroite ? D : 0) - A;
+                        for (const TTraceDessin &x : traces) {
+                            const QRectF r = emprise(x);
+                            // Bounds compared one by one: QRectF::contains() refuses a line's flat rectangle.
+                            ASSERT_TRUE(r.left() >= feuille.left() - 1e-6 && r.right() <= feuille.right() + 1e-6 &&
+                                        r.top() >= feuille.top() - 1e-6 && r.bottom() <= feuille.bottom() + 1e-6)
+                                << x.genre << " " << x.chaine.left(20).toStdString() << " at " << r.x() << "," << r.y()
+                                << " " << r.width() << "x" << r.height() << " on " << page.largeur << "x"
+                                << page.hauteur;
+                            // Frames, cells and bars stay within the printable width, their strokes
+                            // included.
+                            if (x.genre == TTraceDessin::rectangle) {
+                                EXPECT_GE(r.left(), utile.left() - 1.0) << r.left();
+                                EXPECT_LE(r.right(), utile.right() + 1.0) << r.right();
+                            }
+                            // Names only: a boarder's night count may share the column and the size.
+                            if (page.blocAEDDroite && x.genre == TTraceDessin::texte &&
+                                x.taillePolice == pdf.taillePoliceTextes() && noms.contains(x.chaine) &&
+                                r.left() >= xAEDDroite - 1e-6 && r.right() <= xAEDDroite + A + 1e-6)
+                                ++nomsDroite;
+                        }
+                        // Every row's name in the right-hand column.
+                        if (page.blocAEDDroite)
+                            EXPECT_EQ(nomsDroite, page.nombreLignes);
+                    });
+            EXPECT_EQ(minutes, pdf.renvoieHoraireMaximum() - pdf.renvoieHoraireMinimum());
+        });
 }
 
 // The reported case read back by poppler: on the last page the right-hand day and AED
@@ -633,73 +639,79 @@ TEST(PlanningToPDFDessin, DecoupageDesPlagesEnLargeur)
     const testsupport::DossierTemporaire dossier;
     const std::pair<int, int> plages[] = {{450, 1080}, {480, 1020}, {450, 1110}, {600, 720}};
     int fichiers = 0;
-    for (const auto &[debut, fin] : plages) {
+    for (const auto &plage : plages) {
+        const int debut = plage.first;
+        const int fin = plage.second;
         for (const double pixels : {2.0, 4.0, 5.0}) {
-            for (const bool paysage : {true, false}) {
-                SCOPED_TRACE(QStringLiteral("%1-%2, %3 points par minute, %4")
-                                 .arg(debut)
-                                 .arg(fin)
-                                 .arg(pixels)
-                                 .arg(paysage ? QStringLiteral("paysage") : QStringLiteral("portrait"))
-                                 .toStdString());
-                TParametresApplicationExportationPlanning prm;
-                prm.setPaysage(paysage);
-                prm.setPixelsParMinute(float(pixels));
-                prm.setPlageHoraireMin(debut);
-                prm.setPlageHoraireMax(fin);
-                const TPlanningHebdomadairePDF pdf(*annee, prm, QStringLiteral("Collège Jean Moulin"),
-                                                   largeurTextePDF());
-                ASSERT_FALSE(pdf.colonnesTropLarges());
-                ASSERT_EQ(pdf.renvoieHoraireMinimum(), debut);
-                ASSERT_EQ(pdf.renvoieHoraireMaximum(), fin);
-                const int N = pdf.nombrePagesLargeur();
-                int precedente = debut;
-                for (const TInformationPagePDF &page : pdf.pages()) {
-                    SCOPED_TRACE("page " + std::to_string(page.numeroPage));
-                    if (page.numeroColonne == 1)
-                        precedente = debut;
-                    EXPECT_EQ(page.tempsMin, precedente);
-                    EXPECT_GT(page.tempsMax, page.tempsMin);
-                    precedente = page.tempsMax;
-                    if (page.numeroColonne == N) {
-                        EXPECT_EQ(page.tempsMax, fin);
-                        EXPECT_TRUE(page.blocJoursDroite && page.blocAEDDroite);
-                    }
-                }
+            for (const bool paysage : {true, false})
+                testsupport::essaieLigne(
+                    QStringLiteral("%1-%2, %3 points par minute, %4")
+                        .arg(debut)
+                        .arg(fin)
+                        .arg(pixels)
+                        .arg(paysage ? QStringLiteral("paysage") : QStringLiteral("portrait"))
+                        .toStdString(),
+                    [&] {
+                        TParametresApplicationExportationPlanning prm;
+                        prm.setPaysage(paysage);
+                        prm.setPixelsParMinute(float(pixels));
+                        prm.setPlageHoraireMin(debut);
+                        prm.setPlageHoraireMax(fin);
+                        const TPlanningHebdomadairePDF pdf(*annee, prm, QStringLiteral("Collège Jean Moulin"),
+                                                           largeurTextePDF());
+                        ASSERT_FALSE(pdf.colonnesTropLarges());
+                        ASSERT_EQ(pdf.renvoieHoraireMinimum(), debut);
+                        ASSERT_EQ(pdf.renvoieHoraireMaximum(), fin);
+                        const int N = pdf.nombrePagesLargeur();
+                        int precedente = debut;
+                        for (const TInformationPagePDF &page : pdf.pages()) {
+                            SCOPED_TRACE("page " + std::to_string(page.numeroPage));
+                            if (page.numeroColonne == 1)
+                                precedente = debut;
+                            EXPECT_EQ(page.tempsMin, precedente);
+                            EXPECT_GT(page.tempsMax, page.tempsMin);
+                            precedente = page.tempsMax;
+                            if (page.numeroColonne == N) {
+                                EXPECT_EQ(page.tempsMax, fin);
+                                EXPECT_TRUE(page.blocJoursDroite && page.blocAEDDroite);
+                            }
+                        }
 
-                const QString fichier = dossier.chemin(QStringLiteral("planning.pdf"));
-                pdf.creerFichierPDF(fichier, t.theme);
-                const std::vector<PagePdf> lues = pagesPdf(fichier);
-                ASSERT_EQ(static_cast<int>(lues.size()), pdf.nombrePagesTotal());
-                for (std::size_t i = 0; i < lues.size(); ++i) {
-                    const PagePdf &lue = lues[i];
-                    const TInformationPagePDF &page = pdf.pages()[i];
-                    SCOPED_TRACE("page lue " + std::to_string(i + 1));
-                    const QRectF feuille(QPointF(0, 0), lue.taille);
-                    for (const MotPdf &m : lue.mots)
-                        EXPECT_TRUE(m.boite.left() >= -0.5 && m.boite.top() >= -0.5 &&
-                                    m.boite.right() <= feuille.right() + 0.5 &&
-                                    m.boite.bottom() <= feuille.bottom() + 0.5)
-                            << m.texte.toStdString() << " en " << m.boite.x() << "," << m.boite.y();
-                    if (page.numeroColonne != N || N == 1)
-                        continue;
-                    // The end of the axis and the right-hand columns, together.
-                    const QString texte = lue.texte();
-                    EXPECT_TRUE(texte.contains(QStringLiteral("%1h").arg(fin / 60))) << texte.toStdString();
-                    for (const qint64 id : page.listeIdentifiantsAED)
-                        EXPECT_TRUE(texte.contains(annee->equipe().objetParId(id)->renvoieNomAAfficher(false)));
-                    for (const TJours j : page.listeJours)
-                        EXPECT_TRUE(texte.contains(zk::TJoursAssistant::renvoieJour(j, true)));
-                }
-                ++fichiers;
-                if (debut == 450 && fin == 1080 && pixels == 4.0 && paysage) {
-                    const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-                    QDir().mkpath(captures);
-                    lance(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
-                           QString::number(N), fichier, captures + QStringLiteral("/planning_pdf_7h30_18h")});
-                }
-            }
+                        const QString fichier = dossier.chemin(QStringLiteral("planning.pdf"));
+                        pdf.creerFichierPDF(fichier, t.theme);
+                        const std::vector<PagePdf> lues = pagesPdf(fichier);
+                        ASSERT_EQ(static_cast<int>(lues.size()), pdf.nombrePagesTotal());
+                        for (std::size_t i = 0; i < lues.size(); ++i) {
+                            const PagePdf &lue = lues[i];
+                            const TInformationPagePDF &page = pdf.pages()[i];
+                            SCOPED_TRACE("page lue " + std::to_string(i + 1));
+                            const QRectF feuille(QPointF(0, 0), lue.taille);
+                            for (const MotPdf &m : lue.mots)
+                                EXPECT_TRUE(m.boite.left() >= -0.5 && m.boite.top() >= -0.5 &&
+                                            m.boite.right() <= feuille.right() + 0.5 &&
+                                            m.boite.bottom() <= feuille.bottom() + 0.5)
+                                    << m.texte.toStdString() << " en " << m.boite.x() << "," << m.boite.y();
+                            if (page.numeroColonne != N || N == 1)
+                                continue;
+                            // The end of the axis and the right-hand columns, together.
+                            const QString texte = lue.texte();
+                            EXPECT_TRUE(texte.contains(QStringLiteral("%1h").arg(fin / 60))) << texte.toStdString();
+                            for (const qint64 id : page.listeIdentifiantsAED)
+                                EXPECT_TRUE(texte.contains(annee->equipe().objetParId(id)->renvoieNomAAfficher(false)));
+                            for (const TJours j : page.listeJours)
+                                EXPECT_TRUE(texte.contains(zk::TJoursAssistant::renvoieJour(j, true)));
+                        }
+                        ++fichiers;
+                        if (debut == 450 && fin == 1080 && pixels == 4.0 && paysage) {
+                            const QString captures =
+                                QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+                            QDir().mkpath(captures);
+                            lance(QStringLiteral("pdftoppm"),
+                                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                   QStringLiteral("-l"), QString::number(N), fichier,
+                                   captures + QStringLiteral("/planning_pdf_7h30_18h")});
+                        }
+                    });
         }
     }
     EXPECT_EQ(fichiers, 24);

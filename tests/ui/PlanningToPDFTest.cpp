@@ -7,6 +7,7 @@
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/gui/RoutinesPDF.h"
 
@@ -335,24 +336,24 @@ TEST(PlanningToPDF, ColonnesALaTailleDeLaFonte)
 {
     const TAnneeScolaire &annee = *petiteAnnee();
     int pagesPrecedentes = 0;
-    for (const int taille : {16, 12, 6}) {
-        SCOPED_TRACE(taille);
-        TParametresApplicationExportationPlanning prm;
-        prm.setTaillePolice(taille);
-        const TPlanningHebdomadairePDF pdf(annee, prm, QString(), largeurFixe());
-        ASSERT_EQ(pdf.taillePoliceTextes(), taille);
-        // "Mercredi" and "Dimanche", the widest day names, at half the size per character.
-        EXPECT_DOUBLE_EQ(pdf.largeurBlocJours(), 8 * taille * 0.5 + 10);
-        double nom = 0;
-        for (const TSurveillant *a : annee.equipe().elements())
-            nom = std::max(nom, a->renvoieNomAAfficher(false).size() * taille * 0.5);
-        const double glyphes = annee.organisationHebdomadaire().internat() ? 2.0 * pdf.tailleGlyphInternat() : 0.0;
-        EXPECT_DOUBLE_EQ(pdf.largeurBlocAED(), nom + glyphes + 20);
-        if (pagesPrecedentes > 0) {
-            EXPECT_LE(pdf.nombrePagesTotal(), pagesPrecedentes);
-        }
-        pagesPrecedentes = pdf.nombrePagesTotal();
-    }
+    for (const int taille : {16, 12, 6})
+        testsupport::essaieLigne(taille, [&] {
+            TParametresApplicationExportationPlanning prm;
+            prm.setTaillePolice(taille);
+            const TPlanningHebdomadairePDF pdf(annee, prm, QString(), largeurFixe());
+            ASSERT_EQ(pdf.taillePoliceTextes(), taille);
+            // "Mercredi" and "Dimanche", the widest day names, at half the size per character.
+            EXPECT_DOUBLE_EQ(pdf.largeurBlocJours(), 8 * taille * 0.5 + 10);
+            double nom = 0;
+            for (const TSurveillant *a : annee.equipe().elements())
+                nom = std::max(nom, a->renvoieNomAAfficher(false).size() * taille * 0.5);
+            const double glyphes = annee.organisationHebdomadaire().internat() ? 2.0 * pdf.tailleGlyphInternat() : 0.0;
+            EXPECT_DOUBLE_EQ(pdf.largeurBlocAED(), nom + glyphes + 20);
+            if (pagesPrecedentes > 0) {
+                EXPECT_LE(pdf.nombrePagesTotal(), pagesPrecedentes);
+            }
+            pagesPrecedentes = pdf.nombrePagesTotal();
+        });
 }
 
 TEST(PlanningToPDF, ToutSurUnePageALaTailleDuContenu)

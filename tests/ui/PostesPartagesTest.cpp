@@ -18,6 +18,7 @@
 #include "tests/support/Captures.h"
 #include "tests/support/PlannerRacineFactice.h"
 #include "tests/support/PlanningVideFactice.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/PeintreEnregistreur.h"
 
 #include <QApplication>
@@ -182,116 +183,119 @@ std::vector<testsupport::TTraceDessin> textesDe(const testsupport::TPeintreEnreg
 }
 
 class PostesPartages : public testing::TestWithParam<std::tuple<Vue, bool>>
-{};
+{
+protected:
+    const Vue FGenre = std::get<0>(GetParam());
+    const bool FHorizontal = std::get<1>(GetParam());
+};
 
 TEST_P(PostesPartages, ChaqueBarreASaVoieEntiere)
 {
-    const auto [genre, horizontal] = GetParam();
-    for (const Cas &cas : CAS) {
-        SCOPED_TRACE(cas.nom);
-        Montage m = monte(genre, cas, horizontal);
-        TPlannerRacine &vue = *m.vue;
-        const widgets::PlannerGeometry &g = vue.plannerGeometry();
-        const PlannerItem *seule = vue.itemByTag(m.seule);
-        ASSERT_NE(seule, nullptr);
-        std::vector<const PlannerItem *> barres;
-        for (qint64 id : m.barres) {
-            barres.push_back(vue.itemByTag(id));
-            ASSERT_NE(barres.back(), nullptr);
-        }
-        const int poste = barres.front()->position();
-        const double lone = g.positionSize();
-        enregistre(vue, QStringLiteral("postes_partages_%1_%2_%3.png")
-                            .arg(genre == Vue::Planning ? QStringLiteral("planning") : QStringLiteral("semainier"),
-                                 horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"),
-                                 QString::fromLatin1(cas.nom)));
-        // The post's row grows a lone row per lane; the lone bar's row and the others keep theirs.
-        EXPECT_EQ(g.rowBreadth(poste), cas.voies);
-        EXPECT_DOUBLE_EQ(g.positionToP(poste + 1) - g.positionToP(poste), lone * cas.voies);
-        EXPECT_EQ(g.rowBreadth(seule->position()), 1);
-        // Elsewhere (the board's other days have bars of their own), each row has as many lone
-        // rows as its own lanes need, one where nothing overlaps.
-        std::vector<int> voies(std::size_t(vue.positionCount()), 1);
-        for (int i = 0; i < vue.itemCount(); ++i) {
-            const PlannerItem *item = vue.item(i);
-            if (item->position() >= 0 && item->position() < vue.positionCount())
-                voies[std::size_t(item->position())] =
-                    std::max(voies[std::size_t(item->position())], item->lane().count);
-        }
-        for (int p = 0; p < vue.positionCount(); ++p)
-            EXPECT_EQ(g.rowBreadth(p), voies[std::size_t(p)]) << p;
-        // Its header spans it.
-        const QRectF entete = g.positionHeaderRect(poste, widgets::PlannerSide::Near);
-        EXPECT_DOUBLE_EQ(travers(entete, horizontal), lone * cas.voies);
-        const QRectF rectSeule = vue.itemDrawnRect(*seule);
-        for (const PlannerItem *b : barres) {
-            const QRectF r = vue.itemDrawnRect(*b);
-            EXPECT_EQ(b->position(), poste);
-            EXPECT_GE(travers(r, horizontal), travers(rectSeule, horizontal) - 1) << b->text().toStdString();
-            EXPECT_EQ(vue.hitTest(r.intersected(g.cellsArea()).center()).item, b) << b->text().toStdString();
-        }
+    for (const Cas &cas : CAS)
+        testsupport::essaieLigne(cas.nom, [&] {
+            Montage m = monte(FGenre, cas, FHorizontal);
+            TPlannerRacine &vue = *m.vue;
+            const widgets::PlannerGeometry &g = vue.plannerGeometry();
+            const PlannerItem *seule = vue.itemByTag(m.seule);
+            ASSERT_NE(seule, nullptr);
+            std::vector<const PlannerItem *> barres;
+            for (qint64 id : m.barres) {
+                barres.push_back(vue.itemByTag(id));
+                ASSERT_NE(barres.back(), nullptr);
+            }
+            const int poste = barres.front()->position();
+            const double lone = g.positionSize();
+            enregistre(vue, QStringLiteral("postes_partages_%1_%2_%3.png")
+                                .arg(FGenre == Vue::Planning ? QStringLiteral("planning") : QStringLiteral("semainier"),
+                                     FHorizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"),
+                                     QString::fromLatin1(cas.nom)));
+            // The post's row grows a lone row per lane; the lone bar's row and the others keep theirs.
+            EXPECT_EQ(g.rowBreadth(poste), cas.voies);
+            EXPECT_DOUBLE_EQ(g.positionToP(poste + 1) - g.positionToP(poste), lone * cas.voies);
+            EXPECT_EQ(g.rowBreadth(seule->position()), 1);
+            // Elsewhere (the board's other days have bars of their own), each row has as many lone
+            // rows as its own lanes need, one where nothing overlaps.
+            std::vector<int> voies(std::size_t(vue.positionCount()), 1);
+            for (int i = 0; i < vue.itemCount(); ++i) {
+                const PlannerItem *item = vue.item(i);
+                if (item->position() >= 0 && item->position() < vue.positionCount())
+                    voies[std::size_t(item->position())] =
+                        std::max(voies[std::size_t(item->position())], item->lane().count);
+            }
+            for (int p = 0; p < vue.positionCount(); ++p)
+                EXPECT_EQ(g.rowBreadth(p), voies[std::size_t(p)]) << p;
+            // Its header spans it.
+            const QRectF entete = g.positionHeaderRect(poste, widgets::PlannerSide::Near);
+            EXPECT_DOUBLE_EQ(travers(entete, FHorizontal), lone * cas.voies);
+            const QRectF rectSeule = vue.itemDrawnRect(*seule);
+            for (const PlannerItem *b : barres) {
+                const QRectF r = vue.itemDrawnRect(*b);
+                EXPECT_EQ(b->position(), poste);
+                EXPECT_GE(travers(r, FHorizontal), travers(rectSeule, FHorizontal) - 1) << b->text().toStdString();
+                EXPECT_EQ(vue.hitTest(r.intersected(g.cellsArea()).center()).item, b) << b->text().toStdString();
+            }
 
-        // On paper (the whole grid, as previews and prints paint it): each name in the lone
-        // bar's font, inside its lane.
-        const QSizeF tout = vue.wholeGridSize();
-        testsupport::TPeintreEnregistreur papier(tout.toSize() + QSize(1, 1), 96);
-        {
-            QPainter peintre(&papier);
-            vue.renderGrid(peintre, QRectF(QPointF(0, 0), tout));
-        }
-        const auto textesSeule = textesDe(papier, *seule);
-        ASSERT_EQ(textesSeule.size(), 1u) << seule->text().toStdString();
-        const QPointF defilement = horizontal ? QPointF(g.scrollT(), g.scrollP()) : QPointF(g.scrollP(), g.scrollT());
-        for (const PlannerItem *b : barres) {
-            const auto textes = textesDe(papier, *b);
-            ASSERT_EQ(textes.size(), 1u) << b->text().toStdString();
-            EXPECT_EQ(textes[0].pointsPolice, textesSeule[0].pointsPolice) << b->text().toStdString();
-            const QRectF voie = vue.itemDrawnRect(*b).translated(defilement);
-            EXPECT_TRUE(voie.contains(textes[0].point))
-                << b->text().toStdString() << " at " << textes[0].point.x() << "," << textes[0].point.y();
-        }
-    }
+            // On paper (the whole grid, as previews and prints paint it): each name in the lone
+            // bar's font, inside its lane.
+            const QSizeF tout = vue.wholeGridSize();
+            testsupport::TPeintreEnregistreur papier(tout.toSize() + QSize(1, 1), 96);
+            {
+                QPainter peintre(&papier);
+                vue.renderGrid(peintre, QRectF(QPointF(0, 0), tout));
+            }
+            const auto textesSeule = textesDe(papier, *seule);
+            ASSERT_EQ(textesSeule.size(), 1u) << seule->text().toStdString();
+            const QPointF defilement =
+                FHorizontal ? QPointF(g.scrollT(), g.scrollP()) : QPointF(g.scrollP(), g.scrollT());
+            for (const PlannerItem *b : barres) {
+                const auto textes = textesDe(papier, *b);
+                ASSERT_EQ(textes.size(), 1u) << b->text().toStdString();
+                EXPECT_EQ(textes[0].pointsPolice, textesSeule[0].pointsPolice) << b->text().toStdString();
+                const QRectF voie = vue.itemDrawnRect(*b).translated(defilement);
+                EXPECT_TRUE(voie.contains(textes[0].point))
+                    << b->text().toStdString() << " at " << textes[0].point.x() << "," << textes[0].point.y();
+            }
+        });
 }
 
 // A click selects a bar: what changes on screen lies inside its lane, whichever lane it is,
 // even in a font whose line is taller than a lane.
 TEST_P(PostesPartages, UneBarreSelectionneeResteDansSaVoie)
 {
-    const auto [genre, horizontal] = GetParam();
-    for (const Cas &cas : CAS) {
-        SCOPED_TRACE(cas.nom);
-        Montage m = monte(genre, cas, horizontal);
-        TPlannerRacine &vue = *m.vue;
-        QFont grande = vue.font();
-        grande.setPixelSize(int(vue.plannerGeometry().positionSize() * 1.4));
-        vue.setFont(grande);
-        QApplication::processEvents();
-        for (qint64 id : m.barres) {
-            vue.setActiveItem(nullptr);
+    for (const Cas &cas : CAS)
+        testsupport::essaieLigne(cas.nom, [&] {
+            Montage m = monte(FGenre, cas, FHorizontal);
+            TPlannerRacine &vue = *m.vue;
+            QFont grande = vue.font();
+            grande.setPixelSize(int(vue.plannerGeometry().positionSize() * 1.4));
+            vue.setFont(grande);
             QApplication::processEvents();
-            const QImage avant = vue.viewport()->grab().toImage();
-            const PlannerItem *barre = vue.itemByTag(id);
-            ASSERT_NE(barre, nullptr);
-            const QRectF vu = vue.itemDrawnRect(*barre).intersected(vue.plannerGeometry().cellsArea());
-            QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, vu.center().toPoint());
-            QApplication::processEvents();
-            barre = vue.itemByTag(id);
-            ASSERT_NE(barre, nullptr);
-            ASSERT_EQ(vue.activeItem(), barre) << barre->text().toStdString();
-            const QImage apres = vue.viewport()->grab().toImage();
-            ASSERT_EQ(avant.size(), apres.size());
-            const QRect voie = vue.itemDrawnRect(*barre).toAlignedRect();
-            int changes = 0, dehors = 0;
-            for (int y = 0; y < apres.height(); ++y)
-                for (int x = 0; x < apres.width(); ++x)
-                    if (avant.pixel(x, y) != apres.pixel(x, y)) {
-                        ++changes;
-                        dehors += !voie.contains(x, y);
-                    }
-            EXPECT_GT(changes, 0) << barre->text().toStdString();
-            EXPECT_EQ(dehors, 0) << barre->text().toStdString();
-        }
-    }
+            for (qint64 id : m.barres) {
+                vue.setActiveItem(nullptr);
+                QApplication::processEvents();
+                const QImage avant = vue.viewport()->grab().toImage();
+                const PlannerItem *barre = vue.itemByTag(id);
+                ASSERT_NE(barre, nullptr);
+                const QRectF vu = vue.itemDrawnRect(*barre).intersected(vue.plannerGeometry().cellsArea());
+                QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, vu.center().toPoint());
+                QApplication::processEvents();
+                barre = vue.itemByTag(id);
+                ASSERT_NE(barre, nullptr);
+                ASSERT_EQ(vue.activeItem(), barre) << barre->text().toStdString();
+                const QImage apres = vue.viewport()->grab().toImage();
+                ASSERT_EQ(avant.size(), apres.size());
+                const QRect voie = vue.itemDrawnRect(*barre).toAlignedRect();
+                int changes = 0, dehors = 0;
+                for (int y = 0; y < apres.height(); ++y)
+                    for (int x = 0; x < apres.width(); ++x)
+                        if (avant.pixel(x, y) != apres.pixel(x, y)) {
+                            ++changes;
+                            dehors += !voie.contains(x, y);
+                        }
+                EXPECT_GT(changes, 0) << barre->text().toStdString();
+                EXPECT_EQ(dehors, 0) << barre->text().toStdString();
+            }
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(VuesEtSens, PostesPartages,

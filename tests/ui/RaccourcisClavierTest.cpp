@@ -6,6 +6,7 @@
 #include "src/planner/base/BoutonsPanneau.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PlannerRacineFactice.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/gui/THtPanel.h"
 
@@ -168,18 +169,18 @@ TEST(RaccourcisClavier, FermeeParEchapOuKEtAjusteeASesTableaux)
     f.show();
     QApplication::processEvents();
     const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
-    for (const zk::THtPanel *p : {f.pnlDescription(), f.pnlRaccourcis2()}) {
-        SCOPED_TRACE(p->objectName().toStdString());
-        const std::unique_ptr<QTextDocument> sansRetour(p->document()->clone());
-        sansRetour->setTextWidth(-1);
-        const double largeurTableaux = sansRetour->idealWidth();
-        ASSERT_GT(largeurTableaux, 300);
-        // No empty band beside the tables.
-        EXPECT_LE(p->viewport()->width(), largeurTableaux * 1.1);
-        // Whole where the screen is wide enough for both panels: no line wraps.
-        if (ecran.width() >= 1366)
-            EXPECT_GE(p->viewport()->width() + 1, largeurTableaux);
-        if (ecran.width() >= 1920)
-            EXPECT_LE(p->document()->size().height(), p->viewport()->height() + 1);
-    }
+    for (const zk::THtPanel *p : {f.pnlDescription(), f.pnlRaccourcis2()})
+        testsupport::essaieLigne(p->objectName().toStdString(), [&] {
+            const std::unique_ptr<QTextDocument> sansRetour(p->document()->clone());
+            sansRetour->setTextWidth(-1);
+            const double largeurTableaux = sansRetour->idealWidth();
+            ASSERT_GT(largeurTableaux, 300);
+            // No empty band beside the tables.
+            EXPECT_LE(p->viewport()->width(), largeurTableaux * 1.1);
+            // Whole where the screen is wide enough for both panels: no line wraps.
+            if (ecran.width() >= 1366)
+                EXPECT_GE(p->viewport()->width() + 1, largeurTableaux);
+            if (ecran.width() >= 1920)
+                EXPECT_LE(p->document()->size().height(), p->viewport()->height() + 1);
+        });
 }

@@ -5,6 +5,7 @@
 #include "src/forms/Ecran11CreerModifierPoste.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ListeDialogues.h"
+#include "tests/support/TestSupport.h"
 #include "zk/src/gui/TFormHelper.h"
 
 #include <QApplication>
@@ -58,18 +59,18 @@ TEST(RaisonsRefus, ApresUneSaisieOuUnePressionSurValider)
          [](TFormPoste &f) { QTest::mouseClick(f.helper()->boutonValider(), Qt::LeftButton); }},
         {"Entrée", [](TFormPoste &f) { QTest::keyClick(f.edtIntitulePoste(), Qt::Key_Return); }},
     };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.geste);
-        TFormPoste f(nullptr, &theme, {}, nullptr, QStringLiteral("Créer un poste"));
-        f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-        f.edtIntitulePoste()->setFocus();
-        EXPECT_FALSE(f.lblRaisonIntitule()->isVisible());
-        EXPECT_FALSE(f.helper()->boutonValider()->isEnabled());
-        c.fait(f);
-        EXPECT_TRUE(f.isVisible()) << "a greyed « Valider » closes nothing";
-        EXPECT_FALSE(f.helper()->boutonValider()->isEnabled());
-        EXPECT_TRUE(f.lblRaisonIntitule()->isVisible());
-        EXPECT_EQ(f.lblRaisonIntitule()->text(), vide);
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.geste, [&] {
+            TFormPoste f(nullptr, &theme, {}, nullptr, QStringLiteral("Créer un poste"));
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            f.edtIntitulePoste()->setFocus();
+            EXPECT_FALSE(f.lblRaisonIntitule()->isVisible());
+            EXPECT_FALSE(f.helper()->boutonValider()->isEnabled());
+            c.fait(f);
+            EXPECT_TRUE(f.isVisible()) << "a greyed « Valider » closes nothing";
+            EXPECT_FALSE(f.helper()->boutonValider()->isEnabled());
+            EXPECT_TRUE(f.lblRaisonIntitule()->isVisible());
+            EXPECT_EQ(f.lblRaisonIntitule()->text(), vide);
+        });
 }

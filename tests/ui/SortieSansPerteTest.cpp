@@ -2,6 +2,7 @@
 // window open with its four choices, the system's end (signals) saves, a folder that takes
 // no file starts a viewer, a newer autosave is offered at start, a restore keeps the damaged
 // file, a newer format is left alone, and a failing autosave stays in sight.
+#include "src/application/SignauxArret.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/EmplacementsFichiers.h"
@@ -11,11 +12,11 @@
 #include "src/classes/readWrite/AnneeScolaire.h"
 #include "src/classes/readWrite/PlanningHebdomadaire.h"
 #include "src/forms/Panneau01ErreurDemarrage.h"
-#include "src/application/SignauxArret.h"
 #include "tests/support/Captures.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PannesFichiers.h"
+#include "tests/support/ProcessusEnfant.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/RoutinesWindows.h"
@@ -30,6 +31,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -267,6 +269,11 @@ TEST(ArretParSignal, DISABLED_Enfant)
     modifieTitrePlanningActif(*f, QStringLiteral("Sauvé par SIGTERM"));
     std::printf("PRET\n");
     std::fflush(stdout);
+    // Ended by the parent's signal; never left running when the parent is gone.
+    QTimer::singleShot(2 * ProcessusEnfant::DELAI_MS, [] {
+        ADD_FAILURE() << "le signal du parent attendu en vain";
+        QApplication::exit(1);
+    });
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
@@ -277,31 +284,21 @@ TEST(ArretParSignal, SigtermSauveEtLibereLeVerrou)
     QDir().mkpath(dossier);
     const QString fichier = dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
     ecrireOctets(fichier, fichierDonneesFactice());
-    for (const int signal : thrx::TSignauxArret::SIGNAUX) {
-        SCOPED_TRACE(signal);
-        QProcess enfant;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HORAXIS_TEST_ENFANT_SIGNAL"), dossier);
-        enfant.setProcessEnvironment(env);
-        enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        enfant.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
-                                                                QStringLiteral("--gtest_filter=ArretParSignal.DISABLED_Enfant")});
-        ASSERT_TRUE(enfant.waitForStarted(60000));
-        QByteArray sortie;
-        while (!sortie.contains("PRET\n") && enfant.state() == QProcess::Running)
-            if (enfant.waitForReadyRead(120000))
-                sortie += enfant.readAllStandardOutput();
-        ASSERT_TRUE(sortie.contains("PRET\n")) << sortie.toStdString();
-        ASSERT_EQ(::kill(static_cast<pid_t>(enfant.processId()), signal), 0);
-        ASSERT_TRUE(enfant.waitForFinished(120000));
-        sortie += enfant.readAllStandardOutput();
-        EXPECT_EQ(enfant.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
-        EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé par SIGTERM"));
-        zk::TVerrouFichier verrou(dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.lock"));
-        EXPECT_TRUE(verrou.estAcquis()) << "the lock is free";
-        ecrireOctets(fichier, fichierDonneesFactice());
-    }
+    for (const int signal : thrx::TSignauxArret::SIGNAUX)
+        essaieLigne(std::string("signal ") + ::sigabbrev_np(signal), [&] {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HORAXIS_TEST_ENFANT_SIGNAL"), dossier);
+            ProcessusEnfant enfant(QStringLiteral("ArretParSignal.DISABLED_Enfant"), env);
+            ASSERT_FALSE(enfant.attends(QStringLiteral("PRET")).isEmpty()) << enfant.sortie().toStdString();
+            ASSERT_TRUE(enfant.signale(signal));
+            ASSERT_TRUE(enfant.attendsFin());
+            EXPECT_EQ(enfant.processus().exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(enfant.processus().exitCode(), 0) << enfant.sortie().toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Sauvé par SIGTERM"));
+            zk::TVerrouFichier verrou(dossier + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.lock"));
+            EXPECT_TRUE(verrou.estAcquis()) << "the lock is free";
+            ecrireOctets(fichier, fichierDonneesFactice());
+        });
 }
 
 TEST_F(SortieSansPerte, DossierNonInscriptibleDemarreEnConsultation)
@@ -313,10 +310,11 @@ TEST_F(SortieSansPerte, DossierNonInscriptibleDemarreEnConsultation)
               QStringLiteral("le fichier ou le dossier n'existe pas"));
     {
         DossierImmuable immuable(dossierDonnees());
-        if (immuable.pose()) {
+        if (immuable.pose())
             EXPECT_EQ(thrx::raisonDossierNonInscriptible(dossierDonnees()),
                       QStringLiteral("vous n'avez pas l'autorisation d'y accéder"));
-        }
+        else
+            ligneSautee("an immutable data folder", DossierImmuable::RAISON_IMPOSSIBLE);
     }
     // A disk that takes no byte more (tests may run as root, whom rights do not stop).
     std::unique_ptr<thrx::TDemarrage> demarrage;

@@ -15,6 +15,7 @@
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/EnvironnementTableauxDeBord.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/DialoguesModaux.h"
 
 #include "zk/src/classes/TAleatoire.h"
@@ -292,14 +293,15 @@ TEST(TableauDeBordAED, avecQuaranteAEDLesAjoutsSontRefuses)
          QStringLiteral(
              "Le nombre d'AED dans l'équipe est limité à 40 par année scolaire. Impossible d'en ajouter à la "
              "liste existante.")}};
-    for (const Cas &c : cas) {
-        ASSERT_TRUE(actif(cadre.barreOutils(), c.bouton));
-        ReponseMessage reponse(QMessageBox::Ok);
-        clique(cadre.barreOutils(), c.bouton);
-        EXPECT_TRUE(reponse.vue());
-        EXPECT_EQ(reponse.texte(), c.message);
-        EXPECT_EQ(env.annee->equipe().effectif(), 40);
-    }
+    for (const Cas &c : cas)
+        testsupport::essaieLigne(c.bouton, [&] {
+            ASSERT_TRUE(actif(cadre.barreOutils(), c.bouton));
+            ReponseMessage reponse(QMessageBox::Ok);
+            clique(cadre.barreOutils(), c.bouton);
+            EXPECT_TRUE(reponse.vue());
+            EXPECT_EQ(reponse.texte(), c.message);
+            EXPECT_EQ(env.annee->equipe().effectif(), 40);
+        });
 }
 
 TEST(TableauDeBordAED, ajouterPlusieursAEDSuitLeSemainier)

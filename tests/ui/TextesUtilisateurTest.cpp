@@ -485,17 +485,17 @@ TEST(TexteAfficheTelQuel, BullesDeLaGrilleDuPlanner)
     PlannerItem *barre =
         grille.addItem(0, PlannerTime::fromDayTime(0, 9 * 60), PlannerTime::fromDayTime(0, 12 * 60), 1);
     QApplication::processEvents();
-    for (const QString &texte : textesBalises()) {
-        SCOPED_TRACE(texte.toStdString());
-        barre->setHint(texte);
-        const QPoint pt = grille.itemDrawnRect(*barre).center().toPoint();
-        QHelpEvent evenement(QEvent::ToolTip, pt, grille.viewport()->mapToGlobal(pt));
-        QCoreApplication::sendEvent(grille.viewport(), &evenement);
-        ASSERT_TRUE(QToolTip::isVisible());
-        EXPECT_EQ(texteLu(QToolTip::text(), Qt::AutoText), texte);
-        verifieSansBalise(QToolTip::text(), Qt::AutoText);
-        QToolTip::hideText();
-    }
+    for (const QString &texte : textesBalises())
+        essaieLigne(texte.toStdString(), [&] {
+            barre->setHint(texte);
+            const QPoint pt = grille.itemDrawnRect(*barre).center().toPoint();
+            QHelpEvent evenement(QEvent::ToolTip, pt, grille.viewport()->mapToGlobal(pt));
+            QCoreApplication::sendEvent(grille.viewport(), &evenement);
+            ASSERT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(texteLu(QToolTip::text(), Qt::AutoText), texte);
+            verifieSansBalise(QToolTip::text(), Qt::AutoText);
+            QToolTip::hideText();
+        });
 }
 
 // The real window on a temporary home whose data hold the markup in the school's name,
@@ -541,54 +541,54 @@ protected:
 
 TEST_F(TexteAfficheTelQuelFenetre, BarreDeStatutMenusEtSauvegarde)
 {
-    for (const QString &texte : textesBalises()) {
-        SCOPED_TRACE(texte.toStdString());
-        ecritDonnees(texte);
-        auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
-        f->setConfirmation([](const QString &) { return false; });
-        f->show();
-        QApplication::processEvents();
-        ASSERT_TRUE(f->isVisible());
-        ASSERT_TRUE(f->penseBete().FOngletsAffichables);
+    for (const QString &texte : textesBalises())
+        essaieLigne(texte.toStdString(), [&] {
+            ecritDonnees(texte);
+            auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
+            f->setConfirmation([](const QString &) { return false; });
+            f->show();
+            QApplication::processEvents();
+            ASSERT_TRUE(f->isVisible());
+            ASSERT_TRUE(f->penseBete().FOngletsAffichables);
 
-        // The status bar: the school, then the planning's title.
-        for (int i : {1, 4}) {
-            const QLabel *panneau = f->panneauBarreStatut(i);
-            EXPECT_TRUE(texteLu(panneau->text(), panneau->textFormat()).startsWith(texte)) << i;
-            verifieSansBalise(panneau->text(), panneau->textFormat());
-            verifieSansBalise(panneau->toolTip(), Qt::AutoText);
-        }
+            // The status bar: the school, then the planning's title.
+            for (int i : {1, 4}) {
+                const QLabel *panneau = f->panneauBarreStatut(i);
+                EXPECT_TRUE(texteLu(panneau->text(), panneau->textFormat()).startsWith(texte)) << i;
+                verifieSansBalise(panneau->text(), panneau->textFormat());
+                verifieSansBalise(panneau->toolTip(), Qt::AutoText);
+            }
 
-        // The AED dashboard's context menu names the AED.
-        QTest::keyClick(f.get(), Qt::Key_3);
-        auto *tableau = f->findChild<TFrameTableauDeBordAED *>();
-        ASSERT_NE(tableau, nullptr);
-        const TSurveillant *aed = nullptr;
-        for (int i = 0; i < f->donnees()->anneeScolaire()->equipe().effectif(); ++i)
-            if (f->donnees()->anneeScolaire()->equipe().renvoieObjet(i)->nom() == texte)
-                aed = f->donnees()->anneeScolaire()->equipe().renvoieObjet(i);
-        ASSERT_NE(aed, nullptr);
-        const qint64 idAED = aed->id();
-        const QList<QAction *> actions = tableau->construitMenuContextuel(idAED)->actions();
-        ASSERT_FALSE(actions.isEmpty());
-        EXPECT_TRUE(libelleLu(actions[0]->text()).contains(texte)) << actions[0]->text().toStdString();
-        EXPECT_TRUE(QKeySequence::mnemonic(actions[0]->text()).isEmpty());
+            // The AED dashboard's context menu names the AED.
+            QTest::keyClick(f.get(), Qt::Key_3);
+            auto *tableau = f->findChild<TFrameTableauDeBordAED *>();
+            ASSERT_NE(tableau, nullptr);
+            const TSurveillant *aed = nullptr;
+            for (int i = 0; i < f->donnees()->anneeScolaire()->equipe().effectif(); ++i)
+                if (f->donnees()->anneeScolaire()->equipe().renvoieObjet(i)->nom() == texte)
+                    aed = f->donnees()->anneeScolaire()->equipe().renvoieObjet(i);
+            ASSERT_NE(aed, nullptr);
+            const qint64 idAED = aed->id();
+            const QList<QAction *> actions = tableau->construitMenuContextuel(idAED)->actions();
+            ASSERT_FALSE(actions.isEmpty());
+            EXPECT_TRUE(libelleLu(actions[0]->text()).contains(texte)) << actions[0]->text().toStdString();
+            EXPECT_TRUE(QKeySequence::mnemonic(actions[0]->text()).isEmpty());
 
-        // A text the file cannot carry does not enter the data; the save afterwards works.
-        TSurveillant &modifie = *f->donnees()->anneeScolaire()->equipe().objetParId(idAED);
-        EXPECT_THROW(modifie.setRemarqueEventuelle(QStringLiteral("Inès ") + EMOJI), zk::Exception);
-        modifie.setRemarqueEventuelle(ACCEPTE);
-        f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(false);
-        QAction *sauver = f->action(QStringLiteral("menuItemSauverLesDonnees"));
-        ASSERT_NE(sauver, nullptr);
-        sauver->trigger();
-        const QByteArray octets = lireOctets(f->nomFichierDonnees());
-        f.reset();
-        auto relu = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
-        const TSurveillant *apres = relu->donnees()->anneeScolaire()->equipe().objetParId(idAED);
-        ASSERT_NE(apres, nullptr);
-        EXPECT_EQ(apres->remarqueEventuelle(), ACCEPTE);
-        EXPECT_EQ(apres->nom(), texte);
-        EXPECT_FALSE(octets.isEmpty());
-    }
+            // A text the file cannot carry does not enter the data; the save afterwards works.
+            TSurveillant &modifie = *f->donnees()->anneeScolaire()->equipe().objetParId(idAED);
+            EXPECT_THROW(modifie.setRemarqueEventuelle(QStringLiteral("Inès ") + EMOJI), zk::Exception);
+            modifie.setRemarqueEventuelle(ACCEPTE);
+            f->donnees()->parametresApplication().autres()->setMessageQuandOnSauveDonnees(false);
+            QAction *sauver = f->action(QStringLiteral("menuItemSauverLesDonnees"));
+            ASSERT_NE(sauver, nullptr);
+            sauver->trigger();
+            const QByteArray octets = lireOctets(f->nomFichierDonnees());
+            f.reset();
+            auto relu = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
+            const TSurveillant *apres = relu->donnees()->anneeScolaire()->equipe().objetParId(idAED);
+            ASSERT_NE(apres, nullptr);
+            EXPECT_EQ(apres->remarqueEventuelle(), ACCEPTE);
+            EXPECT_EQ(apres->nom(), texte);
+            EXPECT_FALSE(octets.isEmpty());
+        });
 }

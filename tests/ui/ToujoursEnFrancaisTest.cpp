@@ -14,6 +14,7 @@
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/PannesFichiers.h"
+#include "tests/support/ProcessusEnfant.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/DateTime.h"
@@ -263,37 +264,32 @@ TEST(ErreursEnFrancais, BoiteDEchecDeLaSauvegarde)
         {EROFS, "le disque ou le dossier est en lecture seule"},
         {ENOSPC, "le disque est plein"},
     };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.erreur);
-        QProcess enfant;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(ENFANT_ERREUR), QString::number(c.erreur));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        env.remove(QStringLiteral("LANGUAGE"));
-        enfant.setProcessEnvironment(env);
-        enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        enfant.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_also_run_disabled_tests"),
-                      QStringLiteral("--gtest_filter=ErreursEnFrancais.DISABLED_Enfant")});
-        ASSERT_TRUE(enfant.waitForStarted(60000));
-        ASSERT_TRUE(enfant.waitForFinished(240000));
-        const QByteArray sortie = enfant.readAllStandardOutput();
-        EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
-        const qsizetype debut = sortie.indexOf("RAISON:");
-        ASSERT_GE(debut, 0) << sortie.toStdString();
-        const auto ligne = [&sortie](const QByteArray &aCle) {
-            const qsizetype d = sortie.indexOf(aCle) + aCle.size();
-            return QByteArray::fromBase64(sortie.mid(d, sortie.indexOf('\n', d) - d));
-        };
-        const QString raison = QString::fromUtf8(ligne("RAISON:"));
-        QPixmap capture;
-        EXPECT_TRUE(capture.loadFromData(ligne("IMAGE:"), "PNG"));
-        EXPECT_TRUE(capture.save(dossierCaptures() + QStringLiteral("/echec_sauvegarde_errno_%1.png").arg(c.erreur)));
-        EXPECT_TRUE(raison.contains(QString::fromUtf8(c.phrase))) << raison.toStdString();
-        EXPECT_FALSE(raison.contains(QStringLiteral("détail"))) << raison.toStdString();
-        EXPECT_FALSE(raison.contains(QString::fromLocal8Bit(std::strerror(c.erreur)))) << raison.toStdString();
-        for (const char *anglais : {"denied", "Read-only", "space left", "Permission"})
-            EXPECT_FALSE(raison.contains(QString::fromLatin1(anglais))) << raison.toStdString();
-    }
+    for (const auto &c : cas)
+        essaieLigne(std::string("errno ") + ::strerrorname_np(c.erreur), [&] {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(ENFANT_ERREUR), QString::number(c.erreur));
+            env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+            env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+            env.remove(QStringLiteral("LANGUAGE"));
+            ProcessusEnfant enfant(QStringLiteral("ErreursEnFrancais.DISABLED_Enfant"), env);
+            ASSERT_TRUE(enfant.attendsFin());
+            const QByteArray sortie = enfant.sortie().toUtf8();
+            EXPECT_EQ(enfant.processus().exitCode(), 0) << sortie.toStdString();
+            const qsizetype debut = sortie.indexOf("RAISON:");
+            ASSERT_GE(debut, 0) << sortie.toStdString();
+            const auto ligne = [&sortie](const QByteArray &aCle) {
+                const qsizetype d = sortie.indexOf(aCle) + aCle.size();
+                return QByteArray::fromBase64(sortie.mid(d, sortie.indexOf('\n', d) - d));
+            };
+            const QString raison = QString::fromUtf8(ligne("RAISON:"));
+            QPixmap capture;
+            EXPECT_TRUE(capture.loadFromData(ligne("IMAGE:"), "PNG"));
+            EXPECT_TRUE(
+                capture.save(dossierCaptures() + QStringLiteral("/echec_sauvegarde_errno_%1.png").arg(c.erreur)));
+            EXPECT_TRUE(raison.contains(QString::fromUtf8(c.phrase))) << raison.toStdString();
+            EXPECT_FALSE(raison.contains(QStringLiteral("détail"))) << raison.toStdString();
+            EXPECT_FALSE(raison.contains(QString::fromLocal8Bit(std::strerror(c.erreur)))) << raison.toStdString();
+            for (const char *anglais : {"denied", "Read-only", "space left", "Permission"})
+                EXPECT_FALSE(raison.contains(QString::fromLatin1(anglais))) << raison.toStdString();
+        });
 }

@@ -133,7 +133,7 @@ TEST(CopieEcrite, SeulementOuLaLectureLAdmet)
         // Prepares the place under aRacine; answers the folder where the copy must land, or
         // must not, and the place.
         std::function<bool(const QString &aRacine, QString &aDossier, zk::TDossierPrive &aLieu)> prepare;
-        const char *raison; // part of the refusal, "" when written
+        QString raison; // part of the refusal, empty when written
     };
     const Cas cas[] = {
         {"the user's own 0700 folder",
@@ -142,14 +142,14 @@ TEST(CopieEcrite, SeulementOuLaLectureLAdmet)
              l = zk::TDossierPrive{d, QString()};
              return QDir().mkdir(d) && modeDuChemin(d, 0700);
          },
-         ""},
+         QString()},
         {"a missing folder, made private",
          [](const QString &r, QString &d, zk::TDossierPrive &l) {
              d = r + QStringLiteral("/donnees/sauvegardes");
              l = zk::TDossierPrive{d, QString()};
              return true;
          },
-         ""},
+         QString()},
         {"a link to a folder inside a folder others may write",
          [](const QString &r, QString &d, zk::TDossierPrive &l) {
              d = r + QStringLiteral("/partage/a_moi");
@@ -157,14 +157,14 @@ TEST(CopieEcrite, SeulementOuLaLectureLAdmet)
              return QDir().mkpath(d) && modeDuChemin(d, 0700) && modeDuChemin(r + QStringLiteral("/partage"), 0777) &&
                     QFile::link(d, r + QStringLiteral("/sauvegardes"));
          },
-         "d'autres utilisateurs peuvent y écrire"},
+         QStringLiteral("d'autres utilisateurs peuvent y écrire")},
         {"a folder 0777 of the user's",
          [](const QString &r, QString &d, zk::TDossierPrive &l) {
              d = r + QStringLiteral("/sauvegardes");
              l = lieuLie(d);
              return QDir().mkdir(d) && modeDuChemin(d, 0777);
          },
-         "d'autres utilisateurs peuvent y écrire"},
+         QStringLiteral("d'autres utilisateurs peuvent y écrire")},
         {"a link to a missing folder in a sticky folder: made private",
          [](const QString &r, QString &d, zk::TDossierPrive &l) {
              d = r + QStringLiteral("/tmp/bk");
@@ -172,7 +172,7 @@ TEST(CopieEcrite, SeulementOuLaLectureLAdmet)
              return QDir().mkdir(r + QStringLiteral("/tmp")) && modeDuChemin(r + QStringLiteral("/tmp"), 01777) &&
                     QFile::link(d, r + QStringLiteral("/sauvegardes"));
          },
-         ""},
+         QString()},
         {"a link to a folder another user made first in a sticky folder",
          [](const QString &r, QString &d, zk::TDossierPrive &l) {
              d = r + QStringLiteral("/tmp/bk");
@@ -180,45 +180,45 @@ TEST(CopieEcrite, SeulementOuLaLectureLAdmet)
              return QDir().mkpath(d) && modeDuChemin(r + QStringLiteral("/tmp"), 01777) && modeDuChemin(d, 0700) &&
                     donneAUnAutreUtilisateur(d) && QFile::link(d, r + QStringLiteral("/sauvegardes"));
          },
-         "il appartient à un autre utilisateur (nobody, 65534)"},
+         QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nomAutreUtilisateur())},
         {"a link another user owns in a sticky folder",
          [](const QString &r, QString &d, zk::TDossierPrive &l) { return lienDansDossierCollant(r, d, l, true); },
-         "c'est un lien symbolique d'un autre utilisateur (nobody, 65534), dans un dossier où d'autres utilisateurs "
-         "peuvent écrire"},
+         QStringLiteral(
+             "c'est un lien symbolique d'un autre utilisateur (%1), dans un dossier où d'autres utilisateurs "
+             "peuvent écrire")
+             .arg(nomAutreUtilisateur())},
         {"a link the user owns in a sticky folder",
          [](const QString &r, QString &d, zk::TDossierPrive &l) { return lienDansDossierCollant(r, d, l, false); },
-         ""},
+         QString()},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        DossierTemporaire racine;
-        ASSERT_TRUE(modeDuChemin(racine.racine(), 0700));
-        QString dossier;
-        zk::TDossierPrive lieu;
-        if (!c.prepare(racine.racine(), dossier, lieu)) {
-            std::printf("cas « %s » non essayé ici\n", c.nom);
-            continue;
-        }
-        const QStringList avant = contenuDossier(dossier);
-        const QString raison = ecrisDansLieu(lieu, QStringLiteral("copie"), "annee", date);
-        // Reading says the same.
-        EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans), raison);
-        if (*c.raison != '\0') {
-            EXPECT_TRUE(raison.contains(QString::fromUtf8(c.raison))) << raison.toStdString();
-            EXPECT_EQ(contenuDossier(dossier), avant);
-            continue;
-        }
-        ASSERT_EQ(raison.toStdString(), "");
-        const QString copie = dossier + QStringLiteral("/copie");
-        EXPECT_EQ(lireOctets(copie), QByteArray("annee"));
-        EXPECT_EQ(modeDe(copie), 0600);
-        EXPECT_EQ(modeDe(dossier), 0700);
-        EXPECT_EQ(QFileInfo(copie).lastModified(), date);
-        EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("copie")});
-        const zk::TCopieRelue relue = zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100);
-        EXPECT_EQ(relue.FRaison.toStdString(), "");
-        EXPECT_EQ(relue.FOctets, QByteArray("annee"));
-    }
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            DossierTemporaire racine;
+            ASSERT_TRUE(modeDuChemin(racine.racine(), 0700));
+            QString dossier;
+            zk::TDossierPrive lieu;
+            if (!c.prepare(racine.racine(), dossier, lieu))
+                return preparationRefusee(c.nom);
+            const QStringList avant = contenuDossier(dossier);
+            const QString raison = ecrisDansLieu(lieu, QStringLiteral("copie"), "annee", date);
+            // Reading says the same.
+            EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans), raison);
+            if (!c.raison.isEmpty()) {
+                EXPECT_TRUE(raison.contains(c.raison)) << raison.toStdString();
+                EXPECT_EQ(contenuDossier(dossier), avant);
+                return;
+            }
+            ASSERT_EQ(raison.toStdString(), "");
+            const QString copie = dossier + QStringLiteral("/copie");
+            EXPECT_EQ(lireOctets(copie), QByteArray("annee"));
+            EXPECT_EQ(modeDe(copie), 0600);
+            EXPECT_EQ(modeDe(dossier), 0700);
+            EXPECT_EQ(QFileInfo(copie).lastModified(), date);
+            EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("copie")});
+            const zk::TCopieRelue relue = zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100);
+            EXPECT_EQ(relue.FRaison.toStdString(), "");
+            EXPECT_EQ(relue.FOctets, QByteArray("annee"));
+        });
 }
 
 // A link planted at the copy's name is neither replaced nor followed: the copy takes its next
@@ -284,7 +284,7 @@ TEST(CopieEcrite, JamaisParDessusUnAutreFichier)
         {"the first another's with the same bytes",
          [](const QString &d) {
              ecrireOctets(d + QStringLiteral("/copie_0"), "annee");
-             return ::chown(QFile::encodeName(d + QStringLiteral("/copie_0")).constData(), 65534, 65534) == 0;
+             return donneAUnAutreUtilisateur(d + QStringLiteral("/copie_0"));
          },
          "copie_1",
          {QStringLiteral("copie_0"), QStringLiteral("copie_1")}},
@@ -297,33 +297,34 @@ TEST(CopieEcrite, JamaisParDessusUnAutreFichier)
          "",
          {QStringLiteral("copie_0"), QStringLiteral("copie_1"), QStringLiteral("copie_2")}},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        DossierTemporaire racine;
-        const QString dossier = racine.chemin(QStringLiteral("sauvegardes"));
-        zk::TDossierOuvert ouvert;
-        ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()), "");
-        if (!c.prepare(dossier))
-            continue;
-        QMap<QString, QByteArray> avant;
-        for (const QString &nom : contenuDossier(dossier))
-            avant.insert(nom, lireOctets(dossier + QLatin1Char('/') + nom));
-        QString prise;
-        try {
-            prise = zk::ecrisCopie(ouvert, noms, QByteArray("annee"));
-        } catch (const zk::Exception &e) {
-            EXPECT_TRUE(e.message().contains(QStringLiteral("existe"))) << e.message().toStdString();
-        }
-        EXPECT_EQ(prise.toStdString(), c.prise);
-        if (!prise.isEmpty())
-            EXPECT_EQ(lireOctets(dossier + QLatin1Char('/') + prise), QByteArray("annee"));
-        for (auto it = avant.cbegin(); it != avant.cend(); ++it)
-            EXPECT_EQ(lireOctets(dossier + QLatin1Char('/') + it.key()), it.value()) << it.key().toStdString();
-        QStringList contenu = contenuDossier(dossier);
-        contenu.sort();
-        EXPECT_EQ(contenu.join(QLatin1Char(' ')).toStdString(), c.contenu.join(QLatin1Char(' ')).toStdString())
-            << "no temporary file left";
-    }
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            DossierTemporaire racine;
+            const QString dossier = racine.chemin(QStringLiteral("sauvegardes"));
+            zk::TDossierOuvert ouvert;
+            ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()),
+                      "");
+            if (!c.prepare(dossier))
+                return preparationRefusee(c.nom);
+            QMap<QString, QByteArray> avant;
+            for (const QString &nom : contenuDossier(dossier))
+                avant.insert(nom, lireOctets(dossier + QLatin1Char('/') + nom));
+            QString prise;
+            try {
+                prise = zk::ecrisCopie(ouvert, noms, QByteArray("annee"));
+            } catch (const zk::Exception &e) {
+                EXPECT_TRUE(e.message().contains(QStringLiteral("existe"))) << e.message().toStdString();
+            }
+            EXPECT_EQ(prise.toStdString(), c.prise);
+            if (!prise.isEmpty())
+                EXPECT_EQ(lireOctets(dossier + QLatin1Char('/') + prise), QByteArray("annee"));
+            for (auto it = avant.cbegin(); it != avant.cend(); ++it)
+                EXPECT_EQ(lireOctets(dossier + QLatin1Char('/') + it.key()), it.value()) << it.key().toStdString();
+            QStringList contenu = contenuDossier(dossier);
+            contenu.sort();
+            EXPECT_EQ(contenu.join(QLatin1Char(' ')).toStdString(), c.contenu.join(QLatin1Char(' ')).toStdString())
+                << "no temporary file left";
+        });
 }
 
 // A default access-control list of the folder would give another user the new file: the copy
@@ -334,17 +335,17 @@ TEST(CopieEcrite, UneListeParDefautDuDossierNeDonneRien)
     DossierTemporaire racine;
     const QString dossier = racine.chemin(QStringLiteral("sauvegardes"));
     ASSERT_TRUE(QDir().mkdir(dossier) && modeDuChemin(dossier, 0700));
-    if (const int erreur = donneAclParDefaut(dossier, "system.posix_acl_default", 65534); erreur != 0)
+    if (const int erreur = donneAclParDefaut(dossier, "system.posix_acl_default", autreUtilisateur()); erreur != 0)
         GTEST_SKIP() << "ce système de fichiers refuse les listes de contrôle d'accès : " << std::strerror(erreur);
     // The control: a file made by path gets the entry.
     ecrireOctets(dossier + QStringLiteral("/temoin"), "x");
-    EXPECT_GT(droitsAclEffectifs(dossier + QStringLiteral("/temoin"), 65534), 0);
+    EXPECT_GT(droitsAclEffectifs(dossier + QStringLiteral("/temoin"), autreUtilisateur()), 0);
     ASSERT_TRUE(QFile::remove(dossier + QStringLiteral("/temoin")));
 
     ASSERT_EQ((ecrisDansLieu(zk::TDossierPrive{dossier, QString()}, QStringLiteral("copie"), "annee").toStdString()), "");
     const QString copie = dossier + QStringLiteral("/copie");
     EXPECT_EQ(modeDe(copie), 0600);
-    EXPECT_LE(droitsAclEffectifs(copie, 65534), 0);
+    EXPECT_LE(droitsAclEffectifs(copie, autreUtilisateur()), 0);
     const zk::TDossierPrive lieu{dossier, QString()};
     EXPECT_TRUE(zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::sans, 100).estSure());
 }
@@ -425,50 +426,51 @@ TEST(CopieEcrite, ChaqueRepliQuandLeSystemeRefuseLeRenommage)
         {"no link either (EPERM): the last way", ENOSYS, EPERM},
     };
     const auto noms = [](int aEssai) { return aEssai < 4 ? QStringLiteral("copie_%1").arg(aEssai) : QString(); };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        try {
-            DossierTemporaire racine;
-            const QString dossier = racine.chemin(QStringLiteral("lieu"));
-            const QString ailleurs = racine.chemin(QStringLiteral("ailleurs"));
-            QDir().mkpath(ailleurs);
-            zk::TDossierOuvert ouvert;
-            ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()),
-                      "");
-            // The first name another file's, the second a dangling link into another folder.
-            ecrireOctets(dossier + QStringLiteral("/copie_0"), "autre");
-            ASSERT_TRUE(QFile::link(ailleurs + QStringLiteral("/vole"), dossier + QStringLiteral("/copie_1")));
-            ecrireOctets(dossier + QStringLiteral("/source"), "annee deplacee");
-
-            zk::fixeEchecsRenommage(c.sansRemplacer, c.lien);
-            QString copie;
-            QString deplace;
-            QString raison;
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
             try {
-                copie = zk::ecrisCopie(ouvert, noms, QByteArray("annee"));
-                deplace = zk::deplaceDansDossier(ouvert, QStringLiteral("source"), noms);
-            } catch (const zk::Exception &e) {
-                raison = e.message();
+                DossierTemporaire racine;
+                const QString dossier = racine.chemin(QStringLiteral("lieu"));
+                const QString ailleurs = racine.chemin(QStringLiteral("ailleurs"));
+                QDir().mkpath(ailleurs);
+                zk::TDossierOuvert ouvert;
+                ASSERT_EQ(
+                    (zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()),
+                    "");
+                // The first name another file's, the second a dangling link into another folder.
+                ecrireOctets(dossier + QStringLiteral("/copie_0"), "autre");
+                ASSERT_TRUE(QFile::link(ailleurs + QStringLiteral("/vole"), dossier + QStringLiteral("/copie_1")));
+                ecrireOctets(dossier + QStringLiteral("/source"), "annee deplacee");
+
+                zk::fixeEchecsRenommage(c.sansRemplacer, c.lien);
+                QString copie;
+                QString deplace;
+                QString raison;
+                try {
+                    copie = zk::ecrisCopie(ouvert, noms, QByteArray("annee"));
+                    deplace = zk::deplaceDansDossier(ouvert, QStringLiteral("source"), noms);
+                } catch (const zk::Exception &e) {
+                    raison = e.message();
+                }
+                zk::fixeEchecsRenommage(0, 0);
+                EXPECT_EQ(raison.toStdString(), "");
+                EXPECT_EQ(copie.toStdString(), "copie_2");
+                EXPECT_EQ(deplace.toStdString(), "copie_3");
+                EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie_2")), QByteArray("annee"));
+                EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie_3")), QByteArray("annee deplacee"));
+                EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie_0")), QByteArray("autre"));
+                EXPECT_TRUE(QFileInfo(dossier + QStringLiteral("/copie_1")).isSymLink());
+                EXPECT_FALSE(QFileInfo::exists(ailleurs + QStringLiteral("/vole"))) << "nothing through the link";
+                EXPECT_FALSE(QFileInfo::exists(dossier + QStringLiteral("/source")));
+                QStringList contenu = contenuDossier(dossier);
+                contenu.sort();
+                EXPECT_EQ(contenu.join(QLatin1Char(' ')).toStdString(), "copie_0 copie_1 copie_2 copie_3")
+                    << "no temporary file left";
+            } catch (const std::exception &e) {
+                zk::fixeEchecsRenommage(0, 0);
+                ADD_FAILURE() << c.nom << ": " << e.what();
             }
-            zk::fixeEchecsRenommage(0, 0);
-            EXPECT_EQ(raison.toStdString(), "");
-            EXPECT_EQ(copie.toStdString(), "copie_2");
-            EXPECT_EQ(deplace.toStdString(), "copie_3");
-            EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie_2")), QByteArray("annee"));
-            EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie_3")), QByteArray("annee deplacee"));
-            EXPECT_EQ(lireOctets(dossier + QStringLiteral("/copie_0")), QByteArray("autre"));
-            EXPECT_TRUE(QFileInfo(dossier + QStringLiteral("/copie_1")).isSymLink());
-            EXPECT_FALSE(QFileInfo::exists(ailleurs + QStringLiteral("/vole"))) << "nothing through the link";
-            EXPECT_FALSE(QFileInfo::exists(dossier + QStringLiteral("/source")));
-            QStringList contenu = contenuDossier(dossier);
-            contenu.sort();
-            EXPECT_EQ(contenu.join(QLatin1Char(' ')).toStdString(), "copie_0 copie_1 copie_2 copie_3")
-                << "no temporary file left";
-        } catch (const std::exception &e) {
-            zk::fixeEchecsRenommage(0, 0);
-            ADD_FAILURE() << c.nom << ": " << e.what();
-        }
-    }
+        });
 }
 
 // Every name taken: the move fails, and the file stays where it was.

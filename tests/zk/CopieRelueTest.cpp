@@ -76,84 +76,87 @@ TEST(CopieRelue, LitLeFichierVerifieEtRefuseCeQuUnAutrePeutEcrire)
     {
         const char *nom;
         std::function<bool(const QString &aFichier)> gate; // false: cannot be tried here
-        const char *raison;                                // part of the reason, "" when read
+        QString raison;                                    // part of the reason, empty when read
     };
     const Cas cas[] = {
-        {"own file", [](const QString &) { return true; }, ""},
+        {"own file", [](const QString &) { return true; }, QString()},
         {"others may write", [](const QString &f) { return changeMode(f, 0646); },
-         "d'autres utilisateurs peuvent y écrire"},
+         QStringLiteral("d'autres utilisateurs peuvent y écrire")},
         {"a group with another member may write", [](const QString &f) { return changeMode(f, 0664); },
-         "le groupe "},
+         QStringLiteral("le groupe ")},
         {"another owner, named", [](const QString &f) { return donneAUnAutreUtilisateur(f); },
-         "il appartient à un autre utilisateur (nobody, 65534)"},
+         QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nomAutreUtilisateur())},
         {"a link to an own file",
          [](const QString &f) {
              ecrireOctets(f + QStringLiteral(".vrai"), "x");
              return QFile::remove(f) && QFile::link(f + QStringLiteral(".vrai"), f);
          },
-         "c'est un lien symbolique"},
+         QStringLiteral("c'est un lien symbolique")},
         {"a folder", [](const QString &f) { return QFile::remove(f) && QDir().mkdir(f); },
-         "ce n'est pas un fichier ordinaire"},
+         QStringLiteral("ce n'est pas un fichier ordinaire")},
         // Opening a pipe for reading would wait for a writer: never opened.
-        {"a pipe", [](const QString &f) { return QFile::remove(f) && ::mkfifo(QFile::encodeName(f).constData(), 0600) == 0; },
-         "ce n'est pas un fichier ordinaire"},
-        {"gone", [](const QString &f) { return QFile::remove(f); }, "n'existe pas"},
+        {"a pipe",
+         [](const QString &f) { return QFile::remove(f) && ::mkfifo(QFile::encodeName(f).constData(), 0600) == 0; },
+         QStringLiteral("ce n'est pas un fichier ordinaire")},
+        {"gone", [](const QString &f) { return QFile::remove(f); }, QStringLiteral("n'existe pas")},
         {"larger than the bound",
          [](const QString &f) {
              ecrireOctets(f, QByteArray(TAILLE_MAXIMALE + 1, 'x'));
              return changeMode(f, 0600);
          },
-         "trop volumineux"},
+         QStringLiteral("trop volumineux")},
     };
     const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), 4242}}});
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        DossierTemporaire dossier;
-        const QString fichier = dossier.chemin(QStringLiteral("copie.hrxdonnees"));
-        ecrireOctets(fichier, "donnees");
-        ASSERT_TRUE(changeMode(fichier, 0644) && changeMode(dossier.racine(), 0700));
-        if (!c.gate(fichier)) {
-            std::printf("cas « %s » non essayé ici\n", c.nom);
-            continue;
-        }
-        const zk::TCopieRelue copie = relis(dossier.racine(), QStringLiteral("copie.hrxdonnees"));
-        if (*c.raison == '\0') {
-            EXPECT_EQ(copie.FRaison.toStdString(), "");
-            EXPECT_EQ(copie.FOctets, QByteArray("donnees"));
-            EXPECT_EQ(copie.FTaille, 7);
-        } else {
-            EXPECT_TRUE(copie.FRaison.contains(QString::fromUtf8(c.raison))) << copie.FRaison.toStdString();
-            EXPECT_TRUE(copie.FOctets.isEmpty());
-        }
-    }
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            DossierTemporaire dossier;
+            const QString fichier = dossier.chemin(QStringLiteral("copie.hrxdonnees"));
+            ecrireOctets(fichier, "donnees");
+            ASSERT_TRUE(changeMode(fichier, 0644) && changeMode(dossier.racine(), 0700));
+            if (!c.gate(fichier))
+                return preparationRefusee(c.nom);
+            const zk::TCopieRelue copie = relis(dossier.racine(), QStringLiteral("copie.hrxdonnees"));
+            if (c.raison.isEmpty()) {
+                EXPECT_EQ(copie.FRaison.toStdString(), "");
+                EXPECT_EQ(copie.FOctets, QByteArray("donnees"));
+                EXPECT_EQ(copie.FTaille, 7);
+            } else {
+                EXPECT_TRUE(copie.FRaison.contains(c.raison)) << copie.FRaison.toStdString();
+                EXPECT_TRUE(copie.FOctets.isEmpty());
+            }
+        });
 }
 
 // An entry of the access-control list lets another user write a file of the user's own: that
 // is another writer, whatever the group bits (which the list turns into its mask) say.
 TEST(CopieRelue, UneEntreeDAccesPourUnAutreEstRefusee)
 {
-    for (const bool groupePrive : {true, false}) {
-        SCOPED_TRACE(groupePrive);
-        const AnnuaireGroupesFactice annuaire({{::getegid(), groupePrive ? std::set<uid_t>{::geteuid()}
-                                                                          : std::set<uid_t>{::geteuid(), 4242}}});
-        DossierTemporaire dossier;
-        ASSERT_TRUE(changeMode(dossier.racine(), 0700));
-        const QString fichier = dossier.chemin(QStringLiteral("copie"));
-        ecrireOctets(fichier, "donnees");
-        ASSERT_TRUE(changeMode(fichier, 0600));
-        if (const int erreur = donneAclEcriture(fichier, 65534); erreur != 0)
-            GTEST_SKIP() << "ce système de fichiers refuse les listes de contrôle d'accès : " << std::strerror(erreur);
-        const zk::TCopieRelue copie = relis(dossier.racine(), QStringLiteral("copie"));
-        EXPECT_TRUE(copie.FRaison.contains(
-            QStringLiteral("une liste de contrôle d'accès permet à un autre utilisateur (nobody, 65534) d'y écrire")))
-            << copie.FRaison.toStdString();
-        // On the folder too.
-        ASSERT_EQ(::removexattr(QFile::encodeName(fichier).constData(), "system.posix_acl_access"), 0);
-        ASSERT_TRUE(changeMode(fichier, 0600));
-        EXPECT_TRUE(relis(dossier.racine(), QStringLiteral("copie")).estSure());
-        ASSERT_EQ(donneAclEcriture(dossier.racine(), 65534), 0);
-        EXPECT_TRUE(relis(dossier.racine(), QStringLiteral("copie")).FRaison.contains(QStringLiteral("liste de contrôle")));
-    }
+    for (const bool groupePrive : {true, false})
+        essaieLigne(groupePrive ? "her private group" : "a group with another member", [&] {
+            const AnnuaireGroupesFactice annuaire(
+                {{::getegid(), groupePrive ? std::set<uid_t>{::geteuid()} : std::set<uid_t>{::geteuid(), 4242}}});
+            DossierTemporaire dossier;
+            ASSERT_TRUE(changeMode(dossier.racine(), 0700));
+            const QString fichier = dossier.chemin(QStringLiteral("copie"));
+            ecrireOctets(fichier, "donnees");
+            ASSERT_TRUE(changeMode(fichier, 0600));
+            if (const int erreur = donneAclEcriture(fichier, autreUtilisateur()); erreur != 0)
+                return ligneSautee(groupePrive ? "her private group" : "a group with another member",
+                                   std::string("ce système de fichiers refuse les listes de contrôle d'accès : ") +
+                                       std::strerror(erreur));
+            const zk::TCopieRelue copie = relis(dossier.racine(), QStringLiteral("copie"));
+            EXPECT_TRUE(copie.FRaison.contains(
+                QStringLiteral("une liste de contrôle d'accès permet à un autre utilisateur (%1) d'y écrire")
+                    .arg(nomAutreUtilisateur())))
+                << copie.FRaison.toStdString();
+            // On the folder too.
+            ASSERT_EQ(::removexattr(QFile::encodeName(fichier).constData(), "system.posix_acl_access"), 0);
+            ASSERT_TRUE(changeMode(fichier, 0600));
+            EXPECT_TRUE(relis(dossier.racine(), QStringLiteral("copie")).estSure());
+            ASSERT_EQ(donneAclEcriture(dossier.racine(), autreUtilisateur()), 0);
+            EXPECT_TRUE(
+                relis(dossier.racine(), QStringLiteral("copie")).FRaison.contains(QStringLiteral("liste de contrôle")));
+        });
 }
 
 // A group is named by its name and id in a reason, as the group database names it.
@@ -172,7 +175,8 @@ TEST(CopieRelue, UnGroupeEstNommeDansLaRaison)
                         "\u00A0: une liste de contrôle d'accès permet à un autre groupe (equipe, 1002) d'y écrire")))
         << relis(dossier.racine(), QStringLiteral("copie")).FRaison.toStdString();
     ASSERT_EQ(::removexattr(QFile::encodeName(fichier).constData(), "system.posix_acl_access"), 0);
-    ASSERT_EQ(::chown(QFile::encodeName(fichier).constData(), ::geteuid(), 1002), 0);
+    if (!donneAuGroupe(fichier, 1002))
+        return ligneSautee("the file given to that group", raisonSansGroupe(1002));
     ASSERT_TRUE(changeMode(fichier, 0660));
     EXPECT_TRUE(relis(dossier.racine(), QStringLiteral("copie"))
                     .FRaison.endsWith(QStringLiteral("\u00A0: le groupe equipe peut y écrire")));
@@ -200,31 +204,31 @@ TEST(CopieRelue, UnLienDuDossierDeSauvegardeEstSuiviSeulementSurUnCheminSur)
         {"the target itself open to others", 0755, 0777, false, false},
         {"the target sticky and open to others", 0755, 01777, false, false},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        DossierTemporaire dossier;
-        const QString parent = dossier.chemin(QStringLiteral("partage"));
-        const QString cible = parent + QStringLiteral("/a_moi");
-        const QString lien = dossier.chemin(QStringLiteral("donnees/sauvegardes"));
-        ASSERT_TRUE(QDir().mkpath(cible) && QDir().mkpath(dossier.chemin(QStringLiteral("donnees"))));
-        ecrireOctets(cible + QStringLiteral("/copie"), "copie");
-        ASSERT_TRUE(changeMode(cible + QStringLiteral("/copie"), 0600));
-        ASSERT_TRUE(changeMode(parent, c.modeParent) && changeMode(cible, c.modeCible));
-        ASSERT_TRUE(QFile::link(c.relative ? QStringLiteral("../partage/a_moi") : cible, lien));
-        const zk::TDossierPrive lieu{lien, QString(), zk::TEcrivains::utilisateurCourant(), zk::TLiensBase::suivis};
-        const zk::TCopieRelue copie = zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100);
-        EXPECT_EQ(copie.estSure(), c.suivi) << copie.FRaison.toStdString();
-        EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans).isEmpty(), c.suivi);
-        if (c.suivi)
-            EXPECT_EQ(copie.FOctets, QByteArray("copie"));
-        else
-            EXPECT_TRUE(copie.FRaison.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")))
-                << copie.FRaison.toStdString();
-        // A place that refuses links refuses it whatever it leads to.
-        EXPECT_TRUE(zk::relisCopie(zk::TDossierPrive{lien, QString()}, QStringLiteral("copie"),
-                                   zk::TLectureOctets::avec, 100)
-                        .FRaison.contains(QStringLiteral("c'est un lien symbolique")));
-    }
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            DossierTemporaire dossier;
+            const QString parent = dossier.chemin(QStringLiteral("partage"));
+            const QString cible = parent + QStringLiteral("/a_moi");
+            const QString lien = dossier.chemin(QStringLiteral("donnees/sauvegardes"));
+            ASSERT_TRUE(QDir().mkpath(cible) && QDir().mkpath(dossier.chemin(QStringLiteral("donnees"))));
+            ecrireOctets(cible + QStringLiteral("/copie"), "copie");
+            ASSERT_TRUE(changeMode(cible + QStringLiteral("/copie"), 0600));
+            ASSERT_TRUE(changeMode(parent, c.modeParent) && changeMode(cible, c.modeCible));
+            ASSERT_TRUE(QFile::link(c.relative ? QStringLiteral("../partage/a_moi") : cible, lien));
+            const zk::TDossierPrive lieu{lien, QString(), zk::TEcrivains::utilisateurCourant(), zk::TLiensBase::suivis};
+            const zk::TCopieRelue copie = zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100);
+            EXPECT_EQ(copie.estSure(), c.suivi) << copie.FRaison.toStdString();
+            EXPECT_EQ(lieu.raison(zk::TCreationDossier::sans).isEmpty(), c.suivi);
+            if (c.suivi)
+                EXPECT_EQ(copie.FOctets, QByteArray("copie"));
+            else
+                EXPECT_TRUE(copie.FRaison.contains(QStringLiteral("d'autres utilisateurs peuvent y écrire")))
+                    << copie.FRaison.toStdString();
+            // A place that refuses links refuses it whatever it leads to.
+            EXPECT_TRUE(zk::relisCopie(zk::TDossierPrive{lien, QString()}, QStringLiteral("copie"),
+                                       zk::TLectureOctets::avec, 100)
+                            .FRaison.contains(QStringLiteral("c'est un lien symbolique")));
+        });
 }
 
 namespace {

@@ -39,28 +39,28 @@ TEST(DossierPrive, CreeEnModePriveEtRefuseCeQuUnAutrePeutEcrire)
         const char *nom;
         // Spoils "base/a" or "base/a/b" before the check; false when it cannot here.
         std::function<bool(const QString &aA, const QString &aB)> gate;
-        const char *raison; // part of the reason, "" when the place is fine
+        QString raison; // part of the reason, empty when the place is fine
     };
     const Cas cas[] = {
-        {"made here", [](const QString &, const QString &) { return true; }, ""},
+        {"made here", [](const QString &, const QString &) { return true; }, QString()},
         {"others may write", [](const QString &, const QString &b) { return mode(b, 0777); },
-         "d'autres utilisateurs peuvent y écrire"},
+         QStringLiteral("d'autres utilisateurs peuvent y écrire")},
         {"a group with another member may write", [](const QString &, const QString &b) { return mode(b, 0770); },
-         "le groupe "},
+         QStringLiteral("le groupe ")},
         {"sticky yet shared", [](const QString &, const QString &b) { return mode(b, 01777); },
-         "d'autres utilisateurs peuvent y écrire"},
+         QStringLiteral("d'autres utilisateurs peuvent y écrire")},
         {"its parent shared", [](const QString &a, const QString &) { return mode(a, 0777); },
-         "d'autres utilisateurs peuvent y écrire"},
+         QStringLiteral("d'autres utilisateurs peuvent y écrire")},
         {"another owner", [](const QString &, const QString &b) { return donneAUnAutreUtilisateur(b); },
-         "il appartient à un autre utilisateur (nobody, 65534)"},
+         QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nomAutreUtilisateur())},
         {"parent of another owner", [](const QString &a, const QString &) { return donneAUnAutreUtilisateur(a); },
-         "il appartient à un autre utilisateur"},
+         QStringLiteral("il appartient à un autre utilisateur")},
         {"a link to a good folder",
          [](const QString &a, const QString &b) {
              return QDir().mkpath(a + QStringLiteral("/vrai")) && QDir(b).removeRecursively() &&
                     QFile::link(a + QStringLiteral("/vrai"), b);
          },
-         "c'est un lien symbolique"},
+         QStringLiteral("c'est un lien symbolique")},
         {"a file in its place",
          [](const QString &, const QString &b) {
              if (!QDir(b).removeRecursively())
@@ -68,32 +68,30 @@ TEST(DossierPrive, CreeEnModePriveEtRefuseCeQuUnAutrePeutEcrire)
              ecrireOctets(b, "x");
              return true;
          },
-         "ce n'est pas un dossier"},
+         QStringLiteral("ce n'est pas un dossier")},
     };
     const AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), 4242}}});
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        DossierTemporaire dossier;
-        const zk::TDossierPrive lieu{dossier.racine(), QStringLiteral("a/b")};
-        const QString a = dossier.chemin(QStringLiteral("a"));
-        const QString b = dossier.chemin(QStringLiteral("a/b"));
-        EXPECT_EQ(lieu.chemin(), b + QLatin1Char('/'));
-        ASSERT_EQ(lieu.raison(zk::TCreationDossier::avec).toStdString(), "");
-        for (const QString &d : {a, b})
-            EXPECT_EQ(QFileInfo(d).permissions().toInt() & 0x0077, 0) << d.toStdString(); // no bit for group or others
-        if (!c.gate(a, b)) {
-            // chown needs root.
-            std::printf("cas « %s » non essayé ici\n", c.nom);
-            continue;
-        }
-        const QString raison = lieu.raison(zk::TCreationDossier::sans);
-        if (*c.raison == '\0')
-            EXPECT_EQ(raison.toStdString(), "");
-        else
-            EXPECT_TRUE(raison.contains(QString::fromUtf8(c.raison))) << raison.toStdString();
-        // Asking to create changes nothing of what is there: the same answer.
-        EXPECT_EQ(lieu.raison(zk::TCreationDossier::avec), raison);
-    }
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            DossierTemporaire dossier;
+            const zk::TDossierPrive lieu{dossier.racine(), QStringLiteral("a/b")};
+            const QString a = dossier.chemin(QStringLiteral("a"));
+            const QString b = dossier.chemin(QStringLiteral("a/b"));
+            EXPECT_EQ(lieu.chemin(), b + QLatin1Char('/'));
+            ASSERT_EQ(lieu.raison(zk::TCreationDossier::avec).toStdString(), "");
+            for (const QString &d : {a, b})
+                EXPECT_EQ(QFileInfo(d).permissions().toInt() & 0x0077, 0)
+                    << d.toStdString(); // no bit for group or others
+            if (!c.gate(a, b))
+                return preparationRefusee(c.nom);
+            const QString raison = lieu.raison(zk::TCreationDossier::sans);
+            if (c.raison.isEmpty())
+                EXPECT_EQ(raison.toStdString(), "");
+            else
+                EXPECT_TRUE(raison.contains(c.raison)) << raison.toStdString();
+            // Asking to create changes nothing of what is there: the same answer.
+            EXPECT_EQ(lieu.raison(zk::TCreationDossier::avec), raison);
+        });
 }
 
 TEST(DossierPrive, LaBaseSeuleEtUnDossierAbsent)
@@ -141,26 +139,26 @@ TEST(DossierPrive, GroupePriveDeLUtilisateur)
         {"an entry named as the login that lists another member", GroupeFactice{login, {login, "eleve"}},
          QStringLiteral("le groupe %1 peut y écrire").arg(QString::fromStdString(login))},
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        std::map<gid_t, GroupeFactice> groupes;
-        if (c.entree)
-            groupes[::getegid()] = *c.entree;
-        const BaseGroupesFactice base(groupes);
-        DossierTemporaire dossier;
-        const zk::TDossierPrive lieu{dossier.racine(), QStringLiteral("a")};
-        ASSERT_EQ(lieu.raison(zk::TCreationDossier::avec).toStdString(), "");
-        const QString fichier = lieu.chemin() + QStringLiteral("copie");
-        ecrireOctets(fichier, "x");
-        ASSERT_TRUE(mode(lieu.chemin(), 0770) && mode(fichier, 0660));
-        const QString raison = lieu.raison(zk::TCreationDossier::sans);
-        EXPECT_EQ(zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100).estSure(),
-                  c.raison.isEmpty());
-        if (c.raison.isEmpty())
-            EXPECT_EQ(raison.toStdString(), "");
-        else
-            EXPECT_TRUE(raison.contains(c.raison)) << raison.toStdString();
-    }
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            std::map<gid_t, GroupeFactice> groupes;
+            if (c.entree)
+                groupes[::getegid()] = *c.entree;
+            const BaseGroupesFactice base(groupes);
+            DossierTemporaire dossier;
+            const zk::TDossierPrive lieu{dossier.racine(), QStringLiteral("a")};
+            ASSERT_EQ(lieu.raison(zk::TCreationDossier::avec).toStdString(), "");
+            const QString fichier = lieu.chemin() + QStringLiteral("copie");
+            ecrireOctets(fichier, "x");
+            ASSERT_TRUE(mode(lieu.chemin(), 0770) && mode(fichier, 0660));
+            const QString raison = lieu.raison(zk::TCreationDossier::sans);
+            EXPECT_EQ(zk::relisCopie(lieu, QStringLiteral("copie"), zk::TLectureOctets::avec, 100).estSure(),
+                      c.raison.isEmpty());
+            if (c.raison.isEmpty())
+                EXPECT_EQ(raison.toStdString(), "");
+            else
+                EXPECT_TRUE(raison.contains(c.raison)) << raison.toStdString();
+        });
     // A look-up that fails is nobody's answer: not private.
     const AnnuaireGroupesFactice enPanne({});
     DossierTemporaire dossier;

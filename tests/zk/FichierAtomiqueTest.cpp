@@ -77,36 +77,36 @@ TEST(FichierAtomique, EcritAuTraversDesLiensSymboliques)
                  {liens + QStringLiteral("/second"), QStringLiteral("../reels/donnees.hrx")},
                  cible},
              Cas{"lien pendant", {reels + QStringLiteral("/absent.hrx")}, reels + QStringLiteral("/absent.hrx")},
-         }) {
-        SCOPED_TRACE(cas.nom);
-        for (const QString &nom : fichiersDe(liens))
-            QFile::remove(liens + QLatin1Char('/') + nom);
-        for (const QString &nom : fichiersDe(reels))
-            QFile::remove(reels + QLatin1Char('/') + nom);
-        if (!cas.cible.endsWith(QStringLiteral("absent.hrx")))
-            testsupport::ecrireOctets(cas.cible, "ancien");
-        const QString lien = liens + QStringLiteral("/lien");
-        QString maillon = lien;
-        for (qsizetype i = 0; i < cas.chaine.size(); ++i) {
-            ASSERT_TRUE(QFile::link(cas.chaine[i], maillon));
-            maillon = liens + QStringLiteral("/second");
-        }
+         })
+        testsupport::essaieLigne(cas.nom, [&] {
+            for (const QString &nom : fichiersDe(liens))
+                QFile::remove(liens + QLatin1Char('/') + nom);
+            for (const QString &nom : fichiersDe(reels))
+                QFile::remove(reels + QLatin1Char('/') + nom);
+            if (!cas.cible.endsWith(QStringLiteral("absent.hrx")))
+                testsupport::ecrireOctets(cas.cible, "ancien");
+            const QString lien = liens + QStringLiteral("/lien");
+            QString maillon = lien;
+            for (qsizetype i = 0; i < cas.chaine.size(); ++i) {
+                ASSERT_TRUE(QFile::link(cas.chaine[i], maillon));
+                maillon = liens + QStringLiteral("/second");
+            }
 
-        // The same file: its folder, without links or "..", and its name.
-        const auto fichier = [](const QString &aChemin) {
-            const QFileInfo info(aChemin);
-            return QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/') + info.fileName();
-        };
-        EXPECT_EQ(fichier(TFichierAtomique::cheminReel(lien)), fichier(cas.cible));
-        const QString avant = QFileInfo(lien).symLinkTarget();
-        TFichierAtomique::ecrireFichier(lien, "nouveau");
+            // The same file: its folder, without links or "..", and its name.
+            const auto fichier = [](const QString &aChemin) {
+                const QFileInfo info(aChemin);
+                return QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/') + info.fileName();
+            };
+            EXPECT_EQ(fichier(TFichierAtomique::cheminReel(lien)), fichier(cas.cible));
+            const QString avant = QFileInfo(lien).symLinkTarget();
+            TFichierAtomique::ecrireFichier(lien, "nouveau");
 
-        EXPECT_EQ(testsupport::lireOctets(cas.cible), "nouveau");
-        EXPECT_TRUE(QFileInfo(lien).isSymLink()) << "the link stays a link";
-        EXPECT_EQ(QFileInfo(lien).symLinkTarget(), avant);
-        for (const QString &nom : fichiersDe(liens) + fichiersDe(reels))
-            EXPECT_TRUE(TFichierAtomique::cibleDuFichierTemporaire(nom).isEmpty()) << nom.toStdString();
-    }
+            EXPECT_EQ(testsupport::lireOctets(cas.cible), "nouveau");
+            EXPECT_TRUE(QFileInfo(lien).isSymLink()) << "the link stays a link";
+            EXPECT_EQ(QFileInfo(lien).symLinkTarget(), avant);
+            for (const QString &nom : fichiersDe(liens) + fichiersDe(reels))
+                EXPECT_TRUE(TFichierAtomique::cibleDuFichierTemporaire(nom).isEmpty()) << nom.toStdString();
+        });
 
     // A loop of links is refused, and nothing is written.
     const QString boucle = liens + QStringLiteral("/boucle");
@@ -147,20 +147,21 @@ TEST(FichierAtomique, MarqueursDansLeDossierEtLeNom)
     const std::pair<const char *, const char *> cas[] = {
         {"taux 100%1", "donnees.hrx"}, {"%2 et %1", "%1.hrx"}, {"a%L1", "b%L1%2"}, {"%9%99", "%3"}, {"é ü ", "x "},
     };
-    for (const auto &[dossier, nom] : cas) {
-        SCOPED_TRACE(dossier);
-        const QString d = racine.racine() + QLatin1Char('/') + QString::fromUtf8(dossier);
-        ASSERT_TRUE(QDir().mkpath(d));
-        const QString cible = d + QLatin1Char('/') + QString::fromUtf8(nom);
-        {
-            TFichierAtomique f(cible);
-            const QFileInfo temporaire(f.fichierTemporaire());
-            EXPECT_EQ(temporaire.absolutePath(), QFileInfo(cible).absolutePath());
-            EXPECT_EQ(TFichierAtomique::cibleDuFichierTemporaire(temporaire.fileName()), QString::fromUtf8(nom));
-            f.ecrire("contenu");
-            f.valider();
-        }
-        EXPECT_EQ(testsupport::lireOctets(cible), "contenu");
-        EXPECT_EQ(fichiersDe(d), QStringList{QString::fromUtf8(nom)});
-    }
+    for (const auto &ligneDeTable : cas)
+        testsupport::essaieLigne(ligneDeTable.first, [&] {
+            const auto &[dossier, nom] = ligneDeTable;
+            const QString d = racine.racine() + QLatin1Char('/') + QString::fromUtf8(dossier);
+            ASSERT_TRUE(QDir().mkpath(d));
+            const QString cible = d + QLatin1Char('/') + QString::fromUtf8(nom);
+            {
+                TFichierAtomique f(cible);
+                const QFileInfo temporaire(f.fichierTemporaire());
+                EXPECT_EQ(temporaire.absolutePath(), QFileInfo(cible).absolutePath());
+                EXPECT_EQ(TFichierAtomique::cibleDuFichierTemporaire(temporaire.fileName()), QString::fromUtf8(nom));
+                f.ecrire("contenu");
+                f.valider();
+            }
+            EXPECT_EQ(testsupport::lireOctets(cible), "contenu");
+            EXPECT_EQ(fichiersDe(d), QStringList{QString::fromUtf8(nom)});
+        });
 }

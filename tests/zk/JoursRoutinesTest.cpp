@@ -213,12 +213,13 @@ TEST(Routines, MotDePasseAleatoire)
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$%&*+-=?@_");
     EXPECT_EQ(genereMotDePasseAleatoire(0), QString());
     EXPECT_EQ(genereMotDePasseAleatoire(-3), QString());
-    for (const int n : {1, 3, 20, 100}) {
-        const QString texte = genereMotDePasseAleatoire(n);
-        ASSERT_EQ(texte.size(), n);
-        for (const QChar c : texte)
-            EXPECT_TRUE(alphabet.contains(c)) << static_cast<int>(c.unicode());
-    }
+    for (const int n : {1, 3, 20, 100})
+        testsupport::essaieLigne(n, [&] {
+            const QString texte = genereMotDePasseAleatoire(n);
+            ASSERT_EQ(texte.size(), n);
+            for (const QChar c : texte)
+                EXPECT_TRUE(alphabet.contains(c)) << static_cast<int>(c.unicode());
+        });
 }
 
 TEST(Routines, Versions)
@@ -242,10 +243,11 @@ TEST(Routines, Versions)
 TEST(RoutinesWindows, DossiersFinissentParUnSeparateur)
 {
     for (const QString &dossier : {renvoieDossierTemporaire(), renvoieDossierExecutable(),
-                                   renvoieDossierDonneesApplication(), renvoieDossierDocuments()}) {
-        ASSERT_FALSE(dossier.isEmpty());
-        EXPECT_TRUE(dossier.endsWith(QLatin1Char('/'))) << dossier.toStdString();
-    }
+                                   renvoieDossierDonneesApplication(), renvoieDossierDocuments()})
+        testsupport::essaieLigne(dossier, [&] {
+            ASSERT_FALSE(dossier.isEmpty());
+            EXPECT_TRUE(dossier.endsWith(QLatin1Char('/'))) << dossier.toStdString();
+        });
     EXPECT_TRUE(QDir(renvoieDossierTemporaire()).exists());
     EXPECT_TRUE(
         QFileInfo::exists(renvoieDossierExecutable() + QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
@@ -284,13 +286,13 @@ TEST(RoutinesWindows, VerrouImpossibleAOuvrirDitPourquoi)
         const char *nom;
         int erreur;
     };
-    std::vector<Cas> cas = {
+    const std::vector<Cas> cas = {
         {"dossier.lock", EISDIR},    // a folder in the lock file's place
         {"fichier/verrou", ENOTDIR}, // a path under a regular file
         {"absent/verrou", ENOENT},   // a folder that does not exist
+        {"interdit.lock", EACCES},   // read only (as root too: modes then stop root as any user)
     };
-    if (::geteuid() != 0) // root may open any file
-        cas.push_back({"interdit.lock", EACCES});
+    const testsupport::ModesRespectes modes;
     for (const Cas &c : cas) {
         const QString chemin = dossier.chemin(QString::fromLatin1(c.nom));
         const TVerrouFichier verrou(chemin);

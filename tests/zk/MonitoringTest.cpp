@@ -294,18 +294,19 @@ TEST_F(Monitoring, DeuxFilsTracentEnMemeTemps)
     }
     const QStringList toutes = lignes(trace);
     ASSERT_EQ(toutes.size(), 2 * attendu.size());
-    for (const QString &fil : {QStringLiteral("F1"), QStringLiteral("F2")}) {
-        QStringList duFil;
-        for (const QString &l : toutes) {
-            ASSERT_TRUE(l.startsWith(H)) << qPrintable(l);
-            if (l.contains(fil))
-                duFil << l.mid(H.size());
-        }
-        QStringList attenduDuFil;
-        for (const QString &l : attendu)
-            attenduDuFil << l.arg(fil);
-        EXPECT_EQ(duFil, attenduDuFil);
-    }
+    for (const QString &fil : {QStringLiteral("F1"), QStringLiteral("F2")})
+        testsupport::essaieLigne(fil, [&] {
+            QStringList duFil;
+            for (const QString &l : toutes) {
+                ASSERT_TRUE(l.startsWith(H)) << qPrintable(l);
+                if (l.contains(fil))
+                    duFil << l.mid(H.size());
+            }
+            QStringList attenduDuFil;
+            for (const QString &l : attendu)
+                attenduDuFil << l.arg(fil);
+            EXPECT_EQ(duFil, attenduDuFil);
+        });
 }
 
 // A line of writer aEcrivain, numbered aNumero: some are far longer than a stream buffer.
@@ -332,9 +333,8 @@ TEST_F(Monitoring, DeuxProcessusSurLeMemeFichierNeCoupentAucuneLigne)
         ::_exit(0);
     }
     ecrit(u'P');
-    int etat = 0;
-    ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
-    ASSERT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+    const int etat = testsupport::attendsFinEnfant(enfant, "l'écrivain du processus enfant");
+    ASSERT_TRUE(etat >= 0 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
 
     const QRegularExpression forme(QStringLiteral("^\\[[0-9/: ]+\\] ([PE]) ([0-9]+) ([a-z]+)$"));
     std::map<QChar, std::vector<int>> numeros;

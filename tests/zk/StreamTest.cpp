@@ -270,13 +270,13 @@ TEST(Stream, TextesDesFloats)
         {std::numeric_limits<float>::infinity(), "INF"},
         {-std::numeric_limits<float>::infinity(), "-INF"},
     };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.texte);
-        EXPECT_EQ(TLowLevelWrite::texteFloat(c.valeur), QLatin1String(c.texte));
-        const auto relu = TLowLevelRead::texteVersFloat(QString::fromLatin1(c.texte));
-        ASSERT_TRUE(relu.has_value());
-        EXPECT_EQ(*relu, c.valeur);
-    }
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.texte, [&] {
+            EXPECT_EQ(TLowLevelWrite::texteFloat(c.valeur), QLatin1String(c.texte));
+            const auto relu = TLowLevelRead::texteVersFloat(QString::fromLatin1(c.texte));
+            ASSERT_TRUE(relu.has_value());
+            EXPECT_EQ(*relu, c.valeur);
+        });
     EXPECT_TRUE(std::isnan(*TLowLevelRead::texteVersFloat(TLowLevelWrite::texteFloat(std::nanf("")))));
 
     // Whole numbers take a shorter way: the same text as 15 significant digits, up to the

@@ -1,0 +1,121 @@
+#pragma once
+// A run of this very test program in a child process, limited to one disabled test (the child's
+// side of a test, run only on request), its standard output read line by line. Every wait has a
+// deadline: past it the calling test fails, saying what it waited for and what the child said
+// last, and the child is killed, so that a child that never answers ends its test by name
+// instead of the whole suite at CTest's limit.
+//
+// Header-only: include it from any test program.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <signal.h>
+
+namespace testsupport {
+
+class ProcessusEnfant
+{
+public:
+    // Each wait's limit, a score of times what it takes on a loaded machine under the sanitizers.
+    static constexpr int DELAI_MS = 60000;
+
+    // Starts the disabled test aTest ("Suite.DISABLED_Nom") of this program with aEnvironnement.
+    ProcessusEnfant(const QString &aTest, const QProcessEnvironment &aEnvironnement) : FTest(aTest)
+    {
+        FProcessus.setProcessEnvironment(aEnvironnement);
+        FProcessus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProcessus.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                                   QStringLiteral("--gtest_filter=") + aTest});
+        EXPECT_TRUE(FProcessus.waitForStarted(DELAI_MS)) << qPrintable(FTest) << " : ne démarre pas";
+    }
+    ~ProcessusEnfant()
+    {
+        if (FProcessus.state() != QProcess::NotRunning) {
+            FProcessus.kill();
+            FProcessus.waitForFinished(DELAI_MS);
+        }
+    }
+    ProcessusEnfant(const ProcessusEnfant &) = delete;
+    ProcessusEnfant &operator=(const ProcessusEnfant &) = delete;
+
+    // The next line that starts with aDebut (the lines before it are passed); empty when the
+    // child ended first, or past aDelaiMs: a failure then says so, and the child is killed.
+    QString attends(const QString &aDebut, int aDelaiMs = DELAI_MS)
+    {
+        const QDeadlineTimer limite(aDelaiMs);
+        for (;;) {
+            while (FLues < FLignes.size()) {
+                const QString ligne = FLignes.at(FLues++);
+                if (ligne.startsWith(aDebut))
+                    return ligne;
+            }
+            if (FProcessus.state() != QProcess::Running && !FProcessus.bytesAvailable())
+                return QString();
+            if (limite.hasExpired()) {
+                ADD_FAILURE() << qPrintable(FTest) << " : la ligne « " << qPrintable(aDebut)
+                              << " » attendue en vain pendant " << aDelaiMs / 1000 << " s ; ses dernières lignes :\n"
+                              << qPrintable(FLignes.mid(FLignes.size() - 5).join(QLatin1Char('\n')));
+                arrete();
+                return QString();
+            }
+            FProcessus.waitForReadyRead(static_cast<int>(std::max<qint64>(1, limite.remainingTime())));
+            lis();
+        }
+    }
+    // Its end within aDelaiMs; past it a failure says so, and the child is killed. True when it
+    // ended by itself.
+    bool attendsFin(int aDelaiMs = DELAI_MS)
+    {
+        if (FProcessus.state() != QProcess::NotRunning && !FProcessus.waitForFinished(aDelaiMs)) {
+            ADD_FAILURE() << qPrintable(FTest) << " : sa fin attendue en vain pendant " << aDelaiMs / 1000
+                          << " s ; ses dernières lignes :\n"
+                          << qPrintable(FLignes.mid(FLignes.size() - 5).join(QLatin1Char('\n')));
+            arrete();
+            return false;
+        }
+        lis();
+        return true;
+    }
+    void envoie(const QString &aCommande) { FProcessus.write((aCommande + QLatin1Char('\n')).toUtf8()); }
+    bool signale(int aSignal)
+    {
+        return FProcessus.state() == QProcess::Running &&
+               ::kill(static_cast<pid_t>(FProcessus.processId()), aSignal) == 0;
+    }
+    // Every line it wrote so far, and what it wrote after the last one.
+    QString sortie()
+    {
+        lis();
+        return FLignes.join(QLatin1Char('\n')) + QLatin1Char('\n') + QString::fromUtf8(FTampon);
+    }
+    const QProcess &processus() const { return FProcessus; }
+
+private:
+    void lis()
+    {
+        FTampon += FProcessus.readAllStandardOutput();
+        for (qsizetype fin = FTampon.indexOf('\n'); fin >= 0; fin = FTampon.indexOf('\n')) {
+            FLignes << QString::fromUtf8(FTampon.left(fin));
+            FTampon.remove(0, fin + 1);
+        }
+    }
+    void arrete()
+    {
+        FProcessus.kill();
+        FProcessus.waitForFinished(DELAI_MS);
+        lis();
+    }
+
+    QString FTest;
+    QProcess FProcessus;
+    QByteArray FTampon;
+    QStringList FLignes;
+    qsizetype FLues = 0;
+};
+
+} // namespace testsupport
