@@ -104,11 +104,11 @@ TEST_F(RestesDuDemarrage, SeulementSesPropresRestes)
     };
     const auto fichierAutre = [&](const QString &aChemin) {
         ecrireOctets(aChemin, autreAnnee);
-        return dateEcritureFixee(aChemin, apres) && donneAUnAutreUtilisateur(aChemin);
+        return dateEcritureFixee(aChemin, apres) && donneAUnCollegue(aChemin);
     };
     const auto lienVers = [&](const QString &aCible, bool aAutre) {
         return [&, aCible, aAutre](const QString &aChemin) {
-            return QFile::link(aCible, aChemin) && (!aAutre || donneAUnAutreUtilisateur(aChemin));
+            return QFile::link(aCible, aChemin) && (!aAutre || donneAUnCollegue(aChemin));
         };
     };
     const QString cibleAutre = ailleurs + QStringLiteral("/sa_copie");
@@ -141,8 +141,7 @@ TEST_F(RestesDuDemarrage, SeulementSesPropresRestes)
         if (!c.plante(chemin)) {
             QFile::remove(chemin);
             QFile::remove(cibleAutre);
-            ligneSautee(c.nom, RAISON_SANS_AUTRE_COMPTE);
-            return;
+            return preparationRefusee(c.nom);
         }
         const EtatEntree avant = etatEntree(chemin);
         const QByteArray cible = QFileInfo(cibleAutre).isFile() ? lireOctets(cibleAutre) : QByteArray();
@@ -165,14 +164,8 @@ TEST_F(RestesDuDemarrage, SeulementSesPropresRestes)
         EXPECT_EQ(lireOctets(donnees()), QByteArray("ses donnees"));
         QFile::remove(chemin);
     };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        try {
-            ligne(c);
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << e.what();
-        }
-    }
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] { ligne(c); });
 }
 
 // She said « Non » to the colleague's emergency copy (offered as his); her next run is killed
@@ -182,8 +175,9 @@ TEST_F(RestesDuDemarrage, SaCopieRefuseeEstDiteCommeLaSienne)
     const QString secours = renvoieRepertoireSauvegarde(FEmplacements) + renvoieNomFichierSecours(DATE_DONNEES.addSecs(60));
     ecrireOctets(secours, "sa copie");
     ASSERT_TRUE(dateEcritureFixee(secours, DATE_DONNEES.addSecs(60)));
-    if (!donneAUnAutreUtilisateur(secours))
+    if (!peutDonnerAUnAutreCompte())
         GTEST_SKIP() << RAISON_SANS_AUTRE_COMPTE;
+    ASSERT_TRUE(donneAUnCollegue(secours));
     const QString session = renvoieNomFichierSession(FEmplacements);
     const auto seanceTuee = [&session] {
         QFile::remove(session);

@@ -267,8 +267,7 @@ TEST(EntetesDesJoursLargeurs, UneSeuleFormeParLargeur)
                 for (const auto &[ensemble, r] : rangs) {
                     std::string montres;
                     for (const auto &[groupeCote, texte] : lignes)
-                        if (v->group(groupeCote.first).formSet == ensemble.first &&
-                            groupeCote.second == ensemble.second)
+                        if (v->group(groupeCote.first).formSet == ensemble.first && groupeCote.second == ensemble.second)
                             montres += " [" + texte.join(QLatin1Char('|')).toStdString() + "]";
                     EXPECT_EQ(r.size(), 1u) << (semainier ? "semainier " : "planning ") << largeur << " px:" << montres;
                 }
@@ -286,9 +285,8 @@ namespace {
 std::optional<zk::TJours> jourNomme(const QString &aTexte, zk::TJours aJour)
 {
     const QString mot = aTexte.section(QRegularExpression(QStringLiteral("[ \n]")), 0, 0);
-    for (const QString &nom :
-         {zk::TJoursAssistant::renvoieJour(aJour, true), zk::TJoursAssistant::renvoieJourCourt(aJour),
-          zk::TJoursAssistant::renvoieJourTresCourt(aJour)})
+    for (const QString &nom : {zk::TJoursAssistant::renvoieJour(aJour, true), zk::TJoursAssistant::renvoieJourCourt(aJour),
+                               zk::TJoursAssistant::renvoieJourTresCourt(aJour)})
         if (mot == nom)
             return aJour;
     return std::nullopt;
@@ -310,8 +308,7 @@ std::map<int, std::set<QString>> entetesALEcran(TPlannerRacine &aVue)
         const PlannerGeometry &geometrie = aVue.plannerGeometry();
         const QRectF bande = geometrie.groupHeaderBand(PlannerSide::Near);
         for (int g = 0; g < aVue.groupCount(); ++g) {
-            const QRectF entete =
-                geometrie.groupHeaderRect({aVue.group(g).first, aVue.group(g).last}, PlannerSide::Near);
+            const QRectF entete = geometrie.groupHeaderRect({aVue.group(g).first, aVue.group(g).last}, PlannerSide::Near);
             if (!bande.contains(entete))
                 continue;
             // Its texts start 2 pixels in; where the days run across, the next one's, centred in
@@ -351,8 +348,8 @@ TEST(EntetesDesJoursLargeurs, ChaqueJourNommeSonJourDeSemaine)
         int points; // the font's size: a desktop's larger font holds no two lines in the band
     } cas[] = {{false, 1, 0}, {false, 3, 0}, {false, 12, 0}, {false, 3, 12}, {true, 1, 0}, {true, 12, 0}};
     for (const auto &[horizontal, equipe, points] : cas) {
-        SCOPED_TRACE(::testing::Message()
-                     << (horizontal ? "horizontal, " : "vertical, ") << equipe << " AED, police " << points);
+        SCOPED_TRACE(::testing::Message() << (horizontal ? "horizontal, " : "vertical, ") << equipe << " AED, police "
+                                          << points);
         testsupport::TEnvironnementPlanner &env = environnement(equipe);
         TConfigurationCommunePlanningHebdomadaireSemainier &conf = env.configuration(true);
         conf.setAffichageHorizontal(horizontal);

@@ -499,29 +499,30 @@ TEST(CopieEcrite, UnDossierCollantRefuseLeDeplacementDUnFichierQuiNEstPasLeSien)
     const QString annee = dossier + QStringLiteral("/annee");
     ecrireOctets(annee, "annee");
     ASSERT_TRUE(modeDuChemin(annee, 0666));
-    if (!donneAUnAutreUtilisateur(annee) || !donneAUnAutreUtilisateur(dossier))
+    if (!peutDonnerAUnAutreCompte())
         GTEST_SKIP() << RAISON_SANS_AUTRE_COMPTE;
+    ASSERT_TRUE(donneAUnAutreUtilisateur(annee) && donneAUnAutreUtilisateur(dossier));
     ASSERT_TRUE(modeDuChemin(dossier, 01777));
     const zk::TDossierOuvert ouvert = zk::ouvreDossierTel(dossier);
     ASSERT_TRUE(ouvert.FDescripteur.estOuvert());
     const auto noms = [](int aEssai) { return aEssai < 4 ? QStringLiteral("garde_%1").arg(aEssai) : QString(); };
     // As the system answers, and as a system-call filter would answer first.
-    for (const int refus : {0, EPERM}) {
-        SCOPED_TRACE(refus);
-        QString raison;
-        {
-            // Root too is held by the sticky bit.
-            const ModesRespectes modes;
-            zk::fixeEchecsRenommage(refus, 0);
-            try {
-                (void)zk::deplaceDansDossier(ouvert, QStringLiteral("annee"), noms);
-            } catch (const zk::Exception &e) {
-                raison = e.message();
+    for (const int refus : {0, EPERM})
+        essaieLigne(refus == 0 ? "as the system answers" : "filtered first (EPERM)", [&] {
+            QString raison;
+            {
+                // Root too is held by the sticky bit.
+                const ModesRespectes modes;
+                zk::fixeEchecsRenommage(refus, 0);
+                try {
+                    (void)zk::deplaceDansDossier(ouvert, QStringLiteral("annee"), noms);
+                } catch (const zk::Exception &e) {
+                    raison = e.message();
+                }
+                zk::fixeEchecsRenommage(0, 0);
             }
-            zk::fixeEchecsRenommage(0, 0);
-        }
-        EXPECT_TRUE(raison.contains(QStringLiteral("garde_0"))) << raison.toStdString();
-        EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("annee")});
-        EXPECT_EQ(lireOctets(annee), QByteArray("annee"));
-    }
+            EXPECT_TRUE(raison.contains(QStringLiteral("garde_0"))) << raison.toStdString();
+            EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("annee")});
+            EXPECT_EQ(lireOctets(annee), QByteArray("annee"));
+        });
 }
