@@ -165,7 +165,7 @@ TDemarrageFenetrePrincipale::~TDemarrageFenetrePrincipale() = default;
 bool TDemarrageFenetrePrincipale::ouvreDonnees()
 {
     ouvrirDonnees();
-    QString offreReportee;
+    TReponseOffre reponse;
     // All that the start asks of the previous run, from its one look, before a box changes anything.
     TBilanDemarrage bilan;
     const std::optional<TReleveDemarrage> &releve = FContexte.FDemarrage->FReleve;
@@ -173,14 +173,17 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
     if (questions) {
         executeAvecGarde("TFormPrincipale.bilanDemarrage",
                          [&] { bilan = bilanDemarrage(FContexte.nomFichierDonnees(), *releve); });
-        QString refusee;
         executeAvecGarde("TFormPrincipale.proposeSauvegardeAutomatiqueRecente",
-                         [&] { offreReportee = proposeSauvegardeAutomatiqueRecente(bilan.FOffre, refusee); });
+                         [&] { reponse = proposeSauvegardeAutomatiqueRecente(bilan.FOffre); });
         // Her « Non » leaves the run's work out of the data file: said, with where that copy stays.
-        if (!refusee.isEmpty())
+        if (!reponse.FRefusee.isEmpty())
             executeAvecGarde("TFormPrincipale.renvoieTravailPerdu", [&] {
-                bilan.FPerdu = renvoieTravailPerdu(FContexte.nomFichierDonnees(), *releve, refusee);
+                bilan.FPerdu = renvoieTravailPerdu(FContexte.nomFichierDonnees(), *releve, reponse.FRefusee);
             });
+        // Her « Oui » to a copy that holds none of the run's work (another account's): the data
+        // file now opens with that copy, as the box says.
+        if (bilan.FPerdu)
+            bilan.FPerdu->FCopieRestauree = reponse.FRestauree;
     }
     // Work the start may not offer, or that nothing kept, is said, never lost in silence.
     if (questions && !TSignauxArret::signalRecu())
@@ -220,7 +223,7 @@ bool TDemarrageFenetrePrincipale::ouvreDonnees()
                     },
                     Qt::QueuedConnection);
         });
-    FFenetre.fermeture().demarreSuiviSession(offreReportee);
+    FFenetre.fermeture().demarreSuiviSession(reponse.FReportee);
     return true;
 }
 
@@ -339,20 +342,20 @@ void TDemarrageFenetrePrincipale::rechargeDonnees()
     FFenetre.menus().configure();
 }
 
-QString
-TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::optional<TSauvegardePlusRecente> &aRecente,
-                                                                 QString &aRefusee)
+TDemarrageFenetrePrincipale::TReponseOffre
+TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::optional<TSauvegardePlusRecente> &aRecente)
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.proposeSauvegardeAutomatiqueRecente");
     const QString fichier = FContexte.nomFichierDonnees();
+    TReponseOffre reponse;
     // A copy she refused is no offer any more (renvoieSauvegardePlusRecente).
     if (!aRecente)
-        return QString();
+        return reponse;
     // The bytes read when the copy was checked: what the box shows is what « Oui » restores.
     const TApercuDonnees apercuSauvegarde(aRecente->FChemin, aRecente->FOctets);
     // A backup that cannot be read is no offer.
     if (!apercuSauvegarde.donneesLisibles())
-        return QString();
+        return reponse;
     const TApercuDonnees apercuDonnees(fichier);
     // What is known: the record places the copy after the run's last save, whatever the clocks
     // say, and it is said to come after that save when its write (to the millisecond, not its
@@ -398,20 +401,22 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     bool fermee = false;
     TFiltreFermeture filtre([&fermee] { fermee = true; });
     boite.installEventFilter(&filtre);
-    const int reponse = boite.exec();
+    const int bouton = boite.exec();
     // A signal stopped the start: nothing is restored or remembered.
     if (TSignauxArret::signalRecu())
-        return QString();
-    if (reponse != QMessageBox::Yes) {
+        return reponse;
+    if (bouton != QMessageBox::Yes) {
         ZK_TRACE(u"La sauvegarde automatique plus récente n'est pas restaurée");
         // Closed without an answer: offered again by the next start. A « Non » holds for
         // that file: not offered again.
-        if (fermee)
-            return aRecente->FChemin;
+        if (fermee) {
+            reponse.FReportee = aRecente->FChemin;
+            return reponse;
+        }
         if (!memoriseSauvegardeRefusee(FFenetre.nomFichierIni(), aRecente->FChemin))
             ZK_TRACE(u"Impossible de mémoriser le refus", FFenetre.nomFichierIni());
-        aRefusee = aRecente->FChemin;
-        return QString();
+        reponse.FRefusee = aRecente->FChemin;
+        return reponse;
     }
     ZK_TRACE(u"On restaure la sauvegarde automatique plus récente", aRecente->FChemin);
     // The data file joins the backups first: the restore can itself be undone.
@@ -423,7 +428,8 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
         // The data file is unchanged and opens as it is; the next start offers the file again.
         ZK_TRACE(u"Restauration impossible", e.message());
         zk::afficheErreur(e.message());
-        return aRecente->FChemin;
+        reponse.FReportee = aRecente->FChemin;
+        return reponse;
     }
     // Kept outside the backups, the previous data file is listed by no screen: its place is told.
     if (const QString ou = messageCopieHorsSauvegardes(conserve, FContexte.emplacements()); !ou.isEmpty()) {
@@ -434,7 +440,8 @@ TDemarrageFenetrePrincipale::proposeSauvegardeAutomatiqueRecente(const std::opti
     }
     FContexte.FDonnees.reset();
     ouvrirDonnees();
-    return QString();
+    reponse.FRestauree = aRecente->FChemin;
+    return reponse;
 }
 
 bool TDemarrageFenetrePrincipale::demandeMotDePasse()

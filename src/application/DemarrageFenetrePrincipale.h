@@ -3,13 +3,12 @@
 // offer of a newer autosave backup, the start-up password, the warnings of a viewer run,
 // and the steps of the first showing (release-version warning, tips, silent update check,
 // resolution alert). It owns the update check, made on first use.
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QString;
 
 namespace thrx {
 
@@ -77,11 +76,16 @@ private:
     void ouvrirDonnees();
     void creerDonnees();
     void branchementDonnees();
+    // What she answered to the offer of a run's unsaved work, each the copy offered (empty: not so).
+    struct TReponseOffre
+    {
+        QString FReportee;  // closed without an answer, or not restored: the next start offers it again
+        QString FRefusee;   // her « Non », remembered for that file
+        QString FRestauree; // her « Oui »: the data file now holds it
+    };
     // The work a run left unsaved (its autosave or emergency copy, aRecente) is offered before
-    // the data are used; a « Non » is remembered for that file, and given in aRefusee. Answers
-    // the file when the box was closed without an answer: the next start offers it again.
-    QString proposeSauvegardeAutomatiqueRecente(const std::optional<TSauvegardePlusRecente> &aRecente,
-                                                QString &aRefusee);
+    // the data are used.
+    TReponseOffre proposeSauvegardeAutomatiqueRecente(const std::optional<TSauvegardePlusRecente> &aRecente);
     bool demandeMotDePasse();
     // The steps of the first showing, once the window is on screen: the release-version
     // warning, the tips and the silent update check, then the resolution alert.

@@ -1043,51 +1043,50 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
 {
     const QString date = aTravail.FDepuis.toString(QStringLiteral("dd/MM/yyyy"));
     const QString heure = aTravail.FDepuis.toString(QStringLiteral("HH:mm"));
+    // How the data file opens: as it was then, or with the copy she has just restored.
+    const QString ouverture =
+        !aTravail.FCopieRestauree.isEmpty()
+            ? QStringLiteral("Votre fichier de données s'ouvre avec la copie « %1 », que vous venez de restaurer.")
+                  .arg(QDir::toNativeSeparators(aTravail.FCopieRestauree))
+        : aTravail.FDepuisEnregistrement
+            ? QStringLiteral("Votre fichier de données s'ouvre tel qu'il a été enregistré à ce moment-là.")
+            : QStringLiteral("Votre fichier de données s'ouvre tel qu'il était au début de cette séance.");
+    const QString depuis = aTravail.FDepuisEnregistrement ? QStringLiteral("le dernier enregistrement de vos données")
+                                                          : QStringLiteral("le début de cette séance");
     QString message;
     if (!aTravail.FCopieDisparue.isEmpty()) {
         const bool temporaire = aTravail.FCopieDisparue.startsWith(zk::renvoieDossierTemporaire());
         message =
             QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et la seule copie de "
                            "ses modifications, « %1 », n'existe plus%2\u00A0: les modifications faites depuis %3, "
-                           "le %4 à %5, sont perdues. Votre fichier de données s'ouvre tel qu'il %6.")
+                           "le %4 à %5, sont perdues. %6")
                 .arg(QDir::toNativeSeparators(aTravail.FCopieDisparue),
                      temporaire ? QStringLiteral(" (le système vide son dossier temporaire à chaque redémarrage)")
                                 : QString(),
-                     aTravail.FDepuisEnregistrement ? QStringLiteral("le dernier enregistrement de vos données")
-                                                    : QStringLiteral("le début de cette séance"),
-                     date, heure,
-                     aTravail.FDepuisEnregistrement ? QStringLiteral("a été enregistré à ce moment-là")
-                                                    : QStringLiteral("était au début de cette séance"));
+                     depuis, date, heure, ouverture);
     } else if (aTravail.FSuiviPerdu) {
         // In her words: what the status bar showed her, and since when.
         message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, alors que ses "
                                  "modifications ne pouvaient plus être notées (« Modifications non suivies »)\u00A0: "
                                  "les modifications faites depuis le dernier enregistrement de votre fichier de "
-                                 "données, le %1 à %2, ont pu être perdues. Votre fichier de données s'ouvre tel "
-                                 "qu'il a été enregistré à ce moment-là.")
-                      .arg(date, heure);
+                                 "données, le %1 à %2, ont pu être perdues. %3")
+                      .arg(date, heure, ouverture);
     } else if (aTravail.FRefuseeACeDemarrage || !aTravail.FCopieNonProposee.isEmpty()) {
         // A copy holds them: where it stays is said below.
         message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement\u00A0: les "
                                  "modifications faites depuis %1, le %2 à %3, ne sont pas dans votre fichier de "
-                                 "données, qui s'ouvre tel qu'il %4.")
-                      .arg(aTravail.FDepuisEnregistrement ? QStringLiteral("le dernier enregistrement de vos données")
-                                                          : QStringLiteral("le début de cette séance"),
-                           date, heure,
-                           aTravail.FDepuisEnregistrement ? QStringLiteral("a été enregistré à ce moment-là")
-                                                          : QStringLiteral("était au début de cette séance"));
+                                 "données. %4")
+                      .arg(depuis, date, heure, ouverture);
     } else {
         message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et aucune copie "
                                  "de vos données n'a été faite ");
         message += aTravail.FDepuisEnregistrement
                        ? QStringLiteral("après leur dernier enregistrement : les éventuelles modifications faites "
-                                        "depuis le %1 à %2 n'ont pas pu être gardées. Votre fichier de données s'ouvre "
-                                        "tel qu'il a été enregistré à ce moment-là.")
-                             .arg(date, heure)
+                                        "depuis le %1 à %2 n'ont pas pu être gardées. %3")
+                             .arg(date, heure, ouverture)
                        : QStringLiteral("pendant cette séance : les éventuelles modifications faites depuis son "
-                                        "début, le %1 à %2, n'ont pas pu être gardées. Votre fichier de données "
-                                        "s'ouvre tel qu'il était au début de cette séance.")
-                             .arg(date, heure);
+                                        "début, le %1 à %2, n'ont pas pu être gardées. %3")
+                             .arg(date, heure, ouverture);
     }
     if (!aTravail.FCopieRefusee.isEmpty()) {
         // Another account's copy is never called hers.

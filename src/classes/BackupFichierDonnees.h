@@ -293,6 +293,9 @@ struct TTravailPerdu
     bool FRefuseeACeDemarrage = false;
     // A copy of hers that holds the run's work but that this start does not offer (empty: none).
     QString FCopieNonProposee;
+    // The copy she restored at this start, holding none of the run's work (another account's): the
+    // data file opens with it, not as it was (empty: none restored).
+    QString FCopieRestauree;
 };
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve,
                                                  const QString &aRefuseeACeDemarrage = QString());

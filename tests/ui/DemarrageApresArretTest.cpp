@@ -370,9 +370,11 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          QStringLiteral("Une copie de secours de ce fichier de données, écrite par un autre compte que le vôtre (%1), "
                         "existe")
              .arg(nomAutreUtilisateur()),
-         // His copy taken, her own changes are still lost.
+         // His copy taken, her own changes are still lost, and her file opens with his copy.
          {QStringLiteral("aucune copie de vos données n'a été faite après leur dernier enregistrement"),
-          QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées")}},
+          QStringLiteral("faites depuis le 30/03/2026 à 09:42 n'ont pas pu être gardées. Votre fichier de données "
+                         "s'ouvre avec la copie « "),
+          QStringLiteral("», que vous venez de restaurer.")}},
         {"the record's temporary files that kills left, hers and another's",
          [&] {
              session([](thrx::TSuiviSession &s) { s.noteSauvegarde(); });
