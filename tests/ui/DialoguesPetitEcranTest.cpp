@@ -96,20 +96,18 @@ TEST_F(DialoguesPetitEcran, ChaqueDialogueTientEtSesBoutonsSontAtteignables)
                              QStringLiteral("Restaurer"), QStringLiteral("Garder mon fichier"), {},
                              QMessageBox::Question));
                      }});
-    for (const TDialogue &d : liste) {
-        SCOPED_TRACE(d.nom);
-        [&] {
-            std::unique_ptr<QWidget> w = d.cree(monde);
-            ASSERT_NE(w, nullptr);
-            courant = w.get();
-            zk::retaille(w.get(), false, ecran);
-            w->show();
-            QApplication::processEvents();
-            // As it opens, before anything is scrolled.
-            enregistre(*w, QStringLiteral("petit_ecran_%1.png").arg(QString::fromLatin1(d.nom)));
-            tientSurLEcran(*w, zone);
-            w->hide();
-            courant = nullptr;
-        }();
-    }
+    for (const TDialogue &d : liste)
+        essaieLigne(d.nom, [&] {
+        std::unique_ptr<QWidget> w = d.cree(monde);
+        ASSERT_NE(w, nullptr);
+        courant = w.get();
+        zk::retaille(w.get(), false, ecran);
+        w->show();
+        QApplication::processEvents();
+        // As it opens, before anything is scrolled.
+        enregistre(*w, QStringLiteral("petit_ecran_%1.png").arg(QString::fromLatin1(d.nom)));
+        tientSurLEcran(*w, zone);
+        w->hide();
+        courant = nullptr;
+        });
 }

@@ -347,53 +347,56 @@ TEST(EntetesDesJoursLargeurs, ChaqueJourNommeSonJourDeSemaine)
         int equipe;
         int points; // the font's size: a desktop's larger font holds no two lines in the band
     } cas[] = {{false, 1, 0}, {false, 3, 0}, {false, 12, 0}, {false, 3, 12}, {true, 1, 0}, {true, 12, 0}};
-    for (const auto &[horizontal, equipe, points] : cas) {
-        SCOPED_TRACE(::testing::Message() << (horizontal ? "horizontal, " : "vertical, ") << equipe << " AED, police "
-                                          << points);
-        testsupport::TEnvironnementPlanner &env = environnement(equipe);
-        TConfigurationCommunePlanningHebdomadaireSemainier &conf = env.configuration(true);
-        conf.setAffichageHorizontal(horizontal);
-        conf.setModeAffichage(TModeAffichage::tmaAED);
-        conf.setContrainteAffichage(TContrainteAffichage::tcaTaillesAutomatiques);
-        std::unique_ptr<TPlannerRacine> v = vueDeLaSemaine(env, true);
-        if (points > 0) {
-            QFont police = v->font();
-            police.setPointSize(points);
-            v->setFont(police);
-        }
-        montre(*v);
-        ASSERT_EQ(v->groupCount(), 7);
-        std::set<int> ensembles;
-        for (int g = 0; g < v->groupCount(); ++g)
-            ensembles.insert(v->group(g).formSet);
-        ASSERT_EQ(ensembles, (std::set<int>{FORMES_JOURS_AVEC_COLONNES, FORMES_JOURS_SANS_COLONNE}))
-            << "days with rows and days without";
-        int courtes = 0;
-        for (const int largeur : largeurs) {
-            SCOPED_TRACE(largeur);
-            v->resize(largeur, 560);
-            QApplication::processEvents();
-            const auto textes = entetesALEcran(*v);
-            for (int g = 0; g < v->groupCount(); ++g) {
-                const widgets::PlannerGroup &groupe = v->group(g);
-                const auto jour = static_cast<zk::TJours>(groupe.tag);
-                const auto it = textes.find(g);
-                ASSERT_NE(it, textes.end()) << groupe.text.toStdString() << " jamais entier à l'écran";
-                for (const QString &montre : it->second) {
-                    EXPECT_EQ(jourNomme(montre, jour), jour) << "« " << montre.toStdString() << " »";
-                    QStringList formes = groupe.shorterTexts;
-                    formes.prepend(groupe.text);
-                    EXPECT_TRUE(formes.contains(montre)) << "« " << montre.toStdString() << " » coupé";
-                    courtes += montre != groupe.text;
+    for (const auto &c : cas)
+        testsupport::essaieLigne(
+            ::testing::Message() << (c.horizontal ? "horizontal, " : "vertical, ") << c.equipe << " AED, police "
+                                 << c.points,
+            [&] {
+                const auto &[horizontal, equipe, points] = c;
+                testsupport::TEnvironnementPlanner &env = environnement(equipe);
+                TConfigurationCommunePlanningHebdomadaireSemainier &conf = env.configuration(true);
+                conf.setAffichageHorizontal(horizontal);
+                conf.setModeAffichage(TModeAffichage::tmaAED);
+                conf.setContrainteAffichage(TContrainteAffichage::tcaTaillesAutomatiques);
+                std::unique_ptr<TPlannerRacine> v = vueDeLaSemaine(env, true);
+                if (points > 0) {
+                    QFont police = v->font();
+                    police.setPointSize(points);
+                    v->setFont(police);
                 }
-            }
-            if (largeur == 480)
-                enregistre(*v, QStringLiteral("entetes_jours_semainier_%1_%2_aed_%3_points_480px.png")
-                                   .arg(horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"),
-                                        QString::number(equipe), QString::number(points)));
-        }
-        EXPECT_GT(courtes, 0) << "the narrow widths took shorter forms";
-    }
+                montre(*v);
+                ASSERT_EQ(v->groupCount(), 7);
+                std::set<int> ensembles;
+                for (int g = 0; g < v->groupCount(); ++g)
+                    ensembles.insert(v->group(g).formSet);
+                ASSERT_EQ(ensembles, (std::set<int>{FORMES_JOURS_AVEC_COLONNES, FORMES_JOURS_SANS_COLONNE}))
+                    << "days with rows and days without";
+                int courtes = 0;
+                for (const int largeur : largeurs) {
+                    SCOPED_TRACE(largeur);
+                    v->resize(largeur, 560);
+                    QApplication::processEvents();
+                    const auto textes = entetesALEcran(*v);
+                    for (int g = 0; g < v->groupCount(); ++g) {
+                        const widgets::PlannerGroup &groupe = v->group(g);
+                        const auto jour = static_cast<zk::TJours>(groupe.tag);
+                        const auto it = textes.find(g);
+                        ASSERT_NE(it, textes.end()) << groupe.text.toStdString() << " jamais entier à l'écran";
+                        for (const QString &montre : it->second) {
+                            EXPECT_EQ(jourNomme(montre, jour), jour) << "« " << montre.toStdString() << " »";
+                            QStringList formes = groupe.shorterTexts;
+                            formes.prepend(groupe.text);
+                            EXPECT_TRUE(formes.contains(montre)) << "« " << montre.toStdString() << " » coupé";
+                            courtes += montre != groupe.text;
+                        }
+                    }
+                    if (largeur == 480)
+                        enregistre(*v, QStringLiteral("entetes_jours_semainier_%1_%2_aed_%3_points_480px.png")
+                                           .arg(horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"),
+                                                QString::number(equipe), QString::number(points)));
+                }
+                EXPECT_GT(courtes, 0) << "the narrow widths took shorter forms";
+            });
 }
 
 } // namespace

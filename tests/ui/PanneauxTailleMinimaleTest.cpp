@@ -45,15 +45,15 @@ protected:
     static void panneauHtmlAChaqueTaille(TFormPrincipale &aFenetre, zk::THtPanel &aPanneau, int aLargeur,
                                          const QString &aCapture)
     {
-        for (const QSize t : taillesDeLaFenetre(aFenetre, 5150)) {
-            SCOPED_TRACE(::testing::Message() << t.width() << " x " << t.height());
-            donneTaille(aFenetre, t);
-            ASSERT_TRUE(aPanneau.isVisible());
-            EXPECT_TRUE(zoneAffichage(aFenetre).contains(dansLaFenetre(aFenetre, aPanneau)));
-            chaqueLigneSeLaisseAtteindre(aFenetre, aPanneau);
-            if (t == QSize(1366, 768))
-                htmlMontreEntier(aPanneau, aLargeur);
-        }
+        for (const QSize t : taillesDeLaFenetre(aFenetre, 5150))
+            essaieLigne(::testing::Message() << t.width() << " x " << t.height(), [&] {
+                donneTaille(aFenetre, t);
+                ASSERT_TRUE(aPanneau.isVisible());
+                EXPECT_TRUE(zoneAffichage(aFenetre).contains(dansLaFenetre(aFenetre, aPanneau)));
+                chaqueLigneSeLaisseAtteindre(aFenetre, aPanneau);
+                if (t == QSize(1366, 768))
+                    htmlMontreEntier(aPanneau, aLargeur);
+            });
         enregistre(aFenetre, aCapture);
     }
 };
@@ -159,18 +159,18 @@ TEST_F(PanneauxTailleMinimale, Progression)
     f->I_initialiseProgression(10, QStringLiteral("Création du semainier de travail en cours, veuillez patienter ..."));
     thrx::TFrameProgression *panneau = f->panneauProgression();
     ASSERT_NE(panneau, nullptr);
-    for (const QSize t : taillesDeLaFenetre(*f, 1313)) {
-        SCOPED_TRACE(::testing::Message() << t.width() << " x " << t.height());
-        donneTaille(*f, t);
-        for (QWidget *w : {static_cast<QWidget *>(panneau), panneau->findChild<QWidget *>(QStringLiteral("lblMessage")),
-                           panneau->findChild<QWidget *>(QStringLiteral("progression"))}) {
-            ASSERT_NE(w, nullptr);
-            ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
-            const QRect r = dansLaFenetre(*f, *w);
-            EXPECT_TRUE(zoneAffichage(*f).contains(r)) << w->objectName().toStdString() << " en " << r.x() << "," << r.y()
-                                                       << " " << r.width() << " x " << r.height();
-        }
-    }
+    for (const QSize t : taillesDeLaFenetre(*f, 1313))
+        essaieLigne(::testing::Message() << t.width() << " x " << t.height(), [&] {
+            donneTaille(*f, t);
+            for (QWidget *w : {static_cast<QWidget *>(panneau), panneau->findChild<QWidget *>(QStringLiteral("lblMessage")),
+                               panneau->findChild<QWidget *>(QStringLiteral("progression"))}) {
+                ASSERT_NE(w, nullptr);
+                ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+                const QRect r = dansLaFenetre(*f, *w);
+                EXPECT_TRUE(zoneAffichage(*f).contains(r)) << w->objectName().toStdString() << " en " << r.x() << "," << r.y()
+                                                           << " " << r.width() << " x " << r.height();
+            }
+        });
     enregistre(*f, QStringLiteral("progression_600x400.png"));
     f->I_termineProgression();
 }
