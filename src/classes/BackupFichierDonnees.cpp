@@ -5,6 +5,7 @@
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/Descripteur.h"
 #include "zk/src/DossierPrive.h"
+#include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/ModesCreation.h"
@@ -1193,9 +1194,8 @@ std::optional<zk::TCopieRelue> resteASoi(const zk::TDossierOuvert &aDossier, con
     if (relue.estSure() && relue.FASoi)
         return relue;
     ZK_TRACE(u"Laissé en place, ce n'est pas un fichier à soi",
-             relue.estSure() ? zk::raisonSurChemin(aDossier.chemin(aNom),
-                                                   QStringLiteral("il appartient à un autre utilisateur (%1)")
-                                                       .arg(zk::nommeUtilisateur(static_cast<uid_t>(relue.FProprietaire))))
+             relue.estSure() ? zk::raisonSurChemin(aDossier.chemin(aNom), zk::raisonAutreProprietaire(
+                                                                              static_cast<uid_t>(relue.FProprietaire)))
                              : relue.FRaison);
     return std::nullopt;
 }

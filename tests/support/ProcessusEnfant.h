@@ -57,10 +57,7 @@ public:
             if (FProcessus.state() != QProcess::Running && !FProcessus.bytesAvailable())
                 return QString();
             if (limite.hasExpired()) {
-                ADD_FAILURE() << qPrintable(FTest) << " : la ligne « " << qPrintable(aDebut)
-                              << " » attendue en vain pendant " << aDelaiMs / 1000 << " s ; ses dernières lignes :\n"
-                              << qPrintable(FLignes.mid(FLignes.size() - 5).join(QLatin1Char('\n')));
-                arrete();
+                enVain(QStringLiteral("la ligne « %1 »").arg(aDebut), aDelaiMs);
                 return QString();
             }
             FProcessus.waitForReadyRead(static_cast<int>(std::max<qint64>(1, limite.remainingTime())));
@@ -72,10 +69,7 @@ public:
     bool attendsFin(int aDelaiMs = DELAI_MS)
     {
         if (FProcessus.state() != QProcess::NotRunning && !FProcessus.waitForFinished(aDelaiMs)) {
-            ADD_FAILURE() << qPrintable(FTest) << " : sa fin attendue en vain pendant " << aDelaiMs / 1000
-                          << " s ; ses dernières lignes :\n"
-                          << qPrintable(FLignes.mid(FLignes.size() - 5).join(QLatin1Char('\n')));
-            arrete();
+            enVain(QStringLiteral("sa fin"), aDelaiMs);
             return false;
         }
         lis();
@@ -104,8 +98,13 @@ private:
             FTampon.remove(0, fin + 1);
         }
     }
-    void arrete()
+    // aQuoi awaited for aDelaiMs in vain: the test fails, saying what the child said last, and
+    // the child is killed.
+    void enVain(const QString &aQuoi, int aDelaiMs)
     {
+        ADD_FAILURE() << qPrintable(FTest) << " : " << qPrintable(aQuoi) << " attendue en vain pendant "
+                      << aDelaiMs / 1000 << " s ; ses dernières lignes :\n"
+                      << qPrintable(FLignes.mid(FLignes.size() - 5).join(QLatin1Char('\n')));
         FProcessus.kill();
         FProcessus.waitForFinished(DELAI_MS);
         lis();

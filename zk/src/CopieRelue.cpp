@@ -25,7 +25,7 @@ QString raisonPasASoi(const struct stat &aEtat)
     if (!S_ISREG(aEtat.st_mode))
         return QStringLiteral("ce n'est pas un fichier ordinaire");
     if (aEtat.st_uid != ::geteuid())
-        return QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nommeUtilisateur(aEtat.st_uid));
+        return raisonAutreProprietaire(aEtat.st_uid);
     return QString();
 }
 

@@ -42,7 +42,7 @@ struct TCopieRelue
     qint64 FProprietaire = -1;
     // Hers (estFichierASoi), as checked; false when not reached.
     bool FASoi = false;
-    // The file checked, so that what is removed afterwards is that file (effaceCopieRelue).
+    // The file checked, so that what is removed afterwards is that file (effaceSiASoi).
     quint64 FPeripherique = 0;
     quint64 FInode = 0;
 

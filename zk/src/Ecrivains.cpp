@@ -217,6 +217,11 @@ QString nommeUtilisateur(uid_t aUtilisateur)
     return nomEtId(nomConnuUtilisateur(aUtilisateur), aUtilisateur);
 }
 
+QString raisonAutreProprietaire(uid_t aProprietaire)
+{
+    return QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nommeUtilisateur(aProprietaire));
+}
+
 TEcrivains TEcrivains::utilisateurCourant()
 {
     TEcrivains e;
@@ -312,7 +317,7 @@ QString TEcrivains::raisonHors(const TEcrivains &aAdmis) const
         return QStringLiteral("d'autres utilisateurs peuvent y écrire");
     for (const uid_t utilisateur : FUtilisateurs)
         if (!aAdmis.admetProprietaire(utilisateur))
-            return QStringLiteral("il appartient à un autre utilisateur (%1)").arg(nommeUtilisateur(utilisateur));
+            return raisonAutreProprietaire(utilisateur);
     for (const gid_t groupe : FGroupes)
         if (!aAdmis.admetGroupe(groupe))
             return QStringLiteral("le groupe %1 peut y écrire").arg(nomDuGroupe(groupe));

@@ -77,6 +77,8 @@ bool estGroupePrive(gid_t aGroupe);
 bool groupeListe(gid_t aGroupe, uid_t aUtilisateur);
 // "nobody, 65534", or the id alone when the system does not name it.
 QString nommeUtilisateur(uid_t aUtilisateur);
+// « il appartient à un autre utilisateur (nobody, 65534) »: a file that is not the user's.
+QString raisonAutreProprietaire(uid_t aProprietaire);
 // "equipe, 1002", or the id alone when the system does not name it.
 QString nommeGroupe(gid_t aGroupe);
 

@@ -92,8 +92,9 @@ void PlannerDelegate::paintHeader(const PlannerHeaderPaint &info) const
             painter.setPen(QPen(colors.groupLine, 0));
             painter.drawLine(leadingEdge(info.rect, horizontal));
         }
-        grid.paintText(painter, info.visibleRect.adjusted(2, 2, -2, -2), info.text, grid.groupTextAngle(),
-                       Qt::AlignCenter, colors.headerText);
+        grid.paintText(painter,
+                       info.visibleRect.adjusted(kGroupTextInset, kGroupTextInset, -kGroupTextInset, -kGroupTextInset),
+                       info.text, grid.groupTextAngle(), Qt::AlignCenter, colors.headerText);
         break;
     case PlannerHeaderPaint::Kind::Corner:
         painter.fillRect(info.rect, colors.header);

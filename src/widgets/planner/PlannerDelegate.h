@@ -34,6 +34,10 @@ namespace thrx::widgets {
 class PlannerGrid;
 class PlannerItem;
 
+// A group header's text is drawn this many pixels in from each side of the header: the grid
+// chooses its form for that room.
+inline constexpr double kGroupTextInset = 2.0;
+
 // What a drawing hook gets: the painter and the grid it draws for, the element's
 // rectangle in the painter's coordinates, and what the element is.
 struct PlannerCellPaint

@@ -637,6 +637,14 @@ QStringList formsOf(const PlannerGroup &group)
 
 } // namespace
 
+double PlannerGrid::narrowestForm(const QFont &font, const QStringList &forms) const
+{
+    double narrowest = textWidth(font, forms.first());
+    for (const QString &form : forms)
+        narrowest = std::min(narrowest, textWidth(font, form));
+    return narrowest;
+}
+
 double PlannerGrid::narrowestGroupText(const std::function<bool(const QString &)> &keeps) const
 {
     const QFont font = groupFont();
@@ -645,10 +653,7 @@ double PlannerGrid::narrowestGroupText(const std::function<bool(const QString &)
         QStringList forms = formsOf(group);
         if (keeps && std::any_of(forms.cbegin(), forms.cend(), keeps))
             forms.removeIf([&](const QString &f) { return !keeps(f); });
-        double narrowest = textWidth(font, forms.first());
-        for (const QString &form : forms)
-            narrowest = std::min(narrowest, textWidth(font, form));
-        widest = std::max(widest, narrowest);
+        widest = std::max(widest, narrowestForm(font, forms));
     }
     return widest;
 }
@@ -657,12 +662,9 @@ double PlannerGrid::narrowestGroupPositionSize() const
 {
     const QFont font = groupFont();
     double size = 0;
-    for (const PlannerGroup &group : FGroups) {
-        double narrowest = std::numeric_limits<double>::max();
-        for (const QString &form : formsOf(group))
-            narrowest = std::min(narrowest, textWidth(font, form));
-        size = std::max(size, (narrowest + 4) / std::max(1, group.last - group.first + 1));
-    }
+    for (const PlannerGroup &group : FGroups)
+        size = std::max(size, (narrowestForm(font, formsOf(group)) + 2 * kGroupTextInset) /
+                                  std::max(1, group.last - group.first + 1));
     return std::ceil(size);
 }
 
@@ -676,8 +678,10 @@ QStringList PlannerGrid::groupHeaderTexts(const QFont &font, const PlannerGeomet
     std::vector<PlannerHeaderForms> headers;
     headers.reserve(FGroups.size());
     for (const PlannerGroup &group : FGroups) {
-        // The whole header's room, 2 pixels in on each side, as the delegates draw it.
-        const QSizeF room = geometry.groupHeaderRect({group.first, group.last}, side).adjusted(2, 2, -2, -2).size();
+        // The whole header's room, as the delegates draw it.
+        const QSizeF room = geometry.groupHeaderRect({group.first, group.last}, side)
+                                .adjusted(kGroupTextInset, kGroupTextInset, -kGroupTextInset, -kGroupTextInset)
+                                .size();
         headers.push_back({formsOf(group), group.formSet, FGroupTextAngle == 0 ? room : room.transposed()});
     }
     const std::vector<int> ranks = chosenFormRanks(groupTextMeasure(font), headers);

@@ -323,6 +323,8 @@ private:
     const PlannerDelegate &drawerOf(PlannerDelegate::Element element) const;
     const QStaticText &preparedText(const QPainter &painter, const QString &text, double room, bool elide) const;
     double textWidth(const QFont &font, const QString &text) const;
+    // The width of the narrowest of those forms (at least one) in that font.
+    double narrowestForm(const QFont &font, const QStringList &forms) const;
     // The group texts measured in that font, through the cache of their widths.
     PlannerTextMeasure groupTextMeasure(const QFont &font) const;
     // The item's text does not show whole, in the grid's font, in the given rectangle.

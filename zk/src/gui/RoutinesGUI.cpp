@@ -44,10 +44,8 @@ class TZoneDefilanteVerticale : public QScrollArea
 public:
     explicit TZoneDefilanteVerticale(QWidget *aParent) : QScrollArea(aParent)
     {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
+        prepareZoneDefilante(*this);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        viewport()->setAutoFillBackground(false);
     }
 
     // On a screen narrower than its content, it scrolls across too: no longer as wide as it.
@@ -155,6 +153,13 @@ int pourcentageRetaille(QSize aFenetre, QSize aEcran)
     return std::max(1, static_cast<int>(std::trunc(coef * 100.0f)));
 }
 
+void prepareZoneDefilante(QScrollArea &aZone)
+{
+    aZone.setFrameShape(QFrame::NoFrame);
+    aZone.setWidgetResizable(true);
+    aZone.viewport()->setAutoFillBackground(false);
+}
+
 QWidget *creeContenuDefilant(QWidget *aPanneau)
 {
     // What scrolls takes the wheel from the inputs without focus that it holds.
@@ -217,9 +222,7 @@ bool metContenuEnDefilement(QWidget &aForm)
         return false;
     auto *zone = new QScrollArea(&aForm);
     zone->setObjectName(QLatin1String(NOM_ZONE));
-    zone->setFrameShape(QFrame::NoFrame);
-    zone->setWidgetResizable(true);
-    zone->viewport()->setAutoFillBackground(false);
+    prepareZoneDefilante(*zone);
     auto *principal = aForm.findChild<QWidget *>(QStringLiteral("pnlPrincipal"), Qt::FindDirectChildrenOnly);
     auto *boite = qobject_cast<QBoxLayout *>(disposition);
     const int index = principal != nullptr && boite != nullptr ? boite->indexOf(principal) : -1;

@@ -15,6 +15,7 @@ class QComboBox;
 class QCoreApplication;
 class QFont;
 class QScreen;
+class QScrollArea;
 class QWidget;
 
 namespace zk {
@@ -52,6 +53,9 @@ bool tientSurSonEcran(const QWidget &aForm);
 // low for it; never narrower than its content. Returns the content widget, for the caller's
 // layout (widgets added to that layout move into it).
 QWidget *creeContenuDefilant(QWidget *aPanneau);
+// The areas that scroll a window's content: no frame, the content as wide and high as the view
+// lets it, no background of their own (the panel's colour shows through).
+void prepareZoneDefilante(QScrollArea &aZone);
 // Fits the window to the main window's work area; only a window whose layout cannot fit is
 // scaled down (fonts included), after the notice when aAvertir. Returns the percentage applied.
 int retaille(QWidget *aForm, bool aAvertir, QScreen *aEcran = nullptr);

@@ -110,10 +110,8 @@ void TBoiteMessage::defileTexte(int aHauteurTexte)
             return;
         FDefilement = new QScrollArea(this);
         FDefilement->setObjectName(QStringLiteral("zoneTexteBoite"));
-        FDefilement->setFrameShape(QFrame::NoFrame);
-        FDefilement->setWidgetResizable(true);
+        prepareZoneDefilante(*FDefilement);
         FDefilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        FDefilement->viewport()->setAutoFillBackground(false);
         delete layout()->replaceWidget(FLabel, FDefilement);
         FDefilement->setWidget(FLabel);
         FDefilement->show();
