@@ -858,11 +858,14 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletF
     std::sort(gardes.begin(), gardes.end(), [](const QString &a, const QString &b) {
         return QFileInfo(a).lastModified() < QFileInfo(b).lastModified();
     });
-    const QString &raison = aReleve.FLieux.front().FRaison;
+    // Its folder unsafe, or writing there failed.
+    const QString &refus = aReleve.FLieux.front().FRaison;
+    const QString &raison = refus.isEmpty() ? aReleve.FEchecVersSauvegardes : refus;
     const QFileInfo donnees(aCheminCompletFichier);
     if (!gardes.isEmpty() && !raison.isEmpty() &&
         (!donnees.isFile() || QFileInfo(gardes.constLast()).lastModified() > donnees.lastModified()))
-        travaux.push_back({gardes.constLast(), raison, TTravailRefuse::TGenre::fichierTemporaire, false});
+        travaux.push_back(
+            {gardes.constLast(), raison, TTravailRefuse::TGenre::fichierTemporaire, false, refus.isEmpty()});
     return travaux;
 }
 
@@ -872,12 +875,14 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
     const QString seance = QStringLiteral("lors d'une séance du programme qui ne s'est pas terminée normalement");
     if (aTravail.FGenre == TTravailRefuse::TGenre::fichierTemporaire)
         return QStringLiteral("Les dernières modifications faites %1 n'ont pas pu être copiées dans vos sauvegardes, "
-                              "car leur dossier n'est pas sûr\u00A0: %2\n\nElles sont gardées dans le fichier « %3 », "
+                              "car %4\u00A0: %2\n\nElles sont gardées dans le fichier « %3 », "
                               "que « Récupérer un fichier de données » (menu Fichier, Outils) peut reprendre. "
                               "Une fois ce problème corrigé, elles seront copiées dans vos sauvegardes au prochain "
                               "démarrage, et l'écran « Restaurer un fichier de données sauvegardé automatiquement » "
                               "les listera.")
-            .arg(seance, aTravail.FRaison, chemin);
+            .arg(seance, aTravail.FRaison, chemin,
+                 aTravail.FEcritureEchouee ? QStringLiteral("l'écriture dans leur dossier a échoué")
+                                           : QStringLiteral("leur dossier n'est pas sûr"));
     const QString quoi = aTravail.FGenre == TTravailRefuse::TGenre::copieSecours
                              ? QStringLiteral("Une copie de secours de vos données a été écrite")
                              : QStringLiteral("Une sauvegarde automatique de vos données a été faite");
@@ -1349,8 +1354,9 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
             }
         } catch (const zk::Exception &e) {
             // Kept: it may hold the only copy of the last changes, out of the way of this run's
-            // autosave, which would write its file again.
+            // autosave, which would write its file again. Told, with where it lies.
             ZK_TRACE(u"Le fichier de la sauvegarde automatique reste en place", e.message());
+            aReleve.FEchecVersSauvegardes = e.message();
             if (nom != nomTemporaire)
                 continue;
             if (const QString aPart = metDeCoteNonSauvegarde(dossier, nom, *relue); !aPart.isEmpty()) {

@@ -193,6 +193,9 @@ struct TReleveDemarrage
     QString FSauvegardePasse;
     // Her last « Non » to an offer (renvoieNomFichierIni).
     std::optional<TSauvegardeRefusee> FRefus;
+    // Why the cleaning could not copy a file of hers kept beside the data file into the backups,
+    // their folder being safe (a folder she may not write, a full disk); empty when it could.
+    QString FEchecVersSauvegardes;
 };
 // aTemoin: the lock file's bytes as this run found them (TVerrouFichier::contenuPrecedent).
 TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, const QByteArray &aTemoin = {});
@@ -244,7 +247,8 @@ QStringList fichiersGardesDeCote(const TEmplacementsFichiers &aEmplacements,
 // The work of a run that ended without its last save, kept where the start may not read it
 // back: the copy that the previous run's record names (its autosave or emergency copy, come
 // after its last save) when it is refused, and the newest autosave's file left beside the
-// data file (as it is, or kept aside) because the backup folder is refused, while it is newer
+// data file (as it is, or kept aside) because the backup folder is refused or the cleaning
+// could not write there (FEchecVersSauvegardes of aReleve), while it is newer
 // than the data file aCheminCompletFichier (once the data file was written after it, by
 // « Récupérer » or a save, it is no longer the latest work: it stays, for the backups and
 // « Récupérer », untold). The start tells the user (never the trace alone).
@@ -255,6 +259,9 @@ struct TTravailRefuse
     enum class TGenre { sauvegarde, copieSecours, fichierTemporaire } FGenre = TGenre::sauvegarde;
     // In the backup folder, whose restore screen lists it with its reason.
     bool FDansLesSauvegardes = false;
+    // Kept beside the data file because writing into the backups failed, not because their
+    // folder is unsafe (FRaison says why).
+    bool FEcritureEchouee = false;
 };
 std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve);
 // On the data file of aEmplacements, looked at anew.

@@ -152,6 +152,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     QString temporaireAutre;
     // The group database while a row's start runs, when the row says who is in her group.
     std::optional<AnnuaireGroupesFactice> annuaire;
+    // File modes that refuse root too, while a row's start runs, when the row asks for them.
+    std::optional<ModesRespectes> modes;
     // Killed in an autosave pass begun after a change, its file written, the record not told.
     const auto passeTuee = [&] {
         session([](thrx::TSuiviSession &s) {
@@ -425,6 +427,26 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
              EXPECT_EQ(lireOctets(gardee), travail) << "kept aside under the next second's name";
              EXPECT_FALSE(QFileInfo::exists(passe));
          }},
+        {"killed in an autosave pass, its file written, the backups safe but not writable",
+         [&] {
+             passeTuee();
+             date(passe, -60);
+             date(donnees(), -7200);
+             ASSERT_EQ(::chmod(QFile::encodeName(sauvegardes).constData(), 0500), 0);
+             // Root writes past a mode: the start runs as any user would.
+             modes.emplace();
+             gardee = thrx::renvoieRepertoireDonnees(FEmplacements) +
+                      thrx::renvoieNomFichierNonSauvegarde(QFileInfo(passe).lastModified());
+         },
+         "",
+         {QStringLiteral("n'ont pas pu être copiées dans vos sauvegardes, car l'écriture dans leur dossier a "
+                         "échoué"),
+          QStringLiteral("vous n'avez pas l'autorisation d'y accéder")},
+         [&] {
+             EXPECT_TRUE(dernierAvis.contains(QStringLiteral("« %1 »").arg(gardee))) << dernierAvis.toStdString();
+             EXPECT_EQ(lireOctets(gardee), travail) << "her work kept aside";
+             EXPECT_FALSE(QFileInfo::exists(passe));
+         }},
         {"its autosave noted, then a save written but not noted (a system end)",
          [&] {
              const QString autosave = sauvegardes + thrx::renvoieNomFichierBackup(ENREGISTREMENT.addSecs(60));
@@ -461,6 +483,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
         enCours = c.etat;
         sautee = false;
         annuaire.reset();
+        modes.reset();
         c.prepare();
         if (sautee)
             return;
@@ -487,6 +510,7 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
             // The start's backup too, as when the window shows.
             f->fermeture().attendSauvegardeDemarrage();
         }
+        modes.reset();
         if (!avis.isEmpty())
             std::printf("%s\n", qPrintable(avis));
         dernierAvis = avis;

@@ -104,6 +104,7 @@ TEST_F(PanneauxTailleMinimale, CreationDuSemainier)
     auto *zone = panneau->findChild<QScrollArea *>();
     ASSERT_NE(zone, nullptr);
     donneTaille(*f, f->minimumSize());
+    zone->verticalScrollBar()->setValue(0);
     enregistre(*f, QStringLiteral("creation_semainier_600x400.png"));
     zone->verticalScrollBar()->setValue(zone->verticalScrollBar()->maximum());
     enregistre(*f, QStringLiteral("creation_semainier_600x400_en_bas.png"));
