@@ -20,6 +20,8 @@
 #include "src/widgets/InfobulleTexte.h"
 #include "src/widgets/LibelleCoupe.h"
 #include "zk/BuildInfo.h"
+#include "zk/src/Exception.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -838,17 +840,42 @@ void TFormPrincipale::callbackEffacementFichierDonnees()
     FFermeture->effacerFichierDeDonneesEtRedemarrer();
 }
 
+bool TFormPrincipale::proposeFichierApparuAuLien()
+{
+    bool present = false;
+    try {
+        present = zk::identiteFichier(FContexte.nomFichierDonnees()).FExiste;
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(e.message());
+    }
+    if (!present)
+        return false;
+    ZK_TRACE(u"Un fichier est apparu où mène le lien", FContexte.FPenseBete.FLienSansCible);
+    if (FContexte.confirme(
+            QStringLiteral("Un fichier se trouve maintenant à l'emplacement « %1 », où mène votre fichier de "
+                           "données\u00A0: son dossier est sans doute devenu accessible.\n\nVoulez-vous redémarrer "
+                           "le programme pour l'ouvrir\u00A0?")
+                .arg(QDir::toNativeSeparators(FContexte.FPenseBete.FLienSansCible))))
+        FFermeture->redemarreApresRemplacement();
+    return true;
+}
+
 void TFormPrincipale::callbackNouvelleAnneeALEmplacementDuLien()
 {
     const QString cible = QDir::toNativeSeparators(FContexte.FPenseBete.FLienSansCible);
-    if (visionneuse() || cible.isEmpty() ||
+    if (visionneuse() || cible.isEmpty())
+        return;
+    // Looked at again, before the question and after it: the share may be mounted by now.
+    if (proposeFichierApparuAuLien() ||
         !FContexte.confirme(
             QStringLiteral("Aucun fichier n'existe à l'emplacement « %1 », où mène votre fichier de données.\n\n"
                            "Voulez-vous vraiment commencer une nouvelle année scolaire, avec des données vides, à cet "
                            "emplacement ? Si votre fichier de données s'y trouve mais que son dossier n'est pas "
                            "encore accessible, répondez Non et réessayez une fois le dossier accessible.")
-                .arg(cible)))
+                .arg(cible)) ||
+        proposeFichierApparuAuLien())
         return;
+    // Her year's file is made there only while nothing stands there: the new data come from no file.
     FDemarrageFenetre->commenceALEmplacementDuLien();
     // Called from the panel's own link: hidden now, freed later.
     libereDiffere(FPanneauFichierIntrouvable);

@@ -131,6 +131,8 @@ public:
     void callbackRetablirLectureFichierDonnees();
     // The data file a link to nothing: a new year there, once she said so in so many words.
     void callbackNouvelleAnneeALEmplacementDuLien();
+    // A file now where the link leads: offered to open, as « Réessayer » does; false when none is there.
+    bool proposeFichierApparuAuLien();
     // The board panel: the board deleted (two questions).
     void callbackSuppressionSemainier();
 

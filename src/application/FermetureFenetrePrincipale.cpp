@@ -6,6 +6,7 @@
 #include "src/application/FenetrePrincipale.h"
 #include "src/application/MiseAJourProgramme.h"
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/ApercuDonnees.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/GenresCopies.h"
@@ -18,7 +19,9 @@
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/TextesComposes.h"
+#include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
@@ -179,6 +182,15 @@ void TFermetureFenetrePrincipale::creerThreadSauvegardeAutomatique()
                          executeAvecGarde("TFormPrincipale.sauvegardeAutomatiqueReussie",
                                           [this] { sauvegardeAutomatiqueReussie(); });
                      });
+    // A file came where the missing data file was to be made: the save of « Enregistrer »
+    // finds it too, and asks her. A close under way asks her itself.
+    QObject::connect(FThreadSauvegardeAutomatique.get(), &TSauvegardeAutomatique::fichierDonneesChange, &FFenetre,
+                     [this] {
+                         executeAvecGarde("TFormPrincipale.fichierDonneesChange", [this] {
+                             if (!FContexte.FPenseBete.FFermetureEnCours && !FContexte.FPenseBete.FSortieTraitee)
+                                 sauveDonnees(TActionQuitterProgramme::sans);
+                         });
+                     });
     FThreadSauvegardeAutomatique->start();
 }
 
@@ -235,10 +247,19 @@ bool TFermetureFenetrePrincipale::sauveDonnees(TActionQuitterProgramme aQuitter)
 {
     if (FContexte.visionneuse() || !FContexte.FDonnees || !FContexte.modeNormal())
         return false;
-    const std::optional<QString> erreur = essaieSauveDonnees(aQuitter);
-    if (erreur)
-        zk::afficheErreur(zk::contexteEtDetail(QStringLiteral("Vos données n'ont pas pu être sauvées"), *erreur));
-    return !erreur;
+    for (;;) {
+        const std::optional<TEchecSauvegarde> echec = essaieSauveDonnees(aQuitter);
+        if (!echec)
+            return true;
+        if (!echec->FFichierChange) {
+            zk::afficheErreur(
+                zk::contexteEtDetail(QStringLiteral("Vos données n'ont pas pu être sauvées"), echec->FMessage));
+            return false;
+        }
+        // Her word on the file found there: only « Remplacer » writes the data file.
+        if (choixFichierDonneesChange(false) != TChoixFichierChange::remplacer)
+            return false;
+    }
 }
 
 void TFermetureFenetrePrincipale::sauveFinAssistant()
@@ -249,7 +270,8 @@ void TFermetureFenetrePrincipale::sauveFinAssistant()
         ZK_TRACE(u"Fichier de données écrit à la fin de l'assistant");
 }
 
-std::optional<QString> TFermetureFenetrePrincipale::essaieSauveDonnees(TActionQuitterProgramme aQuitter)
+std::optional<TFermetureFenetrePrincipale::TEchecSauvegarde>
+TFermetureFenetrePrincipale::essaieSauveDonnees(TActionQuitterProgramme aQuitter)
 {
     attendSauvegardeDemarrage();
     try {
@@ -258,10 +280,121 @@ std::optional<QString> TFermetureFenetrePrincipale::essaieSauveDonnees(TActionQu
                                   TFichierBinaireActions{FContexte.commandLine().TracerActions},
                                   DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
         return std::nullopt;
+    } catch (const zk::ECibleChangee &e) {
+        ZK_TRACE(u"Le fichier de données a changé : il n'est pas remplacé", e.message());
+        return TEchecSauvegarde{e.message(), true};
     } catch (const std::exception &e) {
         ZK_TRACE(u"Echec de la sauvegarde du fichier de données", QString::fromUtf8(e.what()));
-        return QString::fromUtf8(e.what());
+        return TEchecSauvegarde{QString::fromUtf8(e.what()), false};
     }
+}
+
+bool TFermetureFenetrePrincipale::fichierDonneesIntact() const
+{
+    const zk::TIdentiteFichier &lu = FContexte.FDonnees->identiteFichierDonnees();
+    try {
+        return lu.FExiste && zk::identiteFichier(FContexte.nomFichierDonnees()) == lu;
+    } catch (const zk::Exception &) {
+        return false;
+    }
+}
+
+TFermetureFenetrePrincipale::TChoixFichierChange
+TFermetureFenetrePrincipale::choixFichierDonneesChange(bool aEnFermeture)
+{
+    const QString fichier = FContexte.nomFichierDonnees();
+    // Her work is kept before any question: the box may never be answered.
+    const QString copie = ecritCopieSecours(TPorteeCopie::seancePoursuivie);
+    zk::TIdentiteFichier present;
+    try {
+        present = zk::identiteFichier(fichier);
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(e.message());
+    }
+    const QString quand =
+        present.FExiste ? QStringLiteral(" le %1").arg(formateDateHeureApercu(present.derniereEcriture())) : QString();
+    const QString chemin = QDir::toNativeSeparators(fichier);
+    QString texte = FContexte.FDonnees->identiteFichierDonnees().FExiste
+                        ? QStringLiteral("Votre fichier de données « %1 » a été modifié ou remplacé%2 par un autre "
+                                         "programme (une synchronisation, une restauration, un autre ordinateur) "
+                                         "depuis que ce programme l'a ouvert ou enregistré.")
+                              .arg(chemin, quand)
+                        : QStringLiteral("Un fichier se trouve désormais à l'emplacement de votre fichier de données "
+                                         "« %1 » (écrit%2), alors qu'il n'y en avait aucun au début de cette séance.")
+                              .arg(chemin, quand);
+    texte += QStringLiteral(" Pour ne rien perdre, le programme ne l'a pas remplacé par vos données.\n\n");
+    texte +=
+        copie.isEmpty()
+            ? QStringLiteral("Les modifications de cette séance n'ont pas pu être copiées dans vos sauvegardes\u00A0: "
+                             "elles ne sont encore que dans le programme.")
+            : QStringLiteral("Les modifications de cette séance sont enregistrées dans la copie « %1 ».")
+                  .arg(QDir::toNativeSeparators(copie));
+    texte += QStringLiteral("\n\nQue souhaitez-vous faire\u00A0?");
+    zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                            QStringLiteral("Votre fichier de données a changé pendant cette séance."),
+                            QMessageBox::NoButton, &FFenetre);
+    prepareBoite(boite, QStringLiteral("boiteFichierDonneesChange"), texte);
+    QPushButton *ouvrir = boite.addButton(QStringLiteral("Ouvrir le fichier présent"), QMessageBox::AcceptRole);
+    ouvrir->setToolTip(QStringLiteral("Le programme redémarre sur le fichier présent\u00A0; vos modifications restent "
+                                      "dans la copie nommée ci-dessus."));
+    QPushButton *ailleurs =
+        boite.addButton(QStringLiteral("Enregistrer vos données ailleurs…"), QMessageBox::ActionRole);
+    QPushButton *remplacer =
+        boite.addButton(QStringLiteral("Remplacer le fichier présent"), QMessageBox::DestructiveRole);
+    remplacer->setToolTip(QStringLiteral("Le fichier présent est d'abord copié dans vos sauvegardes, puis remplacé par "
+                                         "vos données."));
+    QPushButton *annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    boite.setDefaultButton(ouvrir);
+    boite.setEscapeButton(annuler);
+    boite.exec();
+    // The system's end closed the box: her work is in the copy, the close goes on as the system's.
+    if (FContexte.FPenseBete.FArretSystemeDemande)
+        return TChoixFichierChange::annuler;
+    const QAbstractButton *clique = boite.clickedButton();
+    if (clique == ouvrir) {
+        redemarreSurFichierPresent(aEnFermeture);
+        return TChoixFichierChange::ouvrir;
+    }
+    if (clique == ailleurs)
+        return enregistreCopieAilleurs() ? TChoixFichierChange::copieAilleurs : TChoixFichierChange::annuler;
+    if (clique == remplacer)
+        return prendFichierPresentCommeRemplacable() ? TChoixFichierChange::remplacer : TChoixFichierChange::annuler;
+    return TChoixFichierChange::annuler;
+}
+
+bool TFermetureFenetrePrincipale::prendFichierPresentCommeRemplacable()
+{
+    const QString fichier = FContexte.nomFichierDonnees();
+    try {
+        // What is copied is what the save may replace: a file changed during the copy is
+        // found by the save again.
+        const zk::TIdentiteFichier present = zk::identiteFichier(fichier);
+        const QString copie =
+            backupFichierDonnees(fichier, FContexte.FPenseBete.FModeFonctionnement, FContexte.emplacements());
+        ZK_TRACE(u"Fichier présent copié dans les sauvegardes avant d'être remplacé", copie);
+        FContexte.FDonnees->fixeIdentiteFichierDonnees(present);
+        return true;
+    } catch (const zk::Exception &e) {
+        zk::afficheErreur(QStringLiteral("Le fichier présent à l'emplacement de votre fichier de données n'a pas pu "
+                                         "être copié dans vos sauvegardes\u00A0: %1\n\nIl n'a pas été remplacé.")
+                              .arg(zk::suiteApresDeuxPoints(e.message())));
+        return false;
+    }
+}
+
+void TFermetureFenetrePrincipale::redemarreSurFichierPresent(bool aEnFermeture)
+{
+    ZK_TRACE(u"Redémarrage sur le fichier de données présent");
+    if (!aEnFermeture) {
+        redemarreApresRemplacement();
+        return;
+    }
+    // The close under way ends the window: only the restart is asked for here.
+    tuerThreadSauvegardeAutomatique();
+    FContexte.FPenseBete.FSauverDonneesEnSortant = false;
+    FContexte.FPenseBete.FForcerFermetureProgramme = true;
+    if (!FRedemarreur || !FRedemarreur(FContexte.FDemarrage->FArguments))
+        zk::afficheErreur(QStringLiteral("Le programme n'a pas pu être redémarré\u00A0: relancez-le."));
 }
 
 bool TFermetureFenetrePrincipale::sauvegardeAttendue() const
@@ -372,15 +505,32 @@ bool TFermetureFenetrePrincipale::sauvegardeEnSortant()
     tuerThreadSauvegardeAutomatique();
     ZK_TRACE(u"On sauve le fichier de données");
     for (;;) {
-        const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::avec);
-        if (!erreur)
+        const std::optional<TEchecSauvegarde> echec = essaieSauveDonnees(TActionQuitterProgramme::avec);
+        if (!echec)
             return true;
         // The system ends the run: no box would be answered.
         if (p.FFermetureSansQuestion || p.FArretSystemeDemande) {
-            finSystemeSansSauvegarde(*erreur);
+            finSystemeSansSauvegarde(echec->FMessage);
             return true;
         }
-        switch (demandeChoixEchecSauvegarde(*erreur)) {
+        if (echec->FFichierChange) {
+            switch (choixFichierDonneesChange(true)) {
+            case TChoixFichierChange::remplacer:
+                continue;
+            case TChoixFichierChange::ouvrir:
+            case TChoixFichierChange::copieAilleurs:
+                return true;
+            case TChoixFichierChange::annuler:
+                // The system's end came during the box: the close goes on as the system's.
+                if (p.FArretSystemeDemande)
+                    continue;
+                p.FSauverDonneesEnSortant = true;
+                if (FContexte.FDonnees->parametresApplication().autres()->activerSauvegardeAutomatique())
+                    creerThreadSauvegardeAutomatique();
+                return false;
+            }
+        }
+        switch (demandeChoixEchecSauvegarde(echec->FMessage)) {
         case TChoixEchecSauvegarde::reessayer:
         case TChoixEchecSauvegarde::arretSysteme:
             break;
@@ -411,10 +561,14 @@ TFermetureFenetrePrincipale::demandeChoixEchecSauvegarde(const QString &aRaison)
     zk::TBoiteMessage boite(QMessageBox::Critical, QString::fromLatin1(zk::buildinfo::nomProgramme),
                             QStringLiteral("Vos données n'ont pas pu être enregistrées."), QMessageBox::NoButton,
                             &FFenetre);
+    // A previous file is said to be intact only when there was one, and it is.
+    const QString precedent = fichierDonneesIntact()
+                                  ? QStringLiteral("Votre fichier de données précédent est intact\u00A0: les "
+                                                   "modifications de cette session ne sont pas encore enregistrées.")
+                                  : QStringLiteral("Les modifications de cette session ne sont pas encore "
+                                                   "enregistrées.");
     prepareBoite(boite, QStringLiteral("boiteEchecSauvegardeSortie"),
-                 QStringLiteral("%1\n\nVotre fichier de données précédent est intact\u00A0: les modifications de cette "
-                                "session ne sont pas encore enregistrées. Que souhaitez-vous faire\u00A0?")
-                     .arg(aRaison));
+                 QStringLiteral("%1\n\n%2 Que souhaitez-vous faire\u00A0?").arg(aRaison, precedent));
     QPushButton *reessayer = boite.addButton(QStringLiteral("Réessayer"), QMessageBox::AcceptRole);
     QPushButton *copie = boite.addButton(QStringLiteral("Enregistrer une copie ailleurs…"), QMessageBox::ActionRole);
     QPushButton *quitter = boite.addButton(QStringLiteral("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
@@ -500,15 +654,14 @@ bool TFermetureFenetrePrincipale::sauvegardeFinSession()
     ZK_TRACE_ROUTINE("TFormPrincipale.sauvegardeFinSession");
     if (!sauvegardeAttendue())
         return true;
-    const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::sans);
-    if (!erreur)
+    if (!essaieSauveDonnees(TActionQuitterProgramme::sans))
         return true;
     // The session may end without asking again: the work goes somewhere first.
     ecritCopieSecours();
     return false;
 }
 
-QString TFermetureFenetrePrincipale::ecritCopieSecours()
+QString TFermetureFenetrePrincipale::ecritCopieSecours(TPorteeCopie aPortee)
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.ecritCopieSecours");
     const QDateTime date = zk::THorloge::maintenant();
@@ -526,7 +679,10 @@ QString TFermetureFenetrePrincipale::ecritCopieSecours()
             cible =
                 aLieu.chemin() + zk::ecrisCopie(aDossier, renvoieNomsCopie(TGenreCopie::secours, date), octets.FOctets);
             essai.valide();
-            donnees.marqueFichierDonneesSauve(octets.FMarque);
+            // At the end of the run the copy stands for the save; while the session goes on the
+            // data file still owes them.
+            if (aPortee == TPorteeCopie::finDeSeance)
+                donnees.marqueFichierDonneesSauve(octets.FMarque);
             ZK_TRACE(u"Copie de secours des données écrite", cible);
             if (TSuiviSession *suivi = donnees.suiviSession())
                 suivi->noteCopieSecours(cible);
@@ -622,8 +778,12 @@ void TFermetureFenetrePrincipale::derniereSauvegarde()
     if (FContexte.FPenseBete.FSortieTraitee || !sauvegardeAttendue())
         return;
     ZK_TRACE(u"On sauve le fichier de données sans fermeture de la fenêtre");
-    if (const std::optional<QString> erreur = essaieSauveDonnees(TActionQuitterProgramme::avec))
-        ZK_TRACE(u"Echec de la dernière sauvegarde", *erreur);
+    if (const std::optional<TEchecSauvegarde> echec = essaieSauveDonnees(TActionQuitterProgramme::avec)) {
+        ZK_TRACE(u"Echec de la dernière sauvegarde", echec->FMessage);
+        // Nobody answers now: the work goes where the next start offers it.
+        ecritCopieSecours();
+        FCodeSortie = CODE_SORTIE_DONNEES_NON_ENREGISTREES;
+    }
 }
 
 void TFermetureFenetrePrincipale::noteFinDeSession()

@@ -36,6 +36,10 @@ public:
     // The answers to a save that failed while quitting.
     // arretSysteme: the system asked to end while the box was open (the save is tried again).
     enum class TChoixEchecSauvegarde { reessayer, copieAilleurs, quitterSansEnregistrer, annuler, arretSysteme };
+    // The answers to a save that found another file at the data file's place.
+    // ouvrir: the program restarts on that file; remplacer: that file is in her backups, the save
+    // may be tried again over it; copieAilleurs: her data were written where she chose.
+    enum class TChoixFichierChange { ouvrir, copieAilleurs, remplacer, annuler };
 
     TFermetureFenetrePrincipale(TFormPrincipale &aFenetre, TContexteFenetrePrincipale &aContexte);
     ~TFermetureFenetrePrincipale();
@@ -105,8 +109,29 @@ public:
     void redemarreApresRemplacement();
 
 private:
-    // The save itself: the failure's French message, nothing when the file is written.
-    std::optional<QString> essaieSauveDonnees(TActionQuitterProgramme aQuitter);
+    struct TEchecSauvegarde
+    {
+        QString FMessage;
+        // Another file than the one the session read or wrote stands at the data file's place.
+        bool FFichierChange = false;
+    };
+    // Whether an emergency copy stands for the save (the run ends: nothing is owed any more) or
+    // only keeps the work while the session goes on.
+    enum class TPorteeCopie : bool { seancePoursuivie, finDeSeance };
+
+    // The save itself: its failure, nothing when the file is written.
+    std::optional<TEchecSauvegarde> essaieSauveDonnees(TActionQuitterProgramme aQuitter);
+    // The data file changed under the session: her work first goes into a copy of her own, then
+    // she chooses in one box. aEnFermeture: asked by the close, which goes on by itself.
+    TChoixFichierChange choixFichierDonneesChange(bool aEnFermeture);
+    // The file at the data file's place now joins her backups and becomes the one a save may
+    // replace; false, told, when it could not be copied.
+    bool prendFichierPresentCommeRemplacable();
+    // A restart on the data file as it is, nothing saved. aEnFermeture: within the close, which
+    // then ends the window itself.
+    void redemarreSurFichierPresent(bool aEnFermeture);
+    // The session's data file is still the one it read or last wrote.
+    bool fichierDonneesIntact() const;
     // The data must be written before the run ends.
     bool sauvegardeAttendue() const;
     bool fermetureAcceptee();
@@ -117,7 +142,7 @@ private:
     bool enregistreCopieAilleurs();
     // The data written atomically, under an emergency copy's name, into the first of its
     // folders that takes them (traced); the copy's full name, empty when none did.
-    QString ecritCopieSecours();
+    QString ecritCopieSecours(TPorteeCopie aPortee = TPorteeCopie::finDeSeance);
     // The close that the system asked for could not save: the emergency copy, the exit
     // status, nothing saved at the end.
     void finSystemeSansSauvegarde(const QString &aRaison);

@@ -142,6 +142,7 @@ TDonneesProgramme::TDonneesProgramme(const QString &aNomFichierDeDonnees, zk::TD
     zk::TReadFlowImpl flux(aNomFichierDeDonnees, static_cast<quint8>(DECALAGE_FICHIER_DONNEES));
     lisEtTermine(flux, aNomFichierDeDonnees, aDateDemarrageActuel, aEtapes, true, aAjouterActionDemarrage,
                  aAjouterActionChargementDonnees);
+    FIdentiteFichierDonnees = flux.identiteFichier();
 }
 
 TDonneesProgramme::TDonneesProgramme(const QByteArray &aOctets, const QString &aNomFichierDeDonnees,
@@ -389,6 +390,17 @@ void TDonneesProgramme::ecrisFichier(const QString &aNomFichier, const QByteArra
     zk::TFichierAtomique::ecrireFichier(aNomFichier, aOctets);
 }
 
+zk::TIdentiteFichier TDonneesProgramme::ecrisFichierDonnees(const QString &aNomFichier, const QByteArray &aOctets,
+                                                            const zk::TIdentiteFichier &aAttendu)
+{
+    ZK_TRACE_ROUTINE("TDonneesProgramme.ecrisFichierDonnees");
+    zk::TFichierAtomique fichier(aNomFichier);
+    fichier.exigeCible(aAttendu);
+    fichier.ecrire(aOctets);
+    fichier.valider();
+    return fichier.identiteEcrite();
+}
+
 void TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
                               TActionQuitterProgramme aAjouterActionQuitterProgramme,
                               TActionSauverDonnees aAjouterActionSauverDonnees,
@@ -399,16 +411,21 @@ void TDonneesProgramme::sauve(const QString &aNomFichierDeDonnees, int aDecalage
     const QFileInfo info(aNomFichierDeDonnees);
     ZK_TRACE(QStringLiteral("On écrit le fichier \"%1\" dans le répertoire \"%2\"")
                  .arg(info.fileName(), info.absolutePath()));
+    const bool fichierDonnees =
+        info.absoluteFilePath() == QFileInfo(renvoieNomFichierDonnees(aEmplacements)).absoluteFilePath();
     TActionsCollector::TEssaiSauvegarde essai(*FActionsCollector);
     const TDonneesSerialisees donnees = serialise(
         aNomFichierDeDonnees, aDecalageInterneReadWrite, aAjouterActionQuitterProgramme, aAjouterActionSauverDonnees,
         aSauverFichierBinaireActions, aDecalageInterneReadWriteActions, aEmplacements);
-    ecrisFichier(aNomFichierDeDonnees, donnees.FOctets);
+    // The data file replaces only the file these data were read from or last written to.
+    if (fichierDonnees)
+        FIdentiteFichierDonnees = ecrisFichierDonnees(aNomFichierDeDonnees, donnees.FOctets, FIdentiteFichierDonnees);
+    else
+        ecrisFichier(aNomFichierDeDonnees, donnees.FOctets);
     // Only now is the file in place.
     essai.valide();
     marqueFichierDonneesSauve(donnees.FMarque);
-    if (TSuiviSession *suivi = suiviSession();
-        suivi && info.absoluteFilePath() == QFileInfo(renvoieNomFichierDonnees(aEmplacements)).absoluteFilePath())
+    if (TSuiviSession *suivi = suiviSession(); suivi && fichierDonnees)
         suivi->noteSauvegarde();
 }
 

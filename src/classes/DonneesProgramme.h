@@ -12,7 +12,9 @@
 // collection switch or its trimming): the data file keeps the mark it last saved, and only
 // a completed save of the data file itself moves it.
 //
-// A save serialises into memory first, then writes the file atomically: a failed save
+// A save serialises into memory first, then writes the file atomically: a save of the data
+// file replaces only the file these data were read from or last written to (none for data
+// begun without a file), never one that replaced it meanwhile. A failed save
 // leaves the previous file byte-identical, the journal as it was (no save recorded, no
 // entry marked written) and the data modified. The format written
 // travels with the write flow, the format read with the read flow; reading another file
@@ -22,6 +24,7 @@
 
 #include "zk/src/DateTime.h"
 #include "zk/src/Exception.h"
+#include "zk/src/IdentiteFichier.h"
 
 #include <QByteArray>
 #include <QString>
@@ -178,13 +181,27 @@ public:
     // file, sync, rename, sync of the folder). Any thread; touches no model object.
     static void ecrisFichier(const QString &aNomFichier, const QByteArray &aOctets);
 
-    // serialise, ecrisFichier, then (only once the file is in place) the data file's mark
+    // The same for the data file: only over the file aAttendu (made, never over another, when it
+    // is absent); fails with zk::ECibleChangee, nothing replaced, when another file stands there.
+    // Answers the file written.
+    static zk::TIdentiteFichier ecrisFichierDonnees(const QString &aNomFichier, const QByteArray &aOctets,
+                                                    const zk::TIdentiteFichier &aAttendu);
+
+    // serialise, ecrisFichier (ecrisFichierDonnees over identiteFichierDonnees() when aNomFichierDeDonnees
+    // is the data file of aEmplacements), then (only once the file is in place) the data file's mark
     // := the serialised mark. A failure goes on to the caller with the previous file
-    // intact, the journal as it was and the data still modified.
+    // intact, the journal as it was and the data still modified; zk::ECibleChangee when the data
+    // file is no longer the one these data come from.
     void sauve(const QString &aNomFichierDeDonnees, int aDecalageInterneReadWrite,
                TActionQuitterProgramme aAjouterActionQuitterProgramme, TActionSauverDonnees aAjouterActionSauverDonnees,
                TFichierBinaireActions aSauverFichierBinaireActions, int aDecalageInterneReadWriteActions,
                const TEmplacementsFichiers &aEmplacements);
+
+    // The data file as these data last saw it: as read, then as each save wrote it; absent for
+    // data begun without a file. Main thread. Fixed by hand when she takes another file as hers
+    // (one replaced once copied into the backups).
+    const zk::TIdentiteFichier &identiteFichierDonnees() const { return FIdentiteFichierDonnees; }
+    void fixeIdentiteFichierDonnees(const zk::TIdentiteFichier &aIdentite) { FIdentiteFichierDonnees = aIdentite; }
 
     // The journal's counters as last saved to the data file. Any thread.
     void marqueFichierDonneesSauve(const TMarqueModifications &aMarque);
@@ -301,6 +318,7 @@ private:
     // Size of the last serialisation: the next one reserves it at once rather than
     // growing a buffer of megabytes step by step.
     qsizetype FTailleSerialisation = 0;
+    zk::TIdentiteFichier FIdentiteFichierDonnees;
     std::atomic<quint64> FMarqueDonnees{0};
     std::atomic<quint64> FMarqueDonneesEtAffichage{0};
     std::atomic<TSuiviSession *> FSuiviSession{nullptr};

@@ -5,6 +5,7 @@
 #include "src/classes/SuiviSession.h"
 #include "zk/src/Exception.h"
 #include "zk/src/MessagesSysteme.h"
+#include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QCoreApplication>
@@ -249,6 +250,11 @@ void TSauvegardeAutomatique::run()
         if (!arretDemande()) {
             try {
                 sauveFichierDonneesAbsent();
+            } catch (const zk::ECibleChangee &e) {
+                // Not a failure of the autosave: a file came at the data file's place, hers to judge.
+                ZK_TRACE(u"Sauvegarde automatique : un fichier est apparu à la place du fichier de données",
+                         e.message());
+                Q_EMIT fichierDonneesChange();
             } catch (...) {
                 signaleErreur(messageErreur(std::current_exception()));
             }

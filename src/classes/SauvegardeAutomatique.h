@@ -6,7 +6,8 @@
 //
 // The model is never read off the main thread: each pass asks the main thread, by a
 // blocking queued call, to serialise the data into memory, then writes the file and the
-// backup itself. The journal records the autosave (and the stale flags its writing sets)
+// backup itself. The data file, once missing, is made only while nothing has come at its place
+// (fichierDonneesChange). The journal records the autosave (and the stale flags its writing sets)
 // only once a pass has written its file; a pass that failed leaves it as it was.
 //
 // The autosave keeps its own mark of the journal's change counters, moved only by a
@@ -86,6 +87,8 @@ Q_SIGNALS:
     // A pass wrote aNomCompletFichierBackup (empty when the operating mode allows no
     // backup).
     void sauvegardeEffectuee(const QString &aNomCompletFichierBackup);
+    // The data file, missing until now, was not written: another file came at its place.
+    void fichierDonneesChange();
 
 protected:
     void run() override;

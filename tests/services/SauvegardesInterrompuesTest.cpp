@@ -97,7 +97,10 @@ void arreteDansLEcriture(const zk::TFichierAtomique &aFichier)
         zk::fixeCrochetCopieAvantRenommage(arreteDansLaCopie);
     }
     try {
-        TDonneesProgramme donnees(DEMARRAGE);
+        // A run reads the data file that the earlier ones left: its saves replace that file.
+        TEtapesLectureDonnees etapes;
+        TDonneesProgramme donnees(renvoieNomFichierDonnees(aEmplacements), DEMARRAGE, etapes, TActionDemarrage::sans,
+                                  TActionChargementDonnees::sans);
         for (int i = 0;; ++i)
             sauveEtCopie(donnees, aEmplacements, i);
     } catch (...) {

@@ -1,12 +1,17 @@
 // Whole-file saves through a temporary file.
 #include "tests/support/TestSupport.h"
 #include "zk/src/Exception.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/classes/TFichierAtomique.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
 
 using namespace zk;
 
@@ -164,4 +169,169 @@ TEST(FichierAtomique, MarqueursDansLeDossierEtLeNom)
             EXPECT_EQ(testsupport::lireOctets(cible), "contenu");
             EXPECT_EQ(fichiersDe(d), QStringList{QString::fromUtf8(nom)});
         });
+}
+
+// A save told which file it may replace replaces that file only: a file renamed over it, written
+// over in place, or made where there was none stays as it is, and nothing is left behind.
+TEST(FichierAtomique, NeRemplaceQueLeFichierAttendu)
+{
+    testsupport::DossierTemporaire dossier;
+    const QString reels = dossier.chemin(QStringLiteral("reels"));
+    ASSERT_TRUE(QDir().mkpath(reels));
+    struct Cas
+    {
+        const char *nom;
+        bool present;                                // a file there when the save begins
+        std::function<void(const QString &)> change; // what happens to the target meanwhile
+        bool remplace;                               // the save goes through
+        QByteArray reste;                            // the target's bytes afterwards
+    };
+    const auto renomme = [](const QString &aCible) {
+        testsupport::ecrireOctets(aCible + QStringLiteral(".autre"), "autre année");
+        ASSERT_EQ(::rename(QFile::encodeName(aCible + QStringLiteral(".autre")).constData(),
+                           QFile::encodeName(aCible).constData()),
+                  0);
+    };
+    const auto enPlace = [](const QString &aCible) {
+        QFile f(aCible);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        f.write(" modifiée");
+    };
+    const auto cree = [](const QString &aCible) { testsupport::ecrireOctets(aCible, "autre année"); };
+    const auto retire = [](const QString &aCible) { ASSERT_TRUE(QFile::remove(aCible)); };
+    const Cas cas[] = {
+        {"inchangé", true, {}, true, "nouvelle"},
+        {"remplacé par un renommage", true, renomme, false, "autre année"},
+        {"réécrit en place", true, enPlace, false, "ancienne modifiée"},
+        {"disparu", true, retire, true, "nouvelle"},
+        {"toujours absent", false, {}, true, "nouvelle"},
+        {"apparu où il n'y avait rien", false, cree, false, "autre année"},
+    };
+    for (const bool parUnLien : {false, true})
+        for (const Cas &c : cas)
+            testsupport::essaieLigne(std::string(c.nom) + (parUnLien ? ", par un lien" : ""), [&] {
+                for (const QString &nom : fichiersDe(dossier.racine()))
+                    if (nom != QStringLiteral("reels"))
+                        QFile::remove(dossier.chemin(nom));
+                for (const QString &nom : fichiersDe(reels))
+                    QFile::remove(reels + QLatin1Char('/') + nom);
+                const QString reelle = reels + QStringLiteral("/annee.hrx");
+                // Her data file may be a link of hers to a file kept elsewhere: written through it.
+                const QString cible = parUnLien ? dossier.chemin(QStringLiteral("lien.hrx")) : reelle;
+                if (parUnLien)
+                    ASSERT_TRUE(QFile::link(reelle, cible));
+                if (c.present)
+                    testsupport::ecrireOctets(reelle, "ancienne");
+                const TIdentiteFichier lue = identiteFichier(cible);
+                ASSERT_EQ(lue.FExiste, c.present);
+                TFichierAtomique f(cible);
+                f.exigeCible(lue);
+                f.ecrire("nouvelle");
+                if (c.change)
+                    c.change(reelle);
+                if (c.remplace) {
+                    ASSERT_NO_THROW(f.valider());
+                    EXPECT_EQ(f.identiteEcrite(), identiteFichier(cible)) << "what stands there is what was written";
+                } else {
+                    try {
+                        f.valider();
+                        ADD_FAILURE() << "the file found there was replaced";
+                    } catch (const ECibleChangee &e) {
+                        EXPECT_EQ(e.trouvee(), identiteFichier(cible));
+                        EXPECT_TRUE(e.message().contains(cible)) << e.message().toStdString();
+                    }
+                }
+                EXPECT_EQ(testsupport::lireOctets(reelle), c.reste);
+                if (parUnLien)
+                    EXPECT_TRUE(QFileInfo(cible).isSymLink());
+                for (const QString &nom : fichiersDe(reels) + fichiersDe(dossier.racine()))
+                    EXPECT_TRUE(TFichierAtomique::cibleDuFichierTemporaire(nom).isEmpty()) << nom.toStdString();
+            });
+}
+
+// Where others may write the folder, the name itself is written: a link there is replaced
+// (TLiensCible::remplaces) or left as it is with why (TLiensCible::refuses), never followed.
+TEST(FichierAtomique, LeNomLuiMemeSansSuivreLesLiens)
+{
+    testsupport::DossierTemporaire dossier;
+    const QString ailleurs = dossier.chemin(QStringLiteral("ailleurs"));
+    const QString partage = dossier.chemin(QStringLiteral("partage"));
+    ASSERT_TRUE(QDir().mkpath(ailleurs));
+    ASSERT_TRUE(QDir().mkpath(partage));
+    const QString notes = ailleurs + QStringLiteral("/notes.txt");
+    const QString absent = ailleurs + QStringLiteral("/absent.txt");
+    const QString nom = partage + QStringLiteral("/Horaxis.ini");
+    enum class Entree { rien, sonFichier, lienVersSesNotes, lienPendant, fichierDUnAutre };
+    struct Cas
+    {
+        const char *nom;
+        Entree entree;
+        TLiensCible liens;
+        bool ecrit;
+        const char *raison; // what a refusal says
+    };
+    const Cas cas[] = {
+        {"refusés, rien", Entree::rien, TLiensCible::refuses, true, ""},
+        {"refusés, son fichier", Entree::sonFichier, TLiensCible::refuses, true, ""},
+        {"refusés, un lien vers ses notes", Entree::lienVersSesNotes, TLiensCible::refuses, false, "lien symbolique"},
+        {"refusés, un lien pendant", Entree::lienPendant, TLiensCible::refuses, false, "lien symbolique"},
+        {"refusés, le fichier d'un autre", Entree::fichierDUnAutre, TLiensCible::refuses, false,
+         "appartient à un autre utilisateur"},
+        {"remplacés, un lien vers ses notes", Entree::lienVersSesNotes, TLiensCible::remplaces, true, ""},
+        {"remplacés, un lien pendant", Entree::lienPendant, TLiensCible::remplaces, true, ""},
+    };
+    for (const Cas &c : cas)
+        for (const bool pendantLEcriture : {false, true})
+            testsupport::essaieLigne(std::string(c.nom) + (pendantLEcriture ? ", posé pendant l'écriture" : ""), [&] {
+                for (const QString &n : fichiersDe(partage))
+                    QFile::remove(partage + QLatin1Char('/') + n);
+                QFile::remove(absent);
+                testsupport::ecrireOctets(notes, "ses notes");
+                // What stands at the name; false when this account may not make it.
+                const auto pose = [&] {
+                    switch (c.entree) {
+                    case Entree::rien:
+                        return true;
+                    case Entree::sonFichier:
+                        testsupport::ecrireOctets(nom, "ancien");
+                        return true;
+                    case Entree::lienVersSesNotes:
+                        return QFile::link(notes, nom);
+                    case Entree::lienPendant:
+                        return QFile::link(absent, nom);
+                    case Entree::fichierDUnAutre:
+                        testsupport::ecrireOctets(nom, "le sien");
+                        return testsupport::donneAUnAutreUtilisateur(nom);
+                    }
+                    return false;
+                };
+                if (c.entree == Entree::fichierDUnAutre && !testsupport::peutDonnerAUnAutreCompte())
+                    return testsupport::preparationRefusee(c.nom);
+                if (!pendantLEcriture)
+                    ASSERT_TRUE(pose());
+                std::optional<TFichierAtomique> f;
+                try {
+                    f.emplace(nom, TPermissionsFichier::privees, c.liens);
+                    f->ecrire("réglages");
+                    if (pendantLEcriture)
+                        ASSERT_TRUE(pose());
+                    f->valider();
+                    EXPECT_TRUE(c.ecrit) << "written over what stood at the name";
+                } catch (const Exception &e) {
+                    EXPECT_FALSE(c.ecrit) << e.message().toStdString();
+                    EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.raison))) << e.message().toStdString();
+                }
+                f.reset();
+                // Never through the link: her notes as they were, nothing made where a link leads.
+                EXPECT_EQ(testsupport::lireOctets(notes), "ses notes");
+                EXPECT_FALSE(QFileInfo::exists(absent));
+                if (c.ecrit) {
+                    EXPECT_FALSE(QFileInfo(nom).isSymLink());
+                    EXPECT_EQ(testsupport::lireOctets(nom), "réglages");
+                } else if (c.entree != Entree::fichierDUnAutre) {
+                    EXPECT_TRUE(QFileInfo(nom).isSymLink()) << "the link stays as it was";
+                }
+                for (const QString &n : fichiersDe(partage))
+                    EXPECT_TRUE(TFichierAtomique::cibleDuFichierTemporaire(n).isEmpty()) << n.toStdString();
+            });
 }

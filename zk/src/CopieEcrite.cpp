@@ -113,9 +113,10 @@ bool renommageRefuseParLeBitCollant(int aDossier, const char *aSource)
            ::fstatat(aDossier, aSource, &source, AT_SYMLINK_NOFOLLOW) == 0 && source.st_uid != ::geteuid();
 }
 
-// aSource renamed aNom in the folder aDossier, unless aNom names something there: 0 when done,
-// else the error (EEXIST: the name is taken). Each refusal that says the system cannot do it
-// (not that the name is taken) gives way to the next way.
+} // namespace
+
+// Each refusal that says the system cannot do it (not that the name is taken) gives way to the
+// next way.
 int renommeSansRemplacer(int aDossier, const char *aSource, const char *aNom)
 {
     const int injecte = echecSansRemplacer.load();
@@ -147,6 +148,8 @@ int renommeSansRemplacer(int aDossier, const char *aSource, const char *aNom)
         return EEXIST;
     return ::renameat(aDossier, aSource, aDossier, aNom) == 0 ? 0 : errno;
 }
+
+namespace {
 
 // Whether aNom in the folder aDossier is a regular file of the user's own that holds the aTaille
 // bytes of the file aFichier.

@@ -53,6 +53,10 @@ QString nomCopiePrevu(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, i
 // staying under its name alone.
 QString deplaceDansDossier(const TDossierOuvert &aDossier, const QString &aSource, const TNomsCopie &aNoms);
 
+// aSource renamed aNom in the folder whose descriptor is aDossier (bare names), unless aNom names
+// something there, a link included: 0 when done, else the error (EEXIST: the name is taken).
+int renommeSansRemplacer(int aDossier, const char *aSource, const char *aNom);
+
 // Test hook, off by default (0, 0): the errors that renaming without replacing, then its link
 // fallback, answer instead of trying, as a system-call filter or a file system may refuse them.
 void fixeEchecsRenommage(int aSansRemplacer, int aLien);

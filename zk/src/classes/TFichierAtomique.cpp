@@ -1,6 +1,9 @@
 #include "zk/src/classes/TFichierAtomique.h"
 
+#include "zk/src/CopieEcrite.h"
+#include "zk/src/CopieRelue.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FormatFrancais.h"
 #include "zk/src/MessagesSysteme.h"
 #include "zk/src/ModesCreation.h"
 
@@ -48,7 +51,32 @@ const QRegularExpression &motifTemporaire()
 
 std::atomic<TFichierAtomique::TCrochetAvantValidation> crochetAvantValidation{nullptr};
 
+QString messageCibleChangee(const QString &aCible, const TIdentiteFichier &aAttendue, const TIdentiteFichier &aTrouvee)
+{
+    const QString debut = QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: ").arg(aCible);
+    if (!aAttendue.FExiste)
+        return debut + QString::fromUtf8("un fichier s'y trouve désormais (écrit le %1), qui n'a pas été remplacé")
+                           .arg(formateDateHeure(aTrouvee.derniereEcriture()));
+    return debut + QString::fromUtf8("il a été modifié ou remplacé (le %1) depuis que le programme l'a lu ou "
+                                     "écrit\u00A0; il n'a pas été remplacé")
+                       .arg(formateDateHeure(aTrouvee.derniereEcriture()));
+}
+
+// The entry at aNom in the folder aDossier, its link not followed: 1 when something is there
+// (aEtat), 0 when nothing is, -1 when the system cannot tell (errno).
+int etatEntree(int aDossier, const QByteArray &aNom, struct stat &aEtat)
+{
+    if (::fstatat(aDossier, aNom.constData(), &aEtat, AT_SYMLINK_NOFOLLOW) == 0)
+        return 1;
+    return errno == ENOENT ? 0 : -1;
+}
+
 } // namespace
+
+ECibleChangee::ECibleChangee(const QString &aCible, const TIdentiteFichier &aAttendue, const TIdentiteFichier &aTrouvee)
+    : Exception(messageCibleChangee(aCible, aAttendue, aTrouvee)), FAttendue(aAttendue), FTrouvee(aTrouvee)
+{
+}
 
 void TFichierAtomique::fixeCrochetAvantValidation(TCrochetAvantValidation aCrochet)
 {
@@ -88,21 +116,27 @@ QString TFichierAtomique::cibleDuFichierTemporaire(const QString &aNomFichier)
     return trouve.hasMatch() ? trouve.captured(1) : QString();
 }
 
-TFichierAtomique::TFichierAtomique(const QString &aCible, TPermissionsFichier aPermissions)
-    : FCible(aCible), FCibleReelle(cheminReel(aCible))
+TFichierAtomique::TFichierAtomique(const QString &aCible, TPermissionsFichier aPermissions, TLiensCible aLiens)
+    : FCible(aCible), FCibleReelle(aLiens == TLiensCible::suivis ? cheminReel(aCible) : aCible), FLiens(aLiens)
 {
+    if (const QString raison = raisonRefus(); !raison.isEmpty())
+        throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: %2").arg(aCible, raison));
     const QFileInfo info(FCibleReelle);
     const QString dossier = info.absolutePath();
     // The new file keeps the permissions of the one it replaces: until they are copied it is
-    // the owner's alone. A first file takes the mode of a new file in its folder.
+    // the owner's alone. A first file takes the mode of a new file in its folder. A link whose
+    // name is replaced gives nothing: its target's mode is not its own.
     struct stat etat;
-    const bool remplace = ::stat(QFile::encodeName(FCibleReelle).constData(), &etat) == 0;
+    const QByteArray reel = QFile::encodeName(FCibleReelle);
+    const bool remplace = aLiens == TLiensCible::suivis
+                              ? ::stat(reel.constData(), &etat) == 0
+                              : ::lstat(reel.constData(), &etat) == 0 && S_ISREG(etat.st_mode);
     const bool privees = aPermissions == TPermissionsFichier::privees;
     const mode_t mode = remplace || privees ? 0600 : modeNouveauFichier(dossier);
     // A hidden name in the same folder, so that the rename stays on one file system.
     for (int essai = 0; essai < 16 && FDescripteur < 0; ++essai) {
         const QString nom = dossier + QLatin1Char('/') + nomFichierTemporaire(info.fileName());
-        FDescripteur = ouvre(QFile::encodeName(nom), O_WRONLY | O_CREAT | O_EXCL, mode);
+        FDescripteur = ouvre(QFile::encodeName(nom), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
         if (FDescripteur >= 0)
             FTemporaire = nom;
         else if (errno != EEXIST)
@@ -114,6 +148,16 @@ TFichierAtomique::TFichierAtomique(const QString &aCible, TPermissionsFichier aP
         (void)::fchmod(FDescripteur, 0600);
     else if (remplace)
         (void)::fchmod(FDescripteur, etat.st_mode & 07777);
+}
+
+QString TFichierAtomique::raisonRefus() const
+{
+    if (FLiens != TLiensCible::refuses)
+        return QString();
+    struct stat etat;
+    if (::lstat(QFile::encodeName(FCibleReelle).constData(), &etat) != 0)
+        return QString();
+    return raisonPasASoi(etat);
 }
 
 TFichierAtomique::~TFichierAtomique()
@@ -141,34 +185,81 @@ void TFichierAtomique::valider()
 {
     if (FDescripteur < 0)
         throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: fichier fermé").arg(FCible));
+    const QFileInfo info(FCibleReelle);
+    const QByteArray nomCible = QFile::encodeName(info.fileName());
+    const QByteArray nomTemporaire = QFile::encodeName(QFileInfo(FTemporaire).fileName());
+    int dossier = -1;
+    struct Fermeture
+    {
+        int &fd;
+        ~Fermeture()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } fermeture{dossier};
+    struct stat ecrit
+    {};
     try {
         if (const TCrochetAvantValidation crochet = crochetAvantValidation.load())
             crochet(*this);
         // A failed sync is a failed save: the data may not be on disk.
         if (::fsync(FDescripteur) != 0)
             echec(FCible, errno);
+        if (::fstat(FDescripteur, &ecrit) != 0)
+            echec(FCible, errno);
         const int fd = FDescripteur;
         FDescripteur = -1;
         if (::close(fd) != 0)
             echec(FCible, errno);
-        // Over the file the links point at: renaming over the link would make it a plain
-        // file and leave its target with the old data.
-        if (::rename(QFile::encodeName(FTemporaire).constData(), QFile::encodeName(FCibleReelle).constData()) != 0)
+        // The rename and the looks before it go through one descriptor of the folder.
+        dossier = ouvre(QFile::encodeName(info.absolutePath()), O_RDONLY | O_DIRECTORY);
+        if (dossier < 0)
             echec(FCible, errno);
+        if (const QString raison = raisonRefus(); !raison.isEmpty())
+            throw Exception(QString::fromUtf8("Impossible d'écrire le fichier \"%1\"\u00A0: %2").arg(FCible, raison));
+        struct stat present
+        {};
+        const int existe = etatEntree(dossier, nomCible, present);
+        if (existe < 0)
+            echec(FCible, errno);
+        const TIdentiteFichier trouvee = existe ? TIdentiteFichier::de(present) : TIdentiteFichier::absente();
+        if (FAttendue && trouvee.FExiste && !(trouvee == *FAttendue))
+            throw ECibleChangee(FCible, *FAttendue, trouvee);
+        if (FAttendue && !trouvee.FExiste) {
+            // Made, never over a file that appeared meanwhile.
+            const int erreur = renommeSansRemplacer(dossier, nomTemporaire.constData(), nomCible.constData());
+            if (erreur == EEXIST) {
+                struct stat apparu
+                {};
+                throw ECibleChangee(FCible, *FAttendue,
+                                    etatEntree(dossier, nomCible, apparu) == 1 ? TIdentiteFichier::de(apparu)
+                                                                               : TIdentiteFichier::absente());
+            }
+            if (erreur != 0)
+                echec(FCible, erreur);
+        } else if (::renameat(dossier, nomTemporaire.constData(), dossier, nomCible.constData()) != 0) {
+            // Over the file the links point at (or the name itself, as asked): renaming over
+            // a link of hers would make it a plain file and leave its target with the old data.
+            echec(FCible, errno);
+        }
         FTemporaire.clear();
         FValide = true;
     } catch (...) {
         abandonner();
         throw;
     }
+    // What stands there now: a file system that dates the file at its close gives its own date.
+    struct stat place
+    {};
+    FIdentiteEcrite =
+        etatEntree(dossier, nomCible, place) == 1 && place.st_dev == ecrit.st_dev && place.st_ino == ecrit.st_ino
+            ? TIdentiteFichier::de(place)
+            : TIdentiteFichier::de(ecrit);
     // The rename itself must survive a power cut: sync the folder. The new file is in
     // place by now, so a failure here is reported but changes nothing on disk.
-    const int dossier = ouvre(QFile::encodeName(QFileInfo(FCibleReelle).absolutePath()), O_RDONLY | O_DIRECTORY);
-    if (dossier < 0)
-        echec(FCible, errno);
     const int resultat = ::fsync(dossier);
     const int erreur = errno;
-    ::close(dossier);
     if (resultat != 0 && erreur != EINVAL) // EINVAL: the file system cannot sync folders
         echec(FCible, erreur);
 }
@@ -185,9 +276,10 @@ void TFichierAtomique::abandonner()
     }
 }
 
-void TFichierAtomique::ecrireFichier(const QString &aCible, const QByteArray &aOctets, TPermissionsFichier aPermissions)
+void TFichierAtomique::ecrireFichier(const QString &aCible, const QByteArray &aOctets, TPermissionsFichier aPermissions,
+                                     TLiensCible aLiens)
 {
-    TFichierAtomique fichier(aCible, aPermissions);
+    TFichierAtomique fichier(aCible, aPermissions, aLiens);
     fichier.ecrire(aOctets);
     fichier.valider();
 }

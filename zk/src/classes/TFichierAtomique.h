@@ -6,13 +6,23 @@
 // fails, is removed and leaves no temporary file behind.
 //
 // A target that is a symbolic link is written through: the file it finally points at is
-// replaced (its temporary file lies beside it) and the link stays a link.
+// replaced (its temporary file lies beside it) and the link stays a link. Where others may
+// write the folder, the name itself is written instead (TLiensCible).
+//
+// A save that must replace only the file it read or last wrote says so (exigeCible): what
+// stands at the target is looked at just before the rename, and a file that changed, or one
+// that appeared where there was none, is never replaced (ECibleChangee).
 //
 // A process killed mid-write leaves its temporary file: ".<target name>.<16 hex digits>.zktmp",
 // a name that only this class and the copies written into a checked folder (zk::ecrisCopie)
 // make, so that whoever owns the folder can find and remove it (cibleDuFichierTemporaire).
+#include "zk/src/Exception.h"
+#include "zk/src/IdentiteFichier.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace zk {
 
@@ -20,12 +30,35 @@ namespace zk {
 // whatever they were (a file that must be private mends itself at its next write).
 enum class TPermissionsFichier : bool { conservees, privees };
 
+// What a link at the target's name leads to.
+// suivis: the file it finally points at is replaced (a data file of hers kept elsewhere).
+// remplaces: the name itself is replaced, whatever stands there (a file she agreed to replace).
+// refuses: a link or a file that is not hers at the name is left as it is and the write fails
+// with why (the program's own files in a folder others may write).
+enum class TLiensCible { suivis, remplaces, refuses };
+
+// The target is no longer what the save was told to replace: nothing was written over it.
+class ECibleChangee : public Exception
+{
+public:
+    ECibleChangee(const QString &aCible, const TIdentiteFichier &aAttendue, const TIdentiteFichier &aTrouvee);
+    // What stood there instead (absent when the file went).
+    const TIdentiteFichier &trouvee() const { return FTrouvee; }
+    const TIdentiteFichier &attendue() const { return FAttendue; }
+
+private:
+    TIdentiteFichier FAttendue;
+    TIdentiteFichier FTrouvee;
+};
+
 class TFichierAtomique
 {
 public:
     // Creates the temporary file; fails with a zk::Exception when it cannot.
-    explicit TFichierAtomique(const QString &aCible,
-                              TPermissionsFichier aPermissions = TPermissionsFichier::conservees);
+    // With TLiensCible::refuses, a link or another account's file at the name fails here
+    // already, before anything is written.
+    explicit TFichierAtomique(const QString &aCible, TPermissionsFichier aPermissions = TPermissionsFichier::conservees,
+                              TLiensCible aLiens = TLiensCible::suivis);
     ~TFichierAtomique();
     TFichierAtomique(const TFichierAtomique &) = delete;
     TFichierAtomique &operator=(const TFichierAtomique &) = delete;
@@ -34,8 +67,14 @@ public:
     void ecrire(const char *aDonnees, qint64 aTaille);
     void ecrire(const QByteArray &aDonnees) { ecrire(aDonnees.constData(), aDonnees.size()); }
 
+    // The file that valider() may replace: aAttendue, or, when it is absent, nothing (the file
+    // is then made, never over a name taken meanwhile). A file missing where one was expected
+    // is made too: nothing is lost by it.
+    void exigeCible(const TIdentiteFichier &aAttendue) { FAttendue = aAttendue; }
+
     // Syncs the temporary file, renames it over the target and syncs the folder.
-    // Fails with a zk::Exception (and removes the temporary file) on any error.
+    // Fails with a zk::Exception (and removes the temporary file) on any error; with
+    // ECibleChangee when the target is not the one exigeCible named.
     void valider();
 
     // Drops what was written; the target stays as it was.
@@ -46,10 +85,13 @@ public:
     const QString &cibleReelle() const { return FCibleReelle; }
     const QString &fichierTemporaire() const { return FTemporaire; }
     bool estValide() const { return FValide; }
+    // The file written, as it stands at the target once valider() succeeded.
+    const TIdentiteFichier &identiteEcrite() const { return FIdentiteEcrite; }
 
     // Writes aOctets as the whole content of aCible, atomically.
     static void ecrireFichier(const QString &aCible, const QByteArray &aOctets,
-                              TPermissionsFichier aPermissions = TPermissionsFichier::conservees);
+                              TPermissionsFichier aPermissions = TPermissionsFichier::conservees,
+                              TLiensCible aLiens = TLiensCible::suivis);
 
     // aChemin with the symbolic links of its last element followed to the end (a
     // dangling link gives the path it names); aChemin itself when it is not a link.
@@ -70,11 +112,18 @@ public:
     static void fixeCrochetAvantValidation(TCrochetAvantValidation aCrochet);
 
 private:
+    // Why the entry now at the name may not be written over (TLiensCible::refuses), empty when
+    // it may.
+    QString raisonRefus() const;
+
     QString FCible;
     QString FCibleReelle;
     QString FTemporaire;
     int FDescripteur = -1;
     bool FValide = false;
+    TLiensCible FLiens;
+    std::optional<TIdentiteFichier> FAttendue;
+    TIdentiteFichier FIdentiteEcrite;
 };
 
 } // namespace zk

@@ -196,7 +196,7 @@ void verifieFichierLisible(const QString &aNomFichier, const struct stat &aEtat)
                 .arg(tailleEnMio(aEtat.st_size), QString::number(TLowLevelRead::TAILLE_MAXIMALE_FICHIER >> 20)));
 }
 
-QByteArray lisFichierEntier(const QString &aNomFichier)
+QByteArray lisFichierEntier(const QString &aNomFichier, TIdentiteFichier &aIdentite)
 {
     const QByteArray chemin = QFile::encodeName(aNomFichier);
     struct stat etat;
@@ -219,6 +219,7 @@ QByteArray lisFichierEntier(const QString &aNomFichier)
     if (::fstat(fd, &etat) != 0)
         throw echecLecture(aNomFichier, errno);
     verifieFichierLisible(aNomFichier, etat);
+    aIdentite = TIdentiteFichier::de(etat);
 
     // Read until the system says end of file, never beyond the bound: the file may grow.
     QByteArray octets(static_cast<qsizetype>(etat.st_size) + 1, Qt::Uninitialized);
@@ -247,7 +248,7 @@ QByteArray lisFichierEntier(const QString &aNomFichier)
 
 TLowLevelRead::TLowLevelRead(const QString &aNomFichier, quint8 aDecalage, TLowLevelSniffer *aSniffer,
                              TPanneAleatoire *aPanneAleatoire)
-    : FNomFichier(aNomFichier), FOctets(lisFichierEntier(aNomFichier)), FPanneAleatoire(aPanneAleatoire),
+    : FNomFichier(aNomFichier), FOctets(lisFichierEntier(aNomFichier, FIdentite)), FPanneAleatoire(aPanneAleatoire),
       FDecalage(aDecalage), FSniffer(aSniffer)
 {
     detecteCodage();

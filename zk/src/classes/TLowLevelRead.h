@@ -4,6 +4,7 @@
 // Every record is checked as it is read: a length beyond what is left, bytes that are
 // not valid in the encoding, a value that does not parse all fail the primitive.
 #include "zk/src/DateTime.h"
+#include "zk/src/IdentiteFichier.h"
 #include "zk/src/Interfaces.h"
 
 #include <QByteArray>
@@ -58,6 +59,8 @@ public:
     qint64 octetsRestants() const { return FOctets.size() - FPosition; }
     const QString &nomFichier() const { return FNomFichier; }
     quint8 decalage() const { return FDecalage; }
+    // The file read, as its opened descriptor described it (absent for a stream in memory).
+    const TIdentiteFichier &identiteFichier() const { return FIdentite; }
 
     // The conversions of the record texts; std::nullopt when the text does not parse.
     static std::optional<qint64> texteVersInteger(QStringView aTexte);
@@ -96,6 +99,7 @@ private:
     void lireUnites(char16_t *aDestination, qsizetype aNombre);
 
     QString FNomFichier;
+    TIdentiteFichier FIdentite;
     QByteArray FOctets;
     qsizetype FPosition = 0;
     TCodage FCodage = TCodage::Utf8;

@@ -16,6 +16,11 @@ TReadFlowImpl::TReadFlowImpl(const QByteArray &aOctets, quint8 aDecalage, TLowLe
 
 TReadFlowImpl::~TReadFlowImpl() = default;
 
+const TIdentiteFichier &TReadFlowImpl::identiteFichier() const
+{
+    return FFlux->identiteFichier();
+}
+
 QString TReadFlowImpl::ReadSignature(const IClassName &aObject)
 {
     return FFlux->ReadSignature(aObject);

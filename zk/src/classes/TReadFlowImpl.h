@@ -28,6 +28,8 @@ public:
     TListeIdentifiants ReadListeIdentifiants() override;
     void ReadListeIdentifiants(TListeIdentifiants &aListe, bool aClearListe) override;
     qint64 octetsRestants() const override;
+    // The file read (absent for bytes in memory).
+    const TIdentiteFichier &identiteFichier() const;
 
 private:
     std::unique_ptr<TLowLevelRead> FFlux;
