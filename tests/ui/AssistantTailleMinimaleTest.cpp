@@ -15,11 +15,12 @@
 #include "zk/src/gui/THtPanel.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QScrollBar>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,8 @@ protected:
     void sauveProgramme(const TProgrammeFactice &aProgramme)
     {
         QDir().mkpath(dossierDonnees());
+        // This year in place of the one before.
+        QFile::remove(fichierDonnees());
         aProgramme.donnees->sauve(fichierDonnees(), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
                                   thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans,
                                   thrx::DECALAGE_FICHIER_ACTIONS, thrx::TEmplacementsFichiers(dossierDonnees()));

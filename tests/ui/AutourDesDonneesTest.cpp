@@ -74,11 +74,13 @@ namespace {
 
 const zk::TDateTime DEMARRAGE = zk::enTDateTime(QDate(2025, 9, 1), QTime(8, 0));
 
-void sauveDans(TDonneesProgramme &aDonnees, const QString &aFichier)
+// aFichier the data file of aEmplacements is then the one these data last wrote.
+void sauveDans(TDonneesProgramme &aDonnees, const QString &aFichier,
+               const TEmplacementsFichiers &aEmplacements = TEmplacementsFichiers())
 {
     QDir().mkpath(QFileInfo(aFichier).absolutePath());
     aDonnees.sauve(aFichier, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans, TActionSauverDonnees::sans,
-                   TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, TEmplacementsFichiers());
+                   TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, aEmplacements);
 }
 
 class EcransDonnees : public ::testing::Test
@@ -87,7 +89,7 @@ protected:
     void SetUp() override
     {
         testsupport::initialiseApparenceProgramme();
-        sauveDans(FDonnees, renvoieNomFichierDonnees(FEmplacements));
+        sauveDans(FDonnees, renvoieNomFichierDonnees(FEmplacements), FEmplacements);
         FOctetsInitiaux = testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements));
     }
     QString sauvegarde(int aJour) const

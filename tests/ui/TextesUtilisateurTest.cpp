@@ -44,6 +44,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -531,6 +532,8 @@ protected:
         donnees.assistantDemarrage()->setAfficherMessageInformationsApresValidation(false);
         donnees.installeListeAnneesScolaires(std::move(liste));
         QDir().mkpath(dossierDonnees());
+        // This year in place of the row before's.
+        QFile::remove(dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
         donnees.sauve(dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), DECALAGE_FICHIER_DONNEES,
                       TActionQuitterProgramme::sans, TActionSauverDonnees::sans, TFichierBinaireActions::sans,
                       DECALAGE_FICHIER_ACTIONS, TEmplacementsFichiers(dossierDonnees()));
