@@ -137,7 +137,7 @@ void TFermetureFenetrePrincipale::demarreSuiviSession(const QString &aReportee)
     suivi->commence(aReportee);
     // Beside the start-up backup, if it runs already: the start's writes end with both.
     FSauvegardeDemarrage =
-        std::async(std::launch::async, [suivi, sauvegarde = std::move(FSauvegardeDemarrage)]() mutable {
+        std::async(std::launch::async, [this, suivi, sauvegarde = std::move(FSauvegardeDemarrage)]() mutable {
             try {
                 suivi->ecrisDebut();
             } catch (const std::exception &e) {
@@ -145,6 +145,17 @@ void TFermetureFenetrePrincipale::demarreSuiviSession(const QString &aReportee)
             }
             if (sauvegarde.valid())
                 sauvegarde.get();
+            // An autosave put off until the start's writes end (a year begun meanwhile) starts
+            // now; posted before the window's QObject part goes, whose destruction drops it.
+            QMetaObject::invokeMethod(
+                &FFenetre,
+                [this] {
+                    executeAvecGarde("TFormPrincipale.apresSuiviSession", [this] {
+                        if (FCreerThreadApresSauvegardeDemarrage)
+                            creerThreadSauvegardeAutomatique();
+                    });
+                },
+                Qt::QueuedConnection);
         });
 }
 

@@ -4,17 +4,18 @@
 // left alone).
 //
 // Header-only: include it from any test or benchmark program of the interface.
+#include "src/application/DemarrageFenetrePrincipale.h"
+#include "src/application/DemarrageProgramme.h"
+#include "src/application/FenetrePrincipale.h"
+#include "src/application/FermetureFenetrePrincipale.h"
+#include "src/application/MenusFenetrePrincipale.h"
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationDemarrage.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/classes/readWrite/listes/ListeAnneesScolaires.h"
-#include "src/application/DemarrageProgramme.h"
-#include "src/application/DemarrageFenetrePrincipale.h"
-#include "src/application/FenetrePrincipale.h"
-#include "src/application/FermetureFenetrePrincipale.h"
-#include "src/application/MenusFenetrePrincipale.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/TestSupport.h"
 
 #include "zk/src/Exception.h"
 
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -86,6 +88,29 @@ inline QString titrePlanningActifFichier(const QString &aFichier)
     } catch (const std::exception &) {
         return QString();
     }
+}
+
+// The fixture year as another program would leave it: its active planning named aTitre.
+inline QByteArray anneeIntitulee(const QString &aTitre)
+{
+    thrx::TEtapesLectureDonnees etapes;
+    thrx::TDonneesProgramme d(fichierDonneesFactice(), QStringLiteral("autre"), 45900.5, etapes,
+                              thrx::TActionDemarrage::sans, thrx::TActionChargementDonnees::sans);
+    d.anneeScolaire()->renvoiePlanningHebdomadaireActif()->setIntitule(aTitre);
+    return d
+        .serialise(QStringLiteral("autre"), thrx::DECALAGE_FICHIER_DONNEES, thrx::TActionQuitterProgramme::sans,
+                   thrx::TActionSauverDonnees::sans, thrx::TFichierBinaireActions::sans, thrx::DECALAGE_FICHIER_ACTIONS,
+                   thrx::TEmplacementsFichiers())
+        .FOctets;
+}
+
+// aOctets renamed over aFichier, as a sync client or a restore does: another file at its place.
+inline void remplaceParRenommage(const QString &aFichier, const QByteArray &aOctets)
+{
+    ecrireOctets(aFichier + QStringLiteral(".synchro"), aOctets);
+    ASSERT_EQ(::rename(QFile::encodeName(aFichier + QStringLiteral(".synchro")).constData(),
+                       QFile::encodeName(aFichier).constData()),
+              0);
 }
 
 // The arguments of a run on aDossier, the program's name first.

@@ -211,6 +211,52 @@ private:
     QString FTexte;
 };
 
+// Each new message box of that name gets the next action, in turn.
+class BoitesSuccessives
+{
+public:
+    using TAction = std::function<void(QMessageBox &)>;
+    BoitesSuccessives(const QString &aNom, std::vector<TAction> aActions) : FActions(std::move(aActions))
+    {
+        QObject::connect(&FMinuterie, &QTimer::timeout, [this, aNom] {
+            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!boite || boite->objectName() != aNom || boite == FDerniere || FVues >= FActions.size())
+                return;
+            FDerniere = boite;
+            FActions[FVues++](*boite);
+        });
+        FMinuterie.start(10);
+    }
+    std::size_t vues() const { return FVues; }
+
+private:
+    std::vector<TAction> FActions;
+    QTimer FMinuterie;
+    QPointer<QMessageBox> FDerniere;
+    std::size_t FVues = 0;
+};
+
+// The texts of the buttons of aBoite.
+inline QStringList textesBoutons(const QMessageBox &aBoite)
+{
+    QStringList l;
+    for (QAbstractButton *b : aBoite.buttons())
+        l << b->text();
+    return l;
+}
+
+// Clicks the button of aBoite that reads aTexte; a failure, and the box rejected, when none does.
+inline void cliqueBouton(QMessageBox &aBoite, const QString &aTexte)
+{
+    for (QAbstractButton *b : aBoite.buttons())
+        if (b->text() == aTexte) {
+            b->click();
+            return;
+        }
+    ADD_FAILURE() << "pas de bouton " << aTexte.toStdString();
+    aBoite.reject();
+}
+
 // The watch of the widget tests, one per test program (GuiMain): a modal window that stays the
 // active one for DELAI_MS in an event loop of its own (nothing answers it, its exec would wait
 // for ever)

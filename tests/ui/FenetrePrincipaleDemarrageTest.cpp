@@ -56,6 +56,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 
 using thrx::TFormPrincipale;
 using namespace testsupport;
@@ -768,6 +769,196 @@ TEST_F(DemarrageFenetre, LienVersUnFichierAbsentEstDitEtRienNEstEcrit)
     }
     EXPECT_TRUE(QFileInfo(cible).isFile());
     EXPECT_TRUE(QFileInfo(fichierDonnees()).isSymLink());
+}
+
+// Her data file a link to nothing, and her real year comes at the link's target while the panel
+// shows (the share mounted, before her click or during the question): nothing says that nothing is
+// there, the program offers to open it, and it is never covered, whatever she answers.
+TEST_F(DemarrageFenetre, FichierApparuOuMeneLeLienEstProposeJamaisCouvert)
+{
+    const QString partage = FDossier.racine() + QStringLiteral("/partage");
+    const QString cible = partage + QStringLiteral("/annee.hrxdonnees");
+    const QByteArray reelle = anneeIntitulee(QStringLiteral("Son année réelle"));
+    struct Cas
+    {
+        const char *nom;
+        bool pendantLaQuestion; // the year comes while « Aucun fichier n'existe… » waits
+        bool ouvrir;            // her answer to the offer to open it
+    };
+    for (const Cas &c :
+         {Cas{"avant le clic, l'ouvrir", false, true}, Cas{"avant le clic, ne pas l'ouvrir", false, false},
+          Cas{"pendant la question, l'ouvrir", true, true}, Cas{"pendant la question, ne pas l'ouvrir", true, false}})
+        essaieLigne(c.nom, [&] {
+            QDir(FDossier.racine()).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(dossierDonnees()));
+            ASSERT_TRUE(QDir().mkpath(partage));
+            ASSERT_TRUE(QFile::link(cible, fichierDonnees()));
+            FQuestions.clear();
+            QStringList redemarrage;
+            {
+                auto f = lance();
+                f->setConfirmation([&](const QString &aTexte) {
+                    FQuestions << aTexte;
+                    if (aTexte.startsWith(QStringLiteral("Aucun fichier n'existe"))) {
+                        ecrireOctets(cible, reelle);
+                        return true;
+                    }
+                    return c.ouvrir;
+                });
+                f->fermeture().setRedemarreur([&redemarrage](const QStringList &aArguments) {
+                    redemarrage = aArguments;
+                    return true;
+                });
+                f->show();
+                ASSERT_NE(f->panneauFichierIntrouvable(), nullptr);
+                if (!c.pendantLaQuestion)
+                    ecrireOctets(cible, reelle);
+                ASSERT_TRUE(cliqueLien(*f->panneauFichierIntrouvable(),
+                                       QStringLiteral("hrx:NouvelleAnneeALEmplacementDuLien")));
+                QApplication::processEvents();
+                // No year is begun over it: the offer to open it instead.
+                EXPECT_EQ(f->donnees(), nullptr);
+                ASSERT_FALSE(FQuestions.isEmpty());
+                EXPECT_TRUE(FQuestions.back().startsWith(
+                    QStringLiteral("Un fichier se trouve maintenant à l'emplacement « %1 »").arg(cible)))
+                    << FQuestions.back().toStdString();
+                EXPECT_EQ(FQuestions.filter(QStringLiteral("Aucun fichier n'existe")).size(),
+                          c.pendantLaQuestion ? 1 : 0);
+                EXPECT_EQ(redemarrage.isEmpty(), !c.ouvrir);
+                if (c.ouvrir)
+                    EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees()));
+                f->close();
+            }
+            EXPECT_EQ(lireOctets(cible), reelle);
+            EXPECT_TRUE(QFileInfo(fichierDonnees()).isSymLink());
+        });
+}
+
+// A new year begun where the link leads, then her real year comes there (the share mounted): no
+// save covers it. Each path keeps it, at the link's target or in her backups, and keeps her new
+// year in a copy of hers; the box says what came there.
+TEST_F(DemarrageFenetre, FichierApparuApresLaNouvelleAnneeNEstJamaisCouvert)
+{
+    const QString partage = FDossier.racine() + QStringLiteral("/partage");
+    const QString cible = partage + QStringLiteral("/annee.hrxdonnees");
+    const QString sauvegardes = dossierDonnees() + QStringLiteral("/sauvegardes");
+    const QByteArray reelle = anneeIntitulee(QStringLiteral("Son année réelle"));
+    const QString ouvrir = QStringLiteral("Ouvrir le fichier présent");
+    const QString remplacer = QStringLiteral("Remplacer le fichier présent");
+    enum class Chemin { enregistrer, quitter, signal };
+    struct Cas
+    {
+        const char *nom;
+        // The folder is there at the start, and the autosave's first write puts the new year in
+        // it before the share is mounted over it; else it comes with the share, nothing written.
+        bool ecriteAvant;
+        Chemin chemin;
+        QString reponse; // to the box; empty: no box
+    };
+    const Cas cas[] = {
+        {"dossier monté ensuite, « Enregistrer », Annuler", false, Chemin::enregistrer, QStringLiteral("Annuler")},
+        {"dossier monté ensuite, quitter, remplacer", false, Chemin::quitter, remplacer},
+        {"écrite puis couverte par le partage, quitter, ouvrir", true, Chemin::quitter, ouvrir},
+        {"écrite puis couverte par le partage, quitter, remplacer", true, Chemin::quitter, remplacer},
+        {"écrite puis couverte par le partage, un signal", true, Chemin::signal, QString()},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            QDir(FDossier.racine()).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(dossierDonnees()));
+            if (c.ecriteAvant)
+                ASSERT_TRUE(QDir().mkpath(partage));
+            ASSERT_TRUE(QFile::link(cible, fichierDonnees()));
+            FQuestions.clear();
+            FReponse = true;
+            auto f = lance();
+            f->fermeture().setRedemarreur([](const QStringList &) { return true; });
+            f->show();
+            {
+                // Without the folder, the autosave's first write fails, and says so.
+                std::optional<ReponseMessage> echec;
+                if (!c.ecriteAvant)
+                    echec.emplace(QMessageBox::Ok);
+                ASSERT_TRUE(cliqueLien(*f->panneauFichierIntrouvable(),
+                                       QStringLiteral("hrx:NouvelleAnneeALEmplacementDuLien")));
+                ASSERT_NE(f->donnees(), nullptr);
+                if (c.ecriteAvant)
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(cible); }, 60000))
+                        << "the autosave's first write, waited for 60 s";
+                else
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return echec->vue(); }, 60000))
+                        << "the autosave's failure, waited for 60 s";
+            }
+            // The share mounted: her real year at the link's target.
+            QDir().mkpath(partage);
+            ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(cible, reelle));
+            f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+            QString texte;
+            BoitesSuccessives boites(QStringLiteral("boiteFichierDonneesChange"), {[&](QMessageBox &b) {
+                                         texte = b.informativeText();
+                                         cliqueBouton(b, c.reponse);
+                                     }});
+            switch (c.chemin) {
+            case Chemin::enregistrer:
+                EXPECT_FALSE(f->fermeture().sauveDonnees(thrx::TActionQuitterProgramme::sans));
+                break;
+            case Chemin::quitter:
+                EXPECT_TRUE(f->close());
+                break;
+            case Chemin::signal:
+                f->fermeture().fermetureDemandeeParLeSysteme(SIGTERM);
+                break;
+            }
+            EXPECT_EQ(boites.vues(), c.reponse.isEmpty() ? 0U : 1U);
+            if (!c.reponse.isEmpty()) {
+                const QString attendu =
+                    c.ecriteAvant
+                        ? QStringLiteral("Votre fichier de données « %1 » a été modifié ou remplacé le")
+                        : QStringLiteral("Un fichier se trouve désormais à l'emplacement de votre fichier de données "
+                                         "« %1 » (écrit le");
+                EXPECT_TRUE(texte.contains(attendu.arg(fichierDonnees()))) << texte.toStdString();
+            }
+            f.reset();
+            // Her real year: where the link leads, or, replaced on her word, in her backups.
+            const bool remplacee = c.reponse == remplacer;
+            EXPECT_EQ(lireOctets(cible) == reelle, !remplacee);
+            bool dansLesSauvegardes = false;
+            for (const QString &nom : QDir(sauvegardes).entryList(QDir::Files))
+                dansLesSauvegardes = dansLesSauvegardes || lireOctets(QDir(sauvegardes).filePath(nom)) == reelle;
+            EXPECT_EQ(dansLesSauvegardes, remplacee);
+            // Her new year in a copy of hers, whatever she answered.
+            EXPECT_FALSE(QDir(sauvegardes).entryList({QStringLiteral("secours_*")}, QDir::Files).isEmpty());
+            EXPECT_TRUE(QFileInfo(fichierDonnees()).isSymLink());
+        });
+}
+
+// A new year begun where the link leads, whose folder is missing: the close's failure box
+// speaks of no previous file kept intact, since there was none.
+TEST_F(DemarrageFenetre, EchecSansFichierPrecedentNeLeDitPasIntact)
+{
+    QDir().mkpath(dossierDonnees());
+    const QString cible = FDossier.racine() + QStringLiteral("/partage_absent/annee.hrxdonnees");
+    ASSERT_TRUE(QFile::link(cible, fichierDonnees()));
+    auto f = lance();
+    f->show();
+    {
+        // The autosave's first write fails too, and says so.
+        ReponseMessage echec(QMessageBox::Ok);
+        ASSERT_TRUE(
+            cliqueLien(*f->panneauFichierIntrouvable(), QStringLiteral("hrx:NouvelleAnneeALEmplacementDuLien")));
+        ASSERT_NE(f->donnees(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return echec.vue(); }, 60000)) << "the autosave's failure, waited for 60 s";
+    }
+    f->donnees()->actionsCollector().actionAjouterAnneeScolaire(QStringLiteral("2026/2027"));
+    QString texte;
+    BoitesSuccessives boites(QStringLiteral("boiteEchecSauvegardeSortie"), {[&](QMessageBox &b) {
+                                 texte = b.informativeText();
+                                 cliqueBouton(b, QStringLiteral("Quitter sans enregistrer"));
+                             }});
+    EXPECT_TRUE(f->close());
+    ASSERT_EQ(boites.vues(), 1U);
+    EXPECT_FALSE(texte.contains(QStringLiteral("précédent est intact"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("ne sont pas encore enregistrées"))) << texte.toStdString();
 }
 
 // A start-up backup that fails (its folder cannot be made) is told in the status bar with why,

@@ -43,50 +43,6 @@ namespace {
 
 constexpr zk::TDateTime DEMARRAGE = 46000.5;
 
-// Each new message box of that name gets the next action, in turn.
-class BoitesSuccessives
-{
-public:
-    using TAction = std::function<void(QMessageBox &)>;
-    BoitesSuccessives(const QString &aNom, std::vector<TAction> aActions) : FActions(std::move(aActions))
-    {
-        QObject::connect(&FMinuterie, &QTimer::timeout, [this, aNom] {
-            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!boite || boite->objectName() != aNom || boite == FDerniere || FVues >= FActions.size())
-                return;
-            FDerniere = boite;
-            FActions[FVues++](*boite);
-        });
-        FMinuterie.start(10);
-    }
-    std::size_t vues() const { return FVues; }
-
-private:
-    std::vector<TAction> FActions;
-    QTimer FMinuterie;
-    QPointer<QMessageBox> FDerniere;
-    std::size_t FVues = 0;
-};
-
-QStringList textesBoutons(const QMessageBox &aBoite)
-{
-    QStringList l;
-    for (QAbstractButton *b : aBoite.buttons())
-        l << b->text();
-    return l;
-}
-
-void clique(QMessageBox &aBoite, const QString &aTexte)
-{
-    for (QAbstractButton *b : aBoite.buttons())
-        if (b->text() == aTexte) {
-            b->click();
-            return;
-        }
-    ADD_FAILURE() << "pas de bouton " << aTexte.toStdString();
-    aBoite.reject();
-}
-
 const QString BOITE_ECHEC = QStringLiteral("boiteEchecSauvegardeSortie");
 const QString REESSAYER = QStringLiteral("Réessayer");
 const QString COPIE = QStringLiteral("Enregistrer une copie ailleurs…");
@@ -152,7 +108,7 @@ TEST_F(SortieSansPerte, EchecDeLaSauvegardeEnSortantGardeLaFenetre)
         BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) {
                                      boutons = textesBoutons(b);
                                      raison = b.informativeText();
-                                     clique(b, ANNULER);
+                                     cliqueBouton(b, ANNULER);
                                  }});
         EXPECT_FALSE(f->close());
         EXPECT_EQ(boites.vues(), 1U);
@@ -170,16 +126,16 @@ TEST_F(SortieSansPerte, EchecDeLaSauvegardeEnSortantGardeLaFenetre)
     // once the disk has room writes everything.
     FReponseSansEnregistrer = false;
     {
-        BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) { clique(b, QUITTER); },
+        BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) { cliqueBouton(b, QUITTER); },
                                                [&](QMessageBox &b) {
                                                    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
-                                                   clique(b, REESSAYER);
+                                                   cliqueBouton(b, REESSAYER);
                                                },
                                                [&](QMessageBox &b) {
                                                    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
                                                    disquePlein.reset();
                                                    enregistre(b, QStringLiteral("sortie_echec_sauvegarde.png"));
-                                                   clique(b, REESSAYER);
+                                                   cliqueBouton(b, REESSAYER);
                                                }});
         EXPECT_TRUE(f->close());
         EXPECT_EQ(boites.vues(), 3U);
@@ -200,7 +156,7 @@ TEST_F(SortieSansPerte, QuitterSansEnregistrerApresLaSecondeQuestion)
     modifieTitrePlanningActif(*f, QStringLiteral("Perdu de plein gré"));
     {
         LimiteTailleFichier disquePlein(64);
-        BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) { clique(b, QUITTER); }});
+        BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) { cliqueBouton(b, QUITTER); }});
         EXPECT_TRUE(f->close());
     }
     EXPECT_EQ(questionsSansEnregistrer().size(), 1);
@@ -225,7 +181,7 @@ TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
     {
         BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) {
                                      information.emplace(QMessageBox::Ok);
-                                     clique(b, COPIE);
+                                     cliqueBouton(b, COPIE);
                                  }});
         EXPECT_TRUE(f->close());
     }
@@ -627,4 +583,177 @@ TEST_F(SortieSansPerte, SauvegardeAutomatiqueEnEchecResteVisible)
     EXPECT_TRUE(QTest::qWaitFor([&] { return reussites > 0; }, 120000));
     QApplication::processEvents();
     EXPECT_FALSE(panneau->isVisible());
+}
+
+namespace {
+
+const QString BOITE_FICHIER_CHANGE = QStringLiteral("boiteFichierDonneesChange");
+const QString OUVRIR_PRESENT = QStringLiteral("Ouvrir le fichier présent");
+const QString AILLEURS = QStringLiteral("Enregistrer vos données ailleurs…");
+const QString REMPLACER_PRESENT = QStringLiteral("Remplacer le fichier présent");
+
+// The message of « Enregistrer » once the file is written, answered.
+class MessageDonneesSauvees : public ModaleAttendue
+{
+public:
+    MessageDonneesSauvees()
+        : ModaleAttendue(
+              [](QWidget *w) {
+                  auto *boite = qobject_cast<QMessageBox *>(w);
+                  return boite && boite->text().startsWith(QStringLiteral("Vos données ont été sauvées"));
+              },
+              [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); },
+              "le message « Vos données ont été sauvées »")
+    {
+    }
+};
+
+// The files of aDossier whose active planning is aTitre.
+QStringList fichiersIntitules(const QString &aDossier, const QString &aTitre)
+{
+    QStringList trouves;
+    for (const QString &nom : QDir(aDossier).entryList(QDir::Files))
+        if (titrePlanningActifFichier(QDir(aDossier).filePath(nom)) == aTitre)
+            trouves << QDir(aDossier).filePath(nom);
+    return trouves;
+}
+
+} // namespace
+
+// Her data file replaced by a rename during her session (a sync client, a restore, another
+// computer): no save path writes over it. Her work goes into a copy of hers in the backups, one
+// box names both files and when the data file changed, and only « Remplacer » replaces it, once
+// it is copied into her backups. A data file nobody touched is saved as ever, with no box.
+TEST_F(SortieSansPerte, FichierRemplacePendantLaSeanceNEstJamaisCouvert)
+{
+    const QString travail = QStringLiteral("Travail de la séance");
+    const QString ailleurs = QStringLiteral("Année d'un autre ordinateur");
+    const QByteArray autre = anneeIntitulee(ailleurs);
+    const QString cle = FDossier.racine() + QStringLiteral("/cle");
+    enum class Chemin { enregistrer, quitter, signal, sauvegardeAutomatique };
+    struct Cas
+    {
+        const char *nom;
+        Chemin chemin;
+        QString reponse; // empty: no box expected
+        bool remplace;   // the data file then holds her work
+    };
+    const Cas cas[] = {
+        {"« Enregistrer », Annuler", Chemin::enregistrer, ANNULER, false},
+        {"« Enregistrer », ouvrir le fichier présent", Chemin::enregistrer, OUVRIR_PRESENT, false},
+        {"« Enregistrer », ailleurs", Chemin::enregistrer, AILLEURS, false},
+        {"« Enregistrer », remplacer", Chemin::enregistrer, REMPLACER_PRESENT, true},
+        {"quitter, Annuler", Chemin::quitter, ANNULER, false},
+        {"quitter, ouvrir le fichier présent", Chemin::quitter, OUVRIR_PRESENT, false},
+        {"quitter, ailleurs", Chemin::quitter, AILLEURS, false},
+        {"quitter, remplacer", Chemin::quitter, REMPLACER_PRESENT, true},
+        {"un signal", Chemin::signal, QString(), false},
+        {"la sauvegarde automatique", Chemin::sauvegardeAutomatique, QString(), false},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            QDir(dossierDonnees()).removeRecursively();
+            QDir(cle).removeRecursively();
+            QDir().mkpath(cle);
+            ecritFichierFactice();
+            auto f = lance();
+            QStringList redemarrage;
+            f->fermeture().setRedemarreur([&redemarrage](const QStringList &aArguments) {
+                redemarrage = aArguments;
+                return true;
+            });
+            f->fermeture().setChoixDossier([cle] { return cle; });
+            f->show();
+            modifieTitrePlanningActif(*f, travail);
+            ASSERT_NO_FATAL_FAILURE(remplaceParRenommage(fichierDonnees(), autre));
+            const QString quand =
+                QFileInfo(fichierDonnees()).lastModified().toString(QStringLiteral("dd/MM/yyyy 'à' hh:mm:ss"));
+            QString texte;
+            std::optional<ReponseMessage> information;
+            std::optional<MessageDonneesSauvees> sauvees;
+            if (c.chemin == Chemin::enregistrer && c.remplace)
+                sauvees.emplace();
+            BoitesSuccessives boites(BOITE_FICHIER_CHANGE, {[&](QMessageBox &b) {
+                                         texte = b.informativeText();
+                                         if (c.chemin == Chemin::enregistrer && c.reponse == ANNULER)
+                                             enregistre(b, QStringLiteral("fichier_donnees_change.png"));
+                                         if (c.reponse == AILLEURS)
+                                             information.emplace(QMessageBox::Ok);
+                                         cliqueBouton(b, c.reponse);
+                                     }});
+            switch (c.chemin) {
+            case Chemin::enregistrer:
+                f->menus().sauverLesDonnees();
+                break;
+            case Chemin::quitter:
+                EXPECT_EQ(f->close(), c.reponse != ANNULER);
+                break;
+            case Chemin::signal:
+                f->fermeture().fermetureDemandeeParLeSysteme(SIGTERM);
+                EXPECT_FALSE(f->isVisible());
+                EXPECT_EQ(f->fermeture().codeSortie(), thrx::CODE_SORTIE_DONNEES_NON_ENREGISTREES);
+                break;
+            case Chemin::sauvegardeAutomatique: {
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return f->fermeture().threadSauvegardeAutomatique() != nullptr; }, 60000));
+                bool faite = false;
+                QObject::connect(f->fermeture().threadSauvegardeAutomatique(),
+                                 &thrx::TSauvegardeAutomatique::sauvegardeEffectuee, f.get(), [&] { faite = true; });
+                f->fermeture().threadSauvegardeAutomatique()->fixePeriodeEnMillisecondes(20);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return faite; }, 60000)) << "an autosave pass, waited for 60 s";
+                break;
+            }
+            }
+            EXPECT_EQ(boites.vues(), c.reponse.isEmpty() ? 0U : 1U);
+            if (sauvees)
+                EXPECT_TRUE(sauvees->vue());
+            // Her work is in a copy of hers in the backups, whatever the path.
+            const QStringList siens = fichiersIntitules(dossierSauvegardes(), travail);
+            ASSERT_FALSE(siens.isEmpty()) << "her work in her backups";
+            if (!c.reponse.isEmpty()) {
+                texte.replace(QChar(0x00A0), QLatin1Char(' '));
+                EXPECT_TRUE(
+                    texte.contains(QStringLiteral("Votre fichier de données « %1 » a été modifié ou remplacé le %2")
+                                       .arg(fichierDonnees(), quand)))
+                    << texte.toStdString();
+                EXPECT_TRUE(texte.contains(QStringLiteral("enregistrées dans la copie « %1 »").arg(siens.front())))
+                    << texte.toStdString();
+            }
+            if (c.remplace) {
+                EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), travail);
+                // The file it replaced is in her backups.
+                EXPECT_FALSE(fichiersIntitules(dossierSauvegardes(), ailleurs).isEmpty());
+            } else {
+                EXPECT_EQ(lireOctets(fichierDonnees()), autre) << "the other file's bytes kept";
+            }
+            if (c.reponse == OUVRIR_PRESENT)
+                EXPECT_EQ(redemarrage, argumentsProgramme(dossierDonnees()));
+            else
+                EXPECT_TRUE(redemarrage.isEmpty());
+            if (c.reponse == AILLEURS) {
+                EXPECT_EQ(titrePlanningActifFichier(cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")),
+                          travail);
+                ASSERT_TRUE(information && information->vue());
+            }
+            // The window goes without another word.
+            f->fermeture().redemarreApresRemplacement();
+        });
+}
+
+// The same save with the data file as the session read it: no box, the file written.
+TEST_F(SortieSansPerte, FichierInchangeSauveSansQuestion)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    f->show();
+    modifieTitrePlanningActif(*f, QStringLiteral("Sauvé comme toujours"));
+    BoitesSuccessives boites(BOITE_FICHIER_CHANGE, {[](QMessageBox &b) { b.reject(); }});
+    MessageDonneesSauvees sauvees;
+    f->menus().sauverLesDonnees();
+    EXPECT_TRUE(sauvees.vue());
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Sauvé comme toujours"));
+    modifieTitrePlanningActif(*f, QStringLiteral("Puis en quittant"));
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(boites.vues(), 0U);
+    EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), QStringLiteral("Puis en quittant"));
 }
