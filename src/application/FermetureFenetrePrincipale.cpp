@@ -763,7 +763,7 @@ void TFermetureFenetrePrincipale::arretSurException(const QString &aMessage, con
             if (TSuiviSession *suivi = donnees->suiviSession())
                 suivi->reservePasseSauvegardeAutomatique();
             const TDonneesSerialisees octets = donnees->serialise(
-                renvoieNomFichierTemporaire(lieux), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
+                renvoieRepertoireSauvegarde(lieux), DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::sans,
                 TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, lieux);
             const QString backup = TSauvegardeAutomatique::sauveOctetsDansLesBackups(
                 lieux, p.FModeFonctionnement, octets.FOctets, donnees->suiviSession());

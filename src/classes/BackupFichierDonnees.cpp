@@ -231,6 +231,18 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
     });
 }
 
+QString backupOctetsDonnees(const QByteArray &aOctets, const QDateTime &aDate, TModesFonctionnement aModeFonctionnement,
+                            const TEmplacementsFichiers &aEmplacements)
+{
+    ZK_TRACE_ROUTINE("backupOctetsDonnees");
+    if (!estModeNormal(aModeFonctionnement))
+        return QString();
+    return dansRepertoireSauvegarde(aEmplacements, TRotationSauvegardes::avant,
+                                    [&](const QString &aRepertoire, const zk::TDossierOuvert &aDossier) {
+                                        return ecrisSauvegarde(aOctets, aDate, aRepertoire, aDossier);
+                                    });
+}
+
 void tourneSauvegardes(const TEmplacementsFichiers &aEmplacements, const QStringList &aEpargnees)
 {
     ZK_TRACE_ROUTINE("tourneSauvegardes");
@@ -1040,6 +1052,10 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
             perdu.FCopieNonProposee = *copie;
         }
     }
+    // The autosave writes only there: a refused folder is why no copy was made.
+    for (const TLieuReleve &lieu : aReleve.FLieux)
+        if (lieu.FParmiSauvegardes && !lieu.FRaison.isEmpty())
+            perdu.FSauvegardesRefusees = lieu.FRaison;
     ZK_TRACE(u"Séance interrompue sans que ses modifications soient proposées, depuis",
              perdu.FDepuis.toString(Qt::ISODate));
     return perdu;
@@ -1093,6 +1109,10 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                        : QStringLiteral("pendant cette séance : les éventuelles modifications faites depuis son "
                                         "début, le %1 à %2, n'ont pas pu être gardées. %3")
                              .arg(date, heure, ouverture);
+        if (!aTravail.FSauvegardesRefusees.isEmpty())
+            message += QStringLiteral("\n\nLa sauvegarde automatique ne pouvait rien écrire dans le dossier de vos "
+                                      "sauvegardes\u00A0: %1")
+                           .arg(aTravail.FSauvegardesRefusees);
     }
     if (!aTravail.FCopieRefusee.isEmpty()) {
         // Another account's copy is never called hers.

@@ -56,6 +56,12 @@ QString backupFichierDonnees(const QString &aCheminCompletFichier, TModesFonctio
                              const TEmplacementsFichiers &aEmplacements,
                              TRotationSauvegardes aRotation = TRotationSauvegardes::avant);
 
+// The same for the bytes of a whole data file, held in memory (an autosave's): the dated backup
+// of a file last written at aDate, written straight from them, never through a file beside the
+// data file. Empty when aModeFonctionnement allows no backup.
+QString backupOctetsDonnees(const QByteArray &aOctets, const QDateTime &aDate, TModesFonctionnement aModeFonctionnement,
+                            const TEmplacementsFichiers &aEmplacements);
+
 // Deletes the oldest backups beyond the limit: with more than NOMBRE_MAXIMUM_FICHIERS_SAUVEGARDE,
 // the oldest go until one less remain. The files of aEpargnees (full or bare names) are never
 // deleted. Fails with a zk::Exception when the folder cannot be listed or a backup deleted.
@@ -303,6 +309,8 @@ struct TTravailPerdu
     // The copy she restored at this start, holding none of the run's work (another account's): the
     // data file opens with it, not as it was (empty: none restored).
     QString FCopieRestauree;
+    // Why the backup folder is refused (empty: admitted): the autosave could keep nothing there.
+    QString FSauvegardesRefusees;
 };
 std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve,
                                                  const QString &aRefuseeACeDemarrage = QString());

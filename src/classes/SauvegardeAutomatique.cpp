@@ -4,13 +4,12 @@
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/SuiviSession.h"
 #include "zk/src/Exception.h"
-#include "zk/src/MessagesSysteme.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 
@@ -171,26 +170,22 @@ QString TSauvegardeAutomatique::sauveOctetsDansLesBackups(const TEmplacementsFic
                                                           TModesFonctionnement aModeFonctionnement,
                                                           const QByteArray &aOctets, TSuiviSession *aSuivi)
 {
-    const QString cheminCompletFichierTemporaire = renvoieNomFichierTemporaire(aEmplacements);
     if (aSuivi)
         aSuivi->notePasseSauvegardeAutomatique();
-    TDonneesProgramme::ecrisFichier(cheminCompletFichierTemporaire, aOctets);
-    ZK_TRACE(u"On fait une sauvegarde du fichier temporaire");
-    const QString nomBackup = backupFichierDonnees(cheminCompletFichierTemporaire, aModeFonctionnement, aEmplacements);
-    // Noted before the file goes: a run killed from here on has this backup offered.
+    // Straight into the backups from memory: no name beside the data file is written, so no
+    // link there, nor another account's file, ever receives her year.
+    ZK_TRACE(u"On fait une sauvegarde des données");
+    const QString nomBackup =
+        backupOctetsDonnees(aOctets, QDateTime::currentDateTime(), aModeFonctionnement, aEmplacements);
     if (aSuivi)
         aSuivi->noteSauvegardeAutomatique(nomBackup);
-    ZK_TRACE(QStringLiteral("On efface le fichier temporaire %1").arg(cheminCompletFichierTemporaire));
-    QFile temporaire(cheminCompletFichierTemporaire);
-    if (!temporaire.remove() && temporaire.exists())
-        throw zk::Exception(QStringLiteral("Impossible d'effacer le fichier temporaire \"%1\"\u00A0: %2")
-                                .arg(cheminCompletFichierTemporaire, zk::messageErreurFichier(temporaire)));
     return nomBackup;
 }
 
 void TSauvegardeAutomatique::sauveDansLesBackups()
 {
-    const QString cheminCompletFichierTemporaire = renvoieNomFichierTemporaire(FEmplacements);
+    // What the journal names as saved: the backups, where the pass writes.
+    const QString sauvegardes = renvoieRepertoireSauvegarde(FEmplacements);
     const TMarqueModifications marque = marqueSauvegardeAutomatique();
 
     // The model is read on the main thread only: the pass takes its bytes from there.
@@ -204,16 +199,14 @@ void TSauvegardeAutomatique::sauveDansLesBackups()
             ZK_TRACE(u"On ne sauve pas les données, elles n'ont pas été modifiées");
             return;
         }
-        ZK_TRACE(u"cheminCompletFichierTemporaire", cheminCompletFichierTemporaire);
-        ZK_TRACE(u"On sauve les données dans le fichier temporaire");
+        ZK_TRACE(u"On sauve les données en mémoire pour les sauvegardes", sauvegardes);
         // The bytes hold the save's entries; the journal gets them once the file is written.
         const TActionsCollector::TEssaiSauvegarde essai(journal);
         if (TSuiviSession *suivi = FDonneesProgramme->suiviSession())
             suivi->reservePasseSauvegardeAutomatique();
-        donnees = FDonneesProgramme->serialise(cheminCompletFichierTemporaire, FDecalageInterneReadWrite,
-                                               TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
-                                               TFichierBinaireActions{FSauverFichierBinaireActions},
-                                               DECALAGE_FICHIER_ACTIONS, FEmplacements);
+        donnees = FDonneesProgramme->serialise(
+            sauvegardes, FDecalageInterneReadWrite, TActionQuitterProgramme::sans, TActionSauverDonnees::avec,
+            TFichierBinaireActions{FSauverFichierBinaireActions}, DECALAGE_FICHIER_ACTIONS, FEmplacements);
         aFaire = true;
     });
     if (!appele || !aFaire)
@@ -228,7 +221,7 @@ void TSauvegardeAutomatique::sauveDansLesBackups()
     executeSurFilPrincipal([&] {
         TActionsCollector &journal = FDonneesProgramme->actionsCollector();
         journal.marqueEcritesJusqua(donnees.FNombreEntreesAjoutees);
-        journal.actionSauvegardeDonnees(cheminCompletFichierTemporaire);
+        journal.actionSauvegardeDonnees(nomBackup.isEmpty() ? sauvegardes : nomBackup);
         journal.actionSauvegardeAutomatique();
     });
     Q_EMIT sauvegardeEffectuee(nomBackup);

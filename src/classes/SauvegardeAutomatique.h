@@ -1,14 +1,13 @@
 #pragma once
 // The autosave thread: every period, when the data changed since its last pass, it
-// writes the whole program data to the temporary data file, copies that file into the
-// backups and deletes it; at every turn it also writes the data file itself when none
-// exists yet.
+// writes the whole program data as a new backup, straight from memory into the backup folder
+// (a free name, never through a link, never over a file: no name beside the data file is
+// written); at every turn it also writes the data file itself when none exists yet.
 //
 // The model is never read off the main thread: each pass asks the main thread, by a
-// blocking queued call, to serialise the data into memory, then writes the file and the
-// backup itself. The data file, once missing, is made only while nothing has come at its place
-// (fichierDonneesChange). The journal records the autosave (and the stale flags its writing sets)
-// only once a pass has written its file; a pass that failed leaves it as it was.
+// blocking queued call, to serialise the data into memory, then writes the backup itself. The data file, once missing,
+// is made only while nothing has come at its place (fichierDonneesChange). The journal records the autosave (and the
+// stale flags its writing sets) only once a pass has written its file; a pass that failed leaves it as it was.
 //
 // The autosave keeps its own mark of the journal's change counters, moved only by a
 // completed pass: an autosave never makes the data file look saved. An error in a pass is
@@ -69,12 +68,12 @@ public:
     // The mark of the journal's counters that the last completed pass saved.
     TMarqueModifications marqueSauvegardeAutomatique() const;
 
-    // The files of a pass, on the calling thread: aOctets (a whole data file) written
-    // atomically as the temporary file of aEmplacements, copied into the backups, noted in
-    // aSuivi (when given; its pass reserved when the bytes were made), then the temporary
-    // file deleted: a kill at any step leaves the work where the next start offers it.
-    // Answers the backup's full name (empty when aModeFonctionnement allows no backup).
-    // Fails with a zk::Exception.
+    // The file of a pass, on the calling thread: aOctets (a whole data file) written as a new
+    // backup of aEmplacements (backupOctetsDonnees), its pass noted in aSuivi before and its
+    // backup after (when given; its pass reserved when the bytes were made). Answers the
+    // backup's full name (empty when aModeFonctionnement allows no backup). Fails with a
+    // zk::Exception that says why: the backup folder refused (a link, another account's
+    // folder, one that others may write), or one she may not write.
     static QString sauveOctetsDansLesBackups(const TEmplacementsFichiers &aEmplacements,
                                              TModesFonctionnement aModeFonctionnement, const QByteArray &aOctets,
                                              TSuiviSession *aSuivi = nullptr);

@@ -1038,8 +1038,7 @@ TEST_F(CopiesDeSecours, LeTravailRefuseEstSignale)
     EXPECT_TRUE(texte.contains(autosave));
     EXPECT_TRUE(texte.contains(QStringLiteral("Restaurer un fichier de données sauvegardé automatiquement")));
 
-    // The next autosave is refused there: its file stays beside the data file, and is told
-    // with the record's autosave.
+    // The next autosave is refused there, and writes nothing beside the data file either.
     {
         TSuiviSession suivi(session);
         suivi.demarre();
@@ -1054,6 +1053,9 @@ TEST_F(CopiesDeSecours, LeTravailRefuseEstSignale)
             << e.message().toStdString();
     }
     EXPECT_EQ(tout(repertoire), QStringList{QFileInfo(autosave).fileName()});
+    EXPECT_FALSE(QFileInfo::exists(renvoieNomFichierTemporaire(FEmplacements)));
+    // The autosave's file that an older run left there is told with the record's autosave.
+    ecrireOctets(renvoieNomFichierTemporaire(FEmplacements), "travail suivant");
     const std::vector<TTravailRefuse> deux = renvoieTravauxRefuses(FEmplacements);
     ASSERT_EQ(deux.size(), 2U);
     EXPECT_EQ(deux.front().FChemin, autosave);

@@ -345,3 +345,81 @@ TEST_F(SauvegardeAutomatiqueTest, UneSauvegardePendantUnePasseVientApresElle)
     EXPECT_FALSE(renvoieSauvegardePlusRecente(renvoieNomFichierDonnees(FEmplacements), FEmplacements));
     EXPECT_TRUE(FErreurs.isEmpty()) << FErreurs.join(u'\n').toStdString();
 }
+
+// The autosave writes no name beside the data file: a link planted at the old autosave file's
+// name (to a file of hers elsewhere, or dangling into another folder), or another account's file
+// there, stays as it was, nothing is made where a link leads, and her pass is a backup of hers.
+TEST_F(SauvegardeAutomatiqueTest, RienNEstEcritAuNomDuFichierTemporaire)
+{
+    const QString nom = renvoieNomFichierTemporaire(FEmplacements);
+    const QString ailleurs = FDossier.chemin(QStringLiteral("ailleurs"));
+    ASSERT_TRUE(QDir().mkpath(ailleurs));
+    const QString notes = ailleurs + QStringLiteral("/notes.txt");
+    const QString pendant = ailleurs + QStringLiteral("/absent.hrxdonnees");
+    enum class Entree { lienVersSesNotes, lienPendant, fichierDUnAutre };
+    for (const auto &[ligne, entree] : {std::pair{"un lien vers ses notes", Entree::lienVersSesNotes},
+                                        std::pair{"un lien pendant", Entree::lienPendant},
+                                        std::pair{"le fichier d'un autre compte", Entree::fichierDUnAutre}})
+        testsupport::essaieLigne(ligne, [&, entree = entree, ligne = ligne] {
+            FSauvegarde.reset();
+            FBackups.clear();
+            FErreurs.clear();
+            QFile::remove(nom);
+            QDir(renvoieRepertoireSauvegarde(FEmplacements)).removeRecursively();
+            testsupport::ecrireOctets(notes, "ses notes");
+            switch (entree) {
+            case Entree::lienVersSesNotes:
+                ASSERT_TRUE(QFile::link(notes, nom));
+                break;
+            case Entree::lienPendant:
+                ASSERT_TRUE(QFile::link(pendant, nom));
+                break;
+            case Entree::fichierDUnAutre:
+                testsupport::ecrireOctets(nom, "le sien");
+                if (!testsupport::donneAUnAutreUtilisateur(nom))
+                    return testsupport::preparationRefusee(ligne);
+                break;
+            }
+            const QFileInfo avant(nom);
+            sauveFichierDonnees();
+            edite();
+            demarre(20);
+            ASSERT_TRUE(attendsQue([this] { return !FBackups.isEmpty(); })) << FErreurs.join(u'\n').toStdString();
+            arrete();
+            EXPECT_TRUE(FErreurs.isEmpty()) << FErreurs.join(u'\n').toStdString();
+            EXPECT_EQ(verifieCoherence(FBackups.first()), FEtape);
+            EXPECT_TRUE(FBackups.first().startsWith(renvoieRepertoireSauvegarde(FEmplacements)));
+            EXPECT_EQ(testsupport::lireOctets(notes), "ses notes");
+            EXPECT_FALSE(QFileInfo::exists(pendant));
+            const QFileInfo apres(nom);
+            EXPECT_EQ(apres.isSymLink(), avant.isSymLink());
+            EXPECT_EQ(apres.symLinkTarget(), avant.symLinkTarget());
+            if (entree == Entree::fichierDUnAutre) {
+                EXPECT_EQ(apres.ownerId(), avant.ownerId());
+                EXPECT_EQ(testsupport::lireOctets(nom), "le sien");
+            }
+        });
+}
+
+// A pass that cannot write says why: the backup folder she may not write, named.
+TEST_F(SauvegardeAutomatiqueTest, UnePasseRefuseeDitPourquoi)
+{
+    const QString sauvegardes = renvoieRepertoireSauvegarde(FEmplacements);
+    ASSERT_TRUE(QDir().mkpath(sauvegardes));
+    ASSERT_TRUE(QFile::setPermissions(sauvegardes, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const testsupport::ModesRespectes modes;
+        try {
+            TSauvegardeAutomatique::sauveOctetsDansLesBackups(FEmplacements, TModesFonctionnement::tmfNormal,
+                                                              "une année");
+            ADD_FAILURE() << "written into a folder she may not write";
+        } catch (const zk::Exception &e) {
+            EXPECT_TRUE(e.message().contains(sauvegardes)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("vous n'avez pas l'autorisation d'y accéder")))
+                << e.message().toStdString();
+        }
+    }
+    ASSERT_TRUE(QFile::setPermissions(sauvegardes, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_TRUE(QDir(sauvegardes).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(renvoieNomFichierTemporaire(FEmplacements)));
+}

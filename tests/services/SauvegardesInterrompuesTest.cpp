@@ -200,10 +200,10 @@ TEST(SauvegardesInterrompues, AucunFichierTemporaireApresLeNettoyageDuDemarrage)
 
     // Each child is stopped inside one of its atomic writes, its bytes written but not yet
     // renamed, and killed there: every round leaves one more temporary file. The first
-    // eight writes are two rounds of saves: the journal, the data file, the autosave's
-    // file and its backup, twice.
+    // six writes are two rounds of saves: the journal, the data file and the autosave's
+    // backup, twice.
     QSet<QString> ciblesInterrompues;
-    for (int ecriture = 1; ecriture <= 8; ++ecriture) {
+    for (int ecriture = 1; ecriture <= 6; ++ecriture) {
         SCOPED_TRACE(ecriture);
         const Enfant enfant = lanceEnfant(emplacements, ecriture);
         ASSERT_GT(enfant.pid, 0);
@@ -215,8 +215,7 @@ TEST(SauvegardesInterrompues, AucunFichierTemporaireApresLeNettoyageDuDemarrage)
         EXPECT_EQ(nombreTemporairesAtomiques(dossiers), ecriture);
         ciblesInterrompues << zk::TFichierAtomique::cibleDuFichierTemporaire(QFileInfo(temporaire).fileName());
     }
-    for (const QString &cible : {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements),
-                                 renvoieNomFichierTemporaire(emplacements)})
+    for (const QString &cible : {renvoieNomFichierDonnees(emplacements), renvoieNomFichierActions(emplacements)})
         EXPECT_TRUE(ciblesInterrompues.contains(QFileInfo(cible).fileName())) << cible.toStdString();
     EXPECT_TRUE(std::any_of(ciblesInterrompues.cbegin(), ciblesInterrompues.cend(), estNomFichierBackup));
 

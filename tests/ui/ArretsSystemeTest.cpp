@@ -943,8 +943,8 @@ TEST_F(ArretsSysteme, RepriseSousLesMasquesUsuels)
 
 // A backup folder that others may write is written by no copy: the autosave's failure shows,
 // in a box and the status bar. After a kill, the next start offers nothing from there and
-// tells the user why, where the work lies and, for a backup, that the restore screen lists it:
-// the folder opened to others after the autosave, or before it.
+// tells the user why: the folder opened to others after the autosave (where the work lies, and
+// that the restore screen lists it), or before it (the work that nothing could keep).
 TEST_F(ArretsSysteme, TravailRefuseApresUnKillSignaleAuDemarrage)
 {
     const auto messageDuDemarrage = [this] {
@@ -984,7 +984,9 @@ TEST_F(ArretsSysteme, TravailRefuseApresUnKillSignaleAuDemarrage)
             }
             const QString texte = messageDuDemarrage();
             std::printf("%s\n", qPrintable(texte));
-            EXPECT_FALSE(texte.contains(QStringLiteral("n'ont pas pu être gardées"))) << "kept, so not lost";
+            // Refused before it, the autosave kept nothing: the loss is told, with why.
+            EXPECT_EQ(texte.contains(QStringLiteral("n'ont pas pu être gardées")), avantLaSauvegarde)
+                << texte.toStdString();
             EXPECT_TRUE(
                 texte.contains(QStringLiteral("\"%1\"\u00A0: d'autres utilisateurs peuvent y écrire").arg(sauvegardes)))
                 << texte.toStdString();
@@ -992,14 +994,10 @@ TEST_F(ArretsSysteme, TravailRefuseApresUnKillSignaleAuDemarrage)
                 EXPECT_EQ(QDir(sauvegardes).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString(),
                           "")
                     << "nothing written in a folder others may write";
-                // The autosave's file, or where the start's cleaning kept it aside.
+                // Nor beside the data file: the autosave writes into the backups alone.
                 const thrx::TEmplacementsFichiers emplacements(dossierDonnees());
-                QStringList gardes = thrx::fichiersNonSauvegardes(emplacements);
-                gardes << thrx::renvoieNomFichierTemporaire(emplacements);
-                const QString garde = gardes.constFirst();
-                EXPECT_TRUE(QFileInfo(garde).isFile()) << garde.toStdString();
-                EXPECT_TRUE(texte.contains(garde)) << texte.toStdString();
-                EXPECT_EQ(titrePlanningActifFichier(garde).toStdString(), "Travail du kill");
+                EXPECT_TRUE(thrx::fichiersNonSauvegardes(emplacements).isEmpty());
+                EXPECT_FALSE(QFileInfo::exists(thrx::renvoieNomFichierTemporaire(emplacements)));
             } else {
                 EXPECT_TRUE(texte.contains(autosave)) << texte.toStdString();
                 EXPECT_TRUE(
@@ -1011,11 +1009,11 @@ TEST_F(ArretsSysteme, TravailRefuseApresUnKillSignaleAuDemarrage)
         });
 }
 
-// The backup folder a link into a folder others may write: a run's autosave is refused, then its
-// crash switch writes an emergency copy in the user's state folder, and the run is killed. The
-// next start tells of the autosave's file kept aside and offers the copy; « Oui » restores it,
-// the previous data file kept beside the data file (0600, its bytes), and a box says where.
-// « Récupérer un fichier de données » then takes back the file kept aside, as the box said.
+// The backup folder a link into a folder others may write: a run's autosave is refused, and writes
+// nothing anywhere else either; then its crash switch writes an emergency copy in the user's state
+// folder, and the run is killed. The next start offers the copy; « Oui » restores it, the previous
+// data file kept beside the data file (0600, its bytes), and a box says where. « Récupérer un
+// fichier de données » then takes that file back, as the box said.
 TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
 {
     const QString sauvegardes = dossierSauvegardes().chopped(1);
@@ -1054,7 +1052,7 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
     ASSERT_TRUE(remplaces().isEmpty());
 
     QString texteRestauration;
-    QString garde;
+    QString precedent;
     {
         DialogueAttendu offre(QStringLiteral("boiteSauvegardeAutomatiqueRecente"),
                               [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click(); });
@@ -1067,35 +1065,33 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
         const AvisTravailRefuse avis;
         auto f = lanceFenetrePrincipale(argumentsProgramme(dossierDonnees()));
         EXPECT_TRUE(offre.vue());
-        EXPECT_TRUE(avis.vue());
+        EXPECT_FALSE(avis.vue()) << "the copy offered holds the work: " << avis.texte().toStdString();
         EXPECT_TRUE(restauration.vue());
         EXPECT_EQ(f->donnees()->anneeScolaire()->renvoiePlanningHebdomadaireActif()->intitule().toStdString(),
                   "Travail du kill");
-        std::printf("%s\n%s\n", qPrintable(avis.texte()), qPrintable(texteRestauration));
+        std::printf("%s\n", qPrintable(texteRestauration));
+        // Nothing of the autosave's beside the data file.
+        EXPECT_TRUE(thrx::fichiersNonSauvegardes(emplacements).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(thrx::renvoieNomFichierTemporaire(emplacements)));
 
         // The previous data file, beside the data file, named in the box.
         const QStringList gardes = remplaces();
         ASSERT_EQ(gardes.size(), 1) << gardes.join(QLatin1Char(' ')).toStdString();
-        const QString precedent = dossierDonnees() + QLatin1Char('/') + gardes.constFirst();
+        precedent = dossierDonnees() + QLatin1Char('/') + gardes.constFirst();
         EXPECT_TRUE(texteRestauration.contains(QStringLiteral("« %1 »").arg(precedent)))
             << texteRestauration.toStdString();
+        EXPECT_TRUE(texteRestauration.contains(QStringLiteral("« Récupérer un fichier de données »")));
         EXPECT_EQ(lireOctets(precedent), avant);
         EXPECT_EQ(modeDe(precedent), 0600);
 
-        // The autosave's file kept aside, which the start's box says « Récupérer » takes back.
-        const QStringList aPart = thrx::fichiersNonSauvegardes(emplacements);
-        ASSERT_EQ(aPart.size(), 1);
-        garde = aPart.constFirst();
-        const QString conseil = QStringLiteral("« Récupérer un fichier de données » (menu Fichier, Outils)");
-        EXPECT_TRUE(avis.texte().contains(garde) && avis.texte().contains(conseil)) << avis.texte().toStdString();
+        // « Récupérer un fichier de données » takes it back; the dialog opens where it lies.
         modifieTitrePlanningActif(*f, QStringLiteral("Après la reprise"));
         thrx::TFormRecupererFichierDeDonnees recuperer(f.get(), *f->donnees(), emplacements,
                                                        thrx::TModesFonctionnement::tmfNormal, nullptr);
-        // The dialog opens where the file lies.
         QString depart;
         recuperer.choisitFichier = [&](const QString &aDepart) {
             depart = aDepart;
-            return garde;
+            return precedent;
         };
         ReponseMessage oui(QMessageBox::Yes);
         QString texteRecuperation;
@@ -1112,25 +1108,21 @@ TEST_F(ArretsSysteme, RepriseAvecLeDossierDesSauvegardesRefuse)
         EXPECT_TRUE(fait.vue());
         EXPECT_EQ(QDir(depart), QDir(dossierDonnees()));
         std::printf("%s\n", qPrintable(texteRecuperation));
-        EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), "Travail du kill");
+        EXPECT_EQ(lireOctets(fichierDonnees()), avant);
         // The session's data kept as the previous file, the box naming it.
         const QStringList deux = remplaces();
         ASSERT_EQ(deux.size(), 2);
         const QString apres = dossierDonnees() + QLatin1Char('/') +
                               (deux.constFirst() == gardes.constFirst() ? deux.constLast() : deux.constFirst());
         EXPECT_EQ(titrePlanningActifFichier(apres).toStdString(), "Après la reprise");
-        EXPECT_TRUE(texteRecuperation.contains(QStringLiteral("« %1 »").arg(apres)))
-            << texteRecuperation.toStdString();
-        EXPECT_EQ(lireOctets(precedent), avant);
-        // Taken back, the file kept aside is gone: the data file holds it.
-        EXPECT_FALSE(QFileInfo::exists(garde));
+        EXPECT_TRUE(texteRecuperation.contains(QStringLiteral("« %1 »").arg(apres))) << texteRecuperation.toStdString();
     }
     // The backups still refused, no later start tells of the work taken back.
     {
         const AvisTravailRefuse avis;
         lanceFenetrePrincipale(argumentsProgramme(dossierDonnees())).reset();
         EXPECT_FALSE(avis.vue()) << avis.texte().toStdString();
-        EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()).toStdString(), "Travail du kill");
+        EXPECT_EQ(lireOctets(fichierDonnees()), avant);
     }
     ASSERT_EQ(::chmod(QFile::encodeName(partage).constData(), 0700), 0);
 }

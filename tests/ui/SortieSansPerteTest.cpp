@@ -737,6 +737,25 @@ TEST_F(SortieSansPerte, FichierRemplacePendantLaSeanceNEstJamaisCouvert)
             }
             // The window goes without another word.
             f->fermeture().redemarreApresRemplacement();
+            if (c.chemin != Chemin::signal)
+                return;
+            // Killed by the system without a box: the next start offers her copy, and its « Oui »
+            // keeps the other file among her backups.
+            f.reset();
+            QString offre;
+            DialogueAttendu boite(QStringLiteral("boiteSauvegardeAutomatiqueRecente"), [&](QWidget *w) {
+                auto *b = qobject_cast<QMessageBox *>(w);
+                offre = b->text();
+                b->button(QMessageBox::Yes)->click();
+            });
+            auto suivant = lance();
+            EXPECT_TRUE(boite.vue());
+            EXPECT_TRUE(offre.startsWith(QStringLiteral("Une copie de secours de vos données a été écrite après le "
+                                                        "dernier enregistrement de votre fichier de données")))
+                << offre.toStdString();
+            EXPECT_EQ(titrePlanningActifFichier(fichierDonnees()), travail);
+            EXPECT_FALSE(fichiersIntitules(dossierSauvegardes(), ailleurs).isEmpty());
+            suivant->close();
         });
 }
 
