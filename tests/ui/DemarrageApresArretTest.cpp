@@ -117,9 +117,10 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     {
         const char *etat;
         Etat prepare;
-        QString offre;      // the offer's opening words, empty when none
-        QStringList avis;   // words of the warning, empty when none
-        Etat apres = {};    // what else holds once the start is over
+        QString offre;        // the offer's opening words, empty when none
+        QStringList avis;     // words of the warning, empty when none
+        Etat apres = {};      // what else holds once the start is over
+        QString capture = {}; // the warning's picture, for the eye (empty: none)
     };
     const QString perdues =
         QStringLiteral("alors que ses modifications ne pouvaient plus être notées (« Modifications non suivies »)");
@@ -471,7 +472,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
                                                   .arg(passe)))
                  << dernierAvis.toStdString();
              EXPECT_EQ(lireOctets(passe), travail) << "her work left where it was";
-         }},
+         },
+         QStringLiteral("avis_dossier_donnees_refuse.png")},
         {"its autosave noted, then a save written but not noted (a system end)",
          [&] {
              const QString autosave = sauvegardes + thrx::renvoieNomFichierBackup(ENREGISTREMENT.addSecs(60));
@@ -530,6 +532,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
             avis = boite->text();
             titre = boite->windowTitle();
             icone = boite->icon();
+            if (!c.capture.isEmpty())
+                enregistre(*boite, c.capture);
             boite->button(QMessageBox::Ok)->click();
         });
         const QByteArray avant = lireOctets(donnees());
