@@ -9,19 +9,19 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
-#include <QStandardPaths>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 // The folder aNom beside the test program, where this account's pictures go: that folder when it
 // is this account's own (made when missing), else "<aNom>-<uid>" there; where the test program's
-// folder takes no folder of this account's (another account's build), "<aNom>-<uid>" in its cache
-// folder, said once. Each account writes only into a folder of its own: pictures left by another
-// (root's, a plain account's) never make a run fail.
+// folder takes no folder of this account's (another account's build), "<aNom>-<uid>" in
+// ~/.cache/horaxis of the account, said once. Each account writes only into a folder of its own:
+// pictures left by another (root's, a plain account's) never make a run fail.
 inline QString dossierCaptures(const QString &aNom = QStringLiteral("captures"))
 {
     const auto aSoi = [](const QString &aDossier) {
@@ -36,8 +36,10 @@ inline QString dossierCaptures(const QString &aNom = QStringLiteral("captures"))
     for (const QString &dossier : {aCote + aNom, aCote + propre})
         if (aSoi(dossier))
             return dossier;
+    // The account's own home, whatever a test made of HOME meanwhile.
+    const struct passwd *compte = ::getpwuid(::geteuid());
     const QString dossier =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/horaxis/") + propre;
+        (compte ? QFile::decodeName(compte->pw_dir) : QDir::homePath()) + QStringLiteral("/.cache/horaxis/") + propre;
     (void)aSoi(dossier);
     static QSet<QString> dits;
     if (!dits.contains(dossier)) {
