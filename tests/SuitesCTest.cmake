@@ -5,7 +5,8 @@
 #
 # Set by the including file: PROGRAMME (the test program), EXECUTEUR (the command that runs
 # it, with the test environment), DOSSIER (the working folder), DELAI (each suite's time-out
-# in seconds), AILLEURS (suites left to CTest tests of their own).
+# in seconds), AILLEURS (suites left to CTest tests of their own), PREALABLES (the fixtures each
+# suite requires first).
 if(NOT EXISTS "${PROGRAMME}")
   get_filename_component(nom "${PROGRAMME}" NAME)
   add_test("${nom}_NOT_BUILT" "${nom}_NOT_BUILT")
@@ -41,5 +42,6 @@ if(AILLEURS)
 endif()
 foreach(suite IN LISTS suites)
   add_test("${suite}" ${EXECUTEUR} "${PROGRAMME}" "--gtest_filter=${suite}.*")
-  set_tests_properties("${suite}" PROPERTIES WORKING_DIRECTORY "${DOSSIER}" TIMEOUT "${DELAI}")
+  set_tests_properties("${suite}" PROPERTIES WORKING_DIRECTORY "${DOSSIER}" TIMEOUT "${DELAI}"
+                      FIXTURES_REQUIRED "${PREALABLES}")
 endforeach()

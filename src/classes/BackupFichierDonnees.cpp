@@ -859,25 +859,31 @@ std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletF
                                                                                    : TTravailRefuse::TGenre::sauvegarde,
                                QFileInfo(travail).absolutePath() == repertoire});
     // Left by the start's cleaning only when its copy into the backups failed: the newest, while
-    // the data file has not been written since.
+    // the data file has not been written since. Hers only: another account's file or a link at
+    // such a name is no work of hers.
     const QString dossier = renvoieRepertoireDonnees(emplacements);
     const QString temporaire = QFileInfo(renvoieNomFichierTemporaire(emplacements)).fileName();
     QStringList gardes;
     for (const QString &nom : aReleve.FACote)
-        if (estCopie(nom, &TDescriptionGenreCopie::FAnnoncee) || nom == temporaire)
-            if (QFileInfo garde(dossier + nom); garde.isFile())
-                gardes << garde.filePath();
+        if (estCopie(nom, &TDescriptionGenreCopie::FAnnoncee) || nom == temporaire) {
+            struct stat etat{};
+            if (::lstat(QFile::encodeName(dossier + nom).constData(), &etat) == 0 && zk::estFichierASoi(etat))
+                gardes << dossier + nom;
+        }
     std::sort(gardes.begin(), gardes.end(), [](const QString &a, const QString &b) {
         return QFileInfo(a).lastModified() < QFileInfo(b).lastModified();
     });
-    // Its folder unsafe, or writing there failed.
+    // Its folder unsafe, the data folder not opened, or writing there failed.
+    using O = TTravailRefuse::TObstacle;
     const QString &refus = aReleve.FLieux.front().FRaison;
-    const QString &raison = refus.isEmpty() ? aReleve.FEchecVersSauvegardes : refus;
+    const auto [raison, obstacle] = !refus.isEmpty() ? std::pair{refus, O::sauvegardesNonSures}
+                                    : !aReleve.FRaisonDossierDonnees.isEmpty()
+                                        ? std::pair{aReleve.FRaisonDossierDonnees, O::dossierDonnees}
+                                        : std::pair{aReleve.FEchecVersSauvegardes, O::ecritureEchouee};
     const QFileInfo donnees(aCheminCompletFichier);
     if (!gardes.isEmpty() && !raison.isEmpty() &&
         (!donnees.isFile() || QFileInfo(gardes.constLast()).lastModified() > donnees.lastModified()))
-        travaux.push_back(
-            {gardes.constLast(), raison, TTravailRefuse::TGenre::fichierTemporaire, false, refus.isEmpty()});
+        travaux.push_back({gardes.constLast(), raison, TTravailRefuse::TGenre::fichierTemporaire, false, obstacle});
     return travaux;
 }
 
@@ -885,16 +891,30 @@ QString messageTravailRefuse(const TTravailRefuse &aTravail)
 {
     const QString chemin = QDir::toNativeSeparators(aTravail.FChemin);
     const QString seance = QStringLiteral("lors d'une séance du programme qui ne s'est pas terminée normalement");
-    if (aTravail.FGenre == TTravailRefuse::TGenre::fichierTemporaire)
+    if (aTravail.FGenre == TTravailRefuse::TGenre::fichierTemporaire) {
+        using O = TTravailRefuse::TObstacle;
+        const QString obstacle =
+            aTravail.FObstacle == O::ecritureEchouee  ? QStringLiteral("l'écriture dans leur dossier a échoué")
+            : aTravail.FObstacle == O::dossierDonnees ? QStringLiteral("le dossier de votre fichier de données n'a pas "
+                                                                       "pu être ouvert")
+                                                      : QStringLiteral("leur dossier n'est pas sûr");
+        // The autosave's own file, left where it was: « Récupérer » does not take it, and no
+        // autosave writes there any more; a later start copies it once it may.
+        const QString ou =
+            estCopie(QFileInfo(aTravail.FChemin).fileName(), &TDescriptionGenreCopie::FRecuperable)
+                ? QStringLiteral("Elles sont gardées dans le fichier « %1 », que « Récupérer un fichier de données » "
+                                 "(menu Fichier, Outils) peut reprendre. Une fois ce problème corrigé, elles seront "
+                                 "copiées dans vos sauvegardes au prochain démarrage, et l'écran « Restaurer un "
+                                 "fichier de données sauvegardé automatiquement » les listera.")
+                      .arg(chemin)
+                : QStringLiteral("Elles sont restées dans le fichier « %1 »\u00A0: une fois ce problème corrigé, un "
+                                 "prochain démarrage les copiera dans vos sauvegardes, et l'écran « Restaurer un "
+                                 "fichier de données sauvegardé automatiquement » les listera.")
+                      .arg(chemin);
         return QStringLiteral("Les dernières modifications faites %1 n'ont pas pu être copiées dans vos sauvegardes, "
-                              "car %4\u00A0: %2\n\nElles sont gardées dans le fichier « %3 », "
-                              "que « Récupérer un fichier de données » (menu Fichier, Outils) peut reprendre. "
-                              "Une fois ce problème corrigé, elles seront copiées dans vos sauvegardes au prochain "
-                              "démarrage, et l'écran « Restaurer un fichier de données sauvegardé automatiquement » "
-                              "les listera.")
-            .arg(seance, aTravail.FRaison, chemin,
-                 aTravail.FEcritureEchouee ? QStringLiteral("l'écriture dans leur dossier a échoué")
-                                           : QStringLiteral("leur dossier n'est pas sûr"));
+                              "car %2\u00A0: %3\n\n%4")
+            .arg(seance, obstacle, aTravail.FRaison, ou);
+    }
     const QString quoi = aTravail.FGenre == TTravailRefuse::TGenre::copieSecours
                              ? QStringLiteral("Une copie de secours de vos données a été écrite")
                              : QStringLiteral("Une sauvegarde automatique de vos données a été faite");
@@ -1348,7 +1368,9 @@ QStringList nettoieFichiersTemporaires(TReleveDemarrage &aReleve)
         if (!aCopier.isEmpty())
             dossier = ouvreDossierDonnees(emplacements);
     } catch (const zk::Exception &e) {
+        // Nothing of them copied: told, with where the newest lies, as when the copy fails.
         ZK_TRACE(u"Copies gardées à côté du fichier de données laissées en place", e.message());
+        aReleve.FRaisonDossierDonnees = e.message();
         aCopier.clear();
     }
     TLieuReleve &sauvegardes = aReleve.FLieux.front();

@@ -202,6 +202,9 @@ struct TReleveDemarrage
     // Why the cleaning could not copy a file of hers kept beside the data file into the backups,
     // their folder being safe (a folder she may not write, a full disk); empty when it could.
     QString FEchecVersSauvegardes;
+    // Why the cleaning could not open the data folder to read those files (the folder reached
+    // through a link that others could change): none of them was copied; empty when it could.
+    QString FRaisonDossierDonnees;
 };
 // aTemoin: the lock file's bytes as this run found them (TVerrouFichier::contenuPrecedent).
 TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, const QByteArray &aTemoin = {});
@@ -253,8 +256,9 @@ QStringList fichiersGardesDeCote(const TEmplacementsFichiers &aEmplacements,
 // The work of a run that ended without its last save, kept where the start may not read it
 // back: the copy that the previous run's record names (its autosave or emergency copy, come
 // after its last save) when it is refused, and the newest autosave's file left beside the
-// data file (as it is, or kept aside) because the backup folder is refused or the cleaning
-// could not write there (FEchecVersSauvegardes of aReleve), while it is newer
+// data file (as it is, or kept aside) because the backup folder is refused, the cleaning
+// could not write there (FEchecVersSauvegardes of aReleve) or could not open the data folder
+// (FRaisonDossierDonnees), while it is newer
 // than the data file aCheminCompletFichier (once the data file was written after it, by
 // « Récupérer » or a save, it is no longer the latest work: it stays, for the backups and
 // « Récupérer », untold). The start tells the user (never the trace alone).
@@ -265,9 +269,10 @@ struct TTravailRefuse
     enum class TGenre { sauvegarde, copieSecours, fichierTemporaire } FGenre = TGenre::sauvegarde;
     // In the backup folder, whose restore screen lists it with its reason.
     bool FDansLesSauvegardes = false;
-    // Kept beside the data file because writing into the backups failed, not because their
-    // folder is unsafe (FRaison says why).
-    bool FEcritureEchouee = false;
+    // Why it was not copied into the backups (FRaison says more): their folder is unsafe,
+    // writing there failed, or the data folder could not be opened to read it.
+    enum class TObstacle { sauvegardesNonSures, ecritureEchouee, dossierDonnees };
+    TObstacle FObstacle = TObstacle::sauvegardesNonSures;
 };
 std::vector<TTravailRefuse> renvoieTravauxRefuses(const QString &aCheminCompletFichier, const TReleveDemarrage &aReleve);
 // On the data file of aEmplacements, looked at anew.

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace thrx;
 
 namespace {
@@ -241,6 +243,8 @@ class CopieDonnees : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(QDir().mkpath(FDossier.chemin(QStringLiteral("tmp"))));
+        ASSERT_EQ(::chmod(QFile::encodeName(FDossier.chemin(QStringLiteral("tmp"))).constData(), 01777), 0);
         ASSERT_TRUE(QDir().mkpath(FEmplacements.FRepertoireDonnees));
         sauveDans(FDonnees, donnees());
         FOctetsInitiaux = testsupport::lireOctets(donnees());
@@ -259,6 +263,9 @@ protected:
     }
 
     testsupport::DossierTemporaire FDossier;
+    // The places a copy kept before a restore tries when the data folder refuses it: the test's own.
+    testsupport::VariableEnvironnement FEtat{"XDG_STATE_HOME", FDossier.chemin(QStringLiteral("etat"))};
+    testsupport::VariableEnvironnement FTemporaire{"TMPDIR", FDossier.chemin(QStringLiteral("tmp"))};
     TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees")),
                                         FDossier.chemin(QStringLiteral("sauvegardes"))};
     TDonneesProgramme FDonnees{DEMARRAGE};

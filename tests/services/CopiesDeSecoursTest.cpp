@@ -30,6 +30,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -809,10 +810,10 @@ TEST_F(CopiesDeSecours, EchangeDeDossiersPendantLaRestaurationJamaisLesOctetsPla
             if (::renameat2(AT_FDCWD, moiEncode.constData(), AT_FDCWD, luiEncode.constData(), RENAME_EXCHANGE) != 0)
                 return ligneSautee(modePartage == 0777 ? "a shared folder writable by all" : "a sticky shared folder",
                                    "ce système de fichiers refuse renameat2(RENAME_EXCHANGE)");
-            std::atomic<bool> fin{false};
             std::atomic<int> echanges{0};
-            std::thread echangeur([&] {
-                while (!fin.load()) {
+            // Stopped and joined when it goes, whatever ends the row (an ASSERT, an exception).
+            std::jthread echangeur([&](const std::stop_token &aArret) {
+                while (!aArret.stop_requested()) {
                     if (::renameat2(AT_FDCWD, moiEncode.constData(), AT_FDCWD, luiEncode.constData(),
                                     RENAME_EXCHANGE) == 0)
                         ++echanges;
@@ -829,13 +830,12 @@ TEST_F(CopiesDeSecours, EchangeDeDossiersPendantLaRestaurationJamaisLesOctetsPla
                     if (refusees++ == 0)
                         std::printf("%s\n", qPrintable(e.message()));
                 }
-                // The swapping thread is stopped below whatever happens.
                 if (lireOctets(donnees()) == QByteArray("plantees")) {
                     ADD_FAILURE() << "his bytes restored at " << i;
                     break;
                 }
             }
-            fin = true;
+            echangeur.request_stop();
             echangeur.join();
             std::printf("partage %o : %d restaurées, %d refusées, %d échanges\n", unsigned(modePartage), restaurees,
                         refusees, echanges.load());
@@ -974,10 +974,10 @@ TEST_F(CopiesDeSecours, EchangeDeDossiersPendantLesSauvegardesRienChezLui)
     const ino_t sien = inodeDe(aLui);
     const QByteArray moiEncode = QFile::encodeName(aMoi);
     const QByteArray luiEncode = QFile::encodeName(aLui);
-    std::atomic<bool> fin{false};
     std::atomic<int> echanges{0};
-    std::thread echangeur([&] {
-        while (!fin.load())
+    // Stopped and joined when it goes, whatever ends the test (an ASSERT, an exception).
+    std::jthread echangeur([&](const std::stop_token &aArret) {
+        while (!aArret.stop_requested())
             if (::renameat2(AT_FDCWD, moiEncode.constData(), AT_FDCWD, luiEncode.constData(), RENAME_EXCHANGE) == 0)
                 ++echanges;
     });
@@ -993,7 +993,7 @@ TEST_F(CopiesDeSecours, EchangeDeDossiersPendantLesSauvegardesRienChezLui)
                 std::printf("%s\n", qPrintable(e.message()));
         }
     }
-    fin = true;
+    echangeur.request_stop();
     echangeur.join();
     std::printf("%d écrites, %d refusées, %d échanges\n", ecrites, refusees, echanges.load());
     EXPECT_GT(echanges.load(), 0);

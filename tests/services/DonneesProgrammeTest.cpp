@@ -34,7 +34,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -42,6 +41,7 @@
 #include <iostream>
 #include <linux/fs.h>
 #include <memory>
+#include <stop_token>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -528,9 +528,9 @@ TEST_F(DonneesProgramme, CheminsQuiNeSontPasUnFichierDeDonneesEntierRefuses)
         SCOPED_TRACE(c.nom);
         // Should the read wait on the pipe, a writer comes after two seconds: the case then
         // fails on its time instead of hanging the run.
-        std::atomic<bool> fini{false};
-        std::thread debloqueur([&] {
-            for (int i = 0; i < 200 && !fini.load(); ++i)
+        // Stopped and joined when it goes, whatever ends the case.
+        std::jthread debloqueur([&](const std::stop_token &aArret) {
+            for (int i = 0; i < 200 && !aArret.stop_requested(); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (const int fd = ::open(QFile::encodeName(tube).constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
                 ::close(fd);
@@ -549,7 +549,7 @@ TEST_F(DonneesProgramme, CheminsQuiNeSontPasUnFichierDeDonneesEntierRefuses)
         }
         EXPECT_LT(chrono.elapsed(), 1000);
         EXPECT_LT(memoireMaximale() - memoireAvant, 64 * 1024) << "kibibytes";
-        fini.store(true);
+        debloqueur.request_stop();
         debloqueur.join();
     }
     // The same bytes held in memory (a preview) are refused too, once every item was read.

@@ -206,3 +206,137 @@ TEST_F(RestesDuDemarrage, SaCopieRefuseeEstDiteCommeLaSienne)
                                    .arg(nomAutreUtilisateur(), QDir::toNativeSeparators(secours))))
         << texte.toStdString();
 }
+
+// What a copy or a save cut short left at a temporary name (« .<name>.<16 hex>.zktmp »), beside
+// the data file and among the backups: the start removes it only when it is a file of hers;
+// another account's file or a link, at such a name, stays as it was, and so does what a link
+// leads to.
+TEST_F(RestesDuDemarrage, SeulementSesPropresFichiersTemporaires)
+{
+    const QString ailleurs = FDossier.chemin(QStringLiteral("ailleurs"));
+    ASSERT_TRUE(QDir().mkpath(ailleurs));
+    const QString cible = ailleurs + QStringLiteral("/ses_notes");
+    const QString hexa = QStringLiteral(".0123456789abcdef.zktmp");
+    const QDateTime apres = DATE_DONNEES.addSecs(60);
+    struct Lieu
+    {
+        const char *nom;
+        QString chemin;
+    };
+    const Lieu lieux[] = {
+        {"beside the data file, of a save of the data file",
+         renvoieRepertoireDonnees(FEmplacements) + QStringLiteral(".NE_SURTOUT_PAS_EFFACER.hrxdonnees") + hexa},
+        {"beside the data file, of a file kept aside",
+         renvoieRepertoireDonnees(FEmplacements) + QLatin1Char('.') + renvoieNomFichierRemplace(apres) + hexa},
+        {"among the backups, of a backup",
+         renvoieRepertoireSauvegarde(FEmplacements) + QLatin1Char('.') + renvoieNomFichierBackup(apres) + hexa},
+    };
+    struct Entree
+    {
+        const char *nom;
+        // Plants the entry at aChemin; false when this run cannot (another account needed).
+        std::function<bool(const QString &aChemin)> plante;
+        bool sienne;
+    };
+    const Entree entrees[] = {
+        {"his file",
+         [](const QString &aChemin) {
+             ecrireOctets(aChemin, "coupé");
+             return donneAUnCollegue(aChemin);
+         },
+         false},
+        {"a link of hers to a file of hers", [&](const QString &aChemin) { return QFile::link(cible, aChemin); },
+         false},
+        {"a link that leads nowhere",
+         [&](const QString &aChemin) { return QFile::link(ailleurs + QStringLiteral("/rien"), aChemin); }, false},
+        {"her own file",
+         [](const QString &aChemin) {
+             ecrireOctets(aChemin, "coupé");
+             return true;
+         },
+         true},
+    };
+    for (const Lieu &l : lieux)
+        for (const Entree &e : entrees) {
+            const std::string ligne = std::string(e.nom) + ", " + l.nom;
+            essaieLigne(ligne, [&] {
+                ecrireOctets(cible, "ses notes");
+                if (!e.plante(l.chemin)) {
+                    QFile::remove(l.chemin);
+                    return preparationRefusee(ligne);
+                }
+                const EtatEntree avant = etatEntree(l.chemin);
+                TReleveDemarrage releve = releveDemarrage(FEmplacements);
+                const QStringList supprimes = nettoieFichiersTemporaires(releve);
+                if (e.sienne) {
+                    EXPECT_FALSE(etatEntree(l.chemin).existe);
+                    EXPECT_TRUE(supprimes.contains(l.chemin)) << supprimes.join(u' ').toStdString();
+                } else {
+                    EXPECT_TRUE(etatEntree(l.chemin) == avant) << "left as it was";
+                    EXPECT_FALSE(supprimes.contains(l.chemin));
+                }
+                EXPECT_EQ(lireOctets(cible), QByteArray("ses notes"));
+                EXPECT_EQ(lireOctets(donnees()), QByteArray("ses donnees"));
+                QFile::remove(l.chemin);
+            });
+        }
+}
+
+// The backups refused, a file at a name that the start tells as her work kept beside the data
+// file (the autosave's file, a file kept aside) is told only when it is a file of hers: another
+// account's file, or a link, is no work of hers.
+TEST_F(RestesDuDemarrage, SeulsSesPropresRestesSontDitsCommeSonTravail)
+{
+    // Anybody may write the backup folder: the start copies nothing there.
+    ASSERT_EQ(::chmod(QFile::encodeName(renvoieRepertoireSauvegarde(FEmplacements)).constData(), 0777), 0);
+    const QString ailleurs = FDossier.chemin(QStringLiteral("ailleurs"));
+    ASSERT_TRUE(QDir().mkpath(ailleurs));
+    const QDateTime apres = DATE_DONNEES.addSecs(3600);
+    const QString cible = ailleurs + QStringLiteral("/sa_copie");
+    const QString temporaire = renvoieNomFichierTemporaire(FEmplacements);
+    const QString aPart = renvoieRepertoireDonnees(FEmplacements) + renvoieNomFichierNonSauvegarde(apres);
+    const auto fichier = [&](const QString &aChemin) {
+        ecrireOctets(aChemin, "une année");
+        return dateEcritureFixee(aChemin, apres);
+    };
+    struct Cas
+    {
+        const char *nom;
+        QString chemin;
+        // Plants the entry at aChemin; false when this run cannot (another account needed).
+        std::function<bool(const QString &aChemin)> plante;
+        bool sien;
+    };
+    const Cas cas[] = {
+        {"his autosave's file", temporaire,
+         [&](const QString &aChemin) { return fichier(aChemin) && donneAUnCollegue(aChemin); }, false},
+        {"a link of hers at the autosave's file, to a newer file", temporaire,
+         [&](const QString &aChemin) { return fichier(cible) && QFile::link(cible, aChemin); }, false},
+        {"a link of hers at a kept-aside name, to a newer file", aPart,
+         [&](const QString &aChemin) { return fichier(cible) && QFile::link(cible, aChemin); }, false},
+        {"her own autosave's file", temporaire, fichier, true},
+        {"her own file kept aside", aPart, fichier, true},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            if (!c.plante(c.chemin)) {
+                QFile::remove(c.chemin);
+                return preparationRefusee(c.nom);
+            }
+            TReleveDemarrage releve = releveDemarrage(FEmplacements);
+            (void)nettoieFichiersTemporaires(releve);
+            const std::vector<TTravailRefuse> refuses = renvoieTravauxRefuses(donnees(), releve);
+            if (c.sien) {
+                // Told where it lies: kept aside when it was the autosave's file.
+                ASSERT_EQ(refuses.size(), 1u);
+                EXPECT_EQ(lireOctets(refuses.front().FChemin), QByteArray("une année"));
+                EXPECT_TRUE(refuses.front().FObstacle == TTravailRefuse::TObstacle::sauvegardesNonSures);
+            } else {
+                EXPECT_TRUE(refuses.empty()) << messageTravailRefuse(refuses.front()).toStdString();
+            }
+            for (const QString &nom : QDir(renvoieRepertoireDonnees(FEmplacements))
+                                          .entryList({QStringLiteral("*non_sauvegarde_*")}, QDir::Files | QDir::System))
+                QFile::remove(renvoieRepertoireDonnees(FEmplacements) + nom);
+            QFile::remove(c.chemin);
+        });
+}

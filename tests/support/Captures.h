@@ -4,17 +4,49 @@
 #include <QApplication>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-inline QString dossierCaptures()
+#include <cstdio>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The folder aNom beside the test program, where this account's pictures go: that folder when it
+// is this account's own (made when missing), else "<aNom>-<uid>" there; where the test program's
+// folder takes no folder of this account's (another account's build), "<aNom>-<uid>" in
+// ~/.cache/horaxis of the account, said once. Each account writes only into a folder of its own:
+// pictures left by another (root's, a plain account's) never make a run fail.
+inline QString dossierCaptures(const QString &aNom = QStringLiteral("captures"))
 {
-    const QString d = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-    QDir().mkpath(d);
-    return d;
+    const auto aSoi = [](const QString &aDossier) {
+        QDir().mkpath(aDossier);
+        const QByteArray chemin = QFile::encodeName(aDossier);
+        struct stat etat{};
+        return ::lstat(chemin.constData(), &etat) == 0 && S_ISDIR(etat.st_mode) && etat.st_uid == ::geteuid() &&
+               ::access(chemin.constData(), W_OK | X_OK) == 0;
+    };
+    const QString propre = QStringLiteral("%1-%2").arg(aNom, QString::number(::geteuid()));
+    const QString aCote = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    for (const QString &dossier : {aCote + aNom, aCote + propre})
+        if (aSoi(dossier))
+            return dossier;
+    // The account's own home, whatever a test made of HOME meanwhile.
+    const struct passwd *compte = ::getpwuid(::geteuid());
+    const QString dossier =
+        (compte ? QFile::decodeName(compte->pw_dir) : QDir::homePath()) + QStringLiteral("/.cache/horaxis/") + propre;
+    (void)aSoi(dossier);
+    static QSet<QString> dits;
+    if (!dits.contains(dossier)) {
+        dits.insert(dossier);
+        std::printf("pictures written to %s\n", qPrintable(dossier));
+    }
+    return dossier;
 }
 
 inline void enregistre(QWidget &w, const QString &nom)

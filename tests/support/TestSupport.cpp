@@ -36,10 +36,15 @@ DossierTemporaire::DossierTemporaire()
 
 DossierTemporaire::~DossierTemporaire()
 {
-    if (!::testing::Test::HasFailure())
-        return;
     FDir.setAutoRemove(false);
-    std::fprintf(stderr, "Dossier temporaire du test en échec conservé : %s\n", qPrintable(FDir.path()));
+    if (::testing::Test::HasFailure()) {
+        std::fprintf(stderr, "Dossier temporaire du test en échec conservé : %s\n", qPrintable(FDir.path()));
+        return;
+    }
+    // A test leaves nothing behind: a folder it made that cannot go (a right it took away and
+    // did not give back) fails it.
+    if (!FDir.remove())
+        ADD_FAILURE() << "dossier temporaire du test impossible à effacer : " << qPrintable(FDir.path());
 }
 
 QString DossierTemporaire::chemin(const QString &nomFichier) const
@@ -222,6 +227,8 @@ void essaieLigne(const std::string &aNom, const std::function<void()> &aCorps)
         aCorps();
     } catch (const std::exception &e) {
         ADD_FAILURE() << "« " << aNom << " » : " << e.what();
+    } catch (...) {
+        ADD_FAILURE() << "« " << aNom << " » : une exception d'un autre type";
     }
 }
 

@@ -17,6 +17,7 @@ namespace testsupport {
 
 // A fresh folder removed at the end of the test, unless the test has failed by then: the
 // folder is then kept and its path printed, so that the files behind the failure can be read.
+// A folder that cannot be removed fails the test.
 class DossierTemporaire
 {
 public:
@@ -82,8 +83,8 @@ void ligneSautee(const std::string &aLigne, const std::string &aRaison);
 void noteLesSauts();
 
 // One row of a table, run in a function of its own under SCOPED_TRACE(aNom): its failures carry
-// its name, and an ASSERT_* or an exception ends this row only, so that the rows after it still
-// run. A row that cannot run here calls ligneSautee(aNom, why) and returns.
+// its name, and an ASSERT_* or an exception (of any type) ends this row only, so that the rows
+// after it still run. A row that cannot run here calls ligneSautee(aNom, why) and returns.
 void essaieLigne(const std::string &aNom, const std::function<void()> &aCorps);
 void essaieLigne(const QString &aNom, const std::function<void()> &aCorps);
 void essaieLigne(const char *aNom, const std::function<void()> &aCorps);

@@ -47,9 +47,8 @@
 
 namespace {
 
-// What a failure prints: a text as it stands, a date as the field writes it. (A PrintTo for the
-// Qt types would not do: an earlier test of the same unity batch has already made GoogleTest's
-// printer of QString, which prints its bytes.)
+// What a failure prints: a text as it stands, a date as the field writes it (the test support's
+// printer writes a date in ISO form).
 std::string imprime(const QString &aTexte)
 {
     return aTexte.toStdString();
@@ -1330,9 +1329,7 @@ TEST(ChampDate, EcransAvecUneDateRefusee)
                         << w->metaObject()->className() << " " << w->objectName().toStdString() << " moved";
             }
             // Beside the other screenshots, for a person to look at.
-            const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-            QDir().mkpath(dossier);
-            EXPECT_TRUE(
-                f.fenetre->grab().save(dossier + QStringLiteral("/date_refusee_%1.png").arg(f.champ->objectName())));
+            EXPECT_TRUE(f.fenetre->grab().save(dossierCaptures() +
+                                               QStringLiteral("/date_refusee_%1.png").arg(f.champ->objectName())));
         });
 }

@@ -1,6 +1,7 @@
 // A workbook painted into PDF and preview images: the file's properties read back by
 // poppler's tools, its pages rendered by pdftoppm and compared with the preview.
 #include "zk/src/gui/ClasseurPdf.h"
+#include "tests/support/Captures.h"
 #include "tests/support/ClasseurExemple.h"
 #include "tests/support/LecturePdf.h"
 #include "tests/support/OutilsPdf.h"
@@ -25,13 +26,6 @@ using testsupport::champ;
 using testsupport::lance;
 
 namespace {
-
-QString dossierCaptures()
-{
-    const QString d = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-    QDir().mkpath(d);
-    return d;
-}
 
 // Mean difference of grey levels (0..255) of two images of the same size, after both
 // were shrunk four times (an antialiased edge one pixel off counts little).

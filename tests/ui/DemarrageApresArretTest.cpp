@@ -117,9 +117,10 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     {
         const char *etat;
         Etat prepare;
-        QString offre;      // the offer's opening words, empty when none
-        QStringList avis;   // words of the warning, empty when none
-        Etat apres = {};    // what else holds once the start is over
+        QString offre;        // the offer's opening words, empty when none
+        QStringList avis;     // words of the warning, empty when none
+        Etat apres = {};      // what else holds once the start is over
+        QString capture = {}; // the warning's picture, for the eye (empty: none)
     };
     const QString perdues =
         QStringLiteral("alors que ses modifications ne pouvaient plus être notées (« Modifications non suivies »)");
@@ -447,6 +448,33 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
              EXPECT_EQ(lireOctets(gardee), travail) << "her work kept aside";
              EXPECT_FALSE(QFileInfo::exists(passe));
          }},
+        {"killed in an autosave pass, its file written, the data folder reached through a link others could change",
+         [&] {
+             passeTuee();
+             date(passe, -60);
+             date(donnees(), -7200);
+             // The data folder moved into a folder that anybody may write, its old path a link to it:
+             // the start may not read back what lies beside the data file.
+             const QString repertoire = QDir::cleanPath(thrx::renvoieRepertoireDonnees(FEmplacements));
+             const QString partage = FDossier.chemin(QStringLiteral("partage"));
+             ASSERT_TRUE(QDir().mkpath(partage));
+             ASSERT_EQ(::chmod(QFile::encodeName(partage).constData(), 0777), 0);
+             ASSERT_TRUE(QDir().rename(repertoire, partage + QStringLiteral("/donnees")));
+             ASSERT_TRUE(QFile::link(partage + QStringLiteral("/donnees"), repertoire));
+         },
+         "",
+         {QStringLiteral("n'ont pas pu être copiées dans vos sauvegardes, car le dossier de votre fichier de données "
+                         "n'a pas pu être ouvert"),
+          QStringLiteral("d'autres utilisateurs peuvent y écrire")},
+         [&] {
+             EXPECT_TRUE(dernierAvis.contains(QStringLiteral("Elles sont restées dans le fichier « %1 »\u00A0: une "
+                                                             "fois ce problème corrigé, un prochain démarrage les "
+                                                             "copiera dans vos sauvegardes")
+                                                  .arg(passe)))
+                 << dernierAvis.toStdString();
+             EXPECT_EQ(lireOctets(passe), travail) << "her work left where it was";
+         },
+         QStringLiteral("avis_dossier_donnees_refuse.png")},
         {"its autosave noted, then a save written but not noted (a system end)",
          [&] {
              const QString autosave = sauvegardes + thrx::renvoieNomFichierBackup(ENREGISTREMENT.addSecs(60));
@@ -475,7 +503,10 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     };
     // One state: prepared, the program started on it, what it showed checked.
     const auto ligne = [&](const Cas &c) {
-        // A fresh data folder for each state.
+        // A fresh data folder for each state: a link left by a state goes, not what it leads to.
+        if (const QString repertoire = QDir::cleanPath(thrx::renvoieRepertoireDonnees(FEmplacements));
+            QFileInfo(repertoire).isSymLink())
+            QFile::remove(repertoire);
         QDir(thrx::renvoieRepertoireDonnees(FEmplacements)).removeRecursively();
         QDir(FDossier.chemin(QStringLiteral("etat"))).removeRecursively();
         dossierDonneesFactice(FDossier.racine());
@@ -502,6 +533,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
             avis = boite->text();
             titre = boite->windowTitle();
             icone = boite->icon();
+            if (!c.capture.isEmpty())
+                enregistre(*boite, c.capture);
             boite->button(QMessageBox::Ok)->click();
         });
         const QByteArray avant = lireOctets(donnees());

@@ -12,6 +12,7 @@
 #include "src/classes/readWrite/Equipe.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/Captures.h"
 #include "tests/support/OutilsPdf.h"
 #include "tests/ui/AdressesOuvertes.h"
 #include "src/interface/FichiersExportes.h"
@@ -313,8 +314,7 @@ TEST(Ecran16, LaTailleDeLaFonteDansLeFichier)
     EXPECT_LE(serree, 10.0 - 3.0 + 0.1) << serree;
     EXPECT_GT(serree, petite * 0.7);
 
-    const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-    QDir().mkpath(captures);
+    const QString captures = dossierCaptures();
     // The top left corner of each page, for the eye.
     for (const QString &nom : {QStringLiteral("petite"), QStringLiteral("grande"), QStringLiteral("serree")})
         testsupport::lance(QStringLiteral("pdftoppm"),

@@ -17,6 +17,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
+
 using namespace testsupport;
 
 namespace {
@@ -72,6 +76,62 @@ TEST_F(EcrituresDuDemarrage, ChaqueEcritureSeFaitEtUnChangementImmediatEstNote)
                 f->fermeture().quitterSansSauver();
             }
             EXPECT_EQ(essais(), QStringList{thrx::PREFIXE_ESSAI_ECRITURE + QStringLiteral("en_cours")});
+        });
+}
+
+// The test files of killed runs go only when they are files of hers: a link at such a name
+// stays, and so does what it leads to, however old; another account's file stays.
+TEST_F(EcrituresDuDemarrage, SeulsSesAnciensEssaisPartent)
+{
+    ASSERT_TRUE(QDir().mkpath(dossierDonnees()));
+    const QString notes = FDossier.chemin(QStringLiteral("notes.txt"));
+    const QString essai = dossierDonnees() + QLatin1Char('/') + thrx::PREFIXE_ESSAI_ECRITURE + QStringLiteral("tue");
+    struct Cas
+    {
+        const char *nom;
+        // Plants the entry at aChemin; false when this run cannot (another account needed).
+        std::function<bool(const QString &aChemin)> plante;
+        bool part;
+    };
+    const auto ancien = [](const QString &aChemin) {
+        QFile f(aChemin);
+        return f.open(QIODevice::ReadWrite) &&
+               f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    };
+    const Cas cas[] = {
+        {"her old file",
+         [&](const QString &aChemin) {
+             ecrireOctets(aChemin, "x");
+             return ancien(aChemin);
+         },
+         true},
+        {"a link to an old file of hers", [&](const QString &aChemin) { return QFile::link(notes, aChemin); }, false},
+        {"a link that leads nowhere",
+         [&](const QString &aChemin) { return QFile::link(FDossier.chemin(QStringLiteral("rien")), aChemin); }, false},
+        {"another account's old file",
+         [&](const QString &aChemin) {
+             ecrireOctets(aChemin, "x");
+             return ancien(aChemin) && donneAUnCollegue(aChemin);
+         },
+         false},
+    };
+    for (const Cas &c : cas)
+        essaieLigne(c.nom, [&] {
+            ecrireOctets(notes, "mes notes");
+            ASSERT_TRUE(ancien(notes));
+            if (!c.plante(essai)) {
+                QFile::remove(essai);
+                return preparationRefusee(c.nom);
+            }
+            std::future<void> suppression;
+            EXPECT_EQ(thrx::raisonDossierNonInscriptible(dossierDonnees(), &suppression).toStdString(), "");
+            ASSERT_TRUE(suppression.valid());
+            ASSERT_EQ(suppression.wait_for(std::chrono::minutes(1)), std::future_status::ready)
+                << "the removal of the old test files";
+            const QFileInfo apres(essai);
+            EXPECT_EQ(apres.exists() || apres.isSymLink(), !c.part);
+            EXPECT_EQ(lireOctets(notes), QByteArray("mes notes"));
+            QFile::remove(essai);
         });
 }
 

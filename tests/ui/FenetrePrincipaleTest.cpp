@@ -17,6 +17,7 @@
 #include "src/forms/Panneau03AssistantDemarrage.h"
 #include "src/planner/planning/PlannerPlanningHebdomadaire.h"
 #include "tests/support/AssistantFactice.h"
+#include "tests/support/Captures.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
@@ -576,9 +577,7 @@ TEST_F(FenetrePrincipaleTest, IconeDuProgramme)
     ASSERT_FALSE(fichier.isNull());
     EXPECT_EQ(fenetre, fichier);
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("fr.horaxis.Horaxis"));
-    const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-    QDir().mkpath(captures);
-    QIcon(installee).pixmap(256, 256).save(captures + QStringLiteral("/icone_programme.png"));
+    QIcon(installee).pixmap(256, 256).save(dossierCaptures() + QStringLiteral("/icone_programme.png"));
 }
 
 TEST_F(FenetrePrincipaleTest, ServicesAttendusDeLaFenetre)

@@ -15,6 +15,7 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/Captures.h"
 #include "tests/support/LecteurXlsx.h"
 #include "tests/support/OutilsPdf.h"
 #include "tests/support/TestSupport.h"
@@ -28,13 +29,6 @@
 using namespace thrx;
 using testsupport::litAvecOpenpyxl;
 using zk::TJours;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &aTexte, std::ostream *aFlux)
-{
-    *aFlux << '"' << aTexte.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 
@@ -339,9 +333,7 @@ TEST(BilanInternat, AucunePageImprimeeSansContenu)
                         ++pdfs;
                         // The three tables of a year where nobody is placed on a night, for the eye.
                         if (genre == Annee::personneLaNuit && choix == 7) {
-                            const QString captures =
-                                QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-                            QDir().mkpath(captures);
+                            const QString captures = dossierCaptures();
                             testsupport::lance(QStringLiteral("pdftoppm"),
                                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
                                                 fichier, captures + QStringLiteral("/bilan_internat_sans_nuit")});

@@ -4,6 +4,7 @@
 // as PNG files to look at.
 #include "src/widgets/planner/PlannerGrid.h"
 #include "tests/demo/PlannerWeekScene.h"
+#include "tests/support/Captures.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/PeintreEnregistreur.h"
 
@@ -42,9 +43,7 @@ PlannerTime at(int hour, int minute = 0)
 // Where the tests write their pictures: beside the test program, in the build tree.
 QString pictureFolder()
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/planner-grid-png");
-    QDir().mkpath(folder);
-    return folder;
+    return dossierCaptures(QStringLiteral("planner-grid-png"));
 }
 
 class PlannerGridTest : public testing::TestWithParam<PlannerOrientation>

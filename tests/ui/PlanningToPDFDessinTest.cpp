@@ -15,6 +15,7 @@
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/listes/ListeBarrettesPlanningHebdomadaire.h"
 #include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/Captures.h"
 #include "tests/support/OutilsPdf.h"
 #include "tests/support/TestSupport.h"
 #include "ui/PeintreEnregistreur.h"
@@ -385,8 +386,7 @@ TEST(PlanningToPDFDessin, AnneeFacticeEnPdf)
     }
 
     // Pages for the eye, beside the test program.
-    const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-    QDir().mkpath(captures);
+    const QString captures = dossierCaptures();
     lance(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                        QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                        QStringLiteral("6"), fichier, captures + QStringLiteral("/planning_pdf")});
@@ -621,8 +621,7 @@ TEST(PlanningToPDFDessin, ColonnesDeDroiteEntieresDansLeFichier)
     }
     for (const TJours j : pdf.pages().back().listeJours)
         EXPECT_TRUE(mots.contains(zk::TJoursAssistant::renvoieJour(j, true)));
-    const QString captures = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-    QDir().mkpath(captures);
+    const QString captures = dossierCaptures();
     lance(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), fichier,
                                        captures + QStringLiteral("/planning_pdf_5aed")});
 }
@@ -703,9 +702,7 @@ TEST(PlanningToPDFDessin, DecoupageDesPlagesEnLargeur)
                         }
                         ++fichiers;
                         if (debut == 450 && fin == 1080 && pixels == 4.0 && paysage) {
-                            const QString captures =
-                                QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
-                            QDir().mkpath(captures);
+                            const QString captures = dossierCaptures();
                             lance(QStringLiteral("pdftoppm"),
                                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
                                    QStringLiteral("-l"), QString::number(N), fichier,

@@ -97,7 +97,7 @@ TEST_F(Collections, IdentifiantsApresAjoutSuppressionUndoRedoEtRelecture)
         // Identifier 3 went with the undone step; it is never handed out again.
         {"ajoute d", [](auto &l) { EXPECT_EQ(l.ajoute(element("d"), true), 4); }, {2, 4}, true, false},
         {"ajoute e sans id",
-         [](auto &l) { l.TListeGenerique::ajoute(elementAvecId("e", 40), false); },
+         [](TListeElementsTestUndo &l) { l.zk::TListeGenerique<TElementTest>::ajoute(elementAvecId("e", 40), false); },
          {2, 4, 40},
          true,
          false},

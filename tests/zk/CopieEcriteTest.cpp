@@ -23,7 +23,9 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
@@ -524,5 +526,82 @@ TEST(CopieEcrite, UnDossierCollantRefuseLeDeplacementDUnFichierQuiNEstPasLeSien)
             EXPECT_TRUE(raison.contains(QStringLiteral("garde_0"))) << raison.toStdString();
             EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("annee")});
             EXPECT_EQ(lireOctets(annee), QByteArray("annee"));
+        });
+}
+
+// Where the rename falls back to a link, the first name may refuse to go once the second is made
+// (a file system that answers so): the second name is undone, so that the copy fails leaving
+// nothing and the move fails leaving the file under its one name.
+TEST(CopieEcrite, UnPremierNomQuiNePeutPartirNeLaissePasDeSecondNom)
+{
+    const auto noms = [](int aEssai) { return aEssai < 4 ? QStringLiteral("copie_%1").arg(aEssai) : QString(); };
+    struct Cas
+    {
+        const char *nom;
+        bool deplacement;
+    };
+    for (const Cas &c : {Cas{"a copy", false}, Cas{"a move", true}})
+        essaieLigne(c.nom, [&] {
+            DossierTemporaire racine;
+            const QString dossier = racine.chemin(QStringLiteral("lieu"));
+            zk::TDossierOuvert ouvert;
+            ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()),
+                      "");
+            ecrireOctets(dossier + QStringLiteral("/source"), "annee");
+            QString raison;
+            zk::fixeEchecsRenommage(ENOSYS, 0, EPERM);
+            try {
+                if (c.deplacement)
+                    (void)zk::deplaceDansDossier(ouvert, QStringLiteral("source"), noms);
+                else
+                    (void)zk::ecrisCopie(ouvert, noms, QByteArray("annee"));
+            } catch (const zk::Exception &e) {
+                raison = e.message();
+            }
+            zk::fixeEchecsRenommage(0, 0);
+            EXPECT_TRUE(raison.contains(QStringLiteral("copie_0"))) << raison.toStdString();
+            EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("source")}) << "no second name left";
+            EXPECT_EQ(lireOctets(dossier + QStringLiteral("/source")), QByteArray("annee"));
+        });
+}
+
+// A name seen free that the rename keeps finding taken (a file system that answers so, or names
+// planted as fast as they are tried) is looked at again a bounded number of times: the copy and
+// the move then fail as when every name is taken, instead of trying for ever. Each in a child of
+// its own, waited on with a deadline.
+TEST(CopieEcrite, UnNomToujoursPrisAuRenommageFinitParUnEchec)
+{
+    const auto noms = [](int aEssai) { return aEssai < 4 ? QStringLiteral("copie_%1").arg(aEssai) : QString(); };
+    struct Cas
+    {
+        const char *nom;
+        bool deplacement;
+    };
+    for (const Cas &c : {Cas{"a copy", false}, Cas{"a move", true}})
+        essaieLigne(c.nom, [&] {
+            DossierTemporaire racine;
+            const QString dossier = racine.chemin(QStringLiteral("lieu"));
+            zk::TDossierOuvert ouvert;
+            ASSERT_EQ((zk::TDossierPrive{dossier, QString()}.ouvre(zk::TCreationDossier::avec, ouvert).toStdString()),
+                      "");
+            ecrireOctets(dossier + QStringLiteral("/source"), "annee");
+            const pid_t enfant = ::fork();
+            ASSERT_GE(enfant, 0);
+            if (enfant == 0) {
+                zk::fixeEchecsRenommage(EEXIST, 0);
+                try {
+                    if (c.deplacement)
+                        (void)zk::deplaceDansDossier(ouvert, QStringLiteral("source"), noms);
+                    else
+                        (void)zk::ecrisCopie(ouvert, noms, QByteArray("annee"));
+                } catch (const zk::Exception &e) {
+                    ::_exit(e.message().contains(QStringLiteral("existe déjà")) ? 0 : 2);
+                }
+                ::_exit(1);
+            }
+            const int etat = attendsFinEnfant(enfant, std::string(c.nom) + " to a name always taken", 30000);
+            ASSERT_TRUE(etat >= 0 && WIFEXITED(etat)) << etat;
+            EXPECT_EQ(WEXITSTATUS(etat), 0) << "1: no failure; 2: another failure than a name taken";
+            EXPECT_EQ(contenuDossier(dossier), QStringList{QStringLiteral("source")}) << "nothing left, nothing moved";
         });
 }

@@ -156,6 +156,9 @@ TEST(CopieRelue, UneEntreeDAccesPourUnAutreEstRefusee)
             ASSERT_EQ(donneAclEcriture(dossier.racine(), autreUtilisateur()), 0);
             EXPECT_TRUE(
                 relis(dossier.racine(), QStringLiteral("copie")).FRaison.contains(QStringLiteral("liste de contrôle")));
+            // Its list takes the owner's search right away: given back, so that the folder can go.
+            EXPECT_EQ(::removexattr(QFile::encodeName(dossier.racine()).constData(), "system.posix_acl_access"), 0);
+            EXPECT_TRUE(changeMode(dossier.racine(), 0700));
         });
 }
 

@@ -23,7 +23,8 @@ namespace {
 
 constexpr qint64 TAILLE_BLOC_COPIE_ECRITE = qint64{1} << 20;
 constexpr int ESSAIS_NOM_TEMPORAIRE = 16;
-// Names tried before a copy gives up: a copy's names move on by a second at a time.
+// Names tried before a copy gives up (a copy's names move on by a second at a time), and
+// renames tried: a name seen free but taken at the rename is looked at again.
 constexpr int ESSAIS_NOM_COPIE = 1000;
 
 std::atomic<TCrochetCopieAvantRenommage> crochetAvantRenommage{nullptr};
@@ -99,6 +100,7 @@ private:
 
 std::atomic<int> echecSansRemplacer{0};
 std::atomic<int> echecLien{0};
+std::atomic<int> echecEffacementSource{0};
 
 // Whether the sticky bit of the folder aDossier keeps this user from renaming its entry aSource:
 // the folder is sticky and neither it nor the entry is the user's. Its link would then stay, as
@@ -132,9 +134,11 @@ int renommeSansRemplacer(int aDossier, const char *aSource, const char *aNom)
     // A second link fails on a name taken; then the first name goes, or the move did not happen.
     const int injecteLien = echecLien.load();
     if (injecteLien == 0 && ::linkat(aDossier, aSource, aDossier, aNom, 0) == 0) {
-        if (::unlinkat(aDossier, aSource, 0) == 0)
+        const int injecteEffacement = echecEffacementSource.load();
+        if (injecteEffacement == 0 && ::unlinkat(aDossier, aSource, 0) == 0)
             return 0;
-        const int erreur = errno;
+        const int erreur = injecteEffacement != 0 ? injecteEffacement : errno;
+        // The first name stays: the second goes, so that the file keeps its one name.
         (void)::unlinkat(aDossier, aNom, 0);
         return erreur;
     }
@@ -203,14 +207,16 @@ TNomLibre prochainNomLibre(const TDossierOuvert &aDossier, const TNomsCopie &aNo
 // aSource (a bare name of the folder aDossier) renamed to the first free name of aNoms (a file
 // standing for it, when aFichier is its open file, ends the search: aSource then stays); answers
 // the name taken with whether it was already there. Fails with the error of the rename, EEXIST
-// when every name is taken.
+// when every name is taken, or when names seen free are still found taken at the rename after
+// as many tries as there are names.
 TNomLibre renommeVersNomLibre(const TDossierOuvert &aDossier, const QByteArray &aSource, const TNomsCopie &aNoms,
                               int aFichier, qint64 aTaille)
 {
-    for (int essai = 0;;) {
+    int essai = 0;
+    for (int renommage = 0; renommage < ESSAIS_NOM_COPIE; ++renommage) {
         const TNomLibre libre = prochainNomLibre(aDossier, aNoms, essai, aFichier, aTaille);
         if (libre.FEssai < 0)
-            echecEcriture(aDossier.chemin(aNoms(0)), EEXIST);
+            break;
         if (libre.FMemesOctets)
             return libre;
         const int erreur = renommeSansRemplacer(aDossier.FDescripteur.get(), aSource.constData(),
@@ -224,6 +230,7 @@ TNomLibre renommeVersNomLibre(const TDossierOuvert &aDossier, const QByteArray &
             echecEcriture(aDossier.chemin(libre.FNom), erreur);
         return libre;
     }
+    echecEcriture(aDossier.chemin(aNoms(0)), EEXIST);
 }
 
 // The new name on disk too.
@@ -386,10 +393,11 @@ QString deplaceDansDossier(const TDossierOuvert &aDossier, const QString &aSourc
     return pris.FNom;
 }
 
-void fixeEchecsRenommage(int aSansRemplacer, int aLien)
+void fixeEchecsRenommage(int aSansRemplacer, int aLien, int aEffacementSource)
 {
     echecSansRemplacer.store(aSansRemplacer);
     echecLien.store(aLien);
+    echecEffacementSource.store(aEffacementSource);
 }
 
 } // namespace zk

@@ -57,9 +57,10 @@ QString deplaceDansDossier(const TDossierOuvert &aDossier, const QString &aSourc
 // something there, a link included: 0 when done, else the error (EEXIST: the name is taken).
 int renommeSansRemplacer(int aDossier, const char *aSource, const char *aNom);
 
-// Test hook, off by default (0, 0): the errors that renaming without replacing, then its link
-// fallback, answer instead of trying, as a system-call filter or a file system may refuse them.
-void fixeEchecsRenommage(int aSansRemplacer, int aLien);
+// Test hook, off by default (0, 0, 0): the errors that renaming without replacing, then its link
+// fallback, then the removal of the first name once the link is made, answer instead of trying,
+// as a system-call filter or a file system may refuse them.
+void fixeEchecsRenommage(int aSansRemplacer, int aLien, int aEffacementSource = 0);
 
 // Test hook, off by default: called with the temporary file's path once every byte is in it
 // and it is dated, before the sync and the rename. A test stops the process there to leave a temporary file

@@ -625,18 +625,6 @@ double PlannerGrid::widestGroupText() const
     return widest;
 }
 
-namespace {
-
-// The forms of a group's text, longest first: the text, then its shorter forms.
-QStringList formsOf(const PlannerGroup &group)
-{
-    QStringList forms = group.shorterTexts;
-    forms.prepend(group.text);
-    return forms;
-}
-
-} // namespace
-
 double PlannerGrid::narrowestForm(const QFont &font, const QStringList &forms) const
 {
     double narrowest = textWidth(font, forms.first());
@@ -650,7 +638,7 @@ double PlannerGrid::narrowestGroupText(const std::function<bool(const QString &)
     const QFont font = groupFont();
     double widest = 0;
     for (const PlannerGroup &group : FGroups) {
-        QStringList forms = formsOf(group);
+        QStringList forms = group.forms();
         if (keeps && std::any_of(forms.cbegin(), forms.cend(), keeps))
             forms.removeIf([&](const QString &f) { return !keeps(f); });
         widest = std::max(widest, narrowestForm(font, forms));
@@ -663,7 +651,7 @@ double PlannerGrid::narrowestGroupPositionSize() const
     const QFont font = groupFont();
     double size = 0;
     for (const PlannerGroup &group : FGroups)
-        size = std::max(size, (narrowestForm(font, formsOf(group)) + 2 * kGroupTextInset) /
+        size = std::max(size, (narrowestForm(font, group.forms()) + 2 * kGroupTextInset) /
                                   std::max(1, group.last - group.first + 1));
     return std::ceil(size);
 }
@@ -682,7 +670,7 @@ QStringList PlannerGrid::groupHeaderTexts(const QFont &font, const PlannerGeomet
         const QSizeF room = geometry.groupHeaderRect({group.first, group.last}, side)
                                 .adjusted(kGroupTextInset, kGroupTextInset, -kGroupTextInset, -kGroupTextInset)
                                 .size();
-        headers.push_back({formsOf(group), group.formSet, FGroupTextAngle == 0 ? room : room.transposed()});
+        headers.push_back({group.forms(), group.formSet, FGroupTextAngle == 0 ? room : room.transposed()});
     }
     const std::vector<int> ranks = chosenFormRanks(groupTextMeasure(font), headers);
     QStringList texts;

@@ -54,6 +54,9 @@ struct PlannerGroup
     // the first rank at which each of them fits whole in its header, so that they keep one
     // kind of label whatever their texts' lengths. 0: the group chooses alone.
     int formSet = 0;
+
+    // The forms of its text, longest first: the text, then its shorter forms.
+    QStringList forms() const { return QStringList{text} + shorterTexts; }
 };
 
 struct PlannerColors
