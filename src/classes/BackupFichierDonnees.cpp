@@ -7,8 +7,8 @@
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FichierIni.h"
 #include "zk/src/MessagesSysteme.h"
-#include "zk/src/ModesCreation.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TLowLevelRead.h"
@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
-#include <QSettings>
 
 #include <algorithm>
 #include <atomic>
@@ -1123,21 +1122,25 @@ const QString SECTION_REFUS = QStringLiteral("sauvegardeRefusee/");
 
 bool memoriseSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
 {
-    (void)zk::creeFichierSiAbsent(aFichierIni);
-    QSettings ini(aFichierIni, QSettings::IniFormat);
-    ini.setValue(SECTION_REFUS + QStringLiteral("nom"), QFileInfo(aChemin).absoluteFilePath());
-    ini.setValue(SECTION_REFUS + QStringLiteral("date"), dateEcriture(aChemin));
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    zk::TFichierIni ini(aFichierIni);
+    ini.fixe(SECTION_REFUS + QStringLiteral("nom"), QFileInfo(aChemin).absoluteFilePath());
+    ini.fixe(SECTION_REFUS + QStringLiteral("date"), dateEcriture(aChemin));
+    try {
+        ini.ecris();
+        return true;
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Refus non mémorisé", e.message());
+        return false;
+    }
 }
 
 std::optional<TSauvegardeRefusee> lisSauvegardeRefusee(const QString &aFichierIni)
 {
-    if (!QFileInfo::exists(aFichierIni))
-        return std::nullopt;
-    const QSettings ini(aFichierIni, QSettings::IniFormat);
-    TSauvegardeRefusee refus{ini.value(SECTION_REFUS + QStringLiteral("nom")).toString(),
-                             ini.value(SECTION_REFUS + QStringLiteral("date")).toString()};
+    const zk::TFichierIni ini(aFichierIni);
+    if (!ini.raisonLecture().isEmpty())
+        ZK_TRACE(QStringLiteral("Fichier \"%1\" ignoré").arg(aFichierIni), ini.raisonLecture());
+    TSauvegardeRefusee refus{ini.valeur(SECTION_REFUS + QStringLiteral("nom")).toString(),
+                             ini.valeur(SECTION_REFUS + QStringLiteral("date")).toString()};
     if (refus.FChemin.isEmpty())
         return std::nullopt;
     return refus;
