@@ -990,6 +990,10 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
     perdu.FDepuis = donnees.lastModified();
     perdu.FDepuisEnregistrement = true;
     perdu.FSuiviPerdu = aReleve.FSuiviMuet;
+    if (aReleve.FSuiviMuet && !aReleve.FSuiviPasASoi.isEmpty()) {
+        perdu.FSuiviRefuse = renvoieNomFichierSession(aReleve.FEmplacements);
+        perdu.FRaisonSuiviRefuse = aReleve.FSuiviPasASoi;
+    }
     QString note;
     if (!aReleve.FSuiviMuet) {
         // The copy that the record names: there, it is offered or told; gone, the work is lost. An
@@ -1069,6 +1073,14 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                      temporaire ? QStringLiteral(" (le système vide son dossier temporaire à chaque redémarrage)")
                                 : QString(),
                      depuis, date, heure, ouverture);
+    } else if (aTravail.FSuiviPerdu && !aTravail.FSuiviRefuse.isEmpty()) {
+        // What stood at the record's name, not hers: its run may well have noted them there.
+        message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et le fichier où "
+                                 "le programme note vos modifications, « %1 », n'a pas pu être lu, car %2\u00A0: les "
+                                 "modifications faites depuis le dernier enregistrement de votre fichier de données, "
+                                 "le %3 à %4, ont pu être perdues. %5")
+                      .arg(QDir::toNativeSeparators(aTravail.FSuiviRefuse), aTravail.FRaisonSuiviRefuse, date, heure,
+                           ouverture);
     } else if (aTravail.FSuiviPerdu) {
         // In her words: what the status bar showed her, and since when.
         message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, alors que ses "
@@ -1238,7 +1250,8 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
     ZK_TRACE_ROUTINE("releveDemarrage");
     TReleveDemarrage releve;
     releve.FEmplacements = aEmplacements;
-    releve.FSession = lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements));
+    releve.FSession = lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements),
+                                     &releve.FSuiviPasASoi);
     releve.FTemoin = lisTemoin(aTemoin);
     std::optional<TEtatSession> &session = releve.FSession;
     const bool propre = releve.FTemoin && releve.FTemoin->FEtat == TTemoinSeance::TEtat::propre;
