@@ -108,7 +108,8 @@ void TFichierIni::lis(const QByteArray &aOctets)
     };
     QString courante;
     for (QByteArray ligne : aOctets.split('\n')) {
-        if (ligne.endsWith('\r'))
+        // A line that ends "\r\n", or with more carriage returns: none is part of the value.
+        while (ligne.endsWith('\r'))
             ligne.chop(1);
         const QByteArray nette = ligne.trimmed();
         if (nette.isEmpty() || nette.startsWith(';') || nette.startsWith('#'))
