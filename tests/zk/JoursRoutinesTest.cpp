@@ -339,6 +339,19 @@ TEST(RoutinesWindows, VerrouRefuseCeQuUnCollegueAPoseASonNom)
             }
             plantees.verifie();
         });
+    // His own file that she may not even open (as root too, modes then stop root): refused, not
+    // taken for a lock file that merely cannot be opened.
+    QFile::remove(chemin);
+    testsupport::ecrireOctets(chemin, "le sien");
+    ::chmod(QFile::encodeName(chemin).constData(), 0600);
+    if (!testsupport::donneAUnCollegue(chemin))
+        return testsupport::preparationRefusee("un fichier de lui qu'elle ne peut pas ouvrir");
+    const testsupport::ModesRespectes modes;
+    const TVerrouFichier verrou(chemin);
+    EXPECT_TRUE(verrou.estRefuse()) << verrou.raison().toStdString();
+    EXPECT_TRUE(verrou.raison().contains(QStringLiteral("il appartient à un autre utilisateur (%1)")
+                                             .arg(testsupport::nomAutreUtilisateur())))
+        << verrou.raison().toStdString();
 }
 
 TEST(RoutinesWindows, RedemarragePasseLesArgumentsTelsQuels)

@@ -26,8 +26,8 @@ TFichierASoi ouvreFichierASoi(const QString &aChemin, int aDrapeaux, mode_t aMod
         const int erreur = errno;
         struct stat etat
         {};
-        // A link at the name: told with its owner, never followed.
-        if (erreur == ELOOP && ::lstat(chemin.constData(), &etat) == 0 && S_ISLNK(etat.st_mode)) {
+        // A link at the name, or another account's entry that she may not open: told with its owner.
+        if (::lstat(chemin.constData(), &etat) == 0 && (S_ISLNK(etat.st_mode) || etat.st_uid != ::geteuid())) {
             fichier.FEtat = TOuvertureASoi::refuse;
             fichier.FRaison = raisonPasASoi(etat);
         } else {
