@@ -473,6 +473,10 @@ void TDemarrageFenetrePrincipale::afficheAvertissementDossierNonInscriptible()
 
 void TDemarrageFenetrePrincipale::afficheAvertissementVerrou()
 {
+    if (const QString &refus = FContexte.FDemarrage->FRaisonVerrouRefuse; !refus.isEmpty()) {
+        afficheAvertissementVerrouRefuse(refus);
+        return;
+    }
     if (!FContexte.FDemarrage->FVerrouTenuAilleurs)
         return;
     const QString programme = QString::fromLatin1(zk::buildinfo::nomProgramme);
@@ -500,6 +504,22 @@ void TDemarrageFenetrePrincipale::afficheAvertissementVerrou()
         else
             break;
     }
+}
+
+void TDemarrageFenetrePrincipale::afficheAvertissementVerrouRefuse(const QString &aRaison)
+{
+    zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
+                            QStringLiteral("Le fichier de verrou des données n'est pas le vôtre"), QMessageBox::Ok,
+                            &FFenetre);
+    prepareBoite(
+        boite, QStringLiteral("boiteVerrouRefuse"),
+        QStringLiteral("%1.\n\nLe programme ne l'ouvre pas et le laisse tel quel\u00A0: il démarre donc en mode "
+                       "consultation des données. Vous pouvez tout consulter, mais rien ne pourra être modifié ni "
+                       "enregistré. Demandez à la personne à qui il appartient de le retirer du dossier \"%2\", ou "
+                       "gardez votre fichier de données dans un dossier où personne d'autre ne peut écrire, puis "
+                       "relancez le programme.")
+            .arg(aRaison, QDir::toNativeSeparators(renvoieRepertoireDonnees(FContexte.emplacements()))));
+    boite.exec();
 }
 
 // --- The first showing -----------------------------------------------------------------

@@ -53,7 +53,8 @@ public:
     // nothing is saved or written at the end.
     void abandonneDemarrage();
 
-    // The warning of a run started while another holds the data (viewer mode).
+    // The warning of a run started while another holds the data, or whose lock file is a link or
+    // another account's file (viewer mode, with why).
     void afficheAvertissementVerrou();
     // The warning of a data folder the run cannot write (viewer mode).
     void afficheAvertissementDossierNonInscriptible();
@@ -87,6 +88,8 @@ private:
     // the data are used.
     TReponseOffre proposeSauvegardeAutomatiqueRecente(const std::optional<TSauvegardePlusRecente> &aRecente);
     bool demandeMotDePasse();
+    // A link or another account's file at the lock's name: aRaison says whose.
+    void afficheAvertissementVerrouRefuse(const QString &aRaison);
     // The steps of the first showing, once the window is on screen: the release-version
     // warning, the tips and the silent update check, then the resolution alert.
     void premierAffichage();

@@ -114,6 +114,12 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
             demarrage->FVerrouTenuAilleurs = true;
             demarrage->FVerrou.reset();
             c.Visionneuse = true;
+        } else if (demarrage->FVerrou->estRefuse()) {
+            // Another account's file or a link at the lock's name: no lock keeps a second run of
+            // hers out, so this one only shows the data.
+            demarrage->FRaisonVerrouRefuse = demarrage->FVerrou->raison();
+            demarrage->FVerrou.reset();
+            c.Visionneuse = true;
         } else if (!demarrage->FVerrou->estAcquis()) {
             demarrage->FRaisonVerrou = demarrage->FVerrou->raison();
         }
@@ -149,6 +155,9 @@ std::unique_ptr<TDemarrage> prepareDemarrage(const QStringList &aArguments, TIni
     if (!demarrage->FRaisonDossierNonInscriptible.isEmpty())
         ZK_TRACE(u"Le dossier des données n'accepte aucune écriture : mode consultation des données",
                  demarrage->FRaisonDossierNonInscriptible);
+    if (!demarrage->FRaisonVerrouRefuse.isEmpty())
+        ZK_TRACE(u"Le fichier de lock n'est pas le sien : mode consultation des données",
+                 demarrage->FRaisonVerrouRefuse);
     if (!demarrage->FRaisonVerrou.isEmpty())
         ZK_TRACE(u"Erreur dans creerFichierLock : impossible de créer le fichier de lock", demarrage->FRaisonVerrou);
 

@@ -4,7 +4,9 @@
 // foundation library and its trace log, then the clean-up of what a killed run left.
 //
 // Viewer mode comes from the lock itself, taken atomically (flock): another live run holds
-// it; a lock file left by a killed run holds nothing and never forces viewer mode.
+// it; a lock file left by a killed run holds nothing and never forces viewer mode. A link or
+// another account's file at the lock's name is never opened through nor written: viewer mode
+// too, told with its owner.
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/CommandLine.h"
 #include "src/classes/EmplacementsFichiers.h"
@@ -40,6 +42,9 @@ struct TDemarrage
     std::unique_ptr<zk::TVerrouFichier> FVerrou;
     // Another live run holds the lock: this run is a viewer (the window warns).
     bool FVerrouTenuAilleurs = false;
+    // A link or another account's file stands at the lock's name, left as it is: why (its
+    // owner). The run is then a viewer (the window warns).
+    QString FRaisonVerrouRefuse;
     // Why the lock could not be taken when it could not (the run goes on).
     QString FRaisonVerrou;
     // Why nothing can be written in the data folder (French), empty when it can: the run

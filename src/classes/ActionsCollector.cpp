@@ -239,8 +239,10 @@ void TActionsCollector::sauverFichierBinaire(const QString &aChemin, int aDecala
     zk::Assert(aDecalage >= 0 && aDecalage <= 255);
     const std::vector<bool> perimees = drapeauxPerimee();
     try {
-        // The flow writes a temporary file that replaces aChemin only in valider().
-        zk::TWriteFlowImpl flux(aChemin, static_cast<quint8>(aDecalage));
+        // The flow writes a temporary file that replaces aChemin only in valider(). Beside the data
+        // file, where others may write: the name itself, never through a link nor over a file
+        // that is not hers.
+        zk::TWriteFlowImpl flux(aChemin, static_cast<quint8>(aDecalage), zk::TLiensCible::refuses);
         Write(flux);
         flux.valider();
     } catch (...) {

@@ -158,7 +158,8 @@ public:
     // Writes the journal alone as the whole file aChemin with the shift aDecalage,
     // atomically: on failure (thrown, with the flow's message) the previous file stays
     // as it was, and so do the stale flags. Once the file is in place, every entry is
-    // stale.
+    // stale. A link or another account's file at aChemin is left as it is: the write fails
+    // and says so, with its owner.
     void sauverFichierBinaire(const QString &aChemin, int aDecalage) const;
 
     // A save of the data under way: until valide(), what the save does to the journal is

@@ -7,8 +7,8 @@
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FichierIni.h"
 #include "zk/src/MessagesSysteme.h"
-#include "zk/src/ModesCreation.h"
 #include "zk/src/RoutinesWindows.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TLowLevelRead.h"
@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
-#include <QSettings>
 
 #include <algorithm>
 #include <atomic>
@@ -1023,6 +1022,10 @@ std::optional<TTravailPerdu> renvoieTravailPerdu(const QString &aCheminCompletFi
     perdu.FDepuis = donnees.lastModified();
     perdu.FDepuisEnregistrement = true;
     perdu.FSuiviPerdu = aReleve.FSuiviMuet;
+    if (aReleve.FSuiviMuet && !aReleve.FSuiviPasASoi.isEmpty()) {
+        perdu.FSuiviRefuse = renvoieNomFichierSession(aReleve.FEmplacements);
+        perdu.FRaisonSuiviRefuse = aReleve.FSuiviPasASoi;
+    }
     QString note;
     if (!aReleve.FSuiviMuet) {
         // The copy that the record names: there, it is offered or told; gone, the work is lost. An
@@ -1106,6 +1109,14 @@ QString messageTravailPerdu(const TTravailPerdu &aTravail)
                      temporaire ? QStringLiteral(" (le système vide son dossier temporaire à chaque redémarrage)")
                                 : QString(),
                      depuis, date, heure, ouverture);
+    } else if (aTravail.FSuiviPerdu && !aTravail.FSuiviRefuse.isEmpty()) {
+        // What stood at the record's name, not hers: its run may well have noted them there.
+        message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, et le fichier où "
+                                 "le programme note vos modifications, « %1 », n'a pas pu être lu, car %2\u00A0: les "
+                                 "modifications faites depuis le dernier enregistrement de votre fichier de données, "
+                                 "le %3 à %4, ont pu être perdues. %5")
+                      .arg(QDir::toNativeSeparators(aTravail.FSuiviRefuse), aTravail.FRaisonSuiviRefuse, date, heure,
+                           ouverture);
     } else if (aTravail.FSuiviPerdu) {
         // In her words: what the status bar showed her, and since when.
         message = QStringLiteral("La dernière séance du programme ne s'est pas terminée normalement, alors que ses "
@@ -1163,21 +1174,25 @@ const QString SECTION_REFUS = QStringLiteral("sauvegardeRefusee/");
 
 bool memoriseSauvegardeRefusee(const QString &aFichierIni, const QString &aChemin)
 {
-    (void)zk::creeFichierSiAbsent(aFichierIni);
-    QSettings ini(aFichierIni, QSettings::IniFormat);
-    ini.setValue(SECTION_REFUS + QStringLiteral("nom"), QFileInfo(aChemin).absoluteFilePath());
-    ini.setValue(SECTION_REFUS + QStringLiteral("date"), dateEcriture(aChemin));
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    zk::TFichierIni ini(aFichierIni);
+    ini.fixe(SECTION_REFUS + QStringLiteral("nom"), QFileInfo(aChemin).absoluteFilePath());
+    ini.fixe(SECTION_REFUS + QStringLiteral("date"), dateEcriture(aChemin));
+    try {
+        ini.ecris();
+        return true;
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Refus non mémorisé", e.message());
+        return false;
+    }
 }
 
 std::optional<TSauvegardeRefusee> lisSauvegardeRefusee(const QString &aFichierIni)
 {
-    if (!QFileInfo::exists(aFichierIni))
-        return std::nullopt;
-    const QSettings ini(aFichierIni, QSettings::IniFormat);
-    TSauvegardeRefusee refus{ini.value(SECTION_REFUS + QStringLiteral("nom")).toString(),
-                             ini.value(SECTION_REFUS + QStringLiteral("date")).toString()};
+    const zk::TFichierIni ini(aFichierIni);
+    if (!ini.raisonLecture().isEmpty())
+        ZK_TRACE(QStringLiteral("Fichier \"%1\" ignoré").arg(aFichierIni), ini.raisonLecture());
+    TSauvegardeRefusee refus{ini.valeur(SECTION_REFUS + QStringLiteral("nom")).toString(),
+                             ini.valeur(SECTION_REFUS + QStringLiteral("date")).toString()};
     if (refus.FChemin.isEmpty())
         return std::nullopt;
     return refus;
@@ -1275,7 +1290,8 @@ TReleveDemarrage releveDemarrage(const TEmplacementsFichiers &aEmplacements, con
     ZK_TRACE_ROUTINE("releveDemarrage");
     TReleveDemarrage releve;
     releve.FEmplacements = aEmplacements;
-    releve.FSession = lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements));
+    releve.FSession = lisEtatSession(renvoieNomFichierSession(aEmplacements), renvoieEcrivainsDonnees(aEmplacements),
+                                     &releve.FSuiviPasASoi);
     releve.FTemoin = lisTemoin(aTemoin);
     std::optional<TEtatSession> &session = releve.FSession;
     const bool propre = releve.FTemoin && releve.FTemoin->FEtat == TTemoinSeance::TEtat::propre;

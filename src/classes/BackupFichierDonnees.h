@@ -189,6 +189,9 @@ struct TReleveDemarrage
     std::optional<TTemoinSeance> FTemoin;
     // Its record could not keep up with it, or is another run's: what it did is not known.
     bool FSuiviMuet = false;
+    // Why its record was not read when what stands at its name is not hers (a link, with its
+    // owner, or another account's file), empty otherwise.
+    QString FSuiviPasASoi;
     // Whether bytes read back are a year the offer can show (none: any bytes are): a newer name
     // that is not hides nothing behind it.
     std::function<bool(const QString &aChemin, const QByteArray &aOctets)> FLisible;
@@ -303,6 +306,10 @@ struct TTravailPerdu
     bool FDepuisEnregistrement = false;
     QString FCopieDisparue;
     bool FSuiviPerdu = false;
+    // With FSuiviPerdu: the record that could not be read because it is not hers (its path) and
+    // why (FSuiviPasASoi of the look), told in place of the changes that could not be noted.
+    QString FSuiviRefuse;
+    QString FRaisonSuiviRefuse;
     // The copy she refused, still there and newer than the data file (empty: none): told, as it stays.
     QString FCopieRefusee;
     // Whose it is when it is not hers (« bob, 1001 »), empty when it is: never called hers.

@@ -1,9 +1,10 @@
 #include "src/classes/PlacementFenetre.h"
 
-#include "zk/src/ModesCreation.h"
+#include "zk/src/Exception.h"
+#include "zk/src/FichierIni.h"
+#include "zk/src/classes/TMonitoring.h"
 
-#include <QFileInfo>
-#include <QSettings>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -17,44 +18,46 @@ const QString CLES[] = {QStringLiteral("left"), QStringLiteral("top"), QStringLi
 
 std::optional<TPlacementFenetre> lisPlacementFenetre(const QString &aFichierIni)
 {
-    if (!QFileInfo(aFichierIni).isFile())
-        return std::nullopt;
-    QSettings ini(aFichierIni, QSettings::IniFormat);
-    ini.beginGroup(SECTION);
+    const zk::TFichierIni ini(aFichierIni);
+    if (!ini.raisonLecture().isEmpty())
+        ZK_TRACE(QStringLiteral("Fichier de placement \"%1\" ignoré").arg(aFichierIni), ini.raisonLecture());
     // The same file keeps other memories (a backup the user declined): only a placement
     // saved once counts.
-    const QStringList cles = ini.childKeys();
+    const QStringList cles = ini.cles(SECTION);
     if (std::ranges::none_of(CLES, [&cles](const QString &aCle) { return cles.contains(aCle); }))
         return std::nullopt;
     const TPlacementFenetre d;
     TPlacementFenetre p;
     const auto entier = [&ini](const char *aCle, int aDefaut) {
         bool ok = false;
-        const int v = ini.value(QLatin1String(aCle)).toInt(&ok);
+        const int v = ini.valeur(SECTION + QLatin1Char('/') + QLatin1String(aCle)).toInt(&ok);
         return ok ? v : aDefaut;
     };
     p.FLeft = entier("left", d.FLeft);
     p.FTop = entier("top", d.FTop);
     p.FWidth = entier("width", d.FWidth);
     p.FHeight = entier("height", d.FHeight);
-    p.FMax = ini.value(QStringLiteral("max"), d.FMax).toBool();
+    const QVariant max = ini.valeur(SECTION + QStringLiteral("/max"));
+    p.FMax = max.isValid() ? max.toBool() : d.FMax;
     return p;
 }
 
 bool ecrisPlacementFenetre(const QString &aFichierIni, const TPlacementFenetre &aPlacement)
 {
-    // Made with the mode of a new file of its folder, which the settings' save then keeps.
-    (void)zk::creeFichierSiAbsent(aFichierIni);
-    QSettings ini(aFichierIni, QSettings::IniFormat);
-    ini.beginGroup(SECTION);
-    ini.setValue(QStringLiteral("top"), aPlacement.FTop);
-    ini.setValue(QStringLiteral("left"), aPlacement.FLeft);
-    ini.setValue(QStringLiteral("width"), aPlacement.FWidth);
-    ini.setValue(QStringLiteral("height"), aPlacement.FHeight);
-    ini.setValue(QStringLiteral("max"), aPlacement.FMax);
-    ini.endGroup();
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    zk::TFichierIni ini(aFichierIni);
+    const QString section = SECTION + QLatin1Char('/');
+    ini.fixe(section + QStringLiteral("top"), aPlacement.FTop);
+    ini.fixe(section + QStringLiteral("left"), aPlacement.FLeft);
+    ini.fixe(section + QStringLiteral("width"), aPlacement.FWidth);
+    ini.fixe(section + QStringLiteral("height"), aPlacement.FHeight);
+    ini.fixe(section + QStringLiteral("max"), aPlacement.FMax);
+    try {
+        ini.ecris();
+        return true;
+    } catch (const zk::Exception &e) {
+        ZK_TRACE(u"Placement de la fenêtre non écrit", e.message());
+        return false;
+    }
 }
 
 QRect rameneSurBureau(const TPlacementFenetre &aPlacement, const QRect &aBureau)

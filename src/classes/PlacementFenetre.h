@@ -1,6 +1,7 @@
 #pragma once
 // The main window's placement between two runs: the section "position" of its ini file
-// (renvoieNomFichierIni: "v_" before the name in viewer mode), and the rules that keep the
+// (renvoieNomFichierIni: "v_" before the name in viewer mode, a zk::TFichierIni: never read or
+// written through a link nor from or over another account's file), and the rules that keep the
 // window on the screen it opens on.
 #include <QRect>
 #include <QSize>
@@ -26,7 +27,7 @@ struct TPlacementFenetre
 // was never placed: the file holds only other memories).
 std::optional<TPlacementFenetre> lisPlacementFenetre(const QString &aFichierIni);
 // Writes "top", "left", "width", "height" and "max" into the section "position".
-// False when the file could not be written.
+// False when the file could not be written (traced, with why).
 bool ecrisPlacementFenetre(const QString &aFichierIni, const TPlacementFenetre &aPlacement);
 
 // A saved placement on the desktop aBureau: no larger than it, and moved back onto it on

@@ -1,6 +1,8 @@
 #include "src/classes/SuiviSession.h"
 
+#include "zk/src/CopieEcrite.h"
 #include "zk/src/CopieRelue.h"
+#include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
 #include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/THorloge.h"
@@ -67,11 +69,12 @@ QString renvoieNomFichierSession(const TEmplacementsFichiers &aEmplacements)
     return renvoieRepertoireDonnees(aEmplacements) + QStringLiteral("NE_SURTOUT_PAS_EFFACER.session");
 }
 
-std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TEcrivains &aAdmis)
+std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TEcrivains &aAdmis, QString *aPasASoi)
 {
     const QFileInfo info(aFichier);
     struct stat etat{};
-    if (::lstat(QFile::encodeName(aFichier).constData(), &etat) != 0 && errno == ENOENT)
+    const bool vu = ::lstat(QFile::encodeName(aFichier).constData(), &etat) == 0;
+    if (!vu && errno == ENOENT)
         return std::nullopt;
     const auto illisible = [&aFichier](const QString &aRaison) {
         ZK_TRACE(QStringLiteral("Suivi de session \"%1\" ignoré").arg(aFichier), aRaison);
@@ -80,8 +83,12 @@ std::optional<TEtatSession> lisEtatSession(const QString &aFichier, const zk::TE
     // Opened once beside the data file, checked as opened, read from the same descriptor.
     const zk::TCopieRelue copie = zk::relisCopieDansDossier(info.absolutePath(), info.fileName(), aAdmis,
                                                             zk::TLectureOctets::avec, TAILLE_MAXIMALE_SESSION);
-    if (!copie.estSure())
+    if (!copie.estSure()) {
+        // What stood at the name, as looked at first: a link, another account's file.
+        if (aPasASoi && vu && !copie.FASoi)
+            *aPasASoi = zk::raisonPasASoi(etat);
         return illisible(copie.FRaison);
+    }
     const QByteArray &octets = copie.FOctets;
     QList<QByteArray> lignes = octets.split('\n');
     if (lignes.isEmpty() || lignes.takeFirst() != ENTETE_SESSION)
@@ -392,15 +399,23 @@ void TSuiviSession::ecris()
             if (!refusEcriture.isEmpty())
                 throw zk::Exception(refusEcriture);
         }
-        // Private whatever the file it replaces: a record refused for its mode mends here.
-        zk::TFichierAtomique::ecrireFichier(FFichier, octets, zk::TPermissionsFichier::privees);
+        // Private whatever the file it replaces: a record refused for its mode mends here. Beside
+        // the data file, where others may write: its name itself, never through a link nor over
+        // a file that is not hers.
+        zk::TFichierAtomique::ecrireFichier(FFichier, octets, zk::TPermissionsFichier::privees,
+                                            zk::TLiensCible::refuses);
     } catch (const zk::Exception &e) {
         // A record that missed a step would mislead the next start: none is better, and the
         // witness says that the record no longer speaks for this run.
         raison = e.message();
         ZK_TRACE(u"Suivi de session impossible à écrire : il est supprimé", raison);
-        if (supprimable)
-            QFile::remove(FFichier);
+        // Hers only: another account's file or a link stays as it is.
+        if (supprimable) {
+            const QFileInfo info(FFichier);
+            if (const QString reste = zk::effaceSiASoi(zk::ouvreDossierTel(info.absolutePath()), info.fileName());
+                !reste.isEmpty())
+                ZK_TRACE(u"Suivi de session laissé en place", reste);
+        }
     }
     const bool perdu = !raison.isEmpty();
     if (!FEtat.FFinPropre)

@@ -7,7 +7,9 @@
 // the clock, whether an autosave or a copy came after the last save.
 //
 // The record is written atomically at each step, private (0600) whatever the file it replaces,
-// and only by a run that may write the data file (never a viewer). It names its run. A record
+// and only by a run that may write the data file (never a viewer). Its name is written itself:
+// a link or another account's file there is left as it is, and the record counts as one that
+// cannot be written. It names its run. A record
 // that cannot be written is removed, and the run says so at once (quandSuiviPerdu) until a
 // write succeeds again. The run's witness (TTemoinSeance, in the lock file it holds open) names
 // the run too, and says whether its record keeps up: the next start knows from it whether the
@@ -57,8 +59,11 @@ QString renvoieNomFichierSession(const TEmplacementsFichiers &aEmplacements);
 
 // The record of aFichier; none when it is missing, cannot be read, or somebody outside aAdmis
 // could have written it (traced). Beside the data file, aAdmis is renvoieEcrivainsDonnees.
+// aPasASoi, when given, says why a record that is not read is not hers (zk::raisonPasASoi: a
+// link, with its owner, or another account's file); it is left empty otherwise.
 std::optional<TEtatSession> lisEtatSession(const QString &aFichier,
-                                           const zk::TEcrivains &aAdmis = zk::TEcrivains::utilisateurCourant());
+                                           const zk::TEcrivains &aAdmis = zk::TEcrivains::utilisateurCourant(),
+                                           QString *aPasASoi = nullptr);
 
 // What the session of aEtat left unsaved: the latest (by number) of its autosave, its
 // emergency copy, aFichierPasse (the autosave's file of its last pass, copied by the start

@@ -14,6 +14,7 @@
 #include "src/classes/readWrite/PosteVieScolaire.h"
 #include "src/classes/readWrite/Surveillant.h"
 #include "src/classes/readWrite/Utilisateur.h"
+#include "tests/support/EntreesPlantees.h"
 #include "tests/support/PannesFichiers.h"
 #include "tests/support/ServicesFenetrePrincipaleFactice.h"
 #include "tests/support/TestSupport.h"
@@ -270,6 +271,40 @@ TEST(ActionsCollector, UneSauvegardeRateeLaisseLAncienFichierIntact)
     EXPECT_EQ(testsupport::lireOctets(chemin), avant);
     EXPECT_EQ(QDir(dossier.racine()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxactions")});
+}
+
+// In a data folder her group shares, what a colleague put at the journal's name is never written
+// (it would become the journal, or a journal of hers in his folder): the save fails with his
+// entry named, nothing stale, and his entry stays as it was.
+TEST(ActionsCollector, CeQuUnCollegueAPoseASonNomNEstPasLeJournal)
+{
+    testsupport::DossierTemporaire dossier;
+    testsupport::EntreesPlantees plantees(dossier.racine());
+    const QString partage = dossier.chemin(QStringLiteral("partage"));
+    ASSERT_TRUE(QDir().mkpath(partage));
+    ::chmod(QFile::encodeName(partage).constData(), 03770);
+    const QString chemin = partage + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxactions");
+    for (const testsupport::EntreePlantee entree :
+         {testsupport::EntreePlantee::lienVersSesNotes, testsupport::EntreePlantee::lienPendant,
+          testsupport::EntreePlantee::fichierDUnAutre})
+        testsupport::essaieLigne(testsupport::EntreesPlantees::nom(entree), [&] {
+            QFile::remove(chemin);
+            if (!plantees.pose(entree, chemin))
+                return testsupport::preparationRefusee(testsupport::EntreesPlantees::nom(entree));
+            TActionsCollector journal;
+            journal.actionCreationFichierDeDonnees();
+            try {
+                journal.sauverFichierBinaire(chemin, DECALAGE);
+                ADD_FAILURE() << "written over what he put there";
+            } catch (const zk::Exception &e) {
+                EXPECT_TRUE(e.message().contains(chemin)) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains(testsupport::nomAutreUtilisateur())) << e.message().toStdString();
+            }
+            EXPECT_FALSE(journal.renvoieObjet(0)->perimee()) << "marked as saved";
+            plantees.verifie();
+            EXPECT_EQ(QDir(partage).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      QStringList{QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxactions")});
+        });
 }
 
 TEST(ActionsCollector, FiltreParDescriptionRemarqueEtCategorie)

@@ -7,6 +7,7 @@
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
+#include "tests/support/EntreesPlantees.h"
 #include "tests/support/PannesFichiers.h"
 #include "tests/support/TestSupport.h"
 
@@ -700,6 +701,67 @@ TEST_F(CopiesDeSecours, UnSuiviQuiNeSuitPlusEstDitAuDemarrage)
     const QByteArray temoinAncien = octetsTemoin({QStringLiteral("1-1-0"), TTemoinSeance::TEtat::suivi});
     EXPECT_FALSE(releveDemarrage(FEmplacements, temoinAncien).FSuiviMuet);
     EXPECT_TRUE(releveDemarrage(FEmplacements, temoinAncien).FSession);
+}
+
+// In a data folder her group shares, what a colleague put at the record's name is never written
+// through nor replaced, nor removed when the record cannot be written: the run says at once that
+// it cannot note her changes, naming his entry. After a kill, the next start says that the record
+// could not be read and why, whatever her run's witness says, not that her changes could not be
+// noted.
+TEST_F(CopiesDeSecours, CeQuUnCollegueAPoseAuNomDuSuiviResteTelQuelEtEstDit)
+{
+    EntreesPlantees plantees(FDossier.racine());
+    const QString session = renvoieNomFichierSession(FEmplacements);
+    // Not sticky: he could remove her record, and she his entry.
+    ASSERT_TRUE(mode(renvoieRepertoireDonnees(FEmplacements), 02770));
+    for (const EntreePlantee entree :
+         {EntreePlantee::lienVersSesNotes, EntreePlantee::lienPendant, EntreePlantee::fichierDUnAutre})
+        for (const bool ecritAvant : {false, true}) {
+            // Put before her run began, or after it wrote its record (her run's witness then says
+            // that it keeps up).
+            const std::string ligne =
+                std::string(EntreesPlantees::nom(entree)) + (ecritAvant ? ", posé après son écriture" : "");
+            essaieLigne(ligne, [&] {
+                QFile::remove(session);
+                QByteArray temoin;
+                QStringList signalements;
+                TSuiviSession suivi(session, [&temoin](const QByteArray &aOctets) {
+                    temoin = aOctets;
+                    return true;
+                });
+                suivi.fixeQuandSuiviPerdu([&signalements](const QString &aRaison) { signalements << aRaison; });
+                if (ecritAvant) {
+                    suivi.demarre();
+                    suivi.noteModification();
+                    QFile::remove(session);
+                }
+                if (!plantees.pose(entree, session))
+                    return preparationRefusee(ligne);
+                if (!ecritAvant) {
+                    suivi.demarre();
+                    suivi.noteModification();
+                    EXPECT_TRUE(suivi.suiviPerdu());
+                    ASSERT_FALSE(signalements.isEmpty()) << "nothing told to the status bar";
+                    EXPECT_TRUE(signalements.constLast().contains(nomAutreUtilisateur()))
+                        << signalements.constLast().toStdString();
+                    EXPECT_EQ(lisTemoin(temoin)->FEtat, TTemoinSeance::TEtat::perdu);
+                }
+                plantees.verifie();
+
+                const TReleveDemarrage releve = releveDemarrage(FEmplacements, temoin);
+                const auto perdu = renvoieTravailPerdu(donnees(), releve);
+                ASSERT_TRUE(perdu);
+                const QString texte = messageTravailPerdu(*perdu);
+                std::printf("%s\n", qPrintable(texte));
+                EXPECT_TRUE(texte.contains(QStringLiteral("« %1 », n'a pas pu être lu, car ").arg(session)))
+                    << texte.toStdString();
+                EXPECT_TRUE(texte.contains(nomAutreUtilisateur())) << texte.toStdString();
+                EXPECT_FALSE(texte.contains(QStringLiteral("non suivies"))) << texte.toStdString();
+                EXPECT_TRUE(texte.contains(QStringLiteral("le 29/03/2026 à 10:00, ont pu être perdues")))
+                    << texte.toStdString();
+                plantees.verifie();
+            });
+        }
 }
 
 // The restore takes only what the backup places hold, and a failed one says that the data

@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <spdlog/logger.h>
 
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <utility>
@@ -36,7 +38,11 @@ void ecritCommeUnDemarrage(const TEmplacementsFichiers &aEmplacements)
             .isEmpty());
     TSuiviSession(renvoieNomFichierSession(aEmplacements)).demarre();
     ASSERT_TRUE(ecrisPlacementFenetre(renvoieNomFichierIni(aEmplacements), TPlacementFenetre{}));
-    zk::TFichierTrace trace(QFile::encodeName(renvoieNomFichierLog(aEmplacements)).toStdString(), 1 << 20, 1);
+    // The trace is made at its first line.
+    spdlog::logger trace("trace",
+                         std::make_shared<zk::TFichierTrace>(
+                             QFile::encodeName(renvoieNomFichierLog(aEmplacements)).toStdString(), 1 << 20, 1));
+    trace.log(spdlog::level::info, "ligne");
 }
 
 QStringList fichiersEcrits(const TEmplacementsFichiers &aEmplacements)

@@ -10,6 +10,7 @@
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/SuiviSession.h"
 #include "tests/support/Captures.h"
+#include "tests/support/EntreesPlantees.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
@@ -155,6 +156,8 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
     std::optional<AnnuaireGroupesFactice> annuaire;
     // File modes that refuse root too, while a row's start runs, when the row asks for them.
     std::optional<ModesRespectes> modes;
+    // A colleague's entries in the data folder her group shares: her notes outside it, his folder.
+    EntreesPlantees entrees(FDossier.racine());
     // Killed in an autosave pass begun after a change, its file written, the record not told.
     const auto passeTuee = [&] {
         session([](thrx::TSuiviSession &s) {
@@ -261,6 +264,27 @@ TEST_F(DemarrageApresArret, ChaqueEtatLaisseParUnArretEstDit)
          {perdues,
           QStringLiteral("depuis le dernier enregistrement de votre fichier de données, le 29/03/2026 à 08:15, "
                          "ont pu être perdues")}},
+        {"a colleague's link to her notes at the record's name, which her killed run could not write",
+         [&] {
+             donneesSauvees();
+             session([](thrx::TSuiviSession &s) { s.noteModification(); });
+             temoin(thrx::TTemoinSeance::TEtat::perdu);
+             const QString nom = thrx::renvoieNomFichierSession(FEmplacements);
+             QFile::remove(nom);
+             ASSERT_EQ(::chmod(QFile::encodeName(thrx::renvoieRepertoireDonnees(FEmplacements)).constData(), 02770), 0);
+             if (!entrees.pose(EntreePlantee::lienVersSesNotes, nom)) {
+                 preparationRefusee(enCours);
+                 sautee = true;
+             }
+         },
+         "",
+         {QStringLiteral("« %1 », n'a pas pu être lu, car c'est un lien symbolique d'un autre utilisateur (%2)\u00A0: ")
+              .arg(thrx::renvoieNomFichierSession(FEmplacements), nomAutreUtilisateur()),
+          QStringLiteral("le 29/03/2026 à 08:15, ont pu être perdues")},
+         [&] {
+             EXPECT_FALSE(dernierAvis.contains(QStringLiteral("non suivies"))) << dernierAvis.toStdString();
+             entrees.verifie();
+         }},
         {"its record removed when it could not be written (a full folder)",
          [&] {
              donneesSauvees();

@@ -1,4 +1,5 @@
 // Weekdays, the injectable clock, the shared random generator and the general routines.
+#include "tests/support/EntreesPlantees.h"
 #include "tests/support/TestSupport.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/Exception.h"
@@ -303,6 +304,54 @@ TEST(RoutinesWindows, VerrouImpossibleAOuvrirDitPourquoi)
                                        .arg(chemin, zk::messageErreurSysteme(c.erreur)))
             << c.nom;
     }
+}
+
+// In a data folder her group shares, what a colleague put at the lock's name is no lock: never
+// opened through, locked or written (the run's witness), it stays as it was and the reason
+// names it with its owner.
+TEST(RoutinesWindows, VerrouRefuseCeQuUnCollegueAPoseASonNom)
+{
+    const testsupport::DossierTemporaire dossier;
+    testsupport::EntreesPlantees plantees(dossier.racine());
+    const QString partage = dossier.chemin(QStringLiteral("partage"));
+    ASSERT_TRUE(QDir().mkpath(partage));
+    ::chmod(QFile::encodeName(partage).constData(), 03770);
+    const QString chemin = partage + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.lock");
+    for (const testsupport::EntreePlantee entree :
+         {testsupport::EntreePlantee::lienVersSesNotes, testsupport::EntreePlantee::lienPendant,
+          testsupport::EntreePlantee::fichierDUnAutre})
+        testsupport::essaieLigne(testsupport::EntreesPlantees::nom(entree), [&] {
+            QFile::remove(chemin);
+            if (!plantees.pose(entree, chemin))
+                return testsupport::preparationRefusee(testsupport::EntreesPlantees::nom(entree));
+            {
+                const TVerrouFichier verrou(chemin);
+                EXPECT_TRUE(verrou.estRefuse());
+                EXPECT_FALSE(verrou.estAcquis());
+                EXPECT_FALSE(verrou.estTenuAilleurs());
+                EXPECT_FALSE(verrou.ecrisContenu("horaxis-temoin 1\n"));
+                EXPECT_TRUE(verrou.contenuPrecedent().isEmpty());
+                EXPECT_TRUE(verrou.raison().startsWith(
+                    QStringLiteral("Le fichier de verrou \"%1\" n'est pas le vôtre\u00A0: ").arg(chemin)))
+                    << verrou.raison().toStdString();
+                EXPECT_TRUE(verrou.raison().contains(testsupport::nomAutreUtilisateur()))
+                    << verrou.raison().toStdString();
+            }
+            plantees.verifie();
+        });
+    // His own file that she may not even open (as root too, modes then stop root): refused, not
+    // taken for a lock file that merely cannot be opened.
+    QFile::remove(chemin);
+    testsupport::ecrireOctets(chemin, "le sien");
+    ::chmod(QFile::encodeName(chemin).constData(), 0600);
+    if (!testsupport::donneAUnCollegue(chemin))
+        return testsupport::preparationRefusee("un fichier de lui qu'elle ne peut pas ouvrir");
+    const testsupport::ModesRespectes modes;
+    const TVerrouFichier verrou(chemin);
+    EXPECT_TRUE(verrou.estRefuse()) << verrou.raison().toStdString();
+    EXPECT_TRUE(verrou.raison().contains(QStringLiteral("il appartient à un autre utilisateur (%1)")
+                                             .arg(testsupport::nomAutreUtilisateur())))
+        << verrou.raison().toStdString();
 }
 
 TEST(RoutinesWindows, RedemarragePasseLesArgumentsTelsQuels)

@@ -1,5 +1,6 @@
 #include "zk/src/classes/TMonitoring.h"
 
+#include "tests/support/EntreesPlantees.h"
 #include "tests/support/TestSupport.h"
 #include "zk/src/Configuration.h"
 #include "zk/src/Exception.h"
@@ -200,6 +201,23 @@ TEST_F(Monitoring, JournalInactifRienNEstEcritNiEvalue)
     EXPECT_TRUE(lignes(trace).isEmpty());
 }
 
+// A run that asks for no trace makes no file, the timing log's neither; the first line made
+// once the trace is on makes it.
+TEST_F(Monitoring, SansTraceDemandeeAucunFichier)
+{
+    zk::VARIABLE_LOGUER = false;
+    demarre(zk::TChronometrage::avec, zk::TEmplacementChronometrages::aPart, 0);
+    {
+        ZK_TRACE_ROUTINE("T.r");
+        ZK_TRACE(u"rien");
+    }
+    EXPECT_FALSE(QFileInfo::exists(trace));
+    EXPECT_FALSE(QFileInfo::exists(chronos));
+    zk::VARIABLE_LOGUER = true;
+    ZK_TRACE(u"une ligne");
+    EXPECT_EQ(lignes(trace), horodatees({u"une ligne"}));
+}
+
 TEST_F(Monitoring, CouperLeJournalDansUneRoutineRemetQuandMemeLesPiles)
 {
     demarre(zk::TChronometrage::sans, zk::TEmplacementChronometrages::dansLaTrace, 0);
@@ -378,6 +396,46 @@ TEST(FichierTrace, RotationGardeLesLignesLesPlusRecentes)
     ASSERT_EQ(gardees.size(), 30);
     for (int i = 0; i < 30; ++i)
         EXPECT_EQ(gardees.at(i), QStringLiteral("ligne %1 ").arg(30 + i, 3, 10, QLatin1Char('0')) + QString(86, u'x'));
+}
+
+// In a data folder her group shares, what a colleague put at the trace's name (or at the name
+// its rotation moves it to) is never written, cut or moved: the lines go nowhere else, her notes
+// and his folder stay as they were.
+TEST(FichierTrace, CeQuUnCollegueAPoseASonNomNEstJamaisEcrit)
+{
+    const testsupport::DossierTemporaire dossier;
+    testsupport::EntreesPlantees plantees(dossier.racine());
+    const QString partage = dossier.chemin(QStringLiteral("partage"));
+    ASSERT_TRUE(QDir().mkpath(partage));
+    ::chmod(QFile::encodeName(partage).constData(), 02770);
+    const QString chemin = partage + QStringLiteral("/Horaxis.log");
+    const QString suivant = partage + QStringLiteral("/Horaxis.1.log");
+    for (const bool rotation : {false, true})
+        for (const testsupport::EntreePlantee entree :
+             {testsupport::EntreePlantee::lienVersSesNotes, testsupport::EntreePlantee::lienPendant,
+              testsupport::EntreePlantee::fichierDUnAutre}) {
+            const std::string ligne =
+                std::string(testsupport::EntreesPlantees::nom(entree)) + (rotation ? ", au nom suivant" : "");
+            testsupport::essaieLigne(ligne, [&] {
+                for (const QString &nom : QDir(partage).entryList(QDir::Files | QDir::System | QDir::Hidden))
+                    QFile::remove(partage + QLatin1Char('/') + nom);
+                if (!plantees.pose(entree, rotation ? suivant : chemin))
+                    return testsupport::preparationRefusee(ligne);
+                {
+                    spdlog::logger journal("essai", std::make_shared<zk::TFichierTrace>(chemin.toStdString(), 1000, 2));
+                    journal.set_pattern("%v");
+                    for (int i = 0; i < 30; ++i)
+                        journal.info("ligne {:03} {}", i, std::string(86, 'x'));
+                }
+                plantees.verifie();
+                if (rotation) {
+                    // Hers kept under its limit, emptied where it could not move on.
+                    EXPECT_LE(QFileInfo(chemin).size(), 1000);
+                    EXPECT_EQ(lignes(chemin).value(0), QStringLiteral("ligne 020 ") + QString(86, u'x'));
+                    EXPECT_FALSE(QFileInfo::exists(partage + QStringLiteral("/Horaxis.2.log")));
+                }
+            });
+        }
 }
 
 TEST_F(Monitoring, UnNouveauJournalRepartDeZeroSansDerangerLesGardesOuvertes)

@@ -20,8 +20,11 @@ bool estFichierASoi(const struct stat &aEtat)
 
 QString raisonPasASoi(const struct stat &aEtat)
 {
+    // A link is told with its owner when it is not hers: whoever planted it.
     if (S_ISLNK(aEtat.st_mode))
-        return QStringLiteral("c'est un lien symbolique");
+        return aEtat.st_uid == ::geteuid() ? QStringLiteral("c'est un lien symbolique")
+                                           : QStringLiteral("c'est un lien symbolique d'un autre utilisateur (%1)")
+                                                 .arg(nommeUtilisateur(aEtat.st_uid));
     if (!S_ISREG(aEtat.st_mode))
         return QStringLiteral("ce n'est pas un fichier ordinaire");
     if (aEtat.st_uid != ::geteuid())
@@ -47,7 +50,7 @@ TCopieRelue relisCopie(const TDossierOuvert &aDossier, const QString &aNom, cons
         return copie;
     }
     if (S_ISLNK(etat.st_mode)) {
-        copie.FRaison = raisonSurChemin(chemin, QStringLiteral("c'est un lien symbolique"));
+        copie.FRaison = raisonSurChemin(chemin, raisonPasASoi(etat));
         return copie;
     }
     if (!S_ISREG(etat.st_mode)) {

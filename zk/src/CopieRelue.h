@@ -25,7 +25,8 @@ enum class TLectureOctets : bool { sans, avec };
 // hers: another account's file, or a link, is never copied, offered or removed as hers.
 bool estFichierASoi(const struct stat &aEtat);
 // The same rule in a reason, empty when the entry aEtat describes is hers: « c'est un lien
-// symbolique », « ce n'est pas un fichier ordinaire », « il appartient à un autre utilisateur
+// symbolique » (« c'est un lien symbolique d'un autre utilisateur (nobody, 65534) » when the link
+// is not hers), « ce n'est pas un fichier ordinaire », « il appartient à un autre utilisateur
 // (nobody, 65534) ».
 QString raisonPasASoi(const struct stat &aEtat);
 

@@ -1,5 +1,6 @@
 #include "zk/src/RoutinesWindows.h"
 
+#include "zk/src/FichierASoi.h"
 #include "zk/src/MessagesSysteme.h"
 
 #include "zk/BuildInfo.h"
@@ -99,32 +100,36 @@ QString renvoieVersionFichier(const QString &aFichier, bool aAvecBuild)
 
 TVerrouFichier::TVerrouFichier(QString aChemin) : FChemin(std::move(aChemin))
 {
-    const QByteArray chemin = QFile::encodeName(FChemin);
-    do {
-        FDescripteur = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    } while (FDescripteur < 0 && errno == EINTR);
-    if (FDescripteur < 0) {
-        FRaison = QStringLiteral("Le fichier de verrou %1 ne peut pas être ouvert\u00A0: %2")
-                      .arg(FChemin, messageErreurSysteme(errno));
+    TFichierASoi fichier = ouvreFichierASoi(FChemin, O_RDWR | O_CREAT, 0600);
+    if (!fichier.estOuvert()) {
+        // What others put at the name is no lock of this run's, nor a file to write its witness in.
+        if (fichier.FEtat == TOuvertureASoi::refuse) {
+            FEtat = TEtatVerrou::tevRefuse;
+            FRaison = QStringLiteral("Le fichier de verrou \"%1\" n'est pas le vôtre\u00A0: %2")
+                          .arg(FChemin, fichier.FRaison);
+        } else {
+            FRaison = QStringLiteral("Le fichier de verrou %1 ne peut pas être ouvert\u00A0: %2")
+                          .arg(FChemin, fichier.FRaison);
+        }
         return;
     }
     int resultat;
     do {
-        resultat = ::flock(FDescripteur, LOCK_EX | LOCK_NB);
+        resultat = ::flock(fichier.FDescripteur.get(), LOCK_EX | LOCK_NB);
     } while (resultat != 0 && errno == EINTR);
     if (resultat == 0) {
+        FDescripteur = std::move(fichier.FDescripteur);
         FEtat = TEtatVerrou::tevAcquis;
         FContenuPrecedent.resize(4096);
         ssize_t lus;
         do
-            lus = ::pread(FDescripteur, FContenuPrecedent.data(), static_cast<size_t>(FContenuPrecedent.size()), 0);
+            lus =
+                ::pread(FDescripteur.get(), FContenuPrecedent.data(), static_cast<size_t>(FContenuPrecedent.size()), 0);
         while (lus < 0 && errno == EINTR);
         FContenuPrecedent.resize(lus > 0 ? lus : 0);
         return;
     }
     const int erreur = errno;
-    ::close(FDescripteur);
-    FDescripteur = -1;
     // Only a live holder means another run; any other refusal is a fault of the file.
     if (erreur == EWOULDBLOCK) {
         FEtat = TEtatVerrou::tevTenuAilleurs;
@@ -141,16 +146,13 @@ bool TVerrouFichier::ecrisContenu(const QByteArray &aOctets) const
         return false;
     ssize_t ecrits;
     do
-        ecrits = ::pwrite(FDescripteur, aOctets.constData(), static_cast<size_t>(aOctets.size()), 0);
+        ecrits = ::pwrite(FDescripteur.get(), aOctets.constData(), static_cast<size_t>(aOctets.size()), 0);
     while (ecrits < 0 && errno == EINTR);
-    return ecrits == aOctets.size() && ::ftruncate(FDescripteur, aOctets.size()) == 0;
+    return ecrits == aOctets.size() && ::ftruncate(FDescripteur.get(), aOctets.size()) == 0;
 }
 
-TVerrouFichier::~TVerrouFichier()
-{
-    if (FDescripteur >= 0)
-        ::close(FDescripteur); // releases the lock
-}
+// Closing the descriptor releases the lock.
+TVerrouFichier::~TVerrouFichier() = default;
 
 std::unique_ptr<TVerrouFichier> creeMutex(const QString &aNom)
 {

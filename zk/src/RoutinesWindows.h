@@ -2,6 +2,8 @@
 // Platform routines: the user's usual folders, the single-instance lock, the program's
 // version and its restart. Folders end with a "/" unless said otherwise.
 // Opening files, folders and web pages with the desktop lives in zk/src/gui/RoutinesShell.h.
+#include "zk/src/Descripteur.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,11 +34,15 @@ QString renvoieVersionFichier(const QString &aFichier, bool aAvecBuild);
 enum class TEtatVerrou : std::uint8_t {
     tevAcquis,       // this object holds the lock
     tevTenuAilleurs, // another live holder has it
-    tevImpossible    // the file could not be opened or locked (a folder in its place, no permission...)
+    tevImpossible,   // the file could not be opened or locked (a folder in its place, no permission...)
+    tevRefuse        // a link or another account's file at its name, left as it is
 };
 
 // An exclusive lock (flock) held on a file for as long as the object lives. A file
 // left behind by a crashed run holds no lock. The file is not removed on release.
+// Its name is opened itself, never a link's target, and only a file of the user's own is
+// locked and written (zk::ouvreFichierASoi): in a folder that others may write, what they put
+// at the name is refused and left as it is.
 class TVerrouFichier
 {
 public:
@@ -51,7 +57,10 @@ public:
     // True only when another live holder has the lock: a file that cannot be opened is
     // not another run.
     bool estTenuAilleurs() const { return FEtat == TEtatVerrou::tevTenuAilleurs; }
-    // Why the lock is not held, in French with the system's reason; empty when it is.
+    // True when a link or a file that is not the user's own stands at the name.
+    bool estRefuse() const { return FEtat == TEtatVerrou::tevRefuse; }
+    // Why the lock is not held, in French with the system's reason, or with what stands at the
+    // name when it is refused (its owner); empty when it is.
     const QString &raison() const { return FRaison; }
     const QString &chemin() const { return FChemin; }
     // What the file held when the lock was taken (its first 4 KiB): what the previous holder
@@ -65,7 +74,7 @@ public:
 private:
     QString FChemin;
     QByteArray FContenuPrecedent;
-    int FDescripteur = -1;
+    TDescripteur FDescripteur;
     TEtatVerrou FEtat = TEtatVerrou::tevImpossible;
     QString FRaison;
 };

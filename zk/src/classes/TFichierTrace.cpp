@@ -1,5 +1,7 @@
 #include "zk/src/classes/TFichierTrace.h"
 
+#include "zk/src/CopieRelue.h"
+#include "zk/src/FichierASoi.h"
 #include "zk/src/ModesCreation.h"
 
 #include <QFile>
@@ -27,45 +29,63 @@ std::size_t tailleReelle(int aDescripteur)
     return ::fstat(aDescripteur, &etat) == 0 ? static_cast<std::size_t>(etat.st_size) : 0;
 }
 
+// Nothing at aChemin, or a regular file of the user's own (a link is not followed).
+bool absentOuASoi(const std::string &aChemin)
+{
+    struct stat etat
+    {};
+    if (::lstat(aChemin.c_str(), &etat) != 0)
+        return errno == ENOENT;
+    return estFichierASoi(etat);
+}
+
 } // namespace
 
 TFichierTrace::TFichierTrace(std::string aChemin, std::size_t aTailleMaximale, std::size_t aNombreSauvegardes)
     : FChemin(std::move(aChemin)), FTailleMaximale(aTailleMaximale), FNombreSauvegardes(aNombreSauvegardes)
 {
-    ouvre(false);
-    FTaille = tailleReelle(FDescripteur);
 }
 
-TFichierTrace::~TFichierTrace()
-{
-    if (FDescripteur >= 0)
-        ::close(FDescripteur);
-}
+TFichierTrace::~TFichierTrace() = default;
 
-void TFichierTrace::ouvre(bool aVider)
+bool TFichierTrace::ouvre(bool aVider)
 {
-    if (FDescripteur >= 0)
-        ::close(FDescripteur);
-    const int drapeaux = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (aVider ? O_TRUNC : 0);
+    FDescripteur = TDescripteur();
+    const QString chemin = QFile::decodeName(FChemin.c_str());
+    const QString dossier = QFileInfo(chemin).absolutePath();
+    (void)creeDossiersPrives(dossier);
     // The trace tells what the user did: in the program's own folder, the user's alone.
-    const mode_t mode = modeNouveauFichier(QFileInfo(QFile::decodeName(FChemin.c_str())).absolutePath(), 0644);
-    do {
-        FDescripteur = ::open(FChemin.c_str(), drapeaux, mode);
-    } while (FDescripteur < 0 && errno == EINTR);
-    if (FDescripteur < 0)
-        spdlog::throw_spdlog_ex("Failed opening file " + FChemin + " for writing", errno);
+    TFichierASoi fichier = ouvreFichierASoi(chemin, O_WRONLY | O_CREAT | O_APPEND | (aVider ? O_TRUNC : 0),
+                                            modeNouveauFichier(dossier, 0644));
+    if (!fichier.estOuvert()) {
+        std::fprintf(stderr, "Journal %s inutilisable : %s\n", FChemin.c_str(), qPrintable(fichier.FRaison));
+        return false;
+    }
+    FDescripteur = std::move(fichier.FDescripteur);
+    return true;
 }
 
 void TFichierTrace::sink_it_(const spdlog::details::log_msg &aMessage)
 {
+    // Opened at the first line, once: a file refused drops the lines.
+    if (!FOuvertureEssayee) {
+        FOuvertureEssayee = true;
+        if (ouvre(false))
+            FTaille = tailleReelle(FDescripteur.get());
+    }
+    if (!FDescripteur.estOuvert())
+        return;
     spdlog::memory_buf_t ligne;
     formatter_->format(aMessage, ligne);
     // The real size is asked only when the count says the limit is passed: another writer
     // may have added to the file meanwhile.
     if (FTaille + ligne.size() > FTailleMaximale) {
-        FTaille = tailleReelle(FDescripteur);
-        if (FTaille > 0 && FTaille + ligne.size() > FTailleMaximale)
+        FTaille = tailleReelle(FDescripteur.get());
+        if (FTaille > 0 && FTaille + ligne.size() > FTailleMaximale) {
             tourne();
+            if (!FDescripteur.estOuvert())
+                return;
+        }
     }
     ecrit(ligne.data(), ligne.size());
     FTaille += ligne.size();
@@ -76,7 +96,7 @@ void TFichierTrace::sink_it_(const spdlog::details::log_msg &aMessage)
 void TFichierTrace::ecrit(const char *aOctets, std::size_t aTaille)
 {
     while (aTaille > 0) {
-        const ssize_t ecrits = ::write(FDescripteur, aOctets, aTaille);
+        const ssize_t ecrits = ::write(FDescripteur.get(), aOctets, aTaille);
         if (ecrits < 0) {
             if (errno == EINTR)
                 continue;
@@ -88,24 +108,31 @@ void TFichierTrace::ecrit(const char *aOctets, std::size_t aTaille)
 }
 
 // name.log -> name.1.log -> ... -> name.N.log (the oldest one is replaced), then a new name.log.
+// Only files of the user's own move, and only over nothing or a file of hers: another account's
+// file or link at one of the names stays, and the file before it stays too.
 void TFichierTrace::tourne()
 {
-    ::close(FDescripteur);
-    FDescripteur = -1;
+    FDescripteur = TDescripteur();
     FTaille = 0;
+    bool deplace = false;
     for (std::size_t i = FNombreSauvegardes; i > 0; --i) {
         const std::string source = TRotation::calc_filename(FChemin, i - 1);
-        if (::access(source.c_str(), F_OK) != 0)
+        const std::string cible = TRotation::calc_filename(FChemin, i);
+        struct stat etat
+        {};
+        if (::lstat(source.c_str(), &etat) != 0 || !estFichierASoi(etat) || !absentOuASoi(cible))
             continue;
-        if (std::rename(source.c_str(), TRotation::calc_filename(FChemin, i).c_str()) != 0) {
+        if (std::rename(source.c_str(), cible.c_str()) != 0) {
             // The file is emptied anyway so that it never grows past its limit.
             const int erreur = errno;
-            ouvre(true);
+            (void)ouvre(true);
             spdlog::throw_spdlog_ex("Failed renaming " + source + " for rotation", erreur);
         }
+        deplace = i == 1;
     }
-    // Not emptied: another writer of the same file may have started the new one already.
-    ouvre(false);
+    // Not emptied once moved: another writer of the same file may have started the new one
+    // already. One that could not move is emptied, so that it never grows past its limit.
+    (void)ouvre(!deplace);
 }
 
 } // namespace zk

@@ -4,6 +4,14 @@
 // logs of one run) never break each other, however long they are: a buffered stream would
 // cut a long line into several writes. Past its size limit the file rotates as spdlog's
 // rotating file sink does ("name.log" -> "name.1.log" ... up to the number of backups).
+//
+// The file is made at its first line only: a run that traces nothing leaves no file. It lies
+// in a folder that others may write (the data folder a group shares): its name is opened
+// itself, never a link's target, and only a file of the user's own is written, cut or rotated
+// (zk::ouvreFichierASoi). A link or another account's file at the name is left as it is; the
+// lines are then dropped and the standard error says why, once.
+#include "zk/src/Descripteur.h"
+
 #include <spdlog/sinks/base_sink.h>
 
 #include <cstddef>
@@ -15,7 +23,6 @@ namespace zk {
 class TFichierTrace final : public spdlog::sinks::base_sink<std::mutex>
 {
 public:
-    // Opens (creates) the file; throws spdlog::spdlog_ex when it cannot be opened.
     TFichierTrace(std::string aChemin, std::size_t aTailleMaximale, std::size_t aNombreSauvegardes);
     ~TFichierTrace() override;
     TFichierTrace(const TFichierTrace &) = delete;
@@ -27,7 +34,8 @@ protected:
     void flush_() override {}
 
 private:
-    void ouvre(bool aVider);
+    // False, the standard error told once, when the file cannot be opened as the user's own.
+    bool ouvre(bool aVider);
     void tourne();
     void ecrit(const char *aOctets, std::size_t aTaille);
 
@@ -35,7 +43,8 @@ private:
     std::size_t FTailleMaximale;
     std::size_t FNombreSauvegardes;
     std::size_t FTaille = 0;
-    int FDescripteur = -1;
+    TDescripteur FDescripteur;
+    bool FOuvertureEssayee = false;
 };
 
 } // namespace zk

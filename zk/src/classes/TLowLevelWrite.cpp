@@ -182,8 +182,9 @@ qsizetype texteDateAscii(TDateTime aDateTime, bool aAvecHeure, char *aTexte)
 
 } // namespace
 
-TLowLevelWrite::TLowLevelWrite(const QString &aFilename, quint8 aDecalage)
-    : FFilename(aFilename), FDecalage(aDecalage), FFichier(std::make_unique<TFichierAtomique>(aFilename))
+TLowLevelWrite::TLowLevelWrite(const QString &aFilename, quint8 aDecalage, TLiensCible aLiens)
+    : FFilename(aFilename), FDecalage(aDecalage),
+      FFichier(std::make_unique<TFichierAtomique>(aFilename, TPermissionsFichier::conservees, aLiens))
 {
     FTampon = std::make_unique<char[]>(CAPACITE_TAMPON);
     FUnites = std::make_unique<char16_t[]>(0x10000);

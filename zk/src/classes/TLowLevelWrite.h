@@ -4,6 +4,7 @@
 #include "zk/src/Configuration.h"
 #include "zk/src/DateTime.h"
 #include "zk/src/Interfaces.h"
+#include "zk/src/classes/TFichierAtomique.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,14 +15,13 @@ class QIODevice;
 
 namespace zk {
 
-class TFichierAtomique;
-
 class TLowLevelWrite
 {
 public:
     // A whole file written through a temporary file: aFilename is replaced only by
-    // valider(); released without it, the previous file stays as it was.
-    TLowLevelWrite(const QString &aFilename, quint8 aDecalage);
+    // valider(); released without it, the previous file stays as it was. aLiens: what a link
+    // at its name leads to (TFichierAtomique).
+    TLowLevelWrite(const QString &aFilename, quint8 aDecalage, TLiensCible aLiens = TLiensCible::suivis);
     // Appends the stream (byte-order mark first) to aDestination, e.g. to serialise in
     // memory before writing elsewhere.
     TLowLevelWrite(QByteArray &aDestination, quint8 aDecalage);

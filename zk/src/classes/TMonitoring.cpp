@@ -1,7 +1,6 @@
 #include "zk/src/classes/TMonitoring.h"
 
 #include "zk/src/Exception.h"
-#include "zk/src/ModesCreation.h"
 #include "zk/src/classes/TFichierTrace.h"
 #include "zk/src/classes/THorloge.h"
 
@@ -41,13 +40,13 @@ std::int64_t horlogeMonotoneMs()
 }
 
 // A file log writer: one line per call, laid out as given, written to the file at once in a
-// single append (another writer's lines never cut it), safe from any thread. A file that
-// cannot be opened does not stop the program: its lines are dropped.
+// single append (another writer's lines never cut it), safe from any thread. The file is made
+// at the first line (a run with the log off makes none); one that cannot be opened does not
+// stop the program: its lines are dropped.
 std::shared_ptr<spdlog::logger> creeFichierLog(const QString &aNomLogger, const QString &aChemin)
 {
     spdlog::sink_ptr sink;
     try {
-        (void)creeDossiersPrives(QFileInfo(aChemin).absolutePath());
         sink = std::make_shared<TFichierTrace>(QFile::encodeName(aChemin).toStdString(), TAILLE_MAXIMALE_FICHIER,
                                                NOMBRE_FICHIERS_SAUVEGARDE);
     } catch (const std::exception &e) {

@@ -2,7 +2,10 @@
 
 namespace zk {
 
-TWriteFlowImpl::TWriteFlowImpl(const QString &aNomFichier, quint8 aDecalage) : FFlux(aNomFichier, aDecalage) {}
+TWriteFlowImpl::TWriteFlowImpl(const QString &aNomFichier, quint8 aDecalage, TLiensCible aLiens)
+    : FFlux(aNomFichier, aDecalage, aLiens)
+{
+}
 
 TWriteFlowImpl::TWriteFlowImpl(QByteArray &aDestination, quint8 aDecalage) : FFlux(aDestination, aDecalage) {}
 

@@ -10,7 +10,8 @@ namespace zk {
 class TWriteFlowImpl final : public IWriteFlow
 {
 public:
-    TWriteFlowImpl(const QString &aNomFichier, quint8 aDecalage);
+    // aLiens: what a link at the file's name leads to (TFichierAtomique).
+    TWriteFlowImpl(const QString &aNomFichier, quint8 aDecalage, TLiensCible aLiens = TLiensCible::suivis);
     // Serialises into aDestination (appended).
     TWriteFlowImpl(QByteArray &aDestination, quint8 aDecalage);
     // Writes to an open device owned by the caller.
