@@ -514,6 +514,12 @@ bool TFermetureFenetrePrincipale::sauvegardeEnSortant()
     }
     // The autosave stops before the last save; it starts again when the window stays.
     tuerThreadSauvegardeAutomatique();
+    const auto resteOuverte = [&] {
+        p.FSauverDonneesEnSortant = true;
+        if (FContexte.FDonnees->parametresApplication().autres()->activerSauvegardeAutomatique())
+            creerThreadSauvegardeAutomatique();
+        return false;
+    };
     ZK_TRACE(u"On sauve le fichier de données");
     for (;;) {
         const std::optional<TEchecSauvegarde> echec = essaieSauveDonnees(TActionQuitterProgramme::avec);
@@ -535,10 +541,7 @@ bool TFermetureFenetrePrincipale::sauvegardeEnSortant()
                 // The system's end came during the box: the close goes on as the system's.
                 if (p.FArretSystemeDemande)
                     continue;
-                p.FSauverDonneesEnSortant = true;
-                if (FContexte.FDonnees->parametresApplication().autres()->activerSauvegardeAutomatique())
-                    creerThreadSauvegardeAutomatique();
-                return false;
+                return resteOuverte();
             }
         }
         switch (demandeChoixEchecSauvegarde(echec->FMessage)) {
@@ -558,10 +561,7 @@ bool TFermetureFenetrePrincipale::sauvegardeEnSortant()
             }
             break;
         case TChoixEchecSauvegarde::annuler:
-            p.FSauverDonneesEnSortant = true;
-            if (FContexte.FDonnees->parametresApplication().autres()->activerSauvegardeAutomatique())
-                creerThreadSauvegardeAutomatique();
-            return false;
+            return resteOuverte();
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "src/classes/SuiviSession.h"
 #include "src/classes/readWrite/ActionUtilisateur.h"
 #include "src/classes/readWrite/listes/ListePostsIt.h"
+#include "tests/support/EntreesPlantees.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/DateTime.h"
@@ -352,35 +353,19 @@ TEST_F(SauvegardeAutomatiqueTest, UneSauvegardePendantUnePasseVientApresElle)
 TEST_F(SauvegardeAutomatiqueTest, RienNEstEcritAuNomDuFichierTemporaire)
 {
     const QString nom = renvoieNomFichierTemporaire(FEmplacements);
-    const QString ailleurs = FDossier.chemin(QStringLiteral("ailleurs"));
-    ASSERT_TRUE(QDir().mkpath(ailleurs));
-    const QString notes = ailleurs + QStringLiteral("/notes.txt");
-    const QString pendant = ailleurs + QStringLiteral("/absent.hrxdonnees");
-    enum class Entree { lienVersSesNotes, lienPendant, fichierDUnAutre };
-    for (const auto &[ligne, entree] : {std::pair{"un lien vers ses notes", Entree::lienVersSesNotes},
-                                        std::pair{"un lien pendant", Entree::lienPendant},
-                                        std::pair{"le fichier d'un autre compte", Entree::fichierDUnAutre}})
-        testsupport::essaieLigne(ligne, [&, entree = entree, ligne = ligne] {
+    for (const testsupport::EntreePlantee entree :
+         {testsupport::EntreePlantee::lienVersSesNotes, testsupport::EntreePlantee::lienPendant,
+          testsupport::EntreePlantee::fichierDUnAutre})
+        testsupport::essaieLigne(testsupport::EntreesPlantees::nom(entree), [&] {
             FSauvegarde.reset();
             FBackups.clear();
             FErreurs.clear();
+            QDir(FDossier.chemin(QStringLiteral("plantees"))).removeRecursively();
             QFile::remove(nom);
             QDir(renvoieRepertoireSauvegarde(FEmplacements)).removeRecursively();
-            testsupport::ecrireOctets(notes, "ses notes");
-            switch (entree) {
-            case Entree::lienVersSesNotes:
-                ASSERT_TRUE(QFile::link(notes, nom));
-                break;
-            case Entree::lienPendant:
-                ASSERT_TRUE(QFile::link(pendant, nom));
-                break;
-            case Entree::fichierDUnAutre:
-                testsupport::ecrireOctets(nom, "le sien");
-                if (!testsupport::donneAUnAutreUtilisateur(nom))
-                    return testsupport::preparationRefusee(ligne);
-                break;
-            }
-            const QFileInfo avant(nom);
+            testsupport::EntreesPlantees plantees(FDossier.chemin(QStringLiteral("plantees")));
+            if (!plantees.pose(entree, nom))
+                return testsupport::preparationRefusee(testsupport::EntreesPlantees::nom(entree));
             sauveFichierDonnees();
             edite();
             demarre(20);
@@ -389,15 +374,7 @@ TEST_F(SauvegardeAutomatiqueTest, RienNEstEcritAuNomDuFichierTemporaire)
             EXPECT_TRUE(FErreurs.isEmpty()) << FErreurs.join(u'\n').toStdString();
             EXPECT_EQ(verifieCoherence(FBackups.first()), FEtape);
             EXPECT_TRUE(FBackups.first().startsWith(renvoieRepertoireSauvegarde(FEmplacements)));
-            EXPECT_EQ(testsupport::lireOctets(notes), "ses notes");
-            EXPECT_FALSE(QFileInfo::exists(pendant));
-            const QFileInfo apres(nom);
-            EXPECT_EQ(apres.isSymLink(), avant.isSymLink());
-            EXPECT_EQ(apres.symLinkTarget(), avant.symLinkTarget());
-            if (entree == Entree::fichierDUnAutre) {
-                EXPECT_EQ(apres.ownerId(), avant.ownerId());
-                EXPECT_EQ(testsupport::lireOctets(nom), "le sien");
-            }
+            plantees.verifie();
         });
 }
 
