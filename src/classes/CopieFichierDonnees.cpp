@@ -193,14 +193,22 @@ QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFi
     return conserve;
 }
 
-QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire)
+QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire,
+                                zk::TPlacement aPlacement)
 {
     ZK_TRACE_ROUTINE("copieFichierDonneesVers");
     const QString donnees = renvoieNomFichierDonnees(aEmplacements);
     const QString cible = QDir(aRepertoire).filePath(QFileInfo(donnees).fileName());
     if (!QFileInfo(aRepertoire).isDir())
         throw zk::Exception(QStringLiteral("Le répertoire \"%1\" n'existe pas.").arg(aRepertoire));
-    copieFichierAtomique(donnees, cible);
+    if (memeFichier(donnees, cible))
+        throw zk::Exception(messageCopie(donnees, cible, QStringLiteral("c'est le même fichier")));
+    const QByteArray octets = lisFichierACopier(donnees, cible);
+    try {
+        zk::ecrisFichierPlace(cible, octets, aPlacement);
+    } catch (const zk::Exception &e) {
+        throw zk::Exception(messageCopie(donnees, cible, e.message()));
+    }
     return cible;
 }
 

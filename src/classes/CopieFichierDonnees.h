@@ -9,6 +9,7 @@
 // conserveAvantRemplacement admits it), and never take the data file itself as their source.
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/ModesFonctionnement.h"
+#include "zk/src/FichierPlace.h"
 
 #include <QDateTime>
 #include <QString>
@@ -68,9 +69,12 @@ QString raisonSauvegardeModifieeDepuisApercu();
 // « La restauration n'a pas été faite : <aRaison>. Votre fichier de données est inchangé. »
 QString messageRestaurationNonFaite(const QString &aRaison);
 
-// Copies the data file into aRepertoire under its own name; answers the path written.
-// The folder must not be the data folder.
-QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire);
+// Copies the data file into aRepertoire under its own name, as aPlacement says of what stands
+// there (a new file never over anything, a link included; or the name itself she agreed to
+// replace, never a link's target); answers the path written. The folder must not be the data
+// folder.
+QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire,
+                                zk::TPlacement aPlacement);
 
 // "Le fichier "%s" n'est pas un fichier de données correct".
 QString messageFichierDonneesIncorrect(const QString &aChemin);

@@ -353,7 +353,11 @@ TEST_F(EcransDonnees, CopierSurUneCleQuiEnContientDeja)
     const QString cible = QDir(cle).filePath(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
     QDir().mkpath(cle);
     testsupport::ecrireOctets(cible, "ancienne copie");
-    TFormCopierFichierDeDonnees form(nullptr, FDonnees, FEmplacements, nullptr);
+    // The session's data as read from the data file, which its save may then replace.
+    TEtapesLectureDonnees etapes;
+    TDonneesProgramme lues(renvoieNomFichierDonnees(FEmplacements), DEMARRAGE, etapes, TActionDemarrage::sans,
+                           TActionChargementDonnees::sans);
+    TFormCopierFichierDeDonnees form(nullptr, lues, FEmplacements, nullptr);
     form.choisitRepertoire = [&](const QString &) { return cle; };
     QStringList ouverts;
     form.ouvreDossier = [&](const QString &d) { ouverts << d; };
@@ -361,10 +365,13 @@ TEST_F(EcransDonnees, CopierSurUneCleQuiEnContientDeja)
         // Yes to the copy, No to the replacement: nothing copied, the dialog stays open.
         ReponseMessage oui(QMessageBox::Yes);
         testsupport::ModaleAttendue non(
-            [](QWidget *w) {
+            [&cle](QWidget *w) {
                 auto *b = qobject_cast<QMessageBox *>(w);
                 return b &&
-                       b->text().startsWith(QStringLiteral("Le fichier \"NE_SURTOUT_PAS_EFFACER.hrxdonnees\" existe"));
+                       b->text() == QStringLiteral("Le nom « NE_SURTOUT_PAS_EFFACER.hrxdonnees » existe déjà dans le "
+                                                   "dossier « %1 »\u00A0: c'est un de vos fichiers.\n\nVoulez-vous le "
+                                                   "remplacer par votre fichier de données actuel\u00A0?")
+                                        .arg(QDir::toNativeSeparators(cle));
             },
             [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
         EXPECT_FALSE(form.callbackHote());
@@ -392,7 +399,66 @@ TEST_F(EcransDonnees, CopierSurUneCleQuiEnContientDeja)
     // The open data were saved first, then copied.
     EXPECT_EQ(testsupport::lireOctets(cible), testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)));
     EXPECT_EQ(ouverts, QStringList{cle});
-    EXPECT_EQ(FDonnees.parametresApplication().autres()->repertoireDestinationCopie(), cle);
+    EXPECT_EQ(lues.parametresApplication().autres()->repertoireDestinationCopie(), cle);
+}
+
+// A link to nothing at the copy's name, a colleague's in a folder her group shares: the question
+// names the link and its owner, and the copy never lands at its target, whatever she answers;
+// « Oui » replaces the link itself.
+TEST_F(EcransDonnees, CopierSurUnLienVersRien)
+{
+    const QString cle = FDossier.chemin(QStringLiteral("cle"));
+    const QString siens = FDossier.chemin(QStringLiteral("siens"));
+    ASSERT_TRUE(QDir().mkpath(cle) && QDir().mkpath(siens));
+    const QString lien = QDir(cle).filePath(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    const QString cible = QDir(siens).filePath(QStringLiteral("recupere.hrxdonnees"));
+    ASSERT_TRUE(QFile::link(cible, lien));
+    const bool collegue = testsupport::donneAUnCollegue(lien);
+    if (!collegue)
+        testsupport::preparationRefusee("the link given to a colleague");
+    const QString question =
+        QStringLiteral("Le nom « NE_SURTOUT_PAS_EFFACER.hrxdonnees » existe déjà dans le dossier « %1 »\u00A0: c'est "
+                       "%2, vers « %3 », qui n'existe pas.\n\nVoulez-vous le remplacer par votre fichier de données "
+                       "actuel\u00A0? Le lien lui-même sera remplacé, jamais ce vers quoi il pointe.")
+            .arg(QDir::toNativeSeparators(cle),
+                 collegue ? QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1)")
+                                .arg(testsupport::nomAutreUtilisateur())
+                          : QStringLiteral("un de vos liens symboliques"),
+                 QDir::toNativeSeparators(cible));
+    TEtapesLectureDonnees etapes;
+    TDonneesProgramme lues(renvoieNomFichierDonnees(FEmplacements), DEMARRAGE, etapes, TActionDemarrage::sans,
+                           TActionChargementDonnees::sans);
+    TFormCopierFichierDeDonnees form(nullptr, lues, FEmplacements, nullptr);
+    form.choisitRepertoire = [&](const QString &) { return cle; };
+    form.ouvreDossier = [](const QString &) {};
+    for (const auto reponse : {QMessageBox::No, QMessageBox::Yes})
+        testsupport::essaieLigne(reponse == QMessageBox::Yes ? "Oui" : "Non", [&] {
+            // Yes to the copy, then the answer to the name taken; the closing message.
+            ReponseMessage copier(QMessageBox::Yes);
+            QString vue;
+            testsupport::ModaleAttendue remplacer(
+                [](QWidget *w) {
+                    auto *b = qobject_cast<QMessageBox *>(w);
+                    return b && b->text().startsWith(QStringLiteral("Le nom "));
+                },
+                [&](QWidget *w) {
+                    auto *b = qobject_cast<QMessageBox *>(w);
+                    vue = b->text();
+                    b->button(reponse)->click();
+                });
+            testsupport::ModaleAttendue fini(
+                [](QWidget *w) {
+                    auto *b = qobject_cast<QMessageBox *>(w);
+                    return b && b->text().startsWith(QStringLiteral("Votre fichier de données a été copié"));
+                },
+                [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+            EXPECT_EQ(form.callbackHote(), reponse == QMessageBox::Yes);
+            EXPECT_EQ(vue, question);
+            EXPECT_EQ(fini.vue(), reponse == QMessageBox::Yes);
+            EXPECT_FALSE(QFileInfo::exists(cible)) << "copied to the link's target";
+            EXPECT_EQ(QFileInfo(lien).isSymLink(), reponse == QMessageBox::No);
+        });
+    EXPECT_EQ(testsupport::lireOctets(lien), testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)));
 }
 
 // The copy and recover screens read as paragraphs: no sentence is broken by a forced line
