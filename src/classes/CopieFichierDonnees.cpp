@@ -6,6 +6,7 @@
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/GenresCopies.h"
 
+#include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace thrx {
 
@@ -131,7 +134,13 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
         const QString raison = raisonSauvegardeNonSure(f.absoluteFilePath(), aEmplacements);
         if (!raison.isEmpty())
             ZK_TRACE(u"Sauvegarde non restaurable : un autre utilisateur pourrait l'avoir écrite", raison);
-        liste.push_back({f.absoluteFilePath(), f.lastModified(), raison});
+        // Whose it is, a link not followed: another account's file is never taken for hers.
+        QString autreCompte;
+        struct stat etat
+        {};
+        if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0 && etat.st_uid != ::geteuid())
+            autreCompte = zk::nommeUtilisateur(etat.st_uid);
+        liste.push_back({f.absoluteFilePath(), f.lastModified(), raison, autreCompte});
     }
     std::sort(liste.begin(), liste.end(), [](const TSauvegardeRestaurable &a, const TSauvegardeRestaurable &b) {
         return QFileInfo(a.FChemin).fileName() > QFileInfo(b.FChemin).fileName();

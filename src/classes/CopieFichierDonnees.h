@@ -39,12 +39,15 @@ struct TSauvegardeRestaurable
     // Why the program will not restore it (raisonSauvegardeNonSure: somebody who may not write
     // the data file could have written it), empty when it will.
     QString FRaisonRefus;
+    // Another account's file, in a folder her group shares: whose (« paul, 1002 »); empty when hers.
+    QString FAutreCompte;
 };
 
 // The files of the backup folder (top level) whose name ends with ".hrxdonnees", that
 // exact case, sorted by name from the last to the first: the names begin with their date,
 // so the newest comes first. Empty when the folder holds none or cannot be listed. A file
-// that another user could have written is listed with its reason (traced), never hidden.
+// that another user could have written is listed with its reason (traced), never hidden; one
+// that another account owns, with that account.
 std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacementsFichiers &aEmplacements);
 
 // "Aucun fichier...", "1 seul fichier..." or "%d fichiers de sauvegarde trouvés dans le

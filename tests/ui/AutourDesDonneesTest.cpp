@@ -2,6 +2,7 @@
 // history, the tips, the start-up password and its change, the resolution alert, the
 // update offer.
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/ApercuDonnees.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/ConseilsDemarrage.h"
 #include "src/classes/CopieFichierDonnees.h"
@@ -133,6 +134,74 @@ TEST_F(EcransDonnees, RestaurerCentSauvegardesLaPlusRecenteEnTeteEtApercu)
     EXPECT_FALSE(form.grilleActions()->item(0, 2)->flags() & Qt::ItemIsSelectable);
     form.btnRestaurer()->click();
     EXPECT_TRUE(form.restaurerFichier());
+}
+
+// A colleague's file among her backups, in the data folder her group shares: whose it is shows in
+// the list, under it once selected, and in the question before restoring, as the start's offer
+// names it; her own backups say « vous ».
+TEST_F(EcransDonnees, RestaurerNommeLeCompteDUneSauvegardeQuiNEstPasLaSienne)
+{
+    TDonneesProgramme autre(DEMARRAGE + 3);
+    sauveDans(autre, sauvegarde(0));
+    sauveDans(autre, sauvegarde(1));
+    ASSERT_EQ(::chmod(QFile::encodeName(FEmplacements.FRepertoireDonnees).constData(), 02775), 0);
+    if (!testsupport::donneAUnCollegue(sauvegarde(1)))
+        GTEST_SKIP() << testsupport::RAISON_SANS_AUTRE_COMPTE;
+    // Her group lists him: his file is one that the program may read back and restore.
+    const testsupport::AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), testsupport::autreUtilisateur()}}});
+    const QString lui = testsupport::nomAutreUtilisateur();
+    {
+        TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+        QTableWidget &g = *form.grille();
+        ASSERT_EQ(g.rowCount(), 2);
+        EXPECT_EQ(g.horizontalHeaderItem(3)->text(), QStringLiteral("Écrite par"));
+        EXPECT_EQ(g.item(0, 3)->text(), lui);
+        EXPECT_TRUE(g.item(0, 3)->toolTip().contains(
+            QStringLiteral("Sauvegarde écrite par un autre compte que le vôtre (%1)").arg(lui)))
+            << g.item(0, 3)->toolTip().toStdString();
+        EXPECT_EQ(g.item(1, 3)->text(), QStringLiteral("vous"));
+        EXPECT_FALSE(g.item(0, 2)->text().endsWith(QStringLiteral(" (refusée)")));
+        form.show();
+        g.setCurrentCell(0, 1);
+        EXPECT_TRUE(form.btnRestaurer()->isEnabled());
+        EXPECT_EQ(form.autreCompteSelectionne(), lui);
+        EXPECT_TRUE(form.lblAutreCompte()->isVisible());
+        EXPECT_EQ(form.lblAutreCompte()->text(),
+                  QStringLiteral("Cette sauvegarde n'est pas l'une des vôtres\u00A0: elle a été écrite par un autre "
+                                 "compte que le vôtre (%1).")
+                      .arg(lui));
+        enregistre(form, QStringLiteral("restaurer_sauvegarde_autre_compte.png"));
+        g.setCurrentCell(1, 1);
+        EXPECT_TRUE(form.autreCompteSelectionne().isEmpty());
+        EXPECT_FALSE(form.lblAutreCompte()->isVisible());
+    }
+    // The question before restoring says whose it is.
+    QString question;
+    testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
+        w->findChild<QTableWidget *>(QStringLiteral("grille"))->setCurrentCell(0, 1);
+        w->findChild<QPushButton *>(QStringLiteral("idbtn"))->click();
+    });
+    const auto estAvisRetaille = [](QWidget *w) {
+        auto *boite = qobject_cast<QMessageBox *>(w);
+        return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
+    };
+    testsupport::ModaleAttendue avis(estAvisRetaille, [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+    testsupport::ModaleAttendue non([&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
+                                    [&](QWidget *w) {
+                                        auto *boite = qobject_cast<QMessageBox *>(w);
+                                        question = boite->text();
+                                        boite->button(QMessageBox::No)->click();
+                                    });
+    EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal,
+                                                  TModificationsNonEnregistrees::sans, nullptr));
+    ASSERT_TRUE(non.vue());
+    EXPECT_TRUE(question.startsWith(
+        QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de sauvegarde du "
+                       "%1, écrit par un autre compte que le vôtre (%2)\u00A0? Le programme va se fermer et "
+                       "redémarrer.")
+            .arg(formateDateHeureApercu(QFileInfo(sauvegarde(1)).lastModified()), lui)))
+        << question.toStdString();
+    EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), FOctetsInitiaux);
 }
 
 // A backup that somebody who may not write the data file could have written is listed, greyed,
