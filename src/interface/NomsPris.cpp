@@ -92,7 +92,7 @@ QString questionNomsPris(const QString &aDossier, const std::vector<TNomPris> &a
         texte = QStringLiteral("Ces %1 noms existent déjà dans le dossier « %2 »\u00A0:")
                     .arg(QString::number(aPris.size()), dossier);
         for (const TNomPris &p : aPris)
-            texte += QStringLiteral("\n« %1 »\u00A0: %2").arg(p.FNom, descriptionNomPris(p));
+            texte += QStringLiteral("\n– « %1 »\u00A0: %2").arg(p.FNom, descriptionNomPris(p));
     }
     QString question = un ? QStringLiteral("Voulez-vous le remplacer") : QStringLiteral("Voulez-vous les remplacer");
     if (!aParQuoi.isEmpty())

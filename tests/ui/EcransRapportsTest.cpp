@@ -439,6 +439,8 @@ TEST(Ecran45FichesDePostes, UnLienAuNomChoisiDansLeDialogue)
                     return;
                 boite->setProperty("vue", true);
                 boites << boite->text();
+                if (c.lien == Lien::versRienDUnCollegue)
+                    enregistre(*boite, QStringLiteral("export_lien_vers_rien_question.png"));
                 boite->button(c.reponse)->click();
             });
             reponses.start(10);
