@@ -2,7 +2,6 @@
 
 #include "src/interface/NomsPris.h"
 #include "zk/src/gui/LargeurTitre.h"
-#include "zk/src/gui/RoutinesGUI.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -91,13 +90,8 @@ QString choisitFichierExport(QWidget *aParent, const QString &aTitre, const QStr
     const QString fichier = dialogue->selectedFiles().constFirst();
     // A link that leads nowhere passes for a free name there: she is asked here, and her « Oui »
     // replaces the link itself (placementFichierChoisi).
-    if (!dialogueADemande(fichier)) {
-        const QFileInfo info(fichier);
-        if (const std::optional<TNomPris> pris = nomPris(info.absolutePath(), info.fileName());
-            pris && !zk::demandeConfirmation(
-                        questionNomsPris(info.absolutePath(), {*pris}, QStringLiteral("par le fichier exporté"))))
-            return {};
-    }
+    if (!confirmeFichierChoisi(fichier, QStringLiteral("par le fichier exporté")))
+        return {};
     retientDossierExport(fichier);
     return fichier;
 }

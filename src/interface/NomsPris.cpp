@@ -1,6 +1,7 @@
 #include "src/interface/NomsPris.h"
 
 #include "zk/src/Ecrivains.h"
+#include "zk/src/gui/RoutinesGUI.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +112,15 @@ QString questionNomsPris(const QString &aDossier, const std::vector<TNomPris> &a
 bool dialogueADemande(const QString &aFichier)
 {
     return QFileInfo::exists(aFichier);
+}
+
+bool confirmeFichierChoisi(const QString &aFichier, const QString &aParQuoi)
+{
+    if (dialogueADemande(aFichier))
+        return true;
+    const QFileInfo info(aFichier);
+    const std::optional<TNomPris> pris = nomPris(info.absolutePath(), info.fileName());
+    return !pris || zk::demandeConfirmation(questionNomsPris(info.absolutePath(), {*pris}, aParQuoi));
 }
 
 zk::TPlacement placementFichierChoisi(const QString &aFichier)

@@ -46,6 +46,10 @@ QString questionNomsPris(const QString &aDossier, const std::vector<TNomPris> &a
 // Whether a save dialog has asked about aFichier before answering it: it asks for a name that leads
 // to something (a file, or a link to one), and takes a link that leads nowhere for a free name.
 bool dialogueADemande(const QString &aFichier);
+// After a save dialog answered aFichier: a name that it took for a free one though something stands
+// there (a link to nothing) gets the question of the names taken, asked in a box; false when she
+// says « Non ».
+bool confirmeFichierChoisi(const QString &aFichier, const QString &aParQuoi);
 // How the file a save dialog answered is written, from what stands at its name when it answered:
 // nothing, a new file; a link leading to a file, followed (the dialog asked her about it); else the
 // name itself, which the dialog or the program's own question asked her about.
