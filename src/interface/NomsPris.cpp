@@ -13,18 +13,9 @@
 
 namespace thrx {
 
-namespace {
-
-QString cheminDans(const QString &aDossier, const QString &aNom)
-{
-    return QDir(aDossier).filePath(aNom);
-}
-
-} // namespace
-
 std::optional<TNomPris> nomPris(const QString &aDossier, const QString &aNom)
 {
-    const QString chemin = cheminDans(aDossier, aNom);
+    const QString chemin = QDir(aDossier).filePath(aNom);
     struct stat etat
     {};
     if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0)

@@ -300,6 +300,49 @@ TEST_F(SortieSansPerte, CopieAilleursSurUnLienVersRien)
     EXPECT_EQ(titrePlanningActifFichier(lien), QStringLiteral("Sauvé sur la clé partagée"));
 }
 
+// The data folder under another of its paths (a link to it) is refused as a place for the copy:
+// there the copy would replace the file at the data file's place, which no check of the save covers.
+TEST_F(SortieSansPerte, CopieAilleursRefuseLeDossierDesDonneesParUnAutreChemin)
+{
+    ecritFichierFactice();
+    const QByteArray avant = lireOctets(fichierDonnees());
+    auto f = lance();
+    f->show();
+    modifieTitrePlanningActif(*f, QStringLiteral("Pas par un raccourci"));
+    const QString raccourci = FDossier.racine() + QStringLiteral("/raccourci");
+    ASSERT_TRUE(QFile::link(dossierDonnees(), raccourci));
+    f->fermeture().setChoixDossier([raccourci] { return raccourci; });
+    QStringList questions;
+    f->setConfirmation([&](const QString &aTexte) {
+        questions << aTexte;
+        return true;
+    });
+    QString erreur;
+    {
+        LimiteTailleFichier disquePlein(64);
+        std::optional<testsupport::ModaleAttendue> boiteErreur;
+        BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) {
+                                                   boiteErreur.emplace(
+                                                       [](QWidget *w) {
+                                                           auto *m = qobject_cast<QMessageBox *>(w);
+                                                           return m && m->objectName() != BOITE_ECHEC;
+                                                       },
+                                                       [&](QWidget *w) {
+                                                           auto *m = qobject_cast<QMessageBox *>(w);
+                                                           erreur = m->text();
+                                                           m->accept();
+                                                       });
+                                                   clique(b, COPIE);
+                                               },
+                                               [&](QMessageBox &b) { clique(b, ANNULER); }});
+        EXPECT_FALSE(f->close());
+        EXPECT_EQ(boites.vues(), 2U);
+    }
+    EXPECT_EQ(erreur, QStringLiteral("Choisissez un autre dossier que celui de votre fichier de données."));
+    EXPECT_TRUE(questions.filter(QStringLiteral("Le nom ")).isEmpty()) << questions.join(u'\n').toStdString();
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+}
+
 TEST_F(SortieSansPerte, FinDeSessionEtSignalSauventSansQuestion)
 {
     ecritFichierFactice();
