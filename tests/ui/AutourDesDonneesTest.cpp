@@ -96,6 +96,31 @@ protected:
         return QDir(renvoieRepertoireSauvegarde(FEmplacements))
             .filePath(renvoieNomFichierBackup(QDateTime(QDate(2024, 1, 1), QTime(8, 0)).addDays(aJour)));
     }
+    // The menu's restore with the newest backup chosen in its screen: the question asked before
+    // restoring, answered « Non »; empty when none was asked.
+    QString questionRestaurationRefusee(TModificationsNonEnregistrees aModifications) const
+    {
+        QString question;
+        testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
+            w->findChild<QTableWidget *>(QStringLiteral("grille"))->setCurrentCell(0, 1);
+            w->findChild<QPushButton *>(QStringLiteral("idbtn"))->click();
+        });
+        const auto estAvisRetaille = [](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
+        };
+        testsupport::ModaleAttendue avis(estAvisRetaille, [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+        testsupport::ModaleAttendue non(
+            [&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
+            [&](QWidget *w) {
+                auto *boite = qobject_cast<QMessageBox *>(w);
+                question = boite->text();
+                boite->button(QMessageBox::No)->click();
+            });
+        EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal,
+                                                      aModifications, nullptr));
+        return question;
+    }
 
     testsupport::DossierTemporaire FDossier;
     TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees")),
@@ -176,25 +201,8 @@ TEST_F(EcransDonnees, RestaurerNommeLeCompteDUneSauvegardeQuiNEstPasLaSienne)
         EXPECT_FALSE(form.lblAutreCompte()->isVisible());
     }
     // The question before restoring says whose it is.
-    QString question;
-    testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
-        w->findChild<QTableWidget *>(QStringLiteral("grille"))->setCurrentCell(0, 1);
-        w->findChild<QPushButton *>(QStringLiteral("idbtn"))->click();
-    });
-    const auto estAvisRetaille = [](QWidget *w) {
-        auto *boite = qobject_cast<QMessageBox *>(w);
-        return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
-    };
-    testsupport::ModaleAttendue avis(estAvisRetaille, [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
-    testsupport::ModaleAttendue non([&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
-                                    [&](QWidget *w) {
-                                        auto *boite = qobject_cast<QMessageBox *>(w);
-                                        question = boite->text();
-                                        boite->button(QMessageBox::No)->click();
-                                    });
-    EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal,
-                                                  TModificationsNonEnregistrees::sans, nullptr));
-    ASSERT_TRUE(non.vue());
+    const QString question = questionRestaurationRefusee(TModificationsNonEnregistrees::sans);
+    ASSERT_FALSE(question.isEmpty());
     EXPECT_TRUE(question.startsWith(
         QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de sauvegarde du "
                        "%1, écrit par un autre compte que le vôtre (%2)\u00A0? Le programme va se fermer et "
@@ -838,27 +846,8 @@ TEST_F(EcransDonnees, RestaurerConfirmeAvecEtSansModificationsNonEnregistrees)
         testsupport::essaieLigne(
             modifications == TModificationsNonEnregistrees::avec ? "unsaved changes" : "no unsaved change", [&] {
                 const bool avec = modifications == TModificationsNonEnregistrees::avec;
-                QString question;
-                testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
-                    w->findChild<QTableWidget *>(QStringLiteral("grille"))->setCurrentCell(0, 1);
-                    w->findChild<QPushButton *>(QStringLiteral("idbtn"))->click();
-                });
-                const auto estAvisRetaille = [](QWidget *w) {
-                    auto *boite = qobject_cast<QMessageBox *>(w);
-                    return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
-                };
-                testsupport::ModaleAttendue avis(estAvisRetaille,
-                                                 [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
-                testsupport::ModaleAttendue non(
-                    [&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
-                    [&](QWidget *w) {
-                        auto *boite = qobject_cast<QMessageBox *>(w);
-                        question = boite->text();
-                        boite->button(QMessageBox::No)->click();
-                    });
-                EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements,
-                                                              TModesFonctionnement::tmfNormal, modifications, nullptr));
-                ASSERT_TRUE(non.vue());
+                const QString question = questionRestaurationRefusee(modifications);
+                ASSERT_FALSE(question.isEmpty());
                 EXPECT_TRUE(
                     question.startsWith(QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel")))
                     << question.toStdString();
