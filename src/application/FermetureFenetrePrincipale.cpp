@@ -13,12 +13,14 @@
 #include "src/classes/SauvegardeAutomatique.h"
 #include "src/classes/SuiviSession.h"
 #include "src/classes/parametres/ParametresApplication.h"
+#include "src/interface/NomsPris.h"
 #include "src/interface/RoutinesFormulaires.h"
 #include "src/widgets/InfobulleTexte.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/CopieEcrite.h"
 #include "zk/src/DossierPrive.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FichierPlace.h"
 #include "zk/src/IdentiteFichier.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
@@ -606,20 +608,30 @@ bool TFermetureFenetrePrincipale::enregistreCopieAilleurs()
     if (dossier.isEmpty())
         return false;
     const QString fichierDonnees = FContexte.nomFichierDonnees();
-    const QString cible = QDir(dossier).filePath(QFileInfo(fichierDonnees).fileName());
-    if (QFileInfo(cible).absoluteFilePath() == QFileInfo(fichierDonnees).absoluteFilePath()) {
+    const QString nom = QFileInfo(fichierDonnees).fileName();
+    const QString cible = QDir(dossier).filePath(nom);
+    // The data folder under any of its paths: a copy there would be a save that no check covers.
+    const QString dossierDonnees = QFileInfo(fichierDonnees).absoluteDir().canonicalPath();
+    if (QFileInfo(cible).absoluteFilePath() == QFileInfo(fichierDonnees).absoluteFilePath() ||
+        (!dossierDonnees.isEmpty() && QDir(dossier).canonicalPath() == dossierDonnees)) {
         zk::afficheErreur(QStringLiteral("Choisissez un autre dossier que celui de votre fichier de données."));
         return false;
     }
-    if (QFileInfo::exists(cible) &&
-        !FContexte.confirme(
-            QStringLiteral("Le fichier \"%1\" existe déjà. Voulez-vous le remplacer par vos données\u00A0?").arg(cible)))
+    // Whatever stands at the name, a link to nothing included, stays unless she says so; replaced,
+    // it is the name itself, never a link's target: the copy lands in the folder she chose.
+    const std::optional<TNomPris> pris = nomPris(dossier, nom);
+    if (pris && !FContexte.confirme(questionNomsPris(dossier, {*pris}, QStringLiteral("par vos données"))))
         return false;
     try {
-        // The program's atomic save: the file takes its name only once whole and on disk.
-        FContexte.FDonnees->sauve(cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec,
-                                  TActionSauverDonnees::avec, TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS,
-                                  FContexte.emplacements());
+        TDonneesProgramme &donnees = *FContexte.FDonnees;
+        TActionsCollector::TEssaiSauvegarde essai(donnees.actionsCollector());
+        const TDonneesSerialisees octets = donnees.serialise(
+            cible, DECALAGE_FICHIER_DONNEES, TActionQuitterProgramme::avec, TActionSauverDonnees::avec,
+            TFichierBinaireActions::sans, DECALAGE_FICHIER_ACTIONS, FContexte.emplacements());
+        // Written whole before it takes its name, as every save.
+        zk::ecrisFichierPlace(cible, octets.FOctets, pris ? zk::TPlacement::nomRemplace : zk::TPlacement::nouveau);
+        essai.valide();
+        donnees.marqueFichierDonneesSauve(octets.FMarque);
     } catch (const std::exception &e) {
         ZK_TRACE(u"Echec de la copie des données", QString::fromUtf8(e.what()));
         zk::afficheErreur(QStringLiteral("Vos données n'ont pas pu être enregistrées dans \"%1\"\u00A0: %2")

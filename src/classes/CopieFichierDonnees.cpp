@@ -6,6 +6,7 @@
 #include "src/classes/DonneesProgramme.h"
 #include "src/classes/GenresCopies.h"
 
+#include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TFichierAtomique.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace thrx {
 
@@ -131,7 +134,13 @@ std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacem
         const QString raison = raisonSauvegardeNonSure(f.absoluteFilePath(), aEmplacements);
         if (!raison.isEmpty())
             ZK_TRACE(u"Sauvegarde non restaurable : un autre utilisateur pourrait l'avoir écrite", raison);
-        liste.push_back({f.absoluteFilePath(), f.lastModified(), raison});
+        // Whose it is, a link not followed: another account's file is never taken for hers.
+        QString autreCompte;
+        struct stat etat
+        {};
+        if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &etat) == 0 && etat.st_uid != ::geteuid())
+            autreCompte = zk::nommeUtilisateur(etat.st_uid);
+        liste.push_back({f.absoluteFilePath(), f.lastModified(), raison, autreCompte});
     }
     std::sort(liste.begin(), liste.end(), [](const TSauvegardeRestaurable &a, const TSauvegardeRestaurable &b) {
         return QFileInfo(a.FChemin).fileName() > QFileInfo(b.FChemin).fileName();
@@ -193,14 +202,22 @@ QString restaureFichierDonnees(const QString &aSauvegarde, const TEmplacementsFi
     return conserve;
 }
 
-QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire)
+QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire,
+                                zk::TPlacement aPlacement)
 {
     ZK_TRACE_ROUTINE("copieFichierDonneesVers");
     const QString donnees = renvoieNomFichierDonnees(aEmplacements);
     const QString cible = QDir(aRepertoire).filePath(QFileInfo(donnees).fileName());
     if (!QFileInfo(aRepertoire).isDir())
         throw zk::Exception(QStringLiteral("Le répertoire \"%1\" n'existe pas.").arg(aRepertoire));
-    copieFichierAtomique(donnees, cible);
+    if (memeFichier(donnees, cible))
+        throw zk::Exception(messageCopie(donnees, cible, QStringLiteral("c'est le même fichier")));
+    const QByteArray octets = lisFichierACopier(donnees, cible);
+    try {
+        zk::ecrisFichierPlace(cible, octets, aPlacement);
+    } catch (const zk::Exception &e) {
+        throw zk::Exception(messageCopie(donnees, cible, e.message()));
+    }
     return cible;
 }
 

@@ -9,6 +9,7 @@
 // conserveAvantRemplacement admits it), and never take the data file itself as their source.
 #include "src/classes/EmplacementsFichiers.h"
 #include "src/classes/ModesFonctionnement.h"
+#include "zk/src/FichierPlace.h"
 
 #include <QDateTime>
 #include <QString>
@@ -38,12 +39,15 @@ struct TSauvegardeRestaurable
     // Why the program will not restore it (raisonSauvegardeNonSure: somebody who may not write
     // the data file could have written it), empty when it will.
     QString FRaisonRefus;
+    // Another account's file, in a folder her group shares: whose (« paul, 1002 »); empty when hers.
+    QString FAutreCompte;
 };
 
 // The files of the backup folder (top level) whose name ends with ".hrxdonnees", that
 // exact case, sorted by name from the last to the first: the names begin with their date,
 // so the newest comes first. Empty when the folder holds none or cannot be listed. A file
-// that another user could have written is listed with its reason (traced), never hidden.
+// that another user could have written is listed with its reason (traced), never hidden; one
+// that another account owns, with that account.
 std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacementsFichiers &aEmplacements);
 
 // "Aucun fichier...", "1 seul fichier..." or "%d fichiers de sauvegarde trouvés dans le
@@ -68,9 +72,12 @@ QString raisonSauvegardeModifieeDepuisApercu();
 // « La restauration n'a pas été faite : <aRaison>. Votre fichier de données est inchangé. »
 QString messageRestaurationNonFaite(const QString &aRaison);
 
-// Copies the data file into aRepertoire under its own name; answers the path written.
-// The folder must not be the data folder.
-QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire);
+// Copies the data file into aRepertoire under its own name, as aPlacement says of what stands
+// there (a new file never over anything, a link included; or the name itself she agreed to
+// replace, never a link's target); answers the path written. The folder must not be the data
+// folder.
+QString copieFichierDonneesVers(const TEmplacementsFichiers &aEmplacements, const QString &aRepertoire,
+                                zk::TPlacement aPlacement);
 
 // "Le fichier "%s" n'est pas un fichier de données correct".
 QString messageFichierDonneesIncorrect(const QString &aChemin);

@@ -1,5 +1,6 @@
 #include "src/exports/EcranRapport.h"
 #include "src/interface/FichiersExportes.h"
+#include "src/interface/NomsPris.h"
 
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/AnneeScolaire.h"
@@ -77,6 +78,7 @@ TEcranRapport::TEcranRapport(QWidget *aParent, const TContexteRapport &aContexte
     };
     afficheInformation = [](const QString &t) { zk::afficheInformation(t); };
     afficheErreur = [](const QString &t) { zk::afficheErreur(t); };
+    demandeConfirmation = [](const QString &t) { return zk::demandeConfirmation(t); };
     saisitTexte = [this](QString &aValeur, const QString &aCaption, const QString &aLibelle) {
         return zk::saisirUneDonnee(aValeur, this, aCaption, aLibelle, LONGUEUR_TEXTE_PERSONNALISE,
                                    QStringLiteral("%1 caractères maximum").arg(LONGUEUR_TEXTE_PERSONNALISE), nullptr,
@@ -296,11 +298,13 @@ bool TEcranRapport::ecritAvecDialogue(const QString &aTitre, const QString &aNom
     const QString fichier = choisitFichier(aTitre, aNomInitial);
     if (fichier.isEmpty())
         return false;
+    // What stood at the name when she chose it: what the dialog asked her about.
+    const zk::TPlacement placement = placementFichierChoisi(fichier);
     try {
         const std::unique_ptr<zk::TClasseur> classeur = aConstruit();
         if (classeur == nullptr)
             return false;
-        ecritRapport(*classeur, fichier, format(), aSignetRacine);
+        ecritRapport(*classeur, fichier, format(), aSignetRacine, placement);
     } catch (const zk::Exception &e) {
         afficheErreur(messageEchecEcriture(fichier, e.message()));
         return false;
@@ -377,30 +381,38 @@ void TEcranRapport::enregistreFichiersIndividuels()
 {
     ZK_TRACE_ROUTINE("TEcranRapport.enregistreFichiersIndividuels");
     const TTextesRapportParAED &t = textesParAED();
-    // The folder dialog may change the current folder: it is given back at the end.
+    // The folder dialog may change the current folder: it is given back at once.
     const QString dossierCourant = QDir::currentPath();
-    const QString dossier =
+    const QString choisi =
         choisitDossier(QStringLiteral("Sélectionner le répertoire dans lequel sauvegarder les fichiers .%1")
                            .arg(extensionRapport(format())));
-    if (dossier.isEmpty()) {
-        QDir::setCurrent(dossierCourant);
+    const QString dossier = choisi.isEmpty() ? QString() : QFileInfo(choisi).absoluteFilePath();
+    QDir::setCurrent(dossierCourant);
+    if (dossier.isEmpty())
         return;
-    }
     std::vector<TAEDAExporter> aeds;
     for (const int p : positionsCochees())
         aeds.push_back({FContexte.anneeScolaire->equipe().renvoieAED(listeAED()->item(p - 1)->text()), p});
-    const TResultatFichiersIndividuels r = ecritFichiersIndividuels(
-        aeds, dossier, format(), [this](zk::TClasseur &aClasseur, int aFeuille, const TSurveillant &aAED) {
-            construitFeuilleAED(aClasseur, aFeuille, aAED);
-        });
-    QDir::setCurrent(dossierCourant);
+    // Nothing she placed there is replaced without her word: the names taken, all in one question.
+    QSet<QString> remplacables;
+    if (const std::vector<TNomPris> pris = nomsPris(dossier, nomsFichiersAED(aeds, format())); !pris.empty()) {
+        if (!demandeConfirmation(questionNomsPris(dossier, pris, QStringLiteral("par les nouveaux fichiers"),
+                                                  QStringLiteral("Si vous répondez Non, aucun fichier n'est créé."))))
+            return;
+        for (const TNomPris &p : pris)
+            remplacables.insert(p.FNom);
+    }
+    const TResultatFichiersIndividuels r =
+        ecritFichiersIndividuels(aeds, dossier, format(), remplacables,
+                                 [this](zk::TClasseur &aClasseur, int aFeuille, const TSurveillant &aAED) {
+                                     construitFeuilleAED(aClasseur, aFeuille, aAED);
+                                 });
     if (!r.fichierEnEchec.isEmpty()) {
         afficheErreur(messageEchecFichiersIndividuels(r));
         return;
     }
     const QString compte = r.nombreEcrits == 1 ? t.unFichier : t.plusieursFichiers.arg(r.nombreEcrits);
-    afficheInformation(
-        QStringLiteral("%1 avec succès dans le répertoire \"%2\"").arg(compte, QDir::toNativeSeparators(dossier)));
+    afficheInformation(messageFichiersIndividuels(compte, dossier, r));
     ouvreDossier(dossier);
 }
 

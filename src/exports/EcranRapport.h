@@ -99,6 +99,8 @@ public:
     std::function<QString(const QString &aTitre)> choisitDossier;
     std::function<void(const QString &)> afficheInformation;
     std::function<void(const QString &)> afficheErreur;
+    // A yes/no question, « Non » by default (the names taken in the chosen folder).
+    std::function<bool(const QString &)> demandeConfirmation;
     std::function<bool(QString &aValeur, const QString &aCaption, const QString &aLibelle)> saisitTexte;
     std::function<bool(const QString &)> ouvreFichier; // false: no program opened it (and the user was told)
     std::function<void(const QString &)> ouvreDossier;

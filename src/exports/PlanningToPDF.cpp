@@ -845,7 +845,8 @@ void TPlanningHebdomadairePDF::dessinePage(QPainter &aPeintre, int aIndice, cons
         colonneAED(mG + GW + (page.blocJoursGauche ? D : 0) + (page.blocAEDGauche ? A : 0), false);
 }
 
-void TPlanningHebdomadairePDF::creerFichierPDF(const QString &aNomFichier, const TTheme &aTheme) const
+void TPlanningHebdomadairePDF::creerFichierPDF(const QString &aNomFichier, const TTheme &aTheme,
+                                               zk::TPlacement aPlacement) const
 {
     ZK_TRACE_ROUTINE("TPlanningHebdomadairePDF.creerFichierPDF");
     const TPlanningHebdomadaire *planning = FAnnee.renvoiePlanningHebdomadaireActif();
@@ -856,8 +857,9 @@ void TPlanningHebdomadairePDF::creerFichierPDF(const QString &aNomFichier, const
     std::vector<QSizeF> tailles;
     for (const TInformationPagePDF &page : FPages)
         tailles.emplace_back(page.largeur, page.hauteur);
-    zk::ecritPdfPages(aNomFichier, proprietes, tailles,
-                      [this, &aTheme](QPainter &peintre, int i) { dessinePage(peintre, i, aTheme); });
+    zk::ecritPdfPages(
+        aNomFichier, proprietes, tailles,
+        [this, &aTheme](QPainter &peintre, int i) { dessinePage(peintre, i, aTheme); }, aPlacement);
 }
 
 } // namespace thrx

@@ -10,6 +10,7 @@
 // checked without fonts. creerFichierPDF draws the pages.
 #include "src/classes/parametres/ParametresApplicationExportationPlanning.h"
 
+#include "zk/src/FichierPlace.h"
 #include "zk/src/Types.h"
 
 #include <QList>
@@ -168,9 +169,11 @@ public:
     static std::pair<int, int> renvoieAxe(int aPlusPetiteHeureDebut, int aPlusGrandeHeureFin, bool aInternat,
                                           TAffichageNuits aAffichageNuits, int aPlageMin, int aPlageMax);
 
-    // Writes every page to aNomFichier through a temporary file; fails with a
-    // zk::Exception carrying the French message, leaving any older file whole.
-    void creerFichierPDF(const QString &aNomFichier, const TTheme &aTheme) const;
+    // Writes every page to aNomFichier through a temporary file, as aPlacement says of what
+    // stands at its name; fails with a zk::Exception carrying the French message, leaving any
+    // older file whole.
+    void creerFichierPDF(const QString &aNomFichier, const TTheme &aTheme,
+                         zk::TPlacement aPlacement = zk::TPlacement::lienSuivi) const;
     // Page aIndice (from 0) on a painter whose unit is the point.
     void dessinePage(QPainter &aPeintre, int aIndice, const TTheme &aTheme) const;
     // The text written in a bar, under the export's information mode.

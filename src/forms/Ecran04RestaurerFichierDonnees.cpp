@@ -12,6 +12,7 @@
 #include "src/widgets/InfobulleTexte.h"
 
 #include "zk/BuildInfo.h"
+#include "zk/src/Ecrivains.h"
 #include "zk/src/Exception.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -31,6 +32,18 @@
 #include <QVBoxLayout>
 
 namespace thrx {
+
+namespace {
+
+constexpr int LARGEUR_COLONNE_COMPTE = 130;
+
+// « écrite par un autre compte que le vôtre (paul, 1002) », as the start's offer names it.
+QString ecriteParAutreCompte(const QString &aCompte)
+{
+    return QStringLiteral("écrite par un autre compte que le vôtre (%1)").arg(aCompte);
+}
+
+} // namespace
 
 TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     QWidget *aOwner, const TEmplacementsFichiers &aEmplacements, const TCommandLine *aCommandLine)
@@ -55,19 +68,21 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     FLblNombreFichiers->setObjectName(QStringLiteral("lblNombreFichiers"));
     gauche->addWidget(FLblNombreFichiers);
 
-    FGrille = new QTableWidget(static_cast<int>(FSauvegardes.size()), 3);
+    FGrille = new QTableWidget(static_cast<int>(FSauvegardes.size()), 4);
     FGrille->setObjectName(QStringLiteral("grille"));
-    FGrille->setHorizontalHeaderLabels({QString(), QStringLiteral("n°"), QStringLiteral("Date")});
+    FGrille->setHorizontalHeaderLabels(
+        {QString(), QStringLiteral("n°"), QStringLiteral("Date"), QStringLiteral("Écrite par")});
     FGrille->setColumnHidden(0, true);
     FGrille->setColumnWidth(1, 45);
     FGrille->setColumnWidth(2, 241);
+    FGrille->setColumnWidth(3, LARGEUR_COLONNE_COMPTE);
     FGrille->horizontalHeader()->setFixedHeight(26);
     FGrille->verticalHeader()->hide();
     FGrille->verticalHeader()->setDefaultSectionSize(22);
     FGrille->setSelectionBehavior(QAbstractItemView::SelectRows);
     FGrille->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrille->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FGrille->setFixedWidth(45 + 241 + 2 * FGrille->frameWidth() + 20);
+    FGrille->setFixedWidth(45 + 241 + LARGEUR_COLONNE_COMPTE + 2 * FGrille->frameWidth() + 20);
     // Newest first, numbered from the count down to 1.
     const int n = static_cast<int>(FSauvegardes.size());
     for (int r = 0; r < n; ++r) {
@@ -78,9 +93,19 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
         FGrille->setItem(r, 1, numero);
         auto *date = new QTableWidgetItem(formateDateHeureApercu(s.FDateFichier));
         FGrille->setItem(r, 2, date);
+        // Whose it is: the date is the one its owner gave it.
+        auto *compte = new QTableWidgetItem(s.FAutreCompte.isEmpty() ? QStringLiteral("vous") : s.FAutreCompte);
+        if (!s.FAutreCompte.isEmpty()) {
+            QFont gras = compte->font();
+            gras.setBold(true);
+            compte->setFont(gras);
+            compte->setToolTip(
+                widgets::infobulleTexteBrut(QStringLiteral("Sauvegarde ") + ecriteParAutreCompte(s.FAutreCompte)));
+        }
+        FGrille->setItem(r, 3, compte);
         if (!s.FRaisonRefus.isEmpty()) {
             date->setText(date->text() + QStringLiteral(" (refusée)"));
-            for (QTableWidgetItem *item : {numero, date}) {
+            for (QTableWidgetItem *item : {numero, date, compte}) {
                 item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
                 // The reason names a path, which may look like markup: shown as written.
                 item->setToolTip(widgets::infobulleTexteBrut(s.FRaisonRefus));
@@ -94,6 +119,13 @@ TFormRestaurerFichierDonneesSauvegarde::TFormRestaurerFichierDonneesSauvegarde(
     FLblRaisonRefus->setMaximumWidth(FGrille->width());
     FLblRaisonRefus->hide();
     gauche->addWidget(FLblRaisonRefus);
+    FLblAutreCompte = new QLabel;
+    FLblAutreCompte->setObjectName(QStringLiteral("lblAutreCompte"));
+    FLblAutreCompte->setWordWrap(true);
+    FLblAutreCompte->setTextFormat(Qt::PlainText);
+    FLblAutreCompte->setMaximumWidth(FGrille->width());
+    FLblAutreCompte->hide();
+    gauche->addWidget(FLblAutreCompte);
 
     auto *droite = new QVBoxLayout;
     principal->addLayout(droite, 1);
@@ -144,6 +176,8 @@ void TFormRestaurerFichierDonneesSauvegarde::selectionneLigne(int aLigne)
                                                    : nullptr;
     FFichierDeDonneesSelectionne.clear();
     FOctetsSelectionnes.clear();
+    FAutreCompteSelectionne.clear();
+    FLblAutreCompte->hide();
     FApercu.reset();
     FGrilleActions->setRowCount(0);
     FBtnRestaurer->setEnabled(false);
@@ -159,6 +193,13 @@ void TFormRestaurerFichierDonneesSauvegarde::selectionneLigne(int aLigne)
         return;
     FFichierDeDonneesSelectionne = sauvegarde->FChemin;
     FOctetsSelectionnes = copie.FOctets;
+    // Whose it is, as the file read was checked.
+    if (!copie.FASoi) {
+        FAutreCompteSelectionne = zk::nommeUtilisateur(static_cast<uid_t>(copie.FProprietaire));
+        FLblAutreCompte->setText(QStringLiteral("Cette sauvegarde n'est pas l'une des vôtres\u00A0: elle a été %1.")
+                                     .arg(ecriteParAutreCompte(FAutreCompteSelectionne)));
+        FLblAutreCompte->show();
+    }
     FApercu = std::make_unique<TApercuDonneesAssistant>(FFichierDeDonneesSelectionne, FOctetsSelectionnes,
                                                         FGrilleActions, !FDonneesCompletes);
     FBtnRestaurer->setEnabled(FApercu->donneesLisibles());
@@ -175,7 +216,8 @@ void TFormRestaurerFichierDonneesSauvegarde::afficheRaisonRefus(const QString &a
 
 bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *aCollector,
                                            const TEmplacementsFichiers &aEmplacements, QString &aFichierChoisi,
-                                           QByteArray &aOctetsChoisis, const TCommandLine *aCommandLine)
+                                           QByteArray &aOctetsChoisis, QString &aAutreCompte,
+                                           const TCommandLine *aCommandLine)
 {
     ZK_TRACE_ROUTINE("afficheEcran04RestaurerFichierDonnees");
     TFormRestaurerFichierDonneesSauvegarde form(aOwner, aEmplacements, aCommandLine);
@@ -187,15 +229,20 @@ bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *a
         return false;
     aFichierChoisi = form.fichierSelectionne();
     aOctetsChoisis = form.octetsSelectionnes();
+    aAutreCompte = form.autreCompteSelectionne();
     return true;
 }
 
 QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aCopieConservee,
-                             TModificationsNonEnregistrees aModifications)
+                             TModificationsNonEnregistrees aModifications, const QString &aAutreCompte)
 {
+    // Another account's file is never restored as if it were one of hers.
+    const QString dont = aAutreCompte.isEmpty()
+                             ? QString()
+                             : QStringLiteral(", écrit par un autre compte que le vôtre (%1)").arg(aAutreCompte);
     QString question = QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de "
-                                      "sauvegarde du %1\u00A0? Le programme va se fermer et redémarrer.")
-                           .arg(formateDateHeureApercu(aDateSauvegarde));
+                                      "sauvegarde du %1%2\u00A0? Le programme va se fermer et redémarrer.")
+                           .arg(formateDateHeureApercu(aDateSauvegarde), dont);
     QString suite;
     if (!aCopieConservee.isEmpty())
         suite = QStringLiteral("Votre fichier de données actuel sera d'abord conservé, tel quel, dans le fichier "
@@ -226,7 +273,9 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
     }
     QString fichier;
     QByteArray octets;
-    if (!afficheEcran04RestaurerFichierDonnees(aOwner, aCollector, aEmplacements, fichier, octets, aCommandLine))
+    QString autreCompte;
+    if (!afficheEcran04RestaurerFichierDonnees(aOwner, aCollector, aEmplacements, fichier, octets, autreCompte,
+                                               aCommandLine))
         return false;
     // Nothing is replaced before it is kept: the user is told where. No place to keep it, no
     // restore.
@@ -239,7 +288,8 @@ bool restaureFichierDonneesDepuisMenu(QWidget *aOwner, TActionsCollector *aColle
         zk::afficheErreur(messageRestaurationNonFaite(e.message()));
         return false;
     }
-    const QString question = questionRestauration(QFileInfo(fichier).lastModified(), conserve, aModifications);
+    const QString question =
+        questionRestauration(QFileInfo(fichier).lastModified(), conserve, aModifications, autreCompte);
     if (!zk::demandeConfirmation(question))
         return false;
     // A failed restore is a box saying that the data file is unchanged, not a fault of the

@@ -3,6 +3,8 @@
 // first; the grid on the right previews the selected one; the restore button only comes
 // alive for a readable backup. A backup the program will not restore (somebody who may not
 // write the data file could have written it) is listed greyed, with its reason under the list.
+// Each backup says whose it is: another account's file (in a folder her group shares) is named
+// with that account, in the list, under it once selected, and in the question before restoring.
 #include "src/classes/CopieFichierDonnees.h"
 
 #include <QByteArray>
@@ -38,6 +40,7 @@ public:
     QTableWidget *grilleActions() const { return FGrilleActions; }
     QLabel *lblNombreFichiers() const { return FLblNombreFichiers; }
     QLabel *lblRaisonRefus() const { return FLblRaisonRefus; }
+    QLabel *lblAutreCompte() const { return FLblAutreCompte; }
     QPushButton *btnRestaurer() const { return FBtnRestaurer; }
     zk::TFormHelper *helper() const { return FHelper; }
 
@@ -46,6 +49,8 @@ public:
     const QString &fichierSelectionne() const { return FFichierDeDonneesSelectionne; }
     // The bytes the preview shows: a restore writes them, or nothing.
     const QByteArray &octetsSelectionnes() const { return FOctetsSelectionnes; }
+    // The account that owns it, as checked when it was read (« paul, 1002 »); empty when hers.
+    const QString &autreCompteSelectionne() const { return FAutreCompteSelectionne; }
     bool restaurerFichier() const { return FRestaurerFichier; }
 
 private:
@@ -56,10 +61,12 @@ private:
     std::vector<TSauvegardeRestaurable> FSauvegardes;
     QString FFichierDeDonneesSelectionne;
     QByteArray FOctetsSelectionnes;
+    QString FAutreCompteSelectionne;
     bool FRestaurerFichier = false;
     bool FDonneesCompletes = false;
     QLabel *FLblNombreFichiers;
     QLabel *FLblRaisonRefus;
+    QLabel *FLblAutreCompte;
     zk::THtPanel *FPnlDescription;
     QPushButton *FBtnRestaurer;
     QTableWidget *FGrille;
@@ -68,20 +75,23 @@ private:
     zk::TFormHelper *FHelper;
 };
 
-// The dialog; true with the chosen backup's path and the bytes its preview showed when closed
-// by its restore button. aCollector may be null (no data).
+// The dialog; true with the chosen backup's path, the bytes its preview showed and the account that
+// owns it when not hers (aAutreCompte), when closed by its restore button. aCollector may be null
+// (no data).
 bool afficheEcran04RestaurerFichierDonnees(QWidget *aOwner, TActionsCollector *aCollector,
                                            const TEmplacementsFichiers &aEmplacements, QString &aFichierChoisi,
-                                           QByteArray &aOctetsChoisis, const TCommandLine *aCommandLine);
+                                           QByteArray &aOctetsChoisis, QString &aAutreCompte,
+                                           const TCommandLine *aCommandLine);
 
 // Whether the session holds changes that no save has written yet.
 enum class TModificationsNonEnregistrees { sans, avec };
 
-// The confirmation asked before the backup of aDateSauvegarde replaces the data file: where the
-// current file is kept (aCopieConservee, none when empty) and, when the session holds unsaved
-// changes, that they will be lost: the kept copy is the file on disk, not the session.
+// The confirmation asked before the backup of aDateSauvegarde replaces the data file: whose it is
+// when another account wrote it (aAutreCompte, « paul, 1002 »; hers when empty), where the current
+// file is kept (aCopieConservee, none when empty) and, when the session holds unsaved changes, that
+// they will be lost: the kept copy is the file on disk, not the session.
 QString questionRestauration(const QDateTime &aDateSauvegarde, const QString &aCopieConservee,
-                             TModificationsNonEnregistrees aModifications);
+                             TModificationsNonEnregistrees aModifications, const QString &aAutreCompte = QString());
 
 // The menu's whole restore: no backup, the information box; else the dialog, the
 // confirmation, the backup of the current file and the copy. True when the data file was

@@ -9,6 +9,7 @@
 #include "src/classes/readWrite/OrganisationSemaine.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 #include "src/interface/IconesTheme.h"
+#include "src/interface/NomsPris.h"
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/Routines.h"
@@ -74,7 +75,11 @@ QString choisitFichier(QWidget *aParent, const QString &aTitre, const QString &a
     d.setFileMode(aSauver ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return QString();
-    return d.selectedFiles().constFirst();
+    const QString fichier = d.selectedFiles().constFirst();
+    // A link to nothing, which the dialog takes for a free name, is asked about here.
+    if (aSauver && !confirmeFichierChoisi(fichier, QStringLiteral("par l'organisation hebdomadaire")))
+        return QString();
+    return fichier;
 }
 
 QComboBox *creeCombo(QWidget *aParent, const QString &aNom)
@@ -158,7 +163,8 @@ void sauveOrganisationHebdomadaireDansFichier(TActionsCollector &aCollector, con
     const QString fichier = aChoix ? aChoix() : QString();
     if (fichier.isEmpty())
         return;
-    if (!aOrganisation.sauver(fichier)) {
+    // What stood at the name when she chose it: what the dialog asked her about.
+    if (!aOrganisation.sauver(fichier, placementFichierChoisi(fichier))) {
         zk::afficheErreur(
             QStringLiteral("Une erreur s'est produite en sauvant l'organisation hebdomadaire dans le fichier \"%1\".")
                 .arg(nomFichierSeul(fichier)));

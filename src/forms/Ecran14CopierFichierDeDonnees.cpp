@@ -8,6 +8,7 @@
 #include "src/classes/TitresFenetres.h"
 #include "src/classes/parametres/ParametresApplication.h"
 #include "src/classes/parametres/ParametresApplicationAutres.h"
+#include "src/interface/NomsPris.h"
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "zk/src/classes/TMonitoring.h"
@@ -98,15 +99,16 @@ bool TFormCopierFichierDeDonnees::callbackHote()
                                                 "\"%2\"\u00A0?")
                                      .arg(nom, QDir::toNativeSeparators(repertoire))))
         return false;
-    if (QFileInfo::exists(QDir(repertoire).filePath(nom)) &&
-        !zk::demandeConfirmation(QStringLiteral("Le fichier \"%1\" existe déjà dans le répertoire \"%2\". Voulez-vous "
-                                                "le remplacer par votre fichier de données actuel\u00A0?")
-                                     .arg(nom, QDir::toNativeSeparators(repertoire))))
+    // Whatever stands at the name, a link to nothing included, is hers to keep unless she says so;
+    // replaced, it is the name itself, never a link's target.
+    const std::optional<TNomPris> pris = nomPris(repertoire, nom);
+    if (pris && !zk::demandeConfirmation(
+                    questionNomsPris(repertoire, {*pris}, QStringLiteral("par votre fichier de données actuel"))))
         return false;
     autres.setRepertoireDestinationCopie(repertoire);
     FDonnees.actionsCollector().actionCopierFichierDonnees(repertoire);
     sauveDonneesAvantCopie(FDonnees, FEmplacements, FCommandLine, TActionQuitterProgramme::sans);
-    copieFichierDonneesVers(FEmplacements, repertoire);
+    copieFichierDonneesVers(FEmplacements, repertoire, pris ? zk::TPlacement::nomRemplace : zk::TPlacement::nouveau);
     zk::afficheInformation(QStringLiteral("Votre fichier de données a été copié correctement dans le répertoire "
                                           "\"%1\"")
                                .arg(QDir::toNativeSeparators(repertoire)));

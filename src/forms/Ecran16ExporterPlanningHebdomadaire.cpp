@@ -1,5 +1,6 @@
 #include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
 #include "src/interface/FichiersExportes.h"
+#include "src/interface/NomsPris.h"
 #include "src/interface/PastilleNumerotee.h"
 
 #include "src/classes/ActionsCollector.h"
@@ -611,8 +612,10 @@ bool TFormBoiteDeDialogueExporterPlanningHebdomadaire::exporte()
         const QString fichier = nomFichierChoisi();
         if (fichier.isEmpty())
             return;
+        // What stood at the name when she chose it: what the dialog asked her about.
+        const zk::TPlacement placement = placementFichierChoisi(fichier);
         const TPlanningHebdomadairePDF pdf(FAnneeScolaire, FParametres, FNomEtablissement, largeurTextePDF());
-        pdf.creerFichierPDF(fichier, FTheme);
+        pdf.creerFichierPDF(fichier, FTheme, placement);
         ecrit = true;
         FCollector.actionExporterPlanningHebdomadaire(fichier);
         if (FParametres.afficherMessageInformation())

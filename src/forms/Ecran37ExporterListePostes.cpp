@@ -1,6 +1,7 @@
 #include "src/forms/Ecran37ExporterListePostes.h"
 #include "src/classes/RoutinesWeb.h"
 #include "src/interface/FichiersExportes.h"
+#include "src/interface/NomsPris.h"
 #include "src/interface/RoutinesFormulaires.h"
 
 #include "src/classes/ActionsCollector.h"
@@ -10,9 +11,9 @@
 #include "src/classes/readWrite/listes/ListePostes.h"
 #include "zk/BuildInfo.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FichierPlace.h"
 #include "zk/src/TextesComposes.h"
 #include "zk/src/classes/TClasseurXlsx.h"
-#include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/gui/ClasseurPdf.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/RoutinesShell.h"
@@ -246,17 +247,20 @@ bool exporteListePostes(QWidget *aOwner, TActionsCollector &aCollector, const TC
                QStringLiteral("Fichier %1 (*.%2 *.%1)").arg(e.toUpper(), e));
     if (fichier.isEmpty())
         return false;
+    // What stood at the name when she chose it: what the dialog asked her about.
+    const zk::TPlacement placement = placementFichierChoisi(fichier);
     try {
         switch (aFormat) {
         case TFormatExportation::tfeTXT:
-            zk::TFichierAtomique::ecrireFichier(fichier, texteExportListePostes(aListe));
+            zk::ecrisFichierPlace(fichier, texteExportListePostes(aListe), placement);
             break;
         case TFormatExportation::tfeXLS:
-            zk::TClasseurXlsx::sauve(classeurListePostes(aListe, options.FEncadrerIntitules), fichier);
+            zk::TClasseurXlsx::sauve(classeurListePostes(aListe, options.FEncadrerIntitules), fichier, placement);
             break;
         default:
             zk::exportePDF(classeurListePostes(aListe, options.FEncadrerIntitules), fichier,
-                           QString::fromUtf8(zk::buildinfo::nomProgramme), renvoieVersionProgramme(true), QString());
+                           QString::fromUtf8(zk::buildinfo::nomProgramme), renvoieVersionProgramme(true), QString(),
+                           placement);
             break;
         }
     } catch (const std::exception &ex) {

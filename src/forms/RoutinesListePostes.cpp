@@ -1,5 +1,6 @@
 #include "src/forms/RoutinesListePostes.h"
 #include "src/interface/FichiersExportes.h"
+#include "src/interface/NomsPris.h"
 
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/EvenementsDispatcher.h"
@@ -316,7 +317,8 @@ bool sauveListePostesDansFichier(QWidget *aOwner, TActionsCollector &aCollector,
                                    filtrePostes(QStringLiteral("Fichier avec une liste des postes")));
     if (fichier.isEmpty())
         return false;
-    if (!aListePostes.sauver(fichier)) {
+    // What stood at the name when she chose it: what the dialog asked her about.
+    if (!aListePostes.sauver(fichier, placementFichierChoisi(fichier))) {
         zk::afficheErreur(QStringLiteral("Une erreur s'est produite en sauvant la liste de vos postes \"Vie Scolaire\" "
                                          "dans le fichier \"%1\".")
                               .arg(fichier));

@@ -1,5 +1,6 @@
 #include "src/interface/FichiersExportes.h"
 
+#include "src/interface/NomsPris.h"
 #include "zk/src/gui/LargeurTitre.h"
 
 #include <QDir>
@@ -87,6 +88,10 @@ QString choisitFichierExport(QWidget *aParent, const QString &aTitre, const QStr
     if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty())
         return {};
     const QString fichier = dialogue->selectedFiles().constFirst();
+    // A link that leads nowhere passes for a free name there: she is asked here, and her « Oui »
+    // replaces the link itself (placementFichierChoisi).
+    if (!confirmeFichierChoisi(fichier, QStringLiteral("par le fichier exporté")))
+        return {};
     retientDossierExport(fichier);
     return fichier;
 }

@@ -331,7 +331,8 @@ TEST_F(CopieDonnees, LeFichierDeDonneesActuelEstRefuseCommeSource)
 {
     EXPECT_THROW(restaureFichierDonnees(donnees(), FEmplacements, TModesFonctionnement::tmfNormal), zk::Exception);
     EXPECT_FALSE(estFichierDonneesRecuperable(donnees(), FEmplacements));
-    EXPECT_THROW(copieFichierDonneesVers(FEmplacements, FEmplacements.FRepertoireDonnees), zk::Exception);
+    EXPECT_THROW(copieFichierDonneesVers(FEmplacements, FEmplacements.FRepertoireDonnees, zk::TPlacement::nomRemplace),
+                 zk::Exception);
     EXPECT_EQ(testsupport::lireOctets(donnees()), FOctetsInitiaux);
 }
 
@@ -371,12 +372,36 @@ TEST_F(CopieDonnees, CopierVersUnAutreDossier)
 {
     const QString cle = FDossier.chemin(QStringLiteral("cle"));
     ASSERT_TRUE(QDir().mkpath(cle));
-    testsupport::ecrireOctets(QDir(cle).filePath(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")), "ancien");
-    const QString ecrit = copieFichierDonneesVers(FEmplacements, cle);
-    EXPECT_EQ(ecrit, QDir(cle).filePath(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")));
+    const QString nom = QDir(cle).filePath(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    testsupport::ecrireOctets(nom, "ancien");
+    // Not told to replace it: her file stays.
+    EXPECT_THROW(copieFichierDonneesVers(FEmplacements, cle, zk::TPlacement::nouveau), zk::Exception);
+    EXPECT_EQ(testsupport::lireOctets(nom), "ancien");
+    const QString ecrit = copieFichierDonneesVers(FEmplacements, cle, zk::TPlacement::nomRemplace);
+    EXPECT_EQ(ecrit, nom);
     EXPECT_EQ(testsupport::lireOctets(ecrit), FOctetsInitiaux);
     EXPECT_EQ(fichiersDe(cle), QStringList{QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees")});
-    EXPECT_THROW(copieFichierDonneesVers(FEmplacements, FDossier.chemin(QStringLiteral("absent"))), zk::Exception);
+    EXPECT_THROW(
+        copieFichierDonneesVers(FEmplacements, FDossier.chemin(QStringLiteral("absent")), zk::TPlacement::nouveau),
+        zk::Exception);
+}
+
+// A link at the copy's name, to nothing (a colleague's, in a folder her group shares): the copy
+// never lands at its target, whatever she answered; replaced, the link itself becomes the copy.
+TEST_F(CopieDonnees, UnLienAuNomDeLaCopieNEstJamaisSuivi)
+{
+    const QString cle = FDossier.chemin(QStringLiteral("cle"));
+    const QString siens = FDossier.chemin(QStringLiteral("siens"));
+    ASSERT_TRUE(QDir().mkpath(cle) && QDir().mkpath(siens));
+    const QString nom = QDir(cle).filePath(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    const QString cible = QDir(siens).filePath(QStringLiteral("recupere.hrxdonnees"));
+    ASSERT_TRUE(QFile::link(cible, nom));
+    EXPECT_THROW(copieFichierDonneesVers(FEmplacements, cle, zk::TPlacement::nouveau), zk::Exception);
+    EXPECT_TRUE(QFileInfo(nom).isSymLink());
+    EXPECT_EQ(copieFichierDonneesVers(FEmplacements, cle, zk::TPlacement::nomRemplace), nom);
+    EXPECT_FALSE(QFileInfo(nom).isSymLink());
+    EXPECT_EQ(testsupport::lireOctets(nom), FOctetsInitiaux);
+    EXPECT_TRUE(fichiersDe(siens).isEmpty()) << "written at the link's target";
 }
 
 TEST_F(CopieDonnees, RecupererUnFichierAutrementNommeOuIllisibleEstRefuse)

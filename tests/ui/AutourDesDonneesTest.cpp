@@ -2,6 +2,7 @@
 // history, the tips, the start-up password and its change, the resolution alert, the
 // update offer.
 #include "src/classes/ActionsCollector.h"
+#include "src/classes/ApercuDonnees.h"
 #include "src/classes/BackupFichierDonnees.h"
 #include "src/classes/ConseilsDemarrage.h"
 #include "src/classes/CopieFichierDonnees.h"
@@ -97,6 +98,31 @@ protected:
         return QDir(renvoieRepertoireSauvegarde(FEmplacements))
             .filePath(renvoieNomFichierBackup(QDateTime(QDate(2024, 1, 1), QTime(8, 0)).addDays(aJour)));
     }
+    // The menu's restore with the newest backup chosen in its screen: the question asked before
+    // restoring, answered « Non »; empty when none was asked.
+    QString questionRestaurationRefusee(TModificationsNonEnregistrees aModifications) const
+    {
+        QString question;
+        testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
+            w->findChild<QTableWidget *>(QStringLiteral("grille"))->setCurrentCell(0, 1);
+            w->findChild<QPushButton *>(QStringLiteral("idbtn"))->click();
+        });
+        const auto estAvisRetaille = [](QWidget *w) {
+            auto *boite = qobject_cast<QMessageBox *>(w);
+            return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
+        };
+        testsupport::ModaleAttendue avis(estAvisRetaille, [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+        testsupport::ModaleAttendue non(
+            [&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
+            [&](QWidget *w) {
+                auto *boite = qobject_cast<QMessageBox *>(w);
+                question = boite->text();
+                boite->button(QMessageBox::No)->click();
+            });
+        EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements, TModesFonctionnement::tmfNormal,
+                                                      aModifications, nullptr));
+        return question;
+    }
 
     testsupport::DossierTemporaire FDossier;
     TEmplacementsFichiers FEmplacements{FDossier.chemin(QStringLiteral("donnees")),
@@ -135,6 +161,57 @@ TEST_F(EcransDonnees, RestaurerCentSauvegardesLaPlusRecenteEnTeteEtApercu)
     EXPECT_FALSE(form.grilleActions()->item(0, 2)->flags() & Qt::ItemIsSelectable);
     form.btnRestaurer()->click();
     EXPECT_TRUE(form.restaurerFichier());
+}
+
+// A colleague's file among her backups, in the data folder her group shares: whose it is shows in
+// the list, under it once selected, and in the question before restoring, as the start's offer
+// names it; her own backups say « vous ».
+TEST_F(EcransDonnees, RestaurerNommeLeCompteDUneSauvegardeQuiNEstPasLaSienne)
+{
+    TDonneesProgramme autre(DEMARRAGE + 3);
+    sauveDans(autre, sauvegarde(0));
+    sauveDans(autre, sauvegarde(1));
+    ASSERT_EQ(::chmod(QFile::encodeName(FEmplacements.FRepertoireDonnees).constData(), 02775), 0);
+    if (!testsupport::donneAUnCollegue(sauvegarde(1)))
+        GTEST_SKIP() << testsupport::RAISON_SANS_AUTRE_COMPTE;
+    // Her group lists him: his file is one that the program may read back and restore.
+    const testsupport::AnnuaireGroupesFactice annuaire({{::getegid(), {::geteuid(), testsupport::autreUtilisateur()}}});
+    const QString lui = testsupport::nomAutreUtilisateur();
+    {
+        TFormRestaurerFichierDonneesSauvegarde form(nullptr, FEmplacements, nullptr);
+        QTableWidget &g = *form.grille();
+        ASSERT_EQ(g.rowCount(), 2);
+        EXPECT_EQ(g.horizontalHeaderItem(3)->text(), QStringLiteral("Écrite par"));
+        EXPECT_EQ(g.item(0, 3)->text(), lui);
+        EXPECT_TRUE(g.item(0, 3)->toolTip().contains(
+            QStringLiteral("Sauvegarde écrite par un autre compte que le vôtre (%1)").arg(lui)))
+            << g.item(0, 3)->toolTip().toStdString();
+        EXPECT_EQ(g.item(1, 3)->text(), QStringLiteral("vous"));
+        EXPECT_FALSE(g.item(0, 2)->text().endsWith(QStringLiteral(" (refusée)")));
+        form.show();
+        g.setCurrentCell(0, 1);
+        EXPECT_TRUE(form.btnRestaurer()->isEnabled());
+        EXPECT_EQ(form.autreCompteSelectionne(), lui);
+        EXPECT_TRUE(form.lblAutreCompte()->isVisible());
+        EXPECT_EQ(form.lblAutreCompte()->text(),
+                  QStringLiteral("Cette sauvegarde n'est pas l'une des vôtres\u00A0: elle a été écrite par un autre "
+                                 "compte que le vôtre (%1).")
+                      .arg(lui));
+        enregistre(form, QStringLiteral("restaurer_sauvegarde_autre_compte.png"));
+        g.setCurrentCell(1, 1);
+        EXPECT_TRUE(form.autreCompteSelectionne().isEmpty());
+        EXPECT_FALSE(form.lblAutreCompte()->isVisible());
+    }
+    // The question before restoring says whose it is.
+    const QString question = questionRestaurationRefusee(TModificationsNonEnregistrees::sans);
+    ASSERT_FALSE(question.isEmpty());
+    EXPECT_TRUE(question.startsWith(
+        QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel par le fichier de sauvegarde du "
+                       "%1, écrit par un autre compte que le vôtre (%2)\u00A0? Le programme va se fermer et "
+                       "redémarrer.")
+            .arg(formateDateHeureApercu(QFileInfo(sauvegarde(1)).lastModified()), lui)))
+        << question.toStdString();
+    EXPECT_EQ(testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)), FOctetsInitiaux);
 }
 
 // A backup that somebody who may not write the data file could have written is listed, greyed,
@@ -355,7 +432,11 @@ TEST_F(EcransDonnees, CopierSurUneCleQuiEnContientDeja)
     const QString cible = QDir(cle).filePath(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
     QDir().mkpath(cle);
     testsupport::ecrireOctets(cible, "ancienne copie");
-    TFormCopierFichierDeDonnees form(nullptr, FDonnees, FEmplacements, nullptr);
+    // The session's data as read from the data file, which its save may then replace.
+    TEtapesLectureDonnees etapes;
+    TDonneesProgramme lues(renvoieNomFichierDonnees(FEmplacements), DEMARRAGE, etapes, TActionDemarrage::sans,
+                           TActionChargementDonnees::sans);
+    TFormCopierFichierDeDonnees form(nullptr, lues, FEmplacements, nullptr);
     form.choisitRepertoire = [&](const QString &) { return cle; };
     QStringList ouverts;
     form.ouvreDossier = [&](const QString &d) { ouverts << d; };
@@ -363,10 +444,13 @@ TEST_F(EcransDonnees, CopierSurUneCleQuiEnContientDeja)
         // Yes to the copy, No to the replacement: nothing copied, the dialog stays open.
         ReponseMessage oui(QMessageBox::Yes);
         testsupport::ModaleAttendue non(
-            [](QWidget *w) {
+            [&cle](QWidget *w) {
                 auto *b = qobject_cast<QMessageBox *>(w);
                 return b &&
-                       b->text().startsWith(QStringLiteral("Le fichier \"NE_SURTOUT_PAS_EFFACER.hrxdonnees\" existe"));
+                       b->text() == QStringLiteral("Le nom « NE_SURTOUT_PAS_EFFACER.hrxdonnees » existe déjà dans le "
+                                                   "dossier « %1 »\u00A0: c'est un de vos fichiers.\n\nVoulez-vous le "
+                                                   "remplacer par votre fichier de données actuel\u00A0?")
+                                        .arg(QDir::toNativeSeparators(cle));
             },
             [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
         EXPECT_FALSE(form.callbackHote());
@@ -394,7 +478,66 @@ TEST_F(EcransDonnees, CopierSurUneCleQuiEnContientDeja)
     // The open data were saved first, then copied.
     EXPECT_EQ(testsupport::lireOctets(cible), testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)));
     EXPECT_EQ(ouverts, QStringList{cle});
-    EXPECT_EQ(FDonnees.parametresApplication().autres()->repertoireDestinationCopie(), cle);
+    EXPECT_EQ(lues.parametresApplication().autres()->repertoireDestinationCopie(), cle);
+}
+
+// A link to nothing at the copy's name, a colleague's in a folder her group shares: the question
+// names the link and its owner, and the copy never lands at its target, whatever she answers;
+// « Oui » replaces the link itself.
+TEST_F(EcransDonnees, CopierSurUnLienVersRien)
+{
+    const QString cle = FDossier.chemin(QStringLiteral("cle"));
+    const QString siens = FDossier.chemin(QStringLiteral("siens"));
+    ASSERT_TRUE(QDir().mkpath(cle) && QDir().mkpath(siens));
+    const QString lien = QDir(cle).filePath(QStringLiteral("NE_SURTOUT_PAS_EFFACER.hrxdonnees"));
+    const QString cible = QDir(siens).filePath(QStringLiteral("recupere.hrxdonnees"));
+    ASSERT_TRUE(QFile::link(cible, lien));
+    const bool collegue = testsupport::donneAUnCollegue(lien);
+    if (!collegue)
+        testsupport::preparationRefusee("the link given to a colleague");
+    const QString question =
+        QStringLiteral("Le nom « NE_SURTOUT_PAS_EFFACER.hrxdonnees » existe déjà dans le dossier « %1 »\u00A0: c'est "
+                       "%2, vers « %3 », qui n'existe pas.\n\nVoulez-vous le remplacer par votre fichier de données "
+                       "actuel\u00A0? Le lien lui-même sera remplacé, jamais ce vers quoi il pointe.")
+            .arg(QDir::toNativeSeparators(cle),
+                 collegue ? QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1)")
+                                .arg(testsupport::nomAutreUtilisateur())
+                          : QStringLiteral("un de vos liens symboliques"),
+                 QDir::toNativeSeparators(cible));
+    TEtapesLectureDonnees etapes;
+    TDonneesProgramme lues(renvoieNomFichierDonnees(FEmplacements), DEMARRAGE, etapes, TActionDemarrage::sans,
+                           TActionChargementDonnees::sans);
+    TFormCopierFichierDeDonnees form(nullptr, lues, FEmplacements, nullptr);
+    form.choisitRepertoire = [&](const QString &) { return cle; };
+    form.ouvreDossier = [](const QString &) {};
+    for (const auto reponse : {QMessageBox::No, QMessageBox::Yes})
+        testsupport::essaieLigne(reponse == QMessageBox::Yes ? "Oui" : "Non", [&] {
+            // Yes to the copy, then the answer to the name taken; the closing message.
+            ReponseMessage copier(QMessageBox::Yes);
+            QString vue;
+            testsupport::ModaleAttendue remplacer(
+                [](QWidget *w) {
+                    auto *b = qobject_cast<QMessageBox *>(w);
+                    return b && b->text().startsWith(QStringLiteral("Le nom "));
+                },
+                [&](QWidget *w) {
+                    auto *b = qobject_cast<QMessageBox *>(w);
+                    vue = b->text();
+                    b->button(reponse)->click();
+                });
+            testsupport::ModaleAttendue fini(
+                [](QWidget *w) {
+                    auto *b = qobject_cast<QMessageBox *>(w);
+                    return b && b->text().startsWith(QStringLiteral("Votre fichier de données a été copié"));
+                },
+                [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+            EXPECT_EQ(form.callbackHote(), reponse == QMessageBox::Yes);
+            EXPECT_EQ(vue, question);
+            EXPECT_EQ(fini.vue(), reponse == QMessageBox::Yes);
+            EXPECT_FALSE(QFileInfo::exists(cible)) << "copied to the link's target";
+            EXPECT_EQ(QFileInfo(lien).isSymLink(), reponse == QMessageBox::No);
+        });
+    EXPECT_EQ(testsupport::lireOctets(lien), testsupport::lireOctets(renvoieNomFichierDonnees(FEmplacements)));
 }
 
 // The copy and recover screens read as paragraphs: no sentence is broken by a forced line
@@ -705,27 +848,8 @@ TEST_F(EcransDonnees, RestaurerConfirmeAvecEtSansModificationsNonEnregistrees)
         testsupport::essaieLigne(
             modifications == TModificationsNonEnregistrees::avec ? "unsaved changes" : "no unsaved change", [&] {
                 const bool avec = modifications == TModificationsNonEnregistrees::avec;
-                QString question;
-                testsupport::DialogueAttendu ecran(QStringLiteral("Ecran04RestaurerFichierDonnees"), [](QWidget *w) {
-                    w->findChild<QTableWidget *>(QStringLiteral("grille"))->setCurrentCell(0, 1);
-                    w->findChild<QPushButton *>(QStringLiteral("idbtn"))->click();
-                });
-                const auto estAvisRetaille = [](QWidget *w) {
-                    auto *boite = qobject_cast<QMessageBox *>(w);
-                    return boite && boite->text() == QString::fromUtf8(zk::MESSAGE_RETAILLE);
-                };
-                testsupport::ModaleAttendue avis(estAvisRetaille,
-                                                 [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
-                testsupport::ModaleAttendue non(
-                    [&](QWidget *w) { return qobject_cast<QMessageBox *>(w) && !estAvisRetaille(w); },
-                    [&](QWidget *w) {
-                        auto *boite = qobject_cast<QMessageBox *>(w);
-                        question = boite->text();
-                        boite->button(QMessageBox::No)->click();
-                    });
-                EXPECT_FALSE(restaureFichierDonneesDepuisMenu(nullptr, nullptr, FEmplacements,
-                                                              TModesFonctionnement::tmfNormal, modifications, nullptr));
-                ASSERT_TRUE(non.vue());
+                const QString question = questionRestaurationRefusee(modifications);
+                ASSERT_FALSE(question.isEmpty());
                 EXPECT_TRUE(
                     question.startsWith(QStringLiteral("Voulez-vous vraiment remplacer le fichier de données actuel")))
                     << question.toStdString();

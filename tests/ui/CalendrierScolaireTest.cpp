@@ -12,6 +12,7 @@
 #include "src/classes/calculs/CalendrierScolaireAssistant.h"
 #include "src/classes/readWrite/FichierCalendrierScolaire.h"
 #include "src/classes/readWrite/OrganisationSemaine.h"
+#include "src/forms/Ecran06PlagesHorairesQuotidiennes.h"
 #include "src/forms/Ecran08CreerCalendrierScolaire.h"
 #include "src/forms/Ecran18VoirOrganisationHebdomadaireActuelle.h"
 #include "src/forms/Ecran39VoirCalendrierAnnuel.h"
@@ -36,7 +37,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -894,6 +899,57 @@ TEST_F(FrameCalendrier, Ecran08DansLAssistant)
     EXPECT_TRUE(form.helper()->boutonValider()->isEnabled());
     EXPECT_FALSE(form.frame()->gele());
     EXPECT_EQ(form.frame()->calendrier()->typeCalendrierScolaire(), TTypesCalendrierScolaire::tcsManuel);
+}
+
+// The week organisation saved through its save dialog at a name where a link to nothing stands,
+// which the dialog takes for a free name: the question names the link; « Non » writes nothing,
+// « Oui » writes the file at the name itself, never at the link's target.
+TEST_F(FrameCalendrier, OrganisationSauveeSurUnLienVersRien)
+{
+    auto annee = testsupport::anneeScolaireFactice({.nombreAED = 4, .nombrePlannings = 1});
+    TActionsCollector collector;
+    for (const auto reponse : {QMessageBox::No, QMessageBox::Yes})
+        testsupport::essaieLigne(reponse == QMessageBox::Yes ? "Oui" : "Non", [&] {
+            testsupport::DossierTemporaire dossier;
+            ASSERT_TRUE(QDir().mkpath(dossier.chemin(QStringLiteral("choisi"))));
+            const QString lien = dossier.chemin(QStringLiteral("choisi/semaine.hrxorganisation"));
+            const QString cible = dossier.chemin(QStringLiteral("siens/semaine.hrxorganisation"));
+            ASSERT_TRUE(QFile::link(cible, lien));
+            testsupport::ModaleAttendue dialogue([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
+                                                 [&](QWidget *w) {
+                                                     auto *d = qobject_cast<QFileDialog *>(w);
+                                                     d->selectFile(lien);
+                                                     static_cast<QDialog *>(d)->accept();
+                                                 });
+            const auto boite = [](const QString &aDebut) {
+                return [aDebut](QWidget *w) {
+                    auto *m = qobject_cast<QMessageBox *>(w);
+                    return m && m->text().startsWith(aDebut);
+                };
+            };
+            QString texte;
+            testsupport::ModaleAttendue question(boite(QStringLiteral("Le nom ")), [&](QWidget *w) {
+                auto *m = qobject_cast<QMessageBox *>(w);
+                texte = m->text();
+                m->button(reponse)->click();
+            });
+            testsupport::ModaleAttendue ok(boite(QStringLiteral("L'organisation hebdomadaire a été sauvée")),
+                                           [](QWidget *w) { qobject_cast<QMessageBox *>(w)->accept(); });
+            sauveOrganisationHebdomadaireDansFichier(
+                collector, [] { return choisitFichierOrganisationASauver(nullptr); },
+                annee->organisationHebdomadaire());
+            EXPECT_TRUE(dialogue.vue());
+            EXPECT_TRUE(question.vue());
+            EXPECT_EQ(ok.vue(), reponse == QMessageBox::Yes);
+            EXPECT_TRUE(texte.startsWith(
+                QStringLiteral("Le nom « semaine.hrxorganisation » existe déjà dans le dossier « %1 »\u00A0: c'est un "
+                               "de vos liens symboliques, vers « %2 », qui n'existe pas.")
+                    .arg(QDir::toNativeSeparators(dossier.chemin(QStringLiteral("choisi"))),
+                         QDir::toNativeSeparators(cible))))
+                << texte.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(cible)) << "written at the link's target";
+            EXPECT_EQ(QFileInfo(lien).isSymLink(), reponse == QMessageBox::No);
+        });
 }
 
 TEST_F(FrameCalendrier, Ecrans18Et39NeChangentRien)

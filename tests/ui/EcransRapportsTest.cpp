@@ -16,6 +16,7 @@
 #include "src/interface/FichiersExportes.h"
 #include "tests/support/AnneeScolaireFactice.h"
 #include "tests/support/Captures.h"
+#include "tests/support/InterfaceTest.h"
 #include "tests/support/OutilsPdf.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/AdressesOuvertes.h"
@@ -30,11 +31,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -64,6 +69,8 @@ struct Bureau
     bool validerApercu = true;
     bool programmePourOuvrir = true; // whether the desktop has a program to open the file
     QString titreApercu;
+    QStringList questions;
+    bool reponseQuestion = false;
 
     void branche(TEcranRapport &aEcran)
     {
@@ -78,6 +85,10 @@ struct Bureau
         };
         aEcran.afficheInformation = [this](const QString &t) { informations << t; };
         aEcran.afficheErreur = [this](const QString &t) { erreurs << t; };
+        aEcran.demandeConfirmation = [this](const QString &t) {
+            questions << t;
+            return reponseQuestion;
+        };
         // Without a program, the desktop's refusal as the screen's own opener meets it.
         aEcran.ouvreFichier = [this](const QString &f) {
             fichiersOuverts << f;
@@ -274,6 +285,191 @@ TEST(Ecran45FichesDePostes, EnregistrementsErreurEtFichiersIndividuels)
         QStringList{QStringLiteral("%1 fichiers de fiche de poste ont été créés avec succès dans le répertoire \"%2\"")
                         .arg(listes.size())
                         .arg(QDir::toNativeSeparators(individuels.racine()))});
+}
+
+// The individual files into a folder that holds some of their names: one question lists every
+// name taken, with what it is and whose; « Non » leaves the folder as it was and writes nothing,
+// « Oui » replaces the names themselves (a link too, never its target), and the closing message
+// says which files replaced others.
+TEST(Ecran45FichesDePostes, FichiersIndividuelsDansUnDossierQuiEnContientDeja)
+{
+    const struct
+    {
+        const char *nom;
+        bool oui;
+        bool lienDUnCollegue;
+    } cas[] = {
+        {"Non: nothing written", false, false},
+        {"Oui: the names replaced themselves", true, false},
+        {"a colleague's link to nothing, Oui", true, true},
+    };
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            Fixture f(false);
+            TParametresApplicationFichePoste parametres;
+            TFormFichesDePostesAED ecran(nullptr, {f.contexte(), TFormatRapport::pdf, &parametres, false, QString()});
+            Bureau bureau;
+            bureau.branche(ecran);
+            const int nombre = ecran.listeAED()->count();
+            ASSERT_GE(nombre, 3);
+            const auto nomFichier = [&](int aLigne) {
+                return nomFichierIndividuel(ecran.listeAED()->item(aLigne)->text(), aLigne + 1) +
+                       QStringLiteral(".pdf");
+            };
+            const testsupport::DossierTemporaire racine;
+            const QString dossier = racine.chemin(QStringLiteral("fiches"));
+            const QString siens = racine.chemin(QStringLiteral("siens"));
+            ASSERT_TRUE(QDir().mkpath(dossier) && QDir().mkpath(siens));
+            // Her own file under the first AED's name; a link to nothing under the second's.
+            const QString sienne = dossier + QLatin1Char('/') + nomFichier(0);
+            testsupport::ecrireOctets(sienne, "mes notes");
+            const QString lien = dossier + QLatin1Char('/') + nomFichier(1);
+            const QString cible = siens + QStringLiteral("/notes_e.txt");
+            ASSERT_TRUE(QFile::link(cible, lien));
+            if (c.lienDUnCollegue && !testsupport::donneAUnCollegue(lien)) {
+                testsupport::preparationRefusee(c.nom);
+                return;
+            }
+            const QStringList avant = QDir(dossier).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+            bureau.dossier = dossier;
+            bureau.reponseQuestion = c.oui;
+            QTest::mouseClick(ecran.btnTousLesFichiers(), Qt::LeftButton);
+
+            ASSERT_EQ(bureau.questions.size(), 1);
+            const QString question = bureau.questions.front();
+            EXPECT_TRUE(question.startsWith(QStringLiteral("Ces 2 noms existent déjà dans le dossier « %1 »\u00A0:")
+                                                .arg(QDir::toNativeSeparators(dossier))))
+                << question.toStdString();
+            EXPECT_TRUE(question.contains(QStringLiteral("« %1 »\u00A0: un de vos fichiers").arg(nomFichier(0))))
+                << question.toStdString();
+            const QString proprietaire = c.lienDUnCollegue
+                                             ? QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1)")
+                                                   .arg(testsupport::nomAutreUtilisateur())
+                                             : QStringLiteral("un de vos liens symboliques");
+            EXPECT_TRUE(question.contains(QStringLiteral("« %1 »\u00A0: %2, vers « %3 », qui n'existe pas")
+                                              .arg(nomFichier(1), proprietaire, QDir::toNativeSeparators(cible))))
+                << question.toStdString();
+            EXPECT_TRUE(question.contains(QStringLiteral("Si vous répondez Non, aucun fichier n'est créé.")))
+                << question.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(cible)) << "written at the link's target";
+            EXPECT_TRUE(bureau.erreurs.isEmpty()) << bureau.erreurs.join(u'\n').toStdString();
+            if (!c.oui) {
+                EXPECT_EQ(QDir(dossier).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), avant);
+                EXPECT_EQ(testsupport::lireOctets(sienne), QByteArray("mes notes"));
+                EXPECT_TRUE(QFileInfo(lien).isSymLink());
+                EXPECT_TRUE(bureau.informations.isEmpty());
+                EXPECT_TRUE(bureau.dossiersOuverts.isEmpty());
+                return;
+            }
+            EXPECT_EQ(QDir(dossier).entryList(QDir::Files).size(), nombre);
+            for (int ligne = 0; ligne < nombre; ++ligne) {
+                const QString fichier = dossier + QLatin1Char('/') + nomFichier(ligne);
+                EXPECT_FALSE(QFileInfo(fichier).isSymLink()) << fichier.toStdString();
+                EXPECT_TRUE(testsupport::lireOctets(fichier).startsWith("%PDF")) << fichier.toStdString();
+            }
+            EXPECT_EQ(bureau.informations,
+                      QStringList{QStringLiteral("%1 fichiers de fiche de poste ont été créés avec succès dans le "
+                                                 "répertoire \"%2\".\n\n2 d'entre eux remplacent les fichiers du même "
+                                                 "nom qui s'y trouvaient.")
+                                      .arg(QString::number(nombre), QDir::toNativeSeparators(dossier))});
+            EXPECT_EQ(bureau.dossiersOuverts, QStringList{dossier});
+        });
+}
+
+// The save dialog of one file, as she meets it: a link to nothing at the name she chose, which
+// the dialog takes for a free name, gets the program's question naming the link and its owner,
+// and nothing lands at its target whatever she answers; a link she chose that leads to a file
+// gets the dialog's own question, and her « Oui » writes through it, as a save dialog does.
+TEST(Ecran45FichesDePostes, UnLienAuNomChoisiDansLeDialogue)
+{
+    enum class Lien { versRien, versRienDUnCollegue, versUnFichier };
+    const struct
+    {
+        const char *nom;
+        Lien lien;
+        QMessageBox::StandardButton reponse;
+    } cas[] = {
+        {"a link to nothing, Non", Lien::versRien, QMessageBox::No},
+        {"a link to nothing, Oui: the link replaced", Lien::versRien, QMessageBox::Yes},
+        {"a colleague's link to nothing, Non", Lien::versRienDUnCollegue, QMessageBox::No},
+        {"a link she chose to a file of hers, Oui: followed", Lien::versUnFichier, QMessageBox::Yes},
+    };
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            Fixture f(false);
+            TParametresApplicationFichePoste parametres;
+            parametres.setPDFAfficherMessageInformation(false);
+            parametres.setPDFOuvrirFichier(false);
+            parametres.setPDFOuvrirRepertoire(false);
+            TFormFichesDePostesAED ecran(nullptr, {f.contexte(), TFormatRapport::pdf, &parametres, false, QString()});
+            // The real save dialog and boxes; the rest answered by the test.
+            const auto choisitFichier = ecran.choisitFichier;
+            const auto demandeConfirmation = ecran.demandeConfirmation;
+            Bureau bureau;
+            bureau.branche(ecran);
+            ecran.choisitFichier = choisitFichier;
+            ecran.demandeConfirmation = demandeConfirmation;
+
+            const testsupport::DossierTemporaire racine;
+            const QString dossier = racine.chemin(QStringLiteral("choisi"));
+            const QString siens = racine.chemin(QStringLiteral("siens"));
+            ASSERT_TRUE(QDir().mkpath(dossier) && QDir().mkpath(siens));
+            const QString lien = dossier + QStringLiteral("/fiche.pdf");
+            const QString cible = siens + QStringLiteral("/notes_e.txt");
+            if (c.lien == Lien::versUnFichier)
+                testsupport::ecrireOctets(cible, "ses notes");
+            ASSERT_TRUE(QFile::link(cible, lien));
+            if (c.lien == Lien::versRienDUnCollegue && !testsupport::donneAUnCollegue(lien)) {
+                testsupport::preparationRefusee(c.nom);
+                return;
+            }
+            testsupport::ModaleAttendue dialogue([](QWidget *w) { return qobject_cast<QFileDialog *>(w) != nullptr; },
+                                                 [&](QWidget *w) {
+                                                     auto *d = qobject_cast<QFileDialog *>(w);
+                                                     d->setDirectory(dossier);
+                                                     d->selectFile(lien);
+                                                     static_cast<QDialog *>(d)->accept();
+                                                 });
+            // Every box that opens, answered alike: one question, whichever asks it.
+            QStringList boites;
+            QTimer reponses;
+            QObject::connect(&reponses, &QTimer::timeout, [&] {
+                auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!boite || !boite->isVisible() || boite->property("vue").toBool())
+                    return;
+                boite->setProperty("vue", true);
+                boites << boite->text();
+                if (c.lien == Lien::versRienDUnCollegue)
+                    enregistre(*boite, QStringLiteral("export_lien_vers_rien_question.png"));
+                boite->button(c.reponse)->click();
+            });
+            reponses.start(10);
+            const bool ecrit = ecran.enregistre();
+            EXPECT_TRUE(dialogue.vue());
+            ASSERT_EQ(boites.size(), 1) << boites.join(u'\n').toStdString();
+            EXPECT_TRUE(bureau.erreurs.isEmpty()) << bureau.erreurs.join(u'\n').toStdString();
+            EXPECT_EQ(ecrit, c.reponse == QMessageBox::Yes);
+            if (c.lien == Lien::versUnFichier) {
+                // The dialog's own question, then through the link, as today.
+                EXPECT_TRUE(QFileInfo(lien).isSymLink());
+                EXPECT_TRUE(testsupport::lireOctets(cible).startsWith("%PDF"));
+                return;
+            }
+            const QString proprietaire = c.lien == Lien::versRienDUnCollegue
+                                             ? QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1)")
+                                                   .arg(testsupport::nomAutreUtilisateur())
+                                             : QStringLiteral("un de vos liens symboliques");
+            EXPECT_EQ(boites.front(),
+                      QStringLiteral("Le nom « fiche.pdf » existe déjà dans le dossier « %1 »\u00A0: c'est %2, vers "
+                                     "« %3 », qui n'existe pas.\n\nVoulez-vous le remplacer par le fichier "
+                                     "exporté\u00A0? Le lien lui-même sera remplacé, jamais ce vers quoi il pointe.")
+                          .arg(QDir::toNativeSeparators(dossier), proprietaire, QDir::toNativeSeparators(cible)));
+            EXPECT_FALSE(QFileInfo::exists(cible)) << "written at the link's target";
+            EXPECT_EQ(QFileInfo(lien).isSymLink(), c.reponse == QMessageBox::No);
+            if (c.reponse == QMessageBox::Yes)
+                EXPECT_TRUE(testsupport::lireOctets(lien).startsWith("%PDF"));
+        });
+    oublieDossiersExport();
 }
 
 TEST(Ecran46BilanInternat, TablesEtBoutonValider)

@@ -70,7 +70,7 @@ TEST(EcritureRapport, FichiersIndividuelsPdfEtArretAuPremierEchec)
         liste.push_back({aeds[size_t(i)], i + 1});
 
     const TResultatFichiersIndividuels r =
-        ecritFichiersIndividuels(liste, dossier.racine(), TFormatRapport::pdf, construit);
+        ecritFichiersIndividuels(liste, dossier.racine(), TFormatRapport::pdf, {}, construit);
     EXPECT_EQ(r.nombreEcrits, 4);
     EXPECT_TRUE(r.fichierEnEchec.isEmpty());
     const QString troisieme = dossier.chemin(QStringLiteral("Fiche 3.pdf"));
@@ -86,7 +86,7 @@ TEST(EcritureRapport, FichiersIndividuelsPdfEtArretAuPremierEchec)
     const testsupport::DossierTemporaire autre;
     QDir().mkpath(autre.chemin(aeds[1]->nomPrenom() + QStringLiteral(".xlsx")));
     const TResultatFichiersIndividuels e =
-        ecritFichiersIndividuels(liste, autre.racine(), TFormatRapport::xlsx, construit);
+        ecritFichiersIndividuels(liste, autre.racine(), TFormatRapport::xlsx, {}, construit);
     EXPECT_EQ(e.nombreEcrits, 1);
     EXPECT_TRUE(e.fichierEnEchec.endsWith(aeds[1]->nomPrenom() + QStringLiteral(".xlsx")));
     EXPECT_FALSE(e.raison.isEmpty());
@@ -112,7 +112,7 @@ TEST(EcritureRapport, PdfDeToutesLesFichesAvecSignets)
         noms << a->nomPrenom();
     }
     const QString fichier = dossier.chemin(QStringLiteral("fiches.pdf"));
-    ecritRapport(classeur, fichier, TFormatRapport::pdf, QStringLiteral("Liste des AED"));
+    ecritRapport(classeur, fichier, TFormatRapport::pdf, QStringLiteral("Liste des AED"), zk::TPlacement::nouveau);
     const QString info = lance(QStringLiteral("pdfinfo"), {fichier});
     EXPECT_EQ(champ(info, QStringLiteral("Pages")), QStringLiteral("3"));
     const testsupport::TLecturePdf lu = testsupport::litPdf(fichier.toLocal8Bit().toStdString());
@@ -123,6 +123,7 @@ TEST(EcritureRapport, PdfDeToutesLesFichesAvecSignets)
 
     // A file that cannot be written: an exception with the French reason, nothing left.
     const QString impossible = dossier.chemin(QStringLiteral("absent/fiches.pdf"));
-    EXPECT_THROW(ecritRapport(classeur, impossible, TFormatRapport::pdf, QString()), zk::Exception);
+    EXPECT_THROW(ecritRapport(classeur, impossible, TFormatRapport::pdf, QString(), zk::TPlacement::nouveau),
+                 zk::Exception);
     EXPECT_FALSE(QFile::exists(impossible));
 }

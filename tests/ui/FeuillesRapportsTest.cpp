@@ -315,7 +315,7 @@ TEST(BilanInternat, AucunePageImprimeeSansContenu)
                         SCOPED_TRACE("année " + std::to_string(int(genre)) + ", choix " + std::to_string(choix));
                         ASSERT_NE(classeur, nullptr);
                         const QString fichier = dossier.chemin(QStringLiteral("bilan.pdf"));
-                        ecritRapport(*classeur, fichier, TFormatRapport::pdf, QString());
+                        ecritRapport(*classeur, fichier, TFormatRapport::pdf, QString(), zk::TPlacement::nomRemplace);
                         const int pages = testsupport::champ(testsupport::lance(QStringLiteral("pdfinfo"), {fichier}),
                                                              QStringLiteral("Pages"))
                                               .toInt();

@@ -1,7 +1,8 @@
 // Where the exported files go: the suggested file names, the save dialog that opens in the
 // folder last used for that kind of file (else the documents folder) with the suggested
-// name, and the message when no program opens a file.
+// name, the message when no program opens a file, and how the file chosen is written.
 #include "src/interface/FichiersExportes.h"
+#include "src/interface/NomsPris.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -9,6 +10,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -113,4 +116,44 @@ TEST(FichiersExportes, MessageQuandAucunProgrammeNOuvreLeFichier)
     EXPECT_TRUE(m.contains(QStringLiteral("«\u00a0Planning S1.pdf\u00a0»"))) << m.toStdString();
     EXPECT_TRUE(m.contains(QStringLiteral("«\u00a0/home/cpe/Exports\u00a0»"))) << m.toStdString();
     EXPECT_TRUE(m.contains(QStringLiteral("aucun programme"))) << m.toStdString();
+}
+
+// How the file a save dialog answered is written, from what stands at its name: a free name makes
+// a new file, never over what appears there; a link to a file, which the dialog asked about, is
+// followed; anything else (a file, a link to nothing, which the program asked about) is replaced
+// itself.
+TEST(FichiersExportes, PlacementDuFichierChoisi)
+{
+    const struct
+    {
+        const char *nom;
+        std::function<bool(const QString &aNom, const QString &aAilleurs)> prepare;
+        zk::TPlacement attendu;
+    } cas[] = {
+        {"a free name", [](const QString &, const QString &) { return true; }, zk::TPlacement::nouveau},
+        {"a file",
+         [](const QString &n, const QString &) {
+             testsupport::ecrireOctets(n, "x");
+             return true;
+         },
+         zk::TPlacement::nomRemplace},
+        {"a link to a file",
+         [](const QString &n, const QString &a) {
+             testsupport::ecrireOctets(a, "x");
+             return QFile::link(a, n);
+         },
+         zk::TPlacement::lienSuivi},
+        {"a link to nothing", [](const QString &n, const QString &a) { return QFile::link(a, n); },
+         zk::TPlacement::nomRemplace},
+        {"a link to a folder",
+         [](const QString &n, const QString &a) { return QDir().mkdir(a) && QFile::link(a, n); },
+         zk::TPlacement::nomRemplace},
+    };
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            const testsupport::DossierTemporaire dossier;
+            const QString nom = dossier.chemin(QStringLiteral("export.pdf"));
+            ASSERT_TRUE(c.prepare(nom, dossier.chemin(QStringLiteral("ailleurs"))));
+            EXPECT_EQ(placementFichierChoisi(nom), c.attendu);
+        });
 }

@@ -194,6 +194,111 @@ TEST_F(SortieSansPerte, CopieAilleursQuandLeDossierADisparu)
     EXPECT_FALSE(QFileInfo::exists(dossierDonnees() + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees")));
 }
 
+// « Enregistrer une copie ailleurs… » into a folder where a link to nothing stands at the data
+// file's name (a colleague's, in a folder her group shares): the question names the link and its
+// owner; « Non » brings the choices back with nothing made at the link's target; « Oui » writes the
+// copy at the name itself, in the folder she chose, never at the target.
+TEST_F(SortieSansPerte, CopieAilleursSurUnLienVersRien)
+{
+    ecritFichierFactice();
+    auto f = lance();
+    f->show();
+    modifieTitrePlanningActif(*f, QStringLiteral("Sauvé sur la clé partagée"));
+    ASSERT_TRUE(QDir().rename(dossierDonnees(), FDossier.racine() + QStringLiteral("/donnees_parties")));
+    const QString cle = FDossier.racine() + QStringLiteral("/cle");
+    const QString siens = FDossier.racine() + QStringLiteral("/siens");
+    ASSERT_TRUE(QDir().mkpath(cle) && QDir().mkpath(siens));
+    const QString lien = cle + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    const QString cible = siens + QStringLiteral("/recupere.hrxdonnees");
+    ASSERT_TRUE(QFile::link(cible, lien));
+    // Without another account, the link stays hers and the rest of the test runs.
+    const bool collegue = donneAUnCollegue(lien);
+    if (!collegue)
+        preparationRefusee("the link given to a colleague");
+    f->fermeture().setChoixDossier([cle] { return cle; });
+    QStringList questions;
+    bool remplacer = false;
+    // The exit question answered yes; the names taken as the test says.
+    f->setConfirmation([&](const QString &aTexte) {
+        if (!aTexte.startsWith(QStringLiteral("Le nom ")))
+            return true;
+        questions << aTexte;
+        return remplacer;
+    });
+    std::optional<ReponseMessage> information;
+    {
+        BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) { clique(b, COPIE); },
+                                               [&](QMessageBox &b) {
+                                                   EXPECT_FALSE(QFileInfo::exists(cible)) << "made at the target";
+                                                   EXPECT_TRUE(QFileInfo(lien).isSymLink());
+                                                   remplacer = true;
+                                                   information.emplace(QMessageBox::Ok);
+                                                   clique(b, COPIE);
+                                               }});
+        EXPECT_TRUE(f->close());
+        EXPECT_EQ(boites.vues(), 2U);
+    }
+    const QString question =
+        QStringLiteral("Le nom « NE_SURTOUT_PAS_EFFACER.hrxdonnees » existe déjà dans le dossier « %1 »\u00A0: c'est "
+                       "%2, vers « %3 », qui n'existe pas.\n\nVoulez-vous le remplacer par vos données\u00A0? Le lien "
+                       "lui-même sera remplacé, jamais ce vers quoi il pointe.")
+            .arg(QDir::toNativeSeparators(cle),
+                 collegue ? QStringLiteral("un lien symbolique d'un autre compte que le vôtre (%1)")
+                                .arg(nomAutreUtilisateur())
+                          : QStringLiteral("un de vos liens symboliques"),
+                 QDir::toNativeSeparators(cible));
+    EXPECT_EQ(questions, (QStringList{question, question}));
+    ASSERT_TRUE(information && information->vue());
+    EXPECT_TRUE(information->texte().contains(lien)) << information->texte().toStdString();
+    f.reset();
+    EXPECT_FALSE(QFileInfo::exists(cible)) << "made at the target";
+    EXPECT_FALSE(QFileInfo(lien).isSymLink());
+    EXPECT_EQ(titrePlanningActifFichier(lien), QStringLiteral("Sauvé sur la clé partagée"));
+}
+
+// The data folder under another of its paths (a link to it) is refused as a place for the copy:
+// there the copy would replace the file at the data file's place, which no check of the save covers.
+TEST_F(SortieSansPerte, CopieAilleursRefuseLeDossierDesDonneesParUnAutreChemin)
+{
+    ecritFichierFactice();
+    const QByteArray avant = lireOctets(fichierDonnees());
+    auto f = lance();
+    f->show();
+    modifieTitrePlanningActif(*f, QStringLiteral("Pas par un raccourci"));
+    const QString raccourci = FDossier.racine() + QStringLiteral("/raccourci");
+    ASSERT_TRUE(QFile::link(dossierDonnees(), raccourci));
+    f->fermeture().setChoixDossier([raccourci] { return raccourci; });
+    QStringList questions;
+    f->setConfirmation([&](const QString &aTexte) {
+        questions << aTexte;
+        return true;
+    });
+    QString erreur;
+    {
+        LimiteTailleFichier disquePlein(64);
+        std::optional<testsupport::ModaleAttendue> boiteErreur;
+        BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) {
+                                                   boiteErreur.emplace(
+                                                       [](QWidget *w) {
+                                                           auto *m = qobject_cast<QMessageBox *>(w);
+                                                           return m && m->objectName() != BOITE_ECHEC;
+                                                       },
+                                                       [&](QWidget *w) {
+                                                           auto *m = qobject_cast<QMessageBox *>(w);
+                                                           erreur = m->text();
+                                                           m->accept();
+                                                       });
+                                                   clique(b, COPIE);
+                                               },
+                                               [&](QMessageBox &b) { clique(b, ANNULER); }});
+        EXPECT_FALSE(f->close());
+        EXPECT_EQ(boites.vues(), 2U);
+    }
+    EXPECT_EQ(erreur, QStringLiteral("Choisissez un autre dossier que celui de votre fichier de données."));
+    EXPECT_TRUE(questions.filter(QStringLiteral("Le nom ")).isEmpty()) << questions.join(u'\n').toStdString();
+    EXPECT_EQ(lireOctets(fichierDonnees()), avant);
+}
+
 TEST_F(SortieSansPerte, FinDeSessionEtSignalSauventSansQuestion)
 {
     ecritFichierFactice();

@@ -60,18 +60,27 @@ int descripteurLisible(const TDossierOuvert &aDossier, TDescripteur &aPropre)
     return aPropre.get();
 }
 
+// The mode a new file of the folder aDossier is created with: 0600 when the folder gives nothing
+// to its group and others, else 0666 (which the umask and a default access-control list reduce).
+mode_t modeNouveauFichierDe(const TDossierOuvert &aDossier)
+{
+    struct stat etat
+    {};
+    return ::fstat(aDossier.FDescripteur.get(), &etat) == 0 && (etat.st_mode & 077) == 0 ? 0600 : 0666;
+}
+
 // The temporary file, removed from its folder unless renamed.
 class TTemporaire
 {
 public:
-    TTemporaire(const TDossierOuvert &aDossier, const QString &aNom) : FDossier(aDossier)
+    TTemporaire(const TDossierOuvert &aDossier, const QString &aNom, mode_t aMode) : FDossier(aDossier)
     {
         for (int essai = 0; essai < ESSAIS_NOM_TEMPORAIRE && !FFichier.estOuvert(); ++essai) {
             FNom = QFile::encodeName(TFichierAtomique::nomFichierTemporaire(aNom));
             int fd;
             do {
                 fd = ::openat(aDossier.FDescripteur.get(), FNom.constData(),
-                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, aMode);
             } while (fd < 0 && errno == EINTR);
             if (fd < 0 && errno != EEXIST)
                 echecEcriture(aDossier.chemin(aNom), errno);
@@ -263,15 +272,16 @@ void fixeCrochetCopieAvantRenommage(TCrochetCopieAvantRenommage aCrochet)
 }
 
 QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const TSourceCopie &aSource,
-                   const QDateTime &aDate)
+                   const QDateTime &aDate, TModeCopie aMode)
 {
     const QString premier = aNoms(0);
     (void)nomVerifie(aDossier, premier);
     const QString chemin = aDossier.chemin(premier);
-    TTemporaire temporaire(aDossier, premier);
+    const bool prive = aMode == TModeCopie::prive;
+    TTemporaire temporaire(aDossier, premier, prive ? 0600 : modeNouveauFichierDe(aDossier));
     // The mode that the umask or a default access-control list would have widened: the mask of
     // the list follows the group bits, so no named entry keeps a right.
-    if (::fchmod(temporaire.get(), 0600) != 0)
+    if (prive && ::fchmod(temporaire.get(), 0600) != 0)
         echecEcriture(chemin, errno);
     QByteArray bloc(TAILLE_BLOC_COPIE_ECRITE, Qt::Uninitialized);
     qint64 taille = 0;
@@ -315,7 +325,7 @@ QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, cons
 }
 
 QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const QByteArray &aOctets,
-                   const QDateTime &aDate)
+                   const QDateTime &aDate, TModeCopie aMode)
 {
     qint64 position = 0;
     return ecrisCopie(
@@ -326,7 +336,7 @@ QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, cons
             position += n;
             return n;
         },
-        aDate);
+        aDate, aMode);
 }
 
 QStringList listeDossierOuvert(const TDossierOuvert &aDossier)

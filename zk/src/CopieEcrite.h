@@ -3,7 +3,8 @@
 // reading uses too, so that a copy lands only where it may be read back: from the folder's
 // descriptor, never by path. The bytes go to a new temporary file of the folder
 // (O_CREAT | O_EXCL | O_NOFOLLOW, mode 0600 set again once created, so that neither the umask
-// nor a default access-control list of the folder lets anybody else read it), are synced, get
+// nor a default access-control list of the folder lets anybody else read it, unless the copy is
+// a file the user places, which takes its folder's mode: TModeCopie), are synced, get
 // their date through the descriptor, then the file takes the first of its names that names
 // nothing in the same folder, and the folder is synced. A copy never replaces a file or a link:
 // it is renamed without replacing (else linked, else renamed once the name is seen free, where
@@ -31,6 +32,12 @@ using TNomsCopie = std::function<QString(int aEssai)>;
 // aNom and no other.
 TNomsCopie nomSeul(const QString &aNom);
 
+// The mode of a copy. prive: 0600 whatever the umask or a default access-control list (what the
+// program keeps for itself). commeLeDossier: the mode of any new file of its folder (0600 in a
+// folder that gives nothing to its group and others, else what the umask and the folder's default
+// list leave of 0666), for a file the user places in a folder of her choice.
+enum class TModeCopie : bool { prive, commeLeDossier };
+
 // Writes what aSource gives (or aOctets) in aDossier under the first name of aNoms that names
 // nothing there, its last-write time aDate (the time of writing when invalid). A regular file
 // of the user's own already at a name, holding the very bytes written, stands for the copy: it
@@ -38,9 +45,9 @@ TNomsCopie nomSeul(const QString &aNom);
 // d'écrire le fichier "<path>" : <reason> », the file exists when every name is taken), leaving
 // nothing behind.
 QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const TSourceCopie &aSource,
-                   const QDateTime &aDate = QDateTime());
+                   const QDateTime &aDate = QDateTime(), TModeCopie aMode = TModeCopie::prive);
 QString ecrisCopie(const TDossierOuvert &aDossier, const TNomsCopie &aNoms, const QByteArray &aOctets,
-                   const QDateTime &aDate = QDateTime());
+                   const QDateTime &aDate = QDateTime(), TModeCopie aMode = TModeCopie::prive);
 // The name ecrisCopie would answer now for the bytes of the open file aSource: the first of
 // aNoms that names nothing in aDossier, or that names such a file holding those bytes; empty
 // when every name is taken.

@@ -90,9 +90,9 @@ void TOrganisationSemaine::Read(zk::IReadFlow &aFlux)
     FPlages = std::move(plages);
 }
 
-bool TOrganisationSemaine::sauver(const QString &aFichier) const
+bool TOrganisationSemaine::sauver(const QString &aFichier, zk::TPlacement aPlacement) const
 {
-    return zk::TReadWriteObject::sauver(*this, aFichier, DECALAGE_FICHIER_ORGANISATION);
+    return zk::TReadWriteObject::sauver(*this, aFichier, DECALAGE_FICHIER_ORGANISATION, aPlacement);
 }
 
 bool TOrganisationSemaine::charger(const QString &aFichier)

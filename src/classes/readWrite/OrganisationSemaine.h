@@ -5,6 +5,7 @@
 #include "src/classes/modele/Enumerations.h"
 #include "src/classes/readWrite/PlageHoraireQuotidienne.h"
 
+#include "zk/src/FichierPlace.h"
 #include "zk/src/Types.h"
 #include "zk/src/classes/TReadWriteObject.h"
 
@@ -50,7 +51,7 @@ public:
     void Read(zk::IReadFlow &aFlux) override;
 
     // The week-organisation file: this record alone, saved atomically.
-    bool sauver(const QString &aFichier) const;
+    bool sauver(const QString &aFichier, zk::TPlacement aPlacement = zk::TPlacement::lienSuivi) const;
     bool charger(const QString &aFichier);
 
     // Worked flags ("lundiTravaille" ...). Setting them does not rebuild the active days.

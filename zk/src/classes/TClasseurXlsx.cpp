@@ -1,14 +1,19 @@
 #include "zk/src/classes/TClasseurXlsx.h"
 
+#include "zk/src/Descripteur.h"
 #include "zk/src/Exception.h"
+#include "zk/src/MessagesSysteme.h"
 #include "zk/src/TextesComposes.h"
-#include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/classes/TNuancier.h"
 
-#include <QFile>
 #include <QStringList>
+
+#include <cerrno>
 #include <map>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace zk {
@@ -173,12 +178,12 @@ QString TClasseurXlsx::texteEnteteOuPied(const TEnteteOuPied &aTextes)
     return texte;
 }
 
-void TClasseurXlsx::sauve(const TClasseur &aClasseur, const QString &aFichier)
+namespace {
+
+// The workbook written by the library at aChemin, a path it opens itself; failures name aFichier.
+void ecritClasseur(const TClasseur &aClasseur, const QByteArray &aChemin, const QString &aFichier)
 {
-    ZK_TRACE_ROUTINE("TClasseurXlsx.sauve");
-    TFichierAtomique fichier(aFichier);
-    const QByteArray chemin = QFile::encodeName(fichier.fichierTemporaire());
-    lxw_workbook *classeur = workbook_new(chemin.constData());
+    lxw_workbook *classeur = workbook_new(aChemin.constData());
     if (!classeur)
         echec(aFichier, raison(LXW_ERROR_MEMORY_MALLOC_FAILED));
     try {
@@ -205,10 +210,12 @@ void TClasseurXlsx::sauve(const TClasseur &aClasseur, const QString &aFichier)
                 if (cellule.texte.isEmpty())
                     verifie(worksheet_write_blank(ws, ligne, colonne, x), aFichier);
                 else
-                    verifie(worksheet_write_string(
-                                ws, ligne, colonne,
-                                tronqueAvecEllipse(cellule.texte, LONGUEUR_MAX_CELLULE).toUtf8().constData(), x),
-                            aFichier);
+                    verifie(
+                        worksheet_write_string(
+                            ws, ligne, colonne,
+                            tronqueAvecEllipse(cellule.texte, TClasseurXlsx::LONGUEUR_MAX_CELLULE).toUtf8().constData(),
+                            x),
+                        aFichier);
             }
             const int derniereColonne = feuille.derniereColonne();
             for (int c = 1; c <= derniereColonne; ++c)
@@ -241,17 +248,50 @@ void TClasseurXlsx::sauve(const TClasseur &aClasseur, const QString &aFichier)
             optionsEntete.margin = page.margeEntete / cmParPouce;
             lxw_header_footer_options optionsPied{};
             optionsPied.margin = page.margePied / cmParPouce;
-            verifie(worksheet_set_header_opt(ws, texteEnteteOuPied(page.entete).toUtf8().constData(), &optionsEntete),
+            verifie(worksheet_set_header_opt(ws, TClasseurXlsx::texteEnteteOuPied(page.entete).toUtf8().constData(),
+                                             &optionsEntete),
                     aFichier);
-            verifie(worksheet_set_footer_opt(ws, texteEnteteOuPied(page.pied).toUtf8().constData(), &optionsPied),
+            verifie(worksheet_set_footer_opt(ws, TClasseurXlsx::texteEnteteOuPied(page.pied).toUtf8().constData(),
+                                             &optionsPied),
                     aFichier);
         }
     } catch (...) {
-        lxw_workbook_free(classeur); // nothing written; the temporary file goes with `fichier`
+        lxw_workbook_free(classeur); // nothing written
         throw;
     }
     verifie(workbook_close(classeur), aFichier);
-    fichier.valider();
+}
+
+// The bytes of the workbook. The library writes only to a path: a file in memory, which nobody
+// else can open, lends it one, so that what reaches the disk goes through the file's placement.
+QByteArray octetsClasseur(const TClasseur &aClasseur, const QString &aFichier)
+{
+    const TDescripteur memoire(::memfd_create("classeur.xlsx", MFD_CLOEXEC));
+    if (!memoire.estOuvert())
+        echec(aFichier, messageErreurSysteme(errno));
+    ecritClasseur(aClasseur, QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(memoire.get()), aFichier);
+    struct stat etat
+    {};
+    if (::fstat(memoire.get(), &etat) != 0)
+        echec(aFichier, messageErreurSysteme(errno));
+    QByteArray octets(static_cast<qsizetype>(etat.st_size), Qt::Uninitialized);
+    for (qsizetype lus = 0; lus < octets.size();) {
+        const ssize_t n = ::pread(memoire.get(), octets.data() + lus, static_cast<size_t>(octets.size() - lus), lus);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            echec(aFichier, n < 0 ? messageErreurSysteme(errno) : QString::fromUtf8("lecture incomplète du classeur."));
+        lus += n;
+    }
+    return octets;
+}
+
+} // namespace
+
+void TClasseurXlsx::sauve(const TClasseur &aClasseur, const QString &aFichier, TPlacement aPlacement)
+{
+    ZK_TRACE_ROUTINE("TClasseurXlsx.sauve");
+    ecrisFichierPlace(aFichier, octetsClasseur(aClasseur, aFichier), aPlacement);
 }
 
 } // namespace zk

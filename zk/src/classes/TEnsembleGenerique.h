@@ -20,6 +20,7 @@
 // is the name of the most derived class, which a base constructor cannot see yet.
 #include "zk/src/Configuration.h"
 #include "zk/src/Exception.h"
+#include "zk/src/FichierPlace.h"
 #include "zk/src/Interfaces.h"
 #include "zk/src/classes/ErreursFlux.h"
 #include "zk/src/classes/TMonitoring.h"
@@ -164,16 +165,20 @@ public:
     void Write(IWriteFlow &flux) const override { ecritElements(flux); }
 
     // Writes the set alone (signature, count, elements) as the whole file aFichier,
-    // through a temporary file: on failure the previous file stays as it was. Failures
-    // are logged, never thrown.
-    bool sauver(const QString &aFichier, quint8 aDecalage) const
+    // through a temporary file, as aPlacement says of what stands at its name: on failure the
+    // previous file stays as it was. Failures are logged, never thrown.
+    bool sauver(const QString &aFichier, quint8 aDecalage, TPlacement aPlacement = TPlacement::lienSuivi) const
     {
         ZK_TRACE(QStringLiteral("On va sauver la liste des objets \"%1\" dans le fichier \"%2\"")
                      .arg(nomElement(), aFichier));
         try {
-            TWriteFlowImpl flux(aFichier, aDecalage);
-            ecritElements(flux);
-            flux.valider();
+            QByteArray octets;
+            {
+                TWriteFlowImpl flux(octets, aDecalage);
+                ecritElements(flux);
+                flux.valider();
+            }
+            ecrisFichierPlace(aFichier, octets, aPlacement);
             return true;
         } catch (...) {
             ZK_TRACE(QStringLiteral("Impossible de sauver la liste des objets \"%1\" dans le fichier \"%2\"")

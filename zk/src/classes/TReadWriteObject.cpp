@@ -42,15 +42,20 @@ void TReadWriteObject::copieEntete(const TReadWriteObject &aSource)
     FVersion = aSource.FVersion;
 }
 
-bool TReadWriteObject::sauver(const IReadWrite &aObjet, const QString &aFichier, quint8 aDecalage)
+bool TReadWriteObject::sauver(const IReadWrite &aObjet, const QString &aFichier, quint8 aDecalage,
+                              TPlacement aPlacement)
 {
     ZK_TRACE(QString::fromUtf8("On sauve l'objet dans le fichier \"%1\"").arg(aFichier));
     try {
+        QByteArray octets;
+        {
+            TWriteFlowImpl flux(octets, aDecalage);
+            aObjet.Write(flux);
+            flux.valider();
+        }
         // Through a temporary file: the previous file is replaced only once the new one
         // is complete and on disk.
-        TWriteFlowImpl flux(aFichier, aDecalage);
-        aObjet.Write(flux);
-        flux.valider();
+        ecrisFichierPlace(aFichier, octets, aPlacement);
         return true;
     } catch (...) {
         ZK_TRACE(QString::fromUtf8("Impossible de sauver l'objet dans le fichier \"%1\"").arg(aFichier));

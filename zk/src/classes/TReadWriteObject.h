@@ -1,6 +1,7 @@
 #pragma once
 // Base of every persisted object: its header (class signature, version, tag) and the
 // whole-file save and load.
+#include "zk/src/FichierPlace.h"
 #include "zk/src/Interfaces.h"
 
 #include <QString>
@@ -33,9 +34,11 @@ public:
     virtual void StartWrite(IWriteFlow &flux) const;
     virtual void StartRead(IReadFlow &flux);
 
-    // Writes aObjet alone as the whole file aFichier, through a temporary file:
-    // answers false (and logs why) on failure, the previous file left as it was.
-    static bool sauver(const IReadWrite &aObjet, const QString &aFichier, quint8 aDecalage);
+    // Writes aObjet alone as the whole file aFichier, through a temporary file, as aPlacement
+    // says of what stands at its name: answers false (and logs why) on failure, the previous
+    // file left as it was.
+    static bool sauver(const IReadWrite &aObjet, const QString &aFichier, quint8 aDecalage,
+                       TPlacement aPlacement = TPlacement::lienSuivi);
     // Reads aObjet from a whole file written by sauver; answers false (and logs why)
     // on failure, aObjet keeping what it read before the failure.
     static bool charger(IReadWrite &aObjet, const QString &aFichier, quint8 aDecalage);

@@ -3,7 +3,6 @@
 #include "zk/BuildInfo.h"
 #include "zk/src/Exception.h"
 #include "zk/src/TextesComposes.h"
-#include "zk/src/classes/TFichierAtomique.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/CompletionPdf.h"
 #include "zk/src/gui/TRenduClasseur.h"
@@ -141,7 +140,7 @@ std::vector<completionpdf::TSignet> signetsFeuilles(const TRenduClasseur &rendu)
 
 // Painted into memory, completed, then written: a failure leaves the folder untouched.
 template <typename Fabrique>
-void ecritFichierPdf(const QString &aFichier, const Fabrique &aFabrique)
+void ecritFichierPdf(const QString &aFichier, TPlacement aPlacement, const Fabrique &aFabrique)
 {
     QByteArray octets;
     try {
@@ -152,7 +151,7 @@ void ecritFichierPdf(const QString &aFichier, const Fabrique &aFabrique)
         echec(aFichier,
               QString::fromUtf8("le document n'a pas pu être complété (%1).").arg(QString::fromUtf8(e.what())));
     }
-    TFichierAtomique::ecrireFichier(aFichier, octets);
+    ecrisFichierPlace(aFichier, octets, aPlacement);
 }
 
 TProprietesPdf avecProducteur(const TProprietesPdf &aProprietes)
@@ -171,11 +170,12 @@ QString producteurPdf()
                                        QString::fromUtf8(buildinfo::versionTexte));
 }
 
-void ecritPdf(const TClasseur &aClasseur, const QString &aFichier, const TProprietesPdf &aProprietes)
+void ecritPdf(const TClasseur &aClasseur, const QString &aFichier, const TProprietesPdf &aProprietes,
+              TPlacement aPlacement)
 {
     ZK_TRACE_ROUTINE("ecritPdf");
     const TProprietesPdf p = avecProducteur(aProprietes);
-    ecritFichierPdf(aFichier, [&] {
+    ecritFichierPdf(aFichier, aPlacement, [&] {
         // Laid out once: the pages painted and the bookmarks share that layout.
         const TRenduClasseur rendu(aClasseur);
         return completePdf(peintPdf(rendu, p), p, signetsFeuilles(rendu));
@@ -183,11 +183,11 @@ void ecritPdf(const TClasseur &aClasseur, const QString &aFichier, const TPropri
 }
 
 void ecritPdfPages(const QString &aFichier, const TProprietesPdf &aProprietes, const std::vector<QSizeF> &aTaillesPages,
-                   const TPeintrePagePdf &aPeintre)
+                   const TPeintrePagePdf &aPeintre, TPlacement aPlacement)
 {
     ZK_TRACE_ROUTINE("ecritPdfPages");
     const TProprietesPdf p = avecProducteur(aProprietes);
-    ecritFichierPdf(aFichier, [&] {
+    ecritFichierPdf(aFichier, aPlacement, [&] {
         QBuffer tampon;
         tampon.open(QIODevice::WriteOnly);
         {
@@ -223,7 +223,7 @@ void ecritPdfPages(const QString &aFichier, const TProprietesPdf &aProprietes, c
 }
 
 void exportePDF(const TClasseur &aClasseur, const QString &aFichier, const QString &aTexte1, const QString &aTexte2,
-                const QString &aNomExport)
+                const QString &aNomExport, TPlacement aPlacement)
 {
     TProprietesPdf p;
     p.titre = QFileInfo(aFichier).completeBaseName();
@@ -238,7 +238,7 @@ void exportePDF(const TClasseur &aClasseur, const QString &aFichier, const QStri
         p.sujet = aNomExport;
         p.signetRacine = aNomExport;
     }
-    ecritPdf(aClasseur, aFichier, p);
+    ecritPdf(aClasseur, aFichier, p, aPlacement);
 }
 
 } // namespace zk

@@ -192,9 +192,9 @@ void TListePostes::trier()
         std::rotate(FListe.begin(), FListe.begin() + indice, FListe.begin() + indice + 1);
 }
 
-bool TListePostes::sauver(const QString &aFichier) const
+bool TListePostes::sauver(const QString &aFichier, zk::TPlacement aPlacement) const
 {
-    return zk::TEnsembleGenerique<TPosteVieScolaire>::sauver(aFichier, DECALAGE_FICHIER_POSTES);
+    return zk::TEnsembleGenerique<TPosteVieScolaire>::sauver(aFichier, DECALAGE_FICHIER_POSTES, aPlacement);
 }
 
 bool TListePostes::charger(const QString &aFichier)

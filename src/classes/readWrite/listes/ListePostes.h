@@ -6,6 +6,7 @@
 #include "src/classes/readWrite/PosteVieScolaire.h"
 
 #include "zk/src/Configuration.h"
+#include "zk/src/FichierPlace.h"
 #include "zk/src/Interfaces.h"
 #include "zk/src/classes/TListeGenerique.h"
 
@@ -79,8 +80,9 @@ public:
     // By title in French order, case ignored, then "<Aucun poste>" first.
     void trier();
 
-    // The posts file: signature, count and posts, saved atomically.
-    bool sauver(const QString &aFichier) const;
+    // The posts file: signature, count and posts, saved atomically, as aPlacement says of what
+    // stands at its name.
+    bool sauver(const QString &aFichier, zk::TPlacement aPlacement = zk::TPlacement::lienSuivi) const;
     // Appends the posts of a posts file. A file that cannot be read, or whose posts
     // could not stand in this list (a title repeated or already there, case ignored;
     // a title longer than 20 characters; more than 25 posts), is refused as a whole:

@@ -1,0 +1,58 @@
+#pragma once
+// The names taken in a folder where she places files (an export, a copy of her data): each looked
+// at without following a link and told with its kind and its owner, and the one question that asks
+// whether to replace them. What she agrees to replace is the name itself, never a link's target
+// (zk::TPlacement::nomRemplace); a name she did not agree to is never written over.
+#include "zk/src/FichierPlace.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace thrx {
+
+enum class TGenreNomPris { fichier, lien, dossier, autre };
+
+struct TNomPris
+{
+    QString FNom; // bare
+    TGenreNomPris FGenre = TGenreNomPris::fichier;
+    // Where a link leads (an absolute path), and whether something stands there.
+    QString FCible;
+    bool FCibleExiste = false;
+    // Its owner is the user; else who, « paul, 1002 ».
+    bool FASoi = true;
+    QString FProprietaire;
+};
+
+// What stands at aNom in aDossier, a link not followed; nothing when the name is free.
+std::optional<TNomPris> nomPris(const QString &aDossier, const QString &aNom);
+// Those of aNoms taken in aDossier, in their order.
+std::vector<TNomPris> nomsPris(const QString &aDossier, const QStringList &aNoms);
+
+// « un de vos fichiers », « un fichier d'un autre compte que le vôtre (paul, 1002) », « un lien
+// symbolique d'un autre compte que le vôtre (paul, 1002), vers « /home/paul/notes.txt », qui
+// n'existe pas ».
+QString descriptionNomPris(const TNomPris &aPris);
+
+// The question for aPris (not empty), taken in aDossier: each name with what it is, then « Voulez-vous
+// le (les) remplacer <aParQuoi> ? » and aSuite (a sentence, or empty). A link is said to be
+// replaced itself.
+QString questionNomsPris(const QString &aDossier, const std::vector<TNomPris> &aPris, const QString &aParQuoi,
+                         const QString &aSuite = QString());
+
+// Whether a save dialog has asked about aFichier before answering it: it asks for a name that leads
+// to something (a file, or a link to one), and takes a link that leads nowhere for a free name.
+bool dialogueADemande(const QString &aFichier);
+// After a save dialog answered aFichier: a name that it took for a free one though something stands
+// there (a link to nothing) gets the question of the names taken, asked in a box; false when she
+// says « Non ».
+bool confirmeFichierChoisi(const QString &aFichier, const QString &aParQuoi);
+// How the file a save dialog answered is written, from what stands at its name when it answered:
+// nothing, a new file; a link leading to a file, followed (the dialog asked her about it); else the
+// name itself, which the dialog or the program's own question asked her about.
+zk::TPlacement placementFichierChoisi(const QString &aFichier);
+
+} // namespace thrx

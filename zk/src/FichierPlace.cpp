@@ -1,0 +1,34 @@
+#include "zk/src/FichierPlace.h"
+
+#include "zk/src/CopieEcrite.h"
+#include "zk/src/DossierPrive.h"
+#include "zk/src/Exception.h"
+#include "zk/src/MessagesSysteme.h"
+#include "zk/src/classes/TFichierAtomique.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace zk {
+
+void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlacement aPlacement)
+{
+    if (aPlacement != TPlacement::nouveau) {
+        TFichierAtomique::ecrireFichier(aChemin, aOctets, TPermissionsFichier::conservees,
+                                        aPlacement == TPlacement::lienSuivi ? TLiensCible::suivis
+                                                                            : TLiensCible::remplaces);
+        return;
+    }
+    const QFileInfo info(aChemin);
+    const TDossierOuvert dossier = ouvreDossierTel(info.absolutePath());
+    if (!dossier.FDescripteur.estOuvert()) {
+        const int erreur = errno;
+        throw Exception(QStringLiteral("Impossible d'écrire le fichier \"%1\"\u00A0: %2")
+                            .arg(QDir::toNativeSeparators(aChemin), messageErreurSysteme(erreur)));
+    }
+    (void)ecrisCopie(dossier, nomSeul(info.fileName()), aOctets, QDateTime(), TModeCopie::commeLeDossier);
+}
+
+} // namespace zk

@@ -1,0 +1,22 @@
+#pragma once
+// A file the user places in a folder of her choice (an export, a copy of her data): made new,
+// never over anything that stands at its name, a link included (zk::ecrisCopie, the mode of a new
+// file of that folder); or, once she agreed to replace what stands there, written over the name
+// itself, never through a link she did not choose; or through the link she chose in a save dialog
+// that asked her (zk::TFichierAtomique). Each way is atomic: a failure leaves the name as it was.
+#include <QByteArray>
+#include <QString>
+
+namespace zk {
+
+// nouveau: nothing stood at the name when she chose it; whatever stands there now is left as it is
+// and the write fails (the file exists). nomRemplace: she agreed to replace what stands at the
+// name: the name itself is replaced, a link included, never its target. lienSuivi: the link she
+// chose in a save dialog, which asked her, is followed and the file it leads to replaced.
+enum class TPlacement { nouveau, nomRemplace, lienSuivi };
+
+// Writes aOctets as the file aChemin, as aPlacement says. Fails with a zk::Exception
+// (« Impossible d'écrire le fichier "<path>" : <reason> »).
+void ecrisFichierPlace(const QString &aChemin, const QByteArray &aOctets, TPlacement aPlacement);
+
+} // namespace zk
