@@ -227,13 +227,13 @@ TEST_F(SortieSansPerte, CopieAilleursSurUnLienVersRien)
     });
     std::optional<ReponseMessage> information;
     {
-        BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) { clique(b, COPIE); },
+        BoitesSuccessives boites(BOITE_ECHEC, {[&](QMessageBox &b) { cliqueBouton(b, COPIE); },
                                                [&](QMessageBox &b) {
                                                    EXPECT_FALSE(QFileInfo::exists(cible)) << "made at the target";
                                                    EXPECT_TRUE(QFileInfo(lien).isSymLink());
                                                    remplacer = true;
                                                    information.emplace(QMessageBox::Ok);
-                                                   clique(b, COPIE);
+                                                   cliqueBouton(b, COPIE);
                                                }});
         EXPECT_TRUE(f->close());
         EXPECT_EQ(boites.vues(), 2U);
@@ -288,9 +288,9 @@ TEST_F(SortieSansPerte, CopieAilleursRefuseLeDossierDesDonneesParUnAutreChemin)
                                                            erreur = m->text();
                                                            m->accept();
                                                        });
-                                                   clique(b, COPIE);
+                                                   cliqueBouton(b, COPIE);
                                                },
-                                               [&](QMessageBox &b) { clique(b, ANNULER); }});
+                                               [&](QMessageBox &b) { cliqueBouton(b, ANNULER); }});
         EXPECT_FALSE(f->close());
         EXPECT_EQ(boites.vues(), 2U);
     }
