@@ -8,6 +8,7 @@
 
 #include "zk/src/Configuration.h"
 #include "zk/src/gui/CentrageFenetres.h"
+#include "zk/src/gui/MenusALEcran.h"
 #include "zk/src/gui/Polices.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/THtPanel.h"
@@ -46,6 +47,7 @@ inline void initialiseApparenceProgramme()
         thrx::initialiseThemeIcones();
         zk::chargeTraductionsQt(*qApp);
         zk::installeCentrageFenetres();
+        zk::installeMenusALEcran();
         return true;
     }();
     (void)faite;
