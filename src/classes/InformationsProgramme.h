@@ -28,7 +28,7 @@ inline constexpr int HAUTEUR_MINIMALE_ECRAN = 768;
 // Below this screen some dialog has to be scaled down: the largest of the dialogs' smallest
 // sizes, with the room the window manager keeps (the dialog tests measure it).
 inline constexpr int LARGEUR_ECRAN_SANS_MISE_A_L_ECHELLE = 1225;
-inline constexpr int HAUTEUR_ECRAN_SANS_MISE_A_L_ECHELLE = 650;
+inline constexpr int HAUTEUR_ECRAN_SANS_MISE_A_L_ECHELLE = 745;
 
 struct TLigneInformation
 {

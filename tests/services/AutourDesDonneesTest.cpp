@@ -554,8 +554,9 @@ TEST(InformationsProgramme, ResolutionEtAlerte)
     } ecrans[] = {
         {zk::TMoniteur(1, 1024, 600, 96, true), true},
         {zk::TMoniteur(1, 1440, 900, 120, true), true}, // 1152 x 720 in reality
-        {zk::TMoniteur(1, 1280, 720, 96, true), false},
-        {zk::TMoniteur(1, 1600, 900, 120, true), false}, // 1280 x 720 in reality
+        {zk::TMoniteur(1, 1280, 720, 96, true), true},
+        {zk::TMoniteur(1, 1600, 900, 120, true), true}, // 1280 x 720 in reality
+        {zk::TMoniteur(1, 1280, 800, 96, true), false},
         {zk::TMoniteur(1, 1600, 900, 96, true), false},
         {zk::TMoniteur(1, 2560, 1440, 144, true), false},
     };

@@ -146,6 +146,43 @@ inline void htmlMontreEntier(const zk::THtPanel &aPanneau, int aLargeur)
     EXPECT_GE(aPanneau.viewport()->height(), std::ceil(aPanneau.document()->size().height()));
 }
 
+// Shows aPartie (in aWidget's coordinates) in each area that scrolls around aWidget in the
+// window, the innermost first, as little as it takes, as a user would with their scroll bars;
+// the view left, in the window's coordinates.
+inline QRect montrePartie(QWidget &aFenetre, const QRect &aZone, QWidget &aWidget, const QRect &aPartie)
+{
+    QRect vue = aZone;
+    for (QWidget *w = aWidget.parentWidget(); w != nullptr && w != &aFenetre; w = w->parentWidget()) {
+        auto *zone = qobject_cast<QScrollArea *>(w);
+        if (zone == nullptr || zone->widget() == nullptr)
+            continue;
+        const QRect dansLeContenu(aWidget.mapTo(zone->widget(), aPartie.topLeft()), aPartie.size());
+        zone->ensureVisible(dansLeContenu.center().x(), dansLeContenu.center().y(), dansLeContenu.width() / 2 + 1,
+                            dansLeContenu.height() / 2 + 1);
+        QApplication::processEvents();
+        vue = vue.intersected(dansLaFenetre(aFenetre, *zone->viewport()));
+    }
+    return vue;
+}
+
+// aPartie of aWidget (in its coordinates), brought into view by montrePartie, lies whole inside
+// the view left, aZone and the window, and no panel between it and the window cuts it. Its
+// place in the window, or an empty rectangle when it cannot be seen whole.
+inline QRect partieSeLaisseAtteindre(QWidget &aFenetre, const QRect &aZone, QWidget &aWidget, const QRect &aPartie)
+{
+    const QRect vue = montrePartie(aFenetre, aZone, aWidget, aPartie);
+    const QRect r(aWidget.mapTo(&aFenetre, aPartie.topLeft()), aPartie.size());
+    bool coupe = !aWidget.rect().contains(aPartie);
+    for (QWidget *w = aWidget.parentWidget(); w != nullptr && w != &aFenetre; w = w->parentWidget())
+        coupe = coupe || !dansLaFenetre(aFenetre, *w).contains(r);
+    const bool vu = vue.contains(r) && aZone.contains(r) && aFenetre.rect().contains(r) && !coupe;
+    EXPECT_TRUE(vu) << aWidget.objectName().toStdString() << " (" << aWidget.metaObject()->className() << ") en "
+                    << r.x() << "," << r.y() << " " << r.width() << " x " << r.height() << " hors de la vue en "
+                    << vue.x() << "," << vue.y() << " " << vue.width() << " x " << vue.height()
+                    << (coupe ? ", coupé par un panneau" : "");
+    return vu ? r : QRect();
+}
+
 // aChamp, a field of a window, lies whole inside aZone (in the window's coordinates) and the
 // window, scrolled into view first in each area that scrolls around it (as little as it takes
 // to show it whole, as a user would: ensureWidgetVisible would show only a text field's
@@ -155,40 +192,14 @@ inline void htmlMontreEntier(const zk::THtPanel &aPanneau, int aLargeur)
 inline void champSeLaisseAtteindre(QWidget &aFenetre, const QRect &aZone, QWidget &aChamp)
 {
     QApplication::processEvents();
-    // Shows aPartie (in the field's coordinates) in each area that scrolls around the field,
-    // the innermost first; the view left, in the window's coordinates.
-    const auto montre = [&](const QRect &aPartie) {
-        QRect vue = aZone;
-        for (QWidget *w = aChamp.parentWidget(); w != nullptr && w != &aFenetre; w = w->parentWidget()) {
-            auto *zone = qobject_cast<QScrollArea *>(w);
-            if (zone == nullptr || zone->widget() == nullptr)
-                continue;
-            const QRect dansLeContenu(aChamp.mapTo(zone->widget(), aPartie.topLeft()), aPartie.size());
-            zone->ensureVisible(dansLeContenu.center().x(), dansLeContenu.center().y(),
-                                dansLeContenu.width() / 2 + 1, dansLeContenu.height() / 2 + 1);
-            QApplication::processEvents();
-            vue = vue.intersected(dansLaFenetre(aFenetre, *zone->viewport()));
-        }
-        return vue;
-    };
-    const QRect vue = montre(aChamp.rect());
+    const QRect vue = montrePartie(aFenetre, aZone, aChamp, aChamp.rect());
     const QRect entier = dansLaFenetre(aFenetre, aChamp);
     std::vector<QRect> parties{aChamp.rect()};
     if (entier.width() > vue.width() || entier.height() > vue.height())
         parties = {QRect(0, 0, 8, 8).intersected(aChamp.rect()),
                    QRect(aChamp.width() - 8, aChamp.height() - 8, 8, 8).intersected(aChamp.rect())};
-    for (const QRect &partie : parties) {
-        const QRect vuePartie = montre(partie);
-        const QRect r(aChamp.mapTo(&aFenetre, partie.topLeft()), partie.size());
-        bool coupe = false;
-        for (QWidget *w = aChamp.parentWidget(); w != nullptr && w != &aFenetre; w = w->parentWidget())
-            coupe = coupe || !dansLaFenetre(aFenetre, *w).contains(r);
-        EXPECT_TRUE(vuePartie.contains(r) && aZone.contains(r) && aFenetre.rect().contains(r) && !coupe)
-            << aChamp.objectName().toStdString() << " (" << aChamp.metaObject()->className() << ") en " << r.x()
-            << "," << r.y() << " " << r.width() << " x " << r.height() << " hors de la vue en " << vuePartie.x()
-            << "," << vuePartie.y() << " " << vuePartie.width() << " x " << vuePartie.height()
-            << (coupe ? ", coupé par un panneau" : "");
-    }
+    for (const QRect &partie : parties)
+        partieSeLaisseAtteindre(aFenetre, aZone, aChamp, partie);
 }
 
 // The same in the main window's display area.

@@ -4,17 +4,26 @@
 // screen (tests/CMakeLists.txt); on a smaller screen it is skipped. It prints each dialog's
 // size and writes its picture to "captures" (ecran_<largeur>_<nom>.png).
 #include "src/classes/TitresFenetres.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/forms/Ecran08CreerCalendrierScolaire.h"
+#include "src/forms/Frame02CalendrierScolaire.h"
+#include "src/forms/Frame06InitialiserCalendrierScolaire.h"
 #include "src/interface/FichiersExportes.h"
+#include "src/widgets/yeargrid/YearGrid.h"
+#include "tests/support/AssistantFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ListeDialogues.h"
+#include "tests/support/TailleMinimale.h"
 #include "tests/support/TestSupport.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/LargeurTitre.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/THtPanel.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -22,6 +31,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -33,6 +44,7 @@
 
 #include <functional>
 #include <iostream>
+#include <random>
 #include <stdexcept>
 #include <string_view>
 
@@ -118,6 +130,39 @@ QString premierTexteCoupe(const QWidget &aDialogue)
             return QStringLiteral("%1 « %2 » en %3 pixels").arg(b->objectName(), b->text()).arg(b->width());
     }
     return {};
+}
+
+// The buttons that close the dialog (the kit's « Valider » and « Annuler », a report's) lie
+// whole inside it, out of what scrolls.
+void boutonsDeFermetureEnVue(QWidget &aDialogue)
+{
+    int vus = 0;
+    for (QAbstractButton *b : aDialogue.findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(&aDialogue) &&
+            (b->objectName() == QStringLiteral("btnValider") || b->objectName() == QStringLiteral("btnAnnuler"))) {
+            ++vus;
+            const QRect r = testsupport::dansLaFenetre(aDialogue, *b);
+            EXPECT_TRUE(aDialogue.rect().contains(r)) << b->objectName().toStdString() << " hors de la boîte";
+            for (QWidget *w = b->parentWidget(); w != nullptr && w != &aDialogue; w = w->parentWidget()) {
+                EXPECT_TRUE(testsupport::dansLaFenetre(aDialogue, *w).contains(r))
+                    << b->objectName().toStdString() << " coupé par " << w->objectName().toStdString();
+                EXPECT_EQ(qobject_cast<QAbstractScrollArea *>(w), nullptr)
+                    << b->objectName().toStdString() << " défile avec le contenu";
+            }
+        }
+    EXPECT_GT(vus, 0);
+}
+
+// Screens from the smallest the program is tried on to aEcran: both ends, then six sizes drawn
+// between them from aGraine (the same at each run).
+std::vector<QSize> taillesDEcran(QSize aEcran, unsigned aGraine)
+{
+    std::vector<QSize> tailles = {{600, 400}, aEcran};
+    std::mt19937 alea(aGraine);
+    std::uniform_int_distribution<int> largeur(600, aEcran.width()), hauteur(400, aEcran.height());
+    for (int i = 0; i < 6; ++i)
+        tailles.emplace_back(largeur(alea), hauteur(alea));
+    return tailles;
 }
 
 // A dialog as its opener builds it, then what the user types once it shows.
@@ -281,4 +326,67 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
         << "écran sans mise à l'échelle : " << sansMiseALEchelle.width() << " x " << sansMiseALEchelle.height();
     EXPECT_LE(sansMiseALEchelle.width(), thrx::LARGEUR_MINIMALE_ECRAN);
     EXPECT_LE(sansMiseALEchelle.height(), thrx::HAUTEUR_MINIMALE_ECRAN);
+}
+
+// The school calendar, whole year or five dates to type, fitted to screens from 600 x 400 to
+// this one: each day's number keeps a row its height, the calendar scrolling instead, its last
+// day and the five dates' link are reached, its closing button is in view.
+TEST_F(DialoguesALEcran, CalendrierATouteTaille)
+{
+    MondeDialogues monde;
+    testsupport::TProgrammeFactice etranger(false, testsupport::identiteEtranger());
+    thrx::TAssistantDemarrage &assistant = *etranger.donnees->assistantDemarrage();
+    testsupport::valideEtapes(assistant, 2);
+    for (const QSize taille : taillesDEcran(ecran->availableGeometry().size(), 20250906))
+        for (const bool cinqDates : {false, true})
+            testsupport::essaieLigne(
+                QStringLiteral("%1 sur %2 x %3")
+                    .arg(cinqDates ? QStringLiteral("cinq dates") : QStringLiteral("année"),
+                         QString::number(taille.width()), QString::number(taille.height())),
+                [&] {
+                    std::unique_ptr<QWidget> w =
+                        cinqDates ? std::make_unique<thrx::TFormVacancesScolaires>(nullptr, etranger.donnees->theme(),
+                                                                                   assistant, true, false, nullptr)
+                                  : fabrique("ecran39_calendrier_annuel")(monde);
+                    // A title as wide as this screen would widen the dialog past the screen tried as
+                    // it shows: titles are checked on the real screens.
+                    w->setWindowTitle(QStringLiteral("Calendrier"));
+                    EXPECT_EQ(zk::retaille(w.get(), false, taille), 100) << "mis à l'échelle";
+                    w->show();
+                    // The panel over the grid takes its height once its texts are laid out.
+                    for (int i = 0; i < 4; ++i)
+                        QApplication::processEvents();
+                    const QSize utile = zk::tailleUtileFenetre(taille);
+                    EXPECT_LE(w->width(), utile.width());
+                    EXPECT_LE(w->height(), utile.height());
+                    thrx::TFrameCalendrierScolaire &frame = *w->findChild<thrx::TFrameCalendrierScolaire *>();
+                    thrx::widgets::YearGrid &grille = *frame.grille();
+                    const thrx::widgets::YearGridGeometry g = grille.geometry();
+                    EXPECT_GE(g.rowHeight(), QFontMetricsF(grille.dayNumberFont(), &grille).height());
+                    if (cinqDates) {
+                        thrx::TFrameInitialiserCalendrierScolaire &cinq = *frame.frameCinqDates();
+                        EXPECT_TRUE(frame.rect().contains(cinq.geometry()))
+                            << "les cinq dates en " << cinq.x() << "," << cinq.y() << " " << cinq.width() << " x "
+                            << cinq.height() << " sur un calendrier de " << frame.width() << " x " << frame.height();
+                        cinq.edit(1)->setDate(cinq.edit(0)->date().addDays(1));
+                        cinq.edit(2)->setDate(cinq.edit(0)->date().addDays(2));
+                        cinq.edit(3)->setDate(cinq.edit(4)->date().addDays(-10));
+                        ASSERT_TRUE(cinq.boutonActive());
+                        zk::THtPanel &bouton = *cinq.panneauBouton();
+                        const QRect lien =
+                            testsupport::rectLien(bouton, QStringLiteral("hrx:CallbackInitialiserCalendrierScolaire"));
+                        testsupport::partieSeLaisseAtteindre(*w, w->rect(), *bouton.viewport(), lien);
+                    } else {
+                        testsupport::partieSeLaisseAtteindre(
+                            *w, w->rect(), grille,
+                            g.cellRect({g.columnCount() - 1, 30}).toAlignedRect().intersected(grille.rect()));
+                    }
+                    // On this screen, larger than the least one every dialog shows whole on, nothing scrolls.
+                    if (taille == ecran->availableGeometry().size())
+                        for (QScrollArea *z : w->findChildren<QScrollArea *>())
+                            EXPECT_FALSE(z->verticalScrollBar()->isVisible() || z->horizontalScrollBar()->isVisible())
+                                << z->objectName().toStdString() << " défile";
+                    boutonsDeFermetureEnVue(*w);
+                    w->hide();
+                });
 }

@@ -1,20 +1,37 @@
-// What a user meets on a screen smaller than the program is laid out for: the menus, opened as
-// the program opens them. Every item can be brought into view and lies whole on the screen.
-// CTest runs this suite on a 600 x 400 offscreen screen (tests/CMakeLists.txt); on a screen of
-// 1366 x 768 or more it is skipped. It writes its pictures to "captures" (petit_ecran_<nom>.png).
+// What a user meets on a screen smaller than the program is laid out for: the menus, the set-up
+// wizard's five dates and the current school calendar, each opened as the program opens it.
+// Every item, day, link and button can be brought into view and lies whole on the screen. CTest
+// runs this suite on a 600 x 400 offscreen screen (tests/CMakeLists.txt); on a screen of 1366 x
+// 768 or more it is skipped. It writes its pictures to "captures" (petit_ecran_<nom>.png).
 #include "src/application/FenetrePrincipale.h"
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/TTheme.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/forms/Ecran08CreerCalendrierScolaire.h"
+#include "src/forms/Ecran39VoirCalendrierAnnuel.h"
+#include "src/forms/Frame02CalendrierScolaire.h"
+#include "src/forms/Frame06InitialiserCalendrierScolaire.h"
 #include "src/planner/base/PanneauRacine.h"
+#include "src/widgets/yeargrid/YearGrid.h"
+#include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/AssistantFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/support/FenetrePrincipaleFactice.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/TailleMinimale.h"
 #include "tests/support/TestSupport.h"
 
 #include "zk/src/gui/BarreOutils.h"
+#include "zk/src/gui/ChampDate.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/TFormHelper.h"
+#include "zk/src/gui/THtPanel.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -46,6 +63,17 @@ protected:
     QScreen *ecran = nullptr;
     QRect zone;
 };
+
+// The window within the screen's work area, no larger than the room the window manager leaves.
+void tientSurLEcran(const QWidget &aFenetre, const QRect &aZone)
+{
+    const QRect cadre = aFenetre.frameGeometry();
+    EXPECT_TRUE(aZone.contains(cadre)) << "placée en " << cadre.x() << "," << cadre.y() << " " << cadre.width() << " x "
+                                       << cadre.height();
+    const QSize utile = zk::tailleUtileFenetre(aZone.size());
+    EXPECT_LE(aFenetre.width(), utile.width());
+    EXPECT_LE(aFenetre.height(), utile.height());
+}
 
 // The item of a shown menu: made the current one, as the arrow keys or the pointer going down
 // the menu make it (a menu that scrolls brings it into view), it shows whole in height on the
@@ -148,4 +176,81 @@ TEST_F(PetitEcran, MenuDeDebordementDuSemainier)
                             [](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
     QTest::mouseClick(&menu, Qt::LeftButton, {}, ou);
     EXPECT_TRUE(ecran47.vue());
+}
+
+// The set-up wizard's fourth step for a school abroad: the five dates typed in, the link that
+// makes the calendar from them is brought into view and clicked where it shows.
+TEST_F(PetitEcran, LienDesCinqDatesAtteintEtClique)
+{
+    TProgrammeFactice etranger(false, identiteEtranger());
+    thrx::TAssistantDemarrage &assistant = *etranger.donnees->assistantDemarrage();
+    valideEtapes(assistant, 2);
+    DialogueAttendu ecran08(QStringLiteral("Ecran08CreerCalendrierScolaire"), [&](QWidget *w) {
+        QApplication::processEvents();
+        tientSurLEcran(*w, zone);
+        auto &form = dynamic_cast<thrx::TFormVacancesScolaires &>(*w);
+        thrx::TFrameInitialiserCalendrierScolaire *cinq = form.frame()->frameCinqDates();
+        ASSERT_NE(cinq, nullptr);
+        // The grid under it keeps room for it whole.
+        EXPECT_TRUE(form.frame()->rect().contains(cinq->geometry()))
+            << "les cinq dates en " << cinq->x() << "," << cinq->y() << " " << cinq->width() << " x " << cinq->height()
+            << " sur un calendrier de " << form.frame()->width() << " x " << form.frame()->height();
+        for (int i = 0; i < thrx::TFrameInitialiserCalendrierScolaire::NOMBRE_DATES; ++i)
+            champSeLaisseAtteindre(form, form.rect(), *cinq->edit(i)->ligne());
+        cinq->edit(1)->setDate(cinq->edit(0)->date().addDays(1));
+        cinq->edit(2)->setDate(cinq->edit(0)->date().addDays(2));
+        cinq->edit(3)->setDate(cinq->edit(4)->date().addDays(-10));
+        ASSERT_TRUE(cinq->boutonActive());
+        zk::THtPanel &bouton = *cinq->panneauBouton();
+        const QRect lien = rectLien(bouton, QStringLiteral("hrx:CallbackInitialiserCalendrierScolaire"));
+        ASSERT_FALSE(lien.isEmpty());
+        const QRect vu = partieSeLaisseAtteindre(form, form.rect(), *bouton.viewport(), lien);
+        ASSERT_FALSE(vu.isEmpty());
+        enregistre(form, QStringLiteral("petit_ecran_cinq_dates.png"));
+        // Nothing lies over it: the click goes to the link.
+        const QPoint ou(vu.left() + 4, vu.center().y());
+        ASSERT_EQ(form.childAt(ou), bouton.viewport());
+        {
+            ReponseMessage oui(QMessageBox::Yes);
+            QTest::mouseClick(bouton.viewport(), Qt::LeftButton, {}, bouton.viewport()->mapFrom(&form, ou));
+            EXPECT_TRUE(oui.vue());
+        }
+        ASSERT_NE(form.frame()->calendrier(), nullptr);
+        QToolButton *valider = form.helper()->boutonValider();
+        EXPECT_TRUE(form.rect().contains(dansLaFenetre(form, *valider)));
+        valider->click();
+    });
+    EXPECT_TRUE(thrx::afficheEcran08CreerCalendrierScolaire(nullptr, etranger.donnees->theme(),
+                                                            etranger.donnees->actionsCollector(), assistant, true,
+                                                            false, nullptr, false));
+    EXPECT_TRUE(ecran08.vue());
+    EXPECT_TRUE(assistant.etape4Validee());
+}
+
+// « Calendrier scolaire actuel »: the 31 days of each month keep rows high enough for their
+// numbers, the calendar scrolling instead; the last day and the last month are reached.
+TEST_F(PetitEcran, CalendrierScolaireActuelDefileSansSerrerLesJours)
+{
+    auto annee = anneeScolaireFactice({.nombreAED = 4, .nombrePlannings = 1});
+    const auto identite = annee_factice::identite();
+    thrx::TActionsCollector collector;
+    thrx::TCouleursApplication couleurs;
+    const thrx::TTheme theme(couleurs);
+    DialogueAttendu ecran39(QStringLiteral("Ecran39VoirCalendrierAnnuel"), [&](QWidget *w) {
+        QApplication::processEvents();
+        tientSurLEcran(*w, zone);
+        auto &form = dynamic_cast<thrx::TFormCalendrierAnnuel &>(*w);
+        thrx::widgets::YearGrid &grille = *form.frame()->grille();
+        const thrx::widgets::YearGridGeometry g = grille.geometry();
+        EXPECT_GE(g.rowHeight(), QFontMetricsF(grille.dayNumberFont(), &grille).height());
+        for (const QRectF &r : {g.dayNumberRect(0, false), g.cellRect({0, 30}), g.cellRect({g.columnCount() - 1, 30}),
+                                g.dayNumberRect(30, true)})
+            partieSeLaisseAtteindre(form, form.rect(), grille, r.toAlignedRect().intersected(grille.rect()));
+        enregistre(form, QStringLiteral("petit_ecran_calendrier_scolaire_actuel.png"));
+        QToolButton *fermer = form.findChild<zk::TFormHelper *>()->boutonValider();
+        EXPECT_TRUE(form.rect().contains(dansLaFenetre(form, *fermer)));
+        fermer->click();
+    });
+    thrx::afficheEcran39VoirCalendrierAnnuel(nullptr, theme, collector, *annee, identite.get(), true, nullptr);
+    EXPECT_TRUE(ecran39.vue());
 }
