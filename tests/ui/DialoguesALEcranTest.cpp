@@ -317,15 +317,14 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
         });
     std::cout << "Écran " << ecran->size().width() << " x " << ecran->size().height() << "\n"
               << tailles.join(QLatin1Char('\n')).toStdString() << std::endl;
-    // The resolution alert's sentence about scaled dialogs holds below that screen: the
+    // The resolution alert's sentence about dialogs that scroll holds below that screen: the
     // largest smallest size with the room the window manager keeps.
     const QSize marge = QSize(1000, 1000) - zk::tailleUtileFenetre(QSize(1000, 1000));
-    const QSize sansMiseALEchelle = plusGrandMinimum + marge;
-    EXPECT_EQ(sansMiseALEchelle,
-              QSize(thrx::LARGEUR_ECRAN_SANS_MISE_A_L_ECHELLE, thrx::HAUTEUR_ECRAN_SANS_MISE_A_L_ECHELLE))
-        << "écran sans mise à l'échelle : " << sansMiseALEchelle.width() << " x " << sansMiseALEchelle.height();
-    EXPECT_LE(sansMiseALEchelle.width(), thrx::LARGEUR_MINIMALE_ECRAN);
-    EXPECT_LE(sansMiseALEchelle.height(), thrx::HAUTEUR_MINIMALE_ECRAN);
+    const QSize entiers = plusGrandMinimum + marge;
+    EXPECT_EQ(entiers, QSize(thrx::LARGEUR_ECRAN_DIALOGUES_ENTIERS, thrx::HAUTEUR_ECRAN_DIALOGUES_ENTIERS))
+        << "écran où chaque boîte tient entière : " << entiers.width() << " x " << entiers.height();
+    EXPECT_LE(entiers.width(), thrx::LARGEUR_MINIMALE_ECRAN);
+    EXPECT_LE(entiers.height(), thrx::HAUTEUR_MINIMALE_ECRAN);
 }
 
 // The school calendar, whole year or five dates to type, fitted to screens from 600 x 400 to

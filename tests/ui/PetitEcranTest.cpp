@@ -1,12 +1,14 @@
-// What a user meets on a screen smaller than the program is laid out for: the menus, the set-up
-// wizard's five dates and the current school calendar, each opened as the program opens it.
-// Every item, day, link and button can be brought into view and lies whole on the screen. CTest
-// runs this suite on a 600 x 400 offscreen screen (tests/CMakeLists.txt); on a screen of 1366 x
-// 768 or more it is skipped. It writes its pictures to "captures" (petit_ecran_<nom>.png).
+// What a user meets on a screen smaller than the program is laid out for: the menus, the
+// resolution alert, the set-up wizard's five dates and the current school calendar, each opened
+// as the program opens it. Every item, line, day, link and button can be brought into view and
+// lies whole on the screen. CTest runs this suite on a 600 x 400 offscreen screen
+// (tests/CMakeLists.txt); on a screen of 1366 x 768 or more it is skipped. It writes its
+// pictures to "captures" (petit_ecran_<nom>.png).
 #include "src/application/FenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TTheme.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/forms/AlerteResolutionEcran.h"
 #include "src/forms/Ecran08CreerCalendrierScolaire.h"
 #include "src/forms/Ecran39VoirCalendrierAnnuel.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
@@ -176,6 +178,33 @@ TEST_F(PetitEcran, MenuDeDebordementDuSemainier)
                             [](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
     QTest::mouseClick(&menu, Qt::LeftButton, {}, ou);
     EXPECT_TRUE(ecran47.vue());
+}
+
+// The resolution alert for this very screen: it says that dialogs scroll, and each of its
+// lines, the last one too, shows whole.
+TEST_F(PetitEcran, AlerteResolutionEntiere)
+{
+    const zk::TMoniteur moniteur(1, ecran->size().width(), ecran->size().height(), 96, true);
+    DialogueAttendu alerte(QStringLiteral("AlerteResolutionEcran"), [&](QWidget *w) {
+        QApplication::processEvents();
+        tientSurLEcran(*w, zone);
+        auto *texte = w->findChild<zk::THtPanel *>(QStringLiteral("pnlDescription"));
+        ASSERT_NE(texte, nullptr);
+        const QString lu = texte->toPlainText().simplified();
+        EXPECT_TRUE(lu.contains(QStringLiteral("Le contenu de certaines boîtes de dialogue devra donc défiler pour "
+                                               "tenir dans l'écran, leurs boutons restant toujours visibles.")))
+            << lu.toStdString();
+        EXPECT_FALSE(lu.contains(QStringLiteral("échelle pour"))) << lu.toStdString();
+        const std::vector<TLigneHtml> lignes = lignesHtml(*texte);
+        ASSERT_GT(lignes.size(), 3u);
+        for (const TLigneHtml &ligne : lignes)
+            essaieLigne(ligne.texte.toStdString(),
+                        [&] { partieSeLaisseAtteindre(*w, w->rect(), *texte->viewport(), ligne.rect); });
+        enregistre(*w, QStringLiteral("petit_ecran_alerte_resolution_ecran.png"));
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    EXPECT_TRUE(thrx::afficheAlerteResolutionEcran(nullptr, {moniteur}, 1));
+    EXPECT_TRUE(alerte.vue());
 }
 
 // The set-up wizard's fourth step for a school abroad: the five dates typed in, the link that

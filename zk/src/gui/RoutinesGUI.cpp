@@ -259,29 +259,40 @@ bool ajusteALEcran(QWidget *aForm, QSize aEcran)
     const QSize utile = tailleUtileFenetre(aEcran);
     // Wide enough for its title too, which the window manager cuts otherwise.
     elargitPourTitre(*aForm, utile.width());
-    const QSize fenetre = aForm->size();
     QSize minimum = tailleMinimaleFenetre(aForm);
-    // First what already scrolls scrolls across too, then, when that is not enough, the whole
-    // content scrolls.
-    for (bool (*defile)(QWidget &) : {&defileEnLargeur, &metContenuEnDefilement}) {
-        if (tientDans(minimum, utile) || !defile(*aForm))
-            continue;
-        // A window set to its own size gives way to the screen now that its content scrolls.
-        aForm->setMinimumSize(aForm->minimumSize().boundedTo(utile));
-        aForm->setMaximumSize(aForm->maximumSize().expandedTo(QSize(std::min(fenetre.width(), utile.width()),
-                                                                    std::min(fenetre.height(), utile.height()))));
-        if (aForm->layout())
-            aForm->layout()->activate();
-        minimum = tailleMinimaleFenetre(aForm);
-    }
-    const QSize taille = fenetre.boundedTo(utile).expandedTo(minimum);
-    if (taille != fenetre) {
-        ZK_TRACE(QStringLiteral("Fenêtre de %1 x %2 ajustée à %3 x %4")
-                     .arg(fenetre.width())
-                     .arg(fenetre.height())
-                     .arg(taille.width())
-                     .arg(taille.height()));
-        aForm->resize(taille);
+    // Narrowed, a text laid out at its width (an HTML panel as high as its text) takes more
+    // lines: the window is fitted a second time with the height they need.
+    for (int passe = 0; passe < 2; ++passe) {
+        const QSize fenetre = aForm->size();
+        // First what already scrolls scrolls across too, then, when that is not enough, the whole
+        // content scrolls.
+        for (bool (*defile)(QWidget &) : {&defileEnLargeur, &metContenuEnDefilement}) {
+            if (tientDans(minimum, utile) || !defile(*aForm))
+                continue;
+            // A window set to its own size gives way to the screen now that its content scrolls.
+            aForm->setMinimumSize(aForm->minimumSize().boundedTo(utile));
+            aForm->setMaximumSize(aForm->maximumSize().expandedTo(
+                QSize(std::min(fenetre.width(), utile.width()), std::min(fenetre.height(), utile.height()))));
+            if (aForm->layout())
+                aForm->layout()->activate();
+            minimum = tailleMinimaleFenetre(aForm);
+        }
+        const QSize taille = fenetre.boundedTo(utile).expandedTo(minimum);
+        if (taille != fenetre) {
+            ZK_TRACE(QStringLiteral("Fenêtre de %1 x %2 ajustée à %3 x %4")
+                         .arg(fenetre.width())
+                         .arg(fenetre.height())
+                         .arg(taille.width())
+                         .arg(taille.height()));
+            aForm->resize(taille);
+        }
+        if (aForm->layout() == nullptr)
+            break;
+        aForm->layout()->activate();
+        const QSize apres = tailleMinimaleFenetre(aForm);
+        if (apres == minimum)
+            break;
+        minimum = apres;
     }
     return tientDans(minimum, utile);
 }
