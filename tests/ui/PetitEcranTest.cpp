@@ -1,8 +1,8 @@
 // What a user meets on a screen smaller than the program is laid out for: the menus, the
-// resolution alert, the set-up wizard's five dates and the current school calendar, each opened
-// as the program opens it. Every item, line, day, link and button can be brought into view and
-// lies whole on the screen. CTest runs this suite on a 600 x 400 offscreen screen
-// (tests/CMakeLists.txt); on a screen of 1366 x 768 or more it is skipped. It writes its
+// resolution alert, the set-up wizard's five dates, the current school calendar and the export's
+// save dialog, each opened as the program opens it. Every item, line, link and button can be
+// brought into view and lies whole on the screen. CTest runs this suite on a 600 x 400 offscreen
+// screen (tests/CMakeLists.txt); on a screen of 1366 x 768 or more it is skipped. It writes its
 // pictures to "captures" (petit_ecran_<nom>.png).
 #include "src/application/FenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
@@ -10,9 +10,11 @@
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/forms/AlerteResolutionEcran.h"
 #include "src/forms/Ecran08CreerCalendrierScolaire.h"
+#include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
 #include "src/forms/Ecran39VoirCalendrierAnnuel.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
+#include "src/interface/FichiersExportes.h"
 #include "src/planner/base/PanneauRacine.h"
 #include "src/widgets/yeargrid/YearGrid.h"
 #include "tests/support/AnneeScolaireFactice.h"
@@ -29,8 +31,10 @@
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -282,4 +286,32 @@ TEST_F(PetitEcran, CalendrierScolaireActuelDefileSansSerrerLesJours)
     });
     thrx::afficheEcran39VoirCalendrierAnnuel(nullptr, theme, collector, *annee, identite.get(), true, nullptr);
     EXPECT_TRUE(ecran39.vue());
+}
+
+// The PDF export's save dialog, Qt's own: it fits the screen, « Enregistrer » and « Annuler »
+// in view.
+TEST_F(PetitEcran, DialogueDEnregistrementTientAvecSesBoutons)
+{
+    const QString intitule = QStringLiteral("Planning de la semaine A avec les études du soir 2");
+    DialogueAttendu enregistrement(QStringLiteral("dialogueFichierExport"), [&](QWidget *w) {
+        QApplication::processEvents();
+        tientSurLEcran(*w, zone);
+        auto *boutons = w->findChild<QDialogButtonBox *>();
+        ASSERT_NE(boutons, nullptr);
+        QStringList textes;
+        for (QAbstractButton *b : boutons->buttons())
+            if (b->isVisibleTo(w)) {
+                textes << b->text().remove(QLatin1Char('&'));
+                partieSeLaisseAtteindre(*w, w->rect(), *b, b->rect());
+            }
+        EXPECT_TRUE(textes.contains(QStringLiteral("Enregistrer"))) << textes.join(u'|').toStdString();
+        EXPECT_TRUE(textes.contains(QStringLiteral("Annuler"))) << textes.join(u'|').toStdString();
+        enregistre(*w, QStringLiteral("petit_ecran_enregistrer_pdf.png"));
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    EXPECT_TRUE(thrx::choisitFichierExport(nullptr, thrx::titreSauvegardePlanningPDF(intitule),
+                                           QStringLiteral("Fichier PDF (*.pdf)"), QStringLiteral("pdf"),
+                                           thrx::nomFichierPropose(intitule, QStringLiteral("pdf"), QString()))
+                    .isEmpty());
+    EXPECT_TRUE(enregistrement.vue());
 }
