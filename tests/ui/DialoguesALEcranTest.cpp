@@ -4,8 +4,10 @@
 // screen (tests/CMakeLists.txt); on a smaller screen it is skipped. It prints each dialog's
 // size and writes its picture to "captures" (ecran_<largeur>_<nom>.png).
 #include "src/classes/TitresFenetres.h"
+#include "src/classes/parametres/ParametresApplicationExportationListePostes.h"
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/forms/Ecran08CreerCalendrierScolaire.h"
+#include "src/forms/Ecran37ExporterListePostes.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
 #include "src/interface/FichiersExportes.h"
@@ -24,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -129,6 +132,20 @@ QString premierTexteCoupe(const QWidget &aDialogue)
         if (b->width() < b->sizeHint().width())
             return QStringLiteral("%1 « %2 » en %3 pixels").arg(b->objectName(), b->text()).arg(b->width());
     }
+    return {};
+}
+
+// An area that scrolls the dialog's content showing its scroll bar while the dialog is lower
+// than the work area: the dialog could show that content whole.
+QString premiereZoneDefilantSansRaison(const QWidget &aDialogue, int aHauteurUtile)
+{
+    if (aDialogue.height() >= aHauteurUtile)
+        return {};
+    for (QScrollArea *z : aDialogue.findChildren<QScrollArea *>(QStringLiteral("zoneDefilante")))
+        if (z->isVisibleTo(&aDialogue) && z->verticalScrollBar()->isVisible())
+            return QStringLiteral("%1 défile dans une boîte de %2 pixels de haut sur %3")
+                .arg(z->parentWidget()->objectName(), QString::number(aDialogue.height()),
+                     QString::number(aHauteurUtile));
     return {};
 }
 
@@ -305,6 +322,10 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
             EXPECT_TRUE(combo.isEmpty()) << combo.toStdString();
             const QString texte = premierTexteCoupe(*w);
             EXPECT_TRUE(texte.isEmpty()) << texte.toStdString();
+            if (!d.saisie) {
+                const QString defile = premiereZoneDefilantSansRaison(*w, utile.height());
+                EXPECT_TRUE(defile.isEmpty()) << defile.toStdString();
+            }
             // The title bar is the window manager's, absent offscreen: the window must be as wide
             // as its title in the title font plus the room of the frame's icon and buttons.
             EXPECT_GE(taille.width(), zk::largeurFenetrePourTitre(w->windowTitle()))
@@ -325,6 +346,37 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
         << "écran où chaque boîte tient entière : " << entiers.width() << " x " << entiers.height();
     EXPECT_LE(entiers.width(), thrx::LARGEUR_MINIMALE_ECRAN);
     EXPECT_LE(entiers.height(), thrx::HAUTEUR_MINIMALE_ECRAN);
+}
+
+// The posts list's export dialog, in each format, opened by its opener: its four options show
+// whole, nothing scrolls.
+TEST_F(DialoguesALEcran, ExportDeLaListeDesPostesSansDefilement)
+{
+    const std::pair<const char *, thrx::TFormatExportation> formats[] = {{"PDF", thrx::TFormatExportation::tfePDF},
+                                                                         {"XLS", thrx::TFormatExportation::tfeXLS},
+                                                                         {"TXT", thrx::TFormatExportation::tfeTXT},
+                                                                         {"HRX", thrx::TFormatExportation::tfeHRX}};
+    for (const auto &[nom, format] : formats)
+        testsupport::essaieLigne(nom, [&, format = format] {
+            thrx::TParametresApplicationExportationListePostes parametres;
+            thrx::TOptionsExportationListePostes options;
+            testsupport::DialogueAttendu export37(QStringLiteral("FormExporterListePostes"), [&](QWidget *w) {
+                QApplication::processEvents();
+                for (QAbstractScrollArea *z : w->findChildren<QAbstractScrollArea *>())
+                    EXPECT_FALSE(z->verticalScrollBar()->isVisible() || z->horizontalScrollBar()->isVisible())
+                        << z->objectName().toStdString() << " défile dans une boîte de " << w->width() << " x "
+                        << w->height();
+                for (QCheckBox *c : w->findChildren<QCheckBox *>())
+                    EXPECT_FALSE(testsupport::partieSeLaisseAtteindre(*w, w->rect(), *c, c->rect()).isEmpty())
+                        << c->text().toStdString();
+                boutonsDeFermetureEnVue(*w);
+                if (format == thrx::TFormatExportation::tfePDF)
+                    enregistre(*w, QStringLiteral("ecran_%1_export_postes_pdf.png").arg(ecran->size().width()));
+                qobject_cast<QDialog *>(w)->reject();
+            });
+            EXPECT_FALSE(thrx::afficheEcran37ExporterListePostes(nullptr, nullptr, format, parametres, options));
+            EXPECT_TRUE(export37.vue());
+        });
 }
 
 // The school calendar, whole year or five dates to type, fitted to screens from 600 x 400 to

@@ -1,5 +1,6 @@
 #include "zk/src/gui/RoutinesGUI.h"
 
+#include "tests/support/TestSupport.h"
 #include "zk/src/gui/THtPanel.h"
 
 #include <QAbstractButton>
@@ -157,6 +158,32 @@ TEST(RoutinesGUI, UnTexteRetreciPrendLaHauteurDeSesLignes)
         EXPECT_GE(d.height(), texte->geometry().bottom() + 1);
         EXPECT_LE(d.height(), tailleUtileFenetre(ecran).height());
     }
+}
+
+// A window lower than the content of its area that scrolls down asks takes the height it
+// lacks, within the screen: that content scrolls only when the screen is too low for it.
+TEST(RoutinesGUI, UneFenetreTropBassePourSonContenuGrandit)
+{
+    const struct
+    {
+        const char *nom;
+        int hauteurContenu;
+        int hauteurAttendue; // 0: the work area's
+    } cas[] = {{"contenu qui tient", 300, 300}, {"contenu plus haut que l'écran", 2000, 0}};
+    const QSize ecran(800, 600);
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            QDialog d;
+            d.setContentsMargins(0, 0, 0, 0);
+            auto *disposition = new QVBoxLayout(zk::creeContenuDefilant(&d));
+            disposition->setContentsMargins(0, 0, 0, 0);
+            auto *contenu = new QWidget;
+            contenu->setMinimumHeight(c.hauteurContenu);
+            disposition->addWidget(contenu);
+            d.resize(400, 150);
+            EXPECT_TRUE(ajusteALEcran(&d, ecran));
+            EXPECT_EQ(d.height(), c.hauteurAttendue > 0 ? c.hauteurAttendue : tailleUtileFenetre(ecran).height());
+        });
 }
 
 TEST(RoutinesGUI, Combos)

@@ -250,6 +250,24 @@ bool tientDans(QSize aTaille, QSize aUtile)
     return aTaille.width() <= aUtile.width() && aTaille.height() <= aUtile.height();
 }
 
+// The height the window lacks for the content of its areas that scroll down to show whole, at
+// the width they have (0 when nothing lacks).
+int hauteurManquante(const QWidget &aForm)
+{
+    int manque = 0;
+    for (QScrollArea *zone : aForm.findChildren<QScrollArea *>(QStringLiteral("zoneDefilante"))) {
+        const QWidget *contenu = zone->widget();
+        if (contenu == nullptr || !zone->isVisibleTo(&aForm))
+            continue;
+        // From the area's own size: a window not shown yet has not laid out its view.
+        const QSize vue = zone->maximumViewportSize();
+        const int voulue =
+            contenu->hasHeightForWidth() ? contenu->heightForWidth(vue.width()) : contenu->sizeHint().height();
+        manque = std::max(manque, voulue - vue.height());
+    }
+    return manque;
+}
+
 } // namespace
 
 bool ajusteALEcran(QWidget *aForm, QSize aEcran)
@@ -293,6 +311,14 @@ bool ajusteALEcran(QWidget *aForm, QSize aEcran)
         if (apres == minimum)
             break;
         minimum = apres;
+    }
+    // A window lower than its content asks (drawn for shorter texts than this desktop's) takes
+    // the height it lacks, within the work area: its content scrolls only where the screen is
+    // too low for it.
+    if (const int manque = hauteurManquante(*aForm); manque > 0 && aForm->height() < utile.height()) {
+        aForm->resize(aForm->width(), std::min(aForm->height() + manque, utile.height()));
+        if (aForm->layout())
+            aForm->layout()->activate();
     }
     return tientDans(minimum, utile);
 }
