@@ -8,6 +8,7 @@
 #include "src/classes/readWrite/AssistantDemarrage.h"
 #include "src/forms/Ecran08CreerCalendrierScolaire.h"
 #include "src/forms/Ecran37ExporterListePostes.h"
+#include "src/forms/Ecran47CreerRapportActivite.h"
 #include "src/forms/Frame02CalendrierScolaire.h"
 #include "src/forms/Frame06InitialiserCalendrierScolaire.h"
 #include "src/interface/FichiersExportes.h"
@@ -377,6 +378,45 @@ TEST_F(DialoguesALEcran, ExportDeLaListeDesPostesSansDefilement)
             EXPECT_FALSE(thrx::afficheEcran37ExporterListePostes(nullptr, nullptr, format, parametres, options));
             EXPECT_TRUE(export37.vue());
         });
+}
+
+// The activity reports' dialog opened by its opener on this screen: its buttons in view.
+TEST_F(DialoguesALEcran, RapportDActiviteBoutonsEnVue)
+{
+    MondeDialogues monde;
+    testsupport::DialogueAttendu ecran47(QStringLiteral("Ecran47CreerRapportActivite"), [&](QWidget *w) {
+        QApplication::processEvents();
+        const QRect g = w->frameGeometry();
+        EXPECT_TRUE(ecran->availableGeometry().contains(g));
+        boutonsDeFermetureEnVue(*w);
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    thrx::afficheEcran47CreerRapportActivite(
+        nullptr, thrx::TContexteEcran47{monde.rapport, thrx::TFormatRapport::pdf, &monde.rapportActivite});
+    EXPECT_TRUE(ecran47.vue());
+}
+
+// The report dialogs fitted to screens from 600 x 400 to this one: within the work area, their
+// buttons in view whatever the size.
+TEST_F(DialoguesALEcran, RapportsBoutonsEnVueATouteTaille)
+{
+    MondeDialogues monde;
+    for (const QSize taille : taillesDEcran(ecran->availableGeometry().size(), 20250905))
+        for (const char *nom : {"ecran45_fiches_de_postes", "ecran46_bilan_internat", "ecran47_rapport_activite"})
+            testsupport::essaieLigne(
+                QStringLiteral("%1 sur %2 x %3")
+                    .arg(QLatin1String(nom), QString::number(taille.width()), QString::number(taille.height())),
+                [&] {
+                    std::unique_ptr<QWidget> w = fabrique(nom)(monde);
+                    EXPECT_EQ(zk::retaille(w.get(), false, taille), 100) << "mis à l'échelle";
+                    w->show();
+                    QApplication::processEvents();
+                    const QSize utile = zk::tailleUtileFenetre(taille);
+                    EXPECT_LE(w->width(), utile.width());
+                    EXPECT_LE(w->height(), utile.height());
+                    boutonsDeFermetureEnVue(*w);
+                    w->hide();
+                });
 }
 
 // The school calendar, whole year or five dates to type, fitted to screens from 600 x 400 to

@@ -1,17 +1,19 @@
 // Every dialog of the program on a screen smaller than it: opened as its opener opens it, each
 // fits the screen's work area, and each of its buttons and fields lies inside the dialog, in
 // view or brought into view by scrolling its content; the buttons that close it (« Valider »,
-// « Annuler », « Fermer ») are in view without scrolling. CTest runs this suite on a 600 x 400
-// offscreen screen (tests/CMakeLists.txt); on a screen of 1366 x 768 or more it is skipped. It
-// writes each dialog's picture to "captures" (petit_ecran_<nom>.png).
+// « Annuler », « Fermer », a report's, a button box's) are whole in view without scrolling. CTest runs this suite on a
+// 600 x 400 offscreen screen (tests/CMakeLists.txt); on a screen of 1366 x 768 or more it is skipped. It writes each
+// dialog's picture to "captures" (petit_ecran_<nom>.png).
 #include "tests/support/Captures.h"
 #include "tests/support/ListeDialogues.h"
 #include "tests/support/TailleMinimale.h"
 
 #include "zk/src/gui/RoutinesGUI.h"
-#include "zk/src/gui/TFormHelper.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -40,8 +42,21 @@ protected:
     QScreen *ecran = nullptr;
 };
 
-// The dialog on the small screen: within its work area, every field and button in reach, the
-// kit's closing buttons in view as the dialog opens.
+// The buttons that close the dialog: the kit's « Valider » and « Annuler » (or « Fermer »), a
+// report's, those of a button box.
+std::vector<QAbstractButton *> boutonsDeFermeture(QWidget &aDialogue)
+{
+    std::vector<QAbstractButton *> boutons;
+    for (QAbstractButton *b : aDialogue.findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(&aDialogue) &&
+            (b->objectName() == QStringLiteral("btnValider") || b->objectName() == QStringLiteral("btnAnnuler") ||
+             qobject_cast<QDialogButtonBox *>(b->parentWidget()) != nullptr))
+            boutons.push_back(b);
+    return boutons;
+}
+
+// The dialog on the small screen: within its work area, every field and button in reach, its
+// closing buttons in view as the dialog opens, whole, and not in what scrolls.
 void tientSurLEcran(QWidget &aDialogue, const QRect &aZone)
 {
     const QRect cadre = aDialogue.frameGeometry();
@@ -50,12 +65,15 @@ void tientSurLEcran(QWidget &aDialogue, const QRect &aZone)
     const QSize utile = zk::tailleUtileFenetre(aZone.size());
     EXPECT_LE(aDialogue.width(), utile.width());
     EXPECT_LE(aDialogue.height(), utile.height());
-    if (auto *kit = aDialogue.findChild<zk::TFormHelper *>(QString(), Qt::FindDirectChildrenOnly)) {
-        for (QWidget *bouton : {static_cast<QWidget *>(kit->boutonValider()), static_cast<QWidget *>(kit->boutonAnnuler())})
-            if (bouton->isVisibleTo(&aDialogue)) {
-                const QRect r = testsupport::dansLaFenetre(aDialogue, *bouton);
-                EXPECT_TRUE(aDialogue.rect().contains(r)) << bouton->objectName().toStdString() << " hors de la boîte";
-            }
+    for (QAbstractButton *bouton : boutonsDeFermeture(aDialogue)) {
+        const QRect r = testsupport::dansLaFenetre(aDialogue, *bouton);
+        EXPECT_TRUE(aDialogue.rect().contains(r)) << bouton->objectName().toStdString() << " hors de la boîte";
+        for (QWidget *w = bouton->parentWidget(); w != nullptr && w != &aDialogue; w = w->parentWidget()) {
+            EXPECT_TRUE(testsupport::dansLaFenetre(aDialogue, *w).contains(r))
+                << bouton->objectName().toStdString() << " coupé par " << w->objectName().toStdString();
+            EXPECT_EQ(qobject_cast<QAbstractScrollArea *>(w), nullptr)
+                << bouton->objectName().toStdString() << " défile avec le contenu";
+        }
     }
     for (QWidget *champ : testsupport::champsDe(aDialogue))
         testsupport::champSeLaisseAtteindre(aDialogue, aDialogue.rect(), *champ);
