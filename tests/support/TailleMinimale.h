@@ -7,11 +7,15 @@
 #include "src/application/FenetrePrincipale.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 
+#include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/THtPanel.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -206,6 +210,63 @@ inline void champSeLaisseAtteindre(QWidget &aFenetre, const QRect &aZone, QWidge
 inline void champSeLaisseAtteindre(thrx::TFormPrincipale &aFenetre, QWidget &aChamp)
 {
     champSeLaisseAtteindre(aFenetre, zoneAffichage(aFenetre), aChamp);
+}
+
+// The tests of a screen smaller than the program is laid out for: on a screen of 1366 x 768 or
+// more they are skipped, CTest running their suite on a 600 x 400 one (tests/CMakeLists.txt).
+class EssaiPetitEcran : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ecran = QGuiApplication::primaryScreen();
+        ASSERT_NE(ecran, nullptr);
+        if (ecran->size().width() >= 1366 && ecran->size().height() >= 768)
+            GTEST_SKIP() << "écran de " << ecran->size().width() << " x " << ecran->size().height()
+                         << " : la suite tourne sous le test CTest "
+                         << ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() << ".600x400";
+        initialiseApparenceProgramme();
+        zone = ecran->availableGeometry();
+    }
+
+    QScreen *ecran = nullptr;
+    // The screen's work area.
+    QRect zone;
+};
+
+// The window within the work area aZone, no larger than the room the window manager leaves there.
+inline void fenetreTientDans(const QWidget &aFenetre, const QRect &aZone)
+{
+    const QRect cadre = aFenetre.frameGeometry();
+    EXPECT_TRUE(aZone.contains(cadre)) << "placée en " << cadre.x() << "," << cadre.y() << " " << cadre.width() << " x "
+                                       << cadre.height();
+    const QSize utile = zk::tailleUtileFenetre(aZone.size());
+    EXPECT_LE(aFenetre.width(), utile.width());
+    EXPECT_LE(aFenetre.height(), utile.height());
+}
+
+// The buttons that close the dialog (the kit's « Valider » and « Annuler » or « Fermer », a
+// report's, a button box's) lie whole inside it and out of what scrolls: in view as it opens.
+// Answers their number.
+inline int boutonsDeFermetureEnVue(QWidget &aDialogue)
+{
+    int nombre = 0;
+    for (QAbstractButton *b : aDialogue.findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(&aDialogue) ||
+            (b->objectName() != QStringLiteral("btnValider") && b->objectName() != QStringLiteral("btnAnnuler") &&
+             qobject_cast<QDialogButtonBox *>(b->parentWidget()) == nullptr))
+            continue;
+        ++nombre;
+        const QRect r = dansLaFenetre(aDialogue, *b);
+        EXPECT_TRUE(aDialogue.rect().contains(r)) << b->objectName().toStdString() << " hors de la boîte";
+        for (QWidget *w = b->parentWidget(); w != nullptr && w != &aDialogue; w = w->parentWidget()) {
+            EXPECT_TRUE(dansLaFenetre(aDialogue, *w).contains(r))
+                << b->objectName().toStdString() << " coupé par " << w->objectName().toStdString();
+            EXPECT_EQ(qobject_cast<QAbstractScrollArea *>(w), nullptr)
+                << b->objectName().toStdString() << " défile avec le contenu";
+        }
+    }
+    return nombre;
 }
 
 // What a user works in the panel: each visible button under aPanneau and each widget that takes

@@ -150,27 +150,6 @@ QString premiereZoneDefilantSansRaison(const QWidget &aDialogue, int aHauteurUti
     return {};
 }
 
-// The buttons that close the dialog (the kit's « Valider » and « Annuler », a report's) lie
-// whole inside it, out of what scrolls.
-void boutonsDeFermetureEnVue(QWidget &aDialogue)
-{
-    int vus = 0;
-    for (QAbstractButton *b : aDialogue.findChildren<QAbstractButton *>())
-        if (b->isVisibleTo(&aDialogue) &&
-            (b->objectName() == QStringLiteral("btnValider") || b->objectName() == QStringLiteral("btnAnnuler"))) {
-            ++vus;
-            const QRect r = testsupport::dansLaFenetre(aDialogue, *b);
-            EXPECT_TRUE(aDialogue.rect().contains(r)) << b->objectName().toStdString() << " hors de la boîte";
-            for (QWidget *w = b->parentWidget(); w != nullptr && w != &aDialogue; w = w->parentWidget()) {
-                EXPECT_TRUE(testsupport::dansLaFenetre(aDialogue, *w).contains(r))
-                    << b->objectName().toStdString() << " coupé par " << w->objectName().toStdString();
-                EXPECT_EQ(qobject_cast<QAbstractScrollArea *>(w), nullptr)
-                    << b->objectName().toStdString() << " défile avec le contenu";
-            }
-        }
-    EXPECT_GT(vus, 0);
-}
-
 // Screens from the smallest the program is tried on to aEcran: both ends, then six sizes drawn
 // between them from aGraine (the same at each run).
 std::vector<QSize> taillesDEcran(QSize aEcran, unsigned aGraine)
@@ -370,7 +349,7 @@ TEST_F(DialoguesALEcran, ExportDeLaListeDesPostesSansDefilement)
                 for (QCheckBox *c : w->findChildren<QCheckBox *>())
                     EXPECT_FALSE(testsupport::partieSeLaisseAtteindre(*w, w->rect(), *c, c->rect()).isEmpty())
                         << c->text().toStdString();
-                boutonsDeFermetureEnVue(*w);
+                EXPECT_GT(testsupport::boutonsDeFermetureEnVue(*w), 0);
                 if (format == thrx::TFormatExportation::tfePDF)
                     enregistre(*w, QStringLiteral("ecran_%1_export_postes_pdf.png").arg(ecran->size().width()));
                 qobject_cast<QDialog *>(w)->reject();
@@ -388,7 +367,7 @@ TEST_F(DialoguesALEcran, RapportDActiviteBoutonsEnVue)
         QApplication::processEvents();
         const QRect g = w->frameGeometry();
         EXPECT_TRUE(ecran->availableGeometry().contains(g));
-        boutonsDeFermetureEnVue(*w);
+        EXPECT_GT(testsupport::boutonsDeFermetureEnVue(*w), 0);
         qobject_cast<QDialog *>(w)->reject();
     });
     thrx::afficheEcran47CreerRapportActivite(
@@ -414,7 +393,7 @@ TEST_F(DialoguesALEcran, RapportsBoutonsEnVueATouteTaille)
                     const QSize utile = zk::tailleUtileFenetre(taille);
                     EXPECT_LE(w->width(), utile.width());
                     EXPECT_LE(w->height(), utile.height());
-                    boutonsDeFermetureEnVue(*w);
+                    EXPECT_GT(testsupport::boutonsDeFermetureEnVue(*w), 0);
                     w->hide();
                 });
 }
@@ -477,7 +456,7 @@ TEST_F(DialoguesALEcran, CalendrierATouteTaille)
                         for (QScrollArea *z : w->findChildren<QScrollArea *>())
                             EXPECT_FALSE(z->verticalScrollBar()->isVisible() || z->horizontalScrollBar()->isVisible())
                                 << z->objectName().toStdString() << " défile";
-                    boutonsDeFermetureEnVue(*w);
+                    EXPECT_GT(testsupport::boutonsDeFermetureEnVue(*w), 0);
                     w->hide();
                 });
 }

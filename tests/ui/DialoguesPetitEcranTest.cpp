@@ -10,13 +10,8 @@
 
 #include "zk/src/gui/RoutinesGUI.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -26,55 +21,15 @@ using testsupport::TDialogue;
 
 namespace {
 
-class DialoguesPetitEcran : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ecran = QGuiApplication::primaryScreen();
-        ASSERT_NE(ecran, nullptr);
-        if (ecran->size().width() >= 1366 && ecran->size().height() >= 768)
-            GTEST_SKIP() << "écran de " << ecran->size().width() << " x " << ecran->size().height()
-                         << " : la suite tourne sous le test CTest DialoguesPetitEcran.600x400";
-        testsupport::initialiseApparenceProgramme();
-    }
-
-    QScreen *ecran = nullptr;
-};
-
-// The buttons that close the dialog: the kit's « Valider » and « Annuler » (or « Fermer »), a
-// report's, those of a button box.
-std::vector<QAbstractButton *> boutonsDeFermeture(QWidget &aDialogue)
-{
-    std::vector<QAbstractButton *> boutons;
-    for (QAbstractButton *b : aDialogue.findChildren<QAbstractButton *>())
-        if (b->isVisibleTo(&aDialogue) &&
-            (b->objectName() == QStringLiteral("btnValider") || b->objectName() == QStringLiteral("btnAnnuler") ||
-             qobject_cast<QDialogButtonBox *>(b->parentWidget()) != nullptr))
-            boutons.push_back(b);
-    return boutons;
-}
+class DialoguesPetitEcran : public testsupport::EssaiPetitEcran
+{};
 
 // The dialog on the small screen: within its work area, every field and button in reach, its
 // closing buttons in view as the dialog opens, whole, and not in what scrolls.
 void tientSurLEcran(QWidget &aDialogue, const QRect &aZone)
 {
-    const QRect cadre = aDialogue.frameGeometry();
-    EXPECT_TRUE(aZone.contains(cadre)) << "placé en " << cadre.x() << "," << cadre.y() << " " << cadre.width() << " x "
-                                       << cadre.height();
-    const QSize utile = zk::tailleUtileFenetre(aZone.size());
-    EXPECT_LE(aDialogue.width(), utile.width());
-    EXPECT_LE(aDialogue.height(), utile.height());
-    for (QAbstractButton *bouton : boutonsDeFermeture(aDialogue)) {
-        const QRect r = testsupport::dansLaFenetre(aDialogue, *bouton);
-        EXPECT_TRUE(aDialogue.rect().contains(r)) << bouton->objectName().toStdString() << " hors de la boîte";
-        for (QWidget *w = bouton->parentWidget(); w != nullptr && w != &aDialogue; w = w->parentWidget()) {
-            EXPECT_TRUE(testsupport::dansLaFenetre(aDialogue, *w).contains(r))
-                << bouton->objectName().toStdString() << " coupé par " << w->objectName().toStdString();
-            EXPECT_EQ(qobject_cast<QAbstractScrollArea *>(w), nullptr)
-                << bouton->objectName().toStdString() << " défile avec le contenu";
-        }
-    }
+    testsupport::fenetreTientDans(aDialogue, aZone);
+    testsupport::boutonsDeFermetureEnVue(aDialogue);
     for (QWidget *champ : testsupport::champsDe(aDialogue))
         testsupport::champSeLaisseAtteindre(aDialogue, aDialogue.rect(), *champ);
 }
@@ -84,7 +39,6 @@ void tientSurLEcran(QWidget &aDialogue, const QRect &aZone)
 TEST_F(DialoguesPetitEcran, ChaqueDialogueTientEtSesBoutonsSontAtteignables)
 {
     MondeDialogues monde;
-    const QRect zone = ecran->availableGeometry();
     // A window opened on the way (a scaling notice, a download's error) is closed.
     QWidget *courant = nullptr;
     QTimer veille;

@@ -36,7 +36,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -52,34 +51,8 @@ using namespace testsupport;
 
 namespace {
 
-class PetitEcran : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ecran = QGuiApplication::primaryScreen();
-        ASSERT_NE(ecran, nullptr);
-        if (ecran->size().width() >= 1366 && ecran->size().height() >= 768)
-            GTEST_SKIP() << "écran de " << ecran->size().width() << " x " << ecran->size().height()
-                         << " : la suite tourne sous le test CTest PetitEcran.600x400";
-        initialiseApparenceProgramme();
-        zone = ecran->availableGeometry();
-    }
-
-    QScreen *ecran = nullptr;
-    QRect zone;
-};
-
-// The window within the screen's work area, no larger than the room the window manager leaves.
-void tientSurLEcran(const QWidget &aFenetre, const QRect &aZone)
-{
-    const QRect cadre = aFenetre.frameGeometry();
-    EXPECT_TRUE(aZone.contains(cadre)) << "placée en " << cadre.x() << "," << cadre.y() << " " << cadre.width() << " x "
-                                       << cadre.height();
-    const QSize utile = zk::tailleUtileFenetre(aZone.size());
-    EXPECT_LE(aFenetre.width(), utile.width());
-    EXPECT_LE(aFenetre.height(), utile.height());
-}
+class PetitEcran : public EssaiPetitEcran
+{};
 
 // The item of a shown menu: made the current one, as the arrow keys or the pointer going down
 // the menu make it (a menu that scrolls brings it into view), it shows whole in height on the
@@ -191,7 +164,7 @@ TEST_F(PetitEcran, AlerteResolutionEntiere)
     const zk::TMoniteur moniteur(1, ecran->size().width(), ecran->size().height(), 96, true);
     DialogueAttendu alerte(QStringLiteral("AlerteResolutionEcran"), [&](QWidget *w) {
         QApplication::processEvents();
-        tientSurLEcran(*w, zone);
+        fenetreTientDans(*w, zone);
         auto *texte = w->findChild<zk::THtPanel *>(QStringLiteral("pnlDescription"));
         ASSERT_NE(texte, nullptr);
         const QString lu = texte->toPlainText().simplified();
@@ -220,7 +193,7 @@ TEST_F(PetitEcran, LienDesCinqDatesAtteintEtClique)
     valideEtapes(assistant, 2);
     DialogueAttendu ecran08(QStringLiteral("Ecran08CreerCalendrierScolaire"), [&](QWidget *w) {
         QApplication::processEvents();
-        tientSurLEcran(*w, zone);
+        fenetreTientDans(*w, zone);
         auto &form = dynamic_cast<thrx::TFormVacancesScolaires &>(*w);
         thrx::TFrameInitialiserCalendrierScolaire *cinq = form.frame()->frameCinqDates();
         ASSERT_NE(cinq, nullptr);
@@ -271,7 +244,7 @@ TEST_F(PetitEcran, CalendrierScolaireActuelDefileSansSerrerLesJours)
     const thrx::TTheme theme(couleurs);
     DialogueAttendu ecran39(QStringLiteral("Ecran39VoirCalendrierAnnuel"), [&](QWidget *w) {
         QApplication::processEvents();
-        tientSurLEcran(*w, zone);
+        fenetreTientDans(*w, zone);
         auto &form = dynamic_cast<thrx::TFormCalendrierAnnuel &>(*w);
         thrx::widgets::YearGrid &grille = *form.frame()->grille();
         const thrx::widgets::YearGridGeometry g = grille.geometry();
@@ -295,7 +268,7 @@ TEST_F(PetitEcran, DialogueDEnregistrementTientAvecSesBoutons)
     const QString intitule = QStringLiteral("Planning de la semaine A avec les études du soir 2");
     DialogueAttendu enregistrement(QStringLiteral("dialogueFichierExport"), [&](QWidget *w) {
         QApplication::processEvents();
-        tientSurLEcran(*w, zone);
+        fenetreTientDans(*w, zone);
         auto *boutons = w->findChild<QDialogButtonBox *>();
         ASSERT_NE(boutons, nullptr);
         QStringList textes;
