@@ -211,9 +211,9 @@ bool defileEnLargeur(QWidget &aForm)
 
 // A window whose least size is still larger than the screen: its content goes into an area
 // that scrolls both ways, so that the window fits and every part of it can be reached. In a
-// dialog of the kit only its main panel scrolls: the bottom panel and its closing buttons stay
-// in view. Elsewhere the window's whole layout scrolls. False when nothing could be put to
-// scroll (no layout, or done already).
+// dialog with a main panel (« pnlPrincipal »: the kit's, a report's) only that panel scrolls:
+// the buttons below it stay in view. Elsewhere the window's whole layout scrolls. False when
+// nothing could be put to scroll (no layout, or done already).
 bool metContenuEnDefilement(QWidget &aForm)
 {
     constexpr const char *NOM_ZONE = "zoneDefilanteEcran";
