@@ -1,6 +1,7 @@
 #include "zk/src/gui/MenusALEcran.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QProxyStyle>
