@@ -9,6 +9,7 @@
 #include "zk/src/Configuration.h"
 #include "zk/src/gui/CentrageFenetres.h"
 #include "zk/src/gui/GardeMolette.h"
+#include "zk/src/gui/MenusALEcran.h"
 #include "zk/src/gui/Polices.h"
 #include "zk/src/gui/RoutinesGUI.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     zk::initialiseApparenceParDefaut();
     zk::installeGardeMolette();
     zk::installeCentrageFenetres();
+    zk::installeMenusALEcran();
     zk::installeSubstitutionsPolices();
     thrx::initialiseThemeIcones();
     thrx::installeAnnoncePremierEcran();

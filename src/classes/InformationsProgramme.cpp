@@ -57,13 +57,13 @@ QString texteAlerteResolution(const zk::TMoniteur &m, const QString &aNomProgram
         QStringLiteral("La résolution minimale de l'écran pour utiliser &quot;%1&quot; correctement est <br>de %2 x %3 "
                        "pixels.")
             .arg(aNomProgramme.toHtmlEscaped(), QString::number(aLargeurMinimale), QString::number(aHauteurMinimale));
-    // Said only where it holds: on a screen where some dialog cannot fit unscaled.
-    const bool miseALEchelle = m.largeurAvecAgrandissement() < LARGEUR_ECRAN_SANS_MISE_A_L_ECHELLE ||
-                               m.hauteurAvecAgrandissement() < HAUTEUR_ECRAN_SANS_MISE_A_L_ECHELLE;
-    const QString fin =
-        miseALEchelle ? QStringLiteral("<br><br>Certaines boîtes de dialogue devront donc être mises à l'échelle pour "
-                                       "être entièrement visibles<br> mais auront du coup parfois un aspect dégradé.")
-                      : QString();
+    // Said only where it holds: on a screen where some dialog cannot show whole.
+    const bool defilement = m.largeurAvecAgrandissement() < LARGEUR_ECRAN_DIALOGUES_ENTIERS ||
+                            m.hauteurAvecAgrandissement() < HAUTEUR_ECRAN_DIALOGUES_ENTIERS;
+    const QString fin = defilement ? QStringLiteral("<br><br>Le contenu de certaines boîtes de dialogue devra donc "
+                                                    "défiler pour tenir dans l'écran,<br>leurs boutons restant "
+                                                    "toujours visibles.")
+                                   : QString();
     if (m.agrandissementEcran() < 101)
         return QStringLiteral("%1 Votre écran a une résolution de %2 x %3 pixels.%4")
             .arg(phrase, QString::number(m.largeurAvecAgrandissement()), QString::number(m.hauteurAvecAgrandissement()),

@@ -25,10 +25,11 @@ QString messageAvertissementVersionRelease(const QString &aVersionCodee, int aMa
 // The smallest screen the program is laid out for: every dialog fits it unscaled.
 inline constexpr int LARGEUR_MINIMALE_ECRAN = 1366;
 inline constexpr int HAUTEUR_MINIMALE_ECRAN = 768;
-// Below this screen some dialog has to be scaled down: the largest of the dialogs' smallest
-// sizes, with the room the window manager keeps (the dialog tests measure it).
-inline constexpr int LARGEUR_ECRAN_SANS_MISE_A_L_ECHELLE = 1225;
-inline constexpr int HAUTEUR_ECRAN_SANS_MISE_A_L_ECHELLE = 650;
+// Below this screen some dialog cannot show whole even at its least size: its content scrolls
+// within it, its buttons staying in view. The largest of the dialogs' smallest sizes, with the
+// room the window manager keeps (the dialog tests measure it).
+inline constexpr int LARGEUR_ECRAN_DIALOGUES_ENTIERS = 1225;
+inline constexpr int HAUTEUR_ECRAN_DIALOGUES_ENTIERS = 745;
 
 struct TLigneInformation
 {

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,10 +20,96 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace thrx {
 
 namespace {
 constexpr int TAILLE_ICONES_ZOOM = 32;
+
+// The help button and the two closing buttons under the dialog's options and preview: in one
+// row where the dialog is wide enough, the two centred; else the two stacked, so that on a
+// narrow screen they stay whole and in view under the content that scrolls.
+class TRangeeBoutons final : public QWidget
+{
+public:
+    TRangeeBoutons(QWidget *aParent, QWidget *aAide, QWidget *aValider, QWidget *aAnnuler)
+        : QWidget(aParent), FAide(aAide), FValider(aValider), FAnnuler(aAnnuler)
+    {
+        setObjectName(QStringLiteral("pnlBoutons"));
+        for (QWidget *w : {aAide, aValider, aAnnuler})
+            w->setParent(this);
+        QSizePolicy politique(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        politique.setHeightForWidth(true);
+        setSizePolicy(politique);
+    }
+
+    QSize sizeHint() const override { return {largeurEnLigne(), hauteurBouton()}; }
+    QSize minimumSizeHint() const override
+    {
+        return {2 * marge() + std::max(FValider->sizeHint().width(), FAnnuler->sizeHint().width()), hauteurBouton()};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int aLargeur) const override
+    {
+        return aLargeur >= largeurEnLigne() ? hauteurBouton() : 2 * hauteurBouton() + ESPACE;
+    }
+
+protected:
+    bool event(QEvent *aEvenement) override
+    {
+        // A caption set after the row was laid out (each report names its file).
+        if (aEvenement->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            dispose();
+        }
+        return QWidget::event(aEvenement);
+    }
+    void resizeEvent(QResizeEvent *aEvenement) override
+    {
+        QWidget::resizeEvent(aEvenement);
+        dispose();
+    }
+
+private:
+    static constexpr int ESPACE = 6;
+
+    // Kept on both sides, as wide as the help button and a space: the pair stays centred.
+    int marge() const { return FAide->sizeHint().width() + ESPACE; }
+    int hauteurBouton() const
+    {
+        return std::max({FAide->sizeHint().height(), FValider->sizeHint().height(), FAnnuler->sizeHint().height()});
+    }
+    int largeurEnLigne() const
+    {
+        return 2 * marge() + FValider->sizeHint().width() + ESPACE + FAnnuler->sizeHint().width();
+    }
+
+    void dispose()
+    {
+        const int h = hauteurBouton();
+        FAide->setGeometry(QRect(QPoint(0, (h - FAide->sizeHint().height()) / 2), FAide->sizeHint()));
+        const int place = std::max(0, width() - 2 * marge());
+        const auto pose = [&](QWidget *aBouton, int aX, int aY) {
+            const QSize t(std::min(aBouton->sizeHint().width(), place), aBouton->sizeHint().height());
+            aBouton->setGeometry(QRect(QPoint(aX, aY + (h - t.height()) / 2), t));
+        };
+        if (width() >= largeurEnLigne()) {
+            const int paire = FValider->sizeHint().width() + ESPACE + FAnnuler->sizeHint().width();
+            const int x = (width() - paire) / 2;
+            pose(FValider, x, 0);
+            pose(FAnnuler, x + FValider->sizeHint().width() + ESPACE, 0);
+            return;
+        }
+        for (auto [bouton, y] : {std::pair{FValider, 0}, std::pair{FAnnuler, h + ESPACE}})
+            pose(bouton, std::max(marge(), (width() - bouton->sizeHint().width()) / 2), y);
+    }
+
+    QWidget *FAide;
+    QWidget *FValider;
+    QWidget *FAnnuler;
+};
 
 QToolButton *boutonPlat(QWidget *aParent, const char *aNom, const char *aImage, const QString &aBulle)
 {
@@ -223,7 +310,6 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     });
 
     // Bottom buttons.
-    auto *bas = new QHBoxLayout;
     FValider = new QPushButton(this);
     FValider->setObjectName(QStringLiteral("btnValider"));
     FAnnuler = new QPushButton(QStringLiteral("Fermer sans créer le fichier"), this);
@@ -236,22 +322,21 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     FAide->setToolTip(QStringLiteral("Afficher la page d'aide (connexion à Internet nécessaire)"));
     FAide->hide();
     ouvreAide = [](const QString &aURL) { zk::ouvreURL(aURL); };
-    bas->addWidget(FAide);
-    bas->addStretch(1);
-    bas->addWidget(FValider);
-    bas->addWidget(FAnnuler);
-    bas->addStretch(1);
-    // As wide as the help button: the two buttons stay centred.
-    bas->addSpacing(FAide->sizeHint().width());
     connect(FAnnuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(FAide, &QToolButton::clicked, this, [this] {
         if (ouvreAide && !FURLAide.trimmed().isEmpty())
             ouvreAide(FURLAide);
     });
 
+    // The options and the preview are the main panel: on a screen too small for them they
+    // scroll, the buttons below staying in view.
+    auto *pnlPrincipal = new QWidget(this);
+    pnlPrincipal->setObjectName(QStringLiteral("pnlPrincipal"));
+    principal->setContentsMargins(0, 0, 0, 0);
+    pnlPrincipal->setLayout(principal);
     auto *tout = new QVBoxLayout(this);
-    tout->addLayout(principal, 1);
-    tout->addLayout(bas);
+    tout->addWidget(pnlPrincipal, 1);
+    tout->addWidget(new TRangeeBoutons(this, FAide, FValider, FAnnuler));
     activeBoutonsZoom();
     if (FListeAED != nullptr)
         metAJourListeAED();

@@ -431,6 +431,19 @@ TFrameCalendrierScolaire::~TFrameCalendrierScolaire()
     delete FPopupMenu.data();
 }
 
+QSize TFrameCalendrierScolaire::minimumSizeHint() const
+{
+    // The room the panels keep from the frame's edges.
+    constexpr int MARGE = 8;
+    QSize taille = QWidget::minimumSizeHint();
+    for (const QWidget *panneau : {static_cast<const QWidget *>(FFrameTelechargerCalendrierScolaire.data()),
+                                   static_cast<const QWidget *>(FFrameInitialiserCalendrierScolaire.data()),
+                                   static_cast<const QWidget *>(FFrameRecuperationEffectueeCalendrierScolaire.data())})
+        if (panneau != nullptr && panneau->isVisibleTo(this))
+            taille = taille.expandedTo(panneau->size() + QSize(2 * MARGE, 2 * MARGE));
+    return taille;
+}
+
 void TFrameCalendrierScolaire::gele(bool aGele)
 {
     FCalendrierGele = aGele || !FCalendrier;

@@ -169,6 +169,10 @@ public:
                              int aPremierMois);
     ~TFrameCalendrierScolaire() override;
 
+    // Never smaller than the panel shown over the grid (the download, the five dates, the
+    // download's result): a dialog too small for it scrolls it into view, it is never cut.
+    QSize minimumSizeHint() const override;
+
     // The working calendar; nullptr while none exists.
     const TCalendrierScolaire *calendrier() const { return FCalendrier.get(); }
     bool gele() const { return FCalendrierGele; }

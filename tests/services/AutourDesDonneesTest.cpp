@@ -577,8 +577,10 @@ TEST(InformationsProgramme, ResolutionEtAlerte)
               QStringLiteral("1920 x 1080 (à 96 PPI, soit une mise à l'échelle de 100%)"));
     EXPECT_TRUE(texteAlerteResolution(zk::TMoniteur(1, 1024, 600, 96, true), QStringLiteral("Horaxis"), 1920, 1080)
                     .contains(QStringLiteral(" Votre écran a une résolution de 1024 x 600 pixels.<br><br>")));
-    // The closing sentence about scaled dialogs only on a screen where some dialog must be scaled.
-    const QString miseALEchelle = QStringLiteral("Certaines boîtes de dialogue devront donc être mises à l'échelle");
+    // The closing sentence about dialogs whose content scrolls only on a screen where some
+    // dialog cannot show whole.
+    const QString defilement = QStringLiteral("Le contenu de certaines boîtes de dialogue devra donc défiler pour "
+                                              "tenir dans l'écran,<br>leurs boutons restant toujours visibles.");
     const struct
     {
         zk::TMoniteur moniteur;
@@ -586,15 +588,17 @@ TEST(InformationsProgramme, ResolutionEtAlerte)
     } ecrans[] = {
         {zk::TMoniteur(1, 1024, 600, 96, true), true},
         {zk::TMoniteur(1, 1440, 900, 120, true), true}, // 1152 x 720 in reality
-        {zk::TMoniteur(1, 1280, 720, 96, true), false},
-        {zk::TMoniteur(1, 1600, 900, 120, true), false}, // 1280 x 720 in reality
+        {zk::TMoniteur(1, 1280, 720, 96, true), true},
+        {zk::TMoniteur(1, 1600, 900, 120, true), true}, // 1280 x 720 in reality
+        {zk::TMoniteur(1, 1280, 800, 96, true), false},
         {zk::TMoniteur(1, 1600, 900, 96, true), false},
         {zk::TMoniteur(1, 2560, 1440, 144, true), false},
     };
-    for (const auto &e : ecrans)
-        EXPECT_EQ(texteAlerteResolution(e.moniteur, QStringLiteral("Horaxis"), 1920, 1080).contains(miseALEchelle),
-                  e.phrase)
-            << e.moniteur.largeur() << " x " << e.moniteur.hauteur();
+    for (const auto &e : ecrans) {
+        const QString texte = texteAlerteResolution(e.moniteur, QStringLiteral("Horaxis"), 1920, 1080);
+        EXPECT_EQ(texte.contains(defilement), e.phrase) << e.moniteur.largeur() << " x " << e.moniteur.hauteur();
+        EXPECT_FALSE(texte.contains(QStringLiteral("échelle pour"))) << texte.toStdString();
+    }
     const std::pair<int, int> echelles[] = {{120, 125}, {97, 101}, {96, 100}, {72, 100}};
     for (const auto &[ppi, pourcent] : echelles)
         EXPECT_EQ(zk::TMoniteur(1, 1920, 1080, ppi, true).agrandissementEcran(), pourcent) << ppi;

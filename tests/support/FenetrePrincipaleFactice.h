@@ -31,18 +31,12 @@
 
 namespace testsupport {
 
-// The bytes of a data file holding the fixture year, its wizard done and its
-// information message dismissed (the tabs show at once). Made once per options.
-inline const QByteArray &fichierDonneesFactice(bool aAvecSemainier = true)
+// The bytes of a data file holding a fixture year made with aOptions, its wizard done and its
+// information message dismissed (the tabs show at once).
+inline QByteArray fichierDonneesAnneeFactice(const TOptionsAnneeScolaireFactice &aOptions)
 {
-    static std::map<bool, QByteArray> fichiers;
-    auto it = fichiers.find(aAvecSemainier);
-    if (it != fichiers.end())
-        return it->second;
     auto liste = std::make_unique<thrx::TListeAnneesScolaires>();
-    TOptionsAnneeScolaireFactice options;
-    options.avecSemainier = aAvecSemainier;
-    liste->ajoute(anneeScolaireFactice(options), true);
+    liste->ajoute(anneeScolaireFactice(aOptions), true);
     liste->activeAnneeScolaire(annee_factice::ANNEE);
     thrx::TDonneesProgramme donnees(45900.5);
     donnees.initialiseAssistantDemarrage(*annee_factice::identite());
@@ -62,7 +56,19 @@ inline const QByteArray &fichierDonneesFactice(bool aAvecSemainier = true)
                   thrx::TEmplacementsFichiers(dossier.path()));
     QFile f(fichier);
     zk::Assert(f.open(QIODevice::ReadOnly), QStringLiteral("Fichier factice illisible"));
-    return fichiers[aAvecSemainier] = f.readAll();
+    return f.readAll();
+}
+
+// The same for the large fixture year, made once per options.
+inline const QByteArray &fichierDonneesFactice(bool aAvecSemainier = true)
+{
+    static std::map<bool, QByteArray> fichiers;
+    auto it = fichiers.find(aAvecSemainier);
+    if (it != fichiers.end())
+        return it->second;
+    TOptionsAnneeScolaireFactice options;
+    options.avecSemainier = aAvecSemainier;
+    return fichiers[aAvecSemainier] = fichierDonneesAnneeFactice(options);
 }
 
 // A data folder aNom ("donnees" unless told) under aRacine holding the fixture year; its path.

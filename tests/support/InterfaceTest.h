@@ -8,6 +8,7 @@
 
 #include "zk/src/Configuration.h"
 #include "zk/src/gui/CentrageFenetres.h"
+#include "zk/src/gui/MenusALEcran.h"
 #include "zk/src/gui/Polices.h"
 #include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/THtPanel.h"
@@ -46,6 +47,7 @@ inline void initialiseApparenceProgramme()
         thrx::initialiseThemeIcones();
         zk::chargeTraductionsQt(*qApp);
         zk::installeCentrageFenetres();
+        zk::installeMenusALEcran();
         return true;
     }();
     (void)faite;
@@ -74,6 +76,26 @@ inline bool cliqueLien(zk::THtPanel &panneau, const QString &aHref)
         }
     }
     return false;
+}
+
+// The rectangle of the panel's link to aHref (its image and its text), in its viewport's
+// coordinates.
+inline QRect rectLien(const zk::THtPanel &aPanneau, const QString &aHref)
+{
+    QTextDocument *doc = aPanneau.document();
+    QRect lien;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().anchorHref() != aHref)
+                continue;
+            QTextCursor debut(doc);
+            debut.setPosition(f.position());
+            QTextCursor fin(doc);
+            fin.setPosition(f.position() + f.length());
+            lien = lien.united(aPanneau.cursorRect(debut)).united(aPanneau.cursorRect(fin));
+        }
+    return lien;
 }
 
 inline bool contientLien(const zk::THtPanel &panneau, const QString &aHref)

@@ -7,11 +7,15 @@
 #include "src/application/FenetrePrincipale.h"
 #include "tests/support/EssaiFenetrePrincipale.h"
 
+#include "zk/src/gui/RoutinesGUI.h"
 #include "zk/src/gui/THtPanel.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -146,6 +150,43 @@ inline void htmlMontreEntier(const zk::THtPanel &aPanneau, int aLargeur)
     EXPECT_GE(aPanneau.viewport()->height(), std::ceil(aPanneau.document()->size().height()));
 }
 
+// Shows aPartie (in aWidget's coordinates) in each area that scrolls around aWidget in the
+// window, the innermost first, as little as it takes, as a user would with their scroll bars;
+// the view left, in the window's coordinates.
+inline QRect montrePartie(QWidget &aFenetre, const QRect &aZone, QWidget &aWidget, const QRect &aPartie)
+{
+    QRect vue = aZone;
+    for (QWidget *w = aWidget.parentWidget(); w != nullptr && w != &aFenetre; w = w->parentWidget()) {
+        auto *zone = qobject_cast<QScrollArea *>(w);
+        if (zone == nullptr || zone->widget() == nullptr)
+            continue;
+        const QRect dansLeContenu(aWidget.mapTo(zone->widget(), aPartie.topLeft()), aPartie.size());
+        zone->ensureVisible(dansLeContenu.center().x(), dansLeContenu.center().y(), dansLeContenu.width() / 2 + 1,
+                            dansLeContenu.height() / 2 + 1);
+        QApplication::processEvents();
+        vue = vue.intersected(dansLaFenetre(aFenetre, *zone->viewport()));
+    }
+    return vue;
+}
+
+// aPartie of aWidget (in its coordinates), brought into view by montrePartie, lies whole inside
+// the view left, aZone and the window, and no panel between it and the window cuts it. Its
+// place in the window, or an empty rectangle when it cannot be seen whole.
+inline QRect partieSeLaisseAtteindre(QWidget &aFenetre, const QRect &aZone, QWidget &aWidget, const QRect &aPartie)
+{
+    const QRect vue = montrePartie(aFenetre, aZone, aWidget, aPartie);
+    const QRect r(aWidget.mapTo(&aFenetre, aPartie.topLeft()), aPartie.size());
+    bool coupe = !aWidget.rect().contains(aPartie);
+    for (QWidget *w = aWidget.parentWidget(); w != nullptr && w != &aFenetre; w = w->parentWidget())
+        coupe = coupe || !dansLaFenetre(aFenetre, *w).contains(r);
+    const bool vu = vue.contains(r) && aZone.contains(r) && aFenetre.rect().contains(r) && !coupe;
+    EXPECT_TRUE(vu) << aWidget.objectName().toStdString() << " (" << aWidget.metaObject()->className() << ") en "
+                    << r.x() << "," << r.y() << " " << r.width() << " x " << r.height() << " hors de la vue en "
+                    << vue.x() << "," << vue.y() << " " << vue.width() << " x " << vue.height()
+                    << (coupe ? ", coupé par un panneau" : "");
+    return vu ? r : QRect();
+}
+
 // aChamp, a field of a window, lies whole inside aZone (in the window's coordinates) and the
 // window, scrolled into view first in each area that scrolls around it (as little as it takes
 // to show it whole, as a user would: ensureWidgetVisible would show only a text field's
@@ -155,46 +196,77 @@ inline void htmlMontreEntier(const zk::THtPanel &aPanneau, int aLargeur)
 inline void champSeLaisseAtteindre(QWidget &aFenetre, const QRect &aZone, QWidget &aChamp)
 {
     QApplication::processEvents();
-    // Shows aPartie (in the field's coordinates) in each area that scrolls around the field,
-    // the innermost first; the view left, in the window's coordinates.
-    const auto montre = [&](const QRect &aPartie) {
-        QRect vue = aZone;
-        for (QWidget *w = aChamp.parentWidget(); w != nullptr && w != &aFenetre; w = w->parentWidget()) {
-            auto *zone = qobject_cast<QScrollArea *>(w);
-            if (zone == nullptr || zone->widget() == nullptr)
-                continue;
-            const QRect dansLeContenu(aChamp.mapTo(zone->widget(), aPartie.topLeft()), aPartie.size());
-            zone->ensureVisible(dansLeContenu.center().x(), dansLeContenu.center().y(),
-                                dansLeContenu.width() / 2 + 1, dansLeContenu.height() / 2 + 1);
-            QApplication::processEvents();
-            vue = vue.intersected(dansLaFenetre(aFenetre, *zone->viewport()));
-        }
-        return vue;
-    };
-    const QRect vue = montre(aChamp.rect());
+    const QRect vue = montrePartie(aFenetre, aZone, aChamp, aChamp.rect());
     const QRect entier = dansLaFenetre(aFenetre, aChamp);
     std::vector<QRect> parties{aChamp.rect()};
     if (entier.width() > vue.width() || entier.height() > vue.height())
         parties = {QRect(0, 0, 8, 8).intersected(aChamp.rect()),
                    QRect(aChamp.width() - 8, aChamp.height() - 8, 8, 8).intersected(aChamp.rect())};
-    for (const QRect &partie : parties) {
-        const QRect vuePartie = montre(partie);
-        const QRect r(aChamp.mapTo(&aFenetre, partie.topLeft()), partie.size());
-        bool coupe = false;
-        for (QWidget *w = aChamp.parentWidget(); w != nullptr && w != &aFenetre; w = w->parentWidget())
-            coupe = coupe || !dansLaFenetre(aFenetre, *w).contains(r);
-        EXPECT_TRUE(vuePartie.contains(r) && aZone.contains(r) && aFenetre.rect().contains(r) && !coupe)
-            << aChamp.objectName().toStdString() << " (" << aChamp.metaObject()->className() << ") en " << r.x()
-            << "," << r.y() << " " << r.width() << " x " << r.height() << " hors de la vue en " << vuePartie.x()
-            << "," << vuePartie.y() << " " << vuePartie.width() << " x " << vuePartie.height()
-            << (coupe ? ", coupé par un panneau" : "");
-    }
+    for (const QRect &partie : parties)
+        partieSeLaisseAtteindre(aFenetre, aZone, aChamp, partie);
 }
 
 // The same in the main window's display area.
 inline void champSeLaisseAtteindre(thrx::TFormPrincipale &aFenetre, QWidget &aChamp)
 {
     champSeLaisseAtteindre(aFenetre, zoneAffichage(aFenetre), aChamp);
+}
+
+// The tests of a screen smaller than the program is laid out for: on a screen of 1366 x 768 or
+// more they are skipped, CTest running their suite on a 600 x 400 one (tests/CMakeLists.txt).
+class EssaiPetitEcran : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ecran = QGuiApplication::primaryScreen();
+        ASSERT_NE(ecran, nullptr);
+        if (ecran->size().width() >= 1366 && ecran->size().height() >= 768)
+            GTEST_SKIP() << "écran de " << ecran->size().width() << " x " << ecran->size().height()
+                         << " : la suite tourne sous le test CTest "
+                         << ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() << ".600x400";
+        initialiseApparenceProgramme();
+        zone = ecran->availableGeometry();
+    }
+
+    QScreen *ecran = nullptr;
+    // The screen's work area.
+    QRect zone;
+};
+
+// The window within the work area aZone, no larger than the room the window manager leaves there.
+inline void fenetreTientDans(const QWidget &aFenetre, const QRect &aZone)
+{
+    const QRect cadre = aFenetre.frameGeometry();
+    EXPECT_TRUE(aZone.contains(cadre)) << "placée en " << cadre.x() << "," << cadre.y() << " " << cadre.width() << " x "
+                                       << cadre.height();
+    const QSize utile = zk::tailleUtileFenetre(aZone.size());
+    EXPECT_LE(aFenetre.width(), utile.width());
+    EXPECT_LE(aFenetre.height(), utile.height());
+}
+
+// The buttons that close the dialog (the kit's « Valider » and « Annuler » or « Fermer », a
+// report's, a button box's) lie whole inside it and out of what scrolls: in view as it opens.
+// Answers their number.
+inline int boutonsDeFermetureEnVue(QWidget &aDialogue)
+{
+    int nombre = 0;
+    for (QAbstractButton *b : aDialogue.findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(&aDialogue) ||
+            (b->objectName() != QStringLiteral("btnValider") && b->objectName() != QStringLiteral("btnAnnuler") &&
+             qobject_cast<QDialogButtonBox *>(b->parentWidget()) == nullptr))
+            continue;
+        ++nombre;
+        const QRect r = dansLaFenetre(aDialogue, *b);
+        EXPECT_TRUE(aDialogue.rect().contains(r)) << b->objectName().toStdString() << " hors de la boîte";
+        for (QWidget *w = b->parentWidget(); w != nullptr && w != &aDialogue; w = w->parentWidget()) {
+            EXPECT_TRUE(dansLaFenetre(aDialogue, *w).contains(r))
+                << b->objectName().toStdString() << " coupé par " << w->objectName().toStdString();
+            EXPECT_EQ(qobject_cast<QAbstractScrollArea *>(w), nullptr)
+                << b->objectName().toStdString() << " défile avec le contenu";
+        }
+    }
+    return nombre;
 }
 
 // What a user works in the panel: each visible button under aPanneau and each widget that takes

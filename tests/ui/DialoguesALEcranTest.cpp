@@ -4,17 +4,30 @@
 // screen (tests/CMakeLists.txt); on a smaller screen it is skipped. It prints each dialog's
 // size and writes its picture to "captures" (ecran_<largeur>_<nom>.png).
 #include "src/classes/TitresFenetres.h"
+#include "src/classes/parametres/ParametresApplicationExportationListePostes.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/forms/Ecran08CreerCalendrierScolaire.h"
+#include "src/forms/Ecran37ExporterListePostes.h"
+#include "src/forms/Ecran47CreerRapportActivite.h"
+#include "src/forms/Frame02CalendrierScolaire.h"
+#include "src/forms/Frame06InitialiserCalendrierScolaire.h"
 #include "src/interface/FichiersExportes.h"
+#include "src/widgets/yeargrid/YearGrid.h"
+#include "tests/support/AssistantFactice.h"
 #include "tests/support/Captures.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ListeDialogues.h"
+#include "tests/support/TailleMinimale.h"
 #include "tests/support/TestSupport.h"
+#include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/LargeurTitre.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/THtPanel.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -22,6 +35,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -33,6 +48,7 @@
 
 #include <functional>
 #include <iostream>
+#include <random>
 #include <stdexcept>
 #include <string_view>
 
@@ -118,6 +134,32 @@ QString premierTexteCoupe(const QWidget &aDialogue)
             return QStringLiteral("%1 « %2 » en %3 pixels").arg(b->objectName(), b->text()).arg(b->width());
     }
     return {};
+}
+
+// An area that scrolls the dialog's content showing its scroll bar while the dialog is lower
+// than the work area: the dialog could show that content whole.
+QString premiereZoneDefilantSansRaison(const QWidget &aDialogue, int aHauteurUtile)
+{
+    if (aDialogue.height() >= aHauteurUtile)
+        return {};
+    for (QScrollArea *z : aDialogue.findChildren<QScrollArea *>(QStringLiteral("zoneDefilante")))
+        if (z->isVisibleTo(&aDialogue) && z->verticalScrollBar()->isVisible())
+            return QStringLiteral("%1 défile dans une boîte de %2 pixels de haut sur %3")
+                .arg(z->parentWidget()->objectName(), QString::number(aDialogue.height()),
+                     QString::number(aHauteurUtile));
+    return {};
+}
+
+// Screens from the smallest the program is tried on to aEcran: both ends, then six sizes drawn
+// between them from aGraine (the same at each run).
+std::vector<QSize> taillesDEcran(QSize aEcran, unsigned aGraine)
+{
+    std::vector<QSize> tailles = {{600, 400}, aEcran};
+    std::mt19937 alea(aGraine);
+    std::uniform_int_distribution<int> largeur(600, aEcran.width()), hauteur(400, aEcran.height());
+    for (int i = 0; i < 6; ++i)
+        tailles.emplace_back(largeur(alea), hauteur(alea));
+    return tailles;
 }
 
 // A dialog as its opener builds it, then what the user types once it shows.
@@ -260,6 +302,10 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
             EXPECT_TRUE(combo.isEmpty()) << combo.toStdString();
             const QString texte = premierTexteCoupe(*w);
             EXPECT_TRUE(texte.isEmpty()) << texte.toStdString();
+            if (!d.saisie) {
+                const QString defile = premiereZoneDefilantSansRaison(*w, utile.height());
+                EXPECT_TRUE(defile.isEmpty()) << defile.toStdString();
+            }
             // The title bar is the window manager's, absent offscreen: the window must be as wide
             // as its title in the title font plus the room of the frame's icon and buttons.
             EXPECT_GE(taille.width(), zk::largeurFenetrePourTitre(w->windowTitle()))
@@ -272,13 +318,145 @@ TEST_F(DialoguesALEcran, ChaqueDialogueTientSansMiseALEchelle)
         });
     std::cout << "Écran " << ecran->size().width() << " x " << ecran->size().height() << "\n"
               << tailles.join(QLatin1Char('\n')).toStdString() << std::endl;
-    // The resolution alert's sentence about scaled dialogs holds below that screen: the
+    // The resolution alert's sentence about dialogs that scroll holds below that screen: the
     // largest smallest size with the room the window manager keeps.
     const QSize marge = QSize(1000, 1000) - zk::tailleUtileFenetre(QSize(1000, 1000));
-    const QSize sansMiseALEchelle = plusGrandMinimum + marge;
-    EXPECT_EQ(sansMiseALEchelle,
-              QSize(thrx::LARGEUR_ECRAN_SANS_MISE_A_L_ECHELLE, thrx::HAUTEUR_ECRAN_SANS_MISE_A_L_ECHELLE))
-        << "écran sans mise à l'échelle : " << sansMiseALEchelle.width() << " x " << sansMiseALEchelle.height();
-    EXPECT_LE(sansMiseALEchelle.width(), thrx::LARGEUR_MINIMALE_ECRAN);
-    EXPECT_LE(sansMiseALEchelle.height(), thrx::HAUTEUR_MINIMALE_ECRAN);
+    const QSize entiers = plusGrandMinimum + marge;
+    EXPECT_EQ(entiers, QSize(thrx::LARGEUR_ECRAN_DIALOGUES_ENTIERS, thrx::HAUTEUR_ECRAN_DIALOGUES_ENTIERS))
+        << "écran où chaque boîte tient entière : " << entiers.width() << " x " << entiers.height();
+    EXPECT_LE(entiers.width(), thrx::LARGEUR_MINIMALE_ECRAN);
+    EXPECT_LE(entiers.height(), thrx::HAUTEUR_MINIMALE_ECRAN);
+}
+
+// The posts list's export dialog, in each format, opened by its opener: its four options show
+// whole, nothing scrolls.
+TEST_F(DialoguesALEcran, ExportDeLaListeDesPostesSansDefilement)
+{
+    const std::pair<const char *, thrx::TFormatExportation> formats[] = {{"PDF", thrx::TFormatExportation::tfePDF},
+                                                                         {"XLS", thrx::TFormatExportation::tfeXLS},
+                                                                         {"TXT", thrx::TFormatExportation::tfeTXT},
+                                                                         {"HRX", thrx::TFormatExportation::tfeHRX}};
+    for (const auto &[nom, format] : formats)
+        testsupport::essaieLigne(nom, [&, format = format] {
+            thrx::TParametresApplicationExportationListePostes parametres;
+            thrx::TOptionsExportationListePostes options;
+            testsupport::DialogueAttendu export37(QStringLiteral("FormExporterListePostes"), [&](QWidget *w) {
+                QApplication::processEvents();
+                for (QAbstractScrollArea *z : w->findChildren<QAbstractScrollArea *>())
+                    EXPECT_FALSE(z->verticalScrollBar()->isVisible() || z->horizontalScrollBar()->isVisible())
+                        << z->objectName().toStdString() << " défile dans une boîte de " << w->width() << " x "
+                        << w->height();
+                for (QCheckBox *c : w->findChildren<QCheckBox *>())
+                    EXPECT_FALSE(testsupport::partieSeLaisseAtteindre(*w, w->rect(), *c, c->rect()).isEmpty())
+                        << c->text().toStdString();
+                EXPECT_GT(testsupport::boutonsDeFermetureEnVue(*w), 0);
+                if (format == thrx::TFormatExportation::tfePDF)
+                    enregistre(*w, QStringLiteral("ecran_%1_export_postes_pdf.png").arg(ecran->size().width()));
+                qobject_cast<QDialog *>(w)->reject();
+            });
+            EXPECT_FALSE(thrx::afficheEcran37ExporterListePostes(nullptr, nullptr, format, parametres, options));
+            EXPECT_TRUE(export37.vue());
+        });
+}
+
+// The activity reports' dialog opened by its opener on this screen: its buttons in view.
+TEST_F(DialoguesALEcran, RapportDActiviteBoutonsEnVue)
+{
+    MondeDialogues monde;
+    testsupport::DialogueAttendu ecran47(QStringLiteral("Ecran47CreerRapportActivite"), [&](QWidget *w) {
+        QApplication::processEvents();
+        const QRect g = w->frameGeometry();
+        EXPECT_TRUE(ecran->availableGeometry().contains(g));
+        EXPECT_GT(testsupport::boutonsDeFermetureEnVue(*w), 0);
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    thrx::afficheEcran47CreerRapportActivite(
+        nullptr, thrx::TContexteEcran47{monde.rapport, thrx::TFormatRapport::pdf, &monde.rapportActivite});
+    EXPECT_TRUE(ecran47.vue());
+}
+
+// The report dialogs fitted to screens from 600 x 400 to this one: within the work area, their
+// buttons in view whatever the size.
+TEST_F(DialoguesALEcran, RapportsBoutonsEnVueATouteTaille)
+{
+    MondeDialogues monde;
+    for (const QSize taille : taillesDEcran(ecran->availableGeometry().size(), 20250905))
+        for (const char *nom : {"ecran45_fiches_de_postes", "ecran46_bilan_internat", "ecran47_rapport_activite"})
+            testsupport::essaieLigne(
+                QStringLiteral("%1 sur %2 x %3")
+                    .arg(QLatin1String(nom), QString::number(taille.width()), QString::number(taille.height())),
+                [&] {
+                    std::unique_ptr<QWidget> w = fabrique(nom)(monde);
+                    EXPECT_EQ(zk::retaille(w.get(), false, taille), 100) << "mis à l'échelle";
+                    w->show();
+                    QApplication::processEvents();
+                    const QSize utile = zk::tailleUtileFenetre(taille);
+                    EXPECT_LE(w->width(), utile.width());
+                    EXPECT_LE(w->height(), utile.height());
+                    EXPECT_GT(testsupport::boutonsDeFermetureEnVue(*w), 0);
+                    w->hide();
+                });
+}
+
+// The school calendar, whole year or five dates to type, fitted to screens from 600 x 400 to
+// this one: each day's number keeps a row its height, the calendar scrolling instead, its last
+// day and the five dates' link are reached, its closing button is in view.
+TEST_F(DialoguesALEcran, CalendrierATouteTaille)
+{
+    MondeDialogues monde;
+    testsupport::TProgrammeFactice etranger(false, testsupport::identiteEtranger());
+    thrx::TAssistantDemarrage &assistant = *etranger.donnees->assistantDemarrage();
+    testsupport::valideEtapes(assistant, 2);
+    for (const QSize taille : taillesDEcran(ecran->availableGeometry().size(), 20250906))
+        for (const bool cinqDates : {false, true})
+            testsupport::essaieLigne(
+                QStringLiteral("%1 sur %2 x %3")
+                    .arg(cinqDates ? QStringLiteral("cinq dates") : QStringLiteral("année"),
+                         QString::number(taille.width()), QString::number(taille.height())),
+                [&] {
+                    std::unique_ptr<QWidget> w =
+                        cinqDates ? std::make_unique<thrx::TFormVacancesScolaires>(nullptr, etranger.donnees->theme(),
+                                                                                   assistant, true, false, nullptr)
+                                  : fabrique("ecran39_calendrier_annuel")(monde);
+                    // A title as wide as this screen would widen the dialog past the screen tried as
+                    // it shows: titles are checked on the real screens.
+                    w->setWindowTitle(QStringLiteral("Calendrier"));
+                    EXPECT_EQ(zk::retaille(w.get(), false, taille), 100) << "mis à l'échelle";
+                    w->show();
+                    // The panel over the grid takes its height once its texts are laid out.
+                    for (int i = 0; i < 4; ++i)
+                        QApplication::processEvents();
+                    const QSize utile = zk::tailleUtileFenetre(taille);
+                    EXPECT_LE(w->width(), utile.width());
+                    EXPECT_LE(w->height(), utile.height());
+                    thrx::TFrameCalendrierScolaire &frame = *w->findChild<thrx::TFrameCalendrierScolaire *>();
+                    thrx::widgets::YearGrid &grille = *frame.grille();
+                    const thrx::widgets::YearGridGeometry g = grille.geometry();
+                    EXPECT_GE(g.rowHeight(), QFontMetricsF(grille.dayNumberFont(), &grille).height());
+                    if (cinqDates) {
+                        thrx::TFrameInitialiserCalendrierScolaire &cinq = *frame.frameCinqDates();
+                        EXPECT_TRUE(frame.rect().contains(cinq.geometry()))
+                            << "les cinq dates en " << cinq.x() << "," << cinq.y() << " " << cinq.width() << " x "
+                            << cinq.height() << " sur un calendrier de " << frame.width() << " x " << frame.height();
+                        cinq.edit(1)->setDate(cinq.edit(0)->date().addDays(1));
+                        cinq.edit(2)->setDate(cinq.edit(0)->date().addDays(2));
+                        cinq.edit(3)->setDate(cinq.edit(4)->date().addDays(-10));
+                        ASSERT_TRUE(cinq.boutonActive());
+                        zk::THtPanel &bouton = *cinq.panneauBouton();
+                        const QRect lien =
+                            testsupport::rectLien(bouton, QStringLiteral("hrx:CallbackInitialiserCalendrierScolaire"));
+                        testsupport::partieSeLaisseAtteindre(*w, w->rect(), *bouton.viewport(), lien);
+                    } else {
+                        testsupport::partieSeLaisseAtteindre(
+                            *w, w->rect(), grille,
+                            g.cellRect({g.columnCount() - 1, 30}).toAlignedRect().intersected(grille.rect()));
+                    }
+                    // On this screen, larger than the least one every dialog shows whole on, nothing scrolls.
+                    if (taille == ecran->availableGeometry().size())
+                        for (QScrollArea *z : w->findChildren<QScrollArea *>())
+                            EXPECT_FALSE(z->verticalScrollBar()->isVisible() || z->horizontalScrollBar()->isVisible())
+                                << z->objectName().toStdString() << " défile";
+                    EXPECT_GT(testsupport::boutonsDeFermetureEnVue(*w), 0);
+                    w->hide();
+                });
 }

@@ -1,20 +1,17 @@
 // Every dialog of the program on a screen smaller than it: opened as its opener opens it, each
 // fits the screen's work area, and each of its buttons and fields lies inside the dialog, in
 // view or brought into view by scrolling its content; the buttons that close it (« Valider »,
-// « Annuler », « Fermer ») are in view without scrolling. CTest runs this suite on a 600 x 400
-// offscreen screen (tests/CMakeLists.txt); on a screen of 1366 x 768 or more it is skipped. It
-// writes each dialog's picture to "captures" (petit_ecran_<nom>.png).
+// « Annuler », « Fermer », a report's, a button box's) are whole in view without scrolling. CTest runs this suite on a
+// 600 x 400 offscreen screen (tests/CMakeLists.txt); on a screen of 1366 x 768 or more it is skipped. It writes each
+// dialog's picture to "captures" (petit_ecran_<nom>.png).
 #include "tests/support/Captures.h"
 #include "tests/support/ListeDialogues.h"
 #include "tests/support/TailleMinimale.h"
 
 #include "zk/src/gui/RoutinesGUI.h"
-#include "zk/src/gui/TFormHelper.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -24,39 +21,15 @@ using testsupport::TDialogue;
 
 namespace {
 
-class DialoguesPetitEcran : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ecran = QGuiApplication::primaryScreen();
-        ASSERT_NE(ecran, nullptr);
-        if (ecran->size().width() >= 1366 && ecran->size().height() >= 768)
-            GTEST_SKIP() << "écran de " << ecran->size().width() << " x " << ecran->size().height()
-                         << " : la suite tourne sous le test CTest DialoguesPetitEcran.600x400";
-        testsupport::initialiseApparenceProgramme();
-    }
+class DialoguesPetitEcran : public testsupport::EssaiPetitEcran
+{};
 
-    QScreen *ecran = nullptr;
-};
-
-// The dialog on the small screen: within its work area, every field and button in reach, the
-// kit's closing buttons in view as the dialog opens.
+// The dialog on the small screen: within its work area, every field and button in reach, its
+// closing buttons in view as the dialog opens, whole, and not in what scrolls.
 void tientSurLEcran(QWidget &aDialogue, const QRect &aZone)
 {
-    const QRect cadre = aDialogue.frameGeometry();
-    EXPECT_TRUE(aZone.contains(cadre)) << "placé en " << cadre.x() << "," << cadre.y() << " " << cadre.width() << " x "
-                                       << cadre.height();
-    const QSize utile = zk::tailleUtileFenetre(aZone.size());
-    EXPECT_LE(aDialogue.width(), utile.width());
-    EXPECT_LE(aDialogue.height(), utile.height());
-    if (auto *kit = aDialogue.findChild<zk::TFormHelper *>(QString(), Qt::FindDirectChildrenOnly)) {
-        for (QWidget *bouton : {static_cast<QWidget *>(kit->boutonValider()), static_cast<QWidget *>(kit->boutonAnnuler())})
-            if (bouton->isVisibleTo(&aDialogue)) {
-                const QRect r = testsupport::dansLaFenetre(aDialogue, *bouton);
-                EXPECT_TRUE(aDialogue.rect().contains(r)) << bouton->objectName().toStdString() << " hors de la boîte";
-            }
-    }
+    testsupport::fenetreTientDans(aDialogue, aZone);
+    testsupport::boutonsDeFermetureEnVue(aDialogue);
     for (QWidget *champ : testsupport::champsDe(aDialogue))
         testsupport::champSeLaisseAtteindre(aDialogue, aDialogue.rect(), *champ);
 }
@@ -66,7 +39,6 @@ void tientSurLEcran(QWidget &aDialogue, const QRect &aZone)
 TEST_F(DialoguesPetitEcran, ChaqueDialogueTientEtSesBoutonsSontAtteignables)
 {
     MondeDialogues monde;
-    const QRect zone = ecran->availableGeometry();
     // A window opened on the way (a scaling notice, a download's error) is closed.
     QWidget *courant = nullptr;
     QTimer veille;

@@ -1,5 +1,8 @@
 #include "zk/src/gui/RoutinesGUI.h"
 
+#include "tests/support/TestSupport.h"
+#include "zk/src/gui/THtPanel.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -120,6 +123,67 @@ TEST(RoutinesGUI, RetailleAjusteAvantDeMettreALEchelle)
             EXPECT_EQ(d.findChildren<QScrollArea *>().size(), 1);
         }
     }
+}
+
+// A text laid out at its width (an HTML panel as high as its text) takes more lines once the
+// window is narrowed to its screen: one fitting gives the window their height, within the
+// screen, and each line shows whole.
+TEST(RoutinesGUI, UnTexteRetreciPrendLaHauteurDeSesLignes)
+{
+    QDialog d;
+    // A least size of its own, as the kit's dialogs have: its layout no longer raises it.
+    d.setMinimumSize(100, 50);
+    auto *disposition = new QVBoxLayout(&d);
+    auto *texte = new zk::THtPanel(&d);
+    texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    texte->setHtmlLignes(
+        {QStringLiteral("<p>%1</p>")
+             .arg(QStringLiteral(
+                      "Le contenu de certaines boîtes de dialogue devra donc défiler pour tenir dans l'écran. ")
+                      .repeated(5))});
+    texte->setHauteurAutomatique(true);
+    disposition->addWidget(texte);
+    disposition->addStretch(1);
+    d.resize(700, 10);
+    d.show();
+    QApplication::processEvents();
+    d.resize(700, d.layout()->totalMinimumSize().height());
+    QApplication::processEvents();
+    const int avant = texte->height();
+    for (const QSize ecran : {QSize(500, 600), QSize(420, 600)}) {
+        SCOPED_TRACE(ecran.width());
+        EXPECT_TRUE(ajusteALEcran(&d, ecran));
+        EXPECT_LE(d.width(), tailleUtileFenetre(ecran).width());
+        EXPECT_GT(texte->height(), avant);
+        EXPECT_GE(d.height(), texte->geometry().bottom() + 1);
+        EXPECT_LE(d.height(), tailleUtileFenetre(ecran).height());
+    }
+}
+
+// A window lower than the content of its area that scrolls down asks takes the height it
+// lacks, within the screen: that content scrolls only when the screen is too low for it.
+TEST(RoutinesGUI, UneFenetreTropBassePourSonContenuGrandit)
+{
+    const struct
+    {
+        const char *nom;
+        int hauteurContenu;
+        int hauteurAttendue; // 0: the work area's
+    } cas[] = {{"contenu qui tient", 300, 300}, {"contenu plus haut que l'écran", 2000, 0}};
+    const QSize ecran(800, 600);
+    for (const auto &c : cas)
+        testsupport::essaieLigne(c.nom, [&] {
+            QDialog d;
+            d.setContentsMargins(0, 0, 0, 0);
+            auto *disposition = new QVBoxLayout(zk::creeContenuDefilant(&d));
+            disposition->setContentsMargins(0, 0, 0, 0);
+            auto *contenu = new QWidget;
+            contenu->setMinimumHeight(c.hauteurContenu);
+            disposition->addWidget(contenu);
+            d.resize(400, 150);
+            EXPECT_TRUE(ajusteALEcran(&d, ecran));
+            EXPECT_EQ(d.height(), c.hauteurAttendue > 0 ? c.hauteurAttendue : tailleUtileFenetre(ecran).height());
+        });
 }
 
 TEST(RoutinesGUI, Combos)

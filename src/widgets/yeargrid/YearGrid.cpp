@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
+
 namespace thrx::widgets {
 
 namespace {
@@ -46,6 +49,7 @@ void YearGrid::setMonths(const QDate &firstMonth, int columnCount)
     cancelResize();
     FLayout.firstMonth = firstMonth;
     FLayout.columnCount = columnCount;
+    updateGeometry();
     update();
 }
 
@@ -60,6 +64,7 @@ void YearGrid::setFontSizes(int header, int dayNumbers)
 {
     FHeaderFontSize = header;
     FDayNumberFontSize = dayNumbers;
+    updateGeometry();
     update();
 }
 
@@ -84,6 +89,28 @@ YearGridGeometry YearGrid::geometry() const
     YearGridLayout l = FLayout;
     l.size = size();
     return YearGridGeometry(l);
+}
+
+QFont YearGrid::dayNumberFont() const
+{
+    return sized(font(), FDayNumberFontSize);
+}
+
+QSize YearGrid::minimumSizeHint() const
+{
+    const QFontMetricsF days(dayNumberFont(), this);
+    const QFontMetricsF titles(sized(font(), kMinHeaderFontSize), this);
+    double widest = 0;
+    const YearGridGeometry g = geometry();
+    for (int c = 0; c < g.columnCount(); ++c) {
+        const QDate month = g.monthOfColumn(c);
+        widest = std::max(widest, titles.horizontalAdvance(FDelegate ? FDelegate->headerText(month)
+                                                                     : YearGridDelegate().headerText(month)));
+    }
+    // The painting's own margin beside a month's title.
+    const double column = widest + 6;
+    return QSize(static_cast<int>(std::ceil(2 * FLayout.dayNumberWidth + FLayout.columnCount * column)),
+                 static_cast<int>(std::ceil(FLayout.headerHeight + kYearGridRows * days.height())));
 }
 
 YearGridHit YearGrid::hitTest(const QPointF &point) const
@@ -272,7 +299,7 @@ void YearGrid::paintGrid(QPainter &p, const YearGridGeometry &g) const
     p.setPen(text);
     for (int c = 0; c < g.columnCount(); ++c)
         p.drawText(g.headerRect(c), Qt::AlignCenter, titles.at(c));
-    p.setFont(sized(font(), FDayNumberFontSize));
+    p.setFont(dayNumberFont());
     for (int r = 0; r < kYearGridRows; ++r)
         for (bool far : {false, true}) {
             const QRectF rect = g.dayNumberRect(r, far);

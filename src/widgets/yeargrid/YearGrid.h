@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QFont>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -91,6 +92,7 @@ public:
     void setDelegate(const YearGridDelegate *delegate)
     {
         FDelegate = delegate;
+        updateGeometry();
         update();
     }
     void setBeforeResize(YearGridResizeVeto veto) { FBeforeResize = std::move(veto); }
@@ -102,6 +104,8 @@ public:
     void setInactiveDays(const QSet<int> &days, const QColor &color);
     bool isInactive(const QDate &date) const { return date.isValid() && FInactiveDays.contains(date.dayOfWeek()); }
     void setFontSizes(int header, int dayNumbers);
+    // The font of the day numbers beside the rows.
+    QFont dayNumberFont() const;
 
     void setItems(std::vector<YearGridItem> items);
     const std::vector<YearGridItem> &items() const { return FItems; }
@@ -111,6 +115,10 @@ public:
     void cancelResize();
 
     YearGridGeometry geometry() const;
+    // The least size at which each day's number is whole in its row and each month's title
+    // whole in its column (in the smallest header font): below it the grid is not squeezed,
+    // what holds it scrolls.
+    QSize minimumSizeHint() const override;
     YearGridHit hitTest(const QPointF &point) const;
     // Draws the whole grid into a target of any painter (benchmarks, previews).
     void renderGrid(QPainter &painter, const QSizeF &size) const;

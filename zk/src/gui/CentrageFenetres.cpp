@@ -1,11 +1,14 @@
 #include "zk/src/gui/CentrageFenetres.h"
 
+#include "zk/src/gui/RoutinesGUI.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QList>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
@@ -76,6 +79,11 @@ protected:
             if (aEvenement->spontaneous() || !estFenetreACentrer(fenetre))
                 return false;
             FEnOuverture.append(fenetre);
+            // Larger than its screen (Qt's own file dialog on a small one): fitted first, so
+            // that it stays inside the work area whole. A message box sets its size in its own
+            // show, and fits its screen then.
+            if (!qobject_cast<QMessageBox *>(fenetre) && !tientSurSonEcran(*fenetre))
+                ajusteALEcran(fenetre);
             centreFenetre(fenetre);
             break;
         case QEvent::Resize:

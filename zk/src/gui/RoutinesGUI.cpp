@@ -211,9 +211,9 @@ bool defileEnLargeur(QWidget &aForm)
 
 // A window whose least size is still larger than the screen: its content goes into an area
 // that scrolls both ways, so that the window fits and every part of it can be reached. In a
-// dialog of the kit only its main panel scrolls: the bottom panel and its closing buttons stay
-// in view. Elsewhere the window's whole layout scrolls. False when nothing could be put to
-// scroll (no layout, or done already).
+// dialog with a main panel (« pnlPrincipal »: the kit's, a report's) only that panel scrolls:
+// the buttons below it stay in view. Elsewhere the window's whole layout scrolls. False when
+// nothing could be put to scroll (no layout, or done already).
 bool metContenuEnDefilement(QWidget &aForm)
 {
     constexpr const char *NOM_ZONE = "zoneDefilanteEcran";
@@ -250,6 +250,24 @@ bool tientDans(QSize aTaille, QSize aUtile)
     return aTaille.width() <= aUtile.width() && aTaille.height() <= aUtile.height();
 }
 
+// The height the window lacks for the content of its areas that scroll down to show whole, at
+// the width they have (0 when nothing lacks).
+int hauteurManquante(const QWidget &aForm)
+{
+    int manque = 0;
+    for (QScrollArea *zone : aForm.findChildren<QScrollArea *>(QStringLiteral("zoneDefilante"))) {
+        const QWidget *contenu = zone->widget();
+        if (contenu == nullptr || !zone->isVisibleTo(&aForm))
+            continue;
+        // From the area's own size: a window not shown yet has not laid out its view.
+        const QSize vue = zone->maximumViewportSize();
+        const int voulue =
+            contenu->hasHeightForWidth() ? contenu->heightForWidth(vue.width()) : contenu->sizeHint().height();
+        manque = std::max(manque, voulue - vue.height());
+    }
+    return manque;
+}
+
 } // namespace
 
 bool ajusteALEcran(QWidget *aForm, QSize aEcran)
@@ -259,29 +277,48 @@ bool ajusteALEcran(QWidget *aForm, QSize aEcran)
     const QSize utile = tailleUtileFenetre(aEcran);
     // Wide enough for its title too, which the window manager cuts otherwise.
     elargitPourTitre(*aForm, utile.width());
-    const QSize fenetre = aForm->size();
     QSize minimum = tailleMinimaleFenetre(aForm);
-    // First what already scrolls scrolls across too, then, when that is not enough, the whole
-    // content scrolls.
-    for (bool (*defile)(QWidget &) : {&defileEnLargeur, &metContenuEnDefilement}) {
-        if (tientDans(minimum, utile) || !defile(*aForm))
-            continue;
-        // A window set to its own size gives way to the screen now that its content scrolls.
-        aForm->setMinimumSize(aForm->minimumSize().boundedTo(utile));
-        aForm->setMaximumSize(aForm->maximumSize().expandedTo(QSize(std::min(fenetre.width(), utile.width()),
-                                                                    std::min(fenetre.height(), utile.height()))));
+    // Narrowed, a text laid out at its width (an HTML panel as high as its text) takes more
+    // lines: the window is fitted a second time with the height they need.
+    for (int passe = 0; passe < 2; ++passe) {
+        const QSize fenetre = aForm->size();
+        // First what already scrolls scrolls across too, then, when that is not enough, the whole
+        // content scrolls.
+        for (bool (*defile)(QWidget &) : {&defileEnLargeur, &metContenuEnDefilement}) {
+            if (tientDans(minimum, utile) || !defile(*aForm))
+                continue;
+            // A window set to its own size gives way to the screen now that its content scrolls.
+            aForm->setMinimumSize(aForm->minimumSize().boundedTo(utile));
+            aForm->setMaximumSize(aForm->maximumSize().expandedTo(
+                QSize(std::min(fenetre.width(), utile.width()), std::min(fenetre.height(), utile.height()))));
+            if (aForm->layout())
+                aForm->layout()->activate();
+            minimum = tailleMinimaleFenetre(aForm);
+        }
+        const QSize taille = fenetre.boundedTo(utile).expandedTo(minimum);
+        if (taille != fenetre) {
+            ZK_TRACE(QStringLiteral("Fenêtre de %1 x %2 ajustée à %3 x %4")
+                         .arg(fenetre.width())
+                         .arg(fenetre.height())
+                         .arg(taille.width())
+                         .arg(taille.height()));
+            aForm->resize(taille);
+        }
+        if (aForm->layout() == nullptr)
+            break;
+        aForm->layout()->activate();
+        const QSize apres = tailleMinimaleFenetre(aForm);
+        if (apres == minimum)
+            break;
+        minimum = apres;
+    }
+    // A window lower than its content asks (drawn for shorter texts than this desktop's) takes
+    // the height it lacks, within the work area: its content scrolls only where the screen is
+    // too low for it.
+    if (const int manque = hauteurManquante(*aForm); manque > 0 && aForm->height() < utile.height()) {
+        aForm->resize(aForm->width(), std::min(aForm->height() + manque, utile.height()));
         if (aForm->layout())
             aForm->layout()->activate();
-        minimum = tailleMinimaleFenetre(aForm);
-    }
-    const QSize taille = fenetre.boundedTo(utile).expandedTo(minimum);
-    if (taille != fenetre) {
-        ZK_TRACE(QStringLiteral("Fenêtre de %1 x %2 ajustée à %3 x %4")
-                     .arg(fenetre.width())
-                     .arg(fenetre.height())
-                     .arg(taille.width())
-                     .arg(taille.height()));
-        aForm->resize(taille);
     }
     return tientDans(minimum, utile);
 }

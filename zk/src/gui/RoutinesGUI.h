@@ -39,10 +39,13 @@ QSize tailleUtileFenetre(QSize aEcran);
 // The smallest size the window's layout lets it take.
 QSize tailleMinimaleFenetre(const QWidget *aForm);
 // Fits the window to a work area of that size without scaling anything: it is made narrower
-// or lower, down to its layout's minimum, and its long content scrolls. A window whose least
-// size is larger than the work area gets its content in an area that scrolls both ways (in a
-// dialog of the kit, its main panel: the closing buttons stay in view). False when even then
-// it does not fit (the window is then left at its minimum).
+// or lower, down to its layout's minimum, and its long content scrolls; a window lower than
+// the content of its areas that scroll down (creeContenuDefilant) asks takes that height,
+// within the work area, and a text that takes more lines once narrowed gets their height. A
+// window whose least size is larger than the work area gets its content in an area that
+// scrolls both ways (in a dialog whose main panel is named « pnlPrincipal », the kit's, only
+// that panel: the closing buttons below it stay in view). False when even then it does not
+// fit (the window is then left at its minimum).
 bool ajusteALEcran(QWidget *aForm, QSize aEcran);
 // The same for the work area of the window's own screen (else the main window's), and the
 // window brought back inside that area (centred) when it runs off it.

@@ -1,0 +1,290 @@
+// What a user meets on a screen smaller than the program is laid out for: the menus, the
+// resolution alert, the set-up wizard's five dates, the current school calendar and the export's
+// save dialog, each opened as the program opens it. Every item, line, link and button can be
+// brought into view and lies whole on the screen. CTest runs this suite on a 600 x 400 offscreen
+// screen (tests/CMakeLists.txt); on a screen of 1366 x 768 or more it is skipped. It writes its
+// pictures to "captures" (petit_ecran_<nom>.png).
+#include "src/application/FenetrePrincipale.h"
+#include "src/classes/ActionsCollector.h"
+#include "src/classes/TTheme.h"
+#include "src/classes/readWrite/AssistantDemarrage.h"
+#include "src/forms/AlerteResolutionEcran.h"
+#include "src/forms/Ecran08CreerCalendrierScolaire.h"
+#include "src/forms/Ecran16ExporterPlanningHebdomadaire.h"
+#include "src/forms/Ecran39VoirCalendrierAnnuel.h"
+#include "src/forms/Frame02CalendrierScolaire.h"
+#include "src/forms/Frame06InitialiserCalendrierScolaire.h"
+#include "src/interface/FichiersExportes.h"
+#include "src/planner/base/PanneauRacine.h"
+#include "src/widgets/yeargrid/YearGrid.h"
+#include "tests/support/AnneeScolaireFactice.h"
+#include "tests/support/AssistantFactice.h"
+#include "tests/support/Captures.h"
+#include "tests/support/FenetrePrincipaleFactice.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/TailleMinimale.h"
+#include "tests/support/TestSupport.h"
+
+#include "zk/src/gui/BarreOutils.h"
+#include "zk/src/gui/ChampDate.h"
+#include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/TFormHelper.h"
+#include "zk/src/gui/THtPanel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+using namespace testsupport;
+
+namespace {
+
+class PetitEcran : public EssaiPetitEcran
+{};
+
+// The item of a shown menu: made the current one, as the arrow keys or the pointer going down
+// the menu make it (a menu that scrolls brings it into view), it shows whole in height on the
+// screen with the start of its text, and the menu finds it under that point.
+void itemAtteignable(QMenu &aMenu, QAction &aItem, const QRect &aEcran)
+{
+    aMenu.setActiveAction(&aItem);
+    QApplication::processEvents();
+    const QRect r = aMenu.actionGeometry(&aItem);
+    const QRect menu(aMenu.mapToGlobal(QPoint(0, 0)), aMenu.size());
+    const QRect vu = QRect(aMenu.mapToGlobal(r.topLeft()), r.size()).intersected(menu).intersected(aEcran);
+    // Enough of it to read its first words and point at it.
+    constexpr int DEBUT = 120;
+    const bool atteint = vu.height() == r.height() && vu.width() >= std::min(r.width(), DEBUT) &&
+                         aMenu.actionAt(aMenu.mapFromGlobal(vu.center())) == &aItem;
+    EXPECT_TRUE(atteint) << "« " << aItem.text().toStdString() << " » en " << r.x() << "," << r.y() << " " << r.width()
+                         << " x " << r.height() << " dans le menu placé en " << menu.x() << "," << menu.y() << " "
+                         << menu.width() << " x " << menu.height();
+}
+
+} // namespace
+
+// Menus of any length, opened anywhere on the screen: each item can be reached. A menu taller
+// than the screen scrolls in one column instead of laying further columns off its right edge.
+TEST_F(PetitEcran, ChaqueItemDUnMenuSeLaisseAtteindre)
+{
+    static const QStringList MOTS = {
+        QStringLiteral("Afficher"),   QStringLiteral("les"),          QStringLiteral("barrettes"),
+        QStringLiteral("d'externat"), QStringLiteral("du"),           QStringLiteral("semainier"),
+        QStringLiteral("rapports"),   QStringLiteral("d'activité"),   QStringLiteral("AED"),
+        QStringLiteral("au"),         QStringLiteral("format"),       QStringLiteral("PDF"),
+        QStringLiteral("Créer"),      QStringLiteral("la"),           QStringLiteral("semaine"),
+        QStringLiteral("planning"),   QStringLiteral("hebdomadaire"), QStringLiteral("(confirmation demandée)")};
+    std::mt19937 alea(20250901);
+    for (int n = 0; n < 10; ++n)
+        essaieLigne(n, [&] {
+            QMenu menu;
+            const int nombre = std::uniform_int_distribution<int>(3, 90)(alea);
+            for (int i = 0; i < nombre; ++i) {
+                // Now and then a text wider than the screen.
+                const int mots = std::uniform_int_distribution<int>(1, i % 11 == 5 ? 40 : 9)(alea);
+                QStringList texte;
+                for (int m = 0; m < mots; ++m)
+                    texte << MOTS.at(std::uniform_int_distribution<qsizetype>(0, MOTS.size() - 1)(alea));
+                menu.addAction(texte.join(QLatin1Char(' ')));
+                if (i % 7 == 6)
+                    menu.addSeparator();
+            }
+            const QPoint ou(std::uniform_int_distribution<int>(zone.left(), zone.right())(alea),
+                            std::uniform_int_distribution<int>(zone.top(), zone.bottom())(alea));
+            menu.popup(ou);
+            QApplication::processEvents();
+            ASSERT_TRUE(menu.isVisible());
+            if (n == 0)
+                enregistre(menu, QStringLiteral("petit_ecran_menu_long.png"));
+            for (QAction *a : menu.actions())
+                if (!a->isSeparator())
+                    itemAtteignable(menu, *a, zone);
+            menu.hide();
+        });
+}
+
+// The board's overflow menu on a year of 20 AED: all the commands the bar cannot hold, down to
+// the activity reports, are reached and run from it.
+TEST_F(PetitEcran, MenuDeDebordementDuSemainier)
+{
+    DossierTemporaire dossier;
+    const QString donnees = dossier.chemin(QStringLiteral("donnees"));
+    QDir().mkpath(donnees);
+    ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"),
+                 fichierDonneesAnneeFactice({.nombreAED = 20, .nombrePostes = 10, .nombrePlannings = 2}));
+    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
+    f->showMaximized();
+    QApplication::processEvents();
+    QTest::keyClick(f.get(), Qt::Key_2);
+    QApplication::processEvents();
+    auto *panneau = dynamic_cast<thrx::TPanneauRacine *>(f->panneauSemainier().FWidget.data());
+    ASSERT_NE(panneau, nullptr);
+    zk::TBarreOutils &barre = *panneau->barreOutils();
+    ASSERT_TRUE(barre.boutonDebordement()->isVisible());
+    barre.boutonDebordement()->click();
+    QMenu &menu = *barre.menuDebordement();
+    ASSERT_TRUE(menu.isVisible());
+    enregistre(menu, QStringLiteral("petit_ecran_debordement_semainier.png"));
+    QAction *rapports = nullptr;
+    for (QAction *a : menu.actions()) {
+        if (a->isSeparator())
+            continue;
+        itemAtteignable(menu, *a, zone);
+        if (a->text() == QStringLiteral("Créer les rapports d'activité des AED au format PDF"))
+            rapports = a;
+    }
+    ASSERT_NE(rapports, nullptr);
+    // A click where it shows runs it.
+    menu.setActiveAction(rapports);
+    QApplication::processEvents();
+    const QRect r = menu.actionGeometry(rapports).intersected(menu.rect());
+    const QPoint ou = menu.mapFromGlobal(zone.intersected(QRect(menu.mapToGlobal(r.topLeft()), r.size())).center());
+    DialogueAttendu ecran47(QStringLiteral("Ecran47CreerRapportActivite"),
+                            [](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, ou);
+    EXPECT_TRUE(ecran47.vue());
+}
+
+// The resolution alert for this very screen: it says that dialogs scroll, and each of its
+// lines, the last one too, shows whole.
+TEST_F(PetitEcran, AlerteResolutionEntiere)
+{
+    const zk::TMoniteur moniteur(1, ecran->size().width(), ecran->size().height(), 96, true);
+    DialogueAttendu alerte(QStringLiteral("AlerteResolutionEcran"), [&](QWidget *w) {
+        QApplication::processEvents();
+        fenetreTientDans(*w, zone);
+        auto *texte = w->findChild<zk::THtPanel *>(QStringLiteral("pnlDescription"));
+        ASSERT_NE(texte, nullptr);
+        const QString lu = texte->toPlainText().simplified();
+        EXPECT_TRUE(lu.contains(QStringLiteral("Le contenu de certaines boîtes de dialogue devra donc défiler pour "
+                                               "tenir dans l'écran, leurs boutons restant toujours visibles.")))
+            << lu.toStdString();
+        EXPECT_FALSE(lu.contains(QStringLiteral("échelle pour"))) << lu.toStdString();
+        const std::vector<TLigneHtml> lignes = lignesHtml(*texte);
+        ASSERT_GT(lignes.size(), 3u);
+        for (const TLigneHtml &ligne : lignes)
+            essaieLigne(ligne.texte.toStdString(),
+                        [&] { partieSeLaisseAtteindre(*w, w->rect(), *texte->viewport(), ligne.rect); });
+        enregistre(*w, QStringLiteral("petit_ecran_alerte_resolution_ecran.png"));
+        qobject_cast<QDialog *>(w)->accept();
+    });
+    EXPECT_TRUE(thrx::afficheAlerteResolutionEcran(nullptr, {moniteur}, 1));
+    EXPECT_TRUE(alerte.vue());
+}
+
+// The set-up wizard's fourth step for a school abroad: the five dates typed in, the link that
+// makes the calendar from them is brought into view and clicked where it shows.
+TEST_F(PetitEcran, LienDesCinqDatesAtteintEtClique)
+{
+    TProgrammeFactice etranger(false, identiteEtranger());
+    thrx::TAssistantDemarrage &assistant = *etranger.donnees->assistantDemarrage();
+    valideEtapes(assistant, 2);
+    DialogueAttendu ecran08(QStringLiteral("Ecran08CreerCalendrierScolaire"), [&](QWidget *w) {
+        QApplication::processEvents();
+        fenetreTientDans(*w, zone);
+        auto &form = dynamic_cast<thrx::TFormVacancesScolaires &>(*w);
+        thrx::TFrameInitialiserCalendrierScolaire *cinq = form.frame()->frameCinqDates();
+        ASSERT_NE(cinq, nullptr);
+        // The grid under it keeps room for it whole.
+        EXPECT_TRUE(form.frame()->rect().contains(cinq->geometry()))
+            << "les cinq dates en " << cinq->x() << "," << cinq->y() << " " << cinq->width() << " x " << cinq->height()
+            << " sur un calendrier de " << form.frame()->width() << " x " << form.frame()->height();
+        for (int i = 0; i < thrx::TFrameInitialiserCalendrierScolaire::NOMBRE_DATES; ++i)
+            champSeLaisseAtteindre(form, form.rect(), *cinq->edit(i)->ligne());
+        cinq->edit(1)->setDate(cinq->edit(0)->date().addDays(1));
+        cinq->edit(2)->setDate(cinq->edit(0)->date().addDays(2));
+        cinq->edit(3)->setDate(cinq->edit(4)->date().addDays(-10));
+        ASSERT_TRUE(cinq->boutonActive());
+        zk::THtPanel &bouton = *cinq->panneauBouton();
+        const QRect lien = rectLien(bouton, QStringLiteral("hrx:CallbackInitialiserCalendrierScolaire"));
+        ASSERT_FALSE(lien.isEmpty());
+        const QRect vu = partieSeLaisseAtteindre(form, form.rect(), *bouton.viewport(), lien);
+        ASSERT_FALSE(vu.isEmpty());
+        enregistre(form, QStringLiteral("petit_ecran_cinq_dates.png"));
+        // Nothing lies over it: the click goes to the link.
+        const QPoint ou(vu.left() + 4, vu.center().y());
+        ASSERT_EQ(form.childAt(ou), bouton.viewport());
+        {
+            ReponseMessage oui(QMessageBox::Yes);
+            QTest::mouseClick(bouton.viewport(), Qt::LeftButton, {}, bouton.viewport()->mapFrom(&form, ou));
+            EXPECT_TRUE(oui.vue());
+        }
+        ASSERT_NE(form.frame()->calendrier(), nullptr);
+        QToolButton *valider = form.helper()->boutonValider();
+        EXPECT_TRUE(form.rect().contains(dansLaFenetre(form, *valider)));
+        valider->click();
+    });
+    EXPECT_TRUE(thrx::afficheEcran08CreerCalendrierScolaire(nullptr, etranger.donnees->theme(),
+                                                            etranger.donnees->actionsCollector(), assistant, true,
+                                                            false, nullptr, false));
+    EXPECT_TRUE(ecran08.vue());
+    EXPECT_TRUE(assistant.etape4Validee());
+}
+
+// « Calendrier scolaire actuel »: the 31 days of each month keep rows high enough for their
+// numbers, the calendar scrolling instead; the last day and the last month are reached.
+TEST_F(PetitEcran, CalendrierScolaireActuelDefileSansSerrerLesJours)
+{
+    auto annee = anneeScolaireFactice({.nombreAED = 4, .nombrePlannings = 1});
+    const auto identite = annee_factice::identite();
+    thrx::TActionsCollector collector;
+    thrx::TCouleursApplication couleurs;
+    const thrx::TTheme theme(couleurs);
+    DialogueAttendu ecran39(QStringLiteral("Ecran39VoirCalendrierAnnuel"), [&](QWidget *w) {
+        QApplication::processEvents();
+        fenetreTientDans(*w, zone);
+        auto &form = dynamic_cast<thrx::TFormCalendrierAnnuel &>(*w);
+        thrx::widgets::YearGrid &grille = *form.frame()->grille();
+        const thrx::widgets::YearGridGeometry g = grille.geometry();
+        EXPECT_GE(g.rowHeight(), QFontMetricsF(grille.dayNumberFont(), &grille).height());
+        for (const QRectF &r : {g.dayNumberRect(0, false), g.cellRect({0, 30}), g.cellRect({g.columnCount() - 1, 30}),
+                                g.dayNumberRect(30, true)})
+            partieSeLaisseAtteindre(form, form.rect(), grille, r.toAlignedRect().intersected(grille.rect()));
+        enregistre(form, QStringLiteral("petit_ecran_calendrier_scolaire_actuel.png"));
+        QToolButton *fermer = form.findChild<zk::TFormHelper *>()->boutonValider();
+        EXPECT_TRUE(form.rect().contains(dansLaFenetre(form, *fermer)));
+        fermer->click();
+    });
+    thrx::afficheEcran39VoirCalendrierAnnuel(nullptr, theme, collector, *annee, identite.get(), true, nullptr);
+    EXPECT_TRUE(ecran39.vue());
+}
+
+// The PDF export's save dialog, Qt's own: it fits the screen, « Enregistrer » and « Annuler »
+// in view.
+TEST_F(PetitEcran, DialogueDEnregistrementTientAvecSesBoutons)
+{
+    const QString intitule = QStringLiteral("Planning de la semaine A avec les études du soir 2");
+    DialogueAttendu enregistrement(QStringLiteral("dialogueFichierExport"), [&](QWidget *w) {
+        QApplication::processEvents();
+        fenetreTientDans(*w, zone);
+        auto *boutons = w->findChild<QDialogButtonBox *>();
+        ASSERT_NE(boutons, nullptr);
+        QStringList textes;
+        for (QAbstractButton *b : boutons->buttons())
+            if (b->isVisibleTo(w)) {
+                textes << b->text().remove(QLatin1Char('&'));
+                partieSeLaisseAtteindre(*w, w->rect(), *b, b->rect());
+            }
+        EXPECT_TRUE(textes.contains(QStringLiteral("Enregistrer"))) << textes.join(u'|').toStdString();
+        EXPECT_TRUE(textes.contains(QStringLiteral("Annuler"))) << textes.join(u'|').toStdString();
+        enregistre(*w, QStringLiteral("petit_ecran_enregistrer_pdf.png"));
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    EXPECT_TRUE(thrx::choisitFichierExport(nullptr, thrx::titreSauvegardePlanningPDF(intitule),
+                                           QStringLiteral("Fichier PDF (*.pdf)"), QStringLiteral("pdf"),
+                                           thrx::nomFichierPropose(intitule, QStringLiteral("pdf"), QString()))
+                    .isEmpty());
+    EXPECT_TRUE(enregistrement.vue());
+}
