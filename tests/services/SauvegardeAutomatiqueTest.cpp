@@ -364,7 +364,8 @@ TEST_F(SauvegardeAutomatiqueTest, RienNEstEcritAuNomDuFichierTemporaire)
             QFile::remove(nom);
             QDir(renvoieRepertoireSauvegarde(FEmplacements)).removeRecursively();
             testsupport::EntreesPlantees plantees(FDossier.chemin(QStringLiteral("plantees")));
-            if (!plantees.pose(entree, nom))
+            // His where this account may give it; a link of hers else, which no write follows either.
+            if (!plantees.pose(entree, nom, testsupport::peutDonnerAUnAutreCompte()))
                 return testsupport::preparationRefusee(testsupport::EntreesPlantees::nom(entree));
             sauveFichierDonnees();
             edite();
