@@ -106,16 +106,6 @@ void tourneApresRemplacement(const TEmplacementsFichiers &aEmplacements, const Q
 
 } // namespace
 
-void copieFichierAtomique(const QString &aSource, const QString &aCible)
-{
-    ZK_TRACE_ROUTINE("copieFichierAtomique");
-    ZK_TRACE(u"Source", aSource);
-    ZK_TRACE(u"Cible", aCible);
-    if (memeFichier(aSource, aCible))
-        throw zk::Exception(messageCopie(aSource, aCible, QStringLiteral("c'est le même fichier")));
-    ecrisCopie(aSource, aCible, lisFichierACopier(aSource, aCible));
-}
-
 std::vector<TSauvegardeRestaurable> listeSauvegardesRestaurables(const TEmplacementsFichiers &aEmplacements)
 {
     std::vector<TSauvegardeRestaurable> liste;

@@ -27,10 +27,6 @@ enum class TActionQuitterProgramme : bool;
 // The extension of the data file and of its backups, without the dot.
 inline constexpr const char *EXTENSION_FICHIER_DONNEES = "hrxdonnees";
 
-// Copies aSource over aCible atomically. Fails when the source cannot be read whole, when
-// both name the same file, or at any step of the write; aCible is then untouched.
-void copieFichierAtomique(const QString &aSource, const QString &aCible);
-
 // A backup listed for restoring.
 struct TSauvegardeRestaurable
 {
