@@ -1,9 +1,9 @@
 // What a user meets on a screen smaller than the program is laid out for: the menus, the
-// resolution alert, the set-up wizard's five dates, the current school calendar and the export's
-// save dialog, each opened as the program opens it. Every item, line, link and button can be
-// brought into view and lies whole on the screen. CTest runs this suite on a 600 x 400 offscreen
-// screen (tests/CMakeLists.txt); on a screen of 1366 x 768 or more it is skipped. It writes its
-// pictures to "captures" (petit_ecran_<nom>.png).
+// resolution alert, the set-up wizard's five dates, the current school calendar, the export's
+// save dialog and the message boxes' buttons, each opened as the program opens it. Every item,
+// line, link and button can be brought into view and lies whole on the screen. CTest runs this
+// suite on a 600 x 400 offscreen screen (tests/CMakeLists.txt); on a screen of 1366 x 768 or
+// more it is skipped. It writes its pictures to "captures" (petit_ecran_<nom>.png).
 #include "src/application/FenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TTheme.h"
@@ -28,6 +28,7 @@
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/TBoiteMessage.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
 
@@ -38,6 +39,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -45,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 using namespace testsupport;
@@ -73,7 +76,100 @@ void itemAtteignable(QMenu &aMenu, QAction &aItem, const QRect &aEcran)
                          << menu.width() << " x " << menu.height();
 }
 
+// The buttons of a box shown on the screen aZone: each whole (as wide as its caption asks), in
+// the box and the box on the screen; side by side or, when aEmpiles, one under the other (either
+// when not told).
+void boutonsEntiers(QMessageBox &aBoite, const QRect &aZone, std::optional<bool> aEmpiles)
+{
+    fenetreTientDans(aBoite, aZone);
+    const QList<QAbstractButton *> boutons = aBoite.buttons();
+    ASSERT_FALSE(boutons.isEmpty());
+    std::vector<QRect> places;
+    for (QAbstractButton *b : boutons) {
+        const QRect r = dansLaFenetre(aBoite, *b);
+        EXPECT_GE(b->width(), b->sizeHint().width()) << "« " << b->text().toStdString() << " » coupé";
+        EXPECT_TRUE(aBoite.rect().contains(r)) << "« " << b->text().toStdString() << " » hors de la boîte";
+        for (const QRect &autre : places)
+            EXPECT_FALSE(autre.intersects(r)) << "« " << b->text().toStdString() << " » sur un autre bouton";
+        places.push_back(r);
+    }
+    for (const QRect &r : places)
+        if (aEmpiles)
+            EXPECT_EQ(r.top() == places.front().top(), !*aEmpiles || &r == &places.front())
+                << (*aEmpiles ? "boutons côte à côte" : "boutons empilés") << " en " << r.x() << "," << r.y();
+}
+
 } // namespace
+
+// Message boxes of the program on the small screen: buttons that fit side by side stay so,
+// four long ones stand one under the other, each whole.
+TEST_F(PetitEcran, BoutonsDesBoitesEntiers)
+{
+    const struct
+    {
+        const char *nom;
+        QStringList boutons;
+        std::optional<bool> empiles;
+    } cas[] = {
+        {"deux boutons", {QStringLiteral("Réessayer"), QStringLiteral("Annuler")}, false},
+        {"échec de la sauvegarde",
+         {QStringLiteral("Réessayer"), QStringLiteral("Enregistrer une copie ailleurs…"),
+          QStringLiteral("Quitter sans enregistrer"), QStringLiteral("Annuler")},
+         std::nullopt},
+        {"fichier changé",
+         {QStringLiteral("Ouvrir le fichier présent"), QStringLiteral("Enregistrer vos données ailleurs…"),
+          QStringLiteral("Remplacer le fichier présent"), QStringLiteral("Annuler")},
+         true},
+    };
+    for (const auto &c : cas)
+        essaieLigne(c.nom, [&] {
+            zk::TBoiteMessage boite(QMessageBox::Warning, QStringLiteral("Horaxis"),
+                                    QStringLiteral("Vos données n'ont pas pu être sauvées."));
+            for (const QString &texte : c.boutons)
+                boite.addButton(texte, QMessageBox::ActionRole);
+            boite.show();
+            QApplication::processEvents();
+            boutonsEntiers(boite, zone, c.empiles);
+            boite.hide();
+        });
+}
+
+// The box of a data file replaced during the session, opened by « Sauver » as the program
+// opens it: its four buttons stand one under the other, each whole, and a click on « Annuler »
+// where it shows closes it.
+TEST_F(PetitEcran, BoiteFichierChangeAvecSesQuatreBoutonsEntiers)
+{
+    DossierTemporaire dossier;
+    const QString donnees = dossier.chemin(QStringLiteral("donnees"));
+    QDir().mkpath(donnees);
+    const QString fichier = donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    ecrireOctets(fichier, fichierDonneesFactice());
+    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
+    f->setConfirmation([](const QString &) { return true; });
+    f->show();
+    QApplication::processEvents();
+    modifieTitrePlanningActif(*f, QStringLiteral("Travail de la séance"));
+    remplaceParRenommage(fichier, anneeIntitulee(QStringLiteral("Année d'un autre ordinateur")));
+    QStringList textes;
+    DialogueAttendu boite(QStringLiteral("boiteFichierDonneesChange"), [&](QWidget *w) {
+        auto &b = *qobject_cast<QMessageBox *>(w);
+        QApplication::processEvents();
+        enregistre(b, QStringLiteral("petit_ecran_boite_fichier_change.png"));
+        boutonsEntiers(b, zone, true);
+        for (QAbstractButton *bouton : b.buttons())
+            textes << bouton->text();
+        QAbstractButton *annuler = b.buttons().back();
+        for (QAbstractButton *bouton : b.buttons())
+            if (bouton->text() == QStringLiteral("Annuler"))
+                annuler = bouton;
+        QTest::mouseClick(annuler, Qt::LeftButton, {}, annuler->rect().center());
+    });
+    f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+    ASSERT_TRUE(boite.vue());
+    EXPECT_EQ(textes.size(), 4) << textes.join(u'|').toStdString();
+    EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Année d'un autre ordinateur"));
+    f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
+}
 
 // Menus of any length, opened anywhere on the screen: each item can be reached. A menu taller
 // than the screen scrolls in one column instead of laying further columns off its right edge.
