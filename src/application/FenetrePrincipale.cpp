@@ -25,6 +25,7 @@
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/TailleMinimaleALEcran.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -82,8 +83,7 @@ void libere(TPanneauOnglet &aPanneau)
 
 // --- Creation --------------------------------------------------------------------------
 
-TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget *aParent)
-    : QMainWindow(aParent)
+TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget *aParent) : QMainWindow(aParent)
 {
     ZK_TRACE_ROUTINE("TFormPrincipale.FormCreate");
     zk::Assert(aDemarrage != nullptr, QStringLiteral("TFormPrincipale sans démarrage"));
@@ -101,7 +101,8 @@ TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget
 
     creeInterface();
     FMenus = std::make_unique<TMenusFenetrePrincipale>(*this, FContexte, *menuBar());
-    setMinimumSize(600, 400);
+    // Down to 600 x 400, within a smaller screen's work area with the window manager's frame.
+    zk::borneTailleMinimaleALEcran(*this, QSize(600, 400));
     setWindowTitle(
         visionneuse()
             ? QStringLiteral("%1 [Mode consultation des données]").arg(QString::fromLatin1(zk::buildinfo::nomProgramme))
@@ -490,7 +491,8 @@ bool TFormPrincipale::miseAJourPanneauNouvelleAnneeScolaire()
         if (!FPanneauCreationAnneeScolaire) {
             FPanneauCreationAnneeScolaire = new TPanelAssistantDemarrage(
                 FPnlAffichage, this, *dispatcher(), d->actionsCollector(), *d, &FContexte.commandLine(),
-                ouvreursEtapes(TAssistant::nouvelleAnnee), [this] { callbackValidationCreationNouvelleAnneeScolaire(); },
+                ouvreursEtapes(TAssistant::nouvelleAnnee),
+                [this] { callbackValidationCreationNouvelleAnneeScolaire(); },
                 [this] { callbackAbandonCreationNouvelleAnneeScolaire(); });
         }
         FPanneauCreationAnneeScolaire->show();

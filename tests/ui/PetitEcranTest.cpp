@@ -1,9 +1,10 @@
 // What a user meets on a screen smaller than the program is laid out for: the menus, the
 // resolution alert, the set-up wizard's five dates, the current school calendar, the export's
-// save dialog and the message boxes' buttons, each opened as the program opens it. Every item,
-// line, link and button can be brought into view and lies whole on the screen. CTest runs this
-// suite on a 600 x 400 offscreen screen (tests/CMakeLists.txt); on a screen of 1366 x 768 or
-// more it is skipped. It writes its pictures to "captures" (petit_ecran_<nom>.png).
+// save dialog, the message boxes' buttons and the main window's status bar, each opened as the
+// program opens it. Every item, line, link and button can be brought into view and lies whole on
+// the screen. CTest runs this suite on a 600 x 400 offscreen screen (tests/CMakeLists.txt); on a
+// screen of 1366 x 768 or more it is skipped. It writes its pictures to "captures"
+// (petit_ecran_<nom>.png).
 #include "src/application/FenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TTheme.h"
@@ -37,10 +38,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -49,6 +52,7 @@
 #include <algorithm>
 #include <optional>
 #include <random>
+#include <string>
 
 using namespace testsupport;
 
@@ -168,6 +172,46 @@ TEST_F(PetitEcran, BoiteFichierChangeAvecSesQuatreBoutonsEntiers)
     ASSERT_TRUE(boite.vue());
     EXPECT_EQ(textes.size(), 4) << textes.join(u'|').toStdString();
     EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Année d'un autre ordinateur"));
+    f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
+}
+
+// The main window under a window manager's frame (a title bar, borders), as the manager fits
+// it to the screen's work area: it takes the room left, and its status bar with its red marks
+// lies on the screen.
+TEST_F(PetitEcran, BarreDEtatSurLEcranSousUneBarreDeTitre)
+{
+    DossierTemporaire dossier;
+    const QString donnees = dossier.chemin(QStringLiteral("donnees"));
+    QDir().mkpath(donnees);
+    ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
+    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
+    f->setConfirmation([](const QString &) { return true; });
+    f->setWindowState(Qt::WindowNoState);
+    f->show();
+    QApplication::processEvents();
+    // The marks of a failing autosave and of changes no longer noted, as their failures show them.
+    f->panneauSauvegardeAutomatique()->show();
+    f->signaleSuiviSession(QStringLiteral("Le dossier des données est en lecture seule."));
+    // The frames of a few window managers: left, title bar, right, bottom.
+    for (const QMargins cadre : {QMargins(1, 20, 1, 1), QMargins(4, 30, 4, 4), QMargins(8, 42, 8, 8)})
+        essaieLigne(std::to_string(cadre.top()), [&] {
+            const QRect client = zone.marginsRemoved(cadre);
+            f->setGeometry(client);
+            QApplication::processEvents();
+            ASSERT_EQ(f->size(), client.size())
+                << "plus petite taille " << f->minimumWidth() << " x " << f->minimumHeight();
+            if (cadre.top() == 30)
+                enregistre(*f, QStringLiteral("petit_ecran_barre_d_etat.png"));
+            for (QWidget *w :
+                 {static_cast<QWidget *>(f->statusBar()), static_cast<QWidget *>(f->panneauSauvegardeAutomatique()),
+                  static_cast<QWidget *>(f->panneauSuiviSession())}) {
+                EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+                const QRect r = dansLaFenetre(*f, *w);
+                EXPECT_TRUE(f->rect().contains(r)) << w->objectName().toStdString() << " hors de la fenêtre";
+                EXPECT_TRUE(zone.contains(r.translated(client.topLeft())))
+                    << w->objectName().toStdString() << " hors de l'écran en " << r.y() + client.top();
+            }
+        });
     f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
 }
 
