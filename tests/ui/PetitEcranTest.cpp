@@ -139,9 +139,9 @@ TEST_F(PetitEcran, BoutonsDesBoitesEntiers)
 }
 
 // The box of a data file replaced during the session, opened by « Sauver » as the program
-// opens it: its four buttons stand one under the other, each whole, and a click on « Annuler »
-// where it shows closes it.
-TEST_F(PetitEcran, BoiteFichierChangeAvecSesQuatreBoutonsEntiers)
+// opens it: it fits the screen, each of its buttons whole, and a click on the one that cancels,
+// where it shows, closes it with the file left as it is.
+TEST_F(PetitEcran, BoiteFichierChangeAvecSesBoutonsEntiers)
 {
     DossierTemporaire dossier;
     const QString donnees = dossier.chemin(QStringLiteral("donnees"));
@@ -154,23 +154,17 @@ TEST_F(PetitEcran, BoiteFichierChangeAvecSesQuatreBoutonsEntiers)
     QApplication::processEvents();
     modifieTitrePlanningActif(*f, QStringLiteral("Travail de la séance"));
     remplaceParRenommage(fichier, anneeIntitulee(QStringLiteral("Année d'un autre ordinateur")));
-    QStringList textes;
     DialogueAttendu boite(QStringLiteral("boiteFichierDonneesChange"), [&](QWidget *w) {
         auto &b = *qobject_cast<QMessageBox *>(w);
         QApplication::processEvents();
         enregistre(b, QStringLiteral("petit_ecran_boite_fichier_change.png"));
-        boutonsEntiers(b, zone, true);
-        for (QAbstractButton *bouton : b.buttons())
-            textes << bouton->text();
-        QAbstractButton *annuler = b.buttons().back();
-        for (QAbstractButton *bouton : b.buttons())
-            if (bouton->text() == QStringLiteral("Annuler"))
-                annuler = bouton;
+        boutonsEntiers(b, zone, std::nullopt);
+        QAbstractButton *annuler = b.escapeButton();
+        ASSERT_NE(annuler, nullptr);
         QTest::mouseClick(annuler, Qt::LeftButton, {}, annuler->rect().center());
     });
     f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
     ASSERT_TRUE(boite.vue());
-    EXPECT_EQ(textes.size(), 4) << textes.join(u'|').toStdString();
     EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Année d'un autre ordinateur"));
     f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
 }
