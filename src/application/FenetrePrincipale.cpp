@@ -25,6 +25,7 @@
 #include "zk/src/classes/THorloge.h"
 #include "zk/src/classes/TMonitoring.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/TailleMinimaleALEcran.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -101,7 +102,8 @@ TFormPrincipale::TFormPrincipale(std::unique_ptr<TDemarrage> aDemarrage, QWidget
 
     creeInterface();
     FMenus = std::make_unique<TMenusFenetrePrincipale>(*this, FContexte, *menuBar());
-    setMinimumSize(600, 400);
+    // Down to 600 x 400, within a smaller screen's work area with the window manager's frame.
+    zk::borneTailleMinimaleALEcran(*this, QSize(600, 400));
     setWindowTitle(
         visionneuse()
             ? QStringLiteral("%1 [Mode consultation des données]").arg(QString::fromLatin1(zk::buildinfo::nomProgramme))

@@ -293,8 +293,10 @@ TDialogueRapport::TDialogueRapport(QWidget *aParent, TFormatRapport aFormat, TRa
     droite->addLayout(zooms);
     FPreview = new zk::TPrevisualiseurClasseur(this);
     FPreview->setObjectName(QStringLiteral("preview"));
-    // Small enough to leave the options whole on a 1366-pixel screen; it zooms to its width.
-    FPreview->setMinimumSize(360, 300);
+    // Narrow enough to leave the options whole on a 1366-pixel screen; it zooms to its width. No
+    // higher than the zoom buttons beside it asks: on a low screen the options then scroll in
+    // view, their scroll bars with them, the dialog's content never in a second scrolling area.
+    FPreview->setMinimumWidth(360);
     droite->addWidget(FPreview, 1);
     principal->addLayout(droite, 3);
     connect(FZoomIn, &QToolButton::clicked, this, &TDialogueRapport::zoomPlus);

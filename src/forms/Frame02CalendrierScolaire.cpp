@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -31,6 +32,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace thrx {
 
@@ -120,6 +123,47 @@ QString renvoieJourTresCourt(const QDate &aDate)
 {
     static const char *const JOURS[] = {"L", "M", "Me", "J", "V", "S", "D"};
     return aDate.isValid() ? QString::fromLatin1(JOURS[aDate.dayOfWeek() - 1]) : QString();
+}
+
+TTextesJour disposeTextesJour(const QRectF &aCellule, const QFontMetricsF &aJours, const QFontMetricsF &aSemaines,
+                              const QString &aNom, const QString &aNumero, const QString &aSemaine)
+{
+    // Two pixels off each side; the texts stand four spaces in from the edges as room allows,
+    // a space apart at least.
+    const QRectF r = aCellule.adjusted(2, 0, -2, 0);
+    const qreal retrait = aJours.horizontalAdvance(QStringLiteral("    "));
+    const qreal ecart = std::max<qreal>(2, aJours.horizontalAdvance(QLatin1Char(' ')));
+    const qreal nom = aNom.isEmpty() ? 0 : aJours.horizontalAdvance(aNom);
+    const qreal numero = aNumero.isEmpty() ? 0 : aJours.horizontalAdvance(aNumero);
+    const qreal semaine = aSemaine.isEmpty() ? 0 : aSemaines.horizontalAdvance(aSemaine);
+    // The width of texts side by side, a space between each two.
+    const auto rang = [ecart](std::initializer_list<qreal> aLargeurs) {
+        qreal l = 0;
+        for (const qreal x : aLargeurs)
+            if (x > 0)
+                l += (l > 0 ? ecart : 0) + x;
+        return l;
+    };
+    const bool avecNom = nom > 0 && rang({nom, numero}) <= r.width();
+    const qreal gauche = rang({avecNom ? nom : 0, numero});
+    const bool avecSemaine = semaine > 0 && rang({gauche, semaine}) <= r.width();
+    const qreal droite = avecSemaine ? ecart + semaine : 0;
+    const auto texte = [&r](qreal aX, qreal aLargeur) { return QRectF(aX, r.top(), aLargeur, r.height()); };
+    TTextesJour t;
+    qreal x = r.left() + std::clamp(r.width() - gauche - droite, 0.0, retrait);
+    if (avecNom) {
+        t.FNom = texte(x, nom);
+        // The number at its usual place, three indents in, as far as the room allows.
+        x = std::max(x + nom + ecart, std::min(r.left() + 3 * retrait, r.right() - numero - droite));
+    }
+    if (numero > 0) {
+        t.FNumero = texte(x, numero);
+        x += numero + ecart;
+    }
+    if (avecSemaine)
+        t.FSemaine =
+            texte(std::max(x, r.right() - aSemaines.horizontalAdvance(QStringLiteral("    ")) - semaine), semaine);
+    return t;
 }
 
 TAnneeAffichee anneeAffichee(const TCalendrierScolaire *aCalendrier, int aAnnee, int aPremierMois)
@@ -291,23 +335,24 @@ public:
         QFont fonte = p.font();
         fonte.setPointSize(TAILLE_FONTE_JOURS);
         p.setFont(fonte);
-        const QRectF r = c.rect.adjusted(2, 0, -2, 0);
-        if (a.FAfficherNomsJours) {
-            p.setPen(aujourdhui ? contrasteAujourdhui : f.FCouleurs.FCouleurPoliceJours);
-            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("    ") + renvoieJourTresCourt(c.date));
-        }
-        if (a.FAfficherNumerosJours) {
-            p.setPen(aujourdhui ? contrasteAujourdhui : f.FCouleurs.FCouleurPoliceNumerosJours);
-            const QString blancs = QString(a.FAfficherNomsJours ? 12 : 4, QLatin1Char(' '));
-            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, blancs + QString::number(c.date.day()));
-        }
-        if (a.FAfficherNumerosSemaines && c.date.dayOfWeek() == 1) {
-            fonte.setPointSize(TAILLE_FONTE_SEMAINES);
-            p.setFont(fonte);
-            p.setPen(f.FCouleurs.FCouleurPoliceNumerosSemaines);
-            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter,
-                       QString::number(c.date.weekNumber()) + QStringLiteral("    "));
-        }
+        QFont fonteSemaines = fonte;
+        fonteSemaines.setPointSize(TAILLE_FONTE_SEMAINES);
+        const TTextesJour t = disposeTextesJour(
+            c.rect, QFontMetricsF(fonte, p.device()), QFontMetricsF(fonteSemaines, p.device()),
+            a.FAfficherNomsJours ? renvoieJourTresCourt(c.date) : QString(),
+            a.FAfficherNumerosJours ? QString::number(c.date.day()) : QString(),
+            a.FAfficherNumerosSemaines && c.date.dayOfWeek() == 1 ? QString::number(c.date.weekNumber()) : QString());
+        const auto ecrit = [&p](const QRectF &aPlace, const QColor &aCouleur, const QString &aTexte) {
+            if (aPlace.isEmpty())
+                return;
+            p.setPen(aCouleur);
+            p.drawText(aPlace, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, aTexte);
+        };
+        ecrit(t.FNom, aujourdhui ? contrasteAujourdhui : f.FCouleurs.FCouleurPoliceJours, renvoieJourTresCourt(c.date));
+        ecrit(t.FNumero, aujourdhui ? contrasteAujourdhui : f.FCouleurs.FCouleurPoliceNumerosJours,
+              QString::number(c.date.day()));
+        p.setFont(fonteSemaines);
+        ecrit(t.FSemaine, f.FCouleurs.FCouleurPoliceNumerosSemaines, QString::number(c.date.weekNumber()));
         const TCalendrierScolaire *cal = f.FCalendrier.get();
         if (a.FBarrerJoursPasses && cal && c.date >= cal->rentreeVieScolaire()->date() &&
             c.date < zk::THorloge::aujourdhui()) {

@@ -18,8 +18,10 @@
 
 #include <QColor>
 #include <QDate>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QPointer>
+#include <QRectF>
 #include <QWidget>
 
 #include <functional>
@@ -104,6 +106,20 @@ TAnneeAffichee anneeAffichee(const TCalendrierScolaire *aCalendrier, int aAnnee,
 std::optional<QColor> couleurFondJour(const TCalendrierScolaire *aCalendrier, const QDate &aDate,
                                       const TAffichageCalendrier &aAffichage, const TCouleursCalendrier &aCouleurs,
                                       const TAnneeAffichee &aAnnee, const QDate &aAujourdhui);
+
+// Where a day's cell writes its texts on one line: from the left the day's short name (aNom) and
+// its number (aNumero) in the days' font, at the right a Monday's week number (aSemaine) in the
+// weeks' font. Each rectangle is as wide as its text, inside the cell, and none overlaps another:
+// where the cell is too narrow the name gives way first, then the week number; an empty
+// rectangle is a text left out (an empty text is always left out).
+struct TTextesJour
+{
+    QRectF FNom;
+    QRectF FNumero;
+    QRectF FSemaine;
+};
+TTextesJour disposeTextesJour(const QRectF &aCellule, const QFontMetricsF &aJours, const QFontMetricsF &aSemaines,
+                              const QString &aNom, const QString &aNumero, const QString &aSemaine);
 
 // What the menu of an empty cell offers on aDate.
 struct TOffreCellule

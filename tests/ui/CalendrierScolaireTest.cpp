@@ -47,6 +47,11 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <thread>
 
 using namespace thrx;
@@ -324,6 +329,63 @@ TEST(CalendrierScolaireRegles, CinqDatesEtCalendrierTelecharge)
     const TCalendrierScolaire desordre(TTypesCalendrierScolaire::tcsWeb, 1,
                                        {D(2025, 9, 1), D(2025, 8, 30), D(2025, 9, 3), D(2026, 7, 4), D(2026, 7, 10)});
     EXPECT_FALSE(calendrierTelechargeAcceptable(desordre, 2025, 1));
+}
+
+// A day's cell writes its name, its number and a Monday's week number one beside the other,
+// never one over another (« 541 » for day 5 of week 41), whatever the cell's size and the
+// fonts: inside the cell, at least a space apart, the name then the week number left out where
+// they do not fit, never where they do.
+TEST(CalendrierScolaireRegles, TextesDUnJourSansChevauchement)
+{
+    testsupport::initialiseApparenceProgramme();
+    const QFont police = QApplication::font();
+    std::mt19937 alea(20251216);
+    std::uniform_int_distribution<int> jour(1, 31), semaine(1, 53), nomJour(1, 7);
+    for (const auto &[jours, semaines] : {std::pair{8, 10}, std::pair{7, 9}, std::pair{10, 13}, std::pair{6, 6}}) {
+        QFont fonteJours = police;
+        fonteJours.setPointSize(jours);
+        QFont fonteSemaines = police;
+        fonteSemaines.setPointSize(semaines);
+        const QFontMetricsF mj(fonteJours), ms(fonteSemaines);
+        const qreal espace = std::max<qreal>(2, mj.horizontalAdvance(QLatin1Char(' ')));
+        for (qreal largeur = 4; largeur <= 160; largeur += 0.75)
+            essaieLigne(std::to_string(jours) + "/" + std::to_string(semaines) + " pt, " + std::to_string(largeur),
+                        [&] {
+                            const QRectF cellule(37.5, 120, largeur, std::max(4.0, largeur / 5));
+                            const QRectF dedans = cellule.adjusted(2, 0, -2, 0);
+                            const QString nom = renvoieJourTresCourt(QDate(2025, 9, nomJour(alea)));
+                            const QString numero = QString::number(jour(alea));
+                            const QString sem = QString::number(semaine(alea));
+                            const TTextesJour t = disposeTextesJour(cellule, mj, ms, nom, numero, sem);
+                            const qreal n = mj.horizontalAdvance(nom), d = mj.horizontalAdvance(numero),
+                                        w = ms.horizontalAdvance(sem);
+                            const std::vector<std::pair<const char *, QRectF>> places = {
+                                {"nom", t.FNom}, {"numéro", t.FNumero}, {"semaine", t.FSemaine}};
+                            for (size_t i = 0; i < places.size(); ++i) {
+                                const auto &[quoi, r] = places[i];
+                                if (r.isEmpty())
+                                    continue;
+                                if (r != t.FNumero || d <= dedans.width())
+                                    EXPECT_TRUE(dedans.contains(r)) << quoi << " hors de la case";
+                                for (size_t j = i + 1; j < places.size(); ++j)
+                                    if (!places[j].second.isEmpty())
+                                        EXPECT_GE(places[j].second.left() - r.right(), espace - 1e-9)
+                                            << quoi << " contre " << places[j].first;
+                            }
+                            EXPECT_FALSE(t.FNumero.isEmpty());
+                            // Left out only for want of room.
+                            EXPECT_EQ(t.FNom.isEmpty(), n + espace + d > dedans.width());
+                            const qreal avant = t.FNom.isEmpty() ? d : n + espace + d;
+                            EXPECT_EQ(t.FSemaine.isEmpty(), avant + espace + w > dedans.width() + 1e-9);
+                        });
+    }
+    // Without a number or a name, the week number still stands alone at the right.
+    const QFontMetricsF m(police);
+    const TTextesJour seule = disposeTextesJour(QRectF(0, 0, 80, 20), m, m, QString(), QString(), QStringLiteral("41"));
+    EXPECT_TRUE(seule.FNom.isEmpty());
+    EXPECT_TRUE(seule.FNumero.isEmpty());
+    EXPECT_FALSE(seule.FSemaine.isEmpty());
+    EXPECT_GT(seule.FSemaine.left(), 40);
 }
 
 // ------------------------------------------------------------------------------ the frame

@@ -1,9 +1,10 @@
 // What a user meets on a screen smaller than the program is laid out for: the menus, the
-// resolution alert, the set-up wizard's five dates, the current school calendar and the export's
-// save dialog, each opened as the program opens it. Every item, line, link and button can be
-// brought into view and lies whole on the screen. CTest runs this suite on a 600 x 400 offscreen
-// screen (tests/CMakeLists.txt); on a screen of 1366 x 768 or more it is skipped. It writes its
-// pictures to "captures" (petit_ecran_<nom>.png).
+// resolution alert, the set-up wizard's five dates, the current school calendar, the export's
+// save dialog, the message boxes' buttons and the main window's status bar, each opened as the
+// program opens it. Every item, line, link and button can be brought into view and lies whole on
+// the screen. CTest runs this suite on a 600 x 400 offscreen screen (tests/CMakeLists.txt); on a
+// screen of 1366 x 768 or more it is skipped. It writes its pictures to "captures"
+// (petit_ecran_<nom>.png).
 #include "src/application/FenetrePrincipale.h"
 #include "src/classes/ActionsCollector.h"
 #include "src/classes/TTheme.h"
@@ -28,6 +29,7 @@
 #include "zk/src/gui/BarreOutils.h"
 #include "zk/src/gui/ChampDate.h"
 #include "zk/src/gui/RoutinesGUI.h"
+#include "zk/src/gui/TBoiteMessage.h"
 #include "zk/src/gui/TFormHelper.h"
 #include "zk/src/gui/THtPanel.h"
 
@@ -36,16 +38,21 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
+#include <string>
 
 using namespace testsupport;
 
@@ -73,7 +80,134 @@ void itemAtteignable(QMenu &aMenu, QAction &aItem, const QRect &aEcran)
                          << menu.width() << " x " << menu.height();
 }
 
+// The buttons of a box shown on the screen aZone: each whole (as wide as its caption asks), in
+// the box and the box on the screen; side by side or, when aEmpiles, one under the other (either
+// when not told).
+void boutonsEntiers(QMessageBox &aBoite, const QRect &aZone, std::optional<bool> aEmpiles)
+{
+    fenetreTientDans(aBoite, aZone);
+    const QList<QAbstractButton *> boutons = aBoite.buttons();
+    ASSERT_FALSE(boutons.isEmpty());
+    std::vector<QRect> places;
+    for (QAbstractButton *b : boutons) {
+        const QRect r = dansLaFenetre(aBoite, *b);
+        EXPECT_GE(b->width(), b->sizeHint().width()) << "« " << b->text().toStdString() << " » coupé";
+        EXPECT_TRUE(aBoite.rect().contains(r)) << "« " << b->text().toStdString() << " » hors de la boîte";
+        for (const QRect &autre : places)
+            EXPECT_FALSE(autre.intersects(r)) << "« " << b->text().toStdString() << " » sur un autre bouton";
+        places.push_back(r);
+    }
+    for (const QRect &r : places)
+        if (aEmpiles)
+            EXPECT_EQ(r.top() == places.front().top(), !*aEmpiles || &r == &places.front())
+                << (*aEmpiles ? "boutons côte à côte" : "boutons empilés") << " en " << r.x() << "," << r.y();
+}
+
 } // namespace
+
+// Message boxes of the program on the small screen: buttons that fit side by side stay so,
+// four long ones stand one under the other, each whole.
+TEST_F(PetitEcran, BoutonsDesBoitesEntiers)
+{
+    const struct
+    {
+        const char *nom;
+        QStringList boutons;
+        std::optional<bool> empiles;
+    } cas[] = {
+        {"deux boutons", {QStringLiteral("Réessayer"), QStringLiteral("Annuler")}, false},
+        {"échec de la sauvegarde",
+         {QStringLiteral("Réessayer"), QStringLiteral("Enregistrer une copie ailleurs…"),
+          QStringLiteral("Quitter sans enregistrer"), QStringLiteral("Annuler")},
+         std::nullopt},
+        {"fichier changé",
+         {QStringLiteral("Ouvrir le fichier présent"), QStringLiteral("Enregistrer vos données ailleurs…"),
+          QStringLiteral("Remplacer le fichier présent"), QStringLiteral("Annuler")},
+         true},
+    };
+    for (const auto &c : cas)
+        essaieLigne(c.nom, [&] {
+            zk::TBoiteMessage boite(QMessageBox::Warning, QStringLiteral("Horaxis"),
+                                    QStringLiteral("Vos données n'ont pas pu être sauvées."));
+            for (const QString &texte : c.boutons)
+                boite.addButton(texte, QMessageBox::ActionRole);
+            boite.show();
+            QApplication::processEvents();
+            boutonsEntiers(boite, zone, c.empiles);
+            boite.hide();
+        });
+}
+
+// The box of a data file replaced during the session, opened by « Sauver » as the program
+// opens it: it fits the screen, each of its buttons whole, and a click on the one that cancels,
+// where it shows, closes it with the file left as it is.
+TEST_F(PetitEcran, BoiteFichierChangeAvecSesBoutonsEntiers)
+{
+    DossierTemporaire dossier;
+    const QString donnees = dossier.chemin(QStringLiteral("donnees"));
+    QDir().mkpath(donnees);
+    const QString fichier = donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees");
+    ecrireOctets(fichier, fichierDonneesFactice());
+    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
+    f->setConfirmation([](const QString &) { return true; });
+    f->show();
+    QApplication::processEvents();
+    modifieTitrePlanningActif(*f, QStringLiteral("Travail de la séance"));
+    remplaceParRenommage(fichier, anneeIntitulee(QStringLiteral("Année d'un autre ordinateur")));
+    DialogueAttendu boite(QStringLiteral("boiteFichierDonneesChange"), [&](QWidget *w) {
+        auto &b = *qobject_cast<QMessageBox *>(w);
+        QApplication::processEvents();
+        enregistre(b, QStringLiteral("petit_ecran_boite_fichier_change.png"));
+        boutonsEntiers(b, zone, std::nullopt);
+        QAbstractButton *annuler = b.escapeButton();
+        ASSERT_NE(annuler, nullptr);
+        QTest::mouseClick(annuler, Qt::LeftButton, {}, annuler->rect().center());
+    });
+    f->action(QStringLiteral("menuItemSauverLesDonnees"))->trigger();
+    ASSERT_TRUE(boite.vue());
+    EXPECT_EQ(titrePlanningActifFichier(fichier), QStringLiteral("Année d'un autre ordinateur"));
+    f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
+}
+
+// The main window under a window manager's frame (a title bar, borders), as the manager fits
+// it to the screen's work area: it takes the room left, and its status bar with its red marks
+// lies on the screen.
+TEST_F(PetitEcran, BarreDEtatSurLEcranSousUneBarreDeTitre)
+{
+    DossierTemporaire dossier;
+    const QString donnees = dossier.chemin(QStringLiteral("donnees"));
+    QDir().mkpath(donnees);
+    ecrireOctets(donnees + QStringLiteral("/NE_SURTOUT_PAS_EFFACER.hrxdonnees"), fichierDonneesFactice());
+    auto f = lanceFenetrePrincipale(argumentsProgramme(donnees));
+    f->setConfirmation([](const QString &) { return true; });
+    f->setWindowState(Qt::WindowNoState);
+    f->show();
+    QApplication::processEvents();
+    // The marks of a failing autosave and of changes no longer noted, as their failures show them.
+    f->panneauSauvegardeAutomatique()->show();
+    f->signaleSuiviSession(QStringLiteral("Le dossier des données est en lecture seule."));
+    // The frames of a few window managers: left, title bar, right, bottom.
+    for (const QMargins cadre : {QMargins(1, 20, 1, 1), QMargins(4, 30, 4, 4), QMargins(8, 42, 8, 8)})
+        essaieLigne(std::to_string(cadre.top()), [&] {
+            const QRect client = zone.marginsRemoved(cadre);
+            f->setGeometry(client);
+            QApplication::processEvents();
+            ASSERT_EQ(f->size(), client.size())
+                << "plus petite taille " << f->minimumWidth() << " x " << f->minimumHeight();
+            if (cadre.top() == 30)
+                enregistre(*f, QStringLiteral("petit_ecran_barre_d_etat.png"));
+            for (QWidget *w :
+                 {static_cast<QWidget *>(f->statusBar()), static_cast<QWidget *>(f->panneauSauvegardeAutomatique()),
+                  static_cast<QWidget *>(f->panneauSuiviSession())}) {
+                EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+                const QRect r = dansLaFenetre(*f, *w);
+                EXPECT_TRUE(f->rect().contains(r)) << w->objectName().toStdString() << " hors de la fenêtre";
+                EXPECT_TRUE(zone.contains(r.translated(client.topLeft())))
+                    << w->objectName().toStdString() << " hors de l'écran en " << r.y() + client.top();
+            }
+        });
+    f->action(QStringLiteral("ActionQuitterSansSauver"))->trigger();
+}
 
 // Menus of any length, opened anywhere on the screen: each item can be reached. A menu taller
 // than the screen scrolls in one column instead of laying further columns off its right edge.

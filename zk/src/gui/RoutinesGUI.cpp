@@ -6,9 +6,11 @@
 #include "zk/src/gui/GardeMolette.h"
 #include "zk/src/gui/LargeurTitre.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -179,6 +181,30 @@ QWidget *creeContenuDefilant(QWidget *aPanneau)
 QSize tailleUtileFenetre(QSize aEcran)
 {
     return QSize(std::max(1, aEcran.width() - 16), std::max(1, aEcran.height() - 50));
+}
+
+int largeurBoutonsEnLigne(const QDialogButtonBox &aBoutons)
+{
+    int largeur = 0;
+    int nombre = 0;
+    for (const QAbstractButton *b : aBoutons.buttons())
+        if (b->isVisibleTo(&aBoutons)) {
+            largeur += b->sizeHint().width();
+            ++nombre;
+        }
+    const int espace =
+        std::max(0, aBoutons.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, &aBoutons));
+    const QMargins marges = aBoutons.contentsMargins();
+    return largeur + espace * std::max(0, nombre - 1) + marges.left() + marges.right();
+}
+
+bool empileBoutonsSiTropLarges(QDialogButtonBox &aBoutons, int aLargeur)
+{
+    const Qt::Orientation sens = largeurBoutonsEnLigne(aBoutons) > aLargeur ? Qt::Vertical : Qt::Horizontal;
+    // Set again, the box would lay its buttons out anew at each call.
+    if (aBoutons.orientation() != sens)
+        aBoutons.setOrientation(sens);
+    return sens == Qt::Vertical;
 }
 
 QSize tailleMinimaleFenetre(const QWidget *aForm)

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QCoreApplication;
+class QDialogButtonBox;
 class QFont;
 class QScreen;
 class QScrollArea;
@@ -36,6 +37,11 @@ int pourcentageRetaille(QSize aFenetre, QSize aEcran);
 // height are kept for the window manager's title bar, and 16 of width for its borders, which
 // lie outside the window.
 QSize tailleUtileFenetre(QSize aEcran);
+// The width the buttons of aBoutons take side by side, each at its natural width.
+int largeurBoutonsEnLigne(const QDialogButtonBox &aBoutons);
+// The buttons of a box side by side when they fit in aLargeur, else one under the other, each
+// whole: squeezed into a row they would cut their captions. True when they are stacked.
+bool empileBoutonsSiTropLarges(QDialogButtonBox &aBoutons, int aLargeur);
 // The smallest size the window's layout lets it take.
 QSize tailleMinimaleFenetre(const QWidget *aForm);
 // Fits the window to a work area of that size without scaling anything: it is made narrower

@@ -6,6 +6,7 @@
 
 #include <QChildEvent>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -168,8 +169,15 @@ void TBoiteMessage::ajusteTaille()
             w && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
             w->show();
     const QSize ecran = screen()->availableGeometry().size();
-    const int limiteDure = ecran.width() <= 1024 ? ecran.width() : std::min(ecran.width() - 480, 1000);
+    const QSize utile = tailleUtileFenetre(ecran);
+    // Never wider than the room the window manager leaves (its borders lie outside the box).
+    const int limiteDure =
+        std::min(ecran.width() <= 1024 ? ecran.width() : std::min(ecran.width() - 480, 1000), utile.width());
     const int limiteSouple = std::min(ecran.width() / 2, 500);
+    if (auto *boutons = findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QMargins marges = layout()->contentsMargins();
+        empileBoutonsSiTropLarges(*boutons, limiteDure - marges.left() - marges.right());
+    }
     const auto largeurMinimale = [this] {
         layout()->activate();
         return layout()->totalMinimumSize().width();
@@ -219,12 +227,11 @@ void TBoiteMessage::ajusteTaille()
         }
         return hauteurBoite;
     };
-    const QSize utile = tailleUtileFenetre(ecran);
     if (FDefilement != nullptr)
-        largeur = std::min(limiteDure, utile.width());
+        largeur = limiteDure;
     int hauteurBoite = hauteurPour(largeur);
     if (hauteurBoite > utile.height() && FDefilement == nullptr) {
-        largeur = std::max(largeur, std::min(limiteDure, utile.width()));
+        largeur = limiteDure;
         hauteurBoite = hauteurPour(largeur);
     }
     if (hauteurBoite > utile.height() || FDefilement != nullptr) {

@@ -44,7 +44,8 @@ private:
     // The box's size as QMessageBox chooses it, from the labels of paths: the text on one line
     // when it fits half the screen (500 pixels at most), else wrapped to that width; the
     // details wrapped to the width that leaves. A box taller than its screen takes the
-    // screen's width, then its text scrolls.
+    // screen's width, then its text scrolls. Buttons too wide together for the screen stand one
+    // under the other.
     void ajusteTaille();
 
     // The label is in the box's layout, itself or in the area that scrolls it.
