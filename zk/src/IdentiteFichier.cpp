@@ -60,7 +60,7 @@ namespace {
 // its bytes in a few milliseconds.
 using TContexteEmpreinte = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
-TContexteEmpreinte nouveauContexte()
+TContexteEmpreinte contexteEmpreinte()
 {
     TContexteEmpreinte contexte(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!contexte || EVP_DigestInit_ex(contexte.get(), EVP_sha256(), nullptr) != 1)
@@ -68,7 +68,7 @@ TContexteEmpreinte nouveauContexte()
     return contexte;
 }
 
-QByteArray termine(EVP_MD_CTX *aContexte)
+QByteArray empreinteFinale(EVP_MD_CTX *aContexte)
 {
     unsigned char resultat[EVP_MAX_MD_SIZE];
     unsigned int taille = 0;
@@ -81,10 +81,10 @@ QByteArray termine(EVP_MD_CTX *aContexte)
 
 TEmpreinteOctets TEmpreinteOctets::de(const QByteArray &aOctets)
 {
-    const TContexteEmpreinte contexte = nouveauContexte();
+    const TContexteEmpreinte contexte = contexteEmpreinte();
     if (!contexte || EVP_DigestUpdate(contexte.get(), aOctets.constData(), static_cast<size_t>(aOctets.size())) != 1)
         return {};
-    const QByteArray sha = termine(contexte.get());
+    const QByteArray sha = empreinteFinale(contexte.get());
     return sha.isEmpty() ? TEmpreinteOctets{} : TEmpreinteOctets{aOctets.size(), sha};
 }
 
@@ -111,7 +111,7 @@ bool aLesOctets(int aDescripteur, const TEmpreinteOctets &aEmpreinte)
     if (!aEmpreinte.estConnue() || ::fstat(aDescripteur, &etat) != 0 || !S_ISREG(etat.st_mode) ||
         etat.st_size != aEmpreinte.FTaille)
         return false;
-    const TContexteEmpreinte contexte = nouveauContexte();
+    const TContexteEmpreinte contexte = contexteEmpreinte();
     if (!contexte)
         return false;
     // Read until the system says end of file, one byte beyond the size at most: a file that grows
@@ -131,7 +131,7 @@ bool aLesOctets(int aDescripteur, const TEmpreinteOctets &aEmpreinte)
             return false;
         lus += n;
     }
-    return lus == aEmpreinte.FTaille && termine(contexte.get()) == aEmpreinte.FSha256;
+    return lus == aEmpreinte.FTaille && empreinteFinale(contexte.get()) == aEmpreinte.FSha256;
 }
 
 bool fichierALesOctets(const QString &aChemin, const TEmpreinteOctets &aEmpreinte)
