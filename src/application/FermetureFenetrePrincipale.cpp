@@ -390,9 +390,13 @@ TFermetureFenetrePrincipale::choixFichierDonneesChange(bool aEnFermeture)
                  ? QStringLiteral("Les modifications de cette séance n'ont pu être copiées nulle part\u00A0: elles ne "
                                   "sont encore que dans le programme. Enregistrez-les ailleurs avant toute autre "
                                   "chose.")
-                 : QStringLiteral("Les modifications de cette séance sont enregistrées dans la copie « %1 », qui "
-                                  "reste dans vos sauvegardes.")
-                       .arg(QDir::toNativeSeparators(copie));
+                 : QStringLiteral("Les modifications de cette séance sont enregistrées dans la copie « %1 »%2.")
+                       .arg(QDir::toNativeSeparators(copie),
+                            // Said only where it is: the state or temporary folder when the backups are refused.
+                            QDir(QFileInfo(copie).absolutePath()) ==
+                                    QDir(renvoieRepertoireSauvegarde(FContexte.emplacements()))
+                                ? QStringLiteral(", qui reste dans vos sauvegardes")
+                                : QString());
     texte += QStringLiteral("\n\nQue souhaitez-vous faire\u00A0?");
     zk::TBoiteMessage boite(QMessageBox::Warning, QString::fromLatin1(zk::buildinfo::nomProgramme),
                             QStringLiteral("Votre fichier de données a changé pendant cette séance."),
